@@ -1,0 +1,143 @@
+#include "platform/win/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zt {
+namespace {
+
+// The process umask, read without changing it: setting it even briefly would give
+// files that other threads create meanwhile the wrong permissions.
+mode_t CurrentUmask() {
+    if (FILE* f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (std::fgets(line, sizeof line, f)) {
+            unsigned int mask = 0;
+            if (std::sscanf(line, "Umask: %o", &mask) == 1) {
+                std::fclose(f);
+                return static_cast<mode_t>(mask);
+            }
+        }
+        std::fclose(f);
+    }
+    const mode_t mask = umask(022);
+    umask(mask);
+    return mask;
+}
+
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Makes the rename itself durable; a folder that cannot be synced is no error.
+void SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+void AtomicFile::Discard() {
+    if (fd_ >= 0) {
+        close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty()) {
+        unlink(temp_.c_str());
+        temp_.clear();
+    }
+    target_.clear();
+    failed_ = false;
+}
+
+bool AtomicFile::Open(const std::string& path) {
+    Discard();
+    if (path.empty() || path.back() == '/') return false;
+    std::string name = path + ".tmpXXXXXX";
+    const int fd = mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    fd_ = fd;
+    temp_ = name;
+    target_ = path;
+    return true;
+}
+
+bool AtomicFile::Write(const void* data, size_t size) {
+    if (fd_ < 0 || failed_) return false;
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd_, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            failed_ = true;
+            return false;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool AtomicFile::Commit() {
+    if (fd_ < 0 || failed_) {
+        Discard();
+        return false;
+    }
+    struct stat st {};
+    const mode_t mode = stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777)
+                                                         : (0644 & ~CurrentUmask());
+    bool ok = fchmod(fd_, mode) == 0 && fsync(fd_) == 0;
+    ok = close(fd_) == 0 && ok;
+    fd_ = -1;
+    if (!ok || rename(temp_.c_str(), target_.c_str()) != 0) {
+        Discard();
+        return false;
+    }
+    temp_.clear();
+    SyncFolder(FolderOf(target_));
+    target_.clear();
+    return true;
+}
+
+bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> data) {
+    AtomicFile file;
+    return file.Open(path) && file.Write(data.data(), data.size()) && file.Commit();
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view data) {
+    AtomicFile file;
+    return file.Open(path) && file.Write(data.data(), data.size()) && file.Commit();
+}
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::vector<uint8_t> data;
+    uint8_t buffer[65536];
+    for (;;) {
+        const ssize_t n = read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            close(fd);
+            return std::nullopt;
+        }
+        data.insert(data.end(), buffer, buffer + n);
+    }
+    close(fd);
+    return data;
+}
+
+}  // namespace zt

@@ -1,0 +1,124 @@
+#include "platform/win/program_folder.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <mutex>
+#include <vector>
+
+#include "platform/win/ascii_case.h"
+
+namespace zt {
+namespace {
+
+std::mutex g_mutex;
+std::string g_override;
+
+std::string ExecutableFolder() {
+    std::string buffer(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) return ".";
+    buffer.resize(static_cast<size_t>(n));
+    const size_t slash = buffer.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return buffer.substr(0, slash);
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> SplitComponents(const std::string& path) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= path.size()) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        parts.push_back(path.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+// Entries of folder whose names match name case-insensitively: the exact spelling
+// first, the others in byte order.
+std::vector<std::string> MatchingEntries(const std::string& folder, const std::string& name) {
+    std::vector<std::string> matches;
+    DIR* dir = opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir) return matches;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string entryName = entry->d_name;
+        if (entryName != name && EqualsNoCase(entryName, name)) matches.push_back(entryName);
+    }
+    closedir(dir);
+    std::sort(matches.begin(), matches.end());
+    if (Exists(folder.empty() ? "/" + name : folder + "/" + name)) {
+        matches.insert(matches.begin(), name);
+    }
+    return matches;
+}
+
+// Resolves parts[index...] below the resolved prefix, trying each candidate in turn so
+// that a wrong guess for an early component does not hide a match under another one.
+std::optional<std::string> Resolve(const std::string& prefix, const std::vector<std::string>& parts,
+                                   size_t index) {
+    if (index == parts.size()) return prefix;
+    const std::string& part = parts[index];
+    const bool last = index + 1 == parts.size();
+    const auto join = [&](const std::string& name) {
+        return index == 0 ? name : prefix + "/" + name;
+    };
+    // Empty components (a leading, doubled or trailing slash), "." and ".." have no
+    // other spelling.
+    if (part.empty() || part == "." || part == "..") {
+        return Resolve(join(part), parts, index + 1);
+    }
+    const std::string folder = index == 0 ? "." : prefix;
+    for (const std::string& name : MatchingEntries(folder, part)) {
+        const std::string candidate = join(name);
+        if (last) return candidate;
+        if (!IsFolder(candidate)) continue;
+        if (auto found = Resolve(candidate, parts, index + 1)) return found;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ProgramFolder() {
+    {
+        std::lock_guard lock(g_mutex);
+        if (!g_override.empty()) return g_override;
+    }
+    static const std::string folder = ExecutableFolder();
+    return folder;
+}
+
+void SetProgramFolder(std::string folder) {
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    std::lock_guard lock(g_mutex);
+    g_override = std::move(folder);
+}
+
+std::string ProgramPath(std::string_view relative) {
+    std::string path = ProgramFolder();
+    if (path.empty() || path.back() != '/') path += '/';
+    path += relative;
+    return path;
+}
+
+std::optional<std::string> FindPathNoCase(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    if (Exists(path)) return path;
+    return Resolve("", SplitComponents(path), 0);
+}
+
+}  // namespace zt

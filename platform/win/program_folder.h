@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The program folder (where the programs and their data defaults live) and the
+// case-insensitive lookup used for every file the system reads.
+namespace zt {
+
+// The folder of the running executable without a trailing slash, or the override.
+std::string ProgramFolder();
+// Overrides ProgramFolder(); an empty folder clears the override.
+void SetProgramFolder(std::string folder);
+// ProgramFolder() + "/" + relative.
+std::string ProgramPath(std::string_view relative);
+
+// path itself when it exists, else the existing path whose components match its own
+// case-insensitively (ASCII). Where several match, an exact component is preferred,
+// then the first in byte order. nullopt when none exists.
+std::optional<std::string> FindPathNoCase(const std::string& path);
+
+}  // namespace zt

@@ -1,0 +1,104 @@
+#include "platform/win/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using zt_test::TempFolder;
+
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(stat(path.c_str(), &st), 0);
+    return st.st_mode & 07777;
+}
+
+TEST(AtomicFile, CommitReplacesTheWholeFileAndKeepsItsMode) {
+    TempFolder t;
+    const std::string path = t / "a.dat";
+    ASSERT_TRUE(zt_test::WriteTextFile(path, "old content that is longer"));
+    ASSERT_EQ(chmod(path.c_str(), 0640), 0);
+
+    zt::AtomicFile file;
+    ASSERT_TRUE(file.Open(path));
+    const std::vector<std::string> during = Entries(t.Path());
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_EQ(during[1].rfind("a.dat.tmp", 0), 0u) << during[1];
+    const uint8_t bytes[] = {0x00, 0xFF, 0x0D, 0x0A};
+    ASSERT_TRUE(file.Write(bytes, sizeof bytes));
+    ASSERT_TRUE(file.Write("xyz", 3));
+    ASSERT_TRUE(file.Commit());
+
+    EXPECT_EQ(zt::ReadWholeFile(path), (std::vector<uint8_t>{0x00, 0xFF, 0x0D, 0x0A, 'x', 'y', 'z'}));
+    EXPECT_EQ(ModeOf(path), 0640u);
+    EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{"a.dat"});
+}
+
+TEST(AtomicFile, NewFileGetsModeFromTheUmask) {
+    TempFolder t;
+    const mode_t old = umask(027);
+    const bool written = zt::WriteFileAtomic(t / "new.ini", std::string_view("[A]\r\n"));
+    umask(old);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(ModeOf(t / "new.ini"), 0640u);
+    EXPECT_EQ(zt::ReadWholeFile(t / "new.ini"), (std::vector<uint8_t>{'[', 'A', ']', '\r', '\n'}));
+}
+
+TEST(AtomicFile, AbandonedWriteLeavesTheOldFileWhole) {
+    TempFolder t;
+    const std::string path = t / "keep.txt";
+    ASSERT_TRUE(zt_test::WriteTextFile(path, "original"));
+    {
+        zt::AtomicFile file;
+        ASSERT_TRUE(file.Open(path));
+        ASSERT_TRUE(file.Write("replacement", 11));
+    }
+    EXPECT_EQ(zt::ReadWholeFile(path), (std::vector<uint8_t>{'o', 'r', 'i', 'g', 'i', 'n', 'a', 'l'}));
+    EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{"keep.txt"});
+}
+
+TEST(AtomicFile, FailuresReturnFalseAndLeaveNothing) {
+    TempFolder t;
+    EXPECT_FALSE(zt::WriteFileAtomic(t / "missing/x.bin", std::span<const uint8_t>()));
+    EXPECT_FALSE(zt::WriteFileAtomic(t / "folder/", std::string_view("x")));
+    EXPECT_TRUE(Entries(t.Path()).empty());
+
+    // The target is a folder: the rename fails and the temporary file goes.
+    ASSERT_TRUE(fs::create_directory(t / "dir"));
+    EXPECT_FALSE(zt::WriteFileAtomic(t / "dir", std::string_view("x")));
+    EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{"dir"});
+
+    zt::AtomicFile unopened;
+    EXPECT_FALSE(unopened.Write("x", 1));
+    EXPECT_FALSE(unopened.Commit());
+}
+
+TEST(ReadWholeFile, ReadsBytesOrNothing) {
+    TempFolder t;
+    std::vector<uint8_t> big(200000);
+    for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "big.bin", big));
+    EXPECT_EQ(zt::ReadWholeFile(t / "big.bin"), big);
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "empty.bin", std::string_view()));
+    EXPECT_EQ(zt::ReadWholeFile(t / "empty.bin"), std::vector<uint8_t>());
+    EXPECT_EQ(zt::ReadWholeFile(t / "absent.bin"), std::nullopt);
+    EXPECT_EQ(zt::ReadWholeFile(t.Path()), std::nullopt);
+}
+
+}  // namespace
