@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -201,52 +202,35 @@ TEST_F(Mailbox, ReceiverThatNeverAnswersTimesOut) {
 
 // The receiver in a process of its own: each message is written to a file after a pause,
 // so the sender can see that its send returned only after the message was handled.
-class ReceiverProcess {
+class ReceiverProcess : public zt_test::ChildProcess {
 public:
-    ReceiverProcess(const std::string& name, const std::string& outFile) {
-        int ready[2];
-        if (pipe(ready) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(ready[0]);
-            alarm(20);  // never outlive a test run that went wrong
-            MailboxReceiver r;
-            const char ok = r.Listen(name) ? '1' : '0';
-            (void)!write(ready[1], &ok, 1);
-            const auto handler = [&](const zt::COPYDATASTRUCT& m) -> zt::LRESULT {
-                usleep(100 * 1000);
-                std::ofstream out(outFile, std::ios::binary);
-                const uint8_t head[4] = {uint8_t(m.dwData), uint8_t(m.dwData >> 8), uint8_t(m.dwData >> 16),
-                                         uint8_t(m.dwData >> 24)};
-                out.write(reinterpret_cast<const char*>(head), 4);
-                out.write(static_cast<const char*>(m.lpData), m.cbData);
-                out.close();
-                // Wider than the 32 bits that travel back.
-                return (zt::LRESULT(1) << 40) + zt::LRESULT(m.cbData) * 3 - 7;
-            };
-            for (;;) {
-                pollfd p{r.Fd(), POLLIN, 0};
-                if (poll(&p, 1, -1) > 0) r.HandlePending(handler);
-            }
-        }
-        close(ready[1]);
-        char ok = 0;
-        listening_ = read(ready[0], &ok, 1) == 1 && ok == '1';
-        close(ready[0]);
-    }
-    ~ReceiverProcess() { Kill(); }
-
-    bool Listening() const { return listening_; }
-    void Kill() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
+    ReceiverProcess(const std::string& name, const std::string& outFile)
+        : ChildProcess([name] { return Receiver().Listen(name); },
+                       [outFile] {
+                           const auto handler = [&](const zt::COPYDATASTRUCT& m) -> zt::LRESULT {
+                               usleep(100 * 1000);
+                               std::ofstream out(outFile, std::ios::binary);
+                               const uint8_t head[4] = {uint8_t(m.dwData), uint8_t(m.dwData >> 8),
+                                                        uint8_t(m.dwData >> 16), uint8_t(m.dwData >> 24)};
+                               out.write(reinterpret_cast<const char*>(head), 4);
+                               out.write(static_cast<const char*>(m.lpData), m.cbData);
+                               out.close();
+                               // Wider than the 32 bits that travel back.
+                               return (zt::LRESULT(1) << 40) + zt::LRESULT(m.cbData) * 3 - 7;
+                           };
+                           for (;;) {
+                               pollfd p{Receiver().Fd(), POLLIN, 0};
+                               if (poll(&p, 1, -1) > 0) Receiver().HandlePending(handler);
+                           }
+                       }) {}
+    bool Listening() const { return Ready(); }
 
 private:
-    pid_t pid_ = -1;
-    bool listening_ = false;
+    // The child's receiver, alive until the child is killed.
+    static MailboxReceiver& Receiver() {
+        static MailboxReceiver receiver;
+        return receiver;
+    }
 };
 
 Bytes ReadFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -13,38 +14,14 @@ namespace {
 using zt_test::TempFolder;
 
 // A second process that takes the mutex, reports whether it got it, then waits to be killed.
-class Holder {
+class Holder : public zt_test::ChildProcess {
 public:
-    explicit Holder(const std::string& name) {
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            close(fds[0]);
-            alarm(20);  // never outlive a test run that went wrong
-            zt::NamedMutex mutex;
-            const char got = mutex.Create(name) ? '1' : '0';
-            (void)!write(fds[1], &got, 1);
-            for (;;) pause();
-        }
-        close(fds[1]);
-        char got = 0;
-        took_ = read(fds[0], &got, 1) == 1 && got == '1';
-        close(fds[0]);
-    }
-    ~Holder() { Kill(); }
-
-    bool Took() const { return took_; }
-    void Kill() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool took_ = false;
+    explicit Holder(const std::string& name)
+        : ChildProcess([name] {
+              static zt::NamedMutex mutex;  // held until the child is killed
+              return mutex.Create(name);
+          }) {}
+    bool Took() const { return Ready(); }
 };
 
 TEST(NamedMutex, HeldByAnotherProcessUntilItIsKilled) {
