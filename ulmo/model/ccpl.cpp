@@ -1,0 +1,3 @@
+#include "ulmo/model/ccpl.h"
+
+uint8_t CCPL::m_bActStep[256][5] = {};
