@@ -1,0 +1,46 @@
+#include "ulmo/smart/inlay_sect.h"
+
+#include <algorithm>
+
+#include "ulmo/model/ccheck.h"
+#include "ulmo/model/ccpl.h"
+#include "ulmo/model/cgauze.h"
+#include "ulmo/smart/ins_rows.h"
+
+int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from,
+                      int width) {
+    sections.clear();
+    if (row == nullptr) return 0;
+    const int b = CCheck::GetLeftStart0_16(row, from, width);
+    const int e = CCheck::GetRghtEnd0_16(row, b, width);
+    int current = CCPL::HasYarnColor(row, b, e);
+    if (!IsValidGauze(current)) return 0;
+
+    int first[16] = {};
+    int last[16] = {};
+    for (int n = b; n <= e; ++n) {
+        if (row[n - 1] != 0) {
+            const int c = CCPL::GetGauzeFromYarnColor(row[n - 1]);
+            if (IsValidGauze(c)) current = c;
+            if (first[current - 1] == 0) first[current - 1] = n;
+            last[current - 1] = n;
+        } else {
+            const int next = CCPL::HasYarnColor(row, n + 1, e);
+            if (IsValidGauze(next)) current = next;
+        }
+    }
+
+    for (int c = 1; c <= 16; ++c) {
+        if (first[c - 1] == 0) continue;
+        sections.push_back(tagSUOGU{static_cast<uint8_t>(c), static_cast<int16_t>(first[c - 1]),
+                                    static_cast<int16_t>(last[c - 1]), 0});
+    }
+    // Sections are in carrier order, so a stable sort keeps the lower carrier first
+    // on a tie.
+    const bool byLast = g_stInsRows.m_nPassDrt == 1;
+    std::stable_sort(sections.begin(), sections.end(),
+                     [byLast](const tagSUOGU& a, const tagSUOGU& b) {
+                         return byLast ? a.nEnd < b.nEnd : a.nStart < b.nStart;
+                     });
+    return static_cast<int>(sections.size());
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ulmo/model/suogu.h"
+
+// Carrier sections of an inlay row over its stitches from needle `from` to `width`
+// (1-based): each needle belongs to the carrier of the last carrier colour met, the
+// plain stitches before the first carrier colour to that colour's carrier, and an
+// empty needle hands the needles after it to the next carrier colour on its right.
+// One section {carrier, first needle, last needle} per carrier, ordered by first
+// needle when the smart pass flag is 0 and by last needle when it is 1 (ties: the
+// lower carrier). Empties the list first; returns the number of sections.
+int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from,
+                      int width);
