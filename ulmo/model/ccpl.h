@@ -1,10 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/win/messages.h"
+#include "ulmo/engine/mac_image.h"
+#include "ulmo/model/ccam.h"
+#include "ulmo/model/cgauze.h"
+#include "ulmo/model/compile_settings.h"
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/suogu.h"
+#include "ulmo/model/warn_info.h"
 
 // The compiler's base class: what every colour code and every function-strip row
 // means. Its static members are exported to the design program as well.
@@ -219,4 +226,177 @@ public:
     // blocks or the inserted rows do not fit.
     static int GetOverlapData(uint8_t* const* planes, int width, int rows, uint8_t* opt,
                               int row);
+
+    // Carrier-direction planning
+    // Plans rows 0..rows-1 in knitting order: picks each knitting row's carriers by
+    // its knit type, reads their sides from m_Gauze, moves them, and writes the
+    // direction (1 left to right, 2 right to left) into option byte 65. Rows that make
+    // no stitch keep byte 65 and move no carrier. plans (rows records, or null) gets
+    // each row's plan, cleared first. With check set, carriers n and n + 8 of one row
+    // whose spans come closer than the minimum distance (m_nAutoGauze[3]) set
+    // CQUOR::m_nPendingStatus to ZT_ST_GAUZE_TOO_CLOSE and bit n-1 of
+    // CQUOR::m_stError.nCode. Starts from the start sides and leaves the carrier
+    // sides, the jacquard state and the cam's last slot as it found them. Option rows
+    // are ZT_OPT records (a width rounding up to 132). Returns 1; 0, with nothing
+    // touched, for missing planes or option rows or another option-row width.
+    int ShowGauzeDrt(const uint8_t* const* planes, uint8_t* opt, int width, int optWidth,
+                     int rows, tagGAUZEINFO* plans, int check);
+
+    // The row finders of ShowGauzeDrt. Each plans one row (0-based `index` into the
+    // option rows `records`; `opt` is the row's own record; `row` its plane-0 row and
+    // `line` its plane-1 carrier line, `width` needles), moves the row's carriers,
+    // fills `plan` when given and returns the direction: 1, 2, or 0 when the carrier
+    // that leads the row is not 1-16 (nothing moves then).
+    // Plain rows: the carrier (and wide carrier) of this pass by the cam rotation (of
+    // three with three cam systems, else of two); a non-zero byte 13 then becomes the
+    // cam's last slot.
+    int GetNormalFlwGauzeDrt(const uint8_t* row, int width, const uint8_t* records,
+                             int optWidth, int index, tagGAUZEINFO* plan);
+    // Jacquard of `colors` colours: one pass per colour (one more with a colour-17
+    // record) through the records of the row's yarn group from the jacquard phase on.
+    int GetTFlwGauzeDrt(const uint8_t* row, int width, const uint8_t* opt, int colors,
+                        tagGAUZEINFO* plan);
+    // Composite jacquard (plane 2 holds plain ranges of value 1); fills no plan.
+    int GetCFlwGauzeDrt(const uint8_t* const* planes, int width, const uint8_t* records,
+                        int rows, int index);
+    // Intarsia and V-neck: one pass per run of the carrier line.
+    int GetYintaGauzeDrt(const uint8_t* line, int width, const uint8_t* opt,
+                         tagGAUZEINFO* plan);
+    // Fast intarsia: alternates from 1 at the block's first row `first`.
+    int GetYinta3GauzeDrt(const uint8_t* line, int width, int index, int first,
+                          tagGAUZEINFO* plan);
+    // Partial jacquard, by its carrier sections.
+    int GetTflwSpreadGauzeDrt(const uint8_t* row, int width, tagGAUZEINFO* plan);
+    // Inlay, by the carrier sections of the row's stitches.
+    int GetAutoIntasiaGauzeDrt(const uint8_t* row, int width, tagGAUZEINFO* plan);
+    // Automatic jacquard, split at a neck gap; code-70 needles take their carrier.
+    int GetAutoTflwGauzeDrt(const uint8_t* const* planes, int width, const uint8_t* records,
+                            int rows, int index, tagGAUZEINFO* plan);
+    // Normal jacquard with the block's carriers and their partners.
+    int GetTflwAllGauzeDrt(const uint8_t* row, int width, uint16_t block, uint16_t partners,
+                           tagGAUZEINFO* plan);
+    // Air layer: the first air-layer carrier; fills no plan.
+    int GetTflwAirGauzeDrt(const uint8_t* row, int width);
+    // Complex rows: the first carrier colour; the plan gets every carrier's area.
+    int GetComplexGauzeDrt(const uint8_t* row, int width, tagGAUZEINFO* plan);
+
+    // For each source row up to the end row: clears byte 65, then takes it from the
+    // first expanded row of that source row (bytes 88-89) with a non-zero byte 65 (for
+    // a partial-jacquard row, one of its first carrier, byte 59). Both sets hold `rows`
+    // option rows; planes are the source planes.
+    static void GetGauzeDrtFromSpread(const uint8_t* const* planes, int width, int rows,
+                                      uint8_t* srcOpt, const uint8_t* expOpt, int optWidth);
+
+    // Planning state that carries over from one call to the next: the carriers of the
+    // left part of the last normal-jacquard row, and the side the first carrier of the
+    // current composite-jacquard block had when the block began.
+    uint16_t m_wTflwAllLeftMask = 0;
+    uint8_t m_nCFlwBlockSide = 0;
+
+    // Base object
+    // The state one compile shares between its passes; the CQUOR setters fill it.
+    // Every member starts at 0 (the macro blocks and the yarn table zeroed, no
+    // jacquard user block); the compile engine's constructor sets its own defaults.
+    // Not copyable: nothing copies a compile object, and the owned blocks must not
+    // be shared.
+    CCPL();
+    virtual ~CCPL();
+    CCPL(const CCPL&) = delete;
+    CCPL& operator=(const CCPL&) = delete;
+
+    // planes[3], option rows, needle count, option-row width, rows, output path
+    // without extension. Does nothing and returns 0 here; the back ends compile.
+    virtual tagUlmoRetMask Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                                   int rows, const std::string& basePath);
+
+    // Status messages to m_hOutputWnd, sent synchronously; nothing when it is null.
+    // code is one of ZT_ST_* (ulmo/model/status_codes.h) with the value it documents.
+    static void SendStatus(int32_t code, int32_t value);
+    static void SendDatLines(int count);  // machine rows of the needle data
+    static void SendConLines(int count);  // control lines
+
+    static constexpr int kYarnTableBytes = 32 * 32 * static_cast<int>(sizeof(tagYARNINFO));
+    static constexpr int kUnionDataBytes = kMacroCount * kMacroColors * kMacroSteps;
+    static constexpr int kUnionOptBytes = kMacroCount * kMacroFields * kMacroSteps;
+
+    CCam m_Cam;                   // cam bookkeeping of the current machine row
+    int16_t m_nWidth;             // needle count (SetWidth)
+    int16_t m_nHeight;            // row count (SetHeight)
+    CGauze m_Gauze;               // the 16 carriers
+    int32_t m_n1x1Mode;           // 0 or 1 (Set1x1Mode bit 0)
+    uint8_t m_nTranDumu;          // transfer density
+    uint8_t m_nCamLock;           // 0: no cam lock
+    uint8_t m_nYarnLock;          // carrier lock, 0 off
+    uint8_t m_nMacType;           // controller type 0-5: selects the output file set
+    uint8_t m_nStitchNum;         // 3-16
+    uint8_t m_nSysCams;           // cam systems 1-3
+    uint8_t m_YarnData[kYarnTableBytes];  // 32 groups of 32 tagYARNINFO
+    // Jacquard state from one planned row to the next: [0] the next yarn record of
+    // the group, [1] the last jacquard style, [2] the last yarn group.
+    uint8_t m_nTflwPrev[3];
+    std::vector<uint8_t> m_TflwUser;  // jacquard user block, w x h bytes (owned)
+    uint8_t m_nTflwUserW;
+    uint8_t m_nTflwUserH;
+    // User-macro blocks (see "User-macro colours"): kUnionDataBytes stitch columns and
+    // kUnionOptBytes option fields, kept on the heap for their size.
+    std::vector<uint8_t> m_UnionData;
+    std::vector<uint8_t> m_UnionOpt;
+    uint8_t m_nNullSpeed;         // empty-pass speed
+    uint8_t m_nKTFuLabu;          // auxiliary take-down
+    uint8_t m_nVMode;             // V-neck mode
+    int16_t m_nRTModeNeedles;     // at least 10
+    int16_t m_nGauzeLength;       // carrier length, at least 3
+    uint8_t m_nTuckMode;
+    int16_t m_nVLen;              // V-neck length
+    int32_t m_nKnitAgainstTran;   // bits 0 and 1
+    uint8_t m_nEngineByte;        // 3 from the compile engine; read by back end 2
+    uint8_t m_nYarnKnotMode;      // 0, 1 or 2
+    // Automatic carriers: switch, take-out rows 2, take-out rows 1, minimum distance
+    // of two carriers of one rail.
+    uint8_t m_nAutoGauze[4];
+    uint16_t m_wTailYarn;         // carrier masks
+    uint16_t m_wReserveYarn;
+    uint16_t m_wMastYarn;
+    uint16_t m_wNeckYarn;
+    uint16_t m_nLinePairs;        // entries of the line table
+    uint16_t* m_pLinePair;        // line table of the caller: control line per source row
+    // Bit 0: 1x1 layout (Set1x1Mode bit 1); bits 1-2: separate-transfer mode.
+    uint32_t m_nModeFlags;
+    uint32_t m_nAutoMacDrop;      // bit 0: run the automatic drop check
+    uint32_t m_nDrop4Tran;        // bits 0 and 2: drop for transfer
+    std::vector<tagSMALLPIC>* m_pMacroModule;  // the caller's, not owned
+    std::vector<tagWarnInfo>* m_pWarnVct;      // the caller's; the passes append
+    tagMultiKnit m_MultiKnit;
+    CMacImage m_MacImage;         // the machine-file image
+    uint8_t m_nSinkNum;           // sinker 1 or 2
+
+    // Library-wide settings: the same for every compile object, kept from one compile
+    // to the next until a CQUOR static setter changes them.
+    static zt::MessageTarget* m_hOutputWnd;  // receives the status messages; may be null
+    static ST_DUMU m_stDumu;                 // 21, 9, 25, 17, 0, 0, 0, 31, 18, 16
+    static uint8_t m_nYintaSafe;             // intarsia carrier safety length, 10
+    static uint8_t m_nTrocarMode;            // bind-off mode, 1 (stored only)
+    static uint8_t m_nIntasiaSafe;           // intarsia range, 3
+    static uint8_t m_nNeckMode;              // 3
+    static uint8_t m_nLaikaMode;             // jacquard elastic-yarn line mode, 1
+    static uint8_t m_nForbidIntasiaDotTuck;  // no tuck at intarsia dots, 1
+    static uint8_t m_nYarnDumu[16];          // density per carrier
+    static uint8_t m_nEnableYarnDumu;        // use m_nYarnDumu
+    static uint8_t m_nGauzeLock[16];         // jacquard carrier lock per carrier
+    static uint8_t m_nTflwTuckSafe;          // jacquard tuck interval
+    static uint8_t m_n1x1Tuck;
+    static const uint8_t* m_pSrcData;        // the driver's unexpanded plane 0
+    static const uint8_t* m_pSrcOpt;         // and its ZT_OPT rows (not owned)
+    static uint8_t m_nNewTflwMode;           // new jacquard method
+    static uint8_t m_bShoe;                  // shoe knitting
+    static uint8_t m_bRDF;                   // RDF machine option
+    static const ShoeModuleTable* m_pShoeModule;  // the caller's modules by colour code
+    static uint8_t m_nLaikaTuckMode;         // tuck mode of the elastic-yarn line
+    static uint8_t m_bOptmise;               // jacquard optimisation
 };
+
+// Library-wide jacquard settings that belong to no class: the transfer delay (stored
+// only), the yarn delay and the tuck-colour mode of partial jacquard.
+extern uint8_t g_nTflwTranDelay;
+extern uint8_t g_nTflwYarnDelay;
+extern uint8_t g_nTflwTuckMode;

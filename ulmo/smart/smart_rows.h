@@ -37,3 +37,11 @@ void SetSectTranColor(uint8_t* copy, uint8_t* row, int width,
 // when one is given. With sections, SetSectTranColor runs first.
 void SetRowGauzeColor(uint8_t* copy, uint8_t* row, int width,
                       const std::vector<tagSUOGU>* sections);
+
+// 1 when the carrier colours from..to all belong to one carrier, which goes to `out`
+// (when given); 0 when a second carrier appears (`out` gets the first one met) or
+// when the range holds no carrier colour (`out` gets 0).
+int GetSingleGauze(const uint8_t* row, int from, int to, uint8_t* out);
+// 1 when the carrier colours from..to name two or more carriers, the back-bed
+// carrier colours 141-156 not counted; else 0.
+int HasMultiGauze(const uint8_t* row, int from, int to);

@@ -24,3 +24,19 @@ uint16_t GetTflwAllGauzeMask(const uint8_t* plane, int width, int from, int rows
     }
     return mask;
 }
+
+int FindTflwAllRow(const uint8_t* records, int from, int rows) {
+    if (records == nullptr) return 0;
+    for (int r = from < 1 ? 1 : from; r <= rows; ++r) {
+        if (records[(r - 1) * ZT_OPT::kSize + ZT_OPT::kKnitType] == ZtKnit::kTflwAll) return r;
+    }
+    return 0;
+}
+
+int SkipTflwAllRows(const uint8_t* records, int from, int rows) {
+    if (records == nullptr) return rows;
+    for (int i = from < 1 ? 0 : from - 1; i < rows; ++i) {
+        if (records[i * ZT_OPT::kSize + ZT_OPT::kKnitType] != ZtKnit::kTflwAll) return i;
+    }
+    return rows;
+}

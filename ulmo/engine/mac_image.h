@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The machine-file image: an in-memory copy of what a compile writes (needle rows,
+// work rows, control records, start/end and auxiliary programs) and of the machine
+// parameter tables handed to the compiler. The compile fills it; nothing reads it
+// back. Not copyable: the system never copies one, and the blocks can be large.
+class CMacImage {
+public:
+    // Indexes of the six byte tables (SetSpeedParam ... SetRudeParam).
+    enum ParamTable { SPEED, ROLL, RAB, KAIHE, PULL, RUDE, PARAM_TABLES };
+    static constexpr int kParamBytes = 32;
+    static constexpr int kDumuRows = 8;
+    static constexpr int kDumuCols = 32;
+    static constexpr int kYarnStopRows = 9;
+    static constexpr int kYarnStopCols = 16;
+
+    // The 256-byte header, zero at construction.
+    struct tagMACHEAD {
+        uint16_t wWidth;                  // needle count of the row blocks
+        uint16_t wHeight;                 // rows of the pattern and work-row blocks
+        uint8_t bParamLen[PARAM_TABLES];  // used length of each byte table (0-32)
+        uint8_t bDumuRows;                // 0-8
+        uint8_t bDumuCols;                // 0-32
+        uint8_t bYarnStopCols;            // 0-16
+        uint8_t bYarnStopRows;            // 0-9
+        uint16_t wRecords;                // number of main control records
+        uint8_t bReserved[240];
+    };
+    static_assert(sizeof(tagMACHEAD) == 256);
+
+    CMacImage();
+    virtual ~CMacImage();
+    CMacImage(const CMacImage&) = delete;
+    CMacImage& operator=(const CMacImage&) = delete;
+
+    // Store min(count, 32) bytes of the table as its length and contents; nothing
+    // for a null table; a negative count stores an empty table.
+    void SetSpeedParam(const uint8_t* table, int count);
+    void SetRollParam(const uint8_t* table, int count);
+    void SetRabParam(const uint8_t* table, int count);
+    void SetKaiheParam(const uint8_t* table, int count);
+    void SetPullParam(const uint8_t* table, int count);
+    void SetRudeParam(const uint8_t* table, int count);
+    // Up to 8 rows of up to 32 values; source rows lie `columns` values apart.
+    void SetDumuParam(const int16_t* table, int rows, int columns);
+    // Up to 9 rows of up to 16 little-endian 16-bit values; source rows lie `columns`
+    // values apart.
+    void SetYarnStopParam(const uint8_t* table, int columns, int rows);
+
+    const tagMACHEAD& GetHead() const { return m_Head; }
+    const uint8_t* GetParam(ParamTable table) const { return m_bParam[table]; }
+    using DumuRow = int16_t[kDumuCols];
+    using YarnStopRow = uint16_t[kYarnStopCols];
+    const DumuRow* GetDumuParam() const { return m_nDumu; }
+    const YarnStopRow* GetYarnStopParam() const { return m_wYarnStop; }
+
+private:
+    void SetParam(ParamTable table, const uint8_t* source, int count);
+
+    tagMACHEAD m_Head;
+    std::vector<uint8_t> m_Pattern;     // width x height needle rows (.dat)
+    std::vector<uint8_t> m_AuxRows1;    // start and end program rows, width bytes each
+    uint16_t m_nAuxRows1;
+    std::vector<uint8_t> m_AuxRows2;    // auxiliary program rows
+    uint16_t m_nAuxRows2;
+    std::vector<uint8_t> m_WorkRows;    // width x height: third row of each machine row
+    std::vector<uint8_t> m_Records;     // control records, 128 bytes each
+    std::vector<uint8_t> m_AuxRecords1; // start and end program records
+    uint16_t m_nAuxRecords1;
+    std::vector<uint8_t> m_AuxRecords2; // auxiliary program records
+    uint16_t m_nAuxRecords2;
+    uint8_t m_bParam[PARAM_TABLES][kParamBytes];
+    int16_t m_nDumu[kDumuRows][kDumuCols];
+    uint16_t m_wYarnStop[kYarnStopRows][kYarnStopCols];
+};
