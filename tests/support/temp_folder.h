@@ -2,11 +2,13 @@
 // Test helpers: a private temporary folder per test and a scoped environment variable,
 // so tests never touch the machine's own folders and can run in parallel.
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zt_test {
 
@@ -55,6 +57,13 @@ inline bool WriteTextFile(const std::string& path, const std::string& text) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
+    return static_cast<bool>(out);
+}
+
+// Writes `bytes` to `path` as they are (a fixture needs no atomic replace).
+inline bool WriteBinaryFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(out);
 }
 

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// The companion pictures of a project: 8-bit BMP files whose bytes are colour codes (or
+// function-strip bytes) and whose palette is the colour table. Rows run from row 1 (the
+// first knitting row) upward, each padded to a multiple of 4 bytes.
+namespace korvane {
+
+inline constexpr size_t kBmpFileHeaderSize = 14;
+inline constexpr size_t kBmpInfoHeaderSize = 40;
+// Information header and 256 palette entries: the code palette header.
+inline constexpr size_t kCodePaletteHeaderSize = 1064;
+inline constexpr size_t kBmpPixelOffset = kBmpFileHeaderSize + kCodePaletteHeaderSize;
+
+// The information header of an 8-bit picture of width × height with imageSize bytes of
+// pixel data, followed by the colour table as palette (blue, green, red, 0).
+std::array<uint8_t, kCodePaletteHeaderSize> MakeCodePaletteHeader(int32_t width,
+                                                                  int32_t height,
+                                                                  uint32_t imageSize);
+
+// The whole picture file of width × height codes taken from rows, which holds height
+// rows of the padded width. Empty when the size is not positive or rows is too short.
+std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t width,
+                                        int32_t height);
+
+// Writes the picture to path, replacing a file there as a whole. 1 written, 0 failed.
+int WriteBmp(const std::string& path, std::span<const uint8_t> rows, int32_t width,
+             int32_t height);
+
+// Codes read from a picture: height rows of the padded width.
+struct BmpCodes {
+    int32_t width = 0;
+    int32_t height = 0;
+    std::vector<uint8_t> codes;
+};
+
+// Reads the codes of a BMP file. 8-bit pixels are the codes themselves (pixel data from
+// offset 1078, the palette not consulted); 16-bit (5-5-5), 24-bit and 32-bit pixels
+// (from offset 54) become the nearest of the first 33 colour codes. False for a file
+// that is not a BMP, a size that is not positive or larger than a canvas can be, another
+// pixel size, or pixel data that the file does not hold in whole.
+bool DecodeBmpCodes(std::span<const uint8_t> file, BmpCodes& out);
+
+// DecodeBmpCodes on the file at path, found case-insensitively.
+bool ReadBmpFile(const std::string& path, BmpCodes& out);
+
+// Copies a picture's codes into a buffer of height rows of the padded width: at most
+// the rows and columns both have, the rest of the buffer unchanged. Rows of equal width
+// are copied whole, padding included, so that a plane reads back byte for byte.
+void CopyBmpCodes(const BmpCodes& picture, uint8_t* buffer, int32_t width, int32_t height);
+
+// ReadBmpFile and CopyBmpCodes into buffer. 1 read, 0 failed (buffer unchanged).
+int ReadBmpCodes(const std::string& path, uint8_t* buffer, int32_t width, int32_t height);
+
+}  // namespace korvane

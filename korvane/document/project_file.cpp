@@ -1,0 +1,175 @@
+#include "korvane/document/project_file.h"
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "korvane/document/companion_bmp.h"
+#include "korvane/document/companion_strip.h"
+#include "korvane/document/japanese_files.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/project_file_format.h"
+#include "korvane/document/side_files.h"
+#include "korvane/document/side_files_io.h"
+#include "platform/win/ascii_case.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
+#include "ulmo/model/row_stride.h"
+
+namespace korvane {
+namespace {
+
+constexpr std::string_view kOpenFailed = "打开文件失败";
+constexpr std::string_view kTablesFailed = "读纱嘴起始位置和提花数据失败";
+
+void ShowOpenError(std::string_view text) {
+    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR);
+}
+
+// Reads one companion picture; one that cannot be read is named in a message.
+bool ReadCompanion(CKorvaneDoc& doc, const std::string& path, int target) {
+    if (ReadPlaneBmp(doc, path, target)) return true;
+    ShowOpenError(path + std::string(kOpenFailed));
+    return false;
+}
+
+// The extension of the file name in path, without its dot; empty when there is none.
+std::string_view Extension(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return {};
+    return std::string_view(path).substr(dot + 1);
+}
+
+void ApplySchTables(CKorvaneDoc& doc, const SchProject& sch) {
+    doc.SetMachineFlags(OptionWordFromSch(doc.GetMachineFlags(), sch));
+    doc.MultiKnit() = sch.multiKnit;
+    doc.GauzeStartSides() = sch.startSides;
+    if (!sch.tflwCells.empty()) {
+        doc.SetBackJqdSize(sch.tflwWidth, sch.tflwHeight);
+        doc.BackJqd() = sch.tflwCells;
+    }
+    doc.SetNote(sch.note);
+    doc.GauzePairTable() = sch.gauzePairs;
+    doc.GauzeLockTable() = sch.gauzeLocks;
+}
+
+// The companion pictures of a project; false when plane 0 cannot be read.
+bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base) {
+    if (!ReadCompanion(doc, base + ".bmp", kBmpTargetPlane0)) return false;
+    const int type = doc.GetControllerType();
+    if (UsesFlwFamily(type)) {
+        ReadCompanion(doc, base + ".flw", kBmpTargetPlane1);
+        ReadCompanion(doc, base + ".tlz", kBmpTargetPlane2);
+        ReadCompanion(doc, base + ".lst", kBmpTargetStrip);
+        LstCarriersToShown(doc.GetOptData(), doc.GetHeight());
+        return true;
+    }
+    ReadCompanion(doc, base + ".INA", kBmpTargetPlane1);
+    // Every save writes plane 2 to the .JQD, so it is read back whenever it is there;
+    // only controller type 3 counts it missing.
+    const std::string jqd = base + ".JQD";
+    if (type == 3 || zt::FindPathNoCase(jqd)) ReadCompanion(doc, jqd, kBmpTargetPlane2);
+    ReadCompanion(doc, base + ".OPT", kBmpTargetStrip);
+    return true;
+}
+
+bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& base) {
+    const std::optional<std::vector<uint8_t>> bytes = ReadFileNoCase(path);
+    SchProject sch;
+    const SchReadStatus status =
+        bytes ? DecodeSchFile(*bytes, sch) : SchReadStatus::BadHeader;
+    if (status == SchReadStatus::BadHeader) {
+        ShowOpenError(kOpenFailed);
+        return false;
+    }
+    if (status == SchReadStatus::ShortTables) ShowOpenError(kTablesFailed);
+    ApplySchTables(doc, sch);
+    if (!ReadProjectCompanions(doc, base)) return false;
+
+    // Nothing can fail from here on: the program-wide state changes only now.
+    LoadTemplates(doc);
+    if (UsesFlwFamily(doc.GetControllerType())) {
+        ReadSideFiles(doc, base);
+    } else {
+        ReadVarnFiles(doc, base);
+    }
+    if (sch.version == kSchVersionOldStrip) ConvertVersion1Strip(doc.GetOptData(), doc.GetHeight());
+    zt::WritePrivateProfileString("MachineType", "StitchNum", std::to_string(sch.stitchNum),
+                                  zt::ProgramPath("zt.ini"));
+    return true;
+}
+
+// A design from its companion pictures alone, the option word from zt.ini.
+bool OpenCompanions(CKorvaneDoc& doc, const std::string& base) {
+    doc.SetMachineFlags(ReadMachineFlagsFromIni());
+    if (!ReadCompanion(doc, base + ".bmp", kBmpTargetPlane0)) return false;
+    if (!ReadPlaneBmp(doc, base + ".flw", kBmpTargetPlane1)) {
+        ReadPlaneBmp(doc, base + ".INA", kBmpTargetPlane1);
+    }
+    if (!ReadPlaneBmp(doc, base + ".tlz", kBmpTargetPlane2)) {
+        ReadPlaneBmp(doc, base + ".JQD", kBmpTargetPlane2);
+    }
+    if (ReadPlaneBmp(doc, base + ".lst", kBmpTargetStrip)) {
+        LstCarriersToShown(doc.GetOptData(), doc.GetHeight());
+    } else {
+        ReadPlaneBmp(doc, base + ".OPT", kBmpTargetStrip);
+        ClearStripColumn(doc.GetOptData(), doc.GetHeight(), ZT_OPT::kKnotGauze);
+    }
+    LoadTemplates(doc);
+    ReadOtherDesignSideFiles(doc, base);
+    return true;
+}
+
+}  // namespace
+
+bool UsesFlwFamily(int controllerType) { return controllerType == 0 || controllerType == 5; }
+
+int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
+    BmpCodes picture;
+    if (!ReadBmpFile(path, picture)) return 0;
+    switch (target) {
+        case kBmpTargetPlane0:
+            if (!doc.CreateCanvas(picture.width, picture.height, 0)) return 0;
+            CopyBmpCodes(picture, doc.GetPlane(0), picture.width, picture.height);
+            return 1;
+        case kBmpTargetPlane1:
+        case kBmpTargetPlane2:
+            if (!doc.HasCanvas() || picture.width != doc.GetWidth() ||
+                picture.height != doc.GetHeight()) {
+                return 0;
+            }
+            CopyBmpCodes(picture, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2),
+                         doc.GetWidth(), doc.GetHeight());
+            return 1;
+        case kBmpTargetStrip: {
+            if (!doc.HasCanvas() || picture.height != doc.GetHeight()) return 0;
+            const size_t stride = static_cast<size_t>(RowStride(picture.width));
+            const size_t columns = static_cast<size_t>(std::min(picture.width, kStripWidth));
+            uint8_t* strip = doc.GetOptData();
+            for (int32_t r = 0; r < picture.height; ++r) {
+                std::memcpy(strip + static_cast<size_t>(r) * kStripStride,
+                            picture.codes.data() + stride * static_cast<size_t>(r), columns);
+            }
+            return 1;
+        }
+        default:
+            return 0;
+    }
+}
+
+bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path) {
+    CKorvaneDoc opened;
+    opened.SetSavePath(path);
+    const std::string base = StripExtension(path);
+    const bool ok = zt::EqualsNoCase(Extension(path), "sch") ? OpenProject(opened, path, base)
+                                                              : OpenCompanions(opened, base);
+    if (!ok) return false;
+    doc = std::move(opened);
+    return true;
+}
+
+}  // namespace korvane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+// A design on disk: the project file base + ".sch" and its companion pictures beside it.
+// Controller types 0 and 5 use base + ".bmp", ".flw", ".tlz", ".lst"; the other types
+// base + ".bmp", ".INA", ".JQD", ".OPT" and the copy ".PXP". Files are written with
+// these spellings and found case-insensitively when read.
+namespace korvane {
+
+class CKorvaneDoc;
+
+// Targets of ReadPlaneBmp.
+inline constexpr int kBmpTargetPlane0 = 0;  // the picture also sets the canvas size
+inline constexpr int kBmpTargetPlane1 = 1;
+inline constexpr int kBmpTargetStrip = 2;
+inline constexpr int kBmpTargetPlane2 = 3;
+
+// True for the controller types whose companions are the ".flw" family (0 and 5).
+bool UsesFlwFamily(int controllerType);
+
+// Reads a companion picture into the document. Plane 0: the document takes the
+// picture's size with new zero planes and strip, plane 0 holding the picture. Planes 1
+// and 2: the picture must have the document's size. Strip: the picture must have the
+// document's height; the first min(width, 130) bytes of each row go to the strip row.
+// 1 read; 0 failed, the document unchanged.
+int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target);
+
+// Opens the design at path into doc: a project when the extension is "sch" in any
+// case, else the design held by the companion files of the same base name. Everything
+// is read into a new document that replaces doc only when the open succeeds, so a
+// failed open changes neither doc nor the program's user-macro library. Failures and
+// unreadable companions are shown under the caption "信息".
+bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path);
+
+// Writes base + ".sch", the companion pictures and the side files of the controller
+// type's family. Clears the section markers of the document's strip first. The first
+// project file or picture that cannot be written makes the save fail (nothing after it
+// is written; what was written stays); side files report their own failures. fillBlock
+// is the carrier-fill dialog's block for the ".yms". 1 written, 0 failed.
+int WriteSchFile(CKorvaneDoc& doc, const std::string& base,
+                 std::span<const uint8_t> fillBlock = {});
+
+// Asks for the path to save under (the save dialog, default extension "sch"), given the
+// proposed file name; false when cancelled.
+using SavePathAsk = std::function<bool(const std::string& proposedName, std::string& path)>;
+
+// Save: without a save path, Save As; else writes the project at the save path's base
+// and clears the modified flag, or shows "保存文件失败". True when saved.
+bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask,
+                std::span<const uint8_t> fillBlock = {});
+// Save As: proposes the title's file name without its extension; the chosen path
+// becomes the save path, then as Save. True when saved.
+bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask,
+                  std::span<const uint8_t> fillBlock = {});
+
+}  // namespace korvane

@@ -1,0 +1,206 @@
+#include "korvane/document/side_files.h"
+
+#include <bit>
+#include <cstring>
+#include <initializer_list>
+#include <vector>
+
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/japanese_files.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/side_files_io.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/byte_order.h"
+#include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
+
+namespace korvane {
+namespace {
+
+// The parameter blocks are the files' records byte for byte.
+static_assert(std::endian::native == std::endian::little);
+
+constexpr size_t kYrnFileSize = 580;   // yarn head value, carrier parking area
+constexpr size_t kPosSidesSize = 16;   // carrier start sides; a table may follow
+
+constexpr int kMissingPlain = 1;    // .spr .spd .stp .yrn .pos
+constexpr int kMissingLibrary = 2;  // .yms .unn, which have fallbacks
+
+struct Block {
+    void* data;
+    size_t size;
+};
+
+struct ConstBlock {
+    const void* data;
+    size_t size;
+};
+
+// Reads the blocks in file order. A file shorter than all of them changes none.
+int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int missing) {
+    const auto bytes = ReadFileNoCase(path);
+    if (!bytes) return missing;
+    size_t total = 0;
+    for (const Block& b : blocks) total += b.size;
+    if (bytes->size() < total) return 0;
+    const uint8_t* p = bytes->data();
+    for (const Block& b : blocks) {
+        std::memcpy(b.data, p, b.size);
+        p += b.size;
+    }
+    return 1;
+}
+
+int WriteBlocks(const std::string& path, std::initializer_list<ConstBlock> blocks) {
+    std::vector<uint8_t> bytes;
+    for (const ConstBlock& b : blocks) {
+        const auto* p = static_cast<const uint8_t*>(b.data);
+        bytes.insert(bytes.end(), p, p + b.size);
+    }
+    return zt::WriteFileAtomic(path, bytes) ? 1 : 0;
+}
+
+// The yarn head value and the parking area are read together, so that a short file
+// changes neither. With tableOnly (the template), a file shorter than that but holding
+// the parking table gives just the table: the parking dialog may write the table alone.
+int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
+    const auto bytes = ReadFileNoCase(path);
+    if (!bytes) return kMissingPlain;
+    auto& area = doc.YarnStop();
+    if (bytes->size() >= kYrnFileSize) {
+        doc.SetYarnHead(zt::GetI32LE(bytes->data()));
+        std::memcpy(area.data(), bytes->data() + 4, area.size());
+        return 1;
+    }
+    if (tableOnly && bytes->size() >= kYarnStopTableSize) {
+        std::memcpy(area.data(), bytes->data(), kYarnStopTableSize);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int ReadSprFile(CKorvaneDoc& doc, const std::string& base) {
+    return ReadBlocks(base + ".spr",
+                      {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)},
+                       {&doc.NextPiece(), sizeof(tagNEXTPIECE)}},
+                      kMissingPlain);
+}
+
+int ReadSpdFile(CKorvaneDoc& doc, const std::string& base) {
+    return ReadBlocks(base + ".spd", {{&doc.SpeedParam(), sizeof(tagSPEEDPARAM)}}, kMissingPlain);
+}
+
+int ReadStpFile(CKorvaneDoc& doc, const std::string& base) {
+    return ReadBlocks(base + ".stp", {{&doc.DumuParam(), sizeof(tagDUMUPARAM)}}, kMissingPlain);
+}
+
+int ReadYrnFile(CKorvaneDoc& doc, const std::string& base) {
+    return ReadYrnInto(doc, base + ".yrn", false);
+}
+
+int ReadPosFile(CKorvaneDoc& doc, const std::string& base) {
+    const auto bytes = ReadFileNoCase(base + ".pos");
+    if (!bytes) return kMissingPlain;
+    zt::ByteReader in(*bytes);
+    const auto sides = in.Bytes(kPosSidesSize);
+    if (!in.Ok()) return 0;
+    if (bytes->size() == kPosSidesSize) {
+        std::memcpy(doc.GauzeStartSides().data(), sides.data(), kPosSidesSize);
+        return 1;
+    }
+    const uint8_t w = in.U8();
+    const uint8_t h = in.U8();
+    const auto cells = in.Bytes(static_cast<size_t>(w) * h);
+    if (!in.Ok()) return 0;
+    std::memcpy(doc.GauzeStartSides().data(), sides.data(), kPosSidesSize);
+    if (w != 0 && h != 0) {
+        doc.SetBackJqdSize(w, h);
+        std::memcpy(doc.BackJqd().data(), cells.data(), cells.size());
+    }
+    return 1;
+}
+
+int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {
+    return ReadBlocks(base + ".yms", {{doc.YarnTable().data(), kYarnTableSize}}, kMissingLibrary);
+}
+
+int ReadUnnFile(const std::string& base, tagUSERMACROLIB& lib) {
+    return ReadBlocks(base + ".unn", {{lib.Bytes(), kUserMacroLibSize}}, kMissingLibrary);
+}
+
+int WriteSprFile(const CKorvaneDoc& doc, const std::string& base) {
+    return WriteBlocks(base + ".spr", {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)},
+                                       {&doc.NextPiece(), sizeof(tagNEXTPIECE)}});
+}
+
+int WriteSpdFile(const CKorvaneDoc& doc, const std::string& base) {
+    return WriteBlocks(base + ".spd", {{&doc.SpeedParam(), sizeof(tagSPEEDPARAM)}});
+}
+
+int WriteStpFile(const CKorvaneDoc& doc, const std::string& base) {
+    return WriteBlocks(base + ".stp", {{&doc.DumuParam(), sizeof(tagDUMUPARAM)}});
+}
+
+int WriteYrnFile(const CKorvaneDoc& doc, const std::string& base) {
+    uint8_t head[4];
+    zt::PutI32LE(head, doc.GetYarnHead());
+    return WriteBlocks(base + ".yrn",
+                       {{head, sizeof head}, {doc.YarnStop().data(), doc.YarnStop().size()}});
+}
+
+int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base,
+                 std::span<const uint8_t> fillBlock) {
+    return WriteBlocks(base + ".yms", {{doc.YarnTable().data(), kYarnTableSize},
+                                       {fillBlock.data(), fillBlock.size()}});
+}
+
+int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib) {
+    return WriteBlocks(base + ".unn", {{lib.Bytes(), kUserMacroLibSize}});
+}
+
+void ReadSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& lib) {
+    ReadSprFile(doc, base);
+    ReadSpdFile(doc, base);
+    ReadYrnFile(doc, base);
+    ReadYmsFile(doc, base);
+    ReadUnnFile(base, lib);
+    ReadStpFile(doc, base);
+}
+
+void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
+                              tagUSERMACROLIB& lib) {
+    if (ReadUnnFile(base, lib) == kMissingLibrary) ReadUwdFile(base, lib);
+    if (ReadYmsFile(doc, base) == kMissingLibrary) ReadYsyFile(doc, base);
+    ReadSpdFile(doc, base);
+    ReadStpFile(doc, base);
+    ReadYrnFile(doc, base);
+    ReadPosFile(doc, base);
+    ReadSprFile(doc, base);
+}
+
+void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
+                    std::span<const uint8_t> fillBlock, const tagUSERMACROLIB& lib) {
+    const std::string ini = zt::ProgramPath("zt.ini");
+    const bool stp = zt::GetPrivateProfileInt("Save", "Stp", 0, ini) != 0;
+    const bool speed = zt::GetPrivateProfileInt("Save", "Speed", 0, ini) != 0;
+    const bool yrn = zt::GetPrivateProfileInt("Save", "Yrn", 0, ini) != 0;
+
+    if (!WriteSprFile(doc, base)) ShowSideFileError("写展开数据失败");
+    if (yrn && !WriteYrnFile(doc, base)) ShowSideFileError("写纱嘴停放点和回转距数据失败");
+    if (speed && !WriteSpdFile(doc, base)) ShowSideFileError("写速度数据失败");
+    if (stp && !WriteStpFile(doc, base)) ShowSideFileError("写度目数据失败");
+    if (!WriteYmsFile(doc, base, fillBlock)) ShowSideFileError("写纱嘴组数据失败");
+    if (!WriteUnnFile(base, lib)) ShowSideFileError("写使用者巨集数据失败");
+}
+
+void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib) {
+    const std::string base = GetAppDir() + "/template/template";
+    ReadSpdFile(doc, base);
+    ReadStpFile(doc, base);
+    ReadYrnInto(doc, base + ".yrn", true);
+    ReadUnnFile(base, lib);
+}
+
+}  // namespace korvane

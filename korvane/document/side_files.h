@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "korvane/document/user_macros.h"
+
+// The project parameter side files beside a project, each named by the project's base
+// path (its path without the extension) and an extension per block, and the parameter
+// templates of the program folder. All layouts are little-endian, without header.
+namespace korvane {
+
+class CKorvaneDoc;
+
+// Readers. A file that is missing or cannot be opened leaves its blocks as they are and
+// gives 1 (.spr .spd .stp .yrn .pos) or 2 (.yms .unn); a file shorter than its blocks
+// changes nothing and gives 0; a file read gives 1. Nothing past the blocks is read.
+int ReadSprFile(CKorvaneDoc& doc, const std::string& base);
+int ReadSpdFile(CKorvaneDoc& doc, const std::string& base);
+int ReadStpFile(CKorvaneDoc& doc, const std::string& base);
+int ReadYrnFile(CKorvaneDoc& doc, const std::string& base);
+// Carrier start sides; a back-jacquard table follows as width, height and the cells
+// when the file is longer than 16 bytes (a width or height of 0 keeps the table).
+int ReadPosFile(CKorvaneDoc& doc, const std::string& base);
+// The yarn table only; the carrier-fill block after it is read by the fill dialog.
+int ReadYmsFile(CKorvaneDoc& doc, const std::string& base);
+// The user-macro library of the program.
+int ReadUnnFile(const std::string& base, tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// Writers: 1 written, 0 failed. A file is replaced whole or not at all.
+int WriteSprFile(const CKorvaneDoc& doc, const std::string& base);
+int WriteSpdFile(const CKorvaneDoc& doc, const std::string& base);
+int WriteStpFile(const CKorvaneDoc& doc, const std::string& base);
+int WriteYrnFile(const CKorvaneDoc& doc, const std::string& base);
+// The yarn table, then fillBlock when the document's carrier-fill dialog gave one.
+int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base,
+                 std::span<const uint8_t> fillBlock = {});
+int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// Opening a project of controller type 0 or 5: .spr .spd .yrn .yms .unn .stp, in this
+// order, results ignored.
+void ReadSideFiles(CKorvaneDoc& doc, const std::string& base,
+                   tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// Opening a design from a file other than a project: .unn (else .UWD), .yms (else .YSY),
+// then .spd .stp .yrn .pos .spr.
+void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
+                              tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// Saving a project of controller type 0 or 5: .spr, .yrn, .spd, .stp, .yms and .unn,
+// the three in the middle only when zt.ini [Save] "Yrn", "Speed", "Stp" are set. A side
+// file whose key is 0 is neither written nor removed. Each failure shows its message
+// and the others are still written.
+void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
+                    std::span<const uint8_t> fillBlock = {},
+                    const tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// A new design (and every opened project first) takes the stitch densities, speeds,
+// carrier parking data and the user-macro library from the program folder's
+// "template/template" files. A template that is missing or shorter than its block
+// leaves the block as it is.
+void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// The small-figure backup before expanding small figures: planes 0-2 and the strip as
+// companion pictures named by the save path's base + "_SML" (".bmp", ".flw", ".tlz",
+// ".lst"). Clears the section markers of the document's own strip, as a save does; the
+// ".lst" holds carriers 11-18 as 9-16. Stops at the first failed write. False without
+// a save path or canvas, or after a failed write; no message either way.
+bool BackupSmallPicFiles(CKorvaneDoc& doc);
+
+}  // namespace korvane

@@ -1,0 +1,10 @@
+#include "korvane/document/user_macros.h"
+
+namespace korvane {
+
+tagUSERMACROLIB& GetUserMacroLib() {
+    static tagUSERMACROLIB lib{};
+    return lib;
+}
+
+}  // namespace korvane
