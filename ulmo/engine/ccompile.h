@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "ulmo/engine/engine_records.h"
+#include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/suogu.h"
 
@@ -58,4 +60,317 @@ public:
     // on the top one.
     static void InsertRow(int row, int count, int width, int rows, uint8_t* plane,
                           uint8_t mode);
+
+    // Actions, racking and transfers
+    // Rows are colour codes of the needle bed (m_nWidth needles, 0-based); a steps
+    // row holds each needle's step counter (1-3, 4 or more = done); a mask row, when
+    // given, admits the needles whose byte is non-zero. The current action of a
+    // needle is the action of its code at its step. Needles outside the bed and
+    // steps outside 1-3 read as "no action".
+
+    // Compiles one needle of the pass: its machine-row byte in out (a cam number in
+    // both nibbles, taken from nextCam for codes up to the row's limit and from
+    // nextHighCam above it; a fixed byte by action kind, with m_bCamFull set, when
+    // none is left) and its loop records. rowIndex is the 0-based pattern row.
+    void ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex, int needle,
+                    uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam);
+    // The cam number of the first code record of the pass that matches info (same
+    // key; a cable key also the same cable distance; a transfer key under a transfer
+    // grouping only from a needle accepted in m_pTranMask); info.bCam unchanged when
+    // none matches. row and rowLen are not read.
+    void GetCorrespondCode(tagCODEINFO& info, const uint8_t* row, int rowLen) const;
+    // V-neck cam lookup: act.bCam := the cam of the first entry with the same action
+    // and colour-line byte; unchanged when none.
+    static void GetVCorrespondCode(const std::vector<tagZTVACT>& list, tagZTVACT& act);
+    // First step 1-3 at which the code's record holds the action; -1 when none.
+    static int GetStep(uint8_t code, uint8_t action);
+    // First cam number for the codes above the row's limit: 4 when the row begins
+    // with a transfer pass, else 4 + the distinct codes 4..limit of the row.
+    uint8_t GetStartCode(const uint8_t* row) const;
+    // Smallest step below 4 among needles with a non-zero current action (with
+    // skipFake, fake transfers 24 and 33 left out); 4 when none.
+    uint8_t GetMinStep(const uint8_t* row, const uint8_t* steps, const uint8_t* mask,
+                       uint8_t skipFake) const;
+    // 0 while a needle has a step below 4 with a non-zero action there, else 1.
+    int IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t* mask) const;
+    // Loop (economiser repeat) bookkeeping of the pass being closed, from option bytes
+    // 1 and 2 of each cam system's row: 1; 0 after sending ZT_ST_ECONOMY1_ROW or
+    // ZT_ST_ECONOMY2_ROW with the source row when a loop would start in direction 1
+    // or end after a pass in direction 0. The third argument is not read.
+    int CheckLoop(const uint8_t* opt, int optWidth, int);
+
+    // 1 when one of steps 1-3 of the code's record is a racking letter (H included).
+    static int HasRock(uint8_t code);
+    // 1 when no racking is pending or no needle's current action racks, else 0.
+    int IsRockFinished(const uint8_t* row, const uint8_t* steps) const;
+    // May a needle with this racking action join a pass whose last needle is the
+    // list's last element? The last three arguments are not read.
+    int IsSameRock(int needle, uint8_t action, const std::vector<tagACT>& list, int,
+                   const uint8_t* row, int rowLen) const;
+    // The same test without the transfer-spacing rule, an empty list giving 0 and a
+    // -H whose upper cable has not been executed refused.
+    int IsSameRock2(int needle, uint8_t action, const std::vector<tagACT>& list,
+                    const uint8_t* steps) const;
+    // 1 when both actions rack the bed by the same signed amount ('H' of the other
+    // action stands for the pass's racking m_nPassRock).
+    int IsSameRock2(int needle, uint8_t action, uint8_t other) const;
+    // 1 when the needle's racking at `step` may go now: no plain transfer of an
+    // earlier step and no smaller (or same-size, preferred-direction) racking of a
+    // matching needle waits. x and y are handed on to IsSameRock. IsRightRock2 also
+    // skips needles outside the mask and refuses behind any early plain transfer.
+    int IsRightRock(const uint8_t* row, const uint8_t* steps, int needle, int step,
+                    const std::vector<tagACT>& list, int x, int y) const;
+    int IsRightRock2(const uint8_t* row, const uint8_t* steps, int needle, int step,
+                     const std::vector<tagACT>& list, int x, int y, const uint8_t* mask) const;
+
+    // First needle whose step-1 action is a transfer 16 or 17; -1 when none. While
+    // bit 1 of m_nDrop4Tran is set such needles are passed over and moved to step 2.
+    int GetFanzhenFirst(const uint8_t* row, uint8_t* steps);
+    // out := 4 / 5 at the first len needles whose step-1 action is 16 / 17, and bit 1
+    // of m_nDrop4Tran set for each.
+    void GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out);
+    // 1 when the rest of the row is one pure transfer pass.
+    int IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const;
+    // 1 when every action of the first len needles from their step on is 0 or 16-19.
+    int IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) const;
+    // For each masked needle: 3 loops on both beds, 1 front only, 2 back only.
+    void ProcessFanzhen(uint8_t* out, const uint8_t* mask) const;
+    // Rebuilds m_vTransfer for the pass by its separate-transfer mode, kept in bits
+    // 5-12 of m_nCompileFlags.
+    void GetSeparateTranSect(const uint8_t* row, const uint8_t* steps, int len);
+    // The transfer section holding the needle (in 1x1 mode, of the halved starts):
+    // 1 with it in section, else 0.
+    int GetTranSect(tagTRANSFER& section, int needle) const;
+    // Transfer-spacing rule: 1 when the needle's transfer may go into this pass.
+    int IsRightTran(const uint8_t* row, const uint8_t* steps, int, int needle) const;
+    int IsRightTran2RghtEdge(const uint8_t* row, const uint8_t* steps, int, int needle,
+                             const tagTRANSFER& section) const;
+    // 1 when the needle's transfer goes now, 0 when it waits for a later pass;
+    // advances the group counter in m_nDrop4Tran.
+    int IsTranRsvdNext(int needle);
+    // Link transfers before the next row: out := 4 (front to back) or 5 (back to
+    // front) where the loops (beds: 1 front, 2 back, 3 both) must move for the next
+    // row's codes; preset bytes of m_pLinkTran win. 1 when a needle was written.
+    int GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next,
+                         const uint8_t* beds, int len, int skipRock) const;
+    // sel := 1 at the link needles that go into this pass (groups of m_nTranMode,
+    // alternating); 1 when any was selected.
+    int GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const;
+
+    // Cables, row content and pass admission
+    // Rows hold colour codes of needles 0 .. m_nWidth - 1; action bytes are signed
+    // in meaning as in the action-step records (CCPL::m_bActStep).
+
+    // 1 for the cable codes 18, 19, 28, 29, 38, 39, 48, 49, 58 and 59.
+    static int IsSuogu(uint8_t code);
+    // 1 when the cable at the needle is recorded or forms a valid pair with the
+    // next cable code on its right (an allowed pair whose first and whose last
+    // needles lie less than 8 apart; the pair is then recorded), else 0.
+    int CheckSuogu(const uint8_t* row, int needle);
+    // 1 when every racking needle of the upper (29, 39, 49, 59) section of each
+    // pair has the cable distance of the given needle, else 0.
+    static int IsUpSuoguExecuted(const std::vector<SuoguPair>& pairs, const uint8_t* steps,
+                                 int needle, const uint8_t (*actStep)[5]);
+    // Whether the step-1 actions of the row fit the cam triangles of one pass: 0
+    // when they do, else the 1-based needle where they first fail. CheckIron does
+    // not read the knit type; CheckTriangle starts with tuck set for intarsia (81).
+    int CheckIron(const uint8_t* row, uint8_t knitType) const;
+    int CheckTriangle(const uint8_t* row, uint8_t knitType) const;
+    // Runs CheckIron (when iron is set) and CheckTriangle on the 1-based option row
+    // optRow's pattern row; on a failure sends ZT_ST_CAM_ERROR with the source row
+    // and the needle, and returns 0. 1 when the row passes.
+    int CheckRowCams(const uint8_t* row, uint8_t knitType, int optRow, int iron) const;
+
+    // Rebuilds the list with the runs of needles whose code transfers or racks (or
+    // is 254), each with the needle after its last fake-transfer code.
+    void ReadTransferSection(std::vector<tagTRANSFER>& sections, const uint8_t* row,
+                             int width) const;
+    // 1 when some code of the row is a user-macro colour 120-183.
+    static int HasUnion(const uint8_t* row, int width);
+    // User-macro lines. macro is 0-63 and line 0-63; 64 stands for none.
+    // des[i] becomes the line's code for every macro colour src[i] (120-183).
+    void GetCurLineColor(const uint8_t* src, uint8_t* des, int width, uint8_t macro,
+                         uint8_t line) const;
+    // The first line on which a macro colour of the row (157 aside) is defined; the
+    // row's macro colours become that line's codes. 64, with the row unchanged,
+    // when no such colour has a line.
+    uint8_t GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const;
+    // The first line after `line` on which a macro colour of the row is defined; 64
+    // when none.
+    uint8_t GetUnionNxtPos(const uint8_t* row, int width, uint8_t macro,
+                           uint8_t line) const;
+    // The first line with the macro's end mark; 64 when none.
+    uint8_t GetUnionEndPos(uint8_t macro) const;
+
+    // 1 when the action may join the pass whose actions so far are `acts`; x, row
+    // and len are handed on to IsSameRock.
+    int IsSameAct(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
+                  const uint8_t* row, int16_t len) const;
+    // Cross-system summaries: an action other than a wide knitting action stands
+    // for itself; knitting becomes a bed mask (1 front, 2 back, 4 both).
+    uint8_t GetSrcAct(uint8_t action, const uint8_t* row) const;
+    uint8_t GetDesAct(int sys) const;  // 0-based cam system; 0 when it has no actions
+    // Racking-conflict bit of m_nDrop4Tran: a both-bed knit was let into a pass beside
+    // a transfer of another cam system.
+    static constexpr uint32_t kDropRockConflict = 0x08;
+    // 1 when the actions A and B (with their rows' rackings) cannot go into one pass
+    // on two cam systems. May set kDropRockConflict.
+    int IsConflict(uint8_t a, int8_t rockA, uint8_t b, int8_t rockB, int needle);
+    // Bed mask of what the 1-based needles first..end knit at their current step;
+    // only needles with a non-zero mask byte when a mask is given.
+    static uint8_t HasKnit(const uint8_t* row, const uint8_t* steps, int first, int end,
+                           const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask);
+    // 1 when some needle's action at its current step agrees with the pass's
+    // racking (the list form of IsSameRock2).
+    int HasSameRock(const uint8_t* row, const uint8_t* steps,
+                    const std::vector<tagACT>& acts) const;
+
+    // Engine object
+    // One compile object lives for one compile; its pass state is reset per compile.
+    // The needle count is the base's m_nWidth (not shadowed here). Owned buffers are
+    // vectors (empty = none). Not copyable: the owned lists must not be shared.
+    CCompile();
+    ~CCompile() override;
+    CCompile(const CCompile&) = delete;
+    CCompile& operator=(const CCompile&) = delete;
+
+    // Appends the entries of the controller families' command tables: InitCmd for
+    // types 0 and 5 (and any other), InitVarnCmd for 2 and 3, InitPellCmd for 1 and 4.
+    void InitCmd();
+    void InitVarnCmd();
+    void InitPellCmd();
+    // The command table of the controller type m_nMacType.
+    const std::vector<tagCOMMAND>& GetCmdTable() const;
+    // 1 when the action lists of all m_nSysCams cam systems are empty.
+    int IsNullRow() const;
+
+    // The command byte of one bed (back bed when back is non-zero) of an action list;
+    // an empty list gives 0. 1 on success; 0, with cmd unchanged, when the table has
+    // no entry for the list's side and action class (ZT_ST_NO_COMMAND is sent).
+    int GetActCode(int back, const std::vector<tagACTINFO>& acts,
+                   const std::vector<tagCOMMAND>& table, uint8_t& cmd) const;
+    // Distinct colour values of action group 0-3 (front knit, front tuck and receive,
+    // back knit, back tuck and receive) in order of first appearance, written to out
+    // (at most 16 bytes); 182-byte record form.
+    void GetColorCode(const std::vector<tagACTINFO>& acts, int group, uint8_t* out) const;
+    // The same group as a mask, bit v for colour value v (value 0 never set); 128-byte
+    // record form, fake transfers matched in cam system sys (1-4).
+    uint16_t GetColorCode(const std::vector<tagACTINFO>& acts, int group, int sys) const;
+    // Copies the non-zero bytes of the current system's first two carrier pairs.
+    void GetGauzeCode(uint8_t* out) const;
+    // Carrier word of a 16-pair carrier table by the controller type.
+    int GetCntGauzeCode(const uint8_t* table) const;
+    // Carrier bit of one carrier: 1 and 9 give 0x80 ... 8 and 16 give 0x01; others 0.
+    static uint8_t GetCntGauzeCode(uint8_t carrier);
+    // Appends the record unless its action is 0 or an equal record is in the list.
+    static void AddActInfo(std::vector<tagACTINFO>& acts, tagACTINFO info);
+    // 1 when the list holds a knitting action.
+    static int HasKnit(const std::vector<tagACTINFO>& acts);
+    // Action byte of a code record from a tuck mode 5-12; other modes change nothing.
+    static void GetTuckMode(tagCODEINFO& info, uint8_t mode);
+    // Highest colour code a machine row takes as its own value: 12 (10 reduced), one
+    // less when the row holds a fake-transfer code.
+    static uint8_t GetMaxCode(const uint8_t* row, int width, uint8_t reduced);
+    // Sets the carrier's bit (carrier 1-16) in masks[i - 1] of every 1-based needle i
+    // from start to end whose row byte is non-zero.
+    static void FillGauzePoint(uint16_t* masks, const uint8_t* row, int start, int end,
+                               uint8_t carrier);
+    // 1 when a byte of the machine row has the no-selection value 15 in its low nibble.
+    static int HasCodeF(const uint8_t* row, int width);
+
+    // Deletes count rows from the 1-based row: the rows after them move down and the
+    // last count rows are cleared; nothing unless the rows lie within the plane.
+    static void DelRow(int row, int count, int width, int rows, uint8_t* plane);
+    // 0-based index of the first non-zero byte, or of the last one with fromRight
+    // set; 0 when the row is empty.
+    uint16_t GetStartPos(const uint8_t* row, int width, uint8_t fromRight) const;
+    // 1 when the 0-based section left..right lies at the right edge of the knitting:
+    // walking outwards i = 1, 2, ..., a stitch (not 0, 16, 186) at right + i gives 0,
+    // then a needle left - i below 0 gives 0 and a stitch there gives 1; running out
+    // of width gives 1.
+    static int IsRghtEdge(const uint8_t* row, int width, int left, int right);
+    // The same with "a loop on either bed" (loop-origin records) for a stitch.
+    static int IsRightEdge(const tagKNITINFO* loops, int width, int left, int right);
+    // The section's last needle when it lies at the right edge, else its first; plus 1
+    // unless the direction is 2.
+    static int GetTransferFirst(const tagTRANSFER& section, const uint8_t* row, int width,
+                                uint8_t direction);
+    // First 1-based needle from..width holding a loop on either bed; 0 when none.
+    static int GetStartCoilPos(const tagKNITINFO* loops, int from, int width);
+    // 1 when the up to ten entries on one side of the 1-based position are all 0:
+    // leftwards position-10..position-1, else position+1..position+10 (within 1..count).
+    static int IsInMid(const uint16_t* values, int count, int position, int leftwards);
+    // 1 when two non-zero entries differ.
+    static int IsDiffPos(const int16_t* values, int count);
+    // The distinct non-zero bytes of the row in order of first appearance (the vector
+    // is cleared first); 1 when the row holds an empty needle.
+    static int GetColorVct(const uint8_t* row, int width, std::vector<uint8_t>& colors);
+    // 1 when one of the first m_nHeight option rows sets the comb (byte 112 = 1).
+    int HasQidi(const uint8_t* opt, int rowLen, int) const;
+
+    int m_nRows = 0;                       // pattern rows given to Execute
+    uint8_t* m_pPlane[3] = {};             // the three planes given to Execute
+    int m_nOptLen = 0;                     // length of one option row (132)
+    uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
+    std::vector<uint8_t> m_pDatImage;      // .dat image: 4-byte head, then machine rows
+    // Last value of each machine parameter: density, speed, low roller, high roller,
+    // open and close, return distance, spread, sinker, parking point, comb pull.
+    uint8_t m_bLastParam[10];
+    uint16_t m_nLastRock = 128;            // racking of the last control record
+    int m_bMacDropDone = 0;                // the automatic drop check has reported
+    std::vector<uint8_t> m_pTflwBack;      // jacquard backing buffer
+    uint16_t m_nPrmCount = 0;              // loop entries of the .PRM block
+    uint8_t m_bPrm[512] = {};              // the .PRM loop block
+    // Pass flags.
+    uint8_t m_nTflwSys = 0;                // cam system of a jacquard needle, 0 none
+    uint8_t m_bGauzeInOut = 0;             // carrier bring-in / take-out pass
+    uint8_t m_nConFlag = 0;                // byte 166 of the 182-byte record
+    uint8_t m_bNextTran = 0;               // rest of the row is a pure transfer pass
+    uint8_t m_bTranFirst = 0;              // the row begins with a transfer pass
+    uint8_t m_bRockPending = 0;            // a racking step is still pending
+    uint8_t m_bCamFull = 0;                // no cam-system number left in the pass
+    uint8_t m_bNullPass = 0;               // the last closed pass was empty
+    uint8_t m_bKnitPass = 0;               // the pass contains knitting
+    uint8_t m_nKnitBeds = 0;               // 1 front, 2 back, 4 both
+    uint8_t m_nTranMode = 0;               // transfer group size (option byte 101 % 10)
+    uint8_t m_nRowKnitOpt = 0;             // option byte 12 of the current row
+    uint8_t m_nNextRowKnitOpt = 0;         // option byte 12 of the next row
+    uint8_t m_nCurSys = 1;                 // current cam system, 1-based
+    uint8_t m_bDirection = 0;              // carriage direction 0 / 1
+    int16_t m_nPassRock = 0;               // racking of the pass
+    uint16_t m_nSysDatLine[4][2] = {};     // .dat lines of each system's halves, 0 none
+    int16_t m_nConCount = 0;               // control records so far
+    int16_t m_nDatCount = 0;               // machine rows so far
+    int16_t m_nRowMark1 = 0;
+    int16_t m_nRowMark2 = 0;
+    int16_t m_nSysOptRow[4] = {};          // 0-based option row of each system's row
+    uint8_t m_bSysRock[4] = {};            // per-system racking marks
+    uint8_t m_nMacroNo = 64;               // current user macro, 64 none
+    uint8_t m_nMacroLine = 64;             // current macro line, 64 none
+    uint16_t m_nYintaWord = 0;             // intarsia carrier word
+    uint8_t m_bYintaPass = 0;              // intarsia pass flag
+    uint8_t m_nGauzeGroup = 0;             // carrier-group byte
+    std::vector<tagKNITINFO> m_pLoopCount;   // one per needle: loop counts
+    std::vector<tagKNITINFO> m_pLoopOrigin;  // one per needle: loop flags and origins
+    std::vector<tagACTINFO> m_vActInfo[4];   // actions of each cam system
+    uint8_t m_bSysGauze[4][32] = {};       // per system 16 pairs (carrier, partner)
+    std::vector<SuoguPair> m_vSuoguPair;   // cable pairs of the row
+    std::vector<SuoguCode> m_vSuoguCode;   // the ten allowed cable code pairs
+    std::vector<tagCOMMAND> m_vCmd;        // controller types 0, 5 and others
+    std::vector<tagCOMMAND> m_vVarnCmd;    // controller types 2, 3
+    std::vector<tagCOMMAND> m_vPellCmd;    // controller types 1, 4
+    std::vector<tagLOOPINFO> m_vLoop[2];   // loop levels 1 and 2
+    std::vector<tagTRANSFER> m_vTransfer;  // transfer sections of the row
+    int m_nYintaMark = 0;
+    uint8_t m_bNoSecondRec = 0;            // no second record for a one-system pass
+    int m_nConMark = 0;                    // goes into the next control record
+    // Bits 0-2 yarn-knot / parameter field, 3 more than one loop on a bed, 5-12 the
+    // cached transfer-separation mode, 13 code records hold action codes.
+    uint32_t m_nCompileFlags = 0;
+    std::vector<tagGAUZEINFO> m_pGauzeInfo;  // carrier plan, one per pattern row
+    uint16_t m_nIdleCount[16];             // per-carrier counters, 6 at start
+    const uint8_t* m_pLinkTran = nullptr;  // preset link transfers per needle, or none
+    uint8_t m_bPrevCnt[256] = {};          // copies of the previous 128-byte record
+    std::vector<uint8_t> m_pTranMask;      // 1 where a transfer of the pass was accepted
+    int m_bTranAllowed = 0;                // current transfer allowed by the spacing rule
 };

@@ -60,7 +60,7 @@ int CCompile::GetMostRghtPos(const uint8_t* row, int width) {
 void CCompile::InsertRow(int row, int count, int width, int rows, uint8_t* plane,
                          uint8_t mode) {
     if (plane == nullptr || width <= 0 || count <= 0) return;
-    if (row < 1 || row > rows || row + count > rows) return;
+    if (row < 1 || row > rows || count > rows - row) return;
     const size_t stride = static_cast<size_t>(RowStride(width));
     uint8_t* first = plane + static_cast<size_t>(row - 1) * stride;
     const size_t moved = static_cast<size_t>(rows - row + 1 - count);
@@ -83,4 +83,14 @@ void CCompile::InsertRow(int row, int count, int width, int rows, uint8_t* plane
             if (kEndMarkByte < static_cast<int>(stride)) first[k * stride + kEndMarkByte] = 0;
         }
     }
+}
+
+void CCompile::DelRow(int row, int count, int width, int rows, uint8_t* plane) {
+    if (plane == nullptr || width <= 0 || count <= 0) return;
+    if (row < 1 || count > rows - row + 1) return;
+    const size_t stride = static_cast<size_t>(RowStride(width));
+    uint8_t* first = plane + static_cast<size_t>(row - 1) * stride;
+    const size_t moved = static_cast<size_t>(rows - row + 1 - count);
+    std::memmove(first, first + count * stride, moved * stride);
+    std::memset(plane + static_cast<size_t>(rows - count) * stride, 0, count * stride);
 }

@@ -1,15 +1,16 @@
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_row_content.h"
 #include "ulmo/model/act_step.h"
 
-namespace {
-
-// Codes that never make a stitch, whatever their action-step record says.
 bool IsNonKnitCode(uint8_t code) {
     return code == 0 || code == 15 || code == 17 || code == 100 || code == 110 ||
            (code >= 120 && code <= 185) || (code >= 238 && code <= 243);
 }
 
-}  // namespace
+bool IsCancelledKnit(uint8_t code, const uint8_t (*actStep)[5]) {
+    return !IsNonKnitCode(code) && CCompile::HasTransfer(code, actStep[code]) &&
+           IsKnitAction(actStep[code][1]);
+}
 
 int CCompile::HasTransfer(uint8_t code, const uint8_t* record) {
     if (record == nullptr) return 0;
@@ -26,9 +27,7 @@ int CCompile::LineHasKnit(const uint8_t* row, int width, const uint8_t (*actStep
         const uint8_t code = row[i];
         if (IsNonKnitCode(code)) continue;
         // Under cancel knitting a stitch that also transfers is not knitted.
-        if (flag && HasTransfer(code, actStep[code]) && IsKnitAction(actStep[code][1])) {
-            continue;
-        }
+        if (flag && IsCancelledKnit(code, actStep)) continue;
         return 1;
     }
     return 0;

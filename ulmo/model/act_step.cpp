@@ -31,11 +31,6 @@ bool IsStepKnitAction(uint8_t a) {
 
 bool IsCableAction(uint8_t a) { return a == ACT_CABLE_UP || a == ACT_CABLE_DOWN; }
 
-// Transfers the machine does not perform; they only tell which needle follows.
-bool IsFakeTranCode(uint8_t code) {
-    return code == 157 || code == 197 || code == 235 || code == 236 || code >= 252;
-}
-
 // Modes 4-35 stand for the racking offsets +1, -1, +2, -2, ... +16, -16.
 int ModeOfOffset(int offset) {
     if (offset >= 1 && offset <= 16) return TRAN_MODE_FIRST_ROCK + 2 * (offset - 1);
@@ -104,6 +99,10 @@ bool RowValid(const uint8_t* codes, const uint8_t* steps, const uint8_t (*actSte
 }
 
 }  // namespace
+
+bool IsFakeTranCode(uint8_t code) {
+    return code == 157 || code == 197 || code == 235 || code == 236 || code >= 252;
+}
 
 bool IsTranAction(uint8_t action) { return action >= ACT_TRAN_FIRST && action <= ACT_TRAN_LAST; }
 

@@ -44,6 +44,9 @@ bool IsTranAction(uint8_t action);  // 16-19
 bool IsRockLetter(uint8_t action);
 // 1-10, 13, 15, 21-23, 26, 27, 42, 44, 54-60.
 bool IsKnitAction(uint8_t action);
+// Colour codes of transfers the machine does not perform (they only tell which
+// needle follows): 157, 197, 235, 236 and 252-255.
+bool IsFakeTranCode(uint8_t code);
 
 // Racking amount of a letter with the sign of the byte: A-G / a-g 1-7, I-Q / i-q
 // 8-16, negated letters negative; 0 for anything else (H too).

@@ -1,0 +1,285 @@
+#include <bitset>
+
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_act_classes.h"
+#include "ulmo/model/act_step.h"
+
+namespace {
+
+constexpr uint32_t kMultiLoopFlag = 1u << 3;     // a needle would hold two loops on a bed
+constexpr uint32_t kActionKeysFlag = 1u << 13;   // code records keyed by action code
+
+// Highest cam number a nibble can hold; beyond it a needle takes a fixed byte.
+constexpr int kMaxNibble = 15;
+
+uint8_t BothNibbles(int cam) { return static_cast<uint8_t>((cam & 0x0F) | (cam & 0x0F) << 4); }
+
+// Fixed byte of an action that no cam number is left for; -1 leaves the byte.
+int FixedByte(const CCompile& e, uint8_t code, uint8_t a) {
+    if (a == 1 || a == 8) return 221;
+    if (a == 17 || a == 19 || IsUpperRock(a)) return e.m_nTranMode && e.m_bTranAllowed ? 204 : 238;
+    if (a == 2 || a == 3 || a == 9 || a == 10 || a == 13 || a == 42 || a == 44) return 238;
+    if (a == 16 || a == 18 || IsLowerRock(a)) {
+        if (e.m_nTranMode) return IsFakeTranCode(code) ? 170 : (e.m_bTranAllowed ? 221 : 187);
+        return IsFakeTranCode(code) ? 204 : 221;
+    }
+    return -1;
+}
+
+void SetFront(tagKNITINFO& org, uint16_t needle, uint16_t row) {
+    org.bFront = 1;
+    org.wFrontNeedle = needle;
+    org.wFrontRow = row;
+}
+
+void SetBack(tagKNITINFO& org, uint16_t needle, uint16_t row) {
+    org.bBack = 1;
+    org.wBackNeedle = needle;
+    org.wBackRow = row;
+}
+
+}  // namespace
+
+void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
+                          int needle, uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam) {
+    const int width = m_nWidth;
+    if (row == nullptr || out == nullptr || needle < 0 || needle >= width || step < 1 ||
+        step > 3) {
+        return;
+    }
+    const uint8_t c = row[needle];
+    const uint8_t* rec = m_bActStep[c];
+    const uint8_t a = rec[step];
+    const uint8_t p = step > 1 ? rec[step - 1] : 0;
+    const bool actionKeys = !m_bKnitPass && m_nTranMode;
+    const bool fake = IsFakeTranCode(c);
+    // The used length comes from GetWidth, whose "none" (-1) must not widen the scan.
+    const int used = rowLen < width ? rowLen : width;
+    const int limit = GetMaxCode(row, used, m_nTranMode);
+
+    // The machine-row byte of the needle.
+    const bool afterRock =
+        IsRockLetter(p) && !((c >= 227 && c <= 234) || (m_bShoe && (c == 188 || c == 189)));
+    if (c <= 3) {
+        out[needle] = BothNibbles(c);
+    } else if (c == 16 || c == 186) {
+        out[needle] = 0xFF;
+    } else if (a != ACT_EMPTY && !afterRock) {
+        tagCODEINFO info{needle, actionKeys ? a : c, 0};
+        GetCorrespondCode(info, row, rowLen);
+        const bool high = c > limit;
+        if (!high && out[needle] != 0) {
+            // A needle already compiled in this pass keeps its byte.
+        } else if (info.bCam != 0) {
+            out[needle] = BothNibbles(info.bCam);
+        } else if (!high && nextCam <= kMaxNibble) {
+            info.bCam = nextCam++;
+            m_Cam.AddCodeInfo(info);
+            out[needle] = BothNibbles(info.bCam);
+        } else if (high && nextHighCam <= limit) {
+            info.bCam = nextHighCam++;
+            m_Cam.AddCodeInfo(info);
+            out[needle] = BothNibbles(info.bCam);
+        } else {
+            // No cam number left: a fixed byte by action kind; the pass closes early.
+            const int fixed = FixedByte(*this, c, a);
+            if (fixed >= 0) out[needle] = static_cast<uint8_t>(fixed);
+            info.bCam = out[needle] & 0x0F;
+            m_Cam.AddCodeInfo(info);
+            m_bCamFull = 1;
+        }
+        if (high && fake) m_Cam.AddJiaFZ(tagJIAFZ{info.bCam, m_nCurSys});
+    }
+
+    // Loop records.
+    const bool loops = static_cast<int>(m_pLoopCount.size()) >= width &&
+                       static_cast<int>(m_pLoopOrigin.size()) >= width;
+    const auto onBed = [width](int t) { return t >= 0 && t < width; };
+    const uint16_t P = static_cast<uint16_t>(needle + 1);
+    const uint16_t R = static_cast<uint16_t>(rowIndex + 1);
+    const bool stitchEnds = rec[0] != 0 || rec[4] != 0;
+
+    // A transfer that returns moves the loop at t to the other bed.
+    const auto moveToBack = [&](int t) {
+        tagKNITINFO& cnt = m_pLoopCount[t];
+        tagKNITINFO& org = m_pLoopOrigin[t];
+        if (cnt.bBack > 1) m_nCompileFlags |= kMultiLoopFlag;
+        if (cnt.bFront != 0) {
+            ++cnt.bBack;
+            --cnt.bFront;
+        }
+        SetBack(org, P, R);
+        org.bFront = 0;
+    };
+    const auto moveToFront = [&](int t) {
+        tagKNITINFO& cnt = m_pLoopCount[t];
+        tagKNITINFO& org = m_pLoopOrigin[t];
+        if (cnt.bFront > 1) m_nCompileFlags |= kMultiLoopFlag;
+        if (cnt.bBack != 0) {
+            ++cnt.bFront;
+            --cnt.bBack;
+        }
+        SetFront(org, P, R);
+        org.bBack = 0;
+    };
+    // The byte of the needle a racked returning transfer lands on: a cam number while
+    // one is left below `below`, else the fixed byte (odd and even needles apart
+    // under a transfer grouping).
+    const auto landingByte = [&](int t, int below, uint8_t evenByte, uint8_t oddByte) {
+        tagCODEINFO info{needle, actionKeys ? a : c, 0};
+        GetCorrespondCode(info, row, rowLen);
+        if (info.bCam == 0 && nextHighCam < below) {
+            info.bCam = nextHighCam++;
+            m_Cam.AddCodeInfo(info);
+        }
+        if (info.bCam != 0) {
+            out[t] = BothNibbles(info.bCam);
+        } else {
+            out[t] = m_nTranMode && P % 2 != 0 ? oddByte : evenByte;
+        }
+    };
+
+    if (a == 1 || a == 21) {
+        if (loops) {
+            m_pLoopCount[needle].bFront = 1;
+            m_pLoopCount[needle].bBack = 0;
+            SetFront(m_pLoopOrigin[needle], P, R);
+        }
+    } else if (a == 2 || a == 22) {
+        if (loops) {
+            m_pLoopCount[needle].bFront = 0;
+            m_pLoopCount[needle].bBack = 1;
+            SetBack(m_pLoopOrigin[needle], P, R);
+        }
+    } else if (a == 3 || a == 6 || a == 7 || a == 23 || a == 42 || a == 44) {
+        if (loops) {
+            m_pLoopCount[needle].bFront = 1;
+            m_pLoopCount[needle].bBack = 1;
+            SetFront(m_pLoopOrigin[needle], P, R);
+            SetBack(m_pLoopOrigin[needle], P, R);
+        }
+    } else if (a == 18 && !IsRockLetter(p)) {
+        if (loops) moveToBack(needle);
+    } else if (a == 18) {
+        const int t = needle + (IsUpperRock(p) ? GetActRockNum(p) : 0);
+        if (!onBed(t)) return;
+        if (loops) moveToBack(t);
+        landingByte(t, limit + 1, 238, 204);
+    } else if (a == 19 && !IsRockLetter(p)) {
+        if (loops) moveToFront(needle);
+    } else if (a == 19) {
+        const int t = needle + (IsLowerRock(p) ? GetActRockNum(p) : 0);
+        if (!onBed(t)) return;
+        if (loops) moveToFront(t);
+        landingByte(t, 14, 221, 187);
+    } else if (IsLowerRock(a)) {
+        if (loops) {
+            if (m_pLoopCount[needle].bFront != 0) --m_pLoopCount[needle].bFront;
+            m_pLoopOrigin[needle].bFront = 0;
+            const int t = needle + GetActRockNum(a);
+            if (onBed(t) && !fake) {
+                if (stitchEnds) ++m_pLoopCount[t].bBack;
+                SetBack(m_pLoopOrigin[t], P, R);
+            }
+        }
+    } else if (IsUpperRock(a) && !IsCableRock(a)) {
+        if (loops) {
+            if (m_pLoopCount[needle].bBack != 0) --m_pLoopCount[needle].bBack;
+            m_pLoopOrigin[needle].bBack = 0;
+            const int t = needle + GetActRockNum(a);
+            if (onBed(t)) {
+                if (m_pLoopCount[t].bFront > 1) m_nCompileFlags |= kMultiLoopFlag;
+                if (stitchEnds) ++m_pLoopCount[t].bFront;
+                SetFront(m_pLoopOrigin[t], P, R);
+            }
+        }
+    } else if (IsCableRock(a)) {
+        const int k = GetSuoguRockNum(m_vSuoguPair, needle);
+        if (k == 0) return;
+        if (loops) {
+            if (m_pLoopCount[needle].bBack != 0) --m_pLoopCount[needle].bBack;
+            m_pLoopOrigin[needle].bBack = 0;
+            const int t = needle + k;
+            if (onBed(t)) {
+                if (stitchEnds) ++m_pLoopCount[t].bFront;
+                SetFront(m_pLoopOrigin[t], P, R);
+            }
+        }
+    } else if (c != 16 && c != 186 && a != 0) {
+        if (loops) {
+            m_pLoopCount[needle].bFront = 0;
+            m_pLoopCount[needle].bBack = 0;
+        }
+    }
+    if (!loops) return;
+
+    tagKNITINFO& org = m_pLoopOrigin[needle];
+    if (a == 8 || a == 10) SetFront(org, P, R);
+    if (a == 9 || a == 10) SetBack(org, P, R);
+    if (a == 16) {
+        org.bFront = 0;
+        if (!fake) {
+            if (org.bBack == 0) {
+                org.wBackNeedle = P;
+                org.wBackRow = R;
+            }
+            org.bBack = 1;
+        }
+    }
+    if (a == 17) {
+        if (org.bFront == 0) {
+            org.wFrontNeedle = P;
+            org.wFrontRow = R;
+        }
+        org.bFront = 1;
+        org.bBack = 0;
+    }
+    if (c == 15 || c == 184 || c == 250) org.bFront = 0;
+    if (c == 17 || c == 184 || c == 251) org.bBack = 0;
+}
+
+void CCompile::GetCorrespondCode(tagCODEINFO& info, const uint8_t*, int) const {
+    const bool actionKeys = (m_nCompileFlags & kActionKeysFlag) != 0;
+    const uint8_t key = info.bCode;
+    const bool cableKey = actionKeys ? IsCableRock(key) : IsSuogu(key) != 0;
+    const bool tranKey = actionKeys ? IsTranAction(key) || IsRockLetter(key)
+                                    : HasTransfer(key, m_bActStep[key]) != 0;
+    const int count = m_Cam.GetCodeInfoSize();
+    for (int i = 0; i < count; ++i) {
+        tagCODEINFO entry{};
+        m_Cam.GetCodeInfo(entry, i);
+        if (entry.bCode != key) continue;
+        if (cableKey && GetSuoguRockNum(m_vSuoguPair, entry.nNeedle) !=
+                            GetSuoguRockNum(m_vSuoguPair, info.nNeedle)) {
+            continue;
+        }
+        // Under a transfer grouping a transfer shares the cam only with needles
+        // accepted into this pass.
+        const bool accepted = entry.nNeedle >= 0 &&
+                              entry.nNeedle < static_cast<int>(m_pTranMask.size()) &&
+                              m_pTranMask[entry.nNeedle] != 0;
+        if (m_nTranMode == 0 || !tranKey || accepted) {
+            info.bCam = entry.bCam;
+            return;
+        }
+    }
+}
+
+void CCompile::GetVCorrespondCode(const std::vector<tagZTVACT>& list, tagZTVACT& act) {
+    for (const tagZTVACT& entry : list) {
+        if (entry.bAct == act.bAct && entry.bLine == act.bLine) {
+            act.bCam = entry.bCam;
+            return;
+        }
+    }
+}
+
+uint8_t CCompile::GetStartCode(const uint8_t* row) const {
+    if (m_bTranFirst || row == nullptr) return 4;
+    const int limit = GetMaxCode(row, m_nWidth, m_nTranMode);
+    std::bitset<256> seen;
+    for (int i = 0; i < m_nWidth; ++i) {
+        if (row[i] > 3 && row[i] <= limit) seen.set(row[i]);
+    }
+    return static_cast<uint8_t>(4 + seen.count());
+}

@@ -1,0 +1,32 @@
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_act_classes.h"
+
+int CCompile::GetStep(uint8_t code, uint8_t action) {
+    for (int step = 1; step <= 3; ++step) {
+        if (m_bActStep[code][step] == action) return step;
+    }
+    return -1;
+}
+
+uint8_t CCompile::GetMinStep(const uint8_t* row, const uint8_t* steps, const uint8_t* mask,
+                             uint8_t skipFake) const {
+    uint8_t best = 4;
+    if (row == nullptr || steps == nullptr) return best;
+    for (int i = 0; i < m_nWidth; ++i) {
+        if (mask != nullptr && mask[i] == 0) continue;
+        const uint8_t a = CurrentAction(row, steps, i);
+        if (a == 0) continue;
+        if (skipFake && (a == 24 || a == 33)) continue;
+        if (steps[i] < best) best = steps[i];
+    }
+    return best;
+}
+
+int CCompile::IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t* mask) const {
+    if (row == nullptr || steps == nullptr) return 1;
+    for (int i = 0; i < m_nWidth; ++i) {
+        if (mask != nullptr && mask[i] == 0) continue;
+        if (CurrentAction(row, steps, i) != 0) return 0;
+    }
+    return 1;
+}

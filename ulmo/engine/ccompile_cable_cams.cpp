@@ -1,0 +1,131 @@
+#include <bit>
+
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_row_content.h"
+#include "ulmo/model/act_step.h"
+#include "ulmo/model/ccheck.h"
+#include "ulmo/model/status_codes.h"
+
+// Can the step-1 actions of a whole row be served by the cam triangles of one pass?
+
+namespace {
+
+// Triangle classes a step-1 action needs on the front and on the back bed.
+struct IronBits {
+    uint8_t front;
+    uint8_t back;
+};
+
+IronBits IronBitsOf(uint8_t action) {
+    switch (action) {
+    case 1: case 8: return {8, 0};
+    case 2: case 9: return {0, 8};
+    case 3: case 10: return {8, 8};
+    case 4: return {1, 0};
+    case 5: return {0, 1};
+    case 6: return {8, 1};
+    case 7: return {1, 8};
+    case 11: return {0x10, 0};
+    case 12: case 25: return {0, 0x10};
+    case 13: return {1, 1};
+    case 14: return {0x10, 0x10};
+    case 15: return {0x20, 0};
+    case 21: return {2, 0};
+    case 22: return {0, 2};
+    case 23: return {2, 2};
+    case 26: return {0, 0x20};
+    case 27: case 42: return {8, 0x40};
+    case 28: return {0x10, 0x80};
+    case 29: return {0x80, 0x10};
+    case 30: return {0x80, 0};
+    case 31: return {0, 0x80};
+    case 32: return {0x80, 0x80};
+    case 44: return {0x40, 8};
+    case 54: return {4, 0};
+    case 55: return {0, 4};
+    default: return {0, 0};
+    }
+}
+
+// The classes of one bed that exclude each other.
+constexpr uint8_t kIronExclusive = 0x01 | 0x02 | 0x04 | 0x40 | 0x80;
+
+bool IronFails(uint8_t f, uint8_t b) {
+    const uint8_t either = f | b;
+    return std::popcount(static_cast<unsigned>(f & kIronExclusive)) > 1 ||
+           std::popcount(static_cast<unsigned>(b & kIronExclusive)) > 1 ||
+           ((f & 8) && (f & 0x10)) || ((f & 8) && (b & 0x10)) || ((f & 0x10) && (b & 8)) ||
+           ((b & 0x10) && (b & 8)) || ((f & 0x80) && (either & 8)) ||
+           ((b & 0x80) && (either & 8));
+}
+
+constexpr uint8_t kIntarsiaKnitType = 81;
+
+}  // namespace
+
+int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
+    if (row == nullptr) return 0;
+    uint8_t f = 0;
+    uint8_t b = 0;
+    for (int i = 0; i < m_nWidth; ++i) {
+        const uint8_t code = row[i];
+        if (m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)) continue;
+        const IronBits bits = IronBitsOf(m_bActStep[code][1]);
+        f |= bits.front;
+        b |= bits.back;
+        if (IronFails(f, b)) return i + 1;
+    }
+    return 0;
+}
+
+int CCompile::CheckTriangle(const uint8_t* row, uint8_t knitType) const {
+    if (row == nullptr) return 0;
+    bool knit = false;
+    bool drop = false;
+    bool tuck = knitType == kIntarsiaKnitType;
+    bool dens = false;
+    bool rFront = false;
+    bool rFrontTuck = false;
+    bool rBack = false;
+    bool rBackTuck = false;
+    bool gather = false;
+    bool backKnit = false;
+    for (int i = 0; i < m_nWidth; ++i) {
+        const uint8_t code = row[i];
+        const uint8_t a = m_bActStep[code][1];
+        if (IsOneOf(a, {11, 12, 14, 25})) {
+            drop = true;
+            if (a != 11) backKnit = true;
+        } else if (!IsNonKnitCode(code)) {
+            if (m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)) continue;
+            knit = true;
+            if (IsOneOf(a, {2, 3, 5, 6, 7, 9, 10, 13, 22, 23, 44})) backKnit = true;
+            if (m_bRDF) {
+                if (IsOneOf(a, {1, 3, 6, 8, 10, 21, 23, 42})) rFront = true;
+                if (IsOneOf(a, {2, 3, 7, 9, 10, 22, 23, 44})) rBack = true;
+                if (IsOneOf(a, {4, 7, 13})) rFrontTuck = true;
+                if (IsOneOf(a, {5, 6, 13})) rBackTuck = true;
+            }
+        }
+        if (a == 42 || a == 44) {
+            dens = true;
+        } else if (a == 13 || (a >= 4 && a <= 7)) {
+            tuck = true;
+        }
+        if (a == 27) gather = true;
+        if ((knit && drop) || (tuck && dens) || (rFront && rFrontTuck) || (rBack && rBackTuck) ||
+            (gather && backKnit)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+int CCompile::CheckRowCams(const uint8_t* row, uint8_t knitType, int optRow, int iron) const {
+    int needle = iron ? CheckIron(row, knitType) : 0;
+    if (needle == 0) needle = CheckTriangle(row, knitType);
+    if (needle == 0) return 1;
+    SendStatus(ZT_ST_CAM_ERROR,
+               StatusRowCol(CCheck::GetSrcLine(m_pOptRows, m_nOptLen, optRow), needle));
+    return 0;
+}

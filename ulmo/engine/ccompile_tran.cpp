@@ -1,0 +1,217 @@
+#include <algorithm>
+
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_act_classes.h"
+
+namespace {
+
+constexpr uint32_t kEarlyTranWait = 1u << 1;  // step-1 transfers wait for the knitting
+constexpr int kSeparateModeShift = 5;         // m_nCompileFlags bits 5-12
+constexpr uint32_t kSeparateModeMask = 0xFFu << kSeparateModeShift;
+
+}  // namespace
+
+int CCompile::GetFanzhenFirst(const uint8_t* row, uint8_t* steps) {
+    if (row == nullptr || steps == nullptr) return -1;
+    for (int i = 0; i < m_nWidth; ++i) {
+        if (steps[i] != 1) continue;
+        const uint8_t a = m_bActStep[row[i]][1];
+        if (a != 16 && a != 17) continue;
+        if (!(m_nDrop4Tran & kEarlyTranWait)) return i;
+        steps[i] = 2;
+    }
+    return -1;
+}
+
+void CCompile::GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out) {
+    if (row == nullptr || out == nullptr) return;
+    for (int i = 0; i < len && i < m_nWidth; ++i) {
+        const uint8_t a = m_bActStep[row[i]][1];
+        if (a != 16 && a != 17) continue;
+        out[i] = a == 16 ? 4 : 5;
+        m_nDrop4Tran |= kEarlyTranWait;
+    }
+}
+
+int CCompile::IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
+    if (m_bRockPending || row == nullptr || steps == nullptr) return 0;
+    const uint8_t least = GetMinStep(row, steps, nullptr, 0);
+    for (int i = 0; i < m_nWidth; ++i) {
+        if (IsKnitAction(CurrentAction(row, steps, i))) return 0;
+    }
+    bool tran = false;
+    bool rock = false;
+    for (int i = 0; i < m_nWidth; ++i) {
+        if (steps[i] != least) continue;
+        const uint8_t a = CurrentAction(row, steps, i);
+        if (a == 0) continue;
+        if (IsTranAction(a)) {
+            if (steps[i] < 3) return 1;
+            tran = true;
+        } else if (IsRockLetter(a)) {
+            rock = true;
+        }
+    }
+    return tran && !rock ? 1 : 0;
+}
+
+int CCompile::IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) const {
+    if (row == nullptr || steps == nullptr) return 1;
+    for (int i = 0; i < len && i < m_nWidth; ++i) {
+        for (int step = steps[i] < 1 ? 1 : steps[i]; step <= 3; ++step) {
+            const uint8_t a = m_bActStep[row[i]][step];
+            if (a != 0 && !IsTranAction(a)) return 0;
+        }
+    }
+    return 1;
+}
+
+void CCompile::ProcessFanzhen(uint8_t* out, const uint8_t* mask) const {
+    if (out == nullptr || mask == nullptr) return;
+    const int count = std::min<int>(m_nWidth, static_cast<int>(m_pLoopCount.size()));
+    for (int i = 0; i < count; ++i) {
+        if (mask[i] == 0) continue;
+        const tagKNITINFO& cnt = m_pLoopCount[i];
+        if (cnt.bFront && cnt.bBack) {
+            out[i] = 3;
+        } else if (cnt.bFront) {
+            out[i] = 1;
+        } else if (cnt.bBack) {
+            out[i] = 2;
+        }
+    }
+}
+
+void CCompile::GetSeparateTranSect(const uint8_t* row, const uint8_t* steps, int len) {
+    const int kept = static_cast<int>((m_nCompileFlags & kSeparateModeMask) >> kSeparateModeShift);
+    const auto keep = [this](int mode) {
+        m_nCompileFlags = (m_nCompileFlags & ~kSeparateModeMask) |
+                          (static_cast<uint32_t>(mode) << kSeparateModeShift);
+    };
+    if (m_bKnitPass) {
+        if (kept == TRAN_MODE_STEP1_KNIT) return;
+        ReadTransferSection(m_vTransfer, row, len);
+        keep(TRAN_MODE_STEP1_KNIT);
+        return;
+    }
+    const int mode = GetTranSeparateMode(row, steps, len, m_bActStep, m_vSuoguPair);
+    if (mode == kept) return;
+    if (mode == TRAN_MODE_STEP1_TRAN) {
+        GetStepTranSect(m_vTransfer, row, steps, len, m_bActStep, 1);
+    } else if (mode == TRAN_MODE_STEP2_TRAN) {
+        GetStepTranSect(m_vTransfer, row, steps, len, m_bActStep, 2);
+    } else if (mode == TRAN_MODE_STEP3_TRAN) {
+        GetStepTranSect(m_vTransfer, row, steps, len, m_bActStep, 3);
+    } else if (mode >= TRAN_MODE_FIRST_ROCK && mode <= TRAN_MODE_LAST_ROCK) {
+        GetRockTranSect(m_vTransfer, row, steps, len, m_bActStep, mode, m_vSuoguPair);
+    }
+    keep(mode);
+}
+
+int CCompile::GetTranSect(tagTRANSFER& section, int needle) const {
+    if (!m_n1x1Mode) {
+        for (const tagTRANSFER& t : m_vTransfer) {
+            if (TransferHit{needle}(t)) {
+                section = t;
+                return 1;
+            }
+        }
+        return 0;
+    }
+    // 1x1 mode: the halved starts, grouped while each lies within 2 of the one
+    // before; the group still open at the end of the list is searched too.
+    const int half = needle / 2;
+    bool open = false;
+    tagTRANSFER group{};
+    for (const tagTRANSFER& t : m_vTransfer) {
+        const int start = t.nFirst / 2;
+        if (open && start - group.nLast >= 3) {
+            if (TransferHit{half}(group)) {
+                section = group;
+                return 1;
+            }
+            open = false;
+        }
+        if (!open) {
+            group = tagTRANSFER{static_cast<int16_t>(start), static_cast<int16_t>(start), -1};
+            open = true;
+        }
+        group.nLast = static_cast<int16_t>(start);
+    }
+    if (open && TransferHit{half}(group)) {
+        section = group;
+        return 1;
+    }
+    return 0;
+}
+
+int CCompile::IsRightTran(const uint8_t* row, const uint8_t* steps, int x, int needle) const {
+    tagTRANSFER section{};
+    if (!GetTranSect(section, needle)) return 1;
+    if (row == nullptr || steps == nullptr || needle < 0 || needle >= m_nWidth) return 1;
+    const int last = std::min<int>(section.nLast, m_nWidth - 1);
+    if (last >= 0 &&
+        IsRightEdge(m_pLoopOrigin.data(), std::min<int>(m_nWidth, m_pLoopOrigin.size()),
+                    section.nFirst, last)) {
+        // The last needle's action decides; a trailing fake transfer only says which
+        // needle follows, so the needle before it stands in.
+        const int ref = IsFakeTranCode(row[last]) && last > 0 ? last - 1 : last;
+        const uint8_t act = CurrentAction(row, steps, ref);
+        bool same = true;
+        for (int i = needle; i <= ref; ++i) {
+            if (CurrentAction(row, steps, i) != act) {
+                same = false;
+                break;
+            }
+        }
+        if (same) return IsRightTran2RghtEdge(row, steps, x, needle, section);
+    }
+    const int group = m_nTranMode;
+    const int stride = m_n1x1Mode ? 2 : 1;
+    int free = 0;
+    for (int i = needle - stride; i >= section.nFirst && i >= 0; i -= stride) {
+        const bool inPass = i < static_cast<int>(m_pTranMask.size()) && m_pTranMask[i] != 0;
+        if (!inPass) {
+            if (++free == group) return 1;
+        } else if (needle - i >= group || free > 0) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int CCompile::IsRightTran2RghtEdge(const uint8_t* row, const uint8_t* steps, int, int needle,
+                                   const tagTRANSFER& section) const {
+    if (row == nullptr || steps == nullptr || needle < 0 || needle >= m_nWidth) return 1;
+    const uint8_t act = CurrentAction(row, steps, needle);
+    int from = std::min<int>(section.nLast, m_nWidth - 1);
+    while (from > needle && CurrentAction(row, steps, from) != act) --from;
+    // Groups of m_nTranMode needles, counted from the right end, alternate between
+    // this pass and a later one.
+    if (m_nTranMode == 0) return 1;
+    const int counted = from - needle;
+    return (counted / m_nTranMode) % 2 == 0 ? 1 : 0;
+}
+
+int CCompile::IsTranRsvdNext(int needle) {
+    const int group = m_nTranMode;
+    // Without a grouping every transfer goes now.
+    if (group == 0) return 1;
+    tagTRANSFER section{};
+    if (GetTranSect(section, needle) && section.nLast - section.nFirst < group) return 0;
+    constexpr int kCounterShift = 6;
+    constexpr uint32_t kCounterMask = 0xFu << kCounterShift;
+    constexpr uint32_t kPostpone = 1u << 5;
+    if (m_bTranAllowed) {
+        int counter = static_cast<int>((m_nDrop4Tran & kCounterMask) >> kCounterShift);
+        if (counter < group) {
+            ++counter;
+        } else {
+            counter = 1;
+            m_nDrop4Tran ^= kPostpone;
+        }
+        m_nDrop4Tran = (m_nDrop4Tran & ~kCounterMask) |
+                       (static_cast<uint32_t>(counter) << kCounterShift);
+    }
+    return m_nDrop4Tran & kPostpone ? 0 : 1;
+}

@@ -1,0 +1,117 @@
+#include <algorithm>
+#include <vector>
+
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_row_content.h"
+
+namespace {
+
+constexpr uint32_t kTranModeAbove10 = 1u << 4;  // m_nDrop4Tran: option byte 101 above 10
+
+// Link transfer values: even ones move a loop from the front to the back, odd ones
+// from the back to the front.
+bool ToBack(uint8_t v) { return v == 4 || v == 6 || v == 8 || v == 10; }
+bool ToFront(uint8_t v) { return v == 5 || v == 7 || v == 9 || v == 11; }
+
+}  // namespace
+
+int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next,
+                               const uint8_t* beds, int len, int skipRock) const {
+    if (out == nullptr || next == nullptr || beds == nullptr) return 0;
+    int written = 0;
+    for (int i = 0; i < len && i < m_nWidth; ++i) {
+        if (m_pLinkTran != nullptr && m_pLinkTran[i] != 0) {
+            out[i] = m_pLinkTran[i];
+            written = 1;
+            continue;
+        }
+        const uint8_t code = next[i];
+        // A stitch of the next row that racks first moves its own loop.
+        if (skipRock && !IsNonKnitCode(code) && HasRock(code)) continue;
+        const uint8_t bed = m_bActStep[code][0];
+        if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
+            out[i] = 4;
+            written = 1;
+        } else if ((beds[i] == 2 || beds[i] == 3) && bed == 1) {
+            out[i] = 5;
+            written = 1;
+        }
+    }
+    return written;
+}
+
+int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const {
+    if (sel == nullptr || link == nullptr) return 0;
+    if (len > m_nWidth) len = m_nWidth;
+    if (len <= 0) return 0;
+    std::fill(sel, sel + len, 0);
+    const int stride = m_n1x1Mode ? 2 : 1;
+    const int group = m_nTranMode;
+    bool toBack = false;   // a front-to-back needle was selected
+    bool toFront = false;  // a back-to-front needle was selected
+
+    // One needle of a run: its group state decides, and with RDF the direction
+    // opposite to one already selected waits.
+    const auto choose = [&](int i, int state) {
+        const uint8_t v = link[i];
+        if (m_bRDF && ((ToFront(v) && toBack) || (ToBack(v) && toFront))) return;
+        sel[i] = static_cast<uint8_t>(state);
+        if (state) {
+            toBack = toBack || ToBack(v);
+            toFront = toFront || ToFront(v);
+        }
+    };
+
+    // The run at the right edge of the knitting, counted from its right end.
+    int runFirst = len;
+    if (group != 0) {
+        const int loops = std::min<int>(len, static_cast<int>(m_pLoopOrigin.size()));
+        int last = loops - 1;
+        while (last >= 0 && !m_pLoopOrigin[last].bFront && !m_pLoopOrigin[last].bBack) --last;
+        if (last >= 0 && link[last] != 0) {
+            int counter = 0;
+            int state = 1;
+            for (int i = last; i >= 0 && link[i] != 0; i -= stride) {
+                if (++counter > group) {
+                    counter = 1;
+                    state = !state;
+                }
+                choose(i, state);
+                runFirst = i;
+            }
+        }
+    }
+    // The rest from the left; an empty link byte restarts the grouping.
+    int counter = 0;
+    int state = 1;
+    for (int i = 0; i < runFirst; i += stride) {
+        if (link[i] == 0) {
+            counter = 0;
+            state = 1;
+            continue;
+        }
+        if (group != 0 && ++counter > group) {
+            counter = 1;
+            state = !state;
+        }
+        choose(i, state);
+    }
+    // Option byte 101 above 10: the needles still waiting that go the way of a selected
+    // one make a pass of their own.
+    if (m_nDrop4Tran & kTranModeAbove10) {
+        std::vector<int> added;
+        for (int i = 0; i < len; ++i) {
+            if (sel[i] || link[i] == 0) continue;
+            const uint8_t v = link[i];
+            if ((toFront && (v == 5 || v == 9)) || (toBack && (v == 4 || v == 8))) added.push_back(i);
+        }
+        if (!added.empty()) {
+            std::fill(sel, sel + len, 0);
+            for (int i : added) sel[i] = 1;
+        }
+    }
+    for (int i = 0; i < len; ++i) {
+        if (sel[i]) return 1;
+    }
+    return 0;
+}
