@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "tests/support/raster_picture.h"
 
 namespace {
 
@@ -83,14 +84,7 @@ TEST(DrawGridTest, NegativeHeightDrawsNoHorizontalLines) {
   EXPECT_EQ(raster.At(0, 1), kBackground);
 }
 
-std::string Picture(const Raster& raster) {
-  std::string out;
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) out += raster.At(x, y) == draw::kWhite ? '.' : '#';
-    out += '\n';
-  }
-  return out;
-}
+using zt_test::Picture;
 
 TEST(DrawGridTest, PlainGrid) {
   Raster raster(14, 8);

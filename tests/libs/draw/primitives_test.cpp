@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/raster_picture.h"
+
 namespace {
 
 using draw::Pen;
@@ -14,14 +16,7 @@ using draw::Raster;
 
 constexpr uint32_t kInk = 0x102030;
 
-std::string Picture(const Raster& raster) {
-  std::string out;
-  for (int y = 0; y < raster.height(); ++y) {
-    for (int x = 0; x < raster.width(); ++x) out += raster.At(x, y) == draw::kWhite ? '.' : '#';
-    out += '\n';
-  }
-  return out;
-}
+using zt_test::Picture;
 
 Raster Drawn(int w, int h, const std::function<void(Raster&)>& paint) {
   Raster raster(w, h);
