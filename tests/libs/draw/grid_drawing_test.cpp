@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include "tests/support/raster_picture.h"
 
 namespace {
