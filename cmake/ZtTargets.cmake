@@ -4,19 +4,29 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# zt_add_gtest(<name> LABEL headless|gui SOURCES ... LIBS ...)
+# zt_add_gtest(<name> LABEL headless|gui SOURCES ... LIBS ... [OWN_MAIN])
+# OWN_MAIN: the sources bring their own main() (the window tests start wx first).
 function(zt_add_gtest name)
-  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL MATCHES "^(headless|gui)$")
     message(FATAL_ERROR "zt_add_gtest(${name}): LABEL must be headless or gui")
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
   target_compile_definitions(${name} PRIVATE ZT_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
+  # Window tests share one X display: they run one at a time so that no other
+  # test's window covers the pixels one of them samples.
+  set(serial FALSE)
+  if(ARG_LABEL STREQUAL "gui")
+    set(serial TRUE)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} RUN_SERIAL ${serial}
     DISCOVERY_TIMEOUT 30)
 endfunction()
 
