@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ulmo/engine/aux_con.h"
 #include "ulmo/engine/engine_records.h"
 #include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/ccpl.h"
@@ -225,6 +226,150 @@ public:
     int HasSameRock(const uint8_t* row, const uint8_t* steps,
                     const std::vector<tagACT>& acts) const;
 
+    // Jacquard, intarsia and V-neck needles
+    // `rows` are the needle's rows of the three planes: codes, colour (or carrier)
+    // line, per-needle backing types. Needles are 0-based, section needles 1-based.
+    // The jacquard row counter is m_nRowMark1, the user-table row m_nRowMark2, double
+    // width m_n1x1Mode; the back work row is m_pTflwBack. Machine-row values: 0x22 a
+    // back stitch, 15 no selection, 255 a needle kept clear.
+
+    // One needle of a jacquard pass of `colour` (1-16, or 17 for the elastic line)
+    // into the front and back rows; counter is the jacquard row counter.
+    void ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, uint8_t* front,
+                        uint8_t* back, int needle, uint8_t colour, uint8_t& nextCam,
+                        int counter);
+    // Back stitches of the pass colour by one backing type over the needles
+    // section.nFirst..section.nLast. index is the colour's place 0..count-1 among
+    // the row's colours; mark is the caller's row that types 6 and 7 share between
+    // the passes of a row. A count below 2 backs as with one colour.
+    void GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
+                     const tagTRANSFER& section, uint8_t count, uint8_t type, uint8_t index,
+                     const std::vector<tagYARNINFO>& yarns, uint8_t* mark);
+    // The same for needles 0..width-1 by the backing types 2-15 of rows[2]; the last
+    // argument is not read.
+    void GetBackLine(const uint8_t* const* rows, uint8_t* back, uint8_t colour, int16_t width,
+                     uint8_t count, uint8_t index, const std::vector<tagYARNINFO>& yarns,
+                     uint8_t*);
+    // 1 + the number of distinct colour keys of the list below key.
+    static uint8_t GetColorIndex(uint8_t key, const std::vector<tagYARNINFO>& yarns);
+    // Three-colour work row (colour keys, 17 none) of backing types 7 and 8 over the
+    // needles 1..section.nLast; nothing unless count is 3. The last argument is not
+    // read.
+    void GetBackData(const uint8_t* line, const tagTRANSFER& section, uint8_t count,
+                     uint8_t type, const std::vector<tagYARNINFO>& yarns, int);
+    // The first colour key of the list that is neither a nor b; 0 when none.
+    static uint8_t GetThirdColor(uint8_t a, uint8_t b, const std::vector<tagYARNINFO>& yarns);
+    // Third colour seen from needle + step, walking by step (0 for a step of 0).
+    uint8_t GetTColor(int needle, const int16_t* work, const uint8_t* line, int width, int step,
+                      const std::vector<tagYARNINFO>& yarns);
+    // Work-row fills of backing type 7 over the 1-based needles first..end; colours
+    // is the mask of the row's colour keys (bit k-1 for key k). The last argument of
+    // the new method is not read.
+    void GetTflwBagDeer4Old3Color(const uint8_t* line, int first, int end, uint16_t colours);
+    void GetTflwBagDeer4New3Color(const uint8_t* line, int first, int end, uint16_t colours,
+                                  int);
+    // Three-colour mesh over the 1-based needles start..end into out.
+    static void GetBackMesh37Mode(uint8_t* out, const uint8_t* line, int start, int end,
+                                  const std::vector<tagYARNINFO>& yarns);
+    // Keeps up to 51 needles beside the knitting clear (255 in the front row) when
+    // the pass meets a partner carrier: left of it for carriers 1-8, right for 9-16.
+    void TakeTFlwGauze(uint8_t* front, const uint8_t* back,
+                       const std::vector<tagYARNINFO>& yarns);
+    // 1 when a carrier or partner of the list is the partner (c and c + 8) of one in
+    // the current system's carrier table.
+    int HasRptGauze(const std::vector<tagYARNINFO>& yarns) const;
+    // The 16 carrier pairs in reverse order, pairs with a carrier outside 1-16
+    // dropped, packed to the front and followed by zero pairs.
+    static void ReverseGauze(uint8_t* pairs);
+    // -1 for no section; the first section's nStart + 1 when its carrier (bValue)
+    // occurs again later; 0 when every carrier occurs once.
+    static int CheckTFlwGauze(const std::vector<tagSUOGU>& sections);
+    // CheckTFlwGauze for the 1-based option row optRow: 1 when the row may be
+    // compiled; 0 when it has no section, or, after ZT_ST_TFLW_GAUZE_REPEAT with the
+    // source row and that needle, when a carrier repeats.
+    int ReportTFlwGauze(const std::vector<tagSUOGU>& sections, int optRow) const;
+    // With no loop on the back bed (loop-origin flags), codes 1 and 8 become 9 on
+    // even and 4 on odd needles: 1; else 0 and the row unchanged.
+    int GetTflwDigLine(uint8_t* row, int width) const;
+    // The back work row, one byte per needle (allocated on first use).
+    uint8_t* TflwBackRow();
+
+    // One needle of an intarsia pass into the machine row (a value in both nibbles)
+    // and its loop records; srcRow is the 0-based row.
+    void ProcessYintaAct(const uint8_t* const* rows, uint8_t* out, const uint8_t* steps,
+                         int needle, uint8_t& nextCam, int srcRow);
+    // The V-neck twin: one cam value per (action, colour-line byte) in `acts`.
+    void ProcessZTVAct(std::vector<tagZTVACT>& acts, const uint8_t* const* rows, uint8_t* out,
+                       const uint8_t* steps, int needle, uint8_t& nextCam);
+    // The widest run of empty needles with stitches on both sides; 0 when none.
+    static int16_t GetHllwLen(const uint8_t* row, int16_t width);
+    // Adds carrier 1-16 to m_nYintaWord (bit 16 - c); carrier 1 or one above 16
+    // clears the word first.
+    void GetYintaValue(uint8_t carrier);
+    // Reserves the next bit of m_nGauzeGroup (from bit 7 down) for a carrier pair.
+    void GetGauzeGroupValue(const uint8_t* pair);
+    // nStart (last 0) or nEnd of the first section of the carrier; when none, 0, or
+    // m_nWidth - 1 with last set.
+    int16_t GetYintaGauzePos(std::vector<tagSUOGU> sections, uint8_t carrier, int last) const;
+    // 4 when a needle's current action is 1, 3, 6, 7, 8, 10, 13 or 15, else 5.
+    uint8_t GetHangsType(const uint8_t* row, const uint8_t* steps) const;
+    // Appends a and b (when non-zero) behind the last used of 8 slots; 0 when one did
+    // not fit, else 1.
+    static int GetNxtGauze(uint8_t* slots, uint8_t a, uint8_t b);
+
+    // Racking words and machine parameters
+    // Read from the pass being closed: each cam system's first action (m_vActInfo)
+    // and option row (m_nSysOptRow; a row outside the m_nRows ZT_OPT rows reads as
+    // zeros), and in a macro row (m_nMacroNo and m_nMacroLine both below 64) the
+    // macro's option columns, which replace row values where they are non-zero.
+
+    // Needles of a racking letter with the sign of the byte: a-g / A-G 1-7, i-q /
+    // I-Q 8-16, negated letters negative; 0 for anything else (H too).
+    static int16_t GetRockNum(uint8_t letter);
+    // Racking word of the 182-byte record (stored low byte first): direction 0x40
+    // right or 0x80 left in the low byte, the count in bits 8-11 (clamped to 15),
+    // option flags in bits 12-15. The third argument is not read.
+    uint16_t GetRockInfo(const uint8_t* opt, int rowLen, int) const;
+    // Racking word of the 128-byte record: the count in bits 8-11 (clamped to 15,
+    // then doubled within its four bits in double pitch), direction, over-racking and
+    // position bits in the low byte, the speed in bits 14-15. Kept in m_nLastRock,
+    // which a pass without a .dat line in systems 1 and 2 gets again.
+    uint16_t GetCntRockInfo(const uint8_t* opt, int rowLen, int);
+
+    // Indices of m_bLastParam.
+    enum : int {
+        kLastDumu, kLastSpeed, kLastLabu, kLastFulabu, kLastKaihe,
+        kLastRetLen, kLastSpread, kLastSink, kLastStopPos, kLastQdLali
+    };
+    // Machine parameters of the pass, from the rows of m_pOptRows (m_nOptLen wide).
+    // A chosen value of 0 becomes the parameter's last value, and the result is kept
+    // as the last value. The empty-pass value m_nNullSpeed, when set, is given to a
+    // pass without .dat lines (the last value untouched).
+    uint8_t GetZTDumu(int sys);   // density of the 0-based cam system
+    uint8_t GetZTSpeed();
+    uint8_t GetZTLabu();          // low roller
+    uint8_t GetZTFulabu();        // high roller, by the high-roller mode m_nKTFuLabu
+    uint8_t GetZTKaihe();         // high roller open and close
+    uint8_t GetZTRetLen();        // return distance
+    uint8_t GetZTSpread();
+    uint8_t GetZTSink();
+    uint8_t GetZT2Sink(int sys);  // 1-based system 2, any other value system 1
+    uint8_t GetZTStopPos();       // parking point of carriers 1-8
+    uint8_t GetZTQdLali();        // comb pull
+    uint8_t GetDumuAdjust() const;  // density adjustment 1-5
+
+    // The option row of the 0-based cam system; null outside the rows (or for a row
+    // narrower than a ZT_OPT record).
+    const uint8_t* GetSysOptRow(const uint8_t* opt, int rowLen, int sys) const;
+    // Option column 0-47 of the current macro line; 0 outside a macro row.
+    uint8_t GetMacroOpt(int column) const;
+    // First action of the 0-based cam system's list; 0 for an empty list.
+    uint8_t GetFirstAct(int sys) const;
+    // 1 when no bed half of the first `systems` cam systems has a .dat line.
+    int HasNoDatLine(int systems) const;
+    // The value, or the parameter's last value for 0; kept as the last value.
+    uint8_t KeepParam(int index, uint8_t value);
+
     // Engine object
     // One compile object lives for one compile; its pass state is reset per compile.
     // The needle count is the base's m_nWidth (not shadowed here). Owned buffers are
@@ -367,10 +512,62 @@ public:
     // Bits 0-2 yarn-knot / parameter field, 3 more than one loop on a bed, 5-12 the
     // cached transfer-separation mode, 13 code records hold action codes.
     uint32_t m_nCompileFlags = 0;
+    static constexpr uint32_t kMultiLoopFlag = 1u << 3;  // m_nCompileFlags: two loops on a bed
     std::vector<tagGAUZEINFO> m_pGauzeInfo;  // carrier plan, one per pattern row
     uint16_t m_nIdleCount[16];             // per-carrier counters, 6 at start
     const uint8_t* m_pLinkTran = nullptr;  // preset link transfers per needle, or none
     uint8_t m_bPrevCnt[256] = {};          // copies of the previous 128-byte record
     std::vector<uint8_t> m_pTranMask;      // 1 where a transfer of the pass was accepted
     int m_bTranAllowed = 0;                // current transfer allowed by the spacing rule
+
+    // Carrier positions and automatic corrections
+    // Needles and carrier positions are 1-based here unless said otherwise; the
+    // carrier plan is m_pGauzeInfo (one record per pattern row, 0-based index).
+
+    // The in/out byte of every carrier 1-16 named in cam system sys's (1-4) carrier
+    // pairs becomes state (1 brought in, 2 taken out).
+    void SaveGauzeIO(uint8_t state, int sys);
+    // Where the carrier can wait out of the way of the rows that follow the 1-based
+    // row (a row outside 1..height counts as row 1): a needle 1..width, moving right
+    // for direction 0 and left otherwise, or 0 when it need not move.
+    int GetGauzeSafePos(uint8_t carrier, int row, uint8_t direction);
+    // First or (wantStart 0) last needle of the first section of the carrier; 0 when
+    // none.
+    static int GetGauzeStopPos(const std::vector<tagSUOGU>& sections, uint8_t carrier,
+                               int wantStart);
+    // The first IsConflict of the action (racking rock, at the needle) with the
+    // actions of the cam systems before the current one; 0 when none.
+    int IsActConflictToPreCams(uint8_t action, int8_t rock, int needle);
+    // Hanging-stitch warning for a needle (0-based) that knits code 1 (checks its back
+    // loop) or 2 (its front loop) in the 0-based row: a loop formed 7 or more source
+    // rows earlier is appended once to m_pWarnVct.
+    void CheckNeedleHanged(uint8_t code, int needle, int row, const uint8_t* opt,
+                           int optWidth);
+    // Takes the carriers that are already near their saved position out of their
+    // take-out programs and removes the programs that are left with no carrier.
+    void DeleteExtraAuxPro();
+    // Reports the missing automatic drop-off markers (ZT_ST_DROP_*) from bits 3-5 of
+    // m_nModeFlags and m_nWidthMarkCopy; sets m_bMacDropDone when it sent one.
+    void CheckAutoMacDrop();
+    // Doubles a transfer of one cam system of a 128-byte record onto the other, empty
+    // one (command 8), against the previous record m_bPrevCnt; keeps rec as the new
+    // previous record.
+    void AutoDrop4Transfer(uint8_t* rec);
+    // Widens the shaped edge of the 0-based row k (codes of width needles) by one
+    // needle towards the next row's edge, by the carrier plan of rows k-1 .. k+1.
+    void AutoAddNeedle(uint8_t* row, const uint8_t* next, int width, int k);
+    // Widens plane-0 rows 0 .. rows-3 towards the edges of the two rows above them.
+    static void AutoModifyEdge(uint8_t* const* planes, int width, int rows,
+                               const tagGAUZEINFO* plans);
+
+    AuxConList m_pAuxList;                 // auxiliary programs, newest first
+    // Per carrier (index n-1): its take-out program (null none) and the needle
+    // position saved with it.
+    tagAUXCON* m_pGauzeAuxPro[16] = {};
+    int16_t m_nGauzeSavedPos[16] = {};
+    // Bits 4-5 of m_nModeFlags as they were when the second-piece start marker was met.
+    int m_nWidthMarkCopy = 0;
+    // Edge adjustments AutoAddNeedle leaves for its next call.
+    int16_t m_nAddNeedleLeft = 0;
+    int16_t m_nAddNeedleRight = 0;
 };

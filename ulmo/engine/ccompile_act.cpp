@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr uint32_t kMultiLoopFlag = 1u << 3;     // a needle would hold two loops on a bed
 constexpr uint32_t kActionKeysFlag = 1u << 13;   // code records keyed by action code
 
 // Highest cam number a nibble can hold; beyond it a needle takes a fixed byte.

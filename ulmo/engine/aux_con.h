@@ -1,0 +1,23 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <vector>
+
+// An automatic take-out program of controller type 5: machine rows and 128-byte
+// control records that move carriers, run before one line of the main program.
+struct tagAUXCON {
+    static constexpr uint8_t kRemove = 2;  // bState: found superfluous, to be removed
+
+    uint16_t nConIndex = 0;  // 0-based index of the main control record it belongs to
+    uint16_t nDatLine = 0;   // 1-based main .dat line before which it runs
+    uint8_t bState = 0;
+    // Needle-code rows (one byte per needle) and control records, oldest first.
+    std::vector<std::vector<uint8_t>> vLines;
+    std::vector<std::array<uint8_t, 128>> vRecords;
+};
+
+// The engine's auxiliary programs, newest first. Elements keep their address while
+// others are added or removed, so a carrier may point at its program.
+using AuxConList = std::list<tagAUXCON>;
