@@ -5,7 +5,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
 
 PACKAGES=(cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev
-          libwxgtk3.2-dev xvfb xauth fonts-wqy-microhei imagemagick libbenchmark-dev)
+          libwxgtk3.2-dev xvfb xauth fonts-wqy-microhei imagemagick libx11-dev libbenchmark-dev)
 
 install_missing() {
   local missing=()

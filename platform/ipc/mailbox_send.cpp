@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 #include <vector>
@@ -26,10 +25,7 @@ SendResult MailboxSend(std::string_view name, uint32_t dwData, std::span<const u
     const int fd = ConnectMailbox(*path, deadline);
     if (fd < 0) return errno == EAGAIN ? SendResult::TimedOut : SendResult::NoReceiver;
 
-    std::vector<uint8_t> frame(kMailboxFrameHeader + bytes.size());
-    PutU32LE(frame.data(), dwData);
-    PutU32LE(frame.data() + 4, static_cast<uint32_t>(bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), frame.begin() + kMailboxFrameHeader);
+    const std::vector<uint8_t> frame = MailboxFrame(dwData, bytes);
 
     uint8_t reply[kMailboxReplySize];
     IoStatus s = WriteFull(fd, frame.data(), frame.size(), deadline);

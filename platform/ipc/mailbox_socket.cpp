@@ -1,5 +1,6 @@
 #include "platform/ipc/mailbox_socket.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -8,6 +9,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "platform/win/byte_order.h"
 #include "platform/win/user_folders.h"
 
 namespace zt {
@@ -19,12 +21,6 @@ bool MakeAddress(const std::string& path, sockaddr_un* addr) {
     if (path.size() >= sizeof addr->sun_path) return false;
     std::memcpy(addr->sun_path, path.c_str(), path.size() + 1);
     return true;
-}
-
-// Milliseconds left until `deadline`, rounded up so that a wait never ends early.
-int MillisecondsLeft(MailboxClock::time_point deadline) {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - MailboxClock::now()).count();
-    return left <= 0 ? 0 : left > 1000000 ? 1000000 : static_cast<int>(left);
 }
 
 // Waits until `fd` is ready for `events`; false on time-out or failure.
@@ -41,6 +37,19 @@ IoStatus WaitReady(int fd, short events, MailboxClock::time_point deadline) {
 }
 
 }  // namespace
+
+int MillisecondsLeft(MailboxClock::time_point deadline) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - MailboxClock::now()).count();
+    return left <= 0 ? 0 : left > 1000000 ? 1000000 : static_cast<int>(left);
+}
+
+std::vector<uint8_t> MailboxFrame(uint32_t dwData, std::span<const uint8_t> bytes) {
+    std::vector<uint8_t> frame(kMailboxFrameHeader + bytes.size());
+    PutU32LE(frame.data(), dwData);
+    PutU32LE(frame.data() + 4, static_cast<uint32_t>(bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), frame.begin() + kMailboxFrameHeader);
+    return frame;
+}
 
 std::optional<std::string> MailboxSocketPath(std::string_view name) {
     const std::string file = RuntimeFileName(name);

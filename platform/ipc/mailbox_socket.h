@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zt {
 
@@ -17,6 +19,13 @@ using MailboxClock = std::chrono::steady_clock;
 inline constexpr size_t kMailboxFrameHeader = 8;
 // Bytes of the answer: the handler's result as int32 little-endian.
 inline constexpr size_t kMailboxReplySize = 4;
+
+// One message as it travels: the header, then the payload.
+std::vector<uint8_t> MailboxFrame(uint32_t dwData, std::span<const uint8_t> bytes);
+
+// Milliseconds left until `deadline`, rounded up so that a wait never ends early; 0 when
+// it has passed.
+int MillisecondsLeft(MailboxClock::time_point deadline);
 
 // <runtime folder>/mailbox/<safe name>, the folder made private first. nullopt when the
 // name is empty, the folder unusable or the path too long for a socket address.

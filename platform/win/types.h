@@ -18,8 +18,14 @@ using WPARAM = uintptr_t;
 using LPARAM = intptr_t;
 using LRESULT = intptr_t;
 
-inline constexpr BOOL TRUE = 1;
-inline constexpr BOOL FALSE = 0;
+// Macros, as the platform had them: wx defines the same ones with the same values
+// when they are missing, so the two headers can be included in either order.
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
 
 // COLORREF is 0x00BBGGRR.
 constexpr COLORREF RGB(uint8_t r, uint8_t g, uint8_t b) {

@@ -1,0 +1,64 @@
+#include "platform/ui/mfc/zt_doc_manager.h"
+
+#include <algorithm>
+
+namespace zt::ui {
+
+ZtDocManager::ZtDocManager(Template docTemplate) : template_(std::move(docTemplate)) {}
+
+ZtDocManager::~ZtDocManager() = default;
+
+ZtDocument* ZtDocManager::Adopt(std::unique_ptr<ZtDocument> document) {
+    document->SetDocManager(this);
+    documents_.push_back(std::move(document));
+    return documents_.back().get();
+}
+
+ZtDocument* ZtDocManager::OpenNewDocument() {
+    std::unique_ptr<ZtDocument> made = template_.createDocument ? template_.createDocument() : nullptr;
+    if (!made) return nullptr;
+    ZtDocument* document = Adopt(std::move(made));
+    document->SetTitle(template_.untitledBase + std::to_string(untitledCount_ + 1));
+    if (!document->OnNewDocument() || !template_.createFrame(*document)) {
+        RemoveDocument(document);
+        return nullptr;
+    }
+    ++untitledCount_;
+    return document;
+}
+
+ZtDocument* ZtDocManager::OpenDocumentFile(const std::string& path, bool addToRecentFiles) {
+    for (const auto& open : documents_) {
+        if (!open->GetPathName().empty() && open->GetPathName() == path) {
+            if (template_.activateFrame) template_.activateFrame(*open);
+            return open.get();
+        }
+    }
+    std::unique_ptr<ZtDocument> made = template_.createDocument ? template_.createDocument() : nullptr;
+    if (!made) return nullptr;
+    ZtDocument* document = Adopt(std::move(made));
+    if (!document->OnOpenDocument(path)) {
+        RemoveDocument(document);
+        return nullptr;
+    }
+    document->SetPathName(path, addToRecentFiles);
+    document->SetModifiedFlag(false);
+    if (!template_.createFrame(*document)) {
+        RemoveDocument(document);
+        return nullptr;
+    }
+    return document;
+}
+
+void ZtDocManager::RemoveDocument(ZtDocument* document) {
+    std::erase_if(documents_, [&](const std::unique_ptr<ZtDocument>& d) { return d.get() == document; });
+}
+
+bool ZtDocManager::SaveAllModified() {
+    return std::all_of(documents_.begin(), documents_.end(),
+                       [](const std::unique_ptr<ZtDocument>& d) { return d->SaveModified(); });
+}
+
+void ZtDocManager::AddToRecentFileList(const std::string& path) { recentFiles_.AddFileToHistory(wxString::FromUTF8(path)); }
+
+}  // namespace zt::ui

@@ -1,0 +1,35 @@
+#include "platform/ui/present_raster.h"
+
+#include <wx/bitmap.h>
+#include <wx/rawbmp.h>
+
+namespace zt::ui {
+
+bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, const wxPoint& dest) {
+    const wxRect inside = source.Intersect(wxRect(0, 0, raster.width(), raster.height()));
+    if (inside.IsEmpty()) return false;
+    // The clipped part keeps its place relative to `dest`.
+    const wxPoint target = dest + (inside.GetTopLeft() - source.GetTopLeft());
+
+    // Without cairo's development headers the pixels go through a native
+    // 24-bit bitmap, one row at a time.
+    wxBitmap bitmap(inside.width, inside.height, 24);
+    wxNativePixelData data(bitmap);
+    if (!data) return false;
+    wxNativePixelData::Iterator rowStart(data);
+    for (int y = 0; y < inside.height; ++y) {
+        const uint32_t* pixels = raster.Row(inside.y + y) + inside.x;
+        wxNativePixelData::Iterator p = rowStart;
+        for (int x = 0; x < inside.width; ++x, ++p) {
+            const uint32_t pixel = pixels[x];
+            p.Red() = static_cast<unsigned char>(pixel >> 16);
+            p.Green() = static_cast<unsigned char>(pixel >> 8);
+            p.Blue() = static_cast<unsigned char>(pixel);
+        }
+        rowStart.OffsetY(data, 1);
+    }
+    dc.DrawBitmap(bitmap, target);
+    return true;
+}
+
+}  // namespace zt::ui

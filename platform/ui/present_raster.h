@@ -1,0 +1,17 @@
+#pragma once
+// Copies a finished software frame to a window: the cell views draw into a
+// draw::Raster and wx only shows the result.
+
+#include <wx/dc.h>
+#include <wx/gdicmn.h>
+
+#include "libs/draw/raster.h"
+
+namespace zt::ui {
+
+// Draws the part `source` of `raster` on `dc` with its top-left corner at `dest`
+// (logical coordinates of the DC). The part is clipped to the raster; returns
+// false, drawing nothing, when nothing of it lies inside.
+bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, const wxPoint& dest);
+
+}  // namespace zt::ui

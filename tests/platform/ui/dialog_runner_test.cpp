@@ -1,0 +1,95 @@
+#include "platform/ui/dialog_runner.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <wx/colordlg.h>
+#include <wx/fontdlg.h>
+#include <wx/modalhook.h>
+
+namespace {
+
+using zt::ui::DialogRunner;
+
+// Answers every modal dialog wx is about to show, without showing it.
+class ModalAnswer : public wxModalDialogHook {
+public:
+    explicit ModalAnswer(std::function<int(wxDialog*)> answer) : answer_(std::move(answer)) { Register(); }
+
+protected:
+    int Enter(wxDialog* dialog) override { return answer_(dialog); }
+
+private:
+    std::function<int(wxDialog*)> answer_;
+};
+
+TEST(DialogRunnerTest, ScriptedFileDialogReturnsItsPathAndRecordsTheRequest) {
+    zt::ui::ScriptedDialogs scripted;
+    scripted.AnswerFile({wxID_OK, {"/tmp/花型/a b.sch"}, 1});
+    zt::ui::FileDialogRequest request;
+    request.title = "打开";
+    request.filter = "sch(*.sch)|*.sch|bmp(*.bmp)|*.bmp|";
+    const auto answer = DialogRunner::RunFileDialog(request);
+    EXPECT_EQ(answer.button, wxID_OK);
+    EXPECT_EQ(answer.paths, std::vector<std::string>{"/tmp/花型/a b.sch"});
+    EXPECT_EQ(answer.filterIndex, 1);
+    ASSERT_EQ(scripted.fileRequests.size(), 1u);
+    EXPECT_EQ(scripted.fileRequests[0].filter, request.filter);
+    EXPECT_EQ(scripted.fileRequests[0].title, "打开");
+
+    // Once the queue is empty every dialog is cancelled.
+    EXPECT_EQ(DialogRunner::RunFileDialog(request).button, wxID_CANCEL);
+    EXPECT_EQ(DialogRunner::RunColourDialog({}).button, wxID_CANCEL);
+    EXPECT_EQ(DialogRunner::RunFontDialog({}).button, wxID_CANCEL);
+    EXPECT_EQ(scripted.fileRequests.size(), 2u);
+    EXPECT_EQ(scripted.colourRequests.size(), 1u);
+    EXPECT_EQ(scripted.fontRequests.size(), 1u);
+}
+
+TEST(DialogRunnerTest, ScriptsNestAndEachKindHasItsQueue) {
+    zt::ui::ScriptedDialogs outer;
+    outer.AnswerColour({wxID_OK, wxColour(1, 2, 3)});
+    {
+        zt::ui::ScriptedDialogs inner;
+        inner.AnswerFont({wxID_OK, wxFont(), wxColour(255, 0, 0)});
+        inner.AnswerColour({wxID_OK, wxColour(9, 9, 9)});
+        EXPECT_EQ(DialogRunner::RunFontDialog({}).colour, wxColour(255, 0, 0));
+        EXPECT_EQ(DialogRunner::RunColourDialog({}).colour, wxColour(9, 9, 9));
+    }
+    const auto answer = DialogRunner::RunColourDialog({nullptr, wxColour(5, 5, 5)});
+    EXPECT_EQ(answer.colour, wxColour(1, 2, 3));
+    ASSERT_EQ(outer.colourRequests.size(), 1u);
+    EXPECT_EQ(outer.colourRequests[0].initial, wxColour(5, 5, 5));
+}
+
+TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
+    wxString wildcard, message;
+    long style = 0;
+    wxColour initialColour;
+    bool effects = false;
+    ModalAnswer hook([&](wxDialog* dialog) {
+        if (auto* file = dynamic_cast<wxFileDialog*>(dialog)) {
+            wildcard = file->GetWildcard();
+            message = file->GetMessage();
+            style = file->GetWindowStyle();
+        } else if (auto* colour = dynamic_cast<wxColourDialog*>(dialog)) {
+            initialColour = colour->GetColourData().GetColour();
+        } else if (auto* font = dynamic_cast<wxFontDialog*>(dialog)) {
+            effects = font->GetFontData().GetEnableEffects();
+        }
+        return wxID_CANCEL;
+    });
+    zt::ui::FileDialogRequest request;
+    request.title = "打开";
+    request.filter = "con(*.con)|*.con|cnt(*.cnt)|*.cnt|";
+    EXPECT_EQ(DialogRunner::RunFileDialog(request).button, wxID_CANCEL);
+    EXPECT_EQ(wildcard.utf8_string(), "con(*.con)|*.con|cnt(*.cnt)|*.cnt");  // without the closing '|'
+    EXPECT_EQ(message.utf8_string(), "打开");
+    EXPECT_TRUE(style & wxFD_OPEN);
+
+    EXPECT_EQ(DialogRunner::RunColourDialog({nullptr, wxColour(10, 20, 30)}).button, wxID_CANCEL);
+    EXPECT_EQ(initialColour, wxColour(10, 20, 30));
+    EXPECT_EQ(DialogRunner::RunFontDialog({}).button, wxID_CANCEL);
+    EXPECT_TRUE(effects);
+}
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "platform/ui/mailbox_source.h"
+
+#include <gtest/gtest.h>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <wx/thread.h>
+
+#include "tests/support/gui_harness.h"
+#include "tests/support/temp_folder.h"
+
+extern char** environ;
+
+namespace {
+
+using zt::SendResult;
+using zt::ui::MailboxSource;
+using Bytes = std::vector<uint8_t>;
+
+// The helper program zt_mailbox_peer (beside this executable), its output read through
+// a pipe. Killed on destruction.
+class Peer {
+public:
+    explicit Peer(const std::vector<std::string>& args) {
+        const std::string exe =
+            (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zt_mailbox_peer").string();
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        if (posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        out_ = fds[0];
+        fcntl(out_, F_SETFL, O_NONBLOCK);
+    }
+    ~Peer() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) close(out_);
+    }
+    bool Started() const { return pid_ > 0; }
+
+    // Everything printed so far.
+    const std::string& Output() {
+        char buf[256];
+        ssize_t n;
+        while ((n = read(out_, buf, sizeof buf)) > 0) output_.append(buf, static_cast<size_t>(n));
+        return output_;
+    }
+    bool Printed(const std::string& line) { return Output().find(line + "\n") != std::string::npos; }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+    std::string output_;
+};
+
+struct Got {
+    uint32_t dwData;
+    Bytes bytes;
+    bool onGuiThread;
+    bool senderWaiting;  // the sender had not reported its result yet
+};
+
+class MailboxSourceTest : public ::testing::Test {
+protected:
+    static Got Record(const zt::COPYDATASTRUCT& m, Peer* peer) {
+        const auto* p = static_cast<const uint8_t*>(m.lpData);
+        return {m.dwData, Bytes(p, p + m.cbData), wxThread::IsMain(),
+                peer == nullptr || peer->Output().find("sent") == std::string::npos};
+    }
+
+    zt_test::TempFolder t;
+    zt_test::ScopedEnv env{"XDG_RUNTIME_DIR", t.Path()};
+};
+
+TEST_F(MailboxSourceTest, MessageFromAnotherProgramIsHandledOnTheGuiThreadBeforeItsSendReturns) {
+    MailboxSource source;
+    ASSERT_TRUE(source.Listen("CZTTooltip"));
+    std::vector<Got> got;
+    Peer* peerPtr = nullptr;
+    ASSERT_TRUE(source.Start([&](const zt::COPYDATASTRUCT& m) -> zt::LRESULT {
+        got.push_back(Record(m, peerPtr));
+        return 4242;
+    }));
+    Peer peer({"-", "CZTTooltip", "1", "x", "3000"});
+    peerPtr = &peer;
+    ASSERT_TRUE(peer.Started());
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return peer.Printed("sent 0 4242"); }, 5000)) << peer.Output();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].dwData, 1u);
+    EXPECT_EQ(got[0].bytes, Bytes{'x'});
+    EXPECT_TRUE(got[0].onGuiThread);
+    EXPECT_TRUE(got[0].senderWaiting);
+}
+
+TEST_F(MailboxSourceTest, SendersWaitUntilTheSourceStarts) {
+    MailboxSource source;
+    ASSERT_TRUE(source.Listen("CZTKnitTip"));
+    Peer peer({"-", "CZTKnitTip", "7", "ab", "4000"});
+    ASSERT_TRUE(peer.Started());
+    zt_test::PumpFor(300);
+    EXPECT_EQ(peer.Output(), "");  // connected and waiting, not refused
+
+    std::vector<Got> got;
+    ASSERT_TRUE(source.Start([&](const zt::COPYDATASTRUCT& m) -> zt::LRESULT {
+        got.push_back(Record(m, nullptr));
+        return 3;
+    }));
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return peer.Printed("sent 0 3"); }, 5000)) << peer.Output();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].bytes, (Bytes{'a', 'b'}));
+
+    // Closed: the name is free again and a sender finds nobody.
+    source.Close();
+    EXPECT_FALSE(zt::MailboxExists("CZTKnitTip"));
+    Peer late({"-", "CZTKnitTip", "7", "ab", "1000"});
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return late.Printed("sent 1 0"); }, 3000)) << late.Output();
+}
+
+TEST_F(MailboxSourceTest, TwoProgramsSendingToEachOtherDoNotDeadlock) {
+    // The peer sends (1, "x") to us. While it waits for our answer, our handler sends
+    // (10, "y") to the peer, whose handler sends (11, "y") back to us while we wait in
+    // our own send. Each side must serve its mailbox while it waits.
+    MailboxSource source;
+    ASSERT_TRUE(source.Listen("Korvane-gui"));
+    std::vector<Got> got;
+    SendResult inner = SendResult::NoReceiver;
+    int32_t innerResult = 0;
+    ASSERT_TRUE(source.Start([&](const zt::COPYDATASTRUCT& m) -> zt::LRESULT {
+        got.push_back(Record(m, nullptr));
+        if (m.dwData == 11) return 7;
+        inner = zt::ui::SendCopyData("Stovik-peer", 10, Bytes{'y'}, 3000, &innerResult);
+        return innerResult + 1;
+    }));
+    Peer peer({"Stovik-peer", "Korvane-gui", "1", "x", "3000"});
+    ASSERT_TRUE(peer.Started());
+    // 7 from us, +100 by the peer's handler, +1 by ours.
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return peer.Printed("sent 0 108"); }, 8000)) << peer.Output();
+    EXPECT_EQ(inner, SendResult::Delivered);
+    EXPECT_EQ(innerResult, 107);
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].dwData, 1u);
+    EXPECT_EQ(got[1].dwData, 11u);
+    EXPECT_EQ(got[1].bytes, Bytes{'y'});
+    EXPECT_TRUE(got[1].onGuiThread);
+}
+
+TEST_F(MailboxSourceTest, StoppedSourceIsNotServedDuringASend) {
+    // Only started sources are served while we send: a stopped one keeps its senders
+    // waiting, here until the peer's own time-out.
+    MailboxSource source;
+    ASSERT_TRUE(source.Listen("Korvane-gui"));
+    int handled = 0;
+    ASSERT_TRUE(source.Start([&](const zt::COPYDATASTRUCT&) -> zt::LRESULT { return ++handled; }));
+    source.Stop();
+    EXPECT_FALSE(source.IsStarted());
+    Peer peer({"Stovik-peer", "Korvane-gui", "-", "", "300"});
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return peer.Printed("listening"); }, 3000));
+    int32_t result = 0;
+    EXPECT_EQ(zt::ui::SendCopyData("Stovik-peer", 1, Bytes{'x'}, 3000, &result), SendResult::Delivered);
+    EXPECT_EQ(result, -1);  // the peer's send to us timed out
+    EXPECT_EQ(handled, 0);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "platform/ui/mfc/zt_timers.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+#include <wx/stopwatch.h>
+
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+class Recorder : public zt::ui::ZtTimers {
+public:
+    void OnTimer(uint32_t id) override {
+        fired.push_back({id, watch.Time()});
+        if (id == killOnFire) KillTimer(id);
+    }
+    struct Fired {
+        uint32_t id;
+        long at;
+    };
+    std::vector<Fired> fired;
+    uint32_t killOnFire = 0;
+    wxStopWatch watch;
+};
+
+size_t Count(const Recorder& r, uint32_t id) {
+    size_t n = 0;
+    for (const auto& f : r.fired) n += f.id == id;
+    return n;
+}
+
+TEST(ZtTimersTest, TimersFireRepeatedlyWithTheirIds) {
+    Recorder r;
+    r.SetTimer(256, 20);
+    r.SetTimer(257, 30);
+    EXPECT_TRUE(r.IsTimerRunning(256));
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return Count(r, 256) >= 3 && Count(r, 257) >= 2; }));
+    EXPECT_TRUE(r.KillTimer(256));
+    EXPECT_FALSE(r.KillTimer(256));  // not running any more
+    EXPECT_FALSE(r.KillTimer(999));  // never set
+    const size_t before = Count(r, 256);
+    zt_test::PumpFor(100);
+    EXPECT_EQ(Count(r, 256), before);
+    EXPECT_GT(Count(r, 257), 2u);
+}
+
+TEST(ZtTimersTest, SettingAgainRestartsTheInterval) {
+    Recorder r;
+    r.SetTimer(1, 300);
+    zt_test::PumpFor(200);
+    r.watch.Start();
+    r.SetTimer(1, 300);  // restarted: nothing at the old 300 ms mark
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return !r.fired.empty(); }));
+    EXPECT_GE(r.fired[0].at, 290);
+    r.fired.clear();
+
+    r.watch.Start();
+    r.SetTimer(1, 20);  // a new interval takes effect at once
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return !r.fired.empty(); }));
+    EXPECT_LT(r.fired[0].at, 250);
+}
+
+TEST(ZtTimersTest, TimerMayKillItselfFromItsHandler) {
+    Recorder r;
+    r.killOnFire = 5;
+    r.SetTimer(5, 10);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return !r.fired.empty(); }));
+    zt_test::PumpFor(80);
+    EXPECT_EQ(Count(r, 5), 1u);
+    EXPECT_FALSE(r.IsTimerRunning(5));
+    r.SetTimer(5, 10);  // and can be set again afterwards
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return Count(r, 5) == 2; }));
+}
+
+}  // namespace
