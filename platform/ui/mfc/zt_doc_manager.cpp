@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win/registry.h"
+
 namespace zt::ui {
 
 ZtDocManager::ZtDocManager(Template docTemplate) : template_(std::move(docTemplate)) {}
@@ -60,5 +62,27 @@ bool ZtDocManager::SaveAllModified() {
 }
 
 void ZtDocManager::AddToRecentFileList(const std::string& path) { recentFiles_.AddFileToHistory(wxString::FromUTF8(path)); }
+
+namespace {
+std::string RecentValueName(int index) { return "File" + std::to_string(index + 1); }
+}  // namespace
+
+void ZtDocManager::LoadRecentFileList(std::string_view keyPath) {
+    // Oldest first: each entry added goes to the front of the list.
+    for (int i = kRecentFileCount - 1; i >= 0; --i) {
+        const auto path = RegGetString(keyPath, RecentValueName(i));
+        if (path && !path->empty()) AddToRecentFileList(*path);
+    }
+}
+
+bool ZtDocManager::SaveRecentFileList(std::string_view keyPath) const {
+    bool ok = true;
+    for (int i = 0; i < kRecentFileCount; ++i) {
+        const std::string path =
+            i < static_cast<int>(recentFiles_.GetCount()) ? recentFiles_.GetHistoryFile(i).utf8_string() : "";
+        ok = RegSetString(keyPath, RecentValueName(i), path) && ok;
+    }
+    return ok;
+}
 
 }  // namespace zt::ui

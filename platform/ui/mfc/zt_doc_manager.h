@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <wx/filehistory.h>
@@ -52,6 +53,10 @@ public:
 
     void AddToRecentFileList(const std::string& path);
     wxFileHistory& GetRecentFileList() { return recentFiles_; }
+    // The recent-file list as the framework keeps it between runs: values "File1"
+    // (newest) to "File4" of the registry key keyPath.
+    void LoadRecentFileList(std::string_view keyPath);
+    bool SaveRecentFileList(std::string_view keyPath) const;
 
 private:
     ZtDocument* Adopt(std::unique_ptr<ZtDocument> document);

@@ -11,6 +11,8 @@
 #include "platform/ui/mfc/zt_single_doc.h"
 #include "platform/ui/mfc/zt_view.h"
 #include "platform/win/message_box.h"
+#include "platform/win/registry.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -132,6 +134,28 @@ TEST(ZtDocumentTest, RecentFileListKeepsTheLastFourNewestFirst) {
     EXPECT_EQ(recent.GetHistoryFile(0), "/p/5.sch");
 }
 
+TEST(ZtDocumentTest, RecentFileListIsKeptInTheRegistryNewestFirst) {
+    zt_test::TempFolder config;
+    zt_test::ScopedEnv env("XDG_CONFIG_HOME", config.Path());
+    const std::string key = "Software\\Local AppWizard-Generated Applications\\Korvane\\Recent File List";
+    int frames = 0;
+    {
+        ZtDocManager manager(TestTemplate(&frames));
+        for (const char* path : {"/p/1.sch", "/p/2.sch", "/p/3.sch"}) manager.AddToRecentFileList(path);
+        ASSERT_TRUE(manager.SaveRecentFileList(key));
+    }
+    EXPECT_EQ(zt::RegGetString(key, "File1"), "/p/3.sch");
+    EXPECT_EQ(zt::RegGetString(key, "File3"), "/p/1.sch");
+    EXPECT_EQ(zt::RegGetString(key, "File4"), "");
+
+    ZtDocManager next(TestTemplate(&frames));
+    next.LoadRecentFileList(key);
+    wxFileHistory& recent = next.GetRecentFileList();
+    ASSERT_EQ(recent.GetCount(), 3u);
+    EXPECT_EQ(recent.GetHistoryFile(0), "/p/3.sch");
+    EXPECT_EQ(recent.GetHistoryFile(2), "/p/1.sch");
+}
+
 struct SavePromptCase {
     const char* name;
     bool modified;
@@ -199,7 +223,9 @@ TEST(ZtDocumentTest, ViewsInCreationOrderAndUpdateAllViewsSkipsTheSender) {
     }
     // The document went first: the views no longer point at it.
     for (wxWindow* child : frame->GetChildren()) {
-        if (auto* view = dynamic_cast<ZtView*>(child)) EXPECT_EQ(view->GetDocument(), nullptr);
+        if (auto* view = dynamic_cast<ZtView*>(child)) {
+            EXPECT_EQ(view->GetDocument(), nullptr);
+        }
     }
     frame->Destroy();
 }
