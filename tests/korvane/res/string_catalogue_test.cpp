@@ -162,8 +162,25 @@ TEST(StringCatalogue, OnlyUserDefinedAndEmptyMessageCodesShareAName) {
   EXPECT_EQ(codes_by_name.size(), 256u - 5u - 1u);
 }
 
+TEST(StringCatalogue, MessageBoxCaptions) {
+  struct Case {
+    uint32_t constant;
+    uint32_t id;
+    const char* text;
+  };
+  const Case cases[] = {
+      {korvane::IDS_STRING40001, 40001, "信息"}, {korvane::IDS_STRING40003, 40003, "信息"},
+      {korvane::IDS_STRING40004, 40004, "信息"}, {korvane::IDS_STRING40005, 40005, "询问"},
+      {korvane::IDS_STRING40006, 40006, "信息"}, {korvane::IDS_STRING40016, 40016, "属性"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.constant, c.id);
+    EXPECT_EQ(LoadString(c.id), c.text) << "id " << c.id;
+  }
+}
+
 TEST(StringCatalogue, UnknownIdsGiveAnEmptyView) {
-  const uint32_t ids[] = {0, 1, IDS_CODE_NAME_BASE - 1, IDS_CODE_NAME_BASE + 256,
+  const uint32_t ids[] = {0, 1, 40000, 40002, 40007, IDS_CODE_NAME_BASE - 2, IDS_CODE_NAME_BASE + 256,
                           std::numeric_limits<uint32_t>::max()};
   for (uint32_t id : ids) {
     EXPECT_TRUE(LoadString(id).empty()) << "id " << id;
