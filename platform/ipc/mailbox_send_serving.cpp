@@ -42,40 +42,6 @@ IoStatus WaitServing(int fd, short events, std::span<const ServedMailbox> served
     }
 }
 
-IoStatus WriteServing(int fd, const std::vector<uint8_t>& data, std::span<const ServedMailbox> served,
-                      MailboxClock::time_point deadline) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = send(fd, data.data() + done, data.size() - done, MSG_NOSIGNAL);
-        if (n >= 0) {
-            done += static_cast<size_t>(n);
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const IoStatus s = WaitServing(fd, POLLOUT, served, deadline); s != IoStatus::Ok) return s;
-        } else if (errno != EINTR) {
-            return IoStatus::Failed;
-        }
-    }
-    return IoStatus::Ok;
-}
-
-IoStatus ReadServing(int fd, uint8_t* data, size_t size, std::span<const ServedMailbox> served,
-                     MailboxClock::time_point deadline) {
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = recv(fd, data + done, size - done, 0);
-        if (n > 0) {
-            done += static_cast<size_t>(n);
-        } else if (n == 0) {
-            return IoStatus::Closed;
-        } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const IoStatus s = WaitServing(fd, POLLIN, served, deadline); s != IoStatus::Ok) return s;
-        } else if (errno != EINTR) {
-            return IoStatus::Failed;
-        }
-    }
-    return IoStatus::Ok;
-}
-
 }  // namespace
 
 SendResult MailboxSendServing(std::string_view name, uint32_t dwData, std::span<const uint8_t> bytes,
@@ -89,9 +55,13 @@ SendResult MailboxSendServing(std::string_view name, uint32_t dwData, std::span<
     const int fd = ConnectMailbox(*path, deadline);
     if (fd < 0) return errno == EAGAIN ? SendResult::TimedOut : SendResult::NoReceiver;
 
+    const IoWait serving = [served](int waitFd, short events, MailboxClock::time_point until) {
+        return WaitServing(waitFd, events, served, until);
+    };
+    const std::vector<uint8_t> frame = MailboxFrame(dwData, bytes);
     uint8_t reply[kMailboxReplySize];
-    IoStatus s = WriteServing(fd, MailboxFrame(dwData, bytes), served, deadline);
-    if (s == IoStatus::Ok) s = ReadServing(fd, reply, sizeof reply, served, deadline);
+    IoStatus s = WriteFull(fd, frame.data(), frame.size(), deadline, serving);
+    if (s == IoStatus::Ok) s = ReadFull(fd, reply, sizeof reply, deadline, serving);
     close(fd);
     if (s != IoStatus::Ok) return s == IoStatus::TimedOut ? SendResult::TimedOut : SendResult::Refused;
     if (result) *result = GetI32LE(reply);

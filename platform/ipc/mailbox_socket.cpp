@@ -23,7 +23,8 @@ bool MakeAddress(const std::string& path, sockaddr_un* addr) {
     return true;
 }
 
-// Waits until `fd` is ready for `events`; false on time-out or failure.
+}  // namespace
+
 IoStatus WaitReady(int fd, short events, MailboxClock::time_point deadline) {
     for (;;) {
         const int ms = MillisecondsLeft(deadline);
@@ -35,8 +36,6 @@ IoStatus WaitReady(int fd, short events, MailboxClock::time_point deadline) {
         if (errno != EINTR) return IoStatus::Failed;
     }
 }
-
-}  // namespace
 
 int MillisecondsLeft(MailboxClock::time_point deadline) {
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - MailboxClock::now()).count();
@@ -102,7 +101,8 @@ bool MailboxListening(const std::string& path) {
     return live;
 }
 
-IoStatus ReadFull(int fd, uint8_t* data, size_t size, MailboxClock::time_point deadline) {
+IoStatus ReadFull(int fd, uint8_t* data, size_t size, MailboxClock::time_point deadline,
+                  const IoWait& wait) {
     size_t done = 0;
     while (done < size) {
         const ssize_t n = recv(fd, data + done, size - done, 0);
@@ -111,7 +111,7 @@ IoStatus ReadFull(int fd, uint8_t* data, size_t size, MailboxClock::time_point d
         } else if (n == 0) {
             return IoStatus::Closed;
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const IoStatus s = WaitReady(fd, POLLIN, deadline); s != IoStatus::Ok) return s;
+            if (const IoStatus s = wait(fd, POLLIN, deadline); s != IoStatus::Ok) return s;
         } else if (errno != EINTR) {
             return IoStatus::Failed;
         }
@@ -119,14 +119,15 @@ IoStatus ReadFull(int fd, uint8_t* data, size_t size, MailboxClock::time_point d
     return IoStatus::Ok;
 }
 
-IoStatus WriteFull(int fd, const uint8_t* data, size_t size, MailboxClock::time_point deadline) {
+IoStatus WriteFull(int fd, const uint8_t* data, size_t size, MailboxClock::time_point deadline,
+                   const IoWait& wait) {
     size_t done = 0;
     while (done < size) {
         const ssize_t n = send(fd, data + done, size - done, MSG_NOSIGNAL);
         if (n >= 0) {
             done += static_cast<size_t>(n);
         } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-            if (const IoStatus s = WaitReady(fd, POLLOUT, deadline); s != IoStatus::Ok) return s;
+            if (const IoStatus s = wait(fd, POLLOUT, deadline); s != IoStatus::Ok) return s;
         } else if (errno != EINTR) {
             return IoStatus::Failed;
         }

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,7 +40,17 @@ int ConnectMailbox(const std::string& path, MailboxClock::time_point deadline);
 bool MailboxListening(const std::string& path);
 
 enum class IoStatus { Ok, Closed, TimedOut, Failed };
-IoStatus ReadFull(int fd, uint8_t* data, size_t size, MailboxClock::time_point deadline);
-IoStatus WriteFull(int fd, const uint8_t* data, size_t size, MailboxClock::time_point deadline);
+
+// Waits until a descriptor is ready for poll `events` or the deadline passes.
+using IoWait = std::function<IoStatus(int fd, short events, MailboxClock::time_point deadline)>;
+// The plain wait: poll on the descriptor alone.
+IoStatus WaitReady(int fd, short events, MailboxClock::time_point deadline);
+
+// Reads or writes all `size` bytes of a non-blocking socket, waiting with `wait`
+// whenever it would block.
+IoStatus ReadFull(int fd, uint8_t* data, size_t size, MailboxClock::time_point deadline,
+                  const IoWait& wait = WaitReady);
+IoStatus WriteFull(int fd, const uint8_t* data, size_t size, MailboxClock::time_point deadline,
+                   const IoWait& wait = WaitReady);
 
 }  // namespace zt
