@@ -5,6 +5,8 @@
 #include <list>
 #include <vector>
 
+#include "ulmo/engine/line_data.h"
+
 // An automatic take-out program of controller type 5: machine rows and 128-byte
 // control records that move carriers, run before one line of the main program.
 struct tagAUXCON {
@@ -13,8 +15,8 @@ struct tagAUXCON {
     uint16_t nConIndex = 0;  // 0-based index of the main control record it belongs to
     uint16_t nDatLine = 0;   // 1-based main .dat line before which it runs
     uint8_t bState = 0;
-    // Needle-code rows (one byte per needle) and control records, oldest first.
-    std::vector<std::vector<uint8_t>> vLines;
+    // Machine rows and 128-byte control records, oldest first.
+    std::vector<tagLINEDATA> vLines;
     std::vector<std::array<uint8_t, 128>> vRecords;
 };
 

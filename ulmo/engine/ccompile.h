@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ulmo/engine/aux_con.h"
+#include "ulmo/engine/cnt_list.h"
 #include "ulmo/engine/engine_records.h"
+#include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/suogu.h"
@@ -370,6 +373,51 @@ public:
     // The value, or the parameter's last value for 0; kept as the last value.
     uint8_t KeepParam(int index, uint8_t value);
 
+    // Control records
+    // A record is built for the pass state (lines, actions, carriers and option rows
+    // of each cam system); opt is the ZT_OPT rows (stride optWidth rounded up to 4),
+    // rows their count. Status on failure goes through SendStatus.
+
+    // 128-byte record of the pass into rec: 1, or 0 when CheckLoop fails.
+    int GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    // Appends a 128-byte record of a pass in which cam systems 1 and 2 do nothing;
+    // 0 after ZT_ST_WRITE_CON_FAILED when the record count is exhausted, else 1.
+    int FillCntNull(const uint8_t* opt, int optWidth, int rows);
+    // 182-byte record of the one-system pass into rec: 1, or 0 when CheckLoop fails
+    // or a bed has no command.
+    int GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    // Appends a 182-byte record of a pass without knitting; 0 as FillCntNull.
+    int FillConNull(const uint8_t* opt, int optWidth, int rows);
+    // Parameter block of the 128-byte record by controller type: 0 for types 0 and
+    // 5, 1-4 for types 1-4. The order of the parameter calls is part of the layout.
+    void WriteCntParam0(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    void WriteCntParam1(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    void WriteCntParam2(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    void WriteCntParam3(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    void WriteCntParam4(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
+    // 1 when a byte of the row is colour code 185.
+    static int Has185(const uint8_t* row, int len);
+    // Over the 1-based rows first..last of the carrier plan: the first row using the
+    // carrier, or with pair set minus the first row using carrier (carrier + 7) % 16
+    // + 1; 0 when none, without a plan or for a carrier outside 1-16.
+    int GetNextRowForGauzeUsed(uint8_t carrier, int first, int last, int pair) const;
+    // Links a node at the head of m_pConList with the next record number, flips the
+    // carriage direction and clears bit 1 of m_nAutoMacDrop. 0 after
+    // ZT_ST_WRITE_CON_FAILED, the node dropped, when the 16-bit count is exhausted.
+    int AppendConNode(std::unique_ptr<tagCNTLIST> node);
+
+    CntList m_pConList;                 // control records, newest first
+    // Controller type 5: automatic take-out switch and the carriers of the piece's
+    // finishing part, set by the back end before compiling.
+    uint8_t m_bAutoTakeOut = 0;
+    uint16_t m_wFinishYarn = 0;
+    // Colour continuation of systems 1 and 2: the last racking action and the mask of
+    // each action group.
+    uint8_t m_nLastRockAct = 0;
+    uint16_t m_wLastColor[4] = {};
+    // Rows that last gave the once-per-row bytes 105, 106 and 110; -1 none.
+    int m_nOnceRow[3] = {-1, -1, -1};
+
     // Engine object
     // One compile object lives for one compile; its pass state is reset per compile.
     // The needle count is the base's m_nWidth (not shadowed here). Owned buffers are
@@ -570,4 +618,73 @@ public:
     // Edge adjustments AutoAddNeedle leaves for its next call.
     int16_t m_nAddNeedleLeft = 0;
     int16_t m_nAddNeedleRight = 0;
+
+    // Machine-file writers
+    // Each writer replaces its file as a whole (temporary file, then rename), so a
+    // failure leaves the previous file untouched. Results: 0 or a ZT_ST_* code.
+
+    // Builds the .dat image from m_pLineList (m_nDatCount lines of m_nWidth needles),
+    // marks the carrier paths into the auxiliary programs, hands a copy to the output
+    // image and writes the file (doubled when bit 0 of m_nModeFlags is set). Consumes
+    // the machine-row list. ZT_ST_CREATE_DAT_FAILED or ZT_ST_WRITE_DAT_FAILED.
+    int WriteDatFile(const std::string& path);
+    // The 182-byte records of m_pConList behind a 4-byte head. Consumes the list once
+    // the file is open. ZT_ST_CREATE_CON_FAILED or ZT_ST_WRITE_CON_FAILED.
+    int WriteConFile(const std::string& path);
+    // The 128-byte records of m_pConList from byte 128 on, with the program links of
+    // controller type 5 in byte 114; hands the records to the output image. Consumes
+    // the list once the file is open. An empty list gives an empty file.
+    int WriteCntFile(const std::string& path);
+    // The 512-byte loop table m_bPrm over bytes 0-511; the bytes after them are kept.
+    // ZT_ST_CREATE_PRM_FAILED or ZT_ST_WRITE_PRM_FAILED.
+    int WritePrmFile(const std::string& path);
+    // Controller type 5: the packed program file as basePath + ".dat", then
+    // basePath + ".dst" and the 128-byte basePath + ".con" of the main records.
+    // ZT_ST_CREATE_DAT_FAILED, ZT_ST_WRITE_DAT_FAILED, ZT_ST_WRITE_BLOCK_HEAD_FAILED,
+    // the .con writer's code, or ZT_ST_WRITE_CON_FAILED when the .dst failed.
+    int WriteAuxCntFile(const std::string& basePath);
+    // Program link of the 0-based main record: 0 without an auxiliary program there,
+    // else the first such program's place counted from the oldest (1 = oldest), plus
+    // one for a start and one for an end program with records.
+    int GetAuxConIndex(int index) const;
+    // The newest auxiliary program that runs before the 1-based .dat line; null none.
+    tagAUXCON* GetAuxDatLine(int line);
+    // For every needle i (1-based) of the row and carrier bit j set there: extents[j]
+    // = i when still 0, extents[16 + j] = i. Returns the OR of the masks. The caller
+    // clears the 32 extents.
+    static uint16_t GetGauzeArea(int16_t* extents, const tagLINEDATA& row, int width);
+
+    std::vector<tagLINEDATA> m_pLineList;  // machine rows, oldest first
+    tagSUBPRO m_StartPro;                  // controller type 5 start program
+    tagSUBPRO m_EndPro;                    // controller type 5 end program
+    uint16_t m_nEndConIndex = 0;           // 0-based main record after the end program
+
+    // Closing a pass and loop information
+    // Closes the pass into one control record (two for a one-system pass ending in a
+    // drop, unless m_bNoSecondRec is set), sets the lead cam system of the next pass
+    // by the row's direction rule (option byte 73) and clears the pass state. 1, or 0
+    // after ZT_ST_WRITE_CON_FAILED when a record could not be built or numbered.
+    int FillConline(uint8_t rule);
+    // 1 when the records are 182 bytes long: controller type 0, one system, no cam lock.
+    int UsesConLine() const;
+    // The pass's record into the zeroed 182-byte buffer; 0 after ZT_ST_WRITE_CON_FAILED.
+    int BuildPassRecord(uint8_t* record, int conForm);
+    // Appends a built record; a 128-byte one first gets the drop-for-transfer step
+    // and its density sections. 0 when AppendConNode refuses it.
+    int CloseRecord(const uint8_t* record, int conForm);
+    // Empties the carriers, actions, lines and flags of the pass; m_bNullPass tells
+    // whether neither cam system 1 nor 2 had a front-bed line.
+    void ClearPassState();
+    // The node with the 1-based record number; null when none.
+    tagCNTLIST* GetConData(int number) const;
+    // Loops into the records that close them: level 1, or level 2 when level 1 is
+    // empty. GetLoopInfo (types 0 and 5) writes the triple at 176 (182-byte form) or
+    // 122 (128-byte form); GetCntLoopInfo (type 1) and GetLuskLoopInfo (type 4) write
+    // first line - 1 at 117-118 and the count's low byte at 119.
+    void GetLoopInfo();
+    void GetCntLoopInfo();
+    void GetLuskLoopInfo();
+    // Appends level 1 then level 2 to the .PRM loop table at m_nPrmCount. 1, or 0
+    // after ZT_ST_WRITE_PRM_FAILED when a loop does not fit in its 64 entries.
+    int GetPrmLoopInfo();
 };

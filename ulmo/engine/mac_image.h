@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "ulmo/engine/line_data.h"
+
 // The machine-file image: an in-memory copy of what a compile writes (needle rows,
 // work rows, control records, start/end and auxiliary programs) and of the machine
 // parameter tables handed to the compiler. The compile fills it; nothing reads it
-// back. Not copyable: the system never copies one, and the blocks can be large.
+// back. A copy owns copies of every block.
 class CMacImage {
 public:
     // Indexes of the six byte tables (SetSpeedParam ... SetRudeParam).
@@ -33,8 +35,34 @@ public:
 
     CMacImage();
     virtual ~CMacImage();
-    CMacImage(const CMacImage&) = delete;
-    CMacImage& operator=(const CMacImage&) = delete;
+    CMacImage(const CMacImage&) = default;
+    CMacImage& operator=(const CMacImage&) = default;
+
+    // Block setters: each replaces its block with a copy of the caller's rows or
+    // records; a null source or a count of 0 or less leaves the block empty.
+    // Pattern block: width x height bytes; width and height are taken when still 0.
+    void SetDatRows(const uint8_t* rows, int width, int height);
+    // Start and end program rows / auxiliary program rows, width bytes each; the
+    // width is taken when still 0.
+    void SetAuxDatRows1(const uint8_t* rows, int width, int count);
+    void SetAuxDatRows2(const uint8_t* rows, int width, int count);
+    // Work rows: the third row of each machine row, the newest (the list's back) in
+    // the last of `count` block rows and each older one a row before it, until the
+    // block or the list runs out. Width and height are taken when still 0.
+    void SetLineRows(const std::vector<tagLINEDATA>& list, int width, int count);
+    // 128-byte records: main, start and end, auxiliary.
+    void SetCntRecords(const uint8_t* records, int count);
+    void SetAuxCntRecords1(const uint8_t* records, int count);
+    void SetAuxCntRecords2(const uint8_t* records, int count);
+    // Doubles every row block (pattern and auxiliary rows with filler 15, work rows
+    // with filler 255), then the stored width.
+    void DoubleWidth();
+
+    // A grid of `rows` rows of 2 * width bytes: needle i becomes byte 2i, and byte
+    // 2i+1 becomes the filler (15) or a copy of the code (255) when the code and the
+    // next needle's code are non-zero, else 0.
+    static std::vector<uint8_t> DoubleRowWidth(const uint8_t* grid, int width, int rows,
+                                               uint8_t filler);
 
     // Store min(count, 32) bytes of the table as its length and contents; nothing
     // for a null table; a negative count stores an empty table.
@@ -56,6 +84,17 @@ public:
     using YarnStopRow = uint16_t[kYarnStopCols];
     const DumuRow* GetDumuParam() const { return m_nDumu; }
     const YarnStopRow* GetYarnStopParam() const { return m_wYarnStop; }
+    const std::vector<uint8_t>& GetPattern() const { return m_Pattern; }
+    const std::vector<uint8_t>& GetAuxRows1() const { return m_AuxRows1; }
+    const std::vector<uint8_t>& GetAuxRows2() const { return m_AuxRows2; }
+    const std::vector<uint8_t>& GetWorkRows() const { return m_WorkRows; }
+    const std::vector<uint8_t>& GetRecords() const { return m_Records; }
+    const std::vector<uint8_t>& GetAuxRecords1() const { return m_AuxRecords1; }
+    const std::vector<uint8_t>& GetAuxRecords2() const { return m_AuxRecords2; }
+    uint16_t GetAuxRowCount1() const { return m_nAuxRows1; }
+    uint16_t GetAuxRowCount2() const { return m_nAuxRows2; }
+    uint16_t GetAuxRecordCount1() const { return m_nAuxRecords1; }
+    uint16_t GetAuxRecordCount2() const { return m_nAuxRecords2; }
 
 private:
     void SetParam(ParamTable table, const uint8_t* source, int count);

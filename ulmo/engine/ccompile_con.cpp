@@ -1,0 +1,187 @@
+#include <algorithm>
+#include <cstring>
+
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/control_record_util.h"
+#include "ulmo/model/zt_opt.h"
+
+// The 182-byte control record of a one-system machine of controller type 0.
+
+namespace {
+
+// The first place of a colour-value list that holds 0 or 15; the last one when none.
+int FreePlace(const uint8_t (&list)[15]) {
+    for (int i = 0; i < 15; ++i) {
+        if (list[i] == 0 || list[i] == 15) return i;
+    }
+    return 14;
+}
+
+void CopyList(uint8_t (&des)[15], const uint8_t (&src)[15]) { std::copy(src, src + 15, des); }
+
+// Machine parameters shared by the knitting and the empty record, in call order:
+// bytes 156-163 here, 168-174 by WriteConTail.
+void WriteConHead(CCompile& e, tagCONLINE& con, const uint8_t* opt, int optWidth, int rows) {
+    con.bDumu = e.GetZTDumu(0);
+    con.bSpeed = e.GetZTSpeed();
+    con.bLabu = e.GetZTLabu();
+    con.bFulabu = e.GetZTFulabu();
+    con.bKaihe = e.GetZTKaihe();
+    con.bRetLen = e.GetZTRetLen();
+    con.wRock = e.GetRockInfo(opt, optWidth, rows);
+}
+
+void WriteConTail(CCompile& e, tagCONLINE& con) {
+    con.bSpread = e.GetZTSpread();
+    con.bSink = e.GetZTSink();
+    con.bGauzeGroup = e.m_nGauzeGroup;
+    con.bStopPos = e.GetZTStopPos();
+    con.bYintaHigh = static_cast<uint8_t>(e.m_nYintaWord >> 8);
+    con.bYintaLow = static_cast<uint8_t>(e.m_nYintaWord & 0xFF);
+    con.bDumuAdjust = e.GetDumuAdjust();
+}
+
+}  // namespace
+
+int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int rows) {
+    std::memset(rec, 0, sizeof(tagCONLINE));
+    tagCONLINE con{};
+    std::vector<tagACTINFO>& acts = m_vActInfo[0];
+    if ((m_nSysDatLine[0][0] == 0 && m_nSysDatLine[0][1] == 0) || acts.empty()) {
+        std::fill(std::begin(m_bSysGauze[0]), std::end(m_bSysGauze[0]), uint8_t{0});
+        acts.clear();
+    }
+    if (CheckLoop(opt, optWidth, rows) == 0) return 0;
+
+    const uint8_t* row = GetSysOptRow(opt, optWidth, 0);
+    const bool hasKnit = HasKnit(acts) != 0;
+    const uint16_t backLine = m_nSysDatLine[0][1];
+    const uint16_t frontLine = m_nSysDatLine[0][0];
+    con.wBackLine = backLine;
+    if (KnitsOrDrops(acts, hasKnit)) {
+        con.bQidi = OptByte(row, ZT_OPT::kStartBoard);
+        con.bScissors = OptByte(row, ZT_OPT::kCutter);
+    }
+    if (hasKnit) {
+        con.bClamp = OptByte(row, ZT_OPT::kClampClose);
+        con.bRelease = OptByte(row, ZT_OPT::kClampOpen);
+    }
+
+    // The 182-byte form always takes the standard command table.
+    const bool bothSides = OptByte(row, ZT_OPT::kBothSides) != 0;
+    const auto bedCommand = [&](int back, uint16_t line, uint8_t& cmd) {
+        cmd = 0;
+        if (line == 0) return true;
+        if (GetActCode(back, acts, m_vCmd, cmd) == 0) return false;
+        if (bothSides && (cmd == 1 || cmd == 8)) cmd = 16;
+        return true;
+    };
+    uint8_t list[16];
+    if (!bedCommand(1, backLine, con.bBackCmd)) return 0;
+    if (backLine != 0) {
+        std::fill(std::begin(list), std::end(list), uint8_t{0});
+        GetColorCode(acts, 3, list);
+        std::copy(list, list + 15, con.bBackColor3);
+        std::fill(std::begin(list), std::end(list), uint8_t{0});
+        GetColorCode(acts, 2, list);
+        std::copy(list, list + 15, con.bBackColor2);
+    }
+    const int backFree = FreePlace(con.bBackColor2);
+
+    uint8_t carriers[4] = {};
+    GetGauzeCode(carriers);
+    for (int i = 0; i < 4; ++i) con.bGauze[i] = carriers[i] > 8 ? carriers[i] - 8 : carriers[i];
+
+    if (!bedCommand(0, frontLine, con.bFrontCmd)) return 0;
+    if (frontLine != 0) {
+        std::fill(std::begin(list), std::end(list), uint8_t{0});
+        GetColorCode(acts, 0, list);
+        std::copy(list, list + 15, con.bFrontColor0);
+    }
+    const int frontFree = FreePlace(con.bFrontColor0);
+    if (frontLine != 0) {
+        std::fill(std::begin(list), std::end(list), uint8_t{0});
+        GetColorCode(acts, 1, list);
+        std::copy(list, list + 15, con.bFrontColor1);
+    }
+
+    con.wFrontLine = frontLine;
+    WriteConHead(*this, con, opt, optWidth, rows);
+    if (hasKnit && OptByte(row, ZT_OPT::kGauzeIn) != 0) {
+        con.bGauzeIO = 0x81;
+        SaveGauzeIO(1, 1);  // the one cam system
+    } else if (hasKnit && OptByte(row, ZT_OPT::kGauzeOut) != 0) {
+        con.bGauzeIO = 0x82;
+        SaveGauzeIO(2, 1);
+    }
+    con.bConFlag = m_nConFlag;
+    con.bQdLali = GetZTQdLali();
+    WriteConTail(*this, con);
+
+    // RDF machines knit the empty bed of a plain pass with command 25.
+    if (OptByte(row, ZT_OPT::kTuckSinker) != 0 && m_bRDF != 0) {
+        if (con.bBackCmd == 0 && con.bFrontCmd == 8) {
+            con.bBackCmd = 25;
+            CopyList(con.bBackColor3, con.bFrontColor0);
+        } else if (con.bFrontCmd == 0 && con.bBackCmd == 8) {
+            con.bFrontCmd = 25;
+            CopyList(con.bFrontColor1, con.bBackColor2);
+        }
+    }
+
+    // No-selection value 15 on one knitting bed whose .dat row has it.
+    if (con.bBackColor2[backFree] == 0 && con.bFrontColor0[frontFree] == 0) {
+        if (IsKnitCommand(con.bFrontCmd)) {
+            const uint8_t* line = DatImageRow(m_pDatImage, m_nWidth, frontLine);
+            if (line != nullptr && HasCodeF(line, m_nWidth) != 0) con.bFrontColor0[frontFree] = 15;
+        } else if (IsKnitCommand(con.bBackCmd)) {
+            const uint8_t* line = DatImageRow(m_pDatImage, m_nWidth, backLine);
+            if (line != nullptr && HasCodeF(line, m_nWidth) != 0) con.bBackColor2[backFree] = 15;
+        }
+    }
+
+    con.wBackLine2 = con.wBackLine;
+    con.bBackCmd2 = con.bBackCmd;
+    CopyList(con.bBackColor3b, con.bBackColor3);
+    CopyList(con.bBackColor2b, con.bBackColor2);
+    std::copy(std::begin(con.bGauze), std::end(con.bGauze), con.bGauze2);
+    con.bFrontCmd2 = con.bFrontCmd;
+    CopyList(con.bFrontColor0b, con.bFrontColor0);
+    CopyList(con.bFrontColor1b, con.bFrontColor1);
+    con.wFrontLine2 = con.wFrontLine;
+    std::memcpy(rec, &con, sizeof(con));
+    return 1;
+}
+
+int CCompile::FillConNull(const uint8_t* opt, int optWidth, int rows) {
+    uint16_t lines[2][2];
+    uint8_t gauze[2][32];
+    std::vector<tagACTINFO> acts[2];
+    for (int s = 0; s < 2; ++s) {
+        lines[s][0] = m_nSysDatLine[s][0];
+        lines[s][1] = m_nSysDatLine[s][1];
+        m_nSysDatLine[s][0] = m_nSysDatLine[s][1] = 0;
+        std::copy(std::begin(m_bSysGauze[s]), std::end(m_bSysGauze[s]), gauze[s]);
+        std::fill(std::begin(m_bSysGauze[s]), std::end(m_bSysGauze[s]), uint8_t{0});
+        acts[s] = std::move(m_vActInfo[s]);
+        m_vActInfo[s].clear();
+    }
+    m_nPassRock = 0;
+
+    tagCONLINE con{};
+    WriteConHead(*this, con, opt, optWidth, rows);
+    WriteConTail(*this, con);
+    auto node = std::make_unique<tagCNTLIST>();
+    std::memcpy(node->bRecord, &con, sizeof(con));
+    const int appended = AppendConNode(std::move(node));
+
+    for (auto& g : m_bSysGauze) std::fill(std::begin(g), std::end(g), uint8_t{0});
+    m_bNullPass = 1;
+    for (int s = 0; s < 2; ++s) {
+        m_nSysDatLine[s][0] = lines[s][0];
+        m_nSysDatLine[s][1] = lines[s][1];
+        std::copy(std::begin(gauze[s]), std::end(gauze[s]), m_bSysGauze[s]);
+        m_vActInfo[s] = std::move(acts[s]);
+    }
+    return appended;
+}

@@ -1,0 +1,104 @@
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "platform/win/atomic_file.h"
+#include "platform/win/byte_order.h"
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/model/status_codes.h"
+
+namespace {
+
+constexpr int kCntBytes = 128;
+constexpr int kConBytes = 182;
+constexpr int kConHead = 4;
+constexpr int kLinkByte = 114;
+constexpr size_t kPrmTable = 512;
+
+// Takes every node of the list and lays its first `size` record bytes at `offset` +
+// size * (number - 1). The file holds as many records as the highest number; false
+// when a node has no number (its place is unknown).
+bool TakeRecords(CntList& list, int size, int offset, std::vector<uint8_t>& out,
+                 int& count) {
+    std::vector<std::unique_ptr<tagCNTLIST>> nodes;
+    while (auto node = list.Pop()) nodes.push_back(std::move(node));
+    count = 0;
+    bool ok = true;
+    for (const auto& node : nodes) {
+        if (node->nNumber == 0) ok = false;
+        count = std::max<int>(count, node->nNumber);
+    }
+    out.assign(static_cast<size_t>(offset) + static_cast<size_t>(size) * count, 0);
+    for (const auto& node : nodes) {
+        if (node->nNumber == 0) continue;
+        std::memcpy(out.data() + offset + static_cast<size_t>(size) * (node->nNumber - 1),
+                    node->bRecord, static_cast<size_t>(size));
+    }
+    return ok;
+}
+
+}  // namespace
+
+int CCompile::WriteConFile(const std::string& path) {
+    zt::AtomicFile file;
+    if (!file.Open(path)) return ZT_ST_CREATE_CON_FAILED;
+    if (m_pConList.Head() == nullptr) return file.Commit() ? 0 : ZT_ST_WRITE_CON_FAILED;
+
+    std::vector<uint8_t> buffer;
+    int count = 0;
+    const bool placed = TakeRecords(m_pConList, kConBytes, kConHead, buffer, count);
+    zt::PutU16LE(buffer.data() + 2, static_cast<uint16_t>(count));
+    if (!placed || !file.Write(buffer.data(), buffer.size()) || !file.Commit())
+        return ZT_ST_WRITE_CON_FAILED;
+    return 0;
+}
+
+int CCompile::WriteCntFile(const std::string& path) {
+    zt::AtomicFile file;
+    if (!file.Open(path)) return ZT_ST_CREATE_CON_FAILED;
+    if (m_pConList.Head() == nullptr) return file.Commit() ? 0 : ZT_ST_WRITE_CON_FAILED;
+
+    // The 128-byte head stays zero; the compile driver fills it for some types.
+    std::vector<uint8_t> buffer;
+    int count = 0;
+    const bool placed = TakeRecords(m_pConList, kCntBytes, kCntBytes, buffer, count);
+    uint8_t* records = buffer.data() + kCntBytes;
+
+    // Program links of controller type 5: start, end, then auxiliary programs.
+    if (count > 0 && !m_StartPro.vRecords.empty()) records[kLinkByte] = 1;
+    if (!m_EndPro.vRecords.empty() && m_nEndConIndex < count)
+        records[static_cast<size_t>(m_nEndConIndex) * kCntBytes + kLinkByte] = 2;
+    for (int k = 0; k < count; ++k) {
+        const int link = GetAuxConIndex(k);
+        if (link != 0)
+            records[static_cast<size_t>(k) * kCntBytes + kLinkByte] = static_cast<uint8_t>(link);
+    }
+
+    const bool ok = placed && file.Write(buffer.data(), buffer.size()) && file.Commit();
+    m_MacImage.SetCntRecords(records, count);
+    return ok ? 0 : ZT_ST_WRITE_CON_FAILED;
+}
+
+int CCompile::WritePrmFile(const std::string& path) {
+    // The machine parameters after the loop table belong to the parameter editor:
+    // they are carried over, and a file that exists but cannot be read is left alone.
+    std::vector<uint8_t> content;
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec)) {
+        auto old = zt::ReadWholeFile(path);
+        if (!old) return ZT_ST_CREATE_PRM_FAILED;
+        content = std::move(*old);
+    } else if (ec) {
+        return ZT_ST_CREATE_PRM_FAILED;
+    }
+    if (content.size() < kPrmTable) content.resize(kPrmTable, 0);
+    std::memcpy(content.data(), m_bPrm, kPrmTable);
+
+    zt::AtomicFile file;
+    if (!file.Open(path)) return ZT_ST_CREATE_PRM_FAILED;
+    if (!file.Write(content.data(), content.size()) || !file.Commit())
+        return ZT_ST_WRITE_PRM_FAILED;
+    return 0;
+}

@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// Control records of the machine files and the list that holds them during a
+// compile. The records are file layouts: packed, little-endian 16-bit values except
+// where a field says otherwise, and no pointers inside. Build them as records, keep
+// and write them as bytes (std::memcpy between the two).
+
+#pragma pack(push, 1)
+
+// One needle bed of one cam system in a 128-byte record (10 bytes).
+struct tagCNTBED {
+    uint16_t wLine;    // .dat line of the bed in this pass, 0 = selects nothing
+    uint8_t bCmd;      // command of the bed
+    uint16_t wColor1;  // colour-value mask of the first action group (bit n = value n)
+    uint8_t bGauze1;   // carrier of the first group, intarsia passes only
+    uint8_t bCmd2;     // the command again
+    uint16_t wColor2;  // colour-value mask of the second action group
+    uint8_t bGauze2;   // carrier of the second group, intarsia passes only
+};
+static_assert(sizeof(tagCNTBED) == 10);
+
+// Carrier bytes of one cam system in a 128-byte record (3 bytes).
+struct tagCNTGAUZE {
+    uint8_t bHigh;  // high byte of the carrier code (type 5), else the constant 0x80
+    uint8_t bLow;   // low byte of the carrier code
+    uint8_t bMark;  // 0x81 carriers brought in, 0x82 taken out (systems 1 and 2)
+};
+static_assert(sizeof(tagCNTGAUZE) == 3);
+
+// The 128-byte control record of every controller type but the one-system .con.
+struct tagCNTLINE {
+    static constexpr int kParamStart = 92;  // first byte of the parameter block
+    static constexpr int kParamSize = 36;
+
+    // Block 2 * (system - 1) + bed, bed 0 front and 1 back.
+    tagCNTBED bed[8];
+    // Systems 1-4. Byte 85 (mark of system 2) and 91 (mark of system 4) carry
+    // parameters for controller type 4.
+    tagCNTGAUZE gauze[4];
+    // Bytes 92-127, laid out by the controller type's parameter writer; addressed by
+    // record byte offset minus kParamStart.
+    uint8_t bParam[kParamSize];
+};
+static_assert(sizeof(tagCNTLINE) == 128);
+static_assert(offsetof(tagCNTLINE, gauze) == 80);
+static_assert(offsetof(tagCNTLINE, bParam) == tagCNTLINE::kParamStart);
+
+// The 182-byte control record of a one-system machine of controller type 0.
+struct tagCONLINE {
+    uint16_t wBackLine;       // 0-1 .dat line of the back bed
+    uint8_t bQidi;            // 2 start board
+    uint8_t bScissors;        // 3
+    uint16_t wBackLine2;      // 4-5 copy of 0-1
+    uint8_t bClamp;           // 6
+    uint8_t bRelease;         // 7
+    uint8_t bBackCmd;         // 8
+    uint8_t bBackColor3[15];  // 9-23 colour values of action group 3
+    uint8_t bBackCmd2;        // 24
+    uint8_t bBackColor3b[15]; // 25-39
+    uint8_t bBackColor2[15];  // 40-54 colour values of action group 2
+    uint8_t bBackColor2b[15]; // 55-69
+    uint8_t bGauze[8];        // 70-77 carriers, 9-16 reduced to 1-8
+    uint8_t bGauze2[8];       // 78-85
+    uint8_t bFrontCmd;        // 86
+    uint8_t bFrontColor0[15]; // 87-101 colour values of action group 0
+    uint8_t bFrontCmd2;       // 102
+    uint8_t bFrontColor0b[15];// 103-117
+    uint8_t bFrontColor1[15]; // 118-132 colour values of action group 1
+    uint8_t bFrontColor1b[15];// 133-147
+    uint16_t wFrontLine;      // 148-149 .dat line of the front bed
+    uint16_t wZero1;          // 150-151
+    uint16_t wFrontLine2;     // 152-153
+    uint16_t wZero2;          // 154-155
+    uint8_t bDumu;            // 156 density
+    uint8_t bSpeed;           // 157
+    uint8_t bLabu;            // 158 take-down
+    uint8_t bFulabu;          // 159 auxiliary take-down
+    uint8_t bKaihe;           // 160 roller open/close
+    uint8_t bRetLen;          // 161 return length
+    uint16_t wRock;           // 162-163 racking information
+    uint8_t bGauzeIO;         // 164 0x81 in, 0x82 out
+    uint8_t bConMark;         // 165 pending speed-column value
+    uint8_t bConFlag;         // 166 the row holds colour code 185
+    uint8_t bQdLali;          // 167 start-board pull
+    uint8_t bSpread;          // 168
+    uint8_t bSink;            // 169
+    uint8_t bGauzeGroup;      // 170
+    uint8_t bStopPos;         // 171
+    uint8_t bYintaHigh;       // 172 intarsia carrier word, high byte first
+    uint8_t bYintaLow;        // 173
+    uint8_t bDumuAdjust;      // 174
+    uint8_t bEnd;             // 175 1 on the last record of the program
+    uint16_t wLoopFirst;      // 176-177 loop triple on the record that closes a loop
+    uint16_t wLoopLast;       // 178-179
+    uint16_t wLoopCount;      // 180-181
+};
+static_assert(sizeof(tagCONLINE) == 182);
+
+// One density section of a record: a run of equal density codes.
+struct tagDUMUENTRY {
+    uint16_t wNeedle;  // 1-based first needle of the run in the carriage's direction
+    uint16_t wZero;
+    uint8_t bSlot;     // system slot 0-5 (bed block) of the record
+    uint8_t bDumu;     // density code
+};
+static_assert(sizeof(tagDUMUENTRY) == 6);
+
+#pragma pack(pop)
+
+// A node of the control list: one record, newest node first.
+struct tagCNTLIST {
+    static constexpr int kRecordSize = 182;
+
+    // A 128-byte record in the first 128 bytes (the rest zero) or a 182-byte one.
+    uint8_t bRecord[kRecordSize] = {};
+    uint16_t nNumber = 0;               // 1-based position of the record in the file
+    std::vector<tagDUMUENTRY> vDumu;    // density sections, empty for 182-byte records
+    tagCNTLIST* pNext = nullptr;        // the node built before this one, owned by the list
+};
+
+// The engine's control list: owns its nodes, newest first. Freed iteratively, so a
+// long list cannot exhaust the stack.
+class CntList {
+public:
+    CntList() = default;
+    CntList(const CntList&) = delete;
+    CntList& operator=(const CntList&) = delete;
+    ~CntList() { Clear(); }
+
+    tagCNTLIST* Head() const { return m_pHead; }
+    // Links the node at the head.
+    void Push(std::unique_ptr<tagCNTLIST> node) {
+        node->pNext = m_pHead;
+        m_pHead = node.release();
+    }
+    // Unlinks the head node and hands it to the caller; null when empty.
+    std::unique_ptr<tagCNTLIST> Pop() {
+        tagCNTLIST* node = m_pHead;
+        if (node != nullptr) {
+            m_pHead = node->pNext;
+            node->pNext = nullptr;
+        }
+        return std::unique_ptr<tagCNTLIST>(node);
+    }
+    void Clear() {
+        while (m_pHead != nullptr) Pop();
+    }
+
+private:
+    tagCNTLIST* m_pHead = nullptr;
+};
