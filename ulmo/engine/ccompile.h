@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -388,6 +389,9 @@ public:
     int GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
     // Appends a 182-byte record of a pass without knitting; 0 as FillCntNull.
     int FillConNull(const uint8_t* opt, int optWidth, int rows);
+    // Runs close() for a pass without knitting: the systems' lines, carriers and
+    // actions are set aside while it builds and appends its record, then given back.
+    int CloseEmptyPass(const std::function<int()>& close);
     // Parameter block of the 128-byte record by controller type: 0 for types 0 and
     // 5, 1-4 for types 1-4. The order of the parameter calls is part of the layout.
     void WriteCntParam0(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
 
 #include "ulmo/engine/ccompile.h"
@@ -268,7 +269,7 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
     return 1;
 }
 
-int CCompile::FillCntNull(const uint8_t* opt, int optWidth, int rows) {
+int CCompile::CloseEmptyPass(const std::function<int()>& close) {
     uint16_t lines[2][2];
     uint8_t gauze[2][32];
     std::vector<tagACTINFO> acts[2];
@@ -282,10 +283,7 @@ int CCompile::FillCntNull(const uint8_t* opt, int optWidth, int rows) {
     }
     m_nPassRock = 0;
 
-    // Closed like any 128-byte record: drop-for-transfer, density sections, list.
-    uint8_t record[tagCNTLIST::kRecordSize] = {};
-    WriteCntParam2(record, opt, optWidth, rows);
-    const int appended = CloseRecord(record, 0);
+    const int appended = close();
 
     for (auto& g : m_bSysGauze) std::fill(std::begin(g), std::end(g), uint8_t{0});
     m_bNullPass = 1;
@@ -296,4 +294,13 @@ int CCompile::FillCntNull(const uint8_t* opt, int optWidth, int rows) {
         m_vActInfo[s] = std::move(acts[s]);
     }
     return appended;
+}
+
+int CCompile::FillCntNull(const uint8_t* opt, int optWidth, int rows) {
+    return CloseEmptyPass([&] {
+        // Closed like any 128-byte record: drop-for-transfer, density sections, list.
+        uint8_t record[tagCNTLIST::kRecordSize] = {};
+        WriteCntParam2(record, opt, optWidth, rows);
+        return CloseRecord(record, 0);
+    });
 }

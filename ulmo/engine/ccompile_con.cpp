@@ -154,34 +154,12 @@ int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
 }
 
 int CCompile::FillConNull(const uint8_t* opt, int optWidth, int rows) {
-    uint16_t lines[2][2];
-    uint8_t gauze[2][32];
-    std::vector<tagACTINFO> acts[2];
-    for (int s = 0; s < 2; ++s) {
-        lines[s][0] = m_nSysDatLine[s][0];
-        lines[s][1] = m_nSysDatLine[s][1];
-        m_nSysDatLine[s][0] = m_nSysDatLine[s][1] = 0;
-        std::copy(std::begin(m_bSysGauze[s]), std::end(m_bSysGauze[s]), gauze[s]);
-        std::fill(std::begin(m_bSysGauze[s]), std::end(m_bSysGauze[s]), uint8_t{0});
-        acts[s] = std::move(m_vActInfo[s]);
-        m_vActInfo[s].clear();
-    }
-    m_nPassRock = 0;
-
-    tagCONLINE con{};
-    WriteConHead(*this, con, opt, optWidth, rows);
-    WriteConTail(*this, con);
-    auto node = std::make_unique<tagCNTLIST>();
-    std::memcpy(node->bRecord, &con, sizeof(con));
-    const int appended = AppendConNode(std::move(node));
-
-    for (auto& g : m_bSysGauze) std::fill(std::begin(g), std::end(g), uint8_t{0});
-    m_bNullPass = 1;
-    for (int s = 0; s < 2; ++s) {
-        m_nSysDatLine[s][0] = lines[s][0];
-        m_nSysDatLine[s][1] = lines[s][1];
-        std::copy(std::begin(gauze[s]), std::end(gauze[s]), m_bSysGauze[s]);
-        m_vActInfo[s] = std::move(acts[s]);
-    }
-    return appended;
+    return CloseEmptyPass([&] {
+        tagCONLINE con{};
+        WriteConHead(*this, con, opt, optWidth, rows);
+        WriteConTail(*this, con);
+        auto node = std::make_unique<tagCNTLIST>();
+        std::memcpy(node->bRecord, &con, sizeof(con));
+        return AppendConNode(std::move(node));
+    });
 }

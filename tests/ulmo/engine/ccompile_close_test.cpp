@@ -199,7 +199,9 @@ TEST_F(M2Close, RepeatedCntLineKeepsColourMask) {
         if (c.scissorsByte >= 0) {
             EXPECT_EQ(second[c.scissorsByte], 0);
         }
-        if (c.type == 3) EXPECT_EQ(first[121], 6);
+        if (c.type == 3) {
+            EXPECT_EQ(first[121], 6);
+        }
         EXPECT_EQ(engine.m_bDirection, 0);
     }
 }
