@@ -21,6 +21,8 @@ install_missing() {
 }
 
 build_all() {
+  # The compiler cache is shared by every checkout of the project on this machine.
+  export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$BUILD" -j "$(nproc)"
 }
