@@ -1,16 +1,105 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_error.h"
 
-// The compiler's front class. So far only its static part: the error record and the
-// pending status of a run, and the static setters of the library-wide settings of
-// CCPL. Those settings stay until set again, also from one compile to the next; a
-// byte setter stores its argument as it is.
+class CCompile;
+
+// The compiler's front class: the compile object with its setters, the error record
+// and the pending status of a run, and the static setters of the library-wide
+// settings of CCPL. Those settings stay until set again, also from one compile to the
+// next; a byte setter stores its argument as it is.
 class CQUOR {
 public:
+    // The object
+    // One CQUOR drives one compile: Create makes the compile object, the instance
+    // setters fill it, Execute runs it. Every instance setter does nothing while there
+    // is no compile object. Not copyable: it owns the compile object.
+    CQUOR();
+    virtual ~CQUOR();
+    CQUOR(const CQUOR&) = delete;
+    CQUOR& operator=(const CQUOR&) = delete;
+
+    // Makes the compile object of the back end for the machine kind: 1 on success, 0
+    // (no compile object) when the back end cannot be made.
+    virtual int Create(int type);
+
+    // Compiles planes[3] and the option rows into the machine files at basePath (the
+    // project path without extension). Starts from a clean run state
+    // (ResetRunState). Without a compile object it sends ZT_ST_STOPPED and returns 0.
+    tagUlmoRetMask Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& basePath);
+
+    void SetWidth(int width);    // 16 bits
+    void SetHeight(int height);  // 16 bits
+    // Start sides / start needles of the 16 carriers; a null table changes nothing.
+    void SetGauzeDrt(const uint8_t* sides);
+    void SetGauzePos(const int16_t* positions);
+    void SetGauzeBackupPos(int16_t first, int16_t second);
+    // The static CCPL::m_hOutputWnd, but only once there is a compile object.
+    void SetOutputWnd(zt::MessageTarget* target);
+    // Copies the 32 x 32 yarn records (CCPL::kYarnTableBytes); a null table changes
+    // nothing.
+    void SetYarnData(const uint8_t* table);
+    void SetYarnKnotMode(uint8_t mode);
+    // Replaces the jacquard user block by a copy of w x h bytes; a null data pointer
+    // leaves the block empty (0 x 0).
+    void SetTFlwUserData(const uint8_t* data, uint8_t w, uint8_t h);
+    // Copies both user-macro blocks (CCPL::kUnionDataBytes and kUnionOptBytes); a
+    // null block changes nothing.
+    void SetUnionData(const uint8_t* block1, const uint8_t* block2);
+    void SetRTModeNeedles(int16_t needles);  // values up to 10 become 10
+    void SetNullSpeed(uint8_t speed);
+    void SetKTFuLabu(uint8_t value);
+    void SetTranDumu(uint8_t dumu);
+    // The tuck mode, and the static CCPL::m_nLaikaTuckMode.
+    void SetTuckMode(uint8_t mode, uint8_t laikaTuckMode);
+    void SetGauzeLength(int16_t length);  // values below 4 become 3
+    // The low two bits become bits 1-2 of the first mode-flag word.
+    void SetSprtTranMode(unsigned mode);
+    void SetSysCams(uint8_t cams);
+    void SetVMode(uint8_t mode);
+    void SetVLen(int16_t length);
+    void SetGauzeSafeLen(uint8_t length);  // the static CCPL::m_nYintaSafe
+    void SetTailYarn(int mask);  // carrier masks, 16 bits
+    void SetMastYarn(int mask);
+    void SetNeckYarn(int mask);
+    void SetCamLock(uint8_t lock);
+    void SetYarnLock(uint8_t lock);
+    // Bit 0: the 1x1 mode (0/1); bit 1: bit 0 of the first mode-flag word.
+    void Set1x1Mode(uint8_t mode);
+    // Bit 0 becomes bit 0 of m_nAutoMacDrop.
+    void SetAutoMacDrop(uint8_t value);
+    void SetMultiKnit(const tagMultiKnit& block);
+    // Tables for the output image (see CMacImage).
+    void SetSpeedParam(const uint8_t* table, int count);
+    void SetRollParam(const uint8_t* table, int count);
+    void SetRabParam(const uint8_t* table, int count);
+    void SetKaiheParam(const uint8_t* table, int count);
+    void SetPullParam(const uint8_t* table, int count);
+    void SetRudeParam(const uint8_t* table, int count);
+    void SetDumuParam(const int16_t* table, int rows, int columns);
+    void SetYarnStopParam(const uint8_t* table, int columns, int rows);
+    void SetSinkNum(uint8_t sinkers);
+    // Bit 0 becomes bit 0, bit 1 bit 2 of m_nDrop4Tran; its other bits are kept.
+    void SetDrop4Tran(uint8_t value);
+    // Keeps *table (the caller's, zeroed before Execute) and the count; a null table
+    // pointer stores no table and a count of 0.
+    void SetLinePair(uint16_t** table, int count);
+    void SetMacroModule(std::vector<tagSMALLPIC>* modules);  // the caller's, not a copy
+    void SetKnitAgainstTran(uint8_t value);                  // bits 0 and 1
+    void SetStitchNum(uint8_t number);                       // outside 3-16 becomes 12
+    void SetMacType(int type);
+    // Switch, take-out rows 2, take-out rows 1, minimum distance of two carriers of
+    // one rail; a null pointer changes nothing.
+    void SetAutoGauze(const uint8_t* settings);
+    void SetWarnVct(std::vector<tagWarnInfo>* warnings);  // the caller's, not a copy
+
     // Fault of the last check or carrier planning (see ZT_ERROR).
     static ZT_ERROR m_stError;
     // Status the carrier planning leaves for the back end (ZT_ST_GAUZE_TOO_CLOSE), 0
@@ -62,4 +151,8 @@ public:
     // to rdf; in shoe mode (m_bShoe) codes 188-192 then get their shoe records. A null
     // table changes nothing, not even the RDF switch.
     static void SetActStepInfo(const uint8_t (*table)[5], uint8_t rdf);
+
+protected:
+    // The compile object; null until Create makes one.
+    std::unique_ptr<CCompile> m_pCompile;
 };
