@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "libs/density/active_dumu.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_error.h"
 
@@ -151,6 +153,28 @@ public:
     // to rdf; in shoe mode (m_bShoe) codes 188-192 then get their shoe records. A null
     // table changes nothing, not even the RDF switch.
     static void SetActStepInfo(const uint8_t (*table)[5], uint8_t rdf);
+
+    // Import
+    // Rebuilds a pattern from a compiled machine program: plane 0, plane 1 (rows of
+    // (width + 3) & ~3 bytes, `rows` of them) and the option rows (optWidth bytes apart,
+    // at least ZT_OPT::kSize), all cleared by the caller, from row 0 on. needleData holds
+    // needleRows rows of needleWidth values; records `count` 128-byte control records;
+    // conRecords null or the same records in their 182-byte form (fileKind 1, else 2).
+    // The header may be null. Rows and needles named by the file outside these sizes
+    // select nothing; the import stops when the target has no row left. Returns the
+    // number of rows made, 0 for unusable arguments.
+    static int Incompile(uint8_t* plane0, uint8_t* plane1, int width, int rows, uint8_t* opt,
+                         int optWidth, const uint8_t* needleData, int needleWidth, int needleRows,
+                         const uint8_t* records, int count, const uint8_t* header,
+                         const uint8_t* conRecords, int fileKind, std::span<const uint8_t> dumuData,
+                         int sectionCount, CActiveDumu::SectionTable sections);
+    // Decodes cam system 1-3 of one record into one plane-0 row (its first `width`
+    // needles) and its option record. Returns 1 and counts the row when the system
+    // does something, 0 (nothing written) when its four actions are 0.
+    static int DrawConData(uint8_t* row0, uint8_t* opt, const uint8_t* record,
+                           const uint8_t* needleData, int needleWidth, int needleRows, int width,
+                           int system, int& rowCounter, const uint8_t* header,
+                           const std::vector<DST_SECT>& dumu);
 
 protected:
     // The compile object; null until Create makes one.
