@@ -547,6 +547,9 @@ public:
     uint16_t m_nYintaWord = 0;             // intarsia carrier word
     uint8_t m_bYintaPass = 0;              // intarsia pass flag
     uint8_t m_nGauzeGroup = 0;             // carrier-group byte
+    uint8_t m_bHasJiaFZ = 0;               // ProcessAct placed a fake-transfer code
+    uint8_t m_nTflwSide = 0;               // side of the carrier brought in first, 0 left
+    int m_bWarning = 0;                    // a warning was reported in this run
     std::vector<tagKNITINFO> m_pLoopCount;   // one per needle: loop counts
     std::vector<tagKNITINFO> m_pLoopOrigin;  // one per needle: loop flags and origins
     std::vector<tagACTINFO> m_vActInfo[4];   // actions of each cam system

@@ -52,6 +52,7 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
     const uint8_t p = step > 1 ? rec[step - 1] : 0;
     const bool actionKeys = !m_bKnitPass && m_nTranMode;
     const bool fake = IsFakeTranCode(c);
+    if (fake) m_bHasJiaFZ = 1;
     // The used length comes from GetWidth, whose "none" (-1) must not widen the scan.
     const int used = rowLen < width ? rowLen : width;
     const int limit = GetMaxCode(row, used, m_nTranMode);
