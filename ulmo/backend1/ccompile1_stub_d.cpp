@@ -10,5 +10,3 @@ int CCompile1::ProcessVCllrDat2(uint8_t*, int, int, uint8_t**, uint8_t*, int16_t
 int CCompile1::ProcessVCllrCon2(uint8_t*, int, int, uint8_t**, uint8_t*, int16_t, int16_t) { return 0; }
 int CCompile1::ProcessZTVCllrDat2(uint8_t*, int, int, uint8_t**, uint8_t*, int16_t, int16_t) { return 0; }
 int CCompile1::ProcessZTVCllrCon2(uint8_t*, int, int, uint8_t**, uint8_t*, int16_t, int16_t) { return 0; }
-int CCompile1::MakeUnionDatFile(uint8_t**, uint8_t*, int, int, int, int) { return 0; }
-int CCompile1::MakeUnionConFile(uint8_t**, uint8_t*, int, int, int, int) { return 0; }

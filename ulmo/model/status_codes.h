@@ -23,6 +23,7 @@ inline constexpr int32_t ZT_ST_WRITE_PRM_FAILED = -115;      // writing the .PRM
 inline constexpr int32_t ZT_ST_CREATE_CON_FAILED = -116;     // creating the control file; 0
 inline constexpr int32_t ZT_ST_CREATE_DAT_FAILED = -117;     // creating the needle file; 0
 inline constexpr int32_t ZT_ST_WRITE_BLOCK_HEAD_FAILED = -118;  // type-5 program block head; 0
+inline constexpr int32_t ZT_ST_KNIT_TYPE_ERROR = -121;       // "编织形式错误: 第%d行"; row
 inline constexpr int32_t ZT_ST_ECONOMY1_ROW = -126;          // "节约1错误行: "; row
 inline constexpr int32_t ZT_ST_ECONOMY2_ROW = -127;          // "节约2错误行: "; row
 inline constexpr int32_t ZT_ST_NO_COMMAND = -128;            // "控制指令有误"; 0

@@ -34,6 +34,7 @@ struct ZT_OPT {
     static constexpr int kRockSpeed = 32;
     static constexpr int kKnitSpeed = 35;
     static constexpr int kTranSpeed = 36;
+    static constexpr int kConMark = 37;     // value for the row's first control record
     static constexpr int kKnitLabu = 39;  // take-down roller, knitting
     static constexpr int kTranLabu = 40;
     static constexpr int kKnitHighRoll = 43;

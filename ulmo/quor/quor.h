@@ -37,6 +37,12 @@ public:
     tagUlmoRetMask Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath);
 
+    // Carrier-direction preview: the directions into option byte 65 and the plan rows
+    // (may be null), from the carriers' start sides and a clean run state. 0, with
+    // nothing touched, without a compile object; else the planner's result.
+    int ShowGauzeDrt(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                     tagGAUZEINFO* plans, int check);
+
     void SetWidth(int width);    // 16 bits
     void SetHeight(int height);  // 16 bits
     // Start sides / start needles of the 16 carriers; a null table changes nothing.
@@ -109,8 +115,8 @@ public:
     static int32_t m_nPendingStatus;
 
     // Clears the state a check run, compile or preview must not inherit from an
-    // earlier one: m_stError, m_nPendingStatus and the cam bookkeeping's remembered
-    // row (CCam::ResetState). The settings above are kept. Call it where such a run
+    // earlier one: m_stError, m_nPendingStatus, the cam bookkeeping's remembered row
+    // (CCam::ResetState) and the smart passes' shared state (g_stInsRows). The settings above are kept. Call it where such a run
     // starts.
     static void ResetRunState();
 

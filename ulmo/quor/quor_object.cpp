@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "ulmo/engine/ccompile.h"
+#include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/quor.h"
 
@@ -8,11 +8,14 @@ CQUOR::CQUOR() = default;
 
 CQUOR::~CQUOR() = default;
 
-// The one place that makes a compile object: back end 1 (CCompile1) for type 1,
-// back end 2 (CCompile2) for any other type. Neither back end is part of the library
-// yet, so no compile object is made.
+// The one place that makes a compile object: back end 1 for type 1, back end 2 for
+// any other type. Back end 2 is not part of the library yet, so those types get no
+// compile object and their Execute stops at once.
 int CQUOR::Create(int type) {
-    (void)type;
+    if (type == 1) {
+        m_pCompile = std::make_unique<CCompile1>();
+        return 1;
+    }
     m_pCompile.reset();
     return 0;
 }
@@ -25,4 +28,12 @@ tagUlmoRetMask CQUOR::Execute(uint8_t** planes, uint8_t* opt, int width, int opt
     }
     ResetRunState();
     return m_pCompile->Execute(planes, opt, width, optWidth, rows, basePath);
+}
+
+int CQUOR::ShowGauzeDrt(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                        tagGAUZEINFO* plans, int check) {
+    if (!m_pCompile) return 0;
+    ResetRunState();
+    m_pCompile->m_Gauze.InitGauzeDrt();
+    return m_pCompile->ShowGauzeDrt(planes, opt, width, optWidth, rows, plans, check);
 }

@@ -2,6 +2,7 @@
 
 #include "ulmo/model/ccam.h"
 #include "ulmo/quor/quor.h"
+#include "ulmo/smart/ins_rows.h"
 
 ZT_ERROR CQUOR::m_stError = {0, 0};
 int32_t CQUOR::m_nPendingStatus = 0;
@@ -10,6 +11,7 @@ void CQUOR::ResetRunState() {
     m_stError = {0, 0};
     m_nPendingStatus = 0;
     CCam::ResetState();
+    g_stInsRows = {};
 }
 
 void CQUOR::SetYarnKnotDumu(uint8_t value) { CCPL::m_stDumu.bYarnKnot = value; }

@@ -77,8 +77,8 @@ protected:
     int32_t savedPending = 0;
 };
 
-TEST_F(X1QuorObject, CreateWithoutBackEndsMakesNoObject) {
-    for (int type : {0, 1, 2, 7}) {
+TEST_F(X1QuorObject, CreateMakesBackEnd1ForType1Only) {
+    for (int type : {0, 2, 7}) {
         CQUOR quor;
         EXPECT_EQ(quor.Create(type), 0) << type;
         // Setters after a failed Create still find no object.
@@ -86,6 +86,11 @@ TEST_F(X1QuorObject, CreateWithoutBackEndsMakesNoObject) {
         quor.SetOutputWnd(&recorder);
         EXPECT_EQ(CCPL::m_hOutputWnd, nullptr) << type;
     }
+    CQUOR quor;
+    EXPECT_EQ(quor.Create(1), 1);
+    zt::MessageRecorder recorder;
+    quor.SetOutputWnd(&recorder);
+    EXPECT_EQ(CCPL::m_hOutputWnd, &recorder);
 }
 
 TEST_F(X1QuorObject, ExecuteWithoutObjectReportsStopAndReturnsZero) {

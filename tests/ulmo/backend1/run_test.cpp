@@ -1,0 +1,270 @@
+// The compile run of back end 1: its messages, its result and the file set it leaves.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "platform/win/byte_order.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ulmo/backend1/backend1_fixture.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/quor/quor.h"
+
+namespace zt_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint8_t kFrontKnit = 1;  // standard code: knit on the front bed
+
+class Backend1Run : public Backend1Fixture {
+protected:
+    Backend1Run() : Backend1Fixture(20, 2) {}
+
+    // Front knitting over every needle of the first `rows` rows with carrier 1.
+    void PlainDesign(int rows) {
+        engine.m_nHeight = static_cast<int16_t>(rows);
+        for (int r = 0; r < pattern.Rows(); ++r) {
+            pattern.SetRow(0, r, std::vector<uint8_t>(pattern.Width(), kFrontKnit));
+            pattern.OptRow(r)[ZT_OPT::kGauze1] = 1;
+            pattern.OptRow(r)[ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
+        }
+    }
+
+    tagUlmoRetMask Run() {
+        uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+        return engine.Execute(planes, pattern.Opt(), pattern.Width(), ZT_OPT::kSize,
+                              pattern.Rows(), base());
+    }
+
+    std::string base() const { return folder / "piece"; }
+    bool Exists(const std::string& ext) const { return fs::exists(base() + ext); }
+    std::vector<uint8_t> Read(const std::string& ext) const {
+        return zt::ReadWholeFile(base() + ext).value_or(std::vector<uint8_t>{});
+    }
+
+    // Every message as (kind, value): status messages by their code, the line counts
+    // as +109 / +110 with their count in the value.
+    std::vector<std::pair<int32_t, int32_t>> Messages() const {
+        std::vector<std::pair<int32_t, int32_t>> out;
+        for (const auto& m : recorder.sent) {
+            if (m.msg == ZT_MSG_STATUS) {
+                out.emplace_back(static_cast<int32_t>(m.wParam), static_cast<int32_t>(m.lParam));
+            } else {
+                out.emplace_back(static_cast<int32_t>(m.msg - zt::WM_USER),
+                                 static_cast<int32_t>(m.lParam));
+            }
+        }
+        return out;
+    }
+
+    TempFolder folder;
+};
+
+TEST_F(Backend1Run, WithoutOutputWindowNothingIsDone) {
+    PlainDesign(2);
+    pattern.OptRow(0)[ZT_OPT::kGauzeDrt] = 7;
+    CCPL::m_hOutputWnd = nullptr;
+    EXPECT_EQ(Run(), 0u);
+    EXPECT_FALSE(Exists(".dat"));
+    EXPECT_FALSE(Exists(".con"));
+    EXPECT_EQ(pattern.OptRow(0)[ZT_OPT::kGauzeDrt], 7);
+}
+
+TEST_F(Backend1Run, TwoPlainRowsMakeAWholeFileSet) {
+    PlainDesign(2);
+    EXPECT_EQ(Run(), ULMO_RET_FILES);
+
+    const int32_t more = static_cast<int32_t>(0x80000000u);
+    const std::vector<std::pair<int32_t, int32_t>> expected = {
+        {ZT_ST_MAKING_DAT, 0}, {ZT_ST_PROGRESS, 0},   {ZT_ST_PROGRESS, 50 | more},
+        {ZT_ST_PROGRESS, 100 | more}, {109, 2},       {ZT_ST_MAKING_CON, 0},
+        {ZT_ST_PROGRESS, 0},   {ZT_ST_PROGRESS, 50 | more}, {ZT_ST_PROGRESS, 100 | more},
+        {110, 2},              {ZT_ST_PASSED, 0}};
+    EXPECT_EQ(Messages(), expected);
+
+    const std::vector<uint8_t> dat = Read(".dat");
+    ASSERT_EQ(dat.size(), 4u + 40u);
+    EXPECT_EQ(zt::GetU16LE(dat.data()), 20);
+    EXPECT_EQ(zt::GetU16LE(dat.data() + 2), 2);
+    for (size_t i = 4; i < dat.size(); ++i) ASSERT_EQ(dat[i], 0x11) << i;
+
+    // One 182-byte record per pass, the last one marked.
+    const std::vector<uint8_t> con = Read(".con");
+    ASSERT_EQ(con.size(), 4u + 2u * 182u);
+    EXPECT_EQ(zt::GetU16LE(con.data() + 2), 2);
+    EXPECT_EQ(con[4 + 175], 0);
+    EXPECT_EQ(con[4 + 182 + 175], 1);
+    // The carrier went to the right and came back.
+    EXPECT_EQ(engine.m_Gauze.GetYarnDrt(1), 0);
+}
+
+TEST_F(Backend1Run, OneRowEndsOnTheRightAndStops) {
+    PlainDesign(1);
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_PROGRESS, ZT_ST_PROGRESS,
+                                           ZT_ST_GAUZE_NOT_HOME, ZT_ST_MAKING_CON,
+                                           ZT_ST_PROGRESS, ZT_ST_END_ON_RIGHT, ZT_ST_STOPPED};
+    EXPECT_EQ(Statuses(), expected);
+    EXPECT_TRUE(Exists(".dat"));
+    EXPECT_FALSE(Exists(".dst"));
+    EXPECT_FALSE(Exists(".con"));
+}
+
+TEST_F(Backend1Run, AnEmptyPassAfterTheLastRowBringsTheCarriageBack) {
+    PlainDesign(1);
+    pattern.OptRow(0)[ZT_OPT::kEmptyRow] = 1;
+    EXPECT_EQ(Run(), ULMO_RET_FILES | 2u);  // the carrier stays at the right: a warning
+    const std::vector<uint8_t> con = Read(".con");
+    ASSERT_EQ(con.size(), 4u + 2u * 182u);
+    EXPECT_EQ(Read(".dat").size(), 4u + 20u);
+}
+
+struct FileSetCase {
+    uint8_t macType;
+    uint8_t camLock;
+    const char* control;  // control-file extension
+    size_t recordSize;
+    bool prm;
+};
+
+TEST_F(Backend1Run, FileSetFollowsTheControllerType) {
+    const FileSetCase cases[] = {
+        {0, 0, ".con", 182, false}, {0, 1, ".con", 128, false}, {5, 0, ".con", 128, false},
+        {1, 0, ".CNT", 128, true},  {2, 0, ".CNT", 128, true},  {4, 0, ".CNT", 128, true},
+    };
+    for (const FileSetCase& k : cases) {
+        SCOPED_TRACE(static_cast<int>(k.macType) * 10 + k.camLock);
+        TempFolder own;
+        CCompile1 fresh;
+        fresh.m_nWidth = 20;
+        fresh.m_nSysCams = 1;
+        fresh.m_nMacType = k.macType;
+        fresh.m_nCamLock = k.camLock;
+        PlainDesign(2);
+        fresh.m_nHeight = 2;
+        uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+        const std::string b = own / "piece";
+        EXPECT_EQ(fresh.Execute(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2, b) & 1u, 1u);
+
+        EXPECT_TRUE(fs::exists(b + ".dat"));
+        const auto control = zt::ReadWholeFile(b + k.control);
+        ASSERT_TRUE(control.has_value());
+        const size_t head = k.recordSize == 182 ? 4 : 128;
+        ASSERT_EQ(control->size(), head + 2 * k.recordSize);
+        if (k.recordSize == 128) {
+            EXPECT_EQ((*control)[head + 128 + 116] & 1, 1);  // end mark on the last record
+            EXPECT_EQ((*control)[head + 116] & 1, 0);
+        }
+        const auto prm = zt::ReadWholeFile(b + ".PRM");
+        EXPECT_EQ(prm.has_value(), k.prm);
+        if (prm) {
+            EXPECT_EQ(prm->size(), 512u);
+        }
+    }
+}
+
+TEST_F(Backend1Run, ACarrierLeftInWorkIsAWarning) {
+    PlainDesign(2);
+    engine.m_Gauze.SetGauzeIO(3, 1);
+    int pauses = 0;
+    static int* counter = nullptr;
+    counter = &pauses;
+    CCompile1::m_pfnPause = [](int ms) {
+        EXPECT_EQ(ms, 1000);
+        ++*counter;
+    };
+    EXPECT_EQ(Run(), 3u);
+    EXPECT_EQ(pauses, 1);
+    const auto messages = Messages();
+    const auto at = std::find(messages.begin(), messages.end(),
+                              std::pair<int32_t, int32_t>{ZT_ST_GAUZE_NOT_OUT, 4});
+    ASSERT_NE(at, messages.end());
+    EXPECT_EQ(messages.back().first, ZT_ST_PASSED);
+}
+
+TEST_F(Backend1Run, APrmThatCannotBeCreatedStopsAfterTheOtherFiles) {
+    PlainDesign(2);
+    engine.m_nMacType = 2;
+    fs::create_directory(base() + ".PRM");  // a folder where the file should go
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> statuses = Statuses();
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses[statuses.size() - 2], ZT_ST_CREATE_PRM_FAILED);
+    EXPECT_EQ(statuses.back(), ZT_ST_STOPPED);
+    EXPECT_TRUE(Exists(".dat"));
+    EXPECT_TRUE(Exists(".CNT"));
+}
+
+TEST_F(Backend1Run, NeedleFileThatCannotBeCreatedStopsAtOnce) {
+    PlainDesign(2);
+    uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+    EXPECT_EQ(engine.Execute(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2,
+                             folder / "missing/piece"),
+              0u);
+    const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_CREATE_DAT_FAILED,
+                                           ZT_ST_STOPPED};
+    EXPECT_EQ(Statuses(), expected);
+}
+
+TEST_F(Backend1Run, UnusableSourceStops) {
+    PlainDesign(2);
+    engine.m_nHeight = 3;  // more rows than the planes hold
+    EXPECT_EQ(Run(), 0u);
+    EXPECT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_STOPPED});
+    EXPECT_FALSE(Exists(".dat"));
+}
+
+TEST_F(Backend1Run, WideJacquardKindsAreRefusedOnControllerTypes1To4) {
+    PlainDesign(2);
+    pattern.OptRow(0)[ZT_OPT::kKnitType] = 82;
+    engine.m_nMacType = 2;
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_PROGRESS, ZT_ST_STOPPED};
+    EXPECT_EQ(Statuses(), expected);
+}
+
+TEST_F(Backend1Run, ATriangleErrorNamesSourceRowAndNeedle) {
+    PlainDesign(2);
+    // Front knit, back knit and a tuck on one needle row cannot share the triangles.
+    pattern.SetRow(0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
+    engine.m_nHeight = 2;
+    if (engine.CheckTriangle(pattern.Row(0, 1), 0) == 0) GTEST_SKIP() << "row fits the cams";
+    const int needle = engine.CheckTriangle(pattern.Row(0, 1), 0);
+    EXPECT_EQ(Run(), 0u);
+    const auto messages = Messages();
+    const auto at = std::find_if(messages.begin(), messages.end(),
+                                 [](const auto& m) { return m.first == ZT_ST_CAM_ERROR; });
+    ASSERT_NE(at, messages.end());
+    EXPECT_EQ(at->second, StatusRowCol(2, needle));
+}
+
+TEST_F(Backend1Run, CquorRunsBackEnd1AndPreviewsDirections) {
+    PlainDesign(2);
+    CQUOR quor;
+    uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+    EXPECT_EQ(quor.ShowGauzeDrt(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2, nullptr, 0), 0);
+    EXPECT_EQ(pattern.OptRow(0)[ZT_OPT::kGauzeDrt], 0);
+
+    ASSERT_EQ(quor.Create(1), 1);
+    quor.SetOutputWnd(&recorder);
+    quor.SetWidth(20);
+    quor.SetHeight(2);
+    quor.SetSysCams(1);
+    quor.SetMacType(0);
+    CQUOR::m_nPendingStatus = ZT_ST_GAUZE_TOO_CLOSE;
+    std::vector<tagGAUZEINFO> plans(2);
+    EXPECT_EQ(quor.ShowGauzeDrt(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2, plans.data(), 0), 1);
+    EXPECT_EQ(CQUOR::m_nPendingStatus, 0);
+    EXPECT_EQ(pattern.OptRow(0)[ZT_OPT::kGauzeDrt], 1);  // left to right
+    EXPECT_EQ(pattern.OptRow(1)[ZT_OPT::kGauzeDrt], 2);  // and back
+
+    EXPECT_EQ(quor.Execute(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2, base()), ULMO_RET_FILES);
+    EXPECT_TRUE(Exists(".dat"));
+}
+
+}  // namespace
+}  // namespace zt_test

@@ -1,0 +1,301 @@
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "ulmo/backend1/ccompile1.h"
+#include "ulmo/backend1/pass_watch.h"
+#include "libs/density/active_dumu.h"
+#include "ulmo/model/row_stride.h"
+#include "ulmo/model/same_gauze.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace {
+
+enum class Side { Dat, Con };
+
+constexpr uint32_t kTranModeAbove10 = 1u << 4;      // m_nDrop4Tran
+constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
+constexpr int kEndRecordByte182 = 175;
+constexpr int kEndRecordByte128 = 116;
+
+// The work rows of one walk, m_nWidth bytes each.
+struct WalkRows {
+    explicit WalkRows(int width) {
+        for (auto* rows : {&cur, &next}) {
+            for (auto& r : *rows) r.assign(static_cast<size_t>(width), 0);
+        }
+        machine.assign(static_cast<size_t>(width), 0);
+        step.assign(static_cast<size_t>(width), 1);
+        bed.assign(static_cast<size_t>(width), 0);
+    }
+    std::array<std::vector<uint8_t>, 3> cur, next;
+    std::vector<uint8_t> machine, step, bed;
+    uint8_t* curPtr[3] = {};
+};
+
+void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
+    std::copy_n(plane + static_cast<size_t>(row) * RowStride(width), out.size(), out.begin());
+}
+
+// Dispatches one carriage pass of row i to its row kind; 0 ends the walk.
+int DispatchPass(CCompile1& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
+                 int16_t i, int& special) {
+    const int16_t width = e.m_nWidth;
+    uint8_t* cur0 = w.cur[0].data();
+    const int16_t wd0 = static_cast<int16_t>(CCompile::GetWidth(cur0, width));
+    const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
+    const bool knitPass = !e.m_bTranFirst && e.m_bKnitPass;
+    const bool con = side == Side::Con;
+
+    if (knitPass && CCompile1::IsTflwKnitType(type)) {
+        // The controllers of types 1-4 have no program form for these jacquard kinds.
+        if (type >= 72 && e.m_nMacType >= 1 && e.m_nMacType <= 4) return 0;
+        std::vector<tagSUOGU> runs;
+        CGauze::ReadYintaGauze(w.cur[2].data(), runs, 0, width - 1);
+        const bool second = std::find_if(runs.begin(), runs.end(), CSameGauze(1)) != runs.end();
+        const int16_t wd1 = static_cast<int16_t>(CCompile::GetWidth(w.cur[1].data(), width));
+        int ok;
+        if (second) {
+            ok = con ? e.ProcessTFlwCon2(opt, optWidth, rows, w.curPtr, w.step.data(), i, wd0, wd1)
+                     : e.ProcessTFlwDat2(opt, optWidth, rows, w.curPtr, w.step.data(), i, wd0, wd1);
+        } else {
+            ok = con ? e.ProcessTFlwCon(opt, optWidth, rows, w.curPtr, w.step.data(), i, wd0, wd1)
+                     : e.ProcessTFlwDat(opt, optWidth, rows, w.curPtr, w.step.data(), i, wd0, wd1);
+        }
+        if (ok) special = 1;
+        return ok;
+    }
+    if (knitPass && (type == 81 || type == 91)) {
+        uint8_t* next1 = w.next[1].data();
+        const int16_t wn1 = static_cast<int16_t>(CCompile::GetWidth(next1, width));
+        int ok;
+        if (type == 81) {
+            ok = con ? e.ProcessYintaCon(opt, optWidth, rows, w.curPtr, next1, w.step.data(), i, wd0, wn1)
+                     : e.ProcessYintaDat(opt, optWidth, rows, w.curPtr, next1, w.step.data(), i, wd0, wn1);
+        } else {
+            ok = con ? e.ProcessVCllrCon(opt, optWidth, rows, w.curPtr, next1, w.step.data(), i, wd0, wn1)
+                     : e.ProcessVCllrDat(opt, optWidth, rows, w.curPtr, next1, w.step.data(), i, wd0, wn1);
+        }
+        if (ok) special = 1;
+        return ok;
+    }
+    return con ? e.ProcessNormalFlwCon(opt, optWidth, rows, w.curPtr, w.machine.data(),
+                                       w.step.data(), w.bed.data(), i, wd0, special)
+               : e.ProcessNormalFlwDat(opt, optWidth, rows, w.curPtr, w.machine.data(),
+                                       w.step.data(), w.bed.data(), i, wd0, special);
+}
+
+// The empty carriage pass that option byte 18 asks for after a row.
+int EmptyPassAfterRow(CCompile1& e, Side side, const uint8_t* opt, int optWidth, int rows) {
+    if (side == Side::Con) {
+        return e.UsesConLine() ? e.FillConNull(opt, optWidth, rows)
+                               : e.FillCntNull(opt, optWidth, rows);
+    }
+    e.ReverseCarriage();
+    for (auto& acts : e.m_vActInfo) acts.clear();
+    std::memset(e.m_nSysDatLine, 0, sizeof(e.m_nSysDatLine));
+    e.ClearGauzeBlocks();
+    ++e.m_nConCount;
+    e.m_nCurSys = 1;
+    return 1;
+}
+
+// Row i of the walk; 0 ends the walk (the failing step has reported).
+int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+            int rows, WalkRows& w, int16_t i) {
+    const int height = e.m_nHeight;
+    const bool con = side == Side::Con;
+    e.m_nMacroNo = 64;
+    e.m_nMacroLine = 64;
+    e.m_nConMark = e.OptByte(opt, optWidth, i, ZT_OPT::kConMark);
+
+    if (i > 0) {
+        const uint8_t knot = e.OptByte(opt, optWidth, i - 1, ZT_OPT::kKnotGauze);
+        if (IsValidGauze(knot)) con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
+    }
+
+    e.m_Cam.ClearCodeInfo();
+    e.m_vSuoguPair.clear();
+    e.m_bKnitPass = e.m_bTranFirst = e.m_bNextTran = e.m_bRockPending = 0;
+    e.ClearGauzeBlocks();
+    if (con) {
+        e.m_nYintaWord = 0;
+        e.m_nGauzeGroup = 0;
+    }
+
+    for (int p = 0; p < 3; ++p) {
+        std::fill(w.next[p].begin(), w.next[p].end(), uint8_t{0});
+        CopyPlaneRow(w.cur[p], planes[p], width, i);
+    }
+    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+    std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
+    std::fill(w.step.begin(), w.step.end(), uint8_t{1});
+
+    uint8_t* cur0 = w.cur[0].data();
+    if (CCompile::HasUnion(cur0, e.m_nWidth)) {
+        return con ? e.MakeUnionConFile(planes, opt, width, optWidth, rows, i)
+                   : e.MakeUnionDatFile(planes, opt, width, optWidth, rows, i);
+    }
+    if (i < height - 1) {
+        for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, i + 1);
+        const uint8_t macro = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kMacro);
+        e.GetNxtLineColor(w.next[0].data(), e.m_nWidth, macro == 0 ? 0 : macro - 1);
+    }
+
+    int finished = e.IsFinished(cur0, w.step.data(), nullptr);
+    e.m_nRowKnitOpt = e.OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit);
+    e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
+    const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
+    if (tranMode > 10) {
+        e.m_nDrop4Tran |= kTranModeAbove10;
+    } else {
+        e.m_nDrop4Tran &= ~kTranModeAbove10;
+    }
+    e.m_nTranMode = tranMode % 10;
+    if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);
+
+    const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
+    if (!con) {
+        if (const int needle = e.CheckTriangle(cur0, type)) {
+            CCPL::SendStatus(ZT_ST_CAM_ERROR,
+                             StatusRowCol(CCompile1::SrcRow(opt, optWidth, i), needle));
+            return 0;
+        }
+    }
+
+    int special = 0;
+    e.m_nCompileFlags &= ~kTranSectBits;
+    CPassWatch watch;
+    while (!finished) {
+        std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+        e.m_Cam.ClearCodeInfo();
+        const int first = e.GetFanzhenFirst(cur0, w.step.data());
+        e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
+        e.m_bKnitPass = !e.m_bTranFirst &&
+                        CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
+                                          e.m_nRowKnitOpt, nullptr) != 0;
+        if (con) e.m_bHasJiaFZ = 0;
+
+        watch.Before(e, w.step);
+        if (!DispatchPass(e, side, opt, optWidth, rows, w, i, special)) return 0;
+        if (watch.Stalled(e, w.step)) {
+            CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile1::SrcRow(opt, optWidth, i));
+            return 0;
+        }
+        finished = e.IsFinished(cur0, w.step.data(), nullptr);
+    }
+
+    e.m_Cam.ClearCodeInfo();
+    e.ProcessFanzhen(w.bed.data(), w.next[0].data());
+    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+    if (i != height - 1 && (type < 21 || type > 61) &&
+        e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
+        const int linked =
+            con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),
+                                              w.bed.data(), w.machine.data())
+                : e.ProcessLinkWithNxtLineDat(opt, optWidth, rows, i, cur0, w.next[0].data(),
+                                              w.bed.data(), w.machine.data());
+        if (!linked) return 0;
+    }
+    if (e.OptByte(opt, optWidth, i, ZT_OPT::kEmptyRow) == 1) {
+        return EmptyPassAfterRow(e, side, opt, optWidth, rows);
+    }
+    return 1;
+}
+
+// Walks rows 0 .. m_nHeight - 1 with the progress messages of the side: the needle-row
+// walk reports each new whole percent, the control-line walk every row.
+int WalkAllRows(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                int rows) {
+    WalkRows w(e.m_nWidth);
+    for (int p = 0; p < 3; ++p) w.curPtr[p] = w.cur[p].data();
+    int lastPercent = -1;
+    for (int i = 0; i < e.m_nHeight; ++i) {
+        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
+        if (side == Side::Con || percent != lastPercent) {
+            CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(percent, i != 0));
+            lastPercent = percent;
+        }
+        if (!WalkRow(e, side, planes, opt, width, optWidth, rows, w, static_cast<int16_t>(i))) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& path) {
+    PushLine();
+    {
+        // The file is written whole at the end; a folder that takes no file fails now.
+        zt::AtomicFile probe;
+        if (!probe.Open(path)) {
+            SendStatus(ZT_ST_CREATE_DAT_FAILED, 0);
+            return 0;
+        }
+    }
+    if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
+
+    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (const int code = WriteDatFile(path)) {
+        SendStatus(code, 0);
+        return 0;
+    }
+    SendDatLines(m_nDatCount);
+    return 1;
+}
+
+int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& basePath) {
+    m_nCurSys = 1;
+    const std::string name = basePath + (m_nMacType == 0 || m_nMacType == 5 ? ".con" : ".CNT");
+    const auto finish = [this](int result) {
+        m_Cam.ClearCodeInfo();
+        m_vSuoguPair.clear();
+        for (auto& acts : m_vActInfo) acts.clear();
+        return result;
+    };
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
+
+    if (m_bDirection != 0) {
+        SendStatus(ZT_ST_END_ON_RIGHT, 0);
+        return finish(0);
+    }
+    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+
+    const bool conLines = UsesConLine() != 0;
+    if (m_nConCount > 0) {
+        tagCNTLIST* last = m_pConList.Head();
+        if (conLines) {
+            last->bRecord[kEndRecordByte182] = 1;
+            GetLoopInfo();
+        } else {
+            last->bRecord[kEndRecordByte128] |= 1;
+            if (m_nMacType == 0 || m_nMacType == 5) GetLoopInfo();
+            if (m_nMacType >= 1 && m_nMacType <= 3) {
+                // Loops that do not fit the .PRM block would be lost from the program.
+                if (!GetPrmLoopInfo()) return finish(0);
+                m_nPrmCount = 0;
+            }
+            if (m_nMacType == 1) GetCntLoopInfo();
+            if (m_nMacType == 4) GetLuskLoopInfo();
+        }
+    }
+    SendConLines(m_nConCount);
+
+    // Records without their density sections would knit at the wrong densities.
+    if (CActiveDumu::WriteDstFile(basePath + ".dst", m_pConList.Head()) != 0) {
+        SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
+        return finish(0);
+    }
+    if (const int code = conLines ? WriteConFile(name) : WriteCntFile(name)) {
+        SendStatus(code, 0);
+        return finish(0);
+    }
+    return finish(1);
+}
