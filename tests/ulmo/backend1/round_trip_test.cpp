@@ -41,6 +41,10 @@ TEST_F(RoundTrip, PlainRowsComeBackAsFrontKnittingWithTheirCarrier) {
     auto cnt = zt::ReadWholeFile(base + ".CNT");
     ASSERT_TRUE(dat && cnt);
     const int datRows = zt::GetU16LE(dat->data() + 2);
+    // The import reads the selection values that the converted needle file holds: the
+    // low four bits of each needle.
+    std::vector<uint8_t> needles(dat->begin() + 4, dat->end());
+    for (uint8_t& v : needles) v &= 0x0F;
     const int count = static_cast<int>((cnt->size() - 128) / 128);
     ASSERT_EQ(count, kRows);
     std::vector<uint8_t> records(cnt->begin() + 128, cnt->end());
@@ -51,7 +55,7 @@ TEST_F(RoundTrip, PlainRowsComeBackAsFrontKnittingWithTheirCarrier) {
     std::vector<uint8_t> plane1(plane0.size(), 0);
     std::vector<uint8_t> opt(static_cast<size_t>(ZT_OPT::kSize) * kRows, 0);
     const int made = CQUOR::Incompile(plane0.data(), plane1.data(), kWidth, kRows, opt.data(),
-                                      ZT_OPT::kSize, dat->data() + 4, kWidth, datRows,
+                                      ZT_OPT::kSize, needles.data(), kWidth, datRows,
                                       records.data(), count, nullptr, nullptr, 2, {}, 0, {});
     ASSERT_EQ(made, kRows);
     for (int r = 0; r < kRows; ++r) {

@@ -232,8 +232,8 @@ TEST_F(Backend1Run, ATriangleErrorNamesSourceRowAndNeedle) {
     // Front knit, back knit and a tuck on one needle row cannot share the triangles.
     pattern.SetRow(0, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15});
     engine.m_nHeight = 2;
-    if (engine.CheckTriangle(pattern.Row(0, 1), 0) == 0) GTEST_SKIP() << "row fits the cams";
     const int needle = engine.CheckTriangle(pattern.Row(0, 1), 0);
+    ASSERT_NE(needle, 0);
     EXPECT_EQ(Run(), 0u);
     const auto messages = Messages();
     const auto at = std::find_if(messages.begin(), messages.end(),

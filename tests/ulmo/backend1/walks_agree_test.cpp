@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -49,7 +51,7 @@ const Design kDesigns[] = {
              Carrier(p, r, 1);
          }
      }},
-    {"front and back with links",
+    {"front and back",
      [](TestPattern& p, CCompile1&) {
          for (int r = 0; r < kRows; ++r) {
              Fill(p, 0, r, 0, kWidth - 1, r % 2 == 0 ? kFront : kBack);
@@ -86,7 +88,7 @@ const Design kDesigns[] = {
              p.OptRow(r)[ZT_OPT::kStyle] = 2;
          }
      }},
-    {"V-neck",
+    {"V neck",
      [](TestPattern& p, CCompile1&) {
          for (int r = 0; r < kRows; ++r) {
              Fill(p, 0, r, 0, 7, kFront);
@@ -107,65 +109,88 @@ std::vector<int> NamedRows(const uint8_t* rec, bool conLine) {
     return rows;
 }
 
-class WalksAgree : public Backend1Fixture {
+struct AgreeCase {
+    const Design* design;
+    uint8_t camLock;
+};
+
+void PrintTo(const AgreeCase& c, std::ostream* os) {
+    *os << c.design->name << (c.camLock ? ", 128-byte records" : ", 182-byte records");
+}
+
+class WalksAgree : public Backend1Fixture, public ::testing::WithParamInterface<AgreeCase> {
 protected:
     WalksAgree() : Backend1Fixture(kWidth, kRows) {}
 };
 
-TEST_F(WalksAgree, RecordsNameTheMachineRowsThatExist) {
-    for (const Design& d : kDesigns) {
-        for (const uint8_t camLock : {0, 1}) {
-            SCOPED_TRACE(std::string(d.name) + (camLock ? ", 128-byte records" : ", 182-byte"));
-            TestPattern p(kWidth, kRows);
-            for (int r = 0; r < kRows; ++r) p.OptRow(r)[ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
-            TempFolder folder;
-            const std::string base = folder / "piece";
-            tagUlmoRetMask result = 0;
-            // A design whose last pass ends at the right gets the empty pass that brings
-            // the carriage back.
-            for (int attempt = 0; attempt < 2 && (result & 1u) == 0; ++attempt) {
-                CCompile1 e;
-                e.m_nWidth = kWidth;
-                e.m_nHeight = kRows;
-                e.m_nSysCams = 1;
-                e.m_nCamLock = camLock;
-                d.build(p, e);
-                if (attempt == 1) p.OptRow(kRows - 1)[ZT_OPT::kEmptyRow] = 1;
-                recorder.sent.clear();
-                uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
-                result = e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kRows, base);
-            }
-            ASSERT_EQ(result & 1u, 1u) << ::testing::PrintToString(Statuses());
+TEST_P(WalksAgree, RecordsNameTheMachineRowsThatExist) {
+    const Design& d = *GetParam().design;
+    const uint8_t camLock = GetParam().camLock;
+    TestPattern p(kWidth, kRows);
+    for (int r = 0; r < kRows; ++r) p.OptRow(r)[ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
+    TempFolder folder;
+    const std::string base = folder / "piece";
+    tagUlmoRetMask result = 0;
+    // A design whose last pass ends at the right gets the empty pass that brings the
+    // carriage back.
+    for (int attempt = 0; attempt < 2 && (result & 1u) == 0; ++attempt) {
+        CCompile1 e;
+        e.m_nWidth = kWidth;
+        e.m_nHeight = kRows;
+        e.m_nSysCams = 1;
+        e.m_nCamLock = camLock;
+        d.build(p, e);
+        if (attempt == 1) p.OptRow(kRows - 1)[ZT_OPT::kEmptyRow] = 1;
+        recorder.sent.clear();
+        uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
+        result = e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kRows, base);
+    }
+    ASSERT_EQ(result & 1u, 1u) << ::testing::PrintToString(Statuses());
 
-            const auto dat = zt::ReadWholeFile(base + ".dat");
-            const auto con = zt::ReadWholeFile(base + ".con");
-            ASSERT_TRUE(dat && con);
-            const int datRows = zt::GetU16LE(dat->data() + 2);
-            ASSERT_EQ(dat->size(), 4u + static_cast<size_t>(datRows) * kWidth);
-            const bool conLine = camLock == 0;
-            const size_t head = conLine ? 4 : 128, size = conLine ? 182 : 128;
-            ASSERT_EQ((con->size() - head) % size, 0u);
-            const int records = static_cast<int>((con->size() - head) / size);
+    const auto dat = zt::ReadWholeFile(base + ".dat");
+    const auto con = zt::ReadWholeFile(base + ".con");
+    ASSERT_TRUE(dat && con);
+    const int datRows = zt::GetU16LE(dat->data() + 2);
+    ASSERT_EQ(dat->size(), 4u + static_cast<size_t>(datRows) * kWidth);
+    const bool conLine = camLock == 0;
+    const size_t head = conLine ? 4 : 128, size = conLine ? 182 : 128;
+    ASSERT_EQ((con->size() - head) % size, 0u);
+    const int records = static_cast<int>((con->size() - head) / size);
 
-            int highest = 0;
-            for (int k = 0; k < records; ++k) {
-                for (int named : NamedRows(con->data() + head + k * size, conLine)) {
-                    EXPECT_LE(named, datRows) << "record " << k + 1;
-                    highest = std::max(highest, named);
-                }
-            }
-            EXPECT_EQ(highest, datRows);
-
-            int reportedDat = -1, reportedCon = -1;
-            for (const auto& m : recorder.sent) {
-                if (m.msg == ZT_MSG_DAT_LINES) reportedDat = static_cast<int>(m.lParam);
-                if (m.msg == ZT_MSG_CON_LINES) reportedCon = static_cast<int>(m.lParam);
-            }
-            EXPECT_EQ(reportedDat, datRows);
-            EXPECT_EQ(reportedCon, records);
+    int highest = 0;
+    for (int k = 0; k < records; ++k) {
+        for (int named : NamedRows(con->data() + head + k * size, conLine)) {
+            EXPECT_LE(named, datRows) << "record " << k + 1;
+            highest = std::max(highest, named);
         }
     }
+    EXPECT_EQ(highest, datRows);
+
+    int reportedDat = -1, reportedCon = -1;
+    for (const auto& m : recorder.sent) {
+        if (m.msg == ZT_MSG_DAT_LINES) reportedDat = static_cast<int>(m.lParam);
+        if (m.msg == ZT_MSG_CON_LINES) reportedCon = static_cast<int>(m.lParam);
+    }
+    EXPECT_EQ(reportedDat, datRows);
+    EXPECT_EQ(reportedCon, records);
 }
+
+std::vector<AgreeCase> AllCases() {
+    std::vector<AgreeCase> cases;
+    for (const Design& d : kDesigns) {
+        for (uint8_t camLock : {0, 1}) cases.push_back({&d, camLock});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, WalksAgree, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<AgreeCase>& info) {
+                             std::string name = info.param.design->name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                             }
+                             return name + (info.param.camLock ? "_128" : "_182");
+                         });
 
 }  // namespace
 }  // namespace zt_test
