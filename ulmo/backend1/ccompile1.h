@@ -138,6 +138,13 @@ public:
     // A carriage pass without knitting on the needle-row side: the carriage turns, the
     // carrier blocks are cleared and one control line is counted.
     void EmptyTraverseDat();
+    // Closes a pass on the needle-row side with the state changes that closing its
+    // control record makes on the other side (EmptyTraverseDat, the pass state cleared,
+    // the next cam system by the direction rule), so both walks go on alike.
+    void CloseDatPass(uint8_t rule);
+    // Stores the row as a machine row of the carrier's pass: the carrier's bit at every
+    // non-empty needle, the row marked as knitted in the carriage direction.
+    void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
     // Both .dat lines of cam system 1 for the pass.
     void SetPassStart(uint16_t line);
     // Closes the pass of cam system 1 into a control record for the 0-based row: its

@@ -66,6 +66,20 @@ void CCompile1::EmptyTraverseDat() {
     ++m_nConCount;
 }
 
+void CCompile1::CloseDatPass(uint8_t rule) {
+    EmptyTraverseDat();
+    ClearPassState();
+    m_nCurSys = NextCamSystem(rule);
+}
+
+void CCompile1::StoreCarrierLine(const uint8_t* row, uint8_t carrier) {
+    tagLINEDATA& head = HeadLine();
+    FillGauzePoint(head.pGauzeMask.data(), row, 1, m_nWidth, carrier);
+    head.bGauze = 1;
+    head.bDirection = m_bDirection;
+    StoreLine(row);
+}
+
 void CCompile1::SetPassStart(uint16_t line) {
     m_nSysDatLine[0][0] = line;
     m_nSysDatLine[0][1] = line;

@@ -672,6 +672,11 @@ public:
     // by the row's direction rule (option byte 73) and clears the pass state. 1, or 0
     // after ZT_ST_WRITE_CON_FAILED when a record could not be built or numbered.
     int FillConline(uint8_t rule);
+    // Lead cam system of the pass after the one just closed (the carriage already
+    // turned) by the row's direction rule: 11 system 1, 12 system 2; 1 or 2 when the
+    // carriage now stands at the left (right) makes system 2 lead, any other value
+    // system 1. Always 1 on a one-system machine.
+    uint8_t NextCamSystem(uint8_t rule) const;
     // 1 when the records are 182 bytes long: controller type 0, one system, no cam lock.
     int UsesConLine() const;
     // The pass's record into the zeroed 182-byte buffer; 0 after ZT_ST_WRITE_CON_FAILED.

@@ -34,6 +34,13 @@ uint8_t LastAction(const std::vector<tagACTINFO>& acts) {
 
 }  // namespace
 
+uint8_t CCompile::NextCamSystem(uint8_t rule) const {
+    if (m_nSysCams <= 1) return 1;
+    if (rule == 11 || rule == 12) return rule == 11 ? 1 : 2;
+    const uint8_t tied = m_bDirection == 0 ? 1 : 2;
+    return rule == tied ? 2 : 1;
+}
+
 int CCompile::UsesConLine() const { return m_nMacType == 0 && m_nSysCams == 1 && m_nCamLock == 0; }
 
 int CCompile::CloseRecord(const uint8_t* record, int conForm) {
@@ -99,15 +106,7 @@ int CCompile::FillConline(uint8_t rule) {
         if (!CloseRecord(record, conForm)) return 0;
     }
 
-    if (m_nSysCams <= 1) {
-        m_nCurSys = 1;
-    } else if (rule == 11 || rule == 12) {
-        m_nCurSys = rule == 11 ? 1 : 2;
-    } else {
-        const uint8_t tied = m_bDirection == 0 ? 1 : 2;
-        m_nCurSys = rule == tied ? 2 : 1;
-    }
-
+    m_nCurSys = NextCamSystem(rule);
     ClearPassState();
     return 1;
 }
