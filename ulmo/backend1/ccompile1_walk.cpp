@@ -266,6 +266,13 @@ int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
         SendStatus(ZT_ST_END_ON_RIGHT, 0);
         return finish(0);
     }
+    // Every record must name machine rows of the needle file already written: a control
+    // walk that counted other rows than the needle-row walk would make a wrong program.
+    const size_t datBytes = m_pDatImage.size() > 4 ? m_pDatImage.size() - 4 : 0;
+    if (m_nWidth <= 0 || datBytes != static_cast<size_t>(std::max<int>(m_nDatCount, 0)) * m_nWidth) {
+        SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
+        return finish(0);
+    }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
 
     const bool conLines = UsesConLine() != 0;

@@ -242,6 +242,17 @@ TEST_F(Backend1Run, ATriangleErrorNamesSourceRowAndNeedle) {
     EXPECT_EQ(at->second, StatusRowCol(2, needle));
 }
 
+TEST_F(Backend1Run, ControlWalkThatCountsOtherMachineRowsWritesNoControlFile) {
+    PlainDesign(2);
+    // A needle file of five rows where the control walk will count two.
+    engine.m_pDatImage.assign(4 + 5 * 20, 0);
+    uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+    EXPECT_EQ(engine.MakeConFile(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2, base()), 0);
+    EXPECT_EQ(Statuses().back(), ZT_ST_WRITE_CON_FAILED);
+    EXPECT_FALSE(Exists(".con"));
+    EXPECT_FALSE(Exists(".dst"));
+}
+
 TEST_F(Backend1Run, CquorRunsBackEnd1AndPreviewsDirections) {
     PlainDesign(2);
     CQUOR quor;
