@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ulmo/backend1/ccompile1.h"
+#include "ulmo/model/suogu.h"
+
+// One call of a row kind that knits a row area by area, each area with its own
+// carriers (intarsia and V-neck rows). The needle-row walk and the control-line walk
+// run the same code and differ only inside this class: a closed pass becomes a
+// machine row on the one side and a control record on the other, exactly one record
+// per pass or empty traverse on both sides.
+class CAreaWalk {
+public:
+    enum Side { kDat, kCon };
+
+    CAreaWalk(CCompile1& engine, Side side, int16_t row);
+
+    // width0 (the last non-empty needle, 1-based) kept within the bed, so that the
+    // walk over needles 0..Width-1 never leaves the work rows.
+    int Width(int16_t width0) const;
+    // Carrier block of the current cam system.
+    uint8_t* Block();
+    // Machine row of the pass being built, m_nWidth bytes.
+    uint8_t* Work() { return m_work.data(); }
+    bool WorkEmpty() const;
+    void ClearWork();
+
+    // Action of the needle's code at its current step; 0 once the step is past 3.
+    static uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n);
+    // The needle's byte has been written into the work row: the control side records
+    // its action (as it was before) with the byte's low nibble; the step moves on.
+    void Knitted(const uint8_t* codes, uint8_t* steps, int n, uint8_t action);
+    // Control side: an action of the pass that no step of the walk stands for (a link
+    // mark).
+    void AddAction(uint8_t action, uint8_t cam);
+
+    // A carriage pass without knitting that takes the carriage to the carrier's side.
+    // 0 when its control record failed.
+    int EmptyTraverse();
+    // Needle-row side: the carrier's bit at every non-empty work needle of the 1-based
+    // range, in the machine row being filled. Nothing on the control side.
+    void MarkCarrier(uint8_t carrier, int first, int last);
+    // Closes the pass that knitted the work row and zeroes the work row. 0 when its
+    // control record failed.
+    int ClosePass();
+    // Moves the carrier (when 1-16) to the 1-based needle and turns it round.
+    void MoveCarrier(uint8_t carrier, int16_t needle);
+
+    // The call's result: 1 when it moved a step. A call that moved none leaves a
+    // knitting needle outside every carrier area, and the walks would call it for
+    // the same row without end; such a row is reported as a knit-type error.
+    int Finish(const uint8_t* opt, int optWidth) const;
+    // Sends the knit-type error for the 0-based row; 0.
+    static int KnitTypeError(const uint8_t* opt, int optWidth, int16_t row);
+
+private:
+    // Needle-row side: the carriage turns and one control line is counted.
+    void CountPassDat();
+    // Control side: the record of a knitted pass (with its source row) or of an empty
+    // traverse. FillConline would follow a one-system pass ending in a drop with a
+    // second record, which the needle-row side does not count; it is left out here so
+    // that both sides count one line per pass.
+    int CloseRecord(bool knitted);
+
+    CCompile1& m_engine;
+    Side m_side;
+    int16_t m_row;
+    std::vector<uint8_t> m_work;
+    bool m_moved = false;
+};
+
+// The two sides of a V-neck row, {carrier, 1-based start, 1-based end, partner}; with
+// exactly two sides the left one's partner is option byte 59 and the right one's 67
+// (0 where it repeats the side's own carrier). 0, after -143, when the carriers and
+// partners do not all stand on one side.
+int ReadVNeckSides(CCompile1& engine, const uint8_t* opt, int optWidth,
+                   const uint8_t* carrierLine, int16_t row, int16_t width0,
+                   std::vector<tagSUOGU>& sides);
