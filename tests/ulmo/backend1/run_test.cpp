@@ -253,6 +253,34 @@ TEST_F(Backend1Run, ControlWalkThatCountsOtherMachineRowsWritesNoControlFile) {
     EXPECT_FALSE(Exists(".dst"));
 }
 
+TEST_F(Backend1Run, DensitySectionsThatCannotBeWrittenStopTheCompile) {
+    PlainDesign(2);
+    engine.m_nCamLock = 1;  // 128-byte records, which carry density sections
+    // A stale .dst that cannot be removed: a folder with a file in it.
+    fs::create_directory(base() + ".dst");
+    ASSERT_TRUE(WriteBinaryFile(base() + ".dst/keep", {1}));
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> statuses = Statuses();
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses[statuses.size() - 2], ZT_ST_WRITE_CON_FAILED);
+    EXPECT_EQ(statuses.back(), ZT_ST_STOPPED);
+    EXPECT_FALSE(Exists(".con"));
+}
+
+TEST_F(Backend1Run, LoopsBeyondTheLoopTableStopTheCompile) {
+    PlainDesign(2);
+    engine.m_nMacType = 2;
+    // 65 loops where the .PRM table holds 64.
+    engine.m_vLoop[0].assign(65, tagLOOPINFO{1, 0, 0, 1, 2, 3});
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> statuses = Statuses();
+    ASSERT_GE(statuses.size(), 2u);
+    EXPECT_EQ(statuses[statuses.size() - 2], ZT_ST_WRITE_PRM_FAILED);
+    EXPECT_EQ(statuses.back(), ZT_ST_STOPPED);
+    EXPECT_FALSE(Exists(".PRM"));
+    EXPECT_FALSE(Exists(".CNT"));
+}
+
 TEST_F(Backend1Run, CquorRunsBackEnd1AndPreviewsDirections) {
     PlainDesign(2);
     CQUOR quor;
