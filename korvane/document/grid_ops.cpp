@@ -1,0 +1,128 @@
+#include "korvane/document/grid_ops.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace korvane {
+
+namespace {
+
+constexpr int kStripWidth = 130;
+
+size_t Stride(int width) { return static_cast<size_t>((width + 3) / 4 * 4); }
+
+uint8_t* Row(uint8_t* grid, int width, int row) {
+    return grid + static_cast<size_t>(row - 1) * Stride(width);
+}
+
+// Strip bytes that an inserted copy of a row must not repeat.
+constexpr int kControlBytes[] = {3, 18, 19, 54, 55, 56, 75, 76, 77, 112, 119, 122, 125};
+constexpr int kMoreControlBytes[] = {62, 63, 64, 65, 13, 37};
+constexpr int kEndPointByte = 95;
+
+bool RowsFit(int row, int count, int height) {
+    return row >= 1 && row <= height && row + count >= 1 && row + count <= height;
+}
+
+void MoveRowsUp(int row, int count, int width, int height, uint8_t* grid) {
+    if (count <= 0) return;
+    const size_t rows = static_cast<size_t>(height - count - row + 1);
+    std::memmove(Row(grid, width, row + count), Row(grid, width, row), rows * Stride(width));
+}
+
+void CopyInsertionRow(int row, int count, int width, uint8_t* grid) {
+    for (int k = 1; k < count; ++k) {
+        std::memcpy(Row(grid, width, row + k), Row(grid, width, row), static_cast<size_t>(width));
+    }
+}
+
+}  // namespace
+
+void InsertGridRows(int row, int count, int width, int height, uint8_t* grid, int mode) {
+    if (grid == nullptr || width <= 0 || !RowsFit(row, count, height)) return;
+    MoveRowsUp(row, count, width, height, grid);
+    if (mode == 0) {
+        if (count > 0) std::memset(Row(grid, width, row), 0, static_cast<size_t>(count) * Stride(width));
+    } else if (mode == 1) {
+        CopyInsertionRow(row, count, width, grid);
+    }
+}
+
+void InsertGridRowsClearCtrl(int row, int count, int width, int height, uint8_t* grid,
+                             int mode) {
+    if (grid == nullptr || width <= 0 || !RowsFit(row, count, height)) return;
+    if (mode != 1 && mode != 2) {
+        InsertGridRows(row, count, width, height, grid, mode);
+        return;
+    }
+    MoveRowsUp(row, count, width, height, grid);
+    CopyInsertionRow(row, count, width, grid);
+    if (mode == 1 && width != kStripWidth) return;
+    const int bytes = static_cast<int>(Stride(width));
+    const auto clear = [&](int r, int at) {
+        if (at < bytes) Row(grid, width, r)[at] = 0;
+    };
+    for (int k = 0; k < count; ++k) {
+        for (int at : kControlBytes) clear(row + 1 + k, at);
+        clear(row + k, kEndPointByte);
+        if (mode == 2) {
+            for (int at : kMoreControlBytes) clear(row + 1 + k, at);
+        }
+    }
+}
+
+void DeleteGridRows(int row, int count, int width, int height, uint8_t* grid) {
+    if (grid == nullptr || width <= 0 || row < 1 || row > height || count <= 0) return;
+    count = std::min(count, height - row + 1);
+    const size_t above = static_cast<size_t>(height - (row + count) + 1);
+    std::memmove(Row(grid, width, row), Row(grid, width, row + count), above * Stride(width));
+    std::memset(Row(grid, width, height - count + 1), 0, static_cast<size_t>(count) * Stride(width));
+}
+
+void InsertGridCols(int column, int count, int width, int height, uint8_t* grid, int mode) {
+    if (grid == nullptr || column < 1 || column > width || count <= 0) return;
+    count = std::min(count, width - column);
+    for (int r = 1; r <= height; ++r) {
+        uint8_t* line = Row(grid, width, r);
+        // Column c (1-based) is line[c - 1].
+        for (int c = width; c >= column + count; --c) line[c - 1] = line[c - 1 - count];
+        if (mode == 1) {
+            for (int c = column + 1; c <= column + count; ++c) line[c - 1] = line[column - 1];
+        } else if (mode == 0) {
+            for (int c = column; c < column + count; ++c) line[c - 1] = 0;
+        }
+    }
+}
+
+void DeleteGridCols(int column, int count, int width, int height, uint8_t* grid) {
+    if (grid == nullptr || column < 1 || column > width || count <= 0) return;
+    count = std::min(count, width - column + 1);
+    for (int r = 1; r <= height; ++r) {
+        uint8_t* line = Row(grid, width, r);
+        for (int c = column; c <= width - count; ++c) line[c - 1] = line[c - 1 + count];
+        for (int c = width - count + 1; c <= width; ++c) line[c - 1] = 0;
+    }
+}
+
+void FillByteRun(uint8_t* bytes, int first, int last, uint8_t value) {
+    if (bytes == nullptr || last < first || first < 1) return;
+    std::memset(bytes + first - 1, value, static_cast<size_t>(last - first + 1));
+}
+
+int GetLastUsedCol(const uint8_t* grid, int width, int first, int last) {
+    if (grid == nullptr || width <= 0) return 0;
+    int found = 0;
+    for (int r = std::max(first, 1); r <= last; ++r) {
+        const uint8_t* line = grid + static_cast<size_t>(r - 1) * Stride(width);
+        for (int c = width; c > found; --c) {
+            const uint8_t v = line[c - 1];
+            if (v != 0 && v != 16 && v != 186) {
+                found = c;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace korvane

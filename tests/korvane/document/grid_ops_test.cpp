@@ -1,0 +1,146 @@
+// Row and column operations on padded byte grids.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "korvane/document/grid_ops.h"
+
+namespace korvane {
+namespace {
+
+// A grid of `rows` rows of width 5 (stride 8) whose row r holds r * 10 + column in
+// every column and 0xEE in the padding.
+struct Grid {
+    explicit Grid(int rows, int width = 5) : width(width), height(rows) {
+        stride = (width + 3) / 4 * 4;
+        bytes.assign(static_cast<size_t>(stride * rows), 0xEE);
+        for (int r = 1; r <= rows; ++r) {
+            for (int c = 1; c <= width; ++c) At(r, c) = static_cast<uint8_t>(r * 10 + c);
+        }
+    }
+    uint8_t& At(int r, int c) { return bytes[static_cast<size_t>((r - 1) * stride + c - 1)]; }
+    std::vector<uint8_t> RowOf(int r) {
+        return {bytes.begin() + (r - 1) * stride, bytes.begin() + (r - 1) * stride + width};
+    }
+    std::vector<uint8_t> Original(int r) { return Grid(height, width).RowOf(r); }
+    int width, height, stride;
+    std::vector<uint8_t> bytes;
+};
+
+TEST(GridRows, InsertClearsOrCopiesTheNewRows) {
+    Grid g(5);
+    InsertGridRows(3, 2, 5, 5, g.bytes.data(), 0);
+    EXPECT_EQ(g.RowOf(1), g.Original(1));
+    EXPECT_EQ(g.RowOf(2), g.Original(2));
+    EXPECT_EQ(g.RowOf(3), std::vector<uint8_t>(5, 0));
+    EXPECT_EQ(g.RowOf(4), std::vector<uint8_t>(5, 0));
+    EXPECT_EQ(g.RowOf(5), g.Original(3));
+
+    Grid h(5);
+    InsertGridRows(3, 2, 5, 5, h.bytes.data(), 1);
+    for (int r : {3, 4, 5}) EXPECT_EQ(h.RowOf(r), h.Original(3)) << r;
+    // The copy leaves the padding of the copied-into row alone.
+    h.bytes[(4 - 1) * 8 + 6] = 0x11;
+    Grid k(5);
+    k.bytes[(3 - 1) * 8 + 6] = 0x22;
+    InsertGridRows(3, 2, 5, 5, k.bytes.data(), 1);
+    EXPECT_EQ(k.bytes[(4 - 1) * 8 + 6], 0xEE);
+    EXPECT_EQ(k.bytes[(5 - 1) * 8 + 6], 0x22);  // the moved row carries its padding
+}
+
+TEST(GridRows, InsertOutsideTheGridChangesNothing) {
+    for (auto [row, count] : {std::pair{4, 2}, std::pair{0, 1}, std::pair{6, 0}, std::pair{3, 0}}) {
+        Grid g(5);
+        const std::vector<uint8_t> before = g.bytes;
+        InsertGridRows(row, count, 5, 5, g.bytes.data(), 1);
+        EXPECT_EQ(g.bytes, before) << row << "," << count;
+    }
+}
+
+TEST(GridRows, StripInsertKeepsControlsOnTheFirstRowAndTheEndOnTheLast) {
+    constexpr int kRows = 14;
+    std::vector<uint8_t> strip(static_cast<size_t>(132 * kRows), 0);
+    uint8_t* r10 = strip.data() + 9 * 132;
+    for (int at : {3, 54, 59, 75, 95, 62, 13}) r10[at] = 7;
+    InsertGridRowsClearCtrl(10, 3, 130, kRows, strip.data(), 1);
+    const auto at = [&](int row, int byte) { return strip[static_cast<size_t>((row - 1) * 132 + byte)]; };
+    EXPECT_EQ(at(10, 54), 7);
+    EXPECT_EQ(at(10, 59), 7);
+    EXPECT_EQ(at(10, 95), 0);
+    for (int row : {11, 12}) {
+        EXPECT_EQ(at(row, 54), 0) << row;
+        EXPECT_EQ(at(row, 3), 0) << row;
+        EXPECT_EQ(at(row, 75), 0) << row;
+        EXPECT_EQ(at(row, 95), 0) << row;
+        EXPECT_EQ(at(row, 59), 7) << row;
+        EXPECT_EQ(at(row, 62), 7) << row;  // mode 1 keeps the knot carrier
+    }
+    EXPECT_EQ(at(13, 95), 7);
+    EXPECT_EQ(at(13, 54), 0);
+
+    // Mode 2 clears the further bytes too, whatever the width.
+    std::vector<uint8_t> rows(static_cast<size_t>(68 * 4), 0);
+    for (int at2 : {54, 62, 13, 65}) rows[at2] = 9;
+    InsertGridRowsClearCtrl(1, 2, 66, 4, rows.data(), 2);
+    for (int row : {2, 3}) {
+        for (int at2 : {54, 62, 13, 65}) EXPECT_EQ(rows[(row - 1) * 68 + at2], 0) << row << " " << at2;
+    }
+}
+
+TEST(GridRows, DeleteMovesDownAndClearsTheTop) {
+    Grid g(5);
+    DeleteGridRows(1, 2, 5, 5, g.bytes.data());
+    EXPECT_EQ(g.RowOf(1), g.Original(3));
+    EXPECT_EQ(g.RowOf(3), g.Original(5));
+    EXPECT_EQ(g.RowOf(4), std::vector<uint8_t>(5, 0));
+    EXPECT_EQ(g.RowOf(5), std::vector<uint8_t>(5, 0));
+
+    Grid last(5);
+    DeleteGridRows(5, 1, 5, 5, last.bytes.data());
+    EXPECT_EQ(last.RowOf(5), std::vector<uint8_t>(5, 0));
+    EXPECT_EQ(last.RowOf(4), last.Original(4));
+
+    // A count past the top deletes only the rows there are.
+    Grid past(5);
+    DeleteGridRows(4, 9, 5, 5, past.bytes.data());
+    EXPECT_EQ(past.RowOf(3), past.Original(3));
+    EXPECT_EQ(past.RowOf(4), std::vector<uint8_t>(5, 0));
+}
+
+TEST(GridCols, InsertAndDeleteColumns) {
+    Grid g(2, 8);
+    InsertGridCols(4, 2, 8, 2, g.bytes.data(), 1);
+    EXPECT_EQ(g.RowOf(1), (std::vector<uint8_t>{11, 12, 13, 14, 14, 14, 15, 16}));
+    Grid z(2, 8);
+    InsertGridCols(4, 2, 8, 2, z.bytes.data(), 0);
+    EXPECT_EQ(z.RowOf(2), (std::vector<uint8_t>{21, 22, 23, 0, 0, 24, 25, 26}));
+
+    Grid d(2, 8);
+    DeleteGridCols(3, 2, 8, 2, d.bytes.data());
+    EXPECT_EQ(d.RowOf(1), (std::vector<uint8_t>{11, 12, 15, 16, 17, 18, 0, 0}));
+    Grid past(1, 7);
+    DeleteGridCols(6, 5, 7, 1, past.bytes.data());
+    EXPECT_EQ(past.RowOf(1), (std::vector<uint8_t>{11, 12, 13, 14, 15, 0, 0}));
+    EXPECT_EQ(past.bytes[7], 0xEE);  // nothing written into the padding
+}
+
+TEST(GridScan, FillByteRunAndLastUsedColumn) {
+    std::vector<uint8_t> bytes(6, 0);
+    FillByteRun(bytes.data(), 2, 2, 5);
+    FillByteRun(bytes.data(), 5, 4, 9);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{0, 5, 0, 0, 0, 0}));
+
+    // Codes 16 and 186 select no needle and do not count as used.
+    std::vector<uint8_t> grid(8 * 3, 0);
+    grid[0 * 8 + 2] = 1;
+    grid[1 * 8 + 6] = 16;
+    grid[2 * 8 + 5] = 186;
+    grid[2 * 8 + 4] = 3;
+    EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 1, 3), 5);
+    EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 1, 2), 3);
+    EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 2, 2), 0);
+}
+
+}  // namespace
+}  // namespace korvane
