@@ -23,6 +23,7 @@ inline constexpr uint32_t MB_ICONEXCLAMATION = 0x30;
 inline constexpr uint32_t MB_ICONINFORMATION = 0x40;
 inline constexpr uint32_t MB_DEFBUTTON2 = 0x100;
 inline constexpr uint32_t MB_DEFBUTTON3 = 0x200;
+inline constexpr uint32_t MB_TOPMOST = 0x40000;
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace korvane {
+
+class CKorvaneDoc;
+
+// Rebuilds the document's compile rows (CompileRows(): one 132-byte ZT_OPT record per
+// pattern row) from its function strip and returns them. Only the strip columns the
+// compiler reads are taken over, every other byte is 0. Carrier columns turn the shown
+// numbers 11-18 into carriers 9-16, and a row whose system-1 carrier column is empty
+// takes the system-2 carriers into it, except on a two-system machine with carrier lock.
+// Empty without a canvas.
+std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc);
+
+}  // namespace korvane

@@ -1,0 +1,67 @@
+#include "korvane/compile/yarn_dumu.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korvane/document/side_files_io.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/program_folder.h"
+
+namespace korvane {
+namespace {
+
+constexpr uint8_t kCr = 13;
+constexpr uint8_t kLf = 10;
+constexpr uint8_t kMaxSection = 32;
+// What a value out of range is read as.
+constexpr uint8_t kFallbackSection = 7;
+
+const char* const kFileName = "Src/yarn_dumu";
+
+// Where the file is written: the existing file, else a new one in the existing Src
+// folder, whatever the case of either.
+std::string TargetPath() {
+    if (auto found = zt::FindPathNoCase(zt::ProgramPath(kFileName))) return *found;
+    if (auto folder = zt::FindPathNoCase(zt::ProgramPath("Src"))) return *folder + "/yarn_dumu";
+    return zt::ProgramPath(kFileName);
+}
+
+}  // namespace
+
+YarnDumuTable& GetYarnDumu() {
+    static YarnDumuTable table{};
+    return table;
+}
+
+void LoadYarnDumu(YarnDumuTable& table) {
+    YarnDumuTable values{};
+    const std::optional<std::vector<uint8_t>> file =
+        ReadFileNoCase(zt::ProgramPath(kFileName));
+    if (file) {
+        size_t count = 0;
+        for (size_t i = 0; i < file->size() && count < values.size(); ++i) {
+            uint8_t value = (*file)[i];
+            if (value == kCr && i + 1 < file->size() && (*file)[i + 1] == kLf) {
+                value = kLf;
+                ++i;
+            }
+            values[count++] = value;
+        }
+    }
+    for (uint8_t& value : values) {
+        if (value > kMaxSection) value = kFallbackSection;
+    }
+    table = values;
+}
+
+bool SaveYarnDumu(const YarnDumuTable& table) {
+    std::vector<uint8_t> file;
+    for (const uint8_t value : table) {
+        if (value == kLf) file.push_back(kCr);
+        file.push_back(value);
+    }
+    return zt::WriteFileAtomic(TargetPath(), file);
+}
+
+}  // namespace korvane
