@@ -1,12 +1,14 @@
 #pragma once
-// Test data: the design program's action-step tables (one 5-byte record per colour
-// code), written out from the letter notation of the colour-code model.
+// Test access to the design program's action-step tables (one 5-byte record per
+// colour code) and to the library's copy of a table.
 
 #include <cstdint>
 
+#include "korvane/compile/act_step_tables.h"
+
 namespace zt_test {
 
-using ActStepTable = uint8_t[256][5];
+using ActStepTable = korvane::ActStepTable;
 
 // The standard table (machine option RDF off).
 const ActStepTable& StandardActStep();

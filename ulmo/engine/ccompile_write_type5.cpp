@@ -4,6 +4,7 @@
 #include "libs/density/active_dumu.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "platform/win/nibble_rows.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
 
@@ -47,10 +48,10 @@ std::vector<uint8_t> PackRows(const uint8_t* rows, int width, int count, bool do
         rows = source.data();
         rowWidth = 2 * width;
     }
-    const int packed = PackedRowBytes(rowWidth);
+    const int packed = zt::PackedRowBytes(rowWidth);
     std::vector<uint8_t> out(static_cast<size_t>(packed) * count, 0);
     for (int r = 0; r < count; ++r)
-        PackNibbleRow(rows + static_cast<size_t>(r) * rowWidth, rowWidth,
+        zt::PackNibbleRow(rows + static_cast<size_t>(r) * rowWidth, rowWidth,
                       out.data() + static_cast<size_t>(r) * packed);
     return out;
 }
@@ -132,7 +133,7 @@ int CCompile::WriteAuxCntFile(const std::string& basePath) {
     if (total > 0xFFFF) return ZT_ST_WRITE_DAT_FAILED;
 
     uint8_t head[kHeadBytes] = {};
-    const int packedWidth = doubled ? width : PackedRowBytes(width);
+    const int packedWidth = doubled ? width : zt::PackedRowBytes(width);
     zt::PutU16LE(head, static_cast<uint16_t>(2 * packedWidth));
     zt::PutU16LE(head + 2, static_cast<uint16_t>(total));
     const uint8_t blockHead[kHeadBytes] = {170, 'f', 0, 1};

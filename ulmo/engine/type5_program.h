@@ -13,10 +13,3 @@ struct tagSUBPRO {
     std::vector<std::array<uint8_t, 128>> vRecords;
 };
 
-// Bytes of one packed row of `width` needle codes: two needles share a byte.
-constexpr int PackedRowBytes(int width) { return (width + 1) / 2; }
-
-// Packs a row two needles to a byte: the low nibble of needle 1, 3, 5 ... goes into
-// the high nibble and that of needle 2, 4, 6 ... into the low nibble. out receives
-// PackedRowBytes(width) bytes; an odd last needle leaves its low nibble 0.
-void PackNibbleRow(const uint8_t* row, int width, uint8_t* out);

@@ -40,15 +40,6 @@ tagLINEDATA Line(Bytes row) {
     return line;
 }
 
-TEST(Type5Program, PackNibbleRowPutsOddNeedlesHigh) {
-    const uint8_t row[5] = {0x21, 0x32, 0x0F, 0x44, 0x05};
-    uint8_t out[3] = {0xEE, 0xEE, 0xEE};
-    PackNibbleRow(row, 5, out);
-    EXPECT_EQ(Bytes(out, out + 3), (Bytes{0x12, 0xF4, 0x50}));
-    EXPECT_EQ(PackedRowBytes(5), 3);
-    EXPECT_EQ(PackedRowBytes(4), 2);
-}
-
 class Type5ProgramFile : public ::testing::Test {
 protected:
     zt_test::TempFolder dir;

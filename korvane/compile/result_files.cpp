@@ -1,0 +1,172 @@
+#include "korvane/compile/result_files.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "korvane/compile/compile_host.h"
+#include "korvane/document/japanese_files.h"
+#include "korvane/document/korvane_doc.h"
+#include "platform/outside/convert.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+
+namespace korvane {
+namespace {
+
+constexpr size_t kRecordBytes = 128;
+
+// What becomes of the needle file once Convert2PAT has made the ".PAT" file.
+enum class Afterwards {
+    ReplaceDat,  // the ".PAT" file becomes the ".dat" file
+    WriteSet,    // the ".dat" file goes and the ".SET" file is written
+};
+
+struct Conversion {
+    uint8_t kind;  // Convert2PAT's byte argument
+    Afterwards afterwards;
+    bool singleLock;  // the control file then gets the single-lock rewrite
+};
+
+// The conversion that the machine kind (as compiled), the cam lock and the controller
+// type call for; none where the library's files are what the machine reads.
+std::optional<Conversion> ChooseConversion(int kind, bool camLock, int type) {
+    const bool japanese = type >= 1 && type <= 4;
+    if (type != 0 && type != 5 && !japanese) return std::nullopt;
+    if (kind == 1 && camLock) {
+        return japanese ? Conversion{1, Afterwards::WriteSet, true}
+                        : Conversion{0, Afterwards::ReplaceDat, true};
+    }
+    if (kind == 1) {
+        if (type == 0) return std::nullopt;
+        if (type == 5) return Conversion{0, Afterwards::ReplaceDat, false};
+        return Conversion{static_cast<uint8_t>(type), Afterwards::WriteSet, false};
+    }
+    if (type == 5) return std::nullopt;
+    if (type == 0) return Conversion{0, Afterwards::ReplaceDat, false};
+    return Conversion{1, Afterwards::WriteSet, false};
+}
+
+// Replaces the needle file by the converted one in a single rename, so that the ".dat"
+// name never stands empty or half-replaced.
+bool ReplaceDat(const std::string& base) {
+    std::error_code ec;
+    std::filesystem::rename(base + ".PAT", base + ".dat", ec);
+    return !ec;
+}
+
+// A needle file that is already gone counts as removed.
+bool RemoveDat(const std::string& base) {
+    std::error_code ec;
+    std::filesystem::remove(base + ".dat", ec);
+    return !ec;
+}
+
+// Convert2PAT and what follows it; false as soon as a step fails. The needle file goes
+// last, so that it is still there when the conversion or the ".SET" file failed.
+bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base, const Conversion& c) {
+    if ((Convert2PAT(base, c.kind) & 1) == 0) return false;
+    if (c.afterwards == Afterwards::ReplaceDat) return ReplaceDat(base);
+    return WriteSetFile(doc, base) == 1 && RemoveDat(base);
+}
+
+// The file at path (found without regard to case) and its whole content.
+std::optional<std::pair<std::string, std::vector<uint8_t>>> ReadExisting(const std::string& path) {
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return std::nullopt;
+    std::optional<std::vector<uint8_t>> data = zt::ReadWholeFile(*found);
+    if (!data) return std::nullopt;
+    return std::make_pair(*found, std::move(*data));
+}
+
+void SwapSingleLock(uint8_t* rec) {
+    for (int block = 0; block < 80; block += 10) std::swap(rec[block + 5], rec[block + 9]);
+
+    // Records of controller type 5 name one carrier in byte 121; it moves to the
+    // carrier of the other system (1-8 and 9-16 pair up).
+    if (rec[98] == 0xAA && (rec[121] & 0x80) != 0) {
+        const int n = rec[121] & 0x1F;
+        const int moved = n >= 1 && n <= 8 ? n + 8 : n >= 9 && n <= 16 ? n - 8 : n;
+        if (moved != 0) rec[121] = static_cast<uint8_t>((rec[121] & 0xE0) | moved);
+    }
+
+    for (int p = 0; p < 20; ++p) {
+        if (p == 5 || p == 9 || p == 15 || p == 19) continue;
+        std::swap(rec[p], rec[p + 20]);
+    }
+    std::swap_ranges(rec + 80, rec + 83, rec + 83);
+    std::swap(rec[92], rec[102]);
+}
+
+}  // namespace
+
+int ConvertSingleLock(const std::string& path) {
+    auto file = ReadExisting(path);
+    if (!file) return 0;
+    auto& [found, data] = *file;
+    if (data.size() % kRecordBytes != 0) return 0;
+    if (data.size() <= kRecordBytes) return 1;
+    for (size_t at = kRecordBytes; at < data.size(); at += kRecordBytes) SwapSingleLock(&data[at]);
+    if (!zt::WriteFileAtomic(found, data)) {
+        zt::MessageBox("单口锁定转换失败,请重新解译", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+        return -1;
+    }
+    return 1;
+}
+
+int StampConCheckBytes(const std::string& path) {
+    auto file = ReadExisting(path);
+    if (!file) return 0;
+    auto& [found, data] = *file;
+    if (data.size() < 7) return 0;
+    data[4] = 0xAA;
+    data[5] = 0x01;
+    data[6] = 0x01;
+    for (size_t at = kRecordBytes; at + kRecordBytes <= data.size(); at += kRecordBytes) {
+        uint8_t* rec = &data[at];
+        rec[118] = 0;
+        uint8_t check = 0;
+        for (size_t i = 0; i < kRecordBytes; ++i) check ^= rec[i];
+        rec[118] = check;
+    }
+    return zt::WriteFileAtomic(found, data) ? 1 : 0;
+}
+
+int FinishResultFiles(const CKorvaneDoc& doc, const std::string& base,
+                      const CompileOutcome& outcome, CCompileHost& host) {
+    tagUlmoRetMask mask = outcome.mask;
+
+    if ((mask & ULMO_RET_FILES) != 0) {
+        if (const auto c = ChooseConversion(outcome.machineKind, outcome.camLock,
+                                            outcome.controllerType)) {
+            host.AddLine("文件转换中...", InfoColour::Normal);
+            const bool converted = ConvertNeedleFile(doc, base, *c);
+            host.AddLine(converted ? "文件转换成功" : "文件转换失败", InfoColour::Normal);
+            if (!converted) {
+                // Nothing further is changed: the files stay as the library wrote them.
+                mask &= ~ULMO_RET_FILES;
+            } else if (c->singleLock && (doc.GetMachineFlags() & kOptSingleLock3) != 0 &&
+                       ConvertSingleLock(base + ".con") < 0) {
+                // A control file left unconverted does not fit the locked machine.
+                mask &= ~ULMO_RET_FILES;
+            }
+        }
+    }
+
+    if ((mask & ULMO_RET_FILES) != 0) {
+        if (!doc.Warnings().empty()) host.SetWarnCount(static_cast<int>(doc.Warnings().size()));
+        if (outcome.controllerType == 5 || (outcome.controllerType == 0 && outcome.optionKind == 2))
+            StampConCheckBytes(base + ".con");
+    }
+
+    const bool clean = (mask & ULMO_RET_FILES) != 0 && (mask & ULMO_RET_WARNINGS) == 0;
+    if (clean && host.CloseAfterSuccess()) host.Hide();
+    return (mask & ULMO_RET_FILES) != 0 ? 1 : 0;
+}
+
+}  // namespace korvane

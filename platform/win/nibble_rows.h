@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+namespace zt {
+
+// Packed needle rows: two needles share a byte, the low nibble of needle 1, 3, 5 ...
+// in the high nibble and that of needle 2, 4, 6 ... in the low nibble.
+
+// Bytes of one packed row of `width` needles.
+constexpr int PackedRowBytes(int width) { return (width + 1) / 2; }
+
+// Packs a row into PackedRowBytes(width) bytes; an odd last needle leaves its low
+// nibble 0.
+inline void PackNibbleRow(const uint8_t* row, int width, uint8_t* out) {
+    for (int i = 0; i < width; i += 2) {
+        const uint8_t high = static_cast<uint8_t>((row[i] & 0x0F) << 4);
+        const uint8_t low = i + 1 < width ? static_cast<uint8_t>(row[i + 1] & 0x0F) : uint8_t{0};
+        out[i / 2] = static_cast<uint8_t>(high | low);
+    }
+}
+
+}  // namespace zt

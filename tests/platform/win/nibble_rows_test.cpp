@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/win/nibble_rows.h"
+
+TEST(NibbleRows, PackPutsOddNeedlesHigh) {
+    const uint8_t row[5] = {0x21, 0x32, 0x0F, 0x44, 0x05};
+    uint8_t out[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+    zt::PackNibbleRow(row, 5, out);
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 4), (std::vector<uint8_t>{0x12, 0xF4, 0x50, 0xEE}));
+    EXPECT_EQ(zt::PackedRowBytes(5), 3);
+    EXPECT_EQ(zt::PackedRowBytes(4), 2);
+}
