@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "ulmo/model/compile_settings.h"
+
 // The fixed-size parameter blocks a design carries besides its planes and strip. Their
 // layouts are those of the project side files, byte for byte (little-endian).
 namespace korvane {
@@ -52,15 +54,8 @@ struct tagSPEEDPARAM {
 };
 static_assert(sizeof(tagSPEEDPARAM) == 192);
 
-// Multi-piece knitting: byte 0 piece count − 1 (0-7), byte 1 spacing (at least 3),
-// then one entry per carrier 1-16 (high nibble piece index or 15, low nibble the
-// design carrier − 1; 0 for no piece carrier).
-struct tagMultiKnit {
-    uint8_t bPieces;
-    uint8_t bSpacing;
-    uint8_t bGauze[16];
-};
-static_assert(sizeof(tagMultiKnit) == 18);
+// Multi-piece knitting: the compiler's record, carried by the document as it is.
+using tagMultiKnit = ::tagMultiKnit;
 
 // The carrier parking area: the parking table (9 pages of 32 bytes, page-major; in a
 // page carrier c 0-15 has its left byte at 2c and its right byte at 2c+1), then bytes
