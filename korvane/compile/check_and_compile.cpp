@@ -1,0 +1,195 @@
+#include "korvane/compile/check_and_compile.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+
+#include "korvane/compile/compile_checks.h"
+#include "korvane/compile/expand_param.h"
+#include "korvane/compile/knit_1x1.h"
+#include "korvane/compile/result_files.h"
+#include "korvane/document/grid_ops.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/side_files.h"
+#include "korvane/document/user_macros.h"
+#include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
+#include "ulmo/model/ccpl.h"
+#include "ulmo/quor/quor.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kRowBytes = 132;
+constexpr uint32_t kOptOneByOne = 1u << 18;
+constexpr uint32_t kOptFourSinkers = 1u << 22;
+constexpr uint32_t kOptKnitAgainstTran = 1u << 21;
+
+// Bit n-1 of a carrier n read from zt.ini, when it is 1-16.
+uint16_t CarrierBit(const char* section, const char* key, int def, const std::string& ini) {
+    const int n = zt::GetPrivateProfileInt(section, key, def, ini);
+    return n >= 1 && n <= 16 ? static_cast<uint16_t>(1u << (n - 1)) : 0;
+}
+
+// The machine parameter tables of the document, in the order the compiler takes them.
+void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc) {
+    const tagSPEEDPARAM& s = doc.SpeedParam();
+    const auto bytes = [](const auto& array) { return reinterpret_cast<const uint8_t*>(array); };
+    quor.SetSpeedParam(bytes(s.bSpeed), 32);
+    quor.SetRollParam(bytes(s.nRoll), 32);
+    quor.SetRabParam(bytes(s.nRab), 32);
+    quor.SetKaiheParam(bytes(s.bKaihe), 32);
+    quor.SetPullParam(bytes(s.bPull), 32);
+    quor.SetRudeParam(bytes(s.nRude), 32);
+    // Front and back bed of systems 1 to 4.
+    static constexpr int kDumuArrays[8] = {7, 8, 0, 1, 5, 6, 2, 3};
+    int16_t dumu[8][32] = {};
+    for (int k = 0; k < 8; ++k) {
+        std::copy_n(doc.DumuParam().nDumu[kDumuArrays[k]], 32, dumu[k]);
+    }
+    quor.SetDumuParam(&dumu[0][0], 8, 32);
+    quor.SetYarnStopParam(doc.YarnStop().data(), 16, 9);
+}
+
+// Start needles of the carriers and the machine width: carriers starting at the right
+// wait beyond the right edge of the design, further out when their partner works too.
+int PlaceCarriers(CQUOR& quor, const CKorvaneDoc& doc, const CompileMachine& m, uint16_t used,
+                  int out1, int out3, CCompileHost& host) {
+    const int rightEdge = GetLastUsedCol(doc.GetPlane(0), doc.GetWidth(), 1, m.endRow);
+    std::array<int16_t, 16> pos{};
+    std::string left, right;
+    int farthest = 0;
+    for (int i = 0; i < 16; ++i) {
+        if ((used & (1u << i)) == 0) continue;
+        const std::string number = std::to_string(i < 8 ? i + 1 : i + 3) + " ";
+        if (doc.GauzeStartSides()[i] == 0) {
+            left += number;
+            pos[i] = 1;
+            continue;
+        }
+        right += number;
+        const int partner = i < 8 ? i + 8 : i - 8;
+        const int offset = (used & (1u << partner)) != 0 ? out3 : out1;
+        pos[i] = static_cast<int16_t>(rightEdge + offset);
+        farthest = std::max(farthest, offset);
+    }
+    int width;
+    if (rightEdge + farthest > doc.GetWidth()) {
+        width = doc.GetWidth();
+        for (int16_t& p : pos) p = static_cast<int16_t>(std::min<int>(p, width));
+    } else {
+        width = std::max(m.usedWidth, rightEdge + farthest);
+    }
+    host.AddLine("左侧纱嘴: " + left, InfoColour::Normal);
+    host.AddLine("右侧纱嘴: " + right, InfoColour::Normal);
+    quor.SetGauzeDrt(doc.GauzeStartSides().data());
+    quor.SetGauzePos(pos.data());
+    quor.SetWidth(width);
+    return width;
+}
+
+}  // namespace
+
+int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& base,
+                    std::vector<tagSMALLPIC>& modules, uint8_t* rows) {
+    CompileMachine m;
+    if (!RunCompileChecks(doc, host, rows, m)) return 0;
+
+    const std::string ini = zt::ProgramPath("zt.ini");
+    const uint32_t flags = doc.GetMachineFlags();
+    CQUOR quor;
+    quor.Create(m.kind);
+    SetParamTables(quor, doc);
+    quor.SetMacroModule(&modules);
+    quor.SetOutputWnd(host.OutputWindow());
+    quor.SetHeight(m.endRow);
+
+    const int out1 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum1", 10, ini);
+    const int out2 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum2", 2, ini);
+    const int out3 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum3", 50, ini);
+    const int autoTake = zt::GetPrivateProfileInt("AutoTakeGauze", "AutoTakeGauze", 0, ini);
+    const uint8_t autoGauze[4] = {static_cast<uint8_t>(autoTake), static_cast<uint8_t>(out2),
+                                  static_cast<uint8_t>(out1), static_cast<uint8_t>(out3)};
+    quor.SetAutoGauze(autoGauze);
+    host.AddLine(autoTake != 0 ? "自动带纱嘴: 开启" : "自动带纱嘴: 关闭", InfoColour::Normal);
+
+    const uint8_t* planes[3] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
+    const uint16_t used = static_cast<uint16_t>(
+        CCPL::GetGauzeUsed(planes, doc.GetWidth(), m.endRow, rows, kRowBytes,
+                           doc.YarnTable().data()) |
+        m.tflwMask);
+    const uint16_t tail = CarrierBit("InitData", "FSYN1", 1, ini) | CarrierBit("InitData", "FSYN2", 8, ini);
+    const int width = PlaceCarriers(quor, doc, m, used, out1, out3, host);
+    quor.SetStitchNum(static_cast<uint8_t>(m.stitchNum));
+
+    const int needles = m.stitchNum * zt::GetPrivateProfileInt("MachineType", "MLen", 52, ini);
+    const bool even = m.kind == 2 || m.camLock;
+    FillExpandParam(doc, needles, even ? (width + 1) / 2 * 2 : width);
+    if (m.controller == 0 || m.controller == 5) WriteSprFile(doc, base);
+
+    quor.SetYarnData(doc.YarnTable().data());
+    if (!doc.GetBackJqd().empty()) {
+        quor.SetTFlwUserData(doc.GetBackJqd().data(), doc.GetBackJqdWidth(), doc.GetBackJqdHeight());
+    }
+    // The user-macro store belongs to the program and always exists.
+    const tagUSERMACROLIB& macros = GetUserMacroLib();
+    quor.SetUnionData(&macros.bPattern[0][0], &macros.bOption[0][0]);
+    quor.SetMacType(m.controller);
+
+    quor.SetRTModeNeedles(static_cast<int16_t>(zt::GetPrivateProfileInt("Compile", "FlwLen", 3, ini)));
+    quor.SetNullSpeed(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "Speed", 0, ini)));
+    quor.SetYarnKnotMode(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "YARNKNOTMODE", 0, ini)));
+    quor.SetKTFuLabu(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "KNITPLUS", 0, ini)));
+    quor.SetGauzeLength(3);
+    CQUOR::SetIntasiaSafe(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "MaxRange", 3, ini)));
+    quor.SetTuckMode(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "TUCKMODE", 1, ini)),
+                     static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "LAIKA_TUCK_MODE", 0, ini)));
+    quor.SetVMode(m.vMode);
+    const int hollow = zt::GetPrivateProfileInt("Compile", "HllwLen", 16, ini);
+    quor.SetVLen(static_cast<int16_t>(hollow));
+    quor.SetGauzeSafeLen(static_cast<uint8_t>(hollow));
+    quor.SetSysCams(static_cast<uint8_t>(m.kind));
+    quor.SetCamLock(m.camLock);
+    quor.SetYarnLock(m.yarnLock);
+    quor.SetAutoMacDrop(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "MAC_DROP", 0, ini)));
+    CQUOR::SetTflwOptmise(static_cast<uint8_t>(zt::GetPrivateProfileInt("MachineType", "OPTMIZE", 1, ini)));
+
+    if ((flags & kOptOneByOne) != 0) {
+        const std::span<const uint8_t> plane0(doc.GetPlane(0), doc.GetPlaneSize());
+        const std::span<const uint8_t> strip(doc.GetOptData(), doc.GetOptSize());
+        quor.Set1x1Mode(Is1x1Knit(plane0, doc.GetWidth(), m.endRow, strip) ? 1 : 2);
+    } else {
+        quor.Set1x1Mode(0);
+    }
+    quor.SetSinkNum((flags & kOptFourSinkers) != 0 ? 2 : 1);
+    quor.SetDrop4Tran(static_cast<uint8_t>(((flags & kOptAutoAddNeedle) != 0 ? 2 : 0) |
+                                           ((flags & kOptDropForTran) != 0 ? 1 : 0)));
+    quor.SetMultiKnit(doc.MultiKnit());
+    const int against = ((flags & kOptKnitAgainstTran) != 0 ? 1 : 0) +
+                        (zt::GetPrivateProfileInt("Compile", "4P2_TRAN", 0, ini) != 0 ? 2 : 0);
+    quor.SetKnitAgainstTran(static_cast<uint8_t>(against));
+    CQUOR::SetActStepInfo(DesignActStep(m.rdf), m.rdf ? 1 : 0);
+    quor.SetTailYarn(tail);
+    quor.SetMastYarn(CarrierBit("InitData", "Gauze1", 3, ini) | CarrierBit("InitData", "Gauze2", 0, ini));
+    quor.SetNeckYarn(CarrierBit("InitData", "SecondYarn", 6, ini));
+    uint16_t* lineTable = doc.LineTable().data();
+    quor.SetLinePair(&lineTable, static_cast<int>(doc.LineTable().size()));
+    quor.SetSprtTranMode(static_cast<unsigned>(zt::GetPrivateProfileInt("Compile", "TRAN_MODE", 0, ini)));
+    doc.Warnings().clear();
+    quor.SetWarnVct(&doc.Warnings());
+
+    uint8_t* docPlanes[3] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
+    const tagUlmoRetMask result =
+        quor.Execute(docPlanes, rows, doc.GetWidth(), kRowBytes, doc.GetHeight(), base);
+    CompileOutcome outcome;
+    outcome.mask = result;
+    outcome.machineKind = m.kind;
+    outcome.camLock = m.camLock != 0;
+    outcome.controllerType = m.controller;
+    outcome.optionKind = doc.GetMachineKind();
+    return FinishResultFiles(doc, base, outcome, host);
+}
+
+}  // namespace korvane
