@@ -53,44 +53,36 @@ void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc) {
     quor.SetYarnStopParam(doc.YarnStop().data(), 16, 9);
 }
 
-// Start needles of the carriers and the machine width: carriers starting at the right
-// wait beyond the right edge of the design, further out when their partner works too.
-int PlaceCarriers(CQUOR& quor, const CKorvaneDoc& doc, const CompileMachine& m, uint16_t used,
-                  int out1, int out3, CCompileHost& host) {
-    const int rightEdge = GetLastUsedCol(doc.GetPlane(0), doc.GetWidth(), 1, m.endRow);
-    std::array<int16_t, 16> pos{};
-    std::string left, right;
+}  // namespace
+
+CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, int endRow, int usedWidth,
+                                uint16_t used, int out1, int out3) {
+    CarrierStarts s;
+    const int rightEdge = GetLastUsedCol(doc.GetPlane(0), doc.GetWidth(), 1, endRow);
     int farthest = 0;
     for (int i = 0; i < 16; ++i) {
         if ((used & (1u << i)) == 0) continue;
+        // Carriers 9-16 are shown as 11-18.
         const std::string number = std::to_string(i < 8 ? i + 1 : i + 3) + " ";
         if (doc.GauzeStartSides()[i] == 0) {
-            left += number;
-            pos[i] = 1;
+            s.left += number;
+            s.positions[i] = 1;
             continue;
         }
-        right += number;
+        s.right += number;
         const int partner = i < 8 ? i + 8 : i - 8;
         const int offset = (used & (1u << partner)) != 0 ? out3 : out1;
-        pos[i] = static_cast<int16_t>(rightEdge + offset);
+        s.positions[i] = static_cast<int16_t>(rightEdge + offset);
         farthest = std::max(farthest, offset);
     }
-    int width;
     if (rightEdge + farthest > doc.GetWidth()) {
-        width = doc.GetWidth();
-        for (int16_t& p : pos) p = static_cast<int16_t>(std::min<int>(p, width));
+        s.width = doc.GetWidth();
+        for (int16_t& p : s.positions) p = static_cast<int16_t>(std::min<int>(p, s.width));
     } else {
-        width = std::max(m.usedWidth, rightEdge + farthest);
+        s.width = std::max(usedWidth, rightEdge + farthest);
     }
-    host.AddLine("左侧纱嘴: " + left, InfoColour::Normal);
-    host.AddLine("右侧纱嘴: " + right, InfoColour::Normal);
-    quor.SetGauzeDrt(doc.GauzeStartSides().data());
-    quor.SetGauzePos(pos.data());
-    quor.SetWidth(width);
-    return width;
+    return s;
 }
-
-}  // namespace
 
 int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& base,
                     std::vector<tagSMALLPIC>& modules, uint8_t* rows) {
@@ -121,7 +113,13 @@ int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& bas
                            doc.YarnTable().data()) |
         m.tflwMask);
     const uint16_t tail = CarrierBit("InitData", "FSYN1", 1, ini) | CarrierBit("InitData", "FSYN2", 8, ini);
-    const int width = PlaceCarriers(quor, doc, m, used, out1, out3, host);
+    const CarrierStarts starts = PlanCarrierStarts(doc, m.endRow, m.usedWidth, used, out1, out3);
+    host.AddLine("左侧纱嘴: " + starts.left, InfoColour::Normal);
+    host.AddLine("右侧纱嘴: " + starts.right, InfoColour::Normal);
+    quor.SetGauzeDrt(doc.GauzeStartSides().data());
+    quor.SetGauzePos(starts.positions.data());
+    quor.SetWidth(starts.width);
+    const int width = starts.width;
     quor.SetStitchNum(static_cast<uint8_t>(m.stitchNum));
 
     const int needles = m.stitchNum * zt::GetPrivateProfileInt("MachineType", "MLen", 52, ini);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,18 @@
 namespace korvane {
 
 class CKorvaneDoc;
+
+// Where the carriers wait when the compile starts, and the machine width that holds
+// them: carriers starting at the left at needle 1, those starting at the right beyond
+// the design's right edge (out3 needles when their partner carrier works too, else
+// out1), all within the document's width.
+struct CarrierStarts {
+    std::array<int16_t, 16> positions{};  // carrier c at index c - 1, 0 when unused
+    int width = 0;
+    std::string left, right;              // shown numbers, each followed by a blank
+};
+CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, int endRow, int usedWidth,
+                                uint16_t used, int out1, int out3);
 
 // Checks the expanded design and, when every check passes, compiles it with the
 // document's settings and those of zt.ini into the machine files at base (the save path
