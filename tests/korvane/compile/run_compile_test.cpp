@@ -1,0 +1,229 @@
+// The compile driver from a saved design to the machine files, and the checks and
+// set-up before the compile.
+
+#include "korvane/compile/run_compile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "korvane/compile/check_and_compile.h"
+#include "korvane/compile/compile_checks.h"
+#include "korvane/compile/compile_rows.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/main_frame_presence.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/byte_order.h"
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+#include "tests/korvane/compile/recording_host.h"
+#include "tests/support/temp_folder.h"
+#include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/quor.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWidth = 20;
+constexpr int kRows = 6;
+constexpr uint8_t kFrontKnit = 1;
+constexpr uint32_t kKind1 = 1u << kMachineKindShift;
+
+// A design of four rows of front knitting with carrier 1 and its end mark on row 4,
+// on a one-system machine with controller type 0; the program folder is empty, so
+// every setting takes its default.
+class RunCompileTest : public ::testing::Test {
+protected:
+    RunCompileTest() {
+        saved_program_ = zt::ProgramFolder();
+        zt::SetProgramFolder(program.Path());
+        SetMainFramePresent(true);
+        CQUOR::ResetRunState();
+        doc.CreateCanvas(kWidth, kRows);
+        doc.SetMachineFlags(kKind1);
+        for (int r = 0; r < 4; ++r) {
+            std::fill_n(doc.GetPlane(0) + r * doc.GetRowStride(), kWidth, kFrontKnit);
+            Strip(r)[ZT_OPT::kGauze1] = 1;
+        }
+        Strip(3)[ZT_OPT::kEndMark] = 1;
+        doc.SetSavePath(project / "piece.sch");
+    }
+    ~RunCompileTest() override {
+        SetMainFramePresent(false);
+        zt::SetProgramFolder(saved_program_);
+        CCPL::m_hOutputWnd = nullptr;
+    }
+
+    uint8_t* Strip(int r) { return doc.GetOptData() + r * kStripStride; }
+    std::vector<uint8_t> Plane(int p) {
+        return {doc.GetPlane(p), doc.GetPlane(p) + doc.GetPlaneSize()};
+    }
+    bool Run() {
+        return RunCompile(doc, host, "piece", [](const std::string&, std::string&) { return false; });
+    }
+
+    zt_test::TempFolder program;
+    zt_test::TempFolder project;
+    CKorvaneDoc doc;
+    RecordingHost host;
+    zt::ScriptedMessageBoxes boxes;
+    std::string saved_program_;
+};
+
+TEST_F(RunCompileTest, ASavedPlainDesignCompilesAndComesBackUnchanged) {
+    const std::vector<uint8_t> planes[3] = {Plane(0), Plane(1), Plane(2)};
+    std::vector<uint8_t> strip(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize());
+    ASSERT_TRUE(Run());
+
+    // Controller type 0 on a one-system machine keeps the compiler's own files.
+    EXPECT_TRUE(fs::exists(project / "piece.sch"));
+    const auto dat = zt::ReadWholeFile(project / "piece.dat");
+    ASSERT_TRUE(dat.has_value());
+    EXPECT_EQ(zt::GetU16LE(dat->data() + 2), 4);
+    EXPECT_TRUE(fs::exists(project / "piece.con"));
+    EXPECT_FALSE(fs::exists(project / "piece.PAT"));
+
+    const std::vector<std::string> texts = host.Texts();
+    const std::vector<std::string> first(texts.begin(), texts.begin() + std::min<size_t>(4, texts.size()));
+    EXPECT_EQ(first, (std::vector<std::string>{"文件保存中...", "检查结束点...", "检查衣服宽度...",
+                                                "检查机器参数..."}));
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "左侧纱嘴: 1 "), texts.end());
+    EXPECT_TRUE(host.RedTexts().empty());
+    ASSERT_FALSE(host.output.sent.empty());
+    EXPECT_EQ(static_cast<int32_t>(host.output.sent.back().wParam), ZT_ST_PASSED);
+    EXPECT_EQ(host.events.back(), "close button");
+
+    for (int p = 0; p < 3; ++p) EXPECT_EQ(Plane(p), planes[p]) << p;
+    // Only the carrier directions of the strip change: 1 to the right, 2 back.
+    for (int r = 0; r < 4; ++r) EXPECT_EQ(Strip(r)[ZT_OPT::kGauzeDrt], r % 2 == 0 ? 1 : 2) << r;
+    for (int r = 0; r < kRows; ++r) strip[r * kStripStride + ZT_OPT::kGauzeDrt] = Strip(r)[ZT_OPT::kGauzeDrt];
+    EXPECT_EQ(std::vector<uint8_t>(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize()), strip);
+    EXPECT_EQ(doc.LineTable().size(), static_cast<size_t>(kRows));
+}
+
+TEST_F(RunCompileTest, WithoutAnEndMarkNothingIsCompiled) {
+    Strip(3)[ZT_OPT::kEndMark] = 0;
+    EXPECT_FALSE(Run());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "结束点未设");
+    EXPECT_FALSE(fs::exists(project / "piece.dat"));
+}
+
+TEST_F(RunCompileTest, AFailedCheckRestoresThePlanesAndWritesNothing) {
+    Strip(1)[ZT_OPT::kTranSpeed] = 33;
+    const std::vector<uint8_t> plane0 = Plane(0);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"第2行翻针时速度错误值(1-32)"});
+    EXPECT_FALSE(fs::exists(project / "piece.dat"));
+    EXPECT_EQ(Plane(0), plane0);
+}
+
+TEST(CompileBasePath, OnlyTheFileNameHasAnExtension) {
+    EXPECT_EQ(CompileBasePath("/a/b/piece.sch"), "/a/b/piece");
+    EXPECT_EQ(CompileBasePath("/a/b.c/piece"), "/a/b.c/piece");
+    EXPECT_EQ(CompileBasePath("/a/b/piece.v2.sch"), "/a/b/piece.v2");
+    EXPECT_EQ(CompileBasePath("piece"), "piece");
+}
+
+TEST(CompileChecks, EveryMachineParameterHasItsLimit) {
+    struct Case {
+        int byte;
+        int limit;
+        const char* text;
+    };
+    const Case cases[] = {
+        {24, 200, "编织时度目错误值(1-32)"},   {25, 200, "翻针时度目错误值(1-32)"},
+        {35, 32, "编织时速度错误值(1-32)"},    {36, 32, "翻针时速度错误值(1-32)"},
+        {39, 32, "编织时低罗拉错误值(1-32)"},  {40, 32, "翻针时低罗拉错误值(1-32)"},
+        {43, 32, "编织时高罗拉错误值(高罗拉1-32)"}, {44, 32, "翻针时高罗拉错误值(高罗拉1-32)"},
+        {47, 32, "编织时高罗拉开合错误值(1-32)"},   {48, 32, "翻针时高罗拉开合错误值(1-32)"},
+        {51, 4, "回转距错误值(1-4)"},          {91, 8, "纱嘴停放点错误值(1-8)"},
+        {29, 15, "摇床针数不合理(1-15)"},      {104, 10, "编织时沉降片错误值(1-10)"},
+        {105, 10, "翻针时沉降片错误值(1-10)"}, {108, 12, "展开错误值(1-12)"},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> rows(3 * 132, 0);
+        for (int r = 0; r < 3; ++r) rows[r * 132 + ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 5);
+        rows[132 + c.byte] = static_cast<uint8_t>(c.limit);
+        RecordingHost host;
+        EXPECT_TRUE(CheckMachineParams(rows.data(), 3, host)) << c.byte;
+        rows[132 + c.byte] = static_cast<uint8_t>(c.limit + 1);
+        EXPECT_FALSE(CheckMachineParams(rows.data(), 3, host)) << c.byte;
+        EXPECT_EQ(host.RedTexts(), std::vector<std::string>{std::string("第6行") + c.text});
+        // A row above the end row is not checked.
+        EXPECT_TRUE(CheckMachineParams(rows.data(), 1, host)) << c.byte;
+    }
+}
+
+class CompileChecksOnDesign : public RunCompileTest {
+protected:
+    bool Check(CompileMachine& m) {
+        std::vector<uint8_t>& rows = MakeOptRows(doc);
+        for (int r = 0; r < kRows; ++r) rows[r * 132 + ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
+        return RunCompileChecks(doc, host, rows.data(), m);
+    }
+};
+
+TEST_F(CompileChecksOnDesign, SurplusCarriersOfOtherSystemsAreRefused) {
+    Strip(2)[ZT_OPT::kGauze3] = 2;  // system-3 carrier on a one-system machine
+    CompileMachine m;
+    EXPECT_FALSE(Check(m));
+    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"清空多余的纱嘴: 第3行"});
+}
+
+TEST_F(CompileChecksOnDesign, ACamLockedTwoSystemMachineIsCheckedAsOneSystem) {
+    doc.SetMachineFlags((2u << kMachineKindShift) | (1u << 16));
+    CompileMachine m;
+    EXPECT_TRUE(Check(m)) << ::testing::PrintToString(host.RedTexts());
+    EXPECT_EQ(m.kind, 1);
+    EXPECT_EQ(m.camLock, 1);
+    EXPECT_EQ(m.vMode, 0);
+    EXPECT_EQ(m.endRow, 4);
+    EXPECT_EQ(m.usedWidth, kWidth);
+}
+
+TEST_F(CompileChecksOnDesign, AnEmptyDesignHasNoWidth) {
+    std::fill_n(doc.GetPlane(0), doc.GetPlaneSize(), 0);
+    CompileMachine m;
+    EXPECT_FALSE(Check(m));
+    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"衣服宽度有误"});
+}
+
+TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
+    const uint16_t carrier1 = 1u << 0, carrier3 = 1u << 2, carrier11 = 1u << 10;
+    // Design on columns 1-20 of a 100-needle canvas.
+    CKorvaneDoc wide;
+    wide.CreateCanvas(100, 2);
+    std::fill_n(wide.GetPlane(0), 20, kFrontKnit);
+    wide.GauzeStartSides()[2] = 1;
+    wide.GauzeStartSides()[10] = 1;
+
+    CarrierStarts alone = PlanCarrierStarts(wide, 1, 20, carrier1 | carrier3, 10, 50);
+    EXPECT_EQ(alone.positions[0], 1);
+    EXPECT_EQ(alone.positions[2], 30);
+    EXPECT_EQ(alone.width, 30);
+    EXPECT_EQ(alone.left, "1 ");
+    EXPECT_EQ(alone.right, "3 ");
+
+    CarrierStarts paired = PlanCarrierStarts(wide, 1, 20, carrier3 | carrier11, 10, 50);
+    EXPECT_EQ(paired.positions[2], 70);
+    EXPECT_EQ(paired.positions[10], 70);
+    EXPECT_EQ(paired.right, "3 13 ");
+    EXPECT_EQ(paired.width, 70);
+
+    // Beyond the canvas the width is the canvas and no carrier starts past it.
+    CarrierStarts capped = PlanCarrierStarts(wide, 1, 20, carrier3 | carrier11, 10, 90);
+    EXPECT_EQ(capped.width, 100);
+    EXPECT_EQ(capped.positions[2], 100);
+}
+
+}  // namespace
+}  // namespace korvane
