@@ -9,9 +9,9 @@
 
 #include "korvane/compile/beyond_height.h"
 #include "korvane/compile/plane_cells.h"
+#include "korvane/document/app_helpers.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/strip_rows.h"
-#include "platform/win/message_box.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
@@ -185,9 +185,9 @@ int CheckMergeStitch(uint8_t* const* planes, int width, const uint8_t* records, 
 void ShowMergeCheckFailure(int result) {
     if (result == -101) {
         const std::string text = "并针格式错误: 第" + std::to_string(CQUOR::m_stError.nRow) + "行";
-        zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+        ShowInfoBox(text);
     } else if (result == -100) {
-        zt::MessageBox("结束点未设", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+        ShowInfoBox("结束点未设");
     }
 }
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "korvane/compile/compile_host.h"
+#include "korvane/document/app_helpers.h"
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
-#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -113,7 +113,7 @@ int ConvertSingleLock(const std::string& path) {
     if (data.size() <= kRecordBytes) return 1;
     for (size_t at = kRecordBytes; at < data.size(); at += kRecordBytes) SwapSingleLock(&data[at]);
     if (!zt::WriteFileAtomic(found, data)) {
-        zt::MessageBox("单口锁定转换失败,请重新解译", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+        ShowInfoBox("单口锁定转换失败,请重新解译");
         return -1;
     }
     return 1;

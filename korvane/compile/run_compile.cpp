@@ -27,10 +27,6 @@ namespace korvane {
 namespace {
 
 constexpr int kRowBytes = 132;
-constexpr uint32_t kInfoBox = zt::MB_ICONINFORMATION | zt::MB_TOPMOST;
-
-void Inform(const std::string& text) { zt::MessageBox(text, "信息", kInfoBox); }
-
 // The library's options that hold for every compile until set again, from zt.ini and
 // the program's tables.
 void SetStaticOptions(const CKorvaneDoc& doc) {
@@ -115,7 +111,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     uint8_t* rows = MakeOptRows(doc).data();
     int endRow = CCPL::GetHeight(rows, kRowBytes, height);
     if (endRow < 1) {
-        Inform("结束点未设");
+        ShowInfoBox("结束点未设");
         return false;
     }
     const int usedWidth = GetUsedWidth(doc.GetPlane(0), width, endRow);

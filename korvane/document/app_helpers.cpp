@@ -3,9 +3,14 @@
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
+
+void ShowInfoBox(std::string_view text) {
+    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
+}
 namespace {
 
 constexpr std::array<zt::COLORREF, 256> kColorTable = {

@@ -12,6 +12,9 @@
 // Small helpers of the design program that every part of it calls.
 namespace korvane {
 
+// The program's notice: a topmost message box "信息" with the information icon.
+void ShowInfoBox(std::string_view text);
+
 // The program folder without a trailing slash; callers append "/zt.ini", "/Src/...".
 std::string GetAppDir();
 

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <string>
 
+#include "korvane/document/app_helpers.h"
 #include "korvane/document/small_pics_block.h"
-#include "platform/win/message_box.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -102,7 +102,7 @@ std::vector<tagSMALLPIC> FindBlocks(const uint8_t* rows, size_t stride, int heig
 }  // namespace
 
 void ShowSmallPicFault(const std::string& text) {
-    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+    ShowInfoBox(text);
 }
 
 int GetUsedWidth(const uint8_t* plane, int width, int rows) {

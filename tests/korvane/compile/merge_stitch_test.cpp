@@ -192,7 +192,7 @@ TEST(MergeStitch, CheckFailuresAreShownUnderTheirTexts) {
     EXPECT_EQ(boxes.shown[1].text, "结束点未设");
     for (const auto& box : boxes.shown) {
         EXPECT_EQ(box.caption, "信息");
-        EXPECT_EQ(box.type, zt::MB_OK | zt::MB_ICONINFORMATION);
+        EXPECT_EQ(box.type, zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
     }
 }
 

@@ -90,7 +90,7 @@ TEST_P(SmallPicCheckFault, StopsWithItsMessage) {
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, GetParam().message);
     EXPECT_EQ(boxes.shown[0].caption, "信息");
-    EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION);
+    EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
     EXPECT_TRUE(defs.empty());
 }
 
