@@ -1,0 +1,27 @@
+#pragma once
+// Test helper: a small design compiled through the design program's compile driver,
+// leaving its machine files in a temporary folder, for the programs that read them.
+
+#include <string>
+
+#include "tests/support/temp_folder.h"
+
+namespace zt_test {
+
+struct CompiledProject {
+    TempFolder folder;
+    std::string base;      // the project path without its extension
+    int datLines = -1;     // the compiler's WM_USER+109
+    int conLines = -1;     // the compiler's WM_USER+110
+    bool compiled = false;
+    int width = 0;
+    int rows = 0;          // rows of the design
+};
+
+// Four rows of front knitting with carrier 1 over 24 needles, the density plane set
+// to 1 on the knitted needles, compiled for the controller type on a one-system
+// machine, or on a two-system machine with its right system locked (compiled as one
+// system).
+void CompileProject(CompiledProject& project, int controller, bool camLock);
+
+}  // namespace zt_test
