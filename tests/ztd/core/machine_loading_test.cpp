@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/temp_folder.h"
+#include "tests/ztd/core/machine_fixtures.h"
+#include "ztd/core/machine_files.h"
+#include "ztd/core/param_tab_data.h"
+#include "ztd/core/prm_layout.h"
+
+namespace ztd {
+namespace {
+
+using namespace ztd_test;
+using zt_test::TempFolder;
+using zt_test::WriteBinaryFile;
+
+const Bytes kCodes = {1, 2, 3, 4, 5, 15, 0, 7, 8, 9};  // 5 needles, 2 rows
+
+// The panel as the loading sees it: what it was handed, in order.
+struct RecordingPanel : MachinePanelSink {
+    void SetNeedleRows(const uint8_t* r, int width, int height) override {
+        rows = {width, height, Bytes(r, r + static_cast<size_t>(width) * height)};
+        log.push_back("rows");
+    }
+    void SetControlRecords(const uint8_t* r, int count) override {
+        records = {count, Bytes(r, r + static_cast<size_t>(count) * 128)};
+        log.push_back("records");
+    }
+    void LoadProject(const std::string& base) override { log.push_back("project " + base); }
+
+    NeedleRows rows;
+    ControlRecords records;
+    std::vector<std::string> log;
+};
+
+uint32_t Word(int type, int kind) {
+    return static_cast<uint32_t>(type) << 28 | static_cast<uint32_t>(kind) << 24 | 12;
+}
+
+// A 128-byte record with a carrier byte and a racking byte that the ".cnt" correction
+// changes.
+Bytes Record128() {
+    Bytes r(128, 0);
+    r[0] = 1;
+    r[81] = 0x01;
+    r[100] = 0x01;
+    r[125] = 7;
+    return r;
+}
+
+Bytes Record182() {
+    Bytes s(182, 0);
+    Put16(s, 148, 2);
+    s[156] = 40;
+    return s;
+}
+
+struct ProjectFiles {
+    std::string needleName;
+    Bytes needle;
+    std::string controlName;
+    Bytes control;
+};
+
+void WriteProject(const std::string& folder, const ProjectFiles& f) {
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(f.needleName.empty() || WriteBinaryFile(folder + "/" + f.needleName, f.needle));
+    ASSERT_TRUE(f.controlName.empty() || WriteBinaryFile(folder + "/" + f.controlName, f.control));
+}
+
+// The files the compile leaves for each controller type and machine kind.
+ProjectFiles CompiledFiles(int type, int kind) {
+    if (type == 0 && kind == 1)
+        return {"p.dat", DatBytes(5, 2, kCodes), "p.con", ConLong({Record182()})};
+    if (type == 0 || type == 5) {
+        Bytes dat = Packed(5, 2, kCodes, 16);
+        if (type == 5) {
+            const Bytes aux = {0xAA, 'f', 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            dat.insert(dat.end(), aux.begin(), aux.end());
+        }
+        return {"p.dat", dat, "p.con", Records128({Record128()})};
+    }
+    return {"p.PAT", PatFile(5, 2, kCodes), "p.CNT", Records128({Record128()})};
+}
+
+TEST(ZtdMachineLoading, EachControllerTypeReadsTheFilesItsCompileLeft) {
+    struct Case {
+        int type, kind;
+        Bytes record;  // what the panel receives
+    };
+    Bytes converted(128, 0);
+    converted[0] = 2;
+    converted[92] = 40;
+    converted[3] = converted[7] = converted[13] = converted[17] = 0x01;
+    Bytes corrected = Record128();
+    corrected[81] = 0x80;
+    Bytes correctedType1 = corrected;
+    correctedType1[100] = 0x02;
+    const Case cases[] = {
+        {0, 1, converted},       {0, 2, Record128()}, {0, 3, Record128()}, {5, 1, Record128()},
+        {5, 2, Record128()},     {1, 1, correctedType1}, {1, 2, correctedType1},
+        {2, 2, corrected},       {3, 1, corrected},   {4, 1, corrected},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        WriteProject(dir.Path(), CompiledFiles(c.type, c.kind));
+        RecordingPanel panel;
+        ParamTabData tab(&panel);
+        const std::string base = dir / "p";
+        ASSERT_TRUE(tab.LoadMachineFiles(base, Word(c.type, c.kind))) << c.type << "/" << c.kind;
+        EXPECT_EQ(tab.MachineWord(), Word(c.type, c.kind));
+        EXPECT_EQ(panel.rows, (NeedleRows{5, 2, kCodes}));
+        EXPECT_EQ(panel.records, (ControlRecords{1, c.record})) << c.type << "/" << c.kind;
+        EXPECT_EQ(panel.log, (std::vector<std::string>{"rows", "records", "project " + base}));
+    }
+}
+
+TEST(ZtdMachineLoading, ProjectParameterFilesFollowTheMachineFiles) {
+    TempFolder dir;
+    WriteProject(dir.Path(), CompiledFiles(2, 1));
+    ParamTables t;
+    t.speed[0][0] = 55;
+    t.expand[0][0] = {19, 1, 2, 3, 4};
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", EncodePrm(t)));
+    Bytes set(16, 0);
+    set[0] = 19;
+    set[1] = 1;
+    set[3] = 2;
+    set[5] = 3;
+    set[7] = 4;
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.SET", set));  // short: the rest counts as zero
+
+    ParamTabData tab;
+    tab.Tables().expand[3][3] = {20, 9, 9, 9, 9};
+    ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(2, 1)));
+    EXPECT_EQ(tab.Tables(), t);
+}
+
+TEST(ZtdMachineLoading, BadFilesLeaveThePreviousProjectWhole) {
+    TempFolder good;
+    WriteProject(good.Path(), CompiledFiles(1, 1));
+    ParamTables params;
+    params.dumu[0][0] = 30;
+    ASSERT_TRUE(WriteBinaryFile(good / "p.PRM", EncodePrm(params)));
+
+    const auto change = [](ProjectFiles f, auto edit) { edit(f); return f; };
+    struct Case {
+        const char* what;
+        int type, kind;
+        ProjectFiles files;
+    };
+    const Case cases[] = {
+        {"no control file", 0, 1, change(CompiledFiles(0, 1), [](ProjectFiles& f) { f.controlName.clear(); })},
+        {"no needle file", 2, 1, change(CompiledFiles(2, 1), [](ProjectFiles& f) { f.needleName.clear(); })},
+        {"needle file truncated", 0, 1, change(CompiledFiles(0, 1), [](ProjectFiles& f) { f.needle.pop_back(); })},
+        {"record count flipped", 0, 1, change(CompiledFiles(0, 1), [](ProjectFiles& f) { f.control[2] ^= 0x10; })},
+        {"control file of 255 bytes", 0, 2, change(CompiledFiles(0, 2), [](ProjectFiles& f) { f.control.resize(255); })},
+        {"control file cut inside a record", 3, 1, change(CompiledFiles(3, 1), [](ProjectFiles& f) { f.control.resize(300); })},
+        {"height flipped", 5, 1, change(CompiledFiles(5, 1), [](ProjectFiles& f) { f.needle[3] ^= 0x40; })},
+        {"width flipped", 4, 1, change(CompiledFiles(4, 1), [](ProjectFiles& f) { f.needle[0] ^= 0x20; })},
+        // A packed needle file where the word calls for one byte per needle.
+        {"layout of another kind", 0, 1, CompiledFiles(0, 2)},
+    };
+    for (const Case& c : cases) {
+        RecordingPanel panel;
+        ParamTabData tab(&panel);
+        ASSERT_TRUE(tab.LoadMachineFiles(good / "p", Word(1, 1)));
+        const RecordingPanel before = panel;
+        const ParamTables tablesBefore = tab.Tables();
+
+        TempFolder bad;
+        WriteProject(bad.Path(), c.files);
+        ParamTables other;
+        other.dumu[0][0] = 77;
+        ASSERT_TRUE(WriteBinaryFile(bad / "p.PRM", EncodePrm(other)));
+
+        EXPECT_FALSE(tab.LoadMachineFiles(bad / "p", Word(c.type, c.kind))) << c.what;
+        EXPECT_EQ(panel.log, before.log) << c.what;
+        EXPECT_EQ(panel.rows, before.rows) << c.what;
+        EXPECT_EQ(panel.records, before.records) << c.what;
+        EXPECT_EQ(tab.MachineWord(), Word(1, 1)) << c.what;
+        EXPECT_EQ(tab.Tables(), tablesBefore) << c.what;
+    }
+}
+
+TEST(ZtdMachineLoading, FileChoiceByMachineWord) {
+    struct Case {
+        uint32_t word;
+        std::string needle, control;
+    };
+    const Case cases[] = {
+        {0x01000000, ".dat", ".con"}, {0x0100000C, ".dat", ".con"}, {0x02000000, ".dat", ".con"},
+        {0x50000000, ".dat", ".con"}, {0x11000000, ".pat", ".cnt"}, {0x42000000, ".pat", ".cnt"},
+        {0xF1000000, ".pat", ".cnt"},
+    };
+    for (const Case& c : cases) {
+        const MachineFileChoice choice = ChooseMachineFiles(c.word);
+        EXPECT_EQ(choice.needleExtension, c.needle) << std::hex << c.word;
+        EXPECT_EQ(choice.controlExtension, c.control) << std::hex << c.word;
+    }
+    EXPECT_EQ(ChooseMachineFiles(0x01000000).control, ControlLayout::Long);
+    EXPECT_EQ(ChooseMachineFiles(0x02000000).needle, NeedleLayout::Packed);
+    EXPECT_EQ(ChooseMachineFiles(0x21000000).control, ControlLayout::Cnt);
+}
+
+}  // namespace
+}  // namespace ztd

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ztd/core/machine_fixtures.h"
+#include "ztd/core/machine_word.h"
+#include "ztd/core/param_tab_data.h"
+#include "ztd/core/prm_layout.h"
+#include "ztd/core/viewer_doc.h"
+
+namespace ztd {
+namespace {
+
+using namespace ztd_test;
+using zt_test::TempFolder;
+using zt_test::WriteBinaryFile;
+
+// The view as the document sees it: it records the calls and hands the project to the
+// tab dialog's data, as the real view does.
+struct RecordingView : ViewerDocSink {
+    void ShowProjectPath(const std::string& path) override { log.push_back("title " + path); }
+    void ProjectOpened(const std::string& base, uint32_t word) override {
+        log.push_back("opened " + base);
+        words.push_back(word);
+        tab.LoadMachineFiles(base, word);
+    }
+    void NewParams() override {
+        log.push_back("new");
+        tab.LoadTemplates();
+    }
+    void SaveParams(const std::string& path) override {
+        log.push_back("save " + path);
+        tab.SaveParams(path);
+    }
+
+    ParamTabData tab;
+    std::vector<std::string> log;
+    std::vector<uint32_t> words;
+};
+
+TEST(ZtdMachineWord, BuiltFromTheProjectHeader) {
+    Bytes h = ProjectHeader(3, 2, 14);
+    h[6] = 1;
+    h[7] = 0xFF;  // only bit 0 is kept
+    h[2] = 0x55;  // not part of the word
+    h[22] = 0x66;
+    EXPECT_EQ(MachineWordFromHeader(h), 0x32110000u | 14);
+    EXPECT_EQ(ControllerType(0x32110000u), 3);
+    EXPECT_EQ(MachineKind(0x32110000u), 2);
+    EXPECT_EQ(MachineWordFromHeader(Bytes(h.begin(), h.begin() + 6)), 0x32000000u);
+    EXPECT_EQ(MachineWordFromHeader({}), 0u);
+}
+
+TEST(ZtdViewerDoc, OpeningAProjectLoadsItsMachineFiles) {
+    TempFolder dir;
+    const std::string sch = dir / "coat.sch";
+    ASSERT_TRUE(WriteBinaryFile(sch, ProjectHeader(0, 1, 12)));
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.dat", DatBytes(2, 1, {3, 4})));
+    Bytes record(182, 0);
+    record[157] = 9;
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.con", ConLong({record})));
+    ParamTables params;
+    params.gauzeStop[1][2] = 33;
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.PRM", EncodePrm(params)));
+
+    RecordingView view;
+    CStovikDoc doc(&view);
+    EXPECT_EQ(doc.OpenProject(sch), CStovikDoc::OpenResult::Opened);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"title " + sch, "opened " + dir / "coat"}));
+    EXPECT_EQ(view.tab.MachineWord(), 0x0100000Cu);
+    EXPECT_EQ(view.tab.Tables().gauzeStop[1][2], 33);
+}
+
+TEST(ZtdViewerDoc, BaseIsThePathWithoutTheExtensionOfItsFileName) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "a.b");
+    const std::string cases[][2] = {
+        {dir / "coat.sch", dir / "coat"},
+        {dir / "coat.v2.SCH", dir / "coat.v2"},
+        {dir / "a.b/coat", dir / "a.b/coat"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(WriteBinaryFile(c[0], Bytes(10, 0)));  // a short header reads as zeros
+        RecordingView view;
+        CStovikDoc doc(&view);
+        EXPECT_EQ(doc.OpenProject(c[0]), CStovikDoc::OpenResult::Opened);
+        ASSERT_EQ(view.log.size(), 2u);
+        EXPECT_EQ(view.log[1], "opened " + c[1]);
+        EXPECT_EQ(view.words, std::vector<uint32_t>{0u});
+    }
+}
+
+TEST(ZtdViewerDoc, MissingAndUnreadableProjects) {
+    TempFolder dir;
+    std::filesystem::create_directories(dir / "folder.sch");
+    zt::ScriptedMessageBoxes boxes;
+    RecordingView view;
+    CStovikDoc doc(&view);
+
+    EXPECT_EQ(doc.OpenProject(dir / "none.sch"), CStovikDoc::OpenResult::Missing);
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir / "none.sch"));
+
+    EXPECT_EQ(doc.OpenProject(dir / "folder.sch"), CStovikDoc::OpenResult::Unreadable);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "读取工程文件失败");
+    EXPECT_EQ(boxes.shown[0].caption, "错误");
+    EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+    EXPECT_TRUE(view.log.empty());
+}
+
+TEST(ZtdViewerDoc, SaveAfterOpenAsksForANameAndWritesOnlyTheParameterFiles) {
+    TempFolder program;
+    std::filesystem::create_directories(program / "template");
+    zt::SetProgramFolder(program.Path());
+    struct Restore {
+        ~Restore() { zt::SetProgramFolder(""); }
+    } restore;
+    TempFolder dir;
+    const std::string sch = dir / "coat.sch";
+    const Bytes header = ProjectHeader(1, 1, 12);
+    ASSERT_TRUE(WriteBinaryFile(sch, header));
+
+    RecordingView view;
+    CStovikDoc doc(&view);
+    ASSERT_EQ(doc.OpenProject(sch), CStovikDoc::OpenResult::Opened);
+    view.tab.Tables().speed[2][1] = 17;
+
+    int asked = 0;
+    const std::string target = dir / "copy.sch";
+    const auto ask = [&]() -> std::optional<std::string> {
+        ++asked;
+        return target;
+    };
+    EXPECT_TRUE(doc.OnFileSave(ask));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(doc.SavePath(), target);
+    EXPECT_TRUE(std::filesystem::exists(dir / "copy.PRM"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "copy.SET"));
+    EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_EQ(*zt::ReadWholeFile(sch), header);
+    EXPECT_EQ(*zt::ReadWholeFile(dir / "copy.PRM"), EncodePrm(view.tab.Tables()));
+
+    // Known path: saved again without asking; a new document forgets the path.
+    EXPECT_TRUE(doc.OnFileSave(ask));
+    EXPECT_EQ(asked, 1);
+    doc.OnNewDocument();
+    EXPECT_TRUE(doc.SavePath().empty());
+    EXPECT_FALSE(doc.OnFileSave([] { return std::optional<std::string>(); }));
+}
+
+}  // namespace
+}  // namespace ztd

@@ -1,0 +1,73 @@
+#include "ztd/core/file_access.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "platform/win/atomic_file.h"
+#include "platform/win/program_folder.h"
+
+namespace ztd {
+
+FilePrefix ReadFilePrefix(const std::string& path, size_t maxBytes) {
+    FilePrefix result;
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return result;
+    const int fd = open(found->c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return result;
+
+    result.bytes.resize(maxBytes);
+    size_t got = 0;
+    result.status = ReadStatus::Ok;
+    while (got < maxBytes) {
+        const ssize_t n = read(fd, result.bytes.data() + got, maxBytes - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.status = ReadStatus::Failed;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    close(fd);
+    result.bytes.resize(result.status == ReadStatus::Ok ? got : 0);
+    return result;
+}
+
+std::string PathForWriting(const std::string& path) {
+    if (const std::optional<std::string> found = zt::FindPathNoCase(path)) return *found;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos || slash == 0) return path;
+    if (const std::optional<std::string> folder = zt::FindPathNoCase(path.substr(0, slash)))
+        return *folder + path.substr(slash);
+    return path;
+}
+
+OverlayStatus OverlayFileStart(const std::string& path, std::span<const uint8_t> data) {
+    std::vector<uint8_t> content;
+    if (access(path.c_str(), F_OK) == 0) {
+        std::optional<std::vector<uint8_t>> old = zt::ReadWholeFile(path);
+        if (!old) return OverlayStatus::CannotCreate;
+        content = std::move(*old);
+    }
+    if (content.size() < data.size()) content.resize(data.size());
+    std::copy(data.begin(), data.end(), content.begin());
+
+    zt::AtomicFile file;
+    if (!file.Open(path)) return OverlayStatus::CannotCreate;
+    if (!file.Write(content.data(), content.size()) || !file.Commit())
+        return OverlayStatus::WriteFailed;
+    return OverlayStatus::Ok;
+}
+
+std::string StripExtension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    const size_t slash = path.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+}  // namespace ztd

@@ -1,0 +1,68 @@
+#include "ztd/core/param_files.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+#include "ztd/core/file_access.h"
+#include "ztd/core/prm_layout.h"
+#include "ztd/core/set_layout.h"
+
+namespace ztd {
+namespace {
+
+void ShowError(std::string_view text) {
+    zt::MessageBox(text, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+}
+
+// Writes data over the file's start and shows the message of a failure.
+OverlayStatus WriteParamFile(const std::string& path, const std::vector<uint8_t>& data,
+                             std::string_view createFailed, std::string_view writeFailed) {
+    const OverlayStatus status = OverlayFileStart(PathForWriting(path), data);
+    if (status == OverlayStatus::CannotCreate) ShowError(createFailed);
+    if (status == OverlayStatus::WriteFailed) ShowError(writeFailed);
+    return status;
+}
+
+}  // namespace
+
+std::string TemplateBase() { return zt::ProgramPath("Template/Template"); }
+
+bool LoadPrmFile(ParamTables& tables, const std::string& base) {
+    const FilePrefix file = ReadFilePrefix(base + ".PRM", kPrmFileSize);
+    if (file.status != ReadStatus::Ok) return false;
+    DecodePrm(file.bytes, tables);
+    return true;
+}
+
+bool LoadSetFile(ParamTables& tables, const std::string& base) {
+    const FilePrefix file = ReadFilePrefix(base + ".SET", kSetFileSize);
+    if (file.status != ReadStatus::Ok) return false;
+    DecodeSet(file.bytes, tables.expand);
+    return true;
+}
+
+void LoadTemplates(ParamTables& tables) {
+    const std::string base = TemplateBase();
+    LoadPrmFile(tables, base);
+    LoadSetFile(tables, base);
+}
+
+bool SavePrmFile(const ParamTables& tables, const std::string& base) {
+    std::vector<uint8_t> prm = EncodePrm(tables);
+    const OverlayStatus status =
+        WriteParamFile(base + ".PRM", prm, "创建prm参数文件失败", "写prm文件数据失败");
+    if (status == OverlayStatus::CannotCreate) return false;
+    std::fill_n(prm.begin(), kPrmLoopBlockSize, uint8_t{0});
+    OverlayFileStart(PathForWriting(TemplateBase() + ".prm"), prm);
+    return status == OverlayStatus::Ok;
+}
+
+bool SaveSetFile(const ParamTables& tables, const std::string& base) {
+    return WriteParamFile(base + ".SET", EncodeSet(tables.expand), "创建set文件失败",
+                          "写set文件数据失败") == OverlayStatus::Ok;
+}
+
+}  // namespace ztd

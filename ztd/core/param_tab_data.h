@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "ztd/core/machine_word.h"
+#include "ztd/core/param_tables.h"
+
+// What the parameter tab dialog holds apart from its windows: the machine word of the
+// open project, the parameter pages' tables, and the loading of a project's machine
+// files into the machine panel.
+namespace ztd {
+
+// The machine panel as the loading feeds it; each call hands over a copy to keep.
+class MachinePanelSink {
+public:
+    virtual ~MachinePanelSink() = default;
+    virtual void SetNeedleRows(const uint8_t* rows, int width, int height) = 0;
+    virtual void SetControlRecords(const uint8_t* records, int count) = 0;
+    // Both machine files were handed over: the panel loads the project's side files.
+    virtual void LoadProject(const std::string& base) = 0;
+};
+
+class ParamTabData {
+public:
+    explicit ParamTabData(MachinePanelSink* panel = nullptr) : panel_(panel) {}
+
+    uint32_t MachineWord() const { return machineWord_; }
+    ParamTables& Tables() { return tables_; }
+    const ParamTables& Tables() const { return tables_; }
+
+    // The parameter files; see param_files.h.
+    void LoadTemplates();
+    bool LoadPrmFile(const std::string& base);
+    bool LoadSetFile(const std::string& base);
+    bool SavePrmFile(const std::string& base) const;
+    bool SaveSetFile(const std::string& base) const;
+
+    // Reads the machine files named by base that the word calls for. Only when both
+    // were read does anything change: the word is kept, the panel receives the needle
+    // rows and the control records and loads the project, and the project's ".PRM" and
+    // ".SET" are read into the tables. A missing or malformed file changes nothing
+    // (the panel keeps showing the previous program, with the previous word).
+    bool LoadMachineFiles(const std::string& base, uint32_t word);
+
+    // Saves both parameter files under the path without its extension.
+    void SaveParams(const std::string& path) const;
+
+private:
+    MachinePanelSink* panel_;
+    uint32_t machineWord_ = kInitialMachineWord;
+    ParamTables tables_;
+};
+
+}  // namespace ztd

@@ -1,0 +1,42 @@
+#include "ztd/core/viewer_doc.h"
+
+#include "platform/win/message_box.h"
+#include "ztd/core/file_access.h"
+#include "ztd/core/machine_word.h"
+
+namespace ztd {
+
+CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& path) {
+    const FilePrefix header = ReadProjectHeader(path);
+    if (header.status == ReadStatus::Missing) return OpenResult::Missing;
+    if (header.status == ReadStatus::Failed) {
+        zt::MessageBox("读取工程文件失败", "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+        return OpenResult::Unreadable;
+    }
+    if (view_ != nullptr) {
+        view_->ShowProjectPath(path);
+        view_->ProjectOpened(StripExtension(path), MachineWordFromHeader(header.bytes));
+    }
+    return OpenResult::Opened;
+}
+
+void CStovikDoc::OnNewDocument() {
+    savePath_.clear();
+    if (view_ != nullptr) view_->NewParams();
+}
+
+bool CStovikDoc::OnFileSave(const AskSavePath& ask) {
+    if (savePath_.empty()) return OnFileSaveAs(ask);
+    if (view_ != nullptr) view_->SaveParams(savePath_);
+    return true;
+}
+
+bool CStovikDoc::OnFileSaveAs(const AskSavePath& ask) {
+    const std::optional<std::string> path = ask ? ask() : std::nullopt;
+    if (!path) return false;
+    savePath_ = *path;
+    if (view_ != nullptr) view_->SaveParams(savePath_);
+    return true;
+}
+
+}  // namespace ztd

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+// The viewer's document. It holds no data of its own beyond the path the parameters
+// are saved under; opening a project reads the project header and hands the machine
+// word and the base path to the view, which loads the machine and parameter files.
+namespace ztd {
+
+// What the document asks of its view (and the frame's title).
+class ViewerDocSink {
+public:
+    virtual ~ViewerDocSink() = default;
+    // The project's header was read: the title shows its path.
+    virtual void ShowProjectPath(const std::string& path) = 0;
+    virtual void ProjectOpened(const std::string& base, uint32_t word) = 0;
+    // A new document: the parameter pages take the templates.
+    virtual void NewParams() = 0;
+    virtual void SaveParams(const std::string& path) = 0;
+};
+
+class CStovikDoc {
+public:
+    explicit CStovikDoc(ViewerDocSink* view = nullptr) : view_(view) {}
+
+    enum class OpenResult {
+        Missing,     // nothing happens and nothing is shown
+        Unreadable,  // "读取工程文件失败" was shown; nothing else changes
+        Opened,
+    };
+    // Opens a project by the path of its ".sch" file. The save path is not changed.
+    OpenResult OpenProject(const std::string& path);
+
+    // New: the save path is cleared and the pages reload the templates.
+    void OnNewDocument();
+
+    // The file dialog of Save As: the chosen path, or nullopt when cancelled.
+    using AskSavePath = std::function<std::optional<std::string>()>;
+    // Save: Save As while no save path is known, else the parameters are saved there.
+    bool OnFileSave(const AskSavePath& ask);
+    // Save As: the chosen path becomes the save path and the parameters are saved.
+    bool OnFileSaveAs(const AskSavePath& ask);
+
+    const std::string& SavePath() const { return savePath_; }
+
+private:
+    ViewerDocSink* view_;
+    std::string savePath_;
+};
+
+}  // namespace ztd
