@@ -1,0 +1,261 @@
+#include "stovik/core/stovik_doc.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "libs/density/active_dumu.h"
+#include "libs/draw/convert_mac.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
+#include "stovik/core/machine_files_read.h"
+#include "stovik/core/machine_files_write.h"
+
+namespace stovik {
+namespace {
+
+constexpr uint32_t kInfoBox = zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST;
+constexpr size_t kMaxHeadLengthChars = 7;
+constexpr uint8_t kSectionFlag = 0x10;
+constexpr size_t kFlagsByte = 116;
+
+// The leading decimal number of a setting (C locale); 0 when there is none.
+float ParseDecimal(std::string text) {
+    if (text.size() > kMaxHeadLengthChars) text.resize(kMaxHeadLengthChars);
+    const char* first = text.c_str();
+    while (*first == ' ' || *first == '\t') ++first;
+    if (*first == '+') ++first;
+    float value = 0.0f;
+    std::from_chars(first, text.c_str() + text.size(), value);
+    return value;
+}
+
+// The whole content of an existing file found without regard to case, and its path.
+std::optional<std::pair<std::string, std::vector<uint8_t>>> ReadFound(const std::string& path) {
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return std::nullopt;
+    std::optional<std::vector<uint8_t>> data = zt::ReadWholeFile(*found);
+    if (!data) return std::nullopt;
+    return std::make_pair(*found, std::move(*data));
+}
+
+uint32_t SystemWord(const uint8_t* header) {
+    uint32_t word = static_cast<uint32_t>(header[4] & 0x0F) << 28;
+    word |= static_cast<uint32_t>(header[5] & 0x0F) << 24;
+    word |= static_cast<uint32_t>(header[7]) << 16;
+    word |= static_cast<uint32_t>(header[6] & 0x0E) << 20;
+    word |= header[21];
+    return word;
+}
+
+}  // namespace
+
+MachineLayout ChooseLayout(uint32_t systemWord, uint8_t header2, uint8_t version) {
+    const int type = static_cast<int>(systemWord >> 28);
+    const int kind = static_cast<int>((systemWord >> 24) & 0x0F);
+    if (type != 0 && type != 5) return MachineLayout::PatCnt;
+    if (kind != 1) return MachineLayout::DatPackedCon128;
+    if (type == 5 && (header2 != 0 || version > 3)) return MachineLayout::DatPackedCon128;
+    return MachineLayout::DatBytesCon182;
+}
+
+std::string ProjectTitle(std::string_view currentTitle, std::string_view path) {
+    std::string title(currentTitle.substr(0, currentTitle.find('[')));
+    title += '[';
+    title += path;
+    title += ']';
+    return title;
+}
+
+std::string BasePath(std::string_view path) {
+    return std::string(path.substr(0, path.rfind('.')));
+}
+
+CStovikDoc::CStovikDoc() {
+    const std::string ini = zt::ProgramPath("zt.ini");
+    m_fHeadLength = ParseDecimal(zt::GetPrivateProfileString("PARAMETERSET", "MACLENGTH", "27.5", ini));
+    m_nRockType = zt::GetPrivateProfileInt("ParameterSet", "ROCKTYPE", 0, ini);
+    m_nRockCompress = zt::GetPrivateProfileInt("ParameterSet", "ROCKCOMPRESS", 0, ini);
+}
+
+void CStovikDoc::OpenProject(const std::string& path) {
+    const auto project = ReadFound(path);
+    if (!project) {
+        zt::MessageBox("打开工程文件失败", "信息", kInfoBox);
+        return;
+    }
+    const std::vector<uint8_t>& header = project->second;
+    if (header.size() < static_cast<size_t>(kHeaderBytes)) {
+        zt::MessageBox("读取工程文件失败", "信息", kInfoBox);
+        return;
+    }
+
+    // The project is read into a document of its own and taken over only when all of
+    // it could be read, so a bad file never leaves a mix of two projects.
+    CStovikDoc fresh(*this, Fresh{});
+    fresh.m_strPath = path;
+    fresh.m_byHeader2 = header[2];
+    fresh.m_byVersion = header[3];
+    fresh.m_dwSystem = SystemWord(header.data());
+    fresh.m_nGauge = header[21];
+    fresh.m_layout = ChooseLayout(fresh.m_dwSystem, fresh.m_byHeader2, fresh.m_byVersion);
+    const std::string base = BasePath(path);
+    if (!fresh.LoadMachineFiles(base)) return;
+
+    *this = std::move(fresh);
+    if (m_loaded) m_loaded(base);
+}
+
+CStovikDoc::CStovikDoc(const CStovikDoc& settings, Fresh)
+    : m_fHeadLength(settings.m_fHeadLength),
+      m_nRockType(settings.m_nRockType),
+      m_nRockCompress(settings.m_nRockCompress),
+      m_merge(settings.m_merge),
+      m_loaded(settings.m_loaded) {}
+
+bool CStovikDoc::LoadMachineFiles(const std::string& base) {
+    bool ok = false;
+    std::string failed;
+    switch (m_layout) {
+    case MachineLayout::DatBytesCon182:
+        ok = ReadDatBytes(failed = base + ".dat") && ReadConLong(failed = base + ".con");
+        break;
+    case MachineLayout::DatPackedCon128:
+        ok = ReadDatPacked(failed = base + ".dat") && ReadConFile(failed = base + ".con");
+        if (ok) {
+            ReadDensity(base + ".dst");
+            if (!m_pSectTable.empty()) NumberSections();
+        }
+        break;
+    case MachineLayout::PatCnt:
+        ok = ReadPatFile(failed = base + ".pat") && ReadCntFile(failed = base + ".cnt");
+        break;
+    }
+    if (!ok) zt::MessageBox("读取机器文件失败: " + failed, "信息", kInfoBox);
+    return ok;
+}
+
+namespace {
+
+template <typename Parse>
+auto ReadWith(const std::string& path, Parse parse) -> decltype(parse(std::span<const uint8_t>{})) {
+    const auto file = ReadFound(path);
+    if (!file) return std::nullopt;
+    return parse(std::span<const uint8_t>(file->second));
+}
+
+}  // namespace
+
+bool CStovikDoc::ReadDatBytes(const std::string& path) {
+    auto rows = ReadWith(path, ParseDatBytes);
+    if (!rows) return false;
+    m_nWidth = rows->width;
+    m_nHeight = rows->height;
+    m_pRows = std::move(rows->rows);
+    m_pAuxLines.clear();
+    return true;
+}
+
+bool CStovikDoc::ReadDatPacked(const std::string& path) {
+    auto rows = ReadWith(path, ParseDatPacked);
+    if (!rows) return false;
+    m_nWidth = rows->width;
+    m_nHeight = rows->height;
+    m_pRows = std::move(rows->rows);
+    m_pAuxLines = std::move(rows->auxLines);
+    return true;
+}
+
+bool CStovikDoc::ReadPatFile(const std::string& path) {
+    auto rows = ReadWith(path, ParsePatFile);
+    if (!rows) return false;
+    m_nWidth = rows->width;
+    m_nHeight = rows->height;
+    m_pRows = std::move(rows->rows);
+    m_pAuxLines.clear();
+    return true;
+}
+
+bool CStovikDoc::ReadConLong(const std::string& path) {
+    const auto file = ReadFound(path);
+    if (!file) return false;
+    auto lines = ParseConLong(file->second);
+    if (!lines) return false;
+    m_pLines = std::move(*lines);
+    MergeTransferPasses(false, file->first);
+    return true;
+}
+
+bool CStovikDoc::ReadConFile(const std::string& path) {
+    const auto file = ReadFound(path);
+    if (!file) return false;
+    auto lines = ParseCon128(file->second);
+    if (!lines) return false;
+    m_pLines = std::move(*lines);
+    MergeTransferPasses(MachineKind() == 1, file->first);
+    return true;
+}
+
+bool CStovikDoc::ReadCntFile(const std::string& path) {
+    auto records = ReadWith(path, ParseCon128);
+    if (!records) return false;
+    std::vector<tagCNTLINE> lines = *records;
+    draw::ConvertMac(Bytes(lines.front()), static_cast<int>(lines.size()), ControllerType());
+    RestoreCntClamps(lines, *records, ControllerType());
+    m_pLines = std::move(lines);
+    return true;
+}
+
+void CStovikDoc::MergeTransferPasses(bool singleSystem, const std::string& controlPath) {
+    if (m_nRockCompress != 0 || m_nRockType == 2 || !m_merge) return;
+    // The merge works on a copy: a failed merge leaves the lines as read.
+    std::vector<tagCNTLINE> merged = m_pLines;
+    if (m_merge(singleSystem, merged, controlPath, m_fHeadLength, m_nRockType))
+        m_pLines = std::move(merged);
+}
+
+void CStovikDoc::ReadDensity(const std::string& path) {
+    m_pDstData.reset();
+    m_pSectTable.clear();
+    std::vector<uint16_t> counts;
+    std::optional<std::vector<uint8_t>> data = CActiveDumu::ReadDstFile(path, counts);
+    if (!data || counts.empty()) return;
+    m_pDstData = std::move(data);
+    for (const uint16_t count : counts) m_pSectTable.emplace_back(uint16_t{0}, count);
+}
+
+void CStovikDoc::NumberSections() {
+    size_t next = 0;
+    for (size_t k = 0; k < m_pLines.size() && next < m_pSectTable.size(); ++k) {
+        if (Bytes(m_pLines[k])[kFlagsByte] & kSectionFlag)
+            m_pSectTable[next++].first = static_cast<uint16_t>(k + 1);
+    }
+}
+
+void CStovikDoc::OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl) const {
+    if (m_strPath.empty()) return;
+    const std::string base = BasePath(m_strPath);
+    switch (m_layout) {
+    case MachineLayout::DatBytesCon182:
+        WriteDatBytes(base, m_nWidth, m_nHeight, image);
+        if (saveControl) saveControl(ControlFileForm::Con182, base);
+        return;
+    case MachineLayout::DatPackedCon128:
+        WriteDatPacked(base, m_nWidth, m_nHeight, image);
+        if (saveControl) saveControl(ControlFileForm::Con128, base);
+        return;
+    case MachineLayout::PatCnt:
+        if (ControllerType() == 1 || ControllerType() == 2) {
+            WritePatFile(base, m_nWidth, m_nHeight, image);
+            if (saveControl)
+                saveControl(ControllerType() == 1 ? ControlFileForm::CntType1 : ControlFileForm::CntType2,
+                            base);
+            return;
+        }
+        zt::MessageBox("未知的系统类型", "信息", kInfoBox);
+        return;
+    }
+}
+
+}  // namespace stovik

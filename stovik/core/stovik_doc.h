@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ulmo/engine/cnt_list.h"
+
+// The knitting simulation's document: one compiled project as the compiler left it on
+// disk (needle rows, control lines, the auxiliary lines of controller type 5, the
+// density sections) and the simulation settings of zt.ini.
+namespace stovik {
+
+// Which pair of machine files a project was read from (and is saved to).
+enum class MachineLayout {
+    DatBytesCon182,   // .dat one byte per needle, .con of 182-byte records
+    DatPackedCon128,  // packed .dat, .con of 128-byte records
+    PatCnt,           // .pat and .cnt of 128-byte records
+};
+
+// The control file a save writes, by controller type and machine kind.
+enum class ControlFileForm { Con182, Con128, CntType1, CntType2 };
+
+// The view's image: rows of `stride` cells, machine row r at image row r - 1.
+struct NeedleImage {
+    std::span<const uint8_t> cells;
+    int stride = 0;
+};
+
+// The pair of machine files that the compiler left for a project with this system word
+// and these header bytes (2 and 3, the version).
+MachineLayout ChooseLayout(uint32_t systemWord, uint8_t header2, uint8_t version);
+
+// The main frame's title for an opened project: the title up to its first '[' followed
+// by "[" path "]".
+std::string ProjectTitle(std::string_view currentTitle, std::string_view path);
+
+// The path without its extension (up to its last '.', the whole path without one).
+std::string BasePath(std::string_view path);
+
+class CStovikDoc {
+public:
+    static constexpr uint32_t kInitialSystem = 0x01000000;  // machine kind 1, type 0
+    static constexpr int kHeaderBytes = 100;
+
+    // Merges transfer passes of freshly read lines in place; false when the merge
+    // failed (it reports why), and the lines then stay as read.
+    using TransferMerge = std::function<bool(bool singleSystem, std::vector<tagCNTLINE>& lines,
+                                             const std::string& controlPath, float headLength,
+                                             int rockType)>;
+    // Told the base path once a project's machine files are loaded (title, view, panel).
+    using LoadedHook = std::function<void(const std::string& base)>;
+    // The machine panel writes its shown row back and then the control file.
+    using ControlFileSaver = std::function<void(ControlFileForm form, const std::string& base)>;
+
+    // Reads the settings of zt.ini in the program folder.
+    CStovikDoc();
+
+    void SetTransferMerge(TransferMerge merge) { m_merge = std::move(merge); }
+    void SetLoadedHook(LoadedHook hook) { m_loaded = std::move(hook); }
+
+    // Opens a project by its .sch path. A project that cannot be read in whole leaves
+    // the open one as it was; the failure is shown in a message box.
+    void OpenProject(const std::string& path);
+
+    // The save command: the needle rows from the view's image, then the control file
+    // through the panel. Nothing without an open project.
+    void OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl) const;
+
+    int ControllerType() const { return static_cast<int>(m_dwSystem >> 28); }
+    int MachineKind() const { return static_cast<int>((m_dwSystem >> 24) & 0x0F); }
+    int LineCount() const { return static_cast<int>(m_pLines.size()); }
+    int AuxCount() const { return static_cast<int>(m_pAuxLines.size()); }
+    int SectCount() const { return static_cast<int>(m_pSectTable.size()); }
+    MachineLayout Layout() const { return m_layout; }
+
+    // The machine data, read by the view, the panel and the dialogs.
+    int m_nWidth = 0;
+    int m_nHeight = 0;
+    std::vector<uint8_t> m_pRows;            // m_nWidth × m_nHeight colour indices
+    std::vector<tagCNTLINE> m_pLines;        // the main control lines
+    std::vector<tagCNTLINE> m_pAuxLines;     // auxiliary lines of a type-5 .dat
+    std::optional<std::vector<uint8_t>> m_pDstData;  // the data part of the .dst
+    // Per density section: the 1-based control line that uses it (0 none), its count.
+    std::vector<std::pair<uint16_t, uint16_t>> m_pSectTable;
+    std::string m_strPath;
+    uint8_t m_byHeader2 = 0;
+    uint8_t m_byVersion = 0;
+    float m_fHeadLength = 27.5f;
+    int m_nRockType = 0;
+    int m_nGauge = 0;
+    int m_nRockCompress = 0;
+    uint32_t m_dwSystem = kInitialSystem;
+
+private:
+    struct Fresh {};
+    // An empty document with the settings and hooks of another.
+    CStovikDoc(const CStovikDoc& settings, Fresh);
+
+    // Reads the files of the project's layout into this (fresh) document.
+    bool LoadMachineFiles(const std::string& base);
+    bool ReadDatBytes(const std::string& path);
+    bool ReadDatPacked(const std::string& path);
+    bool ReadPatFile(const std::string& path);
+    bool ReadConLong(const std::string& path);
+    bool ReadConFile(const std::string& path);
+    bool ReadCntFile(const std::string& path);
+    void ReadDensity(const std::string& path);
+    void NumberSections();
+    void MergeTransferPasses(bool singleSystem, const std::string& controlPath);
+
+    MachineLayout m_layout = MachineLayout::DatBytesCon182;
+    TransferMerge m_merge;
+    LoadedHook m_loaded;
+};
+
+}  // namespace stovik

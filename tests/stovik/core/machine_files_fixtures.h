@@ -1,0 +1,146 @@
+#pragma once
+// Hand-made machine files of a small project for the simulation's tests.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/win/byte_order.h"
+#include "ulmo/engine/cnt_list.h"
+
+namespace stovik_test {
+
+using Bytes = std::vector<uint8_t>;
+
+// A 100-byte project header.
+inline Bytes Header(uint8_t type, uint8_t kind, uint8_t version = 5, uint8_t header2 = 0,
+                    uint8_t byte6 = 0, uint8_t byte7 = 0, uint8_t gauge = 12) {
+    Bytes h(100, 0);
+    h[0] = 'Z';
+    h[1] = 'T';
+    h[2] = header2;
+    h[3] = version;
+    h[4] = type;
+    h[5] = kind;
+    h[6] = byte6;
+    h[7] = byte7;
+    h[21] = gauge;
+    return h;
+}
+
+// Needle rows of width × height with cell (r, j) = (r + 2j) % 16.
+inline Bytes Cells(int width, int height) {
+    Bytes cells(static_cast<size_t>(width * height));
+    for (int r = 0; r < height; ++r)
+        for (int j = 0; j < width; ++j) cells[static_cast<size_t>(r * width + j)] = static_cast<uint8_t>((r + 2 * j) % 16);
+    return cells;
+}
+
+inline Bytes DatBytes(int width, int height, const Bytes& cells) {
+    Bytes f(4, 0);
+    zt::PutU16LE(f.data(), static_cast<uint16_t>(width));
+    zt::PutU16LE(f.data() + 2, static_cast<uint16_t>(height));
+    for (uint8_t c : cells) f.push_back(static_cast<uint8_t>(c * 0x11));
+    return f;
+}
+
+// Packed rows of (width + 1) / 2 bytes from `start`.
+inline Bytes Packed(int width, int height, const Bytes& cells, size_t start) {
+    const size_t per = static_cast<size_t>((width + 1) / 2);
+    Bytes f(start + per * static_cast<size_t>(height), 0);
+    zt::PutU16LE(f.data(), static_cast<uint16_t>(width));
+    zt::PutU16LE(f.data() + 2, static_cast<uint16_t>(height));
+    for (int r = 0; r < height; ++r)
+        for (int j = 0; j < width; ++j) {
+            uint8_t& b = f[start + static_cast<size_t>(r) * per + static_cast<size_t>(j / 2)];
+            const uint8_t c = cells[static_cast<size_t>(r * width + j)];
+            b = static_cast<uint8_t>(j % 2 == 0 ? (b | (c << 4)) : (b | c));
+        }
+    return f;
+}
+
+inline Bytes Record128(uint8_t seed) {
+    Bytes r(128);
+    for (int i = 0; i < 128; ++i) r[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + 7 * i);
+    return r;
+}
+
+// A 128-byte head (zeros but for a mark at byte 0) and the records.
+inline Bytes Con128(const std::vector<Bytes>& records) {
+    Bytes f(128, 0);
+    f[0] = 0x5A;
+    for (const Bytes& r : records) f.insert(f.end(), r.begin(), r.end());
+    return f;
+}
+
+inline Bytes Con182(const std::vector<Bytes>& records) {
+    Bytes f(4, 0);
+    f[0] = 0x11;
+    zt::PutU16LE(f.data() + 2, static_cast<uint16_t>(records.size()));
+    for (const Bytes& r : records) f.insert(f.end(), r.begin(), r.end());
+    return f;
+}
+
+// A one-system record: back row 2, front row 1, knit on the front with colours 1 and 3,
+// the back's two stages 2 and 5 / 4, carriers 1 and 3, clamps 3 (closed) and 2 (open),
+// scissors 1, start board 4, racking left over one needle by 2, a repeat block 1-2 x 3.
+inline Bytes ConRecord() {
+    Bytes s(182, 0);
+    zt::PutU16LE(s.data(), 2);
+    s[2] = 4;
+    s[3] = 1;
+    zt::PutU16LE(s.data() + 4, 2);
+    s[6] = 3;
+    s[7] = 2;
+    s[8] = 13;
+    s[9] = 2;
+    s[10] = 5;
+    s[40] = 4;
+    s[70] = 1;
+    s[71] = 3;
+    s[86] = 8;
+    s[87] = 1;
+    s[88] = 3;
+    s[118] = 7;
+    zt::PutU16LE(s.data() + 148, 1);
+    s[156] = 5;
+    s[157] = 6;
+    s[158] = 7;
+    s[159] = 8;
+    s[160] = 9;
+    s[161] = 2;
+    s[162] = 0x80;
+    s[163] = 0xD2;
+    s[164] = 0x81;
+    s[165] = 3;
+    s[167] = 11;
+    s[168] = 12;
+    s[169] = 13;
+    s[170] = 0x40;
+    s[171] = 6;
+    s[172] = 0x12;
+    s[173] = 0x34;
+    s[174] = 1;
+    s[175] = 1;
+    zt::PutU16LE(s.data() + 176, 1);
+    zt::PutU16LE(s.data() + 178, 2);
+    zt::PutU16LE(s.data() + 180, 3);
+    // The compiler's copies.
+    s[24] = s[8];
+    std::memcpy(&s[25], &s[9], 15);
+    std::memcpy(&s[55], &s[40], 15);
+    std::memcpy(&s[78], &s[70], 8);
+    s[102] = s[86];
+    std::memcpy(&s[103], &s[87], 15);
+    std::memcpy(&s[133], &s[118], 15);
+    std::memcpy(&s[152], &s[148], 2);
+    return s;
+}
+
+inline Bytes LineBytes(const tagCNTLINE& line) {
+    const auto* p = reinterpret_cast<const uint8_t*>(&line);
+    return Bytes(p, p + 128);
+}
+
+}  // namespace stovik_test

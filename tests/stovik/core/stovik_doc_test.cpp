@@ -1,0 +1,418 @@
+#include "stovik/core/stovik_doc.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+#include "tests/stovik/core/machine_files_fixtures.h"
+#include "stovik/core/machine_files_read.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace stovik_test;
+using stovik::CStovikDoc;
+using stovik::MachineLayout;
+using zt_test::TempFolder;
+using zt_test::WriteBinaryFile;
+
+class StovikDocTest : public ::testing::Test {
+protected:
+    void SetUp() override { zt::SetProgramFolder(m_dir.Path()); }
+    void TearDown() override { zt::SetProgramFolder(""); }
+
+    std::string Path(const std::string& name) const { return m_dir / name; }
+    void Write(const std::string& name, const Bytes& bytes) {
+        ASSERT_TRUE(WriteBinaryFile(Path(name), bytes));
+    }
+    // A project "p" of 6 needles x 3 rows read as type 0 kind 2 with two lines.
+    void WriteType0Kind2() {
+        Write("p.sch", Header(0, 2));
+        Write("p.dat", Packed(6, 3, Cells(6, 3), 16));
+        Write("p.con", Con128({Record128(1), Record128(2)}));
+    }
+
+    TempFolder m_dir;
+    zt::ScriptedMessageBoxes m_boxes;
+};
+
+TEST_F(StovikDocTest, SettingsComeFromZtIniWithTheirDefaults) {
+    {
+        CStovikDoc doc;
+        EXPECT_FLOAT_EQ(doc.m_fHeadLength, 27.5f);
+        EXPECT_EQ(doc.m_nRockType, 0);
+        EXPECT_EQ(doc.m_nRockCompress, 0);
+        EXPECT_EQ(doc.m_dwSystem, 0x01000000u);
+    }
+    ASSERT_TRUE(zt_test::WriteTextFile(Path("zt.ini"),
+                                       "[parameterset]\nMACLENGTH=31.25cm\nROCKTYPE=2\nROCKCOMPRESS=1\n"));
+    CStovikDoc doc;
+    EXPECT_FLOAT_EQ(doc.m_fHeadLength, 31.25f);
+    EXPECT_EQ(doc.m_nRockType, 2);
+    EXPECT_EQ(doc.m_nRockCompress, 1);
+}
+
+TEST_F(StovikDocTest, OneSystemTypeZeroReadsByteDatAnd182ByteCon) {
+    const Bytes cells = Cells(5, 2);
+    Write("p.sch", Header(0, 1, 5, 0, 0x0E, 0x81, 14));
+    Write("p.dat", DatBytes(5, 2, cells));
+    Write("p.con", Con182({ConRecord()}));
+    Write("p.dst", Bytes(40, 0xFF));  // never read on this branch
+    CStovikDoc doc;
+    doc.m_nRockCompress = 1;
+    std::string loadedBase;
+    doc.SetLoadedHook([&](const std::string& base) { loadedBase = base; });
+    doc.OpenProject(Path("p.sch"));
+
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(loadedBase, Path("p"));
+    EXPECT_EQ(doc.m_strPath, Path("p.sch"));
+    EXPECT_EQ(doc.Layout(), MachineLayout::DatBytesCon182);
+    // Type 0, kind 1, byte 7 at 16-23 with bits 1-3 of byte 6 at 21-23, gauge 14.
+    EXPECT_EQ(doc.m_dwSystem, 0x01000000u | (0x81u << 16) | (0x0Eu << 20) | 14u);
+    EXPECT_EQ(doc.m_nWidth, 5);
+    EXPECT_EQ(doc.m_nHeight, 2);
+    EXPECT_EQ(doc.m_pRows, cells);
+    ASSERT_EQ(doc.LineCount(), 1);
+    EXPECT_FALSE(doc.m_pDstData.has_value());
+
+    Bytes want(128, 0);
+    want[0] = 1;
+    want[2] = want[6] = 8;
+    want[3] = 0x0A;  // colours 1 and 3
+    want[7] = 0x80;  // colour 7
+    want[10] = 2;
+    want[12] = want[16] = 13;
+    want[13] = 0x10;  // colour 4
+    want[17] = 0x24;  // colours 2 and 5
+    want[81] = 0xA0;  // carriers 1 and 3
+    for (int i = 0; i < 5; ++i) want[static_cast<size_t>(92 + i)] = static_cast<uint8_t>(5 + i);
+    want[97] = 12;
+    want[100] = 0xE0;  // left, over one needle
+    want[101] = 2;
+    want[105] = 3;
+    want[106] = 2;
+    want[107] = 6;
+    want[108] = 2;
+    want[110] = 1;
+    want[111] = 4;
+    want[112] = 11;
+    want[115] = 3;
+    want[116] = 1;
+    want[119] = 1;
+    want[120] = 13;
+    want[122] = 1;
+    want[124] = 2;
+    want[126] = 3;
+    EXPECT_EQ(LineBytes(doc.m_pLines[0]), want);
+}
+
+TEST_F(StovikDocTest, RackingFlagsOf182ByteRecords) {
+    struct Case { uint8_t side, word, flags, amount; };
+    const Case cases[] = {
+        {0x80, 0x03, 0xC0, 0x03}, {0x80, 0xD1, 0xE0, 0x01}, {0x80, 0xC4, 0xD0, 0x04},
+        {0x40, 0x05, 0x80, 0x05}, {0x40, 0xD2, 0xA0, 0x02}, {0x40, 0xC2, 0x90, 0x02},
+        {0x40, 0xF0, 0x81, 0x00}, {0x80, 0xB3, 0xC8, 0x03}, {0x40, 0xE7, 0x80, 0x47},
+        {0x00, 0xA1, 0x00, 0x01},
+    };
+    for (const Case& c : cases) {
+        Bytes s(182, 0);
+        s[162] = c.side;
+        s[163] = c.word;
+        tagCNTLINE line{};
+        stovik::ConvertConLines(&line, s.data(), 1);
+        const Bytes got = LineBytes(line);
+        EXPECT_EQ(got[100], c.flags) << int(c.side) << " " << int(c.word);
+        EXPECT_EQ(got[101], c.amount) << int(c.side) << " " << int(c.word);
+    }
+}
+
+TEST_F(StovikDocTest, LayoutByControllerTypeKindAndHeader) {
+    struct Case { uint8_t type, kind, version, header2; MachineLayout layout; };
+    const Case cases[] = {
+        {0, 1, 5, 0, MachineLayout::DatBytesCon182},  {0, 2, 5, 0, MachineLayout::DatPackedCon128},
+        {5, 1, 3, 0, MachineLayout::DatBytesCon182},  {5, 1, 4, 0, MachineLayout::DatPackedCon128},
+        {5, 1, 3, 1, MachineLayout::DatPackedCon128}, {5, 3, 3, 0, MachineLayout::DatPackedCon128},
+        {1, 1, 5, 0, MachineLayout::PatCnt},          {4, 2, 5, 0, MachineLayout::PatCnt},
+    };
+    for (const Case& c : cases) {
+        const uint32_t word = (uint32_t{c.type} << 28) | (uint32_t{c.kind} << 24);
+        EXPECT_EQ(stovik::ChooseLayout(word, c.header2, c.version), c.layout)
+            << int(c.type) << "/" << int(c.kind) << " v" << int(c.version);
+    }
+}
+
+TEST_F(StovikDocTest, TypeFiveReadsPackedDatWithItsAuxiliaryLines) {
+    Bytes dat = Packed(5, 2, Cells(5, 2), 16);
+    ASSERT_EQ(dat.size(), 16u + 3 * 2);  // odd width 5: 3 bytes a row
+    Bytes aux(32, 0);
+    aux[0] = 0xAA;
+    aux[1] = 'f';
+    aux[18] = 2;
+    const Bytes a1 = Record128(40), a2 = Record128(80);
+    aux.insert(aux.end(), a1.begin(), a1.end());
+    aux.insert(aux.end(), a2.begin(), a2.end());
+    dat.insert(dat.end(), aux.begin(), aux.end());
+    Write("p.sch", Header(5, 1, 4));
+    Write("p.dat", dat);
+    Write("p.con", Con128({Record128(1)}));
+    CStovikDoc doc;
+    doc.m_nRockCompress = 1;
+    doc.OpenProject(Path("p.sch"));
+
+    EXPECT_EQ(doc.Layout(), MachineLayout::DatPackedCon128);
+    EXPECT_EQ(doc.m_pRows, Cells(5, 2));
+    // Needle 4 (0-based) of row 1 is the high nibble of the row's third byte.
+    EXPECT_EQ(doc.m_pRows[4], dat[16 + 2] >> 4);
+    ASSERT_EQ(doc.AuxCount(), 2);
+    EXPECT_EQ(LineBytes(doc.m_pAuxLines[1]), a2);
+    ASSERT_EQ(doc.LineCount(), 1);
+    EXPECT_EQ(LineBytes(doc.m_pLines[0]), Record128(1));
+}
+
+TEST_F(StovikDocTest, AuxiliaryBlockWithCountZeroHoldsNoLines) {
+    Bytes dat = Packed(4, 1, Cells(4, 1), 16);
+    Bytes aux(32, 0);
+    aux[0] = 0xAA;
+    aux[1] = 'f';
+    dat.insert(dat.end(), aux.begin(), aux.end());
+    Write("p.sch", Header(0, 2));
+    Write("p.dat", dat);
+    Write("p.con", Con128({Record128(1)}));
+    CStovikDoc doc;
+    doc.OpenProject(Path("p.sch"));
+    EXPECT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(doc.m_nWidth, 4);
+    EXPECT_EQ(doc.AuxCount(), 0);
+}
+
+TEST_F(StovikDocTest, JapaneseTypesReadPatAndCntThroughTheControllersConversion) {
+    // 40 needles: the rows start at byte 20 (width / 2), 20 bytes a row.
+    const Bytes cells = Cells(40, 2);
+    Write("p.sch", Header(1, 2));
+    Write("p.PAT", Packed(40, 2, cells, 20));
+    Bytes rec(128, 0);
+    rec[81] = 0x01;    // carrier 8 in the controller's bit order
+    rec[85] = 0x81;    // a yarn mark, no clamp of this type
+    rec[95] = 0x83;
+    rec[100] = 0x81;   // position bit 0 of type 1
+    zt::PutU16LE(rec.data() + 117, 4);  // a loop from line 5
+    rec[119] = 6;      // six times
+    rec[105] = 0;
+    rec[106] = 0;
+    Write("p.CNT", Con128({rec}));
+    CStovikDoc doc;
+    doc.OpenProject(Path("p.sch"));
+
+    ASSERT_TRUE(m_boxes.shown.empty());
+    EXPECT_EQ(doc.Layout(), MachineLayout::PatCnt);
+    EXPECT_EQ(doc.m_pRows, cells);
+    ASSERT_EQ(doc.LineCount(), 1);
+    const Bytes got = LineBytes(doc.m_pLines[0]);
+    EXPECT_EQ(got[81], 0x80);
+    EXPECT_EQ(got[95], 0x03);
+    EXPECT_EQ(got[100], 0x82);
+    EXPECT_EQ(zt::GetU16LE(got.data() + 122), 5);
+    EXPECT_EQ(zt::GetU16LE(got.data() + 124), 1);
+    EXPECT_EQ(got[126], 6);
+    // The clamps stay those of the file, not a reading of the yarn mark in byte 85.
+    EXPECT_EQ(got[105], 0);
+    EXPECT_EQ(got[106], 0);
+}
+
+TEST_F(StovikDocTest, TypeFourClampBitsReadAsTheCompilerSetsThem) {
+    // Clamp 2 closes (bit 9 - 4 = 5), clamp 3 opens (bit 8 - 6 = 2).
+    std::vector<tagCNTLINE> lines(1), file(1);
+    reinterpret_cast<uint8_t*>(&file[0])[85] = 0x24;
+    stovik::RestoreCntClamps(lines, file, 4);
+    EXPECT_EQ(LineBytes(lines[0])[105], 2);
+    EXPECT_EQ(LineBytes(lines[0])[106], 3);
+}
+
+TEST_F(StovikDocTest, DensitySectionsGoToTheFlaggedLinesInOrder) {
+    Bytes r1 = Record128(0), r2 = Record128(0), r3 = Record128(0);
+    r1[116] = 0x00;
+    r2[116] = 0x10;
+    r3[116] = 0x11;
+    Write("p.sch", Header(0, 2));
+    Write("p.dat", Packed(6, 3, Cells(6, 3), 16));
+    Write("p.con", Con128({r1, r2, r3}));
+    // Three sections of 1, 2 and 1 entries; only two lines are flagged.
+    Bytes dst(32, 0);
+    dst[0] = 'Z';
+    dst[1] = 'T';
+    dst[2] = 1;
+    dst[3] = 2;
+    Bytes data;
+    for (int entries : {1, 2, 1}) {
+        data.insert(data.end(), {0xFF, 0xFF, 0xFF, 0xFF});
+        for (int e = 0; e < entries; ++e) data.insert(data.end(), {3, 0, 0, 0, 1, 9});
+    }
+    zt::PutU32LE(dst.data() + 4, static_cast<uint32_t>(data.size()));
+    dst.insert(dst.end(), data.begin(), data.end());
+    Write("p.dst", dst);
+    CStovikDoc doc;
+    doc.m_nRockCompress = 1;
+    doc.OpenProject(Path("p.sch"));
+
+    ASSERT_TRUE(doc.m_pDstData.has_value());
+    EXPECT_EQ(*doc.m_pDstData, data);
+    using Entry = std::pair<uint16_t, uint16_t>;
+    EXPECT_EQ(doc.m_pSectTable, (std::vector<Entry>{{2, 1}, {3, 2}, {0, 1}}));
+}
+
+TEST_F(StovikDocTest, Con128NeedsTwoBlocksAndWholeRecords) {
+    struct Case { size_t size; bool ok; };
+    for (const Case c : {Case{128, false}, Case{256, true}, Case{300, false}, Case{384, true}}) {
+        Write("p.sch", Header(0, 2));
+        Write("p.dat", Packed(6, 3, Cells(6, 3), 16));
+        Write("p.con", Bytes(c.size, 0));
+        CStovikDoc doc;
+        doc.OpenProject(Path("p.sch"));
+        EXPECT_EQ(!doc.m_strPath.empty(), c.ok) << c.size;
+        if (c.ok) EXPECT_EQ(doc.LineCount(), static_cast<int>(c.size / 128 - 1));
+    }
+}
+
+TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
+    WriteType0Kind2();
+    CStovikDoc doc;
+    doc.m_nRockCompress = 1;
+    doc.OpenProject(Path("p.sch"));
+    ASSERT_EQ(doc.LineCount(), 2);
+
+    const auto flip = [](Bytes b, size_t at, uint8_t bit) {
+        b[at] ^= bit;
+        return b;
+    };
+    const auto cut = [](Bytes b, size_t n) {
+        b.resize(b.size() - n);
+        return b;
+    };
+    const Bytes dat = Packed(4, 2, Cells(4, 2), 16);
+    const Bytes datBytes = DatBytes(4, 2, Cells(4, 2));
+    const Bytes con182 = Con182({ConRecord(), ConRecord()});
+    Bytes checked = Con128({Record128(3)});
+    checked[4] = 0xAA;
+    checked[5] = 1;
+    checked[6] = 1;
+    checked[128 + 118] = 0;
+    uint8_t sum = 0;
+    for (size_t i = 128; i < 256; ++i) sum ^= checked[i];
+    checked[128 + 118] = sum;
+    struct Case {
+        const char* what;
+        Bytes header, needles, control;
+    };
+    const Case cases[] = {
+        {"good checked con", Header(0, 2), dat, checked},  // control: loads
+        {"truncated packed dat", Header(0, 2), cut(dat, 1), checked},
+        {"packed dat height flipped", Header(0, 2), flip(dat, 2, 0x01), checked},
+        {"packed dat width 0", Header(0, 2), flip(dat, 0, 0x04), checked},
+        {"bytes dat truncated", Header(0, 1), cut(datBytes, 1), con182},
+        {"bytes dat width flipped", Header(0, 1), flip(datBytes, 0, 0x02), con182},
+        {"182 con truncated", Header(0, 1), datBytes, cut(con182, 1)},
+        {"182 con count flipped", Header(0, 1), datBytes, flip(con182, 2, 0x04)},
+        {"182 con count 0", Header(0, 1), datBytes, Con182({})},
+        {"128 con truncated", Header(0, 2), dat, cut(checked, 1)},
+        {"checked con bit flipped", Header(0, 2), dat, flip(checked, 128 + 40, 0x10)},
+        {"pat truncated", Header(2, 2), cut(Packed(4, 2, Cells(4, 2), 16), 1), checked},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string name = "q" + std::to_string(i);
+        Write(name + ".sch", c.header);
+        const bool pat = c.header[4] == 2;
+        Write(name + (pat ? ".pat" : ".dat"), c.needles);
+        Write(name + (pat ? ".cnt" : ".con"), c.control);
+        if (i == 0) {
+            CStovikDoc probe;
+            probe.OpenProject(Path(name + ".sch"));
+            EXPECT_EQ(probe.LineCount(), 1) << c.what;
+            continue;
+        }
+        m_boxes.shown.clear();
+        const Bytes before = LineBytes(doc.m_pLines[1]);
+        doc.OpenProject(Path(name + ".sch"));
+        EXPECT_EQ(doc.m_strPath, Path("p.sch")) << c.what;
+        EXPECT_EQ(doc.m_dwSystem, 0x0200000Cu) << c.what;
+        EXPECT_EQ(doc.m_nWidth, 6) << c.what;
+        EXPECT_EQ(doc.m_pRows, Cells(6, 3)) << c.what;
+        ASSERT_EQ(doc.LineCount(), 2) << c.what;
+        EXPECT_EQ(LineBytes(doc.m_pLines[1]), before) << c.what;
+        ASSERT_EQ(m_boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(m_boxes.shown[0].caption, "信息");
+        EXPECT_NE(m_boxes.shown[0].text.find("读取机器文件失败"), std::string::npos);
+    }
+}
+
+TEST_F(StovikDocTest, ProjectFileFailuresHaveTheirMessages) {
+    WriteType0Kind2();
+    CStovikDoc doc;
+    doc.OpenProject(Path("p.sch"));
+    ASSERT_EQ(doc.m_strPath, Path("p.sch"));
+    Write("short.sch", Bytes(99, 0));
+    doc.OpenProject(Path("missing.sch"));
+    doc.OpenProject(Path("short.sch"));
+    ASSERT_EQ(m_boxes.shown.size(), 2u);
+    EXPECT_EQ(m_boxes.shown[0].text, "打开工程文件失败");
+    EXPECT_EQ(m_boxes.shown[1].text, "读取工程文件失败");
+    EXPECT_EQ(m_boxes.shown[1].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+    EXPECT_EQ(doc.m_strPath, Path("p.sch"));
+    EXPECT_EQ(doc.LineCount(), 2);
+}
+
+TEST_F(StovikDocTest, TransferMergeRunsByFormAndSettings) {
+    struct Call { bool single; std::string path; };
+    std::vector<Call> calls;
+    const auto merge = [&](bool ok) {
+        return [&calls, ok](bool single, std::vector<tagCNTLINE>& lines, const std::string& path,
+                            float head, int rockType) {
+            calls.push_back({single, path});
+            EXPECT_FLOAT_EQ(head, 27.5f);
+            EXPECT_EQ(rockType, 1);
+            lines.pop_back();
+            return ok;
+        };
+    };
+    // 128-byte .con of a one-system machine: the single-system merge.
+    Write("one.sch", Header(0, 1));
+    Write("one.dat", DatBytes(4, 1, Cells(4, 1)));
+    Write("one.con", Con182({ConRecord(), ConRecord()}));
+    Write("k1.sch", Header(5, 1, 5));
+    Write("k1.dat", Packed(4, 1, Cells(4, 1), 16));
+    Write("k1.con", Con128({Record128(1), Record128(2)}));
+    WriteType0Kind2();
+
+    CStovikDoc doc;
+    doc.m_nRockType = 1;
+    doc.SetTransferMerge(merge(true));
+    doc.OpenProject(Path("one.sch"));
+    EXPECT_EQ(doc.LineCount(), 1);
+    doc.OpenProject(Path("k1.sch"));
+    EXPECT_EQ(doc.LineCount(), 1);
+    doc.SetTransferMerge(merge(false));
+    doc.OpenProject(Path("p.sch"));
+    EXPECT_EQ(doc.LineCount(), 2);  // a failed merge keeps the lines as read
+    ASSERT_EQ(calls.size(), 3u);
+    EXPECT_FALSE(calls[0].single);
+    EXPECT_EQ(calls[0].path, Path("one.con"));
+    EXPECT_TRUE(calls[1].single);
+    EXPECT_FALSE(calls[2].single);
+
+    doc.m_nRockType = 2;
+    doc.OpenProject(Path("p.sch"));
+    doc.m_nRockType = 1;
+    doc.m_nRockCompress = 1;
+    doc.OpenProject(Path("p.sch"));
+    EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST(StovikDocNames, TitleAndBasePath) {
+    EXPECT_EQ(stovik::ProjectTitle("Stovik[/old/a.sch]", "/new/b.sch"), "Stovik[/new/b.sch]");
+    EXPECT_EQ(stovik::ProjectTitle("Stovik", "/x.sch"), "Stovik[/x.sch]");
+    EXPECT_EQ(stovik::BasePath("/d/p.v2.sch"), "/d/p.v2");
+    EXPECT_EQ(stovik::BasePath("/d/p"), "/d/p");
+}
+
+}  // namespace
