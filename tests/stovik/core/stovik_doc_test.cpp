@@ -270,7 +270,9 @@ TEST_F(StovikDocTest, Con128NeedsTwoBlocksAndWholeRecords) {
         CStovikDoc doc;
         doc.OpenProject(Path("p.sch"));
         EXPECT_EQ(!doc.m_strPath.empty(), c.ok) << c.size;
-        if (c.ok) EXPECT_EQ(doc.LineCount(), static_cast<int>(c.size / 128 - 1));
+        if (c.ok) {
+            EXPECT_EQ(doc.LineCount(), static_cast<int>(c.size / 128 - 1));
+        }
     }
 }
 
