@@ -123,14 +123,16 @@ bool CStovikDoc::LoadMachineFiles(const std::string& base) {
         break;
     case MachineLayout::DatPackedCon128:
         ok = ReadDatPacked(failed = base + ".dat") && ReadConFile(failed = base + ".con");
-        if (ok) {
-            ReadDensity(base + ".dst");
-            if (!m_pSectTable.empty()) NumberSections();
-        }
         break;
     case MachineLayout::PatCnt:
         ok = ReadPatFile(failed = base + ".pat") && ReadCntFile(failed = base + ".cnt");
         break;
+    }
+    // Records of 128 bytes name their density sections, which the compiler writes to the
+    // .dst for every controller type that uses them.
+    if (ok && m_layout != MachineLayout::DatBytesCon182) {
+        ReadDensity(base + ".dst");
+        if (!m_pSectTable.empty()) NumberSections();
     }
     if (!ok) zt::MessageBox("读取机器文件失败: " + failed, "信息", kInfoBox);
     return ok;

@@ -1,0 +1,84 @@
+// Designs compiled through the compile driver for every controller type read back in
+// the companion programs with the rows, control lines and density sections the
+// compiler wrote.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "libs/density/active_dumu.h"
+#include "platform/win/atomic_file.h"
+#include "stovik/core/stovik_doc.h"
+#include "tests/integration/compiled_project.h"
+#include "ztd/core/machine_files.h"
+#include "ztd/core/machine_word.h"
+
+namespace zt_test {
+namespace {
+
+struct Machine {
+    int controller;
+    bool camLock;
+};
+
+class CompiledFilesRead : public ::testing::TestWithParam<Machine> {
+protected:
+    void SetUp() override {
+        CompileProject(project, GetParam().controller, GetParam().camLock);
+        ASSERT_TRUE(project.compiled);
+        ASSERT_EQ(project.datLines, 4);
+        ASSERT_GT(project.conLines, 0);
+    }
+    CompiledProject project;
+};
+
+TEST_P(CompiledFilesRead, TheSimulationReadsWhatTheCompilerWrote) {
+    stovik::CStovikDoc doc;
+    doc.OpenProject(project.base + ".sch");
+    ASSERT_FALSE(doc.m_strPath.empty());
+    EXPECT_EQ(doc.m_nWidth, project.width);
+    EXPECT_EQ(doc.m_nHeight, project.datLines);
+    EXPECT_EQ(doc.LineCount(), project.conLines);
+    // Front knitting of the one colour: selection value 1 at every needle.
+    for (uint8_t v : doc.m_pRows) ASSERT_EQ(v & 0x0F, 1);
+    // Every line names machine rows of the needle file.
+    for (const tagCNTLINE& line : doc.m_pLines) {
+        const uint8_t* b = reinterpret_cast<const uint8_t*>(&line);
+        for (int block = 0; block < 8; ++block) {
+            const int row = b[block * 10] | b[block * 10 + 1] << 8;
+            EXPECT_LE(row, doc.m_nHeight);
+        }
+    }
+    // The density sections are those of the compiler's .dst.
+    std::vector<uint16_t> counts;
+    const auto written = CActiveDumu::ReadDstFile(project.base + ".dst", counts);
+    EXPECT_EQ(doc.m_pDstData.has_value(), written.has_value());
+    if (written.has_value() && doc.m_pDstData.has_value()) {
+        EXPECT_EQ(*doc.m_pDstData, *written);
+        EXPECT_EQ(doc.SectCount(), static_cast<int>(counts.size()));
+    }
+}
+
+TEST_P(CompiledFilesRead, TheViewerReadsWhatTheCompilerWrote) {
+    const ztd::FilePrefix header = ztd::ReadProjectHeader(project.base + ".sch");
+    const uint32_t word = ztd::MachineWordFromHeader(header.bytes);
+    const auto program = ztd::ReadMachineFiles(project.base, word);
+    ASSERT_TRUE(program.has_value());
+    EXPECT_EQ(program->rows.width, project.width);
+    EXPECT_EQ(program->rows.height, project.datLines);
+    EXPECT_EQ(program->records.count, project.conLines);
+    for (uint8_t v : program->rows.codes) ASSERT_EQ(v & 0x0F, 1);
+}
+
+std::string MachineName(const ::testing::TestParamInfo<Machine>& info) {
+    return "type" + std::to_string(info.param.controller) + (info.param.camLock ? "_camlock" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryController, CompiledFilesRead,
+                         ::testing::Values(Machine{0, false}, Machine{0, true}, Machine{1, false},
+                                           Machine{2, false}, Machine{3, false}, Machine{4, false},
+                                           Machine{5, false}),
+                         MachineName);
+
+}  // namespace
+}  // namespace zt_test
