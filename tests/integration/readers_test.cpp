@@ -8,6 +8,7 @@
 
 #include "libs/density/active_dumu.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
 #include "stovik/core/stovik_doc.h"
 #include "tests/integration/compiled_project.h"
 #include "ztd/core/machine_files.h"
@@ -79,6 +80,58 @@ INSTANTIATE_TEST_SUITE_P(EveryController, CompiledFilesRead,
                                            Machine{2, false}, Machine{3, false}, Machine{4, false},
                                            Machine{5, false}),
                          MachineName);
+
+}  // namespace
+}  // namespace zt_test
+
+namespace zt_test {
+namespace {
+
+// Damage done to one machine file of a compiled project.
+struct Damage {
+    const char* extension;
+    const char* what;
+    void (*apply)(std::vector<uint8_t>&);
+};
+
+const Damage kDamages[] = {
+    {".dat", "cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 3); }},
+    {".dat", "row count raised", [](std::vector<uint8_t>& b) { b[2] ^= 0x10; }},
+    {".dat", "emptied", [](std::vector<uint8_t>& b) { b.clear(); }},
+    {".con", "cut short", [](std::vector<uint8_t>& b) { b.resize(b.size() - 5); }},
+    {".con", "one byte more", [](std::vector<uint8_t>& b) { b.push_back(7); }},
+};
+
+TEST(DamagedMachineFiles, AreRefusedAndTheOpenProjectStays) {
+    for (const bool camLock : {false, true}) {
+        CompiledProject good;
+        CompileProject(good, 0, camLock);
+        ASSERT_TRUE(good.compiled);
+        for (const Damage& d : kDamages) {
+            SCOPED_TRACE(std::string(d.extension) + " " + d.what + (camLock ? ", 128-byte" : ", 182-byte"));
+            CompiledProject bad;
+            CompileProject(bad, 0, camLock);
+            auto bytes = zt::ReadWholeFile(bad.base + d.extension);
+            ASSERT_TRUE(bytes.has_value());
+            d.apply(*bytes);
+            ASSERT_TRUE(zt::WriteFileAtomic(bad.base + d.extension, *bytes));
+
+            stovik::CStovikDoc doc;
+            doc.OpenProject(good.base + ".sch");
+            const std::vector<uint8_t> rows = doc.m_pRows;
+            const int lines = doc.LineCount();
+            zt::ScriptedMessageBoxes boxes;
+            doc.OpenProject(bad.base + ".sch");
+            EXPECT_EQ(doc.m_strPath, good.base + ".sch");
+            EXPECT_EQ(doc.m_pRows, rows);
+            EXPECT_EQ(doc.LineCount(), lines);
+            EXPECT_FALSE(boxes.shown.empty());
+
+            const ztd::FilePrefix header = ztd::ReadProjectHeader(bad.base + ".sch");
+            EXPECT_FALSE(ztd::ReadMachineFiles(bad.base, ztd::MachineWordFromHeader(header.bytes)));
+        }
+    }
+}
 
 }  // namespace
 }  // namespace zt_test
