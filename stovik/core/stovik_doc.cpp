@@ -10,6 +10,7 @@
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "stovik/core/machine_files_read.h"
+#include "stovik/core/transfer_merge.h"
 #include "stovik/core/machine_files_write.h"
 
 namespace stovik {
@@ -111,7 +112,6 @@ CStovikDoc::CStovikDoc(const CStovikDoc& settings, Fresh)
     : m_fHeadLength(settings.m_fHeadLength),
       m_nRockType(settings.m_nRockType),
       m_nRockCompress(settings.m_nRockCompress),
-      m_merge(settings.m_merge),
       m_loaded(settings.m_loaded) {}
 
 bool CStovikDoc::LoadMachineFiles(const std::string& base) {
@@ -185,7 +185,7 @@ bool CStovikDoc::ReadConLong(const std::string& path) {
     auto lines = ParseConLong(file->second);
     if (!lines) return false;
     m_pLines = std::move(*lines);
-    MergeTransferPasses(false, file->first);
+    MergeTransferPasses(false);
     return true;
 }
 
@@ -195,7 +195,7 @@ bool CStovikDoc::ReadConFile(const std::string& path) {
     auto lines = ParseCon128(file->second);
     if (!lines) return false;
     m_pLines = std::move(*lines);
-    MergeTransferPasses(MachineKind() == 1, file->first);
+    MergeTransferPasses(MachineKind() == 1);
     return true;
 }
 
@@ -209,12 +209,16 @@ bool CStovikDoc::ReadCntFile(const std::string& path) {
     return true;
 }
 
-void CStovikDoc::MergeTransferPasses(bool singleSystem, const std::string& controlPath) {
-    if (m_nRockCompress != 0 || m_nRockType == 2 || !m_merge) return;
-    // The merge works on a copy: a failed merge leaves the lines as read.
-    std::vector<tagCNTLINE> merged = m_pLines;
-    if (m_merge(singleSystem, merged, controlPath, m_fHeadLength, m_nRockType))
-        m_pLines = std::move(merged);
+void CStovikDoc::MergeTransferPasses(bool singleSystem) {
+    if (m_nRockCompress != 0 || m_nRockType == 2) return;
+    // A failed merge leaves the lines as read.
+    const NeedleRowsView rows{m_pRows, m_nWidth, m_nHeight};
+    const TransferMergeSettings settings{m_fHeadLength, m_nRockType, m_nGauge};
+    if (singleSystem) {
+        stovik::MergeTransferPassesSingle(m_pLines, rows, settings);
+    } else {
+        stovik::MergeTransferPasses(m_pLines, rows, settings);
+    }
 }
 
 void CStovikDoc::ReadDensity(const std::string& path) {

@@ -48,11 +48,6 @@ public:
     static constexpr uint32_t kInitialSystem = 0x01000000;  // machine kind 1, type 0
     static constexpr int kHeaderBytes = 100;
 
-    // Merges transfer passes of freshly read lines in place; false when the merge
-    // failed (it reports why), and the lines then stay as read.
-    using TransferMerge = std::function<bool(bool singleSystem, std::vector<tagCNTLINE>& lines,
-                                             const std::string& controlPath, float headLength,
-                                             int rockType)>;
     // Told the base path once a project's machine files are loaded (title, view, panel).
     using LoadedHook = std::function<void(const std::string& base)>;
     // The machine panel writes its shown row back and then the control file.
@@ -61,7 +56,6 @@ public:
     // Reads the settings of zt.ini in the program folder.
     CStovikDoc();
 
-    void SetTransferMerge(TransferMerge merge) { m_merge = std::move(merge); }
     void SetLoadedHook(LoadedHook hook) { m_loaded = std::move(hook); }
 
     // Opens a project by its .sch path. A project that cannot be read in whole leaves
@@ -112,10 +106,10 @@ private:
     bool ReadCntFile(const std::string& path);
     void ReadDensity(const std::string& path);
     void NumberSections();
-    void MergeTransferPasses(bool singleSystem, const std::string& controlPath);
+    // Merges the transfer passes of the lines just read, unless the settings forbid it.
+    void MergeTransferPasses(bool singleSystem);
 
     MachineLayout m_layout = MachineLayout::DatBytesCon182;
-    TransferMerge m_merge;
     LoadedHook m_loaded;
 };
 

@@ -364,50 +364,48 @@ TEST_F(StovikDocTest, ProjectFileFailuresHaveTheirMessages) {
     EXPECT_EQ(doc.LineCount(), 2);
 }
 
-TEST_F(StovikDocTest, TransferMergeRunsByFormAndSettings) {
-    struct Call { bool single; std::string path; };
-    std::vector<Call> calls;
-    const auto merge = [&](bool ok) {
-        return [&calls, ok](bool single, std::vector<tagCNTLINE>& lines, const std::string& path,
-                            float head, int rockType) {
-            calls.push_back({single, path});
-            EXPECT_FLOAT_EQ(head, 27.5f);
-            EXPECT_EQ(rockType, 1);
-            lines.pop_back();
-            return ok;
-        };
+TEST_F(StovikDocTest, TransferPassesAreMergedUnlessTheSettingsForbidIt) {
+    // Two transfer passes far apart on a two-system machine (type 5, kind 2), an empty
+    // return pass and a knitting line: the passes become one line and the return pass
+    // goes when merged.
+    constexpr int kWidth = 400;
+    Bytes cells(kWidth * 3, 0);
+    std::fill(cells.begin() + 10, cells.begin() + 41, 1);
+    std::fill(cells.begin() + kWidth + 300, cells.begin() + kWidth + 331, 1);
+    std::fill(cells.begin() + 2 * kWidth, cells.end(), 2);
+    // Half-block hb of a line: needle row, command and colour masks.
+    const auto halfBlock = [](Bytes& line, int hb, uint16_t row, uint8_t command, uint16_t a,
+                              uint16_t b) {
+        zt::PutU16LE(line.data() + 10 * hb, row);
+        line[10 * hb + 2] = command;
+        zt::PutU16LE(line.data() + 10 * hb + 3, a);
+        line[10 * hb + 6] = command;
+        zt::PutU16LE(line.data() + 10 * hb + 7, b);
     };
-    // 128-byte .con of a one-system machine: the single-system merge.
-    Write("one.sch", Header(0, 1));
-    Write("one.dat", DatBytes(4, 1, Cells(4, 1)));
-    Write("one.con", Con182({ConRecord(), ConRecord()}));
-    Write("k1.sch", Header(5, 1, 5));
-    Write("k1.dat", Packed(4, 1, Cells(4, 1), 16));
-    Write("k1.con", Con128({Record128(1), Record128(2)}));
-    WriteType0Kind2();
+    Bytes left(128, 0), right(128, 0), knit(128, 0);
+    halfBlock(left, 0, 1, 1, 0x0002, 0);
+    halfBlock(right, 0, 2, 1, 0x0002, 0);
+    halfBlock(right, 1, 2, 4, 0, 0x0002);
+    right[100] = 0x80;
+    right[101] = 0x02;
+    halfBlock(knit, 0, 3, 2, 0x0004, 0);
+    knit[81] = 0x80;
+    Write("m.sch", Header(5, 2));
+    Write("m.dat", Packed(kWidth, 3, cells, 16));
+    Write("m.con", Con128({left, right, Bytes(128, 0), knit}));
 
-    CStovikDoc doc;
-    doc.m_nRockType = 1;
-    doc.SetTransferMerge(merge(true));
-    doc.OpenProject(Path("one.sch"));
-    EXPECT_EQ(doc.LineCount(), 1);
-    doc.OpenProject(Path("k1.sch"));
-    EXPECT_EQ(doc.LineCount(), 1);
-    doc.SetTransferMerge(merge(false));
-    doc.OpenProject(Path("p.sch"));
-    EXPECT_EQ(doc.LineCount(), 2);  // a failed merge keeps the lines as read
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_FALSE(calls[0].single);
-    EXPECT_EQ(calls[0].path, Path("one.con"));
-    EXPECT_TRUE(calls[1].single);
-    EXPECT_FALSE(calls[2].single);
-
-    doc.m_nRockType = 2;
-    doc.OpenProject(Path("p.sch"));
-    doc.m_nRockType = 1;
-    doc.m_nRockCompress = 1;
-    doc.OpenProject(Path("p.sch"));
-    EXPECT_EQ(calls.size(), 3u);
+    struct Case {
+        int rockType;
+        int compress;
+        int lines;
+    } const cases[] = {{0, 0, 2}, {2, 0, 4}, {0, 1, 4}};
+    for (const Case& c : cases) {
+        CStovikDoc doc;
+        doc.m_nRockType = c.rockType;
+        doc.m_nRockCompress = c.compress;
+        doc.OpenProject(Path("m.sch"));
+        EXPECT_EQ(doc.LineCount(), c.lines) << c.rockType << " " << c.compress;
+    }
 }
 
 TEST(StovikDocNames, TitleAndBasePath) {
