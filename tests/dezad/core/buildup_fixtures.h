@@ -1,6 +1,7 @@
 #pragma once
 // Hand-made machine files and passes for the build-up tests.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -33,10 +34,10 @@ inline void PutU16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
 
 // One byte per needle from offset 4.
 inline std::vector<uint8_t> DatBytes(uint16_t width, uint16_t rows, const std::vector<uint8_t>& cells) {
-    std::vector<uint8_t> b(4, 0);
+    std::vector<uint8_t> b(4 + cells.size(), 0);
     PutU16(b, 0, width);
     PutU16(b, 2, rows);
-    b.insert(b.end(), cells.begin(), cells.end());
+    std::copy(cells.begin(), cells.end(), b.begin() + 4);
     return b;
 }
 
