@@ -1,7 +1,6 @@
 #pragma once
 // Hand-made machine files and passes for the build-up tests.
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
@@ -34,10 +33,10 @@ inline void PutU16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
 
 // One byte per needle from offset 4.
 inline std::vector<uint8_t> DatBytes(uint16_t width, uint16_t rows, const std::vector<uint8_t>& cells) {
-    std::vector<uint8_t> b(4 + cells.size(), 0);
+    std::vector<uint8_t> b(cells.size() + 4, 0);
     PutU16(b, 0, width);
     PutU16(b, 2, rows);
-    std::copy(cells.begin(), cells.end(), b.begin() + 4);
+    for (size_t i = 0; i < cells.size(); ++i) b[i + 4] = cells[i];
     return b;
 }
 
