@@ -33,10 +33,10 @@ inline void PutU16(std::vector<uint8_t>& b, size_t at, uint16_t v) {
 
 // One byte per needle from offset 4.
 inline std::vector<uint8_t> DatBytes(uint16_t width, uint16_t rows, const std::vector<uint8_t>& cells) {
-    std::vector<uint8_t> b(cells.size() + 4, 0);
-    PutU16(b, 0, width);
-    PutU16(b, 2, rows);
-    for (size_t i = 0; i < cells.size(); ++i) b[i + 4] = cells[i];
+    std::vector<uint8_t> b{static_cast<uint8_t>(width), static_cast<uint8_t>(width >> 8),
+                           static_cast<uint8_t>(rows), static_cast<uint8_t>(rows >> 8)};
+    b.reserve(4 + cells.size());
+    for (uint8_t c : cells) b.push_back(c);
     return b;
 }
 
