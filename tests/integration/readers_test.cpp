@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "dezad/core/buildup_doc.h"
 #include "libs/density/active_dumu.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
@@ -69,6 +70,18 @@ TEST_P(CompiledFilesRead, TheViewerReadsWhatTheCompilerWrote) {
     EXPECT_EQ(program->rows.height, project.datLines);
     EXPECT_EQ(program->records.count, project.conLines);
     for (uint8_t v : program->rows.codes) ASSERT_EQ(v & 0x0F, 1);
+}
+
+TEST_P(CompiledFilesRead, TheBuildUpReadsWhatTheCompilerWrote) {
+    dezad::CBuildupDoc doc;
+    ASSERT_TRUE(doc.OpenProject(project.base + ".sch"));
+    EXPECT_EQ(doc.Picture().grid.Width(), project.width);
+    EXPECT_EQ(doc.Picture().grid.Rows(), project.datLines);
+    // One system takes part in every line of a one-system compile: one pass a line.
+    EXPECT_EQ(static_cast<int>(doc.Picture().passes.size()), project.conLines);
+    // The line map serves the 128-byte records; a 182-byte program has none.
+    const bool longRecords = GetParam().controller == 0 && !GetParam().camLock;
+    EXPECT_EQ(static_cast<int>(doc.LineMap().size()), longRecords ? 0 : project.conLines);
 }
 
 std::string MachineName(const ::testing::TestParamInfo<Machine>& info) {
