@@ -140,6 +140,12 @@ TEST(DamagedMachineFiles, AreRefusedAndTheOpenProjectStays) {
             EXPECT_EQ(doc.LineCount(), lines);
             EXPECT_FALSE(boxes.shown.empty());
 
+            dezad::CBuildupDoc buildup;
+            ASSERT_TRUE(buildup.OpenProject(good.base + ".sch"));
+            const int passes = static_cast<int>(buildup.Picture().passes.size());
+            EXPECT_FALSE(buildup.OpenProject(bad.base + ".sch"));
+            EXPECT_EQ(static_cast<int>(buildup.Picture().passes.size()), passes);
+
             const ztd::FilePrefix header = ztd::ReadProjectHeader(bad.base + ".sch");
             EXPECT_FALSE(ztd::ReadMachineFiles(bad.base, ztd::MachineWordFromHeader(header.bytes)));
         }
