@@ -15,7 +15,7 @@
 
 namespace zt_test {
 
-void CompileProject(CompiledProject& project, int controller, bool camLock) {
+void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount) {
     using namespace korvane;
     constexpr int kWidth = 24;
     constexpr int kRows = 6;
@@ -37,6 +37,7 @@ void CompileProject(CompiledProject& project, int controller, bool camLock) {
         doc.GetOptData()[r * kStripStride + ZT_OPT::kGauze1] = 1;
     }
     doc.GetOptData()[3 * kStripStride + ZT_OPT::kEndMark] = 1;
+    for (int r = 0; r < 2; ++r) doc.GetOptData()[r * kStripStride + ZT_OPT::kEconomy1] = loopCount;
     doc.SetSavePath(project.folder / "piece.sch");
 
     RecordingHost host;

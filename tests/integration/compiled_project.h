@@ -22,6 +22,7 @@ struct CompiledProject {
 // to 1 on the knitted needles, compiled for the controller type on a one-system
 // machine, or on a two-system machine with its right system locked (compiled as one
 // system).
-void CompileProject(CompiledProject& project, int controller, bool camLock);
+// loopCount, when not 0, repeats the first two rows' passes that many times.
+void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount = 0);
 
 }  // namespace zt_test

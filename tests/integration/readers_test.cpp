@@ -23,6 +23,10 @@ struct Machine {
     bool camLock;
 };
 
+std::string MachineName(const ::testing::TestParamInfo<Machine>& info) {
+    return "type" + std::to_string(info.param.controller) + (info.param.camLock ? "_camlock" : "");
+}
+
 class CompiledFilesRead : public ::testing::TestWithParam<Machine> {
 protected:
     void SetUp() override {
@@ -84,9 +88,33 @@ TEST_P(CompiledFilesRead, TheBuildUpReadsWhatTheCompilerWrote) {
     EXPECT_EQ(static_cast<int>(doc.LineMap().size()), longRecords ? 0 : project.conLines);
 }
 
-std::string MachineName(const ::testing::TestParamInfo<Machine>& info) {
-    return "type" + std::to_string(info.param.controller) + (info.param.camLock ? "_camlock" : "");
+// The repeat block the compiler puts into the records reads back in the simulation:
+// the first two passes, five times.
+TEST(CompiledLoops, ReadBackAsTheCompilerWroteThem) {
+    for (const Machine m : {Machine{0, false}, Machine{0, true}, Machine{5, false}}) {
+        SCOPED_TRACE(MachineName(::testing::TestParamInfo<Machine>(m, 0)));
+        CompiledProject p;
+        CompileProject(p, m.controller, m.camLock, 5);
+        ASSERT_TRUE(p.compiled);
+        stovik::CStovikDoc doc;
+        doc.OpenProject(p.base + ".sch");
+        ASSERT_EQ(doc.LineCount(), p.conLines);
+        int loops = 0;
+        for (int k = 0; k < doc.LineCount(); ++k) {
+            const uint8_t* b = reinterpret_cast<const uint8_t*>(&doc.m_pLines[k]);
+            const int first = b[122] | b[123] << 8, last = b[124] | b[125] << 8;
+            const int count = b[126] | b[127] << 8;
+            if (count == 0) continue;
+            ++loops;
+            EXPECT_EQ(first, 1);
+            EXPECT_EQ(last, 2);
+            EXPECT_EQ(count, 5);
+            EXPECT_EQ(k + 1, 2) << "the loop is kept by the line that closes it";
+        }
+        EXPECT_EQ(loops, 1);
+    }
 }
+
 
 INSTANTIATE_TEST_SUITE_P(EveryController, CompiledFilesRead,
                          ::testing::Values(Machine{0, false}, Machine{0, true}, Machine{1, false},
