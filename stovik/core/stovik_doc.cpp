@@ -147,36 +147,29 @@ auto ReadWith(const std::string& path, Parse parse) -> decltype(parse(std::span<
     return parse(std::span<const uint8_t>(file->second));
 }
 
+// The needle rows of a file that was read whole; only a packed .dat carries auxiliary
+// lines.
+bool TakeNeedleRows(CStovikDoc& doc, std::optional<NeedleRows> rows) {
+    if (!rows) return false;
+    doc.m_nWidth = rows->width;
+    doc.m_nHeight = rows->height;
+    doc.m_pRows = std::move(rows->rows);
+    doc.m_pAuxLines = std::move(rows->auxLines);
+    return true;
+}
+
 }  // namespace
 
 bool CStovikDoc::ReadDatBytes(const std::string& path) {
-    auto rows = ReadWith(path, ParseDatBytes);
-    if (!rows) return false;
-    m_nWidth = rows->width;
-    m_nHeight = rows->height;
-    m_pRows = std::move(rows->rows);
-    m_pAuxLines.clear();
-    return true;
+    return TakeNeedleRows(*this, ReadWith(path, ParseDatBytes));
 }
 
 bool CStovikDoc::ReadDatPacked(const std::string& path) {
-    auto rows = ReadWith(path, ParseDatPacked);
-    if (!rows) return false;
-    m_nWidth = rows->width;
-    m_nHeight = rows->height;
-    m_pRows = std::move(rows->rows);
-    m_pAuxLines = std::move(rows->auxLines);
-    return true;
+    return TakeNeedleRows(*this, ReadWith(path, ParseDatPacked));
 }
 
 bool CStovikDoc::ReadPatFile(const std::string& path) {
-    auto rows = ReadWith(path, ParsePatFile);
-    if (!rows) return false;
-    m_nWidth = rows->width;
-    m_nHeight = rows->height;
-    m_pRows = std::move(rows->rows);
-    m_pAuxLines.clear();
-    return true;
+    return TakeNeedleRows(*this, ReadWith(path, ParsePatFile));
 }
 
 bool CStovikDoc::ReadConLong(const std::string& path) {
