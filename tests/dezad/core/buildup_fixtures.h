@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 #include <vector>
 
 #include "dezad/core/buildup_picture.h"
@@ -97,10 +96,10 @@ inline const uint8_t* Bytes(const dezad::tagPASSDATA& pass) {
 struct PassFields {
     uint16_t backRow = 0;
     uint8_t backAct = 0;
-    std::initializer_list<uint8_t> backMain = {};
+    std::vector<uint8_t> backMain = {};
     uint16_t frontRow = 0;
     uint8_t frontAct = 0;
-    std::initializer_list<uint8_t> frontMain = {};
+    std::vector<uint8_t> frontMain = {};
     uint8_t carrier = 0;
     uint8_t rock = 0;    // racking group
     uint8_t amount = 0;  // racking amount

@@ -132,9 +132,9 @@ TEST(BuildupCntLines, PassesAndLineMapFollowTheTakingPartSystems) {
                          {13, 23, 3, 1}, {14, 24, 3, 1}, {256, 0, 4, 2}};
     ASSERT_EQ(passes.size(), std::size(want));
     for (size_t k = 0; k < passes.size(); ++k) {
-        EXPECT_EQ(passes[k].wFrontRow, want[k].front) << k;
-        EXPECT_EQ(passes[k].wBackRow, want[k].back) << k;
-        EXPECT_EQ(passes[k].wLine, want[k].line) << k;
+        EXPECT_EQ(+passes[k].wFrontRow, want[k].front) << k;
+        EXPECT_EQ(+passes[k].wBackRow, want[k].back) << k;
+        EXPECT_EQ(+passes[k].wLine, want[k].line) << k;
         EXPECT_EQ(passes[k].bDirection, want[k].direction) << k;
     }
 }
