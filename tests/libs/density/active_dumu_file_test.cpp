@@ -101,8 +101,8 @@ TEST(DensityDstWrite, ReadsBackEqual) {
     ASSERT_EQ(sects.size(), 3u);
     for (size_t i = 0; i < sects.size(); ++i) {
         EXPECT_EQ(sects[i].bSystem, kThree[i].bSlot);
-        EXPECT_EQ(sects[i].wStart, kThree[i].wNeedle);
-        EXPECT_EQ(sects[i].wEnd, 0);
+        EXPECT_EQ(+sects[i].wStart, kThree[i].wNeedle);
+        EXPECT_EQ(+sects[i].wEnd, 0);
         EXPECT_EQ(sects[i].bDumu, kThree[i].bDumu);
     }
 }
