@@ -45,11 +45,7 @@ std::optional<NeedleGrid> Parse(std::span<const uint8_t> bytes, Layout layout) {
     } else {
         for (size_t r = 0; r < rows; ++r) {
             const uint8_t* src = in + r * rowBytes;
-            uint8_t* dst = cells.data() + r * width;
-            for (size_t j = 0; j < width; ++j) {
-                const uint8_t b = src[j / 2];
-                dst[j] = (j % 2 == 0) ? static_cast<uint8_t>(b >> 4) : static_cast<uint8_t>(b & 0x0F);
-            }
+            zt::UnpackNibbleRow(src, static_cast<int>(width), cells.data() + r * width);
         }
     }
     return NeedleGrid(static_cast<int>(width), static_cast<int>(rows), std::move(cells));

@@ -20,4 +20,12 @@ inline void PackNibbleRow(const uint8_t* row, int width, uint8_t* out) {
     }
 }
 
+// Unpacks PackedRowBytes(width) bytes into width needles, one nibble each.
+inline void UnpackNibbleRow(const uint8_t* in, int width, uint8_t* out) {
+    for (int j = 0; j < width; ++j) {
+        const uint8_t b = in[j / 2];
+        out[j] = j % 2 == 0 ? static_cast<uint8_t>(b >> 4) : static_cast<uint8_t>(b & 0x0F);
+    }
+}
+
 }  // namespace zt

@@ -36,11 +36,7 @@ NeedleRows Unpack(std::span<const uint8_t> file, size_t width, size_t height, si
     out.rows.resize(width * height);
     for (size_t r = 0; r < height; ++r) {
         const uint8_t* in = file.data() + start + r * packed;
-        uint8_t* row = out.rows.data() + r * width;
-        for (size_t j = 0; j < width; ++j) {
-            const uint8_t b = in[j / 2];
-            row[j] = (j % 2 == 0) ? static_cast<uint8_t>(b >> 4) : static_cast<uint8_t>(b & 0x0F);
-        }
+        zt::UnpackNibbleRow(in, static_cast<int>(width), out.rows.data() + r * width);
     }
     return out;
 }

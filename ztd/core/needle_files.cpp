@@ -52,11 +52,8 @@ std::optional<NeedleRows> ReadPackedRows(const std::string& path, bool pat) {
     rows->codes.resize(NeedleCount(*rows));
     for (int r = 0; r < rows->height; ++r) {
         const uint8_t* in = file->data() + start + rowBytes * static_cast<size_t>(r);
-        uint8_t* out = rows->codes.data() + static_cast<size_t>(r) * static_cast<size_t>(rows->width);
-        for (int j = 0; j < rows->width; ++j) {
-            const uint8_t b = in[j / 2];
-            out[j] = j % 2 == 0 ? static_cast<uint8_t>(b >> 4) : static_cast<uint8_t>(b & 0x0F);
-        }
+        zt::UnpackNibbleRow(in, rows->width,
+                            rows->codes.data() + static_cast<size_t>(r) * static_cast<size_t>(rows->width));
     }
     return rows;
 }

@@ -12,3 +12,12 @@ TEST(NibbleRows, PackPutsOddNeedlesHigh) {
     EXPECT_EQ(zt::PackedRowBytes(5), 3);
     EXPECT_EQ(zt::PackedRowBytes(4), 2);
 }
+
+TEST(NibbleRows, UnpackGivesBackThePackedNeedles) {
+    const uint8_t row[5] = {0x1, 0x2, 0xF, 0x4, 0x5};
+    uint8_t packed[3] = {};
+    zt::PackNibbleRow(row, 5, packed);
+    uint8_t out[6] = {0xEE, 0xEE, 0xEE, 0xEE, 0xEE, 0xEE};
+    zt::UnpackNibbleRow(packed, 5, out);
+    EXPECT_EQ(std::vector<uint8_t>(out, out + 6), (std::vector<uint8_t>{1, 2, 15, 4, 5, 0xEE}));
+}
