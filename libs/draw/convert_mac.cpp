@@ -9,12 +9,6 @@ constexpr int kReversedBytes[] = {81, 84, 87, 90};
 // Two bytes of each of the six system slots.
 constexpr int kSlotBytes[] = {2, 6, 12, 16, 22, 26, 32, 36, 42, 46, 52, 56};
 
-uint8_t ReverseBits(uint8_t value) {
-  uint8_t reversed = 0;
-  for (int bit = 0; bit < 8; ++bit, value >>= 1) reversed = static_cast<uint8_t>((reversed << 1) | (value & 1u));
-  return reversed;
-}
-
 // 1-based position of the first set bit among bits first, first + step, ...
 // (four of them) of value; 0 when none is set.
 uint8_t FirstSetPosition(uint8_t value, int first, int step) {
@@ -25,7 +19,7 @@ uint8_t FirstSetPosition(uint8_t value, int first, int step) {
 
 void ConvertRecord(uint8_t* r, int index, int controllerType) {
   for (int offset : kReversedBytes)
-    if (r[offset] != 0) r[offset] = ReverseBits(r[offset]);
+    if (r[offset] != 0) r[offset] = zt::ReverseBits(r[offset]);
 
   r[121] = r[113] & 0x7F;
 

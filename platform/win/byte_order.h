@@ -38,6 +38,16 @@ inline void PutU16BE(uint8_t* p, uint16_t v) {
     p[1] = static_cast<uint8_t>(v);
 }
 
+// The byte with its bit order reversed (bit 7 becomes bit 0): the controllers' carrier
+// bytes count their carriers from the other end.
+inline uint8_t ReverseBits(uint8_t v) {
+    uint8_t r = 0;
+    for (int bit = 0; bit < 8; ++bit) {
+        if (v & (1u << bit)) r = static_cast<uint8_t>(r | (0x80u >> bit));
+    }
+    return r;
+}
+
 // Reads little-endian fields in sequence from a byte span. A read that runs past the
 // end yields 0 (or an empty span), moves to the end and makes Ok() false for good, so a
 // reader can read a whole record and check once whether the file was long enough.

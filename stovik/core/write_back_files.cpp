@@ -74,13 +74,6 @@ uint8_t ClampNumber(const uint8_t* r, int at) {
     return 0;
 }
 
-uint8_t ReverseBits(uint8_t v) {
-    uint8_t out = 0;
-    for (int i = 0; i < 8; ++i)
-        if (v & (1u << i)) out = static_cast<uint8_t>(out | (0x80u >> i));
-    return out;
-}
-
 // A pass only 128-byte records can carry: blocks of systems 2-4 or a second racking.
 bool NeedsWideRecord(const tagCNTLINE& line) {
     const uint8_t* r = Bytes(line);
@@ -158,8 +151,8 @@ void ConvertCntRecord(tagCNTLINE& line, int controllerType) {
     r[95] |= 0x80;
     r[96] |= 0x80;
     r[113] |= 0x80;
-    r[81] = ReverseBits(r[81]);
-    r[84] = ReverseBits(r[84]);
+    r[81] = zt::ReverseBits(r[81]);
+    r[84] = zt::ReverseBits(r[84]);
     if (controllerType == 1) {
         // The controller keeps the loop as (first line - 1, count) and the second
         // density in byte 125, which reading moved to 122-126 and 102.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <bit>
 
+#include "platform/win/byte_order.h"
 #include "ulmo/model/ccpl.h"
 
 // Arithmetic on 16-bit carrier masks (bit n-1 for carrier n).
@@ -92,10 +93,4 @@ int CCPL::IsGauzeUsed(const tagGAUZEINFO* plans, int from, int to, uint8_t carri
     return 0;
 }
 
-uint8_t CCPL::ShiftBit(uint8_t value) {
-    uint8_t result = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-        if ((value & (1u << bit)) != 0) result |= static_cast<uint8_t>(0x80u >> bit);
-    }
-    return result;
-}
+uint8_t CCPL::ShiftBit(uint8_t value) { return zt::ReverseBits(value); }

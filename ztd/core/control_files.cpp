@@ -58,13 +58,6 @@ uint8_t RackingAmount(uint8_t t) {
     return static_cast<uint8_t>((t & 0x0F) | ((t >> 4) == 0xE ? 0x40 : 0));
 }
 
-uint8_t ReverseBits(uint8_t v) {
-    uint8_t r = 0;
-    for (int bit = 0; bit < 8; ++bit)
-        if (v & (1u << bit)) r = static_cast<uint8_t>(r | (0x80u >> bit));
-    return r;
-}
-
 ControlRecords TakeRecords(const uint8_t* first, size_t count) {
     ControlRecords out;
     out.count = static_cast<int>(count);
@@ -115,7 +108,7 @@ void CorrectCntRecords(uint8_t* records, int count, int controllerType) {
     for (int k = 0; k < count; ++k) {
         uint8_t* r = records + static_cast<size_t>(k) * kRecord;
         for (const int offset : kCarrierBytes)
-            if (r[offset] != 0) r[offset] = ReverseBits(r[offset]);
+            if (r[offset] != 0) r[offset] = zt::ReverseBits(r[offset]);
         if (controllerType == 1) {
             uint8_t& b = r[kRackingByte];
             b = static_cast<uint8_t>((b & ~0x03u) | ((b & 0x01u) << 1) | ((b & 0x02u) >> 1));

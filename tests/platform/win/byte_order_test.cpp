@@ -102,3 +102,10 @@ TEST(ByteReader, ReadsARecordOfExactLength) {
 }
 
 }  // namespace
+
+TEST(ByteOrder, ReverseBitsMirrorsTheByte) {
+    EXPECT_EQ(zt::ReverseBits(0x80), 0x01);
+    EXPECT_EQ(zt::ReverseBits(0x01), 0x80);
+    EXPECT_EQ(zt::ReverseBits(0xC4), 0x23);
+    EXPECT_EQ(zt::ReverseBits(0x00), 0x00);
+}
