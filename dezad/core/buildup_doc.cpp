@@ -54,13 +54,6 @@ bool RowsFit(const std::vector<tagPASSDATA>& passes, const NeedleGrid& grid) {
 
 }  // namespace
 
-std::string ProjectBaseName(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t dot = path.rfind('.');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
-    return path.substr(0, dot);
-}
-
 ProjectHeader CBuildupDoc::CurrentHeader() const {
     return {m_byHeader2, m_byVersion, static_cast<uint8_t>(ControllerType()),
             static_cast<uint8_t>(MachineKind())};
@@ -84,7 +77,7 @@ bool CBuildupDoc::OpenProject(const std::string& path) {
     header.byVersion = h[3];
     header.byControllerType = h[4] & 0x0F;
     header.byMachineKind = h[5] & 0x0F;
-    std::optional<Load> load = LoadMachineFiles(ProjectBaseName(path), header);
+    std::optional<Load> load = LoadMachineFiles(zt::StripExtension(path), header);
     if (!load) return false;
 
     m_dwSystem = (static_cast<uint32_t>(header.byControllerType) << 28) |
@@ -96,7 +89,7 @@ bool CBuildupDoc::OpenProject(const std::string& path) {
 }
 
 bool CBuildupDoc::ReloadProject(const std::string& path) {
-    const std::string base = ProjectBaseName(path);
+    const std::string base = zt::StripExtension(path);
     std::optional<Load> load = LoadMachineFiles(base, CurrentHeader());
     if (!load) return false;
     Commit(std::move(*load), base);

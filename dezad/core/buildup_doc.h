@@ -83,8 +83,4 @@ private:
     BuildupShell* m_pShell = nullptr;
 };
 
-// The project path without its extension: up to the last '.' of the file name, the
-// whole path when the name has none.
-std::string ProjectBaseName(const std::string& path);
-
 }  // namespace dezad

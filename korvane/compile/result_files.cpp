@@ -75,15 +75,6 @@ bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base, const Co
     return WriteSetFile(doc, base) == 1 && RemoveDat(base);
 }
 
-// The file at path (found without regard to case) and its whole content.
-std::optional<std::pair<std::string, std::vector<uint8_t>>> ReadExisting(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found) return std::nullopt;
-    std::optional<std::vector<uint8_t>> data = zt::ReadWholeFile(*found);
-    if (!data) return std::nullopt;
-    return std::make_pair(*found, std::move(*data));
-}
-
 void SwapSingleLock(uint8_t* rec) {
     for (int block = 0; block < 80; block += 10) std::swap(rec[block + 5], rec[block + 9]);
 
@@ -106,7 +97,7 @@ void SwapSingleLock(uint8_t* rec) {
 }  // namespace
 
 int ConvertSingleLock(const std::string& path) {
-    auto file = ReadExisting(path);
+    auto file = zt::ReadFoundFile(path);
     if (!file) return 0;
     auto& [found, data] = *file;
     if (data.size() % kRecordBytes != 0) return 0;
@@ -120,7 +111,7 @@ int ConvertSingleLock(const std::string& path) {
 }
 
 int StampConCheckBytes(const std::string& path) {
-    auto file = ReadExisting(path);
+    auto file = zt::ReadFoundFile(path);
     if (!file) return 0;
     auto& [found, data] = *file;
     if (data.size() < 7) return 0;

@@ -93,13 +93,6 @@ struct SavedDesign {
 
 }  // namespace
 
-std::string CompileBasePath(const std::string& savePath) {
-    const size_t dot = savePath.rfind('.');
-    const size_t slash = savePath.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return savePath;
-    return savePath.substr(0, dot);
-}
-
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
                 const SavePathAsk& ask) {
     host.Hide();
@@ -165,7 +158,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     bool compiled = false;
     if (go) {
         host.ShowMode(3);
-        compiled = CheckAndCompile(doc, host, CompileBasePath(doc.GetSavePath()), modules, rows) != 0;
+        compiled = CheckAndCompile(doc, host, zt::StripExtension(doc.GetSavePath()), modules, rows) != 0;
         modules.clear();
         host.ShowCloseButton();
         if (compiled) {

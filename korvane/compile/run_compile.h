@@ -9,10 +9,6 @@ namespace korvane {
 
 class CKorvaneDoc;
 
-// The base path of the machine files: the save path without its extension. Only a dot
-// in the file name starts an extension; a path without one is used whole.
-std::string CompileBasePath(const std::string& savePath);
-
 // The compile command after its options were saved: saves the project (title and ask
 // as for the save command), builds and checks the compile rows, hands the library its
 // static options, expands small figures, merge stitches and visible decreases in the

@@ -37,7 +37,7 @@ YarnDumuTable& GetYarnDumu() {
 void LoadYarnDumu(YarnDumuTable& table) {
     YarnDumuTable values{};
     const std::optional<std::vector<uint8_t>> file =
-        ReadFileNoCase(zt::ProgramPath(kFileName));
+        zt::ReadFileNoCase(zt::ProgramPath(kFileName));
     if (file) {
         size_t count = 0;
         for (size_t i = 0; i < file->size() && count < values.size(); ++i) {

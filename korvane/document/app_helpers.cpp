@@ -94,9 +94,7 @@ std::string_view GetCodeName(uint8_t code, bool shoeKnitting) {
 }
 
 std::optional<MdlData> ReadMdlData(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found) return std::nullopt;
-    const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(*found);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
     if (!file) return std::nullopt;
     zt::ByteReader reader(*file);
     MdlData mdl;

@@ -9,6 +9,7 @@
 #include "korvane/document/side_files_io.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "platform/win/program_folder.h"
 #include "ulmo/model/row_stride.h"
 
 namespace korvane {
@@ -117,7 +118,7 @@ bool DecodeBmpCodes(std::span<const uint8_t> file, BmpCodes& out) {
 }
 
 bool ReadBmpFile(const std::string& path, BmpCodes& out) {
-    const std::optional<std::vector<uint8_t>> bytes = ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
     return bytes && DecodeBmpCodes(*bytes, out);
 }
 

@@ -60,7 +60,7 @@ bool TargetWritable(const std::string& path) {
 // Copies from (found case-insensitively) over to; the target is written whole or not
 // at all.
 bool CopyOver(const std::string& from, const std::string& to) {
-    const auto data = ReadFileNoCase(from);
+    const auto data = zt::ReadFileNoCase(from);
     if (!data || !TargetWritable(to)) return false;
     return zt::WriteFileAtomic(to, *data);
 }
@@ -84,7 +84,7 @@ bool MakeDriveExportPaths(const std::string& savePath, const std::string& destin
         zt::MessageBox("请先保存文件", "信息", zt::MB_OK | zt::MB_ICONEXCLAMATION);
         return false;
     }
-    paths.sourceBase = StripExtension(savePath);
+    paths.sourceBase = zt::StripExtension(savePath);
     const size_t slash = paths.sourceBase.rfind('/');
     const std::string name =
         slash == std::string::npos ? paths.sourceBase : paths.sourceBase.substr(slash + 1);

@@ -11,6 +11,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -131,7 +132,7 @@ int WriteUwdFile(const std::string& base, const tagUSERMACROLIB& lib) {
 
 int ReadYsyFile(CKorvaneDoc& doc, const std::string& base) {
     const YsyLayout layout = LayoutOf(doc.GetControllerType());
-    const auto bytes = ReadFileNoCase(base + ".YSY");
+    const auto bytes = zt::ReadFileNoCase(base + ".YSY");
     if (!bytes || bytes->size() < layout.fileSize) return 0;
     const uint8_t* image = bytes->data();
 
@@ -160,7 +161,7 @@ int ReadYsyFile(CKorvaneDoc& doc, const std::string& base) {
 }
 
 int ReadUwdFile(const std::string& base, tagUSERMACROLIB& lib) {
-    const auto bytes = ReadFileNoCase(base + ".UWD");
+    const auto bytes = zt::ReadFileNoCase(base + ".UWD");
     if (!bytes || bytes->size() < kUwdFileSize) return 0;
     const uint8_t* image = bytes->data();
     for (int m = 0; m < kUserMacroCount; ++m) {

@@ -78,7 +78,7 @@ bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base) {
 }
 
 bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& base) {
-    const std::optional<std::vector<uint8_t>> bytes = ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
     SchProject sch;
     const SchReadStatus status =
         bytes ? DecodeSchFile(*bytes, sch) : SchReadStatus::BadHeader;
@@ -164,7 +164,7 @@ int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
 bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path) {
     CKorvaneDoc opened;
     opened.SetSavePath(path);
-    const std::string base = StripExtension(path);
+    const std::string base = zt::StripExtension(path);
     const bool ok = zt::EqualsNoCase(Extension(path), "sch") ? OpenProject(opened, path, base)
                                                               : OpenCompanions(opened, base);
     if (!ok) return false;

@@ -52,7 +52,7 @@ bool WritePlanes(const CKorvaneDoc& doc, const std::string& base, const char* ex
 }
 
 bool SaveAtSavePath(CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
-    if (WriteSchFile(doc, StripExtension(doc.GetSavePath()), fillBlock)) {
+    if (WriteSchFile(doc, zt::StripExtension(doc.GetSavePath()), fillBlock)) {
         doc.SetModifiedFlag(false);
         return true;
     }
@@ -98,7 +98,7 @@ bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk&
                   std::span<const uint8_t> fillBlock) {
     const size_t slash = title.rfind('/');
     const std::string proposed =
-        StripExtension(slash == std::string::npos ? title : title.substr(slash + 1));
+        zt::StripExtension(slash == std::string::npos ? title : title.substr(slash + 1));
     std::string path;
     if (!ask || !ask(proposed, path) || path.empty()) return false;
     doc.SetSavePath(path);

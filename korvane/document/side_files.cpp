@@ -38,7 +38,7 @@ struct ConstBlock {
 
 // Reads the blocks in file order. A file shorter than all of them changes none.
 int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int missing) {
-    const auto bytes = ReadFileNoCase(path);
+    const auto bytes = zt::ReadFileNoCase(path);
     if (!bytes) return missing;
     size_t total = 0;
     for (const Block& b : blocks) total += b.size;
@@ -64,7 +64,7 @@ int WriteBlocks(const std::string& path, std::initializer_list<ConstBlock> block
 // changes neither. With tableOnly (the template), a file shorter than that but holding
 // the parking table gives just the table: the parking dialog may write the table alone.
 int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
-    const auto bytes = ReadFileNoCase(path);
+    const auto bytes = zt::ReadFileNoCase(path);
     if (!bytes) return kMissingPlain;
     auto& area = doc.YarnStop();
     if (bytes->size() >= kYrnFileSize) {
@@ -101,7 +101,7 @@ int ReadYrnFile(CKorvaneDoc& doc, const std::string& base) {
 }
 
 int ReadPosFile(CKorvaneDoc& doc, const std::string& base) {
-    const auto bytes = ReadFileNoCase(base + ".pos");
+    const auto bytes = zt::ReadFileNoCase(base + ".pos");
     if (!bytes) return kMissingPlain;
     zt::ByteReader in(*bytes);
     const auto sides = in.Bytes(kPosSidesSize);

@@ -6,12 +6,13 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/side_files_io.h"
+#include "platform/win/program_folder.h"
 
 namespace korvane {
 
 bool BackupSmallPicFiles(CKorvaneDoc& doc) {
     if (doc.GetSavePath().empty() || !doc.HasCanvas()) return false;
-    const std::string base = StripExtension(doc.GetSavePath()) + "_SML";
+    const std::string base = zt::StripExtension(doc.GetSavePath()) + "_SML";
     const int32_t w = doc.GetWidth();
     const int32_t h = doc.GetHeight();
     const char* const kPlaneExts[kPlaneCount] = {".bmp", ".flw", ".tlz"};

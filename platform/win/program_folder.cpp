@@ -1,5 +1,7 @@
 #include "platform/win/program_folder.h"
 
+#include "platform/win/atomic_file.h"
+
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +121,27 @@ std::optional<std::string> FindPathNoCase(const std::string& path) {
     if (path.empty()) return std::nullopt;
     if (Exists(path)) return path;
     return Resolve("", SplitComponents(path), 0);
+}
+
+std::string StripExtension(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
+    return path.substr(0, dot);
+}
+
+std::optional<FoundFile> ReadFoundFile(const std::string& path) {
+    std::optional<std::string> found = FindPathNoCase(path);
+    if (!found) return std::nullopt;
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found);
+    if (!bytes) return std::nullopt;
+    return FoundFile{std::move(*found), std::move(*bytes)};
+}
+
+std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path) {
+    std::optional<FoundFile> file = ReadFoundFile(path);
+    if (!file) return std::nullopt;
+    return std::move(file->bytes);
 }
 
 }  // namespace zt

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The program folder (where the programs and their data defaults live) and the
 // case-insensitive lookup used for every file the system reads.
@@ -19,5 +21,19 @@ std::string ProgramPath(std::string_view relative);
 // case-insensitively (ASCII). Where several match, an exact component is preferred,
 // then the first in byte order. nullopt when none exists.
 std::optional<std::string> FindPathNoCase(const std::string& path);
+
+// The path without the extension of its file name (a dot in a folder name starts none);
+// the whole path when the file name has no dot.
+std::string StripExtension(const std::string& path);
+
+// A file found by FindPathNoCase: the path it was found under and its whole content.
+struct FoundFile {
+    std::string path;
+    std::vector<uint8_t> bytes;
+};
+// nullopt when no such file exists or it cannot be read.
+std::optional<FoundFile> ReadFoundFile(const std::string& path);
+// The content alone.
+std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path);
 
 }  // namespace zt

@@ -26,9 +26,7 @@ void ShowError(const char* text) {
 template <typename Pack>
 bool Rewrite(const std::string& path, int width, int height, const NeedleImage& image,
              size_t start, size_t rowBytes, Pack pack) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    std::optional<std::vector<uint8_t>> content;
-    if (found) content = zt::ReadWholeFile(*found);
+    std::optional<zt::FoundFile> content = zt::ReadFoundFile(path);
     if (!content) {
         ShowError("创建花样文件失败");
         return false;
@@ -42,13 +40,13 @@ bool Rewrite(const std::string& path, int width, int height, const NeedleImage& 
         ShowError("写花样数据失败");
         return false;
     }
-    std::vector<uint8_t>& bytes = *content;
+    std::vector<uint8_t>& bytes = content->bytes;
     bytes.resize(std::max(bytes.size(), start + rowBytes * h), 0);
     zt::PutU16LE(bytes.data(), static_cast<uint16_t>(width));
     zt::PutU16LE(bytes.data() + 2, static_cast<uint16_t>(height));
     for (size_t r = 0; r < h; ++r)
         pack(image.cells.data() + r * static_cast<size_t>(image.stride), bytes.data() + start + r * rowBytes);
-    if (!zt::WriteFileAtomic(*found, bytes)) {
+    if (!zt::WriteFileAtomic(content->path, bytes)) {
         ShowError("写花样数据失败");
         return false;
     }

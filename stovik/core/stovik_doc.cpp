@@ -32,15 +32,6 @@ float ParseDecimal(std::string text) {
     return value;
 }
 
-// The whole content of an existing file found without regard to case, and its path.
-std::optional<std::pair<std::string, std::vector<uint8_t>>> ReadFound(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found) return std::nullopt;
-    std::optional<std::vector<uint8_t>> data = zt::ReadWholeFile(*found);
-    if (!data) return std::nullopt;
-    return std::make_pair(*found, std::move(*data));
-}
-
 uint32_t SystemWord(const uint8_t* header) {
     uint32_t word = static_cast<uint32_t>(header[4] & 0x0F) << 28;
     word |= static_cast<uint32_t>(header[5] & 0x0F) << 24;
@@ -69,10 +60,6 @@ std::string ProjectTitle(std::string_view currentTitle, std::string_view path) {
     return title;
 }
 
-std::string BasePath(std::string_view path) {
-    return std::string(path.substr(0, path.rfind('.')));
-}
-
 CStovikDoc::CStovikDoc() {
     const std::string ini = zt::ProgramPath("zt.ini");
     m_fHeadLength = ParseDecimal(zt::GetPrivateProfileString("PARAMETERSET", "MACLENGTH", "27.5", ini));
@@ -81,12 +68,12 @@ CStovikDoc::CStovikDoc() {
 }
 
 void CStovikDoc::OpenProject(const std::string& path) {
-    const auto project = ReadFound(path);
+    const auto project = zt::ReadFoundFile(path);
     if (!project) {
         zt::MessageBox("打开工程文件失败", "信息", kInfoBox);
         return;
     }
-    const std::vector<uint8_t>& header = project->second;
+    const std::vector<uint8_t>& header = project->bytes;
     if (header.size() < static_cast<size_t>(kHeaderBytes)) {
         zt::MessageBox("读取工程文件失败", "信息", kInfoBox);
         return;
@@ -101,7 +88,7 @@ void CStovikDoc::OpenProject(const std::string& path) {
     fresh.m_dwSystem = SystemWord(header.data());
     fresh.m_nGauge = header[21];
     fresh.m_layout = ChooseLayout(fresh.m_dwSystem, fresh.m_byHeader2, fresh.m_byVersion);
-    const std::string base = BasePath(path);
+    const std::string base = zt::StripExtension(path);
     if (!fresh.LoadMachineFiles(base)) return;
 
     *this = std::move(fresh);
@@ -142,9 +129,9 @@ namespace {
 
 template <typename Parse>
 auto ReadWith(const std::string& path, Parse parse) -> decltype(parse(std::span<const uint8_t>{})) {
-    const auto file = ReadFound(path);
+    const auto file = zt::ReadFoundFile(path);
     if (!file) return std::nullopt;
-    return parse(std::span<const uint8_t>(file->second));
+    return parse(std::span<const uint8_t>(file->bytes));
 }
 
 // The needle rows of a file that was read whole; only a packed .dat carries auxiliary
@@ -173,9 +160,9 @@ bool CStovikDoc::ReadPatFile(const std::string& path) {
 }
 
 bool CStovikDoc::ReadConLong(const std::string& path) {
-    const auto file = ReadFound(path);
+    const auto file = zt::ReadFoundFile(path);
     if (!file) return false;
-    auto lines = ParseConLong(file->second);
+    auto lines = ParseConLong(file->bytes);
     if (!lines) return false;
     m_pLines = std::move(*lines);
     MergeTransferPasses(false);
@@ -183,9 +170,9 @@ bool CStovikDoc::ReadConLong(const std::string& path) {
 }
 
 bool CStovikDoc::ReadConFile(const std::string& path) {
-    const auto file = ReadFound(path);
+    const auto file = zt::ReadFoundFile(path);
     if (!file) return false;
-    auto lines = ParseCon128(file->second);
+    auto lines = ParseCon128(file->bytes);
     if (!lines) return false;
     m_pLines = std::move(*lines);
     MergeTransferPasses(MachineKind() == 1);
@@ -234,7 +221,7 @@ void CStovikDoc::NumberSections() {
 
 void CStovikDoc::OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl) const {
     if (m_strPath.empty()) return;
-    const std::string base = BasePath(m_strPath);
+    const std::string base = zt::StripExtension(m_strPath);
     switch (m_layout) {
     case MachineLayout::DatBytesCon182:
         WriteDatBytes(base, m_nWidth, m_nHeight, image);

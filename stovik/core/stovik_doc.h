@@ -40,8 +40,6 @@ MachineLayout ChooseLayout(uint32_t systemWord, uint8_t header2, uint8_t version
 // by "[" path "]".
 std::string ProjectTitle(std::string_view currentTitle, std::string_view path);
 
-// The path without its extension (up to its last '.', the whole path without one).
-std::string BasePath(std::string_view path);
 
 class CStovikDoc {
 public:

@@ -22,24 +22,14 @@ void ShowError(const char* text) {
     zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
 }
 
-struct ExistingFile {
-    std::string path;
-    std::vector<uint8_t> bytes;
-};
-
 // The control file to rewrite; it must exist.
-std::optional<ExistingFile> OpenControlFile(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    std::optional<std::vector<uint8_t>> bytes;
-    if (found) bytes = zt::ReadWholeFile(*found);
-    if (!bytes) {
-        ShowError("创建控制文件失败");
-        return std::nullopt;
-    }
-    return ExistingFile{*found, std::move(*bytes)};
+std::optional<zt::FoundFile> OpenControlFile(const std::string& path) {
+    std::optional<zt::FoundFile> file = zt::ReadFoundFile(path);
+    if (!file) ShowError("创建控制文件失败");
+    return file;
 }
 
-bool Replace(const ExistingFile& file, const std::vector<uint8_t>& content) {
+bool Replace(const zt::FoundFile& file, const std::vector<uint8_t>& content) {
     if (zt::WriteFileAtomic(file.path, content)) return true;
     ShowError("写控制数据失败");
     return false;

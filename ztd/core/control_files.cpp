@@ -21,12 +21,6 @@ uint8_t& Param(tagCNTLINE& line, int recordByte) {
     return line.bParam[recordByte - tagCNTLINE::kParamStart];
 }
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found) return std::nullopt;
-    return zt::ReadWholeFile(*found);
-}
-
 // Bit v set for every listed value v of 0-15.
 uint16_t ColourSet(std::span<const uint8_t> values) {
     uint16_t set = 0;
@@ -117,7 +111,7 @@ void CorrectCntRecords(uint8_t* records, int count, int controllerType) {
 }
 
 std::optional<ControlRecords> ReadConLong(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = ReadFile(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
     if (!file || file->size() < kConHead) return std::nullopt;
     const size_t count = zt::GetU16LE(file->data() + 2);
     if (count == 0 || file->size() != kConHead + count * kConLineSize) return std::nullopt;
@@ -135,7 +129,7 @@ std::optional<ControlRecords> ReadConLong(const std::string& path) {
 }
 
 std::optional<ControlRecords> ReadConFile(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = ReadFile(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
     if (!file || file->size() % kRecord != 0 || file->size() < 2 * kRecord) return std::nullopt;
     return TakeRecords(file->data() + kRecord, file->size() / kRecord - 1);
 }

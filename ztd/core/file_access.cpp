@@ -63,11 +63,4 @@ OverlayStatus OverlayFileStart(const std::string& path, std::span<const uint8_t>
     return OverlayStatus::Ok;
 }
 
-std::string StripExtension(const std::string& path) {
-    const size_t dot = path.rfind('.');
-    const size_t slash = path.rfind('/');
-    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return path;
-    return path.substr(0, dot);
-}
-
 }  // namespace ztd

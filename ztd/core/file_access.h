@@ -39,8 +39,5 @@ enum class OverlayStatus {
 };
 OverlayStatus OverlayFileStart(const std::string& path, std::span<const uint8_t> data);
 
-// A path without the extension of its file name; the whole path when the file name has
-// none (a dot in a folder name is not an extension).
-std::string StripExtension(const std::string& path);
 
 }  // namespace ztd

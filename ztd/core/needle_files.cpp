@@ -15,12 +15,6 @@ namespace {
 constexpr size_t kCountsSize = 4;
 constexpr size_t kPackedStart = 16;
 
-std::optional<std::vector<uint8_t>> ReadFile(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found) return std::nullopt;
-    return zt::ReadWholeFile(*found);
-}
-
 // The counts of the head; nullopt when the file is shorter than them or holds no needle.
 std::optional<NeedleRows> ReadCounts(std::span<const uint8_t> file) {
     if (file.size() < kCountsSize) return std::nullopt;
@@ -38,7 +32,7 @@ size_t NeedleCount(const NeedleRows& rows) {
 // Unpacks the packed rows of a ".pat" (which ends with its rows) or of a packed ".dat"
 // (which may carry more after them).
 std::optional<NeedleRows> ReadPackedRows(const std::string& path, bool pat) {
-    const std::optional<std::vector<uint8_t>> file = ReadFile(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
     if (!file) return std::nullopt;
     std::optional<NeedleRows> rows = ReadCounts(*file);
     if (!rows) return std::nullopt;
@@ -61,7 +55,7 @@ std::optional<NeedleRows> ReadPackedRows(const std::string& path, bool pat) {
 }  // namespace
 
 std::optional<NeedleRows> ReadDatBytes(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = ReadFile(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
     if (!file) return std::nullopt;
     std::optional<NeedleRows> rows = ReadCounts(*file);
     if (!rows || file->size() != kCountsSize + NeedleCount(*rows)) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "ztd/core/param_tab_data.h"
 
+#include "platform/win/program_folder.h"
 #include "ztd/core/file_access.h"
 #include "ztd/core/machine_files.h"
 #include "ztd/core/param_files.h"
@@ -35,7 +36,7 @@ bool ParamTabData::LoadMachineFiles(const std::string& base, uint32_t word) {
 }
 
 void ParamTabData::SaveParams(const std::string& path) const {
-    const std::string base = StripExtension(path);
+    const std::string base = zt::StripExtension(path);
     SavePrmFile(base);
     SaveSetFile(base);
 }

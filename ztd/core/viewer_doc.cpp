@@ -1,6 +1,7 @@
 #include "ztd/core/viewer_doc.h"
 
 #include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
 #include "ztd/core/file_access.h"
 #include "ztd/core/machine_word.h"
 
@@ -15,7 +16,7 @@ CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& path) {
     }
     if (view_ != nullptr) {
         view_->ShowProjectPath(path);
-        view_->ProjectOpened(StripExtension(path), MachineWordFromHeader(header.bytes));
+        view_->ProjectOpened(zt::StripExtension(path), MachineWordFromHeader(header.bytes));
     }
     return OpenResult::Opened;
 }

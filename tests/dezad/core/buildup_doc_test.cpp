@@ -155,10 +155,6 @@ TEST_F(BuildupDoc, BaseNameCutsOnlyTheFileNamesExtension) {
     std::filesystem::rename(base + ".sch", base);
     ASSERT_TRUE(doc.OpenProject(base));
     EXPECT_EQ(Cells(doc.Picture().grid), kCells);
-
-    EXPECT_EQ(dezad::ProjectBaseName("/a/b.c/d.sch"), "/a/b.c/d");
-    EXPECT_EQ(dezad::ProjectBaseName("/a/b.c/d"), "/a/b.c/d");
-    EXPECT_EQ(dezad::ProjectBaseName("d.x.sch"), "d.x");
 }
 
 TEST_F(BuildupDoc, TitleKeepsTheTextBeforeTheFirstBracket) {

@@ -126,13 +126,6 @@ TEST_F(RunCompileTest, AFailedCheckRestoresThePlanesAndWritesNothing) {
     EXPECT_EQ(Plane(0), plane0);
 }
 
-TEST(CompileBasePath, OnlyTheFileNameHasAnExtension) {
-    EXPECT_EQ(CompileBasePath("/a/b/piece.sch"), "/a/b/piece");
-    EXPECT_EQ(CompileBasePath("/a/b.c/piece"), "/a/b.c/piece");
-    EXPECT_EQ(CompileBasePath("/a/b/piece.v2.sch"), "/a/b/piece.v2");
-    EXPECT_EQ(CompileBasePath("piece"), "piece");
-}
-
 TEST(CompileChecks, EveryMachineParameterHasItsLimit) {
     struct Case {
         int byte;

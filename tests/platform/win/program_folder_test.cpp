@@ -100,3 +100,11 @@ TEST_F(FindPathNoCase, ResolvesRelativePaths) {
 }
 
 }  // namespace
+
+TEST(StripExtension, OnlyTheFileNameHasAnExtension) {
+    EXPECT_EQ(zt::StripExtension("/a/b/piece.sch"), "/a/b/piece");
+    EXPECT_EQ(zt::StripExtension("/a/b.c/piece"), "/a/b.c/piece");
+    EXPECT_EQ(zt::StripExtension("/a/b/piece.v2.sch"), "/a/b/piece.v2");
+    EXPECT_EQ(zt::StripExtension("d.x.sch"), "d.x");
+    EXPECT_EQ(zt::StripExtension("piece"), "piece");
+}

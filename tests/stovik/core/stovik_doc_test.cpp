@@ -408,11 +408,9 @@ TEST_F(StovikDocTest, TransferPassesAreMergedUnlessTheSettingsForbidIt) {
     }
 }
 
-TEST(StovikDocNames, TitleAndBasePath) {
+TEST(StovikDocNames, Title) {
     EXPECT_EQ(stovik::ProjectTitle("Stovik[/old/a.sch]", "/new/b.sch"), "Stovik[/new/b.sch]");
     EXPECT_EQ(stovik::ProjectTitle("Stovik", "/x.sch"), "Stovik[/x.sch]");
-    EXPECT_EQ(stovik::BasePath("/d/p.v2.sch"), "/d/p.v2");
-    EXPECT_EQ(stovik::BasePath("/d/p"), "/d/p");
 }
 
 }  // namespace
