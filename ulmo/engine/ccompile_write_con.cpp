@@ -1,11 +1,10 @@
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "platform/win/program_folder.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
 
@@ -84,20 +83,21 @@ int CCompile::WriteCntFile(const std::string& path) {
 int CCompile::WritePrmFile(const std::string& path) {
     // The machine parameters after the loop table belong to the parameter editor:
     // they are carried over, and a file that exists but cannot be read is left alone.
+    // The editor may have saved the file under another letter case: that file is the
+    // one to update, so that its block is kept and no twin appears beside it.
+    std::string target = path;
     std::vector<uint8_t> content;
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec)) {
-        auto old = zt::ReadWholeFile(path);
+    if (const std::optional<std::string> found = zt::FindPathNoCase(path)) {
+        target = *found;
+        auto old = zt::ReadWholeFile(target);
         if (!old) return ZT_ST_CREATE_PRM_FAILED;
         content = std::move(*old);
-    } else if (ec) {
-        return ZT_ST_CREATE_PRM_FAILED;
     }
     if (content.size() < kPrmTable) content.resize(kPrmTable, 0);
     std::memcpy(content.data(), m_bPrm, kPrmTable);
 
     zt::AtomicFile file;
-    if (!file.Open(path)) return ZT_ST_CREATE_PRM_FAILED;
+    if (!file.Open(target)) return ZT_ST_CREATE_PRM_FAILED;
     if (!file.Write(content.data(), content.size()) || !file.Commit())
         return ZT_ST_WRITE_PRM_FAILED;
     return 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -165,6 +166,16 @@ TEST_F(CCompileWrite, PrmKeepsEveryByteAfterTheLoopTable) {
     const std::string fresh = dir / "N.PRM";
     ASSERT_EQ(engine.WritePrmFile(fresh), 0);
     EXPECT_EQ(Read(fresh), Bytes(engine.m_bPrm, engine.m_bPrm + 512));
+}
+
+TEST_F(CCompileWrite, PrmSavedUnderAnotherCaseIsTheOneUpdated) {
+    Bytes old(7296, 0x5A);
+    ASSERT_TRUE(zt_test::WriteBinaryFile(dir / "P.prm", old));
+    std::fill_n(engine.m_bPrm, 512, uint8_t{7});
+    ASSERT_EQ(engine.WritePrmFile(dir / "P.PRM"), 0);
+    std::fill_n(old.begin(), 512, uint8_t{7});
+    EXPECT_EQ(Read(dir / "P.prm"), old);
+    EXPECT_FALSE(std::filesystem::exists(dir / "P.PRM"));
 }
 
 TEST_F(CCompileWrite, MissingFolderIsReportedAndTheControlListKept) {
