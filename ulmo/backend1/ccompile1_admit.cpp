@@ -53,6 +53,7 @@ int CCompile1::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& speci
     if (cancelled || a == ACT_EMPTY) {
         if (static_cast<size_t>(n) < m_pLoopCount.size()) RecordSkippedLoop(m_pLoopCount[n], a);
         ++step[n];
+        m_stepFacts.Moved(n, static_cast<uint8_t>(step[n] - 1));
         return 0;
     }
 
@@ -79,7 +80,7 @@ int CCompile1::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& speci
             tagCODEINFO last{};
             m_Cam.GetCodeInfo(last, m_Cam.GetCodeInfoSize() - 1);
             // No cam code left for another racking: the pass is full.
-            if (info.bCam == 0 && last.bCam >= GetMaxCode(codes, wd0, m_nTranMode) &&
+            if (info.bCam == 0 && last.bCam >= RowMaxCode(codes, wd0) &&
                 !IsSameRock(n, a, acts, count, codes, wd0)) {
                 special = 1;
                 return 1;

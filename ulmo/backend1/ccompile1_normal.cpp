@@ -30,6 +30,7 @@ public:
           machine_(machine), step_(step), row_(row), wd0_(wd0), special_(special) {}
 
     int Run() {
+        const CStepFactsScope facts(e_.m_stepFacts, codes_, step_, e_.m_nWidth);
         cam1_ = 4;
         cam2_ = special_ ? 4 : e_.GetStartCode(codes_);
         special_ = 0;
@@ -168,7 +169,9 @@ private:
             head.bDirection = e_.m_bDirection;
         }
         CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{a, CamNibble(n)});
+        const uint8_t before = step_[n];
         CCompile1::StepOn(codes_, step_, n);
+        e_.m_stepFacts.Moved(n, before);
 
         if (IsKnitAction(a)) {
             // Passing right the carrier follows every stitch; passing left it stops

@@ -8,6 +8,7 @@
 #include "ulmo/engine/aux_con.h"
 #include "ulmo/engine/cnt_list.h"
 #include "ulmo/engine/engine_records.h"
+#include "ulmo/engine/step_facts.h"
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/ccpl.h"
@@ -98,6 +99,11 @@ public:
                        uint8_t skipFake) const;
     // 0 while a needle has a step below 4 with a non-zero action there, else 1.
     int IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t* mask) const;
+    // The plain walk's row and steps row while it runs (see CStepFacts).
+    CStepFacts m_stepFacts;
+    // GetMaxCode over the first width needles, from the bound facts when they hold
+    // the row.
+    uint8_t RowMaxCode(const uint8_t* row, int width) const;
     // Loop (economiser repeat) bookkeeping of the pass being closed, from option bytes
     // 1 and 2 of each cam system's row: 1; 0 after sending ZT_ST_ECONOMY1_ROW or
     // ZT_ST_ECONOMY2_ROW with the source row when a loop would start in direction 1

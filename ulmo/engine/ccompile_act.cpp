@@ -53,9 +53,9 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
     const bool actionKeys = !m_bKnitPass && m_nTranMode;
     const bool fake = IsFakeTranCode(c);
     if (fake) m_bHasJiaFZ = 1;
-    // The used length comes from GetWidth, whose "none" (-1) must not widen the scan.
-    const int used = rowLen < width ? rowLen : width;
-    const int limit = GetMaxCode(row, used, m_nTranMode);
+    // The row's highest code with a cam of its own, asked only where it matters. The
+    // used length comes from GetWidth, whose "none" (-1) must not widen the scan.
+    const auto rowLimit = [&] { return RowMaxCode(row, rowLen < width ? rowLen : width); };
 
     // The machine-row byte of the needle.
     const bool afterRock =
@@ -67,6 +67,7 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
     } else if (a != ACT_EMPTY && !afterRock) {
         tagCODEINFO info{needle, actionKeys ? a : c, 0};
         GetCorrespondCode(info, row, rowLen);
+        const int limit = rowLimit();
         const bool high = c > limit;
         if (!high && out[needle] != 0) {
             // A needle already compiled in this pass keeps its byte.
@@ -164,7 +165,7 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
         const int t = needle + (IsUpperRock(p) ? GetActRockNum(p) : 0);
         if (!onBed(t)) return;
         if (loops) moveToBack(t);
-        landingByte(t, limit + 1, 238, 204);
+        landingByte(t, rowLimit() + 1, 238, 204);
     } else if (a == 19 && !IsRockLetter(p)) {
         if (loops) moveToFront(needle);
     } else if (a == 19) {
@@ -276,7 +277,7 @@ void CCompile::GetVCorrespondCode(const std::vector<tagZTVACT>& list, tagZTVACT&
 
 uint8_t CCompile::GetStartCode(const uint8_t* row) const {
     if (m_bTranFirst || row == nullptr) return 4;
-    const int limit = GetMaxCode(row, m_nWidth, m_nTranMode);
+    const int limit = RowMaxCode(row, m_nWidth);
     std::bitset<256> seen;
     for (int i = 0; i < m_nWidth; ++i) {
         if (row[i] > 3 && row[i] <= limit) seen.set(row[i]);

@@ -12,6 +12,9 @@ uint8_t CCompile::GetMinStep(const uint8_t* row, const uint8_t* steps, const uin
                              uint8_t skipFake) const {
     uint8_t best = 4;
     if (row == nullptr || steps == nullptr) return best;
+    if (mask == nullptr) {
+        if (const CStepFacts* facts = m_stepFacts.For(row, steps)) return facts->MinStep(skipFake);
+    }
     for (int i = 0; i < m_nWidth; ++i) {
         if (mask != nullptr && mask[i] == 0) continue;
         const uint8_t a = CurrentAction(row, steps, i);
@@ -24,9 +27,19 @@ uint8_t CCompile::GetMinStep(const uint8_t* row, const uint8_t* steps, const uin
 
 int CCompile::IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t* mask) const {
     if (row == nullptr || steps == nullptr) return 1;
+    if (mask == nullptr) {
+        if (const CStepFacts* facts = m_stepFacts.For(row, steps)) return facts->AnyPending() ? 0 : 1;
+    }
     for (int i = 0; i < m_nWidth; ++i) {
         if (mask != nullptr && mask[i] == 0) continue;
         if (CurrentAction(row, steps, i) != 0) return 0;
     }
     return 1;
+}
+
+uint8_t CCompile::RowMaxCode(const uint8_t* row, int width) const {
+    const CStepFacts* facts = m_stepFacts.ForRow(row);
+    if (facts == nullptr || width > m_nWidth) return GetMaxCode(row, width, m_nTranMode);
+    const uint8_t top = m_nTranMode ? 10 : 12;
+    return facts->HasFakeCode(width) ? top - 1 : top;
 }

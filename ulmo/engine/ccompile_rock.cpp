@@ -64,6 +64,7 @@ int CCompile::HasRock(uint8_t code) {
 
 int CCompile::IsRockFinished(const uint8_t* row, const uint8_t* steps) const {
     if (!m_bRockPending || row == nullptr || steps == nullptr) return 1;
+    if (const CStepFacts* facts = m_stepFacts.For(row, steps)) return facts->AnyRock() ? 0 : 1;
     for (int i = 0; i < m_nWidth; ++i) {
         if (IsRockLetter(CurrentAction(row, steps, i))) return 0;
     }

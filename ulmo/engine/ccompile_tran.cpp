@@ -18,7 +18,9 @@ int CCompile::GetFanzhenFirst(const uint8_t* row, uint8_t* steps) {
         const uint8_t a = m_bActStep[row[i]][1];
         if (a != 16 && a != 17) continue;
         if (!(m_nDrop4Tran & kEarlyTranWait)) return i;
+        const uint8_t before = steps[i];
         steps[i] = 2;
+        m_stepFacts.Moved(i, before);
     }
     return -1;
 }
@@ -35,6 +37,12 @@ void CCompile::GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out) {
 
 int CCompile::IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
     if (m_bRockPending || row == nullptr || steps == nullptr) return 0;
+    if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
+        if (facts->AnyKnit()) return 0;
+        const uint8_t least = facts->MinStep(false);
+        if (least > 3 || facts->TranAt(least) == 0) return 0;
+        return least < 3 || facts->RockNoTranAt(least) == 0 ? 1 : 0;
+    }
     const uint8_t least = GetMinStep(row, steps, nullptr, 0);
     for (int i = 0; i < m_nWidth; ++i) {
         if (IsKnitAction(CurrentAction(row, steps, i))) return 0;

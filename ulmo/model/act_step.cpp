@@ -100,22 +100,6 @@ bool RowValid(const uint8_t* codes, const uint8_t* steps, const uint8_t (*actSte
 
 }  // namespace
 
-bool IsFakeTranCode(uint8_t code) {
-    return code == 157 || code == 197 || code == 235 || code == 236 || code >= 252;
-}
-
-bool IsTranAction(uint8_t action) { return action >= ACT_TRAN_FIRST && action <= ACT_TRAN_LAST; }
-
-bool IsRockLetter(uint8_t action) {
-    const int a = Magnitude(action);
-    return (a >= 'A' && a <= 'Q') || (a >= 'a' && a <= 'g') || (a >= 'i' && a <= 'q');
-}
-
-bool IsKnitAction(uint8_t a) {
-    return (a >= 1 && a <= 10) || a == 13 || a == 15 || (a >= 21 && a <= 23) || a == 26 ||
-           a == 27 || a == 42 || a == 44 || (a >= 54 && a <= 60);
-}
-
 int GetActRockNum(uint8_t action) {
     const int d = LetterDistance(Magnitude(action));
     return IsNegative(action) ? -d : d;

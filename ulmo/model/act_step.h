@@ -38,15 +38,43 @@ struct tagTRANSECT {
 };
 static_assert(sizeof(tagTRANSECT) == 8);
 
-// Classes of action bytes.
-bool IsTranAction(uint8_t action);  // 16-19
-// A-Q (H included), a-g, i-q or one of their negations.
-bool IsRockLetter(uint8_t action);
-// 1-10, 13, 15, 21-23, 26, 27, 42, 44, 54-60.
-bool IsKnitAction(uint8_t action);
+// Classes of action bytes and colour codes, looked up in one table: the compile
+// asks these for every needle of every pass.
+namespace act_class {
+inline constexpr uint8_t kTran = 1;       // 16-19
+inline constexpr uint8_t kRock = 2;       // A-Q (H included), a-g, i-q or a negation
+inline constexpr uint8_t kKnit = 4;       // 1-10, 13, 15, 21-23, 26, 27, 42, 44, 54-60
+inline constexpr uint8_t kFakeCode = 8;   // as a colour code: 157, 197, 235, 236, 252-255
+
+constexpr uint8_t Of(int v) {
+    const int m = v < 128 ? v : 256 - v;  // the letter of a negated racking byte
+    uint8_t c = 0;
+    if (v >= ACT_TRAN_FIRST && v <= ACT_TRAN_LAST) c |= kTran;
+    if ((m >= 'A' && m <= 'Q') || (m >= 'a' && m <= 'g') || (m >= 'i' && m <= 'q')) c |= kRock;
+    if ((v >= 1 && v <= 10) || v == 13 || v == 15 || (v >= 21 && v <= 23) || v == 26 ||
+        v == 27 || v == 42 || v == 44 || (v >= 54 && v <= 60)) {
+        c |= kKnit;
+    }
+    if (v == 157 || v == 197 || v == 235 || v == 236 || v >= 252) c |= kFakeCode;
+    return c;
+}
+
+struct Table {
+    uint8_t bits[256];
+    constexpr Table() : bits{} {
+        for (int v = 0; v < 256; ++v) bits[v] = Of(v);
+    }
+};
+inline constexpr Table kTable;
+
+}  // namespace act_class
+
+inline bool IsTranAction(uint8_t action) { return act_class::kTable.bits[action] & act_class::kTran; }
+inline bool IsRockLetter(uint8_t action) { return act_class::kTable.bits[action] & act_class::kRock; }
+inline bool IsKnitAction(uint8_t action) { return act_class::kTable.bits[action] & act_class::kKnit; }
 // Colour codes of transfers the machine does not perform (they only tell which
-// needle follows): 157, 197, 235, 236 and 252-255.
-bool IsFakeTranCode(uint8_t code);
+// needle follows).
+inline bool IsFakeTranCode(uint8_t code) { return act_class::kTable.bits[code] & act_class::kFakeCode; }
 
 // Racking amount of a letter with the sign of the byte: A-G / a-g 1-7, I-Q / i-q
 // 8-16, negated letters negative; 0 for anything else (H too).

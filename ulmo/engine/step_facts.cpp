@@ -1,0 +1,68 @@
+#include "ulmo/engine/step_facts.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "ulmo/model/act_step.h"
+#include "ulmo/model/ccpl.h"
+
+void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
+    row_ = row;
+    steps_ = steps;
+    width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
+    for (Counts& c : at_) c = Counts{};
+    total_ = Counts{};
+    firstFake_ = width_;
+    for (int n = 0; n < width_; ++n) {
+        if (firstFake_ == width_ && IsFakeTranCode(row[n])) firstFake_ = n;
+        Count(n, steps[n], 1);
+    }
+}
+
+void CStepFacts::Moved(int n, uint8_t before) {
+    if (row_ == nullptr || n < 0 || n >= width_) return;
+    Count(n, before, -1);
+    Count(n, steps_[n], 1);
+}
+
+void CStepFacts::Count(int n, uint8_t step, int sign) {
+    if (step < 1 || step > 3) return;
+    const uint8_t a = CCPL::m_bActStep[row_[n]][step];
+    if (a == 0) return;
+    const bool fake = a == 24 || a == 33;
+    const bool tran = IsTranAction(a);
+    const bool rock = IsRockLetter(a);
+    for (Counts* c : {&at_[step], &total_}) {
+        c->pending += sign;
+        if (!fake) c->pendingReal += sign;
+        if (IsKnitAction(a)) c->knit += sign;
+        if (tran) c->tran += sign;
+        if (rock) c->rock += sign;
+        if (rock && !tran) c->rockNoTran += sign;
+    }
+}
+
+uint8_t CStepFacts::MinStep(bool skipFake) const {
+    for (uint8_t s = 1; s <= 3; ++s) {
+        if ((skipFake ? at_[s].pendingReal : at_[s].pending) != 0) return s;
+    }
+    return 4;
+}
+
+bool CStepFacts::Matches() const {
+    CStepFacts fresh;
+    fresh.Bind(row_, steps_, width_);
+    for (int s = 1; s <= 3; ++s) {
+        if (!(fresh.at_[s] == at_[s])) return false;
+    }
+    return fresh.firstFake_ == firstFake_;
+}
+
+const CStepFacts* CStepFacts::For(const uint8_t* row, const uint8_t* steps) const {
+    if (row_ == nullptr || row != row_ || steps != steps_) return nullptr;
+    if (s_verify && !Matches()) {
+        std::fprintf(stderr, "CStepFacts: a step changed behind the walk's back\n");
+        std::abort();
+    }
+    return this;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+// What the pass admission asks of the whole row at every needle: the smallest step
+// still pending, whether knitting or racking is left, what waits at a step, whether
+// the row holds a fake transfer. A walk binds one row and its steps row for as long
+// as it runs and reports every step it changes; each question then costs a lookup
+// instead of a scan of the row, which made a pass grow with the square of its width.
+class CStepFacts {
+public:
+    // Counts the row's needles 0..width-1 at their current steps. The codes must not
+    // change while bound.
+    void Bind(const uint8_t* row, const uint8_t* steps, int width);
+    void Unbind() { row_ = nullptr; steps_ = nullptr; }
+    // Needle n moved on from step `before`; its new step is read from the steps row.
+    void Moved(int n, uint8_t before);
+
+    // The bound facts for this row and steps row, null when another pair is asked
+    // about (the caller then scans). With Verify set the counts are checked against
+    // a fresh count first, and a mismatch aborts: tests run the compile that way.
+    const CStepFacts* For(const uint8_t* row, const uint8_t* steps) const;
+    // The same for the questions about the codes alone.
+    const CStepFacts* ForRow(const uint8_t* row) const { return For(row, steps_); }
+    static inline bool s_verify = false;
+
+    // Smallest step 1-3 with a needle whose action there is not 0 (skipFake: not a
+    // fake transfer 24 or 33 either); 4 when none.
+    uint8_t MinStep(bool skipFake) const;
+    bool AnyPending() const { return total_.pending != 0; }
+    bool AnyKnit() const { return total_.knit != 0; }
+    bool AnyRock() const { return total_.rock != 0; }
+    int TranAt(int step) const { return at_[step].tran; }
+    int RockNoTranAt(int step) const { return at_[step].rockNoTran; }
+    // 1 when a fake-transfer code lies among the needles 0..width-1.
+    bool HasFakeCode(int width) const { return firstFake_ < width; }
+
+private:
+    struct Counts {
+        int pending = 0;      // current action not 0
+        int pendingReal = 0;  // ... and not a fake transfer 24 or 33
+        int knit = 0;
+        int tran = 0;
+        int rock = 0;
+        int rockNoTran = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    void Count(int n, uint8_t step, int sign);
+    bool Matches() const;
+
+    const uint8_t* row_ = nullptr;
+    const uint8_t* steps_ = nullptr;
+    int width_ = 0;
+    int firstFake_ = 0;
+    Counts at_[4];  // by step 1-3; index 0 unused
+    Counts total_;
+};
+
+// Binds a walk's row for the scope of the walk.
+class CStepFactsScope {
+public:
+    CStepFactsScope(CStepFacts& facts, const uint8_t* row, const uint8_t* steps, int width)
+        : facts_(facts) {
+        facts_.Bind(row, steps, width);
+    }
+    ~CStepFactsScope() { facts_.Unbind(); }
+    CStepFactsScope(const CStepFactsScope&) = delete;
+    CStepFactsScope& operator=(const CStepFactsScope&) = delete;
+
+private:
+    CStepFacts& facts_;
+};
