@@ -128,8 +128,8 @@ public:
     uint8_t OptByte(const uint8_t* opt, int optWidth, int row, int byte) const;
     // The machine row being filled: the newest node of m_pLineList.
     tagLINEDATA& HeadLine();
-    // Pushes a fresh machine row: front row, work row and carrier masks of m_nWidth,
-    // all zero, and no back row.
+    // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
+    // no back row and no work row (back end 1 leaves the work rows empty).
     void PushLine();
     // Copies the front row into the head row, pushes a fresh row, counts one .dat line.
     void StoreLine(const uint8_t* front);
@@ -152,6 +152,10 @@ public:
     int CloseConPass(int16_t row);
     // Moves the needle's step on when it is below 4 and its code acts there.
     static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
+
+    // Work rows of the link passes, kept across rows so that a row allocates nothing.
+    std::vector<uint8_t> m_linkSelect;
+    std::vector<uint8_t> m_linkKinds;
 
     // Pause after a reported warning so that it can be read; 1000 ms by default.
     using PauseFn = void (*)(int milliseconds);

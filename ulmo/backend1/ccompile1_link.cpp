@@ -69,8 +69,10 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
 
     const int width = e.m_nWidth;
     if (width <= 0 || machine == nullptr) return 1;
-    std::vector<uint8_t> select(static_cast<size_t>(width), 0);
-    std::vector<uint8_t> link(static_cast<size_t>(width), 0);
+    std::vector<uint8_t>& select = e.m_linkSelect;
+    std::vector<uint8_t>& link = e.m_linkKinds;
+    select.assign(static_cast<size_t>(width), 0);
+    link.assign(static_cast<size_t>(width), 0);
     if (!e.GetTransfer4Link(link.data(), cur, next, bed, width, e.m_nNextRowKnitOpt)) return 1;
 
     for (int pass = 0;

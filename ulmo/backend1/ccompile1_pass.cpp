@@ -44,7 +44,6 @@ void CCompile1::PushLine() {
     const size_t n = static_cast<size_t>(std::max<int>(m_nWidth, 0));
     tagLINEDATA line;
     line.pRow1.assign(n, 0);
-    line.pRow3.assign(n, 0);
     line.pGauzeMask.assign(n, 0);
     m_pLineList.push_back(std::move(line));
 }

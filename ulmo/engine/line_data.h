@@ -9,7 +9,7 @@
 struct tagLINEDATA {
     std::vector<uint8_t> pRow1;         // first .dat line, one byte per needle (empty: none)
     std::vector<uint8_t> pRow2;         // second .dat line (empty: none)
-    std::vector<uint8_t> pRow3;         // work row, kept only in the output image
+    std::vector<uint8_t> pRow3;         // work row, kept only in the output image (empty: all 0)
     uint8_t bGauze = 0;                 // carrier of the row, 0 none, 1-16
     uint8_t bDirection = 0;             // carriage direction, 0 or 1
     std::vector<uint16_t> pGauzeMask;   // per needle: carriers working there (bit c-1)

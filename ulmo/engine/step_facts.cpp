@@ -11,7 +11,6 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     steps_ = steps;
     width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
     for (Counts& c : at_) c = Counts{};
-    total_ = Counts{};
     firstFake_ = width_;
     for (int n = 0; n < width_; ++n) {
         if (firstFake_ == width_ && IsFakeTranCode(row[n])) firstFake_ = n;
@@ -29,17 +28,16 @@ void CStepFacts::Count(int n, uint8_t step, int sign) {
     if (step < 1 || step > 3) return;
     const uint8_t a = CCPL::m_bActStep[row_[n]][step];
     if (a == 0) return;
-    const bool fake = a == 24 || a == 33;
-    const bool tran = IsTranAction(a);
-    const bool rock = IsRockLetter(a);
-    for (Counts* c : {&at_[step], &total_}) {
-        c->pending += sign;
-        if (!fake) c->pendingReal += sign;
-        if (IsKnitAction(a)) c->knit += sign;
-        if (tran) c->tran += sign;
-        if (rock) c->rock += sign;
-        if (rock && !tran) c->rockNoTran += sign;
-    }
+    const uint8_t bits = act_class::kTable.bits[a];
+    const bool tran = (bits & act_class::kTran) != 0;
+    const bool rock = (bits & act_class::kRock) != 0;
+    Counts& c = at_[step];
+    c.pending += sign;
+    c.pendingReal += a == 24 || a == 33 ? 0 : sign;
+    c.knit += (bits & act_class::kKnit) != 0 ? sign : 0;
+    c.tran += tran ? sign : 0;
+    c.rock += rock ? sign : 0;
+    c.rockNoTran += rock && !tran ? sign : 0;
 }
 
 uint8_t CStepFacts::MinStep(bool skipFake) const {

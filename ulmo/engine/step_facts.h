@@ -27,9 +27,9 @@ public:
     // Smallest step 1-3 with a needle whose action there is not 0 (skipFake: not a
     // fake transfer 24 or 33 either); 4 when none.
     uint8_t MinStep(bool skipFake) const;
-    bool AnyPending() const { return total_.pending != 0; }
-    bool AnyKnit() const { return total_.knit != 0; }
-    bool AnyRock() const { return total_.rock != 0; }
+    bool AnyPending() const { return Sum(&Counts::pending) != 0; }
+    bool AnyKnit() const { return Sum(&Counts::knit) != 0; }
+    bool AnyRock() const { return Sum(&Counts::rock) != 0; }
     int TranAt(int step) const { return at_[step].tran; }
     int RockNoTranAt(int step) const { return at_[step].rockNoTran; }
     // 1 when a fake-transfer code lies among the needles 0..width-1.
@@ -46,6 +46,7 @@ private:
         bool operator==(const Counts&) const = default;
     };
     void Count(int n, uint8_t step, int sign);
+    int Sum(int Counts::*field) const { return at_[1].*field + at_[2].*field + at_[3].*field; }
     bool Matches() const;
 
     const uint8_t* row_ = nullptr;
@@ -53,7 +54,6 @@ private:
     int width_ = 0;
     int firstFake_ = 0;
     Counts at_[4];  // by step 1-3; index 0 unused
-    Counts total_;
 };
 
 // Binds a walk's row for the scope of the walk.
