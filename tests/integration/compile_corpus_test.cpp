@@ -1,0 +1,582 @@
+// Golden corpus: designs of every row kind, compiled through the compile driver for
+// every controller type, pinned down by the SHA-256 of each file the compile leaves
+// and by the machine-row and control-line counts it reports.
+//
+// To print the table anew from the code as it stands:
+//     ZT_CORPUS_PRINT=1 build/tests/test_integration --gtest_filter='CompileCorpus.*'
+// prints its rows in source form (the check then only asserts that each design compiles).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "tests/support/sample_designs.h"
+#include "tests/support/sha256.h"
+#include "tests/support/temp_folder.h"
+
+namespace zt_test {
+namespace {
+
+namespace fs = std::filesystem;
+using K = SampleKind;
+
+struct CorpusDesign {
+    const char* name;
+    SampleDesign design;
+};
+
+// Kind, needles, rows, controller type, cam lock, seed. Every row kind on kind 1 and on
+// kind 2 with a locked system, controller types 0-5, a few designs 600-1,000 needles
+// wide; the whole corpus compiles in a few seconds even where the compile is slow.
+const CorpusDesign kCorpus[] = {
+    {"plain_narrow_c0", {K::Plain, 24, 8, 0, false, 1}},
+    {"plain_c1", {K::Plain, 60, 12, 1, false, 2}},
+    {"plain_wide_c2", {K::Plain, 1000, 40, 2, false, 3}},
+    {"plain_lock_c0", {K::Plain, 36, 10, 0, true, 4}},
+    {"rib_c0", {K::Rib, 80, 30, 0, false, 11}},
+    {"rib_c3", {K::Rib, 120, 40, 3, false, 12}},
+    {"rib_lock_c5", {K::Rib, 64, 24, 5, true, 13}},
+    {"rib_wide_lock_c0", {K::Rib, 1000, 30, 0, true, 14}},
+    {"jacquard_c0", {K::Jacquard, 48, 12, 0, false, 21}},
+    {"jacquard_c4", {K::Jacquard, 96, 16, 4, false, 22}},
+    {"jacquard_wide_c5", {K::Jacquard, 600, 20, 5, false, 23}},
+    {"split_jacquard_c0", {K::SplitJacquard, 60, 12, 0, false, 31}},
+    {"split_jacquard_c2", {K::SplitJacquard, 100, 10, 2, false, 32}},
+    {"intarsia_c0", {K::Intarsia, 60, 14, 0, false, 41}},
+    {"intarsia_c1", {K::Intarsia, 90, 20, 1, false, 42}},
+    {"intarsia_wide_c5", {K::Intarsia, 1000, 24, 5, false, 43}},
+    {"vneck_c0", {K::VNeck, 60, 16, 0, false, 51}},
+    {"vneck_c3", {K::VNeck, 80, 12, 3, false, 52}},
+    {"wide_vneck_c0", {K::WideVNeck, 100, 16, 0, false, 61}},
+    {"wide_vneck_c5", {K::WideVNeck, 120, 12, 5, false, 62}},
+    {"knot_c0", {K::YarnKnot, 40, 10, 0, false, 71}},
+    {"knot_c4", {K::YarnKnot, 40, 10, 4, false, 72}},
+    {"union_c0", {K::Union, 50, 12, 0, false, 81}},
+    {"union_c2", {K::Union, 70, 14, 2, false, 82}},
+    {"repeat_c0", {K::Repeat, 30, 10, 0, false, 91}},
+    {"repeat_lock_c5", {K::Repeat, 30, 10, 5, true, 92}},
+    {"repeat_c1", {K::Repeat, 40, 12, 1, false, 93}},
+    {"jacquard_lock_c0", {K::Jacquard, 40, 10, 0, true, 24}},
+    {"intarsia_lock_c3", {K::Intarsia, 70, 12, 3, true, 44}},
+    {"vneck_lock_c5", {K::VNeck, 64, 14, 5, true, 53}},
+    {"wide_vneck_lock_c0", {K::WideVNeck, 90, 10, 0, true, 63}},
+    {"union_lock_c5", {K::Union, 50, 12, 5, true, 83}},
+    {"knot_lock_c2", {K::YarnKnot, 40, 10, 2, true, 73}},
+};
+
+struct FileHash {
+    std::string name;
+    std::string sha256;
+    bool operator==(const FileHash&) const = default;
+};
+
+struct Golden {
+    const char* name;
+    int datLines;
+    int conLines;
+    std::vector<FileHash> files;
+};
+
+// Every file in the folder, sorted by name, with its hash.
+std::vector<FileHash> HashFolder(const std::string& folder) {
+    std::vector<FileHash> files;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const auto bytes = zt::ReadWholeFile(entry.path().string());
+        files.push_back({entry.path().filename().string(),
+                         bytes ? Sha256Hex(*bytes) : std::string("unreadable")});
+    }
+    std::sort(files.begin(), files.end(),
+              [](const FileHash& a, const FileHash& b) { return a.name < b.name; });
+    return files;
+}
+
+struct Compiled {
+    SampleCompile result;
+    std::vector<FileHash> files;
+
+    bool Has(const std::string& name) const {
+        return std::any_of(files.begin(), files.end(), [&](const FileHash& f) { return f.name == name; });
+    }
+};
+
+Compiled Compile(const SampleDesign& design) {
+    TempFolder out;
+    Compiled c;
+    c.result = CompileSample(design, out.Path());
+    c.files = HashFolder(out.Path());
+    return c;
+}
+
+// The golden table, made from the compile as it stood when the corpus was frozen. It
+// changes only together with a note (in the commit that changes it) saying which
+// design's output changed and why; a faster compile must leave it as it is.
+const Golden kGolden[] = {
+    {"plain_narrow_c0", 8, 8,
+     {{"piece.bmp", "3e571cff657a3d31146166dd27a964d708be8b51762d16383960a781e145c185"},
+      {"piece.con", "659d96c2a3c27dbc9b8ae4d3451f071ca0fc4644cd06268680f14338fbe52adf"},
+      {"piece.dat", "f1fd85982253a5b6320065a28bd303d0bb01fd8e3901abc7de6153a296c5afa8"},
+      {"piece.flw", "06272bd071e070459f19556e94652a52455fa526c61beca75278d2eb9ab3725b"},
+      {"piece.lst", "8a1468d1bf49955051de11f1bbc224c4a7825426c44a3ab87121826c867c9f18"},
+      {"piece.sch", "98f7efe4e6db4ad465f709aaf1764e02a231e6c79259d4e9125b2fefedb89a88"},
+      {"piece.spr", "101d5f448722b8e06238ff4d7b6855b98f9aedf246a348631bb3e1b086fd6319"},
+      {"piece.tlz", "3e571cff657a3d31146166dd27a964d708be8b51762d16383960a781e145c185"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"plain_c1", 12, 12,
+     {{"piece.CNT", "f1c11a11be3b0a0bc0cf756433b2559c33a891f0e47531d6c353a2c439259042"},
+      {"piece.INA", "f558ddb266d55590b122ca40079ef19399206458336c189e5f9cd871a5984667"},
+      {"piece.JQD", "e868f235274b5c2bc88f629e0a34ef1bc03ac8e8e13516902b8c48f5ae605b5c"},
+      {"piece.OPT", "f31669d6331504f72de43e44d7f327f3d79233c259866f4c97dbef1a09838614"},
+      {"piece.PAT", "afdc501aecde0060c10998407a3cfc45c981917c2ea5bd7eabf2b7d87ca3de35"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "f31669d6331504f72de43e44d7f327f3d79233c259866f4c97dbef1a09838614"},
+      {"piece.SET", "50b85c8e85da7fffc569475c74f097328553936d141b5495095ce6682267558e"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "e868f235274b5c2bc88f629e0a34ef1bc03ac8e8e13516902b8c48f5ae605b5c"},
+      {"piece.dst", "68d5230fd791705b8c72bf695bbf6ecf754b0f602515ee0374035cf804371465"},
+      {"piece.sch", "dd45d6cacecab796dc824edb844396c959cb2e426d6eca65b15c1a69dfc9fddf"}}},
+    {"plain_wide_c2", 40, 40,
+     {{"piece.CNT", "15cdbed05d566744008b86f7fdeb274a8f5f56f0dbefdc334ca4626df488a1c9"},
+      {"piece.INA", "beffbd65871465f78db2cc3b4deacdd3cc1c8af2d40047ffb8bdcfeb8292c636"},
+      {"piece.JQD", "ec8daf7622adc851b4818f34fca03a887f7515ba2bebd03bb214bf6456472449"},
+      {"piece.OPT", "7e835ec59639f7772701edd4eaaf50b14a1c45e819cd85395e4d47f731ce1e08"},
+      {"piece.PAT", "592f218179237688cf06f5e2960e16c85426a347206751481909fcd92b88cd0e"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "7e835ec59639f7772701edd4eaaf50b14a1c45e819cd85395e4d47f731ce1e08"},
+      {"piece.SET", "ead493ed6cd4f66d892e8da0bee7da113053a3d54ea90dc7002b7f2541ec11f5"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "1ee73e1b0dbc622936712895c50a2281bd4eebb99cfbf3e602ee30646edd9d22"},
+      {"piece.bmp", "ec8daf7622adc851b4818f34fca03a887f7515ba2bebd03bb214bf6456472449"},
+      {"piece.dst", "9a0e5a6706322118697a1ca75c566e3f882a33676fadb3d88263cc3e9b8a1232"},
+      {"piece.sch", "3de9b963e3bc5bfcba797c8fec7a15066753706cff5c1a0d25bb88a23498c97f"}}},
+    {"plain_lock_c0", 10, 10,
+     {{"piece.bmp", "6214a5a22592b2404b0b95ef001704319d84ed761294bda405fc20cbcafeb197"},
+      {"piece.con", "14e6be12b5b24cb42a7fca5f079f80b81c1acbf06a7db5d9e570713c4c99d9b7"},
+      {"piece.dat", "2eebf605afd3f7ee2d932e66ee14cd0e11974698f60b04d7229a7987968edeb4"},
+      {"piece.dst", "90f7d17010c8c81078e47d5bbc991f62f447bc4c0b48c9b1623f40d95afcbbb7"},
+      {"piece.flw", "4fe28a701a677279ad23ad4890cc72f5133e3f497c24ef5d2b681f7eb48b872e"},
+      {"piece.lst", "f378ff06fb68e56e3a8e405c6a82608846973cb02d84413f0154df7a9626b6a4"},
+      {"piece.sch", "ed1834cf78e1b801fbddd8ee79b8aeb083cd8cd8583729efe71ee202f458a704"},
+      {"piece.spr", "14017fa5eb02b79f0805da797ca9afc64039d77720acda691778b72d6a6a6804"},
+      {"piece.tlz", "6214a5a22592b2404b0b95ef001704319d84ed761294bda405fc20cbcafeb197"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"rib_c0", 50, 72,
+     {{"piece.bmp", "c80c937ddcf576ebed740cbebcd299247cb1eb8f865608d2521f28f5f190c866"},
+      {"piece.con", "dc77d6c6d2cb11b40b1de9544bca75d9c300f0ee70502c021b33bae7ebce2709"},
+      {"piece.dat", "d0c4a993b3e85b7e431cf63bd2c529905a368bcdad2c1b201c8f7abe0387cfc0"},
+      {"piece.flw", "1da5e472546d353987b25c7dac53e486d65010479f4db6e968fe2a13e5370148"},
+      {"piece.lst", "952b5ebee68ec9a9bd423540f30298db01cd6f363af36fb275220962d8eddc90"},
+      {"piece.sch", "2853092f4a2ad642af8370c60f03655d8481f3338f2535b427b4ebd03803f4dd"},
+      {"piece.spr", "4805af5f6e6c3782c2f4b3800658211b2d86dbb5c325cf5e7e1902a6f1e5ed4d"},
+      {"piece.tlz", "6c2fbf5109ff0c80d1f067d7652d7b8ff9a72129fca325487a4b7e69cf42252e"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"rib_c3", 72, 112,
+     {{"piece.CNT", "40dcd267a1f86a59ccead507efa6a085ca611ef6353148832474a01e5b235b9c"},
+      {"piece.INA", "10b4cb17aac63a17739e3322eeada88020d7f60a83ba54932e26a29a3fcc5a33"},
+      {"piece.JQD", "5d1888e51ef2ae536357cc96571f0ebfd8f70b9909a3e0fb79d1baf91d784e29"},
+      {"piece.OPT", "7e835ec59639f7772701edd4eaaf50b14a1c45e819cd85395e4d47f731ce1e08"},
+      {"piece.PAT", "a18247471f593f781e3c1c285154473c6e07c393b0cff4eb2ff02111afc73cea"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "7e835ec59639f7772701edd4eaaf50b14a1c45e819cd85395e4d47f731ce1e08"},
+      {"piece.SET", "a6d4d466cf60d6f19d0948e3396df9dca943dc67d73f89ef9c11bb117d014186"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "023507b8de4900d57f4f8fece86155d9105897c4685c6f282fe5288f6a6fa110"},
+      {"piece.dst", "f8707e5a4428b5ea51d80c91ebbbd3011c7f081540522ce646eac1239539b239"},
+      {"piece.sch", "45ad63f4829f6cc5f11e83617e2c05ed111acdf8b0b77fdc34c5a780302e83c3"}}},
+    {"rib_lock_c5", 41, 62,
+     {{"piece.bmp", "72bd896b67a440cb0b9778fe4cda5d31ab6ccb17bc1c6ed0f53e3d1cde3e2fdf"},
+      {"piece.con", "7dd7109c76f2e5a9a86f34f83fc7325c2704c64125a3c080f08e84afac917456"},
+      {"piece.dat", "2347687413f32a66d5b8ff78713833d6430cf4d8355bd5cf518ae6a9bec56326"},
+      {"piece.dst", "36bf7ff42d00f88644ae4cc75c85f6f2d05f911ad353be61f7f3d44c426c6f69"},
+      {"piece.flw", "fa732571395e1e3e0ee33bc4ee1ee54ee26b2e6be890b3d3d7260248776de938"},
+      {"piece.lst", "24d999472e5fc777b5a620acdc7dca1400c4c63ce221814310a5a74ceb58fac1"},
+      {"piece.sch", "59bdfeb04dadcfde575e274eb3ac86e2fb1d8f50a2f2d64cd4a8b50babaf4e86"},
+      {"piece.spr", "4aa4debb99ac28eb4610e4be94aa6712c858014fd44cc26580d180bd3d9ed6ef"},
+      {"piece.tlz", "4908297fb35447165c6e8d094b24f86a51aec19180bad17f7e74a914bd91f251"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"rib_wide_lock_c0", 52, 74,
+     {{"piece.bmp", "44f2ad6b801cb1a07db5f2d6b7f005f7f97fc1d0fd05809500fc36e8869e2fdc"},
+      {"piece.con", "ae9e6e249e27648a7fd9cce28e66024a6a1fc2915041d8ba2abfc5e57a90df99"},
+      {"piece.dat", "aacd3f51ff1fb69bb8028487c62fb6f94a5c40c2a04710c3bfa8df773676a666"},
+      {"piece.dst", "e7bdd87468261605b32c2a2f32db1789b1920fb5380a869f08c1e5c56ee16ff3"},
+      {"piece.flw", "73d02b1151555e769ea7de9aff75b1d79115c0bb90f2e4c62adb36677b3f1c47"},
+      {"piece.lst", "952b5ebee68ec9a9bd423540f30298db01cd6f363af36fb275220962d8eddc90"},
+      {"piece.sch", "51c35a4d5125ae3e1902dc7ee712db6b969a7b5a88ba3778bff2f874f877c9a2"},
+      {"piece.spr", "82bd1554f0a91056081244820c572f93e6e8347bfb72aeaf417fccd4d4a399ce"},
+      {"piece.tlz", "ff29160b7b5fe563d3036baa79ce71091dcbe308e1c10cde677a06797bc211e8"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"jacquard_c0", 36, 28,
+     {{"piece.bmp", "6159f312db844604945d76c0baab77042b1d3a74121344883d3af9204fdcd4f1"},
+      {"piece.con", "cd086d192f4f50736d5aa7cc1e61f2996112b33febaf847914741edc42bf2122"},
+      {"piece.dat", "ad8bf7fb69f7646f6bf02a3d913f01deb167e4add9543f34c5b1196439243c22"},
+      {"piece.flw", "4d0eb1fa7ec89bcdf3ad111fc5b4828f729844343531dfe174650d43a73003c5"},
+      {"piece.lst", "d7bf002050aea44b464a9ae1a323e5ce77d7a31856ad0a7e0461c9c6cdd07cd7"},
+      {"piece.sch", "c33c3a9177c6332550c97459bc943a3b541b859100dad2bc3ed925975d2d8a2e"},
+      {"piece.spr", "ef8f7e659d34b50a833d4ae7f21ece14f19e795f2ccdc80fdd359acb239a6949"},
+      {"piece.tlz", "6159f312db844604945d76c0baab77042b1d3a74121344883d3af9204fdcd4f1"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "7464759065f1a44c67c30e7c074e9e86111d7a9ce5b4f89eda87fc48310efecb"}}},
+    {"jacquard_c4", 52, 40,
+     {{"piece.CNT", "db74e28a082b25a97eb6e924b86d882ffe3fd763661d7ea2c54b87741610df8e"},
+      {"piece.INA", "b69007e1ab3ad05bacdd420c863ac219b1e57a7f5297f311e1da4becd8970792"},
+      {"piece.JQD", "7ab2af879c04009919c806c5f401260d7d9f248e171af166284042b6d6b0e33b"},
+      {"piece.OPT", "218492e2bfdd7e99eda0726f8377c4209c41814bf5a846007b07b65840438d64"},
+      {"piece.PAT", "23dc6efda2094dc5fc181031553d8f6aeae07a6fcf3dd09e7016de55bcc19089"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "218492e2bfdd7e99eda0726f8377c4209c41814bf5a846007b07b65840438d64"},
+      {"piece.SET", "5f085da52ca49022779e99b7d4161a802fbfa96323571007c5f0e5adaa21b31d"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "b0f6aa999dda24cf2b167d01138f2ad23b6af013f6bfad525dc4a310eeea3457"},
+      {"piece.bmp", "7ab2af879c04009919c806c5f401260d7d9f248e171af166284042b6d6b0e33b"},
+      {"piece.dst", "018bf68bcebfc3694af664540dad14a9331c49e7668ae089f37987c9ba92c921"},
+      {"piece.sch", "775e09fac3856081ee89364e6ad9f0eb93ca3ca4048382b92ac6ec82ca71e2d0"}}},
+    {"jacquard_wide_c5", 68, 52,
+     {{"piece.bmp", "3b8867936c70c981318af0ac54d36f8f6ac185e9962bdedbad552c58a2b091c3"},
+      {"piece.con", "414cb492d2927c6768a73651c9b8d1bfedcf6ef93d8cd39e96ddd4e90d00f393"},
+      {"piece.dat", "9a3199f862a3889ee91371e42fa1a47868c5b75c49b03299c616597345181cb9"},
+      {"piece.dst", "b5330898e0c1be39108b406e2c4e4b44c93c8fbfb16b89e9620ed281a5e5aa4a"},
+      {"piece.flw", "6eff3f2600bc7cab89f9a4db2b824ab6764d92e4dcc54d34314b54033ca589b6"},
+      {"piece.lst", "3b5fa748a32309e32a437fb485d11e7a7cc9815aa894c15cc9f0f0ec967430c3"},
+      {"piece.sch", "666c70247900209a005ead23fd813218c87f2551413ed1c20d96266fd03365d3"},
+      {"piece.spr", "bb6e645b4d7c56fd7f01cc27757615d217e41b891c2847e0fd5151b914af1b4a"},
+      {"piece.tlz", "3b8867936c70c981318af0ac54d36f8f6ac185e9962bdedbad552c58a2b091c3"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "7464759065f1a44c67c30e7c074e9e86111d7a9ce5b4f89eda87fc48310efecb"}}},
+    {"split_jacquard_c0", 148, 156,
+     {{"piece.bmp", "e868f235274b5c2bc88f629e0a34ef1bc03ac8e8e13516902b8c48f5ae605b5c"},
+      {"piece.con", "f0df08ad6e4976646fceab3849b6a8acc47af7ec65c5ae0251cbbfb4215c565e"},
+      {"piece.dat", "a9e94d6533ae5f199a6fd8511f6aaf3a1ba013a4a4d9d4e7086ad2ab9e7ddb78"},
+      {"piece.flw", "6ddc6f05a9c5dff88796307f4393e9d62d8807f7ec070ccb959cc65dd0f1e995"},
+      {"piece.lst", "d7bf002050aea44b464a9ae1a323e5ce77d7a31856ad0a7e0461c9c6cdd07cd7"},
+      {"piece.sch", "1606dd4b9d51b7b2f72ec14726923f8f4eb0c08edb8721911daeaaecbd63dfc6"},
+      {"piece.spr", "233572321f81f7c518745e6ad912a5423d06e1f18b41f354c9b67a8f71e9e40a"},
+      {"piece.tlz", "c242f13a031c4b9c44eb4e4561e4cbba29de36d50f6073fb41e6963922f217a8"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "7464759065f1a44c67c30e7c074e9e86111d7a9ce5b4f89eda87fc48310efecb"}}},
+    {"split_jacquard_c2", 112, 118,
+     {{"piece.CNT", "b3843572941b3e9b233836ea026e4710ffcf4f8ac306ba4c00eabc2f05c23c47"},
+      {"piece.INA", "2429e731a542323d1dbf7f0fbe7807d5d2f716ccac4fd334ac4d676bf46cefa0"},
+      {"piece.JQD", "735808d88dee0d2d8b4aac9c543bff3179da2a3efc480c43539d14a6cc4e7b34"},
+      {"piece.OPT", "6a1fda3088ff0934507533e4a3cd24d753717de29b45c515321d92d08fb55231"},
+      {"piece.PAT", "df7f1b67245507aacc5c00b5735b0fb3aff59fa7d39f29ee6940358f2bfbc5a1"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "6a1fda3088ff0934507533e4a3cd24d753717de29b45c515321d92d08fb55231"},
+      {"piece.SET", "8e16819b66c55cb3df2e9d1f0251aa696720c7ad24c7c6d8cd435e283ed916e3"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "19fb89909a93435d6b7b0ec38e76776cb9915f1f2904d621e18e0a0f5d271ea7"},
+      {"piece.bmp", "329bae113210ec8cf1a06831f8a082f24ac3d6767133011019639bdaf488396a"},
+      {"piece.dst", "9b1ba723b3727a45573a14f0869520dcfad361fe1ceed58cbaa8b0474b31f6a9"},
+      {"piece.sch", "1b02f08e9d9ea2975eb0fe987057dbec91b8c621403986dc2fefc5879fe22e59"}}},
+    {"intarsia_c0", 34, 54,
+     {{"piece.bmp", "e6419ea61ab654d6eb7549815fdee2ab59b5b184180385dfacb344331ec5bb9f"},
+      {"piece.con", "a23901b10daf0902fde83e4e72f35ea6558a542e406d7e02623125a30e12a45a"},
+      {"piece.dat", "eac8a3ab6ae6bf26926c0de2bb189a95b5467bdcc87a3af8c901c2de0b28a848"},
+      {"piece.flw", "d90687c24491c3a00029355095c36f8809530b705605f66a62293525b715ca8e"},
+      {"piece.lst", "a89054917299cccc43f00de956916ab4d8f4041555158b9aceef52ef5ace7b07"},
+      {"piece.sch", "268ad13976163d886009e264d414843652ae2e83e83266021297f315ce3529c1"},
+      {"piece.spr", "233572321f81f7c518745e6ad912a5423d06e1f18b41f354c9b67a8f71e9e40a"},
+      {"piece.tlz", "e6419ea61ab654d6eb7549815fdee2ab59b5b184180385dfacb344331ec5bb9f"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"intarsia_c1", 52, 84,
+     {{"piece.CNT", "b872664853f397a6622b55b39d92bbdab0a8e35266c52023be92ebe35cfce976"},
+      {"piece.INA", "19e959b1a961457daf2fd0d84530ced42eb7f5264dc96b2852b68bd4f9a79c31"},
+      {"piece.JQD", "ad0b54a2eae39499f8f5d8a11e2584033545fa8d6345ba619670661c98e024ca"},
+      {"piece.OPT", "1dc76d75e999da218e0a10f67d53a15403441565487becd93657b03773c0fd2a"},
+      {"piece.PAT", "78bfcbe70b9887ea315c2187dd01b4248999de5f28e0ca87fc498db6d8baf9d1"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "1dc76d75e999da218e0a10f67d53a15403441565487becd93657b03773c0fd2a"},
+      {"piece.SET", "0f4a50de1a2c39dfe469e3dec627bba1108ccf92fe66faae0ecc5c4fd4f5431b"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "ad0b54a2eae39499f8f5d8a11e2584033545fa8d6345ba619670661c98e024ca"},
+      {"piece.dst", "03d9323ec08036bc5ad4758dbfafdca5f711611b035e75f3c99420055f68215d"},
+      {"piece.sch", "73f53a786c52203ff87fe0037561b9480da396dbe2bf70e892e1d1d22a760565"}}},
+    {"intarsia_wide_c5", 44, 64,
+     {{"piece.bmp", "200a92a1936a475de42bd05675a32319faecd5d6758314215a274102dc12d48e"},
+      {"piece.con", "489714d08f9c5caeb65eb60502215b4073ddd9484655b409aab35153e89c6c63"},
+      {"piece.dat", "9b2d24957852355bda11b2b5ba224db8ce2225b8d1588e4b4cf1faa7156964d2"},
+      {"piece.dst", "b62652971078a57d5072ac514e9d8488f3f005ac358561435470979724116e9e"},
+      {"piece.flw", "3cf06424781d25748c76abf32a49eb1c25a7c76199ee6610c01673912c775a99"},
+      {"piece.lst", "eec01e0a00242356fcb45a581f0cdb4d6134e4ab59b152e68def2be9d1eb5eb4"},
+      {"piece.sch", "1aa052b3cca2344660404acd3ca34bfe1c769b91a78cf95e20d515349fceb4e5"},
+      {"piece.spr", "82bd1554f0a91056081244820c572f93e6e8347bfb72aeaf417fccd4d4a399ce"},
+      {"piece.tlz", "200a92a1936a475de42bd05675a32319faecd5d6758314215a274102dc12d48e"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"vneck_c0", 28, 40,
+     {{"piece.bmp", "983491b666b835744bb829a9ca66b8853f6b9b154375488cdfce6fc755b3c617"},
+      {"piece.con", "d384c3afd5ac89fa1405ce014ce2392f70aaa9afd2e1f5647b56f51fddb4efcf"},
+      {"piece.dat", "0751b9a00e403693f710418b4ecf63f32cbf3c937a75a9428f1eaa7e65b9ff47"},
+      {"piece.flw", "5464f5b44f210f56975b347b3c78ffaa579e833a0d31c39c22f6d07529f2d451"},
+      {"piece.lst", "13d257b6873820acd9b446e8729af760534092688a13547149e1c49ac14e0746"},
+      {"piece.sch", "115743b6b33f6fe4dbbdde92db407bd1202db2902b3fa925cce5e195a025af09"},
+      {"piece.spr", "233572321f81f7c518745e6ad912a5423d06e1f18b41f354c9b67a8f71e9e40a"},
+      {"piece.tlz", "983491b666b835744bb829a9ca66b8853f6b9b154375488cdfce6fc755b3c617"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"vneck_c3", 20, 28,
+     {{"piece.CNT", "39147d8eb24c5393ef6509b565ca8d072dd8465fa4c2e13389ec3a5e685b49cc"},
+      {"piece.INA", "505fcdfa072252b7c59d9e31975b2284f746becc8c8202f954edbfae5e39ca61"},
+      {"piece.JQD", "dc74c377c86e7edbf4dad1f463902fab86fd4dbf6c40c31ca7aec76a0ddf4b93"},
+      {"piece.OPT", "1d3f729c31599ffc137ba1eb2f8bff423bc03c55c479c2c7fc28b35147faecc4"},
+      {"piece.PAT", "61d36a225730971a5557fd91976509d517a7a897e306297a627b6f1817b4c4ee"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "1d3f729c31599ffc137ba1eb2f8bff423bc03c55c479c2c7fc28b35147faecc4"},
+      {"piece.SET", "1138ed6cf7e1d2f1ec61d09139a314ba02e85dba7c16641507e7244657c78fa8"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "dc74c377c86e7edbf4dad1f463902fab86fd4dbf6c40c31ca7aec76a0ddf4b93"},
+      {"piece.dst", "5f35716dac1b8d94c58a54ffb262620890b5f7f6c05768441f920738fecb9c09"},
+      {"piece.sch", "a579adb2da92454820a2a495bfc1b7e5ad4f7d6f752b045b961103139f61b732"}}},
+    {"wide_vneck_c0", 16, 16,
+     {{"piece.bmp", "30adf1014e881046ae47cf4df9c161a63414fc8dd4174ca5e81bb055bb0b60a7"},
+      {"piece.con", "767a447d4d4e4875f966253bb8a2cad3b1075360f0a96707ec1321262f3a4edc"},
+      {"piece.dat", "d254e566553aef83a66c6ebbd098980314a0a4ca05fe2f0ce89190b38882715c"},
+      {"piece.flw", "8e482c64edb606b66a31dd8a27ce876347fc8729608b1d0ff6f3b25949507e6e"},
+      {"piece.lst", "7ee38dbfd1318e3c51cb0c9468d4690d5335ac5fa7c27ef7613bce4f2315e361"},
+      {"piece.sch", "d3b66926dd6b0b523bc28480d6c126b2f1b8973bb815cc296922d02b56e3eebf"},
+      {"piece.spr", "066fa22bf12369da0f8c946e0e6d13be0afe0f2136c63f5117e63284636670d0"},
+      {"piece.tlz", "30adf1014e881046ae47cf4df9c161a63414fc8dd4174ca5e81bb055bb0b60a7"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"wide_vneck_c5", 12, 12,
+     {{"piece.bmp", "490bddd9bf491b7bb074e4e23f282afef2cdf48b517db5a83973bee4e4ec9b9d"},
+      {"piece.con", "fb9291144d11898d31193e6fd1ccd0e999c600008695a489abe1ea8a0aead5d6"},
+      {"piece.dat", "6cbeaafd51eebb9d3ce968719975de1f04429764ec9589da8ff117935cf727a4"},
+      {"piece.dst", "bddd57a9cc4b271109826695aeaeb330ac3a89741a64406e3f81cdb31be41f5a"},
+      {"piece.flw", "63cb84fd5b745fa4bd45c817d7e1121e253a428b00994aed60dfab6e9819d03d"},
+      {"piece.lst", "196092719b4a1575b63826fb1766fbaac81e5b189d699d469255b6838f887177"},
+      {"piece.sch", "3c543ee97ebd3799912211d233a62f9e0caf862de27c86ea8afb57b50a6938d5"},
+      {"piece.spr", "eb5751fd1c1e240d7b8e065e84b15c91e7e9d760bd57eb2572bae31a491f2bde"},
+      {"piece.tlz", "490bddd9bf491b7bb074e4e23f282afef2cdf48b517db5a83973bee4e4ec9b9d"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"knot_c0", 12, 12,
+     {{"piece.bmp", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.con", "9f99b21fe04c676c0885624dd854d58e13b17b2ea7f9b85be4d1839fe958eec3"},
+      {"piece.dat", "ddde8622f83e434c98122a33b4b9aa3da1af63bef532d99ac6f1a58a0157597c"},
+      {"piece.flw", "d25a6d5e311a4359b5a916f90e0b46e4a05e5827c1ebc49f4154f76a3a90ab81"},
+      {"piece.lst", "5c20c26281b9ca6b051507398b4cb3432a66a062be444385b610d4dabfb9b267"},
+      {"piece.sch", "8ff7e8a412e6c7e7d60bf4a9fb8acd5471af6f5866b321587c0a8b7f808d63ed"},
+      {"piece.spr", "e3300c9c9eefc34e91598635a6cd98d4a52784c58dc1f84ff587a6d29fd7beb1"},
+      {"piece.tlz", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"knot_c4", 12, 12,
+     {{"piece.CNT", "be7fd9786da21f3b34fbfc2a1c55d9b02e549f0a15d42708e405fa35485c8471"},
+      {"piece.INA", "d25a6d5e311a4359b5a916f90e0b46e4a05e5827c1ebc49f4154f76a3a90ab81"},
+      {"piece.JQD", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.OPT", "fa2413a6af3b7f5fbe1966766e394ab3aa86832ac11e60a285dfc45e8e7f694b"},
+      {"piece.PAT", "fd6bab22a5fc658ff59983b2749e3025468ab21eaea12210f6be1b41e5cd07d4"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "fa2413a6af3b7f5fbe1966766e394ab3aa86832ac11e60a285dfc45e8e7f694b"},
+      {"piece.SET", "987a5ae751f0799763ff6d19ba87f4069254aa660ad6e84ec328df2f2d251877"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.dst", "3d246eaf7e6050561d117b0ea69a1faa294b3ce52e5325928c83c28aac3be4ce"},
+      {"piece.sch", "fb5a22fcca1b27a3c0ad9940623e792f0b016e762a0fdec8551e2aaa3a9596a5"}}},
+    {"union_c0", 18, 18,
+     {{"piece.bmp", "c4e300c79c42f516bb8e534d2ba145f98637a76c9c7d7d8940d47b08eaa7f3f5"},
+      {"piece.con", "92dc1d11acdff5b1977a0694acacafc229dfb412d0aca65ceee1db763a78fd15"},
+      {"piece.dat", "9b166a4bd9a976a55e1801628aa3cdff633414b7cf229e099c907c9297dc016b"},
+      {"piece.flw", "9656c134f42bc7182a556e6b6602e4ca21a5ecc125948baab38977edeeb1b9c1"},
+      {"piece.lst", "822d5150f4474f564ed4a9f01125392781291dcedce3147c7746cc7270ba3430"},
+      {"piece.sch", "870bab90d69312a4ce1aba0ea5cb80f8161980a64dec826c7633beb774bfb171"},
+      {"piece.spr", "8b2a83dd838ec1c934edd4d0b12c812e9641ee281c5685f600342168472b2c41"},
+      {"piece.tlz", "41fb7cb5355eedd78904141ba9598cd511eaaed70d323413034ec5888924f76f"},
+      {"piece.unn", "bc57f1f08937039fd9f94a4edad0b2ff9746aaec81a2a782953bd22d13c58dcf"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"union_c2", 20, 20,
+     {{"piece.CNT", "93afd386d83d82795d048476d925fd2ef109c976af4acd29619dd155d8c9cf8f"},
+      {"piece.INA", "91b4790e8140d0d5cb984862225aba145761542986a294290cadfa1bad7fe624"},
+      {"piece.JQD", "b15eb4176180c2308b68e3f517110a02f6e222d3952e27c5636e7a11b706fdd1"},
+      {"piece.OPT", "f18177755272eea8ca04139dcea59c683013afc59b9349868254c04ef05712d3"},
+      {"piece.PAT", "c0c4efe582106dedfe9724d76213bcf42831fa6b00fe0aed73f048fd127787c8"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "f18177755272eea8ca04139dcea59c683013afc59b9349868254c04ef05712d3"},
+      {"piece.SET", "fc002248168fc12b35f93e4aa7865cce8a2dc34bf45f70c5e4ba168f378f4fed"},
+      {"piece.UWD", "1f1bbf1ce777f32572645770205bfcf14954549fb2a4bab97046ed1a46ef4348"},
+      {"piece.YSY", "1ee73e1b0dbc622936712895c50a2281bd4eebb99cfbf3e602ee30646edd9d22"},
+      {"piece.bmp", "a2fa42b5dbf0d1a267bcccc721df521d691a26b091b2e736e88bbdba4ccb8a08"},
+      {"piece.dst", "c1bdd66985def0f7f9a8d55f370575114a8f6547980ae07be5664e75be8d5585"},
+      {"piece.sch", "6f590468a2fbeb57410835aa3c6cb65399e2f1134daaa6e0d7ad774c10c556a6"}}},
+    {"repeat_c0", 10, 10,
+     {{"piece.bmp", "5c05c045c2e872a689d43efbb1e96e5592c1254a9e73cc7a9e5b843f11b440f5"},
+      {"piece.con", "ca1975f4a5aca8f8f0d72972a232f7f17014987cda965cbbdcd3db0fa73edaa3"},
+      {"piece.dat", "1c071c931ed16480f18603415dab1930ed24e1a3e6f9bf7a7f7f32c57d005cc4"},
+      {"piece.flw", "710c781f8fe55af53d485c413d414840ab9ef33e77490bfba49f09ed71964aa0"},
+      {"piece.lst", "5c037b4e5cb81c208be66c10fd840d816be6f5815b5cf70d83bf7c57799ea118"},
+      {"piece.sch", "fb464ffb1283f9ab8df6685ef06b2bdf5422105a705fd8002b13c7555850f7ae"},
+      {"piece.spr", "7b88bd6cd30b71aaf996d6e3e979f1c661537cd1ffb600af0bb75f0f4d4b5e61"},
+      {"piece.tlz", "5c05c045c2e872a689d43efbb1e96e5592c1254a9e73cc7a9e5b843f11b440f5"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"repeat_lock_c5", 10, 10,
+     {{"piece.bmp", "5c05c045c2e872a689d43efbb1e96e5592c1254a9e73cc7a9e5b843f11b440f5"},
+      {"piece.con", "2dea01aa2ed5c2e41232a1f748cc476de708cee7ec310c26a40d0c5b48615da5"},
+      {"piece.dat", "a8c6811556845b05a4a61834c9366855441cf371705595d06ea468c8dab53376"},
+      {"piece.dst", "7beabd1562210a13934dd4129f1290c64d665e4ee407c6f614819eb76f7f7e49"},
+      {"piece.flw", "710c781f8fe55af53d485c413d414840ab9ef33e77490bfba49f09ed71964aa0"},
+      {"piece.lst", "2571055be80c23f6ea8620d4ce36aaa0a34342982e90944a6ff60944bd9860a0"},
+      {"piece.sch", "f72fbc6d78cc2fcb24cc00555cb786983af40168bd87514396c9158bd9dffb02"},
+      {"piece.spr", "7b88bd6cd30b71aaf996d6e3e979f1c661537cd1ffb600af0bb75f0f4d4b5e61"},
+      {"piece.tlz", "5c05c045c2e872a689d43efbb1e96e5592c1254a9e73cc7a9e5b843f11b440f5"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"repeat_c1", 12, 12,
+     {{"piece.CNT", "8c3ea3c91b3df0953120deba403ba8498761a35f7f8145db054394c2e99dac5c"},
+      {"piece.INA", "f3458002ed0e5dfe14cf2fce36e59a8486a5f756427224834aff95b3cc206e1c"},
+      {"piece.JQD", "90461d3482a944ee75d14307bf989febf39808ee65ce0c9548dd4b23b362a6cf"},
+      {"piece.OPT", "0c5461bf6d9927f97bea016f29bb85c6b60bdbbba0dc3792818c9efc39fe0eb0"},
+      {"piece.PAT", "9275c41dca7a607cae063f57cd75a5b5d9c7f9144a056ed9726ddd190baa80ea"},
+      {"piece.PRM", "d1b75912d8fe61a1ab8f11d052152d4c59f08bb21ca71b49792a30cd91b31700"},
+      {"piece.PXP", "0c5461bf6d9927f97bea016f29bb85c6b60bdbbba0dc3792818c9efc39fe0eb0"},
+      {"piece.SET", "987a5ae751f0799763ff6d19ba87f4069254aa660ad6e84ec328df2f2d251877"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "90461d3482a944ee75d14307bf989febf39808ee65ce0c9548dd4b23b362a6cf"},
+      {"piece.dst", "f25be87b98f1704a0a4fed499332d06d43d1c991ee53f72834da97a66c8ac9ae"},
+      {"piece.sch", "3f75047452400437f9f5fd9952bb7a66855781df93aef278db912c0126f64e91"}}},
+    {"jacquard_lock_c0", 28, 22,
+     {{"piece.bmp", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.con", "482cf1b0fffaaf8b310afa650351ca426cea25b68de7d51352eead6d89402faa"},
+      {"piece.dat", "fc2e1def449a718fe848df39cbcc57be4bd0e6530dd0ff2ea1b77b39ba647783"},
+      {"piece.dst", "9267fe8cc3c27ef5a8cc1b298506611dc1b23ac8cf6b08651c4c1fab504f5b80"},
+      {"piece.flw", "57f8adb9f3c4cf452130bd288f60d5a09581ff34a5ad7ffb8463bce13232eebf"},
+      {"piece.lst", "6a1fda3088ff0934507533e4a3cd24d753717de29b45c515321d92d08fb55231"},
+      {"piece.sch", "2041104678ae55e2a29aebfffc8679653824ee983bc0580402232c1e6199595c"},
+      {"piece.spr", "e3300c9c9eefc34e91598635a6cd98d4a52784c58dc1f84ff587a6d29fd7beb1"},
+      {"piece.tlz", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "7464759065f1a44c67c30e7c074e9e86111d7a9ce5b4f89eda87fc48310efecb"}}},
+    {"intarsia_lock_c3", 44, 76,
+     {{"piece.CNT", "7e24c513beaa88e0c85630b70db4169c3a306801068e055b6e97e4c1fc19f93f"},
+      {"piece.INA", "a5157bcf6f869c09f3fcfcedc9ef8869452f88923815a642e5d65e50a9141ddf"},
+      {"piece.JQD", "0c7dfbeace8b604888ac8377fc81b023353200848111915236e94d52ba0e6abe"},
+      {"piece.OPT", "79347d75b01dddb86fb9ad7367ee011c7f7aa83f298292b8f053637fafee15c3"},
+      {"piece.PAT", "02c097fa572f125331f6ad4569b093e2f50933426f30773bb3eb5ef7d05dc838"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "79347d75b01dddb86fb9ad7367ee011c7f7aa83f298292b8f053637fafee15c3"},
+      {"piece.SET", "fc002248168fc12b35f93e4aa7865cce8a2dc34bf45f70c5e4ba168f378f4fed"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "0cf1f3f2754911d994037bfcf4c7182de0335682a0255e609e433ba13defb2b4"},
+      {"piece.bmp", "0c7dfbeace8b604888ac8377fc81b023353200848111915236e94d52ba0e6abe"},
+      {"piece.dst", "5f239db734a1c3bd13941239d85c697218bf4e24cb5706b80d884f429733e43f"},
+      {"piece.sch", "80512c0acc5f9cfc57e7fefa17dedfac89e76ee0f7a1dd63280912be1bab0dad"}}},
+    {"vneck_lock_c5", 24, 34,
+     {{"piece.bmp", "2867bf9de3a3a67ffb9a45b617328147438a72d31613df83356067673f9ebf7d"},
+      {"piece.con", "bcd47c8b791b33239dc9613b3c64b28c1767c22d2f6afe55a454ee36b50a4df8"},
+      {"piece.dat", "c911e8c50672bc6af0be0fe49a076a520f6890d4efc32ef529156fc003ecff80"},
+      {"piece.dst", "2aed974299e8e0f26a574a0457f0a87a735269c959cfc92e31f91ebfadc98677"},
+      {"piece.flw", "181b3bc37fbd7508f0f1638e502a0279c24f1050f30d1cdc0c420ca8d29ed256"},
+      {"piece.lst", "a252dccaf9efe6d6ea40b01b641645a116785c7da5fdf992e485a19635f19b11"},
+      {"piece.sch", "8c15ef3b66a06b4a5640bf6f3444e2473e79f39116405fa224a9b2a0a12bfecd"},
+      {"piece.spr", "4aa4debb99ac28eb4610e4be94aa6712c858014fd44cc26580d180bd3d9ed6ef"},
+      {"piece.tlz", "2867bf9de3a3a67ffb9a45b617328147438a72d31613df83356067673f9ebf7d"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"wide_vneck_lock_c0", 10, 10,
+     {{"piece.bmp", "134fa1064a87bee955eea50de141b1d7a12610551dad2a1078ac8fe794b5367d"},
+      {"piece.con", "8d05f8530ef97f6060232f542856f4afe90e3b37e3f26277ccb385e2b2ab2bfe"},
+      {"piece.dat", "093a5a900ef16880457d2caca2ec6ff5d72f769e632e35ac6660187d747a5bdd"},
+      {"piece.dst", "84755120ea1c2300c85bb75c774bb17f2d25909cfb172861a621a0fd00412019"},
+      {"piece.flw", "d498de331a660a103242cdc86970d4b1ae102c51e5618aaf9e274e54b171f3e8"},
+      {"piece.lst", "7d52b74d7d508eeef084b9397d4c65d0252dd2feca097adeb60ce34869dc9c04"},
+      {"piece.sch", "e60fc1f24614289e8fe354743c0960cd496b924c2ed7428bc44b349152265f5f"},
+      {"piece.spr", "8cf95df8124d6daf635811a283155cc323499a409dd9a1fcf10d2c2488e7eabd"},
+      {"piece.tlz", "134fa1064a87bee955eea50de141b1d7a12610551dad2a1078ac8fe794b5367d"},
+      {"piece.unn", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"union_lock_c5", 18, 18,
+     {{"piece.bmp", "824828edbba9334da45f5b684a3c7d3fcd51f7eaaf81a84d93490ea98be274bc"},
+      {"piece.con", "5db226501cf96fd318e4e043d1b60a13c8a3755ec0f47989bbad30acb9e20694"},
+      {"piece.dat", "e906ba55ebdba8fb0670fa6a05d9d4ef182aed17a4fefced130e4f104ce9be98"},
+      {"piece.dst", "bca43a044708d522b2f50f770cbf02a5b09d22a5bbaaacd287f9ac5d94f4439d"},
+      {"piece.flw", "9656c134f42bc7182a556e6b6602e4ca21a5ecc125948baab38977edeeb1b9c1"},
+      {"piece.lst", "822d5150f4474f564ed4a9f01125392781291dcedce3147c7746cc7270ba3430"},
+      {"piece.sch", "58aa20515e23aaef9c7fc60ad880d0dd16172a7085e3aefbbb84fed8d204a21b"},
+      {"piece.spr", "8b2a83dd838ec1c934edd4d0b12c812e9641ee281c5685f600342168472b2c41"},
+      {"piece.tlz", "41fb7cb5355eedd78904141ba9598cd511eaaed70d323413034ec5888924f76f"},
+      {"piece.unn", "bc57f1f08937039fd9f94a4edad0b2ff9746aaec81a2a782953bd22d13c58dcf"},
+      {"piece.yms", "e80232b4d18d0bb7e794be263ba937626f383f9917d4b8a737ba893a8f752293"}}},
+    {"knot_lock_c2", 12, 12,
+     {{"piece.CNT", "66da477b0b52ab3bfb84525c299a6341470fe78a03163c24ad1c4b2ff46c0d36"},
+      {"piece.INA", "d25a6d5e311a4359b5a916f90e0b46e4a05e5827c1ebc49f4154f76a3a90ab81"},
+      {"piece.JQD", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.OPT", "74281aad9e19fb4deb0d89ce816545c73266ed7757e80ae449758d00669ed957"},
+      {"piece.PAT", "c0211e67ec8b6b4805aefa4be92d7f78cc084af27a096c2b9bdac641da843d77"},
+      {"piece.PRM", "076a27c79e5ace2a3d47f9dd2e83e4ff6ea8872b3c2218f66c92b89b55f36560"},
+      {"piece.PXP", "74281aad9e19fb4deb0d89ce816545c73266ed7757e80ae449758d00669ed957"},
+      {"piece.SET", "987a5ae751f0799763ff6d19ba87f4069254aa660ad6e84ec328df2f2d251877"},
+      {"piece.UWD", "183facbc37f3a18e7fbdd26d4963c44885692139b16d1da7a41da17e5770f9e1"},
+      {"piece.YSY", "1ee73e1b0dbc622936712895c50a2281bd4eebb99cfbf3e602ee30646edd9d22"},
+      {"piece.bmp", "da7bc08c607ba4ed6eb2bac659ab9038750e16237595f13f26f6b02fee81c72d"},
+      {"piece.dst", "d66b8f4dc8298de4b5f8581957706536014ebb99e2584dd078c69957da992234"},
+      {"piece.sch", "48b0fd12cfbddad633f992a7cdc48840e7e3ba910c32e318469749ad0b35139a"}}},
+};
+
+const Golden* FindGolden(const std::string& name) {
+    for (const Golden& g : kGolden) {
+        if (name == g.name) return &g;
+    }
+    return nullptr;
+}
+
+void PrintGolden(const char* name, const Compiled& c) {
+    std::printf("    {\"%s\", %d, %d,\n     {", name, c.result.datLines, c.result.conLines);
+    for (size_t i = 0; i < c.files.size(); ++i) {
+        std::printf("%s{\"%s\", \"%s\"}", i == 0 ? "" : ",\n      ", c.files[i].name.c_str(),
+                    c.files[i].sha256.c_str());
+    }
+    std::printf("}},\n");
+}
+
+TEST(CompileCorpus, EveryDesignLeavesItsGoldenFiles) {
+    const char* print = std::getenv("ZT_CORPUS_PRINT");
+    const bool printing = print != nullptr && std::string(print) == "1";
+    for (const CorpusDesign& d : kCorpus) {
+        SCOPED_TRACE(d.name);
+        const Compiled c = Compile(d.design);
+        // A design the checks refuse would pin down nothing.
+        ASSERT_TRUE(c.result.compiled) << ::testing::PrintToString(c.result.failures) << " "
+                                       << ::testing::PrintToString(c.result.statuses);
+        ASSERT_GT(c.result.datLines, 0);
+        ASSERT_GT(c.result.conLines, 0);
+        ASSERT_TRUE(c.Has("piece.dat") || c.Has("piece.PAT"));
+        ASSERT_TRUE(c.Has("piece.con") || c.Has("piece.CNT"));
+        if (printing) {
+            PrintGolden(d.name, c);
+            continue;
+        }
+        const Golden* g = FindGolden(d.name);
+        ASSERT_NE(g, nullptr) << "no golden row; print the table with ZT_CORPUS_PRINT=1";
+        EXPECT_EQ(c.result.datLines, g->datLines);
+        EXPECT_EQ(c.result.conLines, g->conLines);
+        EXPECT_EQ(c.files, g->files);
+    }
+}
+
+TEST(CompileCorpus, EveryGoldenRowHasItsDesign) {
+    for (const Golden& g : kGolden) {
+        const bool found = std::any_of(std::begin(kCorpus), std::end(kCorpus),
+                                       [&](const CorpusDesign& d) { return std::string(d.name) == g.name; });
+        EXPECT_TRUE(found) << g.name;
+    }
+}
+
+}  // namespace
+}  // namespace zt_test
