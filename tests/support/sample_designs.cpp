@@ -8,10 +8,8 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/user_macros.h"
-#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
-#include "tests/support/temp_folder.h"
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
@@ -251,35 +249,36 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }
 
-SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
-    TempFolder program;
-    const std::string savedProgram = zt::ProgramFolder();
-    zt::SetProgramFolder(program.Path());
+SampleProgram::SampleProgram() : savedFolder_(zt::ProgramFolder()), savedPause_(CCompile1::m_pfnPause) {
+    zt::SetProgramFolder(folder_.Path());
     korvane::SetMainFramePresent(true);
     CQUOR::ResetRunState();
-    zt::ScriptedMessageBoxes boxes;
-    const CCompile1::PauseFn savedPause = CCompile1::m_pfnPause;
     CCompile1::m_pfnPause = [](int) {};
-    SampleCompile out;
-    {
-        SavedMacros macros;
-        korvane::CKorvaneDoc doc;
-        BuildSample(doc, design);
-        doc.SetSavePath(folder + "/piece.sch");
-        korvane::RecordingHost host;
-        out.compiled = korvane::RunCompile(doc, host, "piece",
-                                           [](const std::string&, std::string&) { return false; });
-        for (const auto& m : host.output.sent) {
-            if (m.msg == ZT_MSG_DAT_LINES) out.datLines = static_cast<int>(m.lParam);
-            if (m.msg == ZT_MSG_CON_LINES) out.conLines = static_cast<int>(m.lParam);
-            if (m.msg == ZT_MSG_STATUS) out.statuses.push_back(static_cast<int32_t>(m.wParam));
-        }
-        out.failures = host.RedTexts();
-    }
-    CCompile1::m_pfnPause = savedPause;
+}
+
+SampleProgram::~SampleProgram() {
+    CCompile1::m_pfnPause = savedPause_;
     CCPL::m_hOutputWnd = nullptr;
     korvane::SetMainFramePresent(false);
-    zt::SetProgramFolder(savedProgram);
+    zt::SetProgramFolder(savedFolder_);
+}
+
+SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
+    SampleProgram program;
+    SavedMacros macros;
+    korvane::CKorvaneDoc doc;
+    BuildSample(doc, design);
+    doc.SetSavePath(folder + "/piece.sch");
+    korvane::RecordingHost host;
+    SampleCompile out;
+    out.compiled = korvane::RunCompile(doc, host, "piece",
+                                       [](const std::string&, std::string&) { return false; });
+    for (const auto& m : host.output.sent) {
+        if (m.msg == ZT_MSG_DAT_LINES) out.datLines = static_cast<int>(m.lParam);
+        if (m.msg == ZT_MSG_CON_LINES) out.conLines = static_cast<int>(m.lParam);
+        if (m.msg == ZT_MSG_STATUS) out.statuses.push_back(static_cast<int32_t>(m.wParam));
+    }
+    out.failures = host.RedTexts();
     return out;
 }
 

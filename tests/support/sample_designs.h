@@ -4,8 +4,12 @@
 // golden corpus and the compile benchmark share them, so both measure the same work.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/win/message_box.h"
+#include "tests/support/temp_folder.h"
 
 namespace korvane {
 class CKorvaneDoc;
@@ -39,6 +43,23 @@ struct SampleDesign {
 // design also writes its macro into the program's user-macro library.
 void BuildSample(korvane::CKorvaneDoc& doc, const SampleDesign& design);
 
+// The program's surroundings for a run of the design program's core: a fresh empty
+// program folder (every setting takes its default), a main frame, answered message
+// boxes and no pause after warnings. Everything is put back when it ends.
+class SampleProgram {
+public:
+    SampleProgram();
+    ~SampleProgram();
+    SampleProgram(const SampleProgram&) = delete;
+    SampleProgram& operator=(const SampleProgram&) = delete;
+
+private:
+    TempFolder folder_;
+    std::string savedFolder_;
+    zt::ScriptedMessageBoxes boxes_;
+    void (*savedPause_)(int) = nullptr;
+};
+
 struct SampleCompile {
     bool compiled = false;
     int datLines = -1;  // machine rows the compile reported
@@ -47,10 +68,9 @@ struct SampleCompile {
     std::vector<int32_t> statuses;      // the compiler's status codes, in order
 };
 
-// Builds the design and compiles it as the compile command does, saving the project as
-// folder/piece.sch: the machine files land beside it. No message box waits and no
-// warning pauses; the program folder is a fresh empty folder, so every setting takes
-// its default. The user-macro library is as before afterwards.
+// Builds the design and compiles it as the compile command does, in a SampleProgram,
+// saving the project as folder/piece.sch: the machine files land beside it. The
+// user-macro library is as before afterwards.
 SampleCompile CompileSample(const SampleDesign& design, const std::string& folder);
 
 }  // namespace zt_test
