@@ -1,17 +1,10 @@
-// The whole compile command (korvane::RunCompile) over designs made in code, the
-// project open and save of a large design, and the compile's peak memory. Run through
-// scripts/bench.sh, which prints the medians as a table.
-//
-// Counters: `cells` (needles x rows) for the time per cell; `peak_rss_MiB` for the
-// compile run in a child process of its own, so that nothing the benchmark did before
-// counts.
+// The whole compile command (korvane::RunCompile) over designs made in code, and the
+// project open and save of a large design. Run through scripts/bench.sh, which prints
+// the medians as a table; the counter `cells` (needles x rows) gives the time per cell.
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <string>
+#include <utility>
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
@@ -32,28 +25,6 @@ void CompileOnce(benchmark::State& state, const SampleDesign& design) {
 void BM_Compile(benchmark::State& state, SampleDesign design) {
     for (auto _ : state) CompileOnce(state, design);
     state.counters["cells"] = static_cast<double>(design.width) * design.rows;
-}
-
-// The compile in a forked child; its peak resident memory comes back through wait4.
-void BM_PeakMemory(benchmark::State& state, SampleDesign design) {
-    long peakKiB = 0;
-    for (auto _ : state) {
-        const pid_t child = fork();
-        if (child == 0) {
-            zt_test::TempFolder out;
-            _exit(zt_test::CompileSample(design, out.Path()).compiled ? 0 : 1);
-        }
-        int status = 0;
-        rusage usage{};
-        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the compile in the child process failed");
-            break;
-        }
-        peakKiB = usage.ru_maxrss;
-    }
-    state.counters["cells"] = static_cast<double>(design.width) * design.rows;
-    state.counters["peak_rss_MiB"] = static_cast<double>(peakKiB) / 1024.0;
 }
 
 // A 1,000 x 2,000 two-colour jacquard project, saved once; then saved or opened again.
@@ -116,7 +87,6 @@ const int kRegistered = [] {
         Register("Scaling/plain/" + std::to_string(w) + "x" + std::to_string(h), BM_Compile,
                  Design(SampleKind::Plain, w, h));
     }
-    Register("PeakMemory/plain/1000x2000", BM_PeakMemory, Design(SampleKind::Plain, 1000, 2000));
     benchmark::RegisterBenchmark("Project/save/1000x2000", BM_ProjectSave)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open/1000x2000", BM_ProjectOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
     return 0;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct FileHash {
     std::string sha256;
     bool operator==(const FileHash&) const = default;
 };
+
+void PrintTo(const FileHash& f, std::ostream* os) { *os << f.name << " " << f.sha256; }
 
 struct Golden {
     const char* name;
@@ -545,29 +548,34 @@ void PrintGolden(const char* name, const Compiled& c) {
     std::printf("}},\n");
 }
 
+// One design: its compile must succeed and leave machine files; then either its golden
+// row is printed or it is checked against the table. A failed assertion ends only this
+// design's check.
+void CheckDesign(const CorpusDesign& d, bool printing) {
+    SCOPED_TRACE(d.name);
+    const Compiled c = Compile(d.design);
+    // A design the checks refuse would pin down nothing.
+    ASSERT_TRUE(c.result.compiled) << ::testing::PrintToString(c.result.failures) << " "
+                                   << ::testing::PrintToString(c.result.statuses);
+    ASSERT_GT(c.result.datLines, 0);
+    ASSERT_GT(c.result.conLines, 0);
+    ASSERT_TRUE(c.Has("piece.dat") || c.Has("piece.PAT"));
+    ASSERT_TRUE(c.Has("piece.con") || c.Has("piece.CNT"));
+    if (printing) {
+        PrintGolden(d.name, c);
+        return;
+    }
+    const Golden* g = FindGolden(d.name);
+    ASSERT_NE(g, nullptr) << "no golden row; print the table with ZT_CORPUS_PRINT=1";
+    EXPECT_EQ(c.result.datLines, g->datLines);
+    EXPECT_EQ(c.result.conLines, g->conLines);
+    EXPECT_EQ(c.files, g->files);
+}
+
 TEST(CompileCorpus, EveryDesignLeavesItsGoldenFiles) {
     const char* print = std::getenv("ZT_CORPUS_PRINT");
     const bool printing = print != nullptr && std::string(print) == "1";
-    for (const CorpusDesign& d : kCorpus) {
-        SCOPED_TRACE(d.name);
-        const Compiled c = Compile(d.design);
-        // A design the checks refuse would pin down nothing.
-        ASSERT_TRUE(c.result.compiled) << ::testing::PrintToString(c.result.failures) << " "
-                                       << ::testing::PrintToString(c.result.statuses);
-        ASSERT_GT(c.result.datLines, 0);
-        ASSERT_GT(c.result.conLines, 0);
-        ASSERT_TRUE(c.Has("piece.dat") || c.Has("piece.PAT"));
-        ASSERT_TRUE(c.Has("piece.con") || c.Has("piece.CNT"));
-        if (printing) {
-            PrintGolden(d.name, c);
-            continue;
-        }
-        const Golden* g = FindGolden(d.name);
-        ASSERT_NE(g, nullptr) << "no golden row; print the table with ZT_CORPUS_PRINT=1";
-        EXPECT_EQ(c.result.datLines, g->datLines);
-        EXPECT_EQ(c.result.conLines, g->conLines);
-        EXPECT_EQ(c.files, g->files);
-    }
+    for (const CorpusDesign& d : kCorpus) CheckDesign(d, printing);
 }
 
 TEST(CompileCorpus, EveryGoldenRowHasItsDesign) {
