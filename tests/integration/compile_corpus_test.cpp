@@ -12,7 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -74,10 +73,7 @@ const CorpusDesign kCorpus[] = {
 struct FileHash {
     std::string name;
     std::string sha256;
-    bool operator==(const FileHash&) const = default;
 };
-
-void PrintTo(const FileHash& f, std::ostream* os) { *os << f.name << " " << f.sha256; }
 
 struct Golden {
     const char* name;
@@ -569,7 +565,18 @@ void CheckDesign(const CorpusDesign& d, bool printing) {
     ASSERT_NE(g, nullptr) << "no golden row; print the table with ZT_CORPUS_PRINT=1";
     EXPECT_EQ(c.result.datLines, g->datLines);
     EXPECT_EQ(c.result.conLines, g->conLines);
-    EXPECT_EQ(c.files, g->files);
+    // The file names first, then each file's hash by its name.
+    const auto names = [](const std::vector<FileHash>& files) {
+        std::vector<std::string> out;
+        for (const FileHash& f : files) out.push_back(f.name);
+        return out;
+    };
+    EXPECT_EQ(names(c.files), names(g->files));
+    for (const FileHash& f : c.files) {
+        for (const FileHash& want : g->files) {
+            if (want.name == f.name) EXPECT_EQ(f.sha256, want.sha256) << f.name << " changed";
+        }
+    }
 }
 
 TEST(CompileCorpus, EveryDesignLeavesItsGoldenFiles) {
