@@ -38,8 +38,9 @@ class Painter {
 public:
     Painter(CKorvaneDoc& doc, uint32_t seed) : doc_(doc), rng_(seed) {}
 
-    // A whole number in [lo, hi].
-    int Pick(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    // A whole number in [lo, hi]. The engine's output is the same everywhere, which the
+    // standard's distributions are not: the designs must not change with the library.
+    int Pick(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<uint32_t>(hi - lo + 1)); }
 
     uint8_t* Cells(int plane, int row) {
         return doc_.GetPlane(plane) + static_cast<size_t>(row) * doc_.GetRowStride();
