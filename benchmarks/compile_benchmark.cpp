@@ -33,7 +33,6 @@ public:
     ProjectFiles() {
         zt_test::BuildSample(doc_, {SampleKind::Jacquard, 1000, 2000, 0, false, 7});
         path_ = folder_ / "piece.sch";
-        doc_.SetSavePath(path_);
     }
     bool Save() { return korvane::WriteSchFile(doc_, folder_ / "piece") == 1; }
     bool Open() {
