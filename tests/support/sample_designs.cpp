@@ -1,0 +1,286 @@
+#include "tests/support/sample_designs.h"
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "korvane/compile/run_compile.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/main_frame_presence.h"
+#include "korvane/document/user_macros.h"
+#include "platform/win/program_folder.h"
+#include "tests/korvane/compile/recording_host.h"
+#include "ulmo/backend1/ccompile1.h"
+#include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/quor.h"
+
+namespace zt_test {
+
+namespace {
+
+using korvane::CKorvaneDoc;
+
+// Standard codes.
+constexpr uint8_t kFront = 1;
+constexpr uint8_t kBack = 2;
+constexpr uint8_t kKnitThenTranBack = 20;  // knit front, then transfer to the back
+constexpr uint8_t kRackThenTran = 88;      // knit front, rack, transfer
+constexpr uint8_t kTranBack = 100;         // transfer to the back only
+constexpr uint8_t kMacroColour = 130;      // colour 10 of a user macro
+constexpr int kMacroIndex = 2;             // strip value 3
+
+constexpr uint8_t kPlainCarrier = 1;
+constexpr int kLeadRows = 2;  // plain rows before and after the body
+
+class Painter {
+public:
+    Painter(CKorvaneDoc& doc, uint32_t seed) : doc_(doc), rng_(seed) {}
+
+    // A whole number in [lo, hi]. The engine's output is the same everywhere, which the
+    // standard's distributions are not: the designs must not change with the library.
+    int Pick(int lo, int hi) { return lo + static_cast<int>(rng_() % static_cast<uint32_t>(hi - lo + 1)); }
+
+    uint8_t* Cells(int plane, int row) {
+        return doc_.GetPlane(plane) + static_cast<size_t>(row) * doc_.GetRowStride();
+    }
+    void Fill(int plane, int row, int from, int to, uint8_t value) {
+        std::fill(Cells(plane, row) + from, Cells(plane, row) + to + 1, value);
+    }
+    uint8_t* Strip(int row) { return doc_.GetOptData() + static_cast<size_t>(row) * korvane::kStripStride; }
+
+    // Front knitting over the row with the plain carrier, density 1.
+    void PlainRow(int row) {
+        const int w = doc_.GetWidth();
+        Fill(0, row, 0, w - 1, kFront);
+        Fill(2, row, 0, w - 1, 1);
+        Strip(row)[ZT_OPT::kGauze1] = kPlainCarrier;
+    }
+
+    // Cut points that split [0, width) into `count` areas of at least `least` needles.
+    std::vector<int> Cuts(int width, int count, int least) {
+        std::vector<int> cuts{0};
+        for (int k = 1; k < count; ++k) {
+            const int room = width - least * (count - k) - cuts.back() - least;
+            cuts.push_back(cuts.back() + least + Pick(0, std::max(0, room / (count - k))));
+        }
+        cuts.push_back(width);
+        return cuts;
+    }
+
+private:
+    CKorvaneDoc& doc_;
+    std::mt19937 rng_;
+};
+
+void RibBody(Painter& p, int first, int last, int width) {
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        uint8_t* codes = p.Cells(0, r);
+        switch (p.Pick(0, 5)) {
+            case 0:  // 1x1 rib
+                for (int n = 0; n < width; ++n) codes[n] = n % 2 == 0 ? kFront : kBack;
+                break;
+            case 1: {  // wider rib
+                const int step = p.Pick(2, 4);
+                for (int n = 0; n < width; ++n) codes[n] = (n / step) % 2 == 0 ? kFront : kBack;
+                break;
+            }
+            case 2:
+                std::fill_n(codes, width, kBack);
+                break;
+            case 3:
+            case 4: {  // a run of transfers, some with racking
+                const uint8_t code = p.Pick(0, 2) == 0 ? kRackThenTran
+                                     : p.Pick(0, 1) == 0 ? kKnitThenTranBack
+                                                         : kTranBack;
+                const int from = p.Pick(1, width / 2);
+                const int to = std::min(width - 2, from + p.Pick(1, width / 3));
+                std::fill(codes + from, codes + to + 1, code);
+                break;
+            }
+            default:  // front knitting
+                break;
+        }
+    }
+}
+
+// Colour 1 on carrier 3 and colour 2 on carrier 4, in yarn group 1.
+void TwoColourYarns(CKorvaneDoc& doc) {
+    uint8_t* table = doc.YarnTable().data();
+    const uint8_t records[2][3] = {{1, 3, 0}, {2, 4, 0}};
+    std::copy_n(&records[0][0], 6, table);
+}
+
+void JacquardRow(Painter& p, int row) {
+    uint8_t* s = p.Strip(row);
+    s[ZT_OPT::kKnitType] = 21;
+    s[ZT_OPT::kStyle] = 2;
+    s[ZT_OPT::kYarnGroup] = 1;
+    s[ZT_OPT::kGauze1] = 0;
+}
+
+void JacquardBody(Painter& p, int first, int last, int width) {
+    const int block = p.Pick(2, 8);
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        JacquardRow(p, r);
+        const int shift = p.Pick(0, block);
+        uint8_t* colours = p.Cells(1, r);
+        for (int n = 0; n < width; ++n) colours[n] = static_cast<uint8_t>((n + shift) / block % 2 + 1);
+    }
+}
+
+void SplitJacquardBody(Painter& p, int first, int last, int width) {
+    const std::vector<int> cuts = p.Cuts(width, 3, width / 5);
+    const int block = p.Pick(2, 6);
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        JacquardRow(p, r);
+        p.Fill(1, r, cuts[0], cuts[1] - 1, 5);
+        p.Fill(1, r, cuts[2], cuts[3] - 1, 6);
+        p.Fill(2, r, cuts[1], cuts[2] - 1, 2);
+        uint8_t* colours = p.Cells(1, r);
+        for (int n = cuts[1]; n < cuts[2]; ++n) colours[n] = static_cast<uint8_t>(n / block % 2 + 1);
+    }
+}
+
+void IntarsiaBody(Painter& p, int first, int last, int width) {
+    const int areas = p.Pick(2, std::min(5, width / 8));
+    const std::vector<int> cuts = p.Cuts(width, areas, 4);
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = 81;
+        s[ZT_OPT::kStyle] = 2;
+        s[ZT_OPT::kGauze1] = 0;
+        for (int a = 0; a < areas; ++a) p.Fill(1, r, cuts[a], cuts[a + 1] - 1, static_cast<uint8_t>(3 + a));
+    }
+}
+
+// Left side on carrier 3, right side on carrier 4, an opening of `opening` needles
+// between them that moves out by a needle each row.
+void VNeckBody(Painter& p, int first, int last, int width, uint8_t style, int opening) {
+    int from = width / 2 - opening / 2;
+    int to = from + opening - 1;
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = 91;
+        s[ZT_OPT::kStyle] = style;
+        s[ZT_OPT::kGauze1] = 0;
+        p.Fill(0, r, from, to, 0);
+        p.Fill(2, r, from, to, 0);
+        p.Fill(1, r, 0, from - 1, 3);
+        p.Fill(1, r, to + 1, width - 1, 4);
+        if (from > 2 && to < width - 3) {
+            --from;
+            ++to;
+        }
+    }
+}
+
+void YarnKnotBody(Painter& p, int first, int last) {
+    for (int r = first; r <= last; ++r) p.PlainRow(r);
+    p.Strip(p.Pick(first, last))[ZT_OPT::kKnotGauze] = kPlainCarrier;
+}
+
+void UnionBody(Painter& p, int first, int last, int width) {
+    korvane::tagUSERMACROLIB& lib = korvane::GetUserMacroLib();
+    // An odd number of lines keeps the carrier's side: the first line stands for the row.
+    const int lines = 2 * p.Pick(1, 2) + 1;
+    for (int line = 0; line < lines; ++line) lib.Pattern(kMacroIndex, kMacroColour - 120, line) = kFront;
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        if ((r - first) % 3 != 1) continue;
+        const int from = p.Pick(0, width / 2);
+        p.Fill(0, r, from, std::min(width - 1, from + p.Pick(1, width / 2)), kMacroColour);
+        p.Strip(r)[ZT_OPT::kMacro] = kMacroIndex + 1;
+    }
+}
+
+void RepeatBody(Painter& p, int first, int last) {
+    for (int r = first; r <= last; ++r) p.PlainRow(r);
+    // A loop starts on a pass to the right: an even row, the lead-in being even.
+    const int start = first + 2 * p.Pick(0, (last - 1 - first) / 2);
+    const uint8_t count = static_cast<uint8_t>(p.Pick(2, 6));
+    p.Strip(start)[ZT_OPT::kEconomy1] = count;
+    p.Strip(start + 1)[ZT_OPT::kEconomy1] = count;
+}
+
+// The program's user-macro library as it was, put back when the compile is done.
+struct SavedMacros {
+    SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
+    ~SavedMacros() { korvane::GetUserMacroLib() = *copy; }
+    std::unique_ptr<korvane::tagUSERMACROLIB> copy;
+};
+
+}  // namespace
+
+void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
+    doc.CreateCanvas(d.width, d.rows);
+    uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
+    flags |= d.camLock ? (2u << korvane::kMachineKindShift) | korvane::kOptSingleLock3
+                       : 1u << korvane::kMachineKindShift;
+    doc.SetMachineFlags(flags);
+
+    Painter p(doc, d.seed);
+    const int first = kLeadRows;
+    const int last = d.rows - kLeadRows - 1;
+    for (int r = 0; r < d.rows; ++r) p.PlainRow(r);
+    switch (d.kind) {
+        case SampleKind::Plain: break;
+        case SampleKind::Rib: RibBody(p, first, last, d.width); break;
+        case SampleKind::Jacquard:
+            TwoColourYarns(doc);
+            JacquardBody(p, first, last, d.width);
+            break;
+        case SampleKind::SplitJacquard:
+            TwoColourYarns(doc);
+            SplitJacquardBody(p, first, last, d.width);
+            break;
+        case SampleKind::Intarsia: IntarsiaBody(p, first, last, d.width); break;
+        case SampleKind::VNeck: VNeckBody(p, first, last, d.width, 1, 6); break;
+        case SampleKind::WideVNeck: VNeckBody(p, first, last, d.width, 2, 24); break;
+        case SampleKind::YarnKnot: YarnKnotBody(p, first, last); break;
+        case SampleKind::Union: UnionBody(p, first, last, d.width); break;
+        case SampleKind::Repeat: RepeatBody(p, first, last); break;
+    }
+    p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
+}
+
+SampleProgram::SampleProgram() : savedFolder_(zt::ProgramFolder()), savedPause_(CCompile1::m_pfnPause) {
+    zt::SetProgramFolder(folder_.Path());
+    korvane::SetMainFramePresent(true);
+    CQUOR::ResetRunState();
+    CCompile1::m_pfnPause = [](int) {};
+}
+
+SampleProgram::~SampleProgram() {
+    CCompile1::m_pfnPause = savedPause_;
+    CCPL::m_hOutputWnd = nullptr;
+    korvane::SetMainFramePresent(false);
+    zt::SetProgramFolder(savedFolder_);
+}
+
+SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
+    SampleProgram program;
+    SavedMacros macros;
+    korvane::CKorvaneDoc doc;
+    BuildSample(doc, design);
+    doc.SetSavePath(folder + "/piece.sch");
+    korvane::RecordingHost host;
+    SampleCompile out;
+    out.compiled = korvane::RunCompile(doc, host, "piece",
+                                       [](const std::string&, std::string&) { return false; });
+    for (const auto& m : host.output.sent) {
+        if (m.msg == ZT_MSG_DAT_LINES) out.datLines = static_cast<int>(m.lParam);
+        if (m.msg == ZT_MSG_CON_LINES) out.conLines = static_cast<int>(m.lParam);
+        if (m.msg == ZT_MSG_STATUS) out.statuses.push_back(static_cast<int32_t>(m.wParam));
+    }
+    out.failures = host.RedTexts();
+    return out;
+}
+
+}  // namespace zt_test

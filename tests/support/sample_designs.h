@@ -1,0 +1,76 @@
+#pragma once
+// Test and benchmark helper: designs of every row kind back end 1 knows, made in code
+// from a seed, and their compile through the design program's compile driver. The
+// golden corpus and the compile benchmark share them, so both measure the same work.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win/message_box.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvane {
+class CKorvaneDoc;
+}
+
+namespace zt_test {
+
+enum class SampleKind {
+    Plain,          // front knitting, one carrier
+    Rib,            // front/back rows (links between them), transfers and racking
+    Jacquard,       // knit type 21 over the whole row, two colours on two carriers
+    SplitJacquard,  // knit type 21 with plain areas on their own carriers either side
+    Intarsia,       // knit type 81, one carrier per area
+    VNeck,          // knit type 91, each side in its own pass
+    WideVNeck,      // knit type 91 style 2, both sides in one pass
+    YarnKnot,       // plain rows with a yarn knot
+    Union,          // a user macro's lines in place of a row
+    Repeat,         // rows repeated through the economiser byte
+};
+
+struct SampleDesign {
+    SampleKind kind;
+    int width;       // needles
+    int rows;        // rows of the design, lead-in and lead-out included
+    int controller;  // controller type 0-5
+    bool camLock;    // machine kind 2 with a locked system, else kind 1
+    uint32_t seed;   // picks areas, codes and carriers within what the row kind accepts
+};
+
+// Fills a new canvas of doc with the design, its machine flags and tables. A union
+// design also writes its macro into the program's user-macro library.
+void BuildSample(korvane::CKorvaneDoc& doc, const SampleDesign& design);
+
+// The program's surroundings for a run of the design program's core: a fresh empty
+// program folder (every setting takes its default), a main frame, answered message
+// boxes and no pause after warnings. Everything is put back when it ends.
+class SampleProgram {
+public:
+    SampleProgram();
+    ~SampleProgram();
+    SampleProgram(const SampleProgram&) = delete;
+    SampleProgram& operator=(const SampleProgram&) = delete;
+
+private:
+    TempFolder folder_;
+    std::string savedFolder_;
+    zt::ScriptedMessageBoxes boxes_;
+    void (*savedPause_)(int) = nullptr;
+};
+
+struct SampleCompile {
+    bool compiled = false;
+    int datLines = -1;  // machine rows the compile reported
+    int conLines = -1;  // control lines the compile reported
+    std::vector<std::string> failures;  // the compile window's red lines
+    std::vector<int32_t> statuses;      // the compiler's status codes, in order
+};
+
+// Builds the design and compiles it as the compile command does, in a SampleProgram,
+// saving the project as folder/piece.sch: the machine files land beside it. The
+// user-macro library is as before afterwards.
+SampleCompile CompileSample(const SampleDesign& design, const std::string& folder);
+
+}  // namespace zt_test
