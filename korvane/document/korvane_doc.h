@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "korvane/document/document_params.h"
@@ -110,9 +111,14 @@ public:
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     const std::string& GetSavePath() const { return m_strSavePath; }
     void SetSavePath(std::string path) { m_strSavePath = std::move(path); }
-    // UTF-8 in memory.
-    const std::string& GetNote() const { return m_strNote; }
-    void SetNote(std::string note) { m_strNote = std::move(note); }
+    // The note as the project file stores it, GBK. Bytes that are not valid GBK are
+    // kept as they were read, so that saving writes them back unchanged.
+    const std::string& GetNoteBytes() const { return m_noteBytes; }
+    void SetNoteBytes(std::string bytes) { m_noteBytes = std::move(bytes); }
+    // The note as UTF-8 text for showing (bytes that are not GBK show as '?'), and set
+    // from text (characters GBK lacks become '?').
+    std::string GetNote() const;
+    void SetNote(std::string_view text);
 
     int32_t GetHideFlag() const { return m_nHideFlag; }
     void SetHideFlag(int32_t flag) { m_nHideFlag = flag; }
@@ -221,7 +227,7 @@ private:
     uint32_t m_dwMachineFlags = 0;
     CUndoRing m_undoRing;
     CUndoSnapshots m_undoSnapshots;
-    std::string m_strNote;
+    std::string m_noteBytes;
     uint32_t m_dwMode = kModeSkipHidden;
     std::array<uint8_t, 16> m_gauzeLock{};
     std::array<uint8_t, 16> m_gauzePair{};
