@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korvane/document/doc_change.h"
 #include "korvane/document/document_params.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
@@ -83,10 +84,10 @@ public:
     const uint8_t* GetOptData() const;
     size_t GetOptSize() const { return m_strip.size(); }
 
-    // Layer copy, commands 32822-32827: records the target plane for undo, pushes one
-    // step, marks the document modified and copies the whole source plane (padding
-    // included) over the target. False (nothing done) for another command or without a
-    // canvas. The GUI layer checks for the pattern view first and redraws afterwards.
+    // Layer copy, commands 32822-32827: one edit (DocEdit) of the target plane that
+    // copies the whole source plane (padding included) over it. False (nothing done) for
+    // another command or without a canvas. The GUI layer checks for the pattern view
+    // first.
     bool OnLayerCopy(uint32_t nID);
 
     // ---- New design ----
@@ -107,6 +108,8 @@ public:
     int GetMachineKind() const { return static_cast<int>((m_dwMachineFlags >> 24) & 0xF); }
 
     // ---- Document state ----
+    // The design's one modified flag; the window layer's document reads it. Edits set
+    // it through DocEdit; saving clears it.
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     const std::string& GetSavePath() const { return m_strSavePath; }
@@ -198,6 +201,13 @@ public:
     // The four parts as the undo steps see them (all null without a canvas).
     UndoGrids GetUndoGrids();
 
+    // ---- Listeners (the views) ----
+    // The document does not own them; a listener removes itself before it goes.
+    void AddListener(DocListener* listener) { m_listeners.Add(listener); }
+    void RemoveListener(DocListener* listener) { m_listeners.Remove(listener); }
+    // Tells every listener of a change (DocEdit, undo and redo do).
+    void NotifyChanged(const DocChange& change) const { m_listeners.Notify(change); }
+
 private:
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
@@ -235,6 +245,7 @@ private:
     std::array<uint8_t, 256> m_shoeDumu{};
     tagMultiKnit m_multiKnit{};
     bool m_bModified = false;
+    DocListeners m_listeners;
 };
 
 }  // namespace korvane
