@@ -59,7 +59,8 @@ void DocEdit::Commit(const DocRect& cells) {
 void DocEdit::Close(const DocChange& change) {
     if (!m_open) return;
     m_open = false;
-    m_doc.UndoRing().Push(m_parts);
+    // A step of no parts would make one Ctrl+Z do nothing.
+    if (m_parts != 0) m_doc.UndoRing().Push(m_parts);
     Changed(m_doc, change);
 }
 

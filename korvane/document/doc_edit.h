@@ -16,6 +16,8 @@ class CKorvaneDoc;
 // news. An edit neither committed nor cancelled is cancelled when it goes; after the
 // first Commit or Cancel the others do nothing.
 //
+// An edit of no parts changes only what undo does not cover (the parameter and carrier
+// tables): Commit marks and tells but pushes no step, and Cancel restores nothing.
 // Without a canvas there is nothing to edit: the edit takes no snapshot and Commit
 // does nothing.
 class DocEdit {

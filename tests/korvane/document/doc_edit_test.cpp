@@ -173,6 +173,19 @@ TEST(DocEdit, WithoutACanvasNothingHappens) {
     EXPECT_FALSE(OnUndo(doc));
 }
 
+TEST(DocEdit, AnEditOfTheTablesMarksButPushesNoStep) {
+    CKorvaneDoc doc;
+    Fill(doc);
+    Recorder views;
+    doc.AddListener(&views);
+    DocEdit edit(doc, 0);
+    doc.GauzeStartSides()[0] = 1;
+    edit.Commit();
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.UndoRing().CanUndo());
+    EXPECT_EQ(views.changes, std::vector<DocChange>{DocChange{}});
+}
+
 // Listeners belong to the document object: a design read into a new document and moved
 // over the open one keeps the open one's views.
 TEST(DocEdit, ListenersStayWithTheObjectAcrossMoves) {
