@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
@@ -23,12 +24,10 @@ bool CKorvaneDoc::OnLayerCopy(uint32_t nID) {
     if (!HasCanvas()) return false;
     for (const LayerCopy& copy : kLayerCopies) {
         if (copy.nID != nID) continue;
-        const uint8_t flags = UndoFlagOf(copy.target);
-        RecordUndoStep(m_undoRing, m_undoSnapshots, flags, GetUndoGrids());
-        m_undoRing.Push(flags);
-        SetModifiedFlag();
+        DocEdit edit(*this, UndoFlagOf(copy.target));
         std::memcpy(m_planes[copy.target].data(), m_planes[copy.source].data(),
                     m_planes[copy.target].size());
+        edit.Commit();
         return true;
     }
     return false;

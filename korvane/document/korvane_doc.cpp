@@ -1,5 +1,6 @@
 #include "korvane/document/korvane_doc.h"
 
+#include "korvane/document/note_text.h"
 #include "ulmo/model/row_stride.h"
 
 namespace korvane {
@@ -62,6 +63,10 @@ void CKorvaneDoc::SetBackJqdSize(uint8_t width, uint8_t height) {
     m_bBackJqdWidth = width;
     m_bBackJqdHeight = height;
 }
+
+std::string CKorvaneDoc::GetNote() const { return NoteTextFromBytes(m_noteBytes); }
+
+void CKorvaneDoc::SetNote(std::string_view text) { m_noteBytes = NoteBytesFromText(text); }
 
 UndoGrids CKorvaneDoc::GetUndoGrids() {
     UndoGrids grids{};

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "korvane/document/doc_change.h"
 #include "korvane/document/document_params.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
@@ -82,10 +84,10 @@ public:
     const uint8_t* GetOptData() const;
     size_t GetOptSize() const { return m_strip.size(); }
 
-    // Layer copy, commands 32822-32827: records the target plane for undo, pushes one
-    // step, marks the document modified and copies the whole source plane (padding
-    // included) over the target. False (nothing done) for another command or without a
-    // canvas. The GUI layer checks for the pattern view first and redraws afterwards.
+    // Layer copy, commands 32822-32827: one edit (DocEdit) of the target plane that
+    // copies the whole source plane (padding included) over it. False (nothing done) for
+    // another command or without a canvas. The GUI layer checks for the pattern view
+    // first.
     bool OnLayerCopy(uint32_t nID);
 
     // ---- New design ----
@@ -106,13 +108,20 @@ public:
     int GetMachineKind() const { return static_cast<int>((m_dwMachineFlags >> 24) & 0xF); }
 
     // ---- Document state ----
+    // The design's one modified flag; the window layer's document reads it. Edits set
+    // it through DocEdit; saving clears it.
     bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     const std::string& GetSavePath() const { return m_strSavePath; }
     void SetSavePath(std::string path) { m_strSavePath = std::move(path); }
-    // UTF-8 in memory.
-    const std::string& GetNote() const { return m_strNote; }
-    void SetNote(std::string note) { m_strNote = std::move(note); }
+    // The note as the project file stores it, GBK. Bytes that are not valid GBK are
+    // kept as they were read, so that saving writes them back unchanged.
+    const std::string& GetNoteBytes() const { return m_noteBytes; }
+    void SetNoteBytes(std::string bytes) { m_noteBytes = std::move(bytes); }
+    // The note as UTF-8 text for showing (bytes that are not GBK show as '?'), and set
+    // from text (characters GBK lacks become '?').
+    std::string GetNote() const;
+    void SetNote(std::string_view text);
 
     int32_t GetHideFlag() const { return m_nHideFlag; }
     void SetHideFlag(int32_t flag) { m_nHideFlag = flag; }
@@ -192,6 +201,13 @@ public:
     // The four parts as the undo steps see them (all null without a canvas).
     UndoGrids GetUndoGrids();
 
+    // ---- Listeners (the views) ----
+    // The document does not own them; a listener removes itself before it goes.
+    void AddListener(DocListener* listener) { m_listeners.Add(listener); }
+    void RemoveListener(DocListener* listener) { m_listeners.Remove(listener); }
+    // Tells every listener of a change (DocEdit, undo and redo do).
+    void NotifyChanged(const DocChange& change) const { m_listeners.Notify(change); }
+
 private:
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
@@ -221,7 +237,7 @@ private:
     uint32_t m_dwMachineFlags = 0;
     CUndoRing m_undoRing;
     CUndoSnapshots m_undoSnapshots;
-    std::string m_strNote;
+    std::string m_noteBytes;
     uint32_t m_dwMode = kModeSkipHidden;
     std::array<uint8_t, 16> m_gauzeLock{};
     std::array<uint8_t, 16> m_gauzePair{};
@@ -229,6 +245,7 @@ private:
     std::array<uint8_t, 256> m_shoeDumu{};
     tagMultiKnit m_multiKnit{};
     bool m_bModified = false;
+    DocListeners m_listeners;
 };
 
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "korvane/compile/merge_stitch.h"
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
@@ -15,11 +16,12 @@ bool OnExpandMergeStitch(CKorvaneDoc& doc) {
     const int found = CheckMergeStitch(planes, width, doc.GetOptData(), kStripStride, height);
     if (found < 0) ShowMergeCheckFailure(found);
     if (found != 1) return false;
-    RecordUndoStep(doc.UndoRing(), doc.UndoSnapshots(), kUndoFlagAll, doc.GetUndoGrids());
-    // A failed expansion changes nothing, so the step is not pushed.
-    if (ExpandMergeStitch(planes, width, doc.GetOptData(), kStripStride, height) != 0) return false;
-    doc.UndoRing().Push(kUndoFlagAll);
-    doc.SetModifiedFlag();
+    DocEdit edit(doc, kUndoFlagAll);
+    if (ExpandMergeStitch(planes, width, doc.GetOptData(), kStripStride, height) != 0) {
+        edit.Cancel();
+        return false;
+    }
+    edit.Commit();
     return true;
 }
 

@@ -6,9 +6,9 @@ class CKorvaneDoc;
 
 // Command 32952 "并针展开(&C)" on the document's own planes and function strip, so that
 // the designer sees the expanded rows: a check failure shows its message; with merge
-// rows present it records one undo step of the three planes and the strip, expands and
-// marks the document modified. True when the document changed (the caller redraws all
-// views); the caller runs it only when the pattern and strip views exist.
+// rows present it expands them as one edit (DocEdit) of the three planes and the strip.
+// True when the document changed; the caller runs it only when the pattern and strip
+// views exist.
 bool OnExpandMergeStitch(CKorvaneDoc& doc);
 
 }  // namespace korvane

@@ -52,7 +52,7 @@ void ApplySchTables(CKorvaneDoc& doc, const SchProject& sch) {
         doc.SetBackJqdSize(sch.tflwWidth, sch.tflwHeight);
         doc.BackJqd() = sch.tflwCells;
     }
-    doc.SetNote(sch.note);
+    doc.SetNoteBytes(sch.note);
     doc.GauzePairTable() = sch.gauzePairs;
     doc.GauzeLockTable() = sch.gauzeLocks;
 }

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "platform/win/byte_order.h"
-#include "platform/win/gbk.h"
 
 namespace korvane {
 namespace {
@@ -28,53 +26,6 @@ constexpr size_t kMultiKnit = 22;
 // Option word bits named by header byte 7, bit i of the byte holding kFlagBits[i].
 constexpr int kFlagBits[8] = {16, 17, 18, 19, 21, 22, 23, 8};
 constexpr int kRdfBit = 20;
-
-// One character for anything the other encoding cannot hold, so that a note with a
-// stray character is kept rather than refused.
-constexpr char kReplacement = '?';
-
-std::string GbkNoteToUtf8(std::string_view gbk) {
-    if (std::optional<std::string> whole = zt::GbkToUtf8(gbk)) return *whole;
-    std::string out;
-    for (size_t i = 0; i < gbk.size();) {
-        const auto lead = static_cast<uint8_t>(gbk[i]);
-        if (lead < 0x80) {
-            out += gbk[i++];
-            continue;
-        }
-        std::optional<std::string> pair;
-        if (i + 1 < gbk.size()) pair = zt::GbkToUtf8(gbk.substr(i, 2));
-        if (pair) {
-            out += *pair;
-            i += 2;
-        } else {
-            out += kReplacement;
-            ++i;
-        }
-    }
-    return out;
-}
-
-// Length of the UTF-8 sequence a lead byte starts; 1 for a byte that starts none.
-size_t Utf8SequenceLength(uint8_t lead) {
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC2) return 2;
-    return 1;
-}
-
-std::string Utf8NoteToGbk(std::string_view utf8) {
-    if (std::optional<std::string> whole = zt::Utf8ToGbk(utf8)) return *whole;
-    std::string out;
-    for (size_t i = 0; i < utf8.size();) {
-        const size_t n = std::min(Utf8SequenceLength(static_cast<uint8_t>(utf8[i])),
-                                  utf8.size() - i);
-        const std::optional<std::string> one = zt::Utf8ToGbk(utf8.substr(i, n));
-        out += one ? *one : std::string(1, kReplacement);
-        i += n;
-    }
-    return out;
-}
 
 // The longest prefix of GBK text of at most limit bytes that ends on a character
 // boundary (a byte of 0x81 or above leads a two-byte character).
@@ -160,10 +111,10 @@ std::vector<uint8_t> EncodeSchFile(const SchProject& project) {
         Append(out, table.data(), cells);
     }
 
-    std::string gbk = Utf8NoteToGbk(project.note);
-    // A zero inside the text would end it for the reader anyway.
-    gbk = gbk.substr(0, gbk.find('\0'));
-    gbk.resize(GbkPrefixLength(gbk, kSchNoteBuffer - 1));
+    // A zero inside the text would end it for the reader anyway. A note that fits the
+    // reader's buffer is written as it is, even bytes that are not GBK.
+    std::string gbk = project.note.substr(0, project.note.find('\0'));
+    if (gbk.size() > kSchNoteBuffer - 1) gbk.resize(GbkPrefixLength(gbk, kSchNoteBuffer - 1));
     if (gbk.empty()) {
         AppendU16(out, 0);
     } else {
@@ -223,8 +174,7 @@ SchReadStatus DecodeSchFile(std::span<const uint8_t> bytes, SchProject& project)
         if (!reader.Ok()) return SchReadStatus::ShortTables;
         const size_t kept = std::min(text.size(), kSchNoteBuffer - 1);
         std::string_view gbk(reinterpret_cast<const char*>(text.data()), kept);
-        gbk = gbk.substr(0, gbk.find('\0'));
-        project.note = GbkNoteToUtf8(gbk);
+        project.note = std::string(gbk.substr(0, gbk.find('\0')));
     }
 
     if (project.version == kSchVersion) {

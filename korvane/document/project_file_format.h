@@ -11,7 +11,7 @@
 #include "korvane/document/korvane_doc.h"
 
 // The .sch project file as bytes: a 100-byte header, the carrier start sides, the
-// back-jacquard table, the note (GBK on disk, UTF-8 here) and, from version 5 on, the
+// back-jacquard table, the note (GBK bytes, kept as they are) and, from version 5 on, the
 // carrier pair and lock tables. Little-endian throughout.
 namespace korvane {
 
@@ -41,7 +41,7 @@ struct SchProject {
     uint8_t tflwWidth = 0;
     uint8_t tflwHeight = 0;
     std::vector<uint8_t> tflwCells;  // tflwWidth × tflwHeight, empty when that is 0
-    std::string note;                // UTF-8
+    std::string note;                // the stored bytes, GBK (note_text.h)
     std::array<uint8_t, 16> gauzePairs{};
     std::array<uint8_t, 16> gauzeLocks{};
 };
@@ -52,8 +52,8 @@ void SetSchOptionBytes(SchProject& project, uint32_t optionWord);
 // width); bits the header does not name keep their value from base.
 uint32_t OptionWordFromSch(uint32_t base, const SchProject& project);
 
-// The whole file. The note is stored in GBK (characters GBK lacks become '?'), cut at
-// a character boundary so that it fits the reader's buffer.
+// The whole file. The note's bytes are written up to a zero; a note longer than the
+// reader's buffer is cut at a GBK character boundary to fit it.
 std::vector<uint8_t> EncodeSchFile(const SchProject& project);
 
 enum class SchReadStatus {

@@ -33,7 +33,7 @@ SchProject MakeSchProject(const CKorvaneDoc& doc) {
     sch.tflwWidth = doc.GetBackJqdWidth();
     sch.tflwHeight = doc.GetBackJqdHeight();
     sch.tflwCells = doc.GetBackJqd();
-    sch.note = doc.GetNote();
+    sch.note = doc.GetNoteBytes();
     sch.gauzePairs = doc.GauzePairTable();
     sch.gauzeLocks = doc.GauzeLockTable();
     return sch;

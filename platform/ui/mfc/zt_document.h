@@ -33,8 +33,10 @@ public:
     const std::string& GetTitle() const { return title_; }
     virtual void SetTitle(const std::string& title);
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+    // The modified flag. A program whose document core keeps the flag overrides both,
+    // so that the core's flag is the only one; the flag here serves the others.
+    virtual bool IsModified() const { return modified_; }
+    virtual void SetModifiedFlag(bool modified = true) { modified_ = modified; }
 
     // The views in creation order; a view adds itself when it is created and
     // removes itself when destroyed.

@@ -91,7 +91,7 @@ TEST(SchFormat, TablesAndNoteInTheirPlaces) {
     p.tflwWidth = 3;
     p.tflwHeight = 2;
     p.tflwCells = {1, 0, 1, 0, 1, 1};
-    p.note = "花样";
+    p.note = "\xBB\xA8\xD1\xF9";  // "花样" in GBK
     for (int c = 0; c < 16; ++c) {
         p.gauzePairs[c] = static_cast<uint8_t>(16 - c);
         p.gauzeLocks[c] = static_cast<uint8_t>(c % 3);
@@ -115,7 +115,7 @@ TEST(SchFormat, TablesAndNoteInTheirPlaces) {
     EXPECT_EQ(read.tflwWidth, 3);
     EXPECT_EQ(read.tflwHeight, 2);
     EXPECT_EQ(read.tflwCells, p.tflwCells);
-    EXPECT_EQ(read.note, "花样");
+    EXPECT_EQ(read.note, p.note);
     EXPECT_EQ(read.gauzePairs, p.gauzePairs);
     EXPECT_EQ(read.gauzeLocks, p.gauzeLocks);
     EXPECT_EQ(read.multiKnit.bPieces, 3);
@@ -156,23 +156,36 @@ TEST(SchFormat, LongNoteKeepsTheBufferAndTheTablesAfterIt) {
 
 TEST(SchFormat, WrittenNoteFitsTheReadersBuffer) {
     SchProject p = PlainProject();
-    // 600 two-byte characters: 1200 GBK bytes; cut at a character boundary below 1024.
+    // 600 two-byte characters "花": 1200 bytes; cut at a character boundary below 1024.
     std::string note;
-    for (int i = 0; i < 600; ++i) note += "花";
+    for (int i = 0; i < 600; ++i) note += "\xBB\xA8";
     p.note = note;
     const Bytes b = korvane::EncodeSchFile(p);
     EXPECT_EQ(zt::GetI16LE(&b[118]), 1023);  // 511 characters and the zero
     EXPECT_EQ(b[118 + 2 + 1022], 0);
     SchProject read;
     ASSERT_EQ(korvane::DecodeSchFile(b, read), SchReadStatus::Ok);
-    std::string expected;
-    for (int i = 0; i < 511; ++i) expected += "花";
-    EXPECT_EQ(read.note, expected);
+    EXPECT_EQ(read.note, note.substr(0, 1022));
+}
 
-    // Characters GBK lacks become '?' rather than losing the note.
-    p.note = "a😀b";
-    ASSERT_EQ(korvane::DecodeSchFile(korvane::EncodeSchFile(p), read), SchReadStatus::Ok);
-    EXPECT_EQ(read.note, "a?b");
+TEST(SchFormat, NoteBytesThatAreNotGbkTravelUnchanged) {
+    const std::string notes[] = {
+        "\xFF",                                  // a byte GBK never uses
+        "a\x81",                                 // a lead byte with nothing after it
+        "\x81 \xBB\xA8",                         // a lead byte before a space, then "花"
+        "\xBB",                                  // a lone lead byte
+        std::string(1022, 'a') + "\xD1",         // the buffer full, ending in a lead byte
+    };
+    for (const std::string& note : notes) {
+        SchProject p = PlainProject();
+        p.note = note;
+        const Bytes b = korvane::EncodeSchFile(p);
+        ASSERT_EQ(zt::GetI16LE(&b[118]), static_cast<int16_t>(note.size() + 1));
+        EXPECT_EQ(std::string(b.begin() + 120, b.begin() + 120 + note.size()), note);
+        SchProject read;
+        ASSERT_EQ(korvane::DecodeSchFile(b, read), SchReadStatus::Ok);
+        EXPECT_EQ(read.note, note);
+    }
 }
 
 TEST(SchFormat, BadHeadersAndShortTables) {

@@ -213,6 +213,29 @@ TEST_F(ProjectFile, VersionOneProjectMovesThreeStripColumns) {
     EXPECT_EQ(opened.GauzeLockTable(), (std::array<uint8_t, 16>{}));
 }
 
+TEST_F(ProjectFile, NoteBytesThatAreNotGbkAreSavedAsTheyWereRead) {
+    CKorvaneDoc doc = MakeDesign(0, 4, 3);
+    doc.SetNote("x");
+    ASSERT_EQ(korvane::WriteSchFile(doc, Base()), 1);
+    // Put a note of a sound character, 0xFF, a byte and a lone lead byte in place of "x".
+    Bytes sch = Read(Base() + ".sch");
+    const std::string note = "\xBB\xA8\xFFz\x81";
+    const Bytes stored = {2, 0, 'x'};  // length (the character and its zero), "x"
+    const auto at = std::search(sch.begin() + 100, sch.end(), stored.begin(), stored.end());
+    ASSERT_NE(at, sch.end());
+    const size_t n = static_cast<size_t>(at - sch.begin());
+    sch[n] = static_cast<uint8_t>(note.size() + 1);
+    sch.erase(sch.begin() + n + 2);
+    sch.insert(sch.begin() + n + 2, note.begin(), note.end());
+    Write(Base() + ".sch", sch);
+
+    CKorvaneDoc opened;
+    ASSERT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));
+    EXPECT_EQ(opened.GetNote(), "花?z?");
+    ASSERT_TRUE(korvane::OnFileSave(opened, "d", nullptr));
+    EXPECT_EQ(Read(Base() + ".sch"), sch);
+}
+
 TEST_F(ProjectFile, CompanionFilesAloneOpenADesign) {
     ASSERT_TRUE(zt::WritePrivateProfileString("Compile", "Tovarn", "4", Ini()));
     CKorvaneDoc saved = MakeDesign(2);  // .INA family, strip in .OPT

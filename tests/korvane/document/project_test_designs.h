@@ -73,7 +73,7 @@ inline Bytes DocState(const korvane::CKorvaneDoc& doc) {
     if (doc.GetOptData()) add(doc.GetOptData(), doc.GetOptSize());
     const uint32_t flags = doc.GetMachineFlags();
     add(&flags, sizeof flags);
-    add(doc.GetNote().data(), doc.GetNote().size());
+    add(doc.GetNoteBytes().data(), doc.GetNoteBytes().size());
     add(doc.GetSavePath().data(), doc.GetSavePath().size());
     add(doc.GauzeStartSides().data(), 16);
     add(doc.GauzePairTable().data(), 16);

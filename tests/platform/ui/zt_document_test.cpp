@@ -45,6 +45,19 @@ protected:
     }
 };
 
+// A document whose flag lives in a GUI-free core it holds, as the programs' documents
+// keep theirs.
+struct Core {
+    bool modified = false;
+};
+
+class CoreDoc : public TestDoc {
+public:
+    Core core;
+    bool IsModified() const override { return core.modified; }
+    void SetModifiedFlag(bool modified = true) override { core.modified = modified; }
+};
+
 // A view that records the updates it is given.
 class RecordingView : public ZtView {
 public:
@@ -252,6 +265,26 @@ TEST(ZtDocumentTest, SingleDocumentIsReusedAndKeptWhenTheUserCancels) {
     EXPECT_FALSE(single.OpenDocumentFile("/d/bad.dat"));
     EXPECT_EQ(doc.GetTitle(), "无标题");
     EXPECT_EQ(doc.GetPathName(), "");
+}
+
+TEST(ZtDocumentTest, TheCoresModifiedFlagIsTheOneTheFrameworkReadsAndClears) {
+    zt::ScriptedMessageBoxes boxes;
+    CoreDoc doc;
+    zt::ui::ZtSingleDoc single(doc, "无标题");
+    ASSERT_TRUE(single.OpenDocumentFile("/d/x.dat"));
+    // An edit of the core marks it; the framework asks to save.
+    doc.core.modified = true;
+    EXPECT_TRUE(doc.IsModified());
+    boxes.Answer(zt::IDYES);
+    EXPECT_TRUE(doc.SaveModified());
+    EXPECT_EQ(doc.saves, 1);
+    EXPECT_FALSE(doc.core.modified);
+    // A new document starts unmodified in the core.
+    doc.core.modified = true;
+    boxes.Answer(zt::IDNO);
+    EXPECT_TRUE(single.NewDocument());
+    EXPECT_FALSE(doc.core.modified);
+    EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
 }  // namespace
