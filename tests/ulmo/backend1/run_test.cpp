@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
@@ -225,6 +226,37 @@ TEST_F(Backend1Run, WideJacquardKindsAreRefusedOnControllerTypes1To4) {
     EXPECT_EQ(Run(), 0u);
     const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_PROGRESS, ZT_ST_STOPPED};
     EXPECT_EQ(Statuses(), expected);
+}
+
+// A row of a user-macro colour that no macro defines would make no machine row: the
+// compile stops at that row and writes no file, whether it is one row or every row.
+TEST_F(Backend1Run, AnUndefinedMacroColourStopsAtItsRowAndWritesNothing) {
+    constexpr uint8_t kUndefinedMacroColour = 165;
+    for (const bool everyRow : {true, false}) {
+        recorder.sent.clear();
+        PlainDesign(2);
+        pattern.Row(0, 1)[0] = kUndefinedMacroColour;
+        if (everyRow) pattern.Row(0, 0)[0] = kUndefinedMacroColour;
+        EXPECT_EQ(Run(), 0u) << everyRow;
+        const auto messages = Messages();
+        ASSERT_GE(messages.size(), 2u) << everyRow;
+        EXPECT_EQ(messages[messages.size() - 2],
+                  std::make_pair(ZT_ST_CODE_UNDEFINED, everyRow ? 1 : 2)) << everyRow;
+        EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0)) << everyRow;
+        for (const char* ext : {".dat", ".con", ".dst"}) EXPECT_FALSE(Exists(ext)) << ext;
+    }
+}
+
+// Rows that knit nothing make no machine row; a program without one is refused rather
+// than written empty and reported as passed.
+TEST_F(Backend1Run, ACompileOfNoMachineRowIsNoSuccess) {
+    PlainDesign(2);
+    for (int r = 0; r < 2; ++r) pattern.SetRow(0, r, std::vector<uint8_t>(pattern.Width(), 0));
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_PROGRESS, ZT_ST_PROGRESS,
+                                           ZT_ST_WRITE_DAT_FAILED, ZT_ST_STOPPED};
+    EXPECT_EQ(Statuses(), expected);
+    for (const char* ext : {".dat", ".con", ".dst"}) EXPECT_FALSE(Exists(ext)) << ext;
 }
 
 TEST_F(Backend1Run, ATriangleErrorNamesSourceRowAndNeedle) {
