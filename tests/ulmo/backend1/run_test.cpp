@@ -12,6 +12,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
 
 namespace zt_test {
@@ -68,7 +69,7 @@ protected:
 TEST_F(Backend1Run, WithoutOutputWindowNothingIsDone) {
     PlainDesign(2);
     pattern.OptRow(0)[ZT_OPT::kGauzeDrt] = 7;
-    CCPL::m_hOutputWnd = nullptr;
+    CCompileSession quiet(nullptr);
     EXPECT_EQ(Run(), 0u);
     EXPECT_FALSE(Exists(".dat"));
     EXPECT_FALSE(Exists(".con"));
@@ -321,7 +322,6 @@ TEST_F(Backend1Run, CquorRunsBackEnd1AndPreviewsDirections) {
     EXPECT_EQ(pattern.OptRow(0)[ZT_OPT::kGauzeDrt], 0);
 
     ASSERT_EQ(quor.Create(1), 1);
-    quor.SetOutputWnd(&recorder);
     quor.SetWidth(20);
     quor.SetHeight(2);
     quor.SetSysCams(1);
