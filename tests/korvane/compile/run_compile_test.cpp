@@ -217,6 +217,24 @@ TEST(CompileChecks, EveryMachineParameterHasItsLimit) {
     }
 }
 
+// Table texts are filled in, never used as a printf format: only the first two "%d"
+// take the numbers, any other '%' stays text.
+TEST(FormatLine, FillsOnlyTheTwoNumberMarkers) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"第%d行, 第%d列", "第12行, 第-3列"},
+        {"编织形式错误: 第%d行", "编织形式错误: 第12行"},
+        {"%s%n%x 100%", "%s%n%x 100%"},
+        {"%d%d%d", "12-3%d"},
+        {"%%d", "%12"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatLine(c.pattern, 12, -3), c.expected) << c.pattern;
+}
+
 class CompileChecksOnDesign : public RunCompileTest {
 protected:
     bool Check(CompileMachine& m) {
