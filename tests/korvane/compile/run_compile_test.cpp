@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -130,16 +131,22 @@ TEST_F(RunCompileTest, ATwoSystemDesignWithoutCamLockReportsItsStop) {
     EXPECT_FALSE(fs::exists(project / "piece.con"));
 }
 
-// The host of a finished compile may be gone: a later compile reports to its own host
-// only, also when it stops before its back end runs.
+// The host of a finished compile may be gone (the dialog dies with its document): a
+// later compile reports to its own host only, also when it stops before its back end
+// runs.
 TEST_F(RunCompileTest, ALaterCompileNeverReportsToAnEarlierHost) {
-    RecordingHost first;
-    ASSERT_TRUE(Run(first));
-    const size_t firstMessages = first.output.sent.size();
+    auto first = std::make_unique<RecordingHost>();
+    ASSERT_TRUE(Run(*first));
+    const size_t firstMessages = first->output.sent.size();
     doc.SetMachineFlags(kKind2);
     EXPECT_FALSE(Run());
-    EXPECT_EQ(first.output.sent.size(), firstMessages);
+    EXPECT_EQ(first->output.sent.size(), firstMessages);
     EXPECT_EQ(Statuses(host), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+
+    first.reset();
+    RecordingHost third;
+    EXPECT_FALSE(Run(third));
+    EXPECT_EQ(Statuses(third), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
 }
 
 // A user-macro colour that no macro defines is refused at its row, and nothing is
