@@ -95,7 +95,6 @@ int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& bas
     quor.Create(m.kind);
     SetParamTables(quor, doc);
     quor.SetMacroModule(&modules);
-    quor.SetOutputWnd(host.OutputWindow());
     quor.SetHeight(m.endRow);
 
     const int out1 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum1", 10, ini);

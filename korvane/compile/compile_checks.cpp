@@ -1,6 +1,7 @@
 #include "korvane/compile/compile_checks.h"
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "korvane/compile/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
@@ -113,9 +114,20 @@ const ActStepTable& DesignActStep(bool rdf) {
     return rdf ? RdfActStepTable() : StandardActStepTable();
 }
 
-std::string FormatLine(const char* format, int a, int b) {
-    char text[256];
-    std::snprintf(text, sizeof(text), format, a, b);
+std::string FormatLine(std::string_view pattern, int a, int b) {
+    // The texts come from tables, so they are never handed to printf as its format.
+    static constexpr std::string_view kMarker = "%d";
+    const int values[2] = {a, b};
+    std::string text;
+    int next = 0;
+    for (size_t at = 0; at < pattern.size();) {
+        if (next < 2 && pattern.substr(at, kMarker.size()) == kMarker) {
+            text += std::to_string(values[next++]);
+            at += kMarker.size();
+        } else {
+            text += pattern[at++];
+        }
+    }
     return text;
 }
 

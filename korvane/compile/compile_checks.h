@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "korvane/compile/act_step_tables.h"
 #include "korvane/compile/compile_host.h"
@@ -27,8 +28,9 @@ struct CompileMachine {
 // The action-step table of the RDF switch.
 const ActStepTable& DesignActStep(bool rdf);
 
-// printf-style text of one line of the information window.
-std::string FormatLine(const char* format, int a, int b = 0);
+// A line of the information window from a text with up to two "%d" markers: the
+// first becomes a, the second b; every other character, '%' included, stays as it is.
+std::string FormatLine(std::string_view pattern, int a, int b = 0);
 
 // The checks of the expanded design before it is compiled, in their order; every
 // failure is one red line of the host's information window and the result false.

@@ -6,6 +6,7 @@
 #include "korvane/document/small_pics.h"
 #include "korvane/document/user_macros.h"
 #include "ulmo/model/ccheck.h"
+#include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
 
 namespace korvane {
@@ -19,6 +20,9 @@ constexpr int kSystem2CarrierColumn = 61;
 int MakeGauzeInfo(const CKorvaneDoc& doc, uint8_t** planes, int width, uint8_t* rows,
                   int rowLength, int n, tagGAUZEINFO* plans) {
     if (!HasMainFrame()) return kGauzePreviewNoMainFrame;
+    // Its own run state and no status window; a preview inside a compile gives the
+    // compile's targets back when it ends.
+    CCompileSession session(nullptr);
     ActStepTable& actStep = StandardActStepTable();
     SetActStepRecords(actStep);
     if (n < 1) return kGauzePreviewNoRows;

@@ -20,6 +20,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
 
 namespace korvane {
@@ -96,6 +97,9 @@ struct SavedDesign {
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
                 const SavePathAsk& ask) {
     host.Hide();
+    // The library reports to the host and reads the source copies only while this
+    // compile runs.
+    CCompileSession session(host.OutputWindow());
     OnFileSave(doc, title, ask);
     if (doc.GetSavePath().empty() || !doc.HasCanvas()) return false;
 
@@ -127,7 +131,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
 
     SavedDesign saved(doc, rows);
     std::vector<tagSMALLPIC> modules = definitions;
-    CQUOR::SetSourceData(saved.planes[0].data(), saved.rows.data());
+    session.SetSourceData(saved.planes[0].data(), saved.rows.data());
     CCheck::ModifySurface(planes, width, height, rows, kRowBytes);
 
     bool go = true;
@@ -177,8 +181,6 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kGauzeDrt] =
             saved.rows[static_cast<size_t>(r) * kRowBytes + ZT_OPT::kGauzeDrt];
     }
-    // The library must not keep pointers to the copies that are freed now.
-    CQUOR::SetSourceData(nullptr, nullptr);
     return compiled;
 }
 

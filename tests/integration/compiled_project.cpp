@@ -8,10 +8,8 @@
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
-#include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
-#include "ulmo/quor/quor.h"
 
 namespace zt_test {
 
@@ -23,7 +21,6 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     const std::string savedProgram = zt::ProgramFolder();
     zt::SetProgramFolder(program.Path());
     SetMainFramePresent(true);
-    CQUOR::ResetRunState();
     zt::ScriptedMessageBoxes boxes;
 
     CKorvaneDoc doc;
@@ -50,7 +47,6 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     project.width = kWidth;
     project.rows = kRows;
 
-    CCPL::m_hOutputWnd = nullptr;
     SetMainFramePresent(false);
     zt::SetProgramFolder(savedProgram);
 }

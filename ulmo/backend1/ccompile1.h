@@ -28,7 +28,9 @@ public:
     tagUlmoRetMask Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath) override;
 
-    // The two walks: 1 when their files were written, 0 after a failure status.
+    // The two walks: 1 when their files were written, 0 after a failure status. A
+    // needle-row walk that makes no machine row writes nothing and fails with
+    // ZT_ST_WRITE_DAT_FAILED.
     int MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                     const std::string& path);
     int MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
@@ -112,7 +114,8 @@ public:
     int ProcessZTVCllrCon2(uint8_t* opt, int optWidth, int rows, uint8_t** planeRows,
                            uint8_t* stepRow, int16_t row, int16_t width0);
 
-    // A row holding user-macro colours, compiled line by line of its macro.
+    // A row holding user-macro colours, compiled line by line of its macro; a row
+    // whose macro defines none of its colours fails with ZT_ST_CODE_UNDEFINED.
     int MakeUnionDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                          int row);
     int MakeUnionConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,

@@ -64,7 +64,8 @@ int LinePass(CCompile1& e, bool con, uint8_t* opt, int optWidth, int rows, uint8
 
 // Expands the row into the lines of its user macro and compiles each line as a row of
 // its own, with the row's knit type. From the second line on only the macro colours
-// knit: the row's plain stitches belong to its first line.
+// knit: the row's plain stitches belong to its first line. A row whose macro defines
+// no line for its colours is refused (ZT_ST_CODE_UNDEFINED).
 int UnionRow(CCompile1& e, bool con, uint8_t** planes, uint8_t* opt, int width, int optWidth,
              int rows, int16_t row) {
     const int n = e.m_nWidth;
@@ -93,6 +94,12 @@ int UnionRow(CCompile1& e, bool con, uint8_t** planes, uint8_t* opt, int width, 
 
     std::copy_n(design0, n, line[0].begin());
     e.m_nMacroLine = e.GetNxtLineColor(line[0].data(), n, macro);
+    // Without a defined line the row would make no machine row at all, and its plain
+    // stitches would be lost with its colours.
+    if (e.m_nMacroLine >= kNoLine) {
+        CCPL::SendStatus(ZT_ST_CODE_UNDEFINED, CCompile1::SrcRow(opt, optWidth, row));
+        return 0;
+    }
     std::copy_n(design1, n, line[1].begin());
     const bool hasNext = row + 1 < e.m_nHeight;
     if (hasNext) {

@@ -240,6 +240,11 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
         }
     }
     if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
+    // A program of no machine row is no program: the machine and the readers refuse it.
+    if (m_nDatCount <= 0) {
+        SendStatus(ZT_ST_WRITE_DAT_FAILED, 0);
+        return 0;
+    }
 
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
     if (const int code = WriteDatFile(path)) {

@@ -20,8 +20,8 @@ class CQUOR {
 public:
     // The object
     // One CQUOR drives one compile: Create makes the compile object, the instance
-    // setters fill it, Execute runs it. Every instance setter does nothing while there
-    // is no compile object. Not copyable: it owns the compile object.
+    // setters fill it, Execute runs it. Every instance setter but SetOutputWnd does
+    // nothing while there is no compile object. Not copyable: it owns the compile object.
     CQUOR();
     virtual ~CQUOR();
     CQUOR(const CQUOR&) = delete;
@@ -49,7 +49,10 @@ public:
     void SetGauzeDrt(const uint8_t* sides);
     void SetGauzePos(const int16_t* positions);
     void SetGauzeBackupPos(int16_t first, int16_t second);
-    // The static CCPL::m_hOutputWnd, but only once there is a compile object.
+    // The static CCPL::m_hOutputWnd once Create has run, whether or not it made a
+    // compile object: a compile that cannot run must still report its stop. Before
+    // Create it does nothing. Drivers use CCompileSession, which also takes the
+    // window back when the compile ends.
     void SetOutputWnd(zt::MessageTarget* target);
     // Copies the 32 x 32 yarn records (CCPL::kYarnTableBytes); a null table changes
     // nothing.
@@ -185,4 +188,7 @@ public:
 protected:
     // The compile object; null until Create makes one.
     std::unique_ptr<CCompile> m_pCompile;
+
+private:
+    bool m_bCreated = false;  // Create has run
 };

@@ -12,6 +12,7 @@ CQUOR::~CQUOR() = default;
 // any other type. Back end 2 is not part of the library yet, so those types get no
 // compile object and their Execute stops at once.
 int CQUOR::Create(int type) {
+    m_bCreated = true;
     if (type == 1) {
         m_pCompile = std::make_unique<CCompile1>();
         return 1;

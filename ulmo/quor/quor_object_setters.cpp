@@ -27,7 +27,7 @@ void CQUOR::SetGauzeBackupPos(int16_t first, int16_t second) {
 }
 
 void CQUOR::SetOutputWnd(zt::MessageTarget* target) {
-    if (m_pCompile) CCPL::m_hOutputWnd = target;
+    if (m_pCompile || m_bCreated) CCPL::m_hOutputWnd = target;
 }
 
 void CQUOR::SetYarnData(const uint8_t* table) {

@@ -35,7 +35,6 @@ public:
         std::memcpy(savedActStep_, CCPL::m_bActStep, sizeof savedActStep_);
         std::memcpy(savedPairs_, CCPL::m_nGauzePair, sizeof savedPairs_);
         savedRdf_ = CCPL::m_bRDF;
-        CQUOR::ResetRunState();
         SetMainFramePresent(true);
 
         doc_.CreateCanvas(kWidth, kRows);
@@ -51,7 +50,6 @@ public:
         std::memcpy(CCPL::m_bActStep, savedActStep_, sizeof savedActStep_);
         std::memcpy(CCPL::m_nGauzePair, savedPairs_, sizeof savedPairs_);
         CCPL::m_bRDF = savedRdf_;
-        CQUOR::ResetRunState();
     }
 
     uint8_t* Row0(int r) { return doc_.GetPlane(0) + r * doc_.GetRowStride(); }

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "korvane/compile/check_and_compile.h"
@@ -22,10 +24,9 @@
 #include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/support/temp_folder.h"
-#include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
-#include "ulmo/quor/quor.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace korvane {
 namespace {
@@ -36,6 +37,7 @@ constexpr int kWidth = 20;
 constexpr int kRows = 6;
 constexpr uint8_t kFrontKnit = 1;
 constexpr uint32_t kKind1 = 1u << kMachineKindShift;
+constexpr uint32_t kKind2 = 2u << kMachineKindShift;
 
 // A design of four rows of front knitting with carrier 1 and its end mark on row 4,
 // on a one-system machine with controller type 0; the program folder is empty, so
@@ -46,7 +48,6 @@ protected:
         saved_program_ = zt::ProgramFolder();
         zt::SetProgramFolder(program.Path());
         SetMainFramePresent(true);
-        CQUOR::ResetRunState();
         doc.CreateCanvas(kWidth, kRows);
         doc.SetMachineFlags(kKind1);
         for (int r = 0; r < 4; ++r) {
@@ -59,15 +60,15 @@ protected:
     ~RunCompileTest() override {
         SetMainFramePresent(false);
         zt::SetProgramFolder(saved_program_);
-        CCPL::m_hOutputWnd = nullptr;
     }
 
     uint8_t* Strip(int r) { return doc.GetOptData() + r * kStripStride; }
     std::vector<uint8_t> Plane(int p) {
         return {doc.GetPlane(p), doc.GetPlane(p) + doc.GetPlaneSize()};
     }
-    bool Run() {
-        return RunCompile(doc, host, "piece", [](const std::string&, std::string&) { return false; });
+    bool Run() { return Run(host); }
+    bool Run(RecordingHost& to) {
+        return RunCompile(doc, to, "piece", [](const std::string&, std::string&) { return false; });
     }
 
     zt_test::TempFolder program;
@@ -107,6 +108,73 @@ TEST_F(RunCompileTest, ASavedPlainDesignCompilesAndComesBackUnchanged) {
     for (int r = 0; r < kRows; ++r) strip[r * kStripStride + ZT_OPT::kGauzeDrt] = Strip(r)[ZT_OPT::kGauzeDrt];
     EXPECT_EQ(std::vector<uint8_t>(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize()), strip);
     EXPECT_EQ(doc.LineTable().size(), static_cast<size_t>(kRows));
+}
+
+// The status messages a host received, as (code, value).
+std::vector<std::pair<int32_t, int32_t>> Statuses(const RecordingHost& host) {
+    std::vector<std::pair<int32_t, int32_t>> codes;
+    for (const auto& m : host.output.sent) {
+        if (m.msg == ZT_MSG_STATUS) {
+            codes.emplace_back(static_cast<int32_t>(m.wParam), static_cast<int32_t>(m.lParam));
+        }
+    }
+    return codes;
+}
+
+// No back end compiles a two-system machine without its cam lock yet: the compile
+// stops, and says so to its own host.
+TEST_F(RunCompileTest, ATwoSystemDesignWithoutCamLockReportsItsStop) {
+    doc.SetMachineFlags(kKind2);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(Statuses(host), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+    EXPECT_FALSE(fs::exists(project / "piece.dat"));
+    EXPECT_FALSE(fs::exists(project / "piece.con"));
+}
+
+// The host of a finished compile may be gone (the dialog dies with its document): a
+// later compile reports to its own host only, also when it stops before its back end
+// runs.
+TEST_F(RunCompileTest, ALaterCompileNeverReportsToAnEarlierHost) {
+    auto first = std::make_unique<RecordingHost>();
+    ASSERT_TRUE(Run(*first));
+    const size_t firstMessages = first->output.sent.size();
+    doc.SetMachineFlags(kKind2);
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(first->output.sent.size(), firstMessages);
+    EXPECT_EQ(Statuses(host), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+
+    first.reset();
+    RecordingHost third;
+    EXPECT_FALSE(Run(third));
+    EXPECT_EQ(Statuses(third), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+}
+
+// A user-macro colour that no macro defines is refused at its row, and nothing is
+// written: compiled alone, the row would make no machine row and lose its plain
+// stitches.
+TEST_F(RunCompileTest, AnUndefinedMacroColourIsRefusedAtItsRow) {
+    constexpr uint8_t kUndefinedMacroColour = 165;
+    for (const bool everyRow : {true, false}) {
+        for (const int controller : {0, 1}) {
+            SCOPED_TRACE(::testing::Message() << "every row " << everyRow << ", controller " << controller);
+            doc.SetMachineFlags(kKind1 | static_cast<uint32_t>(controller) << kControllerShift);
+            for (int r = 0; r < 4; ++r) {
+                const bool marked = everyRow || r == 2;
+                doc.GetPlane(0)[r * doc.GetRowStride()] = marked ? kUndefinedMacroColour : kFrontKnit;
+            }
+            RecordingHost to;
+            EXPECT_FALSE(Run(to));
+            const auto statuses = Statuses(to);
+            EXPECT_NE(std::find(statuses.begin(), statuses.end(),
+                                std::make_pair(ZT_ST_CODE_UNDEFINED, everyRow ? 1 : 3)),
+                      statuses.end());
+            ASSERT_FALSE(statuses.empty());
+            EXPECT_EQ(statuses.back().first, ZT_ST_STOPPED);
+            for (const char* ext : {".dat", ".con", ".CNT", ".PAT", ".PRM"}) {
+                EXPECT_FALSE(fs::exists(project / ("piece" + std::string(ext)))) << ext;
+            }
+        }
+    }
 }
 
 TEST_F(RunCompileTest, WithoutAnEndMarkNothingIsCompiled) {
@@ -156,11 +224,30 @@ TEST(CompileChecks, EveryMachineParameterHasItsLimit) {
     }
 }
 
+// Table texts are filled in, never used as a printf format: only the first two "%d"
+// take the numbers, any other '%' stays text.
+TEST(FormatLine, FillsOnlyTheTwoNumberMarkers) {
+    struct Case {
+        const char* pattern;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"第%d行, 第%d列", "第12行, 第-3列"},
+        {"编织形式错误: 第%d行", "编织形式错误: 第12行"},
+        {"%s%n%x 100%", "%s%n%x 100%"},
+        {"%d%d%d", "12-3%d"},
+        {"%%d", "%12"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(FormatLine(c.pattern, 12, -3), c.expected) << c.pattern;
+}
+
 class CompileChecksOnDesign : public RunCompileTest {
 protected:
     bool Check(CompileMachine& m) {
         std::vector<uint8_t>& rows = MakeOptRows(doc);
         for (int r = 0; r < kRows; ++r) rows[r * 132 + ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
+        CCompileSession session(host.OutputWindow());
         return RunCompileChecks(doc, host, rows.data(), m);
     }
 };

@@ -14,6 +14,7 @@
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
 
@@ -21,9 +22,7 @@ class Backend1Fixture : public ::testing::Test {
 protected:
     explicit Backend1Fixture(int width = 20, int rows = 4)
         : scope_(StandardActStep()), pattern(width, rows) {
-        output_ = CCPL::m_hOutputWnd;
         pause_ = CCompile1::m_pfnPause;
-        CCPL::m_hOutputWnd = &recorder;
         CCompile1::m_pfnPause = [](int) {};
         engine.m_nWidth = static_cast<int16_t>(width);
         engine.m_nHeight = static_cast<int16_t>(rows);
@@ -31,10 +30,7 @@ protected:
         engine.m_nMacType = 0;
         Attach();
     }
-    ~Backend1Fixture() override {
-        CCPL::m_hOutputWnd = output_;
-        CCompile1::m_pfnPause = pause_;
-    }
+    ~Backend1Fixture() override { CCompile1::m_pfnPause = pause_; }
 
     // The run source as Execute sets it, with zeroed loop records; for tests that call
     // a row kind directly.
@@ -66,9 +62,9 @@ protected:
     TestPattern pattern;
     CCompile1 engine;
     zt::MessageRecorder recorder;
+    CCompileSession session_{&recorder};
 
 private:
-    zt::MessageTarget* output_ = nullptr;
     CCompile1::PauseFn pause_ = nullptr;
 };
 

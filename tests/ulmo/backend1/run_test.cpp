@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
@@ -11,6 +12,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
 
 namespace zt_test {
@@ -67,7 +69,7 @@ protected:
 TEST_F(Backend1Run, WithoutOutputWindowNothingIsDone) {
     PlainDesign(2);
     pattern.OptRow(0)[ZT_OPT::kGauzeDrt] = 7;
-    CCPL::m_hOutputWnd = nullptr;
+    CCompileSession quiet(nullptr);
     EXPECT_EQ(Run(), 0u);
     EXPECT_FALSE(Exists(".dat"));
     EXPECT_FALSE(Exists(".con"));
@@ -227,6 +229,37 @@ TEST_F(Backend1Run, WideJacquardKindsAreRefusedOnControllerTypes1To4) {
     EXPECT_EQ(Statuses(), expected);
 }
 
+// A row of a user-macro colour that no macro defines would make no machine row: the
+// compile stops at that row and writes no file, whether it is one row or every row.
+TEST_F(Backend1Run, AnUndefinedMacroColourStopsAtItsRowAndWritesNothing) {
+    constexpr uint8_t kUndefinedMacroColour = 165;
+    for (const bool everyRow : {true, false}) {
+        recorder.sent.clear();
+        PlainDesign(2);
+        pattern.Row(0, 1)[0] = kUndefinedMacroColour;
+        if (everyRow) pattern.Row(0, 0)[0] = kUndefinedMacroColour;
+        EXPECT_EQ(Run(), 0u) << everyRow;
+        const auto messages = Messages();
+        ASSERT_GE(messages.size(), 2u) << everyRow;
+        EXPECT_EQ(messages[messages.size() - 2],
+                  std::make_pair(ZT_ST_CODE_UNDEFINED, everyRow ? 1 : 2)) << everyRow;
+        EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0)) << everyRow;
+        for (const char* ext : {".dat", ".con", ".dst"}) EXPECT_FALSE(Exists(ext)) << ext;
+    }
+}
+
+// Rows that knit nothing make no machine row; a program without one is refused rather
+// than written empty and reported as passed.
+TEST_F(Backend1Run, ACompileOfNoMachineRowIsNoSuccess) {
+    PlainDesign(2);
+    for (int r = 0; r < 2; ++r) pattern.SetRow(0, r, std::vector<uint8_t>(pattern.Width(), 0));
+    EXPECT_EQ(Run(), 0u);
+    const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_PROGRESS, ZT_ST_PROGRESS,
+                                           ZT_ST_WRITE_DAT_FAILED, ZT_ST_STOPPED};
+    EXPECT_EQ(Statuses(), expected);
+    for (const char* ext : {".dat", ".con", ".dst"}) EXPECT_FALSE(Exists(ext)) << ext;
+}
+
 TEST_F(Backend1Run, ATriangleErrorNamesSourceRowAndNeedle) {
     PlainDesign(2);
     // Front knit, back knit and a tuck on one needle row cannot share the triangles.
@@ -289,7 +322,6 @@ TEST_F(Backend1Run, CquorRunsBackEnd1AndPreviewsDirections) {
     EXPECT_EQ(pattern.OptRow(0)[ZT_OPT::kGauzeDrt], 0);
 
     ASSERT_EQ(quor.Create(1), 1);
-    quor.SetOutputWnd(&recorder);
     quor.SetWidth(20);
     quor.SetHeight(2);
     quor.SetSysCams(1);

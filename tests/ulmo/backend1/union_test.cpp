@@ -113,6 +113,22 @@ TEST_F(UnionRows, AMacroNumberAbove64IsRefused) {
     EXPECT_EQ(engine.m_nDatCount, 0);
 }
 
+// A macro that defines no line for the row's colours would compile no line, and the
+// row with its plain stitches would vanish: both walks refuse it at its source row.
+TEST_F(UnionRows, AColourTheMacroDoesNotDefineIsRefused) {
+    Define(2, kMacroColour + 1, 0, kFrontKnit);  // another colour of the same macro
+    pattern.OptRow(0)[ZT_OPT::kSrcLine + 1] = 7;
+    for (const bool con : {false, true}) {
+        recorder.sent.clear();
+        engine.PushLine();
+        EXPECT_EQ(Compile(con), 0) << con;
+        EXPECT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_CODE_UNDEFINED}) << con;
+        EXPECT_EQ(recorder.sent.back().lParam, 7) << con;
+        EXPECT_EQ(engine.m_nDatCount, 0) << con;
+        EXPECT_EQ(engine.m_nConCount, 0) << con;
+    }
+}
+
 TEST_F(UnionRows, TheMacroCarrierColumnsReplaceTheRowsCarrier) {
     Define(2, kMacroColour, 0, kFrontKnit);
     SetOpt(2, 22, 0, 5);  // carrier 5 at line 0

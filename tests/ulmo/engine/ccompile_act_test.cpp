@@ -5,6 +5,7 @@
 #include "platform/win/messages.h"
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -410,10 +411,7 @@ protected:
         }
         engine.m_nRows = kRows;
         engine.m_nSysCams = 1;
-        saved = CCPL::m_hOutputWnd;
-        CCPL::m_hOutputWnd = &recorder;
     }
-    ~CCompileActLoop() override { CCPL::m_hOutputWnd = saved; }
 
     void Mark(int row, int level, uint8_t count) { opt[row * 132 + 1 + level] = count; }
     int Pass(int row, int direction, int conCount, bool empty = false) {
@@ -427,7 +425,7 @@ protected:
 
     std::vector<uint8_t> opt;
     zt::MessageRecorder recorder;
-    zt::MessageTarget* saved = nullptr;
+    CCompileSession session{&recorder};
 };
 
 TEST_F(CCompileActLoop, LoopFromDirection0ToDirection1IsRecorded) {

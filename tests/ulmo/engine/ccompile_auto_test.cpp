@@ -6,6 +6,7 @@
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -117,11 +118,10 @@ TEST(CCompileAutoMacDrop, MissingMarkersByModeAndMark) {
         {0x30, 0, {ZT_ST_DROP_NO_FRONT_WIDTH}},   // mode 3, mark clear
         {0x3B, 0, {ZT_ST_DROP_NO_FRONT_WIDTH, ZT_ST_DROP_NO_BACK_WIDTH}},
     };
-    zt::MessageTarget* saved = CCPL::m_hOutputWnd;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags);
         zt::MessageRecorder recorder;
-        CCPL::m_hOutputWnd = &recorder;
+        CCompileSession session(&recorder);
         CCompile engine;
         engine.m_nModeFlags = c.flags;
         engine.m_nWidthMarkCopy = c.copy;
@@ -134,7 +134,6 @@ TEST(CCompileAutoMacDrop, MissingMarkersByModeAndMark) {
         }
         EXPECT_EQ(engine.m_bMacDropDone, c.sent.empty() ? 0 : 1);
     }
-    CCPL::m_hOutputWnd = saved;
 }
 
 class CCompileAutoConflict : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -122,12 +123,10 @@ class CCompileCableCams : public ::testing::Test {
 protected:
     void SetUp() override {
         savedRdf_ = CCPL::m_bRDF;
-        savedTarget_ = CCPL::m_hOutputWnd;
         CCPL::m_bRDF = 0;
     }
     void TearDown() override {
         CCPL::m_bRDF = savedRdf_;
-        CCPL::m_hOutputWnd = savedTarget_;
     }
 
     void SetRow(const std::vector<uint8_t>& row) {
@@ -141,7 +140,6 @@ protected:
 
 private:
     uint8_t savedRdf_ = 0;
-    zt::MessageTarget* savedTarget_ = nullptr;
 };
 
 TEST_F(CCompileCableCams, IronClassesOfTwoActions) {
@@ -231,7 +229,7 @@ TEST_F(CCompileCableCams, FailureSendsCamErrorWithSourceRowAndNeedle) {
     engine_.m_pOptRows = pattern.Opt();
     engine_.m_nOptLen = ZT_OPT::kSize;
     zt::MessageRecorder recorder;
-    CCPL::m_hOutputWnd = &recorder;
+    CCompileSession session(&recorder);
 
     SetRow({1, 0, 4, 0, 21});
     EXPECT_EQ(engine_.CheckRowCams(row_.data(), 0, 3, 1), 0);  // iron fails at needle 5

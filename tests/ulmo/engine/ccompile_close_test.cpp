@@ -8,6 +8,7 @@
 #include "platform/win/messages.h"
 #include "tests/ulmo/engine/ccompile_param_fixture.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -26,10 +27,7 @@ protected:
         engine.m_pLinePair = lines.data();
         engine.m_nLinePairs = kRows;
         for (int r = 0; r < kRows; ++r) At(r, 89) = static_cast<uint8_t>(r + 1);  // source row
-        saved_ = CCPL::m_hOutputWnd;
-        CCPL::m_hOutputWnd = &recorder;
     }
-    ~M2Close() override { CCPL::m_hOutputWnd = saved_; }
 
     void Machine(int type, int systems, int camLock) {
         engine.m_nMacType = static_cast<uint8_t>(type);
@@ -60,9 +58,7 @@ protected:
     std::vector<uint8_t> dat;
     std::vector<uint16_t> lines;
     zt::MessageRecorder recorder;
-
-private:
-    zt::MessageTarget* saved_ = nullptr;
+    CCompileSession session{&recorder};
 };
 
 // Type 5, two systems: system 1 knits (action 1, value 4) on front line 3 with

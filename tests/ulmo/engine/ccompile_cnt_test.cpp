@@ -9,6 +9,7 @@
 #include "ulmo/engine/cnt_list.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -212,12 +213,12 @@ TEST_F(M1ControlRecord, EmptyConRecordWritesTheIntarsiaWordHighByteFirst) {
 
 TEST_F(M1ControlRecord, RecordCountStopsAtSixteenBitsWithAStatus) {
     zt::MessageRecorder recorder;
-    zt::MessageTarget* saved = CCPL::m_hOutputWnd;
-    CCPL::m_hOutputWnd = &recorder;
-    engine.m_nConCount = 32767;
-    EXPECT_EQ(engine.FillCntNull(opt.data(), ZT_OPT::kSize, kRows), 0);
-    EXPECT_EQ(engine.FillConNull(opt.data(), ZT_OPT::kSize, kRows), 0);
-    CCPL::m_hOutputWnd = saved;
+    {
+        CCompileSession session(&recorder);
+        engine.m_nConCount = 32767;
+        EXPECT_EQ(engine.FillCntNull(opt.data(), ZT_OPT::kSize, kRows), 0);
+        EXPECT_EQ(engine.FillConNull(opt.data(), ZT_OPT::kSize, kRows), 0);
+    }
     EXPECT_EQ(engine.m_pConList.Head(), nullptr);
     EXPECT_EQ(engine.m_nConCount, 32767);
     ASSERT_FALSE(recorder.sent.empty());

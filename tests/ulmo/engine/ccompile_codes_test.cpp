@@ -6,6 +6,7 @@
 
 #include "platform/win/messages.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -17,16 +18,11 @@ std::vector<tagACTINFO> Acts(std::initializer_list<int> actions) {
     return out;
 }
 
-// The status window is process-wide; every test leaves it as it found it.
+// The status window is process-wide: a session of each test's own.
 class CCompileCodesStatus : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = CCPL::m_hOutputWnd;
-        CCPL::m_hOutputWnd = &recorder_;
-    }
-    void TearDown() override { CCPL::m_hOutputWnd = saved_; }
     zt::MessageRecorder recorder_;
-    zt::MessageTarget* saved_ = nullptr;
+    CCompileSession session_{&recorder_};
 };
 
 constexpr int kNone = -1;  // no command: status -128
@@ -95,14 +91,12 @@ TEST_F(CCompileCodesStatus, GetActCodeInAllThreeTables) {
 }
 
 TEST(CCompileCodes, GetActCodeWithoutStatusWindowStillFails) {
-    zt::MessageTarget* saved = CCPL::m_hOutputWnd;
-    CCPL::m_hOutputWnd = nullptr;
+    CCompileSession quiet(nullptr);
     CCompile c;
     c.m_nMacType = 2;
     uint8_t cmd = 5;
     EXPECT_EQ(c.GetActCode(0, Acts({21}), c.GetCmdTable(), cmd), 0);
     EXPECT_EQ(cmd, 5);
-    CCPL::m_hOutputWnd = saved;
 }
 
 // One record per interesting action, each with its own colour value (high nibble when

@@ -8,15 +8,13 @@
 #include "platform/win/messages.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
 // A control list of `count` zero records numbered 1..count, loops set per test.
 class M2LoopInfo : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = CCPL::m_hOutputWnd; CCPL::m_hOutputWnd = &recorder; }
-    void TearDown() override { CCPL::m_hOutputWnd = saved_; }
-
     void Records(int count) {
         for (int i = 1; i <= count; ++i) {
             auto node = std::make_unique<tagCNTLIST>();
@@ -37,9 +35,7 @@ protected:
 
     CCompile engine;
     zt::MessageRecorder recorder;
-
-private:
-    zt::MessageTarget* saved_ = nullptr;
+    CCompileSession session{&recorder};
 };
 
 using Bytes6 = std::array<uint8_t, 6>;

@@ -11,6 +11,7 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -180,13 +181,12 @@ TEST(CCompileTflwCarriers, RepeatedCarrierReportsTheSourceRowAndNeedle) {
     engine.m_pOptRows = pattern.Opt();
     engine.m_nOptLen = ZT_OPT::kSize;
     zt::MessageRecorder recorder;
-    zt::MessageTarget* saved = CCPL::m_hOutputWnd;
-    CCPL::m_hOutputWnd = &recorder;
-
-    EXPECT_EQ(engine.ReportTFlwGauze({Carrier(3, 10), Carrier(5, 20), Carrier(3, 30)}, 3), 0);
-    EXPECT_EQ(engine.ReportTFlwGauze({}, 3), 0);                                // no message
-    EXPECT_EQ(engine.ReportTFlwGauze({Carrier(3, 10), Carrier(5, 20)}, 3), 1);  // no message
-    CCPL::m_hOutputWnd = saved;
+    {
+        CCompileSession session(&recorder);
+        EXPECT_EQ(engine.ReportTFlwGauze({Carrier(3, 10), Carrier(5, 20), Carrier(3, 30)}, 3), 0);
+        EXPECT_EQ(engine.ReportTFlwGauze({}, 3), 0);                                // no message
+        EXPECT_EQ(engine.ReportTFlwGauze({Carrier(3, 10), Carrier(5, 20)}, 3), 1);  // no message
+    }
 
     ASSERT_EQ(recorder.sent.size(), 1u);
     EXPECT_EQ(recorder.sent[0].msg, ZT_MSG_STATUS);

@@ -71,7 +71,7 @@ TEST_F(AutoTflwCheck, MarksTheRowBeforeARunWithColouredSource) {
     TestPattern source(12, 6);
     source.SetRow(0, 2, {1, 1, 163, 1});
     source.SetRow(0, 3, {1, 1, 1, 1});
-    CCPL::m_pSrcData = source.Plane(0);
+    session_.SetSourceData(source.Plane(0), nullptr);
 
     p.OptRow(0)[88] = 0;
     p.OptRow(0)[89] = 3;      // row 1 came from source row 3

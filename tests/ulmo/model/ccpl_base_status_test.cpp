@@ -6,6 +6,7 @@
 #include "platform/win/messages.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -36,16 +37,12 @@ constexpr CodeCase kCodes[] = {
     {ZT_ST_DROP_NO_FRONT_WIDTH, -157}, {ZT_ST_DROP_NO_BACK_WIDTH, -158},
 };
 
-// The status window is process-wide; every test leaves it as it found it.
+// The status window is process-wide; each test's session makes the recorder the
+// window and takes it back.
 class StatusMessages : public ::testing::Test {
 protected:
-    void SetUp() override { saved_ = CCPL::m_hOutputWnd; }
-    void TearDown() override { CCPL::m_hOutputWnd = saved_; }
-
     zt::MessageRecorder recorder_;
-
-private:
-    zt::MessageTarget* saved_ = nullptr;
+    CCompileSession session_{&recorder_};
 };
 
 TEST(StatusCodes, TableIsCompleteAndEachNumberHasOneMeaning) {
@@ -73,7 +70,6 @@ TEST(StatusCodes, PackedValues) {
 }
 
 TEST_F(StatusMessages, EveryCodeArrivesWithItsValueInOrder) {
-    CCPL::m_hOutputWnd = &recorder_;
     std::vector<int32_t> values;
     for (size_t i = 0; i < std::size(kCodes); ++i) {
         // Distinct values, some with the sign bit set, as the packed codes send them.
@@ -94,7 +90,6 @@ TEST_F(StatusMessages, EveryCodeArrivesWithItsValueInOrder) {
 }
 
 TEST_F(StatusMessages, RowCountsGoInLParamWithZeroWParam) {
-    CCPL::m_hOutputWnd = &recorder_;
     CCPL::SendStatus(ZT_ST_MAKING_DAT, 0);
     CCPL::SendDatLines(1234);
     CCPL::SendStatus(ZT_ST_MAKING_CON, 0);
@@ -119,14 +114,18 @@ TEST_F(StatusMessages, RowCountsGoInLParamWithZeroWParam) {
 }
 
 TEST_F(StatusMessages, NothingIsSentWithoutAWindow) {
-    CCPL::m_hOutputWnd = &recorder_;
     CCPL::SendStatus(ZT_ST_PASSED, 0);
-    CCPL::m_hOutputWnd = nullptr;
-    CCPL::SendStatus(ZT_ST_STOPPED, 0);
-    CCPL::SendDatLines(10);
-    CCPL::SendConLines(10);
+    {
+        CCompileSession quiet(nullptr);
+        CCPL::SendStatus(ZT_ST_STOPPED, 0);
+        CCPL::SendDatLines(10);
+        CCPL::SendConLines(10);
+    }
     ASSERT_EQ(recorder_.sent.size(), 1u);
     EXPECT_EQ(static_cast<int32_t>(recorder_.sent[0].wParam), ZT_ST_PASSED);
+    // The session inside gave the outer one its window back.
+    CCPL::SendStatus(ZT_ST_STOPPED, 0);
+    EXPECT_EQ(recorder_.sent.size(), 2u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // Test fixture for the carrier-direction planning: a compile object, the standard
-// action-step table, and the process-wide state the planning reads or writes (pair
-// table, error record, pending status) saved and restored around each test.
+// action-step table, the pair table saved and restored around each test, and a
+// session for the run state the planning writes (error record, pending status).
 
 #include <gtest/gtest.h>
 
@@ -17,6 +17,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
 
 namespace zt_test {
@@ -26,11 +27,9 @@ protected:
     GauzeDrtTest() : act_(StandardActStep()), cpl_(std::make_unique<CCPL>()) {
         std::memcpy(savedPairs_, CCPL::m_nGauzePair, sizeof savedPairs_);
         std::memset(CCPL::m_nGauzePair, 0, sizeof CCPL::m_nGauzePair);
-        CQUOR::ResetRunState();
     }
     ~GauzeDrtTest() override {
         std::memcpy(CCPL::m_nGauzePair, savedPairs_, sizeof savedPairs_);
-        CQUOR::ResetRunState();
     }
 
     CCPL& Cpl() { return *cpl_; }
@@ -93,6 +92,7 @@ protected:
 private:
     ScopedActStep act_;
     std::unique_ptr<CCPL> cpl_;
+    CCompileSession session_{nullptr};  // a clean error record and pending status
     uint8_t savedPairs_[16];
 };
 

@@ -10,6 +10,7 @@
 #include "platform/win/messages.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
@@ -52,39 +53,32 @@ public:
     RecordingCompile* object = nullptr;
 };
 
-// The process-wide values the object touches, restored after each test.
+// The process-wide values the object touches: the settings are restored after each
+// test, the status window and the run state belong to a session of the test's own.
 class X1QuorObject : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedWnd = CCPL::m_hOutputWnd;
         savedSafe = CCPL::m_nYintaSafe;
         savedLaikaTuck = CCPL::m_nLaikaTuckMode;
-        savedError = CQUOR::m_stError;
-        savedPending = CQUOR::m_nPendingStatus;
-        CCPL::m_hOutputWnd = nullptr;
     }
     void TearDown() override {
-        CCPL::m_hOutputWnd = savedWnd;
         CCPL::m_nYintaSafe = savedSafe;
         CCPL::m_nLaikaTuckMode = savedLaikaTuck;
-        CQUOR::m_stError = savedError;
-        CQUOR::m_nPendingStatus = savedPending;
     }
 
-    zt::MessageTarget* savedWnd = nullptr;
+    CCompileSession session{nullptr};
     uint8_t savedSafe = 0, savedLaikaTuck = 0;
-    ZT_ERROR savedError = {};
-    int32_t savedPending = 0;
 };
 
 TEST_F(X1QuorObject, CreateMakesBackEnd1ForType1Only) {
     for (int type : {0, 2, 7}) {
         CQUOR quor;
         EXPECT_EQ(quor.Create(type), 0) << type;
-        // Setters after a failed Create still find no object.
+        // The status window is set all the same: the stop of Execute must reach it.
         zt::MessageRecorder recorder;
         quor.SetOutputWnd(&recorder);
-        EXPECT_EQ(CCPL::m_hOutputWnd, nullptr) << type;
+        EXPECT_EQ(CCPL::m_hOutputWnd, &recorder) << type;
+        quor.SetOutputWnd(nullptr);
     }
     CQUOR quor;
     EXPECT_EQ(quor.Create(1), 1);
@@ -95,10 +89,10 @@ TEST_F(X1QuorObject, CreateMakesBackEnd1ForType1Only) {
 
 TEST_F(X1QuorObject, ExecuteWithoutObjectReportsStopAndReturnsZero) {
     zt::MessageRecorder recorder;
-    CCPL::m_hOutputWnd = &recorder;
     CQUOR::m_nPendingStatus = ZT_ST_GAUZE_TOO_CLOSE;
     CQUOR quor;
     quor.Create(2);
+    quor.SetOutputWnd(&recorder);
     EXPECT_EQ(quor.Execute(nullptr, nullptr, 10, 132, 5, "/tmp/x1-none"), 0u);
     ASSERT_EQ(recorder.sent.size(), 1u);
     EXPECT_EQ(recorder.sent[0].msg, ZT_MSG_STATUS);

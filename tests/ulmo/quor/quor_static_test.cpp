@@ -6,27 +6,24 @@
 #include <string>
 
 #include "tests/support/act_step_tables.h"
-#include "ulmo/model/ccam.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace {
 
 using zt_test::ActStepTable;
 
-// Every library-wide value these setters touch, saved before and restored after each
-// test: they are process-wide.
+// Every library-wide setting these setters touch, saved before and restored after each
+// test: they are process-wide. The source rows and the run state belong to the
+// test's session.
 struct Statics {
     ActStepTable actStep;
     uint8_t rdf, shoe;
     ST_DUMU dumu;
     uint8_t bytes[12];
     uint8_t pair[16], lock[16], yarnDumu[16];
-    const uint8_t* srcData;
-    const uint8_t* srcOpt;
     const ShoeModuleTable* shoeModule;
     uint8_t globals[3];
-    ZT_ERROR error;
-    int32_t pending;
 };
 
 uint8_t* const kByteStatics[12] = {
@@ -46,14 +43,10 @@ Statics Save() {
     std::memcpy(s.pair, CCPL::m_nGauzePair, 16);
     std::memcpy(s.lock, CCPL::m_nGauzeLock, 16);
     std::memcpy(s.yarnDumu, CCPL::m_nYarnDumu, 16);
-    s.srcData = CCPL::m_pSrcData;
-    s.srcOpt = CCPL::m_pSrcOpt;
     s.shoeModule = CCPL::m_pShoeModule;
     s.globals[0] = g_nTflwTranDelay;
     s.globals[1] = g_nTflwYarnDelay;
     s.globals[2] = g_nTflwTuckMode;
-    s.error = CQUOR::m_stError;
-    s.pending = CQUOR::m_nPendingStatus;
     return s;
 }
 
@@ -66,26 +59,18 @@ void Restore(const Statics& s) {
     std::memcpy(CCPL::m_nGauzePair, s.pair, 16);
     std::memcpy(CCPL::m_nGauzeLock, s.lock, 16);
     std::memcpy(CCPL::m_nYarnDumu, s.yarnDumu, 16);
-    CCPL::m_pSrcData = s.srcData;
-    CCPL::m_pSrcOpt = s.srcOpt;
     CCPL::m_pShoeModule = s.shoeModule;
     g_nTflwTranDelay = s.globals[0];
     g_nTflwYarnDelay = s.globals[1];
     g_nTflwTuckMode = s.globals[2];
-    CQUOR::m_stError = s.error;
-    CQUOR::m_nPendingStatus = s.pending;
 }
 
 class QuorStatics : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = Save();
-        CCam::ResetState();
-    }
-    void TearDown() override {
-        Restore(saved_);
-        CCam::ResetState();
-    }
+    void SetUp() override { saved_ = Save(); }
+    void TearDown() override { Restore(saved_); }
+
+    CCompileSession session_{nullptr};
 
     // The first record where the library's table differs from `expected`, -1 when none.
     static int FirstDifference(const ActStepTable& expected) {
@@ -237,37 +222,13 @@ TEST_F(QuorStatics, ByteSettersReachTheirSettings) {
 TEST_F(QuorStatics, PointerSettersKeepTheCallersData) {
     uint8_t plane[8] = {};
     uint8_t opt[132] = {};
-    CQUOR::SetSourceData(plane, opt);
+    session_.SetSourceData(plane, opt);
     EXPECT_EQ(CCPL::m_pSrcData, plane);
     EXPECT_EQ(CCPL::m_pSrcOpt, opt);
 
     ShoeModuleTable modules;
     CQUOR::SetShoeModule(&modules);
     EXPECT_EQ(CCPL::m_pShoeModule, &modules);
-}
-
-TEST_F(QuorStatics, ResetRunStateForgetsTheLastRunButKeepsSettings) {
-    CQUOR::m_stError = {0x0101, 57};
-    CQUOR::m_nPendingStatus = -155;
-    CQUOR::SetNeckMode(7);
-
-    // Two carriers in the row: asking for the same row twice repeats the carrier.
-    uint8_t opt[132] = {};
-    opt[59] = 3;
-    opt[60] = 4;
-    CCam cam;
-    uint8_t out[2];
-    cam.GetGauze(opt, 132, 0, out, 2);
-    ASSERT_EQ(out[0], 3);
-
-    CQUOR::ResetRunState();
-    EXPECT_EQ(CQUOR::m_stError.nCode, 0);
-    EXPECT_EQ(CQUOR::m_stError.nRow, 0);
-    EXPECT_EQ(CQUOR::m_nPendingStatus, 0);
-    EXPECT_EQ(CCPL::m_nNeckMode, 7);
-    // After the reset the same row is a new request: the rotation goes on.
-    cam.GetGauze(opt, 132, 0, out, 2);
-    EXPECT_EQ(out[0], 4);
 }
 
 }  // namespace
