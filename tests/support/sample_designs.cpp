@@ -14,7 +14,6 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
-#include "ulmo/quor/quor.h"
 
 namespace zt_test {
 
@@ -253,13 +252,11 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
 SampleProgram::SampleProgram() : savedFolder_(zt::ProgramFolder()), savedPause_(CCompile1::m_pfnPause) {
     zt::SetProgramFolder(folder_.Path());
     korvane::SetMainFramePresent(true);
-    CQUOR::ResetRunState();
     CCompile1::m_pfnPause = [](int) {};
 }
 
 SampleProgram::~SampleProgram() {
     CCompile1::m_pfnPause = savedPause_;
-    CCPL::m_hOutputWnd = nullptr;
     korvane::SetMainFramePresent(false);
     zt::SetProgramFolder(savedFolder_);
 }
