@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "stovik/core/needle_rows_view.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // Shortens a loaded machine program: two carriage passes that only transfer stitches,
 // followed by an empty return pass, become one control line (the second pass in cam

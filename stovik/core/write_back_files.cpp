@@ -13,8 +13,8 @@
 namespace stovik {
 namespace {
 
-constexpr size_t kConHead = 4;
-constexpr size_t kCntHead = 128;
+constexpr size_t kConHead = kConFileHead;
+constexpr size_t kCntHead = kCntFileHead;
 constexpr uint8_t kSixteenCarriers = 0xAA;
 constexpr int kCheckByte = 118;
 
@@ -40,7 +40,7 @@ std::vector<uint8_t> HeadAndRecords(const std::vector<uint8_t>& old, size_t head
                                     const std::vector<tagCNTLINE>& lines) {
     std::vector<uint8_t> out(head, 0);
     std::copy_n(old.begin(), std::min(old.size(), head), out.begin());
-    const size_t size = lines.size() * kCntLineBytes;
+    const size_t size = lines.size() * kCntLineSize;
     out.resize(head + size);
     if (size != 0) std::memcpy(out.data() + head, lines.data(), size);
     return out;
@@ -164,14 +164,14 @@ bool SaveConFile182(const std::string& base, const std::vector<tagCNTLINE>& line
     if (!file) return false;
     const std::vector<uint8_t>& old = file->bytes;
     const size_t oldCount = old.size() >= kConHead ? zt::GetU16LE(old.data() + 2) : 0;
-    if (lines.size() > 0xFFFF || old.size() != kConHead + oldCount * kConLineBytes ||
+    if (lines.size() > 0xFFFF || old.size() != kConHead + oldCount * kConLineSize ||
         lines.size() != oldCount || std::any_of(lines.begin(), lines.end(), NeedsWideRecord)) {
         ShowError("写控制数据失败");
         return false;
     }
     std::vector<uint8_t> out = old;
     for (size_t k = 0; k < lines.size(); ++k)
-        ConvertToConLine(lines[k], out.data() + kConHead + k * kConLineBytes);
+        ConvertToConLine(lines[k], out.data() + kConHead + k * kConLineSize);
     return Replace(*file, out);
 }
 
@@ -180,10 +180,10 @@ bool SaveConFile128(const std::string& base, const std::vector<tagCNTLINE>& line
     if (!file) return false;
     std::vector<uint8_t> out = HeadAndRecords(file->bytes, kCntHead, lines);
     if (out[4] == 0xAA && out[5] == 0x01 && out[6] == 0x01) {
-        for (size_t at = kCntHead; at < out.size(); at += kCntLineBytes) {
+        for (size_t at = kCntHead; at < out.size(); at += kCntLineSize) {
             out[at + kCheckByte] = 0;
             uint8_t check = 0;
-            for (int i = 0; i < kCntLineBytes; ++i) check ^= out[at + i];
+            for (int i = 0; i < kCntLineSize; ++i) check ^= out[at + i];
             out[at + kCheckByte] = check;
         }
     }

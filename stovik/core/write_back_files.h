@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "stovik/core/stovik_doc.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // The control-file writers of the save command. Each rewrites the existing control file
 // of the base path with the document's main control lines in the controller's layout,

@@ -7,7 +7,7 @@
 
 #include "dezad/core/buildup_picture.h"
 #include "dezad/core/pass_data.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 namespace dezad_test {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/win/byte_order.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 namespace stovik_test {
 

@@ -6,7 +6,7 @@
 
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
 #include "ulmo/engine/ccompile.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_list.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 

@@ -1,14 +1,26 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <vector>
 
-// Control records of the machine files and the list that holds them during a
-// compile. The records are file layouts: packed, little-endian 16-bit values except
-// where a field says otherwise, and no pointers inside. Build them as records, keep
-// and write them as bytes (std::memcpy between the two).
+// Control records of the machine files. The records are file layouts: packed,
+// little-endian 16-bit values except where a field says otherwise, and no pointers
+// inside. Build them as records, keep and write them as bytes (std::memcpy between
+// the two).
+
+static_assert(std::endian::native == std::endian::little,
+              "the packed records keep their 16-bit fields little-endian");
+
+// The 128-byte record of every controller type but the one-system .con.
+inline constexpr int kCntLineSize = 128;
+// The 182-byte record of the one-system .con of controller type 0.
+inline constexpr int kConLineSize = 182;
+// Heads in front of the records: a .con of 182-byte records starts with 4 bytes (the
+// record count at byte 2); a .con or .cnt of 128-byte records with one record's width.
+inline constexpr int kConFileHead = 4;
+inline constexpr int kConFileCountAt = 2;
+inline constexpr int kCntFileHead = kCntLineSize;
 
 #pragma pack(push, 1)
 
@@ -23,6 +35,12 @@ struct tagCNTBED {
     uint8_t bGauze2;   // carrier of the second group, intarsia passes only
 };
 static_assert(sizeof(tagCNTBED) == 10);
+static_assert(offsetof(tagCNTBED, bCmd) == 2);
+static_assert(offsetof(tagCNTBED, wColor1) == 3);
+static_assert(offsetof(tagCNTBED, bGauze1) == 5);
+static_assert(offsetof(tagCNTBED, bCmd2) == 6);
+static_assert(offsetof(tagCNTBED, wColor2) == 7);
+static_assert(offsetof(tagCNTBED, bGauze2) == 9);
 
 // Carrier bytes of one cam system in a 128-byte record (3 bytes).
 struct tagCNTGAUZE {
@@ -32,7 +50,7 @@ struct tagCNTGAUZE {
 };
 static_assert(sizeof(tagCNTGAUZE) == 3);
 
-// The 128-byte control record of every controller type but the one-system .con.
+// The 128-byte control record.
 struct tagCNTLINE {
     static constexpr int kParamStart = 92;  // first byte of the parameter block
     static constexpr int kParamSize = 36;
@@ -43,12 +61,55 @@ struct tagCNTLINE {
     // parameters for controller type 4.
     tagCNTGAUZE gauze[4];
     // Bytes 92-127, laid out by the controller type's parameter writer; addressed by
-    // record byte offset minus kParamStart.
+    // record byte offset minus kParamStart (see CntParam below).
     uint8_t bParam[kParamSize];
 };
-static_assert(sizeof(tagCNTLINE) == 128);
+static_assert(sizeof(tagCNTLINE) == kCntLineSize);
 static_assert(offsetof(tagCNTLINE, gauze) == 80);
 static_assert(offsetof(tagCNTLINE, bParam) == tagCNTLINE::kParamStart);
+
+// Record byte offsets inside the 128-byte record's parameter block, as the
+// one-system machines (controller types 0 and 5) lay it out. Other controller types
+// give some of these bytes other meanings; their writers and readers say so.
+namespace cnt_at {
+inline constexpr int kDumu = 92;          // density
+inline constexpr int kSpeed = 93;
+inline constexpr int kLabu = 94;          // take-down
+inline constexpr int kFulabu = 95;        // auxiliary take-down
+inline constexpr int kKaihe = 96;         // roller open/close
+inline constexpr int kSpread = 97;
+inline constexpr int kCarrierForm = 98;   // 0xAA: bytes 80, 83, 86, 89 hold carriers 9-16
+inline constexpr int kRacking = 100;      // racking flags
+inline constexpr int kRackingAmount = 101;
+inline constexpr int kClampClose = 105;
+inline constexpr int kClampOpen = 106;
+inline constexpr int kStopPos = 107;
+inline constexpr int kRetLen = 108;       // return length
+inline constexpr int kScissors = 110;
+inline constexpr int kQidi = 111;         // start board
+inline constexpr int kQdLali = 112;       // start-board pull
+inline constexpr int kLink = 114;         // program link of controller type 5
+inline constexpr int kConMark = 115;      // pending speed-column value
+inline constexpr int kEnd = 116;          // end mark (bit 0) and density-section flag (0x10)
+inline constexpr int kDumuAdjust = 119;
+inline constexpr int kSink = 120;
+inline constexpr int kGauzeGroup = 121;
+inline constexpr int kLoopFirst = 122;    // loop triple, 16-bit each
+inline constexpr int kLoopLast = 124;
+inline constexpr int kLoopCount = 126;
+}  // namespace cnt_at
+
+// The parameter byte at record offset `at` (92-127).
+inline uint8_t& CntParam(tagCNTLINE& line, int at) {
+    return line.bParam[at - tagCNTLINE::kParamStart];
+}
+inline uint8_t CntParam(const tagCNTLINE& line, int at) {
+    return line.bParam[at - tagCNTLINE::kParamStart];
+}
+// The little-endian 16-bit parameter at record offsets at, at + 1.
+inline uint16_t CntParamU16(const tagCNTLINE& line, int at) {
+    return static_cast<uint16_t>(CntParam(line, at) | (CntParam(line, at + 1) << 8));
+}
 
 // The 182-byte control record of a one-system machine of controller type 0.
 struct tagCONLINE {
@@ -82,7 +143,7 @@ struct tagCONLINE {
     uint8_t bFulabu;          // 159 auxiliary take-down
     uint8_t bKaihe;           // 160 roller open/close
     uint8_t bRetLen;          // 161 return length
-    uint16_t wRock;           // 162-163 racking information
+    uint16_t wRock;           // 162-163 racking: side in the low byte, amount and flags high
     uint8_t bGauzeIO;         // 164 0x81 in, 0x82 out
     uint8_t bConMark;         // 165 pending speed-column value
     uint8_t bConFlag;         // 166 the row holds colour code 185
@@ -99,7 +160,20 @@ struct tagCONLINE {
     uint16_t wLoopLast;       // 178-179
     uint16_t wLoopCount;      // 180-181
 };
-static_assert(sizeof(tagCONLINE) == 182);
+static_assert(sizeof(tagCONLINE) == kConLineSize);
+static_assert(offsetof(tagCONLINE, bBackCmd) == 8);
+static_assert(offsetof(tagCONLINE, bBackColor2) == 40);
+static_assert(offsetof(tagCONLINE, bGauze) == 70);
+static_assert(offsetof(tagCONLINE, bFrontCmd) == 86);
+static_assert(offsetof(tagCONLINE, bFrontColor1) == 118);
+static_assert(offsetof(tagCONLINE, wFrontLine) == 148);
+static_assert(offsetof(tagCONLINE, bDumu) == 156);
+static_assert(offsetof(tagCONLINE, wRock) == 162);
+static_assert(offsetof(tagCONLINE, bConMark) == 165);
+static_assert(offsetof(tagCONLINE, bSpread) == 168);
+static_assert(offsetof(tagCONLINE, bYintaHigh) == 172);
+static_assert(offsetof(tagCONLINE, bEnd) == 175);
+static_assert(offsetof(tagCONLINE, wLoopFirst) == 176);
 
 // One density section of a record: a run of equal density codes.
 struct tagDUMUENTRY {
@@ -111,46 +185,3 @@ struct tagDUMUENTRY {
 static_assert(sizeof(tagDUMUENTRY) == 6);
 
 #pragma pack(pop)
-
-// A node of the control list: one record, newest node first.
-struct tagCNTLIST {
-    static constexpr int kRecordSize = 182;
-
-    // A 128-byte record in the first 128 bytes (the rest zero) or a 182-byte one.
-    uint8_t bRecord[kRecordSize] = {};
-    uint16_t nNumber = 0;               // 1-based position of the record in the file
-    std::vector<tagDUMUENTRY> vDumu;    // density sections, empty for 182-byte records
-    tagCNTLIST* pNext = nullptr;        // the node built before this one, owned by the list
-};
-
-// The engine's control list: owns its nodes, newest first. Freed iteratively, so a
-// long list cannot exhaust the stack.
-class CntList {
-public:
-    CntList() = default;
-    CntList(const CntList&) = delete;
-    CntList& operator=(const CntList&) = delete;
-    ~CntList() { Clear(); }
-
-    tagCNTLIST* Head() const { return m_pHead; }
-    // Links the node at the head.
-    void Push(std::unique_ptr<tagCNTLIST> node) {
-        node->pNext = m_pHead;
-        m_pHead = node.release();
-    }
-    // Unlinks the head node and hands it to the caller; null when empty.
-    std::unique_ptr<tagCNTLIST> Pop() {
-        tagCNTLIST* node = m_pHead;
-        if (node != nullptr) {
-            m_pHead = node->pNext;
-            node->pNext = nullptr;
-        }
-        return std::unique_ptr<tagCNTLIST>(node);
-    }
-    void Clear() {
-        while (m_pHead != nullptr) Pop();
-    }
-
-private:
-    tagCNTLIST* m_pHead = nullptr;
-};
