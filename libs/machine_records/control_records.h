@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,9 @@ inline constexpr int kConLineSize = 182;
 inline constexpr int kConFileHead = 4;
 inline constexpr int kConFileCountAt = 2;
 inline constexpr int kCntFileHead = kCntLineSize;
+
+// A 128-byte record kept as its bytes.
+using CntLineBytes = std::array<uint8_t, kCntLineSize>;
 
 #pragma pack(push, 1)
 

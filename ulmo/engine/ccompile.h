@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ulmo/engine/aux_con.h"
 #include "libs/machine_records/control_list.h"
+#include "ulmo/engine/aux_con.h"
 #include "ulmo/engine/engine_records.h"
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
