@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
-#include "tests/ulmo/backend1/backend1_fixture.h"
 #include "libs/machine_records/control_list.h"
+#include "tests/ulmo/backend1/backend1_fixture.h"
 
 namespace zt_test {
 
