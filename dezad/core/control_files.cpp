@@ -12,10 +12,9 @@
 namespace dezad {
 namespace {
 
-constexpr size_t kConHead = 4;
-constexpr size_t kConLine = sizeof(tagCONLINE);
-constexpr size_t kCntLine = sizeof(tagCNTLINE);
-static_assert(kCntLine == static_cast<size_t>(draw::kControlRecordSize));
+constexpr size_t kConHead = kConFileHead;
+constexpr size_t kConLine = kConLineSize;
+constexpr size_t kCntLine = kCntLineSize;
 
 }  // namespace
 

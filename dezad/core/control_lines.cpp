@@ -6,21 +6,14 @@
 #include <initializer_list>
 #include <utility>
 
+#include "libs/machine_records/con_to_cnt.h"
+
 namespace dezad {
 namespace {
 
 constexpr int kSystems = 4;
 constexpr int kMaxCarriers = 8;
-constexpr uint8_t kExtendedCarriers = 0xAA;  // byte 98: bytes 80, 83, 86, 89 hold carriers 9-16
-
-template <typename T>
-const uint8_t* Raw(const T& record) {
-    return reinterpret_cast<const uint8_t*>(&record);
-}
-
-uint8_t Param(const tagCNTLINE& line, int offset) {
-    return line.bParam[offset - tagCNTLINE::kParamStart];
-}
+constexpr uint8_t kExtendedCarriers = 0xAA;  // carrier form: bytes 80, 83, 86, 89 hold carriers 9-16
 
 bool In(int value, std::initializer_list<int> codes) {
     return std::find(codes.begin(), codes.end(), value) != codes.end();
@@ -40,18 +33,6 @@ uint8_t ConCommandAction(uint8_t command) {
         case 16: return 0x04;
         default: return 0x00;
     }
-}
-
-// 128-byte racking of a 182-byte line (bytes 162 and 163).
-uint8_t ConRackingGroup(uint8_t side, uint8_t rock) {
-    const bool far = (rock & 0xD0) != 0;
-    uint8_t group = 0;
-    if (side == 0x80) group = far ? 0xE0 : 0xC0;
-    else if (side == 0x40) group = far ? 0xA0 : 0x80;
-    const int high = rock >> 4;
-    if (high == 0xF) group |= 0x01;
-    if (high == 0xB) group |= 0x08;
-    return group;
 }
 
 int MainActionOf(uint8_t command, int type) {
@@ -108,7 +89,7 @@ void FillCarriers(tagPASSDATA& record, const tagCNTLINE& line, int system, int i
                   int type) {
     CarrierList carriers(record);
     const tagCNTGAUZE& gauze = line.gauze[system - 1];
-    const bool extended = Param(line, 98) == kExtendedCarriers;
+    const bool extended = CntParam(line, cnt_at::kCarrierForm) == kExtendedCarriers;
     if (type == 0 || type == 5) {
         const uint16_t mask = static_cast<uint16_t>((gauze.bLow << 8) | (extended ? gauze.bHigh : 0));
         for (int bit = 15; bit >= 0 && !carriers.Full(); --bit) {
@@ -120,7 +101,7 @@ void FillCarriers(tagPASSDATA& record, const tagCNTLINE& line, int system, int i
         }
     }
 
-    const uint8_t slotByte = Param(line, 121);
+    const uint8_t slotByte = CntParam(line, cnt_at::kGauzeGroup);
     if (system > 2 || slotByte == 0) return;
     // Per-system carrier form: one carrier byte per half-block names the carrier of
     // each needle run, right to left on odd lines.
@@ -141,27 +122,30 @@ void FillCarriers(tagPASSDATA& record, const tagCNTLINE& line, int system, int i
 }
 
 void FillParams(tagPASSDATA& record, const tagCNTLINE& line, int type) {
-    record.bParam[0] = Param(line, 92);
-    record.bParam[1] = Param(line, 93);
-    record.bParam[2] = Param(line, 94);
-    record.bParam[3] = Param(line, 95) & 0x7F;
-    record.bParam[4] = Param(line, 96) & 0x7F;
-    record.bRock = Param(line, 100);
-    record.bParam85 = Param(line, 107);
-    record.bParam89 = Param(line, 116);
+    record.bParam[0] = CntParam(line, cnt_at::kDumu);
+    record.bParam[1] = CntParam(line, cnt_at::kSpeed);
+    record.bParam[2] = CntParam(line, cnt_at::kLabu);
+    record.bParam[3] = CntParam(line, cnt_at::kFulabu) & 0x7F;
+    record.bParam[4] = CntParam(line, cnt_at::kKaihe) & 0x7F;
+    record.bRock = CntParam(line, cnt_at::kRacking);
+    record.bParam85 = CntParam(line, cnt_at::kStopPos);
+    record.bParam89 = CntParam(line, cnt_at::kEnd);
     switch (type) {
         case 1:
-            record.bRockNum = Param(line, 101);
-            record.wEconomiser[0] = static_cast<uint16_t>(Param(line, 117) | (Param(line, 118) << 8));
+            record.bRockNum = CntParam(line, cnt_at::kRackingAmount);
+            // Type 1 keeps the economiser start at 117-118 and its count at 119.
+            record.wEconomiser[0] = CntParamU16(line, 117);
             record.wEconomiser[1] = 0;
-            record.wEconomiser[2] = Param(line, 119);
+            record.wEconomiser[2] = CntParam(line, 119);
             break;
         case 2:
-            record.bRockNum = Param(line, 101) & 0x0F;
+            record.bRockNum = CntParam(line, cnt_at::kRackingAmount) & 0x0F;
             break;
         default:
-            record.bRockNum = Param(line, 101);
-            std::memcpy(record.wEconomiser, &line.bParam[122 - tagCNTLINE::kParamStart], 6);
+            record.bRockNum = CntParam(line, cnt_at::kRackingAmount);
+            record.wEconomiser[0] = CntParamU16(line, cnt_at::kLoopFirst);
+            record.wEconomiser[1] = CntParamU16(line, cnt_at::kLoopLast);
+            record.wEconomiser[2] = CntParamU16(line, cnt_at::kLoopCount);
             break;
     }
 }
@@ -187,21 +171,37 @@ void FillPass(tagPASSDATA& record, const tagCNTLINE& line, int system, int index
 
 void ConvertConLine(tagPASSDATA& record, const tagCONLINE& line, int index) {
     record = tagPASSDATA{};
-    const uint8_t* raw = Raw(line);
     record.wBackRow = line.wBackLine;
     record.bBackAct = ConCommandAction(line.bBackCmd);
-    std::memcpy(record.bBackSecond, line.bBackColor3, 15);
-    std::memcpy(record.bBackMain, line.bBackColor2, 15);
-    std::memcpy(record.bGauze, line.bGauze, 8);
+    std::memcpy(record.bBackSecond, line.bBackColor3, sizeof record.bBackSecond);
+    std::memcpy(record.bBackMain, line.bBackColor2, sizeof record.bBackMain);
+    std::memcpy(record.bGauze, line.bGauze, sizeof record.bGauze);
     record.bFrontAct = ConCommandAction(line.bFrontCmd);
-    std::memcpy(record.bFrontMain, line.bFrontColor0, 15);
-    std::memcpy(record.bFrontSecond, line.bFrontColor1, 15);
-    std::memcpy(record.bParam, raw + 156, 6);  // 72-77
-    record.bRock = ConRackingGroup(raw[162], raw[163]);
-    record.bRockNum = static_cast<uint8_t>((raw[163] & 0x0F) | ((raw[163] >> 4) == 0xE ? 0x40 : 0));
+    std::memcpy(record.bFrontMain, line.bFrontColor0, sizeof record.bFrontMain);
+    std::memcpy(record.bFrontSecond, line.bFrontColor1, sizeof record.bFrontSecond);
+    record.bParam[0] = line.bDumu;
+    record.bParam[1] = line.bSpeed;
+    record.bParam[2] = line.bLabu;
+    record.bParam[3] = line.bFulabu;
+    record.bParam[4] = line.bKaihe;
+    record.bParam77 = line.bRetLen;
+    const uint8_t side = static_cast<uint8_t>(line.wRock & 0xFF);
+    const uint8_t amountAndFlags = static_cast<uint8_t>(line.wRock >> 8);
+    record.bRock = ConRackingFlags(side, amountAndFlags, kBuildUpConRacking);
+    record.bRockNum = ConRackingAmount(amountAndFlags);
     record.bParam80[0] = line.bGauzeIO;
     record.bParam80[1] = line.bConFlag;
-    std::memcpy(reinterpret_cast<uint8_t*>(&record) + 82, raw + 168, 14);  // 82-95
+    record.bParam80[2] = line.bSpread;
+    record.bParam80[3] = line.bSink;
+    record.bSlotMask = line.bGauzeGroup;
+    record.bParam85 = line.bStopPos;
+    record.bYintaHigh = line.bYintaHigh;
+    record.bYintaLow = line.bYintaLow;
+    record.bParam88 = line.bDumuAdjust;
+    record.bParam89 = line.bEnd;
+    record.wEconomiser[0] = line.wLoopFirst;
+    record.wEconomiser[1] = line.wLoopLast;
+    record.wEconomiser[2] = line.wLoopCount;
     record.bDirection = index % 2 == 0 ? 1 : 2;
     record.wLine = static_cast<uint16_t>(index + 1);
     record.wFrontRow = line.wFrontLine;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dezad/core/pass_data.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // Control lines of the machine files turned into passes: a 182-byte line (tagCONLINE)
 // is one pass; a 128-byte line (tagCNTLINE) makes one pass for every cam system that

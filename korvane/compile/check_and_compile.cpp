@@ -16,13 +16,14 @@
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr int kRowBytes = 132;
+constexpr int kRowBytes = ZT_OPT::kSize;
 constexpr uint32_t kOptOneByOne = 1u << 18;
 constexpr uint32_t kOptFourSinkers = 1u << 22;
 constexpr uint32_t kOptKnitAgainstTran = 1u << 21;

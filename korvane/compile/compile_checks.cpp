@@ -20,7 +20,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kRowBytes = 132;
+constexpr int kRowBytes = ZT_OPT::kSize;
 constexpr uint32_t kOptCamLockLeft = 1u << 16;
 constexpr uint32_t kOptCamLockRight = 1u << 19;
 constexpr int kSystem2Column = 61;  // 1-based strip columns of the carriers of systems 2, 3

@@ -12,6 +12,7 @@
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
+#include "libs/machine_records/control_records.h"
 #include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
@@ -19,7 +20,7 @@
 namespace korvane {
 namespace {
 
-constexpr size_t kRecordBytes = 128;
+constexpr size_t kRecordBytes = kCntLineSize;
 
 // What becomes of the needle file once Convert2PAT has made the ".PAT" file.
 enum class Afterwards {

@@ -27,7 +27,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kRowBytes = 132;
+constexpr int kRowBytes = ZT_OPT::kSize;
 // The library's options that hold for every compile until set again, from zt.ini and
 // the program's tables.
 void SetStaticOptions(const CKorvaneDoc& doc) {

@@ -13,12 +13,13 @@
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
 #include "ulmo/model/warn_info.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
 inline constexpr int kPlaneCount = 3;       // 0 "花样", 1 "引塔夏", 2 "度目图"
 inline constexpr int32_t kStripWidth = 130;  // used columns of a function-strip row
-inline constexpr int32_t kStripStride = 132;
+inline constexpr int32_t kStripStride = ZT_OPT::kSize;
 
 // The editor's canvas limits (the canvas-size dialog refuses anything larger).
 inline constexpr int32_t kMaxCanvasWidth = 2048;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ulmo/model/compile_settings.h"
+#include "ulmo/model/zt_opt.h"
 
 // Small figures (小图). Above the end row the designer draws definition blocks: a code
 // row whose runs of codes 120-183 name the block's columns, two empty rows, the body
@@ -54,7 +55,7 @@ struct SmallPicWork {
     const uint8_t* sourceRows = nullptr;
     int width = 0;
     int height = 0;
-    int rowWidth = 132;
+    int rowWidth = ZT_OPT::kSize;
     int usedWidth = 0;  // columns 1..usedWidth hold the design
     const std::vector<tagSMALLPIC>* defs = nullptr;
 

@@ -2,11 +2,13 @@
 
 #include <cstring>
 
+#include "ulmo/model/zt_opt.h"
+
 namespace korvane {
 
 namespace {
 
-constexpr size_t kRowBytes = 132;
+constexpr size_t kRowBytes = ZT_OPT::kSize;
 constexpr int kEndMark = 95;
 constexpr int kRuleByte = 73;
 constexpr int kInitCleared[] = {3, 13, 18, 19, 54, 55, 56, 62, 63, 64, 65, 75, 76, 77, 95, 112};

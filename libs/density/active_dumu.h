@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "libs/density/dst_sect.h"
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_list.h"
 
 // Density sections of the control lines: computed while the compiler builds each line,
 // written to the .dst file beside the machine files and read back for the simulation

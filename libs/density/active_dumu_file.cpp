@@ -14,7 +14,7 @@
 namespace {
 
 constexpr size_t kRecordSectionIndex = 108;  // 16-bit section number in the file
-constexpr size_t kRecordFlags = 116;
+constexpr size_t kRecordFlags = cnt_at::kEnd;
 constexpr uint8_t kHasSectionFlag = 0x10;
 
 // Removes the file a reader would find under `path`; true when none is left.

@@ -49,11 +49,11 @@ void ConvertRecord(uint8_t* r, int index, int controllerType) {
 }  // namespace
 
 void ConvertMac(uint8_t* records, int count, int controllerType) {
-  for (int k = 0; k < count; ++k) ConvertRecord(records + k * kControlRecordSize, k, controllerType);
+  for (int k = 0; k < count; ++k) ConvertRecord(records + k * kCntLineSize, k, controllerType);
 
   if (controllerType != 1) return;
   for (int k = 0; k < count; ++k) {
-    uint8_t& b = records[k * kControlRecordSize + 100];
+    uint8_t& b = records[k * kCntLineSize + 100];
     b = static_cast<uint8_t>((b & ~0x03u) | ((b & 0x01u) << 1) | ((b & 0x02u) >> 1));
   }
 }

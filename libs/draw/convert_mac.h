@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
+#include "libs/machine_records/control_records.h"
+
 namespace draw {
 
-// Size of one control record as the compiler writes it to the control file.
-constexpr int kControlRecordSize = 128;
-
-// Converts `count` control records (kControlRecordSize bytes each, one after
+// Converts `count` control records (kCntLineSize bytes each, one after
 // another) in place into the form the readers of control files work on: bit
 // orders reversed, numbers moved between fields and a few values recoded.
 // Controller types 1 and 4 also copy byte 91 into byte 119, and type 1 swaps

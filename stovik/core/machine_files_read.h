@@ -5,15 +5,12 @@
 #include <span>
 #include <vector>
 
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // The machine files of a compiled project, parsed from their bytes. Every parser checks
 // the whole layout against the real size of the data and refuses (nullopt) rather than
 // reading a file that does not hold what its head says.
 namespace stovik {
-
-inline constexpr int kConLineBytes = 182;
-inline constexpr int kCntLineBytes = 128;
 
 // Needle rows: one colour index 0-15 per needle, width × height, no padding.
 struct NeedleRows {

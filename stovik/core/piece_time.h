@@ -4,9 +4,9 @@
 #include <optional>
 #include <span>
 
+#include "libs/machine_records/control_records.h"
 #include "stovik/core/needle_rows_view.h"
 #include "stovik/core/side_files.h"
-#include "ulmo/engine/cnt_list.h"
 
 // How long the machine needs to knit one piece, worked out from the main program's
 // control lines: the carriage travel of each row at the row's speed, fixed times for

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // The knitting simulation's document: one compiled project as the compiler left it on
 // disk (needle rows, control lines, the auxiliary lines of controller type 5, the

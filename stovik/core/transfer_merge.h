@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "stovik/core/needle_rows_view.h"
-#include "ulmo/engine/cnt_list.h"
 
 // Shortens a loaded machine program: two carriage passes that only transfer stitches,
 // followed by an empty return pass, become one control line (the second pass in cam

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "stovik/core/needle_rows_view.h"
 
 // The pieces the transfer-pass merge is built from: tests on 128-byte control lines,
 // the needles a line works on, and the ways two passes are put into one line.
 namespace stovik {
 
-using ControlLineBytes = std::array<uint8_t, 128>;
+using ControlLineBytes = CntLineBytes;
 
 // Half-blocks 0-3: the front and back half-blocks of cam systems 1 and 2.
 uint16_t HalfBlockRow(const ControlLineBytes& line, int halfBlock);

@@ -13,8 +13,8 @@
 namespace stovik {
 namespace {
 
-constexpr size_t kConHead = 4;
-constexpr size_t kCntHead = 128;
+constexpr size_t kConHead = kConFileHead;
+constexpr size_t kCntHead = kCntFileHead;
 constexpr uint8_t kSixteenCarriers = 0xAA;
 constexpr int kCheckByte = 118;
 
@@ -40,16 +40,15 @@ std::vector<uint8_t> HeadAndRecords(const std::vector<uint8_t>& old, size_t head
                                     const std::vector<tagCNTLINE>& lines) {
     std::vector<uint8_t> out(head, 0);
     std::copy_n(old.begin(), std::min(old.size(), head), out.begin());
-    const size_t size = lines.size() * kCntLineBytes;
+    const size_t size = lines.size() * kCntLineSize;
     out.resize(head + size);
     if (size != 0) std::memcpy(out.data() + head, lines.data(), size);
     return out;
 }
 
 // The colour indices 1-15 of a selector, ascending, into a 15-byte list.
-void PutColourList(uint8_t* list, const uint8_t* selector) {
-    const uint16_t mask = zt::GetU16LE(selector);
-    std::memset(list, 0, 15);
+void PutColourList(uint8_t (&list)[15], uint16_t mask) {
+    std::memset(list, 0, sizeof list);
     int place = 0;
     for (int n = 1; n <= 15; ++n)
         if (mask & (1u << n)) list[place++] = static_cast<uint8_t>(n);
@@ -57,11 +56,26 @@ void PutColourList(uint8_t* list, const uint8_t* selector) {
 
 // The 182-byte record holds one clamp number; a line in the sixteen-carrier form holds
 // a set there (clamp n = bit n - 1), of which the lowest clamp is kept.
-uint8_t ClampNumber(const uint8_t* r, int at) {
-    if (r[98] != kSixteenCarriers) return r[at];
+uint8_t ClampNumber(const tagCNTLINE& line, int at) {
+    const uint8_t value = CntParam(line, at);
+    if (CntParam(line, cnt_at::kCarrierForm) != kSixteenCarriers) return value;
     for (int n = 1; n <= 8; ++n)
-        if (r[at] & (1u << (n - 1))) return static_cast<uint8_t>(n);
+        if (value & (1u << (n - 1))) return static_cast<uint8_t>(n);
     return 0;
+}
+
+// The 182-byte racking word (side in the low byte) of the 128-byte racking bytes.
+uint16_t ConRackingWord(uint8_t flags, uint8_t amount) {
+    const int group = flags >> 4;
+    const int low = flags & 0x0F;
+    const uint8_t side = (group == 0xC || group == 0xD || group == 0xE) ? 0x80 : 0x40;
+    int h = 0;
+    if (group == 0x9 || group == 0xD) h = 0xC;
+    else if (group == 0xA || group == 0xE) h = 0xD;
+    else if (low == 1) h = 0xF;
+    else if (low == 8) h = 0xB;
+    else if ((amount >> 6) == 1) h = 0xE;
+    return static_cast<uint16_t>(side | (((h << 4) | (amount & 0x0F)) << 8));
 }
 
 // A pass only 128-byte records can carry: blocks of systems 2-4 or a second racking.
@@ -81,59 +95,56 @@ bool SaveCnt(const std::string& base, const std::vector<tagCNTLINE>& lines, int 
 
 }  // namespace
 
-void ConvertToConLine(const tagCNTLINE& line, uint8_t* d) {
-    const uint8_t* s = Bytes(line);
-    d[0] = s[10];
-    d[1] = s[11];
-    d[2] = s[111];
-    d[3] = s[110];
-    d[6] = ClampNumber(s, 105);
-    d[7] = ClampNumber(s, 106);
-    d[8] = s[16];
-    PutColourList(d + 9, s + 17);
-    PutColourList(d + 40, s + 13);
-    std::memset(d + 70, 0, 8);
+void ConvertToConLine(const tagCNTLINE& line, uint8_t* out) {
+    tagCONLINE d;
+    std::memcpy(&d, out, sizeof d);
+    const tagCNTBED& front = line.bed[0];
+    const tagCNTBED& back = line.bed[1];
+    d.wBackLine = back.wLine;
+    d.bQidi = CntParam(line, cnt_at::kQidi);
+    d.bScissors = CntParam(line, cnt_at::kScissors);
+    d.bClamp = ClampNumber(line, cnt_at::kClampClose);
+    d.bRelease = ClampNumber(line, cnt_at::kClampOpen);
+    d.bBackCmd = back.bCmd2;
+    PutColourList(d.bBackColor3, back.wColor2);
+    PutColourList(d.bBackColor2, back.wColor1);
+    std::memset(d.bGauze, 0, sizeof d.bGauze);
     int place = 0;
     for (int b = 7; b >= 0; --b)
-        if (s[81] & (1u << b)) d[70 + place++] = static_cast<uint8_t>(8 - b);
-    d[86] = s[6];
-    PutColourList(d + 87, s + 3);
-    PutColourList(d + 118, s + 7);
-    d[148] = s[0];
-    d[149] = s[1];
-    std::memcpy(d + 156, s + 92, 5);
-    d[161] = s[108];
-
-    const int flags = s[100] >> 4;
-    const int low = s[100] & 0x0F;
-    d[162] = (flags == 0xC || flags == 0xD || flags == 0xE) ? 0x80 : 0x40;
-    int h = 0;
-    if (flags == 0x9 || flags == 0xD) h = 0xC;
-    else if (flags == 0xA || flags == 0xE) h = 0xD;
-    else if (low == 1) h = 0xF;
-    else if (low == 8) h = 0xB;
-    else if ((s[101] >> 6) == 1) h = 0xE;
-    d[163] = static_cast<uint8_t>((h << 4) | (s[101] & 0x0F));
-
-    d[165] = s[115];
-    d[167] = s[112];
-    d[168] = s[97];
-    d[169] = s[120];
-    d[171] = s[107];
-    d[174] = s[119];
-    d[175] = s[116];
-    std::memcpy(d + 176, s + 122, 6);
+        if (line.gauze[0].bLow & (1u << b)) d.bGauze[place++] = static_cast<uint8_t>(8 - b);
+    d.bFrontCmd = front.bCmd2;
+    PutColourList(d.bFrontColor0, front.wColor1);
+    PutColourList(d.bFrontColor1, front.wColor2);
+    d.wFrontLine = front.wLine;
+    d.bDumu = CntParam(line, cnt_at::kDumu);
+    d.bSpeed = CntParam(line, cnt_at::kSpeed);
+    d.bLabu = CntParam(line, cnt_at::kLabu);
+    d.bFulabu = CntParam(line, cnt_at::kFulabu);
+    d.bKaihe = CntParam(line, cnt_at::kKaihe);
+    d.bRetLen = CntParam(line, cnt_at::kRetLen);
+    d.wRock = ConRackingWord(CntParam(line, cnt_at::kRacking), CntParam(line, cnt_at::kRackingAmount));
+    d.bConMark = CntParam(line, cnt_at::kConMark);
+    d.bQdLali = CntParam(line, cnt_at::kQdLali);
+    d.bSpread = CntParam(line, cnt_at::kSpread);
+    d.bSink = CntParam(line, cnt_at::kSink);
+    d.bStopPos = CntParam(line, cnt_at::kStopPos);
+    d.bDumuAdjust = CntParam(line, cnt_at::kDumuAdjust);
+    d.bEnd = CntParam(line, cnt_at::kEnd);
+    d.wLoopFirst = CntParamU16(line, cnt_at::kLoopFirst);
+    d.wLoopLast = CntParamU16(line, cnt_at::kLoopLast);
+    d.wLoopCount = CntParamU16(line, cnt_at::kLoopCount);
 
     // The second copy of each bed that the compiler writes beside the first.
-    std::memcpy(d + 4, d + 0, 2);
-    d[24] = d[8];
-    std::memcpy(d + 25, d + 9, 15);
-    std::memcpy(d + 55, d + 40, 15);
-    std::memcpy(d + 78, d + 70, 8);
-    d[102] = d[86];
-    std::memcpy(d + 103, d + 87, 15);
-    std::memcpy(d + 133, d + 118, 15);
-    std::memcpy(d + 152, d + 148, 2);
+    d.wBackLine2 = d.wBackLine;
+    d.bBackCmd2 = d.bBackCmd;
+    std::memcpy(d.bBackColor3b, d.bBackColor3, sizeof d.bBackColor3b);
+    std::memcpy(d.bBackColor2b, d.bBackColor2, sizeof d.bBackColor2b);
+    std::memcpy(d.bGauze2, d.bGauze, sizeof d.bGauze2);
+    d.bFrontCmd2 = d.bFrontCmd;
+    std::memcpy(d.bFrontColor0b, d.bFrontColor0, sizeof d.bFrontColor0b);
+    std::memcpy(d.bFrontColor1b, d.bFrontColor1, sizeof d.bFrontColor1b);
+    d.wFrontLine2 = d.wFrontLine;
+    std::memcpy(out, &d, sizeof d);
 }
 
 void ConvertCntRecord(tagCNTLINE& line, int controllerType) {
@@ -164,14 +175,14 @@ bool SaveConFile182(const std::string& base, const std::vector<tagCNTLINE>& line
     if (!file) return false;
     const std::vector<uint8_t>& old = file->bytes;
     const size_t oldCount = old.size() >= kConHead ? zt::GetU16LE(old.data() + 2) : 0;
-    if (lines.size() > 0xFFFF || old.size() != kConHead + oldCount * kConLineBytes ||
+    if (lines.size() > 0xFFFF || old.size() != kConHead + oldCount * kConLineSize ||
         lines.size() != oldCount || std::any_of(lines.begin(), lines.end(), NeedsWideRecord)) {
         ShowError("写控制数据失败");
         return false;
     }
     std::vector<uint8_t> out = old;
     for (size_t k = 0; k < lines.size(); ++k)
-        ConvertToConLine(lines[k], out.data() + kConHead + k * kConLineBytes);
+        ConvertToConLine(lines[k], out.data() + kConHead + k * kConLineSize);
     return Replace(*file, out);
 }
 
@@ -180,10 +191,10 @@ bool SaveConFile128(const std::string& base, const std::vector<tagCNTLINE>& line
     if (!file) return false;
     std::vector<uint8_t> out = HeadAndRecords(file->bytes, kCntHead, lines);
     if (out[4] == 0xAA && out[5] == 0x01 && out[6] == 0x01) {
-        for (size_t at = kCntHead; at < out.size(); at += kCntLineBytes) {
+        for (size_t at = kCntHead; at < out.size(); at += kCntLineSize) {
             out[at + kCheckByte] = 0;
             uint8_t check = 0;
-            for (int i = 0; i < kCntLineBytes; ++i) check ^= out[at + i];
+            for (int i = 0; i < kCntLineSize; ++i) check ^= out[at + i];
             out[at + kCheckByte] = check;
         }
     }

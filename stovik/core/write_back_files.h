@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "stovik/core/stovik_doc.h"
-#include "ulmo/engine/cnt_list.h"
 
 // The control-file writers of the save command. Each rewrites the existing control file
 // of the base path with the document's main control lines in the controller's layout,

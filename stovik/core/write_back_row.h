@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // What the machine panel's controls hold for the shown control row, how a row fills
 // them and how they are written back into the row. The window layer mirrors this state

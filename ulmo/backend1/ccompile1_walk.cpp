@@ -18,8 +18,8 @@ enum class Side { Dat, Con };
 
 constexpr uint32_t kTranModeAbove10 = 1u << 4;      // m_nDrop4Tran
 constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
-constexpr int kEndRecordByte182 = 175;
-constexpr int kEndRecordByte128 = 116;
+constexpr int kEndRecordByte182 = offsetof(tagCONLINE, bEnd);
+constexpr int kEndRecordByte128 = cnt_at::kEnd;
 
 // The work rows of one walk, m_nWidth bytes each.
 struct WalkRows {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <list>
 #include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "ulmo/engine/line_data.h"
 
 // An automatic take-out program of controller type 5: machine rows and 128-byte
@@ -17,7 +17,7 @@ struct tagAUXCON {
     uint8_t bState = 0;
     // Machine rows and 128-byte control records, oldest first.
     std::vector<tagLINEDATA> vLines;
-    std::vector<std::array<uint8_t, 128>> vRecords;
+    std::vector<CntLineBytes> vRecords;
 };
 
 // The engine's auxiliary programs, newest first. Elements keep their address while

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "libs/machine_records/control_list.h"
 #include "ulmo/engine/aux_con.h"
-#include "ulmo/engine/cnt_list.h"
 #include "ulmo/engine/engine_records.h"
 #include "ulmo/engine/step_facts.h"
 #include "ulmo/engine/type5_program.h"

@@ -14,7 +14,7 @@ constexpr int kBedBlocksBytes = 20;  // the two bed blocks of one cam system
 
 // Takes the carrier out of the record (system 1 first); true when the record is left
 // without any carrier.
-bool DropCarrier(std::array<uint8_t, 128>& rec, int carrier) {
+bool DropCarrier(CntLineBytes& rec, int carrier) {
     const bool low = carrier <= 8;
     const uint8_t bit = static_cast<uint8_t>(0x80u >> (low ? carrier - 1 : carrier - 9));
     uint8_t& sys1 = rec[low ? kSys1Low : kSys1High];
@@ -46,7 +46,7 @@ void CCompile::DeleteExtraAuxPro() {
         // A carrier already near where the program would take it needs no move.
         const bool near = (drt == 1 && saved >= pos - s) || (drt == 0 && pos + s >= saved);
         if (!near) continue;
-        for (std::array<uint8_t, 128>& rec : pro->vRecords) {
+        for (CntLineBytes& rec : pro->vRecords) {
             if (DropCarrier(rec, c)) {
                 pro->bState = tagAUXCON::kRemove;
                 break;

@@ -6,7 +6,7 @@ namespace {
 
 // 128-byte record: bed blocks of 10 bytes (16-bit .dat line, command, 16-bit colour
 // mask), system 1 at 0 and 10, system 2 at 20 and 30; densities of systems 1 and 2.
-constexpr int kRecordBytes = 128;
+constexpr int kRecordBytes = kCntLineSize;
 constexpr int kSys2 = 20;
 constexpr int kLine = 0;
 constexpr int kCmd = 2;

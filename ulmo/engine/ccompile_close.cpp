@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int kCntSize = static_cast<int>(sizeof(tagCNTLINE));
-constexpr int kConSize = static_cast<int>(sizeof(tagCONLINE));
+constexpr int kCntSize = kCntLineSize;
+constexpr int kConSize = kConLineSize;
 
 // Bytes of the records that closing a pass writes itself.
-constexpr size_t kConQidi = 2;         // 182-byte form: start board
-constexpr size_t kConScissors = 3;     // 182-byte form: scissors
-constexpr size_t kConConMark = 165;    // 182-byte form: pending speed-column value
-constexpr size_t kCntConMark = 115;    // 128-byte form: pending speed-column value
-constexpr size_t kCntScissors0 = 110;  // 128-byte form, controller types 0 and 5
+constexpr size_t kConQidi = offsetof(tagCONLINE, bQidi);
+constexpr size_t kConScissors = offsetof(tagCONLINE, bScissors);
+constexpr size_t kConConMark = offsetof(tagCONLINE, bConMark);
+constexpr size_t kCntConMark = cnt_at::kConMark;
+constexpr size_t kCntScissors0 = cnt_at::kScissors;  // controller types 0 and 5
 constexpr size_t kCntScissors3 = 121;  // 128-byte form, controller type 3
 
 constexpr size_t kDatHead = 4;         // bytes before the first row of the .dat image

@@ -7,8 +7,8 @@
 namespace {
 
 // Offsets of the loop triple (first line, last line, repeat count) in each form.
-constexpr size_t kConLoopAt = 176;  // 182-byte record
-constexpr size_t kCntLoopAt = 122;  // 128-byte record, controller types 0 and 5
+constexpr size_t kConLoopAt = offsetof(tagCONLINE, wLoopFirst);
+constexpr size_t kCntLoopAt = cnt_at::kLoopFirst;  // controller types 0 and 5
 // Controller types 1 and 4: first line - 1 at 117-118, low byte of the count at 119.
 constexpr size_t kPellLoopAt = 117;
 

@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kCntBytes = 128;
-constexpr int kConBytes = 182;
-constexpr int kConHead = 4;
+constexpr int kCntBytes = kCntLineSize;
+constexpr int kConBytes = kConLineSize;
+constexpr int kConHead = kConFileHead;
 constexpr int kLinkByte = 114;
 constexpr size_t kPrmTable = 512;
 

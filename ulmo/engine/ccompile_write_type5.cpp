@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kHeadBytes = 16;
 constexpr int kDatHead = 4;
-constexpr int kRecordBytes = 128;
+constexpr int kRecordBytes = kCntLineSize;
 constexpr int kShiftedBlocks = 4;  // bed blocks of cam systems 1 and 2
 constexpr int kBedBlockBytes = 10;
 using Record = std::array<uint8_t, kRecordBytes>;

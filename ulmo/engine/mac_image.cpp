@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
 
 CMacImage::CMacImage()
@@ -49,7 +50,7 @@ void CMacImage::SetYarnStopParam(const uint8_t* table, int columns, int rows) {
 
 namespace {
 
-constexpr int kRecordBytes = 128;
+constexpr int kRecordBytes = kCntLineSize;
 
 // A copy of count blocks of `size` bytes; empty for no source or no blocks.
 std::vector<uint8_t> CopyBlock(const uint8_t* source, int count, size_t size) {

@@ -84,7 +84,7 @@ struct ZT_OPT {
     uint8_t bData[kSize];
 };
 using ULMO_OPT = ZT_OPT;
-static_assert(sizeof(ZT_OPT) == 132);
+static_assert(sizeof(ZT_OPT) == ZT_OPT::kSize);
 
 // Knit types (byte 54) as the compiler dispatches them.
 namespace ZtKnit {

@@ -1,13 +1,14 @@
 #include <algorithm>
 
+#include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
 
 namespace {
 
-constexpr int kRecordSize = 128;
-constexpr int kConRecordSize = 182;
+constexpr int kRecordSize = kCntLineSize;
+constexpr int kConRecordSize = kConLineSize;
 constexpr uint8_t kCodedFormats = 170;
 constexpr uint8_t kVNeckGroup = 192;
 

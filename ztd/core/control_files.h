@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "ulmo/engine/cnt_list.h"
+#include "libs/machine_records/control_records.h"
 
 // Control files of a compiled program. The viewer keeps every control record in the
 // 128-byte form (tagCNTLINE); 182-byte records are converted on reading.
 namespace ztd {
-
-inline constexpr int kControlRecordSize = static_cast<int>(sizeof(tagCNTLINE));
-inline constexpr int kConLineSize = static_cast<int>(sizeof(tagCONLINE));
 
 struct ControlRecords {
     int count = 0;

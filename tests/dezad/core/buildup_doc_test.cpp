@@ -13,11 +13,11 @@
 namespace {
 
 using dezad_test::Bytes;
-using dezad_test::CntFile;
-using dezad_test::ConFile;
-using dezad_test::DatBytes;
-using dezad_test::Packed;
 using dezad_test::SchHeader;
+using zt_test::CntFile128;
+using zt_test::ConFile182;
+using zt_test::NeedleBytesFile;
+using zt_test::PackedNeedleFile;
 using zt_test::WriteBinaryFile;
 
 class RecordingShell : public dezad::BuildupShell {
@@ -38,7 +38,7 @@ const std::vector<uint8_t> kCells = {1, 1, 0, 2, 1, 0, 1, 1};
 
 // The same pass as a 182-byte line.
 tagCONLINE KnitConLine() {
-    tagCONLINE line = dezad_test::ZeroCon();
+    tagCONLINE line = dezad_test::ZeroConLine();
     line.wFrontLine = 1;
     line.bFrontCmd = 8;
     line.bFrontColor0[0] = 1;
@@ -52,7 +52,7 @@ tagCONLINE KnitConLine() {
 // The same pass as a 128-byte line of system 1, in the compiler's layout (carrier 2 is
 // bit 6 of the carrier byte).
 tagCNTLINE KnitCntLine() {
-    tagCNTLINE line = dezad_test::ZeroCnt();
+    tagCNTLINE line = dezad_test::ZeroCntLine();
     line.bed[0].wLine = 1;
     line.bed[0].bCmd = 8;
     line.bed[0].wColor1 = 1u << 1;
@@ -71,16 +71,16 @@ std::string WriteProject(const std::string& base, const std::vector<uint8_t>& he
     EXPECT_TRUE(WriteBinaryFile(base + ".sch", header));
     switch (form) {
         case Form::OneSystem:
-            EXPECT_TRUE(WriteBinaryFile(base + ".dat", DatBytes(4, 2, kCells)));
-            EXPECT_TRUE(WriteBinaryFile(base + ".con", ConFile({KnitConLine()})));
+            EXPECT_TRUE(WriteBinaryFile(base + ".dat", NeedleBytesFile(4, 2, kCells)));
+            EXPECT_TRUE(WriteBinaryFile(base + ".con", ConFile182({KnitConLine()})));
             break;
         case Form::Packed128:
-            EXPECT_TRUE(WriteBinaryFile(base + ".dat", Packed(4, 2, kCells, 16)));
-            EXPECT_TRUE(WriteBinaryFile(base + ".con", CntFile({KnitCntLine()})));
+            EXPECT_TRUE(WriteBinaryFile(base + ".dat", PackedNeedleFile(4, 2, kCells, 16)));
+            EXPECT_TRUE(WriteBinaryFile(base + ".con", CntFile128({KnitCntLine()})));
             break;
         case Form::PatCnt:
-            EXPECT_TRUE(WriteBinaryFile(base + ".PAT", Packed(4, 2, kCells, 16)));
-            EXPECT_TRUE(WriteBinaryFile(base + ".CNT", CntFile({KnitCntLine()})));
+            EXPECT_TRUE(WriteBinaryFile(base + ".PAT", PackedNeedleFile(4, 2, kCells, 16)));
+            EXPECT_TRUE(WriteBinaryFile(base + ".CNT", CntFile128({KnitCntLine()})));
             break;
     }
     return base + ".sch";
@@ -224,19 +224,19 @@ TEST_F(BuildupDoc, UnsoundFilesAreRefusedAndTheOpenProjectStays) {
     farRow.wFrontLine = 3;
     tagCNTLINE flippedRow = KnitCntLine();
     flippedRow.bed[1].wLine ^= 0x0100;
-    tagCNTLINE empty = dezad_test::ZeroCnt();
-    auto con = ConFile({KnitConLine()});
+    tagCNTLINE empty = dezad_test::ZeroCntLine();
+    auto con = ConFile182({KnitConLine()});
     auto conCountFlipped = con;
     conCountFlipped[3] = 0x80;
     auto conCountZero = con;
     conCountZero[2] = 0;
-    auto datRowsFlipped = DatBytes(4, 2, kCells);
+    auto datRowsFlipped = NeedleBytesFile(4, 2, kCells);
     datRowsFlipped[2] = 0x42;
 
     const Case cases[] = {
         {"short project header", std::vector<uint8_t>(60, 0), Form::OneSystem, ".sch",
          std::vector<uint8_t>(60, 0), false, "读取工程文件失败"},
-        {".dat one byte short", SchHeader(0, 1), Form::OneSystem, ".dat", Chop(DatBytes(4, 2, kCells)),
+        {".dat one byte short", SchHeader(0, 1), Form::OneSystem, ".dat", Chop(NeedleBytesFile(4, 2, kCells)),
          false, "读取花样文件失败"},
         {".dat row count bit flipped", SchHeader(0, 1), Form::OneSystem, ".dat", datRowsFlipped, false,
          "读取花样文件失败"},
@@ -249,21 +249,21 @@ TEST_F(BuildupDoc, UnsoundFilesAreRefusedAndTheOpenProjectStays) {
          "读取控制文件失败"},
         {".con missing", SchHeader(0, 1), Form::OneSystem, ".con", {}, true, "读取控制文件失败"},
         {"182-byte line names a row the .dat lacks", SchHeader(0, 1), Form::OneSystem, ".con",
-         ConFile({farRow}), false, "控制文件与花样文件不符"},
+         ConFile182({farRow}), false, "控制文件与花样文件不符"},
         {"128-byte .con not whole records", SchHeader(0, 2), Form::Packed128, ".con",
-         Chop(CntFile({KnitCntLine()}), 5), false, "读取控制文件失败"},
-        {"128-byte .con head only", SchHeader(5, 2), Form::Packed128, ".con", CntFile({}), false,
+         Chop(CntFile128({KnitCntLine()}), 5), false, "读取控制文件失败"},
+        {"128-byte .con head only", SchHeader(5, 2), Form::Packed128, ".con", CntFile128(std::vector<tagCNTLINE>{}), false,
          "读取控制文件失败"},
-        {"128-byte .con without a pass", SchHeader(5, 2), Form::Packed128, ".con", CntFile({empty}),
+        {"128-byte .con without a pass", SchHeader(5, 2), Form::Packed128, ".con", CntFile128({empty}),
          false, "读取控制文件失败"},
         {"128-byte row field bit flipped", SchHeader(5, 2), Form::Packed128, ".con",
-         CntFile({flippedRow}), false, "控制文件与花样文件不符"},
+         CntFile128({flippedRow}), false, "控制文件与花样文件不符"},
         {"packed .dat one byte short", SchHeader(5, 2), Form::Packed128, ".dat",
-         Chop(Packed(4, 2, kCells, 16)), false, "读取花样文件失败"},
-        {".PAT one byte short", SchHeader(3, 1), Form::PatCnt, ".PAT", Chop(Packed(4, 2, kCells, 16)),
+         Chop(PackedNeedleFile(4, 2, kCells, 16)), false, "读取花样文件失败"},
+        {".PAT one byte short", SchHeader(3, 1), Form::PatCnt, ".PAT", Chop(PackedNeedleFile(4, 2, kCells, 16)),
          false, "读取花样文件失败"},
         {".CNT not whole records", SchHeader(3, 1), Form::PatCnt, ".CNT",
-         Chop(CntFile({KnitCntLine()})), false, "读取控制文件失败"},
+         Chop(CntFile128({KnitCntLine()})), false, "读取控制文件失败"},
         {".CNT missing", SchHeader(1, 1), Form::PatCnt, ".CNT", {}, true, "读取控制文件失败"},
     };
     int n = 0;
@@ -295,7 +295,7 @@ TEST_F(BuildupDoc, ReloadReadsTheFilesOfTheCurrentControllerType) {
     // A second system joins the line; the header is not read again.
     tagCNTLINE line = KnitCntLine();
     line.bed[2].wLine = 1;
-    ASSERT_TRUE(WriteBinaryFile(base + ".con", CntFile({line})));
+    ASSERT_TRUE(WriteBinaryFile(base + ".con", CntFile128({line})));
     ASSERT_TRUE(WriteBinaryFile(path, SchHeader(1, 1)));
     ASSERT_TRUE(doc.ReloadProject(path));
     EXPECT_EQ(doc.Picture().passes.size(), 2u);
@@ -303,7 +303,7 @@ TEST_F(BuildupDoc, ReloadReadsTheFilesOfTheCurrentControllerType) {
     EXPECT_EQ(shell.title, "Dezad[" + base + "]");
 
     const Snapshot before = Take(doc, shell);
-    ASSERT_TRUE(WriteBinaryFile(base + ".con", CntFile({})));
+    ASSERT_TRUE(WriteBinaryFile(base + ".con", CntFile128(std::vector<tagCNTLINE>{})));
     EXPECT_FALSE(doc.ReloadProject(path));
     ExpectSame(Take(doc, shell), before, "failed reload");
     ASSERT_EQ(boxes.shown.size(), 1u);

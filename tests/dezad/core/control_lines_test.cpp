@@ -13,14 +13,14 @@ namespace {
 using dezad::tagLINEPASS;
 using dezad::tagPASSDATA;
 using dezad_test::Bytes;
-using dezad_test::ZeroCnt;
+using dezad_test::ZeroCntLine;
 
 // A 182-byte line whose every byte differs from its neighbours, so that a field read
 // from the wrong offset shows.
 tagCONLINE PatternedConLine() {
     tagCONLINE line;
     auto* raw = reinterpret_cast<uint8_t*>(&line);
-    for (int k = 0; k < 182; ++k) raw[k] = static_cast<uint8_t>(k * 7 + 3);
+    for (int k = 0; k < kConLineSize; ++k) raw[k] = static_cast<uint8_t>(k * 7 + 3);
     raw[8] = 13;     // back command: knit with tuck
     raw[86] = 16;    // front command: knit with arrow
     raw[162] = 0x80;
@@ -63,11 +63,51 @@ TEST(BuildupConLine, EveryPassByteComesFromItsLineByte) {
     }
 }
 
+// Each parameter of the 182-byte line lands in the pass field of the same meaning,
+// whatever bytes lie between the fields: a copy of a run of bytes across several
+// fields would put a value into its neighbour once either layout changes.
+TEST(BuildupConLine, ParametersLandInTheirNamedFields) {
+    struct Case {
+        const char* field;
+        void (*set)(tagCONLINE&, uint16_t);
+        uint16_t (*get)(const tagPASSDATA&);
+    };
+#define ZT_CASE(from, to) \
+    {#from " -> " #to, [](tagCONLINE& l, uint16_t v) { l.from = static_cast<decltype(l.from)>(v); }, \
+     [](const tagPASSDATA& p) { return static_cast<uint16_t>(p.to); }}
+    const Case cases[] = {
+        ZT_CASE(bDumu, bParam[0]),        ZT_CASE(bSpeed, bParam[1]),
+        ZT_CASE(bLabu, bParam[2]),        ZT_CASE(bFulabu, bParam[3]),
+        ZT_CASE(bKaihe, bParam[4]),       ZT_CASE(bRetLen, bParam77),
+        ZT_CASE(bGauzeIO, bParam80[0]),   ZT_CASE(bConFlag, bParam80[1]),
+        ZT_CASE(bSpread, bParam80[2]),    ZT_CASE(bSink, bParam80[3]),
+        ZT_CASE(bGauzeGroup, bSlotMask),  ZT_CASE(bStopPos, bParam85),
+        ZT_CASE(bYintaHigh, bYintaHigh),  ZT_CASE(bYintaLow, bYintaLow),
+        ZT_CASE(bDumuAdjust, bParam88),   ZT_CASE(bEnd, bParam89),
+        ZT_CASE(wLoopFirst, wEconomiser[0]), ZT_CASE(wLoopLast, wEconomiser[1]),
+        ZT_CASE(wLoopCount, wEconomiser[2]),
+    };
+#undef ZT_CASE
+    for (const Case& c : cases) {
+        tagCONLINE line = dezad_test::ZeroConLine();
+        const uint16_t value = c.field[0] == 'w' ? 0x1234 : 0x5A;
+        c.set(line, value);
+        tagPASSDATA pass;
+        std::memset(&pass, 0xEE, sizeof pass);
+        dezad::ConvertConLine(pass, line, 0);
+        EXPECT_EQ(c.get(pass), value) << c.field;
+        // Nothing else of the pass's parameter area took the value.
+        int hits = 0;
+        for (size_t k = 72; k < 96; ++k) hits += Bytes(pass)[k] == (value & 0xFF) ? 1 : 0;
+        EXPECT_EQ(hits, 1) << c.field;
+    }
+}
+
 TEST(BuildupConLine, CommandTable) {
     const std::array<uint8_t, 17> actions = {0, 0x02, 0, 0, 0x50, 0, 0x52, 0x51, 0x01,
                                              0, 0x30, 0, 0x61, 0x31, 0, 0, 0x04};
     for (int command = 0; command < 256; ++command) {
-        tagCONLINE line = dezad_test::ZeroCon();
+        tagCONLINE line = dezad_test::ZeroConLine();
         line.bBackCmd = static_cast<uint8_t>(command);
         line.bFrontCmd = static_cast<uint8_t>(command);
         tagPASSDATA pass{};
@@ -88,7 +128,7 @@ TEST(BuildupConLine, Racking) {
         {0x00, 0xB4, 0x08, 0x04}, {0x41, 0x90, 0x00, 0x00}, {0x80, 0xB0, 0xE8, 0x00},
     };
     for (const Case& c : cases) {
-        tagCONLINE line = dezad_test::ZeroCon();
+        tagCONLINE line = dezad_test::ZeroConLine();
         reinterpret_cast<uint8_t*>(&line)[162] = c.side;
         reinterpret_cast<uint8_t*>(&line)[163] = c.rock;
         tagPASSDATA pass{};
@@ -105,7 +145,7 @@ void SetRows(tagCNTLINE& line, int s, uint16_t front, uint16_t back) {
 }
 
 TEST(BuildupCntLines, PassesAndLineMapFollowTheTakingPartSystems) {
-    std::vector<tagCNTLINE> lines(4, ZeroCnt());
+    std::vector<tagCNTLINE> lines(4, ZeroCntLine());
     SetRows(lines[0], 1, 1, 0);
     SetRows(lines[0], 3, 0, 2);
     // line 1: no system
@@ -140,7 +180,7 @@ TEST(BuildupCntLines, PassesAndLineMapFollowTheTakingPartSystems) {
 }
 
 TEST(BuildupCntLines, NoPassFailsAndLeavesTheOutputs) {
-    const std::vector<tagCNTLINE> lines(3, ZeroCnt());
+    const std::vector<tagCNTLINE> lines(3, ZeroCntLine());
     std::vector<tagPASSDATA> passes(2, tagPASSDATA{});
     std::vector<tagLINEPASS> map(1, tagLINEPASS{9, {9, 9, 9, 9}});
     EXPECT_FALSE(dezad::ConvertCntLines(lines, 0, passes, map));
@@ -152,7 +192,7 @@ TEST(BuildupCntLines, NoPassFailsAndLeavesTheOutputs) {
 // The pass of system 2 of a line whose blocks carry the given commands.
 tagPASSDATA ActionPass(int type, uint8_t front, uint8_t frontSecond, uint8_t back,
                        uint8_t backSecond) {
-    tagCNTLINE line = ZeroCnt();
+    tagCNTLINE line = ZeroCntLine();
     SetRows(line, 2, 1, 1);
     line.bed[2].bCmd = front;
     line.bed[2].bCmd2 = frontSecond;
@@ -196,7 +236,7 @@ TEST(BuildupCntLines, CommandTablesByControllerType) {
 }
 
 TEST(BuildupCntLines, SelectorsBecomeValueListsOfTheirBed) {
-    tagCNTLINE line = ZeroCnt();
+    tagCNTLINE line = ZeroCntLine();
     SetRows(line, 1, 3, 4);
     line.bed[0].wColor1 = 0x8003;  // front main: bit 0 ignored, 1, 15
     line.bed[0].wColor2 = 0x0010;  // front secondary: 4
@@ -244,7 +284,7 @@ TEST(BuildupCntLines, CarriersOfThePass) {
         {"types 1-4 never read the extension", 3, 0xFF, 0x00, 0xAA, {}},
     };
     for (const Case& c : cases) {
-        tagCNTLINE line = ZeroCnt();
+        tagCNTLINE line = ZeroCntLine();
         SetRows(line, 1, 1, 0);
         SetRows(line, 2, 2, 0);
         line.gauze[1].bHigh = c.ext;
@@ -278,7 +318,7 @@ TEST(BuildupCntLines, PerSystemCarrierForm) {
          {0x80, 0x01, 0x00, 0x30, 0, 0, 0, 0x7F}, {1, 8, 3, 2}},
     };
     for (const Case& c : cases) {
-        std::vector<tagCNTLINE> lines(2, ZeroCnt());
+        std::vector<tagCNTLINE> lines(2, ZeroCntLine());
         tagCNTLINE& line = lines[static_cast<size_t>(c.lineIndex)];
         SetRows(line, c.system, 1, 0);
         Bytes(line)[98] = c.mark98;
@@ -301,7 +341,7 @@ TEST(BuildupCntLines, PerSystemCarrierForm) {
 }
 
 TEST(BuildupCntLines, SystemsThreeAndFourKeepThePlainCarriers) {
-    tagCNTLINE line = ZeroCnt();
+    tagCNTLINE line = ZeroCntLine();
     SetRows(line, 3, 1, 0);
     line.gauze[2].bLow = 0x40;
     Bytes(line)[121] = 3;
@@ -314,10 +354,10 @@ TEST(BuildupCntLines, SystemsThreeAndFourKeepThePlainCarriers) {
 }
 
 TEST(BuildupCntLines, ParametersByControllerType) {
-    tagCNTLINE line = ZeroCnt();
+    tagCNTLINE line = ZeroCntLine();
     SetRows(line, 1, 1, 0);
     uint8_t* L = Bytes(line);
-    for (int k = 92; k < 128; ++k) L[k] = static_cast<uint8_t>(0x80 + k);
+    for (int k = 92; k < kCntLineSize; ++k) L[k] = static_cast<uint8_t>(0x80 + k);
     L[98] = 0;
     L[121] = 0;
     struct Case {

@@ -10,8 +10,8 @@
 
 namespace {
 
-using dezad_test::DatBytes;
-using dezad_test::Packed;
+using zt_test::NeedleBytesFile;
+using zt_test::PackedNeedleFile;
 
 enum class Form { Bytes, PackedDat, Pat };
 
@@ -63,7 +63,7 @@ TEST(BuildupNeedleFiles, ExactLayouts) {
     pat40Cells[39] = 0xC;
     pat40Cells[40] = 0xD;
     const Case cases[] = {
-        {"one whole byte per needle", Form::Bytes, DatBytes(3, 2, {1, 0x12, 3, 4, 5, 0xF6}), 3, 2,
+        {"one whole byte per needle", Form::Bytes, NeedleBytesFile(3, 2, {1, 0x12, 3, 4, 5, 0xF6}), 3, 2,
          {1, 0x12, 3, 4, 5, 0xF6}},
         {"packed rows from 16, even needle high", Form::PackedDat, packed3, 3, 2, {1, 2, 3, 4, 5, 6}},
         {"narrow .pat rows from 16", Form::Pat, packed3, 3, 2, {1, 2, 3, 4, 5, 6}},
@@ -102,20 +102,20 @@ TEST(BuildupNeedleFiles, RefusedFiles) {
     };
     const Case cases[] = {
         {"shorter than its head", Form::Bytes, {3, 0, 2}},
-        {"one byte missing", Form::Bytes, truncated(DatBytes(3, 2, cells))},
-        {"a bit flip in the row count", Form::Bytes, withRows(DatBytes(3, 2, cells), 0x82)},
-        {"no needle", Form::Bytes, DatBytes(0, 2, {})},
-        {"no row", Form::Bytes, DatBytes(3, 0, {})},
-        {"packed, one byte missing", Form::PackedDat, truncated(Packed(3, 2, cells, 16))},
+        {"one byte missing", Form::Bytes, truncated(NeedleBytesFile(3, 2, cells))},
+        {"a bit flip in the row count", Form::Bytes, withRows(NeedleBytesFile(3, 2, cells), 0x82)},
+        {"no needle", Form::Bytes, NeedleBytesFile(0, 2, {})},
+        {"no row", Form::Bytes, NeedleBytesFile(3, 0, {})},
+        {"packed, one byte missing", Form::PackedDat, truncated(PackedNeedleFile(3, 2, cells, 16))},
         {"packed, head only", Form::PackedDat, std::vector<uint8_t>{3, 0, 2, 0}},
-        {".pat, one byte missing", Form::Pat, truncated(Packed(40, 1, std::vector<uint8_t>(40, 1), 20))},
+        {".pat, one byte missing", Form::Pat, truncated(PackedNeedleFile(40, 1, std::vector<uint8_t>(40, 1), 20))},
     };
     for (const Case& c : cases) EXPECT_FALSE(ReadAs(c.file, c.form)) << c.name;
     EXPECT_FALSE(dezad::ReadDatFile("/nonexistent/zt/x.dat", false));
 }
 
 TEST(BuildupNeedleFiles, RowOutsideTheGridIsEmpty) {
-    const auto grid = ReadAs(DatBytes(2, 1, {7, 8}), Form::Bytes);
+    const auto grid = ReadAs(NeedleBytesFile(2, 1, {7, 8}), Form::Bytes);
     ASSERT_TRUE(grid);
     EXPECT_TRUE(grid->Row(0).empty());
     EXPECT_TRUE(grid->Row(2).empty());

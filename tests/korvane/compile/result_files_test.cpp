@@ -9,6 +9,7 @@
 
 #include "korvane/compile/compile_host.h"
 #include "korvane/document/korvane_doc.h"
+#include "libs/machine_records/control_records.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/support/temp_folder.h"
@@ -60,9 +61,12 @@ Bytes ConvertedDat(size_t rowStart) {
     return out;
 }
 
+// Records of a control file, the head counted as record 0.
+constexpr size_t kRecord = kCntLineSize;
+
 // A control file of a head and `records` records with a different byte everywhere.
 Bytes ControlFile(size_t records) {
-    Bytes con(128 * (records + 1));
+    Bytes con(kRecord * (records + 1));
     for (size_t i = 0; i < con.size(); ++i) con[i] = static_cast<uint8_t>(i * 7 + 3);
     return con;
 }
@@ -72,7 +76,7 @@ int OptionKind(int kind, bool camLock) { return camLock ? 2 : kind; }
 
 uint8_t XorOf(const Bytes& file, size_t record) {
     uint8_t x = 0;
-    for (size_t i = 0; i < 128; ++i) x ^= file[record * 128 + i];
+    for (size_t i = 0; i < kRecord; ++i) x ^= file[record * kRecord + i];
     return x;
 }
 
@@ -225,7 +229,7 @@ TEST_F(ResultFilesTest, SingleLockRewriteNeedsOptionBit19AndTheConvertingRows) {
         const Bytes con = Read(m_base + ".con");
         ASSERT_EQ(con.size(), 256u);
         // Cam-system blocks 0 and 1 change places.
-        EXPECT_EQ(con[128] == ControlFile(1)[128 + 20], c.rewritten);
+        EXPECT_EQ(con[kRecord] == ControlFile(1)[kRecord + 20], c.rewritten);
     }
 }
 
@@ -237,7 +241,7 @@ TEST_F(ResultFilesTest, SingleLockThenCheckBytesOnACamLockedKind2Machine) {
     EXPECT_EQ(Read(m_base + ".dat"), ConvertedDat(16));
     const Bytes con = Read(m_base + ".con");
     ASSERT_EQ(con.size(), 384u);
-    EXPECT_EQ(con[128], ControlFile(2)[148]);
+    EXPECT_EQ(con[kRecord], ControlFile(2)[148]);
     EXPECT_EQ(con[4], 0xAA);
     EXPECT_EQ(XorOf(con, 1), 0);
     EXPECT_EQ(XorOf(con, 2), 0);
@@ -322,17 +326,17 @@ TEST_F(ResultFilesTest, WarningCountAndClosingTheHost) {
 
 TEST_F(ResultFilesTest, SingleLockSwapsEveryRecordButTheHead) {
     // Every byte of records 1 and 2 holds its own position; byte 98 marks type 5.
-    Bytes con(3 * 128, 0xEE);
+    Bytes con(3 * kRecord, 0xEE);
     for (size_t r = 1; r <= 2; ++r) {
-        for (size_t i = 0; i < 128; ++i) con[r * 128 + i] = static_cast<uint8_t>(i);
-        con[r * 128 + 98] = 0xAA;
-        con[r * 128 + 121] = 0x83;
+        for (size_t i = 0; i < kRecord; ++i) con[r * kRecord + i] = static_cast<uint8_t>(i);
+        con[r * kRecord + 98] = 0xAA;
+        con[r * kRecord + 121] = 0x83;
     }
     Write(m_base + ".con", con);
     ASSERT_EQ(korvane::ConvertSingleLock(m_base + ".con"), 1);
     const Bytes out = Read(m_base + ".con");
     ASSERT_EQ(out.size(), con.size());
-    EXPECT_EQ(Bytes(out.begin(), out.begin() + 128), Bytes(128, 0xEE));
+    EXPECT_EQ(Bytes(out.begin(), out.begin() + kRecord), Bytes(kRecord, 0xEE));
 
     // position -> the position its new byte came from (or the new value for 121)
     const std::pair<int, int> moved[] = {
@@ -344,7 +348,7 @@ TEST_F(ResultFilesTest, SingleLockSwapsEveryRecordButTheHead) {
     };
     for (size_t r = 1; r <= 2; ++r)
         for (const auto& [position, from] : moved)
-            EXPECT_EQ(out[r * 128 + position], from) << "record " << r << " byte " << position;
+            EXPECT_EQ(out[r * kRecord + position], from) << "record " << r << " byte " << position;
 }
 
 TEST_F(ResultFilesTest, SingleLockMovesTheCarrierOfTypeFiveRecords) {
@@ -360,11 +364,11 @@ TEST_F(ResultFilesTest, SingleLockMovesTheCarrierOfTypeFiveRecords) {
     };
     for (const Case& c : cases) {
         Bytes con(256, 0);
-        con[128 + 98] = c.mark98;
-        con[128 + 121] = c.carrier;
+        con[kRecord + 98] = c.mark98;
+        con[kRecord + 121] = c.carrier;
         Write(m_base + ".con", con);
         ASSERT_EQ(korvane::ConvertSingleLock(m_base + ".con"), 1);
-        EXPECT_EQ(Read(m_base + ".con")[128 + 121], c.expected) << int{c.carrier};
+        EXPECT_EQ(Read(m_base + ".con")[kRecord + 121], c.expected) << int{c.carrier};
     }
 }
 
@@ -383,7 +387,7 @@ TEST_F(ResultFilesTest, CheckBytesInWholeRecordsAfterTheHead) {
         size_t size;
         size_t stampedRecords;
     };
-    const Case cases[] = {{128, 0}, {384, 2}, {128 * 2 + 50, 1}, {7, 0}, {100, 0}};
+    const Case cases[] = {{kRecord, 0}, {384, 2}, {kRecord * 2 + 50, 1}, {7, 0}, {100, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         Bytes con(c.size);
@@ -399,7 +403,7 @@ TEST_F(ResultFilesTest, CheckBytesInWholeRecordsAfterTheHead) {
         ASSERT_EQ(out.size(), c.size);
         for (size_t r = 1; r <= c.stampedRecords; ++r) {
             EXPECT_EQ(XorOf(out, r), 0) << "record " << r;
-            expected[r * 128 + 118] = out[r * 128 + 118];
+            expected[r * kRecord + 118] = out[r * kRecord + 118];
         }
         // Nothing else changes, the bytes of a partial last record included.
         EXPECT_EQ(out, expected);
@@ -408,12 +412,12 @@ TEST_F(ResultFilesTest, CheckBytesInWholeRecordsAfterTheHead) {
 
 TEST_F(ResultFilesTest, CheckByteIsTheXorOfTheOther127Bytes) {
     Bytes con(256, 0);
-    con[128] = 0x0F;
+    con[kRecord] = 0x0F;
     con[200] = 0xF0;
-    con[128 + 118] = 0x55;  // an old value does not take part
+    con[kRecord + 118] = 0x55;  // an old value does not take part
     Write(m_base + ".con", con);
     ASSERT_EQ(korvane::StampConCheckBytes(m_base + ".con"), 1);
-    EXPECT_EQ(Read(m_base + ".con")[128 + 118], 0xFF);
+    EXPECT_EQ(Read(m_base + ".con")[kRecord + 118], 0xFF);
 }
 
 TEST_F(ResultFilesTest, CheckBytesSkipMissingAndTinyFiles) {

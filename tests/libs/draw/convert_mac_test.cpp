@@ -69,23 +69,23 @@ const ConvertCase kCases[] = {
 TEST(ConvertMac, RecordEdgeCases) {
   for (const ConvertCase& test : kCases) {
     SCOPED_TRACE(test.name);
-    std::vector<uint8_t> records(test.count * draw::kControlRecordSize + 1, 0);
+    std::vector<uint8_t> records(test.count * kCntLineSize + 1, 0);
     records.back() = 0xA5;  // must survive: nothing past the last record is touched
-    for (const Byte& b : test.input) records[b.record * draw::kControlRecordSize + b.offset] = b.value;
+    for (const Byte& b : test.input) records[b.record * kCntLineSize + b.offset] = b.value;
     std::vector<uint8_t> expected = records;
-    for (const Byte& b : test.expected) expected[b.record * draw::kControlRecordSize + b.offset] = b.value;
+    for (const Byte& b : test.expected) expected[b.record * kCntLineSize + b.offset] = b.value;
 
     draw::ConvertMac(records.data(), test.count, test.controllerType);
     for (size_t i = 0; i < records.size(); ++i)
-      EXPECT_EQ(records[i], expected[i]) << "record " << i / draw::kControlRecordSize << " byte "
-                                         << i % draw::kControlRecordSize;
+      EXPECT_EQ(records[i], expected[i]) << "record " << i / kCntLineSize << " byte "
+                                         << i % kCntLineSize;
   }
 }
 
 // Every byte holding 14: each step fires at once, and each reads its source
 // before a later step writes over it.
 TEST(ConvertMac, RecordOfFourteens) {
-  std::vector<uint8_t> record(draw::kControlRecordSize, 14);
+  std::vector<uint8_t> record(kCntLineSize, 14);
   std::vector<uint8_t> expected = record;
   for (int offset : {81, 84, 87, 90}) expected[offset] = 0x70;
   for (int offset : {2, 6, 12, 16, 22, 26, 32, 36, 42, 46, 52, 56}) expected[offset] = 24;

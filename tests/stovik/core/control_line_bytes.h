@@ -6,12 +6,12 @@
 #include <cstring>
 #include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
-#include "ulmo/engine/cnt_list.h"
 
 namespace stovik_test {
 
-using LineBytes = std::array<uint8_t, 128>;
+using LineBytes = CntLineBytes;
 
 // Half-block hb (0-3): needle row, both commands and both colour masks.
 inline void SetHalfBlock(LineBytes& line, int hb, uint16_t row, uint8_t command, uint16_t maskA,

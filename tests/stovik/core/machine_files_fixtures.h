@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
-#include "ulmo/engine/cnt_list.h"
+#include "tests/support/machine_file_fixtures.h"
 
 namespace stovik_test {
 
@@ -37,56 +38,31 @@ inline Bytes Cells(int width, int height) {
     return cells;
 }
 
+// One byte per needle, with the colour index repeated in the high nibble: only the
+// low nibble counts.
 inline Bytes DatBytes(int width, int height, const Bytes& cells) {
-    Bytes f(4, 0);
-    zt::PutU16LE(f.data(), static_cast<uint16_t>(width));
-    zt::PutU16LE(f.data() + 2, static_cast<uint16_t>(height));
-    for (uint8_t c : cells) f.push_back(static_cast<uint8_t>(c * 0x11));
-    return f;
+    Bytes noisy;
+    for (uint8_t c : cells) noisy.push_back(static_cast<uint8_t>(c * 0x11));
+    return zt_test::NeedleBytesFile(width, height, noisy);
 }
 
-// Packed rows of (width + 1) / 2 bytes from `start`.
-inline Bytes Packed(int width, int height, const Bytes& cells, size_t start) {
-    const size_t per = static_cast<size_t>((width + 1) / 2);
-    Bytes f(start + per * static_cast<size_t>(height), 0);
-    zt::PutU16LE(f.data(), static_cast<uint16_t>(width));
-    zt::PutU16LE(f.data() + 2, static_cast<uint16_t>(height));
-    for (int r = 0; r < height; ++r)
-        for (int j = 0; j < width; ++j) {
-            uint8_t& b = f[start + static_cast<size_t>(r) * per + static_cast<size_t>(j / 2)];
-            const uint8_t c = cells[static_cast<size_t>(r * width + j)];
-            b = static_cast<uint8_t>(j % 2 == 0 ? (b | (c << 4)) : (b | c));
-        }
-    return f;
-}
+using zt_test::PackedNeedleFile;
 
 inline Bytes Record128(uint8_t seed) {
-    Bytes r(128);
-    for (int i = 0; i < 128; ++i) r[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + 7 * i);
+    Bytes r(kCntLineSize);
+    for (int i = 0; i < kCntLineSize; ++i) r[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + 7 * i);
     return r;
 }
 
-// A 128-byte head (zeros but for a mark at byte 0) and the records.
-inline Bytes Con128(const std::vector<Bytes>& records) {
-    Bytes f(128, 0);
-    f[0] = 0x5A;
-    for (const Bytes& r : records) f.insert(f.end(), r.begin(), r.end());
-    return f;
-}
-
-inline Bytes Con182(const std::vector<Bytes>& records) {
-    Bytes f(4, 0);
-    f[0] = 0x11;
-    zt::PutU16LE(f.data() + 2, static_cast<uint16_t>(records.size()));
-    for (const Bytes& r : records) f.insert(f.end(), r.begin(), r.end());
-    return f;
-}
+// The control files with a mark in the head's first byte, which no reader reads.
+inline Bytes Con128(const std::vector<Bytes>& records) { return zt_test::CntFile128(records, {0x5A}); }
+inline Bytes Con182(const std::vector<Bytes>& records) { return zt_test::ConFile182(records, {0x11}); }
 
 // A one-system record: back row 2, front row 1, knit on the front with colours 1 and 3,
 // the back's two stages 2 and 5 / 4, carriers 1 and 3, clamps 3 (closed) and 2 (open),
 // scissors 1, start board 4, racking left over one needle by 2, a repeat block 1-2 x 3.
 inline Bytes ConRecord() {
-    Bytes s(182, 0);
+    Bytes s(kConLineSize, 0);
     zt::PutU16LE(s.data(), 2);
     s[2] = 4;
     s[3] = 1;
@@ -138,9 +114,6 @@ inline Bytes ConRecord() {
     return s;
 }
 
-inline Bytes LineBytes(const tagCNTLINE& line) {
-    const auto* p = reinterpret_cast<const uint8_t*>(&line);
-    return Bytes(p, p + 128);
-}
+inline Bytes LineBytes(const tagCNTLINE& line) { return zt_test::RecordBytes(line); }
 
 }  // namespace stovik_test

@@ -28,7 +28,7 @@ protected:
     // A project "p" of 6 needles x 3 rows read as type 0 kind 2 with two lines.
     void WriteType0Kind2() {
         Write("p.sch", Header(0, 2));
-        Write("p.dat", Packed(6, 3, Cells(6, 3), 16));
+        Write("p.dat", PackedNeedleFile(6, 3, Cells(6, 3), 16));
         Write("p.con", Con128({Record128(1), Record128(2)}));
     }
 
@@ -76,7 +76,7 @@ TEST_F(StovikDocTest, OneSystemTypeZeroReadsByteDatAnd182ByteCon) {
     ASSERT_EQ(doc.LineCount(), 1);
     EXPECT_FALSE(doc.m_pDstData.has_value());
 
-    Bytes want(128, 0);
+    Bytes want(kCntLineSize, 0);
     want[0] = 1;
     want[2] = want[6] = 8;
     want[3] = 0x0A;  // colours 1 and 3
@@ -116,7 +116,7 @@ TEST_F(StovikDocTest, RackingFlagsOf182ByteRecords) {
         {0x00, 0xA1, 0x00, 0x01},
     };
     for (const Case& c : cases) {
-        Bytes s(182, 0);
+        Bytes s(kConLineSize, 0);
         s[162] = c.side;
         s[163] = c.word;
         tagCNTLINE line{};
@@ -143,7 +143,7 @@ TEST_F(StovikDocTest, LayoutByControllerTypeKindAndHeader) {
 }
 
 TEST_F(StovikDocTest, TypeFiveReadsPackedDatWithItsAuxiliaryLines) {
-    Bytes dat = Packed(5, 2, Cells(5, 2), 16);
+    Bytes dat = PackedNeedleFile(5, 2, Cells(5, 2), 16);
     ASSERT_EQ(dat.size(), 16u + 3 * 2);  // odd width 5: 3 bytes a row
     Bytes aux(32, 0);
     aux[0] = 0xAA;
@@ -171,7 +171,7 @@ TEST_F(StovikDocTest, TypeFiveReadsPackedDatWithItsAuxiliaryLines) {
 }
 
 TEST_F(StovikDocTest, AuxiliaryBlockWithCountZeroHoldsNoLines) {
-    Bytes dat = Packed(4, 1, Cells(4, 1), 16);
+    Bytes dat = PackedNeedleFile(4, 1, Cells(4, 1), 16);
     Bytes aux(32, 0);
     aux[0] = 0xAA;
     aux[1] = 'f';
@@ -190,8 +190,8 @@ TEST_F(StovikDocTest, JapaneseTypesReadPatAndCntThroughTheControllersConversion)
     // 40 needles: the rows start at byte 20 (width / 2), 20 bytes a row.
     const Bytes cells = Cells(40, 2);
     Write("p.sch", Header(1, 2));
-    Write("p.PAT", Packed(40, 2, cells, 20));
-    Bytes rec(128, 0);
+    Write("p.PAT", PackedNeedleFile(40, 2, cells, 20));
+    Bytes rec(kCntLineSize, 0);
     rec[81] = 0x01;    // carrier 8 in the controller's bit order
     rec[85] = 0x81;    // a yarn mark, no clamp of this type
     rec[95] = 0x83;
@@ -235,7 +235,7 @@ TEST_F(StovikDocTest, DensitySectionsGoToTheFlaggedLinesInOrder) {
     r2[116] = 0x10;
     r3[116] = 0x11;
     Write("p.sch", Header(0, 2));
-    Write("p.dat", Packed(6, 3, Cells(6, 3), 16));
+    Write("p.dat", PackedNeedleFile(6, 3, Cells(6, 3), 16));
     Write("p.con", Con128({r1, r2, r3}));
     // Three sections of 1, 2 and 1 entries; only two lines are flagged.
     Bytes dst(32, 0);
@@ -265,13 +265,13 @@ TEST_F(StovikDocTest, Con128NeedsTwoBlocksAndWholeRecords) {
     struct Case { size_t size; bool ok; };
     for (const Case c : {Case{128, false}, Case{256, true}, Case{300, false}, Case{384, true}}) {
         Write("p.sch", Header(0, 2));
-        Write("p.dat", Packed(6, 3, Cells(6, 3), 16));
+        Write("p.dat", PackedNeedleFile(6, 3, Cells(6, 3), 16));
         Write("p.con", Bytes(c.size, 0));
         CStovikDoc doc;
         doc.OpenProject(Path("p.sch"));
         EXPECT_EQ(!doc.m_strPath.empty(), c.ok) << c.size;
         if (c.ok) {
-            EXPECT_EQ(doc.LineCount(), static_cast<int>(c.size / 128 - 1));
+            EXPECT_EQ(doc.LineCount(), static_cast<int>(c.size / kCntLineSize - 1));
         }
     }
 }
@@ -291,17 +291,17 @@ TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
         b.resize(b.size() - n);
         return b;
     };
-    const Bytes dat = Packed(4, 2, Cells(4, 2), 16);
+    const Bytes dat = PackedNeedleFile(4, 2, Cells(4, 2), 16);
     const Bytes datBytes = DatBytes(4, 2, Cells(4, 2));
     const Bytes con182 = Con182({ConRecord(), ConRecord()});
     Bytes checked = Con128({Record128(3)});
     checked[4] = 0xAA;
     checked[5] = 1;
     checked[6] = 1;
-    checked[128 + 118] = 0;
+    checked[kCntFileHead + 118] = 0;
     uint8_t sum = 0;
-    for (size_t i = 128; i < 256; ++i) sum ^= checked[i];
-    checked[128 + 118] = sum;
+    for (size_t i = kCntFileHead; i < kCntFileHead + kCntLineSize; ++i) sum ^= checked[i];
+    checked[kCntFileHead + 118] = sum;
     struct Case {
         const char* what;
         Bytes header, needles, control;
@@ -317,8 +317,8 @@ TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
         {"182 con count flipped", Header(0, 1), datBytes, flip(con182, 2, 0x04)},
         {"182 con count 0", Header(0, 1), datBytes, Con182({})},
         {"128 con truncated", Header(0, 2), dat, cut(checked, 1)},
-        {"checked con bit flipped", Header(0, 2), dat, flip(checked, 128 + 40, 0x10)},
-        {"pat truncated", Header(2, 2), cut(Packed(4, 2, Cells(4, 2), 16), 1), checked},
+        {"checked con bit flipped", Header(0, 2), dat, flip(checked, kCntFileHead + 40, 0x10)},
+        {"pat truncated", Header(2, 2), cut(PackedNeedleFile(4, 2, Cells(4, 2), 16), 1), checked},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
@@ -382,7 +382,7 @@ TEST_F(StovikDocTest, TransferPassesAreMergedUnlessTheSettingsForbidIt) {
         line[10 * hb + 6] = command;
         zt::PutU16LE(line.data() + 10 * hb + 7, b);
     };
-    Bytes left(128, 0), right(128, 0), knit(128, 0);
+    Bytes left(kCntLineSize, 0), right(kCntLineSize, 0), knit(kCntLineSize, 0);
     halfBlock(left, 0, 1, 1, 0x0002, 0);
     halfBlock(right, 0, 2, 1, 0x0002, 0);
     halfBlock(right, 1, 2, 4, 0, 0x0002);
@@ -391,8 +391,8 @@ TEST_F(StovikDocTest, TransferPassesAreMergedUnlessTheSettingsForbidIt) {
     halfBlock(knit, 0, 3, 2, 0x0004, 0);
     knit[81] = 0x80;
     Write("m.sch", Header(5, 2));
-    Write("m.dat", Packed(kWidth, 3, cells, 16));
-    Write("m.con", Con128({left, right, Bytes(128, 0), knit}));
+    Write("m.dat", PackedNeedleFile(kWidth, 3, cells, 16));
+    Write("m.con", Con128({left, right, Bytes(kCntLineSize, 0), knit}));
 
     struct Case {
         int rockType;

@@ -43,7 +43,7 @@ protected:
 
 tagCNTLINE Line(const Bytes& bytes) {
     tagCNTLINE line{};
-    std::memcpy(&line, bytes.data(), 128);
+    std::memcpy(&line, bytes.data(), sizeof line);
     return line;
 }
 
@@ -109,7 +109,7 @@ TEST_F(WriteBackTest, SaveChoosesTheWritersOfTheLoadedFiles) {
         const bool bytes = c.form == ControlFileForm::Con182;
         const bool pat = c.type >= 1 && c.type <= 4;
         Write("p.sch", Header(c.type, c.kind, c.version));
-        Write(c.needles, bytes ? DatBytes(4, 1, Cells(4, 1)) : Packed(4, 1, Cells(4, 1), 16));
+        Write(c.needles, bytes ? DatBytes(4, 1, Cells(4, 1)) : PackedNeedleFile(4, 1, Cells(4, 1), 16));
         Write(c.control, bytes ? Con182({ConRecord()}) : Con128({Record128(1)}));
         CStovikDoc doc;
         doc.m_nRockCompress = 1;
@@ -194,7 +194,7 @@ TEST_F(WriteBackTest, SteppingOverAnUneditedRowChangesOnlyTheListedBytes) {
 }
 
 TEST_F(WriteBackTest, EditsOfAKindTwoColumnReachTheirBytes) {
-    tagCNTLINE line = Line(Bytes(128, 0));
+    tagCNTLINE line = Line(Bytes(kCntLineSize, 0));
     PanelRow state;
     stovik::ShowRowState(state, line, line, 2, 0x02000000, false);
     PanelColumn& c = state.columns[1];
@@ -225,7 +225,7 @@ TEST_F(WriteBackTest, EditsOfAKindTwoColumnReachTheirBytes) {
     EXPECT_EQ(got[116], 0x11);
     EXPECT_EQ(zt::GetU16LE(&got[122]), 0x0102);
     // A one-system machine stores the parameters only.
-    tagCNTLINE one = Line(Bytes(128, 0));
+    tagCNTLINE one = Line(Bytes(kCntLineSize, 0));
     stovik::WriteBackRow(state, one, 0x01000000);
     EXPECT_EQ(LineBytes(one)[22], 0);
     EXPECT_EQ(LineBytes(one)[98], 0xAA);
@@ -235,7 +235,7 @@ TEST_F(WriteBackTest, ActionBytesSurviveTheirDisplayCodes) {
     for (int action = 0; action < 256; ++action) {
         const int code = stovik::DisplayCode(static_cast<uint8_t>(action));
         if (code < 0) continue;
-        uint8_t rec[128] = {};
+        uint8_t rec[kCntLineSize] = {};
         rec[2] = static_cast<uint8_t>(action);
         stovik::PutAction(rec, code, 2);
         EXPECT_EQ(rec[2], action) << "display code " << code;
@@ -269,14 +269,14 @@ TEST_F(WriteBackTest, OneSystemRecordKeepsItsFieldsThroughAWriteBackAndASave) {
 }
 
 TEST_F(WriteBackTest, SixteenCarrierRowKeepsCarriersOneToEightIn182Bytes) {
-    Bytes line(128, 0);
+    Bytes line(kCntLineSize, 0);
     line[80] = 0xFF;  // carriers 9-16
     line[81] = 0x41;  // carriers 2 and 8
     line[98] = 0xAA;
     line[105] = 0x0C;  // clamps 3 and 4: the lowest is kept
     line[100] = 0x91;  // right, half a needle over
     line[101] = 0x43;
-    uint8_t out[182] = {};
+    uint8_t out[kConLineSize] = {};
     stovik::ConvertToConLine(Line(line), out);
     EXPECT_EQ(Bytes(out + 70, out + 78), (Bytes{2, 8, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(Bytes(out + 78, out + 86), (Bytes{2, 8, 0, 0, 0, 0, 0, 0}));
@@ -288,10 +288,10 @@ TEST_F(WriteBackTest, SixteenCarrierRowKeepsCarriersOneToEightIn182Bytes) {
 TEST_F(WriteBackTest, MergedLinesAreNotWrittenAsOneSystemRecords) {
     Write("p.con", Con182({ConRecord(), ConRecord()}));
     const Bytes before = Read("p.con");
-    Bytes merged(128, 0);
+    Bytes merged(kCntLineSize, 0);
     merged[40] = 5;  // a second pass in system 3
-    EXPECT_FALSE(stovik::SaveConFile182(Path("p"), {Line(merged), Line(Bytes(128, 0))}));
-    EXPECT_FALSE(stovik::SaveConFile182(Path("p"), {Line(Bytes(128, 0))}));  // count differs
+    EXPECT_FALSE(stovik::SaveConFile182(Path("p"), {Line(merged), Line(Bytes(kCntLineSize, 0))}));
+    EXPECT_FALSE(stovik::SaveConFile182(Path("p"), {Line(Bytes(kCntLineSize, 0))}));  // count differs
     EXPECT_FALSE(stovik::SaveConFile182(Path("none"), {}));
     EXPECT_EQ(Read("p.con"), before);
     ASSERT_EQ(m_boxes.shown.size(), 3u);
@@ -310,10 +310,10 @@ TEST_F(WriteBackTest, Con128KeepsItsHeadAndRenewsCheckBytes) {
     ASSERT_TRUE(stovik::SaveConFile128(Path("p"), {Line(edited), Line(Record128(2))}));
     const Bytes got = Read("p.con");
     ASSERT_EQ(got.size(), 128u * 3);  // the third, stale record is gone
-    EXPECT_EQ(Bytes(got.begin(), got.begin() + 128), Bytes(file.begin(), file.begin() + 128));
-    for (size_t at = 128; at < got.size(); at += 128) {
+    EXPECT_EQ(Bytes(got.begin(), got.begin() + kCntFileHead), Bytes(file.begin(), file.begin() + kCntFileHead));
+    for (size_t at = kCntFileHead; at < got.size(); at += kCntLineSize) {
         uint8_t sum = 0;
-        for (size_t i = 0; i < 128; ++i) sum ^= got[at + i];
+        for (size_t i = 0; i < kCntLineSize; ++i) sum ^= got[at + i];
         EXPECT_EQ(sum, 0) << at;
     }
     const auto lines = stovik::ParseCon128(got);
@@ -324,7 +324,7 @@ TEST_F(WriteBackTest, Con128KeepsItsHeadAndRenewsCheckBytes) {
 }
 
 TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
-    Bytes line(128, 0);
+    Bytes line(kCntLineSize, 0);
     line[81] = 0x01;
     line[84] = 0xC0;
     line[95] = 0x05;
@@ -337,7 +337,7 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
     line[126] = 4;
     Write("p.cnt", Con128({Record128(0)}));
     const Bytes old = Read("p.cnt");
-    const Bytes head(old.begin(), old.begin() + 128);
+    const Bytes head(old.begin(), old.begin() + kCntFileHead);
 
     const std::vector<tagCNTLINE> lines = {Line(line)};
     ASSERT_TRUE(stovik::SaveCntFileType1(Path("p"), lines));
@@ -351,7 +351,7 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
     want1[117] = 4;  // the loop from line 5, as the controller keeps it
     want1[118] = 0;
     want1[119] = 4;
-    for (int i = 122; i < 128; ++i) want1[static_cast<size_t>(i)] = 0;
+    for (int i = 122; i < kCntLineSize; ++i) want1[static_cast<size_t>(i)] = 0;
     want1[125] = 7;
     Bytes file1 = head;
     file1.insert(file1.end(), want1.begin(), want1.end());
@@ -366,7 +366,7 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
     want2[96] = 0x86;
     want2[100] = 0xC5;  // bit 3 is already clear
     want2[113] = 0x82;
-    for (int i = 122; i < 128; ++i) want2[static_cast<size_t>(i)] = 0;
+    for (int i = 122; i < kCntLineSize; ++i) want2[static_cast<size_t>(i)] = 0;
     Bytes file2 = head;
     file2.insert(file2.end(), want2.begin(), want2.end());
     EXPECT_EQ(Read("p.cnt"), file2);
@@ -375,7 +375,7 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
 
     line[100] = 0x8B;  // type 2 clears bit 3
     ASSERT_TRUE(stovik::SaveCntFileType2(Path("p"), {Line(line)}));
-    EXPECT_EQ(Read("p.cnt")[128 + 100], 0x83);
+    EXPECT_EQ(Read("p.cnt")[kCntFileHead + 100], 0x83);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <cstring>
 #include <vector>
 
+#include "libs/machine_records/control_list.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
-#include "ulmo/engine/cnt_list.h"
 
 namespace zt_test {
 

@@ -45,9 +45,9 @@ TEST_F(RoundTrip, PlainRowsComeBackAsFrontKnittingWithTheirCarrier) {
     // low four bits of each needle.
     std::vector<uint8_t> needles(dat->begin() + 4, dat->end());
     for (uint8_t& v : needles) v &= 0x0F;
-    const int count = static_cast<int>((cnt->size() - 128) / 128);
+    const int count = static_cast<int>((cnt->size() - kCntFileHead) / kCntLineSize);
     ASSERT_EQ(count, kRows);
-    std::vector<uint8_t> records(cnt->begin() + 128, cnt->end());
+    std::vector<uint8_t> records(cnt->begin() + kCntFileHead, cnt->end());
     draw::ConvertMac(records.data(), count, 2);
 
     const int stride = (kWidth + 3) & ~3;

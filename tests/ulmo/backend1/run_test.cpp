@@ -99,7 +99,7 @@ TEST_F(Backend1Run, TwoPlainRowsMakeAWholeFileSet) {
     ASSERT_EQ(con.size(), 4u + 2u * 182u);
     EXPECT_EQ(zt::GetU16LE(con.data() + 2), 2);
     EXPECT_EQ(con[4 + 175], 0);
-    EXPECT_EQ(con[4 + 182 + 175], 1);
+    EXPECT_EQ(con[kConFileHead + kConLineSize + 175], 1);
     // The carrier went to the right and came back.
     EXPECT_EQ(engine.m_Gauze.GetYarnDrt(1), 0);
 }
@@ -135,8 +135,8 @@ struct FileSetCase {
 
 TEST_F(Backend1Run, FileSetFollowsTheControllerType) {
     const FileSetCase cases[] = {
-        {0, 0, ".con", 182, false}, {0, 1, ".con", 128, false}, {5, 0, ".con", 128, false},
-        {1, 0, ".CNT", 128, true},  {2, 0, ".CNT", 128, true},  {4, 0, ".CNT", 128, true},
+        {0, 0, ".con", kConLineSize, false}, {0, 1, ".con", kCntLineSize, false}, {5, 0, ".con", kCntLineSize, false},
+        {1, 0, ".CNT", kCntLineSize, true},  {2, 0, ".CNT", kCntLineSize, true},  {4, 0, ".CNT", kCntLineSize, true},
     };
     for (const FileSetCase& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.macType) * 10 + k.camLock);
@@ -155,10 +155,10 @@ TEST_F(Backend1Run, FileSetFollowsTheControllerType) {
         EXPECT_TRUE(fs::exists(b + ".dat"));
         const auto control = zt::ReadWholeFile(b + k.control);
         ASSERT_TRUE(control.has_value());
-        const size_t head = k.recordSize == 182 ? 4 : 128;
+        const size_t head = k.recordSize == kConLineSize ? kConFileHead : kCntFileHead;
         ASSERT_EQ(control->size(), head + 2 * k.recordSize);
-        if (k.recordSize == 128) {
-            EXPECT_EQ((*control)[head + 128 + 116] & 1, 1);  // end mark on the last record
+        if (k.recordSize == kCntLineSize) {
+            EXPECT_EQ((*control)[head + kCntLineSize + 116] & 1, 1);  // end mark on the last record
             EXPECT_EQ((*control)[head + 116] & 1, 0);
         }
         const auto prm = zt::ReadWholeFile(b + ".PRM");

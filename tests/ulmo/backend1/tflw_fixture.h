@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
+#include "libs/machine_records/control_list.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
-#include "ulmo/engine/cnt_list.h"
 #include "ulmo/model/status_codes.h"
 
 namespace zt_test {

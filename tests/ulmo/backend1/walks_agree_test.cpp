@@ -153,7 +153,7 @@ TEST_P(WalksAgree, RecordsNameTheMachineRowsThatExist) {
     const int datRows = zt::GetU16LE(dat->data() + 2);
     ASSERT_EQ(dat->size(), 4u + static_cast<size_t>(datRows) * kWidth);
     const bool conLine = camLock == 0;
-    const size_t head = conLine ? 4 : 128, size = conLine ? 182 : 128;
+    const size_t head = conLine ? kConFileHead : kCntFileHead, size = conLine ? kConLineSize : kCntLineSize;
     ASSERT_EQ((con->size() - head) % size, 0u);
     const int records = static_cast<int>((con->size() - head) / size);
 

@@ -10,7 +10,7 @@
 namespace {
 
 using Bytes = std::vector<std::pair<int, uint8_t>>;
-using Record = std::array<uint8_t, 128>;
+using Record = CntLineBytes;
 
 Record Make(const Bytes& bytes) {
     Record r{};

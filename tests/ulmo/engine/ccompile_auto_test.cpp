@@ -174,7 +174,7 @@ TEST_F(CCompileAutoConflict, TransferAgainstTheEarlierSystemsRacking) {
 // (9-16) for system 1, 84 or 83 for system 2.
 class CCompileAutoAux : public ::testing::Test {
 protected:
-    using Record = std::array<uint8_t, 128>;
+    using Record = CntLineBytes;
 
     static Record Rec(uint8_t b80, uint8_t b81, uint8_t b83, uint8_t b84) {
         Record r{};

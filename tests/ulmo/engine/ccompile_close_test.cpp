@@ -157,7 +157,7 @@ TEST_F(M2Close, TwoSystemDropIsNotRepeated) {
     const auto nodes = Nodes();
     ASSERT_EQ(nodes.size(), 1u);
     EXPECT_EQ(zt::GetU16LE(nodes[0]->bRecord), 3);
-    EXPECT_EQ(std::memcmp(nodes[0]->bRecord + 128, std::vector<uint8_t>(54, 0).data(), 54), 0);
+    EXPECT_EQ(std::memcmp(nodes[0]->bRecord + kCntLineSize, std::vector<uint8_t>(kConLineSize - kCntLineSize, 0).data(), kConLineSize - kCntLineSize), 0);
     EXPECT_EQ(engine.m_bDirection, 1);
 }
 

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <vector>
 
+#include "libs/machine_records/control_list.h"
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
 #include "ulmo/engine/ccompile.h"
-#include "ulmo/engine/cnt_list.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
@@ -116,12 +116,12 @@ TEST_F(M1ControlRecord, ClampBytesGoOutOncePerSourceRow) {
         e.m_nSysOptRow[0] = 1;
         e.m_nSysDatLine[0][0] = 1;
         e.m_vActInfo[0] = {tagACTINFO{1, 1}};
-        uint8_t rec[128] = {};
+        uint8_t rec[kCntLineSize] = {};
         e.WriteCntParam0(rec, opt.data(), ZT_OPT::kSize, kRows);
         EXPECT_EQ(rec[105], c.expected) << int(c.type) << "/" << int(c.clamp);
         EXPECT_EQ(rec[110], 7);
         EXPECT_EQ(rec[98], c.type == 5 ? 170 : 0);
-        uint8_t again[128] = {};
+        uint8_t again[kCntLineSize] = {};
         e.WriteCntParam0(again, opt.data(), ZT_OPT::kSize, kRows);
         EXPECT_EQ(again[105], 0);
         EXPECT_EQ(again[110], 0);
@@ -134,7 +134,7 @@ TEST_F(M1ControlRecord, TypeThreeRepeatsClampFromTheSecondRow) {
     Knit(0, 1, 1);
     Knit(1, 2, 2);
     for (int i = 0; i < 2; ++i) {
-        uint8_t rec[128] = {};
+        uint8_t rec[kCntLineSize] = {};
         engine.WriteCntParam3(rec, opt.data(), ZT_OPT::kSize, kRows);
         EXPECT_EQ(rec[105], 2);
         EXPECT_EQ(rec[113], 0x80);
@@ -148,7 +148,7 @@ TEST_F(M1ControlRecord, TypeFourPacksClampAndReleaseIntoByte85) {
     Row(0)[ZT_OPT::kClampOpen] = 2;
     Row(0)[ZT_OPT::kCutter] = 3;
     Knit(0, 0, 1);
-    uint8_t rec[128] = {};
+    uint8_t rec[kCntLineSize] = {};
     engine.WriteCntParam4(rec, opt.data(), ZT_OPT::kSize, kRows);
     EXPECT_EQ(rec[85], 0x90);
     EXPECT_EQ(rec[99], 0x04);
@@ -163,7 +163,7 @@ TEST_F(M1ControlRecord, TwoSinkersReplaceTheSpreadByte) {
     Row(1)[ZT_OPT::kKnitSinker] = 6;
     Knit(0, 0, 1);
     Knit(1, 1, 2);
-    uint8_t rec[128] = {};
+    uint8_t rec[kCntLineSize] = {};
     engine.WriteCntParam0(rec, opt.data(), ZT_OPT::kSize, kRows);
     EXPECT_EQ(rec[120], 9);
     EXPECT_EQ(rec[97], 6);
@@ -178,7 +178,7 @@ TEST_F(M1ControlRecord, LineTableKeepsTheFirstControlLineOfASourceRow) {
     Row(1)[ZT_OPT::kSrcLine + 1] = 3;  // pattern row 3, big-endian
     Knit(0, 1, 1);
     engine.m_nConCount = 6;
-    uint8_t rec[128];
+    uint8_t rec[kCntLineSize];
     ASSERT_EQ(engine.GetCntLine(rec, opt.data(), ZT_OPT::kSize, kRows), 1);
     EXPECT_EQ(table[2], 7);
     Knit(0, 1, 2);

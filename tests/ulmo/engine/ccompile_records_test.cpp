@@ -57,7 +57,7 @@ TEST_F(M5ConLine, FrontOnlyPassHasTheDocumentedBytes) {
     At(0, 77) = 4;   // scissors
     At(0, 75) = 2;   // clamp
     At(0, 76) = 1;   // release
-    uint8_t rec[182];
+    uint8_t rec[kConLineSize];
     ASSERT_EQ(Con(rec), 1);
 
     std::array<uint8_t, 156> expected{};
@@ -80,14 +80,14 @@ TEST_F(M5ConLine, FrontOnlyPassHasTheDocumentedBytes) {
     for (int i = 0; i < 156; ++i) EXPECT_EQ(rec[i], expected[i]) << "byte " << i;
     EXPECT_EQ(rec[164], 0);
     EXPECT_EQ(rec[166], 0);
-    for (int i = 175; i < 182; ++i) EXPECT_EQ(rec[i], 0) << "byte " << i;
+    for (int i = 175; i < kConLineSize; ++i) EXPECT_EQ(rec[i], 0) << "byte " << i;
 }
 
 TEST_F(M5ConLine, CarriersNineToSixteenAreWrittenAsOneToEight) {
     engine.m_nSysDatLine[0][0] = 3;
     Acts(0, {{1, 1}});
     Carriers(0, {9, 13, 16, 0, 2, 0});  // only the first two pairs count
-    uint8_t rec[182];
+    uint8_t rec[kConLineSize];
     ASSERT_EQ(Con(rec), 1);
     const uint8_t expected[8] = {1, 5, 8, 0, 0, 0, 0, 0};
     for (int i = 0; i < 8; ++i) {
@@ -111,7 +111,7 @@ TEST_F(M5ConLine, RdfGivesTheEmptyBedCommand25AndTheOtherBedsList) {
         engine.m_nSysDatLine[0][0] = c.front ? 3 : 0;
         engine.m_nSysDatLine[0][1] = c.front ? 0 : 4;
         Acts(0, {{uint8_t(c.front ? 1 : 2), 2}, {uint8_t(c.front ? 1 : 2), 5}});
-        uint8_t rec[182];
+        uint8_t rec[kConLineSize];
         ASSERT_EQ(Con(rec), 1);
         const int knitCmd = c.front ? 86 : 8;
         const int otherCmd = c.front ? 8 : 86;
@@ -147,7 +147,7 @@ TEST_F(M5ConLine, NoSelectionValueGoesAfterTheFrontListOnce) {
         Dat(3, 6) = c.datCode;
         engine.m_nSysDatLine[0][0] = 3;
         Acts(0, {{1, 2}, {1, c.second}});
-        uint8_t rec[182];
+        uint8_t rec[kConLineSize];
         ASSERT_EQ(Con(rec), 1);
         EXPECT_EQ(rec[89], c.expected) << std::hex << int(c.datCode);
         EXPECT_EQ(rec[105], c.expected);
@@ -156,7 +156,7 @@ TEST_F(M5ConLine, NoSelectionValueGoesAfterTheFrontListOnce) {
     // A list that already holds 15 gets no second one.
     Dat(3, 6) = 0x2F;
     Acts(0, {{1, 2}, {1, 15}});
-    uint8_t rec[182];
+    uint8_t rec[kConLineSize];
     ASSERT_EQ(Con(rec), 1);
     EXPECT_EQ(rec[88], 15);
     EXPECT_EQ(rec[89], 0);
@@ -183,7 +183,7 @@ TEST_F(M5Records, CarrierBytesByControllerType) {
         Acts(1, {{1, 1}});
         Carriers(0, {2, 11});
         Carriers(1, {9, 16});
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1);
         EXPECT_EQ(rec[80], c.b80) << int(c.type);
         EXPECT_EQ(rec[81], c.b81) << int(c.type);
@@ -201,7 +201,7 @@ TEST_F(M5Records, IdleCountersMarkAPassOfRestedCarriersWithByte119) {
     Acts(1, {{1, 1}});
     Carriers(0, {1});
     Carriers(1, {9});
-    uint8_t rec[128];
+    uint8_t rec[kCntLineSize];
     ASSERT_EQ(Cnt(rec), 1);
     EXPECT_EQ(rec[119], 5);
     // System 1 reset carrier 1 and counted the rest up to 7; system 2 reset
@@ -249,7 +249,7 @@ TEST_F(M5Records, IntarsiaCarrierBytesAndTheCarrierOneMark) {
         Acts(1, {{1, 1}});
         Carriers(0, {c.sys1[0], c.sys1[1], c.sys1[2], c.sys1[3]});
         Carriers(1, {c.sys2[0], c.sys2[1], c.sys2[2], c.sys2[3]});
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1);
         EXPECT_EQ(rec[5], c.b5) << int(c.type);
         EXPECT_EQ(rec[9], c.b9) << int(c.type);
@@ -301,7 +301,7 @@ TEST_F(M5Records, AutomaticTakeOutOfACarrierNotUsedAgain) {
         e.m_Gauze.SetGauzeSrcDrt(drt);
         Acts(0, {{16, 1}});  // a transfer: no carrier in/out from the row
         Carriers(0, {3});
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1) << c.name;
         EXPECT_EQ(rec[82], c.mark) << c.name;
     }
@@ -326,7 +326,7 @@ TEST_F(M5Records, TakeOutColumnsCoveringEveryCarrierMarkIt) {
         for (int i = 0; i < 3; ++i) At(0, 70 + i) = c.col[i];
         Acts(0, {{1, 1}});
         Carriers(0, {3, 10});
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1);
         EXPECT_EQ(rec[82], c.mark) << int(c.col[0]) << "," << int(c.col[1]);
     }
@@ -336,7 +336,7 @@ TEST_F(M5Records, TakeOutColumnsCoveringEveryCarrierMarkIt) {
     At(0, 71) = 12;
     Acts(0, {{1, 1}});
     Carriers(0, {3, 10});
-    uint8_t rec[128];
+    uint8_t rec[kCntLineSize];
     ASSERT_EQ(Cnt(rec), 1);
     EXPECT_EQ(rec[82], 0x81);
 }
@@ -372,7 +372,7 @@ TEST_F(M5Records, ColourContinuationJoinsTheMasksOfOneRacking) {
         e.m_nSysDatLine[1][0] = 2;
         Acts(0, {{c.act1, 2}});
         Acts(1, {{c.act2, 3}});
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1) << c.name;
         // System 1 had nothing remembered.
         EXPECT_EQ(rec[3] | (rec[4] << 8), 0x0004) << c.name;
@@ -398,7 +398,7 @@ TEST_F(M5Records, CamLockReportsTheDirectionInTheSystemBlocks) {
         Acts(0, {{1, 1}});
         Acts(1, {});
         Carriers(0, {2, 0, 5, 0});
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1);
         const int used = drt == 0 ? 0 : 20;  // bytes of system 1 or system 2
         const int unused = 20 - used;
@@ -447,7 +447,7 @@ TEST_F(M5Records, RackingCollisionAppendsAWarning) {
         Acts(0, {{1, 5}, {1, 3}, {2, 3}, {2, 5}});
         std::vector<tagWarnInfo> warnings;
         engine.m_pWarnVct = c.vector ? &warnings : nullptr;
-        uint8_t rec[128];
+        uint8_t rec[kCntLineSize];
         ASSERT_EQ(Cnt(rec), 1) << c.name;
         EXPECT_EQ(rec[100] & 1, c.rockPos) << c.name;
         ASSERT_EQ(warnings.size(), c.warnings) << c.name;

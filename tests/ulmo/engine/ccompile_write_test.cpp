@@ -21,7 +21,7 @@ Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(By
 std::unique_ptr<tagCNTLIST> Node(uint16_t number, uint8_t fill, int size) {
     auto node = std::make_unique<tagCNTLIST>();
     std::memset(node->bRecord, fill, static_cast<size_t>(size));
-    if (size == 128) node->bRecord[114] = 0;
+    if (size == kCntLineSize) node->bRecord[114] = 0;
     node->nNumber = number;
     return node;
 }
@@ -49,30 +49,30 @@ protected:
 
 TEST_F(CCompileWrite, CntFileHoldsRecordKAt128TimesK) {
     for (int count : {1, 3}) {
-        Records(count, 128);
+        Records(count, kCntLineSize);
         const std::string path = dir / "P.CNT";
         ASSERT_EQ(engine.WriteCntFile(path), 0);
         const Bytes file = Read(path);
         ASSERT_EQ(file.size(), 128u + 128u * count) << count;
-        EXPECT_EQ(Bytes(file.begin(), file.begin() + 128), Bytes(128, 0));
+        EXPECT_EQ(Bytes(file.begin(), file.begin() + kCntFileHead), Bytes(kCntFileHead, 0));
         for (int k = 1; k <= count; ++k) {
-            Bytes expected(128, static_cast<uint8_t>(0x10 + k));
+            Bytes expected(kCntLineSize, static_cast<uint8_t>(0x10 + k));
             expected[114] = 0;
-            EXPECT_EQ(Bytes(file.begin() + 128 * k, file.begin() + 128 * (k + 1)), expected) << k;
+            EXPECT_EQ(Bytes(file.begin() + kCntLineSize * k, file.begin() + kCntLineSize * (k + 1)), expected) << k;
         }
         EXPECT_EQ(engine.m_pConList.Head(), nullptr);
         EXPECT_EQ(engine.m_MacImage.GetHead().wRecords, count);
-        EXPECT_EQ(engine.m_MacImage.GetRecords(), Bytes(file.begin() + 128, file.end()));
+        EXPECT_EQ(engine.m_MacImage.GetRecords(), Bytes(file.begin() + kCntFileHead, file.end()));
     }
 }
 
 TEST_F(CCompileWrite, ConFileOf182ByteRecordsHasItsCountAtBytes2And3) {
-    Records(2, 182);
+    Records(2, kConLineSize);
     const std::string path = dir / "P.con";
     ASSERT_EQ(engine.WriteConFile(path), 0);
     Bytes expected{0, 0, 2, 0};
-    expected.insert(expected.end(), 182, 0x11);
-    expected.insert(expected.end(), 182, 0x12);
+    expected.insert(expected.end(), kConLineSize, 0x11);
+    expected.insert(expected.end(), kConLineSize, 0x12);
     EXPECT_EQ(Read(path), expected);
     EXPECT_EQ(engine.m_pConList.Head(), nullptr);
 }
@@ -193,7 +193,7 @@ TEST_F(CCompileWrite, MissingFolderIsReportedAndTheControlListKept) {
         {"prm", &CCompile::WritePrmFile, ".PRM", ZT_ST_CREATE_PRM_FAILED},
         {"type5", &CCompile::WriteAuxCntFile, "", ZT_ST_CREATE_DAT_FAILED},
     };
-    Records(1, 128);
+    Records(1, kCntLineSize);
     engine.m_nWidth = 2;
     engine.m_nDatCount = 1;
     engine.m_pLineList = {Row({1, 2}), Row({})};
@@ -211,8 +211,8 @@ TEST_F(CCompileWrite, FailedWriteLeavesTheOldFileWhole) {
     const std::string path = dir / "P.CNT";
     const Bytes old(256, 0x5A);
     ASSERT_TRUE(zt_test::WriteBinaryFile(path, old));
-    Records(1, 128);
-    engine.m_pConList.Push(Node(0, 0x77, 128));
+    Records(1, kCntLineSize);
+    engine.m_pConList.Push(Node(0, 0x77, kCntLineSize));
     EXPECT_EQ(engine.WriteCntFile(path), ZT_ST_WRITE_CON_FAILED);
     EXPECT_EQ(Read(path), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()),
@@ -221,7 +221,7 @@ TEST_F(CCompileWrite, FailedWriteLeavesTheOldFileWhole) {
 }
 
 TEST_F(CCompileWrite, ProgramLinksOfStartEndAndAuxiliaryPrograms) {
-    Records(4, 128);
+    Records(4, kCntLineSize);
     engine.m_StartPro.vRecords.resize(1);
     engine.m_EndPro.vRecords.resize(1);
     engine.m_nEndConIndex = 2;
@@ -243,7 +243,7 @@ TEST_F(CCompileWrite, ProgramLinksOfStartEndAndAuxiliaryPrograms) {
     const Bytes file = Read(path);
     ASSERT_EQ(file.size(), 128u * 5);
     const uint8_t links[4] = {1, 0, 4, 3};
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(file[128 * (k + 1) + 114], links[k]) << k;
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(file[kCntFileHead + kCntLineSize * k + 114], links[k]) << k;
 
     engine.m_StartPro.vRecords.clear();
     EXPECT_EQ(engine.GetAuxConIndex(3), 2);

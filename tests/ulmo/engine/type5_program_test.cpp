@@ -15,7 +15,7 @@
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-using Record = std::array<uint8_t, 128>;
+using Record = CntLineBytes;
 
 Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
 
@@ -114,7 +114,7 @@ TEST_F(Type5ProgramFile, StartEndAndAuxiliaryProgramsFollowTheMainRows) {
     // The main record links to the auxiliary program: number 3 after start and end.
     const Bytes con = Read(base + ".con");
     ASSERT_EQ(con.size(), 256u);
-    EXPECT_EQ(con[128 + 114], 3);
+    EXPECT_EQ(con[kCntFileHead + 114], 3);
 
     EXPECT_TRUE(engine.m_pAuxList.empty());
     EXPECT_EQ(engine.m_MacImage.GetAuxRows1(), (Bytes{5, 6, 7, 8, 9, 10, 11, 12}));

@@ -15,7 +15,7 @@ constexpr int kGuard = 0xEE;
 
 // A 128-byte control record in the form the import reads.
 struct Record {
-    std::array<uint8_t, 128> b{};
+    CntLineBytes b{};
 
     // Bed 0 front, 1 back of a system.
     Record& Bed(int system, int bed, uint16_t row, uint8_t action, uint16_t mask,
@@ -388,7 +388,7 @@ TEST(X2IncompileVNeck, PlaneOneGetsTheTwoCarriers) {
     // Record 1 (i = 0, even): values of row 1 right to left are 3 15 2 1.
     Record r;
     r.Bed(1, 0, 1, 8, Bit(1)).Bed(1, 1, 1, 0, 0).Carrier(1, 1).Carrier(1, 2);
-    std::vector<uint8_t> con(182, 0);
+    std::vector<uint8_t> con(kConLineSize, 0);
     con[170] = 192;
     con[70] = 7;
     con[71] = 9;

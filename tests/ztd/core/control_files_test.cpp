@@ -18,14 +18,14 @@ Bytes Convert(const Bytes& s) {
     tagCONLINE in;
     std::memcpy(&in, s.data(), sizeof in);
     const tagCNTLINE out = ConvertConLine(in);
-    Bytes d(128);
+    Bytes d(kCntLineSize);
     std::memcpy(d.data(), &out, sizeof out);
     return d;
 }
 
 // A 182-byte record with every field set that the conversion reads, and some it drops.
 Bytes SampleConLine() {
-    Bytes s(182, 0);
+    Bytes s(kConLineSize, 0);
     Put16(s, 0, 0x0102);  // back needle row
     s[2] = 99;            // start board: not carried over
     s[3] = 98;            // scissors: not carried over
@@ -61,7 +61,7 @@ Bytes SampleConLine() {
 }
 
 TEST(ZtdControlFiles, LongRecordConvertsToTheShortForm) {
-    Bytes expected(128, 0);
+    Bytes expected(kCntLineSize, 0);
     const std::pair<int, uint8_t> bytes[] = {
         {0, 0x04}, {1, 0x03}, {2, 5}, {3, 0x13}, {4, 0x00}, {6, 5}, {7, 0xFE}, {8, 0xFF},
         {10, 0x02}, {11, 0x01}, {12, 7}, {13, 0x05}, {14, 0x80}, {16, 7}, {17, 0x09}, {18, 0x00},
@@ -86,7 +86,7 @@ TEST(ZtdControlFiles, RackingOfALongRecord) {
         {0x80, 0xB2, 192, 0x02},
     };
     for (const Case& c : cases) {
-        Bytes s(182, 0);
+        Bytes s(kConLineSize, 0);
         s[162] = c.side;
         s[163] = c.amount;
         const Bytes d = Convert(s);
@@ -97,14 +97,14 @@ TEST(ZtdControlFiles, RackingOfALongRecord) {
 
 TEST(ZtdControlFiles, LongFileIsReadAndConverted) {
     TempFolder dir;
-    Bytes second(182, 0);
+    Bytes second(kConLineSize, 0);
     second[156] = 40;
-    ASSERT_TRUE(WriteBinaryFile(dir / "p.con", ConLong({SampleConLine(), second})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.con", ConFile182({SampleConLine(), second})));
     const auto records = ReadConLong(dir / "p.con");
     ASSERT_TRUE(records);
     ASSERT_EQ(records->count, 2);
     Bytes expected = Convert(SampleConLine());
-    Bytes second128(128, 0);
+    Bytes second128(kCntLineSize, 0);
     second128[92] = 40;
     // Empty colour lists are zeros, and every listed value of 0-15 counts: bit 0.
     second128[3] = second128[7] = second128[13] = second128[17] = 0x01;
@@ -113,7 +113,7 @@ TEST(ZtdControlFiles, LongFileIsReadAndConverted) {
 }
 
 TEST(ZtdControlFiles, CntCorrection) {
-    Bytes r(128, 0);
+    Bytes r(kCntLineSize, 0);
     r[81] = 0x01;   // carrier 1 as the file holds it
     r[84] = 0xC0;
     r[90] = 0x12;
@@ -133,15 +133,15 @@ TEST(ZtdControlFiles, CntCorrection) {
     };
     for (const Case& c : cases) {
         Bytes b = in;
-        b[100] = b[128 + 100] = c.racking;
+        b[100] = b[kCntLineSize + 100] = c.racking;
         CorrectCntRecords(b.data(), 2, c.type);
-        for (const size_t base : {size_t{0}, size_t{128}}) {
+        for (const size_t base : {size_t{0}, size_t{kCntLineSize}}) {
             Bytes expected = r;
             expected[81] = 0x80;
             expected[84] = 0x03;
             expected[90] = 0x48;
             expected[100] = c.expected;
-            EXPECT_EQ(Bytes(b.begin() + base, b.begin() + base + 128), expected)
+            EXPECT_EQ(Bytes(b.begin() + base, b.begin() + base + kCntLineSize), expected)
                 << "type " << c.type << " racking " << int(c.racking);
         }
     }
@@ -173,12 +173,12 @@ TEST(ZtdControlFiles, RecordFileSizes) {
 }
 
 TEST(ZtdControlFiles, MalformedLongFilesAreRefused) {
-    const Bytes good = ConLong({SampleConLine(), SampleConLine()});
+    const Bytes good = ConFile182({SampleConLine(), SampleConLine()});
     const auto with = [&](auto change) { Bytes b = good; change(b); return b; };
     const Bytes cases[] = {
         {},
         {0, 0, 1},
-        ConLong({}),                                         // count 0
+        ConFile182(std::vector<Bytes>{}),                       // count 0
         with([](Bytes& b) { b.resize(b.size() - 1); }),     // truncated
         with([](Bytes& b) { b.push_back(0); }),              // trailing byte
         with([](Bytes& b) { b[2] ^= 0x04; }),                // count flipped up

@@ -1,9 +1,10 @@
 #pragma once
-// Hand-made machine and project files in the layouts the compiler writes.
+// Hand-made project files; the machine files come from the shared fixtures.
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+#include "tests/support/machine_file_fixtures.h"
 
 namespace ztd_test {
 
@@ -26,46 +27,10 @@ inline Bytes ProjectHeader(uint8_t type, uint8_t kind, uint8_t gauge) {
     return h;
 }
 
-// One byte per needle.
-inline Bytes DatBytes(int width, int height, const Bytes& codes) {
-    Bytes b(4, 0);
-    Put16(b, 0, static_cast<uint16_t>(width));
-    Put16(b, 2, static_cast<uint16_t>(height));
-    b.insert(b.end(), codes.begin(), codes.end());
-    return b;
-}
-
-// Packed rows from `start`, (width + 1) / 2 bytes each, the even needle high.
-inline Bytes Packed(int width, int height, const Bytes& codes, size_t start) {
-    const size_t rowBytes = static_cast<size_t>(width + 1) / 2;
-    Bytes b(start + rowBytes * height, 0);
-    Put16(b, 0, static_cast<uint16_t>(width));
-    Put16(b, 2, static_cast<uint16_t>(height));
-    for (int r = 0; r < height; ++r)
-        for (int j = 0; j < width; ++j) {
-            const uint8_t c = codes[static_cast<size_t>(r * width + j)] & 0x0F;
-            b[start + rowBytes * r + j / 2] |= j % 2 == 0 ? static_cast<uint8_t>(c << 4) : c;
-        }
-    return b;
-}
-
-inline Bytes PatFile(int width, int height, const Bytes& codes) {
-    return Packed(width, height, codes, std::max<size_t>(static_cast<size_t>(width / 2), 16));
-}
-
-// 182-byte records behind a 4-byte head holding their count.
-inline Bytes ConLong(const std::vector<Bytes>& records) {
-    Bytes b(4, 0);
-    Put16(b, 2, static_cast<uint16_t>(records.size()));
-    for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
-    return b;
-}
-
-// 128-byte records behind a 128-byte head.
-inline Bytes Records128(const std::vector<Bytes>& records) {
-    Bytes b(128, 0);
-    for (const Bytes& r : records) b.insert(b.end(), r.begin(), r.end());
-    return b;
-}
+using zt_test::CntFile128;
+using zt_test::ConFile182;
+using zt_test::NeedleBytesFile;
+using zt_test::PackedNeedleFile;
+using zt_test::PatNeedleFile;
 
 }  // namespace ztd_test

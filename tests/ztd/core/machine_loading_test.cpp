@@ -26,7 +26,7 @@ struct RecordingPanel : MachinePanelSink {
         log.push_back("rows");
     }
     void SetControlRecords(const uint8_t* r, int count) override {
-        records = {count, Bytes(r, r + static_cast<size_t>(count) * 128)};
+        records = {count, Bytes(r, r + static_cast<size_t>(count) * kCntLineSize)};
         log.push_back("records");
     }
     void LoadProject(const std::string& base) override { log.push_back("project " + base); }
@@ -43,7 +43,7 @@ uint32_t Word(int type, int kind) {
 // A 128-byte record with a carrier byte and a racking byte that the ".cnt" correction
 // changes.
 Bytes Record128() {
-    Bytes r(128, 0);
+    Bytes r(kCntLineSize, 0);
     r[0] = 1;
     r[81] = 0x01;
     r[100] = 0x01;
@@ -52,7 +52,7 @@ Bytes Record128() {
 }
 
 Bytes Record182() {
-    Bytes s(182, 0);
+    Bytes s(kConLineSize, 0);
     Put16(s, 148, 2);
     s[156] = 40;
     return s;
@@ -74,16 +74,16 @@ void WriteProject(const std::string& folder, const ProjectFiles& f) {
 // The files the compile leaves for each controller type and machine kind.
 ProjectFiles CompiledFiles(int type, int kind) {
     if (type == 0 && kind == 1)
-        return {"p.dat", DatBytes(5, 2, kCodes), "p.con", ConLong({Record182()})};
+        return {"p.dat", NeedleBytesFile(5, 2, kCodes), "p.con", ConFile182({Record182()})};
     if (type == 0 || type == 5) {
-        Bytes dat = Packed(5, 2, kCodes, 16);
+        Bytes dat = PackedNeedleFile(5, 2, kCodes, 16);
         if (type == 5) {
             const Bytes aux = {0xAA, 'f', 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
             dat.insert(dat.end(), aux.begin(), aux.end());
         }
-        return {"p.dat", dat, "p.con", Records128({Record128()})};
+        return {"p.dat", dat, "p.con", CntFile128({Record128()})};
     }
-    return {"p.PAT", PatFile(5, 2, kCodes), "p.CNT", Records128({Record128()})};
+    return {"p.PAT", PatNeedleFile(5, 2, kCodes), "p.CNT", CntFile128({Record128()})};
 }
 
 TEST(ZtdMachineLoading, EachControllerTypeReadsTheFilesItsCompileLeft) {
@@ -91,7 +91,7 @@ TEST(ZtdMachineLoading, EachControllerTypeReadsTheFilesItsCompileLeft) {
         int type, kind;
         Bytes record;  // what the panel receives
     };
-    Bytes converted(128, 0);
+    Bytes converted(kCntLineSize, 0);
     converted[0] = 2;
     converted[92] = 40;
     converted[3] = converted[7] = converted[13] = converted[17] = 0x01;

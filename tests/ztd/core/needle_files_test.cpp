@@ -27,14 +27,14 @@ TEST(ZtdNeedleFiles, OneBytePerNeedleKeepsTheLowFourBits) {
     TempFolder dir;
     Bytes codes = kCodes5x2;
     codes[0] = 0xF1;  // both nibbles written, as intarsia rows do
-    const auto rows = ReadAs(dir, DatBytes(5, 2, codes), ReadDatBytes);
+    const auto rows = ReadAs(dir, NeedleBytesFile(5, 2, codes), ReadDatBytes);
     ASSERT_TRUE(rows);
     EXPECT_EQ(*rows, (NeedleRows{5, 2, kCodes5x2}));
 }
 
 TEST(ZtdNeedleFiles, PackedRowsOfOddWidth) {
     TempFolder dir;
-    Bytes file = Packed(5, 2, kCodes5x2, 16);
+    Bytes file = PackedNeedleFile(5, 2, kCodes5x2, 16);
     ASSERT_EQ(file.size(), 16u + 2 * 3);
     EXPECT_EQ(file[16 + 2], 0x50);  // needle 4 (0-based) is the high nibble of byte 3
     // Controller type 5 follows the rows with its auxiliary block.
@@ -50,7 +50,7 @@ TEST(ZtdNeedleFiles, PatRowsStartAtHalfTheWidthButNotBefore16) {
     for (const int width : {20, 40, 41}) {
         Bytes codes(static_cast<size_t>(width) * 3);
         for (size_t i = 0; i < codes.size(); ++i) codes[i] = static_cast<uint8_t>((i * 7 + 3) % 16);
-        const Bytes file = PatFile(width, 3, codes);
+        const Bytes file = PatNeedleFile(width, 3, codes);
         const size_t start = width == 20 ? 16 : 20;
         ASSERT_EQ(file.size(), start + 3 * static_cast<size_t>((width + 1) / 2)) << width;
         EXPECT_EQ(file[start], (codes[0] << 4) | codes[1]) << width;
@@ -68,9 +68,9 @@ TEST(ZtdNeedleFiles, MalformedFilesAreRefused) {
         Reader reader;
         Bytes file;
     };
-    const Bytes plain = DatBytes(5, 2, kCodes5x2);
-    const Bytes packed = Packed(5, 2, kCodes5x2, 16);
-    const Bytes pat = PatFile(40, 1, Bytes(40, 3));
+    const Bytes plain = NeedleBytesFile(5, 2, kCodes5x2);
+    const Bytes packed = PackedNeedleFile(5, 2, kCodes5x2, 16);
+    const Bytes pat = PatNeedleFile(40, 1, Bytes(40, 3));
     const auto cut = [](Bytes b, size_t n) { b.resize(b.size() - n); return b; };
     const auto flip = [](Bytes b, size_t at, uint8_t bit) { b[at] ^= bit; return b; };
     const auto grow = [](Bytes b) { b.push_back(0); return b; };
@@ -79,8 +79,8 @@ TEST(ZtdNeedleFiles, MalformedFilesAreRefused) {
         {"plain head only half", ReadDatBytes, {5, 0, 2}},
         {"plain one byte short", ReadDatBytes, cut(plain, 1)},
         {"plain one byte long", ReadDatBytes, grow(plain)},
-        {"plain width 0", ReadDatBytes, DatBytes(0, 2, {})},
-        {"plain height 0", ReadDatBytes, DatBytes(5, 0, {})},
+        {"plain width 0", ReadDatBytes, NeedleBytesFile(0, 2, {})},
+        {"plain height 0", ReadDatBytes, NeedleBytesFile(5, 0, {})},
         {"plain height flipped up", ReadDatBytes, flip(plain, 3, 0x01)},
         {"plain width flipped down", ReadDatBytes, flip(plain, 0, 0x04)},
         {"packed one byte short", ReadDatPacked, cut(packed, 1)},

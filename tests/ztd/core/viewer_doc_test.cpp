@@ -61,10 +61,10 @@ TEST(ZtdViewerDoc, OpeningAProjectLoadsItsMachineFiles) {
     TempFolder dir;
     const std::string sch = dir / "coat.sch";
     ASSERT_TRUE(WriteBinaryFile(sch, ProjectHeader(0, 1, 12)));
-    ASSERT_TRUE(WriteBinaryFile(dir / "coat.dat", DatBytes(2, 1, {3, 4})));
-    Bytes record(182, 0);
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.dat", NeedleBytesFile(2, 1, {3, 4})));
+    Bytes record(kConLineSize, 0);
     record[157] = 9;
-    ASSERT_TRUE(WriteBinaryFile(dir / "coat.con", ConLong({record})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.con", ConFile182({record})));
     ParamTables params;
     params.gauzeStop[1][2] = 33;
     ASSERT_TRUE(WriteBinaryFile(dir / "coat.PRM", EncodePrm(params)));

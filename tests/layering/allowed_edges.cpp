@@ -1,0 +1,59 @@
+#include "include_rules.h"
+
+// The folder edges the sources may include along: platform <- libs <- ulmo <- korvane,
+// and the programs' cores beside korvane on libs and platform. Only the window
+// folders reach wxWidgets. A new edge is a new line here, with its reason.
+namespace layering {
+
+const std::vector<AllowedEdge>& AllowedEdges() {
+    static const std::vector<AllowedEdge> table = {
+        // The platform layer.
+        {"platform/ipc", "platform/win", "the mailbox names its files and mutexes through the platform"},
+        {"platform/outside", "platform/win", "the outside libraries read files through the platform"},
+        {"platform/ui", "platform/win", "the window layer stands on the platform"},
+        {"platform/ui", "platform/ipc", "windows receive the programs' mailbox messages"},
+        {"platform/ui", "wx", "the window layer is built on wxWidgets"},
+        {"platform/ui", "libs/draw",
+         "windows paint through the raster of the drawing library; the window layer stays "
+         "in platform for now, so this one edge points upward"},
+
+        // The libraries.
+        {"libs", "platform/win", "every library reads and writes through the platform"},
+        {"libs/density", "platform/outside", "density files go through the outside library's form"},
+        {"libs/density", "libs/machine_records", "density sections belong to control records"},
+        {"libs/draw", "libs/machine_records", "ConvertMac rewrites control records"},
+
+        // The compiler: its folders form one library and use each other freely.
+        {"ulmo", "ulmo", "the compiler's folders are one library"},
+        {"ulmo", "libs/density", "the compiler stamps density sections into its records"},
+        {"ulmo", "libs/machine_records", "the compiler builds the control records"},
+        {"ulmo", "platform/win", "files, messages and byte order"},
+
+        // The design program's core.
+        {"korvane", "korvane", "the design program's core is one library"},
+        {"korvane", "ulmo", "the design program drives the compiler"},
+        {"korvane", "libs/disk", "projects go to removable drives"},
+        {"korvane", "libs/draw", "previews are drawn with the drawing library"},
+        {"korvane", "libs/machine_records", "the compile driver reads back what the compiler wrote"},
+        {"korvane", "platform/outside", "the outside libraries' file forms"},
+        {"korvane", "platform/win", "files, messages and settings"},
+
+        // The programs' cores read the machine files through the libraries, never
+        // through the compiler or the design program.
+        {"stovik/core", "libs/density", "the simulation shows density sections"},
+        {"stovik/core", "libs/draw", "ConvertMac and the simulation's pictures"},
+        {"stovik/core", "libs/machine_records", "the simulation reads and writes control records"},
+        {"stovik/core", "platform/win", "files, messages and settings"},
+        {"dezad/core", "libs/density", "the build-up reads density sections"},
+        {"dezad/core", "libs/draw", "ConvertMac and the build-up picture"},
+        {"dezad/core", "libs/machine_records", "the build-up reads control records"},
+        {"dezad/core", "platform/win", "files, messages and settings"},
+        {"ztd/core", "libs/density", "the viewer reads density sections"},
+        {"ztd/core", "libs/draw", "the viewer's pictures"},
+        {"ztd/core", "libs/machine_records", "the viewer reads and writes control records"},
+        {"ztd/core", "platform/win", "files, messages and settings"},
+    };
+    return table;
+}
+
+}  // namespace layering

@@ -1,0 +1,96 @@
+#include "include_rules.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+namespace layering {
+namespace {
+
+constexpr std::string_view kProjectFolders[] = {"platform", "libs", "ulmo", "korvane",
+                                                "stovik", "dezad", "ztd"};
+
+// Whether `prefix` is `path` or a leading run of its components.
+bool CoversPath(std::string_view prefix, std::string_view path) {
+    if (!path.starts_with(prefix)) return false;
+    return path.size() == prefix.size() || path[prefix.size()] == '/';
+}
+
+// The first `n` components of a path.
+std::string Components(std::string_view path, int n) {
+    size_t end = 0;
+    for (int i = 0; i < n; ++i) {
+        end = path.find('/', i == 0 ? 0 : end + 1);
+        if (end == std::string_view::npos) return std::string(path);
+    }
+    return std::string(path.substr(0, end));
+}
+
+std::string FolderOfFile(std::string_view file) {
+    const std::string folder = Components(file, 2);
+    // A file directly in a top-level folder belongs to that folder.
+    return folder == file ? Components(file, 1) : folder;
+}
+
+bool IsProjectPath(std::string_view include) {
+    return std::any_of(std::begin(kProjectFolders), std::end(kProjectFolders),
+                       [&](std::string_view top) { return CoversPath(top, Components(include, 1)); });
+}
+
+}  // namespace
+
+std::string IncludedFolder(std::string_view include) {
+    if (include.starts_with('<')) return include.starts_with("<wx/") ? "wx" : "";
+    return IsProjectPath(include) ? FolderOfFile(include) : "";
+}
+
+std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines,
+                                           const std::vector<AllowedEdge>& table) {
+    std::vector<std::string> out;
+    for (const IncludeLine& line : lines) {
+        const bool system = line.include.starts_with('<');
+        const std::string to = IncludedFolder(line.include);
+        if (to.empty() && system) continue;
+        const std::string from = FolderOfFile(line.file);
+        bool allowed = !to.empty() && to == from;
+        for (const AllowedEdge& edge : table) {
+            if (allowed) break;
+            allowed = !to.empty() && CoversPath(edge.from, from) && CoversPath(edge.to, to);
+        }
+        if (!allowed) out.push_back(line.file + ": " + line.include);
+    }
+    return out;
+}
+
+std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
+                                          const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    static const std::regex kInclude(R"(^\s*#\s*include\s*(<[^>]+>|"[^"]+"))");
+    std::vector<IncludeLine> out;
+    for (const std::string& folder : folders) {
+        const fs::path top = fs::path(root) / folder;
+        if (!fs::is_directory(top)) continue;
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(top)) {
+            const std::string ext = entry.path().extension().string();
+            if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const fs::path& file : files) {
+            const std::string name = fs::relative(file, root).generic_string();
+            std::ifstream in(file);
+            std::string text;
+            std::smatch m;
+            while (std::getline(in, text)) {
+                if (!std::regex_search(text, m, kInclude)) continue;
+                std::string include = m[1].str();
+                if (include.front() == '"') include = include.substr(1, include.size() - 2);
+                out.push_back({name, include});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace layering

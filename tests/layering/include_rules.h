@@ -1,0 +1,47 @@
+#pragma once
+// The folder edges the sources may include along, and the check of a source tree
+// against them.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace layering {
+
+// One #include line: the including file and the included name, both as written from
+// the project root ("ulmo/engine/ccompile.h"); a system include keeps its angle
+// brackets ("<wx/dc.h>").
+struct IncludeLine {
+    std::string file;
+    std::string include;
+};
+
+// An allowed edge: files in folder `from` may include files of folder `to`. Folders
+// are path prefixes on whole components ("ulmo" covers "ulmo/engine"); the pseudo
+// folder "wx" stands for the wxWidgets headers.
+struct AllowedEdge {
+    std::string_view from;
+    std::string_view to;
+    std::string_view reason;
+};
+
+// The project's table (allowed_edges.cpp).
+const std::vector<AllowedEdge>& AllowedEdges();
+
+// The folder an include line points into: the first two components of a project
+// path ("libs/draw"), "wx" for <wx/...>; empty for the other system headers, which
+// the layering does not govern.
+std::string IncludedFolder(std::string_view include);
+
+// The include lines that no edge of the table allows, as "file: include" texts. An
+// include within its own folder is always allowed; a quoted include that names no
+// project folder is reported too, since the check cannot place it.
+std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines,
+                                           const std::vector<AllowedEdge>& table);
+
+// Every #include line of the non-test sources (*.h, *.cpp) under the given
+// top-level folders of root.
+std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
+                                          const std::vector<std::string>& folders);
+
+}  // namespace layering

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "include_rules.h"
+
+namespace {
+
+using layering::AllowedEdge;
+using layering::ForbiddenIncludes;
+using layering::IncludeLine;
+
+const std::vector<AllowedEdge> kSmallTable = {
+    {"libs", "platform/win", "test"},
+    {"ulmo", "libs/draw", "test"},
+    {"platform/ui", "wx", "test"},
+};
+
+TEST(Layering, IncludedFolders) {
+    EXPECT_EQ(layering::IncludedFolder("ulmo/engine/ccompile.h"), "ulmo/engine");
+    EXPECT_EQ(layering::IncludedFolder("<wx/dc.h>"), "wx");
+    EXPECT_EQ(layering::IncludedFolder("<vector>"), "");
+    EXPECT_EQ(layering::IncludedFolder("gtest/gtest.h"), "");
+}
+
+TEST(Layering, TheCheckerAllowsTheTableAndNothingElse) {
+    struct Case {
+        IncludeLine line;
+        bool forbidden;
+    };
+    const Case cases[] = {
+        {{"libs/draw/raster.cpp", "platform/win/types.h"}, false},
+        {{"libs/draw/raster.cpp", "libs/draw/raster.h"}, false},   // its own folder
+        {{"libs/draw/raster.cpp", "<vector>"}, false},             // other system headers
+        {{"ulmo/engine/a.cpp", "libs/draw/raster.h"}, false},      // prefix covers ulmo/engine
+        {{"platform/ui/mfc/afx.h", "<wx/window.h>"}, false},
+        {{"platform/win/types.h", "libs/draw/raster.h"}, true},    // upward
+        {{"libs/draw/raster.cpp", "<wx/dc.h>"}, true},             // GUI-free into wx
+        {{"libs/draw/raster.cpp", "platform/ui/frame.h"}, true},   // GUI-free into the windows
+        {{"stovik/core/doc.cpp", "korvane/document/korvane_doc.h"}, true},
+        {{"ulmo/engine/a.cpp", "libs/drawing/x.h"}, true},         // "libs/draw" is no prefix of it
+        {{"ulmo/engine/a.cpp", "engine/ccompile.h"}, true},        // not a project path
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> bad = ForbiddenIncludes({c.line}, kSmallTable);
+        EXPECT_EQ(bad.size(), c.forbidden ? 1u : 0u) << c.line.file << " -> " << c.line.include;
+    }
+    EXPECT_EQ(ForbiddenIncludes({{"stovik/core/doc.cpp", "ulmo/engine/ccompile.h"}}, kSmallTable),
+              std::vector<std::string>{"stovik/core/doc.cpp: ulmo/engine/ccompile.h"});
+}
+
+TEST(Layering, EveryEdgeOfTheTableHasAReason) {
+    for (const AllowedEdge& edge : layering::AllowedEdges())
+        EXPECT_FALSE(edge.reason.empty()) << edge.from << " -> " << edge.to;
+}
+
+TEST(Layering, TheSourceTreeKeepsToTheTable) {
+    const std::vector<IncludeLine> lines = layering::ReadIncludeLines(
+        ZT_SOURCE_ROOT, {"platform", "libs", "ulmo", "korvane", "stovik", "dezad", "ztd"});
+    ASSERT_GT(lines.size(), 1000u) << "the source tree was not found under " << ZT_SOURCE_ROOT;
+    for (const std::string& bad : ForbiddenIncludes(lines, layering::AllowedEdges()))
+        ADD_FAILURE() << "include outside the allowed edges: " << bad;
+}
+
+// The real table forbids what the layering forbids.
+TEST(Layering, TheProjectTableForbidsTheWrongDirections) {
+    const std::vector<IncludeLine> wrong = {
+        {"libs/density/active_dumu.h", "ulmo/engine/ccompile.h"},
+        {"stovik/core/stovik_doc.cpp", "korvane/document/korvane_doc.h"},
+        {"dezad/core/control_lines.cpp", "ulmo/engine/ccompile.h"},
+        {"ulmo/engine/ccompile.h", "korvane/compile/run_compile.h"},
+        {"platform/win/types.h", "libs/machine_records/control_records.h"},
+        {"libs/machine_records/control_records.h", "libs/draw/raster.h"},
+        {"korvane/document/korvane_doc.h", "<wx/dc.h>"},
+        {"ztd/core/viewer_doc.cpp", "platform/ui/frame.h"},
+    };
+    EXPECT_EQ(ForbiddenIncludes(wrong, layering::AllowedEdges()).size(), wrong.size());
+}
+
+}  // namespace
