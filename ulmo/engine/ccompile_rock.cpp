@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ulmo/engine/ccompile.h"
@@ -108,22 +109,14 @@ int CCompile::IsSameRock2(int needle, uint8_t action, uint8_t other) const {
 
 namespace {
 
-// The walk shared by IsRightRock and IsRightRock2; mask null for back end 1, whose
-// plain-transfer test also waits for a pending racking.
-int RightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, int needle,
-              int step, const std::vector<tagACT>& list, int x, int y, const uint8_t* mask,
-              bool backEnd2) {
-    const int width = e.m_nWidth;
-    if (row == nullptr || steps == nullptr || needle < 0 || needle >= width || step < 1 ||
-        step > 3) {
-        return 0;
-    }
-    const uint8_t a = CCPL::m_bActStep[row[needle]][step];
-    if (!IsRockLetter(a)) return 0;
-    if (CableWaits(e, steps, needle, a)) return 0;
-    const Rock mine = RockOf(e, needle, a);
+// Scans the row for what keeps the needle's racking back: a plain transfer of an
+// earlier step, or a matching racking that is smaller (or as small and preferred).
+// mask null for back end 1, whose plain-transfer test also waits for a pending racking.
+int ScanRightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, int step,
+                  const Rock& mine, const std::vector<tagACT>& list, int x, int y,
+                  const uint8_t* mask, bool backEnd2) {
     int least = 255;
-    for (int i = 0; i < width; ++i) {
+    for (int i = 0; i < e.m_nWidth; ++i) {
         if (backEnd2 && mask != nullptr && mask[i] == 0) continue;
         const uint8_t b = CurrentAction(row, steps, i);
         if (!IsRockLetter(b)) {
@@ -144,6 +137,51 @@ int RightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, int n
         }
     }
     return 1;
+}
+
+// The same answer from the plain walk's kept counts. Which needle holds a racking
+// does not change the answer, and without cable crosses a racking's class and
+// distance are its letter's, so each pending letter is looked at once instead of
+// every needle of the row.
+int RightRockFromFacts(const CCompile& e, const CStepFacts& facts, int step, const Rock& mine,
+                       const std::vector<tagACT>& list, int x, const uint8_t* row, int y) {
+    if (!e.m_bRockPending && (facts.TranAt(1) != 0 || (step >= 2 && facts.TranAt(2) != 0))) {
+        return 0;
+    }
+    const bool held = facts.AnyRockAction([&](uint8_t b) {
+        if (!e.IsSameRock(0, b, list, x, row, y)) return false;
+        const Rock other = RockOf(e, 0, b);
+        if (other.nDistance != mine.nDistance) return other.nDistance < mine.nDistance;
+        return (other.nClass == 1 && mine.nClass == 0) ||
+               (other.nClass == mine.nClass && e.m_nTranMode && !e.m_bTranAllowed);
+    });
+    return held ? 0 : 1;
+}
+
+// The walk shared by IsRightRock and IsRightRock2.
+int RightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, int needle,
+              int step, const std::vector<tagACT>& list, int x, int y, const uint8_t* mask,
+              bool backEnd2) {
+    const int width = e.m_nWidth;
+    if (row == nullptr || steps == nullptr || needle < 0 || needle >= width || step < 1 ||
+        step > 3) {
+        return 0;
+    }
+    const uint8_t a = CCPL::m_bActStep[row[needle]][step];
+    if (!IsRockLetter(a)) return 0;
+    if (CableWaits(e, steps, needle, a)) return 0;
+    const Rock mine = RockOf(e, needle, a);
+    const CStepFacts* facts = backEnd2 ? nullptr : e.m_stepFacts.For(row, steps);
+    if (facts == nullptr || facts->AnyCable()) {
+        return ScanRightRock(e, row, steps, step, mine, list, x, y, mask, backEnd2);
+    }
+    const int answer = RightRockFromFacts(e, *facts, step, mine, list, x, row, y);
+    if (CStepFacts::s_verify &&
+        answer != ScanRightRock(e, row, steps, step, mine, list, x, y, mask, backEnd2)) {
+        std::fprintf(stderr, "IsRightRock: the kept counts disagree with the row\n");
+        std::abort();
+    }
+    return answer;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ulmo/engine/step_facts.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,9 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     steps_ = steps;
     width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
     for (Counts& c : at_) c = Counts{};
+    cables_ = 0;
+    std::fill(std::begin(rockActs_), std::end(rockActs_), 0);
+    std::fill(std::begin(rockPresent_), std::end(rockPresent_), 0);
     firstFake_ = width_;
     for (int n = 0; n < width_; ++n) {
         if (firstFake_ == width_ && IsFakeTranCode(row[n])) firstFake_ = n;
@@ -38,6 +42,18 @@ void CStepFacts::Count(int n, uint8_t step, int sign) {
     c.tran += tran ? sign : 0;
     c.rock += rock ? sign : 0;
     c.rockNoTran += rock && !tran ? sign : 0;
+    if (!rock) return;
+    if (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN) {
+        cables_ += sign;
+        return;
+    }
+    rockActs_[a] += sign;
+    const uint64_t bit = uint64_t{1} << (a % 64);
+    if (rockActs_[a] != 0) {
+        rockPresent_[a / 64] |= bit;
+    } else {
+        rockPresent_[a / 64] &= ~bit;
+    }
 }
 
 uint8_t CStepFacts::MinStep(bool skipFake) const {
@@ -53,7 +69,10 @@ bool CStepFacts::Matches() const {
     for (int s = 1; s <= 3; ++s) {
         if (!(fresh.at_[s] == at_[s])) return false;
     }
-    return fresh.firstFake_ == firstFake_;
+    return fresh.firstFake_ == firstFake_ && fresh.cables_ == cables_ &&
+           std::equal(std::begin(rockActs_), std::end(rockActs_), std::begin(fresh.rockActs_)) &&
+           std::equal(std::begin(rockPresent_), std::end(rockPresent_),
+                      std::begin(fresh.rockPresent_));
 }
 
 const CStepFacts* CStepFacts::For(const uint8_t* row, const uint8_t* steps) const {

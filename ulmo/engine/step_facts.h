@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 // What the pass admission asks of the whole row at every needle: the smallest step
@@ -34,6 +35,20 @@ public:
     int RockNoTranAt(int step) const { return at_[step].rockNoTran; }
     // 1 when a fake-transfer code lies among the needles 0..width-1.
     bool HasFakeCode(int width) const { return firstFake_ < width; }
+    // Cable crosses (H, -H) pending on some needle: their racking depends on the cable
+    // pairs found as the walk goes, so they are not summed up by action.
+    bool AnyCable() const { return cables_ != 0; }
+    // True when pred holds for one of the racking actions (cable crosses aside) now
+    // pending on some needle; each distinct action is asked once.
+    template <class Pred>
+    bool AnyRockAction(Pred pred) const {
+        for (int word = 0; word < 4; ++word) {
+            for (uint64_t bits = rockPresent_[word]; bits != 0; bits &= bits - 1) {
+                if (pred(static_cast<uint8_t>(word * 64 + std::countr_zero(bits)))) return true;
+            }
+        }
+        return false;
+    }
 
 private:
     struct Counts {
@@ -54,6 +69,9 @@ private:
     int width_ = 0;
     int firstFake_ = 0;
     Counts at_[4];  // by step 1-3; index 0 unused
+    int cables_ = 0;
+    int rockActs_[256] = {};      // pending needles by racking action, cables aside
+    uint64_t rockPresent_[4] = {};  // bit a: rockActs_[a] != 0
 };
 
 // Binds a walk's row for the scope of the walk.
