@@ -1,0 +1,74 @@
+// The plain walk's kept step counts answer every row question exactly as a scan of
+// the row does, while needles step on in any order.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+#include "tests/support/act_step_tables.h"
+#include "ulmo/engine/ccompile.h"
+
+namespace zt_test {
+namespace {
+
+// Colour codes that knit, tuck, transfer, rack, fake-transfer or do nothing.
+constexpr uint8_t kCodes[] = {0, 1, 2, 3, 8, 11, 20, 51, 70, 88, 100, 157, 200, 252};
+
+class StepFactsTest : public ::testing::Test {
+protected:
+    StepFactsTest() : actStep_(StandardActStep()) {}
+
+    // The answers of the scanning questions, asked with the counts bound or not.
+    std::vector<int> Answers(const uint8_t* row, const uint8_t* steps, int width) {
+        std::vector<int> a;
+        for (uint8_t skip : {0, 1}) a.push_back(e_.GetMinStep(row, steps, nullptr, skip));
+        a.push_back(e_.IsFinished(row, steps, nullptr));
+        a.push_back(e_.IsNextFanzhen(row, steps));
+        e_.m_bRockPending = 1;
+        a.push_back(e_.IsRockFinished(row, steps));
+        e_.m_bRockPending = 0;
+        for (int w : {width / 3, width}) a.push_back(e_.RowMaxCode(row, w));
+        return a;
+    }
+
+    ScopedActStep actStep_;
+    CCompile e_;
+};
+
+TEST_F(StepFactsTest, CountsFollowTheStepsAsAScanDoes) {
+    constexpr int kWidth = 40;
+    std::mt19937 rng(7);
+    for (int trial = 0; trial < 50; ++trial) {
+        std::vector<uint8_t> row(kWidth), steps(kWidth);
+        for (auto& c : row) c = kCodes[rng() % std::size(kCodes)];
+        for (auto& s : steps) s = static_cast<uint8_t>(1 + rng() % 4);
+        e_.m_nWidth = kWidth;
+        const CStepFactsScope bound(e_.m_stepFacts, row.data(), steps.data(), kWidth);
+        for (int move = 0; move < 60; ++move) {
+            const std::vector<int> kept = Answers(row.data(), steps.data(), kWidth);
+            e_.m_stepFacts.Unbind();
+            const std::vector<int> scanned = Answers(row.data(), steps.data(), kWidth);
+            e_.m_stepFacts.Bind(row.data(), steps.data(), kWidth);
+            ASSERT_EQ(kept, scanned) << "trial " << trial << ", move " << move;
+            // Rebinding counted afresh; now change one needle the way the walk does.
+            const int n = static_cast<int>(rng() % kWidth);
+            const uint8_t before = steps[n];
+            steps[n] = static_cast<uint8_t>(1 + rng() % 4);
+            e_.m_stepFacts.Moved(n, before);
+        }
+    }
+}
+
+TEST_F(StepFactsTest, AnotherRowIsScanned) {
+    std::vector<uint8_t> row(8, 1), other(8, 2), steps(8, 1);
+    e_.m_nWidth = 8;
+    const CStepFactsScope bound(e_.m_stepFacts, row.data(), steps.data(), 8);
+    EXPECT_NE(e_.m_stepFacts.For(row.data(), steps.data()), nullptr);
+    EXPECT_EQ(e_.m_stepFacts.For(other.data(), steps.data()), nullptr);
+    EXPECT_EQ(e_.GetMinStep(other.data(), steps.data(), nullptr, 0),
+              e_.GetMinStep(row.data(), steps.data(), nullptr, 0));
+}
+
+}  // namespace
+}  // namespace zt_test
