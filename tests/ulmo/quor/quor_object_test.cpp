@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win/messages.h"
+#include "tests/support/no_warning_pause.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
@@ -67,6 +68,7 @@ protected:
     }
 
     CCompileSession session{nullptr};
+    zt_test::NoWarningPause noPause;
     uint8_t savedSafe = 0, savedLaikaTuck = 0;
 };
 
