@@ -13,6 +13,9 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
+using ulmo::ULMO_RET_FILES;
+using ulmo::ULMO_RET_WARNINGS;
+
 namespace {
 
 // A compile object that records what Execute sees and answers a fixed mask.
