@@ -9,6 +9,8 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsValidGauze;
+
 namespace korvane {
 namespace {
 

@@ -8,6 +8,8 @@
 #include "korvane/document/strip_rows.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 
 namespace {

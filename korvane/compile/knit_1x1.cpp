@@ -12,6 +12,8 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 namespace {
 

@@ -17,6 +17,8 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 
 PlaneCells::PlaneCells(uint8_t* plane, int width, int height, uint8_t* records, int recordStride)

@@ -17,6 +17,9 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
 
+using ulmo::ULMO_RET_FILES;
+using ulmo::ULMO_RET_WARNINGS;
+
 namespace korvane {
 namespace {
 

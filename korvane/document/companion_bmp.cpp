@@ -12,6 +12,8 @@
 #include "platform/win/program_folder.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 namespace {
 

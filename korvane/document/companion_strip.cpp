@@ -6,6 +6,8 @@
 #include "korvane/document/korvane_doc.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "korvane/document/note_text.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 
 CKorvaneDoc::CKorvaneDoc() {

@@ -19,6 +19,8 @@
 #include "platform/win/program_folder.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace korvane {
 namespace {
 

@@ -8,6 +8,9 @@
 #include "ulmo/model/macro_block.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsEndRowMark;
+using ulmo::IsMacroColor;
+
 namespace korvane {
 
 namespace {

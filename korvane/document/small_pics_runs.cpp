@@ -5,6 +5,8 @@
 #include "ulmo/model/macro_block.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsMacroColor;
+
 namespace korvane {
 
 namespace {

@@ -24,8 +24,9 @@ namespace draw {
 //   rhsX, rhsY  right-hand sides
 //   slopeX, slopeY  slopes at the points after 10 Jacobi sweeps
 //   endSlopeX, endSlopeY  slope at the end of each segment, T_(i+1) * ratio_i
-void GetMatrix(float* slopeX, float* slopeY, float* dx, float* dy, float* rhsX, float* rhsY, float* endSlopeX,
-               float* endSlopeY, float* ratio, float* a, float* b, float* c, const int32_t* points, int n);
+void GetMatrix(float* slopeX, float* slopeY, float* dx, float* dy, float* rhsX, float* rhsY,
+               float* endSlopeX, float* endSlopeY, float* ratio, float* a, float* b, float* c,
+               const int32_t* points, int n);
 
 // Number of points the curve through n points has; 0 for n < 2.
 int GetCurvePointsCount(const int32_t* points, int n);

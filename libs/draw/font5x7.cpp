@@ -6,8 +6,8 @@ namespace draw {
 namespace {
 
 struct Glyph {
-  char ch;
-  std::array<uint8_t, kGlyphHeight> rows;  // bit 4 is the leftmost pixel
+    char ch;
+    std::array<uint8_t, kGlyphHeight> rows;  // bit 4 is the leftmost pixel
 };
 
 constexpr Glyph kGlyphs[] = {
@@ -66,34 +66,36 @@ constexpr Glyph kGlyphs[] = {
 };
 
 const Glyph& GlyphOf(char ch) {
-  if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
-  const Glyph* unknown = nullptr;
-  for (const Glyph& glyph : kGlyphs) {
-    if (glyph.ch == ch) return glyph;
-    if (glyph.ch == '?') unknown = &glyph;
-  }
-  return *unknown;
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+    const Glyph* unknown = nullptr;
+    for (const Glyph& glyph : kGlyphs) {
+        if (glyph.ch == ch) return glyph;
+        if (glyph.ch == '?') unknown = &glyph;
+    }
+    return *unknown;
 }
 
 }  // namespace
 
 int TextWidth5x7(std::string_view text) {
-  return text.empty() ? 0 : static_cast<int>(text.size()) * kGlyphAdvance - (kGlyphAdvance - kGlyphWidth);
+    return text.empty()
+               ? 0
+               : static_cast<int>(text.size()) * kGlyphAdvance - (kGlyphAdvance - kGlyphWidth);
 }
 
 void DrawText5x7(Raster& raster, int x, int y, std::string_view text, uint32_t color) {
-  int64_t left = x;
-  for (char ch : text) {
-    const Glyph& glyph = GlyphOf(ch);
-    for (int row = 0; row < kGlyphHeight; ++row)
-      for (int col = 0; col < kGlyphWidth; ++col)
-        if (glyph.rows[row] & (0x10 >> col)) {
-          const int64_t px = left + col, py = static_cast<int64_t>(y) + row;
-          if (px >= 0 && py >= 0 && px < raster.width() && py < raster.height())
-            raster.Row(static_cast<int>(py))[px] = color;
-        }
-    left += kGlyphAdvance;
-  }
+    int64_t left = x;
+    for (char ch : text) {
+        const Glyph& glyph = GlyphOf(ch);
+        for (int row = 0; row < kGlyphHeight; ++row)
+            for (int col = 0; col < kGlyphWidth; ++col)
+                if (glyph.rows[row] & (0x10 >> col)) {
+                    const int64_t px = left + col, py = static_cast<int64_t>(y) + row;
+                    if (px >= 0 && py >= 0 && px < raster.width() && py < raster.height())
+                        raster.Row(static_cast<int>(py))[px] = color;
+                }
+        left += kGlyphAdvance;
+    }
 }
 
 }  // namespace draw

@@ -9,13 +9,13 @@ CMemDCCache::CMemDCCache()
                MakeSymbolSheet(SymbolSheet::kShoeStitches)} {}
 
 int CMemDCCache::EntryForPlane(int plane, bool shoeKnitting) {
-  if (plane == 1 || plane == 2) return kPlanes;
-  return shoeKnitting ? kShoe : kNormal;
+    if (plane == 1 || plane == 2) return kPlanes;
+    return shoeKnitting ? kShoe : kNormal;
 }
 
 const CMemDCCache& GetMemDCCache() {
-  static const CMemDCCache cache;
-  return cache;
+    static const CMemDCCache cache;
+    return cache;
 }
 
 }  // namespace draw

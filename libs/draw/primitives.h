@@ -12,16 +12,16 @@
 namespace draw {
 
 enum class PenOp : uint8_t {
-  kCopy,  // px = colour
-  kXor,   // px ^= colour
+    kCopy,  // px = colour
+    kXor,   // px ^= colour
 };
 
 struct Pen {
-  uint32_t color = kBlack;
-  int width = 1;     // 1 or 2 pixels
-  int dashOn = 0;    // 0: solid; else dashOn pixels drawn, then dashOff left out
-  int dashOff = 0;
-  PenOp op = PenOp::kCopy;
+    uint32_t color = kBlack;
+    int width = 1;   // 1 or 2 pixels
+    int dashOn = 0;  // 0: solid; else dashOn pixels drawn, then dashOff left out
+    int dashOff = 0;
+    PenOp op = PenOp::kCopy;
 };
 
 // A line from (x0, y0) towards (x1, y1); like a GDI LineTo, the end point
@@ -51,11 +51,12 @@ void FillEllipse(Raster& raster, int cx, int cy, int rx, int ry, uint32_t color)
 // The part of DrawEllipse's outline from startDegrees over sweepDegrees,
 // angles counter-clockwise from the positive x axis as seen on the screen;
 // a negative sweep runs clockwise.
-void DrawArc(Raster& raster, int cx, int cy, int rx, int ry, double startDegrees, double sweepDegrees,
-             const Pen& pen);
+void DrawArc(Raster& raster, int cx, int cy, int rx, int ry, double startDegrees,
+             double sweepDegrees, const Pen& pen);
 
 // Copies the w × h pixels of `source` from (sx, sy) to (dx, dy) of `target`,
 // leaving out white (0xFFFFFF) pixels: the transparent copy of a sprite.
-void BlitTransparent(Raster& target, int dx, int dy, const Raster& source, int sx, int sy, int w, int h);
+void BlitTransparent(Raster& target, int dx, int dy, const Raster& source, int sx, int sy, int w,
+                     int h);
 
 }  // namespace draw

@@ -13,9 +13,9 @@ constexpr int kSymbolSheetSize = 16 * kSymbolSize;
 constexpr uint32_t kSymbolInk = kBlack;
 
 enum class SymbolSheet {
-  kStitches,      // plane 0 and the colour toolbar
-  kNumbers,       // planes 1 and 2 and the function strip: the value in digits
-  kShoeStitches,  // kStitches with the shoe-knitting meanings of 188-192 and 200-220
+    kStitches,      // plane 0 and the colour toolbar
+    kNumbers,       // planes 1 and 2 and the function strip: the value in digits
+    kShoeStitches,  // kStitches with the shoe-knitting meanings of 188-192 and 200-220
 };
 
 // Symbols follow the code families: front knitting a dot, back knitting a

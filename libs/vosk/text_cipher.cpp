@@ -14,6 +14,7 @@ constexpr char kRefused[] = "1111111111111111";
 
 // Bit tables of the standard; entries number the input bits from 1, the most
 // significant bit first.
+// clang-format off
 constexpr uint8_t kInitialPermutation[64] = {
     58, 50, 42, 34, 26, 18, 10, 2, 60, 52, 44, 36, 28, 20, 12, 4,
     62, 54, 46, 38, 30, 22, 14, 6, 64, 56, 48, 40, 32, 24, 16, 8,
@@ -83,136 +84,142 @@ constexpr uint8_t kSBoxes[8][4][16] = {
      {1, 15, 13, 8, 10, 3, 7, 4, 12, 5, 6, 11, 0, 14, 9, 2},
      {7, 11, 4, 1, 9, 12, 14, 2, 0, 6, 10, 13, 15, 3, 5, 8},
      {2, 1, 14, 7, 4, 10, 8, 13, 15, 12, 9, 0, 3, 5, 6, 11}}};
+// clang-format on
 
 // Output bit i (from the most significant) is input bit table[i] of an
 // inWidth-bit value.
 template <int N>
 uint64_t Permute(uint64_t in, int inWidth, const uint8_t (&table)[N]) {
-  uint64_t out = 0;
-  for (int i = 0; i < N; ++i) out = (out << 1) | ((in >> (inWidth - table[i])) & 1u);
-  return out;
+    uint64_t out = 0;
+    for (int i = 0; i < N; ++i) out = (out << 1) | ((in >> (inWidth - table[i])) & 1u);
+    return out;
 }
 
 uint64_t LoadBlock(const unsigned char* bytes) {
-  uint64_t block = 0;
-  for (int i = 0; i < kBlockBytes; ++i) block = (block << 8) | bytes[i];
-  return block;
+    uint64_t block = 0;
+    for (int i = 0; i < kBlockBytes; ++i) block = (block << 8) | bytes[i];
+    return block;
 }
 
 void StoreBlock(uint64_t block, unsigned char* bytes) {
-  for (int i = kBlockBytes - 1; i >= 0; --i, block >>= 8) bytes[i] = static_cast<unsigned char>(block);
+    for (int i = kBlockBytes - 1; i >= 0; --i, block >>= 8)
+        bytes[i] = static_cast<unsigned char>(block);
 }
 
 uint32_t RotateLeft28(uint32_t half, int by) {
-  return ((half << by) | (half >> (28 - by))) & 0x0FFFFFFFu;
+    return ((half << by) | (half >> (28 - by))) & 0x0FFFFFFFu;
 }
 
 uint32_t Feistel(uint32_t right, uint64_t subkey) {
-  const uint64_t mixed = Permute(right, 32, kExpansion) ^ subkey;
-  uint32_t substituted = 0;
-  for (int box = 0; box < 8; ++box) {
-    const unsigned six = static_cast<unsigned>(mixed >> (42 - 6 * box)) & 0x3Fu;
-    const unsigned row = ((six >> 4) & 2u) | (six & 1u);
-    const unsigned column = (six >> 1) & 0xFu;
-    substituted = (substituted << 4) | kSBoxes[box][row][column];
-  }
-  return static_cast<uint32_t>(Permute(substituted, 32, kPermutation));
+    const uint64_t mixed = Permute(right, 32, kExpansion) ^ subkey;
+    uint32_t substituted = 0;
+    for (int box = 0; box < 8; ++box) {
+        const unsigned six = static_cast<unsigned>(mixed >> (42 - 6 * box)) & 0x3Fu;
+        const unsigned row = ((six >> 4) & 2u) | (six & 1u);
+        const unsigned column = (six >> 1) & 0xFu;
+        substituted = (substituted << 4) | kSBoxes[box][row][column];
+    }
+    return static_cast<uint32_t>(Permute(substituted, 32, kPermutation));
 }
 
 // Sub-key `round` (0-based) read back from its 48 '0'/'1' characters.
 uint64_t ReadSubkey(const char* subkeys, int round) {
-  const char* bits = subkeys + round * kSubkeyBits;
-  uint64_t key = 0;
-  for (int i = 0; i < kSubkeyBits; ++i) key = (key << 1) | (bits[i] == '1' ? 1u : 0u);
-  return key;
+    const char* bits = subkeys + round * kSubkeyBits;
+    uint64_t key = 0;
+    for (int i = 0; i < kSubkeyBits; ++i) key = (key << 1) | (bits[i] == '1' ? 1u : 0u);
+    return key;
 }
 
 uint64_t CryptBlock(uint64_t block, const char* subkeys, bool decipher) {
-  const uint64_t permuted = Permute(block, 64, kInitialPermutation);
-  uint32_t left = static_cast<uint32_t>(permuted >> 32);
-  uint32_t right = static_cast<uint32_t>(permuted);
-  for (int i = 0; i < kRounds; ++i) {
-    const uint64_t subkey = ReadSubkey(subkeys, decipher ? kRounds - 1 - i : i);
-    const uint32_t next = left ^ Feistel(right, subkey);
-    left = right;
-    right = next;
-  }
-  const uint64_t swapped = (static_cast<uint64_t>(right) << 32) | left;
-  return Permute(swapped, 64, kFinalPermutation);
+    const uint64_t permuted = Permute(block, 64, kInitialPermutation);
+    uint32_t left = static_cast<uint32_t>(permuted >> 32);
+    uint32_t right = static_cast<uint32_t>(permuted);
+    for (int i = 0; i < kRounds; ++i) {
+        const uint64_t subkey = ReadSubkey(subkeys, decipher ? kRounds - 1 - i : i);
+        const uint32_t next = left ^ Feistel(right, subkey);
+        left = right;
+        right = next;
+    }
+    const uint64_t swapped = (static_cast<uint64_t>(right) << 32) | left;
+    return Permute(swapped, 64, kFinalPermutation);
 }
 
 int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
 }
 
 bool IsCipherText(const char* cipher, size_t length) {
-  if (length == 0 || length % kHexDigits != 0) return false;
-  for (size_t i = 0; i < length; ++i)
-    if (HexValue(cipher[i]) < 0) return false;
-  return true;
+    if (length == 0 || length % kHexDigits != 0) return false;
+    for (size_t i = 0; i < length; ++i)
+        if (HexValue(cipher[i]) < 0) return false;
+    return true;
 }
 
 }  // namespace
 
 int abc(const char* key, char* subkeys) {
-  unsigned char keyBytes[kBlockBytes] = {};
-  for (int i = 0; i < kBlockBytes && key[i] != '\0'; ++i) keyBytes[i] = static_cast<unsigned char>(key[i]);
+    unsigned char keyBytes[kBlockBytes] = {};
+    for (int i = 0; i < kBlockBytes && key[i] != '\0'; ++i)
+        keyBytes[i] = static_cast<unsigned char>(key[i]);
 
-  const uint64_t chosen = Permute(LoadBlock(keyBytes), 64, kPermutedChoice1);
-  uint32_t c = static_cast<uint32_t>(chosen >> 28) & 0x0FFFFFFFu;
-  uint32_t d = static_cast<uint32_t>(chosen) & 0x0FFFFFFFu;
-  for (int round = 0; round < kRounds; ++round) {
-    c = RotateLeft28(c, kShifts[round]);
-    d = RotateLeft28(d, kShifts[round]);
-    const uint64_t subkey = Permute((static_cast<uint64_t>(c) << 28) | d, 56, kPermutedChoice2);
-    char* bits = subkeys + round * kSubkeyBits;
-    for (int i = 0; i < kSubkeyBits; ++i) bits[i] = ((subkey >> (kSubkeyBits - 1 - i)) & 1u) ? '1' : '0';
-  }
-  return 0;
+    const uint64_t chosen = Permute(LoadBlock(keyBytes), 64, kPermutedChoice1);
+    uint32_t c = static_cast<uint32_t>(chosen >> 28) & 0x0FFFFFFFu;
+    uint32_t d = static_cast<uint32_t>(chosen) & 0x0FFFFFFFu;
+    for (int round = 0; round < kRounds; ++round) {
+        c = RotateLeft28(c, kShifts[round]);
+        d = RotateLeft28(d, kShifts[round]);
+        const uint64_t subkey = Permute((static_cast<uint64_t>(c) << 28) | d, 56, kPermutedChoice2);
+        char* bits = subkeys + round * kSubkeyBits;
+        for (int i = 0; i < kSubkeyBits; ++i)
+            bits[i] = ((subkey >> (kSubkeyBits - 1 - i)) & 1u) ? '1' : '0';
+    }
+    return 0;
 }
 
 void def(const char* text, const char* subkeys, char* work, char* out) {
-  static constexpr char kDigits[] = "0123456789abcdef";
-  const size_t length = std::strlen(text);
-  const size_t blocks = length == 0 ? 1 : (length + kBlockBytes - 1) / kBlockBytes;
-  for (size_t b = 0; b < blocks; ++b) {
-    unsigned char plain[kBlockBytes] = {};
-    const size_t start = b * kBlockBytes;
-    const size_t take = length - start < kBlockBytes ? length - start : kBlockBytes;
-    std::memcpy(plain, text + start, take);
+    static constexpr char kDigits[] = "0123456789abcdef";
+    const size_t length = std::strlen(text);
+    const size_t blocks = length == 0 ? 1 : (length + kBlockBytes - 1) / kBlockBytes;
+    for (size_t b = 0; b < blocks; ++b) {
+        unsigned char plain[kBlockBytes] = {};
+        const size_t start = b * kBlockBytes;
+        const size_t take = length - start < kBlockBytes ? length - start : kBlockBytes;
+        std::memcpy(plain, text + start, take);
 
-    unsigned char cipher[kBlockBytes];
-    StoreBlock(CryptBlock(LoadBlock(plain), subkeys, false), cipher);
-    char* slot = out + b * kHexDigits;
-    for (int i = 0; i < kBlockBytes; ++i) {
-      slot[2 * i] = kDigits[cipher[i] >> 4];
-      slot[2 * i + 1] = kDigits[cipher[i] & 0xF];
+        unsigned char cipher[kBlockBytes];
+        StoreBlock(CryptBlock(LoadBlock(plain), subkeys, false), cipher);
+        char* slot = out + b * kHexDigits;
+        for (int i = 0; i < kBlockBytes; ++i) {
+            slot[2 * i] = kDigits[cipher[i] >> 4];
+            slot[2 * i + 1] = kDigits[cipher[i] & 0xF];
+        }
+        if (b + 1 == blocks) std::memcpy(work, slot, kHexDigits);
     }
-    if (b + 1 == blocks) std::memcpy(work, slot, kHexDigits);
-  }
-  out[blocks * kHexDigits] = '\0';
+    out[blocks * kHexDigits] = '\0';
 }
 
 void jkl(const char* cipher, const char* subkeys, char* work, char* out) {
-  const size_t length = std::strlen(cipher);
-  // Checked whole before anything is written, so a refused text leaves no
-  // partly deciphered output behind.
-  if (!IsCipherText(cipher, length)) {
-    std::memcpy(out, kRefused, sizeof kRefused);
-    return;
-  }
-  const size_t blocks = length / kHexDigits;
-  for (size_t b = 0; b < blocks; ++b) {
-    unsigned char bytes[kBlockBytes];
-    const char* group = cipher + b * kHexDigits;
-    for (int i = 0; i < kBlockBytes; ++i)
-      bytes[i] = static_cast<unsigned char>(HexValue(group[2 * i]) << 4 | HexValue(group[2 * i + 1]));
-    StoreBlock(CryptBlock(LoadBlock(bytes), subkeys, true), reinterpret_cast<unsigned char*>(out + b * kBlockBytes));
-  }
-  std::memcpy(work, out + (blocks - 1) * kBlockBytes, kBlockBytes);
+    const size_t length = std::strlen(cipher);
+    // Checked whole before anything is written, so a refused text leaves no
+    // partly deciphered output behind.
+    if (!IsCipherText(cipher, length)) {
+        std::memcpy(out, kRefused, sizeof kRefused);
+        return;
+    }
+    const size_t blocks = length / kHexDigits;
+    for (size_t b = 0; b < blocks; ++b) {
+        unsigned char bytes[kBlockBytes];
+        const char* group = cipher + b * kHexDigits;
+        for (int i = 0; i < kBlockBytes; ++i)
+            bytes[i] = static_cast<unsigned char>(HexValue(group[2 * i]) << 4 |
+                                                  HexValue(group[2 * i + 1]));
+        StoreBlock(CryptBlock(LoadBlock(bytes), subkeys, true),
+                   reinterpret_cast<unsigned char*>(out + b * kBlockBytes));
+    }
+    std::memcpy(work, out + (blocks - 1) * kBlockBytes, kBlockBytes);
 }
 
 }  // namespace vosk

@@ -6,8 +6,9 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/program_folder.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -17,9 +18,8 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     using namespace korvane;
     constexpr int kWidth = 24;
     constexpr int kRows = 6;
-    TempFolder program;
-    const std::string savedProgram = zt::ProgramFolder();
-    zt::SetProgramFolder(program.Path());
+    ScopedProgramFolder program;
+    NoWarningPause noPause;
     SetMainFramePresent(true);
     zt::ScriptedMessageBoxes boxes;
 
@@ -48,7 +48,6 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     project.rows = kRows;
 
     SetMainFramePresent(false);
-    zt::SetProgramFolder(savedProgram);
 }
 
 }  // namespace zt_test

@@ -8,9 +8,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/user_macros.h"
-#include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
-#include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -249,17 +247,9 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }
 
-SampleProgram::SampleProgram() : savedFolder_(zt::ProgramFolder()), savedPause_(CCompile1::m_pfnPause) {
-    zt::SetProgramFolder(folder_.Path());
-    korvane::SetMainFramePresent(true);
-    CCompile1::m_pfnPause = [](int) {};
-}
+SampleProgram::SampleProgram() { korvane::SetMainFramePresent(true); }
 
-SampleProgram::~SampleProgram() {
-    CCompile1::m_pfnPause = savedPause_;
-    korvane::SetMainFramePresent(false);
-    zt::SetProgramFolder(savedFolder_);
-}
+SampleProgram::~SampleProgram() { korvane::SetMainFramePresent(false); }
 
 SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
     SampleProgram program;

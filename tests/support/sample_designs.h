@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "platform/win/message_box.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -54,10 +56,9 @@ public:
     SampleProgram& operator=(const SampleProgram&) = delete;
 
 private:
-    TempFolder folder_;
-    std::string savedFolder_;
+    ScopedProgramFolder folder_;
     zt::ScriptedMessageBoxes boxes_;
-    void (*savedPause_)(int) = nullptr;
+    NoWarningPause noPause_;
 };
 
 struct SampleCompile {

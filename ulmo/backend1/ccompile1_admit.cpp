@@ -3,6 +3,11 @@
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::ACT_EMPTY;
+using ulmo::IsKnitAction;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
 namespace {
 
 // A step that is not knitted still leaves its loop where the knitting would have

@@ -107,7 +107,7 @@ int CAreaWalk::CloseRecord(bool knitted) {
     return closed;
 }
 
-int ReadVNeckSides(CCompile1& engine, const uint8_t* opt, int optWidth,
+int ulmo::ReadVNeckSides(CCompile1& engine, const uint8_t* opt, int optWidth,
                    const uint8_t* carrierLine, int16_t row, int16_t width0,
                    std::vector<tagSUOGU>& sides) {
     const int width = std::clamp<int>(width0, 0, engine.m_nWidth);

@@ -71,6 +71,8 @@ private:
     bool m_moved = false;
 };
 
+namespace ulmo {
+
 // The two sides of a V-neck row, {carrier, 1-based start, 1-based end, partner}; with
 // exactly two sides the left one's partner is option byte 59 and the right one's 67
 // (0 where it repeats the side's own carrier). 0, after -143, when the carriers and
@@ -78,3 +80,5 @@ private:
 int ReadVNeckSides(CCompile1& engine, const uint8_t* opt, int optWidth,
                    const uint8_t* carrierLine, int16_t row, int16_t width0,
                    std::vector<tagSUOGU>& sides);
+
+}  // namespace ulmo

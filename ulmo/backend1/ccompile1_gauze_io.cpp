@@ -5,6 +5,8 @@
 
 #include "ulmo/backend1/ccompile1.h"
 
+using ulmo::IsValidGauze;
+
 namespace {
 
 constexpr uint8_t kTuck = 68;   // cam 4 in both nibbles: the tuck that holds the yarn

@@ -5,6 +5,8 @@
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsValidGauze;
+
 namespace {
 
 constexpr uint8_t kCatch = 4;  // cam 4: the needle that catches the knot yarn

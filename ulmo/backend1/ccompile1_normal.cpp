@@ -7,6 +7,13 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::ACT_CABLE_DOWN;
+using ulmo::ACT_CABLE_UP;
+using ulmo::IsKnitAction;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+using ulmo::ParkCarriersAfterPass;
+
 namespace {
 
 constexpr uint32_t kTranKindShift = 5;  // m_nCompileFlags bits 5-12: transfer-section kind

@@ -4,7 +4,9 @@
 
 #include "ulmo/backend1/ccompile1.h"
 
-void ParkCarriersAfterPass(CCompile1& e, uint8_t* machine, int row) {
+using ulmo::IsValidGauze;
+
+void ulmo::ParkCarriersAfterPass(CCompile1& e, uint8_t* machine, int row) {
     if (row < 0 || static_cast<size_t>(row) >= e.m_pGauzeInfo.size()) return;
     const uint8_t* block = e.m_bSysGauze[std::clamp<int>(e.m_nCurSys, 1, 4) - 1];
     const uint8_t carriers[2] = {block[0], block[1]};

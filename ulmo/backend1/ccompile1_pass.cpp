@@ -7,6 +7,8 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 void SleepFor(int milliseconds) {

@@ -7,6 +7,9 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
 
+using ulmo::RowStride;
+using ulmo::ULMO_RET_FILES;
+
 namespace {
 
 constexpr int kDirectionByte = 65;  // option byte: carrier direction of the row

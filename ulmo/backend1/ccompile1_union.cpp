@@ -8,6 +8,9 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::RowStride;
+using ulmo::StatusRowCol;
+
 namespace {
 
 constexpr int kMacros = 64;

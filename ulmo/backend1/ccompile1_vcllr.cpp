@@ -9,6 +9,8 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::ReadVNeckSides;
+
 namespace {
 
 // Sub-mode that knits a wide opening's two sides in one pass.

@@ -12,6 +12,11 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsValidGauze;
+using ulmo::RowStride;
+using ulmo::StatusProgress;
+using ulmo::StatusRowCol;
+
 namespace {
 
 enum class Side { Dat, Con };

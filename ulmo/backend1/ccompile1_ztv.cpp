@@ -10,6 +10,8 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::ReadVNeckSides;
+
 namespace {
 
 // V-neck codes are one nibble; 15 of them fit.

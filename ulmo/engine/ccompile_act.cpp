@@ -4,6 +4,14 @@
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::ACT_EMPTY;
+using ulmo::IsCableRock;
+using ulmo::IsFakeTranCode;
+using ulmo::IsLowerRock;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+using ulmo::IsUpperRock;
+
 namespace {
 
 constexpr uint32_t kActionKeysFlag = 1u << 13;   // code records keyed by action code

@@ -10,6 +10,8 @@
 // transfers. A negated racking byte (two's complement) is the opposite direction;
 // its class goes by the letter itself.
 
+namespace ulmo {
+
 // Current action of a 0-based needle: its code's action at its step; 0 for a step
 // outside 1-3 (done or not started).
 inline uint8_t CurrentAction(const uint8_t* row, const uint8_t* steps, int needle) {
@@ -35,3 +37,5 @@ inline bool IsLowerRock(uint8_t action) {
 inline bool IsCableRock(uint8_t action) {
     return action == ACT_CABLE_UP || action == ACT_CABLE_DOWN;
 }
+
+}  // namespace ulmo

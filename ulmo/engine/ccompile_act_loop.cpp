@@ -3,6 +3,8 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::RowStride;
+
 // A loop must begin on a pass in direction 0 and end on a pass in direction 1, so
 // that the machine is back at its start side when it repeats the loop.
 int CCompile::CheckLoop(const uint8_t* opt, int optWidth, int) {

@@ -1,6 +1,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 
+using ulmo::CurrentAction;
+
 int CCompile::GetStep(uint8_t code, uint8_t action) {
     for (int step = 1; step <= 3; ++step) {
         if (m_bActStep[code][step] == action) return step;

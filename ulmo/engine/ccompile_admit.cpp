@@ -3,6 +3,13 @@
 #include "ulmo/engine/ccompile_row_content.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::CurrentAction;
+using ulmo::IsKnitAction;
+using ulmo::IsNonKnitCode;
+using ulmo::IsOneOf;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
 // Pass admission: may a needle's action join the pass of its cam system, and does it
 // clash with what an earlier cam system of the same pass does?
 

@@ -6,6 +6,8 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 // A loop this many source rows old hangs too long.

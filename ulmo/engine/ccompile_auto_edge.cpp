@@ -3,6 +3,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 // Codes written at a widened edge: front knit, back knit, no selection.

@@ -3,6 +3,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::IsRockLetter;
+
 // Cables: two neighbouring sections of cable codes cross their loops; the pair's
 // geometry gives each section's racking.
 

@@ -6,6 +6,11 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::IsCancelledKnit;
+using ulmo::IsNonKnitCode;
+using ulmo::IsOneOf;
+using ulmo::StatusRowCol;
+
 // Can the step-1 actions of a whole row be served by the cam triangles of one pass?
 
 namespace {

@@ -8,6 +8,8 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 constexpr int kCntSize = kCntLineSize;

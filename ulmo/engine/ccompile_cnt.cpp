@@ -12,6 +12,13 @@
 #include "ulmo/model/warn_info.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::DatImageRow;
+using ulmo::IsKnitCommand;
+using ulmo::IsTranAction;
+using ulmo::IsValidGauze;
+using ulmo::OptByte;
+using ulmo::RowStride;
+
 // The 128-byte control record of a pass and the control list it goes into.
 
 namespace {

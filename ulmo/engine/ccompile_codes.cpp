@@ -6,6 +6,11 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::IsFakeTranCode;
+using ulmo::IsKnitAction;
+using ulmo::IsLowerRock;
+using ulmo::IsUpperRock;
+
 namespace {
 
 bool In(uint8_t a, std::initializer_list<int> set) {

@@ -5,6 +5,11 @@
 #include "ulmo/engine/control_record_util.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::DatImageRow;
+using ulmo::IsKnitCommand;
+using ulmo::KnitsOrDrops;
+using ulmo::OptByte;
+
 // The 182-byte control record of a one-system machine of controller type 0.
 
 namespace {

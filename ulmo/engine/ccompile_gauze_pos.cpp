@@ -6,6 +6,9 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsValidGauze;
+using ulmo::RowStride;
+
 namespace {
 
 // Plan rows never trail ahead of the rows the engine holds.

@@ -2,6 +2,10 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsKnitAction;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
 // Machine parameters of a pass that combines the rows of cam systems 1 and 2. Most
 // parameters come as a knit value and a transfer value of the row of one system,
 // chosen by what the two systems do.

@@ -2,6 +2,9 @@
 #include "ulmo/engine/control_record_util.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::KnitsOrDrops;
+using ulmo::OptByte;
+
 // Parameter block of the 128-byte control record, bytes 92-127 (and 85, 91, 99 for
 // controller type 4). The parameter functions remember their last values, so each
 // writer calls them in the order of its byte list.

@@ -5,6 +5,10 @@
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+using ulmo::IsUpperRock;
+
 // Stitch density of each cam system of a pass, and the density adjustment.
 
 namespace {

@@ -3,6 +3,9 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::MacroField;
+using ulmo::RowStride;
+
 // What the racking words and the machine parameters read of the pass being closed:
 // each cam system's first action and option row, and the current macro line.
 

@@ -5,6 +5,13 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 
+using ulmo::ACT_CABLE_DOWN;
+using ulmo::CurrentAction;
+using ulmo::IsCableRock;
+using ulmo::IsLowerRock;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
 namespace {
 
 // Direction class of a racking letter: 1 for a positive lower-case or a negated

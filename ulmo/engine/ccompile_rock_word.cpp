@@ -5,6 +5,10 @@
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsCableRock;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
 // The racking word of a control record: how far and which way the back bed racks
 // before the pass, with its racking options. The 182-byte record keeps the count in
 // bits 8-11 with option flags above it; the 128-byte record keeps the count in bits

@@ -1,6 +1,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::IsFakeTranCode;
+
 // Transfer sections of a machine row.
 
 void CCompile::ReadTransferSection(std::vector<tagTRANSFER>& sections, const uint8_t* row,

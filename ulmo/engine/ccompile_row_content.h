@@ -5,6 +5,8 @@
 
 // Code classes shared by the engine's row tests.
 
+namespace ulmo {
+
 // 0, 15, 17, 100, 110, 120-185 and 238-243: codes that never make a stitch, whatever
 // their action-step record says.
 bool IsNonKnitCode(uint8_t code);
@@ -20,3 +22,5 @@ inline bool IsOneOf(uint8_t value, std::initializer_list<uint8_t> set) {
     }
     return false;
 }
+
+}  // namespace ulmo

@@ -1,6 +1,11 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/macro_block.h"
 
+using ulmo::IsMacroColor;
+using ulmo::MacroColumn;
+using ulmo::MacroField;
+using ulmo::kMacroEndField;
+
 // User-macro lines: a row holding macro colours is compiled once per macro line, with
 // the colours replaced by the codes of that line. Macros and lines are 0-63; 64 is
 // "none" and never indexes the blocks.

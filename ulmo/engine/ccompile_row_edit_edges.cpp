@@ -3,6 +3,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 bool IsStitch(uint8_t code) { return code != 0 && code != 16 && code != 186; }

@@ -3,6 +3,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 // Per-row bytes of an option row that a copy made for an inserted row must not

@@ -2,12 +2,18 @@
 #include "ulmo/engine/ccompile_row_content.h"
 #include "ulmo/model/act_step.h"
 
-bool IsNonKnitCode(uint8_t code) {
+using ulmo::IsCancelledKnit;
+using ulmo::IsKnitAction;
+using ulmo::IsNonKnitCode;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
+bool ulmo::IsNonKnitCode(uint8_t code) {
     return code == 0 || code == 15 || code == 17 || code == 100 || code == 110 ||
            (code >= 120 && code <= 185) || (code >= 238 && code <= 243);
 }
 
-bool IsCancelledKnit(uint8_t code, const uint8_t (*actStep)[5]) {
+bool ulmo::IsCancelledKnit(uint8_t code, const uint8_t (*actStep)[5]) {
     return !IsNonKnitCode(code) && CCompile::HasTransfer(code, actStep[code]) &&
            IsKnitAction(actStep[code][1]);
 }

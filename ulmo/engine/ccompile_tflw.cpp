@@ -7,6 +7,10 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/status_codes.h"
 
+using ulmo::ACT_EMPTY;
+using ulmo::IsOneOf;
+using ulmo::StatusRowCol;
+
 namespace {
 
 constexpr uint8_t kElasticColour = 17;

@@ -3,6 +3,18 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 
+using ulmo::CurrentAction;
+using ulmo::IsFakeTranCode;
+using ulmo::IsKnitAction;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+using ulmo::TRAN_MODE_FIRST_ROCK;
+using ulmo::TRAN_MODE_LAST_ROCK;
+using ulmo::TRAN_MODE_STEP1_KNIT;
+using ulmo::TRAN_MODE_STEP1_TRAN;
+using ulmo::TRAN_MODE_STEP2_TRAN;
+using ulmo::TRAN_MODE_STEP3_TRAN;
+
 namespace {
 
 constexpr uint32_t kEarlyTranWait = 1u << 1;  // step-1 transfers wait for the knitting

@@ -4,6 +4,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_row_content.h"
 
+using ulmo::IsNonKnitCode;
+
 namespace {
 
 constexpr uint32_t kTranModeAbove10 = 1u << 4;  // m_nDrop4Tran: option byte 101 above 10

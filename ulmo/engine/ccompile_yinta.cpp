@@ -2,6 +2,9 @@
 #include "ulmo/engine/ccompile_row_content.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::ACT_EMPTY;
+using ulmo::IsOneOf;
+
 namespace {
 
 uint8_t BothNibbles(uint8_t value) {

@@ -5,6 +5,9 @@
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/ccompile_row_content.h"
 
+using ulmo::CurrentAction;
+using ulmo::IsOneOf;
+
 namespace {
 
 bool IsCarrier(uint8_t c) { return c >= 1 && c <= 16; }

@@ -8,6 +8,8 @@
 
 // Small shared pieces of the control-record builders.
 
+namespace ulmo {
+
 // Commands that make stitches; a bed with one of them can take a no-selection mark.
 inline bool IsKnitCommand(uint8_t cmd) {
     switch (cmd) {
@@ -40,3 +42,5 @@ inline bool KnitsOrDrops(const std::vector<tagACTINFO>& acts, bool hasKnit) {
         default: return false;
     }
 }
+
+}  // namespace ulmo

@@ -7,6 +7,8 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 
+using ulmo::IsFakeTranCode;
+
 void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     row_ = row;
     steps_ = steps;
@@ -32,13 +34,13 @@ void CStepFacts::Count(int n, uint8_t step, int sign) {
     if (step < 1 || step > 3) return;
     const uint8_t a = CCPL::m_bActStep[row_[n]][step];
     if (a == 0) return;
-    const uint8_t bits = act_class::kTable.bits[a];
-    const bool tran = (bits & act_class::kTran) != 0;
-    const bool rock = (bits & act_class::kRock) != 0;
+    const uint8_t bits = ulmo::act_class::kTable.bits[a];
+    const bool tran = (bits & ulmo::act_class::kTran) != 0;
+    const bool rock = (bits & ulmo::act_class::kRock) != 0;
     Counts& c = at_[step];
     c.pending += sign;
     c.pendingReal += a == 24 || a == 33 ? 0 : sign;
-    c.knit += (bits & act_class::kKnit) != 0 ? sign : 0;
+    c.knit += (bits & ulmo::act_class::kKnit) != 0 ? sign : 0;
     c.tran += tran ? sign : 0;
     c.rock += rock ? sign : 0;
     c.rockNoTran += rock && !tran ? sign : 0;

@@ -5,6 +5,20 @@
 
 #include "ulmo/engine/ccompile.h"
 
+using ulmo::ACT_CABLE_DOWN;
+using ulmo::ACT_CABLE_UP;
+using ulmo::IsFakeTranCode;
+using ulmo::IsKnitAction;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+using ulmo::TRAN_MODE_FIRST_ROCK;
+using ulmo::TRAN_MODE_LAST_ROCK;
+using ulmo::TRAN_MODE_NONE;
+using ulmo::TRAN_MODE_STEP1_KNIT;
+using ulmo::TRAN_MODE_STEP1_TRAN;
+using ulmo::TRAN_MODE_STEP2_TRAN;
+using ulmo::TRAN_MODE_STEP3_TRAN;
+
 namespace {
 
 // The action of a code at step 1-3; any other step has none.

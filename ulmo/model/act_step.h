@@ -14,6 +14,8 @@
 // Action bytes are signed in meaning: a racking letter to the left is the two's
 // complement of the letter ('a' = 97, -'a' = 159).
 
+namespace ulmo {
+
 inline constexpr uint8_t ACT_EMPTY = 255;  // -1: an empty step, passed over
 inline constexpr uint8_t ACT_TRAN_FIRST = 16;  // transfers 16-19
 inline constexpr uint8_t ACT_TRAN_LAST = 19;
@@ -29,6 +31,8 @@ inline constexpr int TRAN_MODE_FIRST_ROCK = 4;  // +1, -1, +2, -2, ... +16, -16
 inline constexpr int TRAN_MODE_LAST_ROCK = 35;
 inline constexpr int TRAN_MODE_STEP3_TRAN = 36;
 
+}  // namespace ulmo
+
 // One run of transfers: first and last needle, and the needle just after the last
 // fake-transfer code of the run (-1 when the run has none).
 struct tagTRANSECT {
@@ -37,6 +41,8 @@ struct tagTRANSECT {
     int32_t nAfter;
 };
 static_assert(sizeof(tagTRANSECT) == 8);
+
+namespace ulmo {
 
 // Classes of action bytes and colour codes, looked up in one table: the compile
 // asks these for every needle of every pass.
@@ -75,6 +81,8 @@ inline bool IsKnitAction(uint8_t action) { return act_class::kTable.bits[action]
 // Colour codes of transfers the machine does not perform (they only tell which
 // needle follows).
 inline bool IsFakeTranCode(uint8_t code) { return act_class::kTable.bits[code] & act_class::kFakeCode; }
+
+}  // namespace ulmo
 
 // Racking amount of a letter with the sign of the byte: A-G / a-g 1-7, I-Q / i-q
 // 8-16, negated letters negative; 0 for anything else (H too).

@@ -5,6 +5,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/act_step.h"
 
+using ulmo::IsKnitAction;
+
 namespace {
 
 struct CodeRange {

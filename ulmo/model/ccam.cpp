@@ -7,6 +7,9 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsValidGauze;
+using ulmo::RowStride;
+
 namespace {
 
 constexpr int kGauzeByte = ZT_OPT::kGauze1;          // bytes 59, 60, 61

@@ -5,6 +5,9 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::GetOptSrcLine;
+using ulmo::RowStride;
+
 namespace {
 
 constexpr int kKnitTypeByte = ZT_OPT::kKnitType;

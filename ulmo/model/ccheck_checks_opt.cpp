@@ -12,6 +12,11 @@
 #include "ulmo/model/check_fail.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::CheckRecordStride;
+using ulmo::FailAt;
+using ulmo::FailRow;
+using ulmo::RowStride;
+
 namespace {
 
 bool IsAllowedKnitType(uint8_t type) {

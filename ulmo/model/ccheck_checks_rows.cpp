@@ -8,6 +8,9 @@
 #include "ulmo/model/check_fail.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::CheckRecordStride;
+using ulmo::RowStride;
+
 namespace {
 
 // Codes that cannot be knitted at a racking position.

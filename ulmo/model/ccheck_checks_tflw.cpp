@@ -9,6 +9,8 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/tflw_all.h"
 
+using ulmo::RowStride;
+
 namespace {
 
 // Bit 0 of byte 131 of the row before a run: its source row holds carrier colours.

@@ -13,6 +13,12 @@
 #include "ulmo/smart/sect_query.h"
 #include "ulmo/smart/smart_rows.h"
 
+using ulmo::CheckRecordStride;
+using ulmo::FailAt;
+using ulmo::FailRow;
+using ulmo::IsValidGauze;
+using ulmo::RowStride;
+
 namespace {
 
 // Style 1 of an intarsia row takes its carriers from carrier colours, style 2 from the

@@ -10,6 +10,10 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::FillCarrierAreas;
+using ulmo::IsValidGauze;
+using ulmo::RowStride;
+
 namespace {
 
 constexpr uint8_t kNeckMarker = 159;
@@ -68,7 +72,7 @@ void FillZeros(uint8_t* carriers, int from, int to, uint8_t carrier) {
 
 }  // namespace
 
-void FillCarrierAreas(uint8_t* carriers, int width) {
+void ulmo::FillCarrierAreas(uint8_t* carriers, int width) {
     std::vector<tagSUOGU> areas;
     CCheck::GetColorArea(areas, carriers, width);
     for (const tagSUOGU& area : areas) FillZeros(carriers, area.nStart, area.nEnd, area.bValue);

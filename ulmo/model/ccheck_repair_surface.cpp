@@ -11,6 +11,10 @@
 #include "ulmo/smart/smart_rows.h"
 #include "ulmo/smart/tflw_all.h"
 
+using ulmo::FillCarrierAreas;
+using ulmo::IsValidGauze;
+using ulmo::RowStride;
+
 namespace {
 
 constexpr uint8_t kNeckMarker = 159;

@@ -395,8 +395,12 @@ public:
     static uint8_t m_bOptmise;               // jacquard optimisation
 };
 
+namespace ulmo {
+
 // Library-wide jacquard settings that belong to no class: the transfer delay (stored
 // only), the yarn delay and the tuck-colour mode of partial jacquard.
 extern uint8_t g_nTflwTranDelay;
 extern uint8_t g_nTflwYarnDelay;
 extern uint8_t g_nTflwTuckMode;
+
+}  // namespace ulmo

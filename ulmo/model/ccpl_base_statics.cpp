@@ -22,6 +22,6 @@ const ShoeModuleTable* CCPL::m_pShoeModule = nullptr;
 uint8_t CCPL::m_nLaikaTuckMode = 0;
 uint8_t CCPL::m_bOptmise = 0;
 
-uint8_t g_nTflwTranDelay = 0;
-uint8_t g_nTflwYarnDelay = 0;
-uint8_t g_nTflwTuckMode = 0;
+uint8_t ulmo::g_nTflwTranDelay = 0;
+uint8_t ulmo::g_nTflwYarnDelay = 0;
+uint8_t ulmo::g_nTflwTuckMode = 0;

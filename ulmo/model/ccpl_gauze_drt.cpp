@@ -12,6 +12,10 @@
 #include "ulmo/quor/quor.h"
 #include "ulmo/smart/tflw_all.h"
 
+using ulmo::GetStitchSpan;
+using ulmo::KnitTypeOfRow;
+using ulmo::RowStride;
+
 // The walk over all rows of the carrier-direction planning.
 
 namespace {

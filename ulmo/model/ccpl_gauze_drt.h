@@ -10,6 +10,8 @@
 // Small pieces that the row finders of the carrier-direction planning share.
 // Needles are 1-based.
 
+namespace ulmo {
+
 // Knit type of the 0-based row of 132-byte option rows, 1 read as 0.
 inline uint8_t KnitTypeOfRow(const uint8_t* records, int index) {
     return ZtKnit::Normalize(
@@ -37,3 +39,5 @@ inline uint8_t SideAfterPass(int drt) { return drt == 1 ? 1 : 0; }
 // Adds a carrier (1-16) to the plan with the needles it works over; nothing without a
 // plan or for another number.
 void RecordGauze(tagGAUZEINFO* plan, int carrier, int start, int end);
+
+}  // namespace ulmo

@@ -6,6 +6,12 @@
 #include "ulmo/smart/part_tflw_sect.h"
 #include "ulmo/smart/smart_rows.h"
 
+using ulmo::GetGauzePassDrt;
+using ulmo::GetStitchSpan;
+using ulmo::RecordGauze;
+using ulmo::SetGauzeSide;
+using ulmo::SideAfterPass;
+
 // Row finders of rows whose carriers are drawn as carrier colours in plane 0.
 
 int CCPL::GetTflwSpreadGauzeDrt(const uint8_t* row, int width, tagGAUZEINFO* plan) {

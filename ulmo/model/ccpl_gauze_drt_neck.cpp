@@ -8,6 +8,14 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/smart/smart_rows.h"
 
+using ulmo::GetGauzePassDrt;
+using ulmo::GetStitchSpan;
+using ulmo::IsValidGauze;
+using ulmo::RecordGauze;
+using ulmo::RowStride;
+using ulmo::SetGauzeSide;
+using ulmo::SideAfterPass;
+
 // Row finders of the normal-jacquard knit types, whose rows a neck gap may split into
 // a left and a right part knitted by different carriers.
 

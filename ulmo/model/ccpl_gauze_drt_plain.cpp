@@ -5,6 +5,13 @@
 #include "ulmo/model/ccpl_gauze_drt.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::GetGauzePassDrt;
+using ulmo::GetKnitOrCodeSpan;
+using ulmo::IsValidGauze;
+using ulmo::RecordGauze;
+using ulmo::SetGauzeSide;
+using ulmo::SideAfterPass;
+
 // Row finders of plain rows and of rows whose carriers are drawn in the carrier line.
 
 int CCPL::GetNormalFlwGauzeDrt(const uint8_t* row, int width, const uint8_t* records, int optWidth,

@@ -4,6 +4,9 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::GetOptSrcLine;
+using ulmo::RowStride;
+
 // Directions found on the expanded rows, carried back to the rows they came from.
 
 void CCPL::GetGauzeDrtFromSpread(const uint8_t* const* planes, int width, int rows, uint8_t* srcOpt,

@@ -9,6 +9,14 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::GetGauzePassDrt;
+using ulmo::GetKnitOrCodeSpan;
+using ulmo::IsValidGauze;
+using ulmo::KnitTypeOfRow;
+using ulmo::RecordGauze;
+using ulmo::RowStride;
+using ulmo::SetGauzeSide;
+
 // Row finders of jacquard rows, whose carriers come from the row's yarn group.
 
 namespace {

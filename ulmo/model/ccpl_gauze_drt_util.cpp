@@ -1,7 +1,10 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl_gauze_drt.h"
 
-bool GetStitchSpan(const uint8_t* row, int width, int& left, int& right) {
+using ulmo::GetStitchSpan;
+using ulmo::IsValidGauze;
+
+bool ulmo::GetStitchSpan(const uint8_t* row, int width, int& left, int& right) {
     left = 0;
     right = 0;
     if (row == nullptr || width < 1) return false;
@@ -12,7 +15,7 @@ bool GetStitchSpan(const uint8_t* row, int width, int& left, int& right) {
     return true;
 }
 
-void GetKnitOrCodeSpan(const uint8_t* row, int width, int& left, int& right) {
+void ulmo::GetKnitOrCodeSpan(const uint8_t* row, int width, int& left, int& right) {
     if (GetStitchSpan(row, width, left, right)) return;
     if (row == nullptr || width < 1) return;
     const int first = CCheck::GetLeftStart(row, 1, width);
@@ -21,12 +24,12 @@ void GetKnitOrCodeSpan(const uint8_t* row, int width, int& left, int& right) {
     right = CCheck::GetRghtEnd(row, first, width);
 }
 
-int GetGauzePassDrt(const CGauze& gauze, int carrier) {
+int ulmo::GetGauzePassDrt(const CGauze& gauze, int carrier) {
     if (!IsValidGauze(carrier)) return 0;
     return gauze.GetYarnDrt(static_cast<uint8_t>(carrier)) != 0 ? 2 : 1;
 }
 
-void SetGauzeSide(CGauze& gauze, int carrier, uint8_t side) {
+void ulmo::SetGauzeSide(CGauze& gauze, int carrier, uint8_t side) {
     if (!IsValidGauze(carrier)) return;
     uint8_t sides[16];
     gauze.GetGauzeDrt(sides);
@@ -34,7 +37,7 @@ void SetGauzeSide(CGauze& gauze, int carrier, uint8_t side) {
     gauze.SetGauzeDrt(sides);
 }
 
-void RecordGauze(tagGAUZEINFO* plan, int carrier, int start, int end) {
+void ulmo::RecordGauze(tagGAUZEINFO* plan, int carrier, int start, int end) {
     if (plan == nullptr || !IsValidGauze(carrier)) return;
     plan->wGauzeMask = static_cast<uint16_t>(plan->wGauzeMask | (1u << (carrier - 1)));
     plan->stSpan[carrier - 1].nStart = static_cast<int16_t>(start);

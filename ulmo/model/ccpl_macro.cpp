@@ -7,6 +7,13 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsMacroColor;
+using ulmo::MacroColumn;
+using ulmo::MacroField;
+using ulmo::MacroIndex;
+using ulmo::RowStride;
+using ulmo::kMacroEndField;
+
 // User-macro colours: finding them, and spreading whole patterns into macro steps.
 
 namespace {

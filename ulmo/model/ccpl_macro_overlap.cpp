@@ -7,6 +7,8 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::RowStride;
+
 // Overlap blocks: a left-moving block is 2n needles of 102 followed by n of 101, a
 // right-moving block n needles of 103 followed by 2n of 104. The row knits a block
 // plain (code 8) and n + 2 inserted rows move its loops over step by step.

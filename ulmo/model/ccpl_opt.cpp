@@ -5,6 +5,9 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsEndRowMark;
+using ulmo::RowStride;
+
 // Whole option rows: copies for inserted rows, end rows, first carriers, and the
 // automatic transfer row.
 

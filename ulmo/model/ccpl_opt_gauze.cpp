@@ -8,6 +8,8 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::RowStride;
+
 // Carriers of whole patterns: every carrier used, and the carriers on either side of
 // a neck opening in normal-jacquard rows.
 

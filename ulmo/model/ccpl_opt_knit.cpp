@@ -4,6 +4,13 @@
 #include "ulmo/model/macro_block.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::IsKnitAction;
+using ulmo::IsMacroColor;
+using ulmo::MacroColumn;
+using ulmo::MacroField;
+using ulmo::MacroIndex;
+using ulmo::kMacroCancelField;
+
 // The row-knitting test: does a pattern row make at least one stitch?
 
 namespace {

@@ -5,6 +5,8 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 
+using ulmo::RowStride;
+
 // Code and run scans of one row (needles 1-based, ranges inclusive).
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+using ulmo::IsValidGauze;
+
 CGauze::CGauze()
     : m_bGauzeDrt{}, m_bSrcDrt{}, m_bGauzeIO{}, m_nSrcPos{}, m_nGauzePos{},
       m_nBackupPos{}, m_bData{} {}

@@ -5,8 +5,12 @@
 
 #include "ulmo/model/suogu.h"
 
+namespace ulmo {
+
 // A carrier number names a carrier when it is 1-16.
 inline bool IsValidGauze(int n) { return n >= 1 && n <= 16; }
+
+}  // namespace ulmo
 
 // One record of a yarn group: colour key (0 marks an empty record), carrier 1-16
 // and second carrier (0 or 1-16).

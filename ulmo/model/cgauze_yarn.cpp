@@ -1,5 +1,7 @@
 #include "ulmo/model/cgauze.h"
 
+using ulmo::IsValidGauze;
+
 namespace {
 
 constexpr int kGroups = 32;

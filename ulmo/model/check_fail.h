@@ -9,6 +9,8 @@
 
 // Helpers of the pattern checks of CCheck.
 
+namespace ulmo {
+
 // A failing row (1-based) goes into the error record; returns the check's code.
 inline int FailRow(int32_t code, int row) {
     CQUOR::m_stError.nRow = row;
@@ -27,3 +29,5 @@ inline size_t CheckRecordStride(const uint8_t* records, int recordWidth) {
     const int stride = RowStride(recordWidth);
     return records != nullptr && stride >= ZT_OPT::kSize ? static_cast<size_t>(stride) : 0;
 }
+
+}  // namespace ulmo

@@ -10,8 +10,13 @@
 // Result of a compile: 0 when it failed, else ULMO_RET_FILES (the machine files were
 // written), with ULMO_RET_WARNINGS when warnings were recorded.
 using tagUlmoRetMask = uint32_t;
+
+namespace ulmo {
+
 inline constexpr tagUlmoRetMask ULMO_RET_FILES = 0x1;
 inline constexpr tagUlmoRetMask ULMO_RET_WARNINGS = 0x2;
+
+}  // namespace ulmo
 
 // The special densities of the library (CCPL::m_stDumu), in stored order.
 struct ST_DUMU {

@@ -6,6 +6,8 @@
 
 // Addressing of the two user-macro blocks (see CCPL's user-macro section).
 
+namespace ulmo {
+
 // 120-183 except 157 (back knitting with a fake transfer).
 inline bool IsMacroColor(uint8_t code) { return code >= 120 && code <= 183 && code != 157; }
 
@@ -28,3 +30,5 @@ inline const uint8_t* MacroField(const uint8_t* macro2, int index, int field) {
 inline constexpr int kMacroEndField = 46;
 // Field 0 of block 2 is the cancel-knitting flag (option byte 12) of each step.
 inline constexpr int kMacroCancelField = 0;
+
+}  // namespace ulmo

@@ -57,6 +57,8 @@ inline constexpr int32_t ZT_ST_DROP_NO_SECOND_START = -156;  // automatic drop; 
 inline constexpr int32_t ZT_ST_DROP_NO_FRONT_WIDTH = -157;   // automatic drop; 0
 inline constexpr int32_t ZT_ST_DROP_NO_BACK_WIDTH = -158;    // automatic drop; 0
 
+namespace ulmo {
+
 // Value of the row/column codes: the row in the low, the column in the high 16 bits.
 constexpr int32_t StatusRowCol(int row, int column) {
     return static_cast<int32_t>((static_cast<uint32_t>(row) & 0xFFFFu) |
@@ -69,3 +71,5 @@ constexpr int32_t StatusProgress(int percent, bool replace) {
     return static_cast<int32_t>((static_cast<uint32_t>(percent) & 0xFFu) |
                                 (replace ? 0x80000000u : 0u));
 }
+
+}  // namespace ulmo

@@ -112,9 +112,13 @@ constexpr bool IsJacquard(uint8_t type) {
 }
 }  // namespace ZtKnit
 
+namespace ulmo {
+
 // Byte 95 of the end row: 1, or 10-19 for an end combined with another mark.
 constexpr bool IsEndRowMark(uint8_t mark) { return mark == 1 || (mark >= 10 && mark <= 19); }
 
 // The 1-based source row of an option row (bytes 88-89, high byte first).
 inline uint16_t GetOptSrcLine(const uint8_t* opt) { return zt::GetU16BE(opt + ZT_OPT::kSrcLine); }
 inline void SetOptSrcLine(uint8_t* opt, uint16_t row) { zt::PutU16BE(opt + ZT_OPT::kSrcLine, row); }
+
+}  // namespace ulmo

@@ -4,6 +4,11 @@
 #include "ulmo/quor/quor.h"
 #include "ulmo/smart/ins_rows.h"
 
+using ulmo::g_nTflwTranDelay;
+using ulmo::g_nTflwTuckMode;
+using ulmo::g_nTflwYarnDelay;
+using ulmo::g_stInsRows;
+
 ZT_ERROR CQUOR::m_stError = {0, 0};
 int32_t CQUOR::m_nPendingStatus = 0;
 

@@ -7,6 +7,9 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/smart/ins_rows.h"
 
+using ulmo::IsValidGauze;
+using ulmo::g_stInsRows;
+
 int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from,
                       int width) {
     sections.clear();

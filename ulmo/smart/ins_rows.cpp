@@ -1,3 +1,3 @@
 #include "ulmo/smart/ins_rows.h"
 
-tagINSROWS g_stInsRows = {};
+tagINSROWS ulmo::g_stInsRows = {};

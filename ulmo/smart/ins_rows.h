@@ -9,4 +9,8 @@ struct tagINSROWS {
     uint8_t m_nPassDrt;
 };
 
+namespace ulmo {
+
 extern tagINSROWS g_stInsRows;
+
+}  // namespace ulmo

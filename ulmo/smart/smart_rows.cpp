@@ -6,6 +6,8 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 
+using ulmo::IsValidGauze;
+
 namespace {
 
 constexpr uint8_t kColor70 = 70;

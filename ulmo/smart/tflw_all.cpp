@@ -6,6 +6,8 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::RowStride;
+
 uint16_t GetTflwAllGauzeMask(const uint8_t* plane, int width, int from, int rows,
                              const uint8_t* records) {
     if (plane == nullptr || records == nullptr || from < 1) return 0;

@@ -10,8 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/win/program_folder.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -55,13 +54,11 @@ private:
 
 class Knit1x1Test : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(folder_.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
     void WriteIni(const std::string& text) {
-        ASSERT_TRUE(zt_test::WriteTextFile(folder_ / "zt.ini", text));
+        ASSERT_TRUE(folder_.WriteIni(text));
     }
 
-    zt_test::TempFolder folder_;
+    zt_test::ScopedProgramFolder folder_;
 };
 
 TEST_F(Knit1x1Test, MoreThanTwentyRowsDecide) {

@@ -14,6 +14,9 @@
 #include "platform/win/message_box.h"
 #include "tests/support/temp_folder.h"
 
+using ulmo::ULMO_RET_FILES;
+using ulmo::ULMO_RET_WARNINGS;
+
 namespace {
 
 using korvane::CKorvaneDoc;

@@ -21,8 +21,9 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -45,8 +46,6 @@ constexpr uint32_t kKind2 = 2u << kMachineKindShift;
 class RunCompileTest : public ::testing::Test {
 protected:
     RunCompileTest() {
-        saved_program_ = zt::ProgramFolder();
-        zt::SetProgramFolder(program.Path());
         SetMainFramePresent(true);
         doc.CreateCanvas(kWidth, kRows);
         doc.SetMachineFlags(kKind1);
@@ -57,10 +56,7 @@ protected:
         Strip(3)[ZT_OPT::kEndMark] = 1;
         doc.SetSavePath(project / "piece.sch");
     }
-    ~RunCompileTest() override {
-        SetMainFramePresent(false);
-        zt::SetProgramFolder(saved_program_);
-    }
+    ~RunCompileTest() override { SetMainFramePresent(false); }
 
     uint8_t* Strip(int r) { return doc.GetOptData() + r * kStripStride; }
     std::vector<uint8_t> Plane(int p) {
@@ -71,12 +67,12 @@ protected:
         return RunCompile(doc, to, "piece", [](const std::string&, std::string&) { return false; });
     }
 
-    zt_test::TempFolder program;
+    zt_test::ScopedProgramFolder program;
+    zt_test::NoWarningPause noPause;
     zt_test::TempFolder project;
     CKorvaneDoc doc;
     RecordingHost host;
     zt::ScriptedMessageBoxes boxes;
-    std::string saved_program_;
 };
 
 TEST_F(RunCompileTest, ASavedPlainDesignCompilesAndComesBackUnchanged) {

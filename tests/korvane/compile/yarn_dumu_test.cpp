@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -28,12 +28,6 @@ YarnDumuTable Table(std::initializer_list<uint8_t> head) {
 
 class YarnDumuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fs::create_directories(folder_ / "Src");
-        zt::SetProgramFolder(folder_.Path());
-    }
-    void TearDown() override { zt::SetProgramFolder(""); }
-
     std::string FilePath() const { return folder_ / "Src/yarn_dumu"; }
     YarnDumuTable LoadFrom(const Bytes& file) {
         EXPECT_TRUE(zt_test::WriteBinaryFile(FilePath(), file));
@@ -43,7 +37,7 @@ protected:
         return table;
     }
 
-    zt_test::TempFolder folder_;
+    zt_test::ScopedProgramFolder folder_{"Src"};
 };
 
 TEST_F(YarnDumuTest, MissingFileGivesZeros) {

@@ -8,7 +8,7 @@
 
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/atomic_file.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -126,10 +126,8 @@ TEST(AppHelpersTest, CodeNamesWithAndWithoutShoeKnitting) {
 }
 
 TEST(AppHelpersTest, AppDirIsTheProgramFolder) {
-    zt_test::TempFolder folder;
-    zt::SetProgramFolder(folder.Path());
+    zt_test::ScopedProgramFolder folder;
     EXPECT_EQ(korvane::GetAppDir(), folder.Path());
-    zt::SetProgramFolder("");
 }
 
 TEST(AppHelpersTest, ModuleFileData) {

@@ -4,8 +4,7 @@
 
 #include <vector>
 
-#include "platform/win/program_folder.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -13,9 +12,7 @@ constexpr int kStride = 132;
 
 class AutoFillTest : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(m_folder.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
-    zt_test::TempFolder m_folder;
+    zt_test::ScopedProgramFolder m_folder;
 };
 
 // The row as it must look after the fill, from a row that held base everywhere.
@@ -32,7 +29,7 @@ std::vector<uint8_t> FilledRow(uint8_t base, uint8_t dumu) {
 }
 
 TEST_F(AutoFillTest, FillsOnlyTheGivenRowsAndOnlyItsColumns) {
-    ASSERT_TRUE(zt_test::WriteTextFile(m_folder / "zt.ini", "[AutoFill]\nDumuBuzheng=12\n"));
+    ASSERT_TRUE(m_folder.WriteIni("[AutoFill]\nDumuBuzheng=12\n"));
     std::vector<uint8_t> rows(5 * kStride, 0xAA);
     korvane::AutoFillOptRows(rows.data(), 2, 4);
     for (int r = 0; r < 5; ++r) {

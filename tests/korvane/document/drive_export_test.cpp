@@ -10,7 +10,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -24,13 +24,10 @@ using Strings = std::vector<std::string>;
 class DriveExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(m_folder / "prog");
         fs::create_directories(m_folder / "src");
         fs::create_directories(m_folder / "dest");
-        zt::SetProgramFolder(m_folder / "prog");
         ASSERT_TRUE(korvane::MakeDriveExportPaths(m_folder / "src/b.c.sch", m_folder / "dest", m_paths));
     }
-    void TearDown() override { zt::SetProgramFolder(""); }
 
     // Each source file holds its own name, so a copy shows where it came from.
     void MakeSources(const Strings& exts) {
@@ -52,6 +49,7 @@ protected:
         return t;
     }
 
+    zt_test::ScopedProgramFolder m_program;
     zt_test::TempFolder m_folder;
     DriveExportPaths m_paths;
     zt::ScriptedMessageBoxes m_boxes;
@@ -115,7 +113,7 @@ TEST_F(DriveExportTest, CopiesTheFilesOfEachControllerFamily) {
     for (const Case& c : cases) {
         fs::remove_all(m_folder / "dest");
         fs::create_directories(m_folder / "dest");
-        ASSERT_TRUE(zt_test::WriteTextFile(m_folder / "prog/zt.ini", c.ini));
+        ASSERT_TRUE(m_program.WriteIni(c.ini));
         MakeSources({".dat", ".con", ".spr", ".dst", ".spd", ".stp", ".yrn", ".PAT", ".CNT", ".SET", ".PRM"});
         const auto result = Export(c.type);
         EXPECT_EQ(result.status, DriveExportStatus::Copied) << c.type << " " << c.ini;
@@ -178,7 +176,7 @@ TEST_F(DriveExportTest, AnswerYesOverwrites) {
 }
 
 TEST_F(DriveExportTest, FailedCopiesAreShownAndTheOthersStillCopied) {
-    ASSERT_TRUE(zt_test::WriteTextFile(m_folder / "prog/zt.ini", "[WriteToUdisk]\nSpeed=1\nYarnStop=1\n"));
+    ASSERT_TRUE(m_program.WriteIni("[WriteToUdisk]\nSpeed=1\nYarnStop=1\n"));
     MakeSources({".dat", ".con", ".spr", ".yrn"});  // no .dst, no .spd
     // A write-protected target is not replaced.
     ASSERT_TRUE(zt_test::WriteTextFile(m_paths.destBase + ".con", "protected"));

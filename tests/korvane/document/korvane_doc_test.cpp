@@ -8,7 +8,7 @@
 
 #include "korvane/document/undo_steps.h"
 #include "korvane/document/user_macros.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -18,12 +18,10 @@ using korvane::CKorvaneDoc;
 // Points the program folder at a private folder for the test's zt.ini.
 class KorvaneDocIniTest : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(m_folder.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
     void WriteIni(const std::string& text) {
-        ASSERT_TRUE(zt_test::WriteTextFile(m_folder / "zt.ini", text));
+        ASSERT_TRUE(m_folder.WriteIni(text));
     }
-    zt_test::TempFolder m_folder;
+    zt_test::ScopedProgramFolder m_folder;
 };
 
 TEST(KorvaneDocTest, NewObjectHoldsItsCreationValues) {

@@ -10,8 +10,8 @@
 #include "korvane/document/project_file_format.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
 #include "tests/korvane/document/project_test_designs.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 // Damaged project files: every truncation and a few hundred bit flips of a small
@@ -27,7 +27,6 @@ using korvane_test::MakeDesign;
 class DamagedProject : public ::testing::Test {
 protected:
     void SetUp() override {
-        zt::SetProgramFolder(dir.Path());
         CKorvaneDoc saved = MakeDesign(0, 5, 3);
         ASSERT_EQ(korvane::WriteSchFile(saved, base), 1);
         sch = zt::ReadWholeFile(base + ".sch").value();
@@ -37,7 +36,6 @@ protected:
     void TearDown() override {
         zt::WriteFileAtomic(base + ".sch", sch);
         zt::WriteFileAtomic(base + ".bmp", bmp);
-        zt::SetProgramFolder("");
     }
 
     // Opens the project with file replaced by bytes. A failed open must have shown a
@@ -55,7 +53,7 @@ protected:
         return ok;
     }
 
-    zt_test::TempFolder dir;
+    zt_test::ScopedProgramFolder dir;
     std::string base = dir / "p";
     Bytes sch;
     Bytes bmp;

@@ -15,8 +15,8 @@
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
 #include "tests/korvane/document/project_test_designs.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -31,9 +31,6 @@ constexpr size_t kPixels = 1078;
 
 class ProjectFile : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(dir.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
-
     std::string Ini() const { return dir / "zt.ini"; }
     std::string Base() const { return dir / "design"; }
     Bytes Read(const std::string& path) const { return zt::ReadWholeFile(path).value_or(Bytes()); }
@@ -46,7 +43,7 @@ protected:
         return texts;
     }
 
-    zt_test::TempFolder dir;
+    zt_test::ScopedProgramFolder dir;
     zt::ScriptedMessageBoxes boxes;
 };
 

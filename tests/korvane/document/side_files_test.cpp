@@ -13,7 +13,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -70,21 +70,17 @@ void FillLib(tagUSERMACROLIB& lib, uint8_t seed) {
 
 class SideFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        fs::create_directories(m_folder / "prog");
-        zt::SetProgramFolder(m_folder / "prog");
-        m_base = m_folder / "proj";
-    }
-    void TearDown() override { zt::SetProgramFolder(""); }
+    void SetUp() override { m_base = m_folder / "proj"; }
 
     void WriteIni(const std::string& text) {
-        ASSERT_TRUE(zt_test::WriteTextFile(m_folder / "prog/zt.ini", text));
+        ASSERT_TRUE(m_program.WriteIni(text));
     }
     static Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
     static void Write(const std::string& path, const Bytes& bytes) {
         ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes)) << path;
     }
 
+    zt_test::ScopedProgramFolder m_program;
     zt_test::TempFolder m_folder;
     std::string m_base;
     zt::ScriptedMessageBoxes m_boxes;
@@ -344,8 +340,8 @@ TEST_F(SideFilesTest, EveryFailedWriteIsShownInOrderAndTheRestGoOn) {
 }
 
 TEST_F(SideFilesTest, TemplatesFillTheirBlocksWhenPresent) {
-    const std::string tpl = m_folder / "prog/template/template";
-    fs::create_directories(m_folder / "prog/template");
+    const std::string tpl = m_program / "template/template";
+    fs::create_directories(m_program / "template");
     CKorvaneDoc source;
     FillBlocks(source, 50);
     FillLib(*m_lib, 60);
@@ -368,8 +364,8 @@ TEST_F(SideFilesTest, TemplatesFillTheirBlocksWhenPresent) {
 }
 
 TEST_F(SideFilesTest, MissingOrShortTemplatesLeaveTheBlocksSilently) {
-    fs::create_directories(m_folder / "prog/template");
-    Write(m_folder / "prog/template/template.stp", Bytes(100, 0xEE));
+    fs::create_directories(m_program / "template");
+    Write(m_program / "template/template.stp", Bytes(100, 0xEE));
     CKorvaneDoc doc;
     FillBlocks(doc, 7);
     const Bytes before = AllBlocks(doc);
@@ -382,8 +378,8 @@ TEST_F(SideFilesTest, MissingOrShortTemplatesLeaveTheBlocksSilently) {
 }
 
 TEST_F(SideFilesTest, ParkingTableAloneInTheTemplateFillsOnlyTheTable) {
-    fs::create_directories(m_folder / "prog/template");
-    Write(m_folder / "prog/template/template.yrn", Bytes(288, 0x5A));
+    fs::create_directories(m_program / "template");
+    Write(m_program / "template/template.yrn", Bytes(288, 0x5A));
     CKorvaneDoc doc;
     doc.SetYarnHead(-7);
     doc.YarnStop().fill(0x11);

@@ -7,59 +7,60 @@
 namespace {
 
 TEST(RasterTest, LayoutIsRgb24WithFourBytesPerPixel) {
-  draw::Raster raster(3, 2, 0x123456);
-  EXPECT_EQ(raster.stride(), 12);
-  raster.Set(2, 1, draw::Xrgb(0xAA, 0xBB, 0xCC));
-  const uint8_t* last = raster.data() + 1 * raster.stride() + 2 * 4;
-  // Little-endian 0x00RRGGBB: blue, green, red, unused.
-  EXPECT_EQ(last[0], 0xCC);
-  EXPECT_EQ(last[1], 0xBB);
-  EXPECT_EQ(last[2], 0xAA);
-  EXPECT_EQ(last[3], 0x00);
-  EXPECT_EQ(raster.At(0, 0), 0x123456u);
+    draw::Raster raster(3, 2, 0x123456);
+    EXPECT_EQ(raster.stride(), 12);
+    raster.Set(2, 1, draw::Xrgb(0xAA, 0xBB, 0xCC));
+    const uint8_t* last = raster.data() + 1 * raster.stride() + 2 * 4;
+    // Little-endian 0x00RRGGBB: blue, green, red, unused.
+    EXPECT_EQ(last[0], 0xCC);
+    EXPECT_EQ(last[1], 0xBB);
+    EXPECT_EQ(last[2], 0xAA);
+    EXPECT_EQ(last[3], 0x00);
+    EXPECT_EQ(raster.At(0, 0), 0x123456u);
 }
 
 TEST(RasterTest, WritesOutsideAreIgnoredAndReadsGiveZero) {
-  draw::Raster raster(2, 2, draw::kWhite);
-  const draw::Raster before = raster;
-  for (auto [x, y] : {std::pair{-1, 0}, {2, 0}, {0, -1}, {0, 2}, {INT32_MIN, INT32_MAX}}) {
-    raster.Set(x, y, 0);
-    EXPECT_EQ(raster.At(x, y), 0u);
-  }
-  EXPECT_EQ(raster, before);
-  EXPECT_EQ(draw::Raster(-5, 3).width(), 0);
-  EXPECT_EQ(draw::Raster(-5, 3).height(), 0);
+    draw::Raster raster(2, 2, draw::kWhite);
+    const draw::Raster before = raster;
+    for (auto [x, y] : {std::pair{-1, 0}, {2, 0}, {0, -1}, {0, 2}, {INT32_MIN, INT32_MAX}}) {
+        raster.Set(x, y, 0);
+        EXPECT_EQ(raster.At(x, y), 0u);
+    }
+    EXPECT_EQ(raster, before);
+    EXPECT_EQ(draw::Raster(-5, 3).width(), 0);
+    EXPECT_EQ(draw::Raster(-5, 3).height(), 0);
 }
 
 TEST(PaletteTest, ColorRefsBecomePixels) {
-  std::array<uint32_t, 256> refs{};
-  refs[0] = 0x000000FF;    // red as a Windows colour
-  refs[7] = 0x00FF0000;    // blue
-  refs[255] = 0x00336699;  // r 0x99, g 0x66, b 0x33
-  const draw::Palette256 palette = draw::Palette256::FromColorRefs(refs);
-  EXPECT_EQ(palette[0], 0xFF0000u);
-  EXPECT_EQ(palette[7], 0x0000FFu);
-  EXPECT_EQ(palette[255], 0x996633u);
+    std::array<uint32_t, 256> refs{};
+    refs[0] = 0x000000FF;    // red as a Windows colour
+    refs[7] = 0x00FF0000;    // blue
+    refs[255] = 0x00336699;  // r 0x99, g 0x66, b 0x33
+    const draw::Palette256 palette = draw::Palette256::FromColorRefs(refs);
+    EXPECT_EQ(palette[0], 0xFF0000u);
+    EXPECT_EQ(palette[7], 0x0000FFu);
+    EXPECT_EQ(palette[255], 0x996633u);
 }
 
 TEST(PlaneViewTest, PaddedRowsAndRowMap) {
-  // Width 5 pads rows to 8 bytes.
-  std::array<uint8_t, 24> bytes{};
-  for (int row = 0; row < 3; ++row)
-    for (int col = 0; col < 5; ++col) bytes[row * 8 + col] = static_cast<uint8_t>(10 * row + col + 1);
-  draw::Plane8View view = draw::Plane8View::Padded(bytes.data(), 5, 3);
-  EXPECT_EQ(view.stride, 8);
-  EXPECT_EQ(view.At(4, 2), 25);
-  EXPECT_EQ(view.At(5, 0), 0);   // the padding is outside
-  EXPECT_EQ(view.At(0, 3), 0);
-  EXPECT_EQ(view.At(-1, 0), 0);
+    // Width 5 pads rows to 8 bytes.
+    std::array<uint8_t, 24> bytes{};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 5; ++col)
+            bytes[row * 8 + col] = static_cast<uint8_t>(10 * row + col + 1);
+    draw::Plane8View view = draw::Plane8View::Padded(bytes.data(), 5, 3);
+    EXPECT_EQ(view.stride, 8);
+    EXPECT_EQ(view.At(4, 2), 25);
+    EXPECT_EQ(view.At(5, 0), 0);  // the padding is outside
+    EXPECT_EQ(view.At(0, 3), 0);
+    EXPECT_EQ(view.At(-1, 0), 0);
 
-  // Rows 0 and 2 only, as when row 1 is hidden.
-  const int32_t map[] = {0, 2};
-  view.rowMap = map;
-  view.height = 2;
-  EXPECT_EQ(view.At(1, 1), 22);
-  EXPECT_EQ(view.At(1, 2), 0);
+    // Rows 0 and 2 only, as when row 1 is hidden.
+    const int32_t map[] = {0, 2};
+    view.rowMap = map;
+    view.height = 2;
+    EXPECT_EQ(view.At(1, 1), 22);
+    EXPECT_EQ(view.At(1, 2), 0);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/win/program_folder.h"
 #include "stovik/core/carriage_speed.h"
 #include "tests/stovik/core/control_line_bytes.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -272,13 +272,10 @@ TEST(PieceTime, RowExtent) {
 
 class PieceTimeKind1 : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(dir_.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
     void Gauge(const char* value) {
-        ASSERT_TRUE(zt_test::WriteTextFile(dir_ / "zt.ini", std::string("[MachineType]\nStitchNum=") +
-                                                                 value + "\n"));
+        ASSERT_TRUE(dir_.WriteIni(std::string("[MachineType]\nStitchNum=") + value + "\n"));
     }
-    zt_test::TempFolder dir_;
+    zt_test::ScopedProgramFolder dir_;
 };
 
 TEST_F(PieceTimeKind1, TurnNeedlesOfTheYarnFileAndGaugeFromSettings) {

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
 #include "tests/stovik/core/machine_files_fixtures.h"
 #include "stovik/core/machine_files_read.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -13,14 +13,11 @@ namespace {
 using namespace stovik_test;
 using stovik::CStovikDoc;
 using stovik::MachineLayout;
-using zt_test::TempFolder;
+using zt_test::ScopedProgramFolder;
 using zt_test::WriteBinaryFile;
 
 class StovikDocTest : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(m_dir.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
-
     std::string Path(const std::string& name) const { return m_dir / name; }
     void Write(const std::string& name, const Bytes& bytes) {
         ASSERT_TRUE(WriteBinaryFile(Path(name), bytes));
@@ -32,7 +29,7 @@ protected:
         Write("p.con", Con128({Record128(1), Record128(2)}));
     }
 
-    TempFolder m_dir;
+    ScopedProgramFolder m_dir;
     zt::ScriptedMessageBoxes m_boxes;
 };
 

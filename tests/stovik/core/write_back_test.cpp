@@ -14,6 +14,7 @@
 #include "stovik/core/stovik_doc.h"
 #include "stovik/core/write_back_files.h"
 #include "tests/stovik/core/machine_files_fixtures.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -23,21 +24,18 @@ using stovik::CStovikDoc;
 using stovik::ControlFileForm;
 using stovik::PanelColumn;
 using stovik::PanelRow;
-using zt_test::TempFolder;
+using zt_test::ScopedProgramFolder;
 using zt_test::WriteBinaryFile;
 
 class WriteBackTest : public ::testing::Test {
 protected:
-    void SetUp() override { zt::SetProgramFolder(m_dir.Path()); }
-    void TearDown() override { zt::SetProgramFolder(""); }
-
     std::string Path(const std::string& name) const { return m_dir / name; }
     void Write(const std::string& name, const Bytes& bytes) {
         ASSERT_TRUE(WriteBinaryFile(Path(name), bytes));
     }
     Bytes Read(const std::string& name) const { return zt::ReadWholeFile(Path(name)).value_or(Bytes{}); }
 
-    TempFolder m_dir;
+    ScopedProgramFolder m_dir;
     zt::ScriptedMessageBoxes m_boxes;
 };
 

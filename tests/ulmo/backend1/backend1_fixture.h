@@ -11,6 +11,7 @@
 
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
+#include "tests/support/no_warning_pause.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/model/zt_opt.h"
@@ -22,15 +23,12 @@ class Backend1Fixture : public ::testing::Test {
 protected:
     explicit Backend1Fixture(int width = 20, int rows = 4)
         : scope_(StandardActStep()), pattern(width, rows) {
-        pause_ = CCompile1::m_pfnPause;
-        CCompile1::m_pfnPause = [](int) {};
         engine.m_nWidth = static_cast<int16_t>(width);
         engine.m_nHeight = static_cast<int16_t>(rows);
         engine.m_nSysCams = 1;
         engine.m_nMacType = 0;
         Attach();
     }
-    ~Backend1Fixture() override { CCompile1::m_pfnPause = pause_; }
 
     // The run source as Execute sets it, with zeroed loop records; for tests that call
     // a row kind directly.
@@ -58,14 +56,12 @@ protected:
         return codes;
     }
 
+    NoWarningPause noPause_;
     ScopedActStep scope_;
     TestPattern pattern;
     CCompile1 engine;
     zt::MessageRecorder recorder;
     CCompileSession session_{&recorder};
-
-private:
-    CCompile1::PauseFn pause_ = nullptr;
 };
 
 }  // namespace zt_test

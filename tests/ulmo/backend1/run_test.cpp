@@ -15,6 +15,9 @@
 #include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
 
+using ulmo::StatusRowCol;
+using ulmo::ULMO_RET_FILES;
+
 namespace zt_test {
 namespace {
 

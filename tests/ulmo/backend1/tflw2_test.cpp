@@ -4,6 +4,8 @@
 
 #include "tests/ulmo/backend1/tflw_fixture.h"
 
+using ulmo::StatusRowCol;
+
 namespace zt_test {
 namespace {
 

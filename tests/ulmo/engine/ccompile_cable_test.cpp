@@ -13,6 +13,8 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
 
+using ulmo::SetOptSrcLine;
+
 namespace {
 
 tagSUOGU Section(uint8_t code, int start, int end) {

@@ -40,7 +40,7 @@ protected:
     void MacroLine(int macro, int line, int column, uint8_t value) {
         engine.m_nMacroNo = static_cast<uint8_t>(macro);
         engine.m_nMacroLine = static_cast<uint8_t>(line);
-        const uint8_t* field = MacroField(engine.m_UnionOpt.data(), macro, column);
+        const uint8_t* field = ulmo::MacroField(engine.m_UnionOpt.data(), macro, column);
         engine.m_UnionOpt[field - engine.m_UnionOpt.data() + line] = value;
     }
 

@@ -13,6 +13,8 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
 
+using ulmo::SetOptSrcLine;
+
 namespace {
 
 std::vector<tagYARNINFO> Yarns(std::initializer_list<uint8_t> keys) {

@@ -9,6 +9,10 @@
 #include "tests/support/act_step_tables.h"
 #include "ulmo/model/ccpl.h"
 
+using ulmo::IsKnitAction;
+using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
+
 namespace {
 
 constexpr uint8_t N(int action) { return static_cast<uint8_t>(256 - action); }

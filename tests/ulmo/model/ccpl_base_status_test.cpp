@@ -8,6 +8,9 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
+using ulmo::StatusProgress;
+using ulmo::StatusRowCol;
+
 namespace {
 
 // Every status code the compiler sends, with its number.

@@ -6,6 +6,10 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/macro_block.h"
 
+using ulmo::MacroColumn;
+using ulmo::MacroField;
+using ulmo::MacroIndex;
+
 namespace {
 
 // The library-wide settings before any setter runs. Tests that change them restore

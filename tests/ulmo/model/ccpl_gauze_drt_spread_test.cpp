@@ -8,6 +8,8 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::SetOptSrcLine;
+
 namespace {
 
 using zt_test::TestPattern;

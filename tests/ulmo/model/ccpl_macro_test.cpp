@@ -9,6 +9,9 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::GetOptSrcLine;
+using ulmo::SetOptSrcLine;
+
 namespace {
 
 using zt_test::TestPattern;

@@ -6,6 +6,10 @@
 
 #include "ulmo/model/ccheck.h"
 
+using ulmo::GetOptSrcLine;
+using ulmo::IsEndRowMark;
+using ulmo::SetOptSrcLine;
+
 namespace {
 
 TEST(ZtOpt, SourceRowIsBigEndianInBytes88And89) {

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "platform/win/messages.h"
+#include "tests/support/no_warning_pause.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
+
+using ulmo::ULMO_RET_FILES;
+using ulmo::ULMO_RET_WARNINGS;
 
 namespace {
 
@@ -67,6 +71,7 @@ protected:
     }
 
     CCompileSession session{nullptr};
+    zt_test::NoWarningPause noPause;
     uint8_t savedSafe = 0, savedLaikaTuck = 0;
 };
 

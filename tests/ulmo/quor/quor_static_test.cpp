@@ -9,6 +9,10 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/quor/compile_session.h"
 
+using ulmo::g_nTflwTranDelay;
+using ulmo::g_nTflwTuckMode;
+using ulmo::g_nTflwYarnDelay;
+
 namespace {
 
 using zt_test::ActStepTable;

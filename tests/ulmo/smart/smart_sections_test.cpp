@@ -11,6 +11,8 @@
 
 #include "tests/support/expect_sections.h"
 
+using ulmo::g_stInsRows;
+
 namespace {
 
 using Row = std::vector<uint8_t>;

@@ -5,7 +5,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "ztd/core/param_files.h"
 #include "ztd/core/prm_layout.h"
@@ -20,12 +20,7 @@ using zt_test::WriteBinaryFile;
 // A program folder of its own, with the installed lower-case "template" folder.
 class ZtdParamFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::filesystem::create_directories(program_ / "template");
-        std::filesystem::create_directories(design_.Path());
-        zt::SetProgramFolder(program_.Path());
-    }
-    void TearDown() override { zt::SetProgramFolder(""); }
+    void SetUp() override { std::filesystem::create_directories(design_.Path()); }
 
     static ParamTables Sample() {
         ParamTables t;
@@ -41,7 +36,7 @@ protected:
         return t;
     }
 
-    TempFolder program_;
+    zt_test::ScopedProgramFolder program_{"template"};
     TempFolder design_;
 };
 

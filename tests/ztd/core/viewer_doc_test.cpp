@@ -6,7 +6,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ztd/core/machine_fixtures.h"
 #include "ztd/core/machine_word.h"
@@ -116,12 +116,7 @@ TEST(ZtdViewerDoc, MissingAndUnreadableProjects) {
 }
 
 TEST(ZtdViewerDoc, SaveAfterOpenAsksForANameAndWritesOnlyTheParameterFiles) {
-    TempFolder program;
-    std::filesystem::create_directories(program / "template");
-    zt::SetProgramFolder(program.Path());
-    struct Restore {
-        ~Restore() { zt::SetProgramFolder(""); }
-    } restore;
+    zt_test::ScopedProgramFolder program{"template"};
     TempFolder dir;
     const std::string sch = dir / "coat.sch";
     const Bytes header = ProjectHeader(1, 1, 12);
