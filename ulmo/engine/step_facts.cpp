@@ -45,7 +45,7 @@ void CStepFacts::Count(int n, uint8_t step, int sign) {
     c.rock += rock ? sign : 0;
     c.rockNoTran += rock && !tran ? sign : 0;
     if (!rock) return;
-    if (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN) {
+    if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
         cables_ += sign;
         return;
     }
