@@ -4,10 +4,19 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# zt_add_gtest(<name> LABEL headless|gui SOURCES ... LIBS ... [OWN_MAIN])
-# OWN_MAIN: the sources bring their own main() (the window tests start wx first).
+# The test executables are most of the build, and GoogleTest is the heaviest header
+# each test file reads: it is compiled once, by the first headless test executable,
+# and the others reuse it (a target whose flags differ reads the headers as text).
+# A test file still includes what it uses: the build with
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON shows what one forgot.
+set(ZT_TEST_PCH <gtest/gtest.h> <cstdint> <string> <vector>)
+
+# zt_add_gtest(<name> LABEL headless|gui SOURCES ... LIBS ... [HEADERS ...] [OWN_MAIN])
+# HEADERS: further headers to precompile for this executable alone (wx for the
+# window tests). OWN_MAIN: the sources bring their own main() (the window tests
+# start wx first).
 function(zt_add_gtest name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL" "SOURCES;LIBS;HEADERS" ${ARGN})
   if(NOT ARG_LABEL MATCHES "^(headless|gui)$")
     message(FATAL_ERROR "zt_add_gtest(${name}): LABEL must be headless or gui")
   endif()
@@ -17,6 +26,15 @@ function(zt_add_gtest name)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
   target_compile_definitions(${name} PRIVATE ZT_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
+  get_property(shared_pch GLOBAL PROPERTY ZT_TEST_PCH_TARGET)
+  if(ARG_HEADERS)
+    target_precompile_headers(${name} PRIVATE ${ZT_TEST_PCH} ${ARG_HEADERS})
+  elseif(shared_pch)
+    target_precompile_headers(${name} REUSE_FROM ${shared_pch})
+  else()
+    target_precompile_headers(${name} PRIVATE ${ZT_TEST_PCH})
+    set_property(GLOBAL PROPERTY ZT_TEST_PCH_TARGET ${name})
+  endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   # Window tests share one X display: they run one at a time so that no other
   # test's window covers the pixels one of them samples.

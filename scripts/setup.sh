@@ -1,8 +1,14 @@
 # Shared by run.sh and test.sh: installs what a fresh Debian 12 machine lacks,
-# then configures and builds the suite in build/. Sourced, not run.
+# then configures and builds the suite in build/ (build-asan/ with the sanitizers
+# when ZT_SANITIZE=1). Sourced, not run.
 set -euo pipefail
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="$ROOT/build"
+CONFIGURE=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${ZT_SANITIZE:-0}" = 1 ]; then
+  BUILD="$ROOT/build-asan"
+  CONFIGURE+=(-DZT_SANITIZE=ON)
+fi
 
 PACKAGES=(cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev
           libwxgtk3.2-dev xvfb xauth fonts-wqy-microhei imagemagick libx11-dev libbenchmark-dev)
@@ -23,7 +29,7 @@ install_missing() {
 build_all() {
   # The compiler cache is shared by every checkout of the project on this machine.
   export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
-  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja "${CONFIGURE[@]}" >/dev/null
   cmake --build "$BUILD" -j "$(nproc)"
 }
 

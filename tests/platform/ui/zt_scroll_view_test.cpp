@@ -13,7 +13,8 @@
 namespace {
 
 // A scroll view that presents a raster from its scroll position, as the cell
-// views do.
+// views do. It keeps its own copy: the frame is destroyed at the next idle time,
+// after the fixture, and may still be painted then.
 class RasterView : public zt::ui::ZtScrollView {
 public:
     RasterView(wxWindow* parent, const draw::Raster& raster)
@@ -27,7 +28,7 @@ public:
     int paints = 0;
 
 private:
-    const draw::Raster& raster_;
+    const draw::Raster raster_;
 };
 
 // Every pixel distinct from its neighbours, so that an offset shows.
