@@ -21,8 +21,8 @@ TEST(ConToCnt, ColourListsStopAtThePaddingOrCountIt) {
     line.bFrontColor0[1] = 3;
     line.bFrontColor0[3] = 5;  // after the padding
     line.bFrontColor0[4] = 20; // no colour value
-    EXPECT_EQ(ConToCntLine(line, kSimulationConToCnt).bed[0].wColor1, 0x000A);
-    EXPECT_EQ(ConToCntLine(line, kViewerConToCnt).bed[0].wColor1, 0x002B);
+    EXPECT_EQ(+ConToCntLine(line, kSimulationConToCnt).bed[0].wColor1, 0x000A);
+    EXPECT_EQ(+ConToCntLine(line, kViewerConToCnt).bed[0].wColor1, 0x002B);
 }
 
 TEST(ConToCnt, RackingRules) {
