@@ -71,6 +71,14 @@ private:
     std::mt19937 rng_;
 };
 
+// Every fourth row transfers or racks across the whole bed: one long transfer section.
+void WholeBedBody(Painter& p, int first, int last, int width) {
+    const uint8_t codes[] = {kKnitThenTranBack, kTranBack, kRackThenTran};
+    for (int r = first; r <= last; ++r) {
+        if ((r - first) % 4 == 1) p.Fill(0, r, 0, width - 1, codes[p.Pick(0, 2)]);
+    }
+}
+
 void RibBody(Painter& p, int first, int last, int width) {
     for (int r = first; r <= last; ++r) {
         p.PlainRow(r);
@@ -243,6 +251,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         case SampleKind::YarnKnot: YarnKnotBody(p, first, last); break;
         case SampleKind::Union: UnionBody(p, first, last, d.width); break;
         case SampleKind::Repeat: RepeatBody(p, first, last); break;
+        case SampleKind::WholeBed: WholeBedBody(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

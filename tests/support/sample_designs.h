@@ -30,6 +30,7 @@ enum class SampleKind {
     YarnKnot,       // plain rows with a yarn knot
     Union,          // a user macro's lines in place of a row
     Repeat,         // rows repeated through the economiser byte
+    WholeBed,       // plain rows with whole-bed rows of one transfer or racking code
 };
 
 struct SampleDesign {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
@@ -177,12 +179,21 @@ int CCompile::IsRightTran(const uint8_t* row, const uint8_t* steps, int x, int n
         // needle follows, so the needle before it stands in.
         const int ref = IsFakeTranCode(row[last]) && last > 0 ? last - 1 : last;
         const uint8_t act = CurrentAction(row, steps, ref);
-        bool same = true;
-        for (int i = needle; i <= ref; ++i) {
-            if (CurrentAction(row, steps, i) != act) {
-                same = false;
-                break;
+        const auto sameToEnd = [&] {
+            for (int i = needle; i <= ref; ++i) {
+                if (CurrentAction(row, steps, i) != act) return false;
             }
+            return true;
+        };
+        bool same;
+        if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
+            same = needle >= facts->RunStart(ref, act);
+            if (CStepFacts::s_verify && same != sameToEnd()) {
+                std::fprintf(stderr, "IsRightTran: the kept run disagrees with the row\n");
+                std::abort();
+            }
+        } else {
+            same = sameToEnd();
         }
         if (same) return IsRightTran2RghtEdge(row, steps, x, needle, section);
     }

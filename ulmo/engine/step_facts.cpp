@@ -14,6 +14,7 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     steps_ = steps;
     width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
     for (Counts& c : at_) c = Counts{};
+    run_ = Run{};
     cables_ = 0;
     std::fill(std::begin(rockActs_), std::end(rockActs_), 0);
     std::fill(std::begin(rockPresent_), std::end(rockPresent_), 0);
@@ -28,6 +29,28 @@ void CStepFacts::Moved(int n, uint8_t before) {
     if (row_ == nullptr || n < 0 || n >= width_) return;
     Count(n, before, -1);
     Count(n, steps_[n], 1);
+    if (!run_.valid || n < run_.first - 1 || n > run_.last) return;
+    if (n >= run_.first && n < run_.last) {
+        // A needle inside the run that now acts otherwise cuts it there.
+        if (ActionAt(n) != run_.action) run_.first = n + 1;
+    } else {
+        // The run's own end changed, or the needle before it may now join it.
+        run_.valid = false;
+    }
+}
+
+uint8_t CStepFacts::ActionAt(int n) const {
+    const uint8_t step = steps_[n];
+    return step >= 1 && step <= 3 ? CCPL::m_bActStep[row_[n]][step] : 0;
+}
+
+int CStepFacts::RunStart(int last, uint8_t action) const {
+    if (!run_.valid || run_.last != last || run_.action != action) {
+        int first = last;
+        while (first > 0 && ActionAt(first - 1) == action) --first;
+        run_ = Run{true, last, action, first};
+    }
+    return run_.first;
 }
 
 void CStepFacts::Count(int n, uint8_t step, int sign) {

@@ -35,6 +35,11 @@ public:
     int RockNoTranAt(int step) const { return at_[step].rockNoTran; }
     // 1 when a fake-transfer code lies among the needles 0..width-1.
     bool HasFakeCode(int width) const { return firstFake_ < width; }
+    // The first needle of the longest run that ends at `last` and whose needles'
+    // current action is `action` (the action of `last` itself). Found once by a scan
+    // and then kept as needles step on, so that asking it at every needle of a
+    // transfer section costs no scan of the section.
+    int RunStart(int last, uint8_t action) const;
     // Cable crosses (H, -H) pending on some needle: their racking depends on the cable
     // pairs found as the walk goes, so they are not summed up by action.
     bool AnyCable() const { return cables_ != 0; }
@@ -61,6 +66,7 @@ private:
         bool operator==(const Counts&) const = default;
     };
     void Count(int n, uint8_t step, int sign);
+    uint8_t ActionAt(int n) const;
     int Sum(int Counts::*field) const { return at_[1].*field + at_[2].*field + at_[3].*field; }
     bool Matches() const;
 
@@ -72,6 +78,13 @@ private:
     int cables_ = 0;
     int rockActs_[256] = {};      // pending needles by racking action, cables aside
     uint64_t rockPresent_[4] = {};  // bit a: rockActs_[a] != 0
+    struct Run {
+        bool valid = false;
+        int last = 0;
+        uint8_t action = 0;
+        int first = 0;
+    };
+    mutable Run run_;  // the run RunStart found last
 };
 
 // Binds a walk's row for the scope of the walk.
