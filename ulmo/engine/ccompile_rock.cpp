@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 
 #include "ulmo/engine/ccompile.h"
@@ -185,8 +184,7 @@ int RightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, int n
     const int answer = RightRockFromFacts(e, *facts, step, mine, list, x, row, y);
     if (CStepFacts::s_verify &&
         answer != ScanRightRock(e, row, steps, step, mine, list, x, y, mask, backEnd2)) {
-        std::fprintf(stderr, "IsRightRock: the kept counts disagree with the row\n");
-        std::abort();
+        CStepFacts::Disagrees("IsRightRock");
     }
     return answer;
 }

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
@@ -188,10 +186,7 @@ int CCompile::IsRightTran(const uint8_t* row, const uint8_t* steps, int x, int n
         bool same;
         if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
             same = needle >= facts->RunStart(ref, act);
-            if (CStepFacts::s_verify && same != sameToEnd()) {
-                std::fprintf(stderr, "IsRightTran: the kept run disagrees with the row\n");
-                std::abort();
-            }
+            if (CStepFacts::s_verify && same != sameToEnd()) CStepFacts::Disagrees("IsRightTran");
         } else {
             same = sameToEnd();
         }

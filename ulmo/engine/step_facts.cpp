@@ -100,11 +100,15 @@ bool CStepFacts::Matches() const {
                       std::begin(fresh.rockPresent_));
 }
 
+void CStepFacts::Disagrees(const char* question) {
+    std::fprintf(stderr, "The walk's kept answer to %s disagrees with the row\n", question);
+    std::abort();
+}
+
 const CStepFacts* CStepFacts::For(const uint8_t* row, const uint8_t* steps) const {
     if (row_ == nullptr || row != row_ || steps != steps_) return nullptr;
     if (s_verify && !Matches()) {
-        std::fprintf(stderr, "CStepFacts: a step changed behind the walk's back\n");
-        std::abort();
+        Disagrees("the step counts (a step changed behind the walk's back)");
     }
     return this;
 }

@@ -24,6 +24,8 @@ public:
     // The same for the questions about the codes alone.
     const CStepFacts* ForRow(const uint8_t* row) const { return For(row, steps_); }
     static inline bool s_verify = false;
+    // Reports a kept answer that differs from the row (only with s_verify) and aborts.
+    [[noreturn]] static void Disagrees(const char* question);
 
     // Smallest step 1-3 with a needle whose action there is not 0 (skipFake: not a
     // fake transfer 24 or 33 either); 4 when none.
