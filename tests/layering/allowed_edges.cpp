@@ -22,6 +22,12 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"libs/density", "platform/outside", "density files go through the outside library's form"},
         {"libs/density", "libs/machine_records", "density sections belong to control records"},
         {"libs/draw", "libs/machine_records", "ConvertMac rewrites control records"},
+        {"libs/zttip", "libs/zttip", "the tip window lays out and places through its GUI-free core"},
+        {"libs/zttip", "platform/ui", "the tip is a window with timers and the program's mailbox"},
+        {"libs/zttip", "wx", "the tip window is built on wxWidgets"},
+        {"libs/number", "libs/number", "the value dialogs compute through their GUI-free core"},
+        {"libs/number", "platform/ui", "the value dialogs are dialogs of the window layer"},
+        {"libs/number", "wx", "the value dialogs are built on wxWidgets"},
 
         // The compiler: its folders form one library and use each other freely.
         {"ulmo", "ulmo", "the compiler's folders are one library"},

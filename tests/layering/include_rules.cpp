@@ -53,6 +53,12 @@ std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines
         const std::string to = IncludedFolder(line.include);
         if (to.empty() && system) continue;
         const std::string from = FolderOfFile(line.file);
+        // A core folder is GUI-free whatever its library may otherwise reach.
+        const bool guiFree = line.file.find("/core/") != std::string::npos;
+        if (guiFree && (to == "wx" || CoversPath("platform/ui", to))) {
+            out.push_back(line.file + ": " + line.include);
+            continue;
+        }
         bool allowed = !to.empty() && to == from;
         for (const AllowedEdge& edge : table) {
             if (allowed) break;

@@ -15,6 +15,8 @@ const std::vector<AllowedEdge> kSmallTable = {
     {"libs", "platform/win", "test"},
     {"ulmo", "libs/draw", "test"},
     {"platform/ui", "wx", "test"},
+    {"libs/zttip", "wx", "test"},
+    {"libs/zttip", "platform/ui", "test"},
 };
 
 TEST(Layering, IncludedFolders) {
@@ -41,6 +43,9 @@ TEST(Layering, TheCheckerAllowsTheTableAndNothingElse) {
         {{"stovik/core/doc.cpp", "korvane/document/korvane_doc.h"}, true},
         {{"ulmo/engine/a.cpp", "libs/drawing/x.h"}, true},         // "libs/draw" is no prefix of it
         {{"ulmo/engine/a.cpp", "engine/ccompile.h"}, true},        // not a project path
+        {{"libs/zttip/tip.cpp", "<wx/dc.h>"}, false},
+        {{"libs/zttip/core/markup.cpp", "<wx/dc.h>"}, true},       // a core stays GUI-free
+        {{"libs/zttip/core/markup.cpp", "platform/ui/timers.h"}, true},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> bad = ForbiddenIncludes({c.line}, kSmallTable);
