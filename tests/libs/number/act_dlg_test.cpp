@@ -58,10 +58,6 @@ TEST(CActDlgTest, PairLabels) {
     dialog->Destroy();
 }
 
-}  // namespace
-
-namespace {
-
 // A position with a coordinate of 0 or less is no position: the dialog opens where one
 // made without a position does.
 TEST(CActDlgTest, PositionNeedsBothCoordinatesAboveZero) {
