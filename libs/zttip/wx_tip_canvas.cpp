@@ -95,7 +95,7 @@ wxBitmap WxTipCanvas::LoadPicture(const TipPicture& picture) const {
         image.Rescale(width, height, wxIMAGE_QUALITY_NEAREST);  // keeps the mask colour exact
     if (!picture.icon) {
         // A bitmap is copied or keyed by its transparent colour, never blended.
-        image.ClearAlpha();
+        if (image.HasAlpha()) image.ClearAlpha();
         image.SetMask(false);
         if (picture.transparent)
             image.SetMaskColour(zt::GetRValue(picture.transparentColour),
