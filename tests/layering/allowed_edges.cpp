@@ -43,6 +43,18 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane", "libs/machine_records", "the compile driver reads back what the compiler wrote"},
         {"korvane", "platform/outside", "the outside libraries' file forms"},
         {"korvane", "platform/win", "files, messages and settings"},
+        // The design program's windows; their core/ folders stay GUI-free.
+        {"korvane/app", "wx", "the program's windows are built on wxWidgets"},
+        {"korvane/frame", "wx", "the program's windows are built on wxWidgets"},
+        {"korvane/view", "wx", "the program's windows are built on wxWidgets"},
+        {"korvane/dialogs", "wx", "the program's windows are built on wxWidgets"},
+        {"korvane/app", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/frame", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/view", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/dialogs", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/app", "libs/zttip", "the tip window is also the program's mailbox"},
+        {"korvane/frame", "libs/zttip", "the frame creates the tip and registers its images"},
+        {"korvane/view", "libs/zttip", "the views register as tip tools"},
 
         // The programs' cores read the machine files through the libraries, never
         // through the compiler or the design program.
