@@ -249,18 +249,17 @@ TipSize CZTTooltip::MeasureText(std::string_view text) {
 bool CZTTooltip::DisplayTip(TipPoint cursor) {
     if (!m_tip) return false;
     const tagToolInfo& current = m_arming.Current();
-    const TipMeasurer measure{
-        [this](std::string_view text) { return m_textSize = MeasureText(text); },
-        [this](uint32_t icon) {
-            wxBitmap bitmap(1, 1);
-            wxMemoryDC dc(bitmap);
-            WxTipCanvas canvas(dc, m_hooks.loadResource);
-            return canvas.PictureSize({.icon = true, .id = icon});
-        }};
     m_textSize = {};
+    m_iconSize = {};
+    const TipMeasurer measure{[this](std::string_view text) { return m_textSize = MeasureText(text); },
+                              [this](uint32_t icon) {
+                                  wxBitmap bitmap(1, 1);
+                                  wxMemoryDC dc(bitmap);
+                                  WxTipCanvas canvas(dc, m_hooks.loadResource);
+                                  return m_iconSize = canvas.PictureSize({.icon = true, .id = icon});
+                              }};
     const std::optional<TipSize> size = PrepareTipSize(m_tools, current, measure);
     if (!size) return false;
-    m_iconSize = current.icon != 0 ? measure.icon(current.icon) : TipSize{};
     const wxSize screen = wxGetDisplaySize();
     const TipPlacement placement =
         PlaceTip(cursor, *size, current.direction, {screen.x, screen.y}, current.style, m_tools.Sizes());

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <wx/event.h>
+#include <wx/popupwin.h>
 #include <wx/region.h>
 #include <wx/weakref.h>
 
@@ -22,7 +23,6 @@
 #include "platform/ui/mfc/zt_timers.h"
 
 class wxDC;
-class wxPopupWindow;
 class wxWindow;
 
 namespace zttip {
