@@ -32,9 +32,12 @@ public:
     void DrawPicture(const TipPicture& picture, int32_t x, int32_t y) override;
 
 private:
+    // The picture as it is drawn: loaded, stretched to cx × cy where they are set, with
+    // the mask its kind draws with; an invalid bitmap when the program has none.
+    wxBitmap LoadPicture(const TipPicture& picture) const;
+
     wxDC& m_dc;
     TipResourceLoader m_loader;
-    COLORREF m_textColour = 0;
 };
 
 }  // namespace zttip
