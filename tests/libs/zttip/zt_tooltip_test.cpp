@@ -128,6 +128,27 @@ TEST_F(ZtTooltipTest, RestingShowsAShapedBalloonAboveRightOfTheCursor) {
               OnScreen(tip->Tools().Colours()[kTipColourShadow]));
 }
 
+TEST_F(ZtTooltipTest, TheMarkupIsDrawnInsideTheMarginsBesideTheAnchorInBlack) {
+    // A 40-pixel rule half a line down the text block, in the starting text colour.
+    tip->AddTool(tool, "<hr=40>");
+    const TipSize text = tip->MeasureText("<hr=40>");
+    ASSERT_EQ(text.cx, 40);
+    for (const uint32_t direction : {1u, 3u}) {
+        SCOPED_TRACE(direction);
+        tip->SetDirection(direction);
+        Leave();
+        RestUntilShown(wxPoint(100, 150));
+        const wxRect r = Popup()->GetScreenRect();
+        EXPECT_EQ(r.y, direction == 1 ? 350 - (r.height - 2) : 350);
+        const int top = 12 + (direction == 3 ? 16 : 0);
+        const int y = r.y + top + text.cy / 2;
+        EXPECT_EQ(zt_test::SampleScreen(r.x + 12, y), 0x000000u);
+        EXPECT_EQ(zt_test::SampleScreen(r.x + 51, y), 0x000000u);
+        EXPECT_EQ(zt_test::SampleScreen(r.x + 11, y), kBackOnScreen);
+        EXPECT_EQ(zt_test::SampleScreen(r.x + 52, y), kBackOnScreen);
+    }
+}
+
 TEST_F(ZtTooltipTest, AKeyOrAClickHidesTheTipAndAReleaseDoesNot) {
     tip->AddTool(tool, "Tip");
     RestUntilShown(wxPoint(100, 200));
