@@ -13,15 +13,14 @@
 #include <wx/utils.h>
 
 #include "libs/zttip/core/tip_regions.h"
+#include "platform/ui/colour.h"
 #include "platform/win/gbk.h"
 
 using namespace zttip;
 
 namespace {
 
-wxColour ToColour(zt::COLORREF c) { return wxColour(zt::GetRValue(c), zt::GetGValue(c), zt::GetBValue(c)); }
-
-zt::COLORREF ToColorRef(const wxColour& c) { return zt::RGB(c.Red(), c.Green(), c.Blue()); }
+using zt::ui::ToColorRef;
 
 TipWindowId IdOf(const wxWindow* window) { return reinterpret_cast<TipWindowId>(window); }
 
@@ -47,7 +46,7 @@ wxRegion FrameOf(const wxRegion& region, int width, int height) {
 
 void FillRegion(wxDC& dc, const wxRegion& region, zt::COLORREF colour) {
     dc.SetPen(*wxTRANSPARENT_PEN);
-    dc.SetBrush(wxBrush(ToColour(colour)));
+    dc.SetBrush(wxBrush(zt::ui::ToWxColour(colour)));
     for (wxRegionIterator it(region); it; ++it) dc.DrawRectangle(it.GetRect());
 }
 
@@ -57,7 +56,8 @@ wxWindow* DeepestAt(wxWindow* window, const wxPoint& screen, bool disabled) {
     const wxWindowList& children = window->GetChildren();
     for (auto* node = children.GetLast(); node; node = node->GetPrevious()) {
         wxWindow* child = node->GetData();
-        if (child->IsTopLevel() || !child->IsShown() || (!disabled && !child->IsThisEnabled())) continue;
+        if (child->IsTopLevel() || !child->IsShown() || (!disabled && !child->IsThisEnabled()))
+            continue;
         if (child->GetScreenRect().Contains(screen)) return DeepestAt(child, screen, disabled);
     }
     return window;
@@ -113,7 +113,8 @@ bool CZTTooltip::Create(wxWindow* owner, bool balloon) {
         m_mailbox.Start([this](const zt::COPYDATASTRUCT& message) -> zt::LRESULT {
             if (m_hooks.copyData) {
                 const auto* bytes = static_cast<const uint8_t*>(message.lpData);
-                m_hooks.copyData(message.dwData, std::span<const uint8_t>(bytes, bytes ? message.cbData : 0));
+                m_hooks.copyData(message.dwData,
+                                 std::span<const uint8_t>(bytes, bytes ? message.cbData : 0));
             }
             return 0;
         });
@@ -126,23 +127,31 @@ void CZTTooltip::SetHooks(TipHooks hooks) {
     if (!m_hooks.loadResource) m_hooks.loadResource = NoResources();
 }
 
-void CZTTooltip::AddTool(wxWindow* window, std::string_view text, uint32_t icon, const TipRect* rect, uint32_t id) {
+void CZTTooltip::AddTool(wxWindow* window, std::string_view text, uint32_t icon,
+                         const TipRect* rect, uint32_t id) {
     if (!window) return;
     const TipWindowId handle = IdOf(window);
     const auto& tools = m_tools.Tools();
-    const bool known = std::any_of(tools.begin(), tools.end(), [&](const tagToolInfo& t) { return t.window == handle; });
+    const bool known = std::any_of(tools.begin(), tools.end(),
+                                   [&](const tagToolInfo& t) { return t.window == handle; });
     if (!known) window->Bind(wxEVT_DESTROY, &CZTTooltip::OnToolDestroyed, this);
-    m_tools.AddTool({.window = handle, .id = id, .rect = rect ? *rect : TipRect{}, .icon = icon, .text = std::string(text)});
+    m_tools.AddTool({.window = handle,
+                     .id = id,
+                     .rect = rect ? *rect : TipRect{},
+                     .icon = icon,
+                     .text = std::string(text)});
 }
 
-bool CZTTooltip::AddImage(std::string_view name, uint32_t id, uint8_t kind, zt::COLORREF transparent) {
+bool CZTTooltip::AddImage(std::string_view name, uint32_t id, uint8_t kind,
+                          zt::COLORREF transparent) {
     return m_tools.AddImage(name, id, kind, transparent);
 }
 
 void CZTTooltip::RemoveAllTools() {
     std::vector<TipWindowId> windows;
     for (const tagToolInfo& t : m_tools.Tools()) {
-        if (std::find(windows.begin(), windows.end(), t.window) == windows.end()) windows.push_back(t.window);
+        if (std::find(windows.begin(), windows.end(), t.window) == windows.end())
+            windows.push_back(t.window);
     }
     // Every listed window is alive: a window's tools leave when it is destroyed.
     for (TipWindowId w : windows) {
@@ -159,7 +168,8 @@ void CZTTooltip::SetColor(int index, zt::COLORREF colour) {
 void CZTTooltip::OnToolDestroyed(wxWindowDestroyEvent& event) {
     event.Skip();
     // The event also comes up from the tool window's children.
-    if (event.GetWindow() && m_tools.RemoveWindow(IdOf(event.GetWindow())) > 0) m_arming.ForgetTools();
+    if (event.GetWindow() && m_tools.RemoveWindow(IdOf(event.GetWindow())) > 0)
+        m_arming.ForgetTools();
 }
 
 void CZTTooltip::OnTipDestroyed(wxWindowDestroyEvent& event) {
@@ -170,16 +180,17 @@ void CZTTooltip::OnTipDestroyed(wxWindowDestroyEvent& event) {
 
 void CZTTooltip::RelayEvent(const wxEvent& event) {
     const wxEventType type = event.GetEventType();
-    if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK || type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK ||
-        type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK || type == wxEVT_MIDDLE_DOWN ||
-        type == wxEVT_MIDDLE_DCLICK) {
+    if (type == wxEVT_KEY_DOWN || type == wxEVT_CHAR_HOOK || type == wxEVT_LEFT_DOWN ||
+        type == wxEVT_LEFT_DCLICK || type == wxEVT_RIGHT_DOWN || type == wxEVT_RIGHT_DCLICK ||
+        type == wxEVT_MIDDLE_DOWN || type == wxEVT_MIDDLE_DCLICK) {
         m_arming.OnPressed();
         return;
     }
     if (type != wxEVT_MOTION) return;
     const auto& mouse = static_cast<const wxMouseEvent&>(event);
     const wxWindow* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-    const wxPoint screen = window ? window->ClientToScreen(mouse.GetPosition()) : wxGetMousePosition();
+    const wxPoint screen =
+        window ? window->ClientToScreen(mouse.GetPosition()) : wxGetMousePosition();
     m_arming.OnMouseMove({screen.x, screen.y});
 }
 
@@ -222,20 +233,25 @@ bool CZTTooltip::HasActiveWindow() {
 bool CZTTooltip::IsTipVisible() { return m_tip && m_tip->IsShown(); }
 
 bool CZTTooltip::IsCursorOverTip() {
-    return IsTipVisible() && m_windowRegion.Contains(m_tip->ScreenToClient(wxGetMousePosition())) == wxInRegion;
+    return IsTipVisible() &&
+           m_windowRegion.Contains(m_tip->ScreenToClient(wxGetMousePosition())) == wxInRegion;
 }
 
 std::string CZTTooltip::ResolveText(const tagToolInfo& tool, TipPoint client) {
     return m_hooks.tipText ? m_hooks.tipText(tool, client) : tool.text;
 }
 
-bool CZTTooltip::MayArm(const tagToolInfo& tool) { return !m_hooks.relayPolicy || m_hooks.relayPolicy(tool); }
+bool CZTTooltip::MayArm(const tagToolInfo& tool) {
+    return !m_hooks.relayPolicy || m_hooks.relayPolicy(tool);
+}
 
 void CZTTooltip::HideWindow() {
     if (m_tip) m_tip->Hide();
 }
 
-TipMarkupContext CZTTooltip::MarkupContext() const { return {m_font, m_tools.Colours(), m_tools.Images()}; }
+TipMarkupContext CZTTooltip::MarkupContext() const {
+    return {m_font, m_tools.Colours(), m_tools.Images()};
+}
 
 TipSize CZTTooltip::MeasureText(std::string_view text) {
     wxSize size = m_tip ? m_tip->GetClientSize() : wxSize();
@@ -251,18 +267,19 @@ bool CZTTooltip::DisplayTip(TipPoint cursor) {
     const tagToolInfo& current = m_arming.Current();
     m_textSize = {};
     m_iconSize = {};
-    const TipMeasurer measure{[this](std::string_view text) { return m_textSize = MeasureText(text); },
-                              [this](uint32_t icon) {
-                                  wxBitmap bitmap(1, 1);
-                                  wxMemoryDC dc(bitmap);
-                                  WxTipCanvas canvas(dc, m_hooks.loadResource);
-                                  return m_iconSize = canvas.PictureSize({.icon = true, .id = icon});
-                              }};
+    const TipMeasurer measure{
+        [this](std::string_view text) { return m_textSize = MeasureText(text); },
+        [this](uint32_t icon) {
+            wxBitmap bitmap(1, 1);
+            wxMemoryDC dc(bitmap);
+            WxTipCanvas canvas(dc, m_hooks.loadResource);
+            return m_iconSize = canvas.PictureSize({.icon = true, .id = icon});
+        }};
     const std::optional<TipSize> size = PrepareTipSize(m_tools, current, measure);
     if (!size) return false;
     const wxSize screen = wxGetDisplaySize();
-    const TipPlacement placement =
-        PlaceTip(cursor, *size, current.direction, {screen.x, screen.y}, current.style, m_tools.Sizes());
+    const TipPlacement placement = PlaceTip(cursor, *size, current.direction, {screen.x, screen.y},
+                                            current.style, m_tools.Sizes());
     ShowTipAt(placement, cursor);
     return true;
 }
@@ -270,8 +287,9 @@ bool CZTTooltip::DisplayTip(TipPoint cursor) {
 void CZTTooltip::ShowTipAt(const TipPlacement& placement, TipPoint cursor) {
     const TipRect& r = placement.rect;
     m_direction = placement.direction;
-    const TipShape shape = MakeTipShape({r.Width(), r.Height()}, {cursor.x - r.left, cursor.y - r.top}, m_direction,
-                                        m_arming.Current().style, m_tools.Sizes());
+    const TipShape shape =
+        MakeTipShape({r.Width(), r.Height()}, {cursor.x - r.left, cursor.y - r.top}, m_direction,
+                     m_arming.Current().style, m_tools.Sizes());
     m_tipRegion = ToRegion(TipBodyRegion(shape));
     m_shadowRegion = ToRegion(TipShadowRegion(shape));
     m_windowRegion = m_tipRegion;
@@ -313,9 +331,10 @@ void CZTTooltip::OnDraw(wxDC& dc, TipRect rect) {
     // The anchor's point can reach past the body's rectangle into the shadow's rows;
     // it takes the first background colour there.
     FillRegion(dc, m_tipRegion, colours[kTipColourBack1]);
-    FillBackground(canvas, rect, static_cast<int>(tool.effect), colours[kTipColourBack1], colours[kTipColourBack2],
-                   colours[kTipColourBack3]);
-    FillRegion(dc, FrameOf(m_tipRegion, sizes[kTipFrameWidth], sizes[kTipFrameHeight]), colours[kTipColourBorder]);
+    FillBackground(canvas, rect, static_cast<int>(tool.effect), colours[kTipColourBack1],
+                   colours[kTipColourBack2], colours[kTipColourBack3]);
+    FillRegion(dc, FrameOf(m_tipRegion, sizes[kTipFrameWidth], sizes[kTipFrameHeight]),
+               colours[kTipColourBorder]);
 
     rect.left += sizes[kTipMarginX];
     rect.right -= sizes[kTipMarginX];
@@ -334,7 +353,9 @@ void CZTTooltip::OnDraw(wxDC& dc, TipRect rect) {
         } else if (tool.style & kTipStyleIconBottom) {
             y = rect.bottom - m_iconSize.cy;
         }
-        canvas.DrawPicture({.icon = true, .id = tool.icon, .cx = m_iconSize.cx, .cy = m_iconSize.cy}, rect.left, y);
+        canvas.DrawPicture(
+            {.icon = true, .id = tool.icon, .cx = m_iconSize.cx, .cy = m_iconSize.cy}, rect.left,
+            y);
         rect.left += m_iconSize.cx + sizes[kTipMarginX];
     }
 
@@ -352,10 +373,12 @@ zt::LOGFONT CZTTooltip::GetSystemTipFont() {
     const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
     zt::LOGFONT lf;
     int pixels = font.GetPixelSize().y;
-    if (pixels <= 0) pixels = static_cast<int>(std::lround(font.GetFractionalPointSize() * 96.0 / 72.0));
+    if (pixels <= 0)
+        pixels = static_cast<int>(std::lround(font.GetFractionalPointSize() * 96.0 / 72.0));
     lf.lfHeight = -pixels;
     lf.lfWeight = 400;
-    if (const auto face = zt::Utf8ToGbk(font.GetFaceName().utf8_string()); face && face->size() < sizeof lf.lfFaceName) {
+    if (const auto face = zt::Utf8ToGbk(font.GetFaceName().utf8_string());
+        face && face->size() < sizeof lf.lfFaceName) {
         std::memcpy(lf.lfFaceName, face->data(), face->size());
     }
     return lf;
