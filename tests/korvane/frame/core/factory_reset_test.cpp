@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -16,7 +17,7 @@
 namespace korvane {
 namespace {
 
-std::string ReadText(const std::string& path) {
+std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -101,6 +102,19 @@ TEST(FactoryResetTest, TwiceEqualsOnce) {
     const std::string once = ReadText(ini);
     ASSERT_TRUE(RestoreFactorySettings(ini));
     EXPECT_EQ(ReadText(ini), once);
+}
+
+// The zt.ini the program folder starts with holds the reset values already.
+TEST(FactoryResetTest, ShippedSettingsAreTheResetValues) {
+    const std::filesystem::path source = std::filesystem::path(ZT_FIXTURES_DIR).parent_path().parent_path();
+    const std::string shipped = ReadText(source / "data/zt.ini");
+    ASSERT_FALSE(shipped.empty());
+    zt_test::TempFolder folder;
+    const std::string ini = folder / "zt.ini";
+    ASSERT_TRUE(zt_test::WriteTextFile(ini, shipped));
+    ASSERT_TRUE(RestoreFactorySettings(ini));
+    EXPECT_EQ(ReadText(ini), shipped);
+    EXPECT_EQ(Layout(shipped).keys.size(), 107u);
 }
 
 TEST(FactoryResetTest, MissingFolderIsReportedNotThrown) {
