@@ -51,10 +51,10 @@ void CVRulerView::OnDraw(wxDC& dc) {
     dc.SetFont(GetFont());
     wxCoord textHeight = 0;
     dc.GetTextExtent("0", nullptr, &textHeight);
-    const wxColour red(255, 0, 0);
     for (const RulerLabel& label :
          RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), GetClientSize().y, textHeight)) {
-        dc.SetTextForeground(label.red ? red : *wxBLACK);
+        // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
+        dc.SetTextForeground(wxColour(static_cast<unsigned long>(label.color)));
         dc.DrawText(wxString::Format("%4d", label.row), 1, label.y);
     }
 }
