@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,10 @@ struct RulerCase {
     int scroll;                 // the pattern view's vertical scroll position
     std::vector<Label> labels;  // every label that reaches into the ruler
 };
+
+void PrintTo(const RulerCase& param, std::ostream* out) {
+    *out << "c " << param.cellSize << ", s " << param.scroll;
+}
 
 korvane::CVRulerView* RulerOf(DesignPage& page) {
     return dynamic_cast<korvane::CVRulerView*>(page.child->GetView(3));
@@ -133,7 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{301, false}, {300, true}, {299, false}, {298, false}, {297, false}, {296, false}, {295, false}, {294, false},
                    {293, false}}},
         // c = 2: multiples of 10 only.
-        RulerCase{2, 0, {{300, true}, {290, true}, {280, true}, {270, true}, {260, true}}}));
+        RulerCase{2, 0, {{300, true}, {290, true}, {280, true}, {270, true}, {260, true}}}),
+    [](const ::testing::TestParamInfo<RulerCase>& info) {
+        return "c" + std::to_string(info.param.cellSize) + "_s" + std::to_string(info.param.scroll);
+    });
 
 TEST(RulerView, ScrollForRowsFollowsThePatternView) {
     constexpr int c = 8;
