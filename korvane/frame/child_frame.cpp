@@ -15,7 +15,7 @@ namespace {
 // Width of the row ruler's column; height of the ruler and layer rows.
 constexpr int kRulerWidth = 22;
 constexpr int kBarHeight = 21;
-// After a resize the top row is one pixel lower than at creation.
+// After a resize the top row is one pixel shorter than at creation.
 constexpr int kTopRowAfterResize = 20;
 // The room the rows above and below the middle one take.
 constexpr int kOuterRows = 42;
