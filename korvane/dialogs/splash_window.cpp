@@ -70,15 +70,16 @@ CSplashWindow::CSplashWindow(wxWindow* frame, const wxBitmap& picture)
       picture_(picture),
       timer_(this, kTimerId) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    SetClientSize(picture_.GetSize());
     Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
         wxAutoBufferedPaintDC dc(this);
         dc.DrawBitmap(picture_, 0, 0);
     });
     Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent&) { HideSplash(); });
     Bind(wxEVT_TIMER, [this](wxTimerEvent&) { HideSplash(); }, kTimerId);
-    CentreOnScreen();
     Show();
+    // GTK drops the size given to a window without children before it is shown.
+    SetClientSize(picture_.GetSize());
+    CentreOnScreen();
     Update();
     timer_.StartOnce(kShowMs);
 }
