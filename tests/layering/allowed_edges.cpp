@@ -52,6 +52,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/frame", "platform/ui", "the windows stand on the window layer"},
         {"korvane/view", "platform/ui", "the windows stand on the window layer"},
         {"korvane/dialogs", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/dialogs", "libs/number", "the dialogs share the value dialogs' OK and Cancel row"},
         {"korvane/app", "libs/zttip", "the tip window is also the program's mailbox"},
         {"korvane/frame", "libs/zttip", "the frame creates the tip and registers its images"},
         {"korvane/view", "libs/zttip", "the views register as tip tools"},
