@@ -1,0 +1,34 @@
+#pragma once
+// The design program's application object: creates the main frame, opens the
+// project named on the command line, and owns File > Open.
+
+#include <wx/app.h>
+
+namespace korvane {
+
+struct AppStartup;
+class CMainFrame;
+
+class CKorvaneApp : public wxApp {
+public:
+    // What main() prepared before wx started; must outlive the application object.
+    static void SetStartup(AppStartup* startup) { startup_ = startup; }
+
+    bool OnInit() override { return InitInstance(); }
+
+    // The frame, filling the display; the command line's project, whose failure
+    // ends the program after the reader's message. False ends the program.
+    bool InitInstance();
+
+private:
+    void OnFileOpen(wxCommandEvent& event);
+
+    static AppStartup* startup_;
+    CMainFrame* frame_ = nullptr;
+};
+
+// File > Open (57601): the file dialog for projects and pictures; the chosen file
+// opens as a page.
+void OpenProjectFromDialog(CMainFrame& frame);
+
+}  // namespace korvane

@@ -1,0 +1,342 @@
+#include "korvane/frame/main_frame.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include <wx/aui/auibook.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/document/main_frame_presence.h"
+#include "korvane/frame/mdi_client.h"
+#include "korvane/res/string_catalogue.h"
+#include "korvane/res/ui/menus.h"
+#include "korvane/res/ui/toolbars.h"
+#include "platform/ui/mfc/zt_child_frame.h"
+#include "platform/ui/res_tables.h"
+
+namespace korvane {
+namespace {
+
+CMainFrame* g_mainFrame = nullptr;
+
+// Commands of the framework's menus.
+constexpr int kFileOpen = 57601;
+constexpr int kFileClose = 57602;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+constexpr int kAppExit = 57665;
+constexpr int kViewToolBar = 59392;
+constexpr int kViewStatusBar = 59393;
+
+// The lowest and highest command ids the frame's menus and bars carry.
+constexpr int kFirstCommand = 32601;
+constexpr int kLastCommand = 59999;
+
+std::string LocalTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+bool IsExistingFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The path as the document manager compares it: absolute, "." and ".." resolved.
+std::string NormalPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    return std::filesystem::weakly_canonical(absolute, error).string();
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+    : ZtMainFrame(nullptr, wxID_ANY, Utf8(LoadString(IDS_STRING40010))),
+      docManager_({.createDocument = [] { return std::make_unique<CKorvaneDocument>(); },
+                   .createFrame = [this](zt::ui::ZtDocument& document) { return CreateChildFrame(document); },
+                   .activateFrame = [this](zt::ui::ZtDocument& document) { ActivateChildFrame(document); },
+                   .untitledBase = "Draw"}) {
+    SetMenuBar(zt::ui::BuildMenuBar(MainMenu129()));
+    docManager_.GetRecentFileList().UseMenu(GetMenuBar()->GetMenu(kFileMenuIndex));
+    docManager_.LoadRecentFileList(kRecentFileListKey);
+    docManager_.GetRecentFileList().AddFilesToMenu();
+
+    CreateBars();
+    CreateStatusPanes();
+    SetTimer(kClockTimer, 1000);
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, kFirstCommand, kLastCommand);
+    client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
+    client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
+
+    g_mainFrame = this;
+    SetMainFramePresent(true);
+}
+
+CMainFrame::~CMainFrame() {
+    docManager_.SaveRecentFileList(kRecentFileListKey);
+    docManager_.GetRecentFileList().RemoveMenu(GetMenuBar()->GetMenu(kFileMenuIndex));
+    // The pages go before their documents: views must not outlive what they show.
+    client_->DeleteAllPages();
+    pages_.clear();
+    SetMainFramePresent(false);
+    if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+void CMainFrame::CreateBars() {
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+
+    topRow_ = new wxBoxSizer(wxHORIZONTAL);
+    const auto makeToolBar = [this](int id, std::span<const zt::ui::ToolDef> tools) {
+        auto* bar = new wxToolBar(this, id, wxDefaultPosition, wxDefaultSize,
+                                  wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER);
+        bar->SetToolBitmapSize(wxSize(16, 16));
+        zt::ui::FillToolBar(bar, tools, ToolBarImages(tools));
+        return bar;
+    };
+    standardBar_ = makeToolBar(kStandardToolBarId, StandardToolBar398());
+    toolsBar_ = makeToolBar(kToolsToolBarId, ToolsToolBar195());
+    topRow_->Add(standardBar_, 0, wxALIGN_CENTER_VERTICAL);
+    topRow_->Add(toolsBar_, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
+    rows->Add(topRow_, 0, wxEXPAND);
+
+    auto* middle = new wxBoxSizer(wxHORIZONTAL);
+    // The paint bar and the colour bar keep their place and size; their buttons come
+    // with the paint tools and the colour codes.
+    paintBar_ = new wxWindow(this, kPaintToolBarId, wxDefaultPosition,
+                             wxSize(kPaintToolBarColumns * kPaintButtonWidth,
+                                    kPaintToolBarButtons / kPaintToolBarColumns * kPaintButtonHeight));
+    paintBar_->SetMinSize(paintBar_->GetSize());
+    middle->Add(paintBar_, 0, wxALIGN_TOP);
+    client_ = new CMdiClient(this);
+    middle->Add(client_, 1, wxEXPAND);
+    rows->Add(middle, 1, wxEXPAND);
+
+    const wxSize colorBarSize(kColorToolBarWidth, kColorToolBarHeight);
+    colorBar_ = new wxWindow(this, kColorToolBarId, wxDefaultPosition, colorBarSize);
+    colorBar_->SetMinSize(colorBarSize);
+    rows->Add(colorBar_, 0, wxALIGN_LEFT);
+
+    SetSizer(rows);
+}
+
+void CMainFrame::CreateStatusPanes() {
+    wxStatusBar* status = CreateStatusBar(static_cast<int>(kStatusPaneWidths.size()), wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
+    status->SetStatusWidths(static_cast<int>(kStatusPaneWidths.size()), kStatusPaneWidths.data());
+    SetStatusBarPane(0);
+    SetStatusText(Utf8(LocalTimeText()), kClockPane);
+    SetStatusText(Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
+}
+
+void CMainFrame::ShowMaximised() {
+    // Without a window manager (Xvfb) Maximize does nothing: size the frame to the
+    // display's work area first; a window manager then maximises it properly.
+    const int display = wxDisplay::GetFromWindow(this);
+    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
+    Show();
+    Maximize();
+}
+
+void CMainFrame::ShowBar(wxWindow* bar, bool show) {
+    bar->Show(show);
+    Layout();
+}
+
+// --- Documents and pages
+
+bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
+    // The design's panes come with CChildFrame; until then a page stands in its place.
+    auto* page = new zt::ui::ZtChildFrame(client_, wxID_ANY);
+    pages_.push_back({page, &document});
+    if (!client_->AddPage(page, Utf8(document.GetTitle()), true)) {
+        pages_.pop_back();
+        page->Destroy();
+        return false;
+    }
+    UpdateFrameTitle();
+    return true;
+}
+
+void CMainFrame::ActivateChildFrame(zt::ui::ZtDocument& document) {
+    for (const Page& page : pages_) {
+        if (page.document == &document) client_->SetSelection(static_cast<size_t>(client_->GetPageIndex(page.window)));
+    }
+}
+
+zt::ui::ZtDocument* CMainFrame::DocumentOfPage(const wxWindow* window) const {
+    const auto it = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.window == window; });
+    return it == pages_.end() ? nullptr : it->document;
+}
+
+CKorvaneDocument* CMainFrame::OpenDocumentFile(const std::string& path) {
+    return static_cast<CKorvaneDocument*>(docManager_.OpenDocumentFile(NormalPath(path)));
+}
+
+CKorvaneDocument* CMainFrame::GetActiveDocument() const {
+    const int selection = client_->GetSelection();
+    if (selection == wxNOT_FOUND) return nullptr;
+    return static_cast<CKorvaneDocument*>(DocumentOfPage(client_->GetPage(static_cast<size_t>(selection))));
+}
+
+zt::ui::ZtChildFrame* CMainFrame::GetActiveChildFrame() const {
+    const int selection = client_->GetSelection();
+    if (selection == wxNOT_FOUND) return nullptr;
+    return dynamic_cast<zt::ui::ZtChildFrame*>(client_->GetPage(static_cast<size_t>(selection)));
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    wxString title = Utf8(LoadString(IDS_STRING40010));
+    if (const CKorvaneDocument* document = GetActiveDocument()) title += " - [" + Utf8(document->GetTitle()) + "]";
+    SetTitle(title);
+    for (const Page& page : pages_) {
+        const int index = client_->GetPageIndex(page.window);
+        if (index != wxNOT_FOUND) client_->SetPageText(static_cast<size_t>(index), Utf8(page.document->GetTitle()));
+    }
+}
+
+bool CMainFrame::CloseActivePage() {
+    const int selection = client_->GetSelection();
+    if (selection == wxNOT_FOUND) return true;
+    wxWindow* window = client_->GetPage(static_cast<size_t>(selection));
+    zt::ui::ZtDocument* document = DocumentOfPage(window);
+    if (document != nullptr && !document->SaveModified()) return false;
+    client_->DeletePage(static_cast<size_t>(selection));
+    std::erase_if(pages_, [&](const Page& p) { return p.window == window; });
+    if (document != nullptr) docManager_.RemoveDocument(document);
+    UpdateFrameTitle();
+    return true;
+}
+
+void CMainFrame::OnPageClose(wxAuiNotebookEvent& event) {
+    // The notebook would delete the page itself; close it the frame's way instead.
+    event.Veto();
+    if (event.GetSelection() == client_->GetSelection()) CloseActivePage();
+}
+
+void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event) {
+    UpdateFrameTitle();
+    event.Skip();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto() && !docManager_.SaveAllModified()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+// --- Mailbox
+
+intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes) {
+    if ((dwData & 2) == 0) {
+        ShowMaximised();
+        Raise();
+    }
+    if (bytes.empty() || (dwData & 1) != 0) return 0;
+    const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
+    const std::string path(bytes.begin(), end);
+    if (IsExistingFile(path)) OpenDocumentFile(path);
+    return 0;
+}
+
+// --- Timers
+
+void CMainFrame::OnTimer(uint32_t id) {
+    if (id == kClockTimer) SetStatusText(Utf8(LocalTimeText()), kClockPane);
+}
+
+// --- Commands
+
+bool CMainFrame::HandlesCommand(int id) {
+    switch (id) {
+    case kFileOpen:  // the application's
+    case kFileClose:
+    case kFileSave:
+    case kFileSaveAs:
+    case kAppExit:
+    case kViewToolBar:
+    case kViewStatusBar:
+        return true;
+    default:
+        return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
+    }
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event) {
+    const int id = event.GetId();
+    CKorvaneDocument* document = GetActiveDocument();
+    if (id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount) {
+        const size_t index = static_cast<size_t>(id - zt::ui::kRecentFileFirstId);
+        if (index < docManager_.GetRecentFileList().GetCount())
+            OpenDocumentFile(docManager_.GetRecentFileList().GetHistoryFile(index).utf8_string());
+        return;
+    }
+    switch (id) {
+    case kFileClose:
+        CloseActivePage();
+        return;
+    case kFileSave:
+    case kFileSaveAs:
+        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs()))
+            UpdateFrameTitle();
+        return;
+    case kAppExit:
+        Close();
+        return;
+    case kViewToolBar:
+        ShowBar(standardBar_, !standardBar_->IsShown());
+        return;
+    case kViewStatusBar:
+        GetStatusBar()->Show(!GetStatusBar()->IsShown());
+        SendSizeEvent();
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+    const int id = event.GetId();
+    switch (id) {
+    case kFileClose:
+    case kFileSave:
+    case kFileSaveAs:
+        event.Enable(GetActiveDocument() != nullptr);
+        return;
+    case kViewToolBar:
+        event.Check(standardBar_->IsShown());
+        return;
+    case kViewStatusBar:
+        event.Check(GetStatusBar()->IsShown());
+        return;
+    default:
+        // A command nobody handles shows disabled, as the framework does.
+        event.Enable(HandlesCommand(id));
+    }
+}
+
+CMainFrame* GetMainFrame() { return g_mainFrame; }
+
+CKorvaneDoc* GetActiveDoc() {
+    CMainFrame* frame = GetMainFrame();
+    CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    return document != nullptr ? &document->Doc() : nullptr;
+}
+
+}  // namespace korvane
