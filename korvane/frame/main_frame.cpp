@@ -70,9 +70,8 @@ CMainFrame::CMainFrame()
                    .activateFrame = [this](zt::ui::ZtDocument& document) { ActivateChildFrame(document); },
                    .untitledBase = "Draw"}) {
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu129()));
-    docManager_.GetRecentFileList().UseMenu(GetMenuBar()->GetMenu(kFileMenuIndex));
     docManager_.LoadRecentFileList(kRecentFileListKey);
-    docManager_.GetRecentFileList().AddFilesToMenu();
+    UpdateRecentFileMenu();
 
     CreateBars();
     CreateStatusPanes();
@@ -90,7 +89,6 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
     docManager_.SaveRecentFileList(kRecentFileListKey);
-    docManager_.GetRecentFileList().RemoveMenu(GetMenuBar()->GetMenu(kFileMenuIndex));
     // The pages go before their documents: views must not outlive what they show.
     client_->DeleteAllPages();
     pages_.clear();
@@ -184,19 +182,43 @@ zt::ui::ZtDocument* CMainFrame::DocumentOfPage(const wxWindow* window) const {
 }
 
 CKorvaneDocument* CMainFrame::OpenDocumentFile(const std::string& path) {
-    return static_cast<CKorvaneDocument*>(docManager_.OpenDocumentFile(NormalPath(path)));
+    auto* document = static_cast<CKorvaneDocument*>(docManager_.OpenDocumentFile(NormalPath(path)));
+    if (document != nullptr) UpdateRecentFileMenu();
+    return document;
+}
+
+wxWindow* CMainFrame::GetActivePage() const {
+    // While a page is being removed the selection may still name it.
+    const int selection = client_->GetSelection();
+    if (selection == wxNOT_FOUND || static_cast<size_t>(selection) >= client_->GetPageCount()) return nullptr;
+    return client_->GetPage(static_cast<size_t>(selection));
 }
 
 CKorvaneDocument* CMainFrame::GetActiveDocument() const {
-    const int selection = client_->GetSelection();
-    if (selection == wxNOT_FOUND) return nullptr;
-    return static_cast<CKorvaneDocument*>(DocumentOfPage(client_->GetPage(static_cast<size_t>(selection))));
+    return static_cast<CKorvaneDocument*>(DocumentOfPage(GetActivePage()));
 }
 
 zt::ui::ZtChildFrame* CMainFrame::GetActiveChildFrame() const {
-    const int selection = client_->GetSelection();
-    if (selection == wxNOT_FOUND) return nullptr;
-    return dynamic_cast<zt::ui::ZtChildFrame*>(client_->GetPage(static_cast<size_t>(selection)));
+    return dynamic_cast<zt::ui::ZtChildFrame*>(GetActivePage());
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+    // The history's own menu handling cannot be used: wx asserts on menu ids above
+    // 32767, which the recent files' 57616-57619 are. The items go before "退出".
+    wxMenu* menu = GetMenuBar()->GetMenu(kFileMenuIndex);
+    for (int i = 0; i < zt::ui::kRecentFileCount; ++i) {
+        if (wxMenuItem* item = menu->FindItem(zt::ui::kRecentFileFirstId + i)) menu->Destroy(item);
+    }
+    if (recentSeparator_ != nullptr) menu->Destroy(recentSeparator_);
+    recentSeparator_ = nullptr;
+    const wxFileHistory& history = docManager_.GetRecentFileList();
+    size_t position = menu->GetMenuItemCount() - 1;  // before "退出", the last item
+    for (size_t i = 0; i < history.GetCount(); ++i) {
+        auto* item = new wxMenuItem(menu, 0, wxString::Format("&%zu %s", i + 1, history.GetHistoryFile(i)));
+        item->SetId(zt::ui::kRecentFileFirstId + static_cast<int>(i));
+        menu->Insert(position++, item);
+    }
+    if (history.GetCount() > 0) recentSeparator_ = menu->InsertSeparator(position);
 }
 
 void CMainFrame::UpdateFrameTitle() {
@@ -211,8 +233,8 @@ void CMainFrame::UpdateFrameTitle() {
 
 bool CMainFrame::CloseActivePage() {
     const int selection = client_->GetSelection();
-    if (selection == wxNOT_FOUND) return true;
-    wxWindow* window = client_->GetPage(static_cast<size_t>(selection));
+    wxWindow* window = GetActivePage();
+    if (window == nullptr) return true;
     zt::ui::ZtDocument* document = DocumentOfPage(window);
     if (document != nullptr && !document->SaveModified()) return false;
     client_->DeletePage(static_cast<size_t>(selection));
@@ -293,8 +315,10 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     case kFileSave:
     case kFileSaveAs:
-        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs()))
+        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {
             UpdateFrameTitle();
+            UpdateRecentFileMenu();
+        }
         return;
     case kAppExit:
         Close();

@@ -90,6 +90,9 @@ private:
     bool CreateChildFrame(zt::ui::ZtDocument& document);
     void ActivateChildFrame(zt::ui::ZtDocument& document);
     zt::ui::ZtDocument* DocumentOfPage(const wxWindow* page) const;
+    wxWindow* GetActivePage() const;
+    // The recent files as items 57616-57619 of the file menu, with a separator after.
+    void UpdateRecentFileMenu();
     // Closes the page of the active design after asking to save it; false when the
     // design stays open.
     bool CloseActivePage();
@@ -112,6 +115,7 @@ private:
     wxWindow* paintBar_ = nullptr;
     wxWindow* colorBar_ = nullptr;
     wxSizer* topRow_ = nullptr;
+    wxMenuItem* recentSeparator_ = nullptr;
 };
 
 // The main frame of the running program; null before it exists and after it went.
