@@ -10,14 +10,27 @@
 #include <wx/display.h>
 #include <wx/sizer.h>
 
+#include <wx/clipbrd.h>
+#include <wx/image.h>
+
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/yarn_dumu.h"
 #include "korvane/document/main_frame_presence.h"
+#include "korvane/document/project_file.h"
+#include "korvane/frame/core/auto_save.h"
+#include "korvane/frame/core/clipboard_codes.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/factory_reset.h"
 #include "korvane/frame/mdi_client.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/res/ui/toolbars.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
+#include "platform/win/launch.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -32,6 +45,11 @@ constexpr int kFileSaveAs = 57604;
 constexpr int kAppExit = 57665;
 constexpr int kViewToolBar = 59392;
 constexpr int kViewStatusBar = 59393;
+constexpr int kStartPaint = 32845;
+constexpr int kStartCalculator = 32846;
+constexpr int kOpenComputer = 32850;
+constexpr int kOnlineUpgrade = 32891;
+constexpr int kFactoryReset = 32919;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -61,6 +79,10 @@ std::string NormalPath(const std::string& path) {
     return std::filesystem::weakly_canonical(absolute, error).string();
 }
 
+std::string IniPath() { return zt::ProgramPath("zt.ini"); }
+
+bool IsViewBarCommand(int id) { return id >= kIdShowTips && id <= kIdOverview && id != 32604; }
+
 }  // namespace
 
 CMainFrame::CMainFrame()
@@ -73,9 +95,23 @@ CMainFrame::CMainFrame()
     docManager_.LoadRecentFileList(kRecentFileListKey);
     UpdateRecentFileMenu();
 
+    displayFlags_ = LoadDisplayFlags(IniPath());
+    ResetMirrorViewFlags(viewFlags_);
     CreateBars();
     CreateStatusPanes();
     SetTimer(kClockTimer, 1000);
+    ShowBar(toolsBar_, (displayFlags_ & kShowToolsBar) != 0);
+    ShowBar(paintBar_, (displayFlags_ & kShowPaintBar) != 0);
+    ShowBar(colorBar_, (displayFlags_ & kShowColorBar) != 0);
+    if (const int autoTime = zt::GetPrivateProfileInt("Save", "AutoTime", 0, IniPath()); autoTime > 0) {
+        SetTimer(kAutoSaveTimer, static_cast<uint32_t>(autoTime) * 60u * 1000u);
+    }
+    LoadGlobalSettings();
+    mirrorPairs_ = BuiltinMirrorPairs();
+    LoadMirrorPairs(MirrorPairsPath(), mirrorPairs_);
+    // GTK hands clipboard pictures over as PNG.
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    clipboard_.Start([this] { OnDrawClipboard(); });
 
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
@@ -88,6 +124,9 @@ CMainFrame::CMainFrame()
 }
 
 CMainFrame::~CMainFrame() {
+    clipboard_.Stop();
+    SaveDisplayFlags(IniPath(), displayFlags_);
+    SaveMirrorPairs(MirrorPairsPath(), mirrorPairs_);
     docManager_.SaveRecentFileList(kRecentFileListKey);
     // The pages go before their documents: views must not outlive what they show.
     client_->DeleteAllPages();
@@ -148,6 +187,12 @@ void CMainFrame::ShowMaximised() {
     SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
     Show();
     Maximize();
+}
+
+void CMainFrame::LoadGlobalSettings() {
+    LoadYarnDumu();
+    designSize_ = LoadDesignSize(IniPath());
+    if (designSize_.shoeKnit) viewFlags_ |= kViewShoeKnit;
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {
@@ -281,6 +326,70 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
 
 void CMainFrame::OnTimer(uint32_t id) {
     if (id == kClockTimer) SetStatusText(Utf8(LocalTimeText()), kClockPane);
+    if (id == kAutoSaveTimer) AutoSaveAll();
+}
+
+void CMainFrame::AutoSaveAll() {
+    for (const auto& open : docManager_.GetDocuments()) {
+        CKorvaneDoc& doc = static_cast<CKorvaneDocument&>(*open).Doc();
+        if (doc.GetSavePath().empty() || !doc.IsModified()) continue;
+        if (WriteSchFile(doc, AutoSaveBaseName(doc.GetSavePath())) != 0) doc.SetModifiedFlag(false);
+    }
+}
+
+// --- Clipboard
+
+void CMainFrame::OnDrawClipboard() {
+    wxImage picture;
+    {
+        wxClipboardLocker open(wxTheClipboard);
+        if (!open || !wxTheClipboard->IsSupported(wxDF_BITMAP)) return;
+        wxBitmapDataObject data;
+        if (!wxTheClipboard->GetData(data) || !data.GetBitmap().IsOk()) return;
+        picture = data.GetBitmap().ConvertToImage();
+    }
+    if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) return;
+    pasteBuffer_.codes = PictureToCodes(picture.GetData(), picture.GetWidth(), picture.GetHeight());
+    pasteBuffer_.width = picture.GetWidth();
+    pasteBuffer_.height = picture.GetHeight();
+}
+
+// --- Display switches and outside programs
+
+void CMainFrame::OnViewBars(int id) {
+    const ViewBarAction action = ToggleViewBar(id, displayFlags_, viewFlags_);
+    switch (action.bar) {
+    case ViewBar::ToolsBar:
+        ShowBar(toolsBar_, action.show);
+        break;
+    case ViewBar::PaintBar:
+        ShowBar(paintBar_, action.show);
+        break;
+    case ViewBar::ColorBar:
+        ShowBar(colorBar_, action.show);
+        break;
+    default:
+        // The overview panel, the centre line and the overview's refresh come with
+        // their windows.
+        break;
+    }
+    if (CKorvaneDocument* document = GetActiveDocument()) document->UpdateAllViews(nullptr);
+}
+
+void CMainFrame::OnOutsideProgram(int id) {
+    switch (id) {
+    case kStartPaint:
+        zt::LaunchProgram(zt::ProgramPath("paint"), {});
+        break;
+    case kStartCalculator:
+        zt::LaunchProgram(zt::ProgramPath("Calculator"), {});
+        break;
+    case kOpenComputer:
+        zt::OpenWithDesktop("/");
+        break;
+    default:
+        break;
+    }
 }
 
 // --- Commands
@@ -294,6 +403,11 @@ bool CMainFrame::HandlesCommand(int id) {
     case kAppExit:
     case kViewToolBar:
     case kViewStatusBar:
+    case kStartPaint:
+    case kStartCalculator:
+    case kOpenComputer:
+    case kOnlineUpgrade:
+    case kFactoryReset:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -309,9 +423,24 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
             OpenDocumentFile(docManager_.GetRecentFileList().GetHistoryFile(index).utf8_string());
         return;
     }
+    if (IsViewBarCommand(id)) {
+        OnViewBars(id);
+        return;
+    }
     switch (id) {
     case kFileClose:
         CloseActivePage();
+        return;
+    case kStartPaint:
+    case kStartCalculator:
+    case kOpenComputer:
+        OnOutsideProgram(id);
+        return;
+    case kOnlineUpgrade:
+        zt::MessageBox("您的软件已经是最新版本", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+        return;
+    case kFactoryReset:
+        RestoreFactorySettings(IniPath());
         return;
     case kFileSave:
     case kFileSaveAs:
@@ -337,6 +466,12 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
 
 void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     const int id = event.GetId();
+    if (IsViewBarCommand(id)) {
+        const ViewBarUpdate state = ViewBarState(id, displayFlags_, viewFlags_);
+        event.Enable(state.enabled);
+        event.Check(state.checked);
+        return;
+    }
     switch (id) {
     case kFileClose:
     case kFileSave:

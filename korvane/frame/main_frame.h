@@ -14,6 +14,9 @@
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 
+#include "korvane/frame/core/design_size.h"
+#include "korvane/frame/core/mirror_pairs.h"
+#include "platform/ui/clipboard_watch.h"
 #include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_timers.h"
@@ -40,14 +43,24 @@ inline constexpr std::array<int, 7> kStatusPaneWidths = {200, 150, 100, 150, 150
 inline constexpr int kClockPane = 5;
 inline constexpr int kSupplierPane = 6;
 
-// The frame's timers: the clock, every second.
+// The frame's timers: the clock, every second, and the auto-save, every [Save]
+// AutoTime minutes when that is not 0.
 inline constexpr uint32_t kClockTimer = 0;
+inline constexpr uint32_t kAutoSaveTimer = 2;
+
+// The block of colour codes the paste tool places: width x height codes, rows
+// packed; replaced by every picture copied to the clipboard.
+struct PasteBuffer {
+    std::vector<uint8_t> codes;
+    int width = 0;
+    int height = 0;
+};
 
 // The recent-file list between runs (the framework's key).
 inline constexpr const char* kRecentFileListKey =
     "Software\\Local AppWizard-Generated Applications\\Korvane\\Recent File List";
 
-class CMainFrame : public zt::ui::ZtMainFrame, private zt::ui::ZtTimers {
+class CMainFrame : public zt::ui::ZtMainFrame, public zt::ui::ZtTimers {
 public:
     CMainFrame();
     ~CMainFrame() override;
@@ -79,6 +92,21 @@ public:
     // The title: "PLAIVO", with the active design's name as "PLAIVO - [Draw1]".
     void UpdateFrameTitle();
 
+    // The switch words: display flags ([Tip] Show, written back when the frame goes)
+    // and the view flags the views draw by.
+    uint32_t GetDisplayFlags() const { return displayFlags_; }
+    uint32_t& ViewFlags() { return viewFlags_; }
+    const MirrorPairTable& GetMirrorPairs() const { return mirrorPairs_; }
+    MirrorPairTable& MirrorPairs() { return mirrorPairs_; }
+    const DesignSize& GetDesignSize() const { return designSize_; }
+    const PasteBuffer& GetPasteBuffer() const { return pasteBuffer_; }
+
+    // Timer 2: every modified design that has a save path is written under its save
+    // path's base name; a design that cannot be written stays modified, silently.
+    void AutoSaveAll();
+    // The clipboard changed: a picture on it becomes the paste buffer.
+    void OnDrawClipboard();
+
 private:
     struct Page {
         wxWindow* window;
@@ -97,6 +125,10 @@ private:
     // design stays open.
     bool CloseActivePage();
     void ShowBar(wxWindow* bar, bool show);
+    // The program's start-up settings: the carriers' density sections, the design size.
+    void LoadGlobalSettings();
+    void OnViewBars(int id);
+    void OnOutsideProgram(int id);
 
     void OnTimer(uint32_t id) override;
     void OnClose(wxCloseEvent& event);
@@ -116,6 +148,12 @@ private:
     wxWindow* colorBar_ = nullptr;
     wxSizer* topRow_ = nullptr;
     wxMenuItem* recentSeparator_ = nullptr;
+    uint32_t displayFlags_ = 0;
+    uint32_t viewFlags_ = 0;
+    MirrorPairTable mirrorPairs_;
+    DesignSize designSize_;
+    PasteBuffer pasteBuffer_;
+    zt::ui::ClipboardWatch clipboard_;
 };
 
 // The main frame of the running program; null before it exists and after it went.

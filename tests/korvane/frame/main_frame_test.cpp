@@ -9,7 +9,12 @@
 #include <wx/display.h>
 #include <wx/menu.h>
 
+#include <wx/clipbrd.h>
+
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/yarn_dumu.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/mirror_pairs.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/project_file.h"
@@ -17,6 +22,7 @@
 #include "korvane/frame/mdi_client.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
+#include "platform/win/profile.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -28,16 +34,25 @@ using zt_test::PumpUntil;
 
 class MainFrameTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
+
+    void Open() {
         frame_ = new CMainFrame();
         frame_->ShowMaximised();
         ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
     }
-    void TearDown() override {
+    void Close() {
         // Nothing may be asked on the way out: answered with No.
         messages_.Answer(zt::IDNO);
         frame_->Close(true);
         PumpUntil([] { return GetMainFrame() == nullptr; });
+    }
+    // A new frame over the program folder's settings `ini`.
+    void ReopenWith(const std::string& ini) {
+        Close();
+        ASSERT_TRUE(program_.WriteIni(ini));
+        Open();
     }
 
     // A design of 12 x 6 cells with a pattern of its own, saved as <folder>/name.sch.
@@ -71,13 +86,6 @@ TEST_F(MainFrameTest, FillsTheDisplayTitledWithoutADesign) {
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
     EXPECT_EQ(GetActiveDoc(), nullptr);
     EXPECT_TRUE(HasMainFrame());
-    // The two top bars share one row, the paint bar stands left, the colour bar below.
-    EXPECT_EQ(frame_->GetStandardToolBar()->GetPosition().y, frame_->GetToolsToolBar()->GetPosition().y);
-    EXPECT_GT(frame_->GetToolsToolBar()->GetPosition().x, frame_->GetStandardToolBar()->GetPosition().x);
-    EXPECT_EQ(frame_->GetPaintToolBar()->GetSize(), wxSize(66, 396));
-    EXPECT_EQ(frame_->GetPaintToolBar()->GetPosition().x, 0);
-    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(512, 60));
-    EXPECT_EQ(frame_->GetColorToolBar()->GetRect().GetBottom() + 1, frame_->GetClientSize().y);
 }
 
 TEST_F(MainFrameTest, SevenStatusPanesWithATickingClock) {
@@ -177,6 +185,127 @@ TEST_F(MainFrameTest, CopyDataOpensAnExistingPathOnly) {
     frame_->OnCopyData(2, bytesOf(path));
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
     EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(MainFrameTest, TipShowDecidesWhichBarsShow) {
+    const auto shown = [&] {
+        return std::vector<bool>{frame_->GetToolsToolBar()->IsShown(), frame_->GetPaintToolBar()->IsShown(),
+                                 frame_->GetColorToolBar()->IsShown()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));  // no [Tip] Show
+    EXPECT_TRUE(frame_->GetStandardToolBar()->IsShown());
+    ReopenWith("[Tip]\nShow=-1073741597\n");
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+    // The two top bars share one row, the paint bar stands left, the colour bar below.
+    EXPECT_EQ(frame_->GetStandardToolBar()->GetPosition().y, frame_->GetToolsToolBar()->GetPosition().y);
+    EXPECT_GT(frame_->GetToolsToolBar()->GetPosition().x, frame_->GetStandardToolBar()->GetRect().GetRight());
+    EXPECT_EQ(frame_->GetPaintToolBar()->GetSize(), wxSize(66, 396));
+    EXPECT_EQ(frame_->GetPaintToolBar()->GetPosition().x, 0);
+    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(512, 60));
+    EXPECT_EQ(frame_->GetColorToolBar()->GetRect().GetBottom() + 1, frame_->GetClientSize().y);
+
+    // 32606 hides the tools bar, and the flags are written back when the frame goes.
+    Command(32606);
+    EXPECT_FALSE(frame_->GetToolsToolBar()->IsShown());
+    Close();
+    EXPECT_EQ(zt::GetPrivateProfileInt("Tip", "Show", 0, program_ / "zt.ini"), -1073741597 & ~(1 << 5));
+    Open();
+}
+
+TEST_F(MainFrameTest, MirrorDrawingTwiceRestoresTheCentreLine) {
+    for (const bool centreLine : {false, true}) {
+        if (((frame_->ViewFlags() & kViewCenterLine) != 0) != centreLine) Command(32603);
+        Command(32605);
+        EXPECT_NE(frame_->ViewFlags() & kViewCenterLine, 0u);
+        wxMenuBar* bar = frame_->GetMenuBar();
+        bar->GetMenu(2)->UpdateUI(frame_);
+        EXPECT_FALSE(bar->IsEnabled(32603));
+        EXPECT_TRUE(bar->IsChecked(32605));
+        Command(32605);
+        EXPECT_EQ((frame_->ViewFlags() & kViewCenterLine) != 0, centreLine);
+    }
+}
+
+TEST_F(MainFrameTest, AutoSaveWritesModifiedSavedDesignsOnly) {
+    ReopenWith("[Save]\nAutoTime=1\n");
+    EXPECT_TRUE(frame_->IsTimerRunning(kAutoSaveTimer));
+    const std::string path = WriteDesign("auto");
+    CKorvaneDocument* saved = frame_->OpenDocumentFile(path);
+    ASSERT_NE(saved, nullptr);
+    saved->Doc().GetPlane(0)[0] = 99;
+    saved->SetModifiedFlag();
+    zt::ui::ZtDocument* untitled = frame_->GetDocManager().OpenNewDocument();
+    ASSERT_NE(untitled, nullptr);
+    untitled->SetModifiedFlag();
+
+    frame_->AutoSaveAll();
+    EXPECT_FALSE(saved->IsModified());
+    EXPECT_TRUE(untitled->IsModified());
+    CKorvaneDoc reread;
+    ASSERT_TRUE(OnOpenDocument(reread, path));
+    EXPECT_EQ(reread.GetPlane(0)[0], 99);
+    untitled->SetModifiedFlag(false);
+}
+
+TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
+    Close();
+    // A version-1 zt.hmr holds the first 42 pairs; the yarn table its 16 sections.
+    std::vector<uint8_t> hmr = {1, 0, 0, 0};
+    for (int i = 0; i < 84; ++i) hmr.push_back(static_cast<uint8_t>(200 + i % 50));
+    std::ofstream(program_ / "Src/zt.hmr", std::ios::binary).write(reinterpret_cast<const char*>(hmr.data()), hmr.size());
+    const std::vector<uint8_t> yarn = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17};
+    std::ofstream(program_ / "Src/yarn_dumu", std::ios::binary).write(reinterpret_cast<const char*>(yarn.data()), yarn.size());
+    GetYarnDumu().fill(0);
+    ASSERT_TRUE(program_.WriteIni("[BMP]\nDESWIDTH=600\nDESHEIGHT=800\n[Compile]\nSHOE_KNIT=1\n"));
+    Open();
+
+    EXPECT_EQ(std::vector<uint8_t>(GetYarnDumu().begin(), GetYarnDumu().end()), yarn);
+    EXPECT_EQ(frame_->GetDesignSize().width, 600);
+    EXPECT_EQ(frame_->GetDesignSize().height, 800);
+    EXPECT_NE(frame_->ViewFlags() & kViewShoeKnit, 0u);
+    const MirrorPairTable& pairs = frame_->GetMirrorPairs();
+    EXPECT_TRUE(std::equal(pairs.begin(), pairs.begin() + 84, hmr.begin() + 4));
+    EXPECT_TRUE(std::equal(pairs.begin() + 84, pairs.end(), BuiltinMirrorPairs().begin() + 84));
+
+    Close();
+    std::ifstream in(program_ / "Src/zt.hmr", std::ios::binary);
+    const std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(written.size(), 124u);
+    EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 4), (std::vector<uint8_t>{2, 0, 0, 0}));
+    EXPECT_TRUE(std::equal(written.begin() + 4, written.end(), pairs.begin()));
+    GetYarnDumu().fill(0);
+    Open();
+}
+
+TEST_F(MainFrameTest, FactoryResetAndTheUpgradeNotice) {
+    ASSERT_TRUE(program_.WriteIni("[InsertDelSet]\nInsertRowNum=7\n"));
+    Command(32919);
+    EXPECT_EQ(zt::GetPrivateProfileInt("LType", "LDumu", 0, program_ / "zt.ini"), 12);
+    EXPECT_EQ(zt::GetPrivateProfileInt("InsertDelSet", "InsertRowNum", 0, program_ / "zt.ini"), 7);
+    EXPECT_TRUE(messages_.shown.empty());
+
+    Command(32891);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "您的软件已经是最新版本");
+    EXPECT_EQ(messages_.shown[0].caption, "信息");
+    EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION);
+    // Programs missing from the program folder start nothing and say nothing.
+    Command(32845);
+    Command(32846);
+    EXPECT_EQ(messages_.shown.size(), 1u);
+}
+
+TEST_F(MainFrameTest, AClipboardPictureBecomesThePasteBuffer) {
+    wxImage picture(5, 3);
+    picture.SetRGB(wxRect(0, 0, 5, 3), 255, 255, 255);
+    {
+        wxClipboardLocker open(wxTheClipboard);
+        ASSERT_FALSE(!open);
+        ASSERT_TRUE(wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(picture, 16))));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetPasteBuffer().width == 5; }));
+    EXPECT_EQ(frame_->GetPasteBuffer().height, 3);
+    EXPECT_EQ(frame_->GetPasteBuffer().codes.size(), 15u);
 }
 
 }  // namespace
