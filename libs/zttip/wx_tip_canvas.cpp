@@ -6,14 +6,11 @@
 #include <wx/image.h>
 #include <wx/pen.h>
 
+#include "platform/ui/colour.h"
 #include "platform/ui/font_from_logfont.h"
 
 namespace zttip {
 namespace {
-
-wxColour ToWx(COLORREF colour) {
-    return wxColour(zt::GetRValue(colour), zt::GetGValue(colour), zt::GetBValue(colour));
-}
 
 wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -37,16 +34,19 @@ int32_t WxTipCanvas::CharHeight() { return m_dc.GetCharHeight(); }
 
 int32_t WxTipCanvas::AverageCharWidth() { return m_dc.GetCharWidth(); }
 
-void WxTipCanvas::SetTextColor(COLORREF colour) { m_dc.SetTextForeground(ToWx(colour)); }
+void WxTipCanvas::SetTextColor(COLORREF colour) {
+    m_dc.SetTextForeground(zt::ui::ToWxColour(colour));
+}
 
 // Read back from the context, so that a colour the window set on it directly counts.
 COLORREF WxTipCanvas::GetTextColor() const {
     const wxColour& colour = m_dc.GetTextForeground();
-    if (!colour.IsOk()) return 0;
-    return zt::RGB(colour.Red(), colour.Green(), colour.Blue());
+    return colour.IsOk() ? zt::ui::ToColorRef(colour) : 0;
 }
 
-void WxTipCanvas::SetBkColor(COLORREF colour) { m_dc.SetTextBackground(ToWx(colour)); }
+void WxTipCanvas::SetBkColor(COLORREF colour) {
+    m_dc.SetTextBackground(zt::ui::ToWxColour(colour));
+}
 
 void WxTipCanvas::SetBkOpaque(bool opaque) {
     m_dc.SetBackgroundMode(opaque ? wxBRUSHSTYLE_SOLID : wxBRUSHSTYLE_TRANSPARENT);
@@ -60,7 +60,7 @@ void WxTipCanvas::FillSolidRect(const TipRect& rect, COLORREF colour) {
     if (rect.Width() <= 0 || rect.Height() <= 0) return;
     const wxBrush oldBrush = m_dc.GetBrush();
     const wxPen oldPen = m_dc.GetPen();
-    m_dc.SetBrush(wxBrush(ToWx(colour)));
+    m_dc.SetBrush(wxBrush(zt::ui::ToWxColour(colour)));
     m_dc.SetPen(*wxTRANSPARENT_PEN);
     m_dc.DrawRectangle(rect.left, rect.top, rect.Width(), rect.Height());
     m_dc.SetPen(oldPen);
@@ -85,8 +85,8 @@ wxBitmap WxTipCanvas::LoadPicture(const TipPicture& picture) const {
     if (!loaded.IsOk()) return wxBitmap();
     const int width = picture.cx > 0 ? picture.cx : loaded.GetWidth();
     const int height = picture.cy > 0 ? picture.cy : loaded.GetHeight();
-    if (!picture.icon && !picture.transparent && !loaded.HasAlpha() &&
-        width == loaded.GetWidth() && height == loaded.GetHeight())
+    if (!picture.icon && !picture.transparent && !loaded.HasAlpha() && width == loaded.GetWidth() &&
+        height == loaded.GetHeight())
         return loaded;  // copied as it is; DrawPicture ignores its mask
 
     // Through an image: a new bitmap of our own, so the loader's stays as it was.
