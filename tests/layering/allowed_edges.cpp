@@ -55,6 +55,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/app", "platform/ipc", "a second start hands its project over before wx starts"},
         {"korvane/res/ui", "wx", "the menus and tool bars are built as wxWidgets objects"},
         {"korvane/res/ui", "platform/ui", "the menus and tool bars are tables of the window layer"},
+        {"korvane/dialogs", "libs/number", "the dialogs share the value dialogs' OK and Cancel row"},
         {"korvane/app", "libs/zttip", "the tip window is also the program's mailbox"},
         {"korvane/frame", "libs/zttip", "the frame creates the tip and registers its images"},
         {"korvane/view", "libs/zttip", "the views register as tip tools"},

@@ -1,0 +1,13 @@
+#pragma once
+// The program icon in a dialog: the main window's icon, as the main frame set it.
+
+class wxSizer;
+class wxWindow;
+
+namespace korvane {
+
+// Adds the icon of the application's top window to `sizer` as a picture of `dialog`;
+// adds nothing while there is no top window or it has no icon.
+void AddProgramIcon(wxWindow* dialog, wxSizer* sizer);
+
+}  // namespace korvane

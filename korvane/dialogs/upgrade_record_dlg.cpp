@@ -1,0 +1,47 @@
+#include "korvane/dialogs/upgrade_record_dlg.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+#include <wx/button.h>
+#include <wx/listbox.h>
+#include <wx/sizer.h>
+
+#include "korvane/dialogs/program_icon.h"
+#include "korvane/frame/core/upgrade_records.h"
+#include "korvane/res/string_catalogue.h"
+#include "platform/ui/mfc/zt_dialog_items.h"
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+
+namespace korvane {
+
+CUpgradeRecordDlg::CUpgradeRecordDlg(wxWindow* parent)
+    : ZtDialog(parent, IDD, wxString::FromUTF8("升级记录"), wxDefaultPosition, wxDefaultSize,
+               wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    AddProgramIcon(this, row);
+    // Unsorted: the lines come sorted by their GBK bytes, as the program has always
+    // shown them, which a sorting list box of this toolkit would reorder.
+    row->Add(new wxListBox(this, IDC_RECORDS, wxDefaultPosition, wxSize(420, 260)), 1, wxEXPAND | wxALL, 8);
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(row, 1, wxEXPAND);
+    auto* ok = new wxButton(this, zt::ui::ToWxId(zt::IDOK), wxString::FromUTF8("确定"));
+    ok->SetDefault();
+    column->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
+    SetSizerAndFit(column);
+}
+
+bool CUpgradeRecordDlg::OnInitDialog() {
+    ZtDialog::OnInitDialog();
+    const std::optional<std::vector<std::string>> records = ReadUpgradeRecords(zt::ProgramPath("Rcd"));
+    if (!records) {
+        zt::MessageBox(LoadString(IDS_STRING40687), LoadString(IDS_STRING40003), zt::MB_OK | zt::MB_ICONWARNING);
+        return true;
+    }
+    auto* list = static_cast<wxListBox*>(GetDlgItem(IDC_RECORDS));
+    for (const std::string& line : *records) list->Append(wxString::FromUTF8(line));
+    return true;
+}
+
+}  // namespace korvane
