@@ -1,0 +1,12 @@
+#include "korvane/view/cell_view.h"
+
+#include "korvane/view/blank_background.h"
+
+namespace korvane {
+
+CCellView::CCellView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document)
+    : ZtView(parent, id, &document) {}
+
+void CCellView::OnDraw(wxDC& dc) { FillWindowBackground(dc); }
+
+}  // namespace korvane

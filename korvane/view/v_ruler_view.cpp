@@ -1,0 +1,62 @@
+#include "korvane/view/v_ruler_view.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <wx/dc.h>
+
+#include "korvane/view/core/row_ruler.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
+#include "platform/ui/font_from_logfont.h"
+#include "platform/win/logfont.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kPatternViewIndex = 4;
+
+// Times New Roman, 12 pixels high, normal weight, Swiss family.
+wxFont RulerFont() {
+    zt::LOGFONT font;
+    font.lfHeight = 12;
+    font.lfWeight = 400;
+    font.lfPitchAndFamily = 0x20;
+    static constexpr char kFace[] = "Times New Roman";
+    std::copy(std::begin(kFace), std::end(kFace), font.lfFaceName);
+    return zt::ui::FontFromLogFont(font);
+}
+
+}  // namespace
+
+CVRulerView::CVRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
+    : ZtView(parent, id, &document), doc_(doc) {
+    SetFont(RulerFont());
+}
+
+int CVRulerView::PatternScrollY() const {
+    if (GetDocument() == nullptr) return 0;
+    const auto* pattern = dynamic_cast<const CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex));
+    return pattern != nullptr ? pattern->GetScrollPosition().y : 0;
+}
+
+int CVRulerView::GetScrollForRows(int first, int last) const {
+    return korvane::GetScrollForRows(first, last, doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(),
+                                     GetClientSize().y);
+}
+
+void CVRulerView::OnDraw(wxDC& dc) {
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(GetFont());
+    wxCoord textHeight = 0;
+    dc.GetTextExtent("0", nullptr, &textHeight);
+    for (const RulerLabel& label :
+         RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), GetClientSize().y, textHeight)) {
+        // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
+        dc.SetTextForeground(wxColour(static_cast<unsigned long>(label.color)));
+        dc.DrawText(wxString::Format("%4d", label.row), 1, label.y);
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,199 @@
+#include "korvane/view/v_ruler_view.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
+
+#include "korvane/view/korvane_view.h"
+#include "tests/korvane/frame/design_page_fixture.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+using korvane_test::DesignPage;
+
+// The frame's client area makes the ruler 94 pixels high (150 - 56).
+const wxSize kClient(600, 150);
+constexpr int kRulerHeight = 94;
+
+struct Label {
+    int row;
+    bool red;
+};
+
+struct RulerCase {
+    int cellSize;
+    int scroll;                 // the pattern view's vertical scroll position
+    std::vector<Label> labels;  // every label that reaches into the ruler
+};
+
+korvane::CVRulerView* RulerOf(DesignPage& page) {
+    return dynamic_cast<korvane::CVRulerView*>(page.child->GetView(3));
+}
+
+korvane::CKorvaneView* PatternOf(DesignPage& page) {
+    return dynamic_cast<korvane::CKorvaneView*>(page.child->GetView(4));
+}
+
+// Lets the pattern view scroll to `y` over a design `height` rows of `cellSize` pixels.
+void ScrollPattern(DesignPage& page, int cellSize, int height, int y) {
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollSizes(wxSize(50 * cellSize, height * cellSize));
+    pattern->ScrollToPosition(wxPoint(0, y));
+    ASSERT_EQ(pattern->GetScrollPosition().y, y);
+}
+
+wxImage Render(const std::function<void(wxDC&)>& paint, wxSize size) {
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        paint(dc);
+    }
+    return bitmap.ConvertToImage();
+}
+
+int TextHeight(const wxFont& font) {
+    wxBitmap bitmap(8, 8, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetFont(font);
+    wxCoord height = 0;
+    dc.GetTextExtent("0", nullptr, &height);
+    return height;
+}
+
+bool HasColour(const wxImage& image, int top, int bottom, unsigned char r, unsigned char g, unsigned char b) {
+    for (int y = std::max(top, 0); y < std::min(bottom, image.GetHeight()); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            if (image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b) return true;
+    return false;
+}
+
+class RulerLabels : public ::testing::TestWithParam<RulerCase> {};
+
+// A design of 300 rows; the ruler shows each label level with its row's cells,
+// centred in the row: row r of the design lies at (300 - r) x c - s in the
+// pattern view.
+TEST_P(RulerLabels, StandLevelWithTheirRows) {
+    const RulerCase& param = GetParam();
+    constexpr int kHeight = 300;
+    DesignPage page(kClient, param.cellSize, kHeight);
+    ASSERT_TRUE(page.shown);
+    ScrollPattern(page, param.cellSize, kHeight, param.scroll);
+    korvane::CVRulerView* ruler = RulerOf(page);
+    ASSERT_EQ(ruler->GetClientSize().y, kRulerHeight);
+    const wxSize size = ruler->GetClientSize();
+    const int c = param.cellSize;
+    const int th = TextHeight(ruler->GetFont());
+
+    const wxImage drawn = Render([&](wxDC& dc) { ruler->OnDraw(dc); }, size);
+    const wxImage expected = Render(
+        [&](wxDC& dc) {
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            dc.SetFont(ruler->GetFont());
+            for (const Label& label : param.labels) {
+                dc.SetTextForeground(label.red ? wxColour(255, 0, 0) : wxColour(0, 0, 0));
+                dc.DrawText(wxString::Format("%4d", label.row), 1, (kHeight - label.row) * c - param.scroll + (c - th) / 2);
+            }
+        },
+        size);
+    ASSERT_EQ(drawn.GetSize(), expected.GetSize());
+    int differing = 0;
+    for (int y = 0; y < size.y; ++y)
+        for (int x = 0; x < size.x; ++x)
+            if (drawn.GetRed(x, y) != expected.GetRed(x, y) || drawn.GetGreen(x, y) != expected.GetGreen(x, y) ||
+                drawn.GetBlue(x, y) != expected.GetBlue(x, y))
+                ++differing;
+    EXPECT_EQ(differing, 0);
+    // Not an empty match: each label wholly inside holds its colour.
+    for (const Label& label : param.labels) {
+        const int top = (kHeight - label.row) * c - param.scroll + (c - th) / 2;
+        if (top >= 0 && top + th <= size.y) {
+            EXPECT_TRUE(HasColour(drawn, top, top + th, label.red ? 255 : 0, 0, 0)) << label.row;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CellSizes, RulerLabels,
+    ::testing::Values(
+        // c = 8: only multiples of 5, those of 10 red; row 300 at the top.
+        RulerCase{8, 0, {{300, true}, {295, false}, {290, true}}},
+        // Scrolled 12 pixels down: row 300 has left the ruler.
+        RulerCase{8, 12, {{295, false}, {290, true}}},
+        // c = 10: even rows.
+        RulerCase{10, 0, {{300, true}, {298, false}, {296, false}, {294, false}, {292, false}}},
+        // c = 12: every row.
+        RulerCase{12, 0,
+                  {{301, false}, {300, true}, {299, false}, {298, false}, {297, false}, {296, false}, {295, false}, {294, false},
+                   {293, false}}},
+        // c = 2: multiples of 10 only.
+        RulerCase{2, 0, {{300, true}, {290, true}, {280, true}, {270, true}, {260, true}}}));
+
+TEST(RulerView, ScrollForRowsFollowsThePatternView) {
+    constexpr int c = 8;
+    constexpr int kHeight = 300;
+    DesignPage page(kClient, c, kHeight);
+    ASSERT_TRUE(page.shown);
+    korvane::CVRulerView* ruler = RulerOf(page);
+    ASSERT_EQ(ruler->GetClientSize().y, kRulerHeight);
+    // Rows 5..8 lie at 56..88 of the pattern view.
+    constexpr int s = (kHeight - 12) * c;
+    ScrollPattern(page, c, kHeight, s);
+    EXPECT_EQ(ruler->GetScrollForRows(5, 8), s);
+    // Rows out of view come into it.
+    for (const auto& [first, last] : {std::pair{100, 101}, std::pair{1, 2}, std::pair{299, 300}}) {
+        SCOPED_TRACE(first);
+        const int to = ruler->GetScrollForRows(first, last);
+        EXPECT_GE((kHeight - last) * c - to, 0);
+        EXPECT_LE((kHeight - first + 1) * c - to, kRulerHeight);
+    }
+}
+
+// What the screen shows in a label's band: some red text and no dark grey, or
+// the reverse for a black label (the text is smoothed on the screen).
+struct Band {
+    int reddish = 0;
+    int grey = 0;
+};
+
+Band SampleBand(const wxWindow* window, int top, int height) {
+    Band band;
+    for (int y = std::max(top, 0); y < top + height; ++y) {
+        for (int x = 0; x < window->GetClientSize().x; ++x) {
+            const wxPoint at = zt_test::ScreenPoint(window, wxPoint(x, y));
+            const uint32_t pixel = zt_test::SampleScreen(at.x, at.y);
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            if (r - g > 100 && g == b) ++band.reddish;
+            if (r < 160 && r == g && g == b) ++band.grey;
+        }
+    }
+    return band;
+}
+
+TEST(RulerView, TheScreenShowsRedAndBlackLabels) {
+    constexpr int c = 8;
+    DesignPage page(kClient, c, 300);
+    ASSERT_TRUE(page.shown);
+    korvane::CVRulerView* ruler = RulerOf(page);
+    const int th = TextHeight(ruler->GetFont());
+    ruler->Refresh();
+    ruler->Update();
+    // Row 300 (red) at (c - th) / 2, row 295 (black) five rows lower.
+    const int top = (c - th) / 2;
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return SampleBand(ruler, top, th).reddish > 0; }));
+    EXPECT_EQ(SampleBand(ruler, top, th).grey, 0);
+    const Band black = SampleBand(ruler, top + 5 * c, th);
+    EXPECT_GT(black.grey, 0);
+    EXPECT_EQ(black.reddish, 0);
+    // Between the two labels only white.
+    const wxPoint white = zt_test::ScreenPoint(ruler, wxPoint(12, top + th + 2));
+    EXPECT_EQ(zt_test::SampleScreen(white.x, white.y), 0xFFFFFFu);
+}
+
+}  // namespace
