@@ -26,7 +26,7 @@ bool InitApplication(int argc, char** argv, AppStartup& startup) {
         return false;
     }
     startup.projectPath = project;
-    startup.mailbox.Listen(kTipMailbox);
+    startup.tip.RegisterWindowClass(kTipMailbox);
 
     std::string folder = zt::ProgramFolder();
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/ui/mailbox_source.h"
+#include "libs/zttip/zt_tooltip.h"
 #include "platform/win/named_mutex.h"
 
 namespace korvane {
@@ -15,12 +15,12 @@ inline constexpr const char* kTipMailbox = "CZTTooltip";
 // How long a second start waits for the first to take its project.
 inline constexpr int kHandOverTimeoutMs = 5000;
 
-// What the first instance keeps for its life: the mutex, the mailbox (bound here;
-// its messages wait until the program starts handling them) and the project named on
-// the command line, absolute.
+// What the first instance keeps for its life: the mutex, the tip window, whose
+// mailbox is taken here (its messages wait until the main frame creates the tip), and
+// the project named on the command line, absolute.
 struct AppStartup {
     zt::NamedMutex mutex;
-    zt::ui::MailboxSource mailbox;
+    CZTTooltip tip;
     std::string projectPath;
 };
 

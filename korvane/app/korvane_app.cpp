@@ -2,7 +2,10 @@
 
 #include "korvane/app/init_application.h"
 #include "korvane/frame/main_frame.h"
-#include "platform/ui/dialog_runner.h"
+#include "korvane/dialogs/about_dlg.h"
+#include "korvane/dialogs/file_dlg.h"
+#include "korvane/dialogs/splash_window.h"
+#include "korvane/frame/core/file_preview.h"
 #include "platform/ui/message_box_gui.h"
 
 namespace korvane {
@@ -11,38 +14,43 @@ AppStartup* CKorvaneApp::startup_ = nullptr;
 
 bool CKorvaneApp::InitInstance() {
     zt::ui::InstallGuiMessageBoxes();
-    frame_ = new CMainFrame();
+    frame_ = new CMainFrame(startup_ != nullptr ? &startup_->tip : nullptr);
+    if (!frame_->IsCreated()) {
+        frame_->Destroy();
+        return false;
+    }
     SetTopWindow(frame_);
     Bind(wxEVT_MENU, &CKorvaneApp::OnFileOpen, this, 57601);
+    Bind(wxEVT_MENU, &CKorvaneApp::OnAppAbout, this, 57664);
 
-    if (startup_ != nullptr) {
-        // Other programs and later starts reach the program through its mailbox.
-        startup_->mailbox.Start([this](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
-            const auto* bytes = static_cast<const uint8_t*>(data.lpData);
-            return frame_->OnCopyData(data.dwData, std::span<const uint8_t>(bytes, data.cbData));
-        });
-    }
     frame_->ShowMaximised();
-    if (startup_ != nullptr && !startup_->projectPath.empty() && frame_->OpenDocumentFile(startup_->projectPath) == nullptr) {
-        if (startup_ != nullptr) startup_->mailbox.Stop();
+    if (startup_ != nullptr && !startup_->projectPath.empty() &&
+        frame_->OpenDocumentFile(startup_->projectPath) == nullptr) {
         frame_->Destroy();
         return false;
     }
     return true;
 }
 
+int CKorvaneApp::FilterEvent(wxEvent& event) {
+    if (CSplashWindow::HideOnInput(event)) return Event_Processed;
+    if (startup_ != nullptr) startup_->tip.RelayEvent(event);
+    return Event_Skip;
+}
+
 void CKorvaneApp::OnFileOpen(wxCommandEvent&) {
     if (frame_ != nullptr) OpenProjectFromDialog(*frame_);
 }
 
+void CKorvaneApp::OnAppAbout(wxCommandEvent&) {
+    CAboutDlg about(frame_);
+    about.ShowModal();
+}
+
 void OpenProjectFromDialog(CMainFrame& frame) {
-    // The file dialog with the picture preview replaces the plain one once it exists.
-    zt::ui::FileDialogRequest request;
-    request.parent = &frame;
-    request.filter = "sch(*.sch)|*.sch|bmp(*.bmp)|*.bmp|";
-    request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
-    if (answer.button == wxID_OK && !answer.paths.empty()) frame.OpenDocumentFile(answer.paths.front());
+    TheFileDlgSettings().insertMode = 0;  // the preview panel, not the insert panel
+    CFileDlg dialog(true, "sch", "", "sch(*.sch)|*.sch|bmp(*.bmp)|*.bmp|", &frame);
+    if (dialog.DoModal() == wxID_OK && !dialog.GetPathName().empty()) frame.OpenDocumentFile(dialog.GetPathName());
 }
 
 }  // namespace korvane

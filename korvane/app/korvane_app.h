@@ -15,6 +15,9 @@ public:
     static void SetStartup(AppStartup* startup) { startup_ = startup; }
 
     bool OnInit() override { return InitInstance(); }
+    // Every event first: a press hides the splash window (and is dropped); the tip
+    // sees every input.
+    int FilterEvent(wxEvent& event) override;
 
     // The frame, filling the display; the command line's project, whose failure
     // ends the program after the reader's message. False ends the program.
@@ -22,13 +25,14 @@ public:
 
 private:
     void OnFileOpen(wxCommandEvent& event);
+    void OnAppAbout(wxCommandEvent& event);
 
     static AppStartup* startup_;
     CMainFrame* frame_ = nullptr;
 };
 
-// File > Open (57601): the file dialog for projects and pictures; the chosen file
-// opens as a page.
+// File > Open (57601): the file dialog with the picture preview, for projects and
+// pictures; the chosen file opens as a page.
 void OpenProjectFromDialog(CMainFrame& frame);
 
 }  // namespace korvane

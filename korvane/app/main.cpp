@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     setenv("GDK_BACKEND", "x11", 0);
     setenv("GTK_OVERLAY_SCROLLING", "0", 1);
 
-    static korvane::AppStartup startup;
+    korvane::AppStartup startup;
     if (!korvane::InitApplication(argc, argv, startup)) return 0;
     korvane::CKorvaneApp::SetStartup(&startup);
     return wxEntry(argc, argv);

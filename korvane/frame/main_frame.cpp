@@ -18,9 +18,12 @@
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/core/auto_save.h"
+#include "korvane/frame/child_frame.h"
 #include "korvane/frame/core/clipboard_codes.h"
+#include "korvane/frame/core/design_size.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/core/factory_reset.h"
+#include "korvane/frame/core/file_preview.h"
 #include "korvane/frame/mdi_client.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
@@ -85,7 +88,7 @@ bool IsViewBarCommand(int id) { return id >= kIdShowTips && id <= kIdOverview &&
 
 }  // namespace
 
-CMainFrame::CMainFrame()
+CMainFrame::CMainFrame(CZTTooltip* tip)
     : ZtMainFrame(nullptr, wxID_ANY, Utf8(LoadString(IDS_STRING40010))),
       docManager_({.createDocument = [] { return std::make_unique<CKorvaneDocument>(); },
                    .createFrame = [this](zt::ui::ZtDocument& document) { return CreateChildFrame(document); },
@@ -107,6 +110,11 @@ CMainFrame::CMainFrame()
         SetTimer(kAutoSaveTimer, static_cast<uint32_t>(autoTime) * 60u * 1000u);
     }
     LoadGlobalSettings();
+    tip_ = tip;
+    if (tip_ != nullptr && !CreateTip()) {
+        tip_ = nullptr;
+        created_ = false;
+    }
     mirrorPairs_ = BuiltinMirrorPairs();
     LoadMirrorPairs(MirrorPairsPath(), mirrorPairs_);
     // GTK hands clipboard pictures over as PNG.
@@ -125,6 +133,8 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
     clipboard_.Stop();
+    // The tip outlives the frame: no message may reach it any more.
+    if (tip_ != nullptr) tip_->SetHooks({});
     SaveDisplayFlags(IniPath(), displayFlags_);
     SaveMirrorPairs(MirrorPairsPath(), mirrorPairs_);
     docManager_.SaveRecentFileList(kRecentFileListKey);
@@ -191,8 +201,22 @@ void CMainFrame::ShowMaximised() {
 
 void CMainFrame::LoadGlobalSettings() {
     LoadYarnDumu();
-    designSize_ = LoadDesignSize(IniPath());
-    if (designSize_.shoeKnit) viewFlags_ |= kViewShoeKnit;
+    const DesignSize size = LoadDesignSize(IniPath());
+    TheFileDlgSettings().outputWidth = static_cast<int16_t>(size.width);
+    TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
+    if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
+}
+
+bool CMainFrame::CreateTip() {
+    tip_->SetHooks({.copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); }});
+    if (!tip_->Create(this, true)) return false;
+    // The stitch symbols and the numbers the tips' mark-up shows, by name.
+    constexpr zt::COLORREF kMask = 0xFF00FF;
+    for (uint32_t i = 0; i < 256; ++i) {
+        tip_->AddImage("stitch" + std::to_string(i), 460 + i, 1, kMask);
+        tip_->AddImage("num" + std::to_string(i), 716 + i, 1, kMask);
+    }
+    return true;
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {
@@ -203,15 +227,16 @@ void CMainFrame::ShowBar(wxWindow* bar, bool show) {
 // --- Documents and pages
 
 bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
-    // The design's panes come with CChildFrame; until then a page stands in its place.
-    auto* page = new zt::ui::ZtChildFrame(client_, wxID_ANY);
+    auto* page = new CChildFrame(client_, document, static_cast<CKorvaneDocument&>(document).Doc());
     pages_.push_back({page, &document});
-    if (!client_->AddPage(page, Utf8(document.GetTitle()), true)) {
+    if (!client_->AddPage(page, Utf8(document.GetTitle()), true) || !page->CreateClient()) {
+        const int index = client_->GetPageIndex(page);
+        if (index != wxNOT_FOUND) client_->RemovePage(static_cast<size_t>(index));
         pages_.pop_back();
         page->Destroy();
         return false;
     }
-    UpdateFrameTitle();
+    ActivatePage();
     return true;
 }
 
@@ -285,7 +310,7 @@ bool CMainFrame::CloseActivePage() {
     client_->DeletePage(static_cast<size_t>(selection));
     std::erase_if(pages_, [&](const Page& p) { return p.window == window; });
     if (document != nullptr) docManager_.RemoveDocument(document);
-    UpdateFrameTitle();
+    ActivatePage();
     return true;
 }
 
@@ -296,8 +321,19 @@ void CMainFrame::OnPageClose(wxAuiNotebookEvent& event) {
 }
 
 void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event) {
-    UpdateFrameTitle();
+    ActivatePage();
     event.Skip();
+}
+
+void CMainFrame::ActivatePage() {
+    auto* active = dynamic_cast<CChildFrame*>(GetActivePage());
+    if (active != activeChild_.get()) {
+        // The page left first, then the one that takes its place.
+        if (CChildFrame* old = activeChild_.get()) old->OnMDIActivate(false);
+        activeChild_ = active;
+        if (active != nullptr) active->OnMDIActivate(true);
+    }
+    UpdateFrameTitle();
 }
 
 void CMainFrame::OnClose(wxCloseEvent& event) {
@@ -401,6 +437,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kFileSave:
     case kFileSaveAs:
     case kAppExit:
+    case 57664:  // the application's about box
     case kViewToolBar:
     case kViewStatusBar:
     case kStartPaint:

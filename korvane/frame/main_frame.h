@@ -13,9 +13,10 @@
 #include <wx/aui/auibook.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
-#include "korvane/frame/core/design_size.h"
 #include "korvane/frame/core/mirror_pairs.h"
+#include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/clipboard_watch.h"
 #include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/ui/mfc/zt_main_frame.h"
@@ -24,6 +25,7 @@
 namespace korvane {
 
 class CKorvaneDoc;
+class CChildFrame;
 class CKorvaneDocument;
 class CMdiClient;
 
@@ -62,8 +64,14 @@ inline constexpr const char* kRecentFileListKey =
 
 class CMainFrame : public zt::ui::ZtMainFrame, public zt::ui::ZtTimers {
 public:
-    CMainFrame();
+    // `tip`: the program's tip window, created here for the frame with its images and
+    // given the mailbox's messages; null runs without one.
+    explicit CMainFrame(CZTTooltip* tip = nullptr);
     ~CMainFrame() override;
+
+    // False when a part the frame needs could not be made (the tip window): the
+    // program's start then ends.
+    bool IsCreated() const { return created_; }
 
     // Fills the display: maximised where a window manager does it, else sized to the
     // display's work area.
@@ -98,7 +106,6 @@ public:
     uint32_t& ViewFlags() { return viewFlags_; }
     const MirrorPairTable& GetMirrorPairs() const { return mirrorPairs_; }
     MirrorPairTable& MirrorPairs() { return mirrorPairs_; }
-    const DesignSize& GetDesignSize() const { return designSize_; }
     const PasteBuffer& GetPasteBuffer() const { return pasteBuffer_; }
 
     // Timer 2: every modified design that has a save path is written under its save
@@ -125,10 +132,14 @@ private:
     // design stays open.
     bool CloseActivePage();
     void ShowBar(wxWindow* bar, bool show);
-    // The program's start-up settings: the carriers' density sections, the design size.
+    // The program's start-up settings: the carriers' density sections, the size of
+    // inserted pictures and the shoe-knitting switch.
     void LoadGlobalSettings();
     void OnViewBars(int id);
     void OnOutsideProgram(int id);
+    bool CreateTip();
+    // Tells the page that stopped being active and the one that became active.
+    void ActivatePage();
 
     void OnTimer(uint32_t id) override;
     void OnClose(wxCloseEvent& event);
@@ -151,9 +162,12 @@ private:
     uint32_t displayFlags_ = 0;
     uint32_t viewFlags_ = 0;
     MirrorPairTable mirrorPairs_;
-    DesignSize designSize_;
     PasteBuffer pasteBuffer_;
     zt::ui::ClipboardWatch clipboard_;
+    CZTTooltip* tip_ = nullptr;
+    bool created_ = true;
+    // The page that was active last, told when another takes its place.
+    wxWeakRef<CChildFrame> activeChild_;
 };
 
 // The main frame of the running program; null before it exists and after it went.

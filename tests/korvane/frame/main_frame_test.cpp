@@ -11,9 +11,11 @@
 
 #include <wx/clipbrd.h>
 
+#include "korvane/app/korvane_app.h"
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/file_preview.h"
 #include "korvane/frame/core/mirror_pairs.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
@@ -260,8 +262,8 @@ TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
     Open();
 
     EXPECT_EQ(std::vector<uint8_t>(GetYarnDumu().begin(), GetYarnDumu().end()), yarn);
-    EXPECT_EQ(frame_->GetDesignSize().width, 600);
-    EXPECT_EQ(frame_->GetDesignSize().height, 800);
+    EXPECT_EQ(TheFileDlgSettings().outputWidth, 600);
+    EXPECT_EQ(TheFileDlgSettings().outputHeight, 800);
     EXPECT_NE(frame_->ViewFlags() & kViewShoeKnit, 0u);
     const MirrorPairTable& pairs = frame_->GetMirrorPairs();
     EXPECT_TRUE(std::equal(pairs.begin(), pairs.begin() + 84, hmr.begin() + 4));
@@ -306,6 +308,34 @@ TEST_F(MainFrameTest, AClipboardPictureBecomesThePasteBuffer) {
     ASSERT_TRUE(PumpUntil([&] { return frame_->GetPasteBuffer().width == 5; }));
     EXPECT_EQ(frame_->GetPasteBuffer().height, 3);
     EXPECT_EQ(frame_->GetPasteBuffer().codes.size(), 15u);
+}
+
+TEST_F(MainFrameTest, FileOpenOpensTheChosenDesignAsAPage) {
+    const std::string path = WriteDesign("chosen");
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {path}});
+    OpenProjectFromDialog(*frame_);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "sch(*.sch)|*.sch|bmp(*.bmp)|*.bmp|");
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    EXPECT_EQ(GetActiveDoc()->GetWidth(), 12);
+    EXPECT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO - [chosen.sch]");
+    // Cancel opens nothing more.
+    OpenProjectFromDialog(*frame_);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, TheTipIsCreatedForTheFrame) {
+    Close();
+    CZTTooltip tip;
+    frame_ = new CMainFrame(&tip);
+    EXPECT_TRUE(frame_->IsCreated());
+    EXPECT_NE(tip.GetTipWindow(), nullptr);
+    EXPECT_EQ(tip.GetTipWindow()->GetParent(), frame_);
+    frame_->ShowMaximised();
+    ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
+    Close();
+    Open();
 }
 
 }  // namespace
