@@ -20,6 +20,12 @@ bool CKorvaneApp::InitInstance() {
         return false;
     }
     SetTopWindow(frame_);
+    CSplashWindow::EnableSplash(true);
+    CSplashWindow::ShowSplash(frame_);
+    if (CSplashWindow* splash = CSplashWindow::Current()) {
+        splash->Update();
+        wxMilliSleep(kSplashBlockMs);
+    }
     Bind(wxEVT_MENU, &CKorvaneApp::OnFileOpen, this, 57601);
     Bind(wxEVT_MENU, &CKorvaneApp::OnAppAbout, this, 57664);
 

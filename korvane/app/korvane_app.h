@@ -9,6 +9,9 @@ namespace korvane {
 struct AppStartup;
 class CMainFrame;
 
+// How long the start waits while the start picture shows.
+inline constexpr unsigned long kSplashBlockMs = 850;
+
 class CKorvaneApp : public wxApp {
 public:
     // What main() prepared before wx started; must outlive the application object.
@@ -28,6 +31,7 @@ private:
     void OnAppAbout(wxCommandEvent& event);
 
     static AppStartup* startup_;
+
     CMainFrame* frame_ = nullptr;
 };
 
