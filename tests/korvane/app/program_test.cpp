@@ -22,6 +22,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
@@ -143,6 +146,23 @@ bool HasWindowTitled(const std::string& title) {
     return found;
 }
 
+// Keeps what the screen shows in build/tests/artifacts, once the program had time to
+// paint.
+void KeepScreenshot(const std::string& name) {
+    std::this_thread::sleep_for(1500ms);
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    wxScreenDC screen;
+    const wxSize size = screen.GetSize();
+    wxBitmap shot(size);
+    {
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const std::filesystem::path folder = std::filesystem::path(ZT_PROGRAM_DIR).parent_path() / "tests" / "artifacts";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(shot.SaveFile(wxString((folder / name).string()), wxBITMAP_TYPE_PNG));
+}
+
 TEST(KorvaneProgram, FirstStartRecordsItsFolderAndShowsTheProjectThatASecondStartHandsOver) {
     ProgramSetup setup;
     const std::string first = setup.WriteDesign("first");
@@ -150,6 +170,7 @@ TEST(KorvaneProgram, FirstStartRecordsItsFolderAndShowsTheProjectThatASecondStar
     ProgramRun program(setup, {first}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [first.sch]"); }, 10s));
+    KeepScreenshot("korvane_first_start.png");
 
     {
         zt_test::ScopedEnv config("XDG_CONFIG_HOME", setup.home() + "/.config");
