@@ -52,6 +52,11 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/frame", "platform/ui", "the windows stand on the window layer"},
         {"korvane/view", "platform/ui", "the windows stand on the window layer"},
         {"korvane/dialogs", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/app", "platform/ipc", "a second start hands its project over before wx starts"},
+        // Files are checked by their top two folders: these edges are res/ui's, whose
+        // menus and tool bars join the windows' library, not the string catalogue's.
+        {"korvane/res", "wx", "the menus and tool bars (res/ui) are built as wxWidgets objects"},
+        {"korvane/res", "platform/ui", "the menus and tool bars (res/ui) are tables of the window layer"},
         {"korvane/dialogs", "libs/number", "the dialogs share the value dialogs' OK and Cancel row"},
         {"korvane/app", "libs/zttip", "the tip window is also the program's mailbox"},
         {"korvane/frame", "libs/zttip", "the frame creates the tip and registers its images"},

@@ -1,0 +1,57 @@
+#include "korvane/app/korvane_document.h"
+
+#include "korvane/document/project_file.h"
+#include "korvane/res/string_catalogue.h"
+#include "platform/ui/dialog_runner.h"
+
+namespace korvane {
+namespace {
+
+// The save dialog: default extension "sch".
+bool AskSavePath(const std::string& proposedName, std::string& path) {
+    zt::ui::FileDialogRequest request;
+    request.fileName = proposedName;
+    request.filter = "sch(*.sch)|*.sch|";
+    request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
+    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
+    if (answer.button != wxID_OK || answer.paths.empty() || answer.paths.front().empty()) return false;
+    path = answer.paths.front();
+    const size_t slash = path.find_last_of('/');
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) path += ".sch";
+    return true;
+}
+
+}  // namespace
+
+bool CKorvaneDocument::OnOpenDocument(const std::string& path) { return korvane::OnOpenDocument(doc_, path); }
+
+void CKorvaneDocument::SetPathName(const std::string& path, bool addToRecentFiles) {
+    ZtDocument::SetPathName(path, addToRecentFiles);
+    doc_.SetSavePath(path);
+}
+
+void CKorvaneDocument::TakeSavePath() {
+    if (!doc_.GetSavePath().empty() && doc_.GetSavePath() != GetPathName()) SetPathName(doc_.GetSavePath());
+}
+
+bool CKorvaneDocument::OnFileSave() {
+    const bool saved = korvane::OnFileSave(doc_, GetTitle(), AskSavePath);
+    if (saved) TakeSavePath();
+    return saved;
+}
+
+bool CKorvaneDocument::OnFileSaveAs() {
+    const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), AskSavePath);
+    if (saved) TakeSavePath();
+    return saved;
+}
+
+std::string CKorvaneDocument::AskToSaveText() const {
+    std::string text(LoadString(AFX_IDP_ASK_TO_SAVE));
+    const size_t at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, GetPathName().empty() ? GetTitle() : GetPathName());
+    return text;
+}
+
+}  // namespace korvane

@@ -1,0 +1,538 @@
+#include "korvane/frame/main_frame.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include <wx/aui/auibook.h>
+#include <wx/display.h>
+#include <wx/sizer.h>
+
+#include <wx/clipbrd.h>
+#include <wx/image.h>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/compile/yarn_dumu.h"
+#include "korvane/document/main_frame_presence.h"
+#include "korvane/document/project_file.h"
+#include "korvane/frame/core/auto_save.h"
+#include "korvane/frame/child_frame.h"
+#include "korvane/frame/core/clipboard_codes.h"
+#include "korvane/frame/core/design_size.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/factory_reset.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/mdi_client.h"
+#include "korvane/res/string_catalogue.h"
+#include "korvane/res/ui/menus.h"
+#include "korvane/res/ui/toolbars.h"
+#include "platform/ui/mfc/zt_child_frame.h"
+#include "platform/ui/res_tables.h"
+#include "platform/win/launch.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
+
+namespace korvane {
+namespace {
+
+CMainFrame* g_mainFrame = nullptr;
+
+// Commands of the framework's menus.
+constexpr int kFileOpen = 57601;
+constexpr int kFileClose = 57602;
+constexpr int kFileSave = 57603;
+constexpr int kFileSaveAs = 57604;
+constexpr int kAppExit = 57665;
+constexpr int kViewToolBar = 59392;
+constexpr int kViewStatusBar = 59393;
+constexpr int kStartPaint = 32845;
+constexpr int kStartCalculator = 32846;
+constexpr int kOpenComputer = 32850;
+constexpr int kOnlineUpgrade = 32891;
+constexpr int kFactoryReset = 32919;
+
+// The lowest and highest command ids the frame's menus and bars carry.
+constexpr int kFirstCommand = 32601;
+constexpr int kLastCommand = 59999;
+
+std::string LocalTimeText() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &local);
+    return text;
+}
+
+wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
+
+bool IsExistingFile(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The path as the document manager compares it: absolute, "." and ".." resolved.
+std::string NormalPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    return std::filesystem::weakly_canonical(absolute, error).string();
+}
+
+std::string IniPath() { return zt::ProgramPath("zt.ini"); }
+
+bool IsViewBarCommand(int id) { return id >= kIdShowTips && id <= kIdOverview && id != 32604; }
+
+}  // namespace
+
+CMainFrame::CMainFrame(CZTTooltip* tip)
+    : ZtMainFrame(nullptr, wxID_ANY, Utf8(LoadString(IDS_STRING40010))),
+      docManager_({.createDocument = [] { return std::make_unique<CKorvaneDocument>(); },
+                   .createFrame = [this](zt::ui::ZtDocument& document) { return CreateChildFrame(document); },
+                   .activateFrame = [this](zt::ui::ZtDocument& document) { ActivateChildFrame(document); },
+                   .untitledBase = "Draw"}) {
+    SetMenuBar(zt::ui::BuildMenuBar(MainMenu129()));
+    docManager_.LoadRecentFileList(kRecentFileListKey);
+    UpdateRecentFileMenu();
+
+    displayFlags_ = LoadDisplayFlags(IniPath());
+    ResetMirrorViewFlags(viewFlags_);
+    CreateBars();
+    CreateStatusPanes();
+    SetTimer(kClockTimer, 1000);
+    ShowBar(toolsBar_, (displayFlags_ & kShowToolsBar) != 0);
+    ShowBar(paintBar_, (displayFlags_ & kShowPaintBar) != 0);
+    ShowBar(colorBar_, (displayFlags_ & kShowColorBar) != 0);
+    if (const int autoTime = zt::GetPrivateProfileInt("Save", "AutoTime", 0, IniPath()); autoTime > 0) {
+        SetTimer(kAutoSaveTimer, static_cast<uint32_t>(autoTime) * 60u * 1000u);
+    }
+    LoadGlobalSettings();
+    tip_ = tip;
+    if (tip_ != nullptr && !CreateTip()) {
+        tip_ = nullptr;
+        created_ = false;
+    }
+    mirrorPairs_ = BuiltinMirrorPairs();
+    LoadMirrorPairs(MirrorPairsPath(), mirrorPairs_);
+    // GTK hands clipboard pictures over as PNG.
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    clipboard_.Start([this] { OnDrawClipboard(); });
+
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
+    Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, kFirstCommand, kLastCommand);
+    client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
+    client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
+
+    g_mainFrame = this;
+    SetMainFramePresent(true);
+}
+
+CMainFrame::~CMainFrame() {
+    clipboard_.Stop();
+    // The tip outlives the frame: no message may reach it any more.
+    if (tip_ != nullptr) tip_->SetHooks({});
+    SaveDisplayFlags(IniPath(), displayFlags_);
+    SaveMirrorPairs(MirrorPairsPath(), mirrorPairs_);
+    docManager_.SaveRecentFileList(kRecentFileListKey);
+    // The pages go before their documents: views must not outlive what they show.
+    client_->DeleteAllPages();
+    pages_.clear();
+    SetMainFramePresent(false);
+    if (g_mainFrame == this) g_mainFrame = nullptr;
+}
+
+void CMainFrame::CreateBars() {
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+
+    topRow_ = new wxBoxSizer(wxHORIZONTAL);
+    const auto makeToolBar = [this](int id, std::span<const zt::ui::ToolDef> tools) {
+        auto* bar = new wxToolBar(this, id, wxDefaultPosition, wxDefaultSize,
+                                  wxTB_FLAT | wxTB_HORIZONTAL | wxTB_NODIVIDER);
+        bar->SetToolBitmapSize(wxSize(16, 16));
+        zt::ui::FillToolBar(bar, tools, ToolBarImages(tools));
+        return bar;
+    };
+    standardBar_ = makeToolBar(kStandardToolBarId, StandardToolBar398());
+    toolsBar_ = makeToolBar(kToolsToolBarId, ToolsToolBar195());
+    topRow_->Add(standardBar_, 0, wxALIGN_CENTER_VERTICAL);
+    topRow_->Add(toolsBar_, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 1);
+    rows->Add(topRow_, 0, wxEXPAND);
+
+    auto* middle = new wxBoxSizer(wxHORIZONTAL);
+    // The paint bar and the colour bar keep their place and size; their buttons come
+    // with the paint tools and the colour codes.
+    paintBar_ = new wxWindow(this, kPaintToolBarId, wxDefaultPosition,
+                             wxSize(kPaintToolBarColumns * kPaintButtonWidth,
+                                    kPaintToolBarButtons / kPaintToolBarColumns * kPaintButtonHeight));
+    paintBar_->SetMinSize(paintBar_->GetSize());
+    middle->Add(paintBar_, 0, wxALIGN_TOP);
+    client_ = new CMdiClient(this);
+    middle->Add(client_, 1, wxEXPAND);
+    rows->Add(middle, 1, wxEXPAND);
+
+    const wxSize colorBarSize(kColorToolBarWidth, kColorToolBarHeight);
+    colorBar_ = new wxWindow(this, kColorToolBarId, wxDefaultPosition, colorBarSize);
+    colorBar_->SetMinSize(colorBarSize);
+    rows->Add(colorBar_, 0, wxALIGN_LEFT);
+
+    SetSizer(rows);
+}
+
+void CMainFrame::CreateStatusPanes() {
+    wxStatusBar* status = CreateStatusBar(static_cast<int>(kStatusPaneWidths.size()), wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
+    status->SetStatusWidths(static_cast<int>(kStatusPaneWidths.size()), kStatusPaneWidths.data());
+    SetStatusBarPane(0);
+    SetStatusText(Utf8(LocalTimeText()), kClockPane);
+    SetStatusText(Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
+}
+
+void CMainFrame::ShowMaximised() {
+    // Without a window manager (Xvfb) Maximize does nothing: size the frame to the
+    // display's work area first; a window manager then maximises it properly.
+    const int display = wxDisplay::GetFromWindow(this);
+    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
+    Show();
+    Maximize();
+}
+
+void CMainFrame::LoadGlobalSettings() {
+    LoadYarnDumu();
+    const DesignSize size = LoadDesignSize(IniPath());
+    TheFileDlgSettings().outputWidth = static_cast<int16_t>(size.width);
+    TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
+    if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
+}
+
+bool CMainFrame::CreateTip() {
+    tip_->SetHooks({.copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); }});
+    if (!tip_->Create(this, true)) return false;
+    // The stitch symbols and the numbers the tips' mark-up shows, by name.
+    constexpr zt::COLORREF kMask = 0xFF00FF;
+    for (uint32_t i = 0; i < 256; ++i) {
+        tip_->AddImage("stitch" + std::to_string(i), 460 + i, 1, kMask);
+        tip_->AddImage("num" + std::to_string(i), 716 + i, 1, kMask);
+    }
+    return true;
+}
+
+void CMainFrame::ShowBar(wxWindow* bar, bool show) {
+    bar->Show(show);
+    Layout();
+}
+
+// --- Documents and pages
+
+bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
+    auto* page = new CChildFrame(client_, document, static_cast<CKorvaneDocument&>(document).Doc());
+    pages_.push_back({page, &document});
+    if (!client_->AddPage(page, Utf8(document.GetTitle()), true) || !page->CreateClient()) {
+        const int index = client_->GetPageIndex(page);
+        if (index != wxNOT_FOUND) client_->RemovePage(static_cast<size_t>(index));
+        pages_.pop_back();
+        page->Destroy();
+        return false;
+    }
+    ActivatePage();
+    return true;
+}
+
+void CMainFrame::ActivateChildFrame(zt::ui::ZtDocument& document) {
+    for (const Page& page : pages_) {
+        if (page.document == &document) client_->SetSelection(static_cast<size_t>(client_->GetPageIndex(page.window)));
+    }
+}
+
+zt::ui::ZtDocument* CMainFrame::DocumentOfPage(const wxWindow* window) const {
+    const auto it = std::find_if(pages_.begin(), pages_.end(), [&](const Page& p) { return p.window == window; });
+    return it == pages_.end() ? nullptr : it->document;
+}
+
+CKorvaneDocument* CMainFrame::OpenDocumentFile(const std::string& path) {
+    auto* document = static_cast<CKorvaneDocument*>(docManager_.OpenDocumentFile(NormalPath(path)));
+    if (document != nullptr) UpdateRecentFileMenu();
+    return document;
+}
+
+wxWindow* CMainFrame::GetActivePage() const {
+    // While a page is being removed the selection may still name it.
+    const int selection = client_->GetSelection();
+    if (selection == wxNOT_FOUND || static_cast<size_t>(selection) >= client_->GetPageCount()) return nullptr;
+    return client_->GetPage(static_cast<size_t>(selection));
+}
+
+CKorvaneDocument* CMainFrame::GetActiveDocument() const {
+    return static_cast<CKorvaneDocument*>(DocumentOfPage(GetActivePage()));
+}
+
+zt::ui::ZtChildFrame* CMainFrame::GetActiveChildFrame() const {
+    return dynamic_cast<zt::ui::ZtChildFrame*>(GetActivePage());
+}
+
+void CMainFrame::UpdateRecentFileMenu() {
+    // The history's own menu handling cannot be used: wx asserts on menu ids above
+    // 32767, which the recent files' 57616-57619 are. The items go before "退出".
+    wxMenu* menu = GetMenuBar()->GetMenu(kFileMenuIndex);
+    for (int i = 0; i < zt::ui::kRecentFileCount; ++i) {
+        if (wxMenuItem* item = menu->FindItem(zt::ui::kRecentFileFirstId + i)) menu->Destroy(item);
+    }
+    if (recentSeparator_ != nullptr) menu->Destroy(recentSeparator_);
+    recentSeparator_ = nullptr;
+    const wxFileHistory& history = docManager_.GetRecentFileList();
+    size_t position = menu->GetMenuItemCount() - 1;  // before "退出", the last item
+    for (size_t i = 0; i < history.GetCount(); ++i) {
+        auto* item = new wxMenuItem(menu, 0, wxString::Format("&%zu %s", i + 1, history.GetHistoryFile(i)));
+        item->SetId(zt::ui::kRecentFileFirstId + static_cast<int>(i));
+        menu->Insert(position++, item);
+    }
+    if (history.GetCount() > 0) recentSeparator_ = menu->InsertSeparator(position);
+}
+
+void CMainFrame::UpdateFrameTitle() {
+    wxString title = Utf8(LoadString(IDS_STRING40010));
+    if (const CKorvaneDocument* document = GetActiveDocument()) title += " - [" + Utf8(document->GetTitle()) + "]";
+    SetTitle(title);
+    for (const Page& page : pages_) {
+        const int index = client_->GetPageIndex(page.window);
+        if (index != wxNOT_FOUND) client_->SetPageText(static_cast<size_t>(index), Utf8(page.document->GetTitle()));
+    }
+}
+
+bool CMainFrame::CloseActivePage() {
+    const int selection = client_->GetSelection();
+    wxWindow* window = GetActivePage();
+    if (window == nullptr) return true;
+    zt::ui::ZtDocument* document = DocumentOfPage(window);
+    if (document != nullptr && !document->SaveModified()) return false;
+    client_->DeletePage(static_cast<size_t>(selection));
+    std::erase_if(pages_, [&](const Page& p) { return p.window == window; });
+    if (document != nullptr) docManager_.RemoveDocument(document);
+    ActivatePage();
+    return true;
+}
+
+void CMainFrame::OnPageClose(wxAuiNotebookEvent& event) {
+    // The notebook would delete the page itself; close it the frame's way instead.
+    event.Veto();
+    if (event.GetSelection() == client_->GetSelection()) CloseActivePage();
+}
+
+void CMainFrame::OnPageChanged(wxAuiNotebookEvent& event) {
+    ActivatePage();
+    event.Skip();
+}
+
+void CMainFrame::ActivatePage() {
+    auto* active = dynamic_cast<CChildFrame*>(GetActivePage());
+    if (active != activeChild_.get()) {
+        // The page left first, then the one that takes its place.
+        if (CChildFrame* old = activeChild_.get()) old->OnMDIActivate(false);
+        activeChild_ = active;
+        if (active != nullptr) active->OnMDIActivate(true);
+    }
+    UpdateFrameTitle();
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto() && !docManager_.SaveAllModified()) {
+        event.Veto();
+        return;
+    }
+    Destroy();
+}
+
+// --- Mailbox
+
+intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes) {
+    if ((dwData & 2) == 0) {
+        ShowMaximised();
+        Raise();
+    }
+    if (bytes.empty() || (dwData & 1) != 0) return 0;
+    const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
+    const std::string path(bytes.begin(), end);
+    if (IsExistingFile(path)) OpenDocumentFile(path);
+    return 0;
+}
+
+// --- Timers
+
+void CMainFrame::OnTimer(uint32_t id) {
+    if (id == kClockTimer) SetStatusText(Utf8(LocalTimeText()), kClockPane);
+    if (id == kAutoSaveTimer) AutoSaveAll();
+}
+
+void CMainFrame::AutoSaveAll() {
+    for (const auto& open : docManager_.GetDocuments()) {
+        CKorvaneDoc& doc = static_cast<CKorvaneDocument&>(*open).Doc();
+        if (doc.GetSavePath().empty() || !doc.IsModified()) continue;
+        if (WriteSchFile(doc, AutoSaveBaseName(doc.GetSavePath())) != 0) doc.SetModifiedFlag(false);
+    }
+}
+
+// --- Clipboard
+
+void CMainFrame::OnDrawClipboard() {
+    wxImage picture;
+    {
+        wxClipboardLocker open(wxTheClipboard);
+        if (!open || !wxTheClipboard->IsSupported(wxDF_BITMAP)) return;
+        wxBitmapDataObject data;
+        if (!wxTheClipboard->GetData(data) || !data.GetBitmap().IsOk()) return;
+        picture = data.GetBitmap().ConvertToImage();
+    }
+    if (!picture.IsOk() || picture.GetWidth() <= 0 || picture.GetHeight() <= 0) return;
+    pasteBuffer_.codes = PictureToCodes(picture.GetData(), picture.GetWidth(), picture.GetHeight());
+    pasteBuffer_.width = picture.GetWidth();
+    pasteBuffer_.height = picture.GetHeight();
+}
+
+// --- Display switches and outside programs
+
+void CMainFrame::OnViewBars(int id) {
+    const ViewBarAction action = ToggleViewBar(id, displayFlags_, viewFlags_);
+    switch (action.bar) {
+    case ViewBar::ToolsBar:
+        ShowBar(toolsBar_, action.show);
+        break;
+    case ViewBar::PaintBar:
+        ShowBar(paintBar_, action.show);
+        break;
+    case ViewBar::ColorBar:
+        ShowBar(colorBar_, action.show);
+        break;
+    default:
+        // The overview panel, the centre line and the overview's refresh come with
+        // their windows.
+        break;
+    }
+    if (CKorvaneDocument* document = GetActiveDocument()) document->UpdateAllViews(nullptr);
+}
+
+void CMainFrame::OnOutsideProgram(int id) {
+    switch (id) {
+    case kStartPaint:
+        zt::LaunchProgram(zt::ProgramPath("paint"), {});
+        break;
+    case kStartCalculator:
+        zt::LaunchProgram(zt::ProgramPath("Calculator"), {});
+        break;
+    case kOpenComputer:
+        zt::OpenWithDesktop("/");
+        break;
+    default:
+        break;
+    }
+}
+
+// --- Commands
+
+bool CMainFrame::HandlesCommand(int id) {
+    switch (id) {
+    case kFileOpen:  // the application's
+    case kFileClose:
+    case kFileSave:
+    case kFileSaveAs:
+    case kAppExit:
+    case 57664:  // the application's about box
+    case kViewToolBar:
+    case kViewStatusBar:
+    case kStartPaint:
+    case kStartCalculator:
+    case kOpenComputer:
+    case kOnlineUpgrade:
+    case kFactoryReset:
+        return true;
+    default:
+        return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
+    }
+}
+
+void CMainFrame::OnCommand(wxCommandEvent& event) {
+    const int id = event.GetId();
+    CKorvaneDocument* document = GetActiveDocument();
+    if (id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount) {
+        const size_t index = static_cast<size_t>(id - zt::ui::kRecentFileFirstId);
+        if (index < docManager_.GetRecentFileList().GetCount())
+            OpenDocumentFile(docManager_.GetRecentFileList().GetHistoryFile(index).utf8_string());
+        return;
+    }
+    if (IsViewBarCommand(id)) {
+        OnViewBars(id);
+        return;
+    }
+    switch (id) {
+    case kFileClose:
+        CloseActivePage();
+        return;
+    case kStartPaint:
+    case kStartCalculator:
+    case kOpenComputer:
+        OnOutsideProgram(id);
+        return;
+    case kOnlineUpgrade:
+        zt::MessageBox("您的软件已经是最新版本", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+        return;
+    case kFactoryReset:
+        RestoreFactorySettings(IniPath());
+        return;
+    case kFileSave:
+    case kFileSaveAs:
+        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {
+            UpdateFrameTitle();
+            UpdateRecentFileMenu();
+        }
+        return;
+    case kAppExit:
+        Close();
+        return;
+    case kViewToolBar:
+        ShowBar(standardBar_, !standardBar_->IsShown());
+        return;
+    case kViewStatusBar:
+        GetStatusBar()->Show(!GetStatusBar()->IsShown());
+        SendSizeEvent();
+        return;
+    default:
+        event.Skip();
+    }
+}
+
+void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
+    const int id = event.GetId();
+    if (IsViewBarCommand(id)) {
+        const ViewBarUpdate state = ViewBarState(id, displayFlags_, viewFlags_);
+        event.Enable(state.enabled);
+        event.Check(state.checked);
+        return;
+    }
+    switch (id) {
+    case kFileClose:
+    case kFileSave:
+    case kFileSaveAs:
+        event.Enable(GetActiveDocument() != nullptr);
+        return;
+    case kViewToolBar:
+        event.Check(standardBar_->IsShown());
+        return;
+    case kViewStatusBar:
+        event.Check(GetStatusBar()->IsShown());
+        return;
+    default:
+        // A command nobody handles shows disabled, as the framework does.
+        event.Enable(HandlesCommand(id));
+    }
+}
+
+CMainFrame* GetMainFrame() { return g_mainFrame; }
+
+CKorvaneDoc* GetActiveDoc() {
+    CMainFrame* frame = GetMainFrame();
+    CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    return document != nullptr ? &document->Doc() : nullptr;
+}
+
+}  // namespace korvane

@@ -1,0 +1,178 @@
+#pragma once
+// The design program's main window: menu 129, the two top tool bars side by side,
+// the paint bar on the left, the colour bar and the seven-pane status bar at the
+// bottom, and the notebook whose pages are the open designs. It owns the documents
+// (through the document manager), the clock and the program's start-up settings.
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <wx/aui/auibook.h>
+#include <wx/statusbr.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
+
+#include "korvane/frame/core/mirror_pairs.h"
+#include "libs/zttip/zt_tooltip.h"
+#include "platform/ui/clipboard_watch.h"
+#include "platform/ui/mfc/zt_doc_manager.h"
+#include "platform/ui/mfc/zt_main_frame.h"
+#include "platform/ui/mfc/zt_timers.h"
+
+namespace korvane {
+
+class CKorvaneDoc;
+class CChildFrame;
+class CKorvaneDocument;
+class CMdiClient;
+
+// Window ids of the bars (the tool bars' resource ids).
+inline constexpr int kPaintToolBarId = 128;
+inline constexpr int kColorToolBarId = 432;
+// The paint bar: 66 buttons of 22 x 18 in 3 columns. The colour bar: one 512 x 60 button.
+inline constexpr int kPaintToolBarColumns = 3;
+inline constexpr int kPaintToolBarButtons = 66;
+inline constexpr int kPaintButtonWidth = 22;
+inline constexpr int kPaintButtonHeight = 18;
+inline constexpr int kColorToolBarWidth = 512;
+inline constexpr int kColorToolBarHeight = 60;
+
+// The status bar's panes, left to right, in pixels; the clock is pane 5.
+inline constexpr std::array<int, 7> kStatusPaneWidths = {200, 150, 100, 150, 150, 120, 304};
+inline constexpr int kClockPane = 5;
+inline constexpr int kSupplierPane = 6;
+
+// The frame's timers: the clock, every second, and the auto-save, every [Save]
+// AutoTime minutes when that is not 0.
+inline constexpr uint32_t kClockTimer = 0;
+inline constexpr uint32_t kAutoSaveTimer = 2;
+
+// The block of colour codes the paste tool places: width x height codes, rows
+// packed; replaced by every picture copied to the clipboard.
+struct PasteBuffer {
+    std::vector<uint8_t> codes;
+    int width = 0;
+    int height = 0;
+};
+
+// The recent-file list between runs (the framework's key).
+inline constexpr const char* kRecentFileListKey =
+    "Software\\Local AppWizard-Generated Applications\\Korvane\\Recent File List";
+
+class CMainFrame : public zt::ui::ZtMainFrame, public zt::ui::ZtTimers {
+public:
+    // `tip`: the program's tip window, created here for the frame with its images and
+    // given the mailbox's messages; null runs without one.
+    explicit CMainFrame(CZTTooltip* tip = nullptr);
+    ~CMainFrame() override;
+
+    // False when a part the frame needs could not be made (the tip window): the
+    // program's start then ends.
+    bool IsCreated() const { return created_; }
+
+    // Fills the display: maximised where a window manager does it, else sized to the
+    // display's work area.
+    void ShowMaximised();
+
+    // Opens a design as a page (an open one is brought to the front instead); the path
+    // is made absolute first. Null when it cannot be opened (the reader has said why).
+    CKorvaneDocument* OpenDocumentFile(const std::string& path);
+
+    // A message from another program (or a second start): dwData bit 0 set = a course
+    // number, clear = a path; bit 1 set = leave the window as it is. A path is taken
+    // only when it names an existing file.
+    intptr_t OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes);
+
+    zt::ui::ZtDocManager& GetDocManager() { return docManager_; }
+    CMdiClient* GetClient() const { return client_; }
+    // The design of the active page; null without one.
+    CKorvaneDocument* GetActiveDocument() const;
+    zt::ui::ZtChildFrame* GetActiveChildFrame() const override;
+
+    wxToolBar* GetStandardToolBar() const { return standardBar_; }
+    wxToolBar* GetToolsToolBar() const { return toolsBar_; }
+    wxWindow* GetPaintToolBar() const { return paintBar_; }
+    wxWindow* GetColorToolBar() const { return colorBar_; }
+
+    // The title: "PLAIVO", with the active design's name as "PLAIVO - [Draw1]".
+    void UpdateFrameTitle();
+
+    // The switch words: display flags ([Tip] Show, written back when the frame goes)
+    // and the view flags the views draw by.
+    uint32_t GetDisplayFlags() const { return displayFlags_; }
+    uint32_t& ViewFlags() { return viewFlags_; }
+    const MirrorPairTable& GetMirrorPairs() const { return mirrorPairs_; }
+    MirrorPairTable& MirrorPairs() { return mirrorPairs_; }
+    const PasteBuffer& GetPasteBuffer() const { return pasteBuffer_; }
+
+    // Timer 2: every modified design that has a save path is written under its save
+    // path's base name; a design that cannot be written stays modified, silently.
+    void AutoSaveAll();
+    // The clipboard changed: a picture on it becomes the paste buffer.
+    void OnDrawClipboard();
+
+private:
+    struct Page {
+        wxWindow* window;
+        zt::ui::ZtDocument* document;
+    };
+
+    void CreateBars();
+    void CreateStatusPanes();
+    bool CreateChildFrame(zt::ui::ZtDocument& document);
+    void ActivateChildFrame(zt::ui::ZtDocument& document);
+    zt::ui::ZtDocument* DocumentOfPage(const wxWindow* page) const;
+    wxWindow* GetActivePage() const;
+    // The recent files as items 57616-57619 of the file menu, with a separator after.
+    void UpdateRecentFileMenu();
+    // Closes the page of the active design after asking to save it; false when the
+    // design stays open.
+    bool CloseActivePage();
+    void ShowBar(wxWindow* bar, bool show);
+    // The program's start-up settings: the carriers' density sections, the size of
+    // inserted pictures and the shoe-knitting switch.
+    void LoadGlobalSettings();
+    void OnViewBars(int id);
+    void OnOutsideProgram(int id);
+    bool CreateTip();
+    // Tells the page that stopped being active and the one that became active.
+    void ActivatePage();
+
+    void OnTimer(uint32_t id) override;
+    void OnClose(wxCloseEvent& event);
+    void OnCommand(wxCommandEvent& event);
+    void OnUpdateCommand(wxUpdateUIEvent& event);
+    void OnPageClose(wxAuiNotebookEvent& event);
+    void OnPageChanged(wxAuiNotebookEvent& event);
+    // Whether the frame (or the application) has a handler for command `id`.
+    static bool HandlesCommand(int id);
+
+    zt::ui::ZtDocManager docManager_;
+    std::vector<Page> pages_;
+    CMdiClient* client_ = nullptr;
+    wxToolBar* standardBar_ = nullptr;
+    wxToolBar* toolsBar_ = nullptr;
+    wxWindow* paintBar_ = nullptr;
+    wxWindow* colorBar_ = nullptr;
+    wxSizer* topRow_ = nullptr;
+    wxMenuItem* recentSeparator_ = nullptr;
+    uint32_t displayFlags_ = 0;
+    uint32_t viewFlags_ = 0;
+    MirrorPairTable mirrorPairs_;
+    PasteBuffer pasteBuffer_;
+    zt::ui::ClipboardWatch clipboard_;
+    CZTTooltip* tip_ = nullptr;
+    bool created_ = true;
+    // The page that was active last, told when another takes its place.
+    wxWeakRef<CChildFrame> activeChild_;
+};
+
+// The main frame of the running program; null before it exists and after it went.
+CMainFrame* GetMainFrame();
+// The design shown in the active page of the main frame, or null.
+CKorvaneDoc* GetActiveDoc();
+
+}  // namespace korvane

@@ -1,0 +1,104 @@
+#include "korvane/res/ui/menus.h"
+
+#include <array>
+
+namespace korvane {
+namespace {
+
+using zt::ui::MenuCheck;
+using zt::ui::MenuCommand;
+using zt::ui::MenuItemDef;
+using zt::ui::MenuPopup;
+using zt::ui::MenuSeparator;
+
+constexpr std::array kFileMenu = {
+    MenuCommand(57600, "新建(&N)\tCtrl+N"),
+    MenuCommand(57601, "打开(&O)...\tCtrl+O"),
+    MenuCommand(57602, "关闭(&C)"),
+    MenuCommand(57603, "保存(&S)\tCtrl+S"),
+    MenuCommand(57604, "另存为(&A)..."),
+    MenuSeparator(),
+    MenuCommand(32806, "导入DAT(&I)"),
+    MenuCommand(32942, "浏览衣片(&L)"),
+    MenuSeparator(),
+    MenuCommand(57665, "退出(&X)"),
+};
+
+constexpr std::array kEditMenu = {
+    MenuCommand(32720, "撤消 CTRL + Z(&U)"),
+    MenuCommand(32721, "恢复 CTRL + Y(&R)"),
+    MenuSeparator(),
+    MenuCommand(32777, "剪切(&T)"),
+    MenuCommand(32775, "复制(&C)"),
+    MenuCommand(32776, "粘贴(&P)"),
+    MenuSeparator(),
+    MenuCommand(32882, "全选(&A)"),
+    MenuCommand(32883, "取消选择框(&B)"),
+};
+
+constexpr std::array kViewMenu = {
+    MenuCheck(59392, "工具栏(T)"),
+    MenuCheck(59393, "状态栏(&S)"),
+    MenuSeparator(),
+    MenuCheck(32601, "提示信息(&I)"),
+    MenuCheck(32602, "网格线(G)"),
+    MenuCheck(32603, "中心线(&X)"),
+    MenuCheck(32605, "绘图同时镜像复制"),
+    MenuSeparator(),
+    MenuCheck(32606, "常用工具栏(&M)"),
+    MenuCheck(32607, "绘图工具栏(&P)"),
+    MenuCheck(32608, "色码表(&C)"),
+    MenuCheck(32609, "全景窗口"),
+};
+
+constexpr std::array kSettingsMenu = {
+    MenuCommand(36003, "展开(&L)"),
+    MenuCommand(36004, "续片(&E)"),
+    MenuCommand(36005, "度目(&D)"),
+    MenuCommand(36006, "速度(&S)"),
+    MenuCommand(36007, "纱嘴停放点(&R)"),
+    MenuCommand(36009, "纱嘴组(&Y)"),
+    MenuCommand(36008, "纱嘴起始位置(&P)"),
+    MenuSeparator(),
+    MenuCommand(36018, "使用者巨集(&U)"),
+    MenuCommand(32967, "纱嘴度目分段(&G)"),
+};
+
+constexpr std::array kCompileMenu = {
+    MenuCommand(32780, "解译(&C)"),
+    MenuCommand(33003, "警告预览(&W)"),
+};
+
+constexpr std::array kToolsMenu = {
+    MenuCommand(32701, "选项(&O)"),
+    MenuCommand(32889, "快捷键(&A)"),
+    MenuCommand(32890, "水平镜像(&M)"),
+    MenuCommand(32919, "恢复出厂设置(&C)"),
+    MenuSeparator(),
+    MenuCommand(32845, "启动画图程序"),
+    MenuCommand(32846, "启动计算器程序"),
+    MenuCommand(32850, "我的电脑"),
+    MenuCommand(32851, "启动浏览器"),
+    MenuCommand(32888, "定位目标位置"),
+};
+
+constexpr std::array kHelpMenu = {
+    MenuCommand(32832, "技术手册(&H)"),
+    MenuCommand(32908, "升级记录(&R)"),
+    MenuCommand(32891, "在线升级(&U)"),
+    MenuSeparator(),
+    MenuCommand(57664, "关于 PLAIVO(&A)..."),
+};
+
+constexpr std::array kMenu129 = {
+    MenuPopup("文件(&F)", kFileMenu),   MenuPopup("编辑(&E)", kEditMenu),
+    MenuPopup("查看(&V)", kViewMenu),   MenuPopup("设置(&S)", kSettingsMenu),
+    MenuPopup("编译(&C)", kCompileMenu), MenuPopup("工具(&T)", kToolsMenu),
+    MenuPopup("帮助(&H)", kHelpMenu),
+};
+
+}  // namespace
+
+std::span<const MenuItemDef> MainMenu129() { return kMenu129; }
+
+}  // namespace korvane

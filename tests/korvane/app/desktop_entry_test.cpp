@@ -1,0 +1,63 @@
+// The desktop entry of ".sch" projects: the Exec line's quoting and a file left
+// alone when it holds the same text.
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "korvane/app/desktop_entry.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvane {
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+ino_t InodeOf(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST(DesktopEntry, ExecQuotesTheProgramPath) {
+    struct Case {
+        std::string program;
+        std::string exec;
+    };
+    const Case cases[] = {
+        {"/opt/k v/Korvane", "Exec=\"/opt/k v/Korvane\" %f\n"},
+        {"/a\"b/Korvane", "Exec=\"/a\\\\\"b/Korvane\" %f\n"},
+        {"/a$b`c/Korvane", "Exec=\"/a\\\\$b\\\\`c/Korvane\" %f\n"},
+        {"/a\\b/Korvane", "Exec=\"/a\\\\\\\\b/Korvane\" %f\n"},
+        {"/100%/Korvane", "Exec=\"/100%%/Korvane\" %f\n"},
+    };
+    for (const Case& c : cases) {
+        zt_test::TempFolder data;
+        ASSERT_TRUE(WriteDesktopEntry(data.Path(), c.program));
+        const std::string entry = ReadAll(data / "applications/korvane.desktop");
+        EXPECT_NE(entry.find(c.exec), std::string::npos) << entry;
+        EXPECT_NE(entry.find("MimeType=application/x-korvane-sch;\n"), std::string::npos);
+        EXPECT_NE(ReadAll(data / "mime/packages/korvane-sch.xml").find("<glob pattern=\"*.sch\"/>"), std::string::npos);
+    }
+}
+
+TEST(DesktopEntry, TheSameTextIsNotWrittenAgain) {
+    zt_test::TempFolder data;
+    const std::string desktop = data / "applications/korvane.desktop";
+    ASSERT_TRUE(WriteDesktopEntry(data.Path(), "/opt/Korvane"));
+    const ino_t first = InodeOf(desktop);
+    ASSERT_TRUE(WriteDesktopEntry(data.Path(), "/opt/Korvane"));
+    EXPECT_EQ(InodeOf(desktop), first);
+    // Another program folder replaces it.
+    ASSERT_TRUE(WriteDesktopEntry(data.Path(), "/srv/Korvane"));
+    EXPECT_NE(ReadAll(desktop).find("\"/srv/Korvane\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace korvane

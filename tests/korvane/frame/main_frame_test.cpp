@@ -1,0 +1,342 @@
+// The main frame under Xvfb: its size, title, status panes and clock, disabled
+// commands nobody handles, and designs opened, saved and closed as pages.
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+
+#include <wx/clipbrd.h>
+
+#include "korvane/app/korvane_app.h"
+#include "korvane/app/korvane_document.h"
+#include "korvane/compile/yarn_dumu.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/core/mirror_pairs.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/main_frame_presence.h"
+#include "korvane/document/project_file.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/frame/mdi_client.h"
+#include "platform/ui/dialog_runner.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvane {
+namespace {
+
+using zt_test::PumpUntil;
+
+class MainFrameTest : public ::testing::Test {
+protected:
+    void SetUp() override { Open(); }
+    void TearDown() override { Close(); }
+
+    void Open() {
+        frame_ = new CMainFrame();
+        frame_->ShowMaximised();
+        ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
+    }
+    void Close() {
+        // Nothing may be asked on the way out: answered with No.
+        messages_.Answer(zt::IDNO);
+        frame_->Close(true);
+        PumpUntil([] { return GetMainFrame() == nullptr; });
+    }
+    // A new frame over the program folder's settings `ini`.
+    void ReopenWith(const std::string& ini) {
+        Close();
+        ASSERT_TRUE(program_.WriteIni(ini));
+        Open();
+    }
+
+    // A design of 12 x 6 cells with a pattern of its own, saved as <folder>/name.sch.
+    std::string WriteDesign(const std::string& name) {
+        CKorvaneDoc doc;
+        EXPECT_TRUE(doc.CreateCanvas(12, 6));
+        for (size_t i = 0; i < doc.GetPlaneSize(); ++i) doc.GetPlane(0)[i] = static_cast<uint8_t>(i % 7 + 1);
+        const std::string base = designs_ / name;
+        EXPECT_EQ(WriteSchFile(doc, base), 1);
+        return base + ".sch";
+    }
+
+    // Sends a menu command to the frame as a menu would.
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(event);
+    }
+
+    zt_test::TempFolder config_;
+    zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
+    zt_test::ScopedProgramFolder program_{"Src"};
+    zt_test::TempFolder designs_;
+    zt::ScriptedMessageBoxes messages_;
+    CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(MainFrameTest, FillsTheDisplayTitledWithoutADesign) {
+    EXPECT_EQ(frame_->GetRect(), wxDisplay(0u).GetClientArea());
+    EXPECT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO");
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    EXPECT_EQ(GetActiveDoc(), nullptr);
+    EXPECT_TRUE(HasMainFrame());
+}
+
+TEST_F(MainFrameTest, SevenStatusPanesWithATickingClock) {
+    wxStatusBar* status = frame_->GetStatusBar();
+    ASSERT_EQ(status->GetFieldsCount(), 7);
+    const int widths[] = {200, 150, 100, 150, 150, 120, 304};
+    for (int i = 0; i < 7; ++i) {
+        wxRect rect;
+        ASSERT_TRUE(status->GetFieldRect(i, rect));
+        EXPECT_NEAR(rect.width, widths[i], 4) << "pane " << i;
+    }
+    EXPECT_EQ(status->GetStatusText(6).utf8_string(), "PLAIVO 电脑横机花型设计");
+    const wxString before = status->GetStatusText(5);
+    EXPECT_EQ(before.length(), 19u) << before;  // "%Y-%m-%d %H:%M:%S"
+    EXPECT_TRUE(PumpUntil([&] { return status->GetStatusText(5) != before; }, 1500));
+}
+
+TEST_F(MainFrameTest, CommandsNobodyHandlesShowDisabled) {
+    wxMenuBar* bar = frame_->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
+    frame_->GetStandardToolBar()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_FALSE(bar->IsEnabled(36003));  // not handled yet
+    EXPECT_FALSE(frame_->GetStandardToolBar()->GetToolEnabled(36003));
+    EXPECT_FALSE(bar->IsEnabled(57603));  // Save without a design
+    EXPECT_TRUE(bar->IsEnabled(57601));
+    EXPECT_TRUE(frame_->GetStandardToolBar()->GetToolEnabled(57601));
+    EXPECT_TRUE(bar->IsChecked(59393));  // the status bar is shown
+}
+
+TEST_F(MainFrameTest, OpenSaveCloseReopenKeepsTheDesign) {
+    const std::string path = WriteDesign("piece");
+    CKorvaneDocument* document = frame_->OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    EXPECT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO - [piece.sch]");
+    EXPECT_EQ(GetActiveDoc(), &document->Doc());
+    // Opening it again (by another spelling of the path) brings the same page.
+    EXPECT_EQ(frame_->OpenDocumentFile(designs_.Path() + "/./piece.sch"), document);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+
+    CKorvaneDoc& doc = document->Doc();
+    doc.GetPlane(0)[3] = 42;
+    document->SetModifiedFlag();
+    const std::vector<uint8_t> edited(doc.GetPlane(0), doc.GetPlane(0) + doc.GetPlaneSize());
+    Command(57603);
+    EXPECT_FALSE(document->IsModified());
+    Command(57602);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    EXPECT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO");
+    EXPECT_TRUE(messages_.shown.empty());
+
+    // The recent-file list reopens it.
+    Command(57616);
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    const CKorvaneDoc& reopened = *GetActiveDoc();
+    EXPECT_EQ(reopened.GetWidth(), 12);
+    EXPECT_EQ(reopened.GetHeight(), 6);
+    EXPECT_EQ(std::vector<uint8_t>(reopened.GetPlane(0), reopened.GetPlane(0) + reopened.GetPlaneSize()), edited);
+}
+
+TEST_F(MainFrameTest, ATruncatedProjectShowsTheMessageAndNoPage) {
+    const std::string path = WriteDesign("cut");
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+    EXPECT_EQ(frame_->OpenDocumentFile(path), nullptr);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].caption, "信息");
+    EXPECT_TRUE(frame_->GetDocManager().GetDocuments().empty());
+}
+
+TEST_F(MainFrameTest, AYesWhoseSaveFailsKeepsTheDesignOpen) {
+    const std::string path = WriteDesign("gone");
+    CKorvaneDocument* document = frame_->OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    document->SetModifiedFlag();
+    std::filesystem::remove_all(designs_.Path());  // the save cannot be written now
+    messages_.Answer(zt::IDYES);
+    Command(57602);
+    ASSERT_GE(messages_.shown.size(), 2u);
+    EXPECT_EQ(messages_.shown[0].caption, "询问");
+    EXPECT_NE(messages_.shown[0].text.find(path), std::string::npos) << messages_.shown[0].text;
+    EXPECT_EQ(messages_.shown[1].text, "保存文件失败");
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(MainFrameTest, CopyDataOpensAnExistingPathOnly) {
+    const std::string path = WriteDesign("sent");
+    const auto bytesOf = [](const std::string& text) {
+        std::vector<uint8_t> bytes(text.begin(), text.end());
+        bytes.push_back(0);
+        return bytes;
+    };
+    frame_->OnCopyData(2, bytesOf(designs_ / "missing.sch"));
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    frame_->OnCopyData(1, {{7, 0}});  // a course number: nothing to select yet
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    frame_->OnCopyData(2, bytesOf(path));
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(MainFrameTest, TipShowDecidesWhichBarsShow) {
+    const auto shown = [&] {
+        return std::vector<bool>{frame_->GetToolsToolBar()->IsShown(), frame_->GetPaintToolBar()->IsShown(),
+                                 frame_->GetColorToolBar()->IsShown()};
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false}));  // no [Tip] Show
+    EXPECT_TRUE(frame_->GetStandardToolBar()->IsShown());
+    ReopenWith("[Tip]\nShow=-1073741597\n");
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true}));
+    // The two top bars share one row, the paint bar stands left, the colour bar below.
+    EXPECT_EQ(frame_->GetStandardToolBar()->GetPosition().y, frame_->GetToolsToolBar()->GetPosition().y);
+    EXPECT_GT(frame_->GetToolsToolBar()->GetPosition().x, frame_->GetStandardToolBar()->GetRect().GetRight());
+    EXPECT_EQ(frame_->GetPaintToolBar()->GetSize(), wxSize(66, 396));
+    EXPECT_EQ(frame_->GetPaintToolBar()->GetPosition().x, 0);
+    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(512, 60));
+    EXPECT_EQ(frame_->GetColorToolBar()->GetRect().GetBottom() + 1, frame_->GetClientSize().y);
+
+    // 32606 hides the tools bar, and the flags are written back when the frame goes.
+    Command(32606);
+    EXPECT_FALSE(frame_->GetToolsToolBar()->IsShown());
+    Close();
+    EXPECT_EQ(zt::GetPrivateProfileInt("Tip", "Show", 0, program_ / "zt.ini"), -1073741597 & ~(1 << 5));
+    Open();
+}
+
+TEST_F(MainFrameTest, MirrorDrawingTwiceRestoresTheCentreLine) {
+    for (const bool centreLine : {false, true}) {
+        if (((frame_->ViewFlags() & kViewCenterLine) != 0) != centreLine) Command(32603);
+        Command(32605);
+        EXPECT_NE(frame_->ViewFlags() & kViewCenterLine, 0u);
+        wxMenuBar* bar = frame_->GetMenuBar();
+        bar->GetMenu(2)->UpdateUI(frame_);
+        EXPECT_FALSE(bar->IsEnabled(32603));
+        EXPECT_TRUE(bar->IsChecked(32605));
+        Command(32605);
+        EXPECT_EQ((frame_->ViewFlags() & kViewCenterLine) != 0, centreLine);
+    }
+}
+
+TEST_F(MainFrameTest, AutoSaveWritesModifiedSavedDesignsOnly) {
+    ReopenWith("[Save]\nAutoTime=1\n");
+    EXPECT_TRUE(frame_->IsTimerRunning(kAutoSaveTimer));
+    const std::string path = WriteDesign("auto");
+    CKorvaneDocument* saved = frame_->OpenDocumentFile(path);
+    ASSERT_NE(saved, nullptr);
+    saved->Doc().GetPlane(0)[0] = 99;
+    saved->SetModifiedFlag();
+    zt::ui::ZtDocument* untitled = frame_->GetDocManager().OpenNewDocument();
+    ASSERT_NE(untitled, nullptr);
+    untitled->SetModifiedFlag();
+
+    frame_->AutoSaveAll();
+    EXPECT_FALSE(saved->IsModified());
+    EXPECT_TRUE(untitled->IsModified());
+    CKorvaneDoc reread;
+    ASSERT_TRUE(OnOpenDocument(reread, path));
+    EXPECT_EQ(reread.GetPlane(0)[0], 99);
+    untitled->SetModifiedFlag(false);
+}
+
+TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
+    Close();
+    // A version-1 zt.hmr holds the first 42 pairs; the yarn table its 16 sections.
+    std::vector<uint8_t> hmr = {1, 0, 0, 0};
+    for (int i = 0; i < 84; ++i) hmr.push_back(static_cast<uint8_t>(200 + i % 50));
+    std::ofstream(program_ / "Src/zt.hmr", std::ios::binary).write(reinterpret_cast<const char*>(hmr.data()), hmr.size());
+    const std::vector<uint8_t> yarn = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17};
+    std::ofstream(program_ / "Src/yarn_dumu", std::ios::binary).write(reinterpret_cast<const char*>(yarn.data()), yarn.size());
+    GetYarnDumu().fill(0);
+    ASSERT_TRUE(program_.WriteIni("[BMP]\nDESWIDTH=600\nDESHEIGHT=800\n[Compile]\nSHOE_KNIT=1\n"));
+    Open();
+
+    EXPECT_EQ(std::vector<uint8_t>(GetYarnDumu().begin(), GetYarnDumu().end()), yarn);
+    EXPECT_EQ(TheFileDlgSettings().outputWidth, 600);
+    EXPECT_EQ(TheFileDlgSettings().outputHeight, 800);
+    EXPECT_NE(frame_->ViewFlags() & kViewShoeKnit, 0u);
+    const MirrorPairTable& pairs = frame_->GetMirrorPairs();
+    EXPECT_TRUE(std::equal(pairs.begin(), pairs.begin() + 84, hmr.begin() + 4));
+    EXPECT_TRUE(std::equal(pairs.begin() + 84, pairs.end(), BuiltinMirrorPairs().begin() + 84));
+
+    Close();
+    std::ifstream in(program_ / "Src/zt.hmr", std::ios::binary);
+    const std::vector<uint8_t> written((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_EQ(written.size(), 124u);
+    EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 4), (std::vector<uint8_t>{2, 0, 0, 0}));
+    EXPECT_TRUE(std::equal(written.begin() + 4, written.end(), pairs.begin()));
+    GetYarnDumu().fill(0);
+    Open();
+}
+
+TEST_F(MainFrameTest, FactoryResetAndTheUpgradeNotice) {
+    ASSERT_TRUE(program_.WriteIni("[InsertDelSet]\nInsertRowNum=7\n"));
+    Command(32919);
+    EXPECT_EQ(zt::GetPrivateProfileInt("LType", "LDumu", 0, program_ / "zt.ini"), 12);
+    EXPECT_EQ(zt::GetPrivateProfileInt("InsertDelSet", "InsertRowNum", 0, program_ / "zt.ini"), 7);
+    EXPECT_TRUE(messages_.shown.empty());
+
+    Command(32891);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "您的软件已经是最新版本");
+    EXPECT_EQ(messages_.shown[0].caption, "信息");
+    EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION);
+    // Programs missing from the program folder start nothing and say nothing.
+    Command(32845);
+    Command(32846);
+    EXPECT_EQ(messages_.shown.size(), 1u);
+}
+
+TEST_F(MainFrameTest, AClipboardPictureBecomesThePasteBuffer) {
+    wxImage picture(5, 3);
+    picture.SetRGB(wxRect(0, 0, 5, 3), 255, 255, 255);
+    {
+        wxClipboardLocker open(wxTheClipboard);
+        ASSERT_FALSE(!open);
+        ASSERT_TRUE(wxTheClipboard->SetData(new wxBitmapDataObject(wxBitmap(picture, 16))));
+    }
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetPasteBuffer().width == 5; }));
+    EXPECT_EQ(frame_->GetPasteBuffer().height, 3);
+    EXPECT_EQ(frame_->GetPasteBuffer().codes.size(), 15u);
+}
+
+TEST_F(MainFrameTest, FileOpenOpensTheChosenDesignAsAPage) {
+    const std::string path = WriteDesign("chosen");
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {path}});
+    OpenProjectFromDialog(*frame_);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "sch(*.sch)|*.sch|bmp(*.bmp)|*.bmp|");
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    EXPECT_EQ(GetActiveDoc()->GetWidth(), 12);
+    EXPECT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO - [chosen.sch]");
+    // Cancel opens nothing more.
+    OpenProjectFromDialog(*frame_);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, TheTipIsCreatedForTheFrame) {
+    Close();
+    CZTTooltip tip;
+    frame_ = new CMainFrame(&tip);
+    EXPECT_TRUE(frame_->IsCreated());
+    EXPECT_NE(tip.GetTipWindow(), nullptr);
+    EXPECT_EQ(tip.GetTipWindow()->GetParent(), frame_);
+    frame_->ShowMaximised();
+    ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
+    Close();
+    Open();
+}
+
+}  // namespace
+}  // namespace korvane
