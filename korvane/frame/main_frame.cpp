@@ -236,6 +236,9 @@ bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
         page->Destroy();
         return false;
     }
+    // A design's frame is always shown maximised, which resizes it once it exists: its
+    // panes are laid out for the page's own size, not the notebook's with its tabs.
+    page->SendSizeEvent();
     ActivatePage();
     return true;
 }

@@ -8,8 +8,9 @@
 
 namespace zt::ui {
 
-// A height of 0 takes the GUI font's size; a face name that does not convert or is
-// empty leaves the face to the system.
+// A height of 0 takes the GUI font's size. A face that is not installed takes its
+// metric-compatible stand-in (Liberation for Times New Roman, Arial, Courier New);
+// a face without one, empty or not convertible, leaves the face to the system.
 wxFont FontFromLogFont(const zt::LOGFONT& font);
 
 }  // namespace zt::ui

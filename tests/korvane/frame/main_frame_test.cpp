@@ -22,6 +22,7 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/frame/child_frame.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
@@ -145,6 +146,20 @@ TEST_F(MainFrameTest, OpenSaveCloseReopenKeepsTheDesign) {
     EXPECT_EQ(reopened.GetWidth(), 12);
     EXPECT_EQ(reopened.GetHeight(), 6);
     EXPECT_EQ(std::vector<uint8_t>(reopened.GetPlane(0), reopened.GetPlane(0) + reopened.GetPlaneSize()), edited);
+}
+
+TEST_F(MainFrameTest, ADesignsPanesFitItsPage) {
+    ASSERT_NE(frame_->OpenDocumentFile(WriteDesign("piece")), nullptr);
+    wxWindow* page = frame_->GetClient()->GetPage(0);
+    ASSERT_TRUE(PumpUntil([&] { return page->IsShownOnScreen(); }));
+    const wxRect visible(page->GetScreenPosition(), page->GetClientSize());
+    // The bottom row of panes (the layer pane and the corner cells) is on the page,
+    // not hidden below it.
+    for (int n = 1; n <= 9; ++n) {
+        const wxWindow* view = dynamic_cast<CChildFrame*>(page)->GetView(n);
+        ASSERT_NE(view, nullptr) << n;
+        EXPECT_TRUE(visible.Contains(wxRect(view->GetScreenPosition(), view->GetSize()))) << n;
+    }
 }
 
 TEST_F(MainFrameTest, ATruncatedProjectShowsTheMessageAndNoPage) {
