@@ -114,6 +114,8 @@ TEST(ChildFrame, AZeroSizeChangesNothing) {
     DesignPage page(wxSize(kW, kH));
     ASSERT_TRUE(page.shown);
     CChildFrame& child = *page.child;
+    // The window system's own sizing of the new frame is over before the test starts.
+    zt_test::PumpFor(300);
     // The outer bar dragged elsewhere stays there too: the frame does not lay out.
     child.GetOuterSplitter()->SetSashPosition(500);
     const wxRect pattern = child.GetView(4)->GetRect();

@@ -72,10 +72,14 @@ int TextHeight(const wxFont& font) {
     return height;
 }
 
-bool HasColour(const wxImage& image, int top, int bottom, unsigned char r, unsigned char g, unsigned char b) {
+// Whether a pixel between the rows top and bottom is red (red true) or black: its
+// colour near that one, as smoothed glyph strokes may never reach the pure colour.
+bool HasColour(const wxImage& image, int top, int bottom, bool red) {
     for (int y = std::max(top, 0); y < std::min(bottom, image.GetHeight()); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            if (image.GetRed(x, y) == r && image.GetGreen(x, y) == g && image.GetBlue(x, y) == b) return true;
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            const bool dark = image.GetGreen(x, y) < 110 && image.GetBlue(x, y) < 110;
+            if (dark && (red ? image.GetRed(x, y) > 180 : image.GetRed(x, y) < 110)) return true;
+        }
     return false;
 }
 
@@ -120,7 +124,7 @@ TEST_P(RulerLabels, StandLevelWithTheirRows) {
     for (const Label& label : param.labels) {
         const int top = (kHeight - label.row) * c - param.scroll + (c - th) / 2;
         if (top >= 0 && top + th <= size.y) {
-            EXPECT_TRUE(HasColour(drawn, top, top + th, label.red ? 255 : 0, 0, 0)) << label.row;
+            EXPECT_TRUE(HasColour(drawn, top, top + th, label.red)) << label.row;
         }
     }
 }
