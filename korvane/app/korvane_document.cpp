@@ -1,6 +1,8 @@
 #include "korvane/app/korvane_document.h"
 
+#include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/document/project_file.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/ui/dialog_runner.h"
 
@@ -23,6 +25,16 @@ bool AskSavePath(const std::string& proposedName, std::string& path) {
 }
 
 }  // namespace
+
+bool CKorvaneDocument::OnNewDocument() {
+    return doc_.OnNewDocument([](int32_t& rows, int32_t& cols) {
+        CCanvasSizeDlg dialog(GetMainFrame());
+        if (dialog.ShowModal() != wxID_OK) return false;
+        rows = dialog.GetRows();
+        cols = dialog.GetCols();
+        return true;
+    });
+}
 
 bool CKorvaneDocument::OnOpenDocument(const std::string& path) { return korvane::OnOpenDocument(doc_, path); }
 

@@ -20,6 +20,9 @@ public:
     bool IsModified() const override { return doc_.IsModified(); }
     void SetModifiedFlag(bool modified = true) override { doc_.SetModifiedFlag(modified); }
 
+    // A new design: its size from [NewDocument] or else the canvas-size dialog; false
+    // (no document) when the dialog is cancelled.
+    bool OnNewDocument() override;
     // Reads the project (or the companion pictures of another path); a file that cannot
     // be read shows the reader's message and leaves the document empty.
     bool OnOpenDocument(const std::string& path) override;

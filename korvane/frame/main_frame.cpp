@@ -27,6 +27,7 @@
 #include "korvane/frame/mdi_client.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
+#include "korvane/frame/tip_images.h"
 #include "korvane/res/ui/toolbars.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
@@ -41,6 +42,7 @@ namespace {
 CMainFrame* g_mainFrame = nullptr;
 
 // Commands of the framework's menus.
+constexpr int kFileNew = 57600;
 constexpr int kFileOpen = 57601;
 constexpr int kFileClose = 57602;
 constexpr int kFileSave = 57603;
@@ -208,13 +210,14 @@ void CMainFrame::LoadGlobalSettings() {
 }
 
 bool CMainFrame::CreateTip() {
-    tip_->SetHooks({.copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); }});
+    tip_->SetHooks({.copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); },
+                    .loadResource = LoadTipImage});
     if (!tip_->Create(this, true)) return false;
     // The stitch symbols and the numbers the tips' mark-up shows, by name.
     constexpr zt::COLORREF kMask = 0xFF00FF;
     for (uint32_t i = 0; i < 256; ++i) {
-        tip_->AddImage("stitch" + std::to_string(i), 460 + i, 1, kMask);
-        tip_->AddImage("num" + std::to_string(i), 716 + i, 1, kMask);
+        tip_->AddImage("stitch" + std::to_string(i), kStitchImageFirst + i, 1, kMask);
+        tip_->AddImage("num" + std::to_string(i), kNumberImageFirst + i, 1, kMask);
     }
     return true;
 }
@@ -437,6 +440,7 @@ bool CMainFrame::HandlesCommand(int id) {
     switch (id) {
     case kFileOpen:  // the application's
     case kFileClose:
+    case kFileNew:
     case kFileSave:
     case kFileSaveAs:
     case kAppExit:
@@ -468,6 +472,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     }
     switch (id) {
+    case kFileNew:
+        docManager_.OpenNewDocument();
+        return;
     case kFileClose:
         CloseActivePage();
         return;

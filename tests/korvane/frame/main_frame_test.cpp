@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 
 #include <wx/clipbrd.h>
 
@@ -22,7 +23,9 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/frame/child_frame.h"
+#include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
@@ -146,6 +149,43 @@ TEST_F(MainFrameTest, OpenSaveCloseReopenKeepsTheDesign) {
     EXPECT_EQ(reopened.GetWidth(), 12);
     EXPECT_EQ(reopened.GetHeight(), 6);
     EXPECT_EQ(std::vector<uint8_t>(reopened.GetPlane(0), reopened.GetPlane(0) + reopened.GetPlaneSize()), edited);
+}
+
+// Once the canvas-size dialog is modal: checks the radio button `choice` and presses
+// OK, or Cancel when choice is 0.
+void AnswerCanvasSize(int choice) {
+    wxTheApp->CallAfter([choice] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CCanvasSizeDlg*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            if (choice != 0) static_cast<wxRadioButton*>(zt::ui::FindDlgItem(dialog, choice))->SetValue(true);
+            wxCommandEvent press(wxEVT_BUTTON, choice != 0 ? wxID_OK : wxID_CANCEL);
+            press.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(press);
+        }
+    });
+}
+
+TEST_F(MainFrameTest, NewTakesItsSizeFromTheSettingsOrTheCanvasSizeDialog) {
+    ReopenWith("[NewDocument]\nAuto=1\nRows=20\nCols=30\nColor=5\n");
+    Command(57600);
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    EXPECT_EQ(GetActiveDoc()->GetWidth(), 30);
+    EXPECT_EQ(GetActiveDoc()->GetHeight(), 20);
+    EXPECT_EQ(GetActiveDoc()->GetPlane(0)[0], 5);
+    EXPECT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO - [Draw1]");
+
+    ReopenWith("");
+    AnswerCanvasSize(CCanvasSizeDlg::IDC_SIZE_512 + 1);  // "600×800"
+    Command(57600);
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    EXPECT_EQ(GetActiveDoc()->GetWidth(), 600);
+    EXPECT_EQ(GetActiveDoc()->GetHeight(), 800);
+
+    // A cancelled size makes no design.
+    AnswerCanvasSize(0);
+    Command(57600);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
 }
 
 TEST_F(MainFrameTest, ADesignsPanesFitItsPage) {
@@ -347,6 +387,11 @@ TEST_F(MainFrameTest, TheTipIsCreatedForTheFrame) {
     EXPECT_TRUE(frame_->IsCreated());
     EXPECT_NE(tip.GetTipWindow(), nullptr);
     EXPECT_EQ(tip.GetTipWindow()->GetParent(), frame_);
+    // The named stitch and number pictures are there for the mark-up, 16 x 16 each;
+    // another name takes no room.
+    EXPECT_EQ(tip.MeasureText("<img=stitch12>").cx, 16);
+    EXPECT_EQ(tip.MeasureText("<img=NUM255>").cx, 16);
+    EXPECT_EQ(tip.MeasureText("<img=stitch256>").cx, 0);
     frame_->ShowMaximised();
     ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
     Close();
