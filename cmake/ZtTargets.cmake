@@ -37,14 +37,15 @@ function(zt_add_gtest name)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   # Window tests share one X display: they run one at a time so that no other
-  # test's window covers the pixels one of them samples.
+  # test's window covers the pixels one of them samples. A test that waits on a
+  # window nobody answers fails after 5 minutes instead of holding the run.
   set(serial FALSE)
   if(ARG_LABEL STREQUAL "gui")
     set(serial TRUE)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${ARG_LABEL} RUN_SERIAL ${serial}
+    PROPERTIES LABELS ${ARG_LABEL} RUN_SERIAL ${serial} TIMEOUT 300
     DISCOVERY_TIMEOUT 30)
 endfunction()
 

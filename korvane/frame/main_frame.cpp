@@ -27,6 +27,7 @@
 #include "korvane/frame/mdi_client.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
+#include "korvane/document/app_helpers.h"
 #include "korvane/frame/tip_images.h"
 #include "korvane/res/ui/toolbars.h"
 #include "platform/ui/mfc/zt_child_frame.h"
@@ -207,6 +208,7 @@ void CMainFrame::LoadGlobalSettings() {
     TheFileDlgSettings().outputWidth = static_cast<int16_t>(size.width);
     TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
     if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
+    AddBuiltinShoeModules();
 }
 
 bool CMainFrame::CreateTip() {
@@ -347,6 +349,9 @@ void CMainFrame::OnClose(wxCloseEvent& event) {
         event.Veto();
         return;
     }
+    // Only a close that goes through empties the shoe modules: a cancelled one keeps
+    // them for the designs that stay open.
+    FreeShoeModules();
     Destroy();
 }
 

@@ -18,6 +18,7 @@
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/core/file_preview.h"
 #include "korvane/frame/core/mirror_pairs.h"
+#include "korvane/document/app_helpers.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/project_file.h"
@@ -284,7 +285,7 @@ TEST_F(MainFrameTest, MirrorDrawingTwiceRestoresTheCentreLine) {
 }
 
 TEST_F(MainFrameTest, AutoSaveWritesModifiedSavedDesignsOnly) {
-    ReopenWith("[Save]\nAutoTime=1\n");
+    ReopenWith("[Save]\nAutoTime=1\n[NewDocument]\nAuto=1\nRows=4\nCols=8\n");
     EXPECT_TRUE(frame_->IsTimerRunning(kAutoSaveTimer));
     const std::string path = WriteDesign("auto");
     CKorvaneDocument* saved = frame_->OpenDocumentFile(path);
@@ -331,6 +332,23 @@ TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
     EXPECT_EQ(std::vector<uint8_t>(written.begin(), written.begin() + 4), (std::vector<uint8_t>{2, 0, 0, 0}));
     EXPECT_TRUE(std::equal(written.begin() + 4, written.end(), pairs.begin()));
     GetYarnDumu().fill(0);
+    Open();
+}
+
+// The built-in shoe modules are loaded with the frame; a close the user cancels keeps
+// them, one that goes through empties the table.
+TEST_F(MainFrameTest, OnlyAClosedFrameLetsTheShoeModulesGo) {
+    EXPECT_FALSE(GetShoeModules()[200].empty());
+    ASSERT_NE(frame_->OpenDocumentFile(WriteDesign("kept")), nullptr);
+    GetActiveDoc()->SetModifiedFlag(true);
+    messages_.Answer(zt::IDCANCEL);
+    frame_->Close();
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+    EXPECT_FALSE(GetShoeModules()[200].empty());
+
+    Close();
+    EXPECT_TRUE(GetShoeModules()[200].empty());
     Open();
 }
 
