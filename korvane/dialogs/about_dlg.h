@@ -9,7 +9,7 @@
 
 namespace korvane {
 
-// The texts of the about box, settings of this build.
+// The texts of the about box and the maker's pages, settings of this build.
 struct AboutSettings {
     std::string_view release;
     std::string_view rights;
@@ -18,6 +18,7 @@ struct AboutSettings {
     std::string_view service1;
     std::string_view service2;
     std::string_view downloadPage;
+    std::string_view homePage;  // opened by the frame's browser command
 };
 
 inline constexpr AboutSettings kAboutSettings = {
@@ -28,6 +29,7 @@ inline constexpr AboutSettings kAboutSettings = {
     "客服专线一：",
     "客服专线二：",
     "https://plaivo.example/download",
+    "https://plaivo.example/",
 };
 
 class CAboutDlg : public zt::ui::ZtDialog<wxDialog> {

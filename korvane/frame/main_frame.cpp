@@ -27,6 +27,7 @@
 #include "korvane/frame/mdi_client.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
+#include "korvane/dialogs/about_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/frame/tip_images.h"
 #include "korvane/res/ui/toolbars.h"
@@ -54,6 +55,9 @@ constexpr int kViewStatusBar = 59393;
 constexpr int kStartPaint = 32845;
 constexpr int kStartCalculator = 32846;
 constexpr int kOpenComputer = 32850;
+constexpr int kOpenManual = 32832;
+constexpr int kOpenBrowser = 32851;
+constexpr int kOpenFolder = 32888;
 constexpr int kOnlineUpgrade = 32891;
 constexpr int kFactoryReset = 32919;
 
@@ -423,6 +427,13 @@ void CMainFrame::OnViewBars(int id) {
     if (CKorvaneDocument* document = GetActiveDocument()) document->UpdateAllViews(nullptr);
 }
 
+std::string CMainFrame::FolderToLocate() const {
+    const CKorvaneDocument* document = GetActiveDocument();
+    const std::string path = document != nullptr ? document->Doc().GetSavePath() : std::string();
+    const size_t slash = path.rfind('/');
+    return slash != std::string::npos ? path.substr(0, slash) : zt::ProgramFolder();
+}
+
 void CMainFrame::OnOutsideProgram(int id) {
     switch (id) {
     case kStartPaint:
@@ -433,6 +444,16 @@ void CMainFrame::OnOutsideProgram(int id) {
         break;
     case kOpenComputer:
         zt::OpenWithDesktop("/");
+        break;
+    case kOpenManual:
+        if (const std::string manual = zt::ProgramPath("PLAIVO.pdf"); std::filesystem::exists(manual))
+            zt::OpenWithDesktop(manual);
+        break;
+    case kOpenBrowser:
+        zt::OpenWithDesktop(std::string(kAboutSettings.homePage));
+        break;
+    case kOpenFolder:
+        zt::OpenWithDesktop(FolderToLocate());
         break;
     default:
         break;
@@ -455,6 +476,9 @@ bool CMainFrame::HandlesCommand(int id) {
     case kStartPaint:
     case kStartCalculator:
     case kOpenComputer:
+    case kOpenManual:
+    case kOpenBrowser:
+    case kOpenFolder:
     case kOnlineUpgrade:
     case kFactoryReset:
         return true;
@@ -486,6 +510,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case kStartPaint:
     case kStartCalculator:
     case kOpenComputer:
+    case kOpenManual:
+    case kOpenBrowser:
+    case kOpenFolder:
         OnOutsideProgram(id);
         return;
     case kOnlineUpgrade:

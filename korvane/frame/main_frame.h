@@ -90,6 +90,9 @@ public:
     CMdiClient* GetClient() const { return client_; }
     // The design of the active page; null without one.
     CKorvaneDocument* GetActiveDocument() const;
+    // The folder command 32888 opens: that of the active design's save path, else the
+    // program folder.
+    std::string FolderToLocate() const;
     zt::ui::ZtChildFrame* GetActiveChildFrame() const override;
 
     wxToolBar* GetStandardToolBar() const { return standardBar_; }

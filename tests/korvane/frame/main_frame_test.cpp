@@ -30,6 +30,7 @@
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
+#include "platform/win/program_folder.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -350,6 +351,12 @@ TEST_F(MainFrameTest, OnlyAClosedFrameLetsTheShoeModulesGo) {
     Close();
     EXPECT_TRUE(GetShoeModules()[200].empty());
     Open();
+}
+
+TEST_F(MainFrameTest, TheFolderToLocateIsTheActiveDesignsOrTheProgramFolder) {
+    EXPECT_EQ(frame_->FolderToLocate(), zt::ProgramFolder());
+    ASSERT_NE(frame_->OpenDocumentFile(WriteDesign("piece")), nullptr);
+    EXPECT_EQ(frame_->FolderToLocate(), designs_.Path());
 }
 
 TEST_F(MainFrameTest, FactoryResetAndTheUpgradeNotice) {
