@@ -76,6 +76,17 @@ std::string LocalTimeText() {
 
 wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
+// The size of the largest display: what the screen rasters start at.
+wxSize LargestDisplaySize() {
+    wxSize largest(1, 1);
+    for (unsigned i = 0; i < wxDisplay::GetCount(); ++i) {
+        const wxSize size = wxDisplay(i).GetGeometry().GetSize();
+        largest.x = std::max(largest.x, size.x);
+        largest.y = std::max(largest.y, size.y);
+    }
+    return largest;
+}
+
 bool IsExistingFile(const std::string& path) {
     struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -124,6 +135,8 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     }
     mirrorPairs_ = BuiltinMirrorPairs();
     LoadMirrorPairs(MirrorPairsPath(), mirrorPairs_);
+    const wxSize screen = LargestDisplaySize();
+    for (draw::Raster& raster : screenRasters_) raster = draw::Raster(screen.x, screen.y);
     // GTK hands clipboard pictures over as PNG.
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
     clipboard_.Start([this] { OnDrawClipboard(); });
@@ -195,6 +208,13 @@ void CMainFrame::CreateStatusPanes() {
     SetStatusBarPane(0);
     SetStatusText(Utf8(LocalTimeText()), kClockPane);
     SetStatusText(Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
+}
+
+draw::Raster& CMainFrame::GetScreenRaster(int index, wxSize atLeast) {
+    draw::Raster& raster = screenRasters_[index == 0 ? 0 : 1];
+    if (atLeast.x > raster.width() || atLeast.y > raster.height())
+        raster = draw::Raster(std::max(atLeast.x, raster.width()), std::max(atLeast.y, raster.height()));
+    return raster;
 }
 
 void CMainFrame::ShowMaximised() {

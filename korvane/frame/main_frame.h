@@ -16,6 +16,7 @@
 #include <wx/weakref.h>
 
 #include "korvane/frame/core/mirror_pairs.h"
+#include "libs/draw/raster.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/clipboard_watch.h"
 #include "platform/ui/mfc/zt_doc_manager.h"
@@ -107,6 +108,10 @@ public:
     // and the view flags the views draw by.
     uint32_t GetDisplayFlags() const { return displayFlags_; }
     uint32_t& ViewFlags() { return viewFlags_; }
+    // The two scratch frames the views draw through, shared by every view (0 the frame
+    // being drawn, 1 the overlay scratch): as large as the largest display at first,
+    // grown when a view's client area is larger.
+    draw::Raster& GetScreenRaster(int index, wxSize atLeast);
     const MirrorPairTable& GetMirrorPairs() const { return mirrorPairs_; }
     MirrorPairTable& MirrorPairs() { return mirrorPairs_; }
     const PasteBuffer& GetPasteBuffer() const { return pasteBuffer_; }
@@ -165,6 +170,7 @@ private:
     uint32_t displayFlags_ = 0;
     uint32_t viewFlags_ = 0;
     MirrorPairTable mirrorPairs_;
+    std::array<draw::Raster, 2> screenRasters_;
     PasteBuffer pasteBuffer_;
     zt::ui::ClipboardWatch clipboard_;
     CZTTooltip* tip_ = nullptr;

@@ -359,6 +359,17 @@ TEST_F(MainFrameTest, TheFolderToLocateIsTheActiveDesignsOrTheProgramFolder) {
     EXPECT_EQ(frame_->FolderToLocate(), designs_.Path());
 }
 
+TEST_F(MainFrameTest, TheScreenRastersStartAtTheDisplaysSizeAndGrow) {
+    const wxSize display = wxDisplay(0u).GetGeometry().GetSize();
+    for (int index : {0, 1}) {
+        const draw::Raster& raster = frame_->GetScreenRaster(index, wxSize(1, 1));
+        EXPECT_EQ(wxSize(raster.width(), raster.height()), display) << index;
+    }
+    const draw::Raster& grown = frame_->GetScreenRaster(1, wxSize(display.x + 100, 10));
+    EXPECT_EQ(wxSize(grown.width(), grown.height()), wxSize(display.x + 100, display.y));
+    EXPECT_EQ(frame_->GetScreenRaster(0, wxSize(1, 1)).width(), display.x);
+}
+
 TEST_F(MainFrameTest, FactoryResetAndTheUpgradeNotice) {
     ASSERT_TRUE(program_.WriteIni("[InsertDelSet]\nInsertRowNum=7\n"));
     Command(32919);
