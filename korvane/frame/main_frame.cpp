@@ -28,6 +28,7 @@
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/dialogs/about_dlg.h"
+#include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/frame/tip_images.h"
 #include "korvane/res/ui/toolbars.h"
@@ -59,6 +60,7 @@ constexpr int kOpenManual = 32832;
 constexpr int kOpenBrowser = 32851;
 constexpr int kOpenFolder = 32888;
 constexpr int kOnlineUpgrade = 32891;
+constexpr int kUpgradeRecord = 32908;
 constexpr int kFactoryReset = 32919;
 
 // The lowest and highest command ids the frame's menus and bars carry.
@@ -499,6 +501,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kOpenManual:
     case kOpenBrowser:
     case kOpenFolder:
+    case kUpgradeRecord:
     case kOnlineUpgrade:
     case kFactoryReset:
         return true;
@@ -535,6 +538,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case kOpenFolder:
         OnOutsideProgram(id);
         return;
+    case kUpgradeRecord: {
+        CUpgradeRecordDlg record(this);
+        record.ShowModal();
+        return;
+    }
     case kOnlineUpgrade:
         zt::MessageBox("您的软件已经是最新版本", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
         return;

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
 
@@ -25,6 +26,7 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
+#include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/frame/child_frame.h"
 #include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/ui/dialog_runner.h"
@@ -368,6 +370,23 @@ TEST_F(MainFrameTest, TheScreenRastersStartAtTheDisplaysSizeAndGrow) {
     const draw::Raster& grown = frame_->GetScreenRaster(1, wxSize(display.x + 100, 10));
     EXPECT_EQ(wxSize(grown.width(), grown.height()), wxSize(display.x + 100, display.y));
     EXPECT_EQ(frame_->GetScreenRaster(0, wxSize(1, 1)).width(), display.x);
+}
+
+TEST_F(MainFrameTest, TheUpgradeRecordCommandShowsTheRecords) {
+    const std::vector<uint8_t> rcd = {2, 0, 0, 0, 'b', 0, 2, 0, 0, 0, 'a', 0};
+    std::ofstream(program_ / "Rcd", std::ios::binary).write(reinterpret_cast<const char*>(rcd.data()), rcd.size());
+    std::vector<std::string> listed;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CUpgradeRecordDlg*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            if (auto* list = dynamic_cast<wxListBox*>(zt::ui::FindDlgItem(dialog, 1413)))
+                for (const wxString& line : list->GetStrings()) listed.push_back(line.utf8_string());
+            dialog->EndModal(wxID_OK);
+        }
+    });
+    Command(32908);
+    EXPECT_EQ(listed, (std::vector<std::string>{"a", "b"}));
 }
 
 TEST_F(MainFrameTest, FactoryResetAndTheUpgradeNotice) {
