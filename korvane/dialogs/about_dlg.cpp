@@ -1,15 +1,12 @@
 #include "korvane/dialogs/about_dlg.h"
 
 #include <string>
-#include <wx/button.h>
 #include <wx/hyperlink.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include "korvane/dialogs/program_icon.h"
-#include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/win/launch.h"
-#include "platform/win/message_box.h"
 
 namespace korvane {
 namespace {
@@ -39,12 +36,7 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     AddProgramIcon(this, row);
     row->Add(texts, 1, wxALL, 8);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(row, 1, wxEXPAND);
-    auto* ok = new wxButton(this, zt::ui::ToWxId(zt::IDOK), wxString::FromUTF8("确定"));
-    ok->SetDefault();
-    column->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
-    SetSizerAndFit(column);
+    LayOutOverOkButton(this, row);
 }
 
 }  // namespace korvane

@@ -1,9 +1,13 @@
 #include "korvane/dialogs/program_icon.h"
 
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/toplevel.h>
+
+#include "platform/ui/mfc/zt_dialog_items.h"
+#include "platform/win/message_box.h"
 
 namespace korvane {
 
@@ -13,6 +17,15 @@ void AddProgramIcon(wxWindow* dialog, wxSizer* sizer) {
     wxBitmap icon;
     icon.CopyFromIcon(top->GetIcon());
     sizer->Add(new wxStaticBitmap(dialog, wxID_ANY, icon), 0, wxALL, 8);
+}
+
+void LayOutOverOkButton(wxWindow* dialog, wxSizer* row) {
+    auto* column = new wxBoxSizer(wxVERTICAL);
+    column->Add(row, 1, wxEXPAND);
+    auto* ok = new wxButton(dialog, zt::ui::ToWxId(zt::IDOK), wxString::FromUTF8("确定"));
+    ok->SetDefault();
+    column->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
+    dialog->SetSizerAndFit(column);
 }
 
 }  // namespace korvane

@@ -3,14 +3,12 @@
 #include <optional>
 #include <string>
 #include <vector>
-#include <wx/button.h>
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
 #include "korvane/dialogs/program_icon.h"
 #include "korvane/frame/core/upgrade_records.h"
 #include "korvane/res/string_catalogue.h"
-#include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -24,12 +22,7 @@ CUpgradeRecordDlg::CUpgradeRecordDlg(wxWindow* parent)
     // Unsorted: the lines come sorted by their GBK bytes, as the program has always
     // shown them, which a sorting list box of this toolkit would reorder.
     row->Add(new wxListBox(this, IDC_RECORDS, wxDefaultPosition, wxSize(420, 260)), 1, wxEXPAND | wxALL, 8);
-    auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(row, 1, wxEXPAND);
-    auto* ok = new wxButton(this, zt::ui::ToWxId(zt::IDOK), wxString::FromUTF8("确定"));
-    ok->SetDefault();
-    column->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
-    SetSizerAndFit(column);
+    LayOutOverOkButton(this, row);
 }
 
 bool CUpgradeRecordDlg::OnInitDialog() {
