@@ -99,7 +99,7 @@ CFilePreviewPanel::CFilePreviewPanel(wxWindow* parent, FileDlgSettings& settings
     SetSizerAndFit(row);
     InitDialog();
 
-    if (wxDynamicCast(parent, wxFileDialog) != nullptr) {
+    if (dynamic_cast<wxFileDialog*>(parent) != nullptr) {
         poll_.Bind(wxEVT_TIMER, [this](wxTimerEvent&) { Poll(); });
         poll_.Start(kPollMs);
     }
@@ -116,7 +116,7 @@ bool CFilePreviewPanel::OnInitDialog() {
 }
 
 void CFilePreviewPanel::Poll() {
-    const auto* dialog = wxDynamicCast(GetParent(), wxFileDialog);
+    const auto* dialog = dynamic_cast<const wxFileDialog*>(GetParent());
     if (dialog == nullptr) return;
     const std::string selected = dialog->GetCurrentlySelectedFilename().utf8_string();
     if (selected == polled_) return;

@@ -12,7 +12,7 @@
 namespace korvane {
 
 void AddProgramIcon(wxWindow* dialog, wxSizer* sizer) {
-    const auto* top = wxDynamicCast(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, wxTopLevelWindow);
+    const auto* top = dynamic_cast<const wxTopLevelWindow*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
     if (top == nullptr || top == dialog || !top->GetIcon().IsOk()) return;
     wxBitmap icon;
     icon.CopyFromIcon(top->GetIcon());

@@ -188,7 +188,7 @@ void CZTTooltip::RelayEvent(const wxEvent& event) {
     }
     if (type != wxEVT_MOTION) return;
     const auto& mouse = static_cast<const wxMouseEvent&>(event);
-    const wxWindow* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+    const auto* window = dynamic_cast<const wxWindow*>(event.GetEventObject());
     const wxPoint screen =
         window ? window->ClientToScreen(mouse.GetPosition()) : wxGetMousePosition();
     m_arming.OnMouseMove({screen.x, screen.y});
@@ -225,7 +225,7 @@ bool CZTTooltip::HasActiveWindow() {
     if (m_hooks.hasActiveWindow) return m_hooks.hasActiveWindow();
     if (wxGetActiveWindow()) return true;
     for (wxWindow* top : wxTopLevelWindows) {
-        if (auto* tlw = wxDynamicCast(top, wxTopLevelWindow); tlw && tlw->IsActive()) return true;
+        if (auto* tlw = dynamic_cast<wxTopLevelWindow*>(top); tlw && tlw->IsActive()) return true;
     }
     return false;
 }

@@ -11,12 +11,12 @@ using korvane::CAboutDlg;
 TEST(CAboutDlgTest, ShowsTheReleaseAndLinksTheDownloadPage) {
     auto* dialog = new CAboutDlg;
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "关于 PLAIVO");
-    auto* link = wxDynamicCast(dialog->GetDlgItem(CAboutDlg::IDC_DOWNLOAD_LINK), wxHyperlinkCtrl);
+    auto* link = dynamic_cast<wxHyperlinkCtrl*>(dialog->GetDlgItem(CAboutDlg::IDC_DOWNLOAD_LINK));
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->GetURL().utf8_string(), korvane::kAboutSettings.downloadPage);
     std::vector<std::string> labels;
     for (wxWindow* child : dialog->GetChildren()) {
-        if (auto* text = wxDynamicCast(child, wxStaticText)) labels.push_back(text->GetLabel().utf8_string());
+        if (auto* text = dynamic_cast<wxStaticText*>(child)) labels.push_back(text->GetLabel().utf8_string());
     }
     const std::string release = "发行版本号 " + std::string(korvane::kAboutSettings.release);
     EXPECT_NE(std::find(labels.begin(), labels.end(), release), labels.end());

@@ -35,7 +35,12 @@ struct DesignPage {
             zt_test::PumpUntil([&] { return child->GetSize() == frame->GetClientSize(); });
         }
     }
-    ~DesignPage() { frame->Destroy(); }
+    // The page goes at once, before the documents it shows; the frame's own destruction
+    // waits for the event loop.
+    ~DesignPage() {
+        child->Destroy();
+        frame->Destroy();
+    }
 
     PaneDocument document;
     korvane::CKorvaneDoc doc;

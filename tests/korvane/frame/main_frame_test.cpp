@@ -324,7 +324,7 @@ TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
     EXPECT_EQ(TheFileDlgSettings().outputWidth, 600);
     EXPECT_EQ(TheFileDlgSettings().outputHeight, 800);
     EXPECT_NE(frame_->ViewFlags() & kViewShoeKnit, 0u);
-    const MirrorPairTable& pairs = frame_->GetMirrorPairs();
+    const MirrorPairTable pairs = frame_->GetMirrorPairs();  // a copy: the frame goes below
     EXPECT_TRUE(std::equal(pairs.begin(), pairs.begin() + 84, hmr.begin() + 4));
     EXPECT_TRUE(std::equal(pairs.begin() + 84, pairs.end(), BuiltinMirrorPairs().begin() + 84));
 
