@@ -49,9 +49,10 @@ function(zt_add_gtest name)
     DISCOVERY_TIMEOUT 30)
 endfunction()
 
-# zt_folder_library(<name> [LIBS ...]): a library of every *.cpp of the calling folder.
+# zt_folder_library(<name> [WX] [LIBS ...]): a library of every *.cpp of the calling
+# folder. WX: a window library, whose files read the wx headers first (precompiled).
 function(zt_folder_library name)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "WX" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no sources yet")
@@ -61,5 +62,8 @@ function(zt_folder_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
   if(ARG_LIBS)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+  endif()
+  if(ARG_WX)
+    target_precompile_headers(${name} PRIVATE <wx/wx.h>)
   endif()
 endfunction()
