@@ -1,11 +1,16 @@
 #include "korvane/dialogs/splash_window.h"
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <wx/app.h>
+#include <wx/apptrait.h>
+#include <wx/evtloop.h>
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/utils.h>
 
 #include "platform/win/program_folder.h"
 
@@ -80,6 +85,20 @@ CSplashWindow::CSplashWindow(wxWindow* frame, const wxBitmap& picture)
     // GTK drops the size given to a window without children before it is shown.
     SetClientSize(picture_.GetSize());
     CentreOnScreen();
+    // GTK maps and paints a window from its event loop, and the program blocks right
+    // after showing the picture: the window is put on the screen here (input waits).
+    // Before the main loop runs (the program's start) a loop of its own does it.
+    std::unique_ptr<wxEventLoopBase> own;
+    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+    if (loop == nullptr && wxTheApp != nullptr) {
+        own.reset(wxTheApp->GetTraits()->CreateEventLoop());
+        loop = own.get();
+    }
+    for (int i = 0; i < 20 && loop != nullptr && !IsShownOnScreen(); ++i) {
+        loop->YieldFor(wxEVT_CATEGORY_UI);
+        wxMilliSleep(10);
+    }
+    if (loop != nullptr) loop->YieldFor(wxEVT_CATEGORY_UI);  // the first paint
     Update();
     timer_.StartOnce(kShowMs);
 }

@@ -111,6 +111,20 @@ TEST_F(SplashTest, ShowsTheProgramsPictureCentredAndGoesByItself) {
     EXPECT_TRUE(zt_test::PumpUntil([] { return CSplashWindow::Current() == nullptr; }, 3000));
 }
 
+// The program blocks right after showing the picture: it is on the screen by then,
+// without the event loop running again.
+TEST_F(SplashTest, ThePictureIsOnScreenWhenShowSplashReturns) {
+    zt_test::ScopedProgramFolder program({"Src"});
+    wxImage picture(200, 100);
+    picture.SetRGB(wxRect(0, 0, 200, 100), 30, 200, 30);
+    ASSERT_TRUE(picture.SaveFile(wxString::FromUTF8(program / "Src/top"), wxBITMAP_TYPE_BMP));
+    CSplashWindow::EnableSplash(true);
+    CSplashWindow::ShowSplash(frame_);
+    ASSERT_NE(CSplashWindow::Current(), nullptr);
+    const wxPoint at = CSplashWindow::Current()->GetScreenPosition();
+    EXPECT_EQ(zt_test::SampleScreen(at.x + 100, at.y + 50), 0x1EC81Eu);
+}
+
 TEST_F(SplashTest, WithoutItsPictureDrawsOne) {
     zt_test::ScopedProgramFolder program;
     CSplashWindow::EnableSplash(true);
