@@ -48,10 +48,12 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/frame", "wx", "the program's windows are built on wxWidgets"},
         {"korvane/view", "wx", "the program's windows are built on wxWidgets"},
         {"korvane/dialogs", "wx", "the program's windows are built on wxWidgets"},
+        {"korvane/controls", "wx", "the program's windows are built on wxWidgets"},
         {"korvane/app", "platform/ui", "the windows stand on the window layer"},
         {"korvane/frame", "platform/ui", "the windows stand on the window layer"},
         {"korvane/view", "platform/ui", "the windows stand on the window layer"},
         {"korvane/dialogs", "platform/ui", "the windows stand on the window layer"},
+        {"korvane/controls", "platform/ui", "the windows stand on the window layer"},
         {"korvane/app", "platform/ipc", "a second start hands its project over before wx starts"},
         // Files are checked by their top two folders: these edges are res/ui's, whose
         // menus and tool bars join the windows' library, not the string catalogue's.
