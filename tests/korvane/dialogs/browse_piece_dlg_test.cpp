@@ -6,10 +6,12 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/imagbmp.h>
 #include <wx/notebook.h>
 
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/companion_bmp.h"
+#include "korvane/frame/core/piece_preview.h"
 #include "libs/draw/raster.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/dialogs/browse_piece_driver.h"
@@ -144,6 +146,24 @@ TEST_F(BrowsePieceDlgTest, ThePreviewStretchesTheUsedCellsOverItsArea) {
         EXPECT_TRUE(zt_test::PumpUntil([&] { return zt_test::SampleScreen(at.x, at.y) == CodeColour(s.code); }))
             << "code " << int(s.code) << " got " << std::hex << zt_test::SampleScreen(at.x, at.y);
     }
+}
+
+TEST_F(BrowsePieceDlgTest, AMonochromePictureIsPreviewedWhole) {
+    wxImage mono(9, 2);
+    mono.SetRGB(wxRect(0, 0, 9, 2), 255, 255, 255);
+    mono.SetRGB(0, 0, 0, 0, 0);
+    mono.SetOption(wxIMAGE_OPTION_BMP_FORMAT, wxBMP_1BPP_BW);
+    ASSERT_TRUE(mono.SaveFile(wxString::FromUTF8(temp_ / "pieces/mono.bmp"), wxBITMAP_TYPE_BMP));
+    ASSERT_TRUE(ReadPiecePreview(temp_ / "pieces/mono.bmp").lowDepth);  // 1 bit per pixel
+    ASSERT_TRUE(Show());
+    const wxTreeItemId item = ExpandAlong(Tree(), {temp_.Path(), "pieces", "mono.bmp"});
+    ASSERT_TRUE(item.IsOk());
+    Tree()->SelectItem(item);
+    const wxImage& picture = dialog_->GetPreviewPicture();
+    ASSERT_TRUE(picture.IsOk());
+    EXPECT_EQ(picture.GetSize(), wxSize(9, 2));
+    EXPECT_EQ(picture.GetRed(0, 0), 0);
+    EXPECT_EQ(picture.GetRed(8, 1), 255);
 }
 
 TEST_F(BrowsePieceDlgTest, OkAsksForAPieceUntilOneIsSelected) {
