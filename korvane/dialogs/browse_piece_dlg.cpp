@@ -1,5 +1,6 @@
 #include "korvane/dialogs/browse_piece_dlg.h"
 
+#include <optional>
 #include <utility>
 
 #include <wx/button.h>
