@@ -28,6 +28,8 @@
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/dialogs/about_dlg.h"
+#include "korvane/dialogs/browse_piece_dlg.h"
+#include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/frame/tip_images.h"
@@ -62,6 +64,7 @@ constexpr int kOpenFolder = 32888;
 constexpr int kOnlineUpgrade = 32891;
 constexpr int kUpgradeRecord = 32908;
 constexpr int kFactoryReset = 32919;
+constexpr int kBrowsePieces = 32942;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -504,6 +507,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kUpgradeRecord:
     case kOnlineUpgrade:
     case kFactoryReset:
+    case kBrowsePieces:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -549,6 +553,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case kFactoryReset:
         RestoreFactorySettings(IniPath());
         return;
+    case kBrowsePieces: {
+        CBrowsePieceDlg browse;
+        if (browse.ShowModal() == wxID_OK) OpenDocumentFile(PieceFileToOpen(browse.GetSelectedFile()));
+        return;
+    }
     case kFileSave:
     case kFileSaveAs:
         if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {

@@ -1,0 +1,131 @@
+#include "korvane/frame/core/piece_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <system_error>
+
+#include "platform/win/program_folder.h"
+#include "platform/win/removable_drives.h"
+
+namespace korvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// The text after the last '.' of name equals ext (lower case) in any letter case.
+bool HasExtension(std::string_view name, std::string_view ext) {
+    const size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    const std::string_view tail = name.substr(dot + 1);
+    return tail.size() == ext.size() &&
+           std::equal(tail.begin(), tail.end(), ext.begin(), [](char a, char b) { return Lower(a) == b; });
+}
+
+std::string Lowered(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), Lower);
+    return text;
+}
+
+// By name ignoring case; names equal but for case keep a fixed order.
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    const std::string la = Lowered(a);
+    const std::string lb = Lowered(b);
+    return la != lb ? la < lb : a < b;
+}
+
+bool IsFolder(const fs::directory_entry& entry) {
+    std::error_code ec;
+    return entry.is_directory(ec);
+}
+
+}  // namespace
+
+std::vector<PieceRoot> ComputerRoots() {
+    std::vector<PieceRoot> roots = {{"/", kFixedDriveImage}};
+    const auto add = [&](std::string path, int image) {
+        while (path.size() > 1 && path.back() == '/') path.pop_back();
+        std::error_code ec;
+        if (path.empty() || path.front() != '/' || !fs::is_directory(path, ec)) return;
+        if (std::none_of(roots.begin(), roots.end(), [&](const PieceRoot& root) { return root.path == path; }))
+            roots.push_back({std::move(path), image});
+    };
+    if (const char* home = std::getenv("HOME")) add(home, kFolderImage);
+    for (const std::string& mount : zt::RemovableMounts()) add(mount, kRemovableDriveImage);
+    return roots;
+}
+
+std::string PieceItemPath(const std::vector<std::string>& texts) {
+    size_t first = 0;
+    if (!texts.empty() && texts[0] == kComputerItemText) {
+        if (texts.size() == 1) return kComputerItemText;
+        first = 1;
+    }
+    std::string path;
+    for (size_t i = first; i < texts.size(); ++i) {
+        if (i > first && (path.empty() || path.back() != '/')) path += '/';
+        path += texts[i];
+    }
+    return path;
+}
+
+std::optional<std::vector<PieceEntry>> ListPieceFolder(const std::string& path) {
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) return std::nullopt;
+    std::vector<PieceEntry> entries;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        const std::string name = it->path().filename().string();
+        if (IsFolder(*it))
+            entries.push_back({name, true, FolderHasContent(it->path().string())});
+        else if (HasExtension(name, "bmp"))
+            entries.push_back({name, false, false});
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const PieceEntry& a, const PieceEntry& b) { return LessIgnoringCase(a.name, b.name); });
+    return entries;
+}
+
+bool FolderHasContent(const std::string& path) {
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    if (ec) return false;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) return false;
+        const std::string name = it->path().filename().string();
+        if (IsFolder(*it) || HasExtension(name, "bmp") || HasExtension(name, "sch")) return true;
+    }
+    return false;
+}
+
+bool IsExpandablePath(const std::string& path) {
+    std::error_code ec;
+    return path.empty() || path == kComputerItemText || fs::is_directory(path, ec);
+}
+
+bool OpensAsFile(const std::string& path) {
+    std::error_code ec;
+    if (path.empty() || fs::is_directory(path, ec)) return false;
+    return std::ifstream(path, std::ios::binary).is_open();
+}
+
+std::string PlaneFileForTab(const std::string& selected, int tab) {
+    static constexpr std::array<const char*, 3> kPlaneExtensions = {"bmp", "flw", "tlz"};
+    if (tab < 0 || tab >= static_cast<int>(kPlaneExtensions.size())) return selected;
+    return zt::StripExtension(selected) + "." + kPlaneExtensions[static_cast<size_t>(tab)];
+}
+
+std::string PieceFileToOpen(const std::string& chosen) {
+    const std::string base = zt::StripExtension(chosen);
+    if (const std::optional<std::string> project = zt::FindPathNoCase(base + ".sch"); project && OpensAsFile(*project))
+        return *project;
+    return base + ".bmp";
+}
+
+}  // namespace korvane
