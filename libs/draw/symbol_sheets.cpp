@@ -250,11 +250,50 @@ Symbol ShoeSymbol(int code) {
     return StitchSymbol(code);
 }
 
-// Draws into one 16 × 16 cell of the sheet; coordinates are the cell's own.
+// Where the parts of a symbol go in its cell; the small sheet packs the same
+// parts into 14 pixels.
+struct Geometry {
+    int size;          // side of the cell
+    int centre;        // a lone mark: centre on both axes
+    int radius;        // and its radius
+    int upperY;        // two marks: centre of the upper one
+    int lowerY;        // and of the lower one
+    int smallRight;    // a small mark right of another: its centre
+    int arrowX;        // the arrow's 7 × 7 box right of the mark
+    int labelY;        // the racking or number below the mark and arrow
+    int frame;         // the frame of markers and user colours from (frame, frame)
+    int framedLabelY;  // the label inside it
+};
+
+constexpr Geometry kLargeCell{.size = kSymbolSize,
+                              .centre = 7,
+                              .radius = 5,
+                              .upperY = 4,
+                              .lowerY = 11,
+                              .smallRight = 11,
+                              .arrowX = 8,
+                              .labelY = 8,
+                              .frame = 1,
+                              .framedLabelY = 4};
+constexpr Geometry kSmallCell{.size = kSmallSymbolSize,
+                              .centre = 6,
+                              .radius = 4,
+                              .upperY = 3,
+                              .lowerY = 10,
+                              .smallRight = 10,
+                              .arrowX = 7,
+                              .labelY = 7,
+                              .frame = 0,
+                              .framedLabelY = 3};
+
+// Draws into one cell of the sheet; coordinates are the cell's own.
 class CellPainter {
 public:
-    CellPainter(Raster& sheet, int code)
-        : sheet_(sheet), ox_((code % 16) * kSymbolSize), oy_((code / 16) * kSymbolSize) {}
+    CellPainter(Raster& sheet, int code, const Geometry& geometry)
+        : sheet_(sheet),
+          geometry_(geometry),
+          ox_((code % 16) * geometry.size),
+          oy_((code / 16) * geometry.size) {}
 
     // A line with both end points.
     void Line(int x0, int y0, int x1, int y1, bool dotted = false) {
@@ -331,11 +370,15 @@ public:
     }
 
     void Text(const std::string& text, int y) {
-        DrawText5x7(sheet_, ox_ + (kSymbolSize - TextWidth5x7(text)) / 2, oy_ + y, text,
+        DrawText5x7(sheet_, ox_ + (geometry_.size - TextWidth5x7(text)) / 2, oy_ + y, text,
                     kSymbolInk);
     }
 
-    void Frame() { DrawRect(sheet_, ox_ + 1, oy_ + 1, 14, 14, Pen{.color = kSymbolInk}); }
+    void Frame() {
+        const int f = geometry_.frame;
+        DrawRect(sheet_, ox_ + f, oy_ + f, geometry_.size - 2 * f, geometry_.size - 2 * f,
+                 Pen{.color = kSymbolInk});
+    }
 
 private:
     // Two barbs at the tip, pointing back along (bx, by) turned by ±45°.
@@ -349,40 +392,41 @@ private:
     }
 
     Raster& sheet_;
+    const Geometry& geometry_;
     int ox_, oy_;
 };
 
-void PaintSymbol(Raster& sheet, int code, const Symbol& symbol) {
-    CellPainter cell(sheet, code);
+void PaintSymbol(Raster& sheet, int code, const Symbol& symbol, const Geometry& g) {
+    CellPainter cell(sheet, code, g);
     if (symbol.framed) {
         cell.Frame();
-        cell.Text(symbol.label, 4);
+        cell.Text(symbol.label, g.framedLabelY);
         return;
     }
     const bool small = symbol.arrow != Arrow::kNone || !symbol.label.empty();
     if (!small) {
         if (symbol.second == Mark::kNone) {
-            cell.MarkAt(symbol.main, 7, 7, 5);
+            cell.MarkAt(symbol.main, g.centre, g.centre, g.radius);
         } else {
-            cell.MarkAt(symbol.main, 7, 4, 3);
-            cell.MarkAt(symbol.second, 7, 11, 3);
+            cell.MarkAt(symbol.main, g.centre, g.upperY, 3);
+            cell.MarkAt(symbol.second, g.centre, g.lowerY, 3);
         }
         return;
     }
     // Top row: the knitting mark and the arrow (or a second mark), in the
     // order they happen; the racking or number below.
-    const int markX = symbol.arrowFirst ? 11 : 3;
-    const int arrowX = symbol.arrowFirst ? 0 : 8;
+    const int markX = symbol.arrowFirst ? g.smallRight : 3;
+    const int arrowX = symbol.arrowFirst ? 0 : g.arrowX;
     cell.MarkAt(symbol.main, markX, 3, 2);
     if (symbol.arrow != Arrow::kNone)
         cell.ArrowAt(symbol.arrow, arrowX, 0, symbol.returns, symbol.fake);
     else
-        cell.MarkAt(symbol.second, 11, 3, 2);
-    cell.Text(symbol.label, 8);
+        cell.MarkAt(symbol.second, g.smallRight, 3, 2);
+    cell.Text(symbol.label, g.labelY);
 }
 
 void PaintNumber(Raster& sheet, int value) {
-    CellPainter cell(sheet, value);
+    CellPainter cell(sheet, value, kLargeCell);
     if (value < 100) {
         cell.Text(std::to_string(value), 4);
     } else {
@@ -395,12 +439,24 @@ void PaintNumber(Raster& sheet, int value) {
 
 }  // namespace
 
+int SymbolSizeOf(SymbolSheet kind) {
+    return kind == SymbolSheet::kSmallStitches ? kSmallSymbolSize : kSymbolSize;
+}
+
 Raster MakeSymbolSheet(SymbolSheet kind) {
-    Raster sheet(kSymbolSheetSize, kSymbolSheetSize, kWhite);
+    const int side = 16 * SymbolSizeOf(kind);
+    Raster sheet(side, side, kWhite);
     for (int code = 1; code < 256; ++code) {
         switch (kind) {
-            case SymbolSheet::kStitches: PaintSymbol(sheet, code, StitchSymbol(code)); break;
-            case SymbolSheet::kShoeStitches: PaintSymbol(sheet, code, ShoeSymbol(code)); break;
+            case SymbolSheet::kStitches:
+                PaintSymbol(sheet, code, StitchSymbol(code), kLargeCell);
+                break;
+            case SymbolSheet::kShoeStitches:
+                PaintSymbol(sheet, code, ShoeSymbol(code), kLargeCell);
+                break;
+            case SymbolSheet::kSmallStitches:
+                PaintSymbol(sheet, code, StitchSymbol(code), kSmallCell);
+                break;
             case SymbolSheet::kNumbers: PaintNumber(sheet, code); break;
         }
     }

@@ -2,21 +2,28 @@
 
 #include "libs/draw/raster.h"
 
-// The stitch-symbol sheets, drawn in code: 256 × 256 pixels, white
-// background (transparent when copied), the 16 × 16 symbol of code c at
-// x = (c % 16) × 16, y = (c / 16) × 16. Code 0 is left blank.
+// The stitch-symbol sheets, drawn in code: 16 × 16 symbols on a white
+// background (transparent when copied), the symbol of code c at
+// x = (c % 16) × size, y = (c / 16) × size, size being 16 pixels (256 × 256
+// sheets) or 14 for the small sheet (224 × 224). Code 0 is left blank.
 
 namespace draw {
 
 constexpr int kSymbolSize = 16;
 constexpr int kSymbolSheetSize = 16 * kSymbolSize;
+constexpr int kSmallSymbolSize = 14;
 constexpr uint32_t kSymbolInk = kBlack;
 
 enum class SymbolSheet {
-    kStitches,      // plane 0 and the colour toolbar
-    kNumbers,       // planes 1 and 2 and the function strip: the value in digits
-    kShoeStitches,  // kStitches with the shoe-knitting meanings of 188-192 and 200-220
+    kStitches,       // plane 0 and the colour toolbar
+    kNumbers,        // planes 1 and 2 and the function strip: the value in digits
+    kShoeStitches,   // kStitches with the shoe-knitting meanings of 188-192 and 200-220
+    kSmallStitches,  // kStitches in 14 × 14 pixels: the stitch preview's cells
 };
+
+// The side of one symbol of the sheet: kSmallSymbolSize for kSmallStitches,
+// else kSymbolSize.
+int SymbolSizeOf(SymbolSheet kind);
 
 // Symbols follow the code families: front knitting a dot, back knitting a
 // ring, both beds a dot in a ring, tucks a V (back: upside down), drops an X,

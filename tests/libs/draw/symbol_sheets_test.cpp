@@ -1,6 +1,7 @@
 #include "libs/draw/symbol_sheets.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include "libs/draw/mem_dc_cache.h"
 
@@ -9,14 +10,12 @@ namespace {
 using draw::Raster;
 using draw::SymbolSheet;
 
-// The 16 × 16 pixels of code c's symbol.
-Raster SymbolOf(const Raster& sheet, int code) {
-    Raster symbol(draw::kSymbolSize, draw::kSymbolSize);
-    for (int y = 0; y < draw::kSymbolSize; ++y)
-        for (int x = 0; x < draw::kSymbolSize; ++x)
-            symbol.Set(
-                x, y,
-                sheet.At((code % 16) * draw::kSymbolSize + x, (code / 16) * draw::kSymbolSize + y));
+// The size × size pixels of code c's symbol.
+Raster SymbolOf(const Raster& sheet, int code, int size = draw::kSymbolSize) {
+    Raster symbol(size, size);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            symbol.Set(x, y, sheet.At((code % 16) * size + x, (code / 16) * size + y));
     return symbol;
 }
 
@@ -31,15 +30,16 @@ class SymbolSheetTest : public testing::TestWithParam<SymbolSheet> {};
 
 TEST_P(SymbolSheetTest, GeometryInkAndNeighboursDiffer) {
     const Raster sheet = draw::MakeSymbolSheet(GetParam());
-    ASSERT_EQ(sheet.width(), 256);
-    ASSERT_EQ(sheet.height(), 256);
-    EXPECT_EQ(InkCount(SymbolOf(sheet, 0)), 0);
+    const int size = draw::SymbolSizeOf(GetParam());
+    ASSERT_EQ(sheet.width(), 16 * size);
+    ASSERT_EQ(sheet.height(), 16 * size);
+    EXPECT_EQ(InkCount(SymbolOf(sheet, 0, size)), 0);
     for (int code = 1; code < 256; ++code) {
-        const Raster symbol = SymbolOf(sheet, code);
+        const Raster symbol = SymbolOf(sheet, code, size);
         // Visible, but leaving most of the cell's colour to show.
         EXPECT_GE(InkCount(symbol), 6) << code;
-        EXPECT_LE(InkCount(symbol), 16 * 16 / 2) << code;
-        EXPECT_NE(symbol, SymbolOf(sheet, code - 1)) << code;
+        EXPECT_LE(InkCount(symbol), size * size / 2) << code;
+        EXPECT_NE(symbol, SymbolOf(sheet, code - 1, size)) << code;
     }
     // Only ink and the transparent white.
     for (int y = 0; y < sheet.height(); ++y)
@@ -51,7 +51,30 @@ TEST_P(SymbolSheetTest, GeometryInkAndNeighboursDiffer) {
 
 INSTANTIATE_TEST_SUITE_P(AllSheets, SymbolSheetTest,
                          testing::Values(SymbolSheet::kStitches, SymbolSheet::kNumbers,
-                                         SymbolSheet::kShoeStitches));
+                                         SymbolSheet::kShoeStitches, SymbolSheet::kSmallStitches));
+
+TEST(SymbolSheetSmallTest, SameSymbolsAsTheLargeSheetInFourteenPixels) {
+    const Raster large = draw::MakeSymbolSheet(SymbolSheet::kStitches);
+    const Raster small = draw::MakeSymbolSheet(SymbolSheet::kSmallStitches);
+    EXPECT_EQ(draw::SymbolSizeOf(SymbolSheet::kSmallStitches), 14);
+    EXPECT_EQ(draw::SymbolSizeOf(SymbolSheet::kShoeStitches), 16);
+    std::vector<Raster> largeSymbols, smallSymbols;
+    for (int code = 0; code < 256; ++code) {
+        largeSymbols.push_back(SymbolOf(large, code));
+        smallSymbols.push_back(SymbolOf(small, code, 14));
+    }
+    // Two codes share a small symbol exactly when they share a large one: no
+    // family loses a distinction when it shrinks.
+    for (int a = 1; a < 256; ++a)
+        for (int b = a + 1; b < 256; ++b)
+            ASSERT_EQ(largeSymbols[a] == largeSymbols[b], smallSymbols[a] == smallSymbols[b])
+                << a << " " << b;
+    // A lone mark stays a lone mark: front knitting is a filled dot in the
+    // middle, back knitting a ring whose middle is clear.
+    EXPECT_NE(smallSymbols[1].At(6, 6), draw::kWhite);
+    EXPECT_EQ(smallSymbols[2].At(6, 6), draw::kWhite);
+    EXPECT_NE(smallSymbols[2].At(2, 6), draw::kWhite);
+}
 
 TEST(SymbolSheetFamilyTest, FamiliesShareTheirMarkAndShoeModeChangesOnlyItsCodes) {
     const Raster stitches = draw::MakeSymbolSheet(SymbolSheet::kStitches);
