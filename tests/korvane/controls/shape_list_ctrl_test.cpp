@@ -207,11 +207,15 @@ TEST_F(CShapeListCtrlTest, CtrlCAndCtrlVAskTheParentToCopyAndPasteRows) {
 }
 
 TEST_F(CShapeListCtrlTest, RightClickChoosesTheRowAndClosesTheEditor) {
+    long told = -1;
+    frame->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, [&](wxListEvent& event) { told = event.GetIndex(); });
     Press(6, 3);
     ASSERT_TRUE(list->IsEditVisible());
     zt_test::SendMouse(list->MainWindow(), wxEVT_RIGHT_DOWN, CellPoint(list, 8, 1));
+    zt_test::SendMouse(list->MainWindow(), wxEVT_RIGHT_UP, CellPoint(list, 8, 1));
     EXPECT_EQ(list->GetCurCell(), (GridCell{8, 3}));
     EXPECT_FALSE(list->IsEditVisible());
+    EXPECT_EQ(told, 8);  // the host hears of it too
 }
 
 }  // namespace

@@ -105,6 +105,40 @@ TEST_F(CZTListCtrl2Test, ArrowsMoveTheEditorInsideColumnsOneToFiveAndTheRows) {
     EXPECT_TRUE(host.sent.empty());
 }
 
+TEST_F(CZTListCtrl2Test, TheEditedCellIsFramedOnePixelOutside) {
+    DoubleClick(2, 3);
+    ASSERT_TRUE(list->IsEditVisible());
+    const wxRect cell = Cell(2, 3);
+    auto at = [&](int x, int y) {
+        const wxPoint screen = zt_test::ScreenPoint(list, wxPoint(x, y));
+        return zt_test::SampleScreen(screen.x, screen.y);
+    };
+    const int midY = cell.GetTop() + cell.GetHeight() / 2;
+    const int midX = cell.GetLeft() + cell.GetWidth() / 2;
+    // Wait until the rows are painted around the cell (the screen starts black).
+    ASSERT_TRUE(zt_test::PumpUntil([&] {
+        return at(cell.GetLeft() - 5, midY) != 0 && at(midX, cell.GetBottom() + 3) != 0;
+    }));
+    zt_test::PumpFor(100);
+    EXPECT_EQ(at(cell.GetLeft() - 1, midY), 0u);
+    EXPECT_EQ(at(cell.GetRight() + 1, midY), 0u);
+    EXPECT_EQ(at(midX, cell.GetTop() - 1), 0u);
+    EXPECT_EQ(at(midX, cell.GetBottom() + 1), 0u);
+}
+
+TEST_F(CZTListCtrl2Test, MovingRightScrollsTheCellIntoView) {
+    frame->SetClientSize(250, 400);
+    list->SetSize(250, 400);
+    zt_test::PumpFor(50);
+    DoubleClick(1, 2);
+    for (int i = 0; i < 3; ++i) zt_test::SendKey(editor, WXK_RIGHT);
+    EXPECT_EQ(list->GetCurCell(), (GridCell{1, 5}));
+    const wxRect rows(list->MainWindow()->GetPosition(), list->MainWindow()->GetClientSize());
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return rows.Contains(editor->GetRect()); }))
+        << editor->GetRect().x << " " << editor->GetRect().width << " in " << rows.width;
+    EXPECT_EQ(editor->GetRect(), Cell(1, 5));
+}
+
 TEST_F(CZTListCtrl2Test, AClickClosesTheEditorAndARightClickChoosesTheRow) {
     DoubleClick(2, 3);
     ASSERT_TRUE(list->IsEditVisible());
