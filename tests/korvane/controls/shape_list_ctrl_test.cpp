@@ -154,6 +154,12 @@ TEST_F(CShapeListCtrlTest, TabAndEnterWrapThroughTheRows) {
     // The wrap back to row 0 scrolled the list to its top.
     EXPECT_GE(Cell(0, 1).GetTop(), list->MainWindow()->GetPosition().y);
 
+    // Where Right cannot move, the editor is not shown again: the caret stays put.
+    Press(10, 9);
+    editor->SetInsertionPointEnd();
+    zt_test::SendKey(editor, WXK_RIGHT);
+    EXPECT_FALSE(editor->HasSelection());
+
     // Tab into the type column switches the letters mode on.
     Press(3, 1);
     zt_test::SendKey(editor, WXK_TAB);
