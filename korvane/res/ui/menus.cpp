@@ -97,8 +97,18 @@ constexpr std::array kMenu129 = {
     MenuPopup("帮助(&H)", kHelpMenu),
 };
 
+constexpr std::array kMenu303 = {
+    MenuCommand(32927, "平摇(0)"),     MenuCommand(32928, "收针(-)"),     MenuCommand(32929, "平收(P)"),
+    MenuCommand(32930, "放针(+)"),     MenuCommand(32931, "边记(B)"),     MenuCommand(32932, "过肩(G)"),
+    MenuCommand(32933, "抽边开始(K)"), MenuCommand(32934, "抽边停止(T)"), MenuCommand(32935, "记号(J)"),
+    MenuCommand(32936, "落布收(L)"),   MenuCommand(32937, "吊线(D)"),     MenuCommand(32938, "内加(N)"),
+    MenuCommand(32939, "外加(W)"),     MenuCommand(32940, "收针分离(F)"),
+};
+
 }  // namespace
 
 std::span<const MenuItemDef> MainMenu129() { return kMenu129; }
+
+std::span<const MenuItemDef> ShapeActionMenu303() { return kMenu303; }
 
 }  // namespace korvane

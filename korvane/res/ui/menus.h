@@ -1,5 +1,6 @@
 #pragma once
-// The main frame's menu bar (menu 129) as a table for zt::ui::BuildMenuBar.
+// The design program's menus as tables: the main frame's menu bar (menu 129) for
+// zt::ui::BuildMenuBar and the pop-ups for zt::ui::BuildMenu.
 
 #include <span>
 
@@ -9,6 +10,10 @@ namespace korvane {
 
 // The pop-ups of menu 129 in bar order.
 std::span<const zt::ui::MenuItemDef> MainMenu129();
+
+// The shaping grid editor's pop-up (menu 303, "popmenu"): the shaping actions, each
+// writing its letter into the type column.
+std::span<const zt::ui::MenuItemDef> ShapeActionMenu303();
 
 // The recent files are listed in the file menu, which is the bar's first menu.
 inline constexpr int kFileMenuIndex = 0;
