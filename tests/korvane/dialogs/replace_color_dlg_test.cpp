@@ -169,7 +169,31 @@ TEST_F(ReplaceColorDlgTest, ColumnThreeOpensThePaletteWhoseBottomRowPicksACode) 
     ASSERT_TRUE(PumpUntil([&] { return palette->IsShownOnScreen(); }));
     zt_test::SendMouse(palette, wxEVT_LEAVE_WINDOW, wxPoint(-5, -5));
     EXPECT_EQ(palette->GetHighlighted(), -1);
-    palette->Dismiss();
+
+    // A press outside (another window) only hides it.
+    zt_test::SendMouse(palette, wxEVT_LEFT_DOWN, wxPoint(-10, -10));
+    EXPECT_FALSE(palette->IsShown());
+    EXPECT_EQ(list->GetItemText(0, 2), "1");
+}
+
+TEST_F(ReplaceColorDlgTest, ThePalettesStripBelowTheLastRowCountsAsTheLastRow) {
+    dialog->ShowCodePalette(600, 300);
+    CCodePaletteWnd* palette = dialog->GetCodePalette();
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->GetScreenPosition(), wxPoint(600, 300));
+    // Cells of 18 pixels, with 2 pixels to spare below and right.
+    palette->SetClientSize(16 * 18 + 2, 16 * 18 + 2);
+    zt_test::SendMouse(palette, wxEVT_MOTION, wxPoint(18 * 2 + 1, 16 * 18 + 1));
+    EXPECT_EQ(palette->GetHighlighted(), 242);
+    zt_test::SendMouse(palette, wxEVT_MOTION, wxPoint(18 * 5 + 1, 18 * 4 + 1));
+    EXPECT_EQ(palette->GetHighlighted(), 4 * 16 + 5);
+    // Right of the 16 columns the mark stays.
+    zt_test::SendMouse(palette, wxEVT_MOTION, wxPoint(16 * 18 + 1, 18));
+    EXPECT_EQ(palette->GetHighlighted(), 4 * 16 + 5);
+    // Without a current row a pick writes nothing.
+    zt_test::SendMouse(palette, wxEVT_LEFT_DOWN, wxPoint(1, 1));
+    EXPECT_FALSE(palette->IsShown());
+    EXPECT_EQ(Column(2), (std::vector<std::string>{"1", "5", "200"}));
 }
 
 TEST(CKorvaneDocumentTest, ShowReplaceColorDlgMakesTheDialogOnceAndSetsItsMode) {
