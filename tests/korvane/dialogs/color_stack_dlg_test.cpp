@@ -94,8 +94,8 @@ TEST_F(ColorStackDlgTest, TheColourColumnShowsTheCodesColour) {
         const wxPoint p = zt_test::ScreenPoint(list, wxPoint(cell.GetRight() - 3, cell.GetTop() + cell.GetHeight() / 2));
         return zt_test::SampleScreen(p.x, p.y);
     };
-    EXPECT_TRUE(PumpUntil([&] { return sample(1) == 0x000000u; }));  // code 0 is black
-    EXPECT_EQ(sample(0), 0xFFFFFFu);                                   // code 255 white
+    // Code 255 is white, code 0 black.
+    EXPECT_TRUE(PumpUntil([&] { return sample(0) == 0xFFFFFFu && sample(1) == 0x000000u; }));
 }
 
 TEST_F(ColorStackDlgTest, EscapeHidesAndKeepsTheCodes) {
