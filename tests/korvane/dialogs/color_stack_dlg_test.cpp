@@ -122,6 +122,8 @@ protected:
         messages.Answer(zt::IDNO);
         frame->Close(true);
         PumpUntil([] { return GetMainFrame() == nullptr; });
+        // The colour stack goes with its view.
+        EXPECT_TRUE(PumpUntil([&] { return stack.get() == nullptr; }));
     }
 
     CKorvaneView* PatternView() {
@@ -137,6 +139,7 @@ protected:
     zt::ScriptedMessageBoxes messages;
     CMainFrame* frame = nullptr;
     CKorvaneDocument* document = nullptr;
+    wxWeakRef<CColorStackDlg> stack;
 };
 
 TEST_F(ColorStackInFrameTest, ThePatternViewMakesItOnceAndOkRestoresThePreviousTool) {
@@ -144,7 +147,7 @@ TEST_F(ColorStackInFrameTest, ThePatternViewMakesItOnceAndOkRestoresThePreviousT
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetColorStackDlg(), nullptr);
     view->ShowColorStackDlg();
-    CColorStackDlg* stack = view->GetColorStackDlg();
+    stack = view->GetColorStackDlg();
     ASSERT_NE(stack, nullptr);
     EXPECT_TRUE(stack->IsShown());
     EXPECT_EQ(stack->GetParent(), nullptr);
