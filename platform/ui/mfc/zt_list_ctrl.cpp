@@ -2,10 +2,59 @@
 
 #include <algorithm>
 
+#include <wx/control.h>
+#include <wx/dcclient.h>
+#include <wx/settings.h>
+
 namespace zt::ui {
 
 ZtListCtrl::ZtListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size, long style)
-    : wxListCtrl(parent, id, pos, size, wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES | style) {}
+    : wxListCtrl(parent, id, pos, size, wxLC_REPORT | wxLC_VIRTUAL | wxLC_HRULES | wxLC_VRULES | style) {
+    // The rows are drawn by the list's own handler first, run from here; the cells go
+    // over them on the same paint.
+    MainWindow()->Bind(wxEVT_PAINT, [this](wxPaintEvent& event) {
+        if (paintingRows_) {
+            event.Skip();
+            return;
+        }
+        paintingRows_ = true;
+        wxPaintEvent rows(event);
+        MainWindow()->ProcessWindowEventLocally(rows);
+        paintingRows_ = false;
+        wxPaintDC dc(MainWindow());
+        PaintCellBackgrounds(dc);
+    });
+}
+
+void ZtListCtrl::PaintCellBackgrounds(wxDC& dc) const {
+    if (RowCount() == 0) return;
+    const wxPoint origin = MainWindow()->GetPosition();
+    const long first = std::max(GetTopItem(), 0L);
+    const long last = std::min(first + GetCountPerPage() + 1, RowCount() - 1);
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
+    dc.SetPen(*wxTRANSPARENT_PEN);
+    for (long row = first; row <= last; ++row) {
+        for (int column = 0; column < GetColumnCount(); ++column) {
+            const wxColour background = CellBackground(row, column);
+            wxRect cell;
+            if (!background.IsOk() || !GetCellRect(row, column, cell)) continue;
+            // Inside the grid lines.
+            cell.Offset(-origin);
+            cell.Deflate(1, 1);
+            if (cell.IsEmpty()) continue;
+            dc.SetBrush(wxBrush(background));
+            dc.DrawRectangle(cell);
+            const std::string& text = rows_[row].size() > static_cast<size_t>(column) ? rows_[row][column] : "";
+            if (text.empty()) continue;
+            constexpr int kTextLeft = 6;
+            const wxString shown = wxControl::Ellipsize(wxString::FromUTF8(text), dc, wxELLIPSIZE_END,
+                                                        cell.GetWidth() - kTextLeft);
+            wxDCClipper clip(dc, cell);
+            dc.DrawText(shown, cell.GetLeft() + kTextLeft, cell.GetTop() + (cell.GetHeight() - dc.GetCharHeight()) / 2);
+        }
+    }
+}
 
 long ZtListCtrl::InsertItem(long row, std::string_view text) {
     row = std::clamp(row, 0L, RowCount());

@@ -6,6 +6,10 @@
 //
 // Mouse events of the generic list reach its inner main window, not the list: subclasses
 // bind them on MainWindow(), whose points HitTestCell takes.
+//
+// The generic list paints a background per row only: the cells with a background of
+// their own are painted over the rows it drew, their text again on top (one line, 6
+// pixels in, vertically centred, cut with an ellipsis).
 
 #include <string>
 #include <string_view>
@@ -58,9 +62,11 @@ protected:
 
 private:
     long RowCount() const { return static_cast<long>(rows_.size()); }
+    void PaintCellBackgrounds(wxDC& dc) const;
 
     std::vector<std::vector<std::string>> rows_;
     mutable wxItemAttr attr_;
+    bool paintingRows_ = false;
 };
 
 }  // namespace zt::ui

@@ -67,6 +67,31 @@ TEST_F(ZtListCtrlTest, GivesEachCellTheBackgroundTheSubclassAsksFor) {
     EXPECT_EQ(attr->GetBackgroundColour(), wxColour(0, 255, 0));
 }
 
+TEST_F(ZtListCtrlTest, PaintsEachCellsBackgroundOnTheScreen) {
+    for (int i = 0; i < 3; ++i) list->InsertItem(i, std::to_string(i));
+    list->SetItemText(1, 1, "green with a text");
+    list->RedrawRows();
+    auto sample = [&](long row, int column) {
+        wxRect cell;
+        EXPECT_TRUE(list->GetCellRect(row, column, cell));
+        const wxPoint p = zt_test::ScreenPoint(list, wxPoint(cell.GetRight() - 3, cell.GetTop() + cell.GetHeight() / 2));
+        return zt_test::SampleScreen(p.x, p.y);
+    };
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return sample(2, 1) == 0x00FF00u; }));
+    EXPECT_EQ(sample(0, 1), 0x00FF00u);
+    EXPECT_NE(sample(0, 2), 0x00FF00u);
+    EXPECT_NE(sample(0, 0), 0x00FF00u);
+    // The text is drawn again over the background: the cell is not all green.
+    wxRect cell;
+    ASSERT_TRUE(list->GetCellRect(1, 1, cell));
+    int other = 0;
+    for (int x = cell.GetLeft() + 6; x < cell.GetRight() - 6; ++x) {
+        const wxPoint p = zt_test::ScreenPoint(list, wxPoint(x, cell.GetTop() + cell.GetHeight() / 2));
+        if (zt_test::SampleScreen(p.x, p.y) != 0x00FF00u) ++other;
+    }
+    EXPECT_GT(other, 0);
+}
+
 TEST_F(ZtListCtrlTest, FindsTheCellUnderAPointOfTheRowsWindow) {
     for (int i = 0; i < 5; ++i) list->InsertItem(i, std::to_string(i));
     zt_test::PumpFor(50);
