@@ -35,13 +35,6 @@ CColorStackDlg::CColorStackDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxStrin
     SetSizerAndFit(column);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnClear(); }, IDC_CLEAR);
-    // Escape hides the dialog as Cancel does; wx would press OK, there being no Cancel.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            OnCancel();
-        else
-            event.Skip();
-    });
 }
 
 void CColorStackDlg::ToggleCode(uint8_t code) {

@@ -36,13 +36,6 @@ CReplaceColorDlg::CReplaceColorDlg() : ZtDialog(nullptr, IDD, wxString::FromUTF8
     SetSizerAndFit(column);
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSwap(); }, IDC_SWAP);
-    // Escape hides the dialog as Cancel does; wx would press OK, there being no Cancel.
-    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
-        if (event.GetKeyCode() == WXK_ESCAPE)
-            OnCancel();
-        else
-            event.Skip();
-    });
 }
 
 void CReplaceColorDlg::ShowNoButtons() {

@@ -29,6 +29,16 @@ public:
         this->Bind(wxEVT_INIT_DIALOG, [this](wxInitDialogEvent&) { OnInitDialog(); });
         this->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOK(); }, wxID_OK);
         this->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, wxID_CANCEL);
+        if constexpr (std::is_base_of_v<wxDialog, Base>) {
+            // Escape is Cancel, as in a Win32 dialog, also where there is no Cancel button
+            // (wx would press OK then). Handlers a subclass binds see the key first.
+            this->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+                if (event.GetKeyCode() == WXK_ESCAPE)
+                    OnCancel();
+                else
+                    event.Skip();
+            });
+        }
     }
 
     // save: controls -> variables, with the checks; false when a value was refused.

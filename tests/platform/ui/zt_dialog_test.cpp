@@ -242,6 +242,33 @@ TEST(ZtDialogTest, OkAndCancelIdsAndEnding) {
     dialog->Destroy();
 }
 
+// Only an OK button: Escape must still cancel, never take the values.
+class OkOnlyDialog : public ZtDialog<wxDialog> {
+public:
+    OkOnlyDialog() : ZtDialog(nullptr, wxID_ANY, "OK only") {
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxButton(this, wxID_OK, "确定(&O)"));
+        SetSizer(sizer);
+    }
+    void OnOK() override { ++oks; }
+    void OnCancel() override {
+        ++cancels;
+        ZtDialog::OnCancel();
+    }
+    int oks = 0;
+    int cancels = 0;
+};
+
+TEST(ZtDialogTest, EscapeCancelsAlsoWithoutACancelButton) {
+    auto* dialog = new OkOnlyDialog;
+    dialog->Show();
+    zt_test::SendKey(dialog->GetDlgItem(zt::IDOK), WXK_ESCAPE);
+    EXPECT_EQ(dialog->cancels, 1);
+    EXPECT_EQ(dialog->oks, 0);
+    EXPECT_FALSE(dialog->IsShown());
+    dialog->Destroy();
+}
+
 class TestPage : public ZtDialog<wxPanel> {
 public:
     explicit TestPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
