@@ -112,8 +112,7 @@ std::vector<uint8_t> CSelectBox::CopyBlock(int32_t width, int32_t height,
 }
 
 std::vector<uint8_t> CSelectBox::CopyRectBlock(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                               int32_t width, int32_t height,
-                                               const uint8_t* grid) {
+                                               int32_t width, int32_t height, const uint8_t* grid) {
     if (x1 < 1 || y1 < 1 || x2 < 1 || y2 < 1 || !grid) return {};
     const int32_t l = std::min(x1, x2), b = std::min(y1, y2);
     const int32_t bw = std::max(x1, x2) - l + 1, bh = std::max(y1, y2) - b + 1;
@@ -221,8 +220,8 @@ void CSelectBox::FillBox(int32_t width, int32_t height, uint8_t* grid, uint8_t c
             const auto used = [](uint8_t c) { return c != 0; };
             first = std::find_if(first, last, used);
             if (first == last) continue;
-            last = std::find_if(std::make_reverse_iterator(last),
-                                std::make_reverse_iterator(first), used)
+            last = std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(first),
+                                used)
                        .base();
         }
         std::fill(first, last, code);

@@ -46,10 +46,10 @@ class CSelectBox {
 public:
     // Paste modes of PasteBlock.
     enum : int {
-        kPastePlain = 0,    // every cell; hidden rows of the row records are skipped
-        kPasteListed = 1,   // only block codes in the list
-        kPasteUnlisted = 2, // only block codes not in the list
-        kPasteUnmasked = 3, // only over grid codes not in the list; no mirrored cells
+        kPastePlain = 0,     // every cell; hidden rows of the row records are skipped
+        kPasteListed = 1,    // only block codes in the list
+        kPasteUnlisted = 2,  // only block codes not in the list
+        kPasteUnmasked = 3,  // only over grid codes not in the list; no mirrored cells
     };
     // ClearCells modes.
     enum : int { kClearInside = 0, kClearOutside = 1 };
@@ -119,8 +119,7 @@ public:
     // The same for the rectangle between two corners given in any order; empty unless all
     // four coordinates are above 0.
     static std::vector<uint8_t> CopyRectBlock(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                              int32_t width, int32_t height,
-                                              const uint8_t* grid);
+                                              int32_t width, int32_t height, const uint8_t* grid);
     // The boxed block becomes the cell clipboard. Nothing when the box is not valid.
     void CopyToClipboard(int32_t width, int32_t height, const uint8_t* grid) const;
     // CopyToClipboard, then the box is cleared.
@@ -153,12 +152,11 @@ public:
     // towards T = (x + dx, y + dy), one per whole box size covered. Masked codes keep
     // their cells. (dx, dy) is GetOffset at the grab.
     void RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int32_t dx, int32_t dy,
-                         int32_t width, int32_t height, uint8_t* grid,
-                         float centreColumn) const;
+                         int32_t width, int32_t height, uint8_t* grid, float centreColumn) const;
     // Tool 13: copies of the boxed block over the rectangle between the box and (x, y),
     // cut at that rectangle. Masked codes keep their cells.
-    void RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int32_t width,
-                        int32_t height, uint8_t* grid, float centreColumn) const;
+    void RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int32_t width, int32_t height,
+                        uint8_t* grid, float centreColumn) const;
     // The whole grid becomes the boxed block tiled from cell (1, 1).
     void TileGrid(int32_t width, int32_t height, uint8_t* grid) const;
     // The cells reached from (x, y) through its code or through the box become the boxed
@@ -169,8 +167,8 @@ public:
     // count rows at row: rows from row on move up by count (the top ones are lost); mode
     // 0 clears the new rows, mode 1 repeats the insertion row in them, others leave them.
     // Nothing unless 1 <= row, count >= 1 and row + count <= height.
-    void InsertRowsAt(int32_t row, int32_t count, int32_t width, int32_t height,
-                      uint8_t* grid, int mode) const;
+    void InsertRowsAt(int32_t row, int32_t count, int32_t width, int32_t height, uint8_t* grid,
+                      int mode) const;
     // After every `interval` box rows `count` empty rows are inserted; the rows above the
     // box move up. Values are read from backup, a copy of the grid. Nothing unless
     // interval and count are at least 1.

@@ -22,8 +22,8 @@ struct Span {
 
 // Row `to` of the grid, in columns s, takes row `from` of source, or 0 when `from` lies
 // outside rows 1..height.
-void CopyRowPart(uint8_t* grid, const uint8_t* source, int32_t stride, int32_t height,
-                 Span s, int32_t to, int32_t from) {
+void CopyRowPart(uint8_t* grid, const uint8_t* source, int32_t stride, int32_t height, Span s,
+                 int32_t to, int32_t from) {
     uint8_t* target = grid + At(stride, s.first, to);
     const size_t count = static_cast<size_t>(s.last - s.first + 1);
     if (from < 1 || from > height) {

@@ -52,8 +52,8 @@ void CSelectBox::PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t 
             target = code;
             if (!mirror) continue;
             // 0-based: the partner of column c0 about the centre is 2·centre − c0 − 2.
-            const auto m = static_cast<int32_t>(2.0f * centreColumn -
-                                                static_cast<float>(column - 1) - 2.0f);
+            const auto m =
+                static_cast<int32_t>(2.0f * centreColumn - static_cast<float>(column - 1) - 2.0f);
             if (m >= 0 && m < width) {
                 grid[static_cast<size_t>(row - 1) * stride + m] = MirrorCode(code);
             }
@@ -75,8 +75,8 @@ void CSelectBox::PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t 
     }
 }
 
-void CSelectBox::RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int32_t dx,
-                                 int32_t dy, int32_t width, int32_t height, uint8_t* grid,
+void CSelectBox::RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int32_t dx, int32_t dy,
+                                 int32_t width, int32_t height, uint8_t* grid,
                                  float centreColumn) const {
     if (!IsValid() || !block || !grid) return;
     const Edges e = GetEdges();
@@ -155,8 +155,8 @@ void CSelectBox::RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int3
                     const uint8_t code = block[static_cast<size_t>(i) * bw + j];
                     grid[At(stride, column, row)] = code;
                     if (centreColumn <= 0.1f) continue;
-                    const auto m = static_cast<int32_t>(2.0f * centreColumn -
-                                                        static_cast<float>(column));
+                    const auto m =
+                        static_cast<int32_t>(2.0f * centreColumn - static_cast<float>(column));
                     if (m >= 1 && m <= width) grid[At(stride, m, row)] = MirrorCode(code);
                 }
             }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -138,12 +139,25 @@ TEST(SelectBoxTest, HitTestGivesTheEdgeCodes) {
     const CSelectBox oneRow = Box(3, 5, 7, 5);
     const CSelectBox oneColumn = Box(2, 1, 2, 4);
     const Case cases[] = {
-        {wide, 2, 5, 8}, {wide, 2, 2, 5}, {wide, 2, 3, 4}, {wide, 6, 5, 7},
-        {wide, 6, 2, 6}, {wide, 6, 4, 2}, {wide, 4, 2, 1}, {wide, 4, 5, 3},
-        {wide, 4, 3, 0}, {wide, 1, 3, 0}, {wide, 2, 6, 0}, {wide, 7, 2, 0},
+        {wide, 2, 5, 8},
+        {wide, 2, 2, 5},
+        {wide, 2, 3, 4},
+        {wide, 6, 5, 7},
+        {wide, 6, 2, 6},
+        {wide, 6, 4, 2},
+        {wide, 4, 2, 1},
+        {wide, 4, 5, 3},
+        {wide, 4, 3, 0},
+        {wide, 1, 3, 0},
+        {wide, 2, 6, 0},
+        {wide, 7, 2, 0},
         // A one-row box reports the top codes, a one-column box the left ones.
-        {oneRow, 3, 5, 8}, {oneRow, 5, 5, 3}, {oneRow, 7, 5, 7},
-        {oneColumn, 2, 4, 8}, {oneColumn, 2, 1, 5}, {oneColumn, 2, 2, 4},
+        {oneRow, 3, 5, 8},
+        {oneRow, 5, 5, 3},
+        {oneRow, 7, 5, 7},
+        {oneColumn, 2, 4, 8},
+        {oneColumn, 2, 1, 5},
+        {oneColumn, 2, 2, 4},
         {Box(4, 4, 4, 4), 4, 4, 8},
     };
     for (const Case& c : cases) {
@@ -258,8 +272,8 @@ TEST(SelectBoxTest, CopyBlockPacksTheBoxFromItsLowestRow) {
     // Cells past the grid read 0; padding is never read as a cell.
     EXPECT_EQ(Box(4, 4, 6, 4).CopyBlock(grid.width, grid.height, grid.data()), Block({"JK0"}));
     EXPECT_TRUE(CSelectBox().CopyBlock(grid.width, grid.height, grid.data()).empty());
-    EXPECT_TRUE(CSelectBox::CopyRectBlock(0, 1, 2, 2, grid.width, grid.height, grid.data())
-                    .empty());
+    EXPECT_TRUE(
+        CSelectBox::CopyRectBlock(0, 1, 2, 2, grid.width, grid.height, grid.data()).empty());
 }
 
 TEST(SelectBoxTest, CopyAndCutFillTheCellClipboard) {
@@ -318,33 +332,137 @@ TEST(SelectBoxTest, PasteBlockByMode) {
     };
     const std::vector<std::string> ones = {"111111", "111111", "111111", "111111"};
     const Case cases[] = {
-        {"plain writes code 0", ones, {"05", "50"}, 2, 2, {}, 0, 0, {},
+        {"plain writes code 0",
+         ones,
+         {"05", "50"},
+         2,
+         2,
+         {},
+         0,
+         0,
+         {},
          {"111111", "105111", "150111", "111111"}},
-        {"unlisted keeps what 0 would clear", ones, {"05", "50"}, 2, 2, {0}, 2, 0, {},
+        {"unlisted keeps what 0 would clear",
+         ones,
+         {"05", "50"},
+         2,
+         2,
+         {0},
+         2,
+         0,
+         {},
          {"111111", "115111", "151111", "111111"}},
-        {"unlisted without a list is plain", ones, {"05", "50"}, 2, 2, {}, 2, 0, {},
+        {"unlisted without a list is plain",
+         ones,
+         {"05", "50"},
+         2,
+         2,
+         {},
+         2,
+         0,
+         {},
          {"111111", "105111", "150111", "111111"}},
-        {"listed writes only listed codes", ones, {"05", "50"}, 2, 2, {0}, 1, 0, {},
+        {"listed writes only listed codes",
+         ones,
+         {"05", "50"},
+         2,
+         2,
+         {0},
+         1,
+         0,
+         {},
          {"111111", "101111", "110111", "111111"}},
         {"listed without a list writes nothing", ones, {"05", "50"}, 2, 2, {}, 1, 0, {}, ones},
-        {"unmasked spares listed grid codes", {"111111", "121111", "111111", "111111"},
-         {"55"}, 2, 2, {1}, 3, 0, {}, {"111111", "151111", "111111", "111111"}},
-        {"unmasked without a list is plain and unmirrored", ones, {"55"}, 2, 2, {}, 3, 3.5f,
-         {}, {"111111", "155111", "111111", "111111"}},
-        {"off the left and top", ones, {"234", "567", "89A"}, -1, 3, {}, 0, 0, {},
+        {"unmasked spares listed grid codes",
+         {"111111", "121111", "111111", "111111"},
+         {"55"},
+         2,
+         2,
+         {1},
+         3,
+         0,
+         {},
+         {"111111", "151111", "111111", "111111"}},
+        {"unmasked without a list is plain and unmirrored",
+         ones,
+         {"55"},
+         2,
+         2,
+         {},
+         3,
+         3.5f,
+         {},
+         {"111111", "155111", "111111", "111111"}},
+        {"off the left and top",
+         ones,
+         {"234", "567", "89A"},
+         -1,
+         3,
+         {},
+         0,
+         0,
+         {},
          {"111111", "111111", "411111", "711111"}},
-        {"off the right and bottom", ones, {"234", "567", "89A"}, 5, 0, {}, 0, 0, {},
+        {"off the right and bottom",
+         ones,
+         {"234", "567", "89A"},
+         5,
+         0,
+         {},
+         0,
+         0,
+         {},
          {"111156", "111189", "111111", "111111"}},
         {"unknown mode", ones, {"55"}, 2, 2, {}, 4, 0, {}, ones},
-        {"hidden rows receive nothing", ones, {"5", "6", "7"}, 1, 1, {}, 0, 0, {2},
+        {"hidden rows receive nothing",
+         ones,
+         {"5", "6", "7"},
+         1,
+         1,
+         {},
+         0,
+         0,
+         {2},
          {"511111", "111111", "611111", "711111"}},
-        {"rows pushed past the top are dropped", ones, {"5", "6", "7", "8"}, 1, 1, {}, 0, 0,
-         {2}, {"511111", "111111", "611111", "711111"}},
-        {"listed modes write hidden rows", ones, {"5", "6"}, 1, 1, {}, 2, 0, {2},
+        {"rows pushed past the top are dropped",
+         ones,
+         {"5", "6", "7", "8"},
+         1,
+         1,
+         {},
+         0,
+         0,
+         {2},
+         {"511111", "111111", "611111", "711111"}},
+        {"listed modes write hidden rows",
+         ones,
+         {"5", "6"},
+         1,
+         1,
+         {},
+         2,
+         0,
+         {2},
          {"511111", "611111", "111111", "111111"}},
-        {"mirror about 3.5", ones, {"59"}, 1, 1, {}, 0, 3.5f, {},
+        {"mirror about 3.5",
+         ones,
+         {"59"},
+         1,
+         1,
+         {},
+         0,
+         3.5f,
+         {},
          {"591196", "111111", "111111", "111111"}},
-        {"mirror with 0.1 is off", ones, {"59"}, 1, 1, {}, 0, 0.1f, {},
+        {"mirror with 0.1 is off",
+         ones,
+         {"59"},
+         1,
+         1,
+         {},
+         0,
+         0.1f,
+         {},
          {"591111", "111111", "111111", "111111"}},
     };
     for (const Case& c : cases) {
@@ -410,15 +528,19 @@ TEST(SelectBoxTest, MirrorBlockFlipsRowsOrColumns) {
 
 // The clipboard is tiled from the box origin over the box cells of the clicked code.
 TEST(SelectBoxTest, FillCodeFromClipboardTilesOverOneCode) {
-    CellClipboard() = {2, 1, {7, 8}};
+    CellClipboard() = {
+        2,
+        1,
+        {7, 8},
+    };
     Grid grid({"111211", "111111"});
     Box(2, 1, 5, 2).FillCodeFromClipboard(1, 1, grid.width, grid.height, grid.data());
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"178281", "178781"}));
 
     CellClipboard() = {};
     Grid unchanged({"111211", "111111"});
-    Box(2, 1, 5, 2).FillCodeFromClipboard(1, 1, unchanged.width, unchanged.height,
-                                          unchanged.data());
+    Box(2, 1, 5, 2)
+        .FillCodeFromClipboard(1, 1, unchanged.width, unchanged.height, unchanged.data());
     EXPECT_EQ(unchanged.Rows(), (std::vector<std::string>{"111211", "111111"}));
 }
 
@@ -444,9 +566,14 @@ TEST(SelectBoxTest, LinearRepeatPlacesWholeCopiesTowardsThePointer) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {"less than a box away", 4, 2, {"123400000000", "567800000000", "000000000000", "000000000000"}},
+        {"less than a box away",
+         4,
+         2,
+         {"123400000000", "567800000000", "000000000000", "000000000000"}},
         // 2.5 box widths: two copies side by side from the box.
-        {"two and a half widths right", 11, 1,
+        {"two and a half widths right",
+         11,
+         1,
          {"123412341234", "567856785678", "000000000000", "000000000000"}},
         {"one height up", 1, 4, {"123400000000", "567800000000", "123400000000", "567800000000"}},
     };
@@ -525,8 +652,8 @@ TEST(SelectBoxTest, RectangleRepeatSkipsHiddenRowsAndMirrors) {
     const uint8_t cell = 5;
     // Rows 1-3 counted in shown rows land on 1, 3 and 4; column 1 mirrors to 8 about 4.5.
     box.RepeatOverRect(&cell, 1, 3, grid.width, grid.height, grid.data(), 4.5f);
-    EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"50000006", "00000000", "50000006",
-                                                     "50000006"}));
+    EXPECT_EQ(grid.Rows(),
+              (std::vector<std::string>{"50000006", "00000000", "50000006", "50000006"}));
 }
 
 // ---- Tiling ----
@@ -547,12 +674,21 @@ TEST(SelectBoxTest, TileRegionFillsTheReachedCellsFromTheBoxOrigin) {
     };
     const Case cases[] = {
         // The run passes through the box and stops at the 3; the 1 above joins it.
-        {"one row box", {"22222222", "11178113", "21222222"}, Box(4, 2, 5, 2), {1, 2},
+        {"one row box",
+         {"22222222", "11178113", "21222222"},
+         Box(4, 2, 5, 2),
+         {1, 2},
          {"22222222", "87878783", "27222222"}},
         // Below the box the tiling runs on downwards from the box origin.
-        {"two row box", {"1111", "1781", "19A1", "2222"}, Box(2, 2, 3, 3), {1, 1},
+        {"two row box",
+         {"1111", "1781", "19A1", "2222"},
+         Box(2, 2, 3, 3),
+         {1, 1},
          {"A9A9", "8787", "A9A9", "2222"}},
-        {"clicked off the grid", {"1111", "1781", "19A1", "2222"}, Box(2, 2, 3, 3), {5, 1},
+        {"clicked off the grid",
+         {"1111", "1781", "19A1", "2222"},
+         Box(2, 2, 3, 3),
+         {5, 1},
          {"1111", "1781", "19A1", "2222"}},
     };
     for (const Case& c : cases) {
@@ -596,25 +732,60 @@ TEST(SelectBoxTest, IntervalOperationsOnRowsAndColumns) {
     const std::vector<std::string> cols = {"123456", "123456", "123456"};
     const Case cases[] = {
         // Box rows 1, 2, empty, 3, 4, empty, 5; the rows above move up by 2.
-        {"insert rows 2/1", kInsRows, rows, Box(2, 2, 3, 6), 2, 1,
+        {"insert rows 2/1",
+         kInsRows,
+         rows,
+         Box(2, 2, 3, 6),
+         2,
+         1,
          {"1111", "2222", "3333", "4004", "5445", "6556", "7007", "8668", "9779"}},
         {"insert rows interval 0", kInsRows, rows, Box(2, 2, 3, 6), 0, 1, rows},
         {"insert rows count 0", kInsRows, rows, Box(2, 2, 3, 6), 2, 0, rows},
         {"insert rows empty box", kInsRows, rows, CSelectBox(), 2, 1, rows},
-        {"delete rows 2/1", kDelRows, rows, Box(2, 2, 3, 6), 2, 1,
+        {"delete rows 2/1",
+         kDelRows,
+         rows,
+         Box(2, 2, 3, 6),
+         2,
+         1,
          {"1111", "2222", "3333", "4554", "5665", "6776", "7887", "8998", "9009"}},
         // The whole box goes and the rows above come down.
-        {"delete every box row", kDelRows, rows, Box(2, 2, 3, 6), 1, 5,
+        {"delete every box row",
+         kDelRows,
+         rows,
+         Box(2, 2, 3, 6),
+         1,
+         5,
          {"1111", "2772", "3883", "4994", "5005", "6006", "7007", "8008", "9009"}},
         {"delete rows negative count", kDelRows, rows, Box(2, 2, 3, 6), 1, -1, rows},
         // Near the right edge: column 6 is pushed out, nothing spills into the next row.
-        {"insert columns at the right edge", kInsCols, cols, Box(4, 2, 5, 2), 1, 1,
+        {"insert columns at the right edge",
+         kInsCols,
+         cols,
+         Box(4, 2, 5, 2),
+         1,
+         1,
          {"123456", "123405", "123456"}},
-        {"insert columns 1/1", kInsCols, cols, Box(2, 1, 3, 3), 1, 1,
+        {"insert columns 1/1",
+         kInsCols,
+         cols,
+         Box(2, 1, 3, 3),
+         1,
+         1,
          {"120304", "120304", "120304"}},
-        {"delete columns 1/1", kDelCols, cols, Box(2, 1, 4, 3), 1, 1,
+        {"delete columns 1/1",
+         kDelCols,
+         cols,
+         Box(2, 1, 4, 3),
+         1,
+         1,
          {"124560", "124560", "124560"}},
-        {"delete every box column", kDelCols, cols, Box(2, 2, 3, 2), 1, 2,
+        {"delete every box column",
+         kDelCols,
+         cols,
+         Box(2, 2, 3, 2),
+         1,
+         2,
          {"123456", "145600", "123456"}},
         {"delete columns interval 0", kDelCols, cols, Box(2, 1, 4, 3), 0, 1, cols},
     };
@@ -639,6 +810,76 @@ TEST(SelectBoxTest, IntervalOperationsOnRowsAndColumns) {
         EXPECT_EQ(grid.Rows(), c.want) << c.name;
         EXPECT_TRUE(grid.PaddingIntact()) << c.name;
     }
+}
+
+// Boxes reaching past the grid, pointers off it and odd counts never write outside the
+// grid's cells: not into the row padding, not past the last row.
+TEST(SelectBoxTest, NoOperationWritesOutsideTheGrid) {
+    const std::vector<std::string> rows = {"123456", "234561", "345612", "456123"};
+    const CSelectBox boxes[] = {Box(4, 3, 9, 7), Box(1, 1, 6, 4), Box(6, 4, 6, 4), Box(8, 6, 12, 9),
+                                Box(2, 2, 3, 3)};
+    const zt::POINT pointers[] = {
+        {-3, -2}, {1, 1}, {6, 4}, {11, 9}, {3, 12},
+    };
+    const std::vector<uint8_t> records = RowRecords(4, {2, 4});
+    CellClipboard() = {
+        3,
+        2,
+        {7, 8, 9, 7, 8, 9},
+    };
+    int n = 0;
+    for (const CSelectBox& proto : boxes) {
+        for (const zt::POINT p : pointers) {
+            for (int op = 0; op < 14; ++op, ++n) {
+                Grid grid(rows);
+                grid.bytes.resize(grid.bytes.size() + 64, kPad);  // guard after the last row
+                const Grid backup = grid;
+                CSelectBox box = proto;
+                box.Context().mirrorPairs = Pairs().data();
+                box.Context().rowRecords = records;
+                box.Context().hideEmptyRows = true;
+                box.SetAnchor(2, 2);
+                const int32_t w = grid.width, h = grid.height;
+                uint8_t* g = grid.data();
+                std::vector<uint8_t> block = box.CopyBlock(w, h, g);
+                const int32_t bw = std::max(box.GetWidth(), 0), bh = std::max(box.GetHeight(), 0);
+                const uint8_t* b = backup.bytes.data();
+                switch (op) {
+                    case 0:
+                        box.PasteBlock(block.data(), p.x, p.y, bw, bh, w, h, g, {}, 0, 7.5f,
+                                       records);
+                        break;
+                    case 1:
+                        box.PasteBlock(block.data(), p.x, p.y, bw, bh, w, h, g, {}, 2, -3.5f, {});
+                        break;
+                    case 2:
+                        box.RepeatAlongLine(block.data(), p.x, p.y, -1, 0, w, h, g, 9.5f);
+                        break;
+                    case 3: box.RepeatOverRect(block.data(), p.x, p.y, w, h, g, 0.5f); break;
+                    case 4: box.TileGrid(w, h, g); break;
+                    case 5: box.TileRegion(w, h, g, p.x, p.y); break;
+                    case 6: box.FillCodeFromClipboard(p.x, p.y, w, h, g); break;
+                    case 7: box.FillBox(w, h, g, 9); break;
+                    case 8: box.ClearCells(w, h, g, CSelectBox::kClearOutside); break;
+                    case 9: box.InsertRowsAt(1, 2, w, h, g, 1); break;
+                    case 10: box.InsertRowsInBox(g, b, w, h, 1, 3); break;
+                    case 11: box.DeleteRowsInBox(g, b, w, h, 2, 1); break;
+                    case 12: box.InsertColsInBox(g, b, w, h, 1, 2); break;
+                    case 13:
+                        box.DeleteColsInBox(g, b, w, h, 1, 1);
+                        box.MoveTo(p.x, p.y, w, h);
+                        box.CutToClipboard(w, h, g);
+                        break;
+                }
+                EXPECT_TRUE(std::all_of(grid.bytes.begin() + grid.Stride() * h, grid.bytes.end(),
+                                        [](uint8_t v) { return v == kPad; }))
+                    << "op " << op << " case " << n;
+                grid.bytes.resize(static_cast<size_t>(grid.Stride()) * h);
+                EXPECT_TRUE(grid.PaddingIntact()) << "op " << op << " case " << n;
+            }
+        }
+    }
+    CellClipboard() = {};
 }
 
 }  // namespace
