@@ -1,0 +1,44 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "korvane/document/korvane_doc.h"
+#include "libs/draw/raster.h"
+
+// Cell addressing shared by the selection box's sources.
+namespace korvane::box_cells {
+
+inline int32_t Stride(int32_t width) { return draw::Plane8View::PaddedStride(width); }
+
+// Byte index of the 1-based cell (x, y) in a grid of the given row stride.
+inline size_t At(int32_t stride, int32_t x, int32_t y) {
+    return static_cast<size_t>(y - 1) * static_cast<size_t>(stride) + static_cast<size_t>(x - 1);
+}
+
+inline bool InGrid(int32_t width, int32_t height, int32_t x, int32_t y) {
+    return x >= 1 && x <= width && y >= 1 && y <= height;
+}
+
+inline bool InList(std::span<const uint8_t> codes, uint8_t code) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// Row records are strip rows; byte 13 = 1 marks a hidden row. Rows the records do not
+// reach are not hidden.
+inline bool IsHiddenRow(std::span<const uint8_t> rowRecords, int32_t row) {
+    constexpr size_t kHiddenRowByte = 13;
+    if (row < 1) return false;
+    const size_t at = static_cast<size_t>(row - 1) * kStripStride + kHiddenRowByte;
+    return at < rowRecords.size() && rowRecords[at] == 1;
+}
+
+// Non-negative remainder.
+inline int32_t Mod(int32_t a, int32_t m) {
+    const int32_t r = a % m;
+    return r < 0 ? r + m : r;
+}
+
+}  // namespace korvane::box_cells
