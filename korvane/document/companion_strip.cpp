@@ -11,9 +11,9 @@ using ulmo::RowStride;
 namespace korvane {
 namespace {
 
-constexpr std::array<uint8_t, kOptSectCount> kOptSectStarts = {
-    0, 8, 11, 14, 17, 20, 23, 27, 34, 38, 42, 46, 50, 53,
-    58, 66, 74, 78, 90, 94, 97, 100, 103, 107, 111, 114, 118};
+constexpr std::array<uint8_t, kOptGroupCount> kOptSectStarts = {
+    0,  8,  11, 14, 17, 20, 23, 27,  34,  38,  42,  46,  50,  53,  58,
+    66, 74, 78, 90, 94, 97, 100, 103, 107, 111, 114, 118, 121, 124, 127};
 
 // Shown carriers 11-18 are stored as 9-16.
 constexpr int kCarrierShift = 2;
@@ -26,11 +26,11 @@ uint8_t* Row(uint8_t* strip, int32_t row) {
 
 int GetOptSectCount() { return kOptSectCount; }
 
-const std::array<uint8_t, kOptSectCount>& GetOptSectStarts() { return kOptSectStarts; }
+const std::array<uint8_t, kOptGroupCount>& GetOptSectStarts() { return kOptSectStarts; }
 
 void ClearSectionMarkers(uint8_t* strip, int32_t height) {
     for (int32_t r = 0; r < height; ++r) {
-        for (const uint8_t column : kOptSectStarts) Row(strip, r)[column] = 0;
+        for (int i = 0; i < kOptSectCount; ++i) Row(strip, r)[kOptSectStarts[i]] = 0;
     }
 }
 

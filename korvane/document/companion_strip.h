@@ -11,10 +11,13 @@
 // (only 106 columns for controller type 1). Strips are height rows of 132 bytes.
 namespace korvane {
 
-// The 27 numbered strip sections 201-227 and the columns where their marker codes stand.
+// The strip's column groups: the 27 numbered sections 201-227, whose first byte holds
+// the section's marker code, then three trailing groups of three columns without one.
 inline constexpr int kOptSectCount = 27;
+inline constexpr int kOptGroupCount = 30;
 int GetOptSectCount();
-const std::array<uint8_t, kOptSectCount>& GetOptSectStarts();
+// The first byte of every group, sections first.
+const std::array<uint8_t, kOptGroupCount>& GetOptSectStarts();
 
 // Sets the marker column of every numbered section to 0 in each row; a saved strip
 // never holds the markers.

@@ -124,7 +124,8 @@ TEST_F(ProjectFile, EveryControllerTypeReadsBackWhatItSaved) {
         // The save cleared the section markers of the document's strip.
         const uint8_t* strip = doc.GetOptData();
         for (int32_t r = 0; r < doc.GetHeight(); ++r) {
-            for (const uint8_t c : korvane::GetOptSectStarts()) {
+            for (int i = 0; i < korvane::GetOptSectCount(); ++i) {
+                const uint8_t c = korvane::GetOptSectStarts()[i];
                 ASSERT_EQ(strip[r * korvane::kStripStride + c], 0) << "row " << r << " column " << int(c);
             }
         }
