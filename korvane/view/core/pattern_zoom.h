@@ -29,7 +29,8 @@ int ToggleZoomSize(int cellSize);
 // `cell` stays under the pointer: the pointer (client pixels) is scaled by the change,
 // held on the near side of the client's middle when zooming in and the far side when
 // zooming out, the scroll set from it and clamped to the design, and the pointer put on
-// the cell's corner.
+// the cell's corner. `cell` is the displayed cell (PixelToCell with DisplayRows()):
+// while hidden rows are collapsed, a document row is shown lower than its number says.
 struct ZoomAt {
     int32_t scrollX = 0;
     int32_t scrollY = 0;
