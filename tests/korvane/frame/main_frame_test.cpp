@@ -262,7 +262,7 @@ TEST_F(MainFrameTest, TipShowDecidesWhichBarsShow) {
     EXPECT_GT(frame_->GetToolsToolBar()->GetPosition().x, frame_->GetStandardToolBar()->GetRect().GetRight());
     EXPECT_EQ(frame_->GetPaintToolBar()->GetSize(), wxSize(66, 396));
     EXPECT_EQ(frame_->GetPaintToolBar()->GetPosition().x, 0);
-    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(512, 60));
+    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(frame_->GetClientSize().x, 60));
     EXPECT_EQ(frame_->GetColorToolBar()->GetRect().GetBottom() + 1, frame_->GetClientSize().y);
 
     // 32606 hides the tools bar, and the flags are written back when the frame goes.
