@@ -1,6 +1,7 @@
 // The main frame under Xvfb: its size, title, status panes and clock, disabled
 // commands nobody handles, and designs opened, saved and closed as pages.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -449,6 +450,37 @@ TEST_F(MainFrameTest, TheTipIsCreatedForTheFrame) {
     EXPECT_EQ(tip.MeasureText("<img=stitch256>").cx, 0);
     frame_->ShowMaximised();
     ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
+    Close();
+    Open();
+}
+
+TEST_F(MainFrameTest, TheColourBarNamesTheCodeUnderThePointerInTheTip) {
+    Close();
+    ASSERT_TRUE(program_.WriteIni("[Tip]\nShow=-1073741597\n"));  // the colour bar shown
+    CZTTooltip tip;
+    frame_ = new CMainFrame(&tip);
+    frame_->ShowMaximised();
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetColorToolBar()->IsShownOnScreen(); }));
+    CColorToolBar* bar = frame_->GetColorToolBar();
+    // 40 codes a row on the 1920-pixel screen, the right page buttons inside the bar.
+    EXPECT_EQ(bar->Model().CodesPerRow(), 40);
+    const ColorBarModel::Rect right = bar->Model().PageButtonRect(true, 1);
+    EXPECT_LE(right.left + right.width, bar->GetClientSize().x);
+
+    const auto& tools = tip.Tools().Tools();
+    const auto tool = std::find_if(tools.begin(), tools.end(),
+                                   [](const zttip::tagToolInfo& t) { return t.text == kColorToolBarTipText; });
+    ASSERT_NE(tool, tools.end());
+    const int index = static_cast<int>(tool - tools.begin());
+    struct Case { wxPoint at; std::string text; };
+    const ColorBarModel::Rect cell = bar->Model().NumberHalf(43);  // second row, code 43
+    for (const Case& c : std::vector<Case>{{{cell.left + 5, cell.top + 5}, std::string(GetCodeName(43, false))},
+                                           {{30, 30}, ""}}) {  // the swatch has no tip
+        ASSERT_TRUE(zt_test::MovePointerTo(bar, c.at));
+        zttip::tagToolInfo record;
+        EXPECT_EQ(tip.GetToolText(index, record), c.text.empty() ? 0 : 1);
+        EXPECT_EQ(record.text, c.text);
+    }
     Close();
     Open();
 }
