@@ -481,6 +481,14 @@ TEST_F(MainFrameTest, TheColourBarNamesTheCodeUnderThePointerInTheTip) {
         EXPECT_EQ(tip.GetToolText(index, record), c.text.empty() ? 0 : 1);
         EXPECT_EQ(record.text, c.text);
     }
+    // With shoe knitting on, the cells take the shoe-knitting names.
+    bar->SetCurCode(200);  // the page at 160: code 200 is cell 40
+    const ColorBarModel::Rect shoeCell = bar->Model().NumberHalf(40);
+    const wxPoint at(shoeCell.left, shoeCell.top);
+    EXPECT_EQ(bar->GetTipText(at), GetCodeName(200, false));
+    frame_->ViewFlags() |= kViewShoeKnit;
+    EXPECT_EQ(bar->GetTipText(at), GetCodeName(200, true));
+    EXPECT_NE(GetCodeName(200, true), GetCodeName(200, false));
     Close();
     Open();
 }
