@@ -115,11 +115,15 @@ TEST_F(ColorToolBarTest, TheSwatchRunsTheKeypad) {
 }
 
 TEST_F(ColorToolBarTest, NumbersAreWhiteOnDarkAndBlackOnLightColours) {
-    // The swatch shows the current code's colour: wait until the bar is on screen.
+    // Painted when the first cell has its white frame and the swatch the colour of the
+    // current code 0, black (an unpainted screen is black too).
+    const ColorBarModel& model = bar_->Model();
+    const ColorBarModel::Rect first = model.NumberHalf(0);
     const ColorBarModel::Rect swatch = ColorBarModel::SwatchRect();
-    const uint32_t black = GetColorTable()[0] & 0xFFFFFF;
-    ASSERT_EQ(black, 0u);
-    ASSERT_TRUE(PumpUntil([&] { return Pixel(swatch.left + 2, swatch.top + 2) == 0u; }));
+    ASSERT_EQ(GetColorTable()[0] & 0xFFFFFF, 0u);
+    ASSERT_TRUE(PumpUntil([&] {
+        return Pixel(first.left, first.top) == 0xFFFFFFu && Pixel(swatch.left + 2, swatch.top + 2) == 0u;
+    }));
     const auto near = [](uint32_t pixel, int level) {
         const int channels[] = {int(pixel >> 16 & 0xFF), int(pixel >> 8 & 0xFF), int(pixel & 0xFF)};
         for (int c : channels)
@@ -128,7 +132,6 @@ TEST_F(ColorToolBarTest, NumbersAreWhiteOnDarkAndBlackOnLightColours) {
     };
     int dark = 0;
     int light = 0;
-    const ColorBarModel& model = bar_->Model();
     for (int i = 0; i < model.ShownCount(); ++i) {
         const zt::COLORREF colour = GetColorTable()[model.FirstCode() + i];
         const bool white = ColorBarModel::NumberInWhite(zt::GetRValue(colour), zt::GetGValue(colour),
