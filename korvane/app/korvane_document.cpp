@@ -1,6 +1,7 @@
 #include "korvane/app/korvane_document.h"
 
 #include "korvane/dialogs/canvas_size_dlg.h"
+#include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
@@ -25,6 +26,10 @@ bool AskSavePath(const std::string& proposedName, std::string& path) {
 }
 
 }  // namespace
+
+CKorvaneDocument::~CKorvaneDocument() {
+    if (replaceColorDlg_ != nullptr) replaceColorDlg_->Destroy();
+}
 
 bool CKorvaneDocument::OnNewDocument() {
     return doc_.OnNewDocument([](int32_t& rows, int32_t& cols) {
@@ -57,6 +62,20 @@ bool CKorvaneDocument::OnFileSaveAs() {
     const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), AskSavePath);
     if (saved) TakeSavePath();
     return saved;
+}
+
+void CKorvaneDocument::ShowReplaceColorDlg(zt::MessageTarget* owner, const uint8_t* table, int length, int mode,
+                                           bool selection) {
+    if (replaceColorDlg_ == nullptr) replaceColorDlg_ = new CReplaceColorDlg();
+    replaceColorDlg_->SetOwnerWnd(owner);
+    if (mode == 1)
+        replaceColorDlg_->ShowNoButtons();
+    else
+        replaceColorDlg_->ShowReplaceButtons();
+    replaceColorDlg_->SetHasSelection(selection);
+    replaceColorDlg_->SetCodes(table, length);
+    replaceColorDlg_->Show();
+    replaceColorDlg_->Raise();
 }
 
 std::string CKorvaneDocument::AskToSaveText() const {

@@ -2,16 +2,22 @@
 // The window layer's document of a design: a zt::ui::ZtDocument that owns the
 // design's core document and leaves the modified flag, reading and writing to it.
 
+#include <cstdint>
 #include <string>
 
 #include "korvane/document/korvane_doc.h"
 #include "platform/ui/mfc/zt_document.h"
+#include "platform/win/messages.h"
 
 namespace korvane {
+
+class CReplaceColorDlg;
 
 class CKorvaneDocument : public zt::ui::ZtDocument {
 public:
     CKorvaneDocument() = default;
+    // The design's modeless dialogs go with it.
+    ~CKorvaneDocument() override;
 
     CKorvaneDoc& Doc() { return doc_; }
     const CKorvaneDoc& Doc() const { return doc_; }
@@ -33,6 +39,14 @@ public:
     bool OnFileSave();
     bool OnFileSaveAs();
 
+    // The design's replace-colour dialog, made on the first call and kept: `owner`
+    // receives its result; mode 1 shows only the list for picking, any other mode the
+    // replace buttons too; `table` holds a byte per code, 1 for each code to list.
+    void ShowReplaceColorDlg(zt::MessageTarget* owner, const uint8_t* table, int length, int mode,
+                             bool selection);
+    // Null before the first ShowReplaceColorDlg.
+    CReplaceColorDlg* GetReplaceColorDlg() const { return replaceColorDlg_; }
+
 protected:
     bool DoFileSave() override { return OnFileSave(); }
     std::string AskToSaveText() const override;
@@ -42,6 +56,7 @@ private:
     void TakeSavePath();
 
     CKorvaneDoc doc_;
+    CReplaceColorDlg* replaceColorDlg_ = nullptr;
 };
 
 }  // namespace korvane
