@@ -4,10 +4,14 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/keypad_dlg.h"
+#include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/view/korvane_view.h"
 #include "libs/draw/mem_dc_cache.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/colour.h"
@@ -50,6 +54,24 @@ wxBitmap Symbol(const wxBitmap& sheet, uint8_t code) {
 
 void DrawCentred(wxDC& dc, const wxString& text, int left, int width, int top) {
     dc.DrawText(text, left + (width - dc.GetTextExtent(text).x) / 2, top);
+}
+
+// A code picked on the bar also goes to the active design's pickers that are open: the
+// replace-colour dialog writes it into its current row, the pattern view's colour
+// stack lists it or takes it off.
+void GivePickedCode(uint8_t code) {
+    CMainFrame* frame = GetMainFrame();
+    CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    if (document == nullptr) return;
+    if (CReplaceColorDlg* replace = document->GetReplaceColorDlg(); replace != nullptr && replace->IsShown())
+        replace->SetPickedCode(code);
+    for (zt::ui::ZtView* view : document->GetViews()) {
+        const auto* pattern = dynamic_cast<const CKorvaneView*>(view);
+        if (pattern == nullptr) continue;
+        if (CColorStackDlg* stack = pattern->GetColorStackDlg(); stack != nullptr && stack->IsShown())
+            stack->ToggleCode(code);
+        break;
+    }
 }
 
 }  // namespace
@@ -169,6 +191,7 @@ void CColorToolBar::OnLeftDown(wxMouseEvent& event) {
     }
     pressed_ = hit;
     Redraw();
+    if (hit.kind == Hit::kCell) GivePickedCode(model_.CurCode());
 }
 
 void CColorToolBar::OnLeftUp(wxMouseEvent& event) {

@@ -2,6 +2,7 @@
 // commands nobody handles, and designs opened, saved and closed as pages.
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -26,7 +27,12 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/controls/color_label_list.h"
+#include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
+#include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/frame/child_frame.h"
 #include "platform/ui/mfc/zt_dialog_items.h"
@@ -491,6 +497,52 @@ TEST_F(MainFrameTest, TheColourBarNamesTheCodeUnderThePointerInTheTip) {
     EXPECT_NE(GetCodeName(200, true), GetCodeName(200, false));
     Close();
     Open();
+}
+
+TEST_F(MainFrameTest, ACellClickGoesToTheShownPickersOfTheActiveDesign) {
+    CColorToolBar* bar = frame_->GetColorToolBar();
+    const auto click = [&](uint8_t code) {
+        bar->SetCurCode(code);  // its page
+        const ColorBarModel::Rect cell = bar->Model().NumberHalf(code - bar->Model().FirstCode());
+        zt_test::SendClick(bar, wxPoint(cell.left + 5, cell.top + 5));
+        EXPECT_EQ(bar->GetCurCode(), code);
+    };
+    click(3);  // no design: only the bar changes
+    CKorvaneDocument* document = frame_->OpenDocumentFile(WriteDesign("picked"));
+    ASSERT_NE(document, nullptr);
+    click(4);  // no pickers yet
+
+    std::array<uint8_t, 256> present{};
+    present[1] = present[5] = present[200] = 1;
+    document->ShowReplaceColorDlg(nullptr, present.data(), static_cast<int>(present.size()), 0, false);
+    CReplaceColorDlg* replace = document->GetReplaceColorDlg();
+    ASSERT_NE(replace, nullptr);
+    replace->GetList()->EditLabel(1);  // the row of code 5 is the current one
+    click(7);
+    const auto replacements = [&] {
+        std::vector<std::string> texts;
+        for (long row = 0; row < replace->GetList()->GetItemCount(); ++row)
+            texts.push_back(replace->GetList()->GetItemText(row, 2));
+        return texts;
+    };
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "7", "200"}));
+
+    CKorvaneView* pattern = nullptr;
+    for (zt::ui::ZtView* view : document->GetViews())
+        if (pattern == nullptr) pattern = dynamic_cast<CKorvaneView*>(view);
+    ASSERT_NE(pattern, nullptr);
+    pattern->ShowColorStackDlg();
+    CColorStackDlg* stack = pattern->GetColorStackDlg();
+    for (uint8_t code : {9, 11, 9}) click(code);  // 9 twice: taken off again
+    EXPECT_EQ(stack->GetList()->GetCodes(), std::vector<uint8_t>{11});
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "9", "200"}));
+
+    // Hidden pickers are left alone.
+    replace->Hide();
+    stack->Hide();
+    click(12);
+    EXPECT_EQ(stack->GetList()->GetCodes(), std::vector<uint8_t>{11});
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "9", "200"}));
 }
 
 }  // namespace
