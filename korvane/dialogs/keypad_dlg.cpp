@@ -1,10 +1,11 @@
 #include "korvane/dialogs/keypad_dlg.h"
 
 #include <wx/button.h>
-#include <wx/display.h>
+#include <wx/gdicmn.h>
 #include <wx/gbsizer.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/utils.h>
 
 #include "korvane/controls/core/keypad_place.h"
 #include "libs/number/core/keypad.h"
