@@ -146,7 +146,8 @@ TEST_F(ColorLabelListTest, ColourColumnsShowTheCodesLeftOfThemAndTheCurrentCellI
     list->SetItemText(1, 0, "0");
     zt_test::SendClick(list->MainWindow(), CellPoint(2, 2));
     list->EndLabelEdit();
-    EXPECT_TRUE(PumpUntil([&] { return Sample(2, 2) == 0xC4D2CCu; }));  // RGB(196, 210, 204)
+    PumpUntil([&] { return Sample(2, 2) == 0xC4D2CCu && Sample(0, 3) == 0xFFFFFFu && Sample(1, 1) == 0; });
+    EXPECT_EQ(Sample(2, 2), 0xC4D2CCu);  // RGB(196, 210, 204)
     EXPECT_EQ(Sample(0, 3), 0xFFFFFFu);  // code 255: white
     EXPECT_EQ(Sample(1, 1), 0x000000u);  // code 0: black
     EXPECT_EQ(Sample(0, 2), 0xFFFFFFu);

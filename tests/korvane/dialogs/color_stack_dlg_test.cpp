@@ -94,8 +94,8 @@ TEST_F(ColorStackDlgTest, TheColourColumnShowsTheCodesColour) {
         const wxPoint p = zt_test::ScreenPoint(list, wxPoint(cell.GetRight() - 3, cell.GetTop() + cell.GetHeight() / 2));
         return zt_test::SampleScreen(p.x, p.y);
     };
-    EXPECT_TRUE(PumpUntil([&] { return sample(1) == 0x000000u; }));  // code 0 is black
-    EXPECT_EQ(sample(0), 0xFFFFFFu);                                   // code 255 white
+    // Code 255 is white, code 0 black.
+    EXPECT_TRUE(PumpUntil([&] { return sample(0) == 0xFFFFFFu && sample(1) == 0x000000u; }));
 }
 
 TEST_F(ColorStackDlgTest, EscapeHidesAndKeepsTheCodes) {
@@ -122,6 +122,8 @@ protected:
         messages.Answer(zt::IDNO);
         frame->Close(true);
         PumpUntil([] { return GetMainFrame() == nullptr; });
+        // The colour stack goes with its view.
+        EXPECT_TRUE(PumpUntil([&] { return stack.get() == nullptr; }));
     }
 
     CKorvaneView* PatternView() {
@@ -137,6 +139,7 @@ protected:
     zt::ScriptedMessageBoxes messages;
     CMainFrame* frame = nullptr;
     CKorvaneDocument* document = nullptr;
+    wxWeakRef<CColorStackDlg> stack;
 };
 
 TEST_F(ColorStackInFrameTest, ThePatternViewMakesItOnceAndOkRestoresThePreviousTool) {
@@ -144,7 +147,7 @@ TEST_F(ColorStackInFrameTest, ThePatternViewMakesItOnceAndOkRestoresThePreviousT
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->GetColorStackDlg(), nullptr);
     view->ShowColorStackDlg();
-    CColorStackDlg* stack = view->GetColorStackDlg();
+    stack = view->GetColorStackDlg();
     ASSERT_NE(stack, nullptr);
     EXPECT_TRUE(stack->IsShown());
     EXPECT_EQ(stack->GetParent(), nullptr);
