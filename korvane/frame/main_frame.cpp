@@ -33,6 +33,9 @@
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/frame/tip_images.h"
+#include "korvane/view/core/pattern_tip.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
@@ -258,6 +261,15 @@ bool CMainFrame::CreateTip() {
 
 std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const {
     if (tool.text == kColorToolBarTipText) return colorBar_->GetTipText(wxPoint(client.x, client.y));
+    if (tool.text == kPatternViewTipText) {
+        // The active design's pattern view answers; without one the point stands as it is.
+        const CKorvaneDocument* document = GetActiveDocument();
+        const auto* view = document != nullptr ? dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)) : nullptr;
+        if (view != nullptr) return view->GetTipText(wxPoint(client.x, client.y));
+        TipInfo none;
+        none.cell = {client.x, client.y};
+        return PatternTipText(none);
+    }
     return tool.text;
 }
 
