@@ -188,8 +188,7 @@ void CMainFrame::CreateBars() {
     rows->Add(topRow_, 0, wxEXPAND);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    // The paint bar and the colour bar keep their place and size; their buttons come
-    // with the paint tools and the colour codes.
+    // The paint bar keeps its place and size; its buttons come with the paint tools.
     paintBar_ = new wxWindow(this, kPaintToolBarId, wxDefaultPosition,
                              wxSize(kPaintToolBarColumns * kPaintButtonWidth,
                                     kPaintToolBarButtons / kPaintToolBarColumns * kPaintButtonHeight));
@@ -199,10 +198,12 @@ void CMainFrame::CreateBars() {
     middle->Add(client_, 1, wxEXPAND);
     rows->Add(middle, 1, wxEXPAND);
 
-    const wxSize colorBarSize(kColorToolBarWidth, kColorToolBarHeight);
-    colorBar_ = new wxWindow(this, kColorToolBarId, wxDefaultPosition, colorBarSize);
-    colorBar_->SetMinSize(colorBarSize);
-    rows->Add(colorBar_, 0, wxALIGN_LEFT);
+    // The colour bar spans the frame's width, so that the cells the screen width allows
+    // are all shown.
+    colorBar_ = new CColorToolBar(this, kColorToolBarId);
+    colorBar_->SetMinSize(wxSize(kColorToolBarWidth, kColorToolBarHeight));
+    colorBar_->SetCodesPerRow(ColorBarModel::CodesPerRowForScreen(wxGetDisplaySize().x));
+    rows->Add(colorBar_, 0, wxEXPAND);
 
     SetSizer(rows);
 }
@@ -241,9 +242,11 @@ void CMainFrame::LoadGlobalSettings() {
 }
 
 bool CMainFrame::CreateTip() {
-    tip_->SetHooks({.copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); },
+    tip_->SetHooks({.tipText = [this](const zttip::tagToolInfo& tool, zttip::TipPoint client) { return TipText(tool, client); },
+                    .copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); },
                     .loadResource = LoadTipImage});
     if (!tip_->Create(this, true)) return false;
+    colorBar_->RegisterTip(*tip_);
     // The stitch symbols and the numbers the tips' mark-up shows, by name.
     constexpr zt::COLORREF kMask = 0xFF00FF;
     for (uint32_t i = 0; i < 256; ++i) {
@@ -251,6 +254,11 @@ bool CMainFrame::CreateTip() {
         tip_->AddImage("num" + std::to_string(i), kNumberImageFirst + i, 1, kMask);
     }
     return true;
+}
+
+std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const {
+    if (tool.text == kColorToolBarTipText) return colorBar_->GetTipText(wxPoint(client.x, client.y));
+    return tool.text;
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {

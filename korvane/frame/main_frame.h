@@ -15,6 +15,7 @@
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
+#include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/core/mirror_pairs.h"
 #include "libs/draw/raster.h"
 #include "libs/zttip/zt_tooltip.h"
@@ -99,7 +100,7 @@ public:
     wxToolBar* GetStandardToolBar() const { return standardBar_; }
     wxToolBar* GetToolsToolBar() const { return toolsBar_; }
     wxWindow* GetPaintToolBar() const { return paintBar_; }
-    wxWindow* GetColorToolBar() const { return colorBar_; }
+    CColorToolBar* GetColorToolBar() const { return colorBar_; }
 
     // The title: "PLAIVO", with the active design's name as "PLAIVO - [Draw1]".
     void UpdateFrameTitle();
@@ -146,6 +147,9 @@ private:
     void OnViewBars(int id);
     void OnOutsideProgram(int id);
     bool CreateTip();
+    // The text of a tip tool for a point of its window: the colour bar names the code
+    // under the point; other tools show their own text.
+    std::string TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const;
     // Tells the page that stopped being active and the one that became active.
     void ActivatePage();
 
@@ -164,7 +168,7 @@ private:
     wxToolBar* standardBar_ = nullptr;
     wxToolBar* toolsBar_ = nullptr;
     wxWindow* paintBar_ = nullptr;
-    wxWindow* colorBar_ = nullptr;
+    CColorToolBar* colorBar_ = nullptr;
     wxSizer* topRow_ = nullptr;
     wxMenuItem* recentSeparator_ = nullptr;
     uint32_t displayFlags_ = 0;

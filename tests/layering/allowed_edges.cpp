@@ -59,7 +59,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         // menus and tool bars join the windows' library, not the string catalogue's.
         {"korvane/res", "wx", "the menus and tool bars (res/ui) are built as wxWidgets objects"},
         {"korvane/res", "platform/ui", "the menus and tool bars (res/ui) are tables of the window layer"},
-        {"korvane/dialogs", "libs/number", "the dialogs share the value dialogs' OK and Cancel row"},
+        {"korvane/dialogs", "libs/number", "the dialogs share the value dialogs' OK and Cancel row and keypad arithmetic"},
         {"korvane/app", "libs/zttip", "the tip window is also the program's mailbox"},
         {"korvane/frame", "libs/zttip", "the frame creates the tip and registers its images"},
         {"korvane/view", "libs/zttip", "the views register as tip tools"},

@@ -11,10 +11,6 @@ bool InKeptPage(int code) {
            (code >= 161 && code <= 176);
 }
 
-bool InRect(int x, int y, int left, int top, int width, int height) {
-    return x >= left && x < left + width && y >= top && y < top + height;
-}
-
 }  // namespace
 
 ColorBarModel::ColorBarModel(Clock clock)
@@ -76,18 +72,37 @@ uint8_t ColorBarModel::PickCell(int i) {
 }
 
 ColorBarModel::Hit ColorBarModel::HitTest(int x, int y) const {
-    const int n = codesPerRow_;
-    if (InRect(x, y, 15, 10, 50, 50)) return {Hit::kSwatch};
-    const int rightButtons = 110 + n * 30 + 10;
-    for (int left : {85, rightButtons}) {
-        if (InRect(x, y, left, 3, 15, 30)) return {Hit::kPageUp};
-        if (InRect(x, y, left, 35, 15, 30)) return {Hit::kPageDown};
+    if (SwatchRect().Contains(x, y)) return {Hit::kSwatch};
+    for (int side : {0, 1}) {
+        if (PageButtonRect(true, side).Contains(x, y)) return {Hit::kPageUp, -1, side};
+        if (PageButtonRect(false, side).Contains(x, y)) return {Hit::kPageDown, -1, side};
     }
     for (int i = 0; i < ShownCount(); ++i) {
-        // Number half and symbol half together: 30 x 32 from the number's top.
-        if (InRect(x, y, 110 + (i % n) * 30, i < n ? 3 : 35, 30, 32)) return {Hit::kCell, i};
+        if (NumberHalf(i).Contains(x, y) || SymbolHalf(i).Contains(x, y)) return {Hit::kCell, i};
     }
     return {};
+}
+
+ColorBarModel::Rect ColorBarModel::PageButtonRect(bool up, int side) const {
+    // The right buttons stand 10 pixels right of the last cell of a row.
+    const int left = side == 0 ? 85 : 110 + codesPerRow_ * 30 + 10;
+    return {left, up ? 3 : 35, 15, 30};
+}
+
+ColorBarModel::Rect ColorBarModel::NumberHalf(int cell) const {
+    const int n = codesPerRow_;
+    return {110 + (cell % n) * 30, cell < n ? 3 : 35, 30, 16};
+}
+
+ColorBarModel::Rect ColorBarModel::SymbolHalf(int cell) const {
+    Rect half = NumberHalf(cell);
+    half.top += 16;
+    return half;
+}
+
+bool ColorBarModel::NumberInWhite(uint8_t r, uint8_t g, uint8_t b) {
+    const int64_t s = int64_t(r) * r + int64_t(g) * g + int64_t(b) * b;
+    return s < 3 * 255 * 255 - s;
 }
 
 }  // namespace korvane

@@ -13,10 +13,19 @@ public:
     // Seconds since some fixed moment; the digit entry compares two readings.
     using Clock = std::function<int64_t()>;
 
-    // What a point of the bar's client area (origin at its top-left) falls on.
+    // A rectangle of the bar's client area (origin at its top-left).
+    struct Rect {
+        int left = 0, top = 0, width = 0, height = 0;
+        bool Contains(int x, int y) const {
+            return x >= left && x < left + width && y >= top && y < top + height;
+        }
+    };
+
+    // What a point of the bar's client area falls on.
     struct Hit {
         enum Kind { kNone, kSwatch, kPageUp, kPageDown, kCell } kind = kNone;
         int cell = -1;  // index among the shown cells, for kCell
+        int side = 0;   // 0 the left, 1 the right button, for kPageUp and kPageDown
     };
 
     explicit ColorBarModel(Clock clock = {});
@@ -48,6 +57,16 @@ public:
     uint8_t PickCell(int i);
 
     Hit HitTest(int x, int y) const;
+
+    // The layout the bar paints and hit-tests by.
+    static Rect SwatchRect() { return {15, 10, 50, 50}; }
+    Rect PageButtonRect(bool up, int side) const;  // "∧" when up; side 0 left, 1 right
+    Rect NumberHalf(int cell) const;  // colour and number of shown cell `cell`
+    Rect SymbolHalf(int cell) const;  // its stitch symbol, below the number half
+
+    // Whether a number is written in white on colour (r, g, b) (else in black): when
+    // r² + g² + b² lies nearer to black's 0 than to white's 3 x 255².
+    static bool NumberInWhite(uint8_t r, uint8_t g, uint8_t b);
 
 private:
     Clock clock_;

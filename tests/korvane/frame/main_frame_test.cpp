@@ -1,6 +1,8 @@
 // The main frame under Xvfb: its size, title, status panes and clock, disabled
 // commands nobody handles, and designs opened, saved and closed as pages.
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -25,7 +27,12 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/controls/color_label_list.h"
+#include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
+#include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/frame/child_frame.h"
 #include "platform/ui/mfc/zt_dialog_items.h"
@@ -262,7 +269,7 @@ TEST_F(MainFrameTest, TipShowDecidesWhichBarsShow) {
     EXPECT_GT(frame_->GetToolsToolBar()->GetPosition().x, frame_->GetStandardToolBar()->GetRect().GetRight());
     EXPECT_EQ(frame_->GetPaintToolBar()->GetSize(), wxSize(66, 396));
     EXPECT_EQ(frame_->GetPaintToolBar()->GetPosition().x, 0);
-    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(512, 60));
+    EXPECT_EQ(frame_->GetColorToolBar()->GetSize(), wxSize(frame_->GetClientSize().x, 60));
     EXPECT_EQ(frame_->GetColorToolBar()->GetRect().GetBottom() + 1, frame_->GetClientSize().y);
 
     // 32606 hides the tools bar, and the flags are written back when the frame goes.
@@ -451,6 +458,91 @@ TEST_F(MainFrameTest, TheTipIsCreatedForTheFrame) {
     ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
     Close();
     Open();
+}
+
+TEST_F(MainFrameTest, TheColourBarNamesTheCodeUnderThePointerInTheTip) {
+    Close();
+    ASSERT_TRUE(program_.WriteIni("[Tip]\nShow=-1073741597\n"));  // the colour bar shown
+    CZTTooltip tip;
+    frame_ = new CMainFrame(&tip);
+    frame_->ShowMaximised();
+    ASSERT_TRUE(PumpUntil([&] { return frame_->GetColorToolBar()->IsShownOnScreen(); }));
+    CColorToolBar* bar = frame_->GetColorToolBar();
+    // 40 codes a row on the 1920-pixel screen, the right page buttons inside the bar.
+    EXPECT_EQ(bar->Model().CodesPerRow(), 40);
+    const ColorBarModel::Rect right = bar->Model().PageButtonRect(true, 1);
+    EXPECT_LE(right.left + right.width, bar->GetClientSize().x);
+
+    const auto& tools = tip.Tools().Tools();
+    const auto tool = std::find_if(tools.begin(), tools.end(),
+                                   [](const zttip::tagToolInfo& t) { return t.text == kColorToolBarTipText; });
+    ASSERT_NE(tool, tools.end());
+    const int index = static_cast<int>(tool - tools.begin());
+    struct Case { wxPoint at; std::string text; };
+    const ColorBarModel::Rect cell = bar->Model().NumberHalf(43);  // second row, code 43
+    for (const Case& c : std::vector<Case>{{{cell.left + 5, cell.top + 5}, std::string(GetCodeName(43, false))},
+                                           {{30, 30}, ""}}) {  // the swatch has no tip
+        ASSERT_TRUE(zt_test::MovePointerTo(bar, c.at));
+        zttip::tagToolInfo record;
+        EXPECT_EQ(tip.GetToolText(index, record), c.text.empty() ? 0 : 1);
+        EXPECT_EQ(record.text, c.text);
+    }
+    // With shoe knitting on, the cells take the shoe-knitting names.
+    bar->SetCurCode(200);  // the page at 160: code 200 is cell 40
+    const ColorBarModel::Rect shoeCell = bar->Model().NumberHalf(40);
+    const wxPoint at(shoeCell.left, shoeCell.top);
+    EXPECT_EQ(bar->GetTipText(at), GetCodeName(200, false));
+    frame_->ViewFlags() |= kViewShoeKnit;
+    EXPECT_EQ(bar->GetTipText(at), GetCodeName(200, true));
+    EXPECT_NE(GetCodeName(200, true), GetCodeName(200, false));
+    Close();
+    Open();
+}
+
+TEST_F(MainFrameTest, ACellClickGoesToTheShownPickersOfTheActiveDesign) {
+    CColorToolBar* bar = frame_->GetColorToolBar();
+    const auto click = [&](uint8_t code) {
+        bar->SetCurCode(code);  // its page
+        const ColorBarModel::Rect cell = bar->Model().NumberHalf(code - bar->Model().FirstCode());
+        zt_test::SendClick(bar, wxPoint(cell.left + 5, cell.top + 5));
+        EXPECT_EQ(bar->GetCurCode(), code);
+    };
+    click(3);  // no design: only the bar changes
+    CKorvaneDocument* document = frame_->OpenDocumentFile(WriteDesign("picked"));
+    ASSERT_NE(document, nullptr);
+    click(4);  // no pickers yet
+
+    std::array<uint8_t, 256> present{};
+    present[1] = present[5] = present[200] = 1;
+    document->ShowReplaceColorDlg(nullptr, present.data(), static_cast<int>(present.size()), 0, false);
+    CReplaceColorDlg* replace = document->GetReplaceColorDlg();
+    ASSERT_NE(replace, nullptr);
+    replace->GetList()->EditLabel(1);  // the row of code 5 is the current one
+    click(7);
+    const auto replacements = [&] {
+        std::vector<std::string> texts;
+        for (long row = 0; row < replace->GetList()->GetItemCount(); ++row)
+            texts.push_back(replace->GetList()->GetItemText(row, 2));
+        return texts;
+    };
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "7", "200"}));
+
+    CKorvaneView* pattern = nullptr;
+    for (zt::ui::ZtView* view : document->GetViews())
+        if (pattern == nullptr) pattern = dynamic_cast<CKorvaneView*>(view);
+    ASSERT_NE(pattern, nullptr);
+    pattern->ShowColorStackDlg();
+    CColorStackDlg* stack = pattern->GetColorStackDlg();
+    for (uint8_t code : {9, 11, 9}) click(code);  // 9 twice: taken off again
+    EXPECT_EQ(stack->GetList()->GetCodes(), std::vector<uint8_t>{11});
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "9", "200"}));
+
+    // Hidden pickers are left alone.
+    replace->Hide();
+    stack->Hide();
+    click(12);
+    EXPECT_EQ(stack->GetList()->GetCodes(), std::vector<uint8_t>{11});
+    EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "9", "200"}));
 }
 
 }  // namespace

@@ -119,5 +119,35 @@ TEST(ColorBarModelTest, HitAreasAndCellPicks) {
     EXPECT_EQ(bar.PickCell(10), 140);  // past the shown cells: nothing changes
 }
 
+TEST(ColorBarModelTest, PageButtonSides) {
+    ColorBarModel bar([] { return int64_t(0); });
+    bar.SetCodesPerRow(40);  // the right buttons stand at 110 + 1200 + 10
+    struct Case { int x, y; ColorBarModel::Hit::Kind kind; int side; };
+    for (const Case& c : std::vector<Case>{{85, 3, ColorBarModel::Hit::kPageUp, 0},
+                                           {99, 64, ColorBarModel::Hit::kPageDown, 0},
+                                           {1320, 3, ColorBarModel::Hit::kPageUp, 1},
+                                           {1334, 64, ColorBarModel::Hit::kPageDown, 1}}) {
+        const ColorBarModel::Hit hit = bar.HitTest(c.x, c.y);
+        EXPECT_EQ(hit.kind, c.kind) << c.x << "," << c.y;
+        EXPECT_EQ(hit.side, c.side) << c.x << "," << c.y;
+    }
+    EXPECT_EQ(bar.HitTest(1319, 3).kind, ColorBarModel::Hit::kNone);
+}
+
+TEST(ColorBarModelTest, NumberColourByDistanceToBlackAndWhite) {
+    // r² + g² + b² against half of 3 x 255² = 97537.5.
+    struct Case { uint8_t r, g, b; bool white; };
+    for (const Case& c : std::vector<Case>{{0, 0, 0, true},
+                                           {255, 255, 255, false},
+                                           {255, 0, 0, true},        // 65025
+                                           {255, 180, 0, true},      // 97425
+                                           {255, 181, 0, false},     // 97786
+                                           {180, 180, 180, true},    // 97200
+                                           {181, 181, 181, false}}) {  // 98283
+        EXPECT_EQ(ColorBarModel::NumberInWhite(c.r, c.g, c.b), c.white)
+            << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
+}
+
 }  // namespace
 }  // namespace korvane
