@@ -59,9 +59,11 @@ bool CChildFrame::CreateClient() {
     left_->SetPane(2, 0, new CCellView(left_, wxID_ANY, document_));
     left_->SetPane(2, 1, new CBitMap(left_, wxID_ANY, document_));
     right_->SetPane(0, 0, new CVtView(right_, wxID_ANY, document_));
-    right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_));
+    right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_, doc_));
     right_->SetPane(2, 0, new CCellView(right_, wxID_ANY, document_));
     created_ = true;
+    // The panes have their sizes: the views may set themselves up.
+    for (int n = 1; zt::ui::ZtView* view = GetView(n); ++n) view->OnInitialUpdate();
     return true;
 }
 

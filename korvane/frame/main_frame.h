@@ -113,6 +113,8 @@ public:
     // being drawn, 1 the overlay scratch): as large as the largest display at first,
     // grown when a view's client area is larger.
     draw::Raster& GetScreenRaster(int index, wxSize atLeast);
+    // The program's tip window; null when the frame runs without one.
+    CZTTooltip* GetTip() const { return tip_; }
     const MirrorPairTable& GetMirrorPairs() const { return mirrorPairs_; }
     MirrorPairTable& MirrorPairs() { return mirrorPairs_; }
     const PasteBuffer& GetPasteBuffer() const { return pasteBuffer_; }
