@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "ulmo/model/ccheck.h"
+
 namespace korvane {
 
 namespace {
@@ -123,6 +125,63 @@ int GetLastUsedCol(const uint8_t* grid, int width, int first, int last) {
         }
     }
     return found;
+}
+
+float GetCenterCol(const uint8_t* grid, int width, int height) {
+    if (grid == nullptr || width <= 0) return 0.0f;
+    for (int r = 1; r <= height; ++r) {
+        const uint8_t* line = grid + static_cast<size_t>(r - 1) * Stride(width);
+        const int first = CCheck::GetLeftStart(line, 1, width);
+        if (first > width) continue;
+        return static_cast<float>(first + CCheck::GetRghtEnd(line, 1, width)) / 2.0f;
+    }
+    return 0.0f;
+}
+
+namespace {
+
+// Calls recode(cell) for every cell of rect that lies in the grid.
+template <typename Recode>
+void ForCellsInRect(uint8_t* grid, int width, int height, const zt::RECT& rect, Recode recode) {
+    if (grid == nullptr || width <= 0) return;
+    const int left = std::max(rect.left, 1), right = std::min(rect.right, width);
+    const int bottom = std::max(rect.bottom, 1), top = std::min(rect.top, height);
+    for (int r = bottom; r <= top; ++r) {
+        uint8_t* line = Row(grid, width, r);
+        for (int c = left; c <= right; ++c) recode(line[c - 1]);
+    }
+}
+
+}  // namespace
+
+void ReplaceCodesInRect(uint8_t* grid, int width, int height, const zt::RECT& rect,
+                        std::span<const uint8_t> from, std::span<const uint8_t> to) {
+    const size_t n = std::min(from.size(), to.size());
+    ForCellsInRect(grid, width, height, rect, [&](uint8_t& cell) {
+        for (size_t k = 0; k < n; ++k) {
+            if (cell == from[k]) {
+                cell = to[k];
+                return;
+            }
+        }
+    });
+}
+
+void SwapCodesInRect(uint8_t* grid, int width, int height, const zt::RECT& rect,
+                     std::span<const uint8_t> from, std::span<const uint8_t> to) {
+    const size_t n = std::min(from.size(), to.size());
+    ForCellsInRect(grid, width, height, rect, [&](uint8_t& cell) {
+        for (size_t k = 0; k < n; ++k) {
+            if (cell == from[k]) {
+                cell = to[k];
+                return;
+            }
+            if (cell == to[k]) {
+                cell = from[k];
+                return;
+            }
+        }
+    });
 }
 
 }  // namespace korvane

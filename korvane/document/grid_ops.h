@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+
+#include "platform/win/types.h"
 
 namespace korvane {
 
@@ -45,5 +48,22 @@ void FillByteRun(uint8_t* bytes, int first, int last, uint8_t value);
 // Rightmost column of rows first..last holding a used cell (neither 0 nor the codes 16
 // and 186 of needles without selection); 0 when none.
 int GetLastUsedCol(const uint8_t* grid, int width, int first, int last);
+
+// The centre of the used width of the lowest row that holds any non-zero code: the mean
+// of its first and last non-zero columns, halves kept (columns 3 and 8 give 5.5); 0 when
+// every row is empty.
+float GetCenterCol(const uint8_t* grid, int width, int height);
+
+// Recolouring inside the rectangle rect (1-based columns left..right and rows
+// bottom..top, all included, top the higher row), cut to the grid. The code lists pair
+// from[k] with to[k]; a longer list's extra codes are ignored.
+// Each cell equal to from[k] becomes to[k] for the first k that matches; a cell is
+// changed at most once, so from = {3, 5}, to = {5, 9} turns 3 into 5, not 9.
+void ReplaceCodesInRect(uint8_t* grid, int width, int height, const zt::RECT& rect,
+                        std::span<const uint8_t> from, std::span<const uint8_t> to);
+// Exchanges the codes of each pair: for the first k where the cell equals from[k] or
+// to[k], it becomes the other one.
+void SwapCodesInRect(uint8_t* grid, int width, int height, const zt::RECT& rect,
+                     std::span<const uint8_t> from, std::span<const uint8_t> to);
 
 }  // namespace korvane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "korvane/document/grid_ops.h"
@@ -140,6 +141,62 @@ TEST(GridScan, FillByteRunAndLastUsedColumn) {
     EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 1, 3), 5);
     EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 1, 2), 3);
     EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 2, 2), 0);
+}
+
+TEST(GridScan, CentreColumnOfTheLowestUsedRow) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> cells;  // (row, column) set to code 9
+        float centre;
+    };
+    const Case cases[] = {
+        {"columns 3 and 8 of row 2", {{2, 3}, {2, 8}, {3, 1}}, 5.5f},
+        {"one cell", {{4, 7}}, 7.0f},
+        {"the lowest row decides", {{3, 1}, {3, 2}, {1, 6}}, 6.0f},
+        {"no code", {}, 0.0f},
+    };
+    for (const Case& c : cases) {
+        // Width 9, stride 12: the padding holds codes that must not count.
+        std::vector<uint8_t> grid(12 * 4, 0);
+        for (int r = 0; r < 4; ++r) grid[r * 12 + 10] = 0xEE;
+        for (const auto& [row, col] : c.cells) grid[(row - 1) * 12 + col - 1] = 9;
+        EXPECT_FLOAT_EQ(GetCenterCol(grid.data(), 9, 4), c.centre) << c.name;
+    }
+}
+
+TEST(GridRecolour, ReplaceChangesEachCellOnceAndOnlyInsideTheRectangle) {
+    const std::vector<uint8_t> from{3, 5}, to{5, 9};
+    Grid g(4);  // row r, column c holds r * 10 + c
+    g.At(2, 2) = 3;
+    g.At(2, 3) = 5;
+    g.At(3, 4) = 3;
+    g.At(1, 2) = 3;  // below the rectangle
+    g.At(2, 5) = 3;  // right of it
+    ReplaceCodesInRect(g.bytes.data(), 5, 4, zt::RECT{2, 3, 4, 2}, from, to);
+    EXPECT_EQ(g.At(2, 2), 5);  // 3 -> 5, not on to 9
+    EXPECT_EQ(g.At(2, 3), 9);
+    EXPECT_EQ(g.At(3, 4), 5);
+    EXPECT_EQ(g.At(1, 2), 3);
+    EXPECT_EQ(g.At(2, 5), 3);
+    EXPECT_EQ(g.At(3, 3), 33);
+    EXPECT_EQ(g.bytes[5], 0xEE);  // padding untouched
+
+    // A rectangle reaching past the grid is cut to it; the padding stays.
+    Grid h(2);
+    for (uint8_t& b : h.bytes) b = 3;
+    ReplaceCodesInRect(h.bytes.data(), 5, 2, zt::RECT{-3, 9, 40, -1}, from, to);
+    for (size_t i = 0; i < h.bytes.size(); ++i) EXPECT_EQ(h.bytes[i], i % 8 < 5 ? 5 : 3) << i;
+}
+
+TEST(GridRecolour, SwapExchangesThroughEitherList) {
+    const std::vector<uint8_t> from{3, 5}, to{5, 7};
+    Grid g(1);
+    g.At(1, 1) = 5;
+    g.At(1, 2) = 7;
+    g.At(1, 3) = 3;
+    g.At(1, 4) = 8;
+    SwapCodesInRect(g.bytes.data(), 5, 1, zt::RECT{1, 1, 5, 1}, from, to);
+    EXPECT_EQ(g.RowOf(1), (std::vector<uint8_t>{3, 5, 5, 8, 15}));
 }
 
 }  // namespace
