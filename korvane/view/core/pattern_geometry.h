@@ -52,8 +52,9 @@ public:
     // the n-th of them (0 beyond them). 0 when not collapsed.
     int32_t KeptRows() const { return static_cast<int32_t>(m_kept); }
     int32_t KeptRow(int32_t n) const;
-    // The plane as the view shows it: the design's rows through the map. The view reads
-    // this object's map, which must outlive it.
+    // The plane as the view shows it: the design's rows through the map (the strip rows
+    // too, as a plane of width 130). The view reads this object's map, which must
+    // outlive it.
     draw::Plane8View View(const uint8_t* plane, int32_t width, int32_t height) const;
 
 private:

@@ -95,6 +95,13 @@ TEST(PatternGeometry, HiddenRowsMapTheNthDisplayedRowToTheNthKeptRow) {
     }
     EXPECT_EQ(PixelToCell(m, 30, 500, rows, 0).y, 1);  // below the design
 
+    // The strip rows go through the same map: displayed row 2 is strip row 4.
+    std::vector<uint8_t> marked = strip;
+    marked[3 * kStripStride + 129] = 44;
+    const draw::Plane8View stripView = rows.View(marked.data(), kStripWidth, h);
+    EXPECT_EQ(stripView.stride, kStripStride);
+    EXPECT_EQ(stripView.At(129, 1), 44);
+
     // Not collapsed (display bit 2 or the hide flag off): rows are where they are.
     const DisplayRows plain(strip.data(), h, false);
     EXPECT_FALSE(plain.IsCollapsed());
