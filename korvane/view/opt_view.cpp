@@ -69,6 +69,8 @@ COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnStripCut(); }, kStripCut);
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnOptValue(event.GetId()); }, kFirstValueItem,
          kLastValueItem);
+    // The frame shows commands nobody handles disabled; these are the view's.
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, kStripCopy, kStripCut);
 }
 
 COptView::~COptView() { doc_.RemoveListener(this); }
@@ -208,7 +210,7 @@ void COptView::OnDraw(wxDC& dc) {
     draw::SrcInfo visible = CalcVisibleCells(m);
     visible.columns = std::min(visible.columns, kStripWidth - visible.firstColumn);
     const DisplayRows rows = Rows();
-    const draw::Plane8View strip = rows.View(source, kStripStride, m.height);
+    const draw::Plane8View strip = rows.View(source, kStripWidth, m.height);
     const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, stamped_);
     draw::RenderCells(raster, cells, visible.firstColumn, 0, visible.columns, visible.rows, s, CodePalette());
 

@@ -15,6 +15,7 @@
 #include "korvane/view/core/strip_view_geometry.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/opt_view.h"
+#include "korvane/view/view_accelerators.h"
 #include "platform/ui/mfc/zt_document.h"
 #include "platform/ui/mfc/zt_router.h"
 
@@ -64,7 +65,8 @@ void COptView::OnCharHook(wxKeyEvent& event) {
         ToggleZoom();
         return;
     }
-    // The accelerators of table 127 and then the frame's tool keys.
+    if (TranslateAccelerator(this, event)) return;
+    // The frame's tool keys.
     event.Skip();
 }
 

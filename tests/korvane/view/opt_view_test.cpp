@@ -4,6 +4,7 @@
 
 #include "korvane/view/opt_view.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/keypad_dlg.h"
+#include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
@@ -23,6 +25,7 @@
 #include "korvane/view/core/strip_layout.h"
 #include "korvane/view/core/strip_value_menu.h"
 #include "korvane/view/document_view.h"
+#include "libs/zttip/zt_tooltip.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/frame/design_page_fixture.h"
 #include "tests/libs/number/modal_driver.h"
@@ -238,7 +241,7 @@ class OptViewFrameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=20\nCols=30\n"));
-        frame_ = new CMainFrame();
+        frame_ = new CMainFrame(&tip_);
         frame_->ShowMaximised();
         ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
         document_ = dynamic_cast<CKorvaneDocument*>(frame_->GetDocManager().OpenNewDocument());
@@ -255,7 +258,12 @@ protected:
     }
 
     CKorvaneDoc& Doc() { return document_->Doc(); }
-    uint8_t Cell(int column, int row) { return Doc().GetOptData()[(row - 1) * kStride + column - 1]; }
+    uint8_t& Cell(int column, int row) { return Doc().GetOptData()[(row - 1) * kStride + column - 1]; }
+    void Command(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(view_);
+        view_->HandleWindowEvent(event);
+    }
 
     // A right click at the middle of a cell: the pop-up the view tracks there.
     wxMenu* RightClick(int column, int row) {
@@ -292,9 +300,7 @@ protected:
                 number_test::Press(keypad, wxID_OK);
             }
         });
-        wxCommandEvent choice(wxEVT_MENU, id);
-        choice.SetEventObject(view_);
-        view_->HandleWindowEvent(choice);
+        Command(id);
         guard.Stop();
         return driven;
     }
@@ -303,6 +309,7 @@ protected:
     zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
     zt_test::ScopedProgramFolder program_{"Src"};
     zt::ScriptedMessageBoxes messages_;
+    CZTTooltip tip_;
     CMainFrame* frame_ = nullptr;
     CKorvaneDocument* document_ = nullptr;
     COptView* view_ = nullptr;
@@ -358,6 +365,68 @@ TEST_F(OptViewFrameTest, TheStatusBarNamesTheSectionAndTheCell) {
     EXPECT_EQ(bar->GetStatusText(2).utf8_string(), "行: 3 列: 59");
     EXPECT_EQ(bar->GetStatusText(3).utf8_string(), "");
     EXPECT_EQ(bar->GetStatusText(4).utf8_string(), "圈选区大小: 0, 0");
+}
+
+TEST_F(OptViewFrameTest, TheViewIsTheTipToolOptview) {
+    const auto& tools = tip_.Tools();
+    const auto mine = std::find_if(tools.Tools().begin(), tools.Tools().end(), [&](const zttip::tagToolInfo& tool) {
+        return tool.window == reinterpret_cast<zttip::TipWindowId>(view_);
+    });
+    ASSERT_NE(mine, tools.Tools().end());
+    EXPECT_EQ(mine->text, "OPTVIEW");
+    EXPECT_EQ(tools.Colours()[18], zt::RGB(255, 255, 223));
+    EXPECT_EQ(tools.Colours()[19], zt::RGB(192, 192, 172));
+    EXPECT_EQ(tools.Colours()[20], zt::RGB(128, 128, 112));
+    EXPECT_EQ(tools.Defaults().effect, 13u);
+    EXPECT_EQ(tools.Defaults().effectStep, 10);
+}
+
+TEST_F(OptViewFrameTest, BoxCommandsAndReplacementWorkOnTheStripRows) {
+    // Columns 25-27 of row 2 hold 10, 20, 30 in a box.
+    Cell(25, 2) = 10;
+    Cell(26, 2) = 20;
+    Cell(27, 2) = 30;
+    CSelectBox& box = *view_->GetSelectBox();
+    box.SetStartPoint(25, 2);
+    box.SetEndPoint(27, 2);
+
+    wxUpdateUIEvent update(COptView::kStripCopy);
+    update.SetEventObject(view_);
+    view_->HandleWindowEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+
+    view_->FlipBlock(32809);
+    EXPECT_EQ((std::vector<int>{Cell(25, 2), Cell(26, 2), Cell(27, 2)}), (std::vector<int>{30, 20, 10}));
+    Command(COptView::kStripCopy);
+    EXPECT_EQ(CellClipboard().width, 3);
+    EXPECT_EQ(CellClipboard().height, 1);
+    EXPECT_EQ(CellClipboard().codes, (std::vector<uint8_t>{30, 20, 10}));
+    Command(COptView::kStripCut);
+    EXPECT_EQ((std::vector<int>{Cell(25, 2), Cell(26, 2), Cell(27, 2)}), (std::vector<int>{0, 0, 0}));
+    ASSERT_TRUE(OnUndo(Doc()));
+    EXPECT_EQ(Cell(25, 2), 30);
+
+    // The replace-colour dialog's result: inside the box, then without one everywhere.
+    uint8_t from[] = {30, 20};
+    uint8_t to[] = {7, 8};
+    CReplaceColorDlg::CodePair lists{from, to};
+    Cell(100, 5) = 30;
+    view_->Send(CReplaceColorDlg::kResultMessage, 2, reinterpret_cast<zt::LPARAM>(&lists));
+    EXPECT_EQ((std::vector<int>{Cell(25, 2), Cell(26, 2), Cell(27, 2), Cell(100, 5)}),
+              (std::vector<int>{7, 8, 10, 30}));
+    box.Reset();
+    view_->Send(CReplaceColorDlg::kResultMessage, 2 | CReplaceColorDlg::kSwapBit,
+                reinterpret_cast<zt::LPARAM>(&lists));
+    EXPECT_EQ((std::vector<int>{Cell(25, 2), Cell(26, 2), Cell(27, 2), Cell(100, 5)}),
+              (std::vector<int>{30, 20, 10, 7}));
+}
+
+TEST_F(OptViewFrameTest, F5AndF6StepTheCurrentCodeAroundTheByte) {
+    bar_->SetCurCode(0);
+    zt_test::SendKey(view_, WXK_F5);
+    EXPECT_EQ(bar_->GetCurCode(), 255);
+    zt_test::SendKey(view_, WXK_F6);
+    EXPECT_EQ(bar_->GetCurCode(), 0);
 }
 
 }  // namespace
