@@ -59,7 +59,7 @@ bool CChildFrame::CreateClient() {
     left_->SetPane(2, 0, new CCellView(left_, wxID_ANY, document_));
     left_->SetPane(2, 1, new CBitMap(left_, wxID_ANY, document_));
     right_->SetPane(0, 0, new CVtView(right_, wxID_ANY, document_));
-    right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_));
+    right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_, doc_));
     right_->SetPane(2, 0, new CCellView(right_, wxID_ANY, document_));
     created_ = true;
     // The panes exist and have their sizes: each view sets itself up for the document.
