@@ -14,6 +14,7 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
+#include "korvane/view/view_accelerators.h"
 
 namespace korvane {
 namespace {
@@ -173,6 +174,7 @@ void CKorvaneView::OnCharHook(wxKeyEvent& event) {
         ToggleZoom();
         return;
     }
+    if (TranslateAccelerator(this, event)) return;
     event.Skip();
 }
 
