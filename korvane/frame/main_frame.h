@@ -113,11 +113,11 @@ public:
     // being drawn, 1 the overlay scratch): as large as the largest display at first,
     // grown when a view's client area is larger.
     draw::Raster& GetScreenRaster(int index, wxSize atLeast);
+    // The program's tip window; null when the frame runs without one.
+    CZTTooltip* GetTip() const { return tip_; }
     const MirrorPairTable& GetMirrorPairs() const { return mirrorPairs_; }
     MirrorPairTable& MirrorPairs() { return mirrorPairs_; }
     const PasteBuffer& GetPasteBuffer() const { return pasteBuffer_; }
-    // The program's tip window; null when the frame runs without one.
-    CZTTooltip* GetTip() const { return tip_; }
 
     // Timer 2: every modified design that has a save path is written under its save
     // path's base name; a design that cannot be written stays modified, silently.

@@ -1,16 +1,32 @@
 #pragma once
-// The column ruler above the pattern view. Its numbering comes with the pattern
-// view; until then the pane stands empty in its place.
+// The needle ruler above the pattern view: numbers the columns level with the
+// pattern view's cells at its horizontal scroll position, more sparsely for small
+// cells.
 
+#include "korvane/document/korvane_doc.h"
 #include "platform/ui/mfc/zt_view.h"
 
 namespace korvane {
 
+class CKorvaneView;
+
 class CHRulerView : public zt::ui::ZtView {
 public:
-    CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document);
+    CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
 
+    // The 1-based column under ruler pixel x at the pattern view's scroll position.
+    int ColumnAtX(int x) const;
+
+    // Paints the labels on white over the whole client area.
     void OnDraw(wxDC& dc) override;
+
+private:
+    // The pattern view; null when the document has none.
+    CKorvaneView* PatternView() const;
+    // The pattern view's horizontal scroll position; 0 without a pattern view.
+    int PatternScrollX() const;
+
+    CKorvaneDoc& doc_;
 };
 
 }  // namespace korvane

@@ -1,31 +1,16 @@
 #include "korvane/view/v_ruler_view.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <wx/dc.h>
 
 #include "korvane/view/core/row_ruler.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
-#include "platform/ui/font_from_logfont.h"
-#include "platform/win/logfont.h"
+#include "korvane/view/ruler_font.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kPatternViewIndex = 4;
-
-// Times New Roman, 12 pixels high, normal weight, Swiss family.
-wxFont RulerFont() {
-    zt::LOGFONT font;
-    font.lfHeight = 12;
-    font.lfWeight = 400;
-    font.lfPitchAndFamily = 0x20;
-    static constexpr char kFace[] = "Times New Roman";
-    std::copy(std::begin(kFace), std::end(kFace), font.lfFaceName);
-    return zt::ui::FontFromLogFont(font);
-}
 
 }  // namespace
 

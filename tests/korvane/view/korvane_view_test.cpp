@@ -205,6 +205,11 @@ TEST_F(PatternViewTest, SwitchLayerShowsTheOtherPlane) {
     view->SwitchLayer(32817);
     Draw();
     EXPECT_EQ(PixelAt(Centre(4, 4)), ColourOf(CodeAt(4, 4, 0)));
+
+    // The layer tabs' commands reach the view through its document.
+    wxCommandEvent command(wxEVT_MENU, 32819);
+    document->ProcessEvent(command);
+    EXPECT_EQ(view->GetCurLayer(), 2);
 }
 
 // One step per notch between 1 and 20, none beyond; the cell under the pointer before

@@ -1,5 +1,7 @@
 #include "korvane/view/v_ruler_view.h"
 
+#include "korvane/view/h_ruler_view.h"
+
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -207,6 +209,69 @@ TEST(RulerView, TheScreenShowsRedAndBlackLabels) {
     // Between the two labels only white.
     const wxPoint white = zt_test::ScreenPoint(ruler, wxPoint(12, top + th + 2));
     EXPECT_EQ(zt_test::SampleScreen(white.x, white.y), 0xFFFFFFu);
+}
+
+// The needle ruler: whether any pixel of columns x0..x1 (all rows) is red or dark.
+struct Ink {
+    bool red = false;
+    bool black = false;
+};
+
+Ink InkIn(const wxImage& image, int x0, int x1) {
+    Ink ink;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, image.GetWidth()); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (g >= 110 || b >= 110) continue;
+            if (r > 180) ink.red = true;
+            if (r < 110) ink.black = true;
+        }
+    return ink;
+}
+
+korvane::CHRulerView* NeedleRulerOf(DesignPage& page) {
+    return dynamic_cast<korvane::CHRulerView*>(page.child->GetView(2));
+}
+
+TEST(NeedleRulerView, NumbersEveryFifthColumnAtCellSize8TensInRed) {
+    DesignPage page(kClient, 8, 300);
+    ASSERT_TRUE(page.shown);
+    korvane::CHRulerView* ruler = NeedleRulerOf(page);
+    const wxImage drawn = Render([&](wxDC& dc) { ruler->OnDraw(dc); }, ruler->GetClientSize());
+    // Column 5 (black) in its cell at 32..40, column 10 (red, wider than a cell) from 72;
+    // nothing for columns 6-9 and nothing before column 5.
+    const Ink five = InkIn(drawn, 32, 40);
+    EXPECT_TRUE(five.black);
+    EXPECT_FALSE(five.red);
+    const Ink ten = InkIn(drawn, 72, 88);
+    EXPECT_TRUE(ten.red);
+    EXPECT_FALSE(ten.black);
+    const Ink between = InkIn(drawn, 41, 72);
+    EXPECT_FALSE(between.red || between.black);
+    const Ink before = InkIn(drawn, 0, 32);
+    EXPECT_FALSE(before.red || before.black);
+}
+
+TEST(NeedleRulerView, FollowsThePatternViewsHorizontalScroll) {
+    DesignPage page(kClient, 20, 300);
+    ASSERT_TRUE(page.shown);
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollSizes(wxSize(50 * 20, 300 * 20));
+    pattern->ScrollToPosition(wxPoint(35, 0));
+    ASSERT_EQ(pattern->GetScrollPosition().x, 35);
+    korvane::CHRulerView* ruler = NeedleRulerOf(page);
+    EXPECT_EQ(ruler->ColumnAtX(0), 2);
+    EXPECT_EQ(ruler->ColumnAtX(4), 2);
+    EXPECT_EQ(ruler->ColumnAtX(5), 3);
+    // Every column is numbered at 20; column 10 is the ninth cell, at 145..165, red;
+    // column 11 after it black.
+    const wxImage drawn = Render([&](wxDC& dc) { ruler->OnDraw(dc); }, ruler->GetClientSize());
+    const Ink ten = InkIn(drawn, 145, 165);
+    EXPECT_TRUE(ten.red);
+    EXPECT_FALSE(ten.black);
+    const Ink eleven = InkIn(drawn, 165, 185);
+    EXPECT_TRUE(eleven.black);
+    EXPECT_FALSE(eleven.red);
 }
 
 }  // namespace
