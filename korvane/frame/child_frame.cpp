@@ -62,7 +62,7 @@ bool CChildFrame::CreateClient() {
     right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_, doc_));
     right_->SetPane(2, 0, new CCellView(right_, wxID_ANY, document_));
     created_ = true;
-    // The panes exist and have their sizes: each view sets itself up for the document.
+    // The panes have their sizes: the views may set themselves up.
     for (int n = 1; zt::ui::ZtView* view = GetView(n); ++n) view->OnInitialUpdate();
     return true;
 }

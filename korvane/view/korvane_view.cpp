@@ -8,6 +8,7 @@
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/opt_view.h"
 #include "libs/zttip/zt_tooltip.h"
 
 namespace korvane {
@@ -41,6 +42,12 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
 
 CKorvaneView::~CKorvaneView() {
     doc_.RemoveListener(this);
+    // The strip view may stay a moment longer: it must not call back.
+    if (GetDocument() != nullptr) {
+        for (zt::ui::ZtView* view : GetDocument()->GetViews()) {
+            if (auto* strip = dynamic_cast<COptView*>(view)) strip->SetPatternFollower({});
+        }
+    }
     if (colorStackDlg_ != nullptr) colorStackDlg_->Destroy();
 }
 
@@ -56,6 +63,8 @@ void CKorvaneView::OnInitialUpdate() {
     drawTool_ = std::make_unique<CDrawTool>();
     selectBox_ = std::make_unique<CSelectBox>();
     gridPens_ = LoadGridColors();
+    if (COptView* strip = StripView())
+        strip->SetPatternFollower([this](int scrollY, int oldCellSize) { FollowStrip(scrollY, oldCellSize); });
     Repaint();
 }
 
@@ -97,14 +106,20 @@ void CKorvaneView::Repaint() {
     Update();
 }
 
-void CKorvaneView::StripFollows(bool scaleHorizontal, int newSize, int oldSize) {
-    if (GetDocument() == nullptr) return;
-    auto* strip = dynamic_cast<zt::ui::ZtScrollView*>(DocumentView(*GetDocument(), kStripViewIndex));
-    if (strip == nullptr) return;
-    int x = strip->GetScrollPosition().x;
-    if (scaleHorizontal) x = ScaleScroll(x, newSize, oldSize);
-    strip->ScrollToPosition(wxPoint(x, state_.scrollY));
-    strip->Update();
+COptView* CKorvaneView::StripView() const {
+    if (GetDocument() == nullptr) return nullptr;
+    return dynamic_cast<COptView*>(DocumentView(*GetDocument(), kStripViewIndex));
+}
+
+void CKorvaneView::StripFollows() {
+    if (COptView* strip = StripView()) strip->SetScrollTargetY(state_.scrollY);
+}
+
+void CKorvaneView::FollowStrip(int scrollY, int oldCellSize) {
+    state_.scrollY = scrollY;
+    // After a zoom in the strip view the horizontal position scales with the cells.
+    state_.scrollX = ScaleScroll(state_.scrollX, GetCellSize(), oldCellSize);
+    Repaint();
 }
 
 void CKorvaneView::SetScrollTarget(int x, int y) {

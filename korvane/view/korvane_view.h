@@ -26,6 +26,7 @@ namespace korvane {
 
 class CColorStackDlg;
 class CDrawTool;
+class COptView;
 class CSelectBox;
 
 // The tip tool the pattern views register with the program's tip window.
@@ -107,8 +108,13 @@ private:
     void SyncTargets();
     // Invalidates and paints at once.
     void Repaint();
+    // The function-strip view (view 8); null without one.
+    COptView* StripView() const;
     // The function-strip view takes over the vertical target and repaints.
-    void StripFollows(bool scaleHorizontal = false, int newSize = 1, int oldSize = 1);
+    void StripFollows();
+    // The strip view moved vertically (scroll, keys, panning) or zoomed from
+    // oldCellSize: this view takes its vertical target and repaints.
+    void FollowStrip(int scrollY, int oldCellSize);
     void CopyLayerToWorkingCopy();
 
     // Paint: the whole frame into `raster`, from (0, 0) at the first visible cell.

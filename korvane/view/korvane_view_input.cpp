@@ -14,12 +14,12 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
+#include "korvane/view/opt_view.h"
 #include "korvane/view/view_accelerators.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kStripViewIndex = 8;
 // The status indicators the view enables (panes 1-3).
 constexpr int kFirstIndicator = 59137;
 constexpr int kLastIndicator = 59139;
@@ -162,7 +162,7 @@ void CKorvaneView::ZoomAtCell(zt::POINT cell, int oldSize) {
     state_.scrollY = zoom.scrollY;
     SyncTargets();
     WarpPointer(zoom.pointer.x, zoom.pointer.y);
-    StripFollows(true, GetCellSize(), oldSize);
+    StripFollows();
     // The cell size is the document's: every view of it redraws.
     if (GetDocument() != nullptr) GetDocument()->UpdateAllViews(nullptr);
 }
@@ -179,7 +179,7 @@ void CKorvaneView::OnCharHook(wxKeyEvent& event) {
 }
 
 void CKorvaneView::OnKeyDownEvent(wxKeyEvent& event) {
-    zt::ui::ZtView* strip = GetDocument() != nullptr ? DocumentView(*GetDocument(), kStripViewIndex) : nullptr;
+    COptView* strip = StripView();
     if (strip == nullptr) {
         event.Skip();
         return;

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/statusbr.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/document/app_helpers.h"
@@ -21,7 +22,9 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/centre_line.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
+#include "korvane/view/opt_view.h"
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
@@ -205,6 +208,11 @@ TEST_F(PatternViewTest, SwitchLayerShowsTheOtherPlane) {
     view->SwitchLayer(32817);
     Draw();
     EXPECT_EQ(PixelAt(Centre(4, 4)), ColourOf(CodeAt(4, 4, 0)));
+
+    // The layer tabs' commands reach the view through its document.
+    wxCommandEvent command(wxEVT_MENU, 32819);
+    document->ProcessEvent(command);
+    EXPECT_EQ(view->GetCurLayer(), 2);
 }
 
 // One step per notch between 1 and 20, none beyond; the cell under the pointer before
@@ -283,6 +291,10 @@ TEST_F(PatternViewTest, APageStepMovesFourCells) {
     Draw();
     EXPECT_EQ(PixelAt(at), ColourOf(CodeAt(5, 76, 0)));
     EXPECT_EQ(view->PixelToCell(at.x, at.y).y, 76);
+    // The strip view beside it follows vertically.
+    auto* strip = dynamic_cast<COptView*>(DocumentView(*document, 8));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->GetScrollTargetY(), 2080);
 
     wxScrollWinEvent back(wxEVT_SCROLLWIN_PAGEUP, 0, wxVERTICAL);
     view->ProcessWindowEvent(back);
@@ -299,6 +311,41 @@ TEST_F(PatternViewTest, ArrowKeysAndF2Scroll) {
     // F2: column 1 at the left, row 1 at the bottom.
     zt_test::SendKey(view, WXK_F2);
     EXPECT_EQ(view->GetScrollTarget(), wxPoint(0, 400 * 10 - view->GetClientSize().y));
+
+    // F8 switches the stitch symbols, F9 the frame's grid.
+    const uint8_t symbols = document->Doc().GetShowStitch();
+    zt_test::SendKey(view, WXK_F8);
+    EXPECT_NE(document->Doc().GetShowStitch(), symbols);
+    const uint32_t grid = frame->GetDisplayFlags() & kShowGrid;
+    zt_test::SendKey(view, WXK_F9);
+    EXPECT_NE(frame->GetDisplayFlags() & kShowGrid, grid);
+}
+
+// A move writes the cell under the pointer and the box's size into the status bar; a
+// row ruler's selection boxes the rows across the width and shows the white frame.
+TEST_F(PatternViewTest, StatusPanesAndTheRulersSelection) {
+    Open(20, 10, 20);
+    document->Doc().SetShowStitch(0);
+    const wxPoint at = Centre(7, 3);
+    zt_test::SendMouse(view, wxEVT_MOTION, at);
+    wxStatusBar* status = frame->GetStatusBar();
+    EXPECT_EQ(status->GetStatusText(2).utf8_string(), "行: 3 列: 7");
+    EXPECT_EQ(status->GetStatusText(4).utf8_string(), "圈选区大小: 0, 0");
+
+    view->SelectRows(2, 4);
+    EXPECT_TRUE(view->GetSelectBox().IsValid());
+    zt_test::SendMouse(view, wxEVT_MOTION, at + wxPoint(1, 0));
+    EXPECT_EQ(status->GetStatusText(4).utf8_string(), "圈选区大小: 20, 3");
+    // Away from the cross-hair: the box's border cells carry the frame, inner cells not.
+    zt_test::SendMouse(view, wxEVT_MOTION, wxPoint(-50, -50));
+    Draw();
+    EXPECT_TRUE(CellHasMarks(1, 2, CodeAt(1, 2, 0)));
+    EXPECT_TRUE(CellHasMarks(10, 4, CodeAt(10, 4, 0)));
+    EXPECT_FALSE(CellHasMarks(10, 3, CodeAt(10, 3, 0)));
+    EXPECT_FALSE(CellHasMarks(10, 6, CodeAt(10, 6, 0)));
+    view->SelectColumns(5, 5);
+    EXPECT_EQ(view->GetSelectBox().GetRect().left, 5);
+    EXPECT_EQ(view->GetSelectBox().GetRect().top, 10);
 }
 
 // A design of 1,000 x 2,000 cells in the full-screen view: the whole paint (render,
