@@ -3,16 +3,13 @@
 #include <wx/dc.h>
 
 #include "korvane/view/core/needle_ruler.h"
-#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
-#include "korvane/view/opt_view.h"
 #include "korvane/view/ruler_font.h"
+#include "korvane/view/ruler_press.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kPatternViewIndex = 4;
-constexpr int kStripViewIndex = 8;
 // The labels' top: the text, 8 pixels high by the ruler's measure, centred.
 constexpr int kLabelHeight = 8;
 
@@ -25,32 +22,23 @@ CHRulerView::CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& do
     Bind(wxEVT_MOTION, &CHRulerView::OnMouseMove, this);
 }
 
-CKorvaneView* CHRulerView::PatternView() const {
-    if (GetDocument() == nullptr) return nullptr;
-    return dynamic_cast<CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex));
-}
-
 int CHRulerView::PatternScrollX() const {
-    const CKorvaneView* pattern = PatternView();
+    const CKorvaneView* pattern = RulerPatternView(*this);
     return pattern != nullptr ? pattern->GetScrollTarget().x : 0;
 }
 
 int CHRulerView::ColumnAtX(int x) const { return korvane::ColumnAtX(doc_.GetCellSize(), PatternScrollX(), x); }
 
 void CHRulerView::OnLButtonDown(wxMouseEvent& event) {
-    doc_.SetCurTool(0);
+    OnRulerPress(*this, doc_);
     pressColumn_ = ColumnAtX(event.GetX());
-    if (CKorvaneView* pattern = PatternView()) pattern->SelectColumns(*pressColumn_, *pressColumn_);
-    // The strip view's pending action goes too.
-    if (auto* strip = GetDocument() != nullptr ? dynamic_cast<COptView*>(DocumentView(*GetDocument(), kStripViewIndex))
-                                               : nullptr)
-        strip->CancelToolAction();
+    if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectColumns(*pressColumn_, *pressColumn_);
     event.Skip();
 }
 
 void CHRulerView::OnMouseMove(wxMouseEvent& event) {
     if (event.LeftIsDown() && pressColumn_) {
-        if (CKorvaneView* pattern = PatternView()) pattern->SelectColumns(*pressColumn_, ColumnAtX(event.GetX()));
+        if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectColumns(*pressColumn_, ColumnAtX(event.GetX()));
     }
     event.Skip();
 }

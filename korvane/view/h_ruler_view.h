@@ -10,8 +10,6 @@
 
 namespace korvane {
 
-class CKorvaneView;
-
 class CHRulerView : public zt::ui::ZtView {
 public:
     CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
@@ -28,8 +26,6 @@ private:
     // column under the pointer.
     void OnLButtonDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
-    // The pattern view; null when the document has none.
-    CKorvaneView* PatternView() const;
     // The pattern view's horizontal scroll position; 0 without a pattern view.
     int PatternScrollX() const;
 

@@ -10,8 +10,6 @@
 
 namespace korvane {
 
-class CKorvaneView;
-
 class CVRulerView : public zt::ui::ZtView {
 public:
     CVRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
@@ -31,8 +29,6 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     // The row at ruler y.
     int RowAtY(int y) const;
-    // The pattern view; null when the document has none.
-    CKorvaneView* PatternView() const;
     // The pattern view's vertical scroll position; 0 without a pattern view.
     int PatternScrollY() const;
 
