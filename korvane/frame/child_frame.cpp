@@ -55,7 +55,7 @@ bool CChildFrame::CreateClient() {
     left_->SetPane(0, 0, new CCellView(left_, wxID_ANY, document_));
     left_->SetPane(0, 1, new CHRulerView(left_, wxID_ANY, document_, doc_));
     left_->SetPane(1, 0, new CVRulerView(left_, wxID_ANY, document_, doc_));
-    left_->SetPane(1, 1, new CKorvaneView(left_, wxID_ANY, document_));
+    left_->SetPane(1, 1, new CKorvaneView(left_, wxID_ANY, document_, doc_));
     left_->SetPane(2, 0, new CCellView(left_, wxID_ANY, document_));
     left_->SetPane(2, 1, new CBitMap(left_, wxID_ANY, document_));
     right_->SetPane(0, 0, new CVtView(right_, wxID_ANY, document_));

@@ -5,12 +5,14 @@
 #include "korvane/view/core/needle_ruler.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
+#include "korvane/view/opt_view.h"
 #include "korvane/view/ruler_font.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kPatternViewIndex = 4;
+constexpr int kStripViewIndex = 8;
 // The labels' top: the text, 8 pixels high by the ruler's measure, centred.
 constexpr int kLabelHeight = 8;
 
@@ -19,6 +21,8 @@ constexpr int kLabelHeight = 8;
 CHRulerView::CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
     : ZtView(parent, id, &document), doc_(doc) {
     SetFont(RulerFont());
+    Bind(wxEVT_LEFT_DOWN, &CHRulerView::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CHRulerView::OnMouseMove, this);
 }
 
 CKorvaneView* CHRulerView::PatternView() const {
@@ -28,10 +32,28 @@ CKorvaneView* CHRulerView::PatternView() const {
 
 int CHRulerView::PatternScrollX() const {
     const CKorvaneView* pattern = PatternView();
-    return pattern != nullptr ? pattern->GetScrollPosition().x : 0;
+    return pattern != nullptr ? pattern->GetScrollTarget().x : 0;
 }
 
 int CHRulerView::ColumnAtX(int x) const { return korvane::ColumnAtX(doc_.GetCellSize(), PatternScrollX(), x); }
+
+void CHRulerView::OnLButtonDown(wxMouseEvent& event) {
+    doc_.SetCurTool(0);
+    pressColumn_ = ColumnAtX(event.GetX());
+    if (CKorvaneView* pattern = PatternView()) pattern->SelectColumns(*pressColumn_, *pressColumn_);
+    // The strip view's pending action goes too.
+    if (auto* strip = GetDocument() != nullptr ? dynamic_cast<COptView*>(DocumentView(*GetDocument(), kStripViewIndex))
+                                               : nullptr)
+        strip->CancelToolAction();
+    event.Skip();
+}
+
+void CHRulerView::OnMouseMove(wxMouseEvent& event) {
+    if (event.LeftIsDown() && pressColumn_) {
+        if (CKorvaneView* pattern = PatternView()) pattern->SelectColumns(*pressColumn_, ColumnAtX(event.GetX()));
+    }
+    event.Skip();
+}
 
 void CHRulerView::OnDraw(wxDC& dc) {
     dc.SetBackground(*wxWHITE_BRUSH);

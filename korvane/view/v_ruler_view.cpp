@@ -5,24 +5,52 @@
 #include "korvane/view/core/row_ruler.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
+#include "korvane/view/opt_view.h"
 #include "korvane/view/ruler_font.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kPatternViewIndex = 4;
+constexpr int kStripViewIndex = 8;
 
 }  // namespace
 
 CVRulerView::CVRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
     : ZtView(parent, id, &document), doc_(doc) {
     SetFont(RulerFont());
+    Bind(wxEVT_LEFT_DOWN, &CVRulerView::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CVRulerView::OnMouseMove, this);
+}
+
+CKorvaneView* CVRulerView::PatternView() const {
+    if (GetDocument() == nullptr) return nullptr;
+    return dynamic_cast<CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex));
 }
 
 int CVRulerView::PatternScrollY() const {
-    if (GetDocument() == nullptr) return 0;
-    const auto* pattern = dynamic_cast<const CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex));
+    const CKorvaneView* pattern = PatternView();
     return pattern != nullptr ? pattern->GetScrollPosition().y : 0;
+}
+
+int CVRulerView::RowAtY(int y) const { return korvane::RowAtY(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), y); }
+
+void CVRulerView::OnLButtonDown(wxMouseEvent& event) {
+    doc_.SetCurTool(0);
+    pressRow_ = RowAtY(event.GetY());
+    if (CKorvaneView* pattern = PatternView()) pattern->SelectRows(*pressRow_, *pressRow_);
+    // The strip view's pending action goes too.
+    if (auto* strip = GetDocument() != nullptr ? dynamic_cast<COptView*>(DocumentView(*GetDocument(), kStripViewIndex))
+                                               : nullptr)
+        strip->CancelToolAction();
+    event.Skip();
+}
+
+void CVRulerView::OnMouseMove(wxMouseEvent& event) {
+    if (event.LeftIsDown() && pressRow_) {
+        if (CKorvaneView* pattern = PatternView()) pattern->SelectRows(*pressRow_, RowAtY(event.GetY()));
+    }
+    event.Skip();
 }
 
 int CVRulerView::GetScrollForRows(int first, int last) const {
