@@ -15,7 +15,8 @@ class CReplaceColorDlg;
 
 class CKorvaneDocument : public zt::ui::ZtDocument {
 public:
-    CKorvaneDocument() = default;
+    // Commands 32816-32819 (carrier overlay, layers 0-2) go to the pattern view.
+    CKorvaneDocument();
     // The design's modeless dialogs go with it.
     ~CKorvaneDocument() override;
 
@@ -54,6 +55,8 @@ protected:
 private:
     // After a save the core's save path may be new (Save As): the title follows it.
     void TakeSavePath();
+    void OnSwitchLayer(wxCommandEvent& event);
+    void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
 
     CKorvaneDoc doc_;
     CReplaceColorDlg* replaceColorDlg_ = nullptr;

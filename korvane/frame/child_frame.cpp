@@ -53,15 +53,17 @@ bool CChildFrame::CreateClient() {
     SetRows(kBarHeight, MiddleRowHeight(area.y), kBarHeight);
 
     left_->SetPane(0, 0, new CCellView(left_, wxID_ANY, document_));
-    left_->SetPane(0, 1, new CHRulerView(left_, wxID_ANY, document_));
+    left_->SetPane(0, 1, new CHRulerView(left_, wxID_ANY, document_, doc_));
     left_->SetPane(1, 0, new CVRulerView(left_, wxID_ANY, document_, doc_));
-    left_->SetPane(1, 1, new CKorvaneView(left_, wxID_ANY, document_));
+    left_->SetPane(1, 1, new CKorvaneView(left_, wxID_ANY, document_, doc_));
     left_->SetPane(2, 0, new CCellView(left_, wxID_ANY, document_));
     left_->SetPane(2, 1, new CBitMap(left_, wxID_ANY, document_));
     right_->SetPane(0, 0, new CVtView(right_, wxID_ANY, document_));
-    right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_));
+    right_->SetPane(1, 0, new COptView(right_, wxID_ANY, document_, doc_));
     right_->SetPane(2, 0, new CCellView(right_, wxID_ANY, document_));
     created_ = true;
+    // The panes have their sizes: the views may set themselves up.
+    for (int n = 1; zt::ui::ZtView* view = GetView(n); ++n) view->OnInitialUpdate();
     return true;
 }
 

@@ -33,7 +33,11 @@
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/frame/tip_images.h"
+#include "korvane/view/core/pattern_tip.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
+#include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
 #include "platform/win/launch.h"
@@ -258,6 +262,15 @@ bool CMainFrame::CreateTip() {
 
 std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const {
     if (tool.text == kColorToolBarTipText) return colorBar_->GetTipText(wxPoint(client.x, client.y));
+    if (tool.text == kPatternViewTipText) {
+        // The active design's pattern view answers; without one the point stands as it is.
+        const CKorvaneDocument* document = GetActiveDocument();
+        const auto* view = document != nullptr ? dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)) : nullptr;
+        if (view != nullptr) return view->GetTipText(wxPoint(client.x, client.y));
+        TipInfo none;
+        none.cell = {client.x, client.y};
+        return PatternTipText(none);
+    }
     return tool.text;
 }
 
@@ -612,6 +625,21 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
         // A command nobody handles shows disabled, as the framework does.
         event.Enable(HandlesCommand(id));
     }
+}
+
+zt::LRESULT CMainFrame::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM) {
+    if (msg == zt::WM_USER + 107) OnStripSection(static_cast<int>(wParam));
+    return 0;
+}
+
+void CMainFrame::OnStripSection(int section) {
+    auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
+    if (child == nullptr) return;
+    auto* strip = dynamic_cast<COptView*>(child->GetView(8));
+    if (strip == nullptr) return;
+    strip->ScrollToSect(section & 0xFF);
+    strip->Refresh(false);
+    strip->Update();
 }
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }

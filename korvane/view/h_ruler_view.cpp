@@ -1,12 +1,61 @@
 #include "korvane/view/h_ruler_view.h"
 
-#include "korvane/view/blank_background.h"
+#include <wx/dc.h>
+
+#include "korvane/view/core/needle_ruler.h"
+#include "korvane/view/korvane_view.h"
+#include "korvane/view/ruler_font.h"
+#include "korvane/view/ruler_press.h"
 
 namespace korvane {
+namespace {
 
-CHRulerView::CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document)
-    : ZtView(parent, id, &document) {}
+// The labels' top: the text, 8 pixels high by the ruler's measure, centred.
+constexpr int kLabelHeight = 8;
 
-void CHRulerView::OnDraw(wxDC& dc) { FillWindowBackground(dc); }
+}  // namespace
+
+CHRulerView::CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
+    : ZtView(parent, id, &document), doc_(doc) {
+    SetFont(RulerFont());
+    Bind(wxEVT_LEFT_DOWN, &CHRulerView::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CHRulerView::OnMouseMove, this);
+}
+
+int CHRulerView::PatternScrollX() const {
+    const CKorvaneView* pattern = RulerPatternView(*this);
+    return pattern != nullptr ? pattern->GetScrollTarget().x : 0;
+}
+
+int CHRulerView::ColumnAtX(int x) const { return korvane::ColumnAtX(doc_.GetCellSize(), PatternScrollX(), x); }
+
+void CHRulerView::OnLButtonDown(wxMouseEvent& event) {
+    OnRulerPress(*this, doc_);
+    pressColumn_ = ColumnAtX(event.GetX());
+    if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectColumns(*pressColumn_, *pressColumn_);
+    event.Skip();
+}
+
+void CHRulerView::OnMouseMove(wxMouseEvent& event) {
+    if (event.LeftIsDown() && pressColumn_) {
+        if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectColumns(*pressColumn_, ColumnAtX(event.GetX()));
+    }
+    event.Skip();
+}
+
+void CHRulerView::OnDraw(wxDC& dc) {
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetFont(GetFont());
+    const int s = doc_.GetCellSize();
+    const wxSize client = GetClientSize();
+    const int y = (client.y - kLabelHeight) / 2;
+    for (const NeedleLabel& label : NeedleLabels(s, PatternScrollX(), client.x)) {
+        const wxString text = wxString::Format("%d", label.column);
+        // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
+        dc.SetTextForeground(wxColour(static_cast<unsigned long>(label.color)));
+        dc.DrawText(text, NeedleLabelX(label, s, dc.GetTextExtent(text).x), y);
+    }
+}
 
 }  // namespace korvane

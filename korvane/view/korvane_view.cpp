@@ -1,18 +1,199 @@
 #include "korvane/view/korvane_view.h"
 
+#include <algorithm>
+
 #include "korvane/dialogs/color_stack_dlg.h"
-#include "korvane/view/blank_background.h"
+#include "korvane/edit/draw_tool.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/core/pattern_zoom.h"
+#include "korvane/view/core/select_box.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/opt_view.h"
+#include "libs/zttip/zt_tooltip.h"
 
 namespace korvane {
+namespace {
 
-CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document)
-    : ZtScrollView(parent, id, &document) {}
+constexpr int kStripViewIndex = 8;
+
+// Commands of the layer switch.
+constexpr int kIdCarrierOverlay = 32816;
+constexpr int kIdFirstLayer = 32817;
+constexpr int kIdLastLayer = 32819;
+
+// The tip's look for the views: colours 18-20, the plain background effect 13 with
+// step 10, and tip flag 1 (the tip comes back after the pointer rests again).
+void SetUpTip(CZTTooltip& tip, wxWindow* view) {
+    tip.AddTool(view, kPatternViewTipText);
+    tip.SetColor(18, 0xDFFFFF);
+    tip.SetColor(19, 0xACC0C0);
+    tip.SetColor(20, 0x708080);
+    tip.SetBkEffect(13, 10, -1);
+    tip.SetTipFlags(1, -1);
+}
+
+}  // namespace
+
+CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
+    : ZtScrollView(parent, id, &document), doc_(doc) {
+    doc_.AddListener(this);
+    BindInput();
+}
 
 CKorvaneView::~CKorvaneView() {
+    doc_.RemoveListener(this);
+    // The strip view may stay a moment longer: it must not call back.
+    if (GetDocument() != nullptr) {
+        for (zt::ui::ZtView* view : GetDocument()->GetViews()) {
+            if (auto* strip = dynamic_cast<COptView*>(view)) strip->SetPatternFollower({});
+        }
+    }
     if (colorStackDlg_ != nullptr) colorStackDlg_->Destroy();
 }
 
-void CKorvaneView::OnDraw(wxDC& dc) { FillWindowBackground(dc); }
+void CKorvaneView::OnInitialUpdate() {
+    const int s = GetCellSize();
+    state_.centreColumn = static_cast<float>(doc_.GetWidth()) / 2.0f;
+    workingCopy_.assign(doc_.GetPlaneSize(), 0);
+    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetTip() != nullptr)
+        SetUpTip(*frame->GetTip(), this);
+    state_.scrollX = 0;
+    state_.scrollY = doc_.GetHeight() * s - GetClientSize().y;
+    state_.initialised = true;
+    drawTool_ = std::make_unique<CDrawTool>();
+    selectBox_ = std::make_unique<CSelectBox>();
+    gridPens_ = LoadGridColors();
+    if (COptView* strip = StripView())
+        strip->SetPatternFollower([this](int scrollY, int oldCellSize) { FollowStrip(scrollY, oldCellSize); });
+    Repaint();
+}
+
+void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) { Repaint(); }
+
+void CKorvaneView::OnDocChanged(const DocChange&) { Repaint(); }
+
+int CKorvaneView::GetCellSize() const { return std::max<int>(1, doc_.GetCellSize()); }
+
+ViewMetrics CKorvaneView::Metrics() const {
+    const wxSize client = GetClientSize();
+    return ViewMetrics{doc_.GetWidth(), doc_.GetHeight(), GetCellSize(), client.x, client.y, state_.scrollX,
+                       state_.scrollY};
+}
+
+const uint8_t* CKorvaneView::SourcePlane() const {
+    if (!state_.idle && workingCopy_.size() == doc_.GetPlaneSize()) return workingCopy_.data();
+    return doc_.GetPlane(state_.currentLayer);
+}
+
+void CKorvaneView::SyncTargets() {
+    const PaintScroll paint = GetPaintScroll(Metrics());
+    state_.scrollX = paint.scrollX;
+    state_.scrollY = paint.scrollY;
+    SetScrollSizes(wxSize(static_cast<int>(std::min<int64_t>(paint.totalWidth, INT32_MAX)),
+                          static_cast<int>(std::min<int64_t>(paint.totalHeight, INT32_MAX))));
+    ScrollToPosition(wxPoint(state_.scrollX, state_.scrollY));
+}
+
+void CKorvaneView::Repaint() {
+    SyncTargets();
+    // The rulers stand beside the picture and follow its scroll position.
+    if (GetDocument() != nullptr) {
+        for (int n : {2, 3}) {
+            if (zt::ui::ZtView* ruler = DocumentView(*GetDocument(), n)) ruler->Refresh(false);
+        }
+    }
+    Refresh(false);
+    Update();
+}
+
+COptView* CKorvaneView::StripView() const {
+    if (GetDocument() == nullptr) return nullptr;
+    return dynamic_cast<COptView*>(DocumentView(*GetDocument(), kStripViewIndex));
+}
+
+void CKorvaneView::StripFollows() {
+    if (COptView* strip = StripView()) strip->SetScrollTargetY(state_.scrollY);
+}
+
+void CKorvaneView::FollowStrip(int scrollY, int oldCellSize) {
+    state_.scrollY = scrollY;
+    // After a zoom in the strip view the horizontal position scales with the cells.
+    state_.scrollX = ScaleScroll(state_.scrollX, GetCellSize(), oldCellSize);
+    Repaint();
+}
+
+void CKorvaneView::SetScrollTarget(int x, int y) {
+    state_.scrollX = x;
+    state_.scrollY = y;
+    SyncTargets();
+    StripFollows();
+    Repaint();
+}
+
+void CKorvaneView::CopyLayerToWorkingCopy() {
+    const uint8_t* layer = doc_.GetPlane(state_.currentLayer);
+    if (layer == nullptr) {
+        workingCopy_.clear();
+        return;
+    }
+    workingCopy_.assign(layer, layer + doc_.GetPlaneSize());
+}
+
+void CKorvaneView::SwitchLayer(int command) {
+    if (command == kIdCarrierOverlay) {
+        state_.carrierOverlay = !state_.carrierOverlay;
+    } else if (command >= kIdFirstLayer && command <= kIdLastLayer) {
+        state_.currentLayer = static_cast<uint8_t>(command - kIdFirstLayer);
+    } else {
+        return;
+    }
+    CopyLayerToWorkingCopy();
+    Repaint();
+}
+
+void CKorvaneView::SelectColumns(int first, int last) {
+    state_.idle = true;
+    if (selectBox_ == nullptr) return;
+    selectBox_->SetStartPoint(first, 1);
+    selectBox_->SetEndPoint(last, doc_.GetHeight());
+    Repaint();
+}
+
+void CKorvaneView::SelectRows(int first, int last) {
+    state_.idle = true;
+    if (selectBox_ == nullptr) return;
+    selectBox_->SetStartPoint(1, first);
+    selectBox_->SetEndPoint(doc_.GetWidth(), last);
+    Repaint();
+}
+
+void CKorvaneView::ResetCanvasBuffers(int width, int height, int cellSize) {
+    const size_t stride = static_cast<size_t>((std::max(width, 0) + 3) / 4 * 4);
+    workingCopy_.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
+    state_.scrollX = 0;
+    state_.scrollY = height * cellSize - GetClientSize().y;
+    Repaint();
+}
+
+void CKorvaneView::CancelToolAction() {
+    if (state_.idle) return;
+    state_.idle = true;
+    for (zt::POINT& point : state_.curvePoints) point = {-1, -1};
+    if (drawTool_ != nullptr) drawTool_->Reset();
+    // Tools that box a selection drop an unfinished box (a grabbed block keeps it).
+    switch (doc_.GetCurTool()) {
+    case 2: case 12: case 13: case 22: case 23: case 24: case 31: case 35: case 38:
+        if (!state_.grabbed && selectBox_ != nullptr) selectBox_->Reset();
+        break;
+    default:
+        break;
+    }
+    Repaint();
+}
+
+zt::POINT CKorvaneView::PixelToCell(int x, int y) const {
+    return korvane::PixelToCell(Metrics(), x, y, Rows(), doc_.GetCurTool());
+}
 
 void CKorvaneView::ShowColorStackDlg() {
     if (colorStackDlg_ == nullptr) colorStackDlg_ = new CColorStackDlg();

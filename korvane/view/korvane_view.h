@@ -1,20 +1,94 @@
 #pragma once
-// The pattern view. Its painting and tools come later; until then the pane
-// stands empty in its place. The row ruler follows its vertical scroll position.
-// It owns the colour stack.
+// The pattern view: one plane of the design (the current layer) as coloured cells,
+// row 1 at the bottom, painted through the software raster with grid, centre line,
+// stitch symbols, the selection box and the XOR cross-hair. It keeps its own scroll
+// targets (each repaint clamps them to the design); the cell size is the document's.
+// The rulers and the function-strip view follow its scroll position. It owns the
+// colour stack.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "korvane/document/doc_change.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/view/core/grid_pens.h"
+#include "korvane/view/core/pattern_geometry.h"
+#include "korvane/view/core/pattern_status.h"
+#include "korvane/view/core/pattern_view_state.h"
+#include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
+
+class CZTTooltip;
 
 namespace korvane {
 
 class CColorStackDlg;
+class CDrawTool;
+class COptView;
+class CSelectBox;
 
-class CKorvaneView : public zt::ui::ZtScrollView {
+// The tip tool the pattern views register with the program's tip window.
+inline constexpr const char* kPatternViewTipText = "KNITVIEW";
+
+class CKorvaneView : public zt::ui::ZtScrollView, private DocListener {
 public:
-    CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document);
+    CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~CKorvaneView() override;
 
+    // Creates the working copy, the draw tool and the selection box, registers the tip
+    // and puts row 1 at the bottom of the window.
+    void OnInitialUpdate() override;
+    void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
     void OnDraw(wxDC& dc) override;
+
+    CKorvaneDoc& Doc() { return doc_; }
+    const PatternViewState& State() const { return state_; }
+    int GetCellSize() const;
+    int GetCurLayer() const { return state_.currentLayer; }
+    // Null before the initial update.
+    CSelectBox& GetSelectBox() { return *selectBox_; }
+    CDrawTool* GetDrawTool() { return drawTool_.get(); }
+    // The client picture last presented: client width x height pixels, (0, 0) the
+    // client's top-left corner.
+    const draw::Raster& LastFrame() const { return lastFrame_; }
+
+    // The scroll targets in pixels (clamped by the last repaint).
+    wxPoint GetScrollTarget() const { return wxPoint(state_.scrollX, state_.scrollY); }
+    // New targets, clamped to the design; the strip view follows vertically; both repaint.
+    void SetScrollTarget(int x, int y);
+
+    // Commands 32816 (carrier overlay on or off) and 32817-32819 (layer 0-2 current);
+    // the working copy becomes a copy of the current layer.
+    void SwitchLayer(int command);
+    // The rulers' selections: whole columns first..last over every row, or whole rows
+    // first..last over every column. A pending tool action is dropped.
+    void SelectColumns(int first, int last);
+    void SelectRows(int first, int last);
+    // After the canvas size changed: a new zeroed working copy, column 1 at the left and
+    // row 1 at the bottom.
+    void ResetCanvasBuffers(int width, int height, int cellSize);
+    // Drops a pending tool action; the plane was never written, so the working copy is
+    // simply no longer shown.
+    void CancelToolAction();
+
+    // The cell under a client pixel, clamped to the design (document rows, or displayed
+    // rows for the tools that work on them).
+    zt::POINT PixelToCell(int x, int y) const;
+    // One zoom step at the pointer: delta > 0 in, else out. 0 at the end of the range
+    // (nothing changes), else 1.
+    int OnMouseWheel(int delta);
+    // Alt+F10: cell size 20 from 1, else 1, at the pointer. Returns 1.
+    int ToggleZoom();
+    // After the cell size changed from oldSize: scrolls so that the displayed cell stays
+    // under the pointer and puts the pointer on it.
+    void ZoomAtCell(zt::POINT cell, int oldSize);
+    // The status panes 1-4 for the pointer at client pixel (x, y).
+    void ShowStatus(int x, int y);
+    // The tip at a client point, and its mark-up text.
+    TipInfo GetTipInfo(const wxPoint& point) const;
+    std::string GetTipText(const wxPoint& point) const;
 
     // The colour stack, made on the first call (without a parent window), shown and
     // brought to the front.
@@ -23,6 +97,52 @@ public:
     CColorStackDlg* GetColorStackDlg() const { return colorStackDlg_; }
 
 private:
+    // DocListener: an edit, undo or redo changed the planes or the strip.
+    void OnDocChanged(const DocChange& change) override;
+
+    ViewMetrics Metrics() const;
+    DisplayRows Rows() const { return DisplayRows::Of(doc_); }
+    // The plane the view shows: the current layer while idle, else the working copy.
+    const uint8_t* SourcePlane() const;
+    // Clamps the targets to the design and gives the scroll bars the paint's sizes.
+    void SyncTargets();
+    // Invalidates and paints at once.
+    void Repaint();
+    // The function-strip view (view 8); null without one.
+    COptView* StripView() const;
+    // The function-strip view takes over the vertical target and repaints.
+    void StripFollows();
+    // The strip view moved vertically (scroll, keys, panning) or zoomed from
+    // oldCellSize: this view takes its vertical target and repaints.
+    void FollowStrip(int scrollY, int oldCellSize);
+    void CopyLayerToWorkingCopy();
+
+    // Paint: the whole frame into `raster`, from (0, 0) at the first visible cell.
+    void RenderFrame(draw::Raster& raster, const ViewMetrics& m);
+
+    // Input (korvane_view_input.cpp).
+    void BindInput();
+    void OnScrollBar(int orientation, wxEventType type, int thumb) override;
+    void OnMouseMoveEvent(wxMouseEvent& event);
+    void OnRightDownEvent(wxMouseEvent& event);
+    void OnRightUpEvent(wxMouseEvent& event);
+    void OnWheelEvent(wxMouseEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnKeyDownEvent(wxKeyEvent& event);
+    void OnKeyUpEvent(wxKeyEvent& event);
+    void OnUpdateIndicators(wxUpdateUIEvent& event);
+    // The pointer in client pixels.
+    wxPoint PointerPosition() const;
+
+    CKorvaneDoc& doc_;
+    PatternViewState state_;
+    std::vector<uint8_t> workingCopy_;
+    std::unique_ptr<CDrawTool> drawTool_;
+    std::unique_ptr<CSelectBox> selectBox_;
+    GridPens gridPens_;
+    // The paint raster when no main frame lends its screen raster.
+    draw::Raster scratch_;
+    draw::Raster lastFrame_;
     CColorStackDlg* colorStackDlg_ = nullptr;
 };
 

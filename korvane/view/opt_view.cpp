@@ -1,12 +1,246 @@
 #include "korvane/view/opt_view.h"
 
-#include "korvane/view/blank_background.h"
+#include <algorithm>
+#include <cstring>
+
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/frame/child_frame.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/core/strip_layout.h"
+#include "korvane/view/core/strip_queries.h"
+#include "korvane/view/core/strip_render.h"
+#include "korvane/view/core/strip_view_geometry.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
+#include "libs/draw/cell_render.h"
+#include "libs/draw/grid_drawing.h"
+#include "libs/draw/mem_dc_cache.h"
+#include "platform/ui/present_raster.h"
 
 namespace korvane {
+namespace {
 
-COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document)
-    : ZtScrollView(parent, id, &document) {}
+constexpr int kPatternViewIndex = 4;  // the pattern view's place in the document's views
+constexpr int kFirstSectionShown = 14;  // section 215 at the left edge after creation
+constexpr int kStitchPitch = 20;
+constexpr int kStitchSize = 16;
+// The tip's background gradient and its effect.
+constexpr int kTipGradientFirst = 18;
+constexpr uint32_t kTipBkEffect = 13;
+constexpr uint8_t kTipBkStep = 10;
 
-void COptView::OnDraw(wxDC& dc) { FillWindowBackground(dc); }
+const draw::Palette256& CodePalette() {
+    static const draw::Palette256 palette = draw::Palette256::FromColorRefs(GetColorTable());
+    return palette;
+}
+
+uint32_t ButtonFace() {
+    const wxColour c = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return draw::Xrgb(c.Red(), c.Green(), c.Blue());
+}
+
+}  // namespace
+
+COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
+    : ZtScrollView(parent, id, &document), doc_(doc) {
+    doc_.AddListener(this);
+    Bind(wxEVT_CHAR_HOOK, &COptView::OnCharHook, this);
+    Bind(wxEVT_KEY_DOWN, &COptView::OnKeyDown, this);
+    Bind(wxEVT_KEY_UP, &COptView::OnKeyUp, this);
+    Bind(wxEVT_MOUSEWHEEL, &COptView::OnMouseWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &COptView::OnLeftDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &COptView::OnRightDown, this);
+    Bind(wxEVT_MOTION, &COptView::OnMouseMove, this);
+    Bind(wxEVT_CONTEXT_MENU, &COptView::OnContextMenu, this);
+    Bind(wxEVT_SIZE, &COptView::OnSize, this);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnStripCopy(); }, kStripCopy);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnStripCut(); }, kStripCut);
+    Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnOptValue(event.GetId()); }, kFirstValueItem,
+         kLastValueItem);
+    // The frame shows commands nobody handles disabled; these are the view's.
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, kStripCopy, kStripCut);
+}
+
+COptView::~COptView() {
+    // Without its document (torn down first) the design is gone too.
+    if (GetDocument() != nullptr) doc_.RemoveListener(this);
+}
+
+void COptView::OnInitialUpdate() {
+    if (initialised_) return;
+    initialised_ = true;
+    const int s = std::max<int>(doc_.GetCellSize(), 1);
+    const int h = doc_.GetHeight();
+    workingCopy_.assign(static_cast<size_t>(kStripStride) * std::max(h, 0), 0);
+    if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetTip() != nullptr) {
+        CZTTooltip& tip = *frame->GetTip();
+        tip.AddTool(this, kOptViewTipText);
+        tip.SetColor(kTipGradientFirst, zt::RGB(255, 255, 223));
+        tip.SetColor(kTipGradientFirst + 1, zt::RGB(192, 192, 172));
+        tip.SetColor(kTipGradientFirst + 2, zt::RGB(128, 128, 112));
+        tip.SetBkEffect(kTipBkEffect, kTipBkStep);
+    }
+    scrollY_ = s * h - GetClientSize().y;
+    ScrollToSect(kFirstSectionShown);
+    drawTool_ = std::make_unique<CDrawTool>();
+    selectBox_ = std::make_unique<CSelectBox>();
+    BuildValuePopups();
+    gridPens_ = LoadGridColors();
+    Redraw();
+}
+
+void COptView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) {
+    SyncStripScroll();
+    Refresh(false);
+}
+
+void COptView::OnDocChanged(const DocChange& change) {
+    if (change.stripRows > 0) Refresh(false);
+}
+
+// ---- Geometry and scrolling
+
+ViewMetrics COptView::Metrics() const {
+    const wxSize client = GetClientSize();
+    return StripMetrics(doc_.GetHeight(), doc_.GetCellSize(), client.x, client.y, scrollX_, scrollY_);
+}
+
+DisplayRows COptView::Rows() const { return DisplayRows::Of(doc_); }
+
+uint8_t* COptView::Strip() { return doc_.GetOptData(); }
+
+void COptView::SyncStripScroll() {
+    if (GetDocument() == nullptr) return;
+    const ViewMetrics m = Metrics();
+    const zt::POINT target = ClampStripScroll(m);
+    scrollX_ = target.x;
+    scrollY_ = target.y;
+    const zt::SIZE total = StripScrollSizes(m);
+    const int s = CellSizeOf(m);
+    SetScrollSizes(wxSize(total.cx, total.cy), wxSize(s, s));
+    ScrollToPosition(wxPoint(scrollX_, scrollY_));
+    curSect_ = GetOptSectAtScroll(scrollX_, s);
+    if (CChildFrame* child = ChildFrame()) child->SetCurOptSect(curSect_);
+}
+
+void COptView::Redraw() {
+    SyncStripScroll();
+    Refresh(false);
+    Update();
+}
+
+void COptView::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    SyncStripScroll();
+}
+
+bool COptView::ScrollToSect(int index) {
+    const auto x = SectScrollX(index, std::max<int>(doc_.GetCellSize(), 1));
+    if (!x) return false;
+    scrollX_ = *x;
+    if (initialised_) SyncStripScroll();
+    return true;
+}
+
+void COptView::PageSect(int keyCode) {
+    scrollX_ = PageSectScrollX(keyCode == WXK_PAGEUP, std::max<int>(doc_.GetCellSize(), 1), scrollX_);
+    Redraw();
+}
+
+void COptView::SetScrollTargetY(int y) {
+    scrollY_ = y;
+    Redraw();
+}
+
+CChildFrame* COptView::ChildFrame() {
+    for (wxWindow* w = GetParent(); w != nullptr; w = w->GetParent()) {
+        if (auto* child = dynamic_cast<CChildFrame*>(w)) return child;
+    }
+    return nullptr;
+}
+
+bool COptView::HasPatternView() const {
+    return GetDocument() != nullptr &&
+           dynamic_cast<CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex)) != nullptr;
+}
+
+void COptView::OnScrollBar(int orientation, wxEventType type, int thumb) {
+    const ViewMetrics m = Metrics();
+    const int s = CellSizeOf(m);
+    const bool vertical = orientation == wxVERTICAL;
+    // The strip does not scroll vertically while it is lower than the client.
+    if (vertical && static_cast<int64_t>(s) * m.height < m.clientHeight) return;
+    int& target = vertical ? scrollY_ : scrollX_;
+    if (type == wxEVT_SCROLLWIN_LINEUP) target -= s;
+    else if (type == wxEVT_SCROLLWIN_LINEDOWN) target += s;
+    else if (type == wxEVT_SCROLLWIN_PAGEUP) target -= 4 * s;
+    else if (type == wxEVT_SCROLLWIN_PAGEDOWN) target += 4 * s;
+    else if (type == wxEVT_SCROLLWIN_THUMBTRACK) target = thumb;
+    else return;
+    Redraw();
+    if (vertical) PatternFollows();
+}
+
+// ---- Painting
+
+draw::Raster& COptView::PaintRaster(wxSize atLeast) {
+    if (CMainFrame* frame = GetMainFrame()) return frame->GetScreenRaster(0, atLeast);
+    if (ownRaster_.width() < atLeast.x || ownRaster_.height() < atLeast.y) {
+        ownRaster_ = draw::Raster(std::max(ownRaster_.width(), atLeast.x), std::max(ownRaster_.height(), atLeast.y));
+    }
+    return ownRaster_;
+}
+
+void COptView::OnDraw(wxDC& dc) {
+    if (GetDocument() == nullptr) return;
+    const uint8_t* source = idle_ ? doc_.GetOptData() : workingCopy_.data();
+    const wxSize client = GetClientSize();
+    if (source == nullptr || client.x <= 0 || client.y <= 0) return;
+    ViewMetrics m = Metrics();
+    const zt::POINT target = ClampStripScroll(m);
+    m.scrollX = target.x;
+    m.scrollY = target.y;
+    const int s = CellSizeOf(m);
+
+    // Room for the partly visible cells at both ends and the box frame's margin.
+    constexpr int kMargin = 40;
+    draw::Raster& raster = PaintRaster(client + wxSize(kMargin, kMargin));
+    raster.Fill(ButtonFace());
+
+    draw::SrcInfo visible = CalcVisibleCells(m);
+    visible.columns = std::min(visible.columns, kStripWidth - visible.firstColumn);
+    const DisplayRows rows = Rows();
+    const draw::Plane8View strip = rows.View(source, kStripWidth, m.height);
+    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, stamped_);
+    draw::RenderCells(raster, cells, visible.firstColumn, 0, visible.columns, visible.rows, s, CodePalette());
+
+    CMainFrame* frame = GetMainFrame();
+    if (frame != nullptr && (frame->GetDisplayFlags() & kShowGrid) != 0 && s >= 5) {
+        draw::DrawGrid(raster, m.scrollX, m.scrollY, visible.columns * s, visible.rows * s, m.height, s,
+                       gridPens_.inner, gridPens_.outer);
+    }
+    if (doc_.GetShowStitch() != 0 && s == kStitchPitch) {
+        const bool shoe = frame != nullptr && (frame->ViewFlags() & kViewShoeKnit) != 0;
+        const draw::Raster& sheet = draw::GetMemDCCache().Sheet(draw::CMemDCCache::EntryForPlane(1, shoe));
+        draw::ShowStitch(raster, sheet, visible.firstColumn, 0, visible.columns, visible.rows, cells, kStitchPitch,
+                         kStitchSize);
+    }
+    if (selectBox_) {
+        selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, client.x + 32, client.y + 32);
+    }
+
+    const wxRect shown(m.scrollX % s, m.scrollY % s, client.x, client.y);
+    zt::ui::PresentRaster(dc, raster, shown, wxPoint(0, 0));
+    lastFrame_ = draw::Raster(client.x, client.y, 0);
+    for (int y = 0; y < client.y && shown.y + y < raster.height(); ++y) {
+        const int width = std::min(client.x, raster.width() - shown.x);
+        std::memcpy(lastFrame_.Row(y), raster.Row(shown.y + y) + shown.x, sizeof(uint32_t) * std::max(width, 0));
+    }
+}
 
 }  // namespace korvane

@@ -1,5 +1,7 @@
 #include "korvane/view/v_ruler_view.h"
 
+#include "korvane/view/h_ruler_view.h"
+
 #include <algorithm>
 #include <functional>
 #include <ostream>
@@ -11,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "tests/korvane/frame/design_page_fixture.h"
 #include "tests/support/gui_harness.h"
@@ -207,6 +210,127 @@ TEST(RulerView, TheScreenShowsRedAndBlackLabels) {
     // Between the two labels only white.
     const wxPoint white = zt_test::ScreenPoint(ruler, wxPoint(12, top + th + 2));
     EXPECT_EQ(zt_test::SampleScreen(white.x, white.y), 0xFFFFFFu);
+}
+
+// The needle ruler: whether any pixel of columns x0..x1 (all rows) is red or dark.
+struct Ink {
+    bool red = false;
+    bool black = false;
+};
+
+Ink InkIn(const wxImage& image, int x0, int x1) {
+    Ink ink;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, image.GetWidth()); ++x) {
+            const int r = image.GetRed(x, y), g = image.GetGreen(x, y), b = image.GetBlue(x, y);
+            if (g >= 110 || b >= 110) continue;
+            if (r > 180) ink.red = true;
+            if (r < 110) ink.black = true;
+        }
+    return ink;
+}
+
+korvane::CHRulerView* NeedleRulerOf(DesignPage& page) {
+    return dynamic_cast<korvane::CHRulerView*>(page.child->GetView(2));
+}
+
+TEST(NeedleRulerView, NumbersEveryFifthColumnAtCellSize8TensInRed) {
+    DesignPage page(kClient, 8, 300);
+    ASSERT_TRUE(page.shown);
+    korvane::CHRulerView* ruler = NeedleRulerOf(page);
+    const wxImage drawn = Render([&](wxDC& dc) { ruler->OnDraw(dc); }, ruler->GetClientSize());
+    // Column 5 (black) in its cell at 32..40, column 10 (red, wider than a cell) from 72;
+    // nothing for columns 6-9 and nothing before column 5.
+    const Ink five = InkIn(drawn, 32, 40);
+    EXPECT_TRUE(five.black);
+    EXPECT_FALSE(five.red);
+    const Ink ten = InkIn(drawn, 72, 88);
+    EXPECT_TRUE(ten.red);
+    EXPECT_FALSE(ten.black);
+    const Ink between = InkIn(drawn, 41, 72);
+    EXPECT_FALSE(between.red || between.black);
+    const Ink before = InkIn(drawn, 0, 32);
+    EXPECT_FALSE(before.red || before.black);
+}
+
+TEST(NeedleRulerView, FollowsThePatternViewsHorizontalScroll) {
+    DesignPage page(kClient, 20, 300);
+    ASSERT_TRUE(page.shown);
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollTarget(35, pattern->GetScrollTarget().y);
+    ASSERT_EQ(pattern->GetScrollTarget().x, 35);
+    korvane::CHRulerView* ruler = NeedleRulerOf(page);
+    EXPECT_EQ(ruler->ColumnAtX(0), 2);
+    EXPECT_EQ(ruler->ColumnAtX(4), 2);
+    EXPECT_EQ(ruler->ColumnAtX(5), 3);
+    // Every column is numbered at 20; column 10 is the ninth cell, at 145..165, red;
+    // column 11 after it black.
+    const wxImage drawn = Render([&](wxDC& dc) { ruler->OnDraw(dc); }, ruler->GetClientSize());
+    const Ink ten = InkIn(drawn, 145, 165);
+    EXPECT_TRUE(ten.red);
+    EXPECT_FALSE(ten.black);
+    const Ink eleven = InkIn(drawn, 165, 185);
+    EXPECT_TRUE(eleven.black);
+    EXPECT_FALSE(eleven.red);
+}
+
+// The cell a selection box corner lies on.
+void ExpectCell(zt::POINT corner, int column, int row) {
+    EXPECT_EQ(corner.x, column);
+    EXPECT_EQ(corner.y, row);
+}
+
+// A motion with the left button held, as a drag delivers it.
+void DragTo(wxWindow* window, const wxPoint& pos) {
+    wxMouseEvent event(wxEVT_MOTION);
+    event.SetEventObject(window);
+    event.SetPosition(pos);
+    event.SetLeftDown(true);
+    window->HandleWindowEvent(event);
+}
+
+TEST(RulerSelection, ANeedleRulerPressSelectsTheFullHeightColumnADragWidensIt) {
+    constexpr int c = 20, kHeight = 300;
+    DesignPage page(kClient, c, kHeight);
+    ASSERT_TRUE(page.shown);
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollTarget(35, pattern->GetScrollTarget().y);
+    page.doc.SetCurTool(5);
+    korvane::CHRulerView* ruler = NeedleRulerOf(page);
+    // Scrolled 35 pixels: column 2 ends at x 5, column 3 at 25, so x 30 lies in column 4.
+    zt_test::SendMouse(ruler, wxEVT_LEFT_DOWN, wxPoint(30, 5));
+    EXPECT_EQ(page.doc.GetCurTool(), 0);
+    EXPECT_TRUE(pattern->State().idle);
+    korvane::CSelectBox& box = pattern->GetSelectBox();
+    ExpectCell(box.GetStartPoint(), 4, 1);
+    ExpectCell(box.GetEndPoint(), 4, kHeight);
+    DragTo(ruler, wxPoint(75, 5));
+    ExpectCell(box.GetStartPoint(), 4, 1);
+    ExpectCell(box.GetEndPoint(), 6, kHeight);
+    // A move without the button changes nothing.
+    zt_test::SendMouse(ruler, wxEVT_MOTION, wxPoint(150, 5));
+    ExpectCell(box.GetEndPoint(), 6, kHeight);
+}
+
+TEST(RulerSelection, ARowRulerPressBoxesThatRowAcrossTheWidthADragExtendsIt) {
+    constexpr int c = 8, kHeight = 300;
+    DesignPage page(kClient, c, kHeight);
+    ASSERT_TRUE(page.shown);
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollTarget(0, 0);
+    page.doc.SetCurTool(5);
+    korvane::CVRulerView* ruler = RulerOf(page);
+    // With row 300 at the top, y 20 lies in row 298.
+    zt_test::SendMouse(ruler, wxEVT_LEFT_DOWN, wxPoint(5, 20));
+    EXPECT_EQ(page.doc.GetCurTool(), 0);
+    EXPECT_TRUE(pattern->State().idle);
+    korvane::CSelectBox& box = pattern->GetSelectBox();
+    ExpectCell(box.GetStartPoint(), 1, 298);
+    ExpectCell(box.GetEndPoint(), 50, 298);
+    // Dragging upward takes in the rows passed.
+    DragTo(ruler, wxPoint(5, 2));
+    ExpectCell(box.GetStartPoint(), 1, 298);
+    ExpectCell(box.GetEndPoint(), 50, 300);
 }
 
 }  // namespace

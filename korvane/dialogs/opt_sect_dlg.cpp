@@ -1,0 +1,39 @@
+#include "korvane/dialogs/opt_sect_dlg.h"
+
+#include <wx/sizer.h>
+
+#include "korvane/document/companion_strip.h"
+#include "korvane/view/core/strip_layout.h"
+
+namespace korvane {
+
+COptSectDlg::COptSectDlg(wxWindow* parent, zt::MessageTarget* target)
+    : ZtDialog(parent, wxID_ANY), target_(target) {
+    list_ = new wxChoice(this, IDC_SECTIONS);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(list_, 0, wxEXPAND);
+    SetSizer(sizer);
+    Bind(wxEVT_CHOICE, &COptSectDlg::OnSelendok, this, IDC_SECTIONS);
+    InitDialog();
+}
+
+bool COptSectDlg::OnInitDialog() {
+    ZtDialog::OnInitDialog();
+    const auto& names = GetOptSectNames();
+    for (int i = 0; i < GetOptSectCount(); ++i) list_->Append(wxString::FromUTF8(names[i].data(), names[i].size()));
+    list_->SetSelection(kFirstSection);
+    return true;
+}
+
+void COptSectDlg::SetCurSect(int index) {
+    if (index < 0 || index >= static_cast<int>(list_->GetCount())) index = wxNOT_FOUND;
+    if (list_->GetSelection() != index) list_->SetSelection(index);
+}
+
+void COptSectDlg::OnSelendok(wxCommandEvent&) {
+    const int section = list_->GetSelection();
+    if (section < 0) return;
+    zt::SendTo(target_, kStripSectionMessage, static_cast<zt::WPARAM>(section), 0);
+}
+
+}  // namespace korvane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "libs/draw/raster.h"
+
+// The strip rows as the strip view paints them: a copy of the rows in view, each with
+// the section codes 201-227 in its 27 marker columns, so that the sections show in
+// their colours whatever the document holds there. The document is never written.
+namespace korvane {
+
+// Copies display rows firstRow..firstRow + rowCount - 1 (0-based, counted from the
+// bottom) of `strip` (kStripStride bytes a row, seen through the display map) into
+// `buffer` and stamps the marker columns of each copied row (GetOptMarkerCode). Rows
+// past the strip's rows stay 0, markers included. Returns the copy: kStripWidth
+// columns, rowCount rows, row k being display row firstRow + k.
+draw::Plane8View StampVisibleRows(const draw::Plane8View& strip, int firstRow, int rowCount,
+                                  std::vector<uint8_t>& buffer);
+
+}  // namespace korvane

@@ -1,0 +1,273 @@
+// The pattern view's mouse and keys: scrolling (bars, keys, edge and right-drag),
+// the wheel and Alt+F10 zoom, the cross-hair's pointer, the cursor and the status
+// texts. The tools' handlers join the dispatch later.
+
+#include <cstdlib>
+
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/core/pattern_tip.h"
+#include "korvane/view/core/pattern_zoom.h"
+#include "korvane/view/core/select_box.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
+#include "korvane/view/opt_view.h"
+#include "korvane/view/view_accelerators.h"
+
+namespace korvane {
+namespace {
+
+// The status indicators the view enables (panes 1-3).
+constexpr int kFirstIndicator = 59137;
+constexpr int kLastIndicator = 59139;
+
+std::optional<ScrollCode> ScrollCodeOf(wxEventType type) {
+    if (type == wxEVT_SCROLLWIN_LINEUP) return ScrollCode::kLineUp;
+    if (type == wxEVT_SCROLLWIN_LINEDOWN) return ScrollCode::kLineDown;
+    if (type == wxEVT_SCROLLWIN_PAGEUP) return ScrollCode::kPageUp;
+    if (type == wxEVT_SCROLLWIN_PAGEDOWN) return ScrollCode::kPageDown;
+    if (type == wxEVT_SCROLLWIN_THUMBTRACK) return ScrollCode::kThumbTrack;
+    if (type == wxEVT_SCROLLWIN_THUMBRELEASE) return ScrollCode::kEndScroll;
+    return std::nullopt;
+}
+
+std::optional<zt::SIZE> BoxSize(const CSelectBox* box) {
+    if (box == nullptr || !box->IsValid()) return std::nullopt;
+    return zt::SIZE{box->GetWidth(), box->GetHeight()};
+}
+
+}  // namespace
+
+void CKorvaneView::BindInput() {
+    // The view draws its own cross-hair; a right press shows the panning hand.
+    SetCursor(wxCursor(wxCURSOR_BLANK));
+    Bind(wxEVT_MOTION, &CKorvaneView::OnMouseMoveEvent, this);
+    Bind(wxEVT_RIGHT_DOWN, &CKorvaneView::OnRightDownEvent, this);
+    Bind(wxEVT_RIGHT_UP, &CKorvaneView::OnRightUpEvent, this);
+    Bind(wxEVT_MOUSEWHEEL, &CKorvaneView::OnWheelEvent, this);
+    Bind(wxEVT_CHAR_HOOK, &CKorvaneView::OnCharHook, this);
+    Bind(wxEVT_KEY_DOWN, &CKorvaneView::OnKeyDownEvent, this);
+    Bind(wxEVT_KEY_UP, &CKorvaneView::OnKeyUpEvent, this);
+    Bind(wxEVT_UPDATE_UI, &CKorvaneView::OnUpdateIndicators, this, kFirstIndicator, kLastIndicator);
+}
+
+wxPoint CKorvaneView::PointerPosition() const { return ScreenToClient(wxGetMousePosition()); }
+
+// --- Scroll bars
+
+void CKorvaneView::OnScrollBar(int orientation, wxEventType type, int thumb) {
+    const std::optional<ScrollCode> code = ScrollCodeOf(type);
+    if (!code) return;
+    const ViewMetrics m = Metrics();
+    const int s = GetCellSize();
+    if (orientation == wxVERTICAL) {
+        const ScrollStep step =
+            ScrollBarStep(*code, state_.scrollY, thumb, s, static_cast<int64_t>(m.height) * s, m.clientHeight);
+        state_.scrollY = step.target;
+        SyncTargets();
+        // The status keeps naming the cell that was under the pointer.
+        ShowStatus(state_.mouse.x, state_.mouse.y + step.pointerShift);
+        StripFollows();
+    } else {
+        const ScrollStep step =
+            ScrollBarStep(*code, state_.scrollX, thumb, s, static_cast<int64_t>(m.width) * s, m.clientWidth);
+        state_.scrollX = step.target;
+    }
+    if (*code != ScrollCode::kEndScroll) Repaint();
+}
+
+// --- Mouse
+
+void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
+    const wxPoint p = event.GetPosition();
+    const CMainFrame* frame = GetMainFrame();
+    MouseScrollInput in;
+    in.actionPending = !state_.idle;
+    in.rightButtonDown = event.RightIsDown();
+    in.panningEnabled = frame != nullptr && (frame->GetDisplayFlags() & kRightDragPans) != 0;
+    in.pointer = {p.x, p.y};
+    in.rightPressPoint = state_.rightPressPoint;
+    in.panPoint = state_.panPoint;
+    const MouseScroll scroll = korvane::ScrollByMouse(Metrics(), in);
+    state_.panPoint = scroll.panPoint;
+    if (scroll.changed) {
+        state_.scrollX = scroll.scrollX;
+        state_.scrollY = scroll.scrollY;
+        SyncTargets();
+        StripFollows();
+    }
+    ShowStatus(p.x, p.y);
+    state_.mouse = {p.x, p.y};
+    const zt::POINT cell = PixelToCell(p.x, p.y);
+    if (cell.x != state_.currentCell.x || cell.y != state_.currentCell.y) {
+        state_.currentCell = cell;
+        state_.previousCell = cell;
+    }
+    Repaint();
+    event.Skip();
+}
+
+void CKorvaneView::OnRightDownEvent(wxMouseEvent& event) {
+    state_.rightPressPoint = {event.GetX(), event.GetY()};
+    state_.panPoint = state_.rightPressPoint;
+    SetCursor(wxCursor(wxCURSOR_HAND));
+    event.Skip();
+}
+
+void CKorvaneView::OnRightUpEvent(wxMouseEvent& event) {
+    SetCursor(wxCursor(wxCURSOR_BLANK));
+    event.Skip();
+}
+
+// --- Zoom
+
+void CKorvaneView::OnWheelEvent(wxMouseEvent& event) {
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
+        event.Skip();
+        return;
+    }
+    OnMouseWheel(event.GetWheelRotation());
+}
+
+int CKorvaneView::OnMouseWheel(int delta) {
+    const wxPoint p = PointerPosition();
+    // Zooming keeps the displayed cell where it is.
+    const zt::POINT cell = korvane::PixelToCell(Metrics(), p.x, p.y, DisplayRows(), doc_.GetCurTool());
+    const int oldSize = GetCellSize();
+    const WheelZoom zoom = WheelZoomStep(oldSize, static_cast<int16_t>(delta));
+    doc_.SetCellSize(static_cast<uint8_t>(zoom.cellSize));
+    if (zoom.result == 0) return 0;
+    ZoomAtCell(cell, oldSize);
+    return 1;
+}
+
+int CKorvaneView::ToggleZoom() {
+    wxPoint p = PointerPosition();
+    p.x = std::max(p.x, 0);
+    p.y = std::max(p.y, 0);
+    const zt::POINT cell = korvane::PixelToCell(Metrics(), p.x, p.y, DisplayRows(), doc_.GetCurTool());
+    const int oldSize = GetCellSize();
+    doc_.SetCellSize(static_cast<uint8_t>(ToggleZoomSize(oldSize)));
+    ZoomAtCell(cell, oldSize);
+    return 1;
+}
+
+void CKorvaneView::ZoomAtCell(zt::POINT cell, int oldSize) {
+    const wxPoint p = PointerPosition();
+    const ZoomAt zoom = korvane::ZoomAtCell(Metrics(), cell, oldSize, {p.x, p.y});
+    state_.scrollX = zoom.scrollX;
+    state_.scrollY = zoom.scrollY;
+    SyncTargets();
+    WarpPointer(zoom.pointer.x, zoom.pointer.y);
+    StripFollows();
+    // The cell size is the document's: every view of it redraws.
+    if (GetDocument() != nullptr) GetDocument()->UpdateAllViews(nullptr);
+}
+
+// --- Keys
+
+void CKorvaneView::OnCharHook(wxKeyEvent& event) {
+    if (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_ALT) {
+        ToggleZoom();
+        return;
+    }
+    if (TranslateAccelerator(this, event)) return;
+    event.Skip();
+}
+
+void CKorvaneView::OnKeyDownEvent(wxKeyEvent& event) {
+    COptView* strip = StripView();
+    if (strip == nullptr) {
+        event.Skip();
+        return;
+    }
+    const int s = GetCellSize();
+    // Held arrow keys speed up from the third repeat.
+    const auto arrowStep = [&] {
+        doc_.SetArrowRepeat(doc_.GetArrowRepeat() + 1);
+        return doc_.GetArrowRepeat() <= 2 ? s : 3 * s;
+    };
+    bool vertical = false;
+    switch (event.GetKeyCode()) {
+    case WXK_LEFT: state_.scrollX -= arrowStep(); break;
+    case WXK_RIGHT: state_.scrollX += arrowStep(); break;
+    case WXK_UP:
+        state_.scrollY -= arrowStep();
+        vertical = true;
+        break;
+    case WXK_DOWN:
+        state_.scrollY += arrowStep();
+        vertical = true;
+        break;
+    case WXK_F2:
+        state_.scrollX = 0;
+        state_.scrollY = doc_.GetHeight() * s - GetClientSize().y;
+        vertical = true;
+        break;
+    case WXK_F8: doc_.SetShowStitch(doc_.GetShowStitch() != 0 ? 0 : 1); break;
+    case WXK_F9:
+        // The grid switch is the frame's, with its menu item.
+        if (CMainFrame* frame = GetMainFrame()) {
+            wxCommandEvent command(wxEVT_MENU, kIdShowGrid);
+            command.SetEventObject(frame);
+            frame->GetEventHandler()->ProcessEvent(command);
+        }
+        break;
+    case WXK_F11: OnMouseWheel(-1); break;
+    case WXK_F12: OnMouseWheel(1); break;
+    default: event.Skip(); return;
+    }
+    SyncTargets();
+    if (vertical) StripFollows();
+    strip->Refresh(false);
+    strip->Update();
+    Repaint();
+}
+
+void CKorvaneView::OnKeyUpEvent(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    if (key == WXK_LEFT || key == WXK_RIGHT || key == WXK_UP || key == WXK_DOWN) doc_.SetArrowRepeat(0);
+    event.Skip();
+}
+
+// --- Status bar and tip
+
+void CKorvaneView::ShowStatus(int x, int y) {
+    CMainFrame* frame = GetMainFrame();
+    wxStatusBar* status = frame != nullptr ? frame->GetStatusBar() : nullptr;
+    if (status == nullptr) return;
+    const zt::POINT cell = PixelToCell(x, y);
+    status->SetStatusText(wxString(), 1);
+    status->SetStatusText(wxString::FromUTF8(CellPositionText(cell)), 2);
+
+    ToolExtentInput in;
+    in.tool = doc_.GetCurTool();
+    in.actionPending = !state_.idle;
+    in.drawTool = drawTool_.get();
+    const std::optional<zt::SIZE> box = BoxSize(selectBox_.get());
+    std::optional<zt::RECT> rect;
+    if (box) rect = selectBox_->GetRect();
+    in.repeatExtent = GetRepeatExtent(rect, state_.grabbed, state_.currentCell, cell);
+    const std::optional<zt::SIZE> extent = GetToolExtent(in);
+    status->SetStatusText(extent ? wxString::FromUTF8(ExtentText(*extent)) : wxString(), 3);
+    if (selectBox_ != nullptr)
+        status->SetStatusText(wxString::FromUTF8(BoxSizeText(box.value_or(zt::SIZE{0, 0}))), 4);
+    status->Update();
+}
+
+void CKorvaneView::OnUpdateIndicators(wxUpdateUIEvent& event) { event.Enable(true); }
+
+TipInfo CKorvaneView::GetTipInfo(const wxPoint& point) const {
+    CMainFrame* frame = GetMainFrame();
+    const bool shoe = frame != nullptr && (frame->ViewFlags() & kViewShoeKnit) != 0;
+    return korvane::GetTipInfo(Metrics(), {point.x, point.y}, Rows(), doc_.GetCurTool(),
+                               doc_.GetPlane(state_.currentLayer), state_.currentLayer, shoe,
+                               BoxSize(selectBox_.get()));
+}
+
+std::string CKorvaneView::GetTipText(const wxPoint& point) const { return PatternTipText(GetTipInfo(point)); }
+
+}  // namespace korvane

@@ -1,0 +1,63 @@
+// The strip rows the view paints: the rows in view copied with the section codes in
+// their marker columns, the document's own bytes untouched.
+
+#include "korvane/view/core/strip_render.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "korvane/view/core/pattern_geometry.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kStride = 132;
+
+TEST(StripRenderTest, MarkerColumnsShowTheSectionCodesAndTheStripStaysAsItIs) {
+    // Three rows; a value drawn into marker byte 58 (section 215) of row 2.
+    std::vector<uint8_t> strip(3 * kStride, 0);
+    strip[1 * kStride + 58] = 7;
+    strip[1 * kStride + 59] = 12;  // column 60, no marker
+    const std::vector<uint8_t> before = strip;
+
+    std::vector<uint8_t> buffer;
+    const draw::Plane8View view = StampVisibleRows(DisplayRows().View(strip.data(), kStride, 3), 1, 3, buffer);
+    EXPECT_EQ(strip, before);
+    EXPECT_EQ(view.width, 130);
+    EXPECT_EQ(view.height, 3);
+
+    // Copy row 0 is strip row 2, row 1 strip row 3, row 2 past the strip.
+    struct Cell {
+        int column0, row;
+        uint8_t value;
+    };
+    const Cell cells[] = {
+        {0, 0, 201}, {58, 0, 215}, {59, 0, 12}, {118, 0, 227}, {1, 0, 0},
+        {0, 1, 201}, {59, 1, 0},
+        {0, 2, 0},   {58, 2, 0},  // no row there: no markers either
+    };
+    for (const Cell& c : cells) EXPECT_EQ(view.At(c.column0, c.row), c.value) << c.column0 << "," << c.row;
+}
+
+TEST(StripRenderTest, CollapsedRowsAreStampedThroughTheMap) {
+    // Row 1 hidden: display row 0 is strip row 2; with every row hidden nothing shows.
+    std::vector<uint8_t> strip(2 * kStride, 0);
+    strip[0 * kStride + 13] = 1;
+    strip[1 * kStride + 59] = 9;
+    std::vector<uint8_t> buffer;
+    const DisplayRows collapsed(strip.data(), 2, true);
+    draw::Plane8View view = StampVisibleRows(collapsed.View(strip.data(), kStride, 2), 0, 2, buffer);
+    EXPECT_EQ(view.At(59, 0), 9);
+    EXPECT_EQ(view.At(59, 1), 9);  // the last kept row repeats
+    EXPECT_EQ(view.At(13, 0), 0);
+
+    strip[1 * kStride + 13] = 1;
+    const DisplayRows none(strip.data(), 2, true);
+    view = StampVisibleRows(none.View(strip.data(), kStride, 2), 0, 2, buffer);
+    EXPECT_EQ(view.At(0, 0), 0);
+    EXPECT_EQ(view.At(59, 1), 0);
+}
+
+}  // namespace
+}  // namespace korvane
