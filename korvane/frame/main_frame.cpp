@@ -37,6 +37,7 @@
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
+#include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
 #include "platform/win/launch.h"
@@ -624,6 +625,21 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
         // A command nobody handles shows disabled, as the framework does.
         event.Enable(HandlesCommand(id));
     }
+}
+
+zt::LRESULT CMainFrame::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM) {
+    if (msg == zt::WM_USER + 107) OnStripSection(static_cast<int>(wParam));
+    return 0;
+}
+
+void CMainFrame::OnStripSection(int section) {
+    auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
+    if (child == nullptr) return;
+    auto* strip = dynamic_cast<COptView*>(child->GetView(8));
+    if (strip == nullptr) return;
+    strip->ScrollToSect(section & 0xFF);
+    strip->Refresh(false);
+    strip->Update();
 }
 
 CMainFrame* GetMainFrame() { return g_mainFrame; }

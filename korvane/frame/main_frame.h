@@ -23,6 +23,7 @@
 #include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_timers.h"
+#include "platform/win/messages.h"
 
 namespace korvane {
 
@@ -64,7 +65,7 @@ struct PasteBuffer {
 inline constexpr const char* kRecentFileListKey =
     "Software\\Local AppWizard-Generated Applications\\Korvane\\Recent File List";
 
-class CMainFrame : public zt::ui::ZtMainFrame, public zt::ui::ZtTimers {
+class CMainFrame : public zt::ui::ZtMainFrame, public zt::ui::ZtTimers, public zt::MessageTarget {
 public:
     // `tip`: the program's tip window, created here for the frame with its images and
     // given the mailbox's messages; null runs without one.
@@ -124,6 +125,13 @@ public:
     void AutoSaveAll();
     // The clipboard changed: a picture on it becomes the paste buffer.
     void OnDrawClipboard();
+
+    // Messages of the program's windows: WM_USER+107 (wParam a section index) from
+    // the section selector goes to OnStripSection.
+    zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
+    // Scrolls the active design's strip view to a section (the low byte counts) and
+    // repaints it.
+    void OnStripSection(int section);
 
 private:
     struct Page {

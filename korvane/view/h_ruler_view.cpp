@@ -3,14 +3,13 @@
 #include <wx/dc.h>
 
 #include "korvane/view/core/needle_ruler.h"
-#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/ruler_font.h"
+#include "korvane/view/ruler_press.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kPatternViewIndex = 4;
 // The labels' top: the text, 8 pixels high by the ruler's measure, centred.
 constexpr int kLabelHeight = 8;
 
@@ -19,19 +18,30 @@ constexpr int kLabelHeight = 8;
 CHRulerView::CHRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
     : ZtView(parent, id, &document), doc_(doc) {
     SetFont(RulerFont());
-}
-
-CKorvaneView* CHRulerView::PatternView() const {
-    if (GetDocument() == nullptr) return nullptr;
-    return dynamic_cast<CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex));
+    Bind(wxEVT_LEFT_DOWN, &CHRulerView::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CHRulerView::OnMouseMove, this);
 }
 
 int CHRulerView::PatternScrollX() const {
-    const CKorvaneView* pattern = PatternView();
-    return pattern != nullptr ? pattern->GetScrollPosition().x : 0;
+    const CKorvaneView* pattern = RulerPatternView(*this);
+    return pattern != nullptr ? pattern->GetScrollTarget().x : 0;
 }
 
 int CHRulerView::ColumnAtX(int x) const { return korvane::ColumnAtX(doc_.GetCellSize(), PatternScrollX(), x); }
+
+void CHRulerView::OnLButtonDown(wxMouseEvent& event) {
+    OnRulerPress(*this, doc_);
+    pressColumn_ = ColumnAtX(event.GetX());
+    if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectColumns(*pressColumn_, *pressColumn_);
+    event.Skip();
+}
+
+void CHRulerView::OnMouseMove(wxMouseEvent& event) {
+    if (event.LeftIsDown() && pressColumn_) {
+        if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectColumns(*pressColumn_, ColumnAtX(event.GetX()));
+    }
+    event.Skip();
+}
 
 void CHRulerView::OnDraw(wxDC& dc) {
     dc.SetBackground(*wxWHITE_BRUSH);

@@ -1,14 +1,14 @@
 #pragma once
 // The needle ruler above the pattern view: numbers the columns level with the
 // pattern view's cells at its horizontal scroll position, more sparsely for small
-// cells.
+// cells. A press and drag on it selects whole columns in the pattern view.
+
+#include <optional>
 
 #include "korvane/document/korvane_doc.h"
 #include "platform/ui/mfc/zt_view.h"
 
 namespace korvane {
-
-class CKorvaneView;
 
 class CHRulerView : public zt::ui::ZtView {
 public:
@@ -21,12 +21,17 @@ public:
     void OnDraw(wxDC& dc) override;
 
 private:
-    // The pattern view; null when the document has none.
-    CKorvaneView* PatternView() const;
+    // A press drops any pending tool action and selects the column under it from
+    // row 1 to the top; a drag with the button held extends the selection to the
+    // column under the pointer.
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
     // The pattern view's horizontal scroll position; 0 without a pattern view.
     int PatternScrollX() const;
 
     CKorvaneDoc& doc_;
+    // The column pressed last, where a drag's selection starts; none before a press.
+    std::optional<int> pressColumn_;
 };
 
 }  // namespace korvane

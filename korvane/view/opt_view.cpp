@@ -44,13 +44,6 @@ uint32_t ButtonFace() {
     return draw::Xrgb(c.Red(), c.Green(), c.Blue());
 }
 
-CChildFrame* ChildFrameOf(wxWindow* window) {
-    for (wxWindow* w = window; w != nullptr; w = w->GetParent()) {
-        if (auto* child = dynamic_cast<CChildFrame*>(w)) return child;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
@@ -73,7 +66,10 @@ COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document
     Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, kStripCopy, kStripCut);
 }
 
-COptView::~COptView() { doc_.RemoveListener(this); }
+COptView::~COptView() {
+    // Without its document (torn down first) the design is gone too.
+    if (GetDocument() != nullptr) doc_.RemoveListener(this);
+}
 
 void COptView::OnInitialUpdate() {
     if (initialised_) return;
@@ -119,6 +115,7 @@ DisplayRows COptView::Rows() const { return DisplayRows::Of(doc_); }
 uint8_t* COptView::Strip() { return doc_.GetOptData(); }
 
 void COptView::SyncStripScroll() {
+    if (GetDocument() == nullptr) return;
     const ViewMetrics m = Metrics();
     const zt::POINT target = ClampStripScroll(m);
     scrollX_ = target.x;
@@ -128,7 +125,7 @@ void COptView::SyncStripScroll() {
     SetScrollSizes(wxSize(total.cx, total.cy), wxSize(s, s));
     ScrollToPosition(wxPoint(scrollX_, scrollY_));
     curSect_ = GetOptSectAtScroll(scrollX_, s);
-    if (CChildFrame* child = ChildFrameOf(this)) child->SetCurOptSect(curSect_);
+    if (CChildFrame* child = ChildFrame()) child->SetCurOptSect(curSect_);
 }
 
 void COptView::Redraw() {
@@ -158,6 +155,13 @@ void COptView::PageSect(int keyCode) {
 void COptView::SetScrollTargetY(int y) {
     scrollY_ = y;
     Redraw();
+}
+
+CChildFrame* COptView::ChildFrame() {
+    for (wxWindow* w = GetParent(); w != nullptr; w = w->GetParent()) {
+        if (auto* child = dynamic_cast<CChildFrame*>(w)) return child;
+    }
+    return nullptr;
 }
 
 bool COptView::HasPatternView() const {
@@ -193,6 +197,7 @@ draw::Raster& COptView::PaintRaster(wxSize atLeast) {
 }
 
 void COptView::OnDraw(wxDC& dc) {
+    if (GetDocument() == nullptr) return;
     const uint8_t* source = idle_ ? doc_.GetOptData() : workingCopy_.data();
     const wxSize client = GetClientSize();
     if (source == nullptr || client.x <= 0 || client.y <= 0) return;

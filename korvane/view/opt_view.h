@@ -26,6 +26,7 @@ class wxMouseEvent;
 
 namespace korvane {
 
+class CChildFrame;
 class CKorvaneDoc;
 
 // The tip tool the view registers for itself.
@@ -124,6 +125,8 @@ private:
     // The pattern view takes this view's vertical target.
     void PatternFollows();
     bool HasPatternView() const;
+    // The design's child frame the view sits in; null outside one.
+    CChildFrame* ChildFrame();
     void RefreshPattern();
     // The frame the paint draws into: the main frame's first screen raster, or the
     // view's own without a main frame.

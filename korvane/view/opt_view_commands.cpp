@@ -2,6 +2,7 @@
 // replacement of the replace-colour dialog, the buffers after a resize and the queries
 // of the pattern view and the tip.
 
+#include <algorithm>
 #include <span>
 
 #include "korvane/dialogs/replace_color_dlg.h"

@@ -1,11 +1,13 @@
 // The strip view's keys, mouse, zoom and status texts.
 
+#include <algorithm>
 #include <optional>
 
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
 #include "korvane/document/korvane_doc.h"
+#include "korvane/frame/child_frame.h"
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
@@ -200,6 +202,7 @@ void COptView::OnMouseMove(wxMouseEvent& event) {
         PatternFollows();
         RefreshPattern();
     }
+    if (CChildFrame* child = ChildFrame()) child->SetActiveView(this);
     const zt::POINT cell = StripPixelToCell(Metrics(), pos.x, pos.y, Rows(), doc_.GetCurTool());
     ShowStatus(cell);
     if (cell.x != currentCell_.x || cell.y != currentCell_.y) {

@@ -3,26 +3,38 @@
 #include <wx/dc.h>
 
 #include "korvane/view/core/row_ruler.h"
-#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/ruler_font.h"
+#include "korvane/view/ruler_press.h"
 
 namespace korvane {
-namespace {
-
-constexpr int kPatternViewIndex = 4;
-
-}  // namespace
 
 CVRulerView::CVRulerView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
     : ZtView(parent, id, &document), doc_(doc) {
     SetFont(RulerFont());
+    Bind(wxEVT_LEFT_DOWN, &CVRulerView::OnLButtonDown, this);
+    Bind(wxEVT_MOTION, &CVRulerView::OnMouseMove, this);
 }
 
 int CVRulerView::PatternScrollY() const {
-    if (GetDocument() == nullptr) return 0;
-    const auto* pattern = dynamic_cast<const CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex));
+    const CKorvaneView* pattern = RulerPatternView(*this);
     return pattern != nullptr ? pattern->GetScrollPosition().y : 0;
+}
+
+int CVRulerView::RowAtY(int y) const { return korvane::RowAtY(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), y); }
+
+void CVRulerView::OnLButtonDown(wxMouseEvent& event) {
+    OnRulerPress(*this, doc_);
+    pressRow_ = RowAtY(event.GetY());
+    if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectRows(*pressRow_, *pressRow_);
+    event.Skip();
+}
+
+void CVRulerView::OnMouseMove(wxMouseEvent& event) {
+    if (event.LeftIsDown() && pressRow_) {
+        if (CKorvaneView* pattern = RulerPatternView(*this)) pattern->SelectRows(*pressRow_, RowAtY(event.GetY()));
+    }
+    event.Skip();
 }
 
 int CVRulerView::GetScrollForRows(int first, int last) const {

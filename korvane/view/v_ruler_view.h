@@ -1,6 +1,9 @@
 #pragma once
 // The row ruler left of the pattern view: numbers the design's rows level with
 // the pattern view's cells (row 1 at the bottom), more sparsely for small cells.
+// A press and drag on it selects whole rows in the pattern view.
+
+#include <optional>
 
 #include "korvane/document/korvane_doc.h"
 #include "platform/ui/mfc/zt_view.h"
@@ -19,10 +22,19 @@ public:
     void OnDraw(wxDC& dc) override;
 
 private:
+    // A press drops any pending tool action and selects the row under it across the
+    // design's width; a drag with the button held extends the selection to the row
+    // under the pointer.
+    void OnLButtonDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    // The row at ruler y.
+    int RowAtY(int y) const;
     // The pattern view's vertical scroll position; 0 without a pattern view.
     int PatternScrollY() const;
 
     CKorvaneDoc& doc_;
+    // The row pressed last, where a drag's selection starts; none before a press.
+    std::optional<int> pressRow_;
 };
 
 }  // namespace korvane

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "korvane/view/bit_map.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/view/layer_tab_dlg.h"
 #include "tests/korvane/frame/design_page_fixture.h"
+#include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/gui_harness.h"
 
 namespace {
@@ -51,6 +53,23 @@ TEST(LayerTabs, EachTabSendsItsLayerCommandWithThePaneAsOrigin) {
     EXPECT_EQ(routed[1].id, 32819);
     EXPECT_EQ(routed[2].id, 32817);
     for (const RoutedCommand& command : routed) EXPECT_EQ(command.origin, pane);
+}
+
+using LayerTabsInFrame = korvane_test::FrameWithDesign;
+
+// In the program the layer commands reach the pattern view through the design's
+// document.
+TEST_F(LayerTabsInFrame, ATabMakesItsLayerCurrentInThePatternView) {
+    auto* pane = dynamic_cast<korvane::CBitMap*>(page_->GetView(6));
+    auto* pattern = dynamic_cast<korvane::CKorvaneView*>(page_->GetView(4));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pattern, nullptr);
+    korvane::COwnerTabCtrl* strip = pane->GetLayerTabDlg()->GetTabCtrl();
+    for (int tab : {2, 1, 0}) {
+        const wxRect rect = strip->GetItemRect(tab);
+        zt_test::SendClick(strip, rect.GetPosition() + wxPoint(rect.width / 2, rect.height / 2));
+        EXPECT_EQ(pattern->GetCurLayer(), tab);
+    }
 }
 
 }  // namespace

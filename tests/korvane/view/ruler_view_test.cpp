@@ -13,6 +13,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
+#include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "tests/korvane/frame/design_page_fixture.h"
 #include "tests/support/gui_harness.h"
@@ -256,9 +257,8 @@ TEST(NeedleRulerView, FollowsThePatternViewsHorizontalScroll) {
     DesignPage page(kClient, 20, 300);
     ASSERT_TRUE(page.shown);
     korvane::CKorvaneView* pattern = PatternOf(page);
-    pattern->SetScrollSizes(wxSize(50 * 20, 300 * 20));
-    pattern->ScrollToPosition(wxPoint(35, 0));
-    ASSERT_EQ(pattern->GetScrollPosition().x, 35);
+    pattern->SetScrollTarget(35, pattern->GetScrollTarget().y);
+    ASSERT_EQ(pattern->GetScrollTarget().x, 35);
     korvane::CHRulerView* ruler = NeedleRulerOf(page);
     EXPECT_EQ(ruler->ColumnAtX(0), 2);
     EXPECT_EQ(ruler->ColumnAtX(4), 2);
@@ -272,6 +272,65 @@ TEST(NeedleRulerView, FollowsThePatternViewsHorizontalScroll) {
     const Ink eleven = InkIn(drawn, 165, 185);
     EXPECT_TRUE(eleven.black);
     EXPECT_FALSE(eleven.red);
+}
+
+// The cell a selection box corner lies on.
+void ExpectCell(zt::POINT corner, int column, int row) {
+    EXPECT_EQ(corner.x, column);
+    EXPECT_EQ(corner.y, row);
+}
+
+// A motion with the left button held, as a drag delivers it.
+void DragTo(wxWindow* window, const wxPoint& pos) {
+    wxMouseEvent event(wxEVT_MOTION);
+    event.SetEventObject(window);
+    event.SetPosition(pos);
+    event.SetLeftDown(true);
+    window->HandleWindowEvent(event);
+}
+
+TEST(RulerSelection, ANeedleRulerPressSelectsTheFullHeightColumnADragWidensIt) {
+    constexpr int c = 20, kHeight = 300;
+    DesignPage page(kClient, c, kHeight);
+    ASSERT_TRUE(page.shown);
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollTarget(35, pattern->GetScrollTarget().y);
+    page.doc.SetCurTool(5);
+    korvane::CHRulerView* ruler = NeedleRulerOf(page);
+    // Scrolled 35 pixels: column 2 ends at x 5, column 3 at 25, so x 30 lies in column 4.
+    zt_test::SendMouse(ruler, wxEVT_LEFT_DOWN, wxPoint(30, 5));
+    EXPECT_EQ(page.doc.GetCurTool(), 0);
+    EXPECT_TRUE(pattern->State().idle);
+    korvane::CSelectBox& box = pattern->GetSelectBox();
+    ExpectCell(box.GetStartPoint(), 4, 1);
+    ExpectCell(box.GetEndPoint(), 4, kHeight);
+    DragTo(ruler, wxPoint(75, 5));
+    ExpectCell(box.GetStartPoint(), 4, 1);
+    ExpectCell(box.GetEndPoint(), 6, kHeight);
+    // A move without the button changes nothing.
+    zt_test::SendMouse(ruler, wxEVT_MOTION, wxPoint(150, 5));
+    ExpectCell(box.GetEndPoint(), 6, kHeight);
+}
+
+TEST(RulerSelection, ARowRulerPressBoxesThatRowAcrossTheWidthADragExtendsIt) {
+    constexpr int c = 8, kHeight = 300;
+    DesignPage page(kClient, c, kHeight);
+    ASSERT_TRUE(page.shown);
+    korvane::CKorvaneView* pattern = PatternOf(page);
+    pattern->SetScrollTarget(0, 0);
+    page.doc.SetCurTool(5);
+    korvane::CVRulerView* ruler = RulerOf(page);
+    // With row 300 at the top, y 20 lies in row 298.
+    zt_test::SendMouse(ruler, wxEVT_LEFT_DOWN, wxPoint(5, 20));
+    EXPECT_EQ(page.doc.GetCurTool(), 0);
+    EXPECT_TRUE(pattern->State().idle);
+    korvane::CSelectBox& box = pattern->GetSelectBox();
+    ExpectCell(box.GetStartPoint(), 1, 298);
+    ExpectCell(box.GetEndPoint(), 50, 298);
+    // Dragging upward takes in the rows passed.
+    DragTo(ruler, wxPoint(5, 2));
+    ExpectCell(box.GetStartPoint(), 1, 298);
+    ExpectCell(box.GetEndPoint(), 50, 300);
 }
 
 }  // namespace

@@ -3,16 +3,10 @@
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 
-#include "korvane/document/korvane_doc.h"
-#include "korvane/frame/child_frame.h"
-#include "korvane/frame/main_frame.h"
-#include "korvane/frame/mdi_client.h"
 #include "korvane/res/ui/accels.h"
 #include "korvane/view/view_accelerators.h"
-#include "platform/win/message_box.h"
+#include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/gui_harness.h"
-#include "tests/support/program_folder.h"
-#include "tests/support/temp_folder.h"
 
 namespace korvane {
 namespace {
@@ -48,20 +42,8 @@ TEST(ViewAccelerators, TheFirstEntryOfAKeyWins) {
             << c.modifiers << " " << c.key;
 }
 
-class ViewAcceleratorsInFrame : public ::testing::Test {
+class ViewAcceleratorsInFrame : public korvane_test::FrameWithDesign {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=20\nCols=30\nColor=0\n"));
-        frame_ = new CMainFrame();
-        frame_->ShowMaximised();
-        ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->IsShownOnScreen(); }));
-    }
-    void TearDown() override {
-        messages_.Answer(zt::IDNO);
-        frame_->Close(true);
-        zt_test::PumpUntil([] { return GetMainFrame() == nullptr; });
-    }
-
     static wxKeyEvent Key(int keyCode, bool ctrl, bool shift = false) {
         wxKeyEvent event(wxEVT_CHAR_HOOK);
         event.m_keyCode = keyCode;
@@ -70,32 +52,31 @@ protected:
         return event;
     }
 
-    zt_test::TempFolder config_;
-    zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
-    zt_test::ScopedProgramFolder program_{"Src"};
-    zt::ScriptedMessageBoxes messages_;
-    CMainFrame* frame_ = nullptr;
+    size_t Pages() const { return frame_->GetClient()->GetPageCount(); }
 };
 
 // The command goes on past the view's document to the frame: Ctrl+N in a view makes
 // a new design.
 TEST_F(ViewAcceleratorsInFrame, CtrlNInAViewOpensANewDesign) {
-    wxCommandEvent newDesign(wxEVT_MENU, 57600);
-    newDesign.SetEventObject(frame_);
-    frame_->GetEventHandler()->ProcessEvent(newDesign);
-    ASSERT_EQ(frame_->GetClient()->GetPageCount(), 1u);
-    auto* page = dynamic_cast<CChildFrame*>(frame_->GetClient()->GetPage(0));
-    ASSERT_NE(page, nullptr);
     for (int n : {4, 8}) {
-        const size_t pages = frame_->GetClient()->GetPageCount();
-        EXPECT_TRUE(TranslateAccelerator(page->GetView(n), Key('N', true))) << n;
-        EXPECT_EQ(frame_->GetClient()->GetPageCount(), pages + 1) << n;
+        const size_t pages = Pages();
+        EXPECT_TRUE(TranslateAccelerator(page_->GetView(n), Key('N', true))) << n;
+        EXPECT_EQ(Pages(), pages + 1) << n;
     }
     // A key the table lacks is left to others.
-    const size_t pages = frame_->GetClient()->GetPageCount();
-    EXPECT_FALSE(TranslateAccelerator(page->GetView(4), Key('N', false)));
-    EXPECT_FALSE(TranslateAccelerator(page->GetView(4), Key('N', true, true)));
-    EXPECT_EQ(frame_->GetClient()->GetPageCount(), pages);
+    const size_t pages = Pages();
+    EXPECT_FALSE(TranslateAccelerator(page_->GetView(4), Key('N', false)));
+    EXPECT_FALSE(TranslateAccelerator(page_->GetView(4), Key('N', true, true)));
+    EXPECT_EQ(Pages(), pages);
+}
+
+// Both views look their keys up in the table: the key is used up there.
+TEST_F(ViewAcceleratorsInFrame, BothViewsCharHooksUseTheTable) {
+    for (int n : {4, 8}) {
+        const size_t pages = Pages();
+        EXPECT_TRUE(zt_test::SendKey(page_->GetView(n), 'N', wxMOD_CONTROL)) << n;
+        EXPECT_EQ(Pages(), pages + 1) << n;
+    }
 }
 
 }  // namespace

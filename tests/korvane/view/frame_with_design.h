@@ -1,0 +1,47 @@
+#pragma once
+// The program's main frame over a program folder of its own whose zt.ini makes a
+// new design of 30 x 20 cells without asking, and that design's page.
+
+#include <gtest/gtest.h>
+#include <wx/event.h>
+
+#include "korvane/frame/child_frame.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/frame/mdi_client.h"
+#include "platform/win/message_box.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvane_test {
+
+class FrameWithDesign : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=20\nCols=30\nColor=0\n"));
+        frame_ = new korvane::CMainFrame();
+        frame_->ShowMaximised();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->IsShownOnScreen(); }));
+        wxCommandEvent newDesign(wxEVT_MENU, 57600);
+        newDesign.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(newDesign);
+        ASSERT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+        page_ = dynamic_cast<korvane::CChildFrame*>(frame_->GetClient()->GetPage(0));
+        ASSERT_NE(page_, nullptr);
+    }
+    void TearDown() override {
+        // Nothing may be asked on the way out: answered with No.
+        messages_.Answer(zt::IDNO);
+        frame_->Close(true);
+        zt_test::PumpUntil([] { return korvane::GetMainFrame() == nullptr; });
+    }
+
+    zt_test::TempFolder config_;
+    zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
+    zt_test::ScopedProgramFolder program_{"Src"};
+    zt::ScriptedMessageBoxes messages_;
+    korvane::CMainFrame* frame_ = nullptr;
+    korvane::CChildFrame* page_ = nullptr;
+};
+
+}  // namespace korvane_test
