@@ -35,7 +35,10 @@ void SetUpTip(CZTTooltip& tip, wxWindow* view) {
 }  // namespace
 
 CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
-    : ZtScrollView(parent, id, &document), doc_(doc) {
+    : ZtScrollView(parent, id, &document),
+      doc_(doc),
+      drawTool_(std::make_unique<CDrawTool>()),
+      selectBox_(std::make_unique<CSelectBox>()) {
     doc_.AddListener(this);
     BindInput();
 }
@@ -60,8 +63,6 @@ void CKorvaneView::OnInitialUpdate() {
     state_.scrollX = 0;
     state_.scrollY = doc_.GetHeight() * s - GetClientSize().y;
     state_.initialised = true;
-    drawTool_ = std::make_unique<CDrawTool>();
-    selectBox_ = std::make_unique<CSelectBox>();
     gridPens_ = LoadGridColors();
     if (COptView* strip = StripView())
         strip->SetPatternFollower([this](int scrollY, int oldCellSize) { FollowStrip(scrollY, oldCellSize); });
@@ -153,7 +154,6 @@ void CKorvaneView::SwitchLayer(int command) {
 
 void CKorvaneView::SelectColumns(int first, int last) {
     state_.idle = true;
-    if (selectBox_ == nullptr) return;
     selectBox_->SetStartPoint(first, 1);
     selectBox_->SetEndPoint(last, doc_.GetHeight());
     Repaint();
@@ -161,7 +161,6 @@ void CKorvaneView::SelectColumns(int first, int last) {
 
 void CKorvaneView::SelectRows(int first, int last) {
     state_.idle = true;
-    if (selectBox_ == nullptr) return;
     selectBox_->SetStartPoint(1, first);
     selectBox_->SetEndPoint(doc_.GetWidth(), last);
     Repaint();
@@ -179,11 +178,11 @@ void CKorvaneView::CancelToolAction() {
     if (state_.idle) return;
     state_.idle = true;
     for (zt::POINT& point : state_.curvePoints) point = {-1, -1};
-    if (drawTool_ != nullptr) drawTool_->Reset();
+    drawTool_->Reset();
     // Tools that box a selection drop an unfinished box (a grabbed block keeps it).
     switch (doc_.GetCurTool()) {
     case 2: case 12: case 13: case 22: case 23: case 24: case 31: case 35: case 38:
-        if (!state_.grabbed && selectBox_ != nullptr) selectBox_->Reset();
+        if (!state_.grabbed) selectBox_->Reset();
         break;
     default:
         break;

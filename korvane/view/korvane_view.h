@@ -37,8 +37,8 @@ public:
     CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~CKorvaneView() override;
 
-    // Creates the working copy, the draw tool and the selection box, registers the tip
-    // and puts row 1 at the bottom of the window.
+    // Creates the working copy, registers the tip and puts row 1 at the bottom of the
+    // window.
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
     void OnDraw(wxDC& dc) override;
@@ -47,9 +47,9 @@ public:
     const PatternViewState& State() const { return state_; }
     int GetCellSize() const;
     int GetCurLayer() const { return state_.currentLayer; }
-    // Null before the initial update.
+    // The view's selection box and draw tool, made with the view.
     CSelectBox& GetSelectBox() { return *selectBox_; }
-    CDrawTool* GetDrawTool() { return drawTool_.get(); }
+    CDrawTool& GetDrawTool() { return *drawTool_; }
     // The client picture last presented: client width x height pixels, (0, 0) the
     // client's top-left corner.
     const draw::Raster& LastFrame() const { return lastFrame_; }

@@ -253,8 +253,7 @@ void CKorvaneView::ShowStatus(int x, int y) {
     in.repeatExtent = GetRepeatExtent(rect, state_.grabbed, state_.currentCell, cell);
     const std::optional<zt::SIZE> extent = GetToolExtent(in);
     status->SetStatusText(extent ? wxString::FromUTF8(ExtentText(*extent)) : wxString(), 3);
-    if (selectBox_ != nullptr)
-        status->SetStatusText(wxString::FromUTF8(BoxSizeText(box.value_or(zt::SIZE{0, 0}))), 4);
+    status->SetStatusText(wxString::FromUTF8(BoxSizeText(box.value_or(zt::SIZE{0, 0}))), 4);
     status->Update();
 }
 

@@ -76,7 +76,7 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     if ((viewFlags & kViewCenterLine) != 0) {
         if ((viewFlags & kViewCenterLocked) == 0) {
             std::optional<zt::RECT> box;
-            if (selectBox_ != nullptr && selectBox_->IsValid()) box = selectBox_->GetRect();
+            if (selectBox_->IsValid()) box = selectBox_->GetRect();
             state_.centreColumn = CalcCenterLine(source, m.width, m.height, false, box);
         }
         DrawCenterLine(raster, state_.centreColumn, m.scrollX, s, paintWidth, paintHeight);
@@ -88,9 +88,7 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
         draw::ShowStitch(raster, sheet, cells.firstColumn, cells.firstRow, cells.columns, cells.rows,
                          rows.View(source, m.width, m.height), kSymbolCellSize, kSymbolSize);
     }
-    if (selectBox_ != nullptr) {
-        selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
-    }
+    selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
     const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, rows, doc_.GetCurTool());
     DrawCrossHair(raster, GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y), draw::kWhite);
 }
