@@ -57,13 +57,14 @@ TEST(OwnerTabCtrlTest, SelectedTabTextIsRedThreePixelsDown) {
     ASSERT_TRUE(zt_test::ShowAt(frame, wxRect(100, 100, 320, 80)));
 
     const wxRect first = tabs->GetItemRect(0), second = tabs->GetItemRect(1);
+    const wxRect plain = InkOfPlainText(tabs);
+    ASSERT_FALSE(plain.IsEmpty());
+    // Until the strip has painted, the screen may still show an earlier window's red.
     wxRect red;
     ASSERT_TRUE(zt_test::PumpUntil([&] {
         red = FindColour(tabs, first, kRed);
-        return !red.IsEmpty();
+        return red.height == plain.height && FindColour(tabs, second, kRed).IsEmpty();
     }));
-    const wxRect plain = InkOfPlainText(tabs);
-    ASSERT_FALSE(plain.IsEmpty());
     EXPECT_EQ(red.y, first.y + 3 + plain.y);
     EXPECT_EQ(red.height, plain.height);
     // Centred: as much room left as right of the text, give or take a pixel.
