@@ -1,7 +1,5 @@
 #include "korvane/dialogs/opt_sect_dlg.h"
 
-#include <wx/sizer.h>
-
 #include "korvane/document/companion_strip.h"
 #include "korvane/view/core/strip_layout.h"
 
@@ -10,9 +8,13 @@ namespace korvane {
 COptSectDlg::COptSectDlg(wxWindow* parent, zt::MessageTarget* target)
     : ZtDialog(parent, wxID_ANY), target_(target) {
     list_ = new wxChoice(this, IDC_SECTIONS);
-    auto* sizer = new wxBoxSizer(wxVERTICAL);
-    sizer->Add(list_, 0, wxEXPAND);
-    SetSizer(sizer);
+    // The section pane is lower than a GTK drop-down: the drop-down is centred on it, so
+    // that its text shows whole and only its frame is cut above and below.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent&) {
+        const wxSize client = GetClientSize();
+        const int height = list_->GetBestSize().y;
+        list_->SetSize(0, (client.y - height) / 2, client.x, height);
+    });
     Bind(wxEVT_CHOICE, &COptSectDlg::OnSelendok, this, IDC_SECTIONS);
     InitDialog();
 }
