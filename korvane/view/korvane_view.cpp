@@ -41,6 +41,17 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
       selectBox_(std::make_unique<CSelectBox>()) {
     doc_.AddListener(this);
     BindInput();
+    // Rows count up from the bottom edge: a change of height keeps the bottom row where
+    // it is (the pane gets its final size only after the first update put row 1 there).
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        const int height = GetClientSize().y;
+        if (state_.initialised && height != lastClientHeight_) {
+            state_.scrollY += lastClientHeight_ - height;
+            StripFollows();
+        }
+        lastClientHeight_ = height;
+        event.Skip();
+    });
 }
 
 CKorvaneView::~CKorvaneView() {
@@ -61,7 +72,8 @@ void CKorvaneView::OnInitialUpdate() {
     if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetTip() != nullptr)
         SetUpTip(*frame->GetTip(), this);
     state_.scrollX = 0;
-    state_.scrollY = doc_.GetHeight() * s - GetClientSize().y;
+    lastClientHeight_ = GetClientSize().y;
+    state_.scrollY = doc_.GetHeight() * s - lastClientHeight_;
     state_.initialised = true;
     gridPens_ = LoadGridColors();
     if (COptView* strip = StripView())

@@ -144,6 +144,7 @@ private:
     draw::Raster scratch_;
     draw::Raster lastFrame_;
     CColorStackDlg* colorStackDlg_ = nullptr;
+    int lastClientHeight_ = 0;  // the client height the vertical target was set for
 };
 
 }  // namespace korvane

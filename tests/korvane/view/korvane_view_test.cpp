@@ -301,6 +301,23 @@ TEST_F(PatternViewTest, APageStepMovesFourCells) {
     EXPECT_EQ(view->GetScrollTarget(), start);
 }
 
+TEST_F(PatternViewTest, ARowOneAtTheBottomStaysThereWhenThePaneChangesHeight) {
+    Open(20, 200, 20);
+    const auto bottomRow = [&] {
+        const int s = CellSize();
+        return Height() - (view->GetScrollTarget().y + view->GetClientSize().y - 1) / s;
+    };
+    ASSERT_EQ(bottomRow(), 1);
+    const wxSize before = frame->GetSize();
+    const int height = view->GetClientSize().y;
+    frame->SetSize(wxSize(before.x, before.y - 200));
+    ASSERT_TRUE(PumpUntil([&] { return view->GetClientSize().y < height; }));
+    EXPECT_EQ(bottomRow(), 1);
+    frame->SetSize(before);
+    ASSERT_TRUE(PumpUntil([&] { return view->GetClientSize().y == height; }));
+    EXPECT_EQ(bottomRow(), 1);
+}
+
 TEST_F(PatternViewTest, ArrowKeysAndF2Scroll) {
     Open(300, 400, 10);
     view->SetScrollTarget(500, 500);
