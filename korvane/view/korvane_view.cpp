@@ -135,6 +135,19 @@ void CKorvaneView::FollowStrip(int scrollY, int oldCellSize) {
     Repaint();
 }
 
+void CKorvaneView::SetRowHighlight(int first, int last, int blinkCount) {
+    state_.highlightFirst = first;
+    state_.highlightLast = last;
+    state_.highlightBlink = blinkCount;
+    Repaint();
+}
+
+void CKorvaneView::SetLocatedCell(int column, int row, int blinkCount) {
+    state_.locatedCell = {column, row};
+    state_.blinkWord = (state_.blinkWord & ~kBlinkLocatedMask) | (static_cast<uint32_t>(blinkCount) & kBlinkLocatedMask);
+    Repaint();
+}
+
 void CKorvaneView::SetScrollTarget(int x, int y) {
     state_.scrollX = x;
     state_.scrollY = y;

@@ -62,6 +62,11 @@ public:
     // Commands 32816 (carrier overlay on or off) and 32817-32819 (layer 0-2 current);
     // the working copy becomes a copy of the current layer.
     void SwitchLayer(int command);
+    // The rows of a course a simulation asked for (first 0: none), shown as a white band
+    // while blinkCount is odd.
+    void SetRowHighlight(int first, int last, int blinkCount);
+    // The located cell (column, row), shown white while blinkCount is odd.
+    void SetLocatedCell(int column, int row, int blinkCount);
     // The rulers' selections: whole columns first..last over every row, or whole rows
     // first..last over every column. A pending tool action is dropped.
     void SelectColumns(int first, int last);
@@ -119,6 +124,8 @@ private:
 
     // Paint: the whole frame into `raster`, from (0, 0) at the first visible cell.
     void RenderFrame(draw::Raster& raster, const ViewMetrics& m);
+    void MarkCells(draw::Raster& raster, const ViewMetrics& m, const draw::SrcInfo& cells,
+                   const DisplayRows& rows) const;
 
     // Input (korvane_view_input.cpp).
     void BindInput();

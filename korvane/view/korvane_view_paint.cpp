@@ -43,7 +43,35 @@ void FillArea(draw::Raster& raster, int width, int height, uint32_t pixel) {
     for (int y = 0; y < height; ++y) std::fill_n(raster.Row(y), width, pixel);
 }
 
+// Fills cell row i of the paint (0 at the top) from column index c0 for n columns.
+void FillCells(draw::Raster& raster, int i, int c0, int n, int s, uint32_t pixel) {
+    const int left = std::max(c0 * s, 0), right = std::min((c0 + n) * s, raster.width());
+    for (int y = std::max(i * s, 0); y < std::min((i + 1) * s, raster.height()); ++y)
+        std::fill(raster.Row(y) + left, raster.Row(y) + std::max(left, right), pixel);
+}
+
 }  // namespace
+
+// Over the cells: the band of a simulation's course and the located cell, each while
+// its blink count is odd.
+void CKorvaneView::MarkCells(draw::Raster& raster, const ViewMetrics& m, const draw::SrcInfo& cells,
+                             const DisplayRows& rows) const {
+    const int s = CellSizeOf(m);
+    if (state_.highlightFirst != 0 && (state_.highlightBlink & 1) != 0) {
+        for (int i = 0; i < cells.rows; ++i) {
+            const int shown = cells.firstRow + cells.rows - i;  // 1-based displayed row
+            const int row = rows.IsCollapsed() ? rows.KeptRow(shown) : shown;
+            if (row >= state_.highlightFirst && row <= state_.highlightLast)
+                FillCells(raster, i, 0, cells.columns, s, draw::kWhite);
+        }
+    }
+    if ((state_.blinkWord & kBlinkLocatedMask) % 2 != 0) {
+        const int column = state_.locatedCell.x - 1 - m.scrollX / s;
+        const int i = m.height - state_.locatedCell.y - m.scrollY / s;
+        if (column >= 0 && column < cells.columns && i >= 0 && i < cells.rows)
+            FillCells(raster, i, column, 1, s, draw::kWhite);
+    }
+}
 
 void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     const int s = CellSizeOf(m);
@@ -68,6 +96,7 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     const draw::Plane8View shown = rows.View(overlay.empty() ? source : overlay.data(), m.width, m.height);
     draw::RenderCells(raster, shown, cells.firstColumn, cells.firstRow, cells.columns, cells.rows, s,
                       CodePalette());
+    MarkCells(raster, m, cells, rows);
 
     if ((displayFlags & kShowGrid) != 0 && s >= 5) {
         draw::DrawGrid(raster, m.scrollX, m.scrollY, paintWidth, paintHeight, m.height, s, gridPens_.inner,

@@ -301,6 +301,32 @@ TEST_F(PatternViewTest, APageStepMovesFourCells) {
     EXPECT_EQ(view->GetScrollTarget(), start);
 }
 
+TEST_F(PatternViewTest, ACoursesRowsAndTheLocatedCellShowWhiteOnOddBlinks) {
+    Open(20, 10, 5);
+    document->Doc().SetShowStitch(0);
+    const auto whiteRows = [&] {
+        std::vector<int> white;
+        for (int r = 1; r <= 10; ++r)
+            if (PixelAt(Centre(7, r)) == draw::kWhite) white.push_back(r);
+        return white;
+    };
+    view->SetRowHighlight(3, 4, 1);
+    Draw();
+    EXPECT_EQ(whiteRows(), (std::vector<int>{3, 4}));
+    view->SetRowHighlight(3, 4, 2);
+    Draw();
+    EXPECT_EQ(whiteRows(), std::vector<int>{});
+
+    view->SetLocatedCell(5, 7, 3);
+    Draw();
+    EXPECT_EQ(PixelAt(Centre(5, 7)), draw::kWhite);
+    EXPECT_EQ(PixelAt(Centre(6, 7)), ColourOf(CodeAt(6, 7, 0)));
+    EXPECT_EQ(PixelAt(Centre(5, 6)), ColourOf(CodeAt(5, 6, 0)));
+    view->SetLocatedCell(5, 7, 4);
+    Draw();
+    EXPECT_EQ(PixelAt(Centre(5, 7)), ColourOf(CodeAt(5, 7, 0)));
+}
+
 TEST_F(PatternViewTest, ARowOneAtTheBottomStaysThereWhenThePaneChangesHeight) {
     Open(20, 200, 20);
     const auto bottomRow = [&] {
