@@ -162,6 +162,7 @@ void CKorvaneView::ZoomAtCell(zt::POINT cell, int oldSize) {
     state_.scrollY = zoom.scrollY;
     SyncTargets();
     WarpPointer(zoom.pointer.x, zoom.pointer.y);
+    if (COptView* strip = StripView()) strip->ScaleScrollTargetX(oldSize);
     StripFollows();
     // The cell size is the document's: every view of it redraws.
     if (GetDocument() != nullptr) GetDocument()->UpdateAllViews(nullptr);

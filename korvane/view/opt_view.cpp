@@ -11,6 +11,7 @@
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/strip_layout.h"
 #include "korvane/view/core/strip_queries.h"
 #include "korvane/view/core/strip_render.h"
@@ -154,6 +155,11 @@ void COptView::PageSect(int keyCode) {
 
 void COptView::SetScrollTargetY(int y) {
     scrollY_ = y;
+    Redraw();
+}
+
+void COptView::ScaleScrollTargetX(int oldCellSize) {
+    scrollX_ = ScaleScroll(scrollX_, std::max<int>(doc_.GetCellSize(), 1), oldCellSize);
     Redraw();
 }
 

@@ -69,6 +69,9 @@ public:
     // The pattern view moved vertically or zoomed: the strip takes its vertical target
     // and repaints. The horizontal position stays the strip's own.
     void SetScrollTargetY(int y);
+    // After a zoom in the pattern view: the horizontal target scales with the cells from
+    // oldCellSize to the document's size (truncated); repaints.
+    void ScaleScrollTargetX(int oldCellSize);
     // How the pattern view follows this view's vertical moves (scroll bar, keys, zoom,
     // panning): called with the new vertical target and the cell size before the move,
     // which differs from the document's after a zoom (the pattern view then scales its

@@ -254,10 +254,15 @@ TEST_F(PatternViewTest, TheWheelZoomsAroundThePointerWithinOneToTwenty) {
 
 TEST_F(PatternViewTest, AltF10TogglesBetweenOneAndTwenty) {
     Open(300, 400, 5);
+    auto* strip = dynamic_cast<COptView*>(DocumentView(*document, 8));
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(strip->ScrollToSect(14));
+    const int stripX = strip->GetScrollTargetX();
     ASSERT_TRUE(zt_test::MovePointerTo(view, wxPoint(200, 150)));
     const zt::POINT before = view->PixelToCell(Pointer().x, Pointer().y);
     EXPECT_TRUE(zt_test::SendKey(view, WXK_F10, wxMOD_ALT));
     EXPECT_EQ(CellSize(), 1);
+    EXPECT_EQ(strip->GetScrollTargetX(), stripX / 5);  // the strip's columns scale too
     EXPECT_TRUE(PumpUntil([&] {
         const zt::POINT after = view->PixelToCell(Pointer().x, Pointer().y);
         return after.x == before.x && after.y == before.y;
