@@ -40,7 +40,6 @@ bool CKorvaneApp::InitInstance() {
 
 int CKorvaneApp::FilterEvent(wxEvent& event) {
     if (CSplashWindow::HideOnInput(event)) return Event_Processed;
-    if (startup_ != nullptr) startup_->tip.RelayEvent(event);
     return Event_Skip;
 }
 

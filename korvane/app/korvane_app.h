@@ -18,8 +18,7 @@ public:
     static void SetStartup(AppStartup* startup) { startup_ = startup; }
 
     bool OnInit() override { return InitInstance(); }
-    // Every event first: a press hides the splash window (and is dropped); the tip
-    // sees every input.
+    // Every event first: a press hides the splash window (and is dropped).
     int FilterEvent(wxEvent& event) override;
 
     // The frame, filling the display; the command line's project, whose failure

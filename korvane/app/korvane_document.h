@@ -48,6 +48,25 @@ public:
     // Null before the first ShowReplaceColorDlg.
     CReplaceColorDlg* GetReplaceColorDlg() const { return replaceColorDlg_; }
 
+    // ---- The main frame's keys (document_commands.cpp) ----
+    // A tool key: runs the tool command `id` as its menu item would.
+    void DoToolCommand(int id);
+    // A document key (insert or delete in the box, compile, knitting simulation,
+    // shaping): the document's own handler of command `id`.
+    void DoKeyCommand(int id);
+    // The code the tools draw with: the colour bar's current code.
+    uint8_t GetCurColorCode() const;
+
+    // ---- The sibling programs (sibling_programs.cpp) ----
+    // The design became the active page: the knitting simulation, when it runs, is
+    // told the project's path without coming to the front.
+    void NotifyKnitSim();
+
+    // ---- A simulation's course (document_course.cpp) ----
+    // Selects, scrolls to and blinks the pattern rows the last compile made into
+    // control line `course`; nothing when no row was.
+    void GotoCourse(uint16_t course);
+
 protected:
     bool DoFileSave() override { return OnFileSave(); }
     std::string AskToSaveText() const override;

@@ -158,9 +158,11 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
 
     g_mainFrame = this;
     SetMainFramePresent(true);
+    wxEvtHandler::AddFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
+    wxEvtHandler::RemoveFilter(this);
     clipboard_.Stop();
     // The tip outlives the frame: no message may reach it any more.
     if (tip_ != nullptr) tip_->SetHooks({});
@@ -419,11 +421,16 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
     return 0;
 }
 
-// --- Timers
+// --- Timers and events
 
 void CMainFrame::OnTimer(uint32_t id) {
     if (id == kClockTimer) SetStatusText(Utf8(LocalTimeText()), kClockPane);
     if (id == kAutoSaveTimer) AutoSaveAll();
+}
+
+int CMainFrame::FilterEvent(wxEvent& event) {
+    if (tip_ != nullptr) tip_->RelayEvent(event);
+    return Event_Skip;
 }
 
 void CMainFrame::AutoSaveAll() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/aui/auibook.h>
+#include <wx/eventfilter.h>
 #include <wx/statusbr.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
@@ -65,7 +66,10 @@ struct PasteBuffer {
 inline constexpr const char* kRecentFileListKey =
     "Software\\Local AppWizard-Generated Applications\\Korvane\\Recent File List";
 
-class CMainFrame : public zt::ui::ZtMainFrame, public zt::ui::ZtTimers, public zt::MessageTarget {
+class CMainFrame : public zt::ui::ZtMainFrame,
+                   public zt::ui::ZtTimers,
+                   public zt::MessageTarget,
+                   private wxEventFilter {
 public:
     // `tip`: the program's tip window, created here for the frame with its images and
     // given the mailbox's messages; null runs without one.
@@ -164,6 +168,9 @@ private:
     void ActivatePage();
 
     void OnTimer(uint32_t id) override;
+    // Sees every event of the program before its window does, as long as the frame
+    // lives: the tip window is shown each input.
+    int FilterEvent(wxEvent& event) override;
     void OnClose(wxCloseEvent& event);
     void OnCommand(wxCommandEvent& event);
     void OnUpdateCommand(wxUpdateUIEvent& event);
