@@ -32,8 +32,6 @@
 #include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
-#include "korvane/frame/tip_images.h"
-#include "korvane/view/core/pattern_tip.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
@@ -245,35 +243,6 @@ void CMainFrame::LoadGlobalSettings() {
     TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
     if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
     AddBuiltinShoeModules();
-}
-
-bool CMainFrame::CreateTip() {
-    tip_->SetHooks({.tipText = [this](const zttip::tagToolInfo& tool, zttip::TipPoint client) { return TipText(tool, client); },
-                    .copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); },
-                    .loadResource = LoadTipImage});
-    if (!tip_->Create(this, true)) return false;
-    colorBar_->RegisterTip(*tip_);
-    // The stitch symbols and the numbers the tips' mark-up shows, by name.
-    constexpr zt::COLORREF kMask = 0xFF00FF;
-    for (uint32_t i = 0; i < 256; ++i) {
-        tip_->AddImage("stitch" + std::to_string(i), kStitchImageFirst + i, 1, kMask);
-        tip_->AddImage("num" + std::to_string(i), kNumberImageFirst + i, 1, kMask);
-    }
-    return true;
-}
-
-std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const {
-    if (tool.text == kColorToolBarTipText) return colorBar_->GetTipText(wxPoint(client.x, client.y));
-    if (tool.text == kPatternViewTipText) {
-        // The active design's pattern view answers; without one the point stands as it is.
-        const CKorvaneDocument* document = GetActiveDocument();
-        const auto* view = document != nullptr ? dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)) : nullptr;
-        if (view != nullptr) return view->GetTipText(wxPoint(client.x, client.y));
-        TipInfo none;
-        none.cell = {client.x, client.y};
-        return PatternTipText(none);
-    }
-    return tool.text;
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {

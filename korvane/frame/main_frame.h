@@ -160,9 +160,11 @@ private:
     void LoadGlobalSettings();
     void OnViewBars(int id);
     void OnOutsideProgram(int id);
+    // Makes the tip window with its hooks and named pictures (main_frame_tips.cpp).
     bool CreateTip();
     // The text of a tip tool for a point of its window: the colour bar names the code
-    // under the point; other tools show their own text.
+    // under the point, the views describe their cell there; other tools show their own
+    // text.
     std::string TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const;
     // Tells the page that stopped being active and the one that became active.
     void ActivatePage();
