@@ -383,7 +383,14 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
         ShowMaximised();
         Raise();
     }
-    if (bytes.empty() || (dwData & 1) != 0) return 0;
+    if (bytes.empty()) return 0;
+    if ((dwData & 1) != 0) {
+        // A course: 16 bits, little-endian; shorter data and a frame without a design drop it.
+        if (bytes.size() < 2) return 0;
+        if (CKorvaneDocument* document = GetActiveDocument())
+            document->GotoCourse(static_cast<uint16_t>(bytes[0] | bytes[1] << 8));
+        return 0;
+    }
     const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
     const std::string path(bytes.begin(), end);
     if (IsExistingFile(path)) OpenDocumentFile(path);
@@ -393,7 +400,13 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
 // --- Timers and events
 
 void CMainFrame::OnTimer(uint32_t id) {
-    if (id == kClockTimer) SetStatusText(Utf8(LocalTimeText()), kClockPane);
+    if (id == kClockTimer) {
+        SetStatusText(Utf8(LocalTimeText()), kClockPane);
+        // The band of a simulation's course blinks with the clock.
+        if (const CKorvaneDocument* document = GetActiveDocument()) {
+            if (auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*document, 4))) view->TickRowHighlight();
+        }
+    }
     if (id == kAutoSaveTimer) AutoSaveAll();
 }
 
