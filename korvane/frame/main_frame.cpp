@@ -32,8 +32,6 @@
 #include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
-#include "korvane/frame/tip_images.h"
-#include "korvane/view/core/pattern_tip.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
@@ -247,35 +245,6 @@ void CMainFrame::LoadGlobalSettings() {
     AddBuiltinShoeModules();
 }
 
-bool CMainFrame::CreateTip() {
-    tip_->SetHooks({.tipText = [this](const zttip::tagToolInfo& tool, zttip::TipPoint client) { return TipText(tool, client); },
-                    .copyData = [this](uint32_t dwData, std::span<const uint8_t> bytes) { OnCopyData(dwData, bytes); },
-                    .loadResource = LoadTipImage});
-    if (!tip_->Create(this, true)) return false;
-    colorBar_->RegisterTip(*tip_);
-    // The stitch symbols and the numbers the tips' mark-up shows, by name.
-    constexpr zt::COLORREF kMask = 0xFF00FF;
-    for (uint32_t i = 0; i < 256; ++i) {
-        tip_->AddImage("stitch" + std::to_string(i), kStitchImageFirst + i, 1, kMask);
-        tip_->AddImage("num" + std::to_string(i), kNumberImageFirst + i, 1, kMask);
-    }
-    return true;
-}
-
-std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const {
-    if (tool.text == kColorToolBarTipText) return colorBar_->GetTipText(wxPoint(client.x, client.y));
-    if (tool.text == kPatternViewTipText) {
-        // The active design's pattern view answers; without one the point stands as it is.
-        const CKorvaneDocument* document = GetActiveDocument();
-        const auto* view = document != nullptr ? dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)) : nullptr;
-        if (view != nullptr) return view->GetTipText(wxPoint(client.x, client.y));
-        TipInfo none;
-        none.cell = {client.x, client.y};
-        return PatternTipText(none);
-    }
-    return tool.text;
-}
-
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {
     bar->Show(show);
     Layout();
@@ -414,7 +383,14 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
         ShowMaximised();
         Raise();
     }
-    if (bytes.empty() || (dwData & 1) != 0) return 0;
+    if (bytes.empty()) return 0;
+    if ((dwData & 1) != 0) {
+        // A course: 16 bits, little-endian; shorter data and a frame without a design drop it.
+        if (bytes.size() < 2) return 0;
+        if (CKorvaneDocument* document = GetActiveDocument())
+            document->GotoCourse(static_cast<uint16_t>(bytes[0] | bytes[1] << 8));
+        return 0;
+    }
     const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
     const std::string path(bytes.begin(), end);
     if (IsExistingFile(path)) OpenDocumentFile(path);
@@ -424,7 +400,13 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
 // --- Timers and events
 
 void CMainFrame::OnTimer(uint32_t id) {
-    if (id == kClockTimer) SetStatusText(Utf8(LocalTimeText()), kClockPane);
+    if (id == kClockTimer) {
+        SetStatusText(Utf8(LocalTimeText()), kClockPane);
+        // The band of a simulation's course blinks with the clock.
+        if (const CKorvaneDocument* document = GetActiveDocument()) {
+            if (auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*document, 4))) view->TickRowHighlight();
+        }
+    }
     if (id == kAutoSaveTimer) AutoSaveAll();
 }
 

@@ -89,8 +89,9 @@ public:
     CKorvaneDocument* OpenDocumentFile(const std::string& path);
 
     // A message from another program (or a second start): dwData bit 0 set = a course
-    // number, clear = a path; bit 1 set = leave the window as it is. A path is taken
-    // only when it names an existing file.
+    // number, clear = a path; bit 1 set = leave the window as it is. A course (16 bits,
+    // little-endian; shorter data is dropped) goes to the active design's GotoCourse. A
+    // path is taken only when it names an existing file.
     intptr_t OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes);
 
     zt::ui::ZtDocManager& GetDocManager() { return docManager_; }
@@ -160,9 +161,11 @@ private:
     void LoadGlobalSettings();
     void OnViewBars(int id);
     void OnOutsideProgram(int id);
+    // Makes the tip window with its hooks and named pictures (main_frame_tips.cpp).
     bool CreateTip();
     // The text of a tip tool for a point of its window: the colour bar names the code
-    // under the point; other tools show their own text.
+    // under the point, the views describe their cell there; other tools show their own
+    // text.
     std::string TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const;
     // Tells the page that stopped being active and the one that became active.
     void ActivatePage();

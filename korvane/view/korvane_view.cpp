@@ -142,6 +142,22 @@ void CKorvaneView::SetRowHighlight(int first, int last, int blinkCount) {
     Repaint();
 }
 
+void CKorvaneView::TickRowHighlight() {
+    constexpr int kLastBlink = 13;
+    if (state_.highlightFirst == 0) {
+        state_.highlightBlink = 0;
+        return;
+    }
+    if (state_.highlightBlink < kLastBlink) {
+        ++state_.highlightBlink;
+    } else {
+        state_.highlightBlink = 0;
+        state_.highlightFirst = 0;
+        state_.highlightLast = 0;
+    }
+    Repaint();
+}
+
 void CKorvaneView::SetLocatedCell(int column, int row, int blinkCount) {
     state_.locatedCell = {column, row};
     state_.blinkWord = (state_.blinkWord & ~kBlinkLocatedMask) | (static_cast<uint32_t>(blinkCount) & kBlinkLocatedMask);

@@ -65,6 +65,9 @@ public:
     // The rows of a course a simulation asked for (first 0: none), shown as a white band
     // while blinkCount is odd.
     void SetRowHighlight(int first, int last, int blinkCount);
+    // The main frame's clock, once a second: the band's blink count goes up to 13, then
+    // the highlight ends.
+    void TickRowHighlight();
     // The located cell (column, row), shown white while blinkCount is odd.
     void SetLocatedCell(int column, int row, int blinkCount);
     // The rulers' selections: whole columns first..last over every row, or whole rows

@@ -1,13 +1,17 @@
 #pragma once
 // The program's main frame over a program folder of its own whose zt.ini makes a
-// new design of 30 x 20 cells without asking, and that design's page.
+// new design of 30 columns without asking, and that design's page.
+
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <wx/event.h>
 
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "libs/zttip/zt_tooltip.h"
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
@@ -15,11 +19,21 @@
 
 namespace korvane_test {
 
+struct FrameOptions {
+    // The frame is made with its tip window, whose mailbox listens under MailboxName().
+    bool withTip = false;
+    int rows = 20;
+};
+
 class FrameWithDesign : public ::testing::Test {
 protected:
+    explicit FrameWithDesign(FrameOptions options = {}) : options_(options) {}
+
     void SetUp() override {
-        ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=20\nCols=30\nColor=0\n"));
-        frame_ = new korvane::CMainFrame();
+        ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=" + std::to_string(options_.rows) +
+                                      "\nCols=30\nColor=0\n"));
+        if (options_.withTip) ASSERT_TRUE(tip_.RegisterWindowClass(MailboxName()));
+        frame_ = new korvane::CMainFrame(options_.withTip ? &tip_ : nullptr);
         frame_->ShowMaximised();
         ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->IsShownOnScreen(); }));
         wxCommandEvent newDesign(wxEVT_MENU, 57600);
@@ -36,10 +50,16 @@ protected:
         zt_test::PumpUntil([] { return korvane::GetMainFrame() == nullptr; });
     }
 
+    // The tip's mailbox name, this process's own.
+    static std::string MailboxName() { return "KorvaneTestTip" + std::to_string(getpid()); }
+
+    FrameOptions options_;
     zt_test::TempFolder config_;
     zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
     zt_test::ScopedProgramFolder program_{"Src"};
     zt::ScriptedMessageBoxes messages_;
+    // Used only with options_.withTip; it outlives the frame.
+    CZTTooltip tip_;
     korvane::CMainFrame* frame_ = nullptr;
     korvane::CChildFrame* page_ = nullptr;
 };

@@ -1,5 +1,6 @@
-// The pattern view's tip text: layer 0 with its name and rule, the other layers bare,
-// the box's size only for a box.
+// The views' tip texts: the pattern view's layer 0 with its name and rule, the other
+// layers bare, the strip's value picture with the cell's words; the box's size only for
+// a box of both sides above 0.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,31 @@ TEST(PatternTipText, FollowsTheLayerAndTheBox) {
         tip.text = c.layer == 0 ? "name" : "";
         EXPECT_EQ(PatternTipText(tip), c.expected) << "layer " << c.layer;
     }
+}
+
+TEST(PatternTipText, WithoutAViewThePointStandsWithCodeZeroAndNoName) {
+    TipInfo none;
+    none.cell = {215, 40};
+    EXPECT_EQ(PatternTipText(none), "<img=stitch0></t><b>(215, 40)</b><br><ct=0x00AA00><hr=100%></ct><br>0:");
+}
+
+TEST(StripTipText, ShowsTheValuePositionBoxAndWords) {
+    struct Case {
+        zt::SIZE box;
+        const char* words;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{0, 0}, "knit", "<img=num12></t><b>(60, 3)</b><br><ct=0x00AA00><hr=100%></ct><br>knit"},
+        {{3, 2}, "knit", "<img=num12></t><b>(60, 3) (3, 2)</b><br><ct=0x00AA00><hr=100%></ct><br>knit"},
+        {{3, 0}, "", "<img=num12></t><b>(60, 3)</b><br><ct=0x00AA00><hr=100%></ct><br>"},
+        {{0, 2}, "", "<img=num12></t><b>(60, 3)</b><br><ct=0x00AA00><hr=100%></ct><br>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StripTipText({60, 3}, 12, c.box, c.words), c.expected) << c.box.cx << " x " << c.box.cy;
+    }
+    // Without a strip view: value 0, the point's own position, no words.
+    EXPECT_EQ(StripTipText({7, 900}, 0, {0, 0}, ""), "<img=num0></t><b>(7, 900)</b><br><ct=0x00AA00><hr=100%></ct><br>");
 }
 
 }  // namespace
