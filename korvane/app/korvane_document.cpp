@@ -40,6 +40,7 @@ CKorvaneView* PatternViewOf(const zt::ui::ZtDocument& document) {
 CKorvaneDocument::CKorvaneDocument() {
     Bind(wxEVT_MENU, &CKorvaneDocument::OnSwitchLayer, this, kFirstLayerCommand, kLastLayerCommand);
     Bind(wxEVT_UPDATE_UI, &CKorvaneDocument::OnUpdateSwitchLayer, this, kFirstLayerCommand, kLastLayerCommand);
+    BindSiblingPrograms();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

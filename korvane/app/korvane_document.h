@@ -58,6 +58,11 @@ public:
     uint8_t GetCurColorCode() const;
 
     // ---- The sibling programs (sibling_programs.cpp) ----
+    // Commands 36002, 32834 and 32842: start ZTD, Stovik or Dezad from the program
+    // folder and, once it answers, hand it the saved project's path.
+    void OnRunZtd();
+    void OnKnitSimulation();
+    void OnControlSimulation();
     // The design became the active page: the knitting simulation, when it runs, is
     // told the project's path without coming to the front.
     void NotifyKnitSim();
@@ -76,6 +81,8 @@ private:
     void TakeSavePath();
     void OnSwitchLayer(wxCommandEvent& event);
     void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
+    // Binds the sibling programs' commands (sibling_programs.cpp).
+    void BindSiblingPrograms();
 
     CKorvaneDoc doc_;
     CReplaceColorDlg* replaceColorDlg_ = nullptr;

@@ -1,5 +1,6 @@
 #include "korvane/frame/child_frame.h"
 
+#include "korvane/app/korvane_document.h"
 #include "korvane/view/bit_map.h"
 #include "korvane/view/cell_view.h"
 #include "korvane/view/document_view.h"
@@ -85,9 +86,11 @@ void CChildFrame::OnSize(wxSizeEvent& event) {
     SetRows(kTopRowAfterResize, MiddleRowHeight(size.y), kBarHeight);
 }
 
-void CChildFrame::OnMDIActivate(bool) {
-    // Nothing yet: the shaping dialog (closed on deactivation) and the knitting
-    // simulation's link (told on activation) are not part of the program yet.
+void CChildFrame::OnMDIActivate(bool activate) {
+    // The shaping dialog (closed on deactivation) is not part of the program yet.
+    if (!activate) return;
+    // The knitting simulation follows the active design.
+    if (auto* document = dynamic_cast<CKorvaneDocument*>(&document_)) document->NotifyKnitSim();
 }
 
 void CChildFrame::SetCurOptSect(int section) {

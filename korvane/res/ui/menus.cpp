@@ -67,6 +67,10 @@ constexpr std::array kSettingsMenu = {
 constexpr std::array kCompileMenu = {
     MenuCommand(32780, "解译(&C)"),
     MenuCommand(33003, "警告预览(&W)"),
+    MenuSeparator(),
+    MenuCommand(36002, "主程式(&R)"),
+    MenuCommand(32834, "编织模拟(&S)"),
+    MenuCommand(32842, "控制模拟(&M)"),
 };
 
 constexpr std::array kToolsMenu = {
