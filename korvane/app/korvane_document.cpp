@@ -5,8 +5,6 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
-#include "korvane/view/document_view.h"
-#include "korvane/view/korvane_view.h"
 #include "platform/ui/dialog_runner.h"
 
 namespace korvane {
@@ -27,19 +25,10 @@ bool AskSavePath(const std::string& proposedName, std::string& path) {
     return true;
 }
 
-// The layer switch of the pattern view: the carrier overlay and layers 0-2.
-constexpr int kFirstLayerCommand = 32816;
-constexpr int kLastLayerCommand = 32819;
-
-CKorvaneView* PatternViewOf(const zt::ui::ZtDocument& document) {
-    return dynamic_cast<CKorvaneView*>(DocumentView(document, 4));
-}
-
 }  // namespace
 
 CKorvaneDocument::CKorvaneDocument() {
-    Bind(wxEVT_MENU, &CKorvaneDocument::OnSwitchLayer, this, kFirstLayerCommand, kLastLayerCommand);
-    Bind(wxEVT_UPDATE_UI, &CKorvaneDocument::OnUpdateSwitchLayer, this, kFirstLayerCommand, kLastLayerCommand);
+    BindToolCommands();
     BindSiblingPrograms();
 }
 
@@ -100,11 +89,5 @@ std::string CKorvaneDocument::AskToSaveText() const {
     if (at != std::string::npos) text.replace(at, 2, GetPathName().empty() ? GetTitle() : GetPathName());
     return text;
 }
-
-void CKorvaneDocument::OnSwitchLayer(wxCommandEvent& event) {
-    if (CKorvaneView* view = PatternViewOf(*this)) view->SwitchLayer(event.GetId());
-}
-
-void CKorvaneDocument::OnUpdateSwitchLayer(wxUpdateUIEvent& event) { event.Enable(PatternViewOf(*this) != nullptr); }
 
 }  // namespace korvane

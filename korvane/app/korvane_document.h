@@ -15,7 +15,7 @@ class CReplaceColorDlg;
 
 class CKorvaneDocument : public zt::ui::ZtDocument {
 public:
-    // Commands 32816-32819 (carrier overlay, layers 0-2) go to the pattern view.
+    // Binds the tool and mode commands, undo and redo.
     CKorvaneDocument();
     // The design's modeless dialogs go with it.
     ~CKorvaneDocument() override;
@@ -79,10 +79,15 @@ protected:
 private:
     // After a save the core's save path may be new (Save As): the title follows it.
     void TakeSavePath();
-    void OnSwitchLayer(wxCommandEvent& event);
-    void OnUpdateSwitchLayer(wxUpdateUIEvent& event);
     // Binds the sibling programs' commands (sibling_programs.cpp).
     void BindSiblingPrograms();
+
+    // ---- Tool and mode commands (document_commands.cpp) ----
+    void BindToolCommands();
+    // 32763-32821 (the hub), with the enabling and ticks of 32720-32821; nothing
+    // without both the pattern view and the function-strip view.
+    void OnToolCommand(wxCommandEvent& event);
+    void OnUpdateToolCommand(wxUpdateUIEvent& event);
 
     CKorvaneDoc doc_;
     CReplaceColorDlg* replaceColorDlg_ = nullptr;

@@ -151,6 +151,8 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, kFirstCommand, kLastCommand);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnToolKeyHook, this);
+    toolKeys_ = LoadToolKeys(zt::ProgramPath("Src/zt.ack"));
     client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
     client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
 
@@ -412,6 +414,7 @@ void CMainFrame::OnTimer(uint32_t id) {
 
 int CMainFrame::FilterEvent(wxEvent& event) {
     if (tip_ != nullptr) tip_->RelayEvent(event);
+    if (event.GetEventType() == wxEVT_KEY_UP) OnKeyReleased(static_cast<const wxKeyEvent&>(event));
     return Event_Skip;
 }
 

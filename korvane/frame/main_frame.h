@@ -18,6 +18,7 @@
 
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/core/mirror_pairs.h"
+#include "korvane/frame/core/tool_keys.h"
 #include "libs/draw/raster.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/clipboard_watch.h"
@@ -138,6 +139,13 @@ public:
     // repaints it.
     void OnStripSection(int section);
 
+    // ---- Keys (main_frame_keys.cpp) ----
+    // A key the focused window left: tool letters, Ctrl letters and digits, digits, ','
+    // and the page keys act on the active design. False when the key is not used here.
+    bool TranslateToolKey(int keyCode, bool ctrl);
+    // The 26 tool letters, slot 0 first; they apply at once.
+    void SetToolKeys(const ToolKeyLetters& letters) { toolKeys_ = letters; }
+
 private:
     struct Page {
         wxWindow* window;
@@ -170,6 +178,10 @@ private:
     // Tells the page that stopped being active and the one that became active.
     void ActivatePage();
 
+    void OnToolKeyHook(wxKeyEvent& event);
+    // A key went up: with Ctrl up the Ctrl-digit count starts over.
+    void OnKeyReleased(const wxKeyEvent& event);
+
     void OnTimer(uint32_t id) override;
     // Sees every event of the program before its window does, as long as the frame
     // lives: the tip window is shown each input.
@@ -201,6 +213,9 @@ private:
     bool created_ = true;
     // The page that was active last, told when another takes its place.
     wxWeakRef<CChildFrame> activeChild_;
+    ToolKeyLetters toolKeys_ = kDefaultToolKeys;
+    // The digits typed with Ctrl held, as one number.
+    uint16_t toolKeyCount_ = 0;
 };
 
 // The main frame of the running program; null before it exists and after it went.

@@ -1,0 +1,176 @@
+// The design's tool and mode commands, undo and redo, and the entry points of the main
+// frame's keys: the document's side of the command route.
+
+#include <optional>
+
+#include <wx/menu.h>
+#include <wx/utils.h>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/tool_commands.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/bit_map.h"
+#include "korvane/view/core/select_box.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
+#include "korvane/view/layer_tab_dlg.h"
+#include "korvane/view/opt_view.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kUndo = 32720;
+constexpr int kRedo = 32721;
+constexpr int kFirstLayer = 32817;
+constexpr int kLastLayer = 32819;
+
+// Offers a command to the window's own handlers only: what a view leaves must not go
+// back along the command route to the document that sent it.
+void SendToWindow(wxWindow& window, int command) {
+    wxCommandEvent event(wxEVT_MENU, command);
+    event.SetEventObject(&window);
+    window.GetEventHandler()->ProcessEventLocally(event);
+}
+
+// A tick on a menu item that cannot show one would be refused: only switches get it.
+void SetCheck(wxUpdateUIEvent& event, bool check) {
+    if (const auto* menu = dynamic_cast<wxMenu*>(event.GetEventObject())) {
+        const wxMenuItem* item = menu->FindItem(event.GetId());
+        if (item == nullptr || !item->IsCheckable()) return;
+    }
+    event.Check(check);
+}
+
+// The design's views as the command hub sees them.
+class DocumentViews : public ToolCommandViews {
+public:
+    DocumentViews(CKorvaneDocument& document, CKorvaneView& pattern, COptView& strip)
+        : document_(document), pattern_(pattern), strip_(strip) {}
+
+    int PatternLayer() const override { return pattern_.GetCurLayer(); }
+    bool PatternBoxValid() const override { return pattern_.GetSelectBox().IsValid(); }
+    bool StripBoxValid() const override {
+        return strip_.GetSelectBox() != nullptr && strip_.GetSelectBox()->IsValid();
+    }
+    bool ShiftDown() const override { return wxGetKeyState(WXK_SHIFT); }
+
+    void SendToPatternView(int command) override { SendToWindow(pattern_, command); }
+    void SendToStripView(int command) override { SendToWindow(strip_, command); }
+
+    void SwitchLayer(int command) override {
+        pattern_.SwitchLayer(command);
+        if (command < kFirstLayer || command > kLastLayer) return;
+        // The layer tab shows the plane, also when the command came from elsewhere.
+        const auto* pane = dynamic_cast<CBitMap*>(DocumentView(document_, 6));
+        COwnerTabCtrl* tabs = pane != nullptr && pane->GetLayerTabDlg() != nullptr
+                                  ? pane->GetLayerTabDlg()->GetTabCtrl()
+                                  : nullptr;
+        if (tabs != nullptr && tabs->GetCurSel() != pattern_.GetCurLayer()) {
+            tabs->SetCurSel(pattern_.GetCurLayer());
+            tabs->Refresh(false);
+        }
+    }
+
+    void FlipStripBlock(int command) override { strip_.FlipBlock(static_cast<unsigned>(command)); }
+
+    void ShowReplaceColorDlg(const std::array<uint8_t, 256>& present) override {
+        // The pattern view takes the dialog's replacements with its tools; until then
+        // the dialog has no owner to send them to.
+        document_.ShowReplaceColorDlg(nullptr, present.data(), static_cast<int>(present.size()), 0,
+                                      PatternBoxValid());
+    }
+
+    void HideReplaceColorDlg() override {
+        if (CReplaceColorDlg* dialog = document_.GetReplaceColorDlg()) dialog->Hide();
+    }
+
+    void RedrawAllViews() override { document_.UpdateAllViews(nullptr); }
+
+    void ForgetPendingActions() override {
+        pattern_.CancelToolAction();
+        strip_.CancelToolAction();
+    }
+
+private:
+    CKorvaneDocument& document_;
+    CKorvaneView& pattern_;
+    COptView& strip_;
+};
+
+CKorvaneView* PatternView(const CKorvaneDocument& document) {
+    return dynamic_cast<CKorvaneView*>(DocumentView(document, 4));
+}
+
+COptView* StripView(const CKorvaneDocument& document) {
+    return dynamic_cast<COptView*>(DocumentView(document, 8));
+}
+
+}  // namespace
+
+void CKorvaneDocument::BindToolCommands() {
+    Bind(wxEVT_MENU, &CKorvaneDocument::OnToolCommand, this, kFirstToolCommand, kLastToolCommand);
+    Bind(wxEVT_UPDATE_UI, &CKorvaneDocument::OnUpdateToolCommand, this, kFirstToolUpdate,
+         kLastToolCommand);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnUndo(doc_); }, kUndo);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnRedo(doc_); }, kRedo);
+}
+
+void CKorvaneDocument::OnToolCommand(wxCommandEvent& event) {
+    const int id = event.GetId();
+    if (!IsToolHubCommand(id)) {
+        event.Skip();
+        return;
+    }
+    CKorvaneView* pattern = PatternView(*this);
+    COptView* strip = StripView(*this);
+    if (pattern == nullptr || strip == nullptr) return;
+    DocumentViews views(*this, *pattern, *strip);
+    korvane::OnToolCommand(doc_, views, id);
+}
+
+void CKorvaneDocument::OnUpdateToolCommand(wxUpdateUIEvent& event) {
+    CKorvaneView* pattern = PatternView(*this);
+    const COptView* strip = StripView(*this);
+    if (pattern == nullptr || strip == nullptr) return;
+    ToolViewState state;
+    state.patternBoxValid = pattern->GetSelectBox().IsValid();
+    state.stripBoxValid = strip->GetSelectBox() != nullptr && strip->GetSelectBox()->IsValid();
+    const CMainFrame* frame = GetMainFrame();
+    state.pasteBlock = frame != nullptr && !frame->GetPasteBuffer().codes.empty();
+    state.carrierOverlay = pattern->State().carrierOverlay;
+    state.currentLayer = pattern->GetCurLayer();
+    const std::optional<ToolCommandUpdate> update =
+        korvane::OnUpdateToolCommand(doc_, state, event.GetId());
+    if (!update) {
+        event.Skip();
+        return;
+    }
+    event.Enable(update->enable);
+    if (update->check) SetCheck(event, *update->check);
+}
+
+void CKorvaneDocument::DoToolCommand(int id) {
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(this);
+    OnToolCommand(event);
+}
+
+void CKorvaneDocument::DoKeyCommand(int id) {
+    // The document's own handler, and nobody else on the route.
+    wxCommandEvent event(wxEVT_MENU, id);
+    event.SetEventObject(this);
+    ProcessEventLocally(event);
+}
+
+uint8_t CKorvaneDocument::GetCurColorCode() const {
+    const CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && frame->GetColorToolBar() != nullptr
+               ? frame->GetColorToolBar()->GetCurCode()
+               : 0;
+}
+
+}  // namespace korvane

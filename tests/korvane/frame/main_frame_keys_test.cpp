@@ -1,0 +1,233 @@
+// The main frame's keys on a design and the document's tool commands in the program.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/menu.h>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/view/bit_map.h"
+#include "korvane/view/korvane_view.h"
+#include "korvane/view/layer_tab_dlg.h"
+#include "korvane/view/opt_view.h"
+#include "platform/ui/mfc/zt_router.h"
+#include "platform/win/profile.h"
+#include "tests/korvane/view/frame_with_design.h"
+#include "tests/support/gui_harness.h"
+
+namespace {
+
+using korvane::CKorvaneView;
+using korvane::COptView;
+using zt_test::SendKey;
+
+class FrameKeys : public korvane_test::FrameWithDesign {
+protected:
+    void SetUp() override {
+        FrameWithDesign::SetUp();
+        if (HasFatalFailure()) return;
+        pattern_ = dynamic_cast<CKorvaneView*>(page_->GetView(4));
+        strip_ = dynamic_cast<COptView*>(page_->GetView(8));
+        ASSERT_NE(pattern_, nullptr);
+        ASSERT_NE(strip_, nullptr);
+        // Commands reach the design through its active view, which focus would make
+        // the pattern view; nothing takes focus without a window manager.
+        page_->SetActiveView(pattern_);
+    }
+
+    korvane::CKorvaneDoc& Doc() { return frame_->GetActiveDocument()->Doc(); }
+
+    // The four [InsertDelSet] keys as one text each.
+    std::vector<std::string> Counts() const {
+        std::vector<std::string> values;
+        for (const char* key : {"InsertRowNum", "InsertColNum", "DelRowNum", "DelColNum"})
+            values.push_back(
+                zt::GetPrivateProfileString("InsertDelSet", key, "-", program_ / "zt.ini"));
+        return values;
+    }
+
+    // The update state of command `id` as the frame's route gives it.
+    wxUpdateUIEvent Update(int id) {
+        wxUpdateUIEvent update(id);
+        update.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(update);
+        return update;
+    }
+
+    CKorvaneView* pattern_ = nullptr;
+    COptView* strip_ = nullptr;
+};
+
+TEST_F(FrameKeys, CtrlDigitsWriteTheCountUntilCtrlGoesUp) {
+    const std::vector<std::pair<int, std::string>> steps = {{'1', "1"}, {'2', "12"}, {'0', "120"}};
+    for (const auto& [key, count] : steps) {
+        EXPECT_TRUE(SendKey(pattern_, key, wxMOD_CONTROL));
+        EXPECT_EQ(Counts(), std::vector<std::string>(4, count));
+    }
+    // Releasing Ctrl starts the count over.
+    SendKey(pattern_, WXK_CONTROL, wxMOD_CONTROL);
+    EXPECT_TRUE(SendKey(pattern_, '5', wxMOD_CONTROL));
+    EXPECT_EQ(Counts(), std::vector<std::string>(4, "5"));
+    // So does any key going up without Ctrl; numeric-pad digits count as digits.
+    SendKey(pattern_, WXK_SHIFT, wxMOD_SHIFT);
+    EXPECT_TRUE(SendKey(pattern_, WXK_NUMPAD3, wxMOD_CONTROL));
+    EXPECT_TRUE(SendKey(pattern_, '4', wxMOD_CONTROL));
+    EXPECT_EQ(Counts(), std::vector<std::string>(4, "34"));
+}
+
+TEST_F(FrameKeys, ADigitTypesTheColourCodeWithTheBarHidden) {
+    korvane::CColorToolBar* bar = frame_->GetColorToolBar();
+    ASSERT_FALSE(bar->IsShown());
+    bar->SetCurCode(40);
+    EXPECT_TRUE(SendKey(pattern_, '7'));
+    EXPECT_EQ(bar->GetCurCode(), 7);
+    EXPECT_EQ(frame_->GetActiveDocument()->GetCurColorCode(), 7);
+    EXPECT_EQ(Counts(), std::vector<std::string>(4, "-"));
+}
+
+TEST_F(FrameKeys, LettersSelectToolsAndCtrlLettersRunTheirCommands) {
+    EXPECT_TRUE(SendKey(pattern_, 'L'));
+    EXPECT_EQ(Doc().GetCurTool(), 4);  // "画线"
+    EXPECT_TRUE(SendKey(pattern_, 'F', wxMOD_CONTROL));
+    EXPECT_EQ(Doc().GetCurTool(), 28);  // "边框"
+    EXPECT_TRUE(SendKey(strip_, 'P'));
+    EXPECT_EQ(Doc().GetCurTool(), 3);  // "画点", from the strip view too
+
+    // Ctrl+A goes to the frame's command route, Ctrl+E to the document alone.
+    std::vector<int> reached;
+    const auto record = [&](wxCommandEvent& event) { reached.push_back(event.GetId()); };
+    frame_->GetActiveDocument()->Bind(wxEVT_MENU, record, 32882);
+    frame_->GetActiveDocument()->Bind(wxEVT_MENU, record, 36033);
+    EXPECT_TRUE(SendKey(pattern_, 'A', wxMOD_CONTROL));
+    EXPECT_TRUE(SendKey(pattern_, 'E', wxMOD_CONTROL));
+    EXPECT_EQ(reached, (std::vector<int>{32882, 36033}));
+
+    // Alt keys are the menus'.
+    EXPECT_FALSE(SendKey(pattern_, 'L', wxMOD_ALT));
+    EXPECT_EQ(Doc().GetCurTool(), 3);
+}
+
+TEST_F(FrameKeys, WithoutADesignKeysPassOn) {
+    wxCommandEvent close(wxEVT_MENU, 57602);
+    close.SetEventObject(frame_);
+    frame_->GetEventHandler()->ProcessEvent(close);
+    ASSERT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    for (int key : {int('L'), int('5'), int(','), int(WXK_PAGEDOWN)}) {
+        EXPECT_FALSE(frame_->TranslateToolKey(key, false)) << key;
+        EXPECT_FALSE(SendKey(frame_, key)) << key;
+    }
+}
+
+TEST_F(FrameKeys, UndoAndRedoKeysAreTheViewsAccelerators) {
+    EXPECT_FALSE(frame_->TranslateToolKey('Z', true));
+    EXPECT_FALSE(frame_->TranslateToolKey('Y', true));
+    {
+        korvane::DocEdit edit(Doc(), korvane::kUndoFlagPlane0);
+        Doc().GetPlane(0)[0] = 9;
+        edit.Commit();
+    }
+    EXPECT_TRUE(SendKey(pattern_, 'Z', wxMOD_CONTROL));
+    EXPECT_EQ(Doc().GetPlane(0)[0], 0);
+    EXPECT_TRUE(SendKey(pattern_, 'Y', wxMOD_CONTROL));
+    EXPECT_EQ(Doc().GetPlane(0)[0], 9);
+}
+
+TEST_F(FrameKeys, PageKeysPageTheStripAndACommaClearsIt) {
+    const int first = strip_->GetCurSect();
+    EXPECT_TRUE(SendKey(pattern_, WXK_PAGEDOWN));
+    const int next = strip_->GetCurSect();
+    EXPECT_NE(next, first);
+    EXPECT_TRUE(SendKey(pattern_, WXK_PAGEUP));
+    EXPECT_EQ(strip_->GetCurSect(), first);
+
+    uint8_t* strip = Doc().GetOptData();
+    strip[3] = 5;
+    strip[korvane::kStripStride * 7 + 100] = 9;
+    EXPECT_TRUE(SendKey(pattern_, ','));
+    EXPECT_EQ(std::count(strip, strip + Doc().GetOptSize(), 0),
+              static_cast<long>(Doc().GetOptSize()));
+}
+
+// A key-letter file in the Src folder replaces the default letters when the frame starts.
+class FrameKeysFromFile : public FrameKeys {
+protected:
+    void SetUp() override {
+        std::vector<uint8_t> bytes = {1, 0, 0, 0};
+        const std::string letters = "QLSCJRHEGDFTAZBKNWQIUYOMXV";  // slot 0 takes 'Q' from slot 18
+        bytes.insert(bytes.end(), letters.begin(), letters.end());
+        ASSERT_TRUE(zt_test::WriteBinaryFile(program_ / "Src/zt.ack", bytes));
+        FrameKeys::SetUp();
+    }
+};
+
+TEST_F(FrameKeysFromFile, TheFilesLettersApplyAndSetToolKeysReplacesThem) {
+    EXPECT_TRUE(SendKey(pattern_, 'Q'));
+    EXPECT_EQ(Doc().GetCurTool(), 3);  // "画点"
+    EXPECT_FALSE(SendKey(pattern_, 'P'));
+
+    korvane::ToolKeyLetters letters = korvane::kDefaultToolKeys;
+    letters[1] = 'P';
+    frame_->SetToolKeys(letters);
+    EXPECT_TRUE(SendKey(pattern_, 'Q'));
+    EXPECT_EQ(Doc().GetCurTool(), 16);  // "删除列", slot 18
+    EXPECT_TRUE(SendKey(pattern_, 'P'));
+    EXPECT_EQ(Doc().GetCurTool(), 3);  // slot 0 comes before slot 1
+}
+
+using DocumentCommands = FrameKeys;
+
+TEST_F(DocumentCommands, TheLayerCommandMakesItsPlaneCurrentAndMovesTheTab) {
+    auto* pane = dynamic_cast<korvane::CBitMap*>(page_->GetView(6));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(zt::ui::SendCommand(32818, pane));
+    EXPECT_EQ(pattern_->GetCurLayer(), 1);
+    EXPECT_EQ(pane->GetLayerTabDlg()->GetTabCtrl()->GetCurSel(), 1);
+    EXPECT_TRUE(Update(32818).GetChecked());
+    EXPECT_FALSE(Update(32817).GetChecked());
+}
+
+TEST_F(DocumentCommands, UpdatesTickTheToolAndFollowTheUndoRing) {
+    EXPECT_TRUE(SendKey(pattern_, 'L'));
+    wxUpdateUIEvent line = Update(32787);
+    EXPECT_TRUE(line.GetSetChecked());
+    EXPECT_TRUE(line.GetChecked());
+    EXPECT_FALSE(Update(32786).GetChecked());
+
+    // The menus: a new design has nothing to undo; the paste tool's item is no switch
+    // and takes no tick.
+    wxMenuBar* bar = frame_->GetMenuBar();
+    const auto updateMenus = [&] {
+        for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
+    };
+    frame_->GetActiveDocument()->DoToolCommand(32776);
+    EXPECT_EQ(Doc().GetCurTool(), 1);
+    updateMenus();
+    EXPECT_FALSE(bar->IsEnabled(32720));
+    EXPECT_FALSE(bar->IsEnabled(32721));
+    {
+        korvane::DocEdit edit(Doc(), korvane::kUndoFlagPlane0);
+        edit.Commit();
+    }
+    updateMenus();
+    EXPECT_TRUE(bar->IsEnabled(32720));
+    EXPECT_FALSE(bar->IsEnabled(32721));
+}
+
+TEST_F(DocumentCommands, ReplaceColourShowsAndHidesTheDialog) {
+    Doc().SetCurTool(11);
+    frame_->GetActiveDocument()->DoToolCommand(32771);
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    korvane::CReplaceColorDlg* dialog = frame_->GetActiveDocument()->GetReplaceColorDlg();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetSources(), std::vector<uint8_t>{0});  // the new design is all code 0
+    frame_->GetActiveDocument()->DoToolCommand(32771);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(Doc().GetModeBits() & korvane::kModeReplaceColor, 0u);
+}
+
+}  // namespace
