@@ -65,6 +65,9 @@ bool CChildFrame::CreateClient() {
     created_ = true;
     // The panes have their sizes: the views may set themselves up.
     for (int n = 1; zt::ui::ZtView* view = GetView(n); ++n) view->OnInitialUpdate();
+    // Until a view is pressed or focused, commands go to the pattern view (and from
+    // there to the document): a new design's menus work at once.
+    SetActiveView(GetView(4));
     return true;
 }
 

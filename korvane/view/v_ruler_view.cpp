@@ -38,8 +38,11 @@ void CVRulerView::OnMouseMove(wxMouseEvent& event) {
 }
 
 int CVRulerView::GetScrollForRows(int first, int last) const {
-    return korvane::GetScrollForRows(first, last, doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(),
-                                     GetClientSize().y);
+    // The rows must show in the pattern view, whose own horizontal scroll bar makes it
+    // lower than the ruler beside it.
+    const CKorvaneView* pattern = RulerPatternView(*this);
+    const int visible = pattern != nullptr ? pattern->GetClientSize().y : GetClientSize().y;
+    return korvane::GetScrollForRows(first, last, doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), visible);
 }
 
 void CVRulerView::OnDraw(wxDC& dc) {

@@ -75,9 +75,8 @@ protected:
 TEST_F(CourseInFrame, ACourseSelectsItsRowsAndScrollsThemIntoView) {
     frame_->OnCopyData(1, std::vector<uint8_t>{6, 0});
     EXPECT_EQ(Highlight(), (std::vector<int>{3, 5, 0}));
-    // The row ruler sizes the view by its own height, which counts the pattern's
-    // horizontal scroll bar: the first row may stand partly behind that bar.
-    EXPECT_TRUE(RowPartlyInView(3));
+    // Whole, not partly behind the pattern's horizontal scroll bar.
+    EXPECT_TRUE(RowInView(3));
     EXPECT_TRUE(RowInView(4));
     EXPECT_TRUE(RowInView(5));
     // The strip view stands level with the pattern.

@@ -32,7 +32,9 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=" + std::to_string(options_.rows) +
                                       "\nCols=30\nColor=0\n"));
-        if (options_.withTip) ASSERT_TRUE(tip_.RegisterWindowClass(MailboxName()));
+        if (options_.withTip) {
+            ASSERT_TRUE(tip_.RegisterWindowClass(MailboxName()));
+        }
         frame_ = new korvane::CMainFrame(options_.withTip ? &tip_ : nullptr);
         frame_->ShowMaximised();
         ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->IsShownOnScreen(); }));
