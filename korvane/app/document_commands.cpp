@@ -1,4 +1,4 @@
-// The design's tool and mode commands, undo and redo, and the entry points of the main
+// The design's tool and mode commands, layer copies, undo and redo, and the entry points of the main
 // frame's keys: the document's side of the command route.
 
 #include <optional>
@@ -25,6 +25,9 @@ constexpr int kUndo = 32720;
 constexpr int kRedo = 32721;
 constexpr int kFirstLayer = 32817;
 constexpr int kLastLayer = 32819;
+// Copies of one whole plane over another ("花样->引塔夏" ... "复合->引塔夏").
+constexpr int kFirstLayerCopy = 32822;
+constexpr int kLastLayerCopy = 32827;
 
 // Offers a command to the window's own handlers only: what a view leaves must not go
 // back along the command route to the document that sent it.
@@ -117,6 +120,12 @@ void CKorvaneDocument::BindToolCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnUndo(doc_); }, kUndo);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRedo(doc_); }, kRedo);
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent& event) {
+            if (PatternView(*this) != nullptr) doc_.OnLayerCopy(static_cast<uint32_t>(event.GetId()));
+        },
+        kFirstLayerCopy, kLastLayerCopy);
 }
 
 void CKorvaneDocument::OnToolCommand(wxCommandEvent& event) {

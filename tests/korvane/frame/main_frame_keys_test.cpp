@@ -34,9 +34,9 @@ protected:
         strip_ = dynamic_cast<COptView*>(page_->GetView(8));
         ASSERT_NE(pattern_, nullptr);
         ASSERT_NE(strip_, nullptr);
-        // Commands reach the design through its active view, which focus would make
-        // the pattern view; nothing takes focus without a window manager.
-        page_->SetActiveView(pattern_);
+        // Commands reach the design through its active view: the pattern view from the
+        // start.
+        ASSERT_EQ(page_->GetActiveView(), pattern_);
     }
 
     korvane::CKorvaneDoc& Doc() { return frame_->GetActiveDocument()->Doc(); }
@@ -188,6 +188,17 @@ TEST_F(DocumentCommands, TheLayerCommandMakesItsPlaneCurrentAndMovesTheTab) {
     EXPECT_EQ(pane->GetLayerTabDlg()->GetTabCtrl()->GetCurSel(), 1);
     EXPECT_TRUE(Update(32818).GetChecked());
     EXPECT_FALSE(Update(32817).GetChecked());
+}
+
+TEST_F(DocumentCommands, LayerCopiesCopyAWholePlaneAsOneUndoStep) {
+    korvane::CKorvaneDoc& doc = Doc();
+    doc.GetPlane(0)[0] = 7;
+    doc.GetPlane(1)[0] = 3;
+    EXPECT_TRUE(zt::ui::SendCommand(32822, frame_));  // "花样->引塔夏"
+    EXPECT_EQ(doc.GetPlane(1)[0], 7);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(zt::ui::SendCommand(32720, frame_));
+    EXPECT_EQ(doc.GetPlane(1)[0], 3);
 }
 
 TEST_F(DocumentCommands, UpdatesTickTheToolAndFollowTheUndoRing) {
