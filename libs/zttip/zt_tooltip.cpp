@@ -102,10 +102,10 @@ bool CZTTooltip::Create(wxWindow* owner, bool balloon) {
     tip->Bind(wxEVT_DESTROY, &CZTTooltip::OnTipDestroyed, this);
     m_tip = tip;
 
-    const zt::COLORREF text = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
-    const zt::COLORREF back = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+    const TipInfoColours info = ReadableInfoColours(ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT)),
+                                                    ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK)));
     const zt::COLORREF shadow = ToColorRef(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNSHADOW));
-    m_tools.Colours() = DefaultTipColours(text, back, shadow);
+    m_tools.Colours() = DefaultTipColours(info.text, info.back, shadow);
     SetFont(GetSystemTipFont());
     SetSizePreset(balloon);
 

@@ -13,8 +13,21 @@ TipColorTable DefaultTipColours(COLORREF infoText, COLORREF infoBack, COLORREF b
             infoBack, infoBack, infoBack, 0xEE0000, 0x8B1A55, 0x0000FF, buttonShadow, infoText};
 }
 
+namespace {
+
+constexpr TipInfoColours kClassicInfo{0x000000, 0xE1FFFF};
+
+// Weighted brightness of a COLORREF (0x00BBGGRR), 0-255000.
+uint32_t Brightness(COLORREF c) { return 299 * (c & 0xFF) + 587 * ((c >> 8) & 0xFF) + 114 * ((c >> 16) & 0xFF); }
+
+}  // namespace
+
+TipInfoColours ReadableInfoColours(COLORREF infoText, COLORREF infoBack) {
+    return Brightness(infoText) < Brightness(infoBack) ? TipInfoColours{infoText, infoBack} : kClassicInfo;
+}
+
 // Until the window layer sets the system's colours: the classic ones.
-TipTools::TipTools() : m_colours(DefaultTipColours(0x000000, 0xE1FFFF, 0x808080)) {}
+TipTools::TipTools() : m_colours(DefaultTipColours(kClassicInfo.text, kClassicInfo.back, 0x808080)) {}
 
 void TipTools::AddTool(const tagToolInfo& tool) {
     for (tagToolInfo& t : m_tools) {

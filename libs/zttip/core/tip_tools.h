@@ -80,6 +80,15 @@ TipSizeTable TipSizePreset(bool balloon);
 // button-shadow colours.
 TipColorTable DefaultTipColours(COLORREF infoText, COLORREF infoBack, COLORREF buttonShadow);
 
+// The info colours the tips take from the system: its own pair when the text is darker
+// than the ground, else (a theme that draws its tips light on dark) the classic black on
+// pale yellow, since the mark-up and the programs' own tip grounds are light.
+struct TipInfoColours {
+    COLORREF text;
+    COLORREF back;
+};
+TipInfoColours ReadableInfoColours(COLORREF infoText, COLORREF infoBack);
+
 // One tool. An empty rectangle covers the whole window.
 struct tagToolInfo {
     TipWindowId window = 0;

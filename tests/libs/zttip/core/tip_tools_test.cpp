@@ -36,6 +36,23 @@ TEST(TipTools, DefaultsAndPresets) {
     EXPECT_EQ(c[25], 0x111111u);
 }
 
+TEST(TipTools, InfoColoursStayDarkOnLight) {
+    struct Case {
+        COLORREF text, back, wantText, wantBack;
+    };
+    const Case cases[] = {
+        {0x000000, 0xE1FFFF, 0x000000, 0xE1FFFF},  // the classic pair
+        {0x202020, 0xF0F0F0, 0x202020, 0xF0F0F0},  // a light theme keeps its own
+        {0xFFFFFF, 0x1E1E1E, 0x000000, 0xE1FFFF},  // light on dark: the classic pair
+        {0x808080, 0x808080, 0x000000, 0xE1FFFF},  // no contrast at all
+    };
+    for (const Case& c : cases) {
+        const TipInfoColours info = ReadableInfoColours(c.text, c.back);
+        EXPECT_EQ(info.text, c.wantText) << std::hex << c.text;
+        EXPECT_EQ(info.back, c.wantBack) << std::hex << c.text;
+    }
+}
+
 TEST(TipTools, SecondToolForTheSameWindowAndRectangleReplacesTheFirst) {
     TipTools tools;
     tools.AddTool({.window = 7, .text = "first"});
