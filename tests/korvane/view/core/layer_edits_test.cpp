@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "korvane/document/doc_edit.h"
@@ -78,7 +79,7 @@ TEST_F(LayerEditsTest, FlipTurnsTheBoxedCellsInPlace) {
     ASSERT_TRUE(FlipLayerBlock(doc, kLayer, box, kFlipLeftRight));
     EXPECT_EQ(Rows(), (Grid{{31, 32, 33, 34, 35}, {21, 24, 23, 22, 25}, {11, 14, 13, 12, 15}}));
     ASSERT_TRUE(FlipLayerBlock(doc, kLayer, box, kFlipTopBottom));
-    EXPECT_EQ(Rows(), (Grid{{31, 32, 33, 34, 35}, {11, 14, 13, 12, 15}, {21, 24, 23, 22, 25}}));
+    EXPECT_EQ(Rows(), (Grid{{31, 32, 33, 34, 35}, {21, 14, 13, 12, 25}, {11, 24, 23, 22, 15}}));
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
     box.Reset();
     EXPECT_FALSE(FlipLayerBlock(doc, kLayer, box, kFlipLeftRight));
@@ -129,9 +130,10 @@ TEST_F(LayerEditsTest, CodesInLayerListsTheBoxOrTheWholePlane) {
 }
 
 TEST(CalcBoxShiftTest, ShiftBetweenTheSmallestColumnLargestRowCorners) {
-    EXPECT_EQ(CalcBoxShift(2, 3, 5, 8, 10, 1, 7, 4), (zt::POINT{5, -4}));
-    EXPECT_EQ(CalcBoxShift(5, 8, 2, 3, 7, 4, 10, 1), (zt::POINT{5, -4}));
-    EXPECT_EQ(CalcBoxShift(1, 1, 1, 1, 1, 1, 1, 1), (zt::POINT{0, 0}));
+    const auto pair = [](zt::POINT p) { return std::pair{p.x, p.y}; };
+    EXPECT_EQ(pair(CalcBoxShift(2, 3, 5, 8, 10, 1, 7, 4)), std::pair(5, -4));
+    EXPECT_EQ(pair(CalcBoxShift(5, 8, 2, 3, 7, 4, 10, 1)), std::pair(5, -4));
+    EXPECT_EQ(pair(CalcBoxShift(1, 1, 1, 1, 1, 1, 1, 1)), std::pair(0, 0));
 }
 
 }  // namespace
