@@ -11,11 +11,9 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/tool_commands.h"
 #include "korvane/frame/main_frame.h"
-#include "korvane/view/bit_map.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
-#include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
 
 namespace korvane {
@@ -23,8 +21,6 @@ namespace {
 
 constexpr int kUndo = 32720;
 constexpr int kRedo = 32721;
-constexpr int kFirstLayer = 32817;
-constexpr int kLastLayer = 32819;
 // Copies of one whole plane over another ("花样->引塔夏" ... "复合->引塔夏").
 constexpr int kFirstLayerCopy = 32822;
 constexpr int kLastLayerCopy = 32827;
@@ -62,26 +58,16 @@ public:
     void SendToPatternView(int command) override { SendToWindow(pattern_, command); }
     void SendToStripView(int command) override { SendToWindow(strip_, command); }
 
-    void SwitchLayer(int command) override {
-        pattern_.SwitchLayer(command);
-        if (command < kFirstLayer || command > kLastLayer) return;
-        // The layer tab shows the plane, also when the command came from elsewhere.
-        const auto* pane = dynamic_cast<CBitMap*>(DocumentView(document_, 6));
-        COwnerTabCtrl* tabs = pane != nullptr && pane->GetLayerTabDlg() != nullptr
-                                  ? pane->GetLayerTabDlg()->GetTabCtrl()
-                                  : nullptr;
-        if (tabs != nullptr && tabs->GetCurSel() != pattern_.GetCurLayer()) {
-            tabs->SetCurSel(pattern_.GetCurLayer());
-            tabs->Refresh(false);
-        }
-    }
+    // The view moves the layer tab with its plane.
+    void SwitchLayer(int command) override { pattern_.SwitchLayer(command); }
 
+    void FlipPatternBlock(int command) override { pattern_.FlipBlock(static_cast<unsigned>(command)); }
+    void EraseLayer(int command) override { pattern_.EraseLayer(static_cast<unsigned>(command)); }
     void FlipStripBlock(int command) override { strip_.FlipBlock(static_cast<unsigned>(command)); }
 
     void ShowReplaceColorDlg(const std::array<uint8_t, 256>& present) override {
-        // The pattern view takes the dialog's replacements with its tools; until then
-        // the dialog has no owner to send them to.
-        document_.ShowReplaceColorDlg(nullptr, present.data(), static_cast<int>(present.size()), 0,
+        // The pattern view takes the dialog's replacements.
+        document_.ShowReplaceColorDlg(&pattern_, present.data(), static_cast<int>(present.size()), 0,
                                       PatternBoxValid());
     }
 

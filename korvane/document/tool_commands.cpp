@@ -37,6 +37,7 @@ enum : int {
     kCompile = 32780,
     kEraseInside = 32781,
     kEraseOutside = 32782,
+    kEraseAll = 32783,
     kShowStitch = 32784,
     kSetFont = 32797,
     kImportDat = 32806,
@@ -117,11 +118,16 @@ void OnToolCommand(CKorvaneDoc& doc, ToolCommandViews& views, int command) {
                 doc.SetShowStitch(doc.GetShowStitch() != 0 ? 0 : 1);
                 views.RedrawAllViews();
                 break;
+            case kEraseInside:
+            case kEraseOutside:
+            case kEraseAll: views.EraseLayer(command); break;
             case kFlipLeftRight:
             case kFlipUpDown:
                 // With boxes in both views Shift chooses the strip's.
                 if (views.StripBoxValid() && (!views.PatternBoxValid() || views.ShiftDown()))
                     views.FlipStripBlock(command);
+                else if (views.PatternBoxValid())
+                    views.FlipPatternBlock(command);
                 break;
             case kCopyOtherCodes: ToggleCopyMode(doc, 2); break;
             case kCopyChosenCodes: ToggleCopyMode(doc, 1); break;

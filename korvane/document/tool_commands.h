@@ -40,8 +40,11 @@ public:
     virtual void SendToStripView(int command) = 0;
     // 32816-32819 in the pattern view; the layer tab follows its current plane.
     virtual void SwitchLayer(int command) = 0;
-    // 32809 or 32810 on the strip view's box.
+    // 32809 or 32810 on the pattern view's box, or on the strip view's.
+    virtual void FlipPatternBlock(int command) = 0;
     virtual void FlipStripBlock(int command) = 0;
+    // 32781 inside the pattern view's box, 32782 outside it, 32783 the whole layer.
+    virtual void EraseLayer(int command) = 0;
     // The replace-colour dialog for the pattern view in replace mode, listing the codes
     // whose byte is 1.
     virtual void ShowReplaceColorDlg(const std::array<uint8_t, 256>& present) = 0;

@@ -31,6 +31,10 @@ public:
         calls.push_back("strip " + std::to_string(command));
     }
     void SwitchLayer(int command) override { calls.push_back("layer " + std::to_string(command)); }
+    void FlipPatternBlock(int command) override {
+        calls.push_back("flip pattern " + std::to_string(command));
+    }
+    void EraseLayer(int command) override { calls.push_back("erase " + std::to_string(command)); }
     void FlipStripBlock(int command) override {
         calls.push_back("flip strip " + std::to_string(command));
     }
@@ -166,8 +170,11 @@ TEST_F(ToolCommandsTest, CommandsGoOnToTheirView) {
         {32784, false, false, false, "redraw"},
         {32809, false, true, false, "flip strip 32809"},
         {32810, true, true, true, "flip strip 32810"},
-        {32810, true, true, false, ""},  // the pattern view's box
+        {32810, true, true, false, "flip pattern 32810"},
+        {32809, true, false, true, "flip pattern 32809"},
         {32809, false, false, true, ""},
+        {32781, false, false, false, "erase 32781"},
+        {32783, true, false, false, "erase 32783"},
     };
     for (const Case& c : cases) {
         views.calls.clear();
