@@ -36,6 +36,7 @@
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
 #include "korvane/view/opt_view.h"
@@ -199,11 +200,8 @@ void CMainFrame::CreateBars() {
     rows->Add(topRow_, 0, wxEXPAND);
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
-    // The paint bar keeps its place and size; its buttons come with the paint tools.
-    paintBar_ = new wxWindow(this, kPaintToolBarId, wxDefaultPosition,
-                             wxSize(kPaintToolBarColumns * kPaintButtonWidth,
-                                    kPaintToolBarButtons / kPaintToolBarColumns * kPaintButtonHeight));
-    paintBar_->SetMinSize(paintBar_->GetSize());
+    paintBar_ = new CPaintToolBar(this, kPaintToolBarId, [this] { return toolKeys_; });
+    paintBar_->SetColumns(kPaintToolBarColumns);
     middle->Add(paintBar_, 0, wxALIGN_TOP);
     client_ = new CMdiClient(this);
     middle->Add(client_, 1, wxEXPAND);
@@ -326,6 +324,14 @@ void CMainFrame::UpdateRecentFileMenu() {
         menu->Insert(position++, item);
     }
     if (history.GetCount() > 0) recentSeparator_ = menu->InsertSeparator(position);
+}
+
+wxSize CMainFrame::GetSelSize() {
+    auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
+    auto* view = child != nullptr ? dynamic_cast<CKorvaneView*>(child->GetView(4)) : nullptr;
+    if (view == nullptr || !view->GetSelectBox().IsValid()) return {0, 0};
+    const CSelectBox& box = view->GetSelectBox();
+    return {std::max(box.GetWidth(), 0), std::max(box.GetHeight(), 0)};
 }
 
 void CMainFrame::UpdateFrameTitle() {

@@ -19,6 +19,7 @@
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/core/mirror_pairs.h"
 #include "korvane/frame/core/tool_keys.h"
+#include "korvane/frame/paint_tool_bar.h"
 #include "libs/draw/raster.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/clipboard_watch.h"
@@ -106,8 +107,12 @@ public:
 
     wxToolBar* GetStandardToolBar() const { return standardBar_; }
     wxToolBar* GetToolsToolBar() const { return toolsBar_; }
-    wxWindow* GetPaintToolBar() const { return paintBar_; }
+    CPaintToolBar* GetPaintToolBar() const { return paintBar_; }
     CColorToolBar* GetColorToolBar() const { return colorBar_; }
+
+    // The width and height of the active pattern view's selection box; 0 x 0 without an
+    // active design or a valid box.
+    wxSize GetSelSize();
 
     // The title: "PLAIVO", with the active design's name as "PLAIVO - [Draw1]".
     void UpdateFrameTitle();
@@ -199,7 +204,7 @@ private:
     CMdiClient* client_ = nullptr;
     wxToolBar* standardBar_ = nullptr;
     wxToolBar* toolsBar_ = nullptr;
-    wxWindow* paintBar_ = nullptr;
+    CPaintToolBar* paintBar_ = nullptr;
     CColorToolBar* colorBar_ = nullptr;
     wxSizer* topRow_ = nullptr;
     wxMenuItem* recentSeparator_ = nullptr;

@@ -12,9 +12,6 @@
 namespace korvane {
 namespace {
 
-// The paint bar's tool; its text is the bar's to answer once the bar has buttons.
-constexpr const char* kPaintToolBarTipText = "PAINTTOOLBAR";
-
 constexpr int kPatternViewIndex = 4;
 constexpr int kStripViewIndex = 8;
 
@@ -33,6 +30,7 @@ bool CMainFrame::CreateTip() {
                     .loadResource = LoadTipImage});
     if (!tip_->Create(this, true)) return false;
     colorBar_->RegisterTip(*tip_);
+    paintBar_->RegisterTip(*tip_);
     // The stitch symbols and the numbers the tips' mark-up shows, by name.
     constexpr zt::COLORREF kMask = 0xFF00FF;
     for (uint32_t i = 0; i < 256; ++i) {
@@ -44,6 +42,7 @@ bool CMainFrame::CreateTip() {
 
 std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint client) const {
     if (tool.text == kColorToolBarTipText) return colorBar_->GetTipText(wxPoint(client.x, client.y));
+    if (tool.text == kPaintToolBarTipText) return paintBar_->GetTipText(client.x, client.y);
     // The views' tips come from the active design's views; without one no view is asked
     // and the point stands as it is.
     const auto* child = dynamic_cast<const CChildFrame*>(GetActiveChildFrame());
