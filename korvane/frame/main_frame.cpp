@@ -643,7 +643,16 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
 
 zt::LRESULT CMainFrame::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM) {
     if (msg == zt::WM_USER + 107) OnStripSection(static_cast<int>(wParam));
+    if (msg == zt::WM_USER + 109) OnScaleSelection();
     return 0;
+}
+
+void CMainFrame::OnScaleSelection() {
+    auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
+    auto* pattern = child != nullptr ? dynamic_cast<CKorvaneView*>(child->GetView(4)) : nullptr;
+    if (pattern == nullptr) return;
+    const ToolSettings& settings = TheToolSettings();
+    pattern->ScaleSelection(settings.g_nZoomWidth, settings.g_nZoomHeight);
 }
 
 void CMainFrame::OnStripSection(int section) {

@@ -143,6 +143,9 @@ public:
     // Scrolls the active design's strip view to a section (the low byte counts) and
     // repaints it.
     void OnStripSection(int section);
+    // WM_USER+109 after the zoom dialog: the active design's pattern view scales its
+    // boxed block to the zoom size.
+    void OnScaleSelection();
 
     // ---- Keys (main_frame_keys.cpp) ----
     // A key the focused window left: tool letters, Ctrl letters and digits, digits, ','

@@ -29,7 +29,9 @@ TEST(CCurveSetDlgTest, OpensOnTheStoredModeAndOkStoresTwoPointsOnlyWhenThatIsChe
     };
     for (const Case& c : cases) {
         zt_test::ScopedProgramFolder program;
-        if (c.stored) ASSERT_TRUE(program.WriteIni(std::string("[CURVESET]\nMODEL=") + c.stored + "\n"));
+        if (c.stored) {
+            ASSERT_TRUE(program.WriteIni(std::string("[CURVESET]\nMODEL=") + c.stored + "\n"));
+        }
         CCurveSetDlg::SetCurveMode(7);
         auto* dialog = new CCurveSetDlg;
         bool two = false, many = false;

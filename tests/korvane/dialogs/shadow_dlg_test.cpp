@@ -123,7 +123,7 @@ TEST_F(ShadowDlgTest, DirectionButtonsShadeTheActiveDesign) {
     Cell(4, 6) = 5;
     const uint8_t undoBefore = GetActiveDoc()->UndoRing().GetUndoCount();
     // All rows unchecked: nothing changes, but the step is recorded.
-    number_test::Press(dialog, CShadowDlg::IDC_FIRST_DIRECTION + kShadowTop);
+    number_test::Press(dialog, CShadowDlg::IDC_FIRST_DIRECTION + static_cast<int>(kShadowTop));
     EXPECT_EQ(Cell(4, 5), 0);
     EXPECT_EQ(GetActiveDoc()->UndoRing().GetUndoCount(), undoBefore + 1);
 
@@ -132,12 +132,12 @@ TEST_F(ShadowDlgTest, DirectionButtonsShadeTheActiveDesign) {
     zt::ui::SetDlgItemText(dialog, CShadowDlg::IDC_FIRST_CODE + 4, "9");
     zt::ui::SetDlgItemText(dialog, CShadowDlg::IDC_WIDTH, "2");
     zt::ui::SetDlgItemText(dialog, CShadowDlg::IDC_GAP, "1");
-    number_test::Press(dialog, CShadowDlg::IDC_FIRST_DIRECTION + kShadowTop);
+    number_test::Press(dialog, CShadowDlg::IDC_FIRST_DIRECTION + static_cast<int>(kShadowTop));
     EXPECT_EQ(Cell(4, 5), 0);
     EXPECT_EQ(Cell(4, 4), 9);
     EXPECT_EQ(Cell(4, 3), 9);
     EXPECT_EQ(Cell(4, 2), 0);
-    number_test::Press(dialog, CShadowDlg::IDC_FIRST_DIRECTION + kShadowRight);
+    number_test::Press(dialog, CShadowDlg::IDC_FIRST_DIRECTION + static_cast<int>(kShadowRight));
     EXPECT_EQ(Cell(2, 6), 9);
     EXPECT_EQ(Cell(1, 6), 9);
 }

@@ -162,6 +162,17 @@ TEST_F(PaintBarInFrame, TheZoomDialogOpensOnTheBoxSizeAndCancelKeepsIt) {
     }
 }
 
+TEST_F(PaintBarInFrame, AConfirmedZoomScalesTheBoxedBlockToTheZoomSize) {
+    pattern_->GetSelectBox().SetStartPoint(3, 2);
+    pattern_->GetSelectBox().SetEndPoint(9, 6);  // 7 x 5
+    TheToolSettings().g_nZoomWidth = 3;
+    TheToolSettings().g_nZoomHeight = 2;
+    frame_->Send(zt::WM_USER + 109, 0, 0);
+    EXPECT_EQ(pattern_->GetBlockBufferSize().cx, 3);
+    EXPECT_EQ(pattern_->GetBlockBufferSize().cy, 2);
+    EXPECT_EQ(Doc().GetCurTool(), 27);  // placing the scaled block
+}
+
 class PaintBarTips : public PaintBarInFrame {
 protected:
     PaintBarTips() : PaintBarInFrame({.withTip = true}) {}
