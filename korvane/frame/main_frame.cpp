@@ -15,6 +15,7 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
+#include "korvane/edit/tool_settings.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/core/auto_save.h"
@@ -245,6 +246,7 @@ void CMainFrame::LoadGlobalSettings() {
     TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
     if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
     AddBuiltinShoeModules();
+    LoadToolSettings(IniPath());
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {
