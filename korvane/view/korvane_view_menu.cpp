@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "korvane/dialogs/file_dlg.h"
+#include "korvane/dialogs/insert_del_set_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/undo_ring.h"
@@ -40,6 +41,7 @@ constexpr int kIdPickColor = 32899;
 constexpr int kIdInsertBitmap = 32830;
 constexpr int kIdColorSelect = 36030;
 constexpr int kIdCodeProperties = 32898;
+constexpr int kIdInsertDelSet = 36026;
 constexpr uint8_t kInsertBitmapTool = 40;
 
 // Every command id of the menu table, pop-ups included.
@@ -101,6 +103,7 @@ void CKorvaneView::BindMenuCommands() {
     bind(kIdColorSelect, &CKorvaneView::OnColorSelect);
     bind(kIdLockCenterLine, &CKorvaneView::OnLockCenterLine);
     bind(kIdCodeProperties, &CKorvaneView::OnCodeProperties);
+    bind(kIdInsertDelSet, &CKorvaneView::OnInsertDelSet);
     Bind(wxEVT_MENU, [this](wxCommandEvent& event) { OnCopyToLayer(event.GetId()); }, kIdCopyToLayer0,
          kIdCopyToLayer2);
 
@@ -283,6 +286,11 @@ void CKorvaneView::OnColorSelect() {
     ShowColorStackDlg();
     doc_.SetPrevTool(doc_.GetCurTool());
     doc_.SetCurTool(0);
+}
+
+void CKorvaneView::OnInsertDelSet() {
+    CInsertDelSetDlg dialog(this);
+    dialog.ShowModal();
 }
 
 void CKorvaneView::OnCopyToLayer(int command) {
