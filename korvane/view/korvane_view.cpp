@@ -2,18 +2,24 @@
 
 #include <algorithm>
 
+#include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/view/bit_map.h"
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/text_font_file.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
 #include "libs/zttip/zt_tooltip.h"
 
 namespace korvane {
 namespace {
 
+constexpr int kLayerPaneIndex = 6;
 constexpr int kStripViewIndex = 8;
 
 // Commands of the layer switch.
@@ -39,8 +45,10 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
       doc_(doc),
       drawTool_(std::make_unique<CDrawTool>()),
       selectBox_(std::make_unique<CSelectBox>()) {
+    textFontRecord_ = SystemTextFont();
     doc_.AddListener(this);
     BindInput();
+    BindCommands();
     BindMenuCommands();
     // Rows count up from the bottom edge: a change of height keeps the bottom row where
     // it is (the pane gets its final size only after the first update put row 1 there).
@@ -64,6 +72,9 @@ CKorvaneView::~CKorvaneView() {
         }
     }
     if (colorStackDlg_ != nullptr) colorStackDlg_->Destroy();
+    // The design's replace-colour dialog may outlive the view: it must not send here.
+    if (auto* document = dynamic_cast<CKorvaneDocument*>(GetDocument()))
+        if (CReplaceColorDlg* dialog = document->GetReplaceColorDlg()) dialog->SetOwnerWnd(nullptr);
 }
 
 void CKorvaneView::OnInitialUpdate() {
@@ -77,6 +88,9 @@ void CKorvaneView::OnInitialUpdate() {
     state_.scrollY = doc_.GetHeight() * s - lastClientHeight_;
     state_.initialised = true;
     gridPens_ = LoadGridColors();
+    // The text tool's font: zt.fnt's record, else the system font's.
+    textFontRecord_ = ReadTextFont(TextFontPath()).value_or(SystemTextFont());
+    ApplyTextFont();
     if (COptView* strip = StripView())
         strip->SetPatternFollower([this](int scrollY, int oldCellSize) { FollowStrip(scrollY, oldCellSize); });
     Repaint();
@@ -191,7 +205,19 @@ void CKorvaneView::SwitchLayer(int command) {
         return;
     }
     CopyLayerToWorkingCopy();
+    SyncLayerTab();
     Repaint();
+}
+
+void CKorvaneView::SyncLayerTab() {
+    if (GetDocument() == nullptr) return;
+    const auto* pane = dynamic_cast<CBitMap*>(DocumentView(*GetDocument(), kLayerPaneIndex));
+    COwnerTabCtrl* tabs =
+        pane != nullptr && pane->GetLayerTabDlg() != nullptr ? pane->GetLayerTabDlg()->GetTabCtrl() : nullptr;
+    if (tabs != nullptr && tabs->GetCurSel() != state_.currentLayer) {
+        tabs->SetCurSel(state_.currentLayer);
+        tabs->Refresh(false);
+    }
 }
 
 void CKorvaneView::SelectColumns(int first, int last) {

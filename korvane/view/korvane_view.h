@@ -11,14 +11,20 @@
 #include <string>
 #include <vector>
 
+#include <wx/font.h>
+
 #include "korvane/document/doc_change.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/view/core/grid_pens.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
 #include "korvane/view/core/pattern_view_state.h"
+#include "korvane/view/core/tool_dispatch.h"
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
+#include "platform/ui/mfc/zt_timers.h"
+#include "platform/win/logfont.h"
+#include "platform/win/messages.h"
 
 class CZTTooltip;
 
@@ -32,7 +38,10 @@ class CSelectBox;
 // The tip tool the pattern views register with the program's tip window.
 inline constexpr const char* kPatternViewTipText = "KNITVIEW";
 
-class CKorvaneView : public zt::ui::ZtScrollView, private DocListener {
+class CKorvaneView : public zt::ui::ZtScrollView,
+                     public zt::MessageTarget,
+                     private zt::ui::ZtTimers,
+                     private DocListener {
 public:
     CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~CKorvaneView() override;
@@ -80,6 +89,38 @@ public:
     // Drops a pending tool action; the plane was never written, so the working copy is
     // simply no longer shown.
     void CancelToolAction();
+
+    // ---- Commands and tools (korvane_view_commands.cpp) ----
+    // 32781 "圈内擦除" clears the boxed cells of the current layer, 32782 "圈外擦除"
+    // the cells outside the box, 32783 "全部擦除" the whole layer, box or not; one undo
+    // step. The Delete key runs 32781.
+    void EraseLayer(unsigned command);
+    // 32809 "左右交换" and 32810 "上下交换" of the boxed cells of the current layer.
+    void FlipBlock(unsigned command);
+    // 32775 "复制": the boxed cells become the cell clipboard; 32777 "剪切" then clears
+    // them, one undo step.
+    void OnEditCopy();
+    void OnEditCut();
+    // 32797 "设置字体": the font dialog from the text font; on OK the font becomes the
+    // text font and its record is written to zt.fnt.
+    void OnSetTextFont();
+    const zt::LOGFONT& GetTextFontRecord() const { return textFontRecord_; }
+    int GetTextHeight() const { return textHeight_; }
+    // Sets the anchor offset between two boxes (see korvane::CalcBoxShift).
+    void CalcBoxShift(int a, int b, int c, int d, int e, int f, int g, int h);
+    // WM_USER+101 of the replace-colour dialog (the view is its owner for tool 37):
+    // wParam bits 0-15 the pair count, bit 30 swap; lParam the dialog's two code lists.
+    // The codes are replaced in the box, or in the whole current layer without one.
+    zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
+    void OnReplaceColor(zt::WPARAM wParam, zt::LPARAM lParam);
+    // The tools' handlers by tool number and event; the tools plug theirs in.
+    ToolDispatch& Tools() { return tools_; }
+    // The scheme of a two-click or drag tool: the first event copies the current layer
+    // into the working copy, which the view shows while the action is pending; the
+    // committing event stores it as one undo step of the layer.
+    void BeginToolAction();
+    void CommitToolAction();
+    bool IsTimerRunning(uint32_t id) const { return ZtTimers::IsTimerRunning(id); }
 
     // The cell under a client pixel, clamped to the design (document rows, or displayed
     // rows for the tools that work on them).
@@ -179,6 +220,9 @@ private:
     // Input (korvane_view_input.cpp).
     void BindInput();
     void OnScrollBar(int orientation, wxEventType type, int thumb) override;
+    void OnLeftDownEvent(wxMouseEvent& event);
+    void OnLeftUpEvent(wxMouseEvent& event);
+    void OnLeftDoubleClickEvent(wxMouseEvent& event);
     void OnMouseMoveEvent(wxMouseEvent& event);
     void OnRightDownEvent(wxMouseEvent& event);
     void OnRightUpEvent(wxMouseEvent& event);
@@ -189,6 +233,30 @@ private:
     void OnUpdateIndicators(wxUpdateUIEvent& event);
     // The pointer in client pixels.
     wxPoint PointerPosition() const;
+    // This view becomes the active view of its design's page.
+    void Activate();
+    // Timer 4096: the located cell's and the marked codes' blink; 4097: the batched
+    // insert or delete of tools 16-21.
+    void OnTimer(uint32_t id) override;
+    // The commands of the view and the handlers of tools 0, 37 and 41
+    // (korvane_view_commands.cpp).
+    void BindCommands();
+    void OnNoToolPress(const ToolEventArgs& args);
+    void OnColorChangePress(const ToolEventArgs& args);
+    void OnMarkShoeCodePress(const ToolEventArgs& args);
+    // Tool 0's double click: the row's control line to the knitting and the build-up
+    // simulation.
+    void SendRowToSimulators(const ToolEventArgs& args);
+    // The code of a cell of the current layer; 0 outside the design.
+    uint8_t CodeAt(zt::POINT cell) const;
+    // The text font from its record; the text height from the font's "A".
+    void ApplyTextFont();
+    // The layer tab under the view shows the current layer.
+    void SyncLayerTab();
+    ToolDispatch tools_;
+    zt::LOGFONT textFontRecord_;
+    wxFont textFont_;
+    int textHeight_ = 16;
 
     CKorvaneDoc& doc_;
     PatternViewState state_;

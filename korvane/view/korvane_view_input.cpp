@@ -1,14 +1,21 @@
-// The pattern view's mouse and keys: scrolling (bars, keys, edge and right-drag),
-// the wheel and Alt+F10 zoom, the cross-hair's pointer, the cursor and the status
-// texts. The tools' handlers join the dispatch later.
+// The pattern view's mouse and keys: presses, moves, releases and double clicks
+// dispatched to the current tool, scrolling (bars, keys, edge and right-drag), the
+// wheel and Alt+F10 zoom, the cross-hair's pointer, the cursor, the status texts,
+// Escape, the edit and layer keys, and the view's timers.
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include "korvane/frame/child_frame.h"
+#include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/view/core/code_blink.h"
+#include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/pattern_tip.h"
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
@@ -16,6 +23,8 @@
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "korvane/view/view_accelerators.h"
+#include "platform/win/launch.h"
+#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -23,6 +32,15 @@ namespace {
 // The status indicators the view enables (panes 1-3).
 constexpr int kFirstIndicator = 59137;
 constexpr int kLastIndicator = 59139;
+
+// Commands of the layer switch: layer 0-2.
+constexpr int kIdFirstLayer = 32817;
+// Timer of the batched inserts and deletes of tools 16-21, started by a double click.
+constexpr uint32_t kBatchTimer = 4097;
+constexpr uint32_t kBatchTimerMs = 300;
+
+// The help file F1 opens.
+constexpr const char* kHelpFile = "PLAIVO.chm";
 
 std::optional<ScrollCode> ScrollCodeOf(wxEventType type) {
     if (type == wxEVT_SCROLLWIN_LINEUP) return ScrollCode::kLineUp;
@@ -44,6 +62,9 @@ std::optional<zt::SIZE> BoxSize(const CSelectBox* box) {
 void CKorvaneView::BindInput() {
     // The view draws its own cross-hair; a right press shows the panning hand.
     SetCursor(wxCursor(wxCURSOR_BLANK));
+    Bind(wxEVT_LEFT_DOWN, &CKorvaneView::OnLeftDownEvent, this);
+    Bind(wxEVT_LEFT_UP, &CKorvaneView::OnLeftUpEvent, this);
+    Bind(wxEVT_LEFT_DCLICK, &CKorvaneView::OnLeftDoubleClickEvent, this);
     Bind(wxEVT_MOTION, &CKorvaneView::OnMouseMoveEvent, this);
     Bind(wxEVT_RIGHT_DOWN, &CKorvaneView::OnRightDownEvent, this);
     Bind(wxEVT_RIGHT_UP, &CKorvaneView::OnRightUpEvent, this);
@@ -55,6 +76,15 @@ void CKorvaneView::BindInput() {
 }
 
 wxPoint CKorvaneView::PointerPosition() const { return ScreenToClient(wxGetMousePosition()); }
+
+void CKorvaneView::Activate() {
+    for (wxWindow* w = GetParent(); w != nullptr; w = w->GetParent()) {
+        if (auto* child = dynamic_cast<CChildFrame*>(w)) {
+            child->SetActiveView(this);
+            return;
+        }
+    }
+}
 
 // --- Scroll bars
 
@@ -99,15 +129,84 @@ void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
         SyncTargets();
         StripFollows();
     }
+    Activate();
     ShowStatus(p.x, p.y);
     state_.mouse = {p.x, p.y};
     const zt::POINT cell = PixelToCell(p.x, p.y);
-    if (cell.x != state_.currentCell.x || cell.y != state_.currentCell.y) {
-        state_.currentCell = cell;
-        state_.previousCell = cell;
+    // Tools hear of a move only when it reaches another cell.
+    if (cell.x == state_.currentCell.x && cell.y == state_.currentCell.y) {
+        Repaint();
+        event.Skip();
+        return;
+    }
+    state_.currentCell = cell;
+    tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kMove, ToolEventArgs{cell, {p.x, p.y}});
+    Repaint();
+    state_.previousCell = state_.currentCell;
+    event.Skip();
+}
+
+void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
+    Activate();
+    SetFocus();
+    const wxPoint p = event.GetPosition();
+    state_.mouse = {p.x, p.y};
+    state_.currentCell = PixelToCell(p.x, p.y);
+    state_.previousCell = state_.currentCell;
+    const int tool = doc_.GetCurTool();
+    if (IsInsertDeleteTool(tool) && state_.repeatCount != 0) {
+        // A batch is being collected: the press joins it.
+        ++state_.repeatCount;
+        state_.repeatPoint = {p.x, p.y};
+    } else {
+        tools_.Dispatch(tool, ToolEvent::kPress, ToolEventArgs{state_.currentCell, {p.x, p.y}, 1});
     }
     Repaint();
     event.Skip();
+}
+
+void CKorvaneView::OnLeftUpEvent(wxMouseEvent& event) {
+    // The point tool's stroke ends with the button.
+    if (ToolHasEvent(doc_.GetCurTool(), ToolEvent::kRelease) && !state_.idle) CommitToolAction();
+    Repaint();
+    event.Skip();
+}
+
+void CKorvaneView::OnLeftDoubleClickEvent(wxMouseEvent& event) {
+    Activate();
+    const wxPoint p = event.GetPosition();
+    const int tool = doc_.GetCurTool();
+    if (IsInsertDeleteTool(tool)) {
+        ++state_.repeatCount;
+        state_.repeatPoint = {p.x, p.y};
+        SetTimer(kBatchTimer, kBatchTimerMs);
+    } else {
+        tools_.Dispatch(tool, ToolEvent::kDoubleClick, ToolEventArgs{PixelToCell(p.x, p.y), {p.x, p.y}});
+    }
+    Repaint();
+}
+
+// --- Timers
+
+void CKorvaneView::OnTimer(uint32_t id) {
+    if (IsBeingDeleted()) return;
+    if (id == kBlinkTimer) {
+        const BlinkTick tick = TickBlink(state_.blinkWord);
+        state_.blinkWord = tick.blinkWord;
+        if (tick.stopTimer) KillTimer(kBlinkTimer);
+        if (tick.repaint) Repaint();
+    } else if (id == kBatchTimer) {
+        KillTimer(kBatchTimer);
+        // The collected clicks run as one insert or delete at the pointer.
+        const int tool = doc_.GetCurTool();
+        if (IsInsertDeleteTool(tool)) {
+            const zt::POINT at = state_.mouse;
+            tools_.Dispatch(tool, ToolEvent::kPress,
+                            ToolEventArgs{PixelToCell(at.x, at.y), at, static_cast<int>(state_.repeatCount)});
+        }
+        state_.repeatCount = 0;
+        Repaint();
+    }
 }
 
 void CKorvaneView::OnRightDownEvent(wxMouseEvent& event) {
@@ -176,6 +275,12 @@ void CKorvaneView::OnCharHook(wxKeyEvent& event) {
         ToggleZoom();
         return;
     }
+    if (event.GetKeyCode() == WXK_ESCAPE) {
+        // A pending action is dropped, and the box goes with it in any case.
+        CancelToolAction();
+        selectBox_->Reset();
+        Repaint();
+    }
     if (TranslateAccelerator(this, event)) return;
     event.Skip();
 }
@@ -208,6 +313,21 @@ void CKorvaneView::OnKeyDownEvent(wxKeyEvent& event) {
         state_.scrollX = 0;
         state_.scrollY = doc_.GetHeight() * s - GetClientSize().y;
         vertical = true;
+        break;
+    case WXK_DELETE: EraseLayer(kEraseInside); break;
+    case WXK_F1:
+        // No help file, no help.
+        if (const std::optional<std::string> help = zt::FindPathNoCase(zt::ProgramPath(kHelpFile)))
+            zt::OpenWithDesktop(*help);
+        break;
+    case WXK_F3: SwitchLayer(kIdFirstLayer + (state_.currentLayer + 1) % 3); break;
+    case WXK_F5:
+    case WXK_F6:
+        // The codes wrap round: 0 - 1 is 255, 255 + 1 is 0.
+        if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetColorToolBar() != nullptr) {
+            CColorToolBar& bar = *frame->GetColorToolBar();
+            bar.SetCurCode(static_cast<uint8_t>(bar.GetCurCode() + (event.GetKeyCode() == WXK_F5 ? -1 : 1)));
+        }
         break;
     case WXK_F8: doc_.SetShowStitch(doc_.GetShowStitch() != 0 ? 0 : 1); break;
     case WXK_F9:

@@ -12,6 +12,7 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/carrier_overlay.h"
 #include "korvane/view/core/centre_line.h"
+#include "korvane/view/core/code_blink.h"
 #include "korvane/view/core/cross_hair.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
@@ -87,10 +88,13 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     const DisplayRows rows = Rows();
     const uint8_t* source = SourcePlane();
 
-    // The carrier overlay stands in for layer 0 while no tool action is pending; it is
+    // In the code blink's phase 2 the marked shoe codes show as code 10. Else the
+    // carrier overlay stands in for layer 0 while no tool action is pending; it is
     // built from the whole planes and shown through the same rows as the plane.
     std::vector<uint8_t> overlay;
-    if (state_.carrierOverlay && state_.currentLayer == 0 && state_.idle) {
+    if (CodeBlinkPhase(state_.blinkWord) == 2) {
+        overlay = ShowMarkedCodes(source, doc_.GetPlaneSize(), doc_.ShoeDumuTable());
+    } else if (state_.carrierOverlay && state_.currentLayer == 0 && state_.idle) {
         overlay = BuildCarrierOverlay(doc_.GetPlane(0), doc_.GetPlane(1), m.width, m.height, doc_.GetOptData());
     }
     const draw::Plane8View shown = rows.View(overlay.empty() ? source : overlay.data(), m.width, m.height);

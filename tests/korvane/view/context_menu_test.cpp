@@ -98,6 +98,16 @@ TEST_F(ContextMenuTest, ARightDragOfMoreThanFivePixelsWithPanningShowsNoMenu) {
     EXPECT_EQ(shown_, 1);
 }
 
+TEST_F(ContextMenuTest, ARightClickWhileAnActionIsPendingDropsItAndShowsNoMenu) {
+    view_->BeginToolAction();
+    ASSERT_FALSE(view_->State().idle);
+    RightDrag(CellPoint(3), CellPoint(3));
+    EXPECT_TRUE(view_->State().idle);
+    EXPECT_EQ(shown_, 0);
+    RightDrag(CellPoint(3), CellPoint(3));
+    EXPECT_EQ(shown_, 1);
+}
+
 TEST_F(ContextMenuTest, WithoutARemovableDriveTheMachineMenuHoldsOneDisabledEmptyItem) {
     std::vector<std::string> labels;
     std::vector<bool> enabled;

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The scheme the two-click and drag tools share: the first event copies the current
+// plane into the view's working copy and leaves the action pending (the view then shows
+// the working copy); the committing event ends it with one undo step of the plane,
+// which takes the working copy.
+namespace korvane {
+
+class CKorvaneDoc;
+
+// The working copy becomes plane `layer` and the action is pending (idle false).
+void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& workingCopy, bool& idle);
+
+// Ends a pending action: idle again, and one undo step of plane `layer` that copies the
+// working copy into it. False, nothing stored, when no action was pending or the working
+// copy does not fit the plane (the action is then dropped).
+bool CommitToolAction(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, bool& idle);
+
+}  // namespace korvane
