@@ -30,6 +30,7 @@ bool AskSavePath(const std::string& proposedName, std::string& path) {
 CKorvaneDocument::CKorvaneDocument() {
     BindToolCommands();
     BindSiblingPrograms();
+    BindSlideDrawing();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

@@ -81,6 +81,8 @@ private:
     void TakeSavePath();
     // Binds the sibling programs' commands (sibling_programs.cpp).
     void BindSiblingPrograms();
+    // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
+    void BindSlideDrawing();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();

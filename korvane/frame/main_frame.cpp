@@ -30,6 +30,8 @@
 #include "korvane/res/ui/menus.h"
 #include "korvane/dialogs/about_dlg.h"
 #include "korvane/dialogs/browse_piece_dlg.h"
+#include "korvane/dialogs/mirror_code_dlg.h"
+#include "korvane/dialogs/shadow_dlg.h"
 #include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/document/app_helpers.h"
@@ -68,6 +70,8 @@ constexpr int kOnlineUpgrade = 32891;
 constexpr int kUpgradeRecord = 32908;
 constexpr int kFactoryReset = 32919;
 constexpr int kBrowsePieces = 32942;
+constexpr int kMirrorPairs = 32890;
+constexpr int kShadow = 32941;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -523,6 +527,8 @@ bool CMainFrame::HandlesCommand(int id) {
     case kOnlineUpgrade:
     case kFactoryReset:
     case kBrowsePieces:
+    case kMirrorPairs:
+    case kShadow:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -573,6 +579,14 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         if (browse.ShowModal() == wxID_OK) OpenDocumentFile(PieceFileToOpen(browse.GetSelectedFile()));
         return;
     }
+    case kMirrorPairs: {
+        CMirrorCodeDlg mirror(mirrorPairs_, displayFlags_);
+        mirror.ShowModal();
+        return;
+    }
+    case kShadow:
+        ShowShadowDlg(*this);
+        return;
     case kFileSave:
     case kFileSaveAs:
         if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {

@@ -19,6 +19,7 @@
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
 #include "korvane/view/core/pattern_view_state.h"
+#include "korvane/view/core/shadow.h"
 #include "korvane/view/core/tool_dispatch.h"
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
@@ -135,6 +136,33 @@ public:
     void ZoomAtCell(zt::POINT cell, int oldSize);
     // The status panes 1-4 for the pointer at client pixel (x, y).
     void ShowStatus(int x, int y);
+    // ---- Operations on the design (korvane_view_ops.cpp) ----
+    // Command 32910 "收针分离" on the box's codes of plane 0; nothing without a valid box,
+    // on layers 1 and 2 or without the function-strip view. A row that cannot get its
+    // new rows stops it with "超出画布范围".
+    void SeparateNarrowing();
+    // The shadow dialog's direction buttons: the shadow of the table's rules in plane 0,
+    // inside the box when there is one.
+    void ApplyShadow(const ShadowTable& table, const ShadowParams& params);
+    // The slide-drawing dialog's buttons: the boxed cells of the current layer to one
+    // side; the slide to the right treats what the design's slide dialog excludes as
+    // empty (only 0 without the dialog). Nothing without a valid box.
+    void SlideCellsLeft();
+    void SlideCellsRight();
+    void SlideCellsUp();
+    void SlideCellsDown();
+    // The zoom dialog's size: the boxed cells of the current layer scaled to width ×
+    // height into the block buffer, and tool 27 (placing it) current. "未选择区域"
+    // without a valid box; nothing when a size is 0.
+    void ScaleSelection(int width, int height);
+    // The block the placement tool puts down: packed rows, lowest first.
+    const std::vector<uint8_t>& GetBlockBuffer() const { return blockBuffer_; }
+    zt::SIZE GetBlockBufferSize() const { return blockBufferSize_; }
+private:
+    void SlideCells(int direction);
+    std::vector<uint8_t> blockBuffer_;
+    zt::SIZE blockBufferSize_{0, 0};
+public:
     // The tip at a client point, and its mark-up text.
     TipInfo GetTipInfo(const wxPoint& point) const;
     std::string GetTipText(const wxPoint& point) const;

@@ -3,8 +3,12 @@
 // erase command, under Xvfb in the main frame with one 30 x 20 design.
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 
 #include <array>
+#include <cstring>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +20,11 @@
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/view/core/code_blink.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/text_font_file.h"
+#include "korvane/view/bit_map.h"
 #include "korvane/view/korvane_view.h"
+#include "korvane/view/layer_tab_dlg.h"
+#include "platform/ui/dialog_runner.h"
 #include "platform/ui/mailbox_source.h"
 #include "tests/korvane/view/frame_with_design.h"
 
@@ -54,6 +62,12 @@ protected:
     void Box(int x1, int y1, int x2, int y2) {
         view_->GetSelectBox().SetStartPoint(x1, y1);
         view_->GetSelectBox().SetEndPoint(x2, y2);
+    }
+    // A command as the document's hub hands it to the view.
+    void SendToWindow(int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(view_);
+        view_->GetEventHandler()->ProcessEventLocally(event);
     }
     uint32_t Phase() const { return CodeBlinkPhase(view_->State().blinkWord); }
 
@@ -187,6 +201,58 @@ TEST_F(PatternViewInputTest, ThePointToolsReleaseCommitsTheWorkingCopyAsOneStep)
     EXPECT_TRUE(view_->State().idle);
     EXPECT_EQ(Doc().UndoRing().GetUndoCount(), 1);
     EXPECT_TRUE(Doc().IsModified());
+}
+
+TEST_F(PatternViewInputTest, TheChosenTextFontIsKeptInZtFnt) {
+    zt::ui::ScriptedDialogs dialogs;
+    const std::string path = program_ / "Src/zt.fnt";
+    dialogs.AnswerFont({wxID_CANCEL, {}, {}});
+    SendToWindow(32797);
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(view_->GetTextFontRecord().lfHeight, 16);
+
+    wxFont chosen = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    chosen.SetPixelSize(wxSize(0, 30));
+    chosen.SetWeight(wxFONTWEIGHT_BOLD);
+    chosen.SetStyle(wxFONTSTYLE_ITALIC);
+    dialogs.AnswerFont({wxID_OK, chosen, {}});
+    SendToWindow(32797);
+    ASSERT_EQ(dialogs.fontRequests.size(), 2u);
+    EXPECT_EQ(std::filesystem::file_size(path), 60u);
+    const std::optional<zt::LOGFONT> stored = ReadTextFont(path);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->lfHeight, -30);
+    EXPECT_EQ(stored->lfWeight, 700);
+    EXPECT_EQ(stored->lfItalic, 1);
+    EXPECT_EQ(std::memcmp(&*stored, &view_->GetTextFontRecord(), 60), 0);
+    EXPECT_GT(view_->GetTextHeight(), 20);
+}
+
+class PatternViewStoredFontTest : public PatternViewInputTest {
+protected:
+    void SetUp() override {
+        zt::LOGFONT font = SystemTextFont();
+        font.lfHeight = -40;
+        ASSERT_TRUE(WriteTextFont(program_ / "Src/zt.fnt", font));
+        PatternViewInputTest::SetUp();
+    }
+};
+
+TEST_F(PatternViewStoredFontTest, TheViewStartsWithTheStoredFont) {
+    EXPECT_EQ(view_->GetTextFontRecord().lfHeight, -40);
+    EXPECT_GT(view_->GetTextHeight(), 30);
+}
+
+TEST_F(PatternViewInputTest, F3CyclesTheLayersAndTheTabFollows) {
+    const auto* pane = dynamic_cast<CBitMap*>(page_->GetView(6));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(pane->GetLayerTabDlg(), nullptr);
+    const COwnerTabCtrl* tabs = pane->GetLayerTabDlg()->GetTabCtrl();
+    for (int expected : {1, 2, 0}) {
+        zt_test::SendKey(view_, WXK_F3);
+        EXPECT_EQ(view_->GetCurLayer(), expected);
+        EXPECT_EQ(tabs->GetCurSel(), expected);
+    }
 }
 
 class PatternViewCourseTest : public PatternViewInputTest {
