@@ -201,9 +201,6 @@ public:
     void SetMenuTracker(MenuTracker tracker);
     using DriveLister = std::function<int(std::string* names, int max)>;
     void SetDriveLister(DriveLister lister);
-    // The block buffer the block tools carry: width x height codes, row 1 first.
-    zt::SIZE GetBlockSize() const;
-    const std::vector<uint8_t>& GetBlockCells() const;
 
 private:
     struct MenuParts;

@@ -84,7 +84,6 @@ struct CKorvaneView::MenuParts {
     // decides them.
     ContextMenuState state;
     bool tracking = false;
-    CodeBlock block;
 };
 
 void CKorvaneView::DeleteMenuParts(MenuParts* parts) { delete parts; }
@@ -129,10 +128,6 @@ void CKorvaneView::BindMenuCommands() {
 void CKorvaneView::SetMenuTracker(MenuTracker tracker) { menuParts_->track = std::move(tracker); }
 
 void CKorvaneView::SetDriveLister(DriveLister lister) { menuParts_->listDrives = std::move(lister); }
-
-zt::SIZE CKorvaneView::GetBlockSize() const { return {menuParts_->block.width, menuParts_->block.height}; }
-
-const std::vector<uint8_t>& CKorvaneView::GetBlockCells() const { return menuParts_->block.codes; }
 
 // --- The menu
 
@@ -265,7 +260,8 @@ void CKorvaneView::OnInsertBitmap() {
                               doc_.GetPlane(state_.currentLayer), CDrawTool::kBitmapPicture, settings.colourChoice);
     if (!block) return;
     settings.outputWidth = static_cast<int16_t>(block->width);
-    menuParts_->block = std::move(*block);
+    blockBuffer_ = std::move(block->codes);
+    blockBufferSize_ = {block->width, block->height};
     Repaint();
 }
 

@@ -195,12 +195,12 @@ TEST_F(InsertBitmapTest, APictureBecomesTheBlockAtItsPaddedWidth) {
     ASSERT_EQ(dialogs_.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs_.fileRequests[0].filter, "bmp(*.bmp)|*.bmp|*.*(*.*)|*.*|");
     EXPECT_EQ(korvane::GetActiveDoc()->GetCurTool(), 40);
-    EXPECT_EQ(view_->GetBlockSize().cx, 8);
-    EXPECT_EQ(view_->GetBlockSize().cy, 3);
+    EXPECT_EQ(view_->GetBlockBufferSize().cx, 8);
+    EXPECT_EQ(view_->GetBlockBufferSize().cy, 3);
     const std::vector<uint8_t> block = {2, 2, 2, 2, 2, 0, 0, 0,  //
                                         2, 2, 2, 2, 2, 0, 0, 0,  //
                                         1, 1, 1, 1, 1, 0, 0, 0};
-    EXPECT_EQ(view_->GetBlockCells(), block);
+    EXPECT_EQ(view_->GetBlockBuffer(), block);
     EXPECT_EQ(korvane::TheFileDlgSettings().outputWidth, 8);
     // The size the dialog showed is kept in zt.ini; the insert panel was only for it.
     const std::string ini = zt::ProgramPath("zt.ini");
@@ -213,7 +213,7 @@ TEST_F(InsertBitmapTest, APictureBecomesTheBlockAtItsPaddedWidth) {
 TEST_F(InsertBitmapTest, AnUnreadablePictureIsReportedAndChangesNothing) {
     dialogs_.AnswerFile({wxID_OK, {WritePicture()}, 0});
     Choose(4, 32830);
-    const std::vector<uint8_t> before = view_->GetBlockCells();
+    const std::vector<uint8_t> before = view_->GetBlockBuffer();
 
     const std::string bad = pictures_ / "bad.bmp";
     ASSERT_TRUE(zt_test::WriteTextFile(bad, "not a picture"));
@@ -225,7 +225,7 @@ TEST_F(InsertBitmapTest, AnUnreadablePictureIsReportedAndChangesNothing) {
     EXPECT_EQ(messages_.shown[0].text, "加载位图失败");
     EXPECT_EQ(messages_.shown[0].caption, "信息");
     EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONERROR);
-    EXPECT_EQ(view_->GetBlockCells(), before);
+    EXPECT_EQ(view_->GetBlockBuffer(), before);
     EXPECT_EQ(korvane::GetActiveDoc()->GetCurTool(), 40);
 }
 
