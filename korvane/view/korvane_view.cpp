@@ -49,6 +49,7 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
     doc_.AddListener(this);
     BindInput();
     BindCommands();
+    BindMenuCommands();
     // Rows count up from the bottom edge: a change of height keeps the bottom row where
     // it is (the pane gets its final size only after the first update put row 1 there).
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {

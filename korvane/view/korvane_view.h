@@ -167,6 +167,49 @@ public:
     TipInfo GetTipInfo(const wxPoint& point) const;
     std::string GetTipText(const wxPoint& point) const;
 
+    // ---- Context menu and its commands (korvane_view_menu.cpp) ----
+    // The right button went up at a screen point: menu 146 for the cell there, which
+    // becomes the clicked cell (the previous cell) of its commands. No menu after a
+    // panning drag; a pending tool action is dropped instead.
+    void OnContextMenu(const wxPoint& screen);
+    // Enables, checks and fills the menu's items for this showing.
+    void PrepareContextMenu();
+    // The clicked cell's code becomes the colour bar's current code.
+    void OnPickColor();
+    // Its code and name in a message box.
+    void OnCodeProperties();
+    // The centre line stands on the clicked column and is locked; the lock toggles.
+    void OnSetCenterLine();
+    void OnLockCenterLine();
+    // Tool 40 and a picture chosen in the file dialog, converted into the block buffer
+    // at its own size (its padded width becomes the design width).
+    void OnInsertBitmap();
+    // The box tiled over the whole layer, with SHIFT over the clicked cell's region.
+    void OnTile();
+    // Shows the colour stack; tool 0, the tool before it becoming the previous tool.
+    void OnColorSelect();
+    void OnInsertDelSet();
+    // 32885-32887: the box's cells of the current layer copied into layer 0-2.
+    void OnCopyToLayer(int command);
+    // The V-neck rows at the box's first row filled, within the box's columns, from
+    // their first to their last set cell with the current code. The rows handled.
+    int FillVNeckRun();
+    // The curve tool's three points back to (-1, -1).
+    void ResetCurvePoints();
+    // Tests put in their own pop-up (the real one runs its own loop) and drive list.
+    using MenuTracker = std::function<void(wxMenu& popup, const wxPoint& client)>;
+    void SetMenuTracker(MenuTracker tracker);
+    using DriveLister = std::function<int(std::string* names, int max)>;
+    void SetDriveLister(DriveLister lister);
+
+private:
+    struct MenuParts;
+    static void DeleteMenuParts(MenuParts* parts);
+    // Builds the menu and binds its commands; once, from the constructor.
+    void BindMenuCommands();
+    std::unique_ptr<MenuParts, void (*)(MenuParts*)> menuParts_{nullptr, &DeleteMenuParts};
+
+public:
     // The colour stack, made on the first call (without a parent window), shown and
     // brought to the front.
     void ShowColorStackDlg();

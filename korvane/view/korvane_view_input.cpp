@@ -218,6 +218,7 @@ void CKorvaneView::OnRightDownEvent(wxMouseEvent& event) {
 
 void CKorvaneView::OnRightUpEvent(wxMouseEvent& event) {
     SetCursor(wxCursor(wxCURSOR_BLANK));
+    OnContextMenu(ClientToScreen(event.GetPosition()));
     event.Skip();
 }
 

@@ -109,10 +109,52 @@ constexpr std::array kMenu303 = {
     MenuCommand(32939, "外加(W)"),     MenuCommand(32940, "收针分离(F)"),
 };
 
+constexpr std::array kMachinePopup = {
+    MenuCommand(37001, "无"),
+    MenuCommand(37002, "自定义"),
+};
+
+constexpr std::array kCopyToPopup = {
+    MenuCommand(32884, "文件"),
+    MenuCommand(32885, "花样图"),
+    MenuCommand(32886, "引塔夏"),
+    MenuCommand(32887, "度目图"),
+};
+
+constexpr std::array kMenu146 = {
+    MenuCommand(32899, "取色"),
+    MenuCommand(32945, "设为中心线"),
+    MenuCommand(32830, "插入位图"),
+    MenuSeparator(),
+    MenuCommand(36028, "平铺"),
+    MenuCommand(36030, "色选择"),
+    MenuCommand(32897, "调整尺寸..."),
+    MenuCheck(32610, "锁定中心线"),
+    MenuCommand(36026, "插入删除设定"),
+    MenuSeparator(),
+    MenuCommand(36021, "清边"),
+    MenuCommand(36019, "修边"),
+    MenuCommand(32833, "自动编号(鞋样)"),
+    MenuCommand(36022, "成型区域外擦除"),
+    MenuCommand(36023, "取消成型区域"),
+    MenuSeparator(),
+    MenuPopup("上机", kMachinePopup),
+    MenuPopup("复制到", kCopyToPopup),
+    MenuSeparator(),
+    MenuCommand(32909, "修边2"),
+    MenuSeparator(),
+    MenuCommand(32957, "假二度描绘"),
+    MenuSeparator(),
+    MenuCommand(32898, "属性"),
+};
+static_assert(kMenu146[kMachinePopupPosition].kind == MenuItemDef::Kind::kPopup);
+
 }  // namespace
 
 std::span<const MenuItemDef> MainMenu129() { return kMenu129; }
 
 std::span<const MenuItemDef> ShapeActionMenu303() { return kMenu303; }
+
+std::span<const MenuItemDef> PatternContextMenu146() { return kMenu146; }
 
 }  // namespace korvane

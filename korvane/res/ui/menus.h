@@ -2,6 +2,7 @@
 // The design program's menus as tables: the main frame's menu bar (menu 129) for
 // zt::ui::BuildMenuBar and the pop-ups for zt::ui::BuildMenu.
 
+#include <cstddef>
 #include <span>
 
 #include "platform/ui/res_tables.h"
@@ -14,6 +15,11 @@ std::span<const zt::ui::MenuItemDef> MainMenu129();
 // The shaping grid editor's pop-up (menu 303, "popmenu"): the shaping actions, each
 // writing its letter into the type column.
 std::span<const zt::ui::MenuItemDef> ShapeActionMenu303();
+
+// The pattern view's context menu (popup 0 of menu 146). The "上机" pop-up at
+// kMachinePopupPosition is rebuilt with the removable drives at each showing.
+std::span<const zt::ui::MenuItemDef> PatternContextMenu146();
+inline constexpr size_t kMachinePopupPosition = 16;
 
 // The recent files are listed in the file menu, which is the bar's first menu.
 inline constexpr int kFileMenuIndex = 0;

@@ -23,6 +23,8 @@ struct FrameOptions {
     // The frame is made with its tip window, whose mailbox listens under MailboxName().
     bool withTip = false;
     int rows = 20;
+    // More of zt.ini, e.g. "[Tip]\nShow=...\n" for the display flags.
+    std::string ini;
 };
 
 class FrameWithDesign : public ::testing::Test {
@@ -31,7 +33,7 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=" + std::to_string(options_.rows) +
-                                      "\nCols=30\nColor=0\n"));
+                                      "\nCols=30\nColor=0\n" + options_.ini));
         if (options_.withTip) {
             ASSERT_TRUE(tip_.RegisterWindowClass(MailboxName()));
         }
