@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/tool_commands.h"
@@ -63,6 +64,16 @@ public:
 
     void FlipPatternBlock(int command) override { pattern_.FlipBlock(static_cast<unsigned>(command)); }
     void EraseLayer(int command) override { pattern_.EraseLayer(static_cast<unsigned>(command)); }
+    void EndShape() override { pattern_.CancelToolAction(); }
+    void ResetCurvePoints() override { pattern_.ResetCurvePoints(); }
+
+    void ShowColorSelection(bool show) override {
+        if (show) {
+            pattern_.OnColorSelect();
+        } else if (CColorStackDlg* panel = pattern_.GetColorStackDlg()) {
+            panel->Hide();
+        }
+    }
     void FlipStripBlock(int command) override { strip_.FlipBlock(static_cast<unsigned>(command)); }
 
     void ShowReplaceColorDlg(const std::array<uint8_t, 256>& present) override {

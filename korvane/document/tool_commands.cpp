@@ -22,6 +22,9 @@ constexpr ToolCommandEntry kToolCommands[] = {
 };
 
 constexpr uint8_t kPasteTool = 1;
+constexpr uint8_t kRowCopyTool = 31;
+constexpr uint8_t kPolylineTool = 33;
+constexpr uint8_t kCurveTool = 34;
 constexpr uint8_t kReplaceDialogTool = 37;
 constexpr uint8_t kFormatBrushTool = 38;
 
@@ -97,6 +100,8 @@ void OnToolCommand(CKorvaneDoc& doc, ToolCommandViews& views, int command) {
     const uint8_t oldTool = doc.GetCurTool();
     if (const std::optional<uint8_t> tool = ToolOfCommand(command)) {
         doc.SetCurTool(*tool);
+        if (*tool == kRowCopyTool || *tool == kPolylineTool || *tool == kCurveTool) views.EndShape();
+        if (*tool == kCurveTool) views.ResetCurvePoints();
     } else {
         switch (command) {
             case kReplaceColor:
@@ -108,6 +113,7 @@ void OnToolCommand(CKorvaneDoc& doc, ToolCommandViews& views, int command) {
                 break;
             case kMaskColor:
                 doc.SetModeBits((doc.GetModeBits() ^ kModeMaskColor) & ~kModeReplaceColor);
+                views.ShowColorSelection((doc.GetModeBits() & kModeMaskColor) != 0);
                 break;
             case kCopy:
             case kCut:

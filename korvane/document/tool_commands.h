@@ -45,6 +45,14 @@ public:
     virtual void FlipStripBlock(int command) = 0;
     // 32781 inside the pattern view's box, 32782 outside it, 32783 the whole layer.
     virtual void EraseLayer(int command) = 0;
+    // The row copy, polyline and curve tools: the pattern view ends a shape in
+    // progress, so that the next press starts a new one; the curve also forgets its
+    // three points.
+    virtual void EndShape() = 0;
+    virtual void ResetCurvePoints() = 0;
+    // The mask mode's colour-selection panel: shown (tool 0 current, the old tool the
+    // previous one) or hidden.
+    virtual void ShowColorSelection(bool show) = 0;
     // The replace-colour dialog for the pattern view in replace mode, listing the codes
     // whose byte is 1.
     virtual void ShowReplaceColorDlg(const std::array<uint8_t, 256>& present) = 0;

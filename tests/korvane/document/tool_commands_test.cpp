@@ -35,6 +35,9 @@ public:
         calls.push_back("flip pattern " + std::to_string(command));
     }
     void EraseLayer(int command) override { calls.push_back("erase " + std::to_string(command)); }
+    void EndShape() override { calls.push_back("end shape"); }
+    void ResetCurvePoints() override { calls.push_back("reset curve"); }
+    void ShowColorSelection(bool show) override { calls.push_back(show ? "show colours" : "hide colours"); }
     void FlipStripBlock(int command) override {
         calls.push_back("flip strip " + std::to_string(command));
     }
@@ -133,8 +136,32 @@ TEST_F(ToolCommandsTest, MaskColourTogglesBitOneAndEndsTheReplaceMode) {
     doc.SetModeBits(kModeSkipHidden | kModeReplaceColor);
     Run(32807);
     EXPECT_EQ(doc.GetModeBits(), kModeSkipHidden | kModeMaskColor);
+    ASSERT_FALSE(views.calls.empty());
+    EXPECT_EQ(views.calls.front(), "show colours");
+    views.calls.clear();
     Run(32807);
     EXPECT_EQ(doc.GetModeBits(), kModeSkipHidden);
+    ASSERT_FALSE(views.calls.empty());
+    EXPECT_EQ(views.calls.front(), "hide colours");
+}
+
+TEST_F(ToolCommandsTest, ShapeToolsStartANewShapeEvenWhenAlreadyCurrent) {
+    struct Case {
+        int command;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {32821, {"end shape", "hide replace"}},                 // "行复制"
+        {32769, {"end shape", "hide replace"}},                 // "画折线"
+        {32768, {"end shape", "reset curve", "hide replace"}},  // "画曲线"
+        {32787, {"hide replace"}},                              // "画线"
+    };
+    for (const Case& c : cases) {
+        Run(c.command);  // the tool becomes current first
+        views.calls.clear();
+        Run(c.command);
+        EXPECT_EQ(views.calls, c.calls) << c.command;
+    }
 }
 
 TEST_F(ToolCommandsTest, CopyCodesModesToggle) {

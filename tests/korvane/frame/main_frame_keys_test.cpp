@@ -8,6 +8,7 @@
 #include <wx/menu.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/view/bit_map.h"
@@ -188,6 +189,18 @@ TEST_F(DocumentCommands, TheLayerCommandMakesItsPlaneCurrentAndMovesTheTab) {
     EXPECT_EQ(pane->GetLayerTabDlg()->GetTabCtrl()->GetCurSel(), 1);
     EXPECT_TRUE(Update(32818).GetChecked());
     EXPECT_FALSE(Update(32817).GetChecked());
+}
+
+TEST_F(DocumentCommands, TheMaskModeShowsAndHidesTheColourSelection) {
+    Doc().SetCurTool(5);
+    frame_->GetActiveDocument()->DoToolCommand(32807);  // "屏蔽颜色"
+    korvane::CColorStackDlg* panel = pattern_->GetColorStackDlg();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsShown());
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    EXPECT_EQ(Doc().GetPrevTool(), 5);
+    frame_->GetActiveDocument()->DoToolCommand(32807);
+    EXPECT_FALSE(panel->IsShown());
 }
 
 TEST_F(DocumentCommands, LayerCopiesCopyAWholePlaneAsOneUndoStep) {
