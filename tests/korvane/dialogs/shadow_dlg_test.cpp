@@ -15,6 +15,7 @@
 #include "platform/ui/mfc/zt_router.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
+#include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
 namespace {
@@ -91,28 +92,12 @@ TEST_F(ShadowDlgTest, CodeBoxesShowTheirStitchAndTheKeypadEntersModulo256) {
     zt::ui::SetDlgItemText(dialog, CShadowDlg::IDC_FIRST_CODE, "999");
     EXPECT_FALSE(dialog->GetCodeImage(CShadowDlg::IDC_FIRST_CODE)->GetBitmap().IsOk());
 
-    bool found = false;
-    wxTimer guard;
-    guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* keypad = dynamic_cast<CKeypadDlg*>(top); keypad && keypad->IsModal()) keypad->EndModal(wxID_ABORT);
-    });
-    guard.StartOnce(5000);
-    wxTheApp->CallAfter([&] {
-        for (wxWindow* top : wxTopLevelWindows) {
-            auto* keypad = dynamic_cast<CKeypadDlg*>(top);
-            if (keypad == nullptr || !keypad->IsModal()) continue;
-            found = true;
-            for (int digit : {3, 0, 0}) number_test::Press(keypad, CKeypadDlg::IDC_DIGIT0 + digit);
-            number_test::Press(keypad, wxID_OK);
-        }
-    });
     const int box = CShadowDlg::IDC_FIRST_CODE + 1;
-    wxMouseEvent press(wxEVT_LEFT_DOWN);
-    press.SetEventObject(dialog->GetCodeImage(box));
-    dialog->GetCodeImage(box)->ProcessWindowEvent(press);
-    guard.Stop();
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(korvane_test::AnswerNextKeypad(300, [&] {
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetEventObject(dialog->GetCodeImage(box));
+        dialog->GetCodeImage(box)->ProcessWindowEvent(press);
+    }));
     EXPECT_EQ(zt::ui::GetDlgItemText(dialog, box), "44");
     EXPECT_EQ(Pixels(dialog->GetCodeImage(box)->GetBitmap()), Pixels(LoadTipImage(kStitchImageFirst + 44, false)));
 }

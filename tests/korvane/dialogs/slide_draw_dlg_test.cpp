@@ -16,6 +16,7 @@
 #include "platform/ui/mfc/zt_router.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
+#include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
 namespace {
@@ -50,22 +51,7 @@ protected:
     }
     // "增加" with the keypad answering `value`.
     static void AddCode(CSlideDrawDlg* dialog, int value) {
-        wxTimer guard;
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* keypad = dynamic_cast<CKeypadDlg*>(top); keypad && keypad->IsModal()) keypad->EndModal(wxID_ABORT);
-        });
-        guard.StartOnce(5000);
-        wxTheApp->CallAfter([value] {
-            for (wxWindow* top : wxTopLevelWindows) {
-                auto* keypad = dynamic_cast<CKeypadDlg*>(top);
-                if (keypad == nullptr || !keypad->IsModal()) continue;
-                for (char digit : std::to_string(value)) number_test::Press(keypad, CKeypadDlg::IDC_DIGIT0 + (digit - '0'));
-                number_test::Press(keypad, wxID_OK);
-            }
-        });
-        number_test::Press(dialog, CSlideDrawDlg::IDC_ADD);
-        guard.Stop();
+        korvane_test::AnswerNextKeypad(value, [&] { number_test::Press(dialog, CSlideDrawDlg::IDC_ADD); });
     }
 };
 

@@ -14,6 +14,7 @@
 #include "platform/win/types.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
+#include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
 namespace {
@@ -90,26 +91,7 @@ TEST_F(ColorToolBarTest, TypedDigitsFollowTheClock) {
 }
 
 TEST_F(ColorToolBarTest, TheSwatchRunsTheKeypad) {
-    bool found = false;
-    wxTimer guard;  // ends a keypad that the script could not drive
-    guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-        for (wxWindow* top : wxTopLevelWindows)
-            if (auto* keypad = dynamic_cast<CKeypadDlg*>(top); keypad && keypad->IsModal()) keypad->EndModal(wxID_ABORT);
-    });
-    guard.StartOnce(5000);
-    wxTheApp->CallAfter([&] {
-        for (wxWindow* top : wxTopLevelWindows) {
-            auto* keypad = dynamic_cast<CKeypadDlg*>(top);
-            if (keypad == nullptr || !keypad->IsModal()) continue;
-            found = true;
-            number_test::Press(keypad, CKeypadDlg::IDC_DIGIT0 + 7);
-            number_test::Press(keypad, CKeypadDlg::IDC_DIGIT0 + 7);
-            number_test::Press(keypad, wxID_OK);
-        }
-    });
-    ClickIn(ColorBarModel::SwatchRect());
-    guard.Stop();
-    EXPECT_TRUE(found);
+    EXPECT_TRUE(korvane_test::AnswerNextKeypad(77, [&] { ClickIn(ColorBarModel::SwatchRect()); }));
     EXPECT_EQ(bar_->GetCurCode(), 77);
     EXPECT_EQ(bar_->Model().FirstCode(), 70);
 }

@@ -32,6 +32,7 @@
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
 namespace {
@@ -278,31 +279,7 @@ protected:
 
     // Chooses a value item whose number is typed on the keypad (-1 cancels it).
     bool ChooseWithKeypad(int id, int number) {
-        bool driven = false;
-        wxTimer guard;  // ends a keypad that the script could not drive
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* keypad = dynamic_cast<CKeypadDlg*>(top); keypad && keypad->IsModal())
-                    keypad->EndModal(wxID_ABORT);
-        });
-        guard.StartOnce(5000);
-        wxTheApp->CallAfter([&] {
-            for (wxWindow* top : wxTopLevelWindows) {
-                auto* keypad = dynamic_cast<CKeypadDlg*>(top);
-                if (keypad == nullptr || !keypad->IsModal()) continue;
-                driven = true;
-                if (number < 0) {
-                    keypad->EndModal(wxID_CANCEL);
-                    continue;
-                }
-                for (const char digit : std::to_string(number))
-                    number_test::Press(keypad, CKeypadDlg::IDC_DIGIT0 + (digit - '0'));
-                number_test::Press(keypad, wxID_OK);
-            }
-        });
-        Command(id);
-        guard.Stop();
-        return driven;
+        return korvane_test::AnswerNextKeypad(number, [&] { Command(id); });
     }
 
     zt_test::TempFolder config_;
