@@ -12,6 +12,7 @@
 #include "korvane/compile/rib_decrease.h"
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/small_pics.h"
 #include "platform/win/message_box.h"
@@ -176,10 +177,18 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     for (int p = 0; p < kPlaneCount; ++p) {
         std::copy(saved.planes[p].begin(), saved.planes[p].end(), doc.GetPlane(p));
     }
+    // New directions are an edit of the design like any other: one undo step, the
+    // design marked modified (the project file saved before holds the old ones) and the
+    // strip view told.
     uint8_t* strip = doc.GetOptData();
-    for (int r = 0; r < height; ++r) {
-        strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kGauzeDrt] =
-            saved.rows[static_cast<size_t>(r) * kRowBytes + ZT_OPT::kGauzeDrt];
+    const auto direction = [&](int r) { return saved.rows[static_cast<size_t>(r) * kRowBytes + ZT_OPT::kGauzeDrt]; };
+    bool changed = false;
+    for (int r = 0; r < height && !changed; ++r)
+        changed = strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kGauzeDrt] != direction(r);
+    if (changed) {
+        DocEdit edit(doc, kUndoFlagStrip);
+        for (int r = 0; r < height; ++r) strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kGauzeDrt] = direction(r);
+        edit.Commit();
     }
     return compiled;
 }

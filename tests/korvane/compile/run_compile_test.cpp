@@ -104,6 +104,14 @@ TEST_F(RunCompileTest, ASavedPlainDesignCompilesAndComesBackUnchanged) {
     for (int r = 0; r < kRows; ++r) strip[r * kStripStride + ZT_OPT::kGauzeDrt] = Strip(r)[ZT_OPT::kGauzeDrt];
     EXPECT_EQ(std::vector<uint8_t>(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize()), strip);
     EXPECT_EQ(doc.LineTable().size(), static_cast<size_t>(kRows));
+    // The saved project holds the old directions: the design is modified, and one undo
+    // step brings the old directions back.
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.UndoRing().CanUndo());
+
+    // Compiled again, the directions stay: the design saved by the compile stays clean.
+    ASSERT_TRUE(Run());
+    EXPECT_FALSE(doc.IsModified());
 }
 
 // The status messages a host received, as (code, value).
