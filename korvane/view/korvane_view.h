@@ -158,11 +158,7 @@ public:
     // The block the placement tool puts down: packed rows, lowest first.
     const std::vector<uint8_t>& GetBlockBuffer() const { return blockBuffer_; }
     zt::SIZE GetBlockBufferSize() const { return blockBufferSize_; }
-private:
-    void SlideCells(int direction);
-    std::vector<uint8_t> blockBuffer_;
-    zt::SIZE blockBufferSize_{0, 0};
-public:
+
     // The tip at a client point, and its mark-up text.
     TipInfo GetTipInfo(const wxPoint& point) const;
     std::string GetTipText(const wxPoint& point) const;
@@ -220,6 +216,8 @@ private:
     // DocListener: an edit, undo or redo changed the planes or the strip.
     void OnDocChanged(const DocChange& change) override;
 
+    // One slide of the boxed cells (korvane_view_ops.cpp).
+    void SlideCells(int direction);
     ViewMetrics Metrics() const;
     DisplayRows Rows() const { return DisplayRows::Of(doc_); }
     // The plane the view shows: the current layer while idle, else the working copy.
@@ -283,6 +281,9 @@ private:
     wxFont textFont_;
     int textHeight_ = 16;
 
+    // The block the placement tool puts down, and its size.
+    std::vector<uint8_t> blockBuffer_;
+    zt::SIZE blockBufferSize_{0, 0};
     CKorvaneDoc& doc_;
     PatternViewState state_;
     std::vector<uint8_t> workingCopy_;
