@@ -8,6 +8,7 @@
 #include "korvane/document/small_pics.h"
 #include "korvane/document/strip_rows.h"
 #include "korvane/document/user_macros.h"
+#include "korvane/res/string_catalogue.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "ulmo/model/ccheck.h"
@@ -156,7 +157,7 @@ bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
     SetActStepRecords(RdfActStepTable());
     const ActStepTable& table = DesignActStep(m.rdf);
 
-    Line(host, "文件保存中...");
+    Line(host, std::string(LoadString(IDS_STRING40505)));
     Line(host, "检查结束点...");
     m.endRow = CCPL::GetHeight(rows, kRowBytes, doc.GetHeight());
     if (m.endRow <= 0) return Fail(host, "结束点未设");

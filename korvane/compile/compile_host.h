@@ -19,6 +19,8 @@ public:
     // ("展开小图"), 3 the information window ("信息视窗", reset to its first line).
     virtual void ShowMode(int mode) = 0;
     virtual void Hide() = 0;
+    // One step of the small-figure expansion's progress bar (mode 2).
+    virtual void StepProgress() = 0;
     // Shows the button "关闭(&O)".
     virtual void ShowCloseButton() = 0;
     // A line of the information window.
@@ -27,6 +29,9 @@ public:
     virtual void SetWarnCount(int count) = 0;
     // The option "解译成功后自动关闭对话框" of the machine-type page.
     virtual bool CloseAfterSuccess() const = 0;
+    // The program's shoe-knitting switch, which the machine-type page may just have
+    // changed.
+    virtual bool ShoeKnitting() const = 0;
     // The information window as the compiler's output window: it receives the status
     // messages WM_USER+103, +109 and +110.
     virtual zt::MessageTarget* OutputWindow() = 0;

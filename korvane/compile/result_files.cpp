@@ -12,6 +12,7 @@
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/res/string_catalogue.h"
 #include "libs/machine_records/control_records.h"
 #include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
@@ -139,9 +140,9 @@ int FinishResultFiles(const CKorvaneDoc& doc, const std::string& base,
     if ((mask & ULMO_RET_FILES) != 0) {
         if (const auto c = ChooseConversion(outcome.machineKind, outcome.camLock,
                                             outcome.controllerType)) {
-            host.AddLine("文件转换中...", InfoColour::Normal);
+            host.AddLine(std::string(LoadString(IDS_STRING40506)), InfoColour::Normal);
             const bool converted = ConvertNeedleFile(doc, base, *c);
-            host.AddLine(converted ? "文件转换成功" : "文件转换失败", InfoColour::Normal);
+            host.AddLine(std::string(LoadString(converted ? IDS_STRING40508 : IDS_STRING40507)), InfoColour::Normal);
             if (!converted) {
                 // Nothing further is changed: the files stay as the library wrote them.
                 mask &= ~ULMO_RET_FILES;

@@ -31,7 +31,7 @@ namespace {
 constexpr int kRowBytes = ZT_OPT::kSize;
 // The library's options that hold for every compile until set again, from zt.ini and
 // the program's tables.
-void SetStaticOptions(const CKorvaneDoc& doc) {
+void SetStaticOptions(const CKorvaneDoc& doc, bool shoeKnitting) {
     const std::string ini = zt::ProgramPath("zt.ini");
     const auto value = [&](const char* section, const char* key, int def) {
         return static_cast<uint8_t>(zt::GetPrivateProfileInt(section, key, def, ini));
@@ -58,7 +58,7 @@ void SetStaticOptions(const CKorvaneDoc& doc) {
     CQUOR::SetTflwLaikaLine(value("Compile", "LAIKA_LINE", 1));
     CQUOR::SetTuckLength(value("Compile", "TuckInterval", 6));
     CQUOR::SetNewTflwMode(value("Compile", "NEW_JAC", 0));
-    CQUOR::SetShoeKnit(zt::GetPrivateProfileInt("Compile", "SHOE_KNIT", 0, ini) != 0 ? 1 : 0);
+    CQUOR::SetShoeKnit(shoeKnitting ? 1 : 0);
     CQUOR::SetShoeModule(&GetShoeModules());
     CQUOR::SetIntasiaDotTuck(value("Compile", "DOT_TUCK", 1));
 }
@@ -126,7 +126,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         return false;
     }
 
-    SetStaticOptions(doc);
+    SetStaticOptions(doc, host.ShoeKnitting());
     doc.LineTable().assign(static_cast<size_t>(height), 0);
     PrepareRows(rows, endRow);
 
@@ -147,7 +147,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         std::vector<uint8_t> spareRows(static_cast<size_t>(height) * kRowBytes);
         go = ExpandSmallPics({planes[0], planes[1], planes[2]}, scratchPointers, width, height,
                              rows, spareRows.data(), kRowBytes, definitions, endRow,
-                             usedWidth) != 0;
+                             usedWidth, [&host] { host.StepProgress(); }) != 0;
         host.Hide();
     }
     // Rows inserted by the small figures may leave a merge block no room: the

@@ -15,12 +15,14 @@ class RecordingHost : public CCompileHost {
 public:
     void ShowMode(int mode) override { events.push_back("mode " + std::to_string(mode)); }
     void Hide() override { events.push_back("hide"); }
+    void StepProgress() override { ++progressSteps; }
     void ShowCloseButton() override { events.push_back("close button"); }
     void AddLine(const std::string& text, InfoColour colour) override {
         lines.emplace_back(text, colour);
     }
     void SetWarnCount(int count) override { warnCount = count; }
     bool CloseAfterSuccess() const override { return closeAfterSuccess; }
+    bool ShoeKnitting() const override { return shoeKnitting; }
     zt::MessageTarget* OutputWindow() override { return &output; }
 
     std::vector<std::string> Texts() const {
@@ -40,6 +42,8 @@ public:
     std::vector<std::string> events;
     int warnCount = -1;
     bool closeAfterSuccess = false;
+    bool shoeKnitting = false;
+    int progressSteps = 0;
     zt::MessageRecorder output;
 };
 

@@ -32,6 +32,7 @@ class RecordingHost : public korvane::CCompileHost {
 public:
     void ShowMode(int) override {}
     void Hide() override { hidden = true; }
+    void StepProgress() override {}
     void ShowCloseButton() override {}
     void AddLine(const std::string& text, InfoColour colour) override {
         lines.push_back(text);
@@ -39,6 +40,7 @@ public:
     }
     void SetWarnCount(int count) override { warnCounts.push_back(count); }
     bool CloseAfterSuccess() const override { return closeAfterSuccess; }
+    bool ShoeKnitting() const override { return false; }
     zt::MessageTarget* OutputWindow() override { return nullptr; }
 
     std::vector<std::string> lines;
