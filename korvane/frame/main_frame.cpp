@@ -31,6 +31,7 @@
 #include "korvane/dialogs/about_dlg.h"
 #include "korvane/dialogs/browse_piece_dlg.h"
 #include "korvane/dialogs/mirror_code_dlg.h"
+#include "korvane/dialogs/options_dlg.h"
 #include "korvane/dialogs/shadow_dlg.h"
 #include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
@@ -73,6 +74,7 @@ constexpr int kFactoryReset = 32919;
 constexpr int kBrowsePieces = 32942;
 constexpr int kMirrorPairs = 32890;
 constexpr int kShadow = 32941;
+constexpr int kOptions = 32701;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -512,6 +514,11 @@ void CMainFrame::OnOutsideProgram(int id) {
 
 // --- Commands
 
+void CMainFrame::OnOptions() {
+    COptionsDlg options(this);
+    options.ShowModal();
+}
+
 bool CMainFrame::HandlesCommand(int id) {
     switch (id) {
     case kFileOpen:  // the application's
@@ -535,6 +542,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kBrowsePieces:
     case kMirrorPairs:
     case kShadow:
+    case kOptions:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -592,6 +600,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     }
     case kShadow:
         ShowShadowDlg(*this);
+        return;
+    case kOptions:
+        OnOptions();
         return;
     case kFileSave:
     case kFileSaveAs:

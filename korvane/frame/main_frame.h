@@ -120,6 +120,9 @@ public:
     // The switch words: display flags ([Tip] Show, written back when the frame goes)
     // and the view flags the views draw by.
     uint32_t GetDisplayFlags() const { return displayFlags_; }
+    void SetDisplayFlags(uint32_t flags) { displayFlags_ = flags; }
+    // Command 32701 "选项(&O)": the options sheet, modal.
+    void OnOptions();
     uint32_t& ViewFlags() { return viewFlags_; }
     // The two scratch frames the views draw through, shared by every view (0 the frame
     // being drawn, 1 the overlay scratch): as large as the largest display at first,

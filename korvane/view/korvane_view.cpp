@@ -96,7 +96,10 @@ void CKorvaneView::OnInitialUpdate() {
     Repaint();
 }
 
-void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) { Repaint(); }
+void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
+    if (hint == kHintGridColors) gridPens_ = LoadGridColors();
+    Repaint();
+}
 
 void CKorvaneView::OnDocChanged(const DocChange&) { Repaint(); }
 

@@ -95,7 +95,8 @@ void COptView::OnInitialUpdate() {
     Redraw();
 }
 
-void COptView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) {
+void COptView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
+    if (hint == kHintGridColors) gridPens_ = LoadGridColors();
     SyncStripScroll();
     Refresh(false);
 }

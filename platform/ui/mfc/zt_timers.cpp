@@ -58,4 +58,8 @@ bool ZtTimers::IsTimerRunning(uint32_t id) const {
     return it != timers_.end() && it->second->IsRunning();
 }
 
+uint32_t ZtTimers::GetTimerInterval(uint32_t id) const {
+    return IsTimerRunning(id) ? static_cast<uint32_t>(timers_.at(id)->GetInterval()) : 0;
+}
+
 }  // namespace zt::ui

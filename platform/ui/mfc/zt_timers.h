@@ -23,6 +23,8 @@ public:
     // Stops timer `id`; false when it was not running.
     bool KillTimer(uint32_t id);
     bool IsTimerRunning(uint32_t id) const;
+    // The interval of timer `id` in milliseconds; 0 when it is not running.
+    uint32_t GetTimerInterval(uint32_t id) const;
 
 protected:
     // Called on the GUI thread each time timer `id` fires. While the program yields for

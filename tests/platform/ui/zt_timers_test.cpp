@@ -36,10 +36,13 @@ TEST(ZtTimersTest, TimersFireRepeatedlyWithTheirIds) {
     r.SetTimer(256, 20);
     r.SetTimer(257, 30);
     EXPECT_TRUE(r.IsTimerRunning(256));
+    EXPECT_EQ(r.GetTimerInterval(257), 30u);
     ASSERT_TRUE(zt_test::PumpUntil([&] { return Count(r, 256) >= 3 && Count(r, 257) >= 2; }));
     EXPECT_TRUE(r.KillTimer(256));
     EXPECT_FALSE(r.KillTimer(256));  // not running any more
     EXPECT_FALSE(r.KillTimer(999));  // never set
+    EXPECT_EQ(r.GetTimerInterval(256), 0u);
+    EXPECT_EQ(r.GetTimerInterval(999), 0u);
     const size_t before = Count(r, 256);
     zt_test::PumpFor(100);
     EXPECT_EQ(Count(r, 256), before);
