@@ -32,6 +32,7 @@
 #include "korvane/dialogs/browse_piece_dlg.h"
 #include "korvane/dialogs/mirror_code_dlg.h"
 #include "korvane/dialogs/options_dlg.h"
+#include "korvane/dialogs/overview_dlg.h"
 #include "korvane/dialogs/shadow_dlg.h"
 #include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
@@ -139,6 +140,9 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     ShowBar(toolsBar_, (displayFlags_ & kShowToolsBar) != 0);
     ShowBar(paintBar_, (displayFlags_ & kShowPaintBar) != 0);
     ShowBar(colorBar_, (displayFlags_ & kShowColorBar) != 0);
+    panorama_ = new CPanoramaDlg(this);
+    panorama_->Move(wxGetDisplaySize().x - 2 * panorama_->GetSize().x, 80);
+    panorama_->Show((displayFlags_ & kShowOverview) != 0);
     if (const int autoTime = zt::GetPrivateProfileInt("Save", "AutoTime", 0, IniPath()); autoTime > 0) {
         SetTimer(kAutoSaveTimer, static_cast<uint32_t>(autoTime) * 60u * 1000u);
     }
@@ -174,6 +178,8 @@ CMainFrame::~CMainFrame() {
     clipboard_.Stop();
     // The tip outlives the frame: no message may reach it any more.
     if (tip_ != nullptr) tip_->SetHooks({});
+    panorama_->Destroy();
+    panorama_ = nullptr;
     SaveDisplayFlags(IniPath(), displayFlags_);
     SaveMirrorPairs(MirrorPairsPath(), mirrorPairs_);
     docManager_.SaveRecentFileList(kRecentFileListKey);
@@ -471,12 +477,19 @@ void CMainFrame::OnViewBars(int id) {
     case ViewBar::ColorBar:
         ShowBar(colorBar_, action.show);
         break;
+    case ViewBar::Overview:
+        panorama_->Show(action.show);
+        break;
     default:
-        // The overview panel, the centre line and the overview's refresh come with
-        // their windows.
+        // Switching mirror drawing on does not compute the pattern view's centre line
+        // here yet (action.computeCenterLine).
         break;
     }
-    if (CKorvaneDocument* document = GetActiveDocument()) document->UpdateAllViews(nullptr);
+    if (CKorvaneDocument* document = GetActiveDocument()) {
+        if (auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)); view != nullptr && action.refreshOverview)
+            view->RefreshOverviews();
+        document->UpdateAllViews(nullptr);
+    }
 }
 
 std::string CMainFrame::FolderToLocate() const {

@@ -34,6 +34,7 @@ class CKorvaneDoc;
 class CChildFrame;
 class CKorvaneDocument;
 class CMdiClient;
+class CPanoramaDlg;
 
 // Window ids of the bars (the tool bars' resource ids).
 inline constexpr int kPaintToolBarId = 128;
@@ -157,7 +158,12 @@ public:
     // The 26 tool letters, slot 0 first; they apply at once.
     void SetToolKeys(const ToolKeyLetters& letters) { toolKeys_ = letters; }
 
+    // The panorama "全景窗口": made with the frame at x = screen width - 2 x its width,
+    // y = 80, shown while display-flag bit 8 is set (32609), destroyed with the frame.
+    CPanoramaDlg* GetPanorama() const { return panorama_; }
+
 private:
+    CPanoramaDlg* panorama_ = nullptr;
     struct Page {
         wxWindow* window;
         zt::ui::ZtDocument* document;

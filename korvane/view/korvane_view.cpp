@@ -5,6 +5,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/dialogs/warn_dlg.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/bit_map.h"
@@ -72,6 +73,7 @@ CKorvaneView::~CKorvaneView() {
         }
     }
     if (colorStackDlg_ != nullptr) colorStackDlg_->Destroy();
+    if (warnDlg_ != nullptr) warnDlg_->Destroy();
     // The design's replace-colour dialog may outlive the view: it must not send here.
     if (auto* document = dynamic_cast<CKorvaneDocument*>(GetDocument()))
         if (CReplaceColorDlg* dialog = document->GetReplaceColorDlg()) dialog->SetOwnerWnd(nullptr);
@@ -91,6 +93,11 @@ void CKorvaneView::OnInitialUpdate() {
     // The text tool's font: zt.fnt's record, else the system font's.
     textFontRecord_ = ReadTextFont(TextFontPath()).value_or(SystemTextFont());
     ApplyTextFont();
+    // The warnings dialog waits hidden for the warning preview.
+    if (warnDlg_ == nullptr) {
+        warnDlg_ = new CWarnDlg(this);
+        warnDlg_->SetDocument(&doc_);
+    }
     if (COptView* strip = StripView())
         strip->SetPatternFollower([this](int scrollY, int oldCellSize) { FollowStrip(scrollY, oldCellSize); });
     Repaint();

@@ -35,6 +35,7 @@ class CColorStackDlg;
 class CDrawTool;
 class COptView;
 class CSelectBox;
+class CWarnDlg;
 
 // The tip tool the pattern views register with the program's tip window.
 inline constexpr const char* kPatternViewTipText = "KNITVIEW";
@@ -212,6 +213,18 @@ public:
     // Null until ShowColorStackDlg made it.
     CColorStackDlg* GetColorStackDlg() const { return colorStackDlg_; }
 
+    // ---- Warnings and overviews (korvane_view_warn.cpp) ----
+    // Marks cell (column, row), clamped to the design, and blinks it for 20 seconds on
+    // timer 4096. The view does not scroll.
+    void JumpToCell(int column, int row);
+    // Command 33003 "警告预览(&W)": the warnings dialog lists the design's warnings and
+    // shows; the overviews are drawn again.
+    void OnWarnPreview();
+    // The overviews are out of date: the repaint, which runs now, draws them again.
+    void RefreshOverviews();
+    // The warnings dialog, made hidden at the initial update; null before.
+    CWarnDlg* GetWarnDlg() const { return warnDlg_; }
+
 private:
     // DocListener: an edit, undo or redo changed the planes or the strip.
     void OnDocChanged(const DocChange& change) override;
@@ -239,6 +252,10 @@ private:
     void RenderFrame(draw::Raster& raster, const ViewMetrics& m);
     void MarkCells(draw::Raster& raster, const ViewMetrics& m, const draw::SrcInfo& cells,
                    const DisplayRows& rows) const;
+    // The warnings dialog's overview (while shown) and the frame's panorama (while
+    // switched on) get the thumbnail of the plane shown; they repaint after the view.
+    void DrawOverviews(const ViewMetrics& m, const draw::SrcInfo& cells, const draw::Plane8View& shown,
+                       const draw::Palette256& palette);
 
     // Input (korvane_view_input.cpp).
     void BindInput();
@@ -294,6 +311,9 @@ private:
     draw::Raster scratch_;
     draw::Raster lastFrame_;
     CColorStackDlg* colorStackDlg_ = nullptr;
+    CWarnDlg* warnDlg_ = nullptr;
+    // The overviews DrawOverviews drew, repainted at the end of the view's paint.
+    std::vector<wxWindow*> overviewsToRepaint_;
     int lastClientHeight_ = 0;  // the client height the vertical target was set for
 };
 

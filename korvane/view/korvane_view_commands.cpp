@@ -37,6 +37,7 @@ enum : int {
     kIdEditCut = 32777,
     kIdSetTextFont = 32797,
     kIdShoeNumbering = 32833,  // "自动编号(鞋样)": taken, does nothing
+    kIdWarnPreview = 33003,
 };
 
 constexpr int kNoTool = 0;
@@ -75,6 +76,8 @@ void CKorvaneView::BindCommands() {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEditCut(); }, kIdEditCut);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnSetTextFont(); }, kIdSetTextFont);
     Bind(wxEVT_MENU, [](wxCommandEvent&) {}, kIdShoeNumbering);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnWarnPreview(); }, kIdWarnPreview);
+    Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(warnDlg_ != nullptr); }, kIdWarnPreview);
 
     tools_.Set(kNoTool, ToolEvent::kPress, [this](const ToolEventArgs& args) { OnNoToolPress(args); });
     tools_.Set(kNoTool, ToolEvent::kDoubleClick, [this](const ToolEventArgs& args) { SendRowToSimulators(args); });

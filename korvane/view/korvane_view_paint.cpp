@@ -101,6 +101,8 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     draw::RenderCells(raster, shown, cells.firstColumn, cells.firstRow, cells.columns, cells.rows, s,
                       CodePalette());
     MarkCells(raster, m, cells, rows);
+    if (state_.idle && (m.scrollX != state_.lastPaintedScroll.x || m.scrollY != state_.lastPaintedScroll.y))
+        DrawOverviews(m, cells, rows.View(source, m.width, m.height), CodePalette());
 
     if ((displayFlags & kShowGrid) != 0 && s >= 5) {
         draw::DrawGrid(raster, m.scrollX, m.scrollY, paintWidth, paintHeight, m.height, s, gridPens_.inner,
@@ -153,6 +155,11 @@ void CKorvaneView::OnDraw(wxDC& dc) {
     }
     zt::ui::PresentRaster(dc, lastFrame_, wxRect(0, 0, width, height), wxPoint(0, 0));
     state_.lastPaintedScroll = {m.scrollX, m.scrollY};
+    for (wxWindow* overview : overviewsToRepaint_) {
+        overview->Refresh(false);
+        overview->Update();
+    }
+    overviewsToRepaint_.clear();
 }
 
 }  // namespace korvane
