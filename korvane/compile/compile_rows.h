@@ -15,4 +15,8 @@ class CKorvaneDoc;
 // Empty without a canvas.
 std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc);
 
+// The carriers the design uses up to its end row (bit n-1 for carrier n), from compile
+// rows built aside, so the document's own stay as they are; 0 without rows or end row.
+uint16_t GetGauzeUsed(const CKorvaneDoc& doc);
+
 }  // namespace korvane
