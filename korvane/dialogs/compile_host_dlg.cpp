@@ -1,6 +1,6 @@
 #include "korvane/dialogs/compile_host_dlg.h"
 
-#include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/time.h>
@@ -59,7 +59,7 @@ CCompileHostDlg::CCompileHostDlg() : ZtDialog(nullptr, IDD, wxString::FromUTF8("
     column->SetMinSize(ConvertDialogToPixels(kTemplateSize));
     SetSizer(column);
     FitPages();
-    for (int id : {wxID_CANCEL, wxID_OK, static_cast<int>(IDC_START)}) ShowDlgItem(id, false);
+    for (int id : {int{wxID_CANCEL}, int{wxID_OK}, int{IDC_START}}) ShowDlgItem(id, false);
     Centre();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnStart(); }, IDC_START);
@@ -96,7 +96,7 @@ void CCompileHostDlg::ShowMode(int mode) {
                            static_cast<wxWindow*>(info_)}) {
         if (page != nullptr) page->Hide();
     }
-    for (int id : {wxID_CANCEL, static_cast<int>(IDC_START), wxID_OK}) ShowDlgItem(id, false);
+    for (int id : {int{wxID_CANCEL}, int{IDC_START}, int{wxID_OK}}) ShowDlgItem(id, false);
     switch (mode) {
     case 1:
         SetTitle(wxString::FromUTF8("解译"));
@@ -136,7 +136,7 @@ void CCompileHostDlg::StepProgress() {
     if (now - lastProgressPaint_ < kProgressPaintMs) return;
     lastProgressPaint_ = now;
     progress_->Refresh(false);
-    wxTheApp->YieldFor(wxEVT_CATEGORY_UI);
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void CCompileHostDlg::ShowCloseButton() {
