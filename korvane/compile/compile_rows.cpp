@@ -6,6 +6,7 @@
 #include "korvane/compile/strip_carriers.h"
 #include "korvane/document/companion_strip.h"
 #include "korvane/document/korvane_doc.h"
+#include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -36,10 +37,7 @@ void MakeOptRow(const uint8_t* strip, uint8_t* opt, bool gauzeLock) {
     }
 }
 
-}  // namespace
-
-std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
-    std::vector<uint8_t>& rows = doc.CompileRows();
+void BuildOptRows(const CKorvaneDoc& doc, std::vector<uint8_t>& rows) {
     const uint8_t* strip = doc.GetOptData();
     const size_t height = strip == nullptr ? 0 : static_cast<size_t>(doc.GetHeight());
     rows.assign(height * ZT_OPT::kSize, 0);
@@ -50,7 +48,24 @@ std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
     for (size_t r = 0; r < stripRows; ++r) {
         MakeOptRow(strip + r * kStripStride, rows.data() + r * ZT_OPT::kSize, gauzeLock);
     }
-    return rows;
+}
+
+}  // namespace
+
+std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
+    BuildOptRows(doc, doc.CompileRows());
+    return doc.CompileRows();
+}
+
+uint16_t GetGauzeUsed(const CKorvaneDoc& doc) {
+    std::vector<uint8_t> rows;
+    BuildOptRows(doc, rows);
+    if (rows.empty()) return 0;
+    const int endRow = CCPL::GetHeight(rows.data(), ZT_OPT::kSize, doc.GetHeight());
+    if (endRow < 1) return 0;
+    const uint8_t* planes[3] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
+    return static_cast<uint16_t>(CCPL::GetGauzeUsed(planes, doc.GetWidth(), endRow, rows.data(),
+                                                    ZT_OPT::kSize, doc.YarnTable().data()));
 }
 
 }  // namespace korvane

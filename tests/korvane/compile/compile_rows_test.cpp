@@ -129,5 +129,24 @@ TEST(CompileRows, EveryCallRebuildsTheRowsFromTheStrip) {
     EXPECT_TRUE(MakeOptRows(empty).empty());
 }
 
+TEST(CompileRows, CarrierMaskOfTheRowsUpToTheEndRowLeavesTheDocumentsRows) {
+    CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(8, 4));
+    EXPECT_EQ(GetGauzeUsed(doc), 0) << "no end row";
+    StripRow(doc, 1)[59] = 3;
+    StripRow(doc, 2)[60] = 11;  // shown 11: carrier 9
+    StripRow(doc, 3)[54] = 21;  // jacquard: the carriers of yarn group 1
+    StripRow(doc, 3)[95] = 1;   // end row
+    StripRow(doc, 4)[59] = 5;   // beyond the end
+    doc.YarnTable()[0] = 1;     // group 1, record 0: colour 1, carrier 2 ...
+    doc.YarnTable()[1] = 2;
+    doc.YarnTable()[2] = 16;    // ... and 16
+    doc.CompileRows().assign(7, 0xAB);
+
+    EXPECT_EQ(GetGauzeUsed(doc), 1u << 1 | 1u << 2 | 1u << 8 | 1u << 15);
+    EXPECT_EQ(doc.CompileRows(), std::vector<uint8_t>(7, 0xAB));
+    EXPECT_EQ(GetGauzeUsed(CKorvaneDoc()), 0) << "no canvas";
+}
+
 }  // namespace
 }  // namespace korvane
