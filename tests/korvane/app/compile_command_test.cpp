@@ -37,6 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kCompile = 32780;
+constexpr int kFileClose = 57602;
 constexpr uint32_t kKind1 = 1u << kMachineKindShift;
 constexpr uint8_t kFrontKnit = 1;
 constexpr int kCarrierSection = 14;
@@ -209,6 +210,24 @@ TEST_F(CompileCommandTest, ASecondCommandReusesTheDialogAndReloadsOnlyTheMultiPi
     EXPECT_EQ(host->GetTitle().utf8_string(), "解译");
     EXPECT_EQ(multiPiece->Table().pieces, 1);
     EXPECT_EQ(typed->GetValue(), "7");
+}
+
+// The frame's compile key comes the same way; the dialog goes with its design.
+TEST_F(CompileCommandTest, TheCompileKeyOpensTheDialogWhichClosesWithTheDesign) {
+    Document().DoKeyCommand(kCompile);
+    CCompileHostDlg* host = Host();
+    ASSERT_NE(host, nullptr);
+    EXPECT_TRUE(host->IsShown());
+    EXPECT_EQ(host->GetTitle().utf8_string(), "解译");
+    EXPECT_EQ(host->GetParent(), nullptr);
+    bool destroyed = false;
+    host->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == host) destroyed = true;
+        event.Skip();
+    });
+    messages_.Answer(zt::IDNO);
+    ASSERT_TRUE(Command(kFileClose));
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return destroyed; }));
 }
 
 TEST_F(CompileCommandTest, AFailedCheckShowsRedAndLeavesFilesPlanesAndStrip) {
