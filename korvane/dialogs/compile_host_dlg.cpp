@@ -142,7 +142,8 @@ void CCompileHostDlg::StepProgress() {
 void CCompileHostDlg::ShowCloseButton() {
     ShowDlgItem(wxID_OK, true);
     Layout();
-    GetDlgItem(wxID_OK)->SetFocus();
+    // A dialog that closed itself after the compile keeps its focus where it was.
+    if (IsShown()) GetDlgItem(wxID_OK)->SetFocus();
 }
 
 void CCompileHostDlg::AddLine(const std::string& text, InfoColour colour) { info_->AddLine(text, InfoColourRef(colour)); }
