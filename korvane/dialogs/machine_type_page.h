@@ -6,6 +6,7 @@
 
 #include <wx/panel.h>
 
+#include "korvane/compile/machine_type_settings.h"
 #include "platform/ui/mfc/zt_dialog.h"
 
 class wxChoice;
@@ -56,9 +57,10 @@ public:
 
 protected:
     bool OnInitDialog() override;
-    void OnOK() override;
 
 private:
+    void ShowSettings(const MachineTypeSettings& s);
+    MachineTypeSettings ReadSettings() const;
     void OnSystemsClicked(int id);
     void OnCloseLeftClicked();
     void OnCloseRightClicked();

@@ -37,7 +37,7 @@ public:
     void ApplyToDoc();
 
     // WM_USER+107 from the list: a picked carrier for a cell.
-    LRESULT Send(uint32_t msg, WPARAM wParam, LPARAM lParam) override;
+    zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
 
     const MultiPieceTable& Table() const { return table_; }
     CColorCellList* GetList() const { return list_; }

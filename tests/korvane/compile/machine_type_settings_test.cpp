@@ -4,9 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/profile.h"
 #include "tests/support/program_folder.h"
@@ -18,13 +15,6 @@ constexpr uint32_t kShoe = 1u << 14;
 
 uint32_t Word(int controller, int kind, uint32_t bits = 0) {
     return static_cast<uint32_t>(controller) << 28 | static_cast<uint32_t>(kind) << 24 | bits;
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 class MachineTypeSettingsTest : public testing::Test {
@@ -144,7 +134,7 @@ TEST_F(MachineTypeSettingsTest, LengthAndGaugeOutsideTheirTablesShowAndSaveTheDe
 TEST_F(MachineTypeSettingsTest, MLenAndMLENAreOneKey) {
     ASSERT_TRUE(folder_.WriteIni("[MachineType]\r\nMLen=50\r\n"));
     Resave(Word(0, 1), [](MachineTypeSettings&) {});
-    const std::string text = ReadText(ini_);
+    const std::string text = zt_test::ReadTextFile(ini_);
     EXPECT_NE(text.find("MLen=52\r\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("MLEN"), std::string::npos) << text;
 }
@@ -188,7 +178,7 @@ TEST_F(MachineTypeSettingsTest, WithoutADocumentKindOneAndTheKeysOfAnEmptyIni) {
     EXPECT_EQ(s.gaugeIndex, 5);
 
     EXPECT_EQ(SaveMachineTypeSettings(s, nullptr, nullptr, ini_), Word(0, 1));
-    EXPECT_EQ(ReadText(ini_),
+    EXPECT_EQ(zt_test::ReadTextFile(ini_),
               "[Compile]\r\nTovarn=0\r\n4P2_TRAN=0\r\nMAC_DROP=0\r\nSHOE_KNIT=0\r\n"
               "DROP_FOR_TRAN=0\r\nAUTO_ADD_NEEDLE=0\r\n"
               "[MachineType]\r\nMachineType=1\r\nRDF=0\r\nSingleLock=0\r\nMLEN=52\r\n"

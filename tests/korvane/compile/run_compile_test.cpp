@@ -22,9 +22,11 @@
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/compile/recording_host.h"
+#include "tests/korvane/document/small_pics_test_design.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
+#include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
@@ -47,16 +49,21 @@ class RunCompileTest : public ::testing::Test {
 protected:
     RunCompileTest() {
         SetMainFramePresent(true);
-        doc.CreateCanvas(kWidth, kRows);
+        MakeDesign(kRows);
+        doc.SetSavePath(project / "piece.sch");
+    }
+    ~RunCompileTest() override { SetMainFramePresent(false); }
+
+    // The four rows on a canvas of `rows` rows.
+    void MakeDesign(int rows) {
+        doc.CreateCanvas(kWidth, rows);
         doc.SetMachineFlags(kKind1);
         for (int r = 0; r < 4; ++r) {
             std::fill_n(doc.GetPlane(0) + r * doc.GetRowStride(), kWidth, kFrontKnit);
             Strip(r)[ZT_OPT::kGauze1] = 1;
         }
         Strip(3)[ZT_OPT::kEndMark] = 1;
-        doc.SetSavePath(project / "piece.sch");
     }
-    ~RunCompileTest() override { SetMainFramePresent(false); }
 
     uint8_t* Strip(int r) { return doc.GetOptData() + r * kStripStride; }
     std::vector<uint8_t> Plane(int p) {
@@ -307,6 +314,47 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
     CarrierStarts capped = PlanCarrierStarts(wide, 1, 20, carrier3 | carrier11, 10, 90);
     EXPECT_EQ(capped.width, 100);
     EXPECT_EQ(capped.positions[2], 100);
+}
+
+// The machine-type page may just have changed the shoe-knitting switch: the library
+// takes the host's.
+TEST_F(RunCompileTest, TheLibraryTakesTheHostsShoeKnittingSwitch) {
+    for (const bool shoe : {true, false}) {
+        CCPL::m_bShoe = shoe ? 0 : 1;
+        RecordingHost to;
+        to.shoeKnitting = shoe;
+        EXPECT_TRUE(Run(to));
+        EXPECT_EQ(CCPL::m_bShoe, shoe ? 1 : 0);
+    }
+}
+
+// A small-figure block above the end row: the figures of the design expand on the
+// host's progress page, one step per design row, before the compile; afterwards the
+// planes hold the block and the figure codes again.
+TEST_F(RunCompileTest, SmallFiguresExpandOnTheProgressPageBeforeTheCompile) {
+    constexpr int kCanvasRows = 16;
+    MakeDesign(kCanvasRows);
+    small_pics_test::Design drawn(kWidth, kCanvasRows);
+    small_pics_test::AddBlock(drawn, {6, 1, {120, 120}, {{{kFrontKnit, kFrontKnit}}}, 1});
+    drawn.Set(0, 2, {120, 120, 120, 120}, 3);  // a figure in design row 2
+    for (int r = 1; r <= kCanvasRows; ++r) {
+        for (int c = 0; c < kWidth; ++c) {
+            if (const uint8_t code = drawn.Cells(0, r)[c]) doc.GetPlane(0)[(r - 1) * doc.GetRowStride() + c] = code;
+        }
+        for (int b = 0; b < small_pics_test::kRec; ++b) {
+            if (const uint8_t value = drawn.Rec(r, b)) Strip(r - 1)[b] = value;
+        }
+    }
+    const std::vector<uint8_t> plane0 = Plane(0);
+
+    ASSERT_TRUE(Run()) << ::testing::PrintToString(host.RedTexts());
+    EXPECT_EQ(host.events, (std::vector<std::string>{"hide", "mode 2", "hide", "mode 3", "close button"}));
+    EXPECT_EQ(host.progressSteps, 4);
+    // Compiled with the figure expanded: four machine rows, no undefined code.
+    const auto dat = zt::ReadWholeFile(project / "piece.dat");
+    ASSERT_TRUE(dat.has_value());
+    EXPECT_EQ(zt::GetU16LE(dat->data() + 2), 4);
+    EXPECT_EQ(Plane(0), plane0);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "korvane/edit/tool_settings.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
+#include "tests/korvane/dialogs/click_control.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
@@ -31,23 +32,7 @@ using number_test::Press;
 using number_test::RunModal;
 using Dialog = zt::ui::ZtDialog<wxDialog>;
 
-// A click on a radio button or check box as the control reports it.
-void Click(Dialog* dialog, int id) {
-    wxWindow* item = dialog->GetDlgItem(id);
-    ASSERT_NE(item, nullptr) << id;
-    wxEventType type = wxEVT_NULL;
-    if (auto* radio = dynamic_cast<wxRadioButton*>(item)) {
-        radio->SetValue(true);
-        type = wxEVT_RADIOBUTTON;
-    } else if (auto* box = dynamic_cast<wxCheckBox*>(item)) {
-        box->SetValue(!box->GetValue());
-        type = wxEVT_CHECKBOX;
-    }
-    wxCommandEvent click(type, id);
-    click.SetEventObject(item);
-    click.SetInt(dialog->IsDlgButtonChecked(id));
-    item->ProcessWindowEvent(click);
-}
+using korvane_test::Click;
 
 // The checked buttons and enabled controls among `ids`, as "id" and "id+" / "id-".
 std::string Checked(Dialog* dialog, std::initializer_list<int> ids) {

@@ -1,0 +1,154 @@
+// The compile structure page: what it shows for zt.ini's [Compile] keys and what a save
+// writes back.
+
+#include "korvane/dialogs/struct_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <wx/choice.h>
+#include <wx/frame.h>
+
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
+#include "tests/support/program_folder.h"
+
+namespace korvane {
+namespace {
+
+using Page = CStructPage;
+
+class StructPageTest : public testing::Test {
+protected:
+    void TearDown() override { delete frame_; }
+
+    Page* Open(const std::string& ini) {
+        EXPECT_TRUE(folder_.WriteIni(ini));
+        page_ = new Page(frame_);
+        return page_;
+    }
+    wxChoice* Combo(int id) const { return dynamic_cast<wxChoice*>(page_->GetDlgItem(id)); }
+    std::string Shown(int id) const { return Combo(id)->GetStringSelection().utf8_string(); }
+    std::string Key(const char* key) const {
+        return zt::GetPrivateProfileString("Compile", key, "<none>", ini_);
+    }
+
+    zt_test::ScopedProgramFolder folder_;
+    std::string ini_ = folder_ / "zt.ini";
+    wxFrame* frame_ = new wxFrame(nullptr, wxID_ANY, "page");
+    Page* page_ = nullptr;
+};
+
+TEST_F(StructPageTest, AnEmptyIniShowsTheDefaults) {
+    Open("");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_SAFE_DISTANCE), "3");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_TUCK_INTERVAL), "6");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_AVOID_LENGTH), "16");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), "0");
+    const std::pair<int, const char*> combos[] = {
+        {Page::IDC_TUCK_MODE, "吊目"}, {Page::IDC_SPEED, "禁用"},         {Page::IDC_KNIT_PLUS, "翻针段"},
+        {Page::IDC_TFLW_TUCK, "31"},  {Page::IDC_YARN_KNOT_DUMU, "21"},  {Page::IDC_YARN_KNOT_MODE, "吊目"},
+        {Page::IDC_LAIKA_LINE, "1"},  {Page::IDC_TRAN_MODE, "正常"},     {Page::IDC_SPREAD_TUCK_COLOR, "自动"},
+        {Page::IDC_LAIKA_TUCK_MODE, "吊目"},
+    };
+    for (const auto& [id, text] : combos) EXPECT_EQ(Shown(id), text) << id;
+    const std::pair<int, unsigned> counts[] = {
+        {Page::IDC_TUCK_MODE, 6},      {Page::IDC_SPEED, 33},          {Page::IDC_KNIT_PLUS, 33},
+        {Page::IDC_TFLW_TUCK, 32},     {Page::IDC_YARN_KNOT_DUMU, 32}, {Page::IDC_YARN_KNOT_MODE, 3},
+        {Page::IDC_LAIKA_LINE, 2},     {Page::IDC_TRAN_MODE, 3},       {Page::IDC_SPREAD_TUCK_COLOR, 2},
+        {Page::IDC_LAIKA_TUCK_MODE, 2},
+    };
+    for (const auto& [id, count] : counts) EXPECT_EQ(Combo(id)->GetCount(), count) << id;
+    EXPECT_EQ(Combo(Page::IDC_KNIT_PLUS)->GetString(1).utf8_string(), "编织段");
+    EXPECT_EQ(Combo(Page::IDC_KNIT_PLUS)->GetString(32).utf8_string(), "32");
+    EXPECT_TRUE(page_->IsDlgButtonChecked(Page::IDC_DOT_TUCK));
+    for (int id : {Page::IDC_YARN_DUMU, Page::IDC_TUCK_1X1, Page::IDC_NEW_JAC}) {
+        EXPECT_FALSE(page_->IsDlgButtonChecked(id)) << id;
+    }
+    EXPECT_FALSE(page_->GetDlgItem(Page::IDC_RDF_SPECIAL)->IsShown());
+}
+
+TEST_F(StructPageTest, SavingAnEmptyIniWritesEveryKeyInOrder) {
+    Open("");
+    page_->SaveSettings();
+    EXPECT_EQ(zt_test::ReadTextFile(ini_),
+              "[Compile]\r\nMaxRange=3\r\nTuckInterval=6\r\nTUCKMODE=1\r\nFlwLen=3\r\nSpeed=0\r\n"
+              "KNITPLUS=0\r\nTFLWTUCK=31\r\nYARNKNOTDUMU=21\r\nYARNKNOTMODE=0\r\nHllwLen=16\r\n"
+              "1X1_TUCK=0\r\nTFLWYARNDELAY=0\r\nYARNDUMU=0\r\nNEW_JAC=0\r\nTFLWSPREADTUCKCOLOR=0\r\n"
+              "LAIKA_LINE=1\r\nTRAN_MODE=0\r\nDOT_TUCK=1\r\nLAIKA_TUCK_MODE=0\r\n");
+}
+
+TEST_F(StructPageTest, StoredValuesShowAndSaveAsTheyWere) {
+    Open("[Compile]\r\nMaxRange=7\r\nTuckInterval=0\r\nTUCKMODE=6\r\nSpeed=32\r\nKNITPLUS=1\r\n"
+         "TFLWTUCk=2\r\nYARNKNOTDUMU=32\r\nYARNKNOTMODE=2\r\nHllwLen=40\r\n1X1_TUCK=1\r\n"
+         "YARNDUMU=1\r\nNEW_JAC=1\r\nTFLWSPREADTUCKCOLOR=1\r\nLAIKA_LINE=2\r\nTRAN_MODE=2\r\n"
+         "DOT_TUCK=0\r\nLAIKA_TUCK_MODE=1\r\n");
+    EXPECT_EQ(Shown(Page::IDC_TUCK_MODE), "四平吊目");
+    EXPECT_EQ(Shown(Page::IDC_KNIT_PLUS), "编织段");
+    EXPECT_EQ(Shown(Page::IDC_TFLW_TUCK), "2");
+    EXPECT_EQ(Shown(Page::IDC_LAIKA_LINE), "2");
+    const std::string before = zt_test::ReadTextFile(ini_);
+    page_->SaveSettings();
+    // Every stored value is written back as it was, in its own line (TFLWTUCk and
+    // TFLWTUCK are one key); the two keys missing come last.
+    EXPECT_EQ(zt_test::ReadTextFile(ini_), before + "FlwLen=3\r\nTFLWYARNDELAY=0\r\n");
+}
+
+TEST_F(StructPageTest, LycraLinesThreeShowsOneAndSavesOne) {
+    Open("[Compile]\r\nLAIKA_LINE=3\r\n");
+    EXPECT_EQ(Shown(Page::IDC_LAIKA_LINE), "1");
+    page_->SaveSettings();
+    EXPECT_EQ(Key("LAIKA_LINE"), "1");
+}
+
+TEST_F(StructPageTest, ValuesOutsideTheListsSaveWhatNoSelectionGives) {
+    Open("[Compile]\r\nTUCKMODE=9\r\nSpeed=33\r\nTFLWTUCK=0\r\nYARNKNOTMODE=-1\r\nTRAN_MODE=3\r\n");
+    for (int id : {Page::IDC_TUCK_MODE, Page::IDC_SPEED, Page::IDC_TFLW_TUCK, Page::IDC_YARN_KNOT_MODE,
+                   Page::IDC_TRAN_MODE}) {
+        EXPECT_EQ(Combo(id)->GetSelection(), wxNOT_FOUND) << id;
+    }
+    page_->SaveSettings();
+    EXPECT_EQ(Key("TUCKMODE"), "0");
+    EXPECT_EQ(Key("Speed"), "-1");
+    EXPECT_EQ(Key("TFLWTUCK"), "0");
+    EXPECT_EQ(Key("YARNKNOTMODE"), "-1");
+    EXPECT_EQ(Key("TRAN_MODE"), "-1");
+}
+
+TEST_F(StructPageTest, FlwLenSurvivesEverySave) {
+    Open("[Compile]\r\nFlwLen=12\r\n");
+    for (int i = 0; i < 3; ++i) {
+        page_->SaveSettings();
+        EXPECT_EQ(Key("FlwLen"), "12");
+    }
+}
+
+TEST_F(StructPageTest, YarnDelayIsStoredAsTyped) {
+    Open("[Compile]\r\nTFLWYARNDELAY=5\r\n");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), "5");
+    for (const char* typed : {"0012", "", "7"}) {
+        page_->SetDlgItemText(Page::IDC_YARN_DELAY, typed);
+        page_->SaveSettings();
+        EXPECT_EQ(Key("TFLWYARNDELAY"), typed);
+        EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), typed);
+    }
+}
+
+TEST_F(StructPageTest, ARefusedNumberIsReportedAndKeepsItsValue) {
+    Open("[Compile]\r\nTuckInterval=9\r\n");
+    zt::ScriptedMessageBoxes boxes;
+    boxes.Answer(zt::IDOK);
+    page_->SetDlgItemText(Page::IDC_SAFE_DISTANCE, "5");
+    page_->SetDlgItemText(Page::IDC_AVOID_LENGTH, "20");
+    page_->SetDlgItemText(Page::IDC_TUCK_INTERVAL, "256");
+    page_->SaveSettings();
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(Key("MaxRange"), "5");
+    EXPECT_EQ(Key("HllwLen"), "20");
+    EXPECT_EQ(Key("TuckInterval"), "9");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_TUCK_INTERVAL), "9");
+    EXPECT_EQ(Key("TUCKMODE"), "1") << "the save goes on";
+}
+
+}  // namespace
+}  // namespace korvane
