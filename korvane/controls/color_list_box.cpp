@@ -20,6 +20,21 @@ int CColorListBox::AddString(const wxString& text, zt::COLORREF colour) {
     return GetCount() - 1;
 }
 
+int CColorListBox::DeleteString(int index) {
+    if (index < 0 || index >= GetCount()) return -1;
+    const int selection = GetSelection();
+    lines_.erase(lines_.begin() + index);
+    SetItemCount(lines_.size());
+    // The selection stays on its line: the lines below it moved up by one.
+    if (selection == index) {
+        SetSelection(wxNOT_FOUND);
+    } else if (selection > index) {
+        SetSelection(selection - 1);
+    }
+    Refresh();
+    return GetCount();
+}
+
 void CColorListBox::ResetContent() {
     lines_.clear();
     SetItemCount(0);

@@ -20,6 +20,9 @@ public:
     int AddString(const wxString& text, zt::COLORREF colour);
     // Appends a line in the window-text colour.
     int AddString(const wxString& text) { return AddString(text, 0); }
+    // Removes line `index` and returns the lines left; -1 (nothing removed) for an
+    // index out of range.
+    int DeleteString(int index);
     // Removes every line.
     void ResetContent();
 

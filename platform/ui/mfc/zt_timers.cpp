@@ -1,6 +1,7 @@
 #include "platform/ui/mfc/zt_timers.h"
 
 #include <algorithm>
+#include <wx/evtloop.h>
 #include <wx/timer.h>
 
 namespace zt::ui {
@@ -8,11 +9,28 @@ namespace zt::ui {
 class ZtTimers::Timer : public wxTimer {
 public:
     Timer(ZtTimers* owner, uint32_t id) : owner_(owner), id_(id) {}
-    void Notify() override { owner_->OnTimer(id_); }
+    void Notify() override {
+        // GTK runs its timers also while the program yields for some kinds of events
+        // only (a long task letting its window paint). A tick then waits and fires once
+        // afterwards, as a WM_TIMER waits in the queue.
+        const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+        if (loop != nullptr && loop->IsYielding() && !loop->IsEventAllowedInsideYield(wxEVT_CATEGORY_TIMER)) {
+            if (!held_) {
+                held_ = true;
+                CallAfter([this] {
+                    held_ = false;
+                    if (IsRunning()) owner_->OnTimer(id_);
+                });
+            }
+            return;
+        }
+        owner_->OnTimer(id_);
+    }
 
 private:
     ZtTimers* owner_;
     uint32_t id_;
+    bool held_ = false;
 };
 
 ZtTimers::ZtTimers() = default;

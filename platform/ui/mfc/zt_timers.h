@@ -25,7 +25,8 @@ public:
     bool IsTimerRunning(uint32_t id) const;
 
 protected:
-    // Called on the GUI thread each time timer `id` fires.
+    // Called on the GUI thread each time timer `id` fires. While the program yields for
+    // some kinds of events only, not timers, a tick waits and comes once afterwards.
     virtual void OnTimer(uint32_t id) = 0;
 
 private:

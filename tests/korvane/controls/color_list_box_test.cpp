@@ -67,4 +67,22 @@ TEST(ColorListBoxTest, EveryLineInItsColourAndTheSelectionOnWhite) {
     frame->Destroy();
 }
 
+TEST(ColorListBoxTest, DeletingALineKeepsTheSelectionOnItsLine) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "host");
+    auto* list = new korvane::CColorListBox(frame, 1412);
+    for (const char* text : {"a", "b", "c"}) list->AddString(text, 0x0000FF);
+    list->SetSelection(2);
+    EXPECT_EQ(list->DeleteString(1), 2);
+    EXPECT_EQ(list->GetText(1), "c");
+    EXPECT_EQ(list->GetItemData(1), 0x0000FFu);
+    EXPECT_EQ(list->GetSelection(), 1);
+    EXPECT_EQ(list->DeleteString(1), 1);  // the selected line
+    EXPECT_EQ(list->GetSelection(), wxNOT_FOUND);
+    EXPECT_EQ(list->DeleteString(1), -1);
+    EXPECT_EQ(list->DeleteString(-1), -1);
+    EXPECT_EQ(list->GetCount(), 1);
+    EXPECT_EQ(list->GetText(0), "a");
+    frame->Destroy();
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 #include <vector>
+#include <wx/evtloop.h>
 #include <wx/stopwatch.h>
+#include <wx/utils.h>
 
 #include "tests/support/gui_harness.h"
 
@@ -70,6 +72,25 @@ TEST(ZtTimersTest, TimerMayKillItselfFromItsHandler) {
     EXPECT_FALSE(r.IsTimerRunning(5));
     r.SetTimer(5, 10);  // and can be set again afterwards
     EXPECT_TRUE(zt_test::PumpUntil([&] { return Count(r, 5) == 2; }));
+}
+
+// A long task that lets only paint through (yields for the UI category) runs no timer
+// handler; each held timer fires once afterwards, unless it was killed meanwhile.
+TEST(ZtTimersTest, APaintOnlyYieldHoldsTheTicksBack) {
+    Recorder r;
+    r.SetTimer(7, 5);
+    r.SetTimer(8, 5);
+    for (int i = 0; i < 3; ++i) {
+        wxMilliSleep(20);
+        wxEventLoopBase::GetActive()->YieldFor(wxEVT_CATEGORY_UI);
+    }
+    EXPECT_TRUE(r.fired.empty());
+    r.KillTimer(8);
+    r.SetTimer(7, 1000);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return Count(r, 7) == 1; }, 500));
+    zt_test::PumpFor(50);
+    EXPECT_EQ(Count(r, 7), 1u);
+    EXPECT_EQ(Count(r, 8), 0u);
 }
 
 }  // namespace
