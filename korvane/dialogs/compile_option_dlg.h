@@ -37,7 +37,6 @@ public:
 
     // Page 0 the machine type, 1 the structure, 2 the multi-piece table; null beyond.
     wxWindow* GetPage(int index) const;
-    wxNotebook* GetTab() const { return tab_; }
 
 private:
     wxNotebook* tab_ = nullptr;

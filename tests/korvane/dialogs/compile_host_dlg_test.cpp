@@ -7,11 +7,16 @@
 
 #include <vector>
 
+#include <wx/notebook.h>
+
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/color_list_box.h"
 #include "korvane/dialogs/compile_option_dlg.h"
 #include "korvane/dialogs/info_dlg.h"
+#include "korvane/dialogs/machine_type_page.h"
+#include "korvane/dialogs/multi_piece_page.h"
 #include "korvane/dialogs/progress_dlg.h"
+#include "korvane/dialogs/struct_page.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
@@ -70,6 +75,22 @@ TEST_F(CompileHostDlgTest, EachModeShowsItsPageCaptionAndButtons) {
     host_->ShowMode(4);
     EXPECT_EQ(PagesShown(), std::vector<bool>({false, false, false}));
     EXPECT_EQ(ButtonsShown(), std::vector<bool>({false, false, false}));
+}
+
+TEST_F(CompileHostDlgTest, TheOptionSheetHoldsThreeTabsStartingWithTheMachineType) {
+    auto* tab = dynamic_cast<wxNotebook*>(host_->GetOptionSheet()->GetDlgItem(CCompileOptionDlg::IDC_TAB));
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->GetPageCount(), 3u);
+    const char* texts[] = {"常规", "组织", "多片"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(tab->GetPageText(i).utf8_string(), texts[i]);
+        EXPECT_EQ(tab->GetPage(i), host_->GetOptionSheet()->GetPage(static_cast<int>(i)));
+    }
+    EXPECT_EQ(tab->GetSelection(), 0);
+    EXPECT_NE(dynamic_cast<CMachineTypePage*>(tab->GetPage(0)), nullptr);
+    EXPECT_NE(dynamic_cast<CStructPage*>(tab->GetPage(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CMultiPiecePage*>(tab->GetPage(2)), nullptr);
+    EXPECT_EQ(host_->GetOptionSheet()->GetPage(3), nullptr);
 }
 
 TEST_F(CompileHostDlgTest, TheProgressPageSitsFiftyPixelsLower) {
