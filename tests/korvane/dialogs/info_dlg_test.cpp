@@ -62,6 +62,17 @@ TEST_F(InfoDlgTest, OpensWithItsFirstLineAndTheTemplatesFields) {
     ASSERT_NE(info_->GetDlgItem(CInfoDlg::IDC_WARN_DETAILS), nullptr);
     EXPECT_FALSE(info_->GetDlgItem(CInfoDlg::IDC_WARN_DETAILS)->IsShown());
     EXPECT_EQ(info_->GetDlgItem(CInfoDlg::IDC_WARN_DETAILS)->GetLabel(), "...");
+
+    // Shown later on the shown window, it stands right of the warning total.
+    ASSERT_TRUE(zt_test::ShowAt(host_, wxRect(wxPoint(100, 100), info_->GetSize())));
+    zt_test::PumpFor(100);
+    info_->ShowDlgItem(CInfoDlg::IDC_WARN_DETAILS, true);
+    zt_test::PumpFor(100);
+    const wxRect count = info_->GetDlgItem(CInfoDlg::IDC_WARN_COUNT)->GetRect();
+    const wxRect details = info_->GetDlgItem(CInfoDlg::IDC_WARN_DETAILS)->GetRect();
+    EXPECT_GT(details.GetLeft(), count.GetRight());
+    EXPECT_TRUE(details.Contains(details.GetLeft(), count.GetTop() + count.GetHeight() / 2));
+    EXPECT_LE(details.GetRight(), info_->GetClientSize().x);
 }
 
 TEST_F(InfoDlgTest, StatusesBecomeColouredLinesAndProgressChangesInPlace) {

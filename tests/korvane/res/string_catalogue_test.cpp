@@ -185,7 +185,7 @@ TEST(StringCatalogue, UnknownIdsGiveAnEmptyView) {
                             40000,
                             40002,
                             40007,
-                            IDS_CODE_NAME_BASE - 2,
+                            40011,
                             IDS_CODE_NAME_BASE + 256,
                             std::numeric_limits<uint32_t>::max()};
     for (uint32_t id : ids) {
