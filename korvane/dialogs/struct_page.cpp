@@ -1,5 +1,6 @@
 #include "korvane/dialogs/struct_page.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -51,7 +52,6 @@ CStructPage::CStructPage(wxWindow* parent)
     auto* interval = new wxBoxSizer(wxHORIZONTAL);
     interval->Add(NewEdit(tuckBox, IDC_TUCK_INTERVAL, true), 0, wxALIGN_CENTER_VERTICAL);
     auto* spin = new wxSpinButton(tuckBox, IDC_TUCK_INTERVAL_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    spin->SetRange(0, 255);
     interval->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
     interval->Add(NewLabel(tuckBox, "(0禁止吊目)"), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     auto* tuckGrid = NewGrid();
@@ -111,7 +111,22 @@ CStructPage::CStructPage(wxWindow* parent)
     page->Add(right, 0, wxTOP | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(page);
 
-    spin->Bind(wxEVT_SPIN, [this](wxSpinEvent& event) { SetDlgItemInt(IDC_TUCK_INTERVAL, event.GetPosition()); });
+    // The arrows step the number in the edit, as a buddy up-down control does.
+    auto step = [this](int delta) {
+        const int value = static_cast<int>(GetDlgItemInt(IDC_TUCK_INTERVAL, nullptr, false)) + delta;
+        SetDlgItemInt(IDC_TUCK_INTERVAL, static_cast<uint32_t>(std::clamp(value, 0, 255)));
+    };
+    // The arrows' own position stays in the middle, so that both always turn.
+    spin->SetRange(-1, 1);
+    spin->SetValue(0);
+    spin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) {
+        event.Veto();
+        step(1);
+    });
+    spin->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) {
+        event.Veto();
+        step(-1);
+    });
     InitDialog();
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <wx/spinbutt.h>
 
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
@@ -148,6 +149,27 @@ TEST_F(StructPageTest, ARefusedNumberIsReportedAndKeepsItsValue) {
     EXPECT_EQ(Key("TuckInterval"), "9");
     EXPECT_EQ(page_->GetDlgItemText(Page::IDC_TUCK_INTERVAL), "9");
     EXPECT_EQ(Key("TUCKMODE"), "1") << "the save goes on";
+}
+
+TEST_F(StructPageTest, TheArrowsStepTheTuckIntervalWithinAByte) {
+    Open("");
+    wxWindow* spin = page_->GetDlgItem(Page::IDC_TUCK_INTERVAL_SPIN);
+    ASSERT_NE(spin, nullptr);
+    struct Case {
+        const char* before;
+        wxEventType arrow;
+        const char* after;
+    };
+    const Case cases[] = {{"6", wxEVT_SPIN_UP, "7"},     {"6", wxEVT_SPIN_DOWN, "5"},
+                          {"255", wxEVT_SPIN_UP, "255"}, {"0", wxEVT_SPIN_DOWN, "0"},
+                          {"", wxEVT_SPIN_UP, "1"}};
+    for (const Case& c : cases) {
+        page_->SetDlgItemText(Page::IDC_TUCK_INTERVAL, c.before);
+        wxSpinEvent arrow(c.arrow, Page::IDC_TUCK_INTERVAL_SPIN);
+        arrow.SetEventObject(spin);
+        spin->ProcessWindowEvent(arrow);
+        EXPECT_EQ(page_->GetDlgItemText(Page::IDC_TUCK_INTERVAL), c.after) << c.before;
+    }
 }
 
 }  // namespace
