@@ -1,6 +1,7 @@
 #include "korvane/app/korvane_document.h"
 
 #include "korvane/dialogs/canvas_size_dlg.h"
+#include "korvane/dialogs/compile_host_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
@@ -8,10 +9,8 @@
 #include "platform/ui/dialog_runner.h"
 
 namespace korvane {
-namespace {
 
-// The save dialog: default extension "sch".
-bool AskSavePath(const std::string& proposedName, std::string& path) {
+bool CKorvaneDocument::AskSavePath(const std::string& proposedName, std::string& path) {
     zt::ui::FileDialogRequest request;
     request.fileName = proposedName;
     request.filter = "sch(*.sch)|*.sch|";
@@ -25,16 +24,16 @@ bool AskSavePath(const std::string& proposedName, std::string& path) {
     return true;
 }
 
-}  // namespace
-
 CKorvaneDocument::CKorvaneDocument() {
     BindToolCommands();
+    BindCompileCommands();
     BindSiblingPrograms();
     BindSlideDrawing();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {
     if (replaceColorDlg_ != nullptr) replaceColorDlg_->Destroy();
+    if (compileHost_ != nullptr) compileHost_->Destroy();
 }
 
 bool CKorvaneDocument::OnNewDocument() {

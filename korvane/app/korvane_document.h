@@ -11,6 +11,8 @@
 
 namespace korvane {
 
+class CCompileHost;
+class CCompileHostDlg;
 class CReplaceColorDlg;
 
 class CKorvaneDocument : public zt::ui::ZtDocument {
@@ -67,6 +69,17 @@ public:
     // told the project's path without coming to the front.
     void NotifyKnitSim();
 
+    // ---- Compiling (document_compile.cpp) ----
+    // Command 32780 "解译(&C)": the design's compile dialog, made on first use (else its
+    // multi-piece page reloads), shows its option sheet.
+    void OnCompile();
+    // The compile dialog's start button, after its pages were saved: compiles with the
+    // save command's title and path question; on success the strip view shows its
+    // carrier section. Every view redraws. True when the machine files were written.
+    bool RunCompile(CCompileHost& host);
+    // Null before the first compile or small-figure command.
+    CCompileHostDlg* GetCompileHost() const { return compileHost_; }
+
     // ---- A simulation's course (document_course.cpp) ----
     // Selects, scrolls to and blinks the pattern rows the last compile made into
     // control line `course`; nothing when no row was.
@@ -79,6 +92,12 @@ protected:
 private:
     // After a save the core's save path may be new (Save As): the title follows it.
     void TakeSavePath();
+    // The save dialog's path for a design without one, ".sch" added when it has no extension.
+    static bool AskSavePath(const std::string& proposedName, std::string& path);
+    // Commands 32780, 32895 and 32920 (document_compile.cpp).
+    void BindCompileCommands();
+    // The compile dialog, made on the first call.
+    CCompileHostDlg& CompileHost();
     // Binds the sibling programs' commands (sibling_programs.cpp).
     void BindSiblingPrograms();
     // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
@@ -93,6 +112,7 @@ private:
 
     CKorvaneDoc doc_;
     CReplaceColorDlg* replaceColorDlg_ = nullptr;
+    CCompileHostDlg* compileHost_ = nullptr;
 };
 
 }  // namespace korvane

@@ -1,0 +1,65 @@
+// The design's compile command and its small-figure commands, around the compile dialog
+// the design keeps.
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/compile/run_compile.h"
+#include "korvane/compile/small_pic_command.h"
+#include "korvane/dialogs/compile_host_dlg.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/opt_view.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kCompile = 32780;
+constexpr int kSmallPicExpand = 32895;
+constexpr int kSmallPicRestore = 32920;
+constexpr int kStripViewIndex = 8;
+// Section 215, the carriers, where the compile's carrier directions show.
+constexpr int kCarrierSection = 14;
+
+}  // namespace
+
+void CKorvaneDocument::BindCompileCommands() {
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnCompile(); }, kCompile);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        OnSmallPicExpand(doc_, CompileHost());
+        UpdateAllViews(nullptr);
+    }, kSmallPicExpand);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        OnSmallPicRestore(doc_);
+        UpdateAllViews(nullptr);
+    }, kSmallPicRestore);
+    for (int id : {kCompile, kSmallPicExpand, kSmallPicRestore})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
+}
+
+CCompileHostDlg& CKorvaneDocument::CompileHost() {
+    if (compileHost_ == nullptr) {
+        compileHost_ = new CCompileHostDlg();
+        compileHost_->SetDocument(this);
+    }
+    return *compileHost_;
+}
+
+void CKorvaneDocument::OnCompile() {
+    if (compileHost_ != nullptr)
+        compileHost_->RefreshOptions();
+    else
+        CompileHost();
+    compileHost_->ShowMode(1);
+}
+
+bool CKorvaneDocument::RunCompile(CCompileHost& host) {
+    const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), AskSavePath);
+    // The compile saved the design, maybe under a path it asked for.
+    TakeSavePath();
+    if (compiled) {
+        if (auto* strip = dynamic_cast<COptView*>(DocumentView(*this, kStripViewIndex)))
+            strip->ScrollToSect(kCarrierSection);
+    }
+    UpdateAllViews(nullptr);
+    return compiled;
+}
+
+}  // namespace korvane
