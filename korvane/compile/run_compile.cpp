@@ -10,6 +10,7 @@
 #include "korvane/compile/gauze_preview.h"
 #include "korvane/compile/merge_stitch.h"
 #include "korvane/compile/rib_decrease.h"
+#include "korvane/compile/small_pic_command.h"
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/doc_edit.h"
@@ -137,18 +138,8 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
 
     bool go = true;
     if (small > 0) {
-        host.ShowMode(2);
-        std::array<std::vector<uint8_t>, kPlaneCount> scratch;
-        std::array<uint8_t*, kPlaneCount> scratchPointers{};
-        for (int p = 0; p < kPlaneCount; ++p) {
-            scratch[p].resize(doc.GetPlaneSize());
-            scratchPointers[p] = scratch[p].data();
-        }
-        std::vector<uint8_t> spareRows(static_cast<size_t>(height) * kRowBytes);
-        go = ExpandSmallPics({planes[0], planes[1], planes[2]}, scratchPointers, width, height,
-                             rows, spareRows.data(), kRowBytes, definitions, endRow,
-                             usedWidth, [&host] { host.StepProgress(); }) != 0;
-        host.Hide();
+        go = ExpandSmallPicsShown({planes[0], planes[1], planes[2]}, width, height, rows, kRowBytes,
+                                  definitions, endRow, usedWidth, host) != 0;
     }
     // Rows inserted by the small figures may leave a merge block no room: the
     // expansion then stops, and so does the compile.

@@ -24,6 +24,24 @@ namespace korvane {
 static_assert(kStripStride >= ZT_OPT::kSize);
 static_assert((kStripWidth + 3) / 4 * 4 == kStripStride);
 
+int ExpandSmallPicsShown(const std::array<uint8_t*, 3>& planes, int width, int height, uint8_t* rows,
+                         int rowWidth, const std::vector<tagSMALLPIC>& defs, int endRow, int usedWidth,
+                         CCompileHost& host) {
+    host.ShowMode(2);
+    const size_t planeSize = static_cast<size_t>((width + 3) / 4 * 4) * static_cast<size_t>(height);
+    std::array<std::vector<uint8_t>, 3> scratch;
+    std::array<uint8_t*, 3> scratchPointers{};
+    for (size_t p = 0; p < scratch.size(); ++p) {
+        scratch[p].resize(planeSize);
+        scratchPointers[p] = scratch[p].data();
+    }
+    std::vector<uint8_t> rowsCopy(static_cast<size_t>(height) * static_cast<size_t>((rowWidth + 3) / 4 * 4));
+    const int done = ExpandSmallPics(planes, scratchPointers, width, height, rows, rowsCopy.data(), rowWidth,
+                                     defs, endRow, usedWidth, [&host] { host.StepProgress(); });
+    host.Hide();
+    return done;
+}
+
 void OnSmallPicExpand(CKorvaneDoc& doc, CCompileHost& host) {
     if (!doc.HasCanvas()) return;
     const int width = doc.GetWidth();
@@ -51,19 +69,8 @@ void OnSmallPicExpand(CKorvaneDoc& doc, CCompileHost& host) {
     DocEdit edit(doc, kUndoFlagAll);
     BackupSmallPicFiles(doc);
 
-    host.ShowMode(2);
-    std::array<std::vector<uint8_t>, kPlaneCount> scratch;
-    std::array<uint8_t*, kPlaneCount> scratchPointers{};
-    for (int p = 0; p < kPlaneCount; ++p) {
-        scratch[p].resize(doc.GetPlaneSize());
-        scratchPointers[p] = scratch[p].data();
-    }
-    std::vector<uint8_t> rowsCopy(static_cast<size_t>(height) * kStripStride);
-    const int done = ExpandSmallPics({doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)},
-                                     scratchPointers, width, height, strip, rowsCopy.data(),
-                                     kStripStride, defs, endRow, usedWidth,
-                                     [&host] { host.StepProgress(); });
-    host.Hide();
+    const int done = ExpandSmallPicsShown({doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)}, width,
+                                          height, strip, kStripStride, defs, endRow, usedWidth, host);
     if (done != 0) {
         edit.Commit();
     } else {
