@@ -1,9 +1,7 @@
 #include "korvane/dialogs/compile_host_dlg.h"
 
-#include <wx/evtloop.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
-#include <wx/time.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/compile_option_dlg.h"
@@ -17,8 +15,6 @@ namespace {
 
 // The template's size in dialog units.
 const wxSize kTemplateSize(228, 249);
-// The progress bar is repainted at most this often while small figures expand.
-constexpr int kProgressPaintMs = 100;
 // The information window's totals (machine rows, control lines, warnings) and its
 // button "..." that opens the warnings.
 constexpr int kMachineRows = 1319;
@@ -131,12 +127,7 @@ void CCompileHostDlg::Hide() { Show(false); }
 
 void CCompileHostDlg::StepProgress() {
     progress_->StepIt();
-    // Only paint events: nothing the user does runs while the planes are expanded.
-    const wxLongLong now = wxGetUTCTimeMillis();
-    if (now - lastProgressPaint_ < kProgressPaintMs) return;
-    lastProgressPaint_ = now;
-    progress_->Refresh(false);
-    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
+    progressPainter_.Paint(*progress_);
 }
 
 void CCompileHostDlg::ShowCloseButton() {

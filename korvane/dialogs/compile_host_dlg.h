@@ -6,9 +6,9 @@
 // small-figure command talk to it as their CCompileHost.
 
 #include <wx/dialog.h>
-#include <wx/longlong.h>
 
 #include "korvane/compile/compile_host.h"
+#include "platform/ui/busy_painter.h"
 #include "platform/ui/mfc/zt_dialog.h"
 
 class wxSizerItem;
@@ -72,7 +72,8 @@ private:
     CCompileOptionDlg* sheet_ = nullptr;
     CInfoDlg* info_ = nullptr;
     wxSizerItem* pageArea_ = nullptr;
-    wxLongLong lastProgressPaint_ = 0;
+    // Only paint events while the figures expand: nothing the user does runs meanwhile.
+    zt::ui::BusyPainter progressPainter_;
 };
 
 }  // namespace korvane

@@ -1,7 +1,6 @@
 #include "korvane/dialogs/info_dlg.h"
 
 #include <wx/button.h>
-#include <wx/evtloop.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
@@ -15,9 +14,6 @@ namespace korvane {
 namespace {
 
 wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
-
-// The list is repainted at most this often while lines arrive.
-constexpr std::chrono::milliseconds kRepaintInterval{100};
 
 }  // namespace
 
@@ -66,19 +62,7 @@ void CInfoDlg::ResetInfo() {
 void CInfoDlg::AddLine(const std::string& text, zt::COLORREF colour) {
     m_nLastLine = m_list->AddString(wxString::FromUTF8(text), colour);
     m_list->SetSelection(m_nLastLine);
-    RepaintWhileBusy();
-}
-
-void CInfoDlg::RepaintWhileBusy() {
-    // Lines arrive while the compile holds the program: let the window paint, now and
-    // then, without taking input or running timers (an auto-save must not touch the
-    // planes the compiler works on).
-    const auto now = std::chrono::steady_clock::now();
-    wxEventLoopBase* loop = wxEventLoopBase::GetActive();
-    if (now - lastRepaint_ < kRepaintInterval || !IsShownOnScreen() || loop == nullptr) return;
-    lastRepaint_ = now;
-    m_list->Update();
-    loop->YieldFor(wxEVT_CATEGORY_UI);
+    painter_.Paint(*m_list);
 }
 
 zt::LRESULT CInfoDlg::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) {

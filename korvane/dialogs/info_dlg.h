@@ -5,12 +5,12 @@
 // the machine rows and control lines written, a third the warnings, whose button "..."
 // opens the warnings dialog.
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <wx/panel.h>
 
 #include "korvane/controls/color_list_box.h"
+#include "platform/ui/busy_painter.h"
 #include "platform/ui/mfc/zt_dialog.h"
 #include "platform/win/messages.h"
 
@@ -48,11 +48,13 @@ protected:
 private:
     void OnCompileStatus(int32_t code, int32_t value);
     void OnWarnDetails(wxCommandEvent& event);
-    void RepaintWhileBusy();
 
     CColorListBox* m_list = nullptr;
     int m_nLastLine = 0;
-    std::chrono::steady_clock::time_point lastRepaint_{};
+    // Lines arrive while the compile holds the program; the list paints now and then,
+    // without input or timers (an auto-save must not touch the planes the compiler
+    // works on).
+    zt::ui::BusyPainter painter_;
 };
 
 }  // namespace korvane

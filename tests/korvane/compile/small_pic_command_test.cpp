@@ -20,25 +20,19 @@
 #include "korvane/document/small_pics.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/compile/recording_host.h"
+#include "tests/korvane/document/doc_contents.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
 namespace {
 
 using Cells = std::vector<uint8_t>;
-using Parts = std::array<std::vector<uint8_t>, 4>;
+using korvane_test::Contents;
+using korvane_test::Parts;
 
 constexpr int kWidth = 6;
 constexpr int kHeight = 30;
 
-Parts Contents(const CKorvaneDoc& doc) {
-    Parts parts;
-    for (int n = 0; n < kPlaneCount; ++n) {
-        parts[n].assign(doc.GetPlane(n), doc.GetPlane(n) + doc.GetPlaneSize());
-    }
-    parts[3].assign(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize());
-    return parts;
-}
 
 uint8_t* Cell(CKorvaneDoc& doc, int plane, int row, int col) {
     return doc.GetPlane(plane) + static_cast<size_t>(row - 1) * doc.GetRowStride() + col - 1;

@@ -14,6 +14,7 @@
 #include "korvane/document/merge_stitch_command.h"
 #include "korvane/document/undo_ring.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/document/doc_contents.h"
 
 namespace korvane {
 namespace {
@@ -24,16 +25,8 @@ public:
     std::vector<DocChange> changes;
 };
 
-using Parts = std::array<std::vector<uint8_t>, 4>;
-
-Parts Contents(const CKorvaneDoc& doc) {
-    Parts parts;
-    for (int n = 0; n < kPlaneCount; ++n) {
-        parts[n].assign(doc.GetPlane(n), doc.GetPlane(n) + doc.GetPlaneSize());
-    }
-    parts[3].assign(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize());
-    return parts;
-}
+using korvane_test::Contents;
+using korvane_test::Parts;
 
 // A 5 × 4 design with different bytes everywhere, padding included.
 void Fill(CKorvaneDoc& doc) {
