@@ -183,15 +183,8 @@ void CGeneralPage::SaveSettings() {
     Write("Save", "Yrn", checked(IDC_SAVE_YRN));
     const std::string autoTime = GetDlgItemText(IDC_AUTO_TIME);
     Write("Save", "AutoTime", autoTime);
-    if (frame != nullptr) {
-        frame->KillTimer(kAutoSaveTimer);
-        // As at start-up, only a positive interval saves; a huge one is cut to what a
-        // timer can wait.
-        if (const long minutes = LeadingNumber(autoTime); minutes > 0) {
-            const unsigned long long ms = static_cast<unsigned long long>(minutes) * 60'000ULL;
-            frame->SetTimer(kAutoSaveTimer, static_cast<uint32_t>(std::min<unsigned long long>(ms, 0x7FFFFFFF)));
-        }
-    }
+    // As at start-up, only a positive interval saves.
+    if (frame != nullptr) frame->StartAutoSave(LeadingNumber(autoTime));
 }
 
 void CGeneralPage::DrawSwatches() {

@@ -143,9 +143,7 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     panorama_ = new CPanoramaDlg(this);
     panorama_->Move(wxGetDisplaySize().x - 2 * panorama_->GetSize().x, 80);
     panorama_->Show((displayFlags_ & kShowOverview) != 0);
-    if (const int autoTime = zt::GetPrivateProfileInt("Save", "AutoTime", 0, IniPath()); autoTime > 0) {
-        SetTimer(kAutoSaveTimer, static_cast<uint32_t>(autoTime) * 60u * 1000u);
-    }
+    StartAutoSave(zt::GetPrivateProfileInt("Save", "AutoTime", 0, IniPath()));
     LoadGlobalSettings();
     tip_ = tip;
     if (tip_ != nullptr && !CreateTip()) {
@@ -436,6 +434,13 @@ int CMainFrame::FilterEvent(wxEvent& event) {
     if (tip_ != nullptr) tip_->RelayEvent(event);
     if (event.GetEventType() == wxEVT_KEY_UP) OnKeyReleased(static_cast<const wxKeyEvent&>(event));
     return Event_Skip;
+}
+
+void CMainFrame::StartAutoSave(long minutes) {
+    KillTimer(kAutoSaveTimer);
+    if (minutes <= 0) return;
+    const unsigned long long ms = static_cast<unsigned long long>(minutes) * 60'000ULL;
+    SetTimer(kAutoSaveTimer, static_cast<uint32_t>(std::min<unsigned long long>(ms, 0x7FFFFFFF)));
 }
 
 void CMainFrame::AutoSaveAll() {

@@ -138,6 +138,9 @@ public:
     // Timer 2: every modified design that has a save path is written under its save
     // path's base name; a design that cannot be written stays modified, silently.
     void AutoSaveAll();
+    // (Re)starts timer 2 every `minutes` minutes; stops it for 0 or less. A huge
+    // interval is cut to what a timer can wait.
+    void StartAutoSave(long minutes);
     // The clipboard changed: a picture on it becomes the paste buffer.
     void OnDrawClipboard();
 

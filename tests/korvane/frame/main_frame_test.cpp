@@ -296,7 +296,7 @@ TEST_F(MainFrameTest, MirrorDrawingTwiceRestoresTheCentreLine) {
 
 TEST_F(MainFrameTest, AutoSaveWritesModifiedSavedDesignsOnly) {
     ReopenWith("[Save]\nAutoTime=1\n[NewDocument]\nAuto=1\nRows=4\nCols=8\n");
-    EXPECT_TRUE(frame_->IsTimerRunning(kAutoSaveTimer));
+    EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 60'000u);
     const std::string path = WriteDesign("auto");
     CKorvaneDocument* saved = frame_->OpenDocumentFile(path);
     ASSERT_NE(saved, nullptr);
@@ -313,6 +313,12 @@ TEST_F(MainFrameTest, AutoSaveWritesModifiedSavedDesignsOnly) {
     ASSERT_TRUE(OnOpenDocument(reread, path));
     EXPECT_EQ(reread.GetPlane(0)[0], 99);
     untitled->SetModifiedFlag(false);
+}
+
+TEST_F(MainFrameTest, AHugeAutoSaveIntervalWaitsAsLongAsATimerCan) {
+    // 100,000 minutes in milliseconds overflow 32 bits into about 44 minutes.
+    ReopenWith("[Save]\nAutoTime=100000\n");
+    EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 0x7FFFFFFFu);
 }
 
 TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
