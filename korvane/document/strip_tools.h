@@ -79,8 +79,9 @@ StripToolResult StripToolRelease(int tool, StripToolState& state, StripToolConte
 // move-clear block. Nothing when no action is pending.
 void CancelStripToolAction(int tool, StripToolState& state, CDrawTool* drawTool, CSelectBox* box);
 
-// Runs one event on the document's strip as one edit: the context's strip, height and
-// undo hook are the document's, and an event that wrote the strip is one undo step.
+// Runs one event on the document's strip as one edit: the context's strip and height
+// become the document's and its undo hook opens the edit (the hook is cleared after the
+// event). An event that wrote the strip is one undo step; any other leaves none.
 StripToolResult RunStripEdit(CKorvaneDoc& doc, StripToolContext& ctx,
                              const std::function<StripToolResult(StripToolContext&)>& event);
 
