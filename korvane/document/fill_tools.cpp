@@ -11,13 +11,13 @@ namespace {
 enum : int16_t { kStyleConnected = 0, kStyleEveryCell = 1, kStyleBordered = 2 };
 
 // Row fill: the run of the clicked code through (x, y) along its row.
-void FillRowRun(const FillGrid& grid, int32_t x, int32_t y, uint8_t from, uint8_t to) {
+void FillRowThrough(const FillGrid& grid, int32_t x, int32_t y, uint8_t from, uint8_t to) {
     for (int32_t c = x; c >= 1 && grid.At(c, y) == from; --c) grid.At(c, y) = to;
     for (int32_t c = x + 1; c <= grid.width && grid.At(c, y) == from; ++c) grid.At(c, y) = to;
 }
 
 // Column fill: the same down the column from (x, y), then up from the cell above.
-void FillColumnRun(const FillGrid& grid, int32_t x, int32_t y, uint8_t from, uint8_t to) {
+void FillColumnThrough(const FillGrid& grid, int32_t x, int32_t y, uint8_t from, uint8_t to) {
     for (int32_t r = y; r >= 1 && grid.At(x, r) == from; --r) grid.At(x, r) = to;
     for (int32_t r = y + 1; r <= grid.height && grid.At(x, r) == from; ++r) grid.At(x, r) = to;
 }
@@ -95,9 +95,9 @@ FillResult FillPress(const FillGrid& grid, const CSelectBox* box, int32_t x, int
 
     const std::vector<uint8_t> before(grid.cells, grid.cells + grid.Size());
     if (rowFill) {
-        FillRowRun(grid, x, y, clicked, code);
+        FillRowThrough(grid, x, y, clicked, code);
     } else if (columnFill) {
-        FillColumnRun(grid, x, y, clicked, code);
+        FillColumnThrough(grid, x, y, clicked, code);
     } else {
         FillArea(grid, box, x, y, clicked, code, settings, keys);
     }
