@@ -7,6 +7,7 @@
 namespace korvane {
 
 using box_cells::IsHiddenRow;
+using box_cells::kHiddenRowByte;
 using box_cells::Stride;
 
 namespace {
@@ -153,6 +154,32 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     if (s.grabbed) return Drop(c, x, y);
     FinishBox(c);
     return false;
+}
+
+bool HideEmptyBoxRows(const CSelectBox& box, const uint8_t* layer0, int32_t width, int32_t height,
+                      std::span<uint8_t> rowRecords) {
+    if (!box.IsValid() || layer0 == nullptr) return false;
+    const zt::POINT o = box.GetOrigin(), far = box.GetFarCorner();
+    // The real row at which the shown rows, counted from row 1, reach the box's lowest.
+    int32_t bottom = 0;
+    for (int32_t r = 1, shown = 0; r <= height && bottom == 0; ++r) {
+        if (!IsHiddenRow(rowRecords, r) && ++shown == o.y) bottom = r;
+    }
+    if (bottom == 0) return false;
+    const int32_t top = std::min(bottom + (far.y - o.y), height);
+    const int32_t right = std::min(far.x, width);
+    const int32_t stride = Stride(width);
+    bool changed = false;
+    for (int32_t r = bottom; r <= top; ++r) {
+        const size_t at = static_cast<size_t>(r - 1) * kStripStride + kHiddenRowByte;
+        if (at >= rowRecords.size() || rowRecords[at] == 1) continue;
+        const uint8_t* row = layer0 + static_cast<size_t>(r - 1) * stride;
+        if (std::all_of(row + o.x - 1, row + right, [](uint8_t v) { return v == 0; })) {
+            rowRecords[at] = 1;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {

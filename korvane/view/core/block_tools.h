@@ -51,6 +51,13 @@ struct BlockToolContext {
 // when the layer was written.
 bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y);
 
+// After a box was finished while the hide-empty-rows flag is on: the box's rows, its
+// lowest row counted in shown rows, are marked hidden in the row records where its
+// columns hold only 0 in layer 0. True when a record changed; the caller makes that one
+// undo edit of the function strip.
+bool HideEmptyBoxRows(const CSelectBox& box, const uint8_t* layer0, int32_t width, int32_t height,
+                      std::span<uint8_t> rowRecords);
+
 // Move of tools 2 and 22, and of tool 23 before its first stamp: the box corner follows the
 // cell, or the grabbed block is shown at the cell in the working copy.
 void BlockDrag(BlockToolContext& c, int32_t x, int32_t y);

@@ -165,6 +165,70 @@ TEST(BlockTools, FinishedBoxRecordsItsCellsWithoutRowOne) {
     EXPECT_EQ(b.buffers.selection.codes, (std::vector<uint8_t>{0, 0, 3, 4}));
 }
 
+struct HiddenDragCase {
+    const char* name;
+    bool collapsedDisplay;
+    std::vector<std::string> rows;
+};
+
+// Row 2 hidden with the hide-empty-rows flag on: the box (1, 1)-(1, 2) and the target
+// are counted in shown rows, and the block lands on rows 1 and 3.
+TEST(BlockTools, DragWithHiddenRowsSkipsThem) {
+    const HiddenDragCase cases[] = {
+        {"source as stored", false, {"1010", "2000", "3020", "4000"}},
+        {"source as displayed", true, {"1010", "2000", "3030", "4000"}},
+    };
+    for (const HiddenDragCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        Bench b({"1000", "2000", "3000", "4000"});
+        b.Hide(2);
+        b.box.Context().hideEmptyRows = true;
+        b.ctx.collapsedDisplay = k.collapsedDisplay;
+        b.DrawBox(2, 1, 1, 1, 2);
+        EXPECT_TRUE(b.Carry(2, {1, 1}, {3, 1}, {}));
+        EXPECT_EQ(b.Rows(), k.rows);
+    }
+    // A target above a hidden row moves up by one.
+    Bench b({"1000", "0000", "0000", "0000"});
+    b.Hide(2);
+    b.box.Context().hideEmptyRows = true;
+    b.DrawBox(2, 1, 1, 1, 1);
+    EXPECT_TRUE(b.Carry(2, {1, 1}, {3, 2}, {}));
+    EXPECT_EQ(b.Rows(), (std::vector<std::string>{"1000", "0000", "0010", "0000"}));
+}
+
+struct HideCase {
+    const char* name;
+    std::vector<int32_t> hiddenBefore;
+    std::vector<int32_t> hiddenAfter;
+};
+
+// A box of column 2, rows 1-4: rows whose cell in that column is empty become hidden;
+// with row 1 already hidden the box's rows are real rows 2-5.
+TEST(BlockTools, FinishedBoxHidesItsEmptyRows) {
+    const HideCase cases[] = {
+        {"none hidden", {}, {2, 4}},
+        {"row 1 hidden", {1}, {1, 2, 4, 5}},
+    };
+    for (const HideCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        Bench b({"0100", "1010", "0200", "3033", "0000", "0000"});
+        for (const int32_t r : k.hiddenBefore) b.Hide(r);
+        b.box.SetStartPoint(2, 4);
+        b.box.SetEndPoint(2, 1);
+        EXPECT_TRUE(HideEmptyBoxRows(b.box, b.layer.data(), b.width, b.height, b.rowRecords));
+        std::vector<int32_t> hidden;
+        for (int32_t r = 1; r <= b.height; ++r) {
+            if (b.rowRecords[static_cast<size_t>(r - 1) * kStripStride + 13] == 1) hidden.push_back(r);
+        }
+        EXPECT_EQ(hidden, k.hiddenAfter);
+    }
+    Bench b({"0100"});
+    b.box.SetStartPoint(1, 1);
+    b.box.SetEndPoint(2, 1);
+    EXPECT_FALSE(HideEmptyBoxRows(b.box, b.layer.data(), b.width, b.height, b.rowRecords));
+}
+
 struct DropCase {
     const char* name;
     int pasteMode;
