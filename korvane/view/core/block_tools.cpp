@@ -148,6 +148,8 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
             box.SetStartPoint(x, y);
             box.SetEndPoint(x, y);
             c.buffers.selection = {};
+            // A move-clear block readied for the old box must not clear under a later copy.
+            c.buffers.moveClear = {};
         }
         return false;
     }

@@ -146,6 +146,15 @@ TEST(BlockTools, GrabDragCommitFollowsTheKeys) {
     }
 }
 
+TEST(BlockTools, NewBoxDrawnWithMoveThenCopiedKeepsItsSource) {
+    Bench b(kTwoByTwo);
+    b.DrawBox(22, 5, 1, 6, 4);
+    b.DrawBox(22, 2, 2, 3, 3);  // the first press lay in the old box's rows, not in it
+    EXPECT_TRUE(b.Carry(2, {2, 2}, {6, 2}, {}));
+    EXPECT_EQ(b.Rows(), (std::vector<std::string>{"0000000000", "0120012000", "0340034000",
+                                                  "0000000000"}));
+}
+
 TEST(BlockTools, DragShowsTheBlockInTheWorkingCopyOnly) {
     Bench b(kTwoByTwo);
     b.DrawBox(22, 2, 2, 3, 3);
