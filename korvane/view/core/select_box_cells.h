@@ -28,8 +28,9 @@ inline bool InList(std::span<const uint8_t> codes, uint8_t code) {
 
 // Row records are strip rows; byte 13 = 1 marks a hidden row. Rows the records do not
 // reach are not hidden.
+inline constexpr size_t kHiddenRowByte = 13;
+
 inline bool IsHiddenRow(std::span<const uint8_t> rowRecords, int32_t row) {
-    constexpr size_t kHiddenRowByte = 13;
     if (row < 1) return false;
     const size_t at = static_cast<size_t>(row - 1) * kStripStride + kHiddenRowByte;
     return at < rowRecords.size() && rowRecords[at] == 1;
