@@ -187,11 +187,12 @@ bool HideEmptyBoxRows(const CSelectBox& box, const uint8_t* layer0, int32_t widt
 void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {
     if (!HasLayer(c) || c.state.idle) return;
     CSelectBox& box = *c.box;
-    LayerToWorkingCopy(c);
     if (!c.state.grabbed) {
+        // Drawing the box leaves the working copy as the press made it.
         box.SetEndPoint(x, y);
         return;
     }
+    LayerToWorkingCopy(c);
     const CodeBlock& block = c.buffers.block;
     const CodeBlock& clear = c.buffers.moveClear;
     uint8_t* grid = c.workingCopy.data();
