@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/frame/core/display_flags.h"
 #include "platform/win/profile.h"
@@ -94,7 +95,12 @@ uint32_t SaveMachineTypeSettings(const MachineTypeSettings& s, CKorvaneDoc* doc,
     if (s.sinker4) word |= kSinker4;
     if (s.dropForTransfer) word |= kOptDropForTran;
     if (s.autoAddNeedle) word |= kOptAutoAddNeedle;
-    if (doc != nullptr) doc->SetMachineFlags(word);
+    if (doc != nullptr && doc->GetMachineFlags() != word) {
+        // The word is saved with the project: a changed one marks the design modified.
+        DocEdit edit(*doc, 0);
+        doc->SetMachineFlags(word);
+        edit.Commit();
+    }
     return word;
 }
 

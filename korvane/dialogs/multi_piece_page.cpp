@@ -1,6 +1,7 @@
 #include "korvane/dialogs/multi_piece_page.h"
 
 #include <algorithm>
+#include <cstring>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
@@ -8,6 +9,7 @@
 #include "korvane/controls/color_cell_list.h"
 #include "korvane/controls/cell_edit_list.h"
 #include "korvane/dialogs/tool_set_controls.h"
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/res/string_catalogue.h"
 
@@ -72,7 +74,12 @@ void CMultiPiecePage::ApplyToDoc() {
     if (doc_ == nullptr) return;
     bool number = false;
     const auto typed = static_cast<int32_t>(GetDlgItemInt(IDC_SPACING, &number, true));
-    doc_->MultiKnit() = ApplyMultiPiece(table_, number ? typed : 0);
+    const tagMultiKnit applied = ApplyMultiPiece(table_, number ? typed : 0);
+    if (std::memcmp(&applied, &doc_->MultiKnit(), sizeof applied) == 0) return;
+    // The record is saved with the project: a changed one marks the design modified.
+    DocEdit edit(*doc_, 0);
+    doc_->MultiKnit() = applied;
+    edit.Commit();
 }
 
 zt::LRESULT CMultiPiecePage::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) {

@@ -62,6 +62,14 @@ TEST_F(MachineTypeSettingsTest, TwoPlusTwoSavesKindZero) {
     EXPECT_EQ(Ini("MachineType", "MachineType"), 0);
 }
 
+TEST_F(MachineTypeSettingsTest, OnlyAChangedWordMarksTheDesignModified) {
+    doc_.CreateCanvas(8, 8);
+    Resave(Word(0, 2), [](MachineTypeSettings&) {});
+    EXPECT_FALSE(doc_.IsModified());
+    Resave(Word(0, 2), [](MachineTypeSettings& s) { s.kind = 3; });
+    EXPECT_TRUE(doc_.IsModified());
+}
+
 TEST_F(MachineTypeSettingsTest, EveryPageBitSurvivesAndEveryOtherBitIsDropped) {
     const uint32_t pageBits = 1u << 8 | 1u << 16 | 1u << 17 | 1u << 18 | 1u << 20 | 1u << 21 |
                               1u << 22 | 1u << 23;

@@ -86,7 +86,13 @@ TEST_F(MultiPiecePageTest, OneRowPerCarrierAndOneColumnPerPiece) {
 TEST_F(MultiPiecePageTest, TwoPiecesWithTheDefaultsApplyTheKeptCarriers) {
     Open(1, 0);
     EXPECT_EQ(page_->CheckSettings(), 0);
+    EXPECT_FALSE(doc_.IsModified());
     page_->ApplyToDoc();
+    // The record is saved with the project: its change marks the design modified.
+    EXPECT_TRUE(doc_.IsModified());
+    doc_.SetModifiedFlag(false);
+    page_->ApplyToDoc();
+    EXPECT_FALSE(doc_.IsModified());
     const tagMultiKnit& r = doc_.MultiKnit();
     EXPECT_EQ(r.bPieces, 1);
     EXPECT_EQ(r.bSpacing, 3);
