@@ -3,7 +3,6 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 
-#include "korvane/dialogs/slide_draw_dlg.h"
 #include "korvane/dialogs/warn_dlg.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/korvane_view.h"

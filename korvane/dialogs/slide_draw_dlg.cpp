@@ -12,26 +12,17 @@
 #include "korvane/controls/color_cell_list.h"
 #include "korvane/dialogs/keypad_dlg.h"
 #include "korvane/frame/main_frame.h"
-#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kPatternViewIndex = 4;
 // Room beside the column's text.
 constexpr int kTextMargin = 16;
 constexpr int kSlideButtons[] = {CSlideDrawDlg::IDC_UP, CSlideDrawDlg::IDC_LEFT, CSlideDrawDlg::IDC_CENTRE,
                                  CSlideDrawDlg::IDC_RIGHT, CSlideDrawDlg::IDC_DOWN};
 
 }  // namespace
-
-CKorvaneView* ActivePatternView() {
-    CMainFrame* frame = GetMainFrame();
-    CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
-    if (document == nullptr) return nullptr;
-    return dynamic_cast<CKorvaneView*>(DocumentView(*document, kPatternViewIndex));
-}
 
 CSlideDrawDlg::CSlideDrawDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("滑动描绘")) {
     list_ = new CColorCellList(this, IDC_LIST, wxDefaultPosition, wxSize(120, 160), wxLC_SINGLE_SEL);

@@ -61,7 +61,4 @@ private:
     bool restoring_ = false;
 };
 
-// The pattern view of the active design; null without one.
-CKorvaneView* ActivePatternView();
-
 }  // namespace korvane

@@ -11,7 +11,7 @@
 #include <wx/sizer.h>
 
 #include "korvane/dialogs/overview_dlg.h"
-#include "korvane/dialogs/slide_draw_dlg.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/view/core/overview_map.h"
 #include "korvane/view/korvane_view.h"
 

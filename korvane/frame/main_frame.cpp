@@ -333,8 +333,7 @@ void CMainFrame::UpdateRecentFileMenu() {
 }
 
 wxSize CMainFrame::GetSelSize() {
-    auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
-    auto* view = child != nullptr ? dynamic_cast<CKorvaneView*>(child->GetView(4)) : nullptr;
+    CKorvaneView* view = ActivePatternView();
     if (view == nullptr || !view->GetSelectBox().IsValid()) return {0, 0};
     const CSelectBox& box = view->GetSelectBox();
     return {std::max(box.GetWidth(), 0), std::max(box.GetHeight(), 0)};
@@ -677,8 +676,7 @@ zt::LRESULT CMainFrame::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM) {
 }
 
 void CMainFrame::OnScaleSelection() {
-    auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
-    auto* pattern = child != nullptr ? dynamic_cast<CKorvaneView*>(child->GetView(4)) : nullptr;
+    CKorvaneView* pattern = ActivePatternView();
     if (pattern == nullptr) return;
     const ToolSettings& settings = TheToolSettings();
     pattern->ScaleSelection(settings.g_nZoomWidth, settings.g_nZoomHeight);
@@ -700,6 +698,12 @@ CKorvaneDoc* GetActiveDoc() {
     CMainFrame* frame = GetMainFrame();
     CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
     return document != nullptr ? &document->Doc() : nullptr;
+}
+
+CKorvaneView* ActivePatternView() {
+    CMainFrame* frame = GetMainFrame();
+    CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
+    return document != nullptr ? dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)) : nullptr;
 }
 
 }  // namespace korvane

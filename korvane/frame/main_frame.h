@@ -33,6 +33,7 @@ namespace korvane {
 class CKorvaneDoc;
 class CChildFrame;
 class CKorvaneDocument;
+class CKorvaneView;
 class CMdiClient;
 class CPanoramaDlg;
 
@@ -242,5 +243,7 @@ private:
 CMainFrame* GetMainFrame();
 // The design shown in the active page of the main frame, or null.
 CKorvaneDoc* GetActiveDoc();
+// The pattern view of that design, or null.
+CKorvaneView* ActivePatternView();
 
 }  // namespace korvane
