@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korvane/document/tool_modifiers.h"
 #include "platform/win/logfont.h"
 #include "platform/win/types.h"
 
@@ -110,8 +111,11 @@ public:
 
     DrawSettings& Settings() { return m_settings; }
     DrawContext& Context() { return m_context; }
-    // Whether SHIFT is held; asked at every draw. Without a query SHIFT is never held.
-    void SetShiftQuery(std::function<bool()> query) { m_isShiftDown = std::move(query); }
+    // The keys held, asked at every draw and by the tools' handlers when an event runs;
+    // the views answer from the keyboard, tests from their own table. Without a query
+    // no key is held.
+    void SetModifierQuery(std::function<Modifiers()> query) { m_heldKeys = std::move(query); }
+    Modifiers HeldKeys() const { return m_heldKeys ? m_heldKeys() : Modifiers{}; }
 
     // Colour replacement: the layer as it was before the stroke (a grid of the drawing
     // grid's size), or null while replacement is off. It may be the drawing grid itself.
@@ -168,7 +172,7 @@ public:
                   uint8_t* grid, int plotMode);
 
 private:
-    bool IsShiftDown() const { return m_isShiftDown && m_isShiftDown(); }
+    bool IsShiftDown() const { return HeldKeys().shift; }
     bool IsHiddenRow(int32_t row) const;
     void WriteMirror(int32_t x, int32_t row, uint8_t code, int32_t width, uint8_t* grid,
                      int32_t stride) const;
@@ -194,7 +198,7 @@ private:
     std::array<uint8_t, 256> m_codeMap{};
     DrawSettings m_settings;
     DrawContext m_context;
-    std::function<bool()> m_isShiftDown;
+    std::function<Modifiers()> m_heldKeys;
 };
 
 }  // namespace korvane

@@ -13,6 +13,7 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/held_keys.h"
 #include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
 #include "libs/zttip/zt_tooltip.h"
@@ -47,6 +48,9 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
       drawTool_(std::make_unique<CDrawTool>()),
       selectBox_(std::make_unique<CSelectBox>()) {
     textFontRecord_ = SystemTextFont();
+    // One answer to "which keys are held" for the draw tool, the box and the handlers.
+    drawTool_->SetModifierQuery(HeldKeysNow);
+    selectBox_->SetShiftQuery([this] { return drawTool_->HeldKeys().shift; });
     doc_.AddListener(this);
     BindInput();
     BindCommands();

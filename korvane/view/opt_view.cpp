@@ -17,6 +17,7 @@
 #include "korvane/view/core/strip_render.h"
 #include "korvane/view/core/strip_view_geometry.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/held_keys.h"
 #include "korvane/view/korvane_view.h"
 #include "libs/draw/cell_render.h"
 #include "libs/draw/grid_drawing.h"
@@ -89,7 +90,9 @@ void COptView::OnInitialUpdate() {
     scrollY_ = s * h - GetClientSize().y;
     ScrollToSect(kFirstSectionShown);
     drawTool_ = std::make_unique<CDrawTool>();
+    drawTool_->SetModifierQuery(HeldKeysNow);
     selectBox_ = std::make_unique<CSelectBox>();
+    selectBox_->SetShiftQuery([this] { return drawTool_->HeldKeys().shift; });
     BuildValuePopups();
     gridPens_ = LoadGridColors();
     Redraw();

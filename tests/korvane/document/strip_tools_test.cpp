@@ -52,7 +52,7 @@ struct Tools {
         ctx.box = &box;
         ctx.code = 7;
         ctx.beforeWrite = [this] { ++hookCalls; };
-        draw.SetShiftQuery([this] { return shift; });
+        draw.SetModifierQuery([this] { return korvane::Modifiers{shift}; });
     }
     StripToolResult Press(int tool, int x, int y) { return StripToolPress(tool, state, ctx, {x, y}); }
     void Move(int tool, int x, int y, bool left = false) { StripToolMove(tool, state, ctx, {x, y}, {x, y}, left); }

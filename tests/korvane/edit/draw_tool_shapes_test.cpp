@@ -46,7 +46,7 @@ DrawSettings Sized(uint16_t width, uint16_t height, uint16_t dx = 0, uint16_t dy
 Rows Draw(const ShapeCase& c) {
     CDrawTool tool;
     tool.Settings() = c.settings;
-    tool.SetShiftQuery([&] { return c.shift; });
+    tool.SetModifierQuery([&] { return korvane::Modifiers{c.shift}; });
     DrawGrid grid(static_cast<int32_t>(c.expected[0].size()),
                   static_cast<int32_t>(c.expected.size()));
     tool.DrawShape(c.x1, c.y1, c.x2, c.y2, 1, grid.width, grid.height, grid.data(), c.type, 3);
@@ -142,7 +142,7 @@ TEST(DrawToolShapesTest, FilledShapesHaveNoHolesAndCoverTheirOutline) {
             for (int32_t h = 1; h <= 11; ++h) {
                 SCOPED_TRACE(testing::Message() << kind.name << " " << w << " x " << h);
                 CDrawTool tool;
-                tool.SetShiftQuery([&] { return kind.shift; });
+                tool.SetModifierQuery([&] { return korvane::Modifiers{kind.shift}; });
                 DrawGrid hollow(14, 14), filled(14, 14);
                 tool.DrawShape(2, 2, 1 + w, 1 + h, 1, 14, 14, hollow.data(), kind.hollow, 3);
                 tool.DrawShape(2, 2, 1 + w, 1 + h, 1, 14, 14, filled.data(), kind.filled, 3);
@@ -214,7 +214,7 @@ TEST(DrawToolShapesTest, DiamondSizes) {
                                         << c.x2 << "," << c.y2);
         CDrawTool tool;
         tool.Settings().g_nShapeBase = c.base;
-        tool.SetShiftQuery([&] { return c.shift; });
+        tool.SetModifierQuery([&] { return korvane::Modifiers{c.shift}; });
         DrawGrid grid(20, 20);
         tool.DrawShape(c.x1, c.y1, c.x2, c.y2, 1, 20, 20, grid.data(), CDrawTool::kHollowDiamond,
                        3);

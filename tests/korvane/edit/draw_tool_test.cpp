@@ -72,7 +72,7 @@ TEST(DrawToolTest, LinesPlotTheirRoundedSteps) {
         CDrawTool tool;
         tool.Settings().g_nLineDraw = c.draw;
         tool.Settings().g_nLineGap = c.gap;
-        tool.SetShiftQuery([&] { return c.shift; });
+        tool.SetModifierQuery([&] { return korvane::Modifiers{c.shift}; });
         DrawGrid grid(9, 5);
         tool.DrawShape(c.x1, c.y1, c.x2, c.y2, 1, grid.width, grid.height, grid.data(), c.type,
                        CDrawTool::kSingleCell);
@@ -83,7 +83,7 @@ TEST(DrawToolTest, LinesPlotTheirRoundedSteps) {
 TEST(DrawToolTest, ShapesStoreTheirPointsAfterShift) {
     CDrawTool tool;
     bool shift = true;
-    tool.SetShiftQuery([&] { return shift; });
+    tool.SetModifierQuery([&] { return korvane::Modifiers{shift}; });
     DrawGrid grid(12, 6);
     tool.DrawShape(2, 1, 5, 4, 1, grid.width, grid.height, grid.data(), CDrawTool::kLine, 1);
     EXPECT_EQ(tool.GetStartPoint().x, 2);
@@ -126,7 +126,7 @@ TEST(DrawToolTest, RectanglesCoverTheirCellsOnce) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         CDrawTool tool;
-        tool.SetShiftQuery([&] { return c.shift; });
+        tool.SetModifierQuery([&] { return korvane::Modifiers{c.shift}; });
         DrawGrid grid(10, 5);
         CountPlots(tool, grid);
         tool.DrawShape(c.x1, c.y1, c.x2, c.y2, 1, grid.width, grid.height, grid.data(), c.type,
@@ -134,7 +134,7 @@ TEST(DrawToolTest, RectanglesCoverTheirCellsOnce) {
         EXPECT_EQ(grid.Rows(), c.expected);
     }
     CDrawTool tool;
-    tool.SetShiftQuery([] { return true; });
+    tool.SetModifierQuery([] { return korvane::Modifiers{true}; });
     DrawGrid grid(10, 5);
     tool.DrawShape(1, 1, 10, 4, 1, grid.width, grid.height, grid.data(), CDrawTool::kHollowRect,
                    3);
