@@ -54,6 +54,8 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
     doc_.AddListener(this);
     BindInput();
     BindCommands();
+    BindDrawTools();
+    BindBlockTools();
     BindMenuCommands();
     // Rows count up from the bottom edge: a change of height keeps the bottom row where
     // it is (the pane gets its final size only after the first update put row 1 there).

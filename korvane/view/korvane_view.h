@@ -15,6 +15,7 @@
 
 #include "korvane/document/doc_change.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/view/core/block_tools.h"
 #include "korvane/view/core/grid_pens.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
@@ -282,6 +283,12 @@ private:
     // (korvane_view_commands.cpp).
     void BindCommands();
     void OnNoToolPress(const ToolEventArgs& args);
+    // The drawing tools 3-10, 33 and 34 and the text frame of tool 14
+    // (korvane_view_draw.cpp).
+    void BindDrawTools();
+    // The fill tools 11 and 24 and the block tools 1, 2, 22 and 23
+    // (korvane_view_tools.cpp).
+    void BindBlockTools();
     void OnColorChangePress(const ToolEventArgs& args);
     void OnMarkShoeCodePress(const ToolEventArgs& args);
     // Tool 0's double click: the row's control line to the knitting and the build-up
@@ -298,6 +305,9 @@ private:
     wxFont textFont_;
     int textHeight_ = 16;
 
+    // The blocks the block tools carry between events; its block is also the saved copy
+    // of the polyline and curve tools.
+    BlockBuffers blockBuffers_;
     // The block the placement tool puts down, and its size.
     std::vector<uint8_t> blockBuffer_;
     zt::SIZE blockBufferSize_{0, 0};
