@@ -1,5 +1,7 @@
 #include "platform/win/ascii_case.h"
 
+#include <algorithm>
+
 namespace zt {
 
 char ToLowerAscii(char c) {
@@ -12,6 +14,22 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
         if (ToLowerAscii(a[i]) != ToLowerAscii(b[i])) return false;
     }
     return true;
+}
+
+bool LessNoCase(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const char la = ToLowerAscii(a[i]);
+        const char lb = ToLowerAscii(b[i]);
+        if (la != lb) return static_cast<unsigned char>(la) < static_cast<unsigned char>(lb);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+bool HasExtensionNoCase(std::string_view name, std::string_view ext) {
+    const size_t dot = name.rfind('.');
+    return dot != std::string_view::npos && EqualsNoCase(name.substr(dot + 1), ext);
 }
 
 }  // namespace zt

@@ -8,5 +8,10 @@ namespace zt {
 
 char ToLowerAscii(char c);
 bool EqualsNoCase(std::string_view a, std::string_view b);
+// Orders names ignoring case; names equal but for case keep a fixed (byte) order, so a
+// listing sorted by it is the same on every machine.
+bool LessNoCase(std::string_view a, std::string_view b);
+// The text after the last '.' of name equals ext in any letter case.
+bool HasExtensionNoCase(std::string_view name, std::string_view ext);
 
 }  // namespace zt

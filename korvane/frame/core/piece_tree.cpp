@@ -8,6 +8,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/win/ascii_case.h"
 #include "platform/win/program_folder.h"
 #include "platform/win/removable_drives.h"
 
@@ -15,29 +16,6 @@ namespace korvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The text after the last '.' of name equals ext (lower case) in any letter case.
-bool HasExtension(std::string_view name, std::string_view ext) {
-    const size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos) return false;
-    const std::string_view tail = name.substr(dot + 1);
-    return tail.size() == ext.size() &&
-           std::equal(tail.begin(), tail.end(), ext.begin(), [](char a, char b) { return Lower(a) == b; });
-}
-
-std::string Lowered(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), Lower);
-    return text;
-}
-
-// By name ignoring case; names equal but for case keep a fixed order.
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    const std::string la = Lowered(a);
-    const std::string lb = Lowered(b);
-    return la != lb ? la < lb : a < b;
-}
 
 bool IsFolder(const fs::directory_entry& entry) {
     std::error_code ec;
@@ -84,11 +62,11 @@ std::optional<std::vector<PieceEntry>> ListPieceFolder(const std::string& path) 
         const std::string name = it->path().filename().string();
         if (IsFolder(*it))
             entries.push_back({name, true, FolderHasContent(it->path().string())});
-        else if (HasExtension(name, "bmp"))
+        else if (zt::HasExtensionNoCase(name, "bmp"))
             entries.push_back({name, false, false});
     }
     std::sort(entries.begin(), entries.end(),
-              [](const PieceEntry& a, const PieceEntry& b) { return LessIgnoringCase(a.name, b.name); });
+              [](const PieceEntry& a, const PieceEntry& b) { return zt::LessNoCase(a.name, b.name); });
     return entries;
 }
 
@@ -99,7 +77,7 @@ bool FolderHasContent(const std::string& path) {
     for (; it != fs::directory_iterator(); it.increment(ec)) {
         if (ec) return false;
         const std::string name = it->path().filename().string();
-        if (IsFolder(*it) || HasExtension(name, "bmp") || HasExtension(name, "sch")) return true;
+        if (IsFolder(*it) || zt::HasExtensionNoCase(name, "bmp") || zt::HasExtensionNoCase(name, "sch")) return true;
     }
     return false;
 }
