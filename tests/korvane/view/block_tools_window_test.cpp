@@ -160,6 +160,29 @@ TEST_F(BlockToolsWindowTest, ABlockDraggedWithCtrlMovesInOneUndoStep) {
     EXPECT_TRUE(Shows(8, 6, 0));
 }
 
+TEST_F(BlockToolsWindowTest, APlainDragAfterARightClickDroppedAMoveCopiesAndKeepsTheSource) {
+    Cell(4, 4) = 9;
+    SetTool(2);
+    DrawBox(4, 4, 4, 4);
+    keys_.ctrl = true;
+    Click(4, 4);
+    MoveTo(6, 4);
+    // A right click drops the pending move and keeps the box.
+    zt_test::SendMouse(view_, wxEVT_RIGHT_DOWN, Centre(6, 4));
+    zt_test::SendMouse(view_, wxEVT_RIGHT_UP, Centre(6, 4));
+    ASSERT_TRUE(view_->State().idle);
+    ASSERT_TRUE(view_->GetSelectBox().Contains(4, 4));
+    EXPECT_EQ(Steps(), 0);
+
+    keys_.ctrl = false;
+    Click(4, 4);
+    MoveTo(7, 4);
+    Click(7, 4);
+    EXPECT_EQ(Cell(7, 4), 9);
+    EXPECT_EQ(Cell(4, 4), 9);
+    EXPECT_EQ(Steps(), 1);
+}
+
 TEST_F(BlockToolsWindowTest, MultiCopyPutsACopyWhereClickedThenOneMoreAtEachClick) {
     Cell(2, 2) = 3, Cell(2, 3) = 4;
     SetTool(23);
