@@ -94,6 +94,9 @@ public:
     // Drops a pending tool action; the plane was never written, so the working copy is
     // simply no longer shown.
     void CancelToolAction();
+    // The tool changed: a pending action is dropped, the anchor offset becomes (0, 0)
+    // and multi copy no longer stamps.
+    void OnToolChanged();
 
     // ---- Commands and tools (korvane_view_commands.cpp) ----
     // 32781 "圈内擦除" clears the boxed cells of the current layer, 32782 "圈外擦除"

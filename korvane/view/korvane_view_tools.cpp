@@ -100,6 +100,12 @@ void CKorvaneView::BindBlockTools() {
     });
 }
 
+void CKorvaneView::OnToolChanged() {
+    CancelToolAction();
+    state_.anchorOffset = {0, 0};
+    state_.stamping = false;
+}
+
 void CKorvaneView::SyncBoxContext() {
     SelectBoxContext& context = selectBox_->Context();
     context.rowRecords = {doc_.GetOptData(), doc_.GetOptSize()};

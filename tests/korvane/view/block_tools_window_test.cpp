@@ -206,6 +206,14 @@ TEST_F(BlockToolsWindowTest, MultiCopyPutsACopyWhereClickedThenOneMoreAtEachClic
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Cell(8, 2), 0);
     EXPECT_EQ(Cell(5, 2), 3);
+
+    // Another tool and back: the next click grabs instead of stamping.
+    document_->DoToolCommand(32785);
+    document_->DoToolCommand(32813);
+    ASSERT_EQ(Doc().GetCurTool(), 23);
+    EXPECT_FALSE(view_->State().stamping);
+    EXPECT_EQ(view_->State().anchorOffset.x, 0);
+    EXPECT_EQ(view_->State().anchorOffset.y, 0);
 }
 
 TEST_F(BlockToolsWindowTest, APasteOfTheCellClipboardSkipsHiddenRows) {
