@@ -12,6 +12,7 @@
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/tool_modifiers.h"
 #include "korvane/edit/draw_tool.h"
+#include "korvane/edit/tool_settings.h"
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
@@ -119,6 +120,22 @@ TEST_F(BlockToolsWindowTest, AFillWithShiftTakesOnlyTheClickedRowsRun) {
     for (int c = 1; c <= 20; ++c) EXPECT_EQ(Cell(c, 5), c < 6 ? 7 : c == 6 ? 16 : 3) << c;
     EXPECT_EQ(Cell(2, 4), 3);
     EXPECT_TRUE(Shows(2, 5, 7));
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(BlockToolsWindowTest, ASmallPictureFillTilesTheClickedRegionFromItsBottomLeftCorner) {
+    const ToolSettings saved = TheToolSettings();
+    TheToolSettings().g_nFillPicStyle = 1;  // the clicked region
+    TheToolSettings().g_nFillPicBase = 1;   // from the bottom left
+    CellClipboard() = CodeBlock{2, 1, {4, 6}};
+    for (int r = 1; r <= 10; ++r) Cell(10, r) = 16;
+    SetTool(24);
+    Click(5, 5);
+    TheToolSettings() = saved;
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(c, 7), c % 2 == 1 ? 4 : 6) << c;
+    EXPECT_EQ(Cell(10, 7), 16);
+    EXPECT_EQ(Cell(11, 7), 0);
+    EXPECT_TRUE(Shows(2, 2, 6));
     EXPECT_EQ(Steps(), 1);
 }
 
