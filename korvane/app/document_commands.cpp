@@ -89,7 +89,7 @@ public:
     void RedrawAllViews() override { document_.UpdateAllViews(nullptr); }
 
     void ForgetPendingActions() override {
-        pattern_.CancelToolAction();
+        pattern_.OnToolChanged();
         strip_.CancelToolAction();
     }
 

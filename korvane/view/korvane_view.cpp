@@ -271,6 +271,8 @@ void CKorvaneView::CancelToolAction() {
     default:
         break;
     }
+    // A later plain copy must not clear the source of the dropped move.
+    blockBuffers_.moveClear = {};
     Repaint();
 }
 

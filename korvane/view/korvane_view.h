@@ -7,6 +7,7 @@
 // colour stack.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,7 @@ class CDrawTool;
 class COptView;
 class CSelectBox;
 class CWarnDlg;
+struct FillGrid;
 
 // The tip tool the pattern views register with the program's tip window.
 inline constexpr const char* kPatternViewTipText = "KNITVIEW";
@@ -92,6 +94,9 @@ public:
     // Drops a pending tool action; the plane was never written, so the working copy is
     // simply no longer shown.
     void CancelToolAction();
+    // The tool changed: a pending action is dropped, the anchor offset becomes (0, 0)
+    // and multi copy no longer stamps.
+    void OnToolChanged();
 
     // ---- Commands and tools (korvane_view_commands.cpp) ----
     // 32781 "圈内擦除" clears the boxed cells of the current layer, 32782 "圈外擦除"
@@ -289,6 +294,18 @@ private:
     // The fill tools 11 and 24 and the block tools 1, 2, 22 and 23
     // (korvane_view_tools.cpp).
     void BindBlockTools();
+    // The box learns the strip's hidden rows, the hide-empty-rows flag and the mirror
+    // pairs as they are now.
+    void SyncBoxContext();
+    // The current layer as the fills paint it.
+    FillGrid LayerFillGrid();
+    // Runs a block handler over the view's layer, box, flags, blocks and keys.
+    void WithBlockContext(const std::function<void(BlockToolContext&)>& handler);
+    // A block press, kept as one undo step of the current layer when it wrote the layer.
+    void RunBlockPress(const std::function<bool(BlockToolContext&)>& press);
+    // A box tool's second click finished a new box: the V-neck run with SHIFT, and the
+    // box's empty rows hidden while the hide-empty-rows flag is on.
+    void OnBoxDrawn();
     void OnColorChangePress(const ToolEventArgs& args);
     void OnMarkShoeCodePress(const ToolEventArgs& args);
     // Tool 0's double click: the row's control line to the knitting and the build-up

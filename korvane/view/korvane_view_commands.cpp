@@ -16,8 +16,6 @@
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/doc_edit.h"
-#include "korvane/frame/core/display_flags.h"
-#include "korvane/frame/main_frame.h"
 #include "korvane/view/core/code_blink.h"
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/select_box.h"
@@ -102,11 +100,7 @@ void CKorvaneView::EraseLayer(unsigned command) {
 }
 
 void CKorvaneView::FlipBlock(unsigned command) {
-    // A left-right flip turns the codes into their partners while the mirror pairs are on.
-    const CMainFrame* frame = GetMainFrame();
-    const bool pairs = frame != nullptr && (frame->GetDisplayFlags() & kUseMirrorPairs) != 0;
-    selectBox_->Context().mirrorPairs = pairs ? frame->GetMirrorPairs().data() : nullptr;
-    selectBox_->Context().mirrorReplace = pairs;
+    SyncBoxContext();
     if (korvane::FlipLayerBlock(doc_, state_.currentLayer, *selectBox_, command)) Repaint();
 }
 

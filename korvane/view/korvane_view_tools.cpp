@@ -1,9 +1,174 @@
-// The pattern view's fill, small-picture fill and block tools.
+// The pattern view's fill, small-picture fill and block tools: each event becomes a
+// call of the tool's handler over the current layer, and a press that writes the layer
+// is one undo step of it.
 
+#include <span>
+#include <vector>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/controls/color_num_list.h"
+#include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/fill_tools.h"
+#include "korvane/document/small_picture_fill.h"
+#include "korvane/edit/draw_tool.h"
+#include "korvane/edit/tool_settings.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/core/layer_edits.h"
+#include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 
 namespace korvane {
+namespace {
 
-void CKorvaneView::BindBlockTools() {}
+enum : int {
+    kPasteTool = 1,
+    kRegionTool = 2,
+    kFillTool = 11,
+    kMoveTool = 22,
+    kMultiCopyTool = 23,
+    kSmallPictureTool = 24,
+};
+
+uint8_t CurrentCode(const zt::ui::ZtDocument* document) {
+    const auto* design = dynamic_cast<const CKorvaneDocument*>(document);
+    return design != nullptr ? design->GetCurColorCode() : 0;
+}
+
+bool SymmetricDrawing() {
+    CMainFrame* frame = GetMainFrame();
+    return frame != nullptr && (frame->ViewFlags() & kViewMirrorDraw) != 0;
+}
+
+}  // namespace
+
+void CKorvaneView::BindBlockTools() {
+    tools_.Set(kFillTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
+        const FillGrid grid = LayerFillGrid();
+        if (grid.cells == nullptr) return;
+        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+        const FillResult result = FillPress(grid, selectBox_.get(), args.cell.x, args.cell.y,
+                                            CurrentCode(GetDocument()), TheToolSettings(), drawTool_->HeldKeys());
+        if (result.step) edit.Commit(result.cells);
+    });
+
+    tools_.Set(kSmallPictureTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
+        const FillGrid grid = LayerFillGrid();
+        if (grid.cells == nullptr) return;
+        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+        const FillResult result = SmallPicturePress(grid, selectBox_.get(), {state_.idle, state_.grabbed, workingCopy_},
+                                                    args.cell.x, args.cell.y, TheToolSettings());
+        if (result.step) edit.Commit(result.cells);
+    });
+    tools_.Set(kSmallPictureTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+        const FillGrid grid = LayerFillGrid();
+        if (grid.cells == nullptr) return;
+        SmallPictureMove(grid, selectBox_.get(), {state_.idle, state_.grabbed, workingCopy_}, args.cell.x,
+                         args.cell.y);
+    });
+
+    // A second click of a box tool that grabbed nothing finishes a new box.
+    const auto boxPress = [this](const std::function<bool(BlockToolContext&)>& press) {
+        const bool finishesBox = !state_.idle && !state_.grabbed;
+        RunBlockPress(press);
+        if (finishesBox && state_.idle) OnBoxDrawn();
+    };
+    const auto drag = [this](const ToolEventArgs& args) {
+        WithBlockContext([&](BlockToolContext& c) { BlockDrag(c, args.cell.x, args.cell.y); });
+    };
+    for (const int tool : {kRegionTool, kMoveTool}) {
+        tools_.Set(tool, ToolEvent::kPress, [boxPress, tool](const ToolEventArgs& args) {
+            boxPress([&](BlockToolContext& c) { return BlockPress(c, tool, args.cell.x, args.cell.y); });
+        });
+        tools_.Set(tool, ToolEvent::kMove, drag);
+    }
+
+    tools_.Set(kMultiCopyTool, ToolEvent::kPress, [boxPress](const ToolEventArgs& args) {
+        boxPress([&](BlockToolContext& c) { return MultiCopyPress(c, args.cell.x, args.cell.y); });
+    });
+    // Once copies are stamped the block no longer follows the pointer.
+    tools_.Set(kMultiCopyTool, ToolEvent::kMove, [this, drag](const ToolEventArgs& args) {
+        if (!state_.stamping) drag(args);
+    });
+
+    tools_.Set(kPasteTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
+        RunBlockPress([&](BlockToolContext& c) { return PastePress(c, CellClipboard(), args.cell.x, args.cell.y); });
+    });
+    tools_.Set(kPasteTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+        WithBlockContext([&](BlockToolContext& c) { PasteDrag(c, CellClipboard(), args.cell.x, args.cell.y); });
+    });
+}
+
+void CKorvaneView::OnToolChanged() {
+    CancelToolAction();
+    state_.anchorOffset = {0, 0};
+    state_.stamping = false;
+}
+
+void CKorvaneView::SyncBoxContext() {
+    SelectBoxContext& context = selectBox_->Context();
+    context.rowRecords = {doc_.GetOptData(), doc_.GetOptSize()};
+    context.hideEmptyRows = doc_.GetHideFlag() != 0;
+    // A left-right flip turns the codes into their partners while the mirror pairs are on.
+    const CMainFrame* frame = GetMainFrame();
+    const bool pairs = frame != nullptr && (frame->GetDisplayFlags() & kUseMirrorPairs) != 0;
+    context.mirrorPairs = pairs ? frame->GetMirrorPairs().data() : nullptr;
+    context.mirrorReplace = pairs;
+}
+
+FillGrid CKorvaneView::LayerFillGrid() {
+    FillGrid grid{doc_.GetPlane(state_.currentLayer), doc_.GetWidth(), doc_.GetHeight(), {}};
+    // Presses never land on rows the display leaves out.
+    if (Rows().IsCollapsed()) grid.rowRecords = {doc_.GetOptData(), doc_.GetOptSize()};
+    return grid;
+}
+
+void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>& handler) {
+    uint8_t* layer = doc_.GetPlane(state_.currentLayer);
+    if (layer == nullptr) return;
+    SyncBoxContext();
+    BlockToolContext c{
+        .box = selectBox_.get(),
+        .layer = layer,
+        .width = doc_.GetWidth(),
+        .height = doc_.GetHeight(),
+        .state = state_,
+        .workingCopy = workingCopy_,
+        .buffers = blockBuffers_,
+        .codeList = colorStackDlg_ != nullptr ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
+                                              : std::span<const uint8_t>(),
+        .currentCode = CurrentCode(GetDocument()),
+        .pasteMode = doc_.GetCopyMode(),
+        .symmetric = SymmetricDrawing(),
+        .collapsedDisplay = (doc_.GetModeBits() & kModeSkipHidden) != 0,
+        .keys = drawTool_->HeldKeys(),
+    };
+    handler(c);
+}
+
+void CKorvaneView::RunBlockPress(const std::function<bool(BlockToolContext&)>& press) {
+    WithBlockContext([&](BlockToolContext& c) {
+        // Taken before the press may write the layer; dropped when it did not.
+        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+        if (press(c)) {
+            edit.Commit();
+        } else {
+            edit.Cancel();
+        }
+    });
+}
+
+void CKorvaneView::OnBoxDrawn() {
+    if (drawTool_->HeldKeys().shift) FillVNeckRun();
+    if (doc_.GetHideFlag() == 0) return;
+    DocEdit edit(doc_, kUndoFlagStrip);
+    if (HideEmptyBoxRows(*selectBox_, doc_.GetPlane(0), doc_.GetWidth(), doc_.GetHeight(),
+                         {doc_.GetOptData(), doc_.GetOptSize()})) {
+        edit.Commit();
+    } else {
+        edit.Cancel();
+    }
+}
 
 }  // namespace korvane

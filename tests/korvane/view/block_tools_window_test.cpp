@@ -1,0 +1,273 @@
+// The fill and block tools in the pattern view, under Xvfb in the main frame with one
+// 20 x 10 design: clicks change the presented picture and the design, each commit is
+// one undo step, and Ctrl+Z takes it back in both.
+
+#include <gtest/gtest.h>
+#include <wx/event.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/tool_modifiers.h"
+#include "korvane/edit/draw_tool.h"
+#include "korvane/edit/tool_settings.h"
+#include "korvane/frame/color_tool_bar.h"
+#include "korvane/view/core/select_box.h"
+#include "korvane/view/korvane_view.h"
+#include "libs/draw/raster.h"
+#include "tests/korvane/view/frame_with_design.h"
+
+namespace korvane {
+namespace {
+
+using zt_test::PumpUntil;
+
+uint32_t ColourOf(uint8_t code) { return draw::XrgbFromColorRef(GetColorTable()[code]); }
+
+class BlockToolsWindowTest : public korvane_test::FrameWithDesign {
+protected:
+    BlockToolsWindowTest() : FrameWithDesign({.rows = 10, .cols = 20}) {}
+
+    void SetUp() override {
+        FrameWithDesign::SetUp();
+        view_ = dynamic_cast<CKorvaneView*>(page_->GetView(4));
+        ASSERT_NE(view_, nullptr);
+        document_ = dynamic_cast<CKorvaneDocument*>(view_->GetDocument());
+        ASSERT_NE(document_, nullptr);
+        ASSERT_EQ(Doc().GetWidth(), 20);
+        ASSERT_EQ(Doc().GetHeight(), 10);
+        view_->GetDrawTool().SetModifierQuery([this] { return keys_; });
+        // Plain cell colours, no stitch symbols over them.
+        Doc().SetShowStitch(0);
+        ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame().width() == view_->GetClientSize().x; }));
+        document_->UpdateAllViews(nullptr);
+        savedClipboard_ = CellClipboard();
+    }
+    void TearDown() override {
+        CellClipboard() = savedClipboard_;
+        FrameWithDesign::TearDown();
+    }
+
+    CKorvaneDoc& Doc() { return document_->Doc(); }
+    uint8_t& Cell(int column, int row) { return Doc().GetPlane(0)[(row - 1) * Doc().GetRowStride() + column - 1]; }
+    std::vector<uint8_t> Plane() { return {Doc().GetPlane(0), Doc().GetPlane(0) + Doc().GetPlaneSize()}; }
+    wxPoint Centre(int column, int row) const {
+        const int s = view_->GetCellSize();
+        const wxPoint scroll = view_->GetScrollTarget();
+        return wxPoint((column - 1) * s - scroll.x + s / 2, (view_->Doc().GetHeight() - row) * s - scroll.y + s / 2);
+    }
+    // The view presents the colour of the code in the cell (waiting for the paint that
+    // is on its way). Read off the middle, where the cross-hair of the last click runs.
+    bool Shows(int column, int row, uint8_t code) const {
+        const int quarter = view_->GetCellSize() / 4;
+        const wxPoint p = Centre(column, row) - wxPoint(quarter, quarter);
+        return PumpUntil([&] { return view_->LastFrame().At(p.x, p.y) == ColourOf(code); }, 1000);
+    }
+    void SetTool(int tool) { Doc().SetCurTool(static_cast<uint8_t>(tool)); }
+    void SetCode(uint8_t code) { frame_->GetColorToolBar()->SetCurCode(code); }
+    void Click(int column, int row) { zt_test::SendClick(view_, Centre(column, row)); }
+    void MoveTo(int column, int row) { zt_test::SendMouse(view_, wxEVT_MOTION, Centre(column, row)); }
+    // Box from one cell to another with the current box tool: click, move, click.
+    void DrawBox(int x1, int y1, int x2, int y2) {
+        Click(x1, y1);
+        MoveTo(x2, y2);
+        Click(x2, y2);
+    }
+    int Steps() { return Doc().UndoRing().GetUndoCount(); }
+    bool Undo() { return zt_test::SendKey(view_, 'Z', wxMOD_CONTROL); }
+
+    CKorvaneView* view_ = nullptr;
+    CKorvaneDocument* document_ = nullptr;
+    Modifiers keys_;
+    CodeBlock savedClipboard_;
+};
+
+TEST_F(BlockToolsWindowTest, AFillClickRecoloursTheRegionAndCtrlZRestoresDesignAndPicture) {
+    for (int r = 1; r <= 10; ++r) Cell(10, r) = 16;  // a wall between two empty areas
+    document_->UpdateAllViews(nullptr);
+    const std::vector<uint8_t> before = Plane();
+    SetTool(11);
+    SetCode(5);
+    Click(3, 3);
+    for (int r = 1; r <= 10; ++r) {
+        EXPECT_EQ(Cell(9, r), 5) << r;
+        EXPECT_EQ(Cell(11, r), 0) << r;
+    }
+    EXPECT_TRUE(Shows(3, 3, 5));
+    EXPECT_TRUE(Shows(15, 3, 0));
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(Doc().IsModified());
+
+    // The clicked code already is the current one: no step.
+    Click(4, 4);
+    EXPECT_EQ(Steps(), 1);
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), before);
+    EXPECT_TRUE(Shows(3, 3, 0));
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(BlockToolsWindowTest, AFillWithShiftTakesOnlyTheClickedRowsRun) {
+    for (int c = 1; c <= 20; ++c) Cell(c, 4) = Cell(c, 5) = 3;
+    Cell(6, 5) = 16;
+    SetTool(11);
+    SetCode(7);
+    keys_.shift = true;
+    Click(2, 5);
+    for (int c = 1; c <= 20; ++c) EXPECT_EQ(Cell(c, 5), c < 6 ? 7 : c == 6 ? 16 : 3) << c;
+    EXPECT_EQ(Cell(2, 4), 3);
+    EXPECT_TRUE(Shows(2, 5, 7));
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(BlockToolsWindowTest, ASmallPictureFillTilesTheClickedRegionFromItsBottomLeftCorner) {
+    const ToolSettings saved = TheToolSettings();
+    TheToolSettings().g_nFillPicStyle = 1;  // the clicked region
+    TheToolSettings().g_nFillPicBase = 1;   // from the bottom left
+    CellClipboard() = CodeBlock{2, 1, {4, 6}};
+    for (int r = 1; r <= 10; ++r) Cell(10, r) = 16;
+    SetTool(24);
+    Click(5, 5);
+    TheToolSettings() = saved;
+    for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(c, 7), c % 2 == 1 ? 4 : 6) << c;
+    EXPECT_EQ(Cell(10, 7), 16);
+    EXPECT_EQ(Cell(11, 7), 0);
+    EXPECT_TRUE(Shows(2, 2, 6));
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(BlockToolsWindowTest, ABlockDraggedWithCtrlMovesInOneUndoStep) {
+    Cell(2, 2) = 3, Cell(3, 2) = 4, Cell(2, 3) = 5, Cell(3, 3) = 6;
+    document_->UpdateAllViews(nullptr);
+    const std::vector<uint8_t> before = Plane();
+    SetTool(2);
+    DrawBox(2, 2, 3, 3);
+    ASSERT_TRUE(view_->State().idle);
+    ASSERT_TRUE(view_->GetSelectBox().IsValid());
+    EXPECT_EQ(Steps(), 0);
+
+    keys_.ctrl = true;
+    Click(2, 2);  // grab
+    MoveTo(8, 6);
+    // Pending: the picture shows the move, the design does not have it yet.
+    EXPECT_TRUE(Shows(8, 6, 3));
+    EXPECT_TRUE(Shows(9, 7, 6));
+    EXPECT_TRUE(Shows(2, 2, 0));
+    EXPECT_EQ(Cell(2, 2), 3);
+    EXPECT_EQ(Cell(8, 6), 0);
+    Click(8, 6);  // drop
+    EXPECT_TRUE(view_->State().idle);
+    EXPECT_EQ(Cell(8, 6), 3);
+    EXPECT_EQ(Cell(9, 6), 4);
+    EXPECT_EQ(Cell(8, 7), 5);
+    EXPECT_EQ(Cell(9, 7), 6);
+    for (int c : {2, 3})
+        for (int r : {2, 3}) EXPECT_EQ(Cell(c, r), 0) << c << ", " << r;
+    EXPECT_EQ(Steps(), 1);
+    const zt::RECT box = view_->GetSelectBox().GetRect();
+    EXPECT_EQ((std::vector<int32_t>{box.left, box.bottom, box.right, box.top}), (std::vector<int32_t>{8, 6, 9, 7}));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), before);
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_TRUE(Shows(2, 2, 3));
+    EXPECT_TRUE(Shows(8, 6, 0));
+}
+
+TEST_F(BlockToolsWindowTest, APlainDragAfterARightClickDroppedAMoveCopiesAndKeepsTheSource) {
+    Cell(4, 4) = 9;
+    SetTool(2);
+    DrawBox(4, 4, 4, 4);
+    keys_.ctrl = true;
+    Click(4, 4);
+    MoveTo(6, 4);
+    // A right click drops the pending move and keeps the box.
+    zt_test::SendMouse(view_, wxEVT_RIGHT_DOWN, Centre(6, 4));
+    zt_test::SendMouse(view_, wxEVT_RIGHT_UP, Centre(6, 4));
+    ASSERT_TRUE(view_->State().idle);
+    ASSERT_TRUE(view_->GetSelectBox().Contains(4, 4));
+    EXPECT_EQ(Steps(), 0);
+
+    keys_.ctrl = false;
+    Click(4, 4);
+    MoveTo(7, 4);
+    Click(7, 4);
+    EXPECT_EQ(Cell(7, 4), 9);
+    EXPECT_EQ(Cell(4, 4), 9);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(BlockToolsWindowTest, MultiCopyPutsACopyWhereClickedThenOneMoreAtEachClick) {
+    Cell(2, 2) = 3, Cell(2, 3) = 4;
+    SetTool(23);
+    DrawBox(2, 2, 2, 3);
+    Click(2, 2);
+    MoveTo(5, 2);
+    Click(5, 2);
+    EXPECT_EQ(Cell(5, 2), 3);
+    EXPECT_EQ(Cell(5, 3), 4);
+    EXPECT_EQ(Cell(2, 2), 3);  // a copy: the source stays
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(view_->State().stamping);
+
+    // Wherever the click lies, the next copy goes as far on again.
+    Click(15, 8);
+    EXPECT_EQ(Cell(8, 2), 3);
+    EXPECT_EQ(Cell(8, 3), 4);
+    EXPECT_EQ(Cell(15, 8), 0);
+    EXPECT_TRUE(Shows(8, 3, 4));
+    EXPECT_EQ(Steps(), 2);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Cell(8, 2), 0);
+    EXPECT_EQ(Cell(5, 2), 3);
+
+    // Another tool and back: the next click grabs instead of stamping.
+    document_->DoToolCommand(32785);
+    document_->DoToolCommand(32813);
+    ASSERT_EQ(Doc().GetCurTool(), 23);
+    EXPECT_FALSE(view_->State().stamping);
+    EXPECT_EQ(view_->State().anchorOffset.x, 0);
+    EXPECT_EQ(view_->State().anchorOffset.y, 0);
+}
+
+TEST_F(BlockToolsWindowTest, APasteOfTheCellClipboardSkipsHiddenRows) {
+    CellClipboard() = CodeBlock{1, 3, {7, 8, 9}};
+    Doc().GetOptData()[(4 - 1) * kStripStride + 13] = 1;  // row 4 hidden
+    SetTool(1);
+    Click(5, 3);
+    EXPECT_FALSE(view_->State().idle);
+    EXPECT_TRUE(Shows(5, 5, 8));
+    MoveTo(6, 3);
+    EXPECT_TRUE(Shows(5, 5, 0));
+    Click(6, 3);
+    EXPECT_EQ(Cell(6, 3), 7);
+    EXPECT_EQ(Cell(6, 4), 0);
+    EXPECT_EQ(Cell(6, 5), 8);
+    EXPECT_EQ(Cell(6, 6), 9);
+    EXPECT_EQ(Cell(5, 3), 0);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(Shows(6, 6, 9));
+}
+
+TEST_F(BlockToolsWindowTest, FinishingABoxWithHideEmptyRowsOnHidesItsEmptyRowsInOneStep) {
+    Doc().SetHideFlag(1);
+    Cell(3, 5) = 2;
+    SetTool(2);
+    DrawBox(3, 4, 4, 6);
+    const auto hidden = [&](int row) { return Doc().GetOptData()[(row - 1) * kStripStride + 13]; };
+    EXPECT_EQ(hidden(3), 0);
+    EXPECT_EQ(hidden(4), 1);
+    EXPECT_EQ(hidden(5), 0);
+    EXPECT_EQ(hidden(6), 1);
+    EXPECT_EQ(hidden(7), 0);
+    EXPECT_EQ(Steps(), 1);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(hidden(4), 0);
+    EXPECT_EQ(hidden(6), 0);
+}
+
+}  // namespace
+}  // namespace korvane
