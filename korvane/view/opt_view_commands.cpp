@@ -37,7 +37,7 @@ void COptView::FlipBlock(unsigned command) {
 
 void COptView::ResetCanvasBuffers(int width, int height, int cellSize) {
     const size_t stride = static_cast<size_t>((std::max(width, 0) + 3) & ~3);
-    workingCopy_.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
+    toolState_.workingCopy.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
     scrollY_ = height * cellSize - GetClientSize().y;
 }
 
