@@ -208,7 +208,10 @@ draw::Raster& COptView::PaintRaster(wxSize atLeast) {
 
 void COptView::OnDraw(wxDC& dc) {
     if (GetDocument() == nullptr) return;
-    const uint8_t* source = toolState_.idle ? doc_.GetOptData() : toolState_.workingCopy.data();
+    // A working copy of another height (the canvas changed under it) is not shown.
+    const bool pending = !toolState_.idle &&
+                         toolState_.workingCopy.size() == static_cast<size_t>(kStripStride) * doc_.GetHeight();
+    const uint8_t* source = pending ? toolState_.workingCopy.data() : doc_.GetOptData();
     const wxSize client = GetClientSize();
     if (source == nullptr || client.x <= 0 || client.y <= 0) return;
     ViewMetrics m = Metrics();

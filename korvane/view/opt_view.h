@@ -94,8 +94,8 @@ public:
     void ClearStrip();
     // 32809 mirrors the boxed cells left-right, 32810 top-bottom; nothing without a box.
     void FlipBlock(unsigned command);
-    // After the canvas was resized: the working copy for width x height, row 1 at the
-    // bottom edge.
+    // After the canvas was resized: a pending action is dropped, the working copy is
+    // zeroed for width x height, row 1 at the bottom edge.
     void ResetCanvasBuffers(int width, int height, int cellSize);
     // The V-neck run at a strip row (see GetVNeckRun of the strip queries).
     uint16_t GetVNeckRun(uint16_t& start, uint16_t row) const;

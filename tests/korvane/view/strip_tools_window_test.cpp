@@ -211,6 +211,18 @@ TEST_F(StripTools, ARightClickWhileARectangleIsPendingDropsItWithoutTheMenu) {
     EXPECT_EQ(Strip(), before);
 }
 
+TEST_F(StripTools, NewCanvasBuffersDropAPendingShapeRatherThanCommitTheirZeros) {
+    Cell(50, 10) = 5;
+    const std::vector<uint8_t> before = Strip();
+    Doc().SetCurTool(6);
+    Click(30, 2);
+    MoveTo(32, 4);
+    view_->ResetCanvasBuffers(130, Doc().GetHeight(), Doc().GetCellSize());
+    Click(32, 4);  // starts a new rectangle
+    EXPECT_EQ(Strip(), before);
+    EXPECT_TRUE(Shows(32, 4, kCode));
+}
+
 TEST_F(StripTools, TheColourChangeToolOffersTheBoxedValuesAndReplacesThem) {
     Cell(30, 3) = 17;
     Cell(31, 3) = 18;
