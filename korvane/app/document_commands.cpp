@@ -90,7 +90,7 @@ public:
 
     void ForgetPendingActions() override {
         pattern_.OnToolChanged();
-        strip_.CancelToolAction();
+        strip_.OnToolChanged();
     }
 
 private:

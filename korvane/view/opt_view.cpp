@@ -56,6 +56,7 @@ COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document
     Bind(wxEVT_KEY_UP, &COptView::OnKeyUp, this);
     Bind(wxEVT_MOUSEWHEEL, &COptView::OnMouseWheel, this);
     Bind(wxEVT_LEFT_DOWN, &COptView::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &COptView::OnLeftUp, this);
     Bind(wxEVT_RIGHT_DOWN, &COptView::OnRightDown, this);
     Bind(wxEVT_MOTION, &COptView::OnMouseMove, this);
     Bind(wxEVT_CONTEXT_MENU, &COptView::OnContextMenu, this);
@@ -78,7 +79,6 @@ void COptView::OnInitialUpdate() {
     initialised_ = true;
     const int s = std::max<int>(doc_.GetCellSize(), 1);
     const int h = doc_.GetHeight();
-    workingCopy_.assign(static_cast<size_t>(kStripStride) * std::max(h, 0), 0);
     if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetTip() != nullptr) {
         CZTTooltip& tip = *frame->GetTip();
         tip.AddTool(this, kOptViewTipText);
@@ -208,7 +208,10 @@ draw::Raster& COptView::PaintRaster(wxSize atLeast) {
 
 void COptView::OnDraw(wxDC& dc) {
     if (GetDocument() == nullptr) return;
-    const uint8_t* source = idle_ ? doc_.GetOptData() : workingCopy_.data();
+    // A working copy of another height (the canvas changed under it) is not shown.
+    const bool pending = !toolState_.idle &&
+                         toolState_.workingCopy.size() == static_cast<size_t>(kStripStride) * doc_.GetHeight();
+    const uint8_t* source = pending ? toolState_.workingCopy.data() : doc_.GetOptData();
     const wxSize client = GetClientSize();
     if (source == nullptr || client.x <= 0 || client.y <= 0) return;
     ViewMetrics m = Metrics();

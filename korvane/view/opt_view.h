@@ -12,6 +12,7 @@
 
 #include <wx/menu.h>
 
+#include "korvane/document/strip_tools.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/view/core/grid_pens.h"
 #include "korvane/view/core/pattern_geometry.h"
@@ -83,6 +84,8 @@ public:
     // ---- Tools ----
     // Ends a pending tool action without changing the strip rows.
     void CancelToolAction();
+    // The document's tool changed: a pending action ends and multi copy stops stamping.
+    void OnToolChanged();
     CSelectBox* GetSelectBox() const { return selectBox_.get(); }
     CDrawTool* GetDrawTool() const { return drawTool_.get(); }
 
@@ -91,8 +94,8 @@ public:
     void ClearStrip();
     // 32809 mirrors the boxed cells left-right, 32810 top-bottom; nothing without a box.
     void FlipBlock(unsigned command);
-    // After the canvas was resized: the working copy for width x height, row 1 at the
-    // bottom edge.
+    // After the canvas was resized: a pending action is dropped, the working copy is
+    // zeroed for width x height, row 1 at the bottom edge.
     void ResetCanvasBuffers(int width, int height, int cellSize);
     // The V-neck run at a strip row (see GetVNeckRun of the strip queries).
     uint16_t GetVNeckRun(uint16_t& start, uint16_t row) const;
@@ -146,6 +149,7 @@ private:
     void OnKeyUp(wxKeyEvent& event);
     void OnMouseWheel(wxMouseEvent& event);
     void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
     void OnRightDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
     void OnContextMenu(wxContextMenuEvent& event);
@@ -155,6 +159,17 @@ private:
     void ShowStatus(zt::POINT cell);
     // A key moves the view by one cell, by three once held (the repeat count above 2).
     int ArrowStep();
+
+    // The current tool's press, move onto another cell and release (opt_view_tools.cpp).
+    // A press or release that writes the strip rows is one undo step.
+    void ToolPress(zt::POINT cell);
+    void ToolMove(zt::POINT previous, zt::POINT cell, bool leftButton);
+    void ToolRelease();
+    // What the tools work with: the draw tool, the box, the cell clipboard, the colour
+    // bar's code and the held keys; the strip rows as the document has them now.
+    StripToolContext ToolContext();
+    // Tool 37: the replace-colour dialog for this view with the values present.
+    void ShowColorChange(const StripColorChange& change);
 
     // The value menu's pop-ups from the menu's table.
     void BuildValuePopups();
@@ -169,8 +184,8 @@ private:
     int scrollX_ = 0;
     int scrollY_ = 0;
     int curSect_ = 0;
-    bool idle_ = true;  // false while a tool action is pending (the working copy shows)
-    std::vector<uint8_t> workingCopy_;
+    // The pending action, its working copy and the carried block.
+    StripToolState toolState_;
     zt::POINT currentCell_{0, 0};
     zt::POINT previousCell_{0, 0};
     wxPoint rightPress_{0, 0};

@@ -36,8 +36,10 @@ void COptView::FlipBlock(unsigned command) {
 }
 
 void COptView::ResetCanvasBuffers(int width, int height, int cellSize) {
+    // A pending action would commit its zeroed working copy over the strip rows.
+    CancelStripToolAction(doc_.GetCurTool(), toolState_, drawTool_.get(), selectBox_.get());
     const size_t stride = static_cast<size_t>((std::max(width, 0) + 3) & ~3);
-    workingCopy_.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
+    toolState_.workingCopy.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
     scrollY_ = height * cellSize - GetClientSize().y;
 }
 

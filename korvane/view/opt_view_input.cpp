@@ -31,8 +31,6 @@ constexpr int kCellPane = 2;
 constexpr int kExtentPane = 3;
 constexpr int kBoxPane = 4;
 
-bool IsBoxTool(int tool) { return tool == 2 || tool == 12 || tool == 13 || tool == 22 || tool == 23; }
-
 CColorToolBar* ColorBar() {
     CMainFrame* frame = GetMainFrame();
     return frame != nullptr ? dynamic_cast<CColorToolBar*>(frame->GetColorToolBar()) : nullptr;
@@ -41,16 +39,6 @@ CColorToolBar* ColorBar() {
 zt::POINT ToPoint(const wxPoint& p) { return {p.x, p.y}; }
 
 }  // namespace
-
-// ---- Tool actions
-
-void COptView::CancelToolAction() {
-    if (idle_) return;
-    idle_ = true;
-    if (drawTool_) drawTool_->Reset();
-    if (selectBox_ && IsBoxTool(doc_.GetCurTool())) selectBox_->Reset();
-    Redraw();
-}
 
 // ---- Keys
 
@@ -170,10 +158,18 @@ void COptView::PatternFollows() {
 
 void COptView::OnLeftDown(wxMouseEvent& event) {
     SetFocus();
+    if (CChildFrame* child = ChildFrame()) child->SetActiveView(this);
     const zt::POINT cell = StripPixelToCell(Metrics(), event.GetX(), event.GetY(), Rows(), doc_.GetCurTool());
     currentCell_ = cell;
     previousCell_ = cell;
+    ToolPress(cell);
     Redraw();
+}
+
+void COptView::OnLeftUp(wxMouseEvent& event) {
+    ToolRelease();
+    Redraw();
+    event.Skip();
 }
 
 void COptView::OnRightDown(wxMouseEvent& event) {
@@ -207,7 +203,10 @@ void COptView::OnMouseMove(wxMouseEvent& event) {
     ShowStatus(cell);
     if (cell.x != currentCell_.x || cell.y != currentCell_.y) {
         currentCell_ = cell;
+        // The tool hears where the pointer came from before the previous cell follows.
+        ToolMove(previousCell_, cell, event.LeftIsDown());
         previousCell_ = cell;
+        if (!toolState_.idle) Redraw();
     }
 }
 
@@ -225,7 +224,7 @@ void COptView::ShowStatus(zt::POINT cell) {
     if (boxed) box = selectBox_->GetRect();
     ToolExtentInput extent;
     extent.tool = doc_.GetCurTool();
-    extent.actionPending = !idle_;
+    extent.actionPending = !toolState_.idle;
     extent.drawTool = drawTool_.get();
     extent.repeatExtent = GetRepeatExtent(box, false, currentCell_, cell);
     const std::optional<zt::SIZE> size = GetToolExtent(extent);

@@ -58,10 +58,12 @@ void COptView::OnContextMenu(wxContextMenuEvent& event) {
     const bool panning = frame != nullptr && (frame->GetDisplayFlags() & kRightDragPans) != 0;
     // A right drag that moved the strip is no request for the menu.
     if (panning && panPoint_ != rightPress_) return;
-    if (!idle_) {
+    if (!toolState_.idle) {
         CancelToolAction();
         return;
     }
+    toolState_.stamping = false;
+    toolState_.anchorOffset = {0, 0};
     const wxPoint screen = event.GetPosition() == wxDefaultPosition ? wxGetMousePosition() : event.GetPosition();
     const wxPoint client = ScreenToClient(screen);
     previousCell_ = StripPixelToCell(Metrics(), client.x, client.y, Rows(), doc_.GetCurTool());
