@@ -29,6 +29,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCompileCommands();
     BindSiblingPrograms();
     BindSlideDrawing();
+    BindModuleCommands();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

@@ -102,6 +102,8 @@ private:
     void BindSiblingPrograms();
     // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
     void BindSlideDrawing();
+    // Commands 36024 and 36025, module import and export (document_modules.cpp).
+    void BindModuleCommands();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();

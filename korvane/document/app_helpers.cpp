@@ -2,7 +2,6 @@
 
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/atomic_file.h"
-#include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -91,21 +90,6 @@ std::string_view GetCodeName(uint8_t code, bool shoeKnitting) {
         if (code >= 188 && code <= 192) return kShoeNames[code - 188];
     }
     return LoadString(IDS_CODE_NAME_BASE + code);
-}
-
-std::optional<MdlData> ReadMdlData(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
-    if (!file) return std::nullopt;
-    zt::ByteReader reader(*file);
-    MdlData mdl;
-    mdl.width = reader.U16();
-    mdl.height = reader.U16();
-    if (!reader.Ok() || mdl.width == 0 || mdl.height == 0) return std::nullopt;
-    const std::span<const uint8_t> codes =
-        reader.Bytes(static_cast<size_t>(mdl.width) * mdl.height);
-    if (!reader.Ok()) return std::nullopt;
-    mdl.codes.assign(codes.begin(), codes.end());
-    return mdl;
 }
 
 ShoeModuleTable& GetShoeModules() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korvane/document/module_file.h"  // ReadMdlData
 #include "platform/win/types.h"
 #include "ulmo/model/compile_settings.h"
 
@@ -34,15 +35,6 @@ uint8_t GetMirrorCode(uint8_t code, const uint8_t* pairs);
 // 188-192 and 200-220 have their shoe-knitting names.
 std::string_view GetCodeName(uint8_t code, bool shoeKnitting);
 
-// A module's codes: width × height bytes, row 1 first, from a module file (.mdl):
-// uint16 width, uint16 height, then the codes. nullopt when the file cannot be read,
-// width or height is 0, or the file holds fewer codes.
-struct MdlData {
-    uint16_t width = 0;
-    uint16_t height = 0;
-    std::vector<uint8_t> codes;
-};
-std::optional<MdlData> ReadMdlData(const std::string& path);
 
 ShoeModuleTable& GetShoeModules();
 // Puts the nine built-in modules (codes 200-203, 206-210) at the head of their lists.

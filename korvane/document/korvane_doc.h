@@ -6,10 +6,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "korvane/document/doc_change.h"
 #include "korvane/document/document_params.h"
+#include "korvane/document/module_placement.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
 #include "ulmo/model/warn_info.h"
@@ -134,6 +136,9 @@ public:
     void SetCurTool(uint8_t tool) { m_bCurTool = tool; }
     uint8_t GetPrevTool() const { return m_bPrevTool; }
     void SetPrevTool(uint8_t tool) { m_bPrevTool = tool; }
+    // The module the last import chose; the module tool places it.
+    const ModulePlacement& GetModulePlacement() const { return m_modulePlacement; }
+    void SetModulePlacement(ModulePlacement placement) { m_modulePlacement = std::move(placement); }
     uint8_t GetShowStitch() const { return m_bShowStitch; }
     void SetShowStitch(uint8_t on) { m_bShowStitch = on; }
     // 0 every code, 1 only the codes chosen in the replace-colour dialog, 2 all but those.
@@ -220,6 +225,7 @@ private:
     uint8_t m_bCellSize = 20;
     uint8_t m_bCurTool = 0;
     uint8_t m_bPrevTool = 0;
+    ModulePlacement m_modulePlacement;
     uint8_t m_bShowStitch = 1;
     uint8_t m_bCopyMode = 0;
     tagEXPANDPARAM m_expandParam{};

@@ -76,6 +76,11 @@ constexpr std::array kCompileMenu = {
     MenuCommand(32842, "控制模拟(&M)"),
 };
 
+constexpr std::array kModuleMenu = {
+    MenuCommand(36024, "导入模块(&I)"),
+    MenuCommand(36025, "导出模块(&O)"),
+};
+
 constexpr std::array kToolsMenu = {
     MenuCommand(32701, "选项(&O)"),
     MenuCommand(32889, "快捷键(&A)"),
@@ -100,8 +105,8 @@ constexpr std::array kHelpMenu = {
 constexpr std::array kMenu129 = {
     MenuPopup("文件(&F)", kFileMenu),   MenuPopup("编辑(&E)", kEditMenu),
     MenuPopup("查看(&V)", kViewMenu),   MenuPopup("设置(&S)", kSettingsMenu),
-    MenuPopup("编译(&C)", kCompileMenu), MenuPopup("工具(&T)", kToolsMenu),
-    MenuPopup("帮助(&H)", kHelpMenu),
+    MenuPopup("编译(&C)", kCompileMenu), MenuPopup("模块(&M)", kModuleMenu),
+    MenuPopup("工具(&T)", kToolsMenu),  MenuPopup("帮助(&H)", kHelpMenu),
 };
 
 constexpr std::array kMenu303 = {
