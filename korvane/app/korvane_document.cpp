@@ -29,6 +29,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCompileCommands();
     BindSiblingPrograms();
     BindSlideDrawing();
+    BindPatternOpsCommands();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

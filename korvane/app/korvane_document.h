@@ -102,6 +102,8 @@ private:
     void BindSiblingPrograms();
     // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
     void BindSlideDrawing();
+    // The box and whole-pattern commands (document_pattern_ops.cpp).
+    void BindPatternOpsCommands();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();
