@@ -14,7 +14,8 @@
 namespace korvane {
 namespace {
 
-// Strip columns that follow the rows of a deletion while plane 0's end row still knits.
+// The first strip column that keeps its rows in a deletion while plane 0's end row
+// still knits.
 constexpr int32_t kStripKeptFrom = 91;
 
 struct Keys {
@@ -75,18 +76,22 @@ bool InsertDeleteInBox(CKorvaneDoc& doc, int command, const CSelectBox& box, CSe
     DocEdit edit(doc, kUndoFlagAll);
     const int32_t width = doc.GetWidth();
     const int32_t height = doc.GetHeight();
-    for (int plane = 0; plane < kPlaneCount; ++plane)
-        RunBoxOp(box, command, doc.GetPlane(plane), width, height, settings);
-    if (stripBox != nullptr && (command == kBoxInsertRows || command == kBoxDeleteRows)) {
-        const zt::RECT rows = box.GetRect();
+    // Past the larger of the grid and the box an interval or count acts alike; cut
+    // there, the box operations' row and column sums cannot overflow.
+    const bool rows = command == kBoxInsertRows || command == kBoxDeleteRows;
+    const int32_t limit = std::max(rows ? height : width, rows ? box.GetHeight() : box.GetWidth()) + 1;
+    const InsertDelSettings s{std::min(settings.interval, limit), std::min(settings.count, limit)};
+    for (int plane = 0; plane < kPlaneCount; ++plane) RunBoxOp(box, command, doc.GetPlane(plane), width, height, s);
+    if (stripBox != nullptr && rows) {
+        const zt::RECT rect = box.GetRect();
         int32_t right = kStripWidth;
         if (command == kBoxDeleteRows) {
             const int endRow = CCPL::GetHeight(doc.GetOptData(), kStripStride, height);
             if (RowHasCode(doc, endRow)) right = kStripKeptFrom - 1;
         }
-        stripBox->SetStartPoint(1, rows.top);
-        stripBox->SetEndPoint(right, rows.bottom);
-        RunBoxOp(*stripBox, command, doc.GetOptData(), kStripWidth, height, settings);
+        stripBox->SetStartPoint(1, rect.top);
+        stripBox->SetEndPoint(right, rect.bottom);
+        RunBoxOp(*stripBox, command, doc.GetOptData(), kStripWidth, height, s);
     }
     edit.Commit();
     return true;

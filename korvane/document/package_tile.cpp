@@ -56,8 +56,9 @@ bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const Packa
     if (plane == nullptr || w < 1 || h < 1 || module.codes.size() < static_cast<size_t>(w) * h) return false;
     const int32_t width = doc.GetWidth(), height = doc.GetHeight();
     const size_t stride = static_cast<size_t>(doc.GetRowStride());
-    // A negative gap would let the bands never climb.
-    const int32_t gap = std::max(settings.gap, 0);
+    // A negative gap would let the bands never climb; past the height no band fits
+    // whatever the gap, and the row sums stay small.
+    const int32_t gap = std::clamp(settings.gap, 0, height);
     const auto cell = [&](int32_t i, int32_t j) { return module.codes[static_cast<size_t>(i) * w + j]; };
     DocEdit edit(doc, static_cast<uint8_t>(UndoFlagOf(layer) | (settings.writeOptions ? kUndoFlagStrip : 0)));
     int32_t bands = 0;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -145,6 +146,14 @@ TEST_F(BoxInsertDelete, ColumnCommandsLeaveTheStrip) {
     EXPECT_EQ(Cell(doc_, 1, 16, 3), 16);  // nor above it
     EXPECT_EQ(korvane_test::Contents(doc_)[3], before[3]);
     EXPECT_FALSE(stripBox_.IsValid());
+}
+
+TEST_F(BoxInsertDelete, HugeSettingsActAsTheGridAllows) {
+    ASSERT_TRUE(InsertDeleteInBox(doc_, kBoxInsertRows, box_, &stripBox_, {1, INT32_MAX}));
+    EXPECT_EQ(Column(0, 3), (std::vector<int>{101, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const auto before = korvane_test::Contents(doc_);
+    ASSERT_TRUE(InsertDeleteInBox(doc_, kBoxDeleteRows, box_, &stripBox_, {INT32_MAX, INT32_MAX}));
+    EXPECT_EQ(korvane_test::Contents(doc_), before);  // no full group: nothing goes
 }
 
 TEST_F(BoxInsertDelete, WithoutABoxNothingHappens) {

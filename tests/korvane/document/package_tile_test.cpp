@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -149,6 +150,8 @@ TEST_F(PackageTile, AModuleTallerThanTheRoomLeftIsNotInserted) {
     const auto before = korvane_test::Contents(doc_);
     PackageTileSettings settings;
     settings.gap = 11;  // the first band would start at row 12
+    EXPECT_FALSE(TilePackage(doc_, 0, noBox_, Module(), settings));
+    settings.gap = INT32_MAX;
     EXPECT_FALSE(TilePackage(doc_, 0, noBox_, Module(), settings));
     CSelectBox box;
     box.SetStartPoint(2, 11);
