@@ -30,6 +30,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindSiblingPrograms();
     BindSlideDrawing();
     BindModuleCommands();
+    BindPatternOpsCommands();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

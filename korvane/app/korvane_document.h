@@ -104,6 +104,8 @@ private:
     void BindSlideDrawing();
     // Commands 36024 and 36025, module import and export (document_modules.cpp).
     void BindModuleCommands();
+    // The box and whole-pattern commands (document_pattern_ops.cpp).
+    void BindPatternOpsCommands();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();

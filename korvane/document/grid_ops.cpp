@@ -111,20 +111,92 @@ void FillByteRun(uint8_t* bytes, int first, int last, uint8_t value) {
     std::memset(bytes + first - 1, value, static_cast<size_t>(last - first + 1));
 }
 
-int GetLastUsedCol(const uint8_t* grid, int width, int first, int last) {
-    if (grid == nullptr || width <= 0) return 0;
-    int found = 0;
+namespace {
+
+bool IsUsedCode(uint8_t v) { return v != 0 && v != 16 && v != 186; }
+bool IsNonZero(uint8_t v) { return v != 0; }
+
+// The first column (from the left, or from the right when fromRight) of rows
+// first..last that holds a cell the test accepts; none: width + 1 from the left, 0
+// from the right. Rows lie stride bytes apart; they are read one after the other, each
+// only up to the best column found so far.
+template <typename Test>
+int ScanCols(const uint8_t* grid, int width, size_t stride, int first, int last, bool fromRight,
+             Test test) {
+    int found = fromRight ? 0 : width + 1;
+    if (grid == nullptr || width <= 0) return found;
     for (int r = std::max(first, 1); r <= last; ++r) {
-        const uint8_t* line = grid + static_cast<size_t>(r - 1) * Stride(width);
-        for (int c = width; c > found; --c) {
-            const uint8_t v = line[c - 1];
-            if (v != 0 && v != 16 && v != 186) {
-                found = c;
-                break;
+        const uint8_t* line = grid + static_cast<size_t>(r - 1) * stride;
+        if (fromRight) {
+            for (int c = width; c > found; --c) {
+                if (test(line[c - 1])) {
+                    found = c;
+                    break;
+                }
+            }
+        } else {
+            for (int c = 1; c < found; ++c) {
+                if (test(line[c - 1])) {
+                    found = c;
+                    break;
+                }
             }
         }
     }
     return found;
+}
+
+// The first row (from the bottom, or from the top when fromTop) of first..last of a
+// packed block holding a non-zero byte; none: last + 1 from the bottom, first - 1 from
+// the top.
+int ScanRowsPacked(const uint8_t* block, int width, int first, int last, bool fromTop) {
+    if (block != nullptr && width > 0) {
+        const int lo = std::max(first, 1);
+        for (int n = 0; n <= last - lo; ++n) {
+            const int r = fromTop ? last - n : lo + n;
+            const uint8_t* line = block + static_cast<size_t>(r - 1) * static_cast<size_t>(width);
+            if (std::any_of(line, line + width, IsNonZero)) return r;
+        }
+    }
+    return fromTop ? first - 1 : last + 1;
+}
+
+}  // namespace
+
+int GetFirstUsedCol(const uint8_t* grid, int width, int first, int last) {
+    return ScanCols(grid, width, Stride(width), first, last, false, IsUsedCode);
+}
+
+int GetRowFirstUsedCol(const uint8_t* grid, int width, int row) {
+    return GetFirstUsedCol(grid, width, row, row);
+}
+
+int GetLastUsedCol(const uint8_t* grid, int width, int first, int last) {
+    return ScanCols(grid, width, Stride(width), first, last, true, IsUsedCode);
+}
+
+int GetRowLastUsedCol(const uint8_t* grid, int width, int row) {
+    return GetLastUsedCol(grid, width, row, row);
+}
+
+int GetLastNonZeroCol(const uint8_t* grid, int width, int first, int last) {
+    return ScanCols(grid, width, Stride(width), first, last, true, IsNonZero);
+}
+
+int GetFirstRowPacked(const uint8_t* block, int width, int first, int last) {
+    return ScanRowsPacked(block, width, first, last, false);
+}
+
+int GetLastRowPacked(const uint8_t* block, int width, int first, int last) {
+    return ScanRowsPacked(block, width, first, last, true);
+}
+
+int GetFirstColPacked(const uint8_t* block, int width, int first, int last) {
+    return ScanCols(block, width, static_cast<size_t>(std::max(width, 0)), first, last, false, IsNonZero);
+}
+
+int GetLastColPacked(const uint8_t* block, int width, int first, int last) {
+    return ScanCols(block, width, static_cast<size_t>(std::max(width, 0)), first, last, true, IsNonZero);
 }
 
 float GetCenterCol(const uint8_t* grid, int width, int height) {

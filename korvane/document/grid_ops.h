@@ -45,9 +45,25 @@ void DeleteGridCols(int column, int count, int width, int height, uint8_t* grid)
 // Sets the bytes at 1-based positions first..last to value; nothing when last < first.
 void FillByteRun(uint8_t* bytes, int first, int last, uint8_t value);
 
-// Rightmost column of rows first..last holding a used cell (neither 0 nor the codes 16
-// and 186 of needles without selection); 0 when none.
+// Scans of rows first..last (1-based; the caller keeps last within the grid). A used
+// cell holds neither 0 nor the codes 16 and 186 of needles without selection.
+// Leftmost column holding a used cell; width + 1 when none.
+int GetFirstUsedCol(const uint8_t* grid, int width, int first, int last);
+int GetRowFirstUsedCol(const uint8_t* grid, int width, int row);
+// Rightmost column holding a used cell; 0 when none.
 int GetLastUsedCol(const uint8_t* grid, int width, int first, int last);
+int GetRowLastUsedCol(const uint8_t* grid, int width, int row);
+// Rightmost column holding any non-zero code; 0 when none.
+int GetLastNonZeroCol(const uint8_t* grid, int width, int first, int last);
+
+// The same over a packed block (width bytes a row, no padding, row 1 first), any
+// non-zero byte counting. Lowest row of first..last holding one, last + 1 when none;
+// highest row, first - 1 when none; leftmost column, width + 1 when none; rightmost
+// column, 0 when none.
+int GetFirstRowPacked(const uint8_t* block, int width, int first, int last);
+int GetLastRowPacked(const uint8_t* block, int width, int first, int last);
+int GetFirstColPacked(const uint8_t* block, int width, int first, int last);
+int GetLastColPacked(const uint8_t* block, int width, int first, int last);
 
 // The centre of the used width of the lowest row that holds any non-zero code: the mean
 // of its first and last non-zero columns, halves kept (columns 3 and 8 give 5.5); 0 when

@@ -9,6 +9,7 @@
 #include "korvane/edit/draw_tool.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/bit_map.h"
+#include "korvane/document/resize_canvas.h"
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
@@ -111,6 +112,7 @@ void CKorvaneView::OnInitialUpdate() {
 
 void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
     if (hint == kHintGridColors) gridPens_ = LoadGridColors();
+    if (hint == kHintCanvasResized) ResetCanvasBuffers(doc_.GetWidth(), doc_.GetHeight(), GetCellSize());
     Repaint();
 }
 

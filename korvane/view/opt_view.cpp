@@ -11,6 +11,7 @@
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/document/resize_canvas.h"
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/strip_layout.h"
 #include "korvane/view/core/strip_queries.h"
@@ -100,6 +101,7 @@ void COptView::OnInitialUpdate() {
 
 void COptView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
     if (hint == kHintGridColors) gridPens_ = LoadGridColors();
+    if (hint == kHintCanvasResized) ResetCanvasBuffers(kStripWidth, doc_.GetHeight(), doc_.GetCellSize());
     SyncStripScroll();
     Refresh(false);
 }

@@ -143,6 +143,51 @@ TEST(GridScan, FillByteRunAndLastUsedColumn) {
     EXPECT_EQ(GetLastUsedCol(grid.data(), 7, 2, 2), 0);
 }
 
+TEST(GridScan, UsedAndNonZeroColumnsOfPaddedRows) {
+    // Width 7, stride 8; row 1 holds only the no-selection codes, row 2 a stitch.
+    std::vector<uint8_t> grid(8 * 3, 0);
+    grid[0 * 8 + 1] = 16;
+    grid[0 * 8 + 5] = 186;
+    grid[1 * 8 + 3] = 9;
+    grid[2 * 8 + 7] = 0xEE;  // padding never counts
+    struct Case {
+        const char* name;
+        int (*scan)(const uint8_t*, int, int, int);
+        int first, last, want;
+    };
+    const Case cases[] = {
+        {"first used, no-selection codes only", GetFirstUsedCol, 1, 1, 8},
+        {"last non-zero finds them", GetLastNonZeroCol, 1, 1, 6},
+        {"last used, no-selection codes only", GetLastUsedCol, 1, 1, 0},
+        {"first used over both rows", GetFirstUsedCol, 1, 3, 4},
+        {"last non-zero over all rows", GetLastNonZeroCol, 1, 3, 6},
+        {"last non-zero, empty range", GetLastNonZeroCol, 3, 3, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.scan(grid.data(), 7, c.first, c.last), c.want) << c.name;
+    EXPECT_EQ(GetRowFirstUsedCol(grid.data(), 7, 2), 4);
+    EXPECT_EQ(GetRowLastUsedCol(grid.data(), 7, 2), 4);
+    EXPECT_EQ(GetRowFirstUsedCol(grid.data(), 7, 3), 8);
+}
+
+TEST(GridScan, PackedBlockRowsAndColumns) {
+    // 5 x 4 block, no padding: row 2 holds 16 in column 2, row 3 holds 7 in column 4.
+    std::vector<uint8_t> block(5 * 4, 0);
+    block[1 * 5 + 1] = 16;
+    block[2 * 5 + 3] = 7;
+    EXPECT_EQ(GetFirstRowPacked(block.data(), 5, 1, 4), 2);
+    EXPECT_EQ(GetLastRowPacked(block.data(), 5, 1, 4), 3);
+    EXPECT_EQ(GetFirstColPacked(block.data(), 5, 1, 4), 2);
+    EXPECT_EQ(GetLastColPacked(block.data(), 5, 1, 4), 4);
+    EXPECT_EQ(GetLastColPacked(block.data(), 5, 1, 2), 2);
+    // An empty range of rows: the answers lie just outside it.
+    EXPECT_EQ(GetLastRowPacked(block.data(), 5, 4, 4), 3);
+    EXPECT_EQ(GetFirstRowPacked(block.data(), 5, 4, 4), 5);
+    EXPECT_EQ(GetLastRowPacked(block.data(), 5, 1, 1), 0);
+    EXPECT_EQ(GetFirstRowPacked(block.data(), 5, 1, 1), 2);
+    EXPECT_EQ(GetFirstColPacked(block.data(), 5, 4, 4), 6);
+    EXPECT_EQ(GetLastColPacked(block.data(), 5, 4, 4), 0);
+}
+
 TEST(GridScan, CentreColumnOfTheLowestUsedRow) {
     struct Case {
         const char* name;

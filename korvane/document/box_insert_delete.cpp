@@ -1,0 +1,100 @@
+#include "korvane/document/box_insert_delete.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/view/core/select_box.h"
+#include "platform/win/profile.h"
+#include "ulmo/model/ccpl.h"
+
+namespace korvane {
+namespace {
+
+// The first strip column that keeps its rows in a deletion while plane 0's end row
+// still knits.
+constexpr int32_t kStripKeptFrom = 91;
+
+struct Keys {
+    const char* interval;
+    const char* count;
+    const char* all;  // null for the insertions
+};
+
+bool KeysOf(int command, Keys& keys) {
+    switch (command) {
+    case kBoxInsertRows: keys = {"InsertRowInter", "InsertRowNum", nullptr}; return true;
+    case kBoxDeleteRows: keys = {"DelRowInter", "DelRowNum", "DelRowAll"}; return true;
+    case kBoxInsertCols: keys = {"InsertColInter", "InsertColNum", nullptr}; return true;
+    case kBoxDeleteCols: keys = {"DelColInter", "DelColNum", "DelColAll"}; return true;
+    default: return false;
+    }
+}
+
+// The box operation of the command on one grid, from a copy of it.
+void RunBoxOp(const CSelectBox& box, int command, uint8_t* grid, int32_t width, int32_t height,
+              const InsertDelSettings& s) {
+    const size_t size = static_cast<size_t>((width + 3) / 4 * 4) * static_cast<size_t>(height);
+    const std::vector<uint8_t> backup(grid, grid + size);
+    switch (command) {
+    case kBoxInsertRows: box.InsertRowsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
+    case kBoxDeleteRows: box.DeleteRowsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
+    case kBoxInsertCols: box.InsertColsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
+    case kBoxDeleteCols: box.DeleteColsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
+    default: break;
+    }
+}
+
+// Whether plane 0's row `row` (1-based) holds any code.
+bool RowHasCode(const CKorvaneDoc& doc, int32_t row) {
+    if (row < 1 || row > doc.GetHeight()) return false;
+    const uint8_t* line = doc.GetPlane(0) + static_cast<size_t>(row - 1) * doc.GetRowStride();
+    return std::any_of(line, line + doc.GetWidth(), [](uint8_t v) { return v != 0; });
+}
+
+}  // namespace
+
+InsertDelSettings ReadInsertDelSettings(int command, const CSelectBox& box) {
+    Keys keys{};
+    InsertDelSettings settings;
+    if (!KeysOf(command, keys)) return settings;
+    const std::string ini = GetAppDir() + "/zt.ini";
+    settings.interval = zt::GetPrivateProfileInt("InsertDelSet", keys.interval, 1, ini);
+    settings.count = zt::GetPrivateProfileInt("InsertDelSet", keys.count, 1, ini);
+    if (keys.all != nullptr && zt::GetPrivateProfileInt("InsertDelSet", keys.all, 1, ini) != 0)
+        settings.count = command == kBoxDeleteRows ? box.GetHeight() : box.GetWidth();
+    return settings;
+}
+
+bool InsertDeleteInBox(CKorvaneDoc& doc, int command, const CSelectBox& box, CSelectBox* stripBox,
+                       const InsertDelSettings& settings) {
+    Keys keys{};
+    if (!KeysOf(command, keys) || !box.IsValid() || !doc.HasCanvas()) return false;
+    DocEdit edit(doc, kUndoFlagAll);
+    const int32_t width = doc.GetWidth();
+    const int32_t height = doc.GetHeight();
+    // Past the larger of the grid and the box an interval or count acts alike; cut
+    // there, the box operations' row and column sums cannot overflow.
+    const bool rows = command == kBoxInsertRows || command == kBoxDeleteRows;
+    const int32_t limit = std::max(rows ? height : width, rows ? box.GetHeight() : box.GetWidth()) + 1;
+    const InsertDelSettings s{std::min(settings.interval, limit), std::min(settings.count, limit)};
+    for (int plane = 0; plane < kPlaneCount; ++plane) RunBoxOp(box, command, doc.GetPlane(plane), width, height, s);
+    if (stripBox != nullptr && rows) {
+        const zt::RECT rect = box.GetRect();
+        int32_t right = kStripWidth;
+        if (command == kBoxDeleteRows) {
+            const int endRow = CCPL::GetHeight(doc.GetOptData(), kStripStride, height);
+            if (RowHasCode(doc, endRow)) right = kStripKeptFrom - 1;
+        }
+        stripBox->SetStartPoint(1, rect.top);
+        stripBox->SetEndPoint(right, rect.bottom);
+        RunBoxOp(*stripBox, command, doc.GetOptData(), kStripWidth, height, s);
+    }
+    edit.Commit();
+    return true;
+}
+
+}  // namespace korvane

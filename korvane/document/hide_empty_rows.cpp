@@ -1,0 +1,35 @@
+#include "korvane/document/hide_empty_rows.h"
+
+#include <algorithm>
+
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/view/core/select_box.h"
+
+namespace korvane {
+namespace {
+
+constexpr int kHiddenRowByte = 13;
+
+}  // namespace
+
+void OnHideEmptyRows(CKorvaneDoc& doc, const CSelectBox& box) {
+    bool marked = false;
+    if (doc.HasCanvas() && box.IsValid() && doc.GetHideFlag() == 0) {
+        const zt::RECT rect = box.GetRect();
+        const int32_t left = rect.left, right = std::min(rect.right, doc.GetWidth());
+        for (int32_t r = rect.bottom; r <= std::min(rect.top, doc.GetHeight()); ++r) {
+            const uint8_t* line = doc.GetPlane(0) + static_cast<size_t>(r - 1) * doc.GetRowStride();
+            if (left > right || std::any_of(line + left - 1, line + right, [](uint8_t v) { return v != 0; }))
+                continue;
+            doc.GetOptData()[static_cast<size_t>(r - 1) * kStripStride + kHiddenRowByte] = 1;
+            marked = true;
+        }
+    }
+    doc.SetHideFlag(doc.GetHideFlag() == 0 ? 1 : 0);
+    // The marks are saved with the strip: a design holding new ones must not close unasked.
+    if (marked) doc.SetModifiedFlag();
+    doc.NotifyChanged(WholeChange(doc, kUndoFlagAll));
+}
+
+}  // namespace korvane
