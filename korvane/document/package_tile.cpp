@@ -8,58 +8,32 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/module_library.h"
 #include "korvane/view/core/select_box.h"
-#include "platform/win/byte_order.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
 
-// A module size: a signed 16-bit number of at least 1, else 0.
-int32_t Size(zt::ByteReader& reader) {
-    const int16_t value = reader.I16();
-    return reader.Ok() && value >= 1 ? value : 0;
-}
-
 // The module's strip row i over strip row `row` (1-based), when the module has one.
-void WriteStripRow(CKorvaneDoc& doc, const PackageModule& module, int32_t i, int32_t row) {
-    if (i >= module.stripRows || row < 1 || row > doc.GetHeight()) return;
-    const size_t bytes = static_cast<size_t>(std::min(module.stripWidth, kStripWidth));
+void WriteStripRow(CKorvaneDoc& doc, const ModuleFile& module, int32_t i, int32_t row) {
+    const MdlOptData& strip = module.options;
+    if (i >= strip.height || row < 1 || row > doc.GetHeight()) return;
+    const size_t bytes = std::min<size_t>(strip.width, kStripWidth);
     std::memcpy(doc.GetOptData() + static_cast<size_t>(row - 1) * kStripStride,
-                module.strip.data() + static_cast<size_t>(i) * module.stripWidth, bytes);
+                strip.bytes.data() + static_cast<size_t>(i) * strip.width, bytes);
 }
 
 }  // namespace
 
-std::optional<PackageModule> ReadPackageModule(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
-    if (!file) return std::nullopt;
-    zt::ByteReader reader(*file);
-    PackageModule module;
-    module.width = Size(reader);
-    module.height = Size(reader);
-    if (module.width == 0 || module.height == 0) return std::nullopt;
-    const std::span<const uint8_t> codes = reader.Bytes(static_cast<size_t>(module.width) * module.height);
-    module.stripWidth = Size(reader);
-    module.stripRows = Size(reader);
-    if (module.stripWidth == 0 || module.stripRows == 0) return std::nullopt;
-    const std::span<const uint8_t> strip = reader.Bytes(static_cast<size_t>(module.stripWidth) * module.stripRows);
-    if (!reader.Ok()) return std::nullopt;
-    module.codes.assign(codes.begin(), codes.end());
-    module.strip.assign(strip.begin(), strip.end());
-    return module;
-}
-
-bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const PackageModule& module,
+bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const ModuleFile& module,
                  const PackageTileSettings& settings) {
     uint8_t* plane = doc.GetPlane(layer);
-    const int32_t w = module.width, h = module.height;
-    if (plane == nullptr || w < 1 || h < 1 || module.codes.size() < static_cast<size_t>(w) * h) return false;
+    const int32_t w = module.pattern.width, h = module.pattern.height;
+    if (plane == nullptr || w < 1 || h < 1 || module.pattern.codes.size() < static_cast<size_t>(w) * h) return false;
     const int32_t width = doc.GetWidth(), height = doc.GetHeight();
     const size_t stride = static_cast<size_t>(doc.GetRowStride());
     // A negative gap would let the bands never climb; past the height no band fits
     // whatever the gap, and the row sums stay small.
     const int32_t gap = std::clamp(settings.gap, 0, height);
-    const auto cell = [&](int32_t i, int32_t j) { return module.codes[static_cast<size_t>(i) * w + j]; };
+    const auto cell = [&](int32_t i, int32_t j) { return module.pattern.codes[static_cast<size_t>(i) * w + j]; };
     DocEdit edit(doc, static_cast<uint8_t>(UndoFlagOf(layer) | (settings.writeOptions ? kUndoFlagStrip : 0)));
     int32_t bands = 0;
     if (box.IsValid()) {
@@ -107,7 +81,7 @@ bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const Packa
 bool OnPackageTile(CKorvaneDoc& doc, int layer, const CSelectBox& box, const PackageTileSettings& settings) {
     const std::optional<std::string> path = ModuleFilePath(ModuleFolderPath(kPackageCategory), settings.name);
     if (!path) return false;
-    const std::optional<PackageModule> module = ReadPackageModule(*path);
+    const std::optional<ModuleFile> module = ReadModuleFile(*path);
     return module && TilePackage(doc, layer, box, *module, settings);
 }
 

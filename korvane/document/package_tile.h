@@ -1,29 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "korvane/document/module_file.h"
 
 namespace korvane {
 
 class CKorvaneDoc;
 class CSelectBox;
-
-// A package module as the tiling reads it from its .mdl file: width × height codes
-// (row 1 first) and stripRows strip rows of stripWidth bytes. Every size is a signed
-// 16-bit number of at least 1.
-struct PackageModule {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<uint8_t> codes;
-    int32_t stripWidth = 0;
-    int32_t stripRows = 0;
-    std::vector<uint8_t> strip;
-};
-// nullopt for a file that cannot be read, a size out of range or a file shorter than
-// its sizes announce.
-std::optional<PackageModule> ReadPackageModule(const std::string& path);
 
 // The package dialog's choices.
 struct PackageTileSettings {
@@ -39,8 +24,9 @@ struct PackageTileSettings {
 // the top; each band repeats the module across the box's columns (at most height /
 // max(gap, 1) bands), or across columns 1..width - module width + 1 without a box.
 // The strip rows do not move; with writeOptions each band's strip rows are overwritten
-// by the module's (at most 130 bytes of each). False, nothing changed, when no band fits.
-bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const PackageModule& module,
+// by the module's (at most 130 bytes of each; a band row beyond the module's strip
+// rows keeps its own). False, nothing changed, when no band fits.
+bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const ModuleFile& module,
                  const PackageTileSettings& settings);
 
 // Command 32894 "Package小图平铺" after the dialog: the named module of the package

@@ -32,22 +32,18 @@ uint8_t& Strip(CKorvaneDoc& doc, int row, int byte) {
 
 // 3 x 2 module: rows {1, 2, 3} and {4, 5, 6}; strip rows of 130 bytes with 50 + i in
 // byte 0 and 60 + i in byte 129.
-PackageModule Module() {
-    PackageModule m;
-    m.width = 3;
-    m.height = 2;
-    m.codes = {1, 2, 3, 4, 5, 6};
-    m.stripWidth = 130;
-    m.stripRows = 2;
-    m.strip.assign(260, 0);
+ModuleFile Module() {
+    ModuleFile m;
+    m.pattern = {3, 2, {1, 2, 3, 4, 5, 6}};
+    m.options = {130, 2, std::vector<uint8_t>(260, 0)};
     for (int i = 0; i < 2; ++i) {
-        m.strip[i * 130] = static_cast<uint8_t>(50 + i);
-        m.strip[i * 130 + 129] = static_cast<uint8_t>(60 + i);
+        m.options.bytes[i * 130] = static_cast<uint8_t>(50 + i);
+        m.options.bytes[i * 130 + 129] = static_cast<uint8_t>(60 + i);
     }
     return m;
 }
 
-std::vector<uint8_t> ModuleFile(int16_t w, int16_t h, int16_t sw, int16_t sh, size_t cut = 0) {
+std::vector<uint8_t> ModuleFileBytes(int16_t w, int16_t h, int16_t sw, int16_t sh, size_t cut = 0) {
     std::vector<uint8_t> bytes{static_cast<uint8_t>(w), static_cast<uint8_t>(w >> 8), static_cast<uint8_t>(h),
                                static_cast<uint8_t>(h >> 8)};
     for (int i = 0; i < w * h; ++i) bytes.push_back(static_cast<uint8_t>(i + 1));
@@ -176,7 +172,7 @@ TEST_F(PackageTile, ANegativeGapCountsAsZero) {
 TEST_F(PackageTile, ReadsTheNamedModuleOfThePackageLibrary) {
     zt_test::ScopedProgramFolder folder({"package"});
     const std::string file = folder / "package/Band.MDL";
-    ASSERT_TRUE(zt::WriteFileAtomic(file, ModuleFile(3, 2, 130, 2)));
+    ASSERT_TRUE(zt::WriteFileAtomic(file, ModuleFileBytes(3, 2, 130, 2)));
     PackageTileSettings settings;
     settings.name = "band";
     ASSERT_TRUE(OnPackageTile(doc_, 0, noBox_, settings));
@@ -188,7 +184,7 @@ TEST_F(PackageTile, ReadsTheNamedModuleOfThePackageLibrary) {
     }
 }
 
-TEST(PackageModuleFile, SizesAndLengthAreChecked) {
+TEST(PackageModuleFile, TheTilingTakesOnlyWholeModulesWithTheirStripRows) {
     zt_test::ScopedProgramFolder folder;
     const std::string file = folder / "m.mdl";
     struct Case {
@@ -197,26 +193,26 @@ TEST(PackageModuleFile, SizesAndLengthAreChecked) {
         bool ok;
     };
     const Case cases[] = {
-        {"whole", ModuleFile(3, 2, 130, 2), true},
-        {"one strip byte short", ModuleFile(3, 2, 130, 2, 1), false},
-        {"no strip block", ModuleFile(3, 2, 130, 2, 264), false},
-        {"width 0", ModuleFile(0, 2, 130, 2), false},
-        {"width 0x8000", ModuleFile(static_cast<int16_t>(0x8000), 1, 130, 1), false},
-        {"no strip rows", ModuleFile(3, 2, 130, 0), false},
-        {"strip width -1", ModuleFile(3, 2, -1, 2), false},
+        {"whole", ModuleFileBytes(3, 2, 130, 2), true},
+        {"one strip byte short", ModuleFileBytes(3, 2, 130, 2, 1), false},
+        {"no strip block", ModuleFileBytes(3, 2, 130, 2, 264), false},
+        {"width 0", ModuleFileBytes(0, 2, 130, 2), false},
+        {"width 0x8000", ModuleFileBytes(static_cast<int16_t>(0x8000), 1, 130, 1), false},
+        {"no strip rows", ModuleFileBytes(3, 2, 130, 0), false},
+        {"strip width -1", ModuleFileBytes(3, 2, -1, 2), false},
         {"empty file", {}, false},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(zt::WriteFileAtomic(file, c.bytes)) << c.name;
-        const std::optional<PackageModule> m = ReadPackageModule(file);
+        const std::optional<ModuleFile> m = ReadModuleFile(file);
         EXPECT_EQ(m.has_value(), c.ok) << c.name;
     }
-    ASSERT_TRUE(zt::WriteFileAtomic(file, ModuleFile(3, 2, 130, 2)));
-    const PackageModule m = *ReadPackageModule(file);
-    EXPECT_EQ(m.codes, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(m.strip.size(), 260u);
-    EXPECT_EQ(m.strip[0], 200);
-    EXPECT_EQ(m.strip[259], 200 + 259 % 50);
+    ASSERT_TRUE(zt::WriteFileAtomic(file, ModuleFileBytes(3, 2, 130, 2)));
+    const ModuleFile m = *ReadModuleFile(file);
+    EXPECT_EQ(m.pattern.codes, (std::vector<uint8_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(m.options.bytes.size(), 260u);
+    EXPECT_EQ(m.options.bytes[0], 200);
+    EXPECT_EQ(m.options.bytes[259], 200 + 259 % 50);
 }
 
 }  // namespace
