@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
@@ -22,11 +21,7 @@ CExportModuleDlg::CExportModuleDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxS
     grid->Add(NewLabel(this, "模块类型"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(category_, 0, wxEXPAND);
     grid->AddGrowableCol(1);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定(&O)"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 4);
-    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消(&C)")), 0, wxALL, 4);
+    wxBoxSizer* buttons = NewOkCancelRow(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxEXPAND | wxALL, 10);
     column->Add(buttons, 0, wxALIGN_CENTER | wxALL, 4);

@@ -1,7 +1,6 @@
 #include "korvane/dialogs/insert_del_set_dlg.h"
 
 #include <string>
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
@@ -60,11 +59,7 @@ CInsertDelSetDlg::CInsertDelSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxS
             grid->AddSpacer(0);
         }
     }
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定(&O)"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 4);
-    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消(&C)")), 0, wxALL, 4);
+    wxBoxSizer* buttons = NewOkCancelRow(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL, 10);
     column->Add(buttons, 0, wxALIGN_CENTER | wxALL, 4);

@@ -1,7 +1,6 @@
 #include "korvane/dialogs/package_tile_dlg.h"
 
 #include <string>
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/sizer.h>
@@ -22,11 +21,7 @@ CPackageTileDlg::CPackageTileDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxStr
     auto* order = new wxBoxSizer(wxHORIZONTAL);
     order->Add(NewRadio(this, IDC_LEFT_TO_RIGHT, "从左到右", true), 0, wxALL, 4);
     order->Add(NewRadio(this, IDC_RIGHT_TO_LEFT, "从右到左", false), 0, wxALL, 4);
-    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
-    auto* ok = new wxButton(this, wxID_OK, wxString::FromUTF8("确定(&O)"));
-    ok->SetDefault();
-    buttons->Add(ok, 0, wxALL, 4);
-    buttons->Add(new wxButton(this, wxID_CANCEL, wxString::FromUTF8("取消(&C)")), 0, wxALL, 4);
+    wxBoxSizer* buttons = NewOkCancelRow(this);
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL | wxEXPAND, 10);
     column->Add(order, 0, wxLEFT | wxRIGHT, 6);

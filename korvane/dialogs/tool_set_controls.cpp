@@ -1,6 +1,7 @@
 #include "korvane/dialogs/tool_set_controls.h"
 
 #include <vector>
+#include <wx/button.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -46,6 +47,15 @@ wxTextCtrl* NewEdit(wxWindow* parent, int id, bool digitsOnly) {
 
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
+}
+
+wxBoxSizer* NewOkCancelRow(wxWindow* dialog) {
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    auto* ok = new wxButton(dialog, wxID_OK, wxString::FromUTF8("确定(&O)"));
+    ok->SetDefault();
+    buttons->Add(ok, 0, wxALL, 4);
+    buttons->Add(new wxButton(dialog, wxID_CANCEL, wxString::FromUTF8("取消(&C)")), 0, wxALL, 4);
+    return buttons;
 }
 
 }  // namespace korvane

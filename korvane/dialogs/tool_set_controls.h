@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+class wxBoxSizer;
 class wxRadioButton;
 class wxStaticBoxSizer;
 class wxStaticText;
@@ -25,5 +26,7 @@ wxStaticBoxSizer* NewRadioGroup(wxWindow* dialog, const char* title, int firstId
 // An edit box; with `digitsOnly` only digits can be typed into it.
 wxTextCtrl* NewEdit(wxWindow* parent, int id, bool digitsOnly);
 wxStaticText* NewLabel(wxWindow* parent, const char* text);
+// The row of "确定(&O)" (the default button) and "取消(&C)".
+wxBoxSizer* NewOkCancelRow(wxWindow* dialog);
 
 }  // namespace korvane
