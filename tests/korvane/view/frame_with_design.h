@@ -1,6 +1,7 @@
 #pragma once
 // The program's main frame over a program folder of its own whose zt.ini makes a
-// new design of 30 columns without asking, and that design's page.
+// new design (30 columns unless the options say otherwise) without asking, and that
+// design's page.
 
 #include <string>
 
@@ -25,6 +26,7 @@ struct FrameOptions {
     int rows = 20;
     // More of zt.ini, e.g. "[Tip]\nShow=...\n" for the display flags.
     std::string ini;
+    int cols = 30;
 };
 
 class FrameWithDesign : public ::testing::Test {
@@ -33,7 +35,8 @@ protected:
 
     void SetUp() override {
         ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=" + std::to_string(options_.rows) +
-                                      "\nCols=30\nColor=0\n" + options_.ini));
+                                      "\nCols=" + std::to_string(options_.cols) + "\nColor=0\n" +
+                                      options_.ini));
         if (options_.withTip) {
             ASSERT_TRUE(tip_.RegisterWindowClass(MailboxName()));
         }
