@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/controls/color_label_list.h"
+#include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/korvane_view.h"
@@ -94,6 +96,24 @@ TEST_F(DrawingToolsInView, TwoLineClicksChangeThePictureAndTheDesignAndCtrlZRest
     zt_test::SendKey(view_, 'Z', wxMOD_CONTROL);
     EXPECT_EQ(Plane(), std::vector<uint8_t>(Doc().GetPlaneSize(), 0));
     ASSERT_TRUE(PumpUntil([&] { return Shown(5, 4) == empty && Shown(3, 4) == empty; }));
+}
+
+TEST_F(DrawingToolsInView, WithColourReplacementALineReplacesTheCodesTheDialogSays) {
+    uint8_t* plane = Doc().GetPlane(0);
+    for (int column = 4; column <= 6; ++column) plane[3 * Doc().GetRowStride() + column - 1] = 3;
+    document_->DoToolCommand(32787);  // "画线"
+    document_->DoToolCommand(32771);  // "色置换"
+    CReplaceColorDlg* dialog = document_->GetReplaceColorDlg();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->GetSources(), (std::vector<uint8_t>{0, 3}));
+    // Typed into the list; the press reads it back.
+    dialog->GetList()->SetItemText(1, CColorLabelList::kTargetColumn, "7");
+    zt_test::SendClick(view_, Centre(2, 4));
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(8, 4));
+    zt_test::SendClick(view_, Centre(8, 4));
+    const uint8_t expected[] = {0, kCode, kCode, 7, 7, 7, kCode, kCode, 0};
+    for (int column = 1; column <= 9; ++column) EXPECT_EQ(Cell(column, 4), expected[column - 1]) << column;
+    EXPECT_EQ(Steps(), 1);
 }
 
 TEST_F(DrawingToolsInView, APolylineEndsAtARealDoubleClickInOneStep) {
