@@ -3,6 +3,7 @@
 // one undo step each.
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
@@ -15,6 +16,7 @@
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/korvane_view.h"
+#include "platform/ui/dialog_runner.h"
 #include "platform/ui/render_text_mask.h"
 #include "tests/korvane/view/frame_with_design.h"
 
@@ -197,6 +199,22 @@ TEST_F(DrawingToolsInView, WhileTheBoxIsOpenAPressMovesItAndMovesReachNoTool) {
     EXPECT_EQ(box->GetPosition(), Centre(2, 6));
     EXPECT_EQ(box->GetSize().x, width);
     EXPECT_TRUE(view_->State().idle);
+}
+
+TEST_F(DrawingToolsInView, ANewTextFontReachesTheOpenBox) {
+    wxTextCtrl* box = OpenTextBox(3, 14, 9);
+    ASSERT_NE(box, nullptr);
+    const wxRect before = box->GetRect();
+    zt::ui::ScriptedDialogs dialogs;
+    wxFont chosen = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    chosen.SetPixelSize(wxSize(0, 30));
+    dialogs.AnswerFont({wxID_OK, chosen, {}});
+    wxCommandEvent setFont(wxEVT_MENU, 32797);  // "设置字体"
+    setFont.SetEventObject(view_);
+    view_->GetEventHandler()->ProcessEventLocally(setFont);
+    ASSERT_GT(view_->GetTextHeight(), 20);
+    EXPECT_NEAR(box->GetFont().GetPixelSize().y, 30, 1);
+    EXPECT_EQ(box->GetRect(), wxRect(before.x, before.y, before.width, view_->GetTextHeight()));
 }
 
 }  // namespace
