@@ -13,6 +13,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/color_label_list.h"
 #include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/edit/tool_settings.h"
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/korvane_view.h"
@@ -98,6 +99,18 @@ TEST_F(DrawingToolsInView, TwoLineClicksChangeThePictureAndTheDesignAndCtrlZRest
     zt_test::SendKey(view_, 'Z', wxMOD_CONTROL);
     EXPECT_EQ(Plane(), std::vector<uint8_t>(Doc().GetPlaneSize(), 0));
     ASSERT_TRUE(PumpUntil([&] { return Shown(5, 4) == empty && Shown(3, 4) == empty; }));
+}
+
+TEST_F(DrawingToolsInView, ThePressTakesTheLineStyleSetNow) {
+    const DrawSettings saved = TheToolSettings().draw;
+    document_->DoToolCommand(32787);  // "画线"
+    ApplyLineStyle(1, 0, 0);  // "1 隔 1"
+    zt_test::SendClick(view_, Centre(3, 4));
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(8, 4));
+    zt_test::SendClick(view_, Centre(8, 4));
+    TheToolSettings().draw = saved;
+    for (int column = 1; column <= 9; ++column)
+        EXPECT_EQ(Cell(column, 4), column >= 3 && column <= 8 && column % 2 == 1 ? kCode : 0) << column;
 }
 
 TEST_F(DrawingToolsInView, WithColourReplacementALineReplacesTheCodesTheDialogSays) {
