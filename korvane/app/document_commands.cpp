@@ -93,6 +93,8 @@ public:
         strip_.OnToolChanged();
     }
 
+    void DestroyTextEdit() override { pattern_.DestroyTextEdit(); }
+
 private:
     CKorvaneDocument& document_;
     CKorvaneView& pattern_;

@@ -22,6 +22,7 @@ constexpr ToolCommandEntry kToolCommands[] = {
 };
 
 constexpr uint8_t kPasteTool = 1;
+constexpr uint8_t kTextTool = 14;
 constexpr uint8_t kRowCopyTool = 31;
 constexpr uint8_t kPolylineTool = 33;
 constexpr uint8_t kCurveTool = 34;
@@ -154,6 +155,7 @@ void OnToolCommand(CKorvaneDoc& doc, ToolCommandViews& views, int command) {
     }
     if (doc.GetCurTool() != kReplaceDialogTool && (doc.GetModeBits() & kModeReplaceColor) == 0)
         views.HideReplaceColorDlg();
+    if (oldTool == kTextTool && doc.GetCurTool() != kTextTool) views.DestroyTextEdit();
 }
 
 std::optional<ToolCommandUpdate> OnUpdateToolCommand(const CKorvaneDoc& doc,

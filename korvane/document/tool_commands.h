@@ -61,6 +61,8 @@ public:
     virtual void RedrawAllViews() = 0;
     // The tool changed: the views drop what a pending action holds.
     virtual void ForgetPendingActions() = 0;
+    // The text tool was left: the pattern view's text box goes without writing.
+    virtual void DestroyTextEdit() = 0;
 };
 
 // One hub command (IsToolHubCommand).

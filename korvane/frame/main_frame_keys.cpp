@@ -6,6 +6,7 @@
 
 #include <wx/defs.h>
 #include <wx/event.h>
+#include <wx/textctrl.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/frame/child_frame.h"
@@ -49,8 +50,9 @@ bool CMainFrame::TranslateToolKey(int keyCode, bool ctrl) {
     state.hasActiveChild = child != nullptr;
     state.hasViews = pattern != nullptr && document != nullptr;
     if (document != nullptr) state.curTool = document->Doc().GetCurTool();
-    // The pattern view has no text box yet: the text tool comes with the view's tools.
-    state.textBoxVisible = false;
+    const CKorvaneView* active = ActivePatternView();
+    state.textBoxVisible =
+        active != nullptr && active->GetTextEdit() != nullptr && active->GetTextEdit()->IsShown();
     state.letters = toolKeys_;
     state.count = toolKeyCount_;
 

@@ -270,6 +270,10 @@ void CKorvaneView::CancelToolAction() {
     case 2: case 12: case 13: case 22: case 23: case 24: case 31: case 35: case 38:
         if (!state_.grabbed) selectBox_->Reset();
         break;
+    case 33: case 34:
+        // The polyline's and the curve's saved copy of the layer.
+        blockBuffers_.block = CodeBlock{};
+        break;
     default:
         break;
     }

@@ -17,6 +17,7 @@
 #include "korvane/document/doc_change.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/view/core/block_tools.h"
+#include "korvane/view/core/drawing_tools.h"
 #include "korvane/view/core/grid_pens.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
@@ -30,6 +31,7 @@
 #include "platform/win/messages.h"
 
 class CZTTooltip;
+class wxTextCtrl;
 
 namespace korvane {
 
@@ -199,6 +201,18 @@ public:
     int FillVNeckRun();
     // The curve tool's three points back to (-1, -1).
     void ResetCurvePoints();
+    // ---- Drawing tools (korvane_view_draw.cpp) ----
+    // The double click of the polyline (33) and of the curve (34), also the curve's third
+    // click in two-point mode: the pending shape is stored as one undo step.
+    void CommitPolyline();
+    void CommitCurve();
+    // Enter in the text tool's entry box: its text becomes cells of the current layer from
+    // the cell of the box's top-left corner, one undo step; the box goes.
+    void CommitText();
+    // The text tool was left: the entry box goes, nothing is written.
+    void DestroyTextEdit();
+    // The text tool's entry box (id 100); null while there is none.
+    wxTextCtrl* GetTextEdit() const { return textEdit_; }
     // Tests put in their own pop-up (the real one runs its own loop) and drive list.
     using MenuTracker = std::function<void(wxMenu& popup, const wxPoint& client)>;
     void SetMenuTracker(MenuTracker tracker);
@@ -291,6 +305,11 @@ private:
     // The drawing tools 3-10, 33 and 34 and the text frame of tool 14
     // (korvane_view_draw.cpp).
     void BindDrawTools();
+    // What the drawing handlers work on now. A press first gives the draw tool the tool
+    // settings and reads the replace-colour dialog's replacements back.
+    DrawToolContext DrawContextNow(bool press);
+    // The entry box over a rectangle of client pixels, made at the first call.
+    void PlaceTextEdit(const zt::RECT& rect);
     // The fill tools 11 and 24 and the block tools 1, 2, 22 and 23
     // (korvane_view_tools.cpp).
     void BindBlockTools();
@@ -321,6 +340,7 @@ private:
     zt::LOGFONT textFontRecord_;
     wxFont textFont_;
     int textHeight_ = 16;
+    wxTextCtrl* textEdit_ = nullptr;
 
     // The blocks the block tools carry between events; its block is also the saved copy
     // of the polyline and curve tools.

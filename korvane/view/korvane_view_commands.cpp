@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/dcclient.h>
+#include <wx/textctrl.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
@@ -153,6 +154,12 @@ void CKorvaneView::OnSetTextFont() {
     // A file that cannot be written leaves the font in use until the program ends.
     WriteTextFont(TextFontPath(), textFontRecord_);
     ApplyTextFont();
+    // An open text box takes the new font and its height.
+    if (textEdit_ != nullptr) {
+        textEdit_->SetFont(textFont_);
+        const wxRect at = textEdit_->GetRect();
+        textEdit_->SetSize(at.x, at.y, at.width, textHeight_);
+    }
 }
 
 // ---- The tool action scheme

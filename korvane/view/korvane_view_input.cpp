@@ -8,6 +8,7 @@
 #include <string>
 
 #include <wx/statusbr.h>
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 #include "korvane/frame/child_frame.h"
@@ -112,6 +113,8 @@ void CKorvaneView::OnScrollBar(int orientation, wxEventType type, int thumb) {
 // --- Mouse
 
 void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
+    // The text tool's box holds the pointer's place until it goes.
+    if (textEdit_ != nullptr) return;
     const wxPoint p = event.GetPosition();
     const CMainFrame* frame = GetMainFrame();
     MouseScrollInput in;
@@ -140,7 +143,7 @@ void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
         return;
     }
     state_.currentCell = cell;
-    tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kMove, ToolEventArgs{cell, {p.x, p.y}});
+    tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kMove, ToolEventArgs{cell, {p.x, p.y}, 1, event.LeftIsDown()});
     Repaint();
     state_.previousCell = state_.currentCell;
     event.Skip();
@@ -225,6 +228,7 @@ void CKorvaneView::OnRightUpEvent(wxMouseEvent& event) {
 // --- Zoom
 
 void CKorvaneView::OnWheelEvent(wxMouseEvent& event) {
+    if (textEdit_ != nullptr) return;
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) {
         event.Skip();
         return;
@@ -273,6 +277,11 @@ void CKorvaneView::ZoomAtCell(zt::POINT cell, int oldSize) {
 void CKorvaneView::OnCharHook(wxKeyEvent& event) {
     if (event.GetKeyCode() == WXK_F10 && event.GetModifiers() == wxMOD_ALT) {
         ToggleZoom();
+        return;
+    }
+    if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && textEdit_ != nullptr &&
+        textEdit_->IsShown()) {
+        CommitText();
         return;
     }
     if (event.GetKeyCode() == WXK_ESCAPE) {

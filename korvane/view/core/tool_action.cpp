@@ -18,6 +18,10 @@ void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& wo
 bool CommitToolAction(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, bool& idle) {
     if (idle) return false;
     idle = true;
+    return StoreWorkingCopy(doc, layer, workingCopy);
+}
+
+bool StoreWorkingCopy(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy) {
     uint8_t* plane = doc.GetPlane(layer);
     if (plane == nullptr || workingCopy.size() != doc.GetPlaneSize()) return false;
     DocEdit edit(doc, LayerUndoFlag(layer));

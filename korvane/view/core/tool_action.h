@@ -19,4 +19,9 @@ void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& wo
 // copy does not fit the plane (the action is then dropped).
 bool CommitToolAction(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, bool& idle);
 
+// One undo step of plane `layer` that copies the working copy into it, for the tools
+// that end their own actions. False, nothing stored, when the working copy does not fit
+// the plane.
+bool StoreWorkingCopy(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy);
+
 }  // namespace korvane

@@ -22,6 +22,7 @@ struct ToolEventArgs {
     zt::POINT cell{0, 0};   // the cell of the event, clamped into the design
     zt::POINT pixel{0, 0};  // the client pixel
     int repeat = 1;         // tools 16-21: rows or columns the press inserts or deletes
+    bool leftDown = false;  // moves: the left button is held
 };
 
 // Whether the tool table gives `tool` a handler for `event`: presses for every tool

@@ -48,6 +48,7 @@ public:
     void HideReplaceColorDlg() override { calls.push_back("hide replace"); }
     void RedrawAllViews() override { calls.push_back("redraw"); }
     void ForgetPendingActions() override { calls.push_back("forget"); }
+    void DestroyTextEdit() override { calls.push_back("destroy text"); }
 
     int layer = 0;
     bool patternBox = false;
@@ -162,6 +163,20 @@ TEST_F(ToolCommandsTest, ShapeToolsStartANewShapeEvenWhenAlreadyCurrent) {
         Run(c.command);
         EXPECT_EQ(views.calls, c.calls) << c.command;
     }
+}
+
+TEST_F(ToolCommandsTest, LeavingTheTextToolDestroysItsBoxLastOtherCommandsKeepIt) {
+    doc.SetCurTool(14);  // "文字"
+    for (int command : {32799, 32784, 32817, 32775}) Run(command);
+    EXPECT_EQ(std::count(views.calls.begin(), views.calls.end(), "destroy text"), 0);
+    views.calls.clear();
+    Run(32787);  // "画线"
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"forget", "hide replace", "destroy text"}));
+    views.calls.clear();
+    Run(32799);
+    Run(32771);  // "色置换" turns the text tool to 0 as well
+    EXPECT_EQ(doc.GetCurTool(), 0);
+    EXPECT_EQ(views.calls.back(), "destroy text");
 }
 
 TEST_F(ToolCommandsTest, CopyCodesModesToggle) {
