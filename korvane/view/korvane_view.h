@@ -316,6 +316,9 @@ private:
     // The box learns the strip's hidden rows, the hide-empty-rows flag and the mirror
     // pairs as they are now.
     void SyncBoxContext();
+    // The draw tool learns the same, with the masked codes while masking is on and
+    // the symmetric drawing about the centre line.
+    void SyncDrawContext();
     // The current layer as the fills paint it.
     FillGrid LayerFillGrid();
     // Runs a block handler over the view's layer, box, flags, blocks and keys.

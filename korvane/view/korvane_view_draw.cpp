@@ -82,6 +82,7 @@ void CKorvaneView::BindDrawTools() {
 
 DrawToolContext CKorvaneView::DrawContextNow(bool press) {
     if (press) drawTool_->Settings() = TheToolSettings().draw;
+    SyncDrawContext();
     auto* document = dynamic_cast<CKorvaneDocument*>(GetDocument());
     DrawToolContext c{.drawTool = drawTool_.get(),
                       .layer = doc_.GetPlane(state_.currentLayer),

@@ -117,6 +117,22 @@ void CKorvaneView::SyncBoxContext() {
     context.mirrorReplace = pairs;
 }
 
+void CKorvaneView::SyncDrawContext() {
+    SyncBoxContext();
+    const SelectBoxContext& box = selectBox_->Context();
+    DrawContext& context = drawTool_->Context();
+    // While masking is on, the codes the colour-stack panel lists are never drawn over.
+    const bool masking = (doc_.GetModeBits() & kModeMaskColor) != 0 && colorStackDlg_ != nullptr;
+    context.maskedCodes = masking ? &colorStackDlg_->GetList()->GetCodes() : nullptr;
+    context.stripRows = doc_.GetOptData();
+    context.stripRowCount = doc_.GetHeight();
+    context.hideEmptyRows = box.hideEmptyRows;
+    context.symmetric = SymmetricDrawing();
+    context.centreColumn = state_.centreColumn;
+    context.mirrorReplace = box.mirrorReplace;
+    context.mirrorPairs = box.mirrorPairs;
+}
+
 FillGrid CKorvaneView::LayerFillGrid() {
     FillGrid grid{doc_.GetPlane(state_.currentLayer), doc_.GetWidth(), doc_.GetHeight(), {}};
     // Presses never land on rows the display leaves out.

@@ -12,9 +12,11 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/color_label_list.h"
+#include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/frame/color_tool_bar.h"
+#include "korvane/frame/core/display_flags.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/ui/dialog_runner.h"
@@ -128,6 +130,36 @@ TEST_F(DrawingToolsInView, WithColourReplacementALineReplacesTheCodesTheDialogSa
     zt_test::SendClick(view_, Centre(8, 4));
     const uint8_t expected[] = {0, kCode, kCode, 7, 7, 7, kCode, kCode, 0};
     for (int column = 1; column <= 9; ++column) EXPECT_EQ(Cell(column, 4), expected[column - 1]) << column;
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(DrawingToolsInView, WhileMaskingALineLeavesTheCodesThePanelLists) {
+    uint8_t* plane = Doc().GetPlane(0);
+    for (int column = 4; column <= 6; ++column) plane[3 * Doc().GetRowStride() + column - 1] = 3;
+    document_->DoToolCommand(32807);  // "屏蔽颜色"
+    ASSERT_NE(view_->GetColorStackDlg(), nullptr);
+    view_->GetColorStackDlg()->ToggleCode(3);
+    document_->DoToolCommand(32787);  // "画线"
+    zt_test::SendClick(view_, Centre(2, 4));
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(8, 4));
+    zt_test::SendClick(view_, Centre(8, 4));
+    const uint8_t expected[] = {0, kCode, kCode, 3, 3, 3, kCode, kCode, 0};
+    for (int column = 1; column <= 9; ++column) EXPECT_EQ(Cell(column, 4), expected[column - 1]) << column;
+}
+
+TEST_F(DrawingToolsInView, SymmetricDrawingAlsoWritesTheCellsMirroredAboutTheCentreLine) {
+    frame_->ViewFlags() |= kViewMirrorDraw;
+    document_->DoToolCommand(32787);  // "画线"
+    zt_test::SendClick(view_, Centre(2, 4));
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(4, 4));
+    zt_test::SendClick(view_, Centre(4, 4));
+    frame_->ViewFlags() &= ~kViewMirrorDraw;
+    const float centre = view_->State().centreColumn;
+    for (int column = 2; column <= 4; ++column) {
+        const int mirrored = static_cast<int>(2.0f * centre - static_cast<float>(column));
+        ASSERT_GT(mirrored, 4);
+        EXPECT_EQ(Cell(mirrored, 4), kCode) << column;
+    }
     EXPECT_EQ(Steps(), 1);
 }
 
