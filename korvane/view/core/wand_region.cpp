@@ -1,6 +1,7 @@
 #include "korvane/view/core/wand_region.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace korvane {
 

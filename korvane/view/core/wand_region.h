@@ -29,8 +29,9 @@ public:
     // neighbour outside the plane is not), lowest row first, from the left.
     std::vector<zt::POINT> OutlineCells() const;
 
-    // Moves the members' cells of `plane` (which has the mask's size) by (dx, dy): each
-    // leaves 0 behind and lands at its new place, or is lost past the plane's edge.
+    // Moves the members' cells of `plane` by (dx, dy): each leaves 0 behind and lands at
+    // its new place, or is lost past the plane's edge. A plane of another size than the
+    // selection's is left as it is.
     void MoveCells(const FillGrid& plane, int32_t dx, int32_t dy) const;
 
 private:
