@@ -16,7 +16,6 @@ size_t LayerSize(const BlockToolContext& c) {
     return static_cast<size_t>(Stride(c.width)) * static_cast<size_t>(c.height);
 }
 
-
 // The working copy becomes the layer; false when it does not fit the layer.
 bool WorkingCopyToLayer(BlockToolContext& c) {
     if (c.workingCopy.size() != LayerSize(c)) return false;
