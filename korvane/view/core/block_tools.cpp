@@ -16,12 +16,6 @@ size_t LayerSize(const BlockToolContext& c) {
     return static_cast<size_t>(Stride(c.width)) * static_cast<size_t>(c.height);
 }
 
-bool HasLayer(const BlockToolContext& c) {
-    return c.box != nullptr && c.layer != nullptr && c.width > 0 && c.height > 0;
-}
-
-void LayerToWorkingCopy(BlockToolContext& c) { c.workingCopy.assign(c.layer, c.layer + LayerSize(c)); }
-
 // The working copy becomes the layer; false when it does not fit the layer.
 bool WorkingCopyToLayer(BlockToolContext& c) {
     if (c.workingCopy.size() != LayerSize(c)) return false;
@@ -57,12 +51,6 @@ std::vector<uint8_t> CollapsedLayer(const BlockToolContext& c) {
                     out.begin() + static_cast<ptrdiff_t>(r) * stride);
     }
     return out;
-}
-
-// A block whose codes fill its width and height.
-bool Usable(const CodeBlock& block) {
-    return block.width >= 1 && block.height >= 1 &&
-           block.codes.size() >= static_cast<size_t>(block.width) * block.height;
 }
 
 bool SomeRowHidden(const BlockToolContext& c) {
@@ -130,6 +118,17 @@ void FinishBox(BlockToolContext& c) {
 
 }  // namespace
 
+bool HasLayer(const BlockToolContext& c) {
+    return c.box != nullptr && c.layer != nullptr && c.width > 0 && c.height > 0;
+}
+
+void LayerToWorkingCopy(BlockToolContext& c) { c.workingCopy.assign(c.layer, c.layer + LayerSize(c)); }
+
+bool UsableBlock(const CodeBlock& block) {
+    return block.width >= 1 && block.height >= 1 &&
+           block.codes.size() >= static_cast<size_t>(block.width) * block.height;
+}
+
 bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     if (!HasLayer(c)) return false;
     CSelectBox& box = *c.box;
@@ -138,7 +137,11 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     if (tool == 22 && s.idle && box.IsValid()) {
         c.buffers.moveClear = ZeroBlock(box.GetWidth(), box.GetHeight());
     }
-    if (s.idle) s.grabbed = box.Contains(x, y);
+    if (s.idle) {
+        // The stretch grabs a handle on the border; a press inside its box starts a new one.
+        s.grabHandle = tool == 36 ? static_cast<uint8_t>(box.HitTestEdge(x, y)) : 0;
+        s.grabbed = tool == 36 ? s.grabHandle != 0 : box.Contains(x, y);
+    }
     s.idle = !s.idle;
     if (!s.idle) {
         LayerToWorkingCopy(c);
@@ -153,7 +156,14 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
         }
         return false;
     }
-    if (s.grabbed) return Drop(c, x, y);
+    if (s.grabbed) {
+        if (tool != 35 && tool != 36) return Drop(c, x, y);
+        // Rotate and stretch leave no box behind them.
+        c.buffers.block = {};
+        c.buffers.moveClear = {};
+        box.Reset();
+        return WorkingCopyToLayer(c);
+    }
     FinishBox(c);
     return false;
 }
@@ -211,7 +221,7 @@ void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {
     for (int32_t r = 1; !records.empty() && r <= ty && ty <= c.height; ++r) {
         if (IsHiddenRow(records, r)) ++ty;
     }
-    if (!Usable(block)) return;
+    if (!UsableBlock(block)) return;
     box.PasteBlock(block.codes.data(), tx, ty, block.width, block.height, c.width, c.height, grid,
                    codes, c.pasteMode, c.symmetric ? c.state.centreColumn : 0.0f, records);
 }
@@ -232,7 +242,7 @@ bool MultiCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
                                CSelectBox::CopyRectBlock(o.x, o.y, o.x + w - 1, o.y + h - 1, c.width,
                                                          c.height, c.layer)};
         }
-    } else if (Usable(c.buffers.block) && box.IsValid()) {
+    } else if (UsableBlock(c.buffers.block) && box.IsValid()) {
         const CodeBlock& block = c.buffers.block;
         const zt::POINT o = box.GetOrigin();
         const zt::POINT to{o.x + s.anchorOffset.x, o.y + s.anchorOffset.y};
@@ -247,7 +257,7 @@ bool MultiCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
 }
 
 bool PastePress(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y) {
-    if (!HasLayer(c) || !Usable(clipboard)) return false;
+    if (!HasLayer(c) || !UsableBlock(clipboard)) return false;
     c.state.idle = !c.state.idle;
     if (!c.state.idle) {
         PasteDrag(c, clipboard, x, y);
@@ -257,7 +267,7 @@ bool PastePress(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int3
 }
 
 void PasteDrag(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y) {
-    if (!HasLayer(c) || !Usable(clipboard) || c.state.idle) return;
+    if (!HasLayer(c) || !UsableBlock(clipboard) || c.state.idle) return;
     LayerToWorkingCopy(c);
     c.box->PasteBlock(clipboard.codes.data(), x, y, clipboard.width, clipboard.height, c.width,
                       c.height, c.workingCopy.data(), {}, CSelectBox::kPastePlain, 0.0f,

@@ -43,12 +43,20 @@ struct BlockToolContext {
     Modifiers keys;
 };
 
-// Press of region select (tool 2) and move (tool 22) at cell (x, y). The first click
-// inside the box grabs its cells (SHIFT mirrors them left-right, ALT top-bottom, both
-// SHIFT and CTRL both ways; CTRL, and tool 22 without a mirroring key, clears the
-// source), a first click elsewhere starts a new box; the second click commits the
-// working copy into the layer and moves the box along, or finishes the new box. True
-// when the layer was written.
+// A box and a layer to work on.
+bool HasLayer(const BlockToolContext& c);
+// The layer becomes the working copy.
+void LayerToWorkingCopy(BlockToolContext& c);
+// A block whose codes fill its width and height.
+bool UsableBlock(const CodeBlock& block);
+
+// Press of region select (tool 2), move (tool 22), rotate (tool 35) and stretch (tool 36)
+// at cell (x, y). The first click inside the box (for tool 36: on a box handle, kept in
+// the state's grab handle) grabs its cells (SHIFT mirrors them left-right, ALT
+// top-bottom, both SHIFT and CTRL both ways; CTRL, and tool 22 without a mirroring key,
+// clears the source), a first click elsewhere starts a new box; the second click
+// commits the working copy into the layer and moves the box along (tools 35 and 36
+// clear it), or finishes the new box. True when the layer was written.
 bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y);
 
 // After a box was finished while the hide-empty-rows flag is on: the box's rows, its

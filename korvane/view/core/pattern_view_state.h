@@ -28,6 +28,7 @@ struct PatternViewState {
     bool carrierOverlay = false;  // layer 0 shows the carrier overlay
     bool idle = true;             // false while a tool action is pending (the working copy shows)
     bool grabbed = false;         // the press of a block tool lay inside the box
+    uint8_t grabHandle = 0;       // the box handle (CSelectBox::kHit*) the stretch grabbed
     bool stamping = false;
     zt::POINT currentCell{0, 0};
     zt::POINT previousCell{0, 0};
