@@ -1,6 +1,7 @@
 #include "korvane/document/row_col_tools.h"
 
 #include <algorithm>
+#include <string>
 
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
@@ -38,14 +39,16 @@ bool ChangeRows(CKorvaneDoc& doc, int tool, int32_t row, int32_t count, bool pla
     const int32_t height = doc.GetHeight();
     if (count < 1 || row < 1 || row > height) return false;
     if (tool == kDeleteRows) {
-        for (int p = 0; planes && p < kPlaneCount; ++p) DeleteGridRows(row, count, width, height, doc.GetPlane(p));
+        for (int p = 0; planes && p < kPlaneCount; ++p)
+            DeleteGridRows(row, count, width, height, doc.GetPlane(p));
         if (strip) DeleteGridRows(row, count, kStripWidth, height, doc.GetOptData());
         return true;
     }
     // Rows pushed past the top are lost, but the insertion itself must fit below it.
     if (row + count > height) return false;
     const int planeMode = tool == kInsertCopiedRows ? 1 : 0;
-    for (int p = 0; planes && p < kPlaneCount; ++p) InsertGridRows(row, count, width, height, doc.GetPlane(p), planeMode);
+    for (int p = 0; planes && p < kPlaneCount; ++p)
+        InsertGridRows(row, count, width, height, doc.GetPlane(p), planeMode);
     if (strip) InsertOptRows(row, count, kStripWidth, height, doc.GetOptData(), stripMode);
     return true;
 }
@@ -68,13 +71,15 @@ bool InsertDeleteCols(CKorvaneDoc& doc, const RowColRequest& r) {
     if (!IsColTool(r.tool) || column < 1 || column > width) return false;
     if (r.tool == kDeleteCols) {
         const int32_t count = Units(r.repeat, r.counts.deleteCols, width - column + 1);
-        for (int p = 0; count > 0 && p < kPlaneCount; ++p) DeleteGridCols(column, count, width, height, doc.GetPlane(p));
+        for (int p = 0; count > 0 && p < kPlaneCount; ++p)
+            DeleteGridCols(column, count, width, height, doc.GetPlane(p));
         return count > 0;
     }
     // The insertion column itself stays: at most the columns right of it are new.
     const int32_t count = Units(r.repeat, r.counts.insertCols, width - column);
     const int mode = r.tool == kInsertCopiedCols ? 1 : 0;
-    for (int p = 0; count > 0 && p < kPlaneCount; ++p) InsertGridCols(column, count, width, height, doc.GetPlane(p), mode);
+    for (int p = 0; count > 0 && p < kPlaneCount; ++p)
+        InsertGridCols(column, count, width, height, doc.GetPlane(p), mode);
     return count > 0;
 }
 
@@ -82,26 +87,31 @@ bool InsertDeleteCols(CKorvaneDoc& doc, const RowColRequest& r) {
 
 RowColCounts ReadRowColCounts() {
     const std::string ini = zt::ProgramPath("zt.ini");
-    const auto read = [&](const char* key) { return zt::GetPrivateProfileInt("InsertDelSet", key, 1, ini); };
+    const auto read = [&](const char* key) {
+        return zt::GetPrivateProfileInt("InsertDelSet", key, 1, ini);
+    };
     return {read("InsertRowNum"), read("DelRowNum"), read("InsertColNum"), read("DelColNum")};
 }
 
 uint8_t RowColToolParts(const RowColRequest& request) {
     constexpr uint8_t kPlanes = kUndoFlagPlane0 | kUndoFlagPlane1 | kUndoFlagPlane2;
-    if (IsRowTool(request.tool)) return request.stripView && !request.keys.shift ? kUndoFlagAll : kPlanes;
+    if (IsRowTool(request.tool))
+        return request.stripView && !request.keys.shift ? kUndoFlagAll : kPlanes;
     return IsColTool(request.tool) ? kPlanes : 0;
 }
 
 bool RunRowColTool(CKorvaneDoc& doc, const RowColRequest& request) {
     if (!doc.HasCanvas()) return false;
-    return IsRowTool(request.tool) ? InsertDeleteRows(doc, request) : InsertDeleteCols(doc, request);
+    return IsRowTool(request.tool) ? InsertDeleteRows(doc, request)
+                                   : InsertDeleteCols(doc, request);
 }
 
 bool StripInsertDeleteRows(CKorvaneDoc& doc, int tool, int32_t row, const RowColCounts& counts,
                            Modifiers keys) {
     if (!doc.HasCanvas() || !IsRowTool(tool)) return false;
     const int32_t rowsFromRow = doc.GetHeight() - row + 1;
-    const int32_t count = Units(1, tool == kDeleteRows ? counts.deleteRows : counts.insertRows, rowsFromRow);
+    const int32_t count =
+        Units(1, tool == kDeleteRows ? counts.deleteRows : counts.insertRows, rowsFromRow);
     // Empty strip rows from the strip view's own tool 20.
     const int stripMode = tool == kInsertCopiedRows ? 1 : 0;
     return ChangeRows(doc, tool, row, count, !keys.shift, true, stripMode);

@@ -39,7 +39,8 @@ struct Design {
         doc.CreateCanvas(kW, kH);
         for (int r = 1; r <= kH; ++r) {
             for (int p = 0; p < kPlaneCount; ++p)
-                for (int c = 1; c <= kW; ++c) Cell(doc, p, r, c) = static_cast<uint8_t>(10 * r + c + p);
+                for (int c = 1; c <= kW; ++c)
+                    Cell(doc, p, r, c) = static_cast<uint8_t>(10 * r + c + p);
             Strip(doc, r, 0) = static_cast<uint8_t>(r);
             Strip(doc, r, kDensity) = static_cast<uint8_t>(r);
             Strip(doc, r, kKnitType) = static_cast<uint8_t>(50 + r);
@@ -53,7 +54,9 @@ struct Design {
         std::vector<int> out;
         for (int r = 1; r <= kH; ++r) {
             const int v = Cell(doc, plane, r, col) - col - plane;
-            out.push_back(Cell(doc, plane, r, col) == 0 ? 0 : v % 10 == 0 && v >= 10 && v <= 10 * kH ? v / 10 : -1);
+            out.push_back(Cell(doc, plane, r, col) == 0            ? 0
+                          : v % 10 == 0 && v >= 10 && v <= 10 * kH ? v / 10
+                                                                   : -1);
         }
         return out;
     }
@@ -102,9 +105,11 @@ protected:
 
 TEST_F(RowColTools, CountsComeFromTheSettingsFileWithOneAsDefault) {
     const RowColCounts none = ReadRowColCounts();
-    EXPECT_EQ((std::vector<int>{none.insertRows, none.deleteRows, none.insertCols, none.deleteCols}),
-              (std::vector<int>{1, 1, 1, 1}));
-    ASSERT_TRUE(folder_.WriteIni("[InsertDelSet]\nInsertRowNum=2\nDelRowNum=3\nInsertColNum=4\nDelColNum=5\n"));
+    EXPECT_EQ(
+        (std::vector<int>{none.insertRows, none.deleteRows, none.insertCols, none.deleteCols}),
+        (std::vector<int>{1, 1, 1, 1}));
+    ASSERT_TRUE(folder_.WriteIni(
+        "[InsertDelSet]\nInsertRowNum=2\nDelRowNum=3\nInsertColNum=4\nDelColNum=5\n"));
     const RowColCounts set = ReadRowColCounts();
     EXPECT_EQ((std::vector<int>{set.insertRows, set.deleteRows, set.insertCols, set.deleteCols}),
               (std::vector<int>{2, 3, 4, 5}));
@@ -117,8 +122,10 @@ TEST_F(RowColTools, CopiedRowsRepeatTheRowAndTheStripKeepsItsSettingsButNotItsMa
     for (int p = 0; p < kPlaneCount; ++p) EXPECT_EQ(d_.RowsOf(p, 3), want) << "plane " << p;
     EXPECT_EQ(d_.StripBytes(0), want);
     EXPECT_EQ(d_.StripBytes(kDensity), want);
-    EXPECT_EQ(d_.StripBytes(kKnitType), (std::vector<int>{51, 52, 53, 54, 0, 0, 55, 56, 57, 58, 59, 60}));
-    EXPECT_EQ(d_.StripBytes(kCarrier), (std::vector<int>{71, 72, 73, 74, 75, 75, 75, 76, 77, 78, 79, 80}));
+    EXPECT_EQ(d_.StripBytes(kKnitType),
+              (std::vector<int>{51, 52, 53, 54, 0, 0, 55, 56, 57, 58, 59, 60}));
+    EXPECT_EQ(d_.StripBytes(kCarrier),
+              (std::vector<int>{71, 72, 73, 74, 75, 75, 75, 76, 77, 78, 79, 80}));
 }
 
 TEST_F(RowColTools, EmptyRowsOfABatchAreRepeatTimesTheCountAndTheirStripRowsLoseTheCarriers) {
@@ -128,8 +135,10 @@ TEST_F(RowColTools, EmptyRowsOfABatchAreRepeatTimesTheCountAndTheirStripRowsLose
     for (int p = 0; p < kPlaneCount; ++p) EXPECT_EQ(d_.RowsOf(p, 3), want) << "plane " << p;
     // The strip rows are copies of row 5, not empty.
     EXPECT_EQ(d_.StripBytes(kDensity), (std::vector<int>{1, 2, 3, 4, 5, 5, 5, 5, 5, 6, 7, 8}));
-    EXPECT_EQ(d_.StripBytes(kKnitType), (std::vector<int>{51, 52, 53, 54, 0, 0, 0, 0, 55, 56, 57, 58}));
-    EXPECT_EQ(d_.StripBytes(kCarrier), (std::vector<int>{71, 72, 73, 74, 0, 0, 0, 0, 75, 76, 77, 78}));
+    EXPECT_EQ(d_.StripBytes(kKnitType),
+              (std::vector<int>{51, 52, 53, 54, 0, 0, 0, 0, 55, 56, 57, 58}));
+    EXPECT_EQ(d_.StripBytes(kCarrier),
+              (std::vector<int>{71, 72, 73, 74, 0, 0, 0, 0, 75, 76, 77, 78}));
 }
 
 TEST_F(RowColTools, ARowDeleteTakesTheStripRowsUnlessShiftIsHeldOrTheStripIsNotShown) {
@@ -138,7 +147,8 @@ TEST_F(RowColTools, ARowDeleteTakesTheStripRowsUnlessShiftIsHeldOrTheStripIsNotS
         bool stripView;
         bool stripMoves;
     };
-    for (const Case c : {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
+    for (const Case c :
+         {Case{false, true, true}, Case{true, true, false}, Case{false, false, false}}) {
         Design fresh;
         RowColRequest r = Request(19, 2, 3);
         r.keys.shift = c.shift;
@@ -178,10 +188,12 @@ TEST_F(RowColTools, RowInsertsThatDoNotFitBelowTheTopAreRefused) {
         EXPECT_FALSE(RunRowColTool(d_.doc, Request(tool, 1, 2, 65535))) << tool;
     }
     ASSERT_TRUE(folder_.WriteIni("[InsertDelSet]\nInsertRowNum=0\nDelRowNum=-1\n"));
-    for (const int tool : {19, 20, 21}) EXPECT_FALSE(RunRowColTool(d_.doc, Request(tool, 1, 2))) << tool;
+    for (const int tool : {19, 20, 21})
+        EXPECT_FALSE(RunRowColTool(d_.doc, Request(tool, 1, 2))) << tool;
     EXPECT_EQ(korvane_test::Contents(d_.doc), before);
     ASSERT_TRUE(folder_.WriteIni("[InsertDelSet]\nInsertRowNum=2\n"));
-    EXPECT_TRUE(RunRowColTool(d_.doc, Request(20, 1, 10)));  // rows 10 and 11 new, row 12 the old 10
+    EXPECT_TRUE(
+        RunRowColTool(d_.doc, Request(20, 1, 10)));  // rows 10 and 11 new, row 12 the old 10
     EXPECT_EQ(d_.RowsOf(0, 1), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 0, 10}));
 }
 
@@ -210,7 +222,8 @@ TEST_F(RowColTools, ColumnToolsMoveThePlanesAndLeaveTheStrip) {
         EXPECT_EQ(RowColToolParts(r), kUndoFlagPlane0 | kUndoFlagPlane1 | kUndoFlagPlane2);
         fresh.Run(r);
         for (int p = 0; p < kPlaneCount; ++p)
-            EXPECT_EQ(fresh.ColsOf(p, 4), c.row4) << "tool " << c.tool << " column " << c.col << " plane " << p;
+            EXPECT_EQ(fresh.ColsOf(p, 4), c.row4)
+                << "tool " << c.tool << " column " << c.col << " plane " << p;
         EXPECT_EQ(korvane_test::Contents(fresh.doc)[3], before[3]) << "tool " << c.tool;
     }
 }
@@ -244,15 +257,19 @@ TEST_F(RowColTools, StripRowToolsInsertEmptyOrCopiedStripRowsAndThePlanesFollowU
     {
         Design fresh;
         ASSERT_TRUE(StripInsertDeleteRows(fresh.doc, 20, 5, counts, {}));
-        EXPECT_EQ(fresh.StripBytes(kDensity), (std::vector<int>{1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 9, 10}));
-        EXPECT_EQ(fresh.StripBytes(kCarrier), (std::vector<int>{71, 72, 73, 74, 0, 0, 75, 76, 77, 78, 79, 80}));
+        EXPECT_EQ(fresh.StripBytes(kDensity),
+                  (std::vector<int>{1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 9, 10}));
+        EXPECT_EQ(fresh.StripBytes(kCarrier),
+                  (std::vector<int>{71, 72, 73, 74, 0, 0, 75, 76, 77, 78, 79, 80}));
         EXPECT_EQ(fresh.RowsOf(2, 4), (std::vector<int>{1, 2, 3, 4, 0, 0, 5, 6, 7, 8, 9, 10}));
     }
     {
         Design fresh;
         ASSERT_TRUE(StripInsertDeleteRows(fresh.doc, 21, 5, counts, {}));
-        EXPECT_EQ(fresh.StripBytes(kKnitType), (std::vector<int>{51, 52, 53, 54, 0, 0, 55, 56, 57, 58, 59, 60}));
-        EXPECT_EQ(fresh.StripBytes(kCarrier), (std::vector<int>{71, 72, 73, 74, 75, 75, 75, 76, 77, 78, 79, 80}));
+        EXPECT_EQ(fresh.StripBytes(kKnitType),
+                  (std::vector<int>{51, 52, 53, 54, 0, 0, 55, 56, 57, 58, 59, 60}));
+        EXPECT_EQ(fresh.StripBytes(kCarrier),
+                  (std::vector<int>{71, 72, 73, 74, 75, 75, 75, 76, 77, 78, 79, 80}));
         EXPECT_EQ(fresh.RowsOf(0, 4), (std::vector<int>{1, 2, 3, 4, 5, 5, 5, 6, 7, 8, 9, 10}));
     }
     {

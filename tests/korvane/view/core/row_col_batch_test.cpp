@@ -44,7 +44,8 @@ TEST(RowColBatch, ThreeQuickClicksInsertTwoRowsAtOnceAndFourFromTheTimer) {
     ASSERT_TRUE(folder.WriteIni("[InsertDelSet]\nInsertRowNum=2\n"));
     CKorvaneDoc doc;
     ASSERT_TRUE(doc.CreateCanvas(4, 12));
-    for (int r = 1; r <= 12; ++r) doc.GetPlane(0)[static_cast<size_t>(r - 1) * doc.GetRowStride()] = r;
+    for (int r = 1; r <= 12; ++r)
+        doc.GetPlane(0)[static_cast<size_t>(r - 1) * doc.GetRowStride()] = r;
     const auto run = [&](int repeat) {
         RowColRequest request;
         request.tool = 20;
@@ -57,7 +58,8 @@ TEST(RowColBatch, ThreeQuickClicksInsertTwoRowsAtOnceAndFourFromTheTimer) {
     };
     const auto column = [&] {
         std::vector<int> out;
-        for (int r = 1; r <= 12; ++r) out.push_back(doc.GetPlane(0)[static_cast<size_t>(r - 1) * doc.GetRowStride()]);
+        for (int r = 1; r <= 12; ++r)
+            out.push_back(doc.GetPlane(0)[static_cast<size_t>(r - 1) * doc.GetRowStride()]);
         return out;
     };
 
