@@ -19,14 +19,6 @@ constexpr uint8_t kFallbackSection = 7;
 
 const char* const kFileName = "Src/yarn_dumu";
 
-// Where the file is written: the existing file, else a new one in the existing Src
-// folder, whatever the case of either.
-std::string TargetPath() {
-    if (auto found = zt::FindPathNoCase(zt::ProgramPath(kFileName))) return *found;
-    if (auto folder = zt::FindPathNoCase(zt::ProgramPath("Src"))) return *folder + "/yarn_dumu";
-    return zt::ProgramPath(kFileName);
-}
-
 }  // namespace
 
 YarnDumuTable& GetYarnDumu() {
@@ -61,7 +53,7 @@ bool SaveYarnDumu(const YarnDumuTable& table) {
         if (value == kLf) file.push_back(kCr);
         file.push_back(value);
     }
-    return zt::WriteFileAtomic(TargetPath(), file);
+    return zt::WriteFileAtomic(zt::WritePathNoCase(zt::ProgramPath(kFileName)), file);
 }
 
 }  // namespace korvane

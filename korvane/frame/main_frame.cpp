@@ -16,6 +16,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/document/dec_table.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/core/auto_save.h"
@@ -249,6 +250,7 @@ void CMainFrame::ShowMaximised() {
 
 void CMainFrame::LoadGlobalSettings() {
     LoadYarnDumu();
+    LoadDecFile();
     const DesignSize size = LoadDesignSize(IniPath());
     TheFileDlgSettings().outputWidth = static_cast<int16_t>(size.width);
     TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);

@@ -123,6 +123,14 @@ std::optional<std::string> FindPathNoCase(const std::string& path) {
     return Resolve("", SplitComponents(path), 0);
 }
 
+std::string WritePathNoCase(const std::string& path) {
+    if (auto found = FindPathNoCase(path)) return *found;
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return path;
+    if (auto folder = FindPathNoCase(path.substr(0, slash))) return *folder + path.substr(slash);
+    return path;
+}
+
 std::string StripExtension(const std::string& path) {
     const size_t slash = path.rfind('/');
     const size_t dot = path.rfind('.');

@@ -22,6 +22,11 @@ std::string ProgramPath(std::string_view relative);
 // then the first in byte order. nullopt when none exists.
 std::optional<std::string> FindPathNoCase(const std::string& path);
 
+// Where to write path's file so that FindPathNoCase finds it again: the existing file
+// found as above, else the file name in its existing folder found the same way, else
+// path itself.
+std::string WritePathNoCase(const std::string& path);
+
 // The path without the extension of its file name (a dot in a folder name starts none);
 // the whole path when the file name has no dot.
 std::string StripExtension(const std::string& path);

@@ -26,16 +26,6 @@ constexpr MirrorPairTable kBuiltin = {
     223, 213, 224, 214, 225, 215, 226, 216,
 };
 
-// The file to replace: the existing one whatever its case, else a new one in the
-// existing folder whatever its case.
-std::string TargetPath(const std::string& path) {
-    if (auto found = zt::FindPathNoCase(path)) return *found;
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return path;
-    if (auto folder = zt::FindPathNoCase(path.substr(0, slash))) return *folder + path.substr(slash);
-    return path;
-}
-
 }  // namespace
 
 const MirrorPairTable& BuiltinMirrorPairs() { return kBuiltin; }
@@ -55,7 +45,7 @@ void LoadMirrorPairs(const std::string& path, MirrorPairTable& table) {
 bool SaveMirrorPairs(const std::string& path, const MirrorPairTable& table) {
     std::vector<uint8_t> file = {kWrittenVersion, 0, 0, 0};
     file.insert(file.end(), table.begin(), table.end());
-    return zt::WriteFileAtomic(TargetPath(path), file);
+    return zt::WriteFileAtomic(zt::WritePathNoCase(path), file);
 }
 
 }  // namespace korvane
