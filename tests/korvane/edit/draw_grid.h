@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,20 @@ struct DrawGrid {
             }
         }
         return n;
+    }
+
+    // A grid from text rows, the top row first ('.' is 0, a digit its code), its
+    // padding bytes set to `pad`.
+    static DrawGrid FromRows(const std::vector<std::string>& rows, uint8_t pad) {
+        DrawGrid grid(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()));
+        std::fill(grid.bytes.begin(), grid.bytes.end(), pad);
+        for (int32_t y = 1; y <= grid.height; ++y) {
+            for (int32_t x = 1; x <= grid.width; ++x) {
+                const char ch = rows[static_cast<size_t>(grid.height - y)][static_cast<size_t>(x - 1)];
+                grid.At(x, y) = ch == '.' ? 0 : static_cast<uint8_t>(ch - '0');
+            }
+        }
+        return grid;
     }
 
     int32_t width, height, stride;

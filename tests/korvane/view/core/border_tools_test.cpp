@@ -16,19 +16,7 @@ namespace {
 using Rows = std::vector<std::string>;
 constexpr uint8_t kPad = 0xEE;  // row padding; the walk may not write it
 
-// A plane from text rows, the top row first ('.' is 0, a digit its code), its padding
-// set to kPad.
-DrawGrid Load(const Rows& rows) {
-    DrawGrid grid(static_cast<int32_t>(rows.front().size()), static_cast<int32_t>(rows.size()));
-    std::fill(grid.bytes.begin(), grid.bytes.end(), kPad);
-    for (int32_t y = 1; y <= grid.height; ++y) {
-        for (int32_t x = 1; x <= grid.width; ++x) {
-            const char ch = rows[static_cast<size_t>(grid.height - y)][static_cast<size_t>(x - 1)];
-            grid.At(x, y) = ch == '.' ? 0 : static_cast<uint8_t>(ch - '0');
-        }
-    }
-    return grid;
-}
+DrawGrid Load(const Rows& rows) { return DrawGrid::FromRows(rows, kPad); }
 
 void ExpectPaddingKept(DrawGrid& grid) {
     for (int32_t y = 1; y <= grid.height; ++y) {
