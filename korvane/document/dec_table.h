@@ -22,6 +22,7 @@ struct tagDECTABLE {
 };
 
 inline constexpr size_t kDecFileSize = 3 * kDecWidths + 1;
+static_assert(kDecFileSize == 22, "zt.dec holds one 22-byte record");
 
 // The one table of the program. Zero until LoadDecFile has run.
 tagDECTABLE& GetDecTable();

@@ -7,11 +7,6 @@
 #include "korvane/view/core/select_box.h"
 
 namespace korvane {
-namespace {
-
-constexpr int kHiddenRowByte = 13;
-
-}  // namespace
 
 void OnHideEmptyRows(CKorvaneDoc& doc, const CSelectBox& box) {
     bool marked = false;

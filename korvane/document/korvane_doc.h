@@ -22,6 +22,8 @@ namespace korvane {
 inline constexpr int kPlaneCount = 3;       // 0 "花样", 1 "引塔夏", 2 "度目图"
 inline constexpr int32_t kStripWidth = 130;  // used columns of a function-strip row
 inline constexpr int32_t kStripStride = ZT_OPT::kSize;
+// The strip byte whose value 1 marks a hidden (empty) row.
+inline constexpr size_t kHiddenRowByte = 13;
 
 // The editor's canvas limits (the canvas-size dialog refuses anything larger).
 inline constexpr int32_t kMaxCanvasWidth = 2048;

@@ -11,7 +11,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kHiddenRowByte = 13;  // strip byte that marks a hidden row
 
 int32_t StrideOf(int32_t width) { return (width + 3) / 4 * 4; }
 

@@ -7,7 +7,6 @@
 namespace korvane {
 
 using box_cells::IsHiddenRow;
-using box_cells::kHiddenRowByte;
 using box_cells::Stride;
 
 namespace {

@@ -5,7 +5,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kHiddenRowByte = 13;  // strip byte that marks a hidden row
 constexpr int kEdge = 20;           // auto-scroll band and step, pixels
 
 bool IsHidden(const uint8_t* strip, int32_t row0) {

@@ -26,10 +26,8 @@ inline bool InList(std::span<const uint8_t> codes, uint8_t code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-// Row records are strip rows; byte 13 = 1 marks a hidden row. Rows the records do not
-// reach are not hidden.
-inline constexpr size_t kHiddenRowByte = 13;
-
+// Row records are strip rows; kHiddenRowByte = 1 marks a hidden row. Rows the records do
+// not reach are not hidden.
 inline bool IsHiddenRow(std::span<const uint8_t> rowRecords, int32_t row) {
     if (row < 1) return false;
     const size_t at = static_cast<size_t>(row - 1) * kStripStride + kHiddenRowByte;
