@@ -57,6 +57,10 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
     BindCommands();
     BindDrawTools();
     BindBlockTools();
+    BindRepeatTools();
+    BindPlaceTools();
+    BindRowColTools();
+    BindWandTools();
     BindMenuCommands();
     // Rows count up from the bottom edge: a change of height keeps the bottom row where
     // it is (the pane gets its final size only after the first update put row 1 there).

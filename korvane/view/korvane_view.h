@@ -313,6 +313,20 @@ private:
     // The fill tools 11 and 24 and the block tools 1, 2, 22 and 23
     // (korvane_view_tools.cpp).
     void BindBlockTools();
+    // The repeats 12 and 13, row copy 31 and the format brush 38
+    // (korvane_view_repeat.cpp).
+    void BindRepeatTools();
+
+    // The placement tools 25, 26, 27, 39 and 40 (korvane_view_place.cpp).
+    void BindPlaceTools();
+
+    // The row and column tools 16-21 and the border tools 28-30
+    // (korvane_view_rowcol.cpp).
+    void BindRowColTools();
+
+    // The magic wand 32 and rotate and stretch 35 and 36 (korvane_view_wand.cpp).
+    void BindWandTools();
+
     // The box learns the strip's hidden rows, the hide-empty-rows flag and the mirror
     // pairs as they are now.
     void SyncBoxContext();

@@ -1,0 +1,7 @@
+#include "korvane/view/korvane_view.h"
+
+namespace korvane {
+
+void CKorvaneView::BindPlaceTools() {}
+
+}  // namespace korvane
