@@ -20,6 +20,8 @@ enum : int {
     kFirstShapeTool = 4,  // line, rectangles, ellipses, diamonds
     kLastShapeTool = 10,
     kFillTool = 11,
+    kLinearRepeatTool = 12,
+    kRectRepeatTool = 13,
     kMoveTool = 22,
     kMultiCopyTool = 23,
     kColorChangeTool = 37,
@@ -189,6 +191,41 @@ std::optional<DocRect> MultiCopyPress(StripToolState& state, const StripToolCont
     return changed;
 }
 
+// ---- Repeats (12, 13)
+
+// First press as the box tool; the second commits a grabbed block's copies and leaves
+// the box where it is.
+std::optional<DocRect> RepeatPress(StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
+    if (state.idle) return BoxPress(state, ctx, cell);
+    state.idle = true;
+    if (!state.grabbed) return std::nullopt;
+    const std::optional<DocRect> changed = Commit(state, ctx);
+    state.block = {};
+    return changed;
+}
+
+void RepeatMove(int tool, StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
+    const CSelectBox& box = *ctx.box;
+    if (!state.grabbed) {
+        ctx.box->SetEndPoint(cell.x, cell.y);
+        return;
+    }
+    // The repeats read the block by the box's size.
+    const CodeBlock& block = state.block;
+    if (block.width != box.GetWidth() || block.height != box.GetHeight() ||
+        block.codes.size() < static_cast<size_t>(block.width) * static_cast<size_t>(block.height)) {
+        return;
+    }
+    WorkFromStrip(state, ctx);
+    if (tool == kLinearRepeatTool) {
+        box.RepeatAlongLine(block.codes.data(), cell.x, cell.y, state.anchorOffset.x, state.anchorOffset.y,
+                            kStripWidth, ctx.height, state.workingCopy.data(), 0.0f);
+    } else {
+        box.RepeatOverRect(block.codes.data(), cell.x, cell.y, kStripWidth, ctx.height, state.workingCopy.data(),
+                           0.0f);
+    }
+}
+
 // ---- Point (3), shapes (4-10)
 
 void PointPress(StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
@@ -233,7 +270,8 @@ bool IsShapeTool(int tool) { return tool >= kFirstShapeTool && tool <= kLastShap
 
 // The tools whose box goes with an action cancelled before anything was grabbed.
 bool ClearsBoxOnCancel(int tool) {
-    return tool == kBoxTool || tool == 12 || tool == 13 || tool == kMoveTool || tool == kMultiCopyTool;
+    return tool == kBoxTool || tool == kLinearRepeatTool || tool == kRectRepeatTool || tool == kMoveTool ||
+           tool == kMultiCopyTool;
 }
 
 }  // namespace
@@ -251,6 +289,10 @@ StripToolResult StripToolPress(int tool, StripToolState& state, StripToolContext
         break;
     case kFillTool:
         result.changed = FillColumnRun(ctx.strip, ctx.height, ctx.box, cell.x, cell.y, ctx.code, ctx.beforeWrite);
+        break;
+    case kLinearRepeatTool:
+    case kRectRepeatTool:
+        if (ctx.box != nullptr) result.changed = RepeatPress(state, ctx, cell);
         break;
     case kMoveTool:
         if (ctx.box != nullptr) result.changed = MovePress(state, ctx, cell);
@@ -273,6 +315,10 @@ void StripToolMove(int tool, StripToolState& state, const StripToolContext& ctx,
     case kPasteTool: PasteMove(state, ctx, cell); break;
     case kBoxTool:
     case kMoveTool: BoxMove(state, ctx, cell); break;
+    case kLinearRepeatTool:
+    case kRectRepeatTool:
+        if (ctx.box != nullptr) RepeatMove(tool, state, ctx, cell);
+        break;
     case kMultiCopyTool:
         if (!state.stamping) BoxMove(state, ctx, cell);
         break;

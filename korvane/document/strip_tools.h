@@ -13,8 +13,9 @@
 
 // The function-strip view's tools on the strip rows (height rows of kStripStride bytes,
 // row 1 first; columns 1-130, rows 1..height): paste (1), box (2), point (3), line,
-// rectangles, ellipses and diamonds (4-10), column fill (11), move (22), multi copy (23)
-// and colour change (37). Other tool numbers do nothing here.
+// rectangles, ellipses and diamonds (4-10), column fill (11), linear and rectangle
+// repeat (12, 13), move (22), multi copy (23) and colour change (37). Other tool numbers
+// do nothing here.
 //
 // A pending action shows in the state's working copy; the strip rows change only at a
 // commit (and at a fill or a stamp). Right before a handler writes the strip rows it

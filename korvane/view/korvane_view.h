@@ -96,8 +96,8 @@ public:
     // Drops a pending tool action; the plane was never written, so the working copy is
     // simply no longer shown.
     void CancelToolAction();
-    // The tool changed: a pending action is dropped, the anchor offset becomes (0, 0)
-    // and multi copy no longer stamps.
+    // The tool changed: a pending action is dropped, the anchor offset becomes (0, 0),
+    // multi copy no longer stamps and, unless the tool is 38, the format brush goes.
     void OnToolChanged();
 
     // ---- Commands and tools (korvane_view_commands.cpp) ----
@@ -316,6 +316,18 @@ private:
     // The repeats 12 and 13, row copy 31 and the format brush 38
     // (korvane_view_repeat.cpp).
     void BindRepeatTools();
+
+public:
+    // Command 32722 "智能格式刷": the cells of the current layer between the box's corners,
+    // row 1 left 0, become the format brush that tool 38 writes.
+    void CopyFormatBrush();
+    // Tool 38 was left: the format brush goes.
+    void FreeFormatBrush();
+    // The boxed cells of plane 0, lowest row first, and the box's size; no cells and
+    // 0 x 0 without a valid box.
+    void CopySelectedBlock(std::vector<uint8_t>& cells, uint16_t& width, uint16_t& height) const;
+
+private:
 
     // The placement tools 25, 26, 27, 39 and 40 (korvane_view_place.cpp).
     void BindPlaceTools();

@@ -104,6 +104,7 @@ void CKorvaneView::OnToolChanged() {
     CancelToolAction();
     state_.anchorOffset = {0, 0};
     state_.stamping = false;
+    if (doc_.GetCurTool() != 38) FreeFormatBrush();
 }
 
 void CKorvaneView::SyncBoxContext() {

@@ -21,6 +21,7 @@ struct BlockBuffers {
     CodeBlock block;       // the grabbed cells, lowest row first
     CodeBlock moveClear;   // zeros of the box size while the source is to be cleared
     CodeBlock selection;   // the last finished box's cells, row 1 left 0
+    CodeBlock formatBrush; // the edited motif the format brush writes, row 1 left 0
 };
 
 // What a block handler works on. The layer is width × height codes in rows padded to a

@@ -261,6 +261,37 @@ TEST(StripBlocks, MultiCopyStampsEachFurtherCopyTheSameStepOn) {
     EXPECT_TRUE(t.strip.GuardsIntact());
 }
 
+TEST(StripBlocks, RepeatsShowCopiesTowardsThePointerAndCommitThemWithTheBoxKept) {
+    for (int tool : {12, 13}) {
+        Tools t;
+        DrawSourceBox(t, tool);
+        const GuardedStrip before = t.strip;
+        EXPECT_FALSE(t.Press(tool, 10, 2).changed);  // grab
+        t.Move(tool, 18, 2);  // two and two thirds box widths right: two copies
+        EXPECT_EQ(t.strip.bytes, before.bytes) << tool;
+        EXPECT_EQ(t.hookCalls, 0) << tool;
+        const StripToolResult result = t.Press(tool, 18, 2);
+        ASSERT_TRUE(result.changed) << tool;
+        EXPECT_EQ(*result.changed, (DocRect{12, 1, 6, 3})) << tool;
+        for (int left : {10, 13, 16}) EXPECT_TRUE(BlockAt(t.strip, left, 2)) << tool << " " << left;
+        EXPECT_EQ(t.strip.At(19, 2), before.bytes[2 * kStripStride + 18]) << tool;
+        EXPECT_EQ(t.box.GetOrigin().x, 10) << tool;
+        EXPECT_EQ(t.box.GetFarCorner().x, 12) << tool;
+        EXPECT_TRUE(t.state.idle);
+        EXPECT_TRUE(t.state.block.codes.empty());
+        EXPECT_EQ(t.hookCalls, 1) << tool;
+
+        // A press outside the box draws a new one and writes nothing.
+        EXPECT_FALSE(t.Press(tool, 50, 8).changed);
+        t.Move(tool, 52, 9);
+        EXPECT_FALSE(t.Press(tool, 52, 9).changed);
+        EXPECT_EQ(t.box.GetRect().left, 50);
+        EXPECT_EQ(t.box.GetRect().top, 9);
+        EXPECT_EQ(t.hookCalls, 1) << tool;
+        EXPECT_TRUE(t.strip.GuardsIntact());
+    }
+}
+
 TEST(StripBlocks, PasteFollowsThePointerAndCommitsAtTheSecondPress) {
     Tools t;
     const CodeBlock clip{2, 2, {1, 2, 3, 4}};
