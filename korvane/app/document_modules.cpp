@@ -25,7 +25,11 @@ constexpr int kStripViewIndex = 8;
 void CKorvaneDocument::BindModuleCommands() {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         CImportModuleDlg dialog(GetMainFrame());
-        if (dialog.ShowModal() == wxID_OK) AcceptModuleImport(doc_, dialog.GetPlacement());
+        if (dialog.ShowModal() != wxID_OK) return;
+        AcceptModuleImport(doc_, dialog.GetPlacement());
+        // A rib that could not be stretched (height 0) hands nothing to the module tool.
+        auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*this, kPatternViewIndex));
+        if (view != nullptr && dialog.GetPlacement().height > 0) view->InsertModule(dialog.GetPlacement());
     }, kImportModule);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*this, kPatternViewIndex));

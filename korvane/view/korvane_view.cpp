@@ -278,6 +278,9 @@ void CKorvaneView::CancelToolAction() {
         // The polyline's and the curve's saved copy of the layer.
         blockBuffers_.block = CodeBlock{};
         break;
+    case 26: case 39:
+        CancelPieceAction(doc_.GetCurTool());
+        break;
     default:
         break;
     }

@@ -22,6 +22,7 @@
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
 #include "korvane/view/core/pattern_view_state.h"
+#include "korvane/view/core/piece_placement.h"
 #include "korvane/view/core/shadow.h"
 #include "korvane/view/core/tool_dispatch.h"
 #include "libs/draw/raster.h"
@@ -332,6 +333,30 @@ private:
     // The placement tools 25, 26, 27, 39 and 40 (korvane_view_place.cpp).
     void BindPlaceTools();
 
+public:
+    // The import's module, repeated to the placement's width × height, becomes the block
+    // of tool 27; while [Module] WriteOpt is on its file's strip rows are placed with it.
+    // A file holding no module leaves the block as it was.
+    void InsertModule(const ModulePlacement& placement);
+    // What tools 26 and 39 place pieces with (not owned); without it they do nothing.
+    void SetPieceShaping(PieceShaping* shaping) { shaping_ = shaping; }
+
+private:
+    // Tool 0's press with SHIFT (or while an action is pending) moves the current piece
+    // when the last undo step is this view's placement of it; true when it began.
+    bool BeginPieceMoveFromNoTool(const ToolEventArgs& args);
+    void OnPiecePress(int tool, const ToolEventArgs& args);
+    void OnPieceMove(int tool, const ToolEventArgs& args);
+    // The first click of a piece move: the piece's placement is taken back and follows.
+    bool StartPieceMove(zt::POINT cell);
+    // The working copy shows the rib block at the piece's origin.
+    void ShowPiece(int piece);
+    // The second click: the fitting piece is written as one undo step, else refused.
+    void DropPiece(int piece);
+    // Escape during tools 26 and 39.
+    void CancelPieceAction(int tool);
+    int CurrentPiece() const;
+
     // The row and column tools 16-21 and the border tools 28-30
     // (korvane_view_rowcol.cpp).
     void BindRowColTools();
@@ -391,6 +416,12 @@ private:
     // The overviews DrawOverviews drew, repainted at the end of the view's paint.
     std::vector<wxWindow*> overviewsToRepaint_;
     int lastClientHeight_ = 0;  // the client height the vertical target was set for
+    // Placement tools.
+    std::string modulePath_;  // the module tool 27 places; empty for a scaled selection
+    PieceShaping* shaping_ = nullptr;
+    CodeBlock pieceRib_;  // the current piece's rib module, its mark row on top
+    zt::POINT pieceMoveCell_{0, 0};
+    RingPosition placedAt_;  // where the undo ring stood after this view placed a piece
 };
 
 }  // namespace korvane

@@ -179,7 +179,7 @@ void CKorvaneView::CommitToolAction() {
 // ---- Tools 0, 37 and 41
 
 void CKorvaneView::OnNoToolPress(const ToolEventArgs& args) {
-    // The pieces' outlines come with the shaping; until then the press only picks.
+    if (BeginPieceMoveFromNoTool(args)) return;
     if (colorStackDlg_ != nullptr && colorStackDlg_->IsShown()) colorStackDlg_->ToggleCode(CodeAt(args.cell));
 }
 

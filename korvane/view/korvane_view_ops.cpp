@@ -66,6 +66,8 @@ void CKorvaneView::ScaleSelection(int width, int height) {
         selectBox_->CopyBlock(doc_.GetWidth(), doc_.GetHeight(), doc_.GetPlane(state_.currentLayer));
     blockBuffer_ = ScaleBlock(block, selectBox_->GetWidth(), selectBox_->GetHeight(), width, height);
     blockBufferSize_ = {width, height};
+    // A scaled block brings no strip rows of an earlier module along.
+    modulePath_.clear();
 }
 
 }  // namespace korvane

@@ -90,6 +90,10 @@ TEST_F(ModuleCommandsTest, ExportWritesTheBoxThenImportHandsItToTheModuleTool) {
     EXPECT_EQ(Doc().GetModulePlacement().path, program_ / "Module/Other/blk.mdl");
     EXPECT_EQ(Doc().GetModulePlacement().width, 3);
     EXPECT_EQ(Doc().GetModulePlacement().height, 2);
+    // The pattern view holds the module as the block the tool puts down.
+    EXPECT_EQ(view_->GetBlockBufferSize().cx, 3);
+    EXPECT_EQ(view_->GetBlockBufferSize().cy, 2);
+    EXPECT_EQ(view_->GetBlockBuffer(), (std::vector<uint8_t>{7, 0, 0, 0, 0, 0}));
 }
 
 }  // namespace

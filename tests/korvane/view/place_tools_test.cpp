@@ -1,0 +1,290 @@
+// The placement tools in the pattern view under Xvfb, driven by clicks: a module placed
+// with its strip rows, an inserted picture at its own size, and a shaped piece through a
+// stand-in for the shaping side (refused when it does not fit, placed and moved when it
+// does), each drop one undo step that Ctrl+Z takes back.
+
+#include <gtest/gtest.h>
+#include <wx/image.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/module_file.h"
+#include "korvane/document/module_transfer.h"
+#include "korvane/document/tool_modifiers.h"
+#include "korvane/edit/draw_tool.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/view/core/piece_placement.h"
+#include "korvane/view/korvane_view.h"
+#include "platform/ui/dialog_runner.h"
+#include "tests/korvane/view/frame_with_design.h"
+
+namespace korvane {
+namespace {
+
+// A design of 20 columns by 30 rows, modules placed with their strip rows, and the
+// picture size the picture dialog keeps (taller than any picture here).
+constexpr const char* kIni = "[Module]\nWriteOpt=1\n[BMP]\nDESWIDTH=300\nDESHEIGHT=300\n";
+
+class PlaceToolsTest : public korvane_test::FrameWithDesign {
+protected:
+    PlaceToolsTest() : FrameWithDesign({.rows = 30, .ini = kIni, .cols = 20}) {}
+
+    void SetUp() override {
+        FrameWithDesign::SetUp();
+        view_ = dynamic_cast<CKorvaneView*>(page_->GetView(4));
+        ASSERT_NE(view_, nullptr);
+        document_ = dynamic_cast<CKorvaneDocument*>(view_->GetDocument());
+        ASSERT_NE(document_, nullptr);
+        view_->GetDrawTool().SetModifierQuery([this] { return keys_; });
+        Doc().SetCellSize(10);
+        document_->UpdateAllViews(nullptr);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return view_->LastFrame().width() == view_->GetClientSize().x; }));
+        ASSERT_GT(Centre(1, 30).y, 0) << "the whole design is in sight";
+    }
+    void TearDown() override {
+        view_->SetPieceShaping(nullptr);
+        FrameWithDesign::TearDown();
+    }
+
+    CKorvaneDoc& Doc() { return document_->Doc(); }
+    uint8_t& Cell(int column, int row) { return Doc().GetPlane(0)[(row - 1) * Doc().GetRowStride() + column - 1]; }
+    uint8_t* StripRow(int row) { return Doc().GetOptData() + static_cast<size_t>(row - 1) * kStripStride; }
+    std::vector<uint8_t> Plane() { return {Doc().GetPlane(0), Doc().GetPlane(0) + Doc().GetPlaneSize()}; }
+    std::vector<uint8_t> Strip() { return {Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize()}; }
+    wxPoint Centre(int column, int row) const {
+        const int s = view_->GetCellSize();
+        const wxPoint scroll = view_->GetScrollTarget();
+        return wxPoint((column - 1) * s - scroll.x + s / 2, (view_->Doc().GetHeight() - row) * s - scroll.y + s / 2);
+    }
+    void Click(int column, int row) { zt_test::SendClick(view_, Centre(column, row)); }
+    void MoveTo(int column, int row) { zt_test::SendMouse(view_, wxEVT_MOTION, Centre(column, row)); }
+    int Steps() { return Doc().UndoRing().GetUndoCount(); }
+    bool Undo() { return zt_test::SendKey(view_, 'Z', wxMOD_CONTROL); }
+    std::string InProgram(const std::string& name) const { return program_.Path() + "/" + name; }
+
+    CKorvaneView* view_ = nullptr;
+    CKorvaneDocument* document_ = nullptr;
+    Modifiers keys_;
+};
+
+TEST_F(PlaceToolsTest, AModuleGoesDownWithItsStripRowsAndOneUndoTakesBothBack) {
+    // A 2 x 3 module; strip row i holds 40 + i in each of its 130 columns.
+    ModuleFile module{{2, 3, {1, 2, 3, 4, 5, 6}}, {kModuleStripWidth, 3, {}}};
+    for (int i = 0; i < 3; ++i) module.options.bytes.insert(module.options.bytes.end(), 130, 40 + i);
+    ASSERT_TRUE(WriteModuleFile(InProgram("blk.mdl"), module));
+    const std::vector<uint8_t> plane = Plane(), strip = Strip();
+
+    Doc().SetCurTool(3);
+    const ModulePlacement placement{InProgram("blk.mdl"), 4, 3};  // repeated to 4 columns
+    AcceptModuleImport(Doc(), placement);
+    view_->InsertModule(placement);
+    ASSERT_EQ(Doc().GetCurTool(), kModuleTool);
+
+    Click(5, 20);
+    EXPECT_EQ(Plane(), plane) << "the first click only shows the module";
+    MoveTo(9, 12);
+    Click(5, 20);
+    for (int row = 19; row <= 23; ++row) {
+        const bool inside = row >= 20 && row <= 22;
+        for (int column = 4; column <= 9; ++column) {
+            const int want = inside && column >= 5 && column <= 8 ? 1 + (row - 20) * 2 + (column - 5) % 2 : 0;
+            EXPECT_EQ(Cell(column, row), want) << column << ", " << row;
+        }
+        EXPECT_EQ(Cell(9, 12), 0);
+        EXPECT_EQ(StripRow(row)[0], inside ? 40 + row - 20 : strip[(row - 1) * kStripStride]) << row;
+        EXPECT_EQ(StripRow(row)[129], inside ? 40 + row - 20 : strip[(row - 1) * kStripStride + 129]) << row;
+    }
+    EXPECT_EQ(Doc().GetCurTool(), 3) << "the module tool returns to the tool before it";
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(view_->GetBlockBuffer().empty());
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), plane);
+    EXPECT_EQ(Strip(), strip);
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(PlaceToolsTest, AScaledSelectionBringsNoStripRowsOfAnEarlierModule) {
+    ModuleFile module{{1, 1, {7}}, {kModuleStripWidth, 1, std::vector<uint8_t>(130, 44)}};
+    ASSERT_TRUE(WriteModuleFile(InProgram("one.mdl"), module));
+    view_->InsertModule({InProgram("one.mdl"), 1, 1});
+    Cell(2, 2) = 5;
+    view_->GetSelectBox().SetStartPoint(2, 2);
+    view_->GetSelectBox().SetEndPoint(3, 3);
+    view_->ScaleSelection(2, 2);
+    ASSERT_EQ(Doc().GetCurTool(), kModuleTool);
+    const std::vector<uint8_t> strip = Strip();
+    Click(10, 10);
+    Click(10, 10);
+    EXPECT_EQ(Cell(10, 10), 5);
+    EXPECT_EQ(Strip(), strip);
+}
+
+TEST_F(PlaceToolsTest, AnInsertedPicturePastesAtItsOwnSize) {
+    const FileDlgSettings saved = TheFileDlgSettings();
+    zt_test::TempFolder pictures;
+    // 5 x 3 pixels in the colour of code 2: a block of 8 columns (padded) by 3 rows.
+    wxImage image(5, 3);
+    const zt::COLORREF c = GetColorTable()[2];
+    image.SetRGB(wxRect(0, 0, 5, 3), c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    const std::string path = pictures / "five.bmp";
+    ASSERT_TRUE(image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_BMP));
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({wxID_OK, {path}, 0});
+    view_->OnInsertBitmap();
+    TheFileDlgSettings() = saved;
+    ASSERT_EQ(Doc().GetCurTool(), 40);
+    ASSERT_EQ(view_->GetBlockBufferSize().cy, 3);
+
+    Click(3, 4);
+    Click(3, 4);
+    for (int row = 1; row <= 30; ++row) {
+        for (int column = 1; column <= 20; ++column) {
+            const bool block = row >= 4 && row <= 6 && column >= 3 && column <= 7;
+            EXPECT_EQ(Cell(column, row), block ? 2 : 0) << column << ", " << row;
+        }
+    }
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(view_->GetBlockBuffer().empty());
+}
+
+// The shaping side of one piece: a body of two points, the rib module file in the
+// program folder, and the drops it was asked to write.
+class FakeShaping : public PieceShaping {
+public:
+    int CurrentPiece() const override { return 0; }
+    void FillOutline(int) override { outline = true; }
+    std::vector<zt::POINT> BodyPoints(int) const override {
+        return outline ? std::vector<zt::POINT>{{2, 0}, {9, 0}} : std::vector<zt::POINT>{};
+    }
+    int32_t OutlineWidth(int) const override { return shape.width; }
+    int32_t OutlineHeight(int) const override { return shape.height; }
+    void EmptyOutline(int) override { outline = false; }
+    std::string RibFilePath() const override { return ribPath; }
+    std::string RibName() const override { return "2X1"; }
+    PieceShape Shape(int) const override { return shape; }
+    void BuildPieceMask(int, zt::POINT origin) override { masks.push_back(origin); }
+    // The rib block at its place, and the origin marked with code 9.
+    void WritePiece(int, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) override {
+        ribs.push_back(rib);
+        const int32_t stride = (grids.width + 3) / 4 * 4;
+        grids.layer0[(origin.y - 1) * stride + origin.x - 1] = 9;
+        grids.strip[static_cast<size_t>(origin.y - 1) * kStripStride] = 77;
+    }
+
+    bool outline = false;
+    std::string ribPath;
+    PieceShape shape;
+    std::vector<zt::POINT> masks;
+    std::vector<CodeBlock> ribs;
+};
+
+class PieceToolsTest : public PlaceToolsTest {
+protected:
+    void SetUp() override {
+        PlaceToolsTest::SetUp();
+        // A 6 x 2 rib; its edge kinds give it a mark row, which on so narrow a rib is 180
+        // throughout.
+        ModuleFile rib{{6, 2, std::vector<uint8_t>(12, 3)}, {kModuleStripWidth, 2, std::vector<uint8_t>(260, 0)}};
+        ASSERT_TRUE(WriteModuleFile(InProgram("UserRib.mdl"), rib));
+        shaping_.ribPath = InProgram("UserRib.mdl");
+        shaping_.shape = {.width = 20, .height = 10, .firstEdgeKind = 3, .firstEdgeCount = 1,
+                          .secondEdgeKind = 0, .secondEdgeCount = 1};
+        view_->SetPieceShaping(&shaping_);
+        Doc().SetCurTool(26);
+    }
+    FakeShaping shaping_;
+};
+
+TEST_F(PieceToolsTest, APieceOneCellTooWideIsRefusedAndTheToolStays) {
+    shaping_.shape.width = 21;
+    Click(1, 3);
+    Click(1, 3);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "超出画布范围");
+    EXPECT_EQ(messages_.shown[0].caption, "信息");
+    EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
+    EXPECT_EQ(Doc().GetCurTool(), 26);
+    EXPECT_FALSE(shaping_.outline);
+    EXPECT_TRUE(shaping_.ribs.empty());
+    EXPECT_EQ(Steps(), 0);
+
+    // Exactly as wide as the design: placed, with the rib's mark row on top.
+    shaping_.shape.width = 20;
+    Click(1, 3);
+    Click(1, 3);
+    EXPECT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    ASSERT_EQ(shaping_.ribs.size(), 1u);
+    const CodeBlock& rib = shaping_.ribs[0];
+    EXPECT_EQ(rib.width, 6);
+    ASSERT_EQ(rib.height, 3);
+    EXPECT_EQ(std::vector<uint8_t>(rib.codes.begin(), rib.codes.begin() + 12), std::vector<uint8_t>(12, 3));
+    EXPECT_EQ(std::vector<uint8_t>(rib.codes.begin() + 12, rib.codes.end()), std::vector<uint8_t>(6, 180));
+    ASSERT_EQ(shaping_.masks.size(), 1u);
+    EXPECT_EQ(shaping_.masks[0].x, 1);
+    EXPECT_EQ(shaping_.masks[0].y, 3);
+    EXPECT_EQ(Cell(1, 3), 9);
+    EXPECT_EQ(StripRow(3)[0], 77);
+    EXPECT_EQ(Steps(), 1);
+}
+
+TEST_F(PieceToolsTest, AShiftClickMovesOnlyThePieceThisViewPlacedLast) {
+    shaping_.shape.width = 10;  // room to move sideways
+    Click(2, 3);
+    Click(2, 3);
+    ASSERT_EQ(Cell(2, 3), 9);
+    ASSERT_EQ(Steps(), 1);
+
+    // With SHIFT, tool 0 takes the placement back and the piece follows the pointer.
+    keys_.shift = true;
+    Click(4, 5);
+    keys_.shift = false;
+    EXPECT_EQ(Doc().GetCurTool(), 39);
+    EXPECT_EQ(Cell(2, 3), 0);
+    MoveTo(5, 7);  // two rows and one column on
+    Click(5, 7);
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    EXPECT_EQ(Cell(2, 3), 0);
+    EXPECT_EQ(Cell(3, 5), 9);
+    EXPECT_EQ(Steps(), 1) << "the move replaced the placement's step";
+
+    // Another step came after the placement: a SHIFT click leaves both alone.
+    {
+        DocEdit edit(Doc(), kUndoFlagPlane0);
+        Cell(20, 30) = 5;
+        edit.Commit();
+    }
+    keys_.shift = true;
+    Click(4, 5);
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    EXPECT_EQ(Cell(3, 5), 9);
+    EXPECT_EQ(Cell(20, 30), 5);
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(PieceToolsTest, EscapeDuringAMovePutsThePieceBack) {
+    shaping_.shape.width = 10;
+    Click(2, 3);
+    Click(2, 3);
+    keys_.shift = true;
+    Click(2, 3);
+    keys_.shift = false;
+    ASSERT_EQ(Doc().GetCurTool(), 39);
+    MoveTo(6, 6);
+    view_->CancelToolAction();
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    EXPECT_EQ(Cell(2, 3), 9);
+    EXPECT_EQ(view_->State().pieceOrigin[0].x, 2);
+    EXPECT_EQ(view_->State().pieceOrigin[0].y, 3);
+    EXPECT_EQ(Steps(), 1);
+}
+
+}  // namespace
+}  // namespace korvane
