@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "stovik/core/panel_labels.h"
+#include "stovik/core/value_buttons.h"
 #include "stovik/core/value_texts.h"
 #include "tests/stovik/core/control_line_bytes.h"
 
@@ -182,6 +183,25 @@ TEST_F(PanelStateTest, EveryMoveOffARowKeepsItsEdits) {
     EXPECT_EQ(m_panel.Row(), 3);
     EXPECT_EQ(Byte(3, 92), 24);
     EXPECT_EQ(m_panel.Shown().Button(1501), 24);
+}
+
+TEST_F(PanelStateTest, ActionsWithoutDisplayCodeSurviveUntilChosen) {
+    LineBytes odd = NumberedLine(1);
+    odd[2] = 3;  // system 1, lower half: no display code, and a different copy
+    odd[6] = 5;
+    Load(0x02000000, {odd, NumberedLine(2)});
+    PanelColumn& system1 = m_panel.Controls().columns[1];
+    ASSERT_EQ(system1.system, 1);
+    EXPECT_TRUE(system1.lower.keep);
+    ASSERT_TRUE(m_panel.StepUp());
+    EXPECT_EQ(Byte(1, 2), 3);
+    EXPECT_EQ(Byte(1, 6), 5);
+
+    ASSERT_TRUE(m_panel.StepDown());
+    ASSERT_TRUE(ChooseAction(m_panel.Controls().columns[1].lower, 1));  // 编织
+    ASSERT_TRUE(m_panel.StepUp());
+    EXPECT_EQ(Byte(1, 2), 8);
+    EXPECT_EQ(Byte(1, 6), 8);
 }
 
 TEST_F(PanelStateTest, RowMessagesOutsideTheProgramChangeNothing) {
