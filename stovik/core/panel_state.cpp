@@ -18,6 +18,13 @@ bool ShowsTransfer(const ActionPair& pair) { return pair.code == 3 || pair.code 
 
 }  // namespace
 
+PanelState::Project PanelState::FromDocument(CStovikDoc& doc, ParameterFiles files) {
+    // A one-system machine shows its merged second pass as system 2 whenever the
+    // merge setting is on.
+    return {doc.m_pLines, doc.m_pAuxLines, doc.m_dwSystem, doc.m_nRockCompress == 0,
+            std::move(files)};
+}
+
 void PanelState::Reset() {
     m_project = {};
     m_shown = {};

@@ -9,6 +9,7 @@
 #include "libs/machine_records/control_records.h"
 #include "stovik/core/racking.h"
 #include "stovik/core/side_files.h"
+#include "stovik/core/stovik_doc.h"
 #include "stovik/core/write_back_row.h"
 
 // The machine panel without its window: which program and control row it shows, what
@@ -27,6 +28,8 @@ public:
         bool mergeOn = false;  // the transfer-pass merge is switched on
         ParameterFiles files;
     };
+    // The open document's programs and settings with the project's side files.
+    static Project FromDocument(CStovikDoc& doc, ParameterFiles files);
 
     // The scroll bar's codes; row 1 sits at the bottom of the bar.
     enum class Scroll { LineUp, LineDown, PageUp, PageDown, ThumbTrack, Other };

@@ -8,6 +8,7 @@
 #include "stovik/core/value_buttons.h"
 #include "stovik/core/value_texts.h"
 #include "tests/stovik/core/control_line_bytes.h"
+#include "tests/support/program_folder.h"
 
 namespace {
 
@@ -294,6 +295,26 @@ TEST_F(PanelStateTest, RowMarksOfTheShownColumnsOnly) {
     marks.fill(-1);
     m_panel.PutRowMarks(marks);
     EXPECT_EQ(marks, (std::array<int, 8>{17, 16, -1, -1, 12, 11, -1, -1}));
+}
+
+TEST(PanelStateDocumentTest, OneSystemMachineShowsTheMergedPassAsSystemTwoWhileMergingIsOn) {
+    zt_test::ScopedProgramFolder dir;
+    CStovikDoc doc;
+    LineBytes line = NumberedLine(1);
+    SetHalfBlock(line, 4, 77, 8, 0);  // system 3's lower half: the merged pass
+    doc.m_pLines = ToLines({line});
+    doc.m_dwSystem = kKind1;
+    const struct {
+        int compress;
+        unsigned shown;
+    } cases[] = {{0, 77}, {1, 12}};
+    for (const auto& c : cases) {
+        doc.m_nRockCompress = c.compress;
+        PanelState panel;
+        ASSERT_TRUE(panel.Load(PanelState::FromDocument(doc, {})));
+        ASSERT_EQ(panel.Shown().columns[0].system, 2);
+        EXPECT_EQ(panel.Shown().columns[0].bottomRow, c.shown) << c.compress;
+    }
 }
 
 TEST(PanelLabelsTest, LabelsOfThePanel) {
