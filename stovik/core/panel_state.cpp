@@ -137,11 +137,11 @@ bool PanelState::GoToRow(int row) {
 bool PanelState::ShowLine(int row) { return MoveTo(row); }
 
 bool PanelState::EnterNumber(int id, int entered) {
-    const ValueButtonSpec spec = ButtonSpec(id, m_project.system);
-    const auto value = AcceptEntry(spec, entered);
+    const ValueButtonSetup setup = ButtonSetup(id, m_project.system);
+    const auto value = AcceptEntry(setup, entered);
     if (!value) return false;
     m_controls.Button(id) = *value;
-    if (spec.kind == kNumberWithLookup)
+    if (setup.kind == kNumberWithLookup)
         NotifyLookup(m_controls, id, *value, m_project.files, m_project.system);
     return true;
 }

@@ -49,7 +49,7 @@ bool LooksUpSideFiles(uint32_t systemWord) {
     return systemWord < 0x10000000u || (systemWord >> 28) == 5;
 }
 
-ValueButtonSpec ButtonSpec(int id, uint32_t systemWord) {
+ValueButtonSetup ButtonSetup(int id, uint32_t systemWord) {
     if (id >= PanelRow::kFirstLookup && id <= PanelRow::kLastLookup)
         return {kBracketedNumber, 32, "", 0};
     if (id < PanelRow::kFirstButton || id > PanelRow::kLastButton) return {};
@@ -58,12 +58,12 @@ ValueButtonSpec ButtonSpec(int id, uint32_t systemWord) {
     return {e.kind, e.limit == kLookup ? lookupLimit : e.limit, e.caption, e.link};
 }
 
-std::string NumberDialogTitle(const ValueButtonSpec& spec) {
-    return std::string(spec.caption) + "(0-" + std::to_string(spec.limit) + ")";
+std::string NumberDialogTitle(const ValueButtonSetup& setup) {
+    return std::string(setup.caption) + "(0-" + std::to_string(setup.limit) + ")";
 }
 
-std::optional<int> AcceptEntry(const ValueButtonSpec& spec, int entered) {
-    if (entered < 0 || entered > spec.limit) return std::nullopt;
+std::optional<int> AcceptEntry(const ValueButtonSetup& setup, int entered) {
+    if (entered < 0 || entered > setup.limit) return std::nullopt;
     return entered;
 }
 

@@ -37,27 +37,27 @@ int SpdValue(const ParameterFiles& files, std::string_view caption, int v) {
 }  // namespace
 
 void NotifyLookup(PanelRow& row, int id, int v, const ParameterFiles& files, uint32_t systemWord) {
-    const ValueButtonSpec spec = ButtonSpec(id, systemWord);
-    const bool density = spec.caption == "度目";
+    const ValueButtonSetup setup = ButtonSetup(id, systemWord);
+    const bool density = setup.caption == "度目";
     if (!LooksUpSideFiles(systemWord)) {
         // The parameter image is never loaded: what it would select reads 0.
         if (v == 0) return;
         if (density)
-            for (int k = 0; k < kDensityRows; ++k) row.Lookup(spec.link + k) = 0;
-        else if ((spec.caption == "速度" || spec.caption == "拉布") && spec.link != 0)
-            row.Lookup(spec.link) = 0;
+            for (int k = 0; k < kDensityRows; ++k) row.Lookup(setup.link + k) = 0;
+        else if ((setup.caption == "速度" || setup.caption == "拉布") && setup.link != 0)
+            row.Lookup(setup.link) = 0;
         return;
     }
-    if (spec.caption == "回转距") {
-        if (spec.link != 0) row.Lookup(spec.link) = v;
+    if (setup.caption == "回转距") {
+        if (setup.link != 0) row.Lookup(setup.link) = v;
         return;
     }
     if (v <= 0) return;
     if (density) {
-        for (int k = 0; k < kDensityRows; ++k) row.Lookup(spec.link + k) = StpValue(files, k, v);
+        for (int k = 0; k < kDensityRows; ++k) row.Lookup(setup.link + k) = StpValue(files, k, v);
         return;
     }
-    if (spec.link != 0) row.Lookup(spec.link) = SpdValue(files, spec.caption, v);
+    if (setup.link != 0) row.Lookup(setup.link) = SpdValue(files, setup.caption, v);
 }
 
 void ShowRowLookups(PanelRow& row, const tagCNTLINE& record, const ParameterFiles& files,

@@ -26,25 +26,25 @@ ParameterFiles Files() {
 }
 
 TEST(ValueButtonsTest, EntriesBeyondTheLimitAreIgnored) {
-    const ValueButtonSpec park = ButtonSpec(1508, kType0);
+    const ValueButtonSetup park = ButtonSetup(1508, kType0);
     EXPECT_EQ(park.limit, 8);
     EXPECT_EQ(AcceptEntry(park, 9), std::nullopt);
     EXPECT_EQ(AcceptEntry(park, 8), 8);
     EXPECT_EQ(AcceptEntry(park, 0), 0);
     EXPECT_EQ(AcceptEntry(park, -1), std::nullopt);  // the keypad can negate
 
-    const ValueButtonSpec speed = ButtonSpec(1502, kType0);
+    const ValueButtonSetup speed = ButtonSetup(1502, kType0);
     EXPECT_EQ(speed.kind, kNumberWithLookup);
     EXPECT_EQ(NumberDialogTitle(speed), "速度(0-32)");
     EXPECT_EQ(AcceptEntry(speed, 40), std::nullopt);
     EXPECT_EQ(AcceptEntry(speed, 32), 32);
     // Controller type 5 keeps the side files' 32 indexes; type 1 has 24.
-    EXPECT_EQ(NumberDialogTitle(ButtonSpec(1501, kType5)), "度目(0-32)");
-    EXPECT_EQ(NumberDialogTitle(ButtonSpec(1501, kType1)), "度目(0-24)");
-    EXPECT_EQ(AcceptEntry(ButtonSpec(1513, kType1), 25), std::nullopt);
+    EXPECT_EQ(NumberDialogTitle(ButtonSetup(1501, kType5)), "度目(0-32)");
+    EXPECT_EQ(NumberDialogTitle(ButtonSetup(1501, kType1)), "度目(0-24)");
+    EXPECT_EQ(AcceptEntry(ButtonSetup(1513, kType1), 25), std::nullopt);
     // A button without a caption still names its range.
-    EXPECT_EQ(NumberDialogTitle(ButtonSpec(1512, kType0)), "副程式(0-64)");
-    EXPECT_EQ(NumberDialogTitle(ButtonSpec(1509, kType0)), "(0-32)");
+    EXPECT_EQ(NumberDialogTitle(ButtonSetup(1512, kType0)), "副程式(0-64)");
+    EXPECT_EQ(NumberDialogTitle(ButtonSetup(1509, kType0)), "(0-32)");
 }
 
 TEST(ValueButtonsTest, KindsAndLinksOfThePanel) {
@@ -60,8 +60,8 @@ TEST(ValueButtonsTest, KindsAndLinksOfThePanel) {
         {1185, kBracketedNumber, 0},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ButtonSpec(c.id, kType0).kind, c.kind) << c.id;
-        EXPECT_EQ(ButtonSpec(c.id, kType0).link, c.link) << c.id;
+        EXPECT_EQ(ButtonSetup(c.id, kType0).kind, c.kind) << c.id;
+        EXPECT_EQ(ButtonSetup(c.id, kType0).link, c.link) << c.id;
     }
 }
 
