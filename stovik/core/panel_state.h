@@ -20,6 +20,7 @@ namespace stovik {
 
 class PanelState {
 public:
+    // The spans point into the document: load the panel again after every load of it.
     struct Project {
         std::span<tagCNTLINE> lines;  // the main program
         std::span<tagCNTLINE>
