@@ -23,8 +23,8 @@ public:
     // The spans point into the document: load the panel again after every load of it.
     struct Project {
         std::span<tagCNTLINE> lines;  // the main program
-        std::span<tagCNTLINE>
-            auxLines;          // sub-programs, each ending at a record with bit 0 of byte 116
+        // The sub-programs, each ending at a record with bit 0 of byte 116 set.
+        std::span<tagCNTLINE> auxLines;
         uint32_t system = 0;   // the document's system word
         bool mergeOn = false;  // the transfer-pass merge is switched on
         ParameterFiles files;
