@@ -34,23 +34,30 @@ struct PanelColumn {
     std::array<bool, 16> upperOuter{};  // second-stage selector
     std::array<bool, 16> lowerInner{};
     std::array<bool, 16> lowerOuter{};
-    std::array<bool, 16> carriers{};    // carriers 1-16 (labels 1-8, 11-18)
-    int yarnMark = 0;                   // 1 "纱入", 2 "纱出", else 0 (shown only)
+    std::array<bool, 16> carriers{};  // carriers 1-16 (labels 1-8, 11-18)
+    int yarnMark = 0;                 // 1 "纱入", 2 "纱出", else 0 (shown only)
 };
 
 struct PanelRow {
     static constexpr int kFirstButton = 1501;
     static constexpr int kLastButton = 1522;
+    static constexpr int kFirstLookup = 1181;
+    static constexpr int kLastLookup = 1194;
 
     int columnCount = 0;
     std::array<PanelColumn, 4> columns{};
     std::array<int, kLastButton - kFirstButton + 1> buttons{};  // value buttons 1501-1522
+    // Looked-up values 1181-1194: nine densities, then the parameters that 1502-1506
+    // select. Shown only, never written back; an index of 0 leaves them as they were.
+    std::array<int, kLastLookup - kFirstLookup + 1> lookups{};
     unsigned repeatFirst = 0;  // edit fields 1228, 1229, 1230
     unsigned repeatLast = 0;
     unsigned repeatCount = 0;
 
     int& Button(int id) { return buttons[static_cast<size_t>(id - kFirstButton)]; }
     int Button(int id) const { return buttons[static_cast<size_t>(id - kFirstButton)]; }
+    int& Lookup(int id) { return lookups[static_cast<size_t>(id - kFirstLookup)]; }
+    int Lookup(int id) const { return lookups[static_cast<size_t>(id - kFirstLookup)]; }
 };
 
 // The display code of a half-block's action byte; -1 for a byte without one.
