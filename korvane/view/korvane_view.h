@@ -233,6 +233,10 @@ public:
     void ShowColorStackDlg();
     // Null until ShowColorStackDlg made it.
     CColorStackDlg* GetColorStackDlg() const { return colorStackDlg_; }
+    // Command "自动输入收针符号" after the narrowing table's OK: narrowing and widening
+    // signs in the boxed cells of the pattern plane (plane 0 whatever the current layer),
+    // as the table says; one undo step. Nothing without a valid box.
+    void AutoShapeSigns();
 
     // ---- Warnings and overviews (korvane_view_warn.cpp) ----
     // Marks cell (column, row), clamped to the design, and blinks it for 20 seconds on
