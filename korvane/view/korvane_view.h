@@ -24,6 +24,7 @@
 #include "korvane/view/core/pattern_view_state.h"
 #include "korvane/view/core/shadow.h"
 #include "korvane/view/core/tool_dispatch.h"
+#include "korvane/view/core/wand_region.h"
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
 #include "platform/ui/mfc/zt_timers.h"
@@ -121,6 +122,7 @@ public:
     // WM_USER+101 of the replace-colour dialog (the view is its owner for tool 37):
     // wParam bits 0-15 the pair count, bit 30 swap; lParam the dialog's two code lists.
     // The codes are replaced in the box, or in the whole current layer without one.
+    // kResetWandMessage runs OnResetWand.
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
     void OnReplaceColor(zt::WPARAM wParam, zt::LPARAM lParam);
     // The tools' handlers by tool number and event; the tools plug theirs in.
@@ -327,6 +329,18 @@ private:
     // The magic wand 32 and rotate and stretch 35 and 36 (korvane_view_wand.cpp).
     void BindWandTools();
 
+public:
+    // WM_USER+108, sent when the magic wand is chosen: a new, empty region replaces the
+    // old one and no action is pending.
+    static constexpr uint32_t kResetWandMessage = zt::WM_USER + 108;
+    void OnResetWand();
+    // The wand's region; null while another tool is current.
+    const CWandRegion* GetWandRegion() const { return wandRegion_.get(); }
+
+private:
+    // The region's outline in white over the paint while the wand is the tool.
+    void DrawWandOutline(draw::Raster& raster, const ViewMetrics& m) const;
+
     // The box learns the strip's hidden rows, the hide-empty-rows flag and the mirror
     // pairs as they are now.
     void SyncBoxContext();
@@ -379,6 +393,8 @@ private:
     // The overviews DrawOverviews drew, repainted at the end of the view's paint.
     std::vector<wxWindow*> overviewsToRepaint_;
     int lastClientHeight_ = 0;  // the client height the vertical target was set for
+    // The magic wand's region, from the choice of tool 32 until another tool is chosen.
+    std::unique_ptr<CWandRegion> wandRegion_;
 };
 
 }  // namespace korvane

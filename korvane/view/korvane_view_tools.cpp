@@ -104,6 +104,11 @@ void CKorvaneView::OnToolChanged() {
     CancelToolAction();
     state_.anchorOffset = {0, 0};
     state_.stamping = false;
+    // The magic wand's region lives with its tool; its outline goes with it.
+    if (doc_.GetCurTool() != 32 && wandRegion_ != nullptr) {
+        wandRegion_.reset();
+        Repaint();
+    }
 }
 
 void CKorvaneView::SyncBoxContext() {
