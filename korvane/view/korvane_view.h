@@ -336,6 +336,10 @@ public:
     void OnResetWand();
     // The wand's region; null while another tool is current.
     const CWandRegion* GetWandRegion() const { return wandRegion_.get(); }
+    // The rotate dialog's turn of the box by `angle` radians (positive clockwise) about
+    // its centre rounded down to a cell, written into the current layer as one undo step
+    // (also for no box). A pending tool action is dropped first.
+    void RotateSelection(double angle);
 
 private:
     // The region's outline in white over the paint while the wand is the tool.
@@ -353,6 +357,9 @@ private:
     void WithBlockContext(const std::function<void(BlockToolContext&)>& handler);
     // A block press, kept as one undo step of the current layer when it wrote the layer.
     void RunBlockPress(const std::function<bool(BlockToolContext&)>& press);
+    // RunBlockPress for a box tool (2, 22, 23, 35, 36): a second click that grabbed
+    // nothing finishes a new box (OnBoxDrawn).
+    void RunBoxPress(const std::function<bool(BlockToolContext&)>& press);
     // A box tool's second click finished a new box: the V-neck run with SHIFT, and the
     // box's empty rows hidden while the hide-empty-rows flag is on.
     void OnBoxDrawn();

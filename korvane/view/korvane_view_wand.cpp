@@ -1,16 +1,24 @@
-// The pattern view's magic wand (tool 32): each event becomes a call of the tool's
-// handler over the current layer, and a press that writes the layer is one undo step
-// of it.
+// The pattern view's magic wand (tool 32) and its rotate (35) and stretch (36) tools:
+// each event becomes a call of the tool's handler over the current layer, and a press
+// that writes the layer is one undo step of it.
 
 #include "korvane/document/doc_edit.h"
+#include "korvane/edit/tool_settings.h"
 #include "korvane/view/core/layer_edits.h"
+#include "korvane/view/core/rotate_stretch.h"
 #include "korvane/view/korvane_view.h"
 #include "libs/draw/primitives.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kWandTool = 32;
+enum : int {
+    kWandTool = 32,
+    kRotateTool = 35,
+    kStretchTool = 36,
+};
+
+bool RotateClearsSource() { return TheToolSettings().g_bRotateClear != 0; }
 
 }  // namespace
 
@@ -38,11 +46,40 @@ void CKorvaneView::BindWandTools() {
         WandToolContext c = wandContext();
         WandMove(c, args.cell.x, args.cell.y);
     });
+
+    for (const int tool : {kRotateTool, kStretchTool}) {
+        tools_.Set(tool, ToolEvent::kPress, [this, tool](const ToolEventArgs& args) {
+            RunBoxPress(
+                [&](BlockToolContext& c) { return BlockPress(c, tool, args.cell.x, args.cell.y); });
+        });
+    }
+    tools_.Set(kRotateTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+        WithBlockContext([&](BlockToolContext& c) {
+            RotateDrag(c, args.cell.x, args.cell.y, RotateClearsSource());
+        });
+    });
+    tools_.Set(kStretchTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+        WithBlockContext([&](BlockToolContext& c) { StretchDrag(c, args.cell.x, args.cell.y); });
+    });
 }
 
 void CKorvaneView::OnResetWand() {
     wandRegion_ = std::make_unique<CWandRegion>();
     state_.idle = true;
+    Repaint();
+}
+
+void CKorvaneView::RotateSelection(double angle) {
+    // A pending action would store its working copy over the turn at its next click.
+    CancelToolAction();
+    WithBlockContext([&](BlockToolContext& c) {
+        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+        if (korvane::RotateSelection(c, angle, RotateClearsSource())) {
+            edit.Commit();
+        } else {
+            edit.Cancel();
+        }
+    });
     Repaint();
 }
 
