@@ -66,6 +66,7 @@ public:
     void EraseLayer(int command) override { pattern_.EraseLayer(static_cast<unsigned>(command)); }
     void EndShape() override { pattern_.CancelToolAction(); }
     void ResetCurvePoints() override { pattern_.ResetCurvePoints(); }
+    void ResetWand() override { pattern_.Send(CKorvaneView::kResetWandMessage, 0, 0); }
 
     void ShowColorSelection(bool show) override {
         if (show) {

@@ -6,6 +6,9 @@
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/core/rotate_stretch.h"
+#include "korvane/view/korvane_view.h"
 #include "libs/number/value_dialog.h"
 #include "platform/win/profile.h"
 
@@ -68,8 +71,12 @@ void CRotateSetDlg::OnOK() {
     zt::WritePrivateProfileString(kSection, "DIRECTION", std::to_string(s.g_bRotateCcw), ini);
     s.g_nRotateAngle = static_cast<uint16_t>(GetDlgItemInt(IDC_ANGLE, nullptr, false));
     zt::WritePrivateProfileString(kSection, "ANGLE", GetDlgItemText(IDC_ANGLE), ini);
-    // The given rotation of the selection joins here with the pattern view's rotation of
-    // its selection; until then "手动设置" only stores the angle and direction.
+    // "手动设置" turns the active design's box by the given angle at once; "自动" leaves
+    // the turning to the rotate tool.
+    if (s.g_bRotateManual == 1) {
+        if (CKorvaneView* view = ActivePatternView())
+            view->RotateSelection(DialogAngle(s.g_nRotateAngle, s.g_bRotateCcw != 0));
+    }
     EndWith(wxID_OK);
 }
 

@@ -24,6 +24,7 @@ constexpr ToolCommandEntry kToolCommands[] = {
 constexpr uint8_t kPasteTool = 1;
 constexpr uint8_t kTextTool = 14;
 constexpr uint8_t kRowCopyTool = 31;
+constexpr uint8_t kWandTool = 32;
 constexpr uint8_t kPolylineTool = 33;
 constexpr uint8_t kCurveTool = 34;
 constexpr uint8_t kReplaceDialogTool = 37;
@@ -156,6 +157,7 @@ void OnToolCommand(CKorvaneDoc& doc, ToolCommandViews& views, int command) {
     if (doc.GetCurTool() != kReplaceDialogTool && (doc.GetModeBits() & kModeReplaceColor) == 0)
         views.HideReplaceColorDlg();
     if (oldTool == kTextTool && doc.GetCurTool() != kTextTool) views.DestroyTextEdit();
+    if (ToolOfCommand(command) == kWandTool) views.ResetWand();
 }
 
 std::optional<ToolCommandUpdate> OnUpdateToolCommand(const CKorvaneDoc& doc,

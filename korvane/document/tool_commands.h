@@ -50,6 +50,8 @@ public:
     // three points.
     virtual void EndShape() = 0;
     virtual void ResetCurvePoints() = 0;
+    // The magic wand was chosen, also again: the pattern view starts a new, empty region.
+    virtual void ResetWand() = 0;
     // The mask mode's colour-selection panel: shown (tool 0 current, the old tool the
     // previous one) or hidden.
     virtual void ShowColorSelection(bool show) = 0;

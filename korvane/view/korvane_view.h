@@ -25,6 +25,7 @@
 #include "korvane/view/core/piece_placement.h"
 #include "korvane/view/core/shadow.h"
 #include "korvane/view/core/tool_dispatch.h"
+#include "korvane/view/core/wand_region.h"
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
 #include "platform/ui/mfc/zt_timers.h"
@@ -122,6 +123,7 @@ public:
     // WM_USER+101 of the replace-colour dialog (the view is its owner for tool 37):
     // wParam bits 0-15 the pair count, bit 30 swap; lParam the dialog's two code lists.
     // The codes are replaced in the box, or in the whole current layer without one.
+    // kResetWandMessage runs OnResetWand.
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
     void OnReplaceColor(zt::WPARAM wParam, zt::LPARAM lParam);
     // The tools' handlers by tool number and event; the tools plug theirs in.
@@ -368,6 +370,22 @@ private:
     // The magic wand 32 and rotate and stretch 35 and 36 (korvane_view_wand.cpp).
     void BindWandTools();
 
+public:
+    // WM_USER+108, sent when the magic wand is chosen: a new, empty region replaces the
+    // old one and no action is pending.
+    static constexpr uint32_t kResetWandMessage = zt::WM_USER + 108;
+    void OnResetWand();
+    // The wand's region; null while another tool is current.
+    const CWandRegion* GetWandRegion() const { return wandRegion_.get(); }
+    // The rotate dialog's turn of the box by `angle` radians (positive clockwise) about
+    // its centre rounded down to a cell, written into the current layer as one undo step
+    // (also for no box). A pending tool action is dropped first.
+    void RotateSelection(double angle);
+
+private:
+    // The region's outline in white over the paint while the wand is the tool.
+    void DrawWandOutline(draw::Raster& raster, const ViewMetrics& m) const;
+
     // The box learns the strip's hidden rows, the hide-empty-rows flag and the mirror
     // pairs as they are now.
     void SyncBoxContext();
@@ -380,6 +398,9 @@ private:
     void WithBlockContext(const std::function<void(BlockToolContext&)>& handler);
     // A block press, kept as one undo step of the current layer when it wrote the layer.
     void RunBlockPress(const std::function<bool(BlockToolContext&)>& press);
+    // RunBlockPress for a box tool (2, 22, 23, 35, 36): a second click that grabbed
+    // nothing finishes a new box (OnBoxDrawn).
+    void RunBoxPress(const std::function<bool(BlockToolContext&)>& press);
     // A box tool's second click finished a new box: the V-neck run with SHIFT, and the
     // box's empty rows hidden while the hide-empty-rows flag is on.
     void OnBoxDrawn();
@@ -426,6 +447,8 @@ private:
     CodeBlock pieceRib_;  // the current piece's rib module, its mark row on top
     zt::POINT pieceMoveCell_{0, 0};
     RingPosition placedAt_;  // where the undo ring stood after this view placed a piece
+    // The magic wand's region, from the choice of tool 32 until another tool is chosen.
+    std::unique_ptr<CWandRegion> wandRegion_;
 };
 
 }  // namespace korvane

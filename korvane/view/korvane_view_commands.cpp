@@ -115,6 +115,7 @@ void CKorvaneView::OnEditCut() {
 
 zt::LRESULT CKorvaneView::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) {
     if (msg == CReplaceColorDlg::kResultMessage) OnReplaceColor(wParam, lParam);
+    if (msg == kResetWandMessage) OnResetWand();
     return 0;
 }
 

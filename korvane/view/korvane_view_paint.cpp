@@ -1,6 +1,6 @@
 // The pattern view's paint: the visible cells through the palette into the screen
-// raster, then grid, centre line, stitch symbols, the selection box and the
-// cross-hair over them, and the client's part of it to the window.
+// raster, then grid, centre line, stitch symbols, the selection box, the magic wand's
+// outline and the cross-hair over them, and the client's part of it to the window.
 
 #include <algorithm>
 #include <cstring>
@@ -124,6 +124,7 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
                          rows.View(source, m.width, m.height), kSymbolCellSize, kSymbolSize);
     }
     selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
+    DrawWandOutline(raster, m);
     const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, rows, doc_.GetCurTool());
     DrawCrossHair(raster, GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y), draw::kWhite);
 }

@@ -68,24 +68,18 @@ void CKorvaneView::BindBlockTools() {
                          args.cell.y);
     });
 
-    // A second click of a box tool that grabbed nothing finishes a new box.
-    const auto boxPress = [this](const std::function<bool(BlockToolContext&)>& press) {
-        const bool finishesBox = !state_.idle && !state_.grabbed;
-        RunBlockPress(press);
-        if (finishesBox && state_.idle) OnBoxDrawn();
-    };
     const auto drag = [this](const ToolEventArgs& args) {
         WithBlockContext([&](BlockToolContext& c) { BlockDrag(c, args.cell.x, args.cell.y); });
     };
     for (const int tool : {kRegionTool, kMoveTool}) {
-        tools_.Set(tool, ToolEvent::kPress, [boxPress, tool](const ToolEventArgs& args) {
-            boxPress([&](BlockToolContext& c) { return BlockPress(c, tool, args.cell.x, args.cell.y); });
+        tools_.Set(tool, ToolEvent::kPress, [this, tool](const ToolEventArgs& args) {
+            RunBoxPress([&](BlockToolContext& c) { return BlockPress(c, tool, args.cell.x, args.cell.y); });
         });
         tools_.Set(tool, ToolEvent::kMove, drag);
     }
 
-    tools_.Set(kMultiCopyTool, ToolEvent::kPress, [boxPress](const ToolEventArgs& args) {
-        boxPress([&](BlockToolContext& c) { return MultiCopyPress(c, args.cell.x, args.cell.y); });
+    tools_.Set(kMultiCopyTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
+        RunBoxPress([&](BlockToolContext& c) { return MultiCopyPress(c, args.cell.x, args.cell.y); });
     });
     // Once copies are stamped the block no longer follows the pointer.
     tools_.Set(kMultiCopyTool, ToolEvent::kMove, [this, drag](const ToolEventArgs& args) {
@@ -105,6 +99,11 @@ void CKorvaneView::OnToolChanged() {
     state_.anchorOffset = {0, 0};
     state_.stamping = false;
     if (doc_.GetCurTool() != 38) FreeFormatBrush();
+    // The magic wand's region lives with its tool; its outline goes with it.
+    if (doc_.GetCurTool() != 32 && wandRegion_ != nullptr) {
+        wandRegion_.reset();
+        Repaint();
+    }
 }
 
 void CKorvaneView::SyncBoxContext() {
@@ -174,6 +173,12 @@ void CKorvaneView::RunBlockPress(const std::function<bool(BlockToolContext&)>& p
             edit.Cancel();
         }
     });
+}
+
+void CKorvaneView::RunBoxPress(const std::function<bool(BlockToolContext&)>& press) {
+    const bool finishesBox = !state_.idle && !state_.grabbed;
+    RunBlockPress(press);
+    if (finishesBox && state_.idle) OnBoxDrawn();
 }
 
 void CKorvaneView::OnBoxDrawn() {

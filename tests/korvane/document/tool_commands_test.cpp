@@ -37,6 +37,7 @@ public:
     void EraseLayer(int command) override { calls.push_back("erase " + std::to_string(command)); }
     void EndShape() override { calls.push_back("end shape"); }
     void ResetCurvePoints() override { calls.push_back("reset curve"); }
+    void ResetWand() override { calls.push_back("reset wand"); }
     void ShowColorSelection(bool show) override { calls.push_back(show ? "show colours" : "hide colours"); }
     void FlipStripBlock(int command) override {
         calls.push_back("flip strip " + std::to_string(command));
@@ -87,6 +88,20 @@ TEST_F(ToolCommandsTest, ToolCommandsSelectTheirTool) {
     views.calls.clear();
     Run(32787);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"hide replace"}));
+}
+
+TEST_F(ToolCommandsTest, ChoosingTheMagicWandAlwaysStartsANewRegion) {
+    Run(32770);  // "魔术棒"
+    EXPECT_EQ(doc.GetCurTool(), 32);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"forget", "hide replace", "reset wand"}));
+    // Chosen again: a new region all the same, with nothing else to drop.
+    views.calls.clear();
+    Run(32770);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"hide replace", "reset wand"}));
+    // Another tool does not ask for one.
+    views.calls.clear();
+    Run(32764);  // "旋转"
+    EXPECT_EQ(std::count(views.calls.begin(), views.calls.end(), "reset wand"), 0);
 }
 
 TEST_F(ToolCommandsTest, DrawingToolsKeepTheReplaceModeOthersEndIt) {
