@@ -20,7 +20,6 @@ constexpr int kDeleteRows = 19;
 constexpr int kInsertEmptyRows = 20;
 constexpr int kInsertCopiedRows = 21;
 
-bool IsRowTool(int tool) { return tool >= kDeleteRows && tool <= kInsertCopiedRows; }
 bool IsColTool(int tool) { return tool >= kDeleteCols && tool <= kInsertCopiedCols; }
 
 // repeat × count, at most `limit` (the units the grid has there), 0 when not positive;
@@ -84,6 +83,8 @@ bool InsertDeleteCols(CKorvaneDoc& doc, const RowColRequest& r) {
 }
 
 }  // namespace
+
+bool IsRowTool(int tool) { return tool >= kDeleteRows && tool <= kInsertCopiedRows; }
 
 RowColCounts ReadRowColCounts() {
     const std::string ini = zt::ProgramPath("zt.ini");

@@ -13,6 +13,9 @@ namespace korvane {
 
 class CKorvaneDoc;
 
+// Tools 19-21, which delete or insert rows (16-18 do so with columns).
+bool IsRowTool(int tool);
+
 // Rows and columns one click inserts or deletes: zt.ini [InsertDelSet].
 struct RowColCounts {
     int32_t insertRows = 1;  // InsertRowNum

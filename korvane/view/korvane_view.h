@@ -366,6 +366,12 @@ private:
     // The row and column tools 16-21 and the border tools 28-30
     // (korvane_view_rowcol.cpp).
     void BindRowColTools();
+    // Timer 4097: the clicks collected since the double click, at the last one's pixel.
+    void OnRowColTimer();
+    // The current tool at the cell under a client pixel, `repeat` clicks over: tools
+    // 19-21 insert or delete rows, any other tool columns (tools outside 16-21 nothing);
+    // one undo step of the planes, with the strip when the rows change it too.
+    void InsertDeleteAt(zt::POINT pixel, int32_t repeat);
 
     // The magic wand 32 and rotate and stretch 35 and 36 (korvane_view_wand.cpp).
     void BindWandTools();

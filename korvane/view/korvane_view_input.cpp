@@ -19,6 +19,7 @@
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/pattern_tip.h"
 #include "korvane/view/core/pattern_zoom.h"
+#include "korvane/view/core/row_col_batch.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
@@ -36,9 +37,6 @@ constexpr int kLastIndicator = 59139;
 
 // Commands of the layer switch: layer 0-2.
 constexpr int kIdFirstLayer = 32817;
-// Timer of the batched inserts and deletes of tools 16-21, started by a double click.
-constexpr uint32_t kBatchTimer = 4097;
-constexpr uint32_t kBatchTimerMs = 300;
 
 // The help file F1 opens.
 constexpr const char* kHelpFile = "PLAIVO.chm";
@@ -156,14 +154,7 @@ void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
     state_.mouse = {p.x, p.y};
     state_.currentCell = PixelToCell(p.x, p.y);
     state_.previousCell = state_.currentCell;
-    const int tool = doc_.GetCurTool();
-    if (IsInsertDeleteTool(tool) && state_.repeatCount != 0) {
-        // A batch is being collected: the press joins it.
-        ++state_.repeatCount;
-        state_.repeatPoint = {p.x, p.y};
-    } else {
-        tools_.Dispatch(tool, ToolEvent::kPress, ToolEventArgs{state_.currentCell, {p.x, p.y}, 1});
-    }
+    tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kPress, ToolEventArgs{state_.currentCell, {p.x, p.y}, 1});
     Repaint();
     event.Skip();
 }
@@ -178,14 +169,7 @@ void CKorvaneView::OnLeftUpEvent(wxMouseEvent& event) {
 void CKorvaneView::OnLeftDoubleClickEvent(wxMouseEvent& event) {
     Activate();
     const wxPoint p = event.GetPosition();
-    const int tool = doc_.GetCurTool();
-    if (IsInsertDeleteTool(tool)) {
-        ++state_.repeatCount;
-        state_.repeatPoint = {p.x, p.y};
-        SetTimer(kBatchTimer, kBatchTimerMs);
-    } else {
-        tools_.Dispatch(tool, ToolEvent::kDoubleClick, ToolEventArgs{PixelToCell(p.x, p.y), {p.x, p.y}});
-    }
+    tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kDoubleClick, ToolEventArgs{PixelToCell(p.x, p.y), {p.x, p.y}});
     Repaint();
 }
 
@@ -198,17 +182,8 @@ void CKorvaneView::OnTimer(uint32_t id) {
         state_.blinkWord = tick.blinkWord;
         if (tick.stopTimer) KillTimer(kBlinkTimer);
         if (tick.repaint) Repaint();
-    } else if (id == kBatchTimer) {
-        KillTimer(kBatchTimer);
-        // The collected clicks run as one insert or delete at the pointer.
-        const int tool = doc_.GetCurTool();
-        if (IsInsertDeleteTool(tool)) {
-            const zt::POINT at = state_.mouse;
-            tools_.Dispatch(tool, ToolEvent::kPress,
-                            ToolEventArgs{PixelToCell(at.x, at.y), at, static_cast<int>(state_.repeatCount)});
-        }
-        state_.repeatCount = 0;
-        Repaint();
+    } else if (id == kRowColTimer) {
+        OnRowColTimer();
     }
 }
 

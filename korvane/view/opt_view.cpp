@@ -58,6 +58,7 @@ COptView::COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document
     Bind(wxEVT_MOUSEWHEEL, &COptView::OnMouseWheel, this);
     Bind(wxEVT_LEFT_DOWN, &COptView::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &COptView::OnLeftUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &COptView::OnLeftDoubleClick, this);
     Bind(wxEVT_RIGHT_DOWN, &COptView::OnRightDown, this);
     Bind(wxEVT_MOTION, &COptView::OnMouseMove, this);
     Bind(wxEVT_CONTEXT_MENU, &COptView::OnContextMenu, this);

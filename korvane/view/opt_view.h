@@ -160,6 +160,12 @@ private:
     // A key moves the view by one cell, by three once held (the repeat count above 2).
     int ArrowStep();
 
+    // Tools 19-21 at a strip cell (opt_view_rows.cpp): DelRowNum rows deleted, or
+    // InsertRowNum rows inserted, at its row of the strip and, unless SHIFT is held, of
+    // the planes; one undo step of both. Nothing without the pattern view.
+    void InsertDeleteRows(zt::POINT cell);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+
     // The current tool's press, move onto another cell and release (opt_view_tools.cpp).
     // A press or release that writes the strip rows is one undo step.
     void ToolPress(zt::POINT cell);

@@ -4,6 +4,7 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/row_col_tools.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/opt_view.h"
 
@@ -26,6 +27,11 @@ StripToolContext COptView::ToolContext() {
 
 void COptView::ToolPress(zt::POINT cell) {
     const int tool = doc_.GetCurTool();
+    // The row tools move the planes' rows with the strip's.
+    if (IsRowTool(tool)) {
+        InsertDeleteRows(cell);
+        return;
+    }
     StripToolContext ctx = ToolContext();
     const StripToolResult result = RunStripEdit(
         doc_, ctx, [&](StripToolContext& c) { return StripToolPress(tool, toolState_, c, cell); });

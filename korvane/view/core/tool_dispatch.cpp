@@ -44,8 +44,6 @@ bool ToolHasEvent(int tool, ToolEvent event) {
     return tool >= 0 && tool < kToolCount && (kToolEvents[tool] & BitOf(event)) != 0;
 }
 
-bool IsInsertDeleteTool(int tool) { return tool >= 16 && tool <= 21; }
-
 bool ToolDispatch::Set(int tool, ToolEvent event, Handler handler) {
     if (!ToolHasEvent(tool, event)) return false;
     handlers_[static_cast<size_t>(tool)][static_cast<size_t>(event)] = std::move(handler);

@@ -32,9 +32,6 @@ struct ToolEventArgs {
 // inserts and deletes) and 33, 34 (commit of the polyline and the curve).
 bool ToolHasEvent(int tool, ToolEvent event);
 
-// Tools 16-21: the row and column insert and delete, whose repeated clicks are batched.
-bool IsInsertDeleteTool(int tool);
-
 class ToolDispatch {
 public:
     using Handler = std::function<void(const ToolEventArgs&)>;
