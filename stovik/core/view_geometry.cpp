@@ -4,6 +4,10 @@
 
 namespace stovik {
 
+std::string CellText(CellPos cell) {
+    return "X = " + std::to_string(cell.needle) + "  Y = " + std::to_string(cell.row);
+}
+
 int ViewColumnsFor(int width) { return std::max(width, kMinViewColumns); }
 int ViewRowsFor(int height) { return std::max(height, kMinViewRows); }
 

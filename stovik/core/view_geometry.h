@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 // Where the simulation view's cells lie on the screen: the size of the image in cells,
 // the one cell size that the view and both rulers share, the scroll position and the
@@ -25,6 +26,9 @@ struct CellPos {
     int row = 1;
     bool operator==(const CellPos&) const = default;
 };
+
+// The cell tooltip's text: "X = needle  Y = row".
+std::string CellText(CellPos cell);
 
 // The image size in cells for a document of width × height needles.
 int ViewColumnsFor(int width);

@@ -44,6 +44,7 @@ TEST(ViewGeometryTest, CellFromPointCountsRowsFromTheBottomAndStaysInTheImage) {
         {-50, 5000, {1, 1}},
     };
     for (const Case& c : cases) EXPECT_EQ(g.CellFromPoint(c.x, c.y), c.cell) << c.x << "," << c.y;
+    EXPECT_EQ(stovik::CellText(g.CellFromPoint(799, 0)), "X = 50  Y = 38");
 }
 
 TEST(ViewGeometryTest, ScrollStaysInsideTheImageAndIsZeroWhenTheImageIsSmaller) {
