@@ -1,9 +1,8 @@
 #include "stovik/core/density_sections.h"
 
-#include <cstring>
-
 #include "platform/outside/plane.h"
 #include "platform/win/byte_order.h"
+#include "stovik/core/machine_files_read.h"
 #include "stovik/core/stovik_doc.h"
 
 namespace stovik {
@@ -31,9 +30,8 @@ std::vector<DensityRange> ListDensitySection(const DensityInputs& in, int index)
     const int line = in.sections[static_cast<size_t>(index)].first;
     // Even lines run from the left, odd ones from the right.
     const uint8_t fromLeft = line % 2 == 0 ? 1 : 0;
-    CntLineBytes record{};
     const bool hasRecord = line >= 1 && static_cast<size_t>(line) <= in.lines.size();
-    if (hasRecord) std::memcpy(record.data(), &in.lines[static_cast<size_t>(line - 1)], record.size());
+    const uint8_t* record = hasRecord ? Bytes(in.lines[static_cast<size_t>(line - 1)]) : nullptr;
 
     std::vector<DST_SECT> all;
     CActiveDumu::GetDumuSectForLine(all, in.data, in.sections, index);
@@ -43,7 +41,7 @@ std::vector<DensityRange> ListDensitySection(const DensityInputs& in, int index)
         if (slot % 2 == 1 && firstSlotListed) continue;
         std::vector<DST_SECT> entries;
         CActiveDumu::GetEachDumuMotorSect(entries, all, slot);
-        const int row = hasRecord ? zt::GetU16LE(record.data() + 10 * slot) : 0;
+        const int row = hasRecord ? zt::GetU16LE(record + 10 * slot) : 0;
         if (row > 0 && in.rows.Valid() && row <= in.rows.height) {
             const uint8_t* needles = in.rows.bytes.data() + static_cast<size_t>(row - 1) * static_cast<size_t>(in.rows.width);
             position = static_cast<uint16_t>(fromLeft ? CPlane::GetMostLeftPos(needles, in.rows.width)

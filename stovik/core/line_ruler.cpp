@@ -1,8 +1,7 @@
 #include "stovik/core/line_ruler.h"
 
-#include <cstring>
-
 #include "platform/win/byte_order.h"
+#include "stovik/core/machine_files_read.h"
 
 namespace stovik {
 
@@ -10,8 +9,7 @@ int LineOfRow(std::span<const tagCNTLINE> lines, int row) {
     const int count = static_cast<int>(lines.size());
     if (row <= 0) return count;
     for (int i = 0; i < count; ++i) {
-        uint8_t bytes[kCntLineSize];
-        std::memcpy(bytes, &lines[static_cast<size_t>(i)], sizeof bytes);
+        const uint8_t* bytes = Bytes(lines[static_cast<size_t>(i)]);
         for (int hb = 0; hb < 8; ++hb) {
             if (zt::GetU16LE(bytes + 10 * hb) == row) return i + 1;
         }

@@ -3,27 +3,20 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
-#include <cstring>
 
-#include "platform/win/byte_order.h"
+#include "stovik/core/machine_files_read.h"
 
 namespace stovik {
 namespace {
 
 constexpr uint8_t kSixteenCarriers = 0xAA;
 
-CntLineBytes Bytes(const tagCNTLINE& line) {
-    CntLineBytes bytes;
-    std::memcpy(bytes.data(), &line, sizeof line);
-    return bytes;
-}
-
 // The system's carrier word as the panel shows it: carriers 1-8 in the low byte (bit 7
 // carrier 1), 9-16 in the high byte, which only the sixteen-carrier form fills.
-int CarrierOf(const CntLineBytes& r, int system) {
+int CarrierOf(const uint8_t* r, int system) {
     const int g = 80 + 3 * (system - 1);
-    const unsigned low = r[static_cast<size_t>(g + 1)];
-    const unsigned high = r[cnt_at::kCarrierForm] == kSixteenCarriers ? r[static_cast<size_t>(g)] : 0u;
+    const unsigned low = r[g + 1];
+    const unsigned high = r[cnt_at::kCarrierForm] == kSixteenCarriers ? r[g] : 0u;
     if (low != 0) return 8 - std::countr_zero(low);
     if (high != 0) return 16 - std::countr_zero(high);
     return 0;
@@ -66,7 +59,7 @@ std::vector<CarrierStart> CollectCarrierStarts(std::span<const tagCNTLINE> lines
     systems.push_back(2);
     std::vector<CarrierStart> starts;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const CntLineBytes r = Bytes(lines[i]);
+        const uint8_t* r = Bytes(lines[i]);
         const int side = (i + 1) % 2 == 0 ? 1 : 0;
         for (const int s : systems) {
             const int carrier = CarrierOf(r, s);

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "libs/draw/raster.h"
+#include "tests/support/raster_picture.h"
 
 namespace {
 
 using stovik::CRegionBox;
+using zt_test::Picture;
 
 CRegionBox Box(int x1, int y1, int x2, int y2) {
     CRegionBox box;
@@ -101,29 +103,18 @@ TEST(RegionBoxTest, MovingKeepsEveryCornerInsideTheImage) {
     EXPECT_EQ(box.anchorX, 9);
 }
 
-// The white pixels of a drawn raster as a picture, one string per row.
-std::vector<std::string> Picture(const draw::Raster& r) {
-    std::vector<std::string> rows;
-    for (int y = 0; y < r.height(); ++y) {
-        std::string row;
-        for (int x = 0; x < r.width(); ++x) row += r.At(x, y) == draw::kWhite ? '#' : '.';
-        rows.push_back(row);
-    }
-    return rows;
-}
-
 TEST(RegionBoxTest, AtOnePixelPerCellTheBoxIsAOnePixelFrame) {
     draw::Raster raster(6, 6, draw::kBlack);
     // Columns 2-5, rows 2-4 of a 6-row image: screen rows 6 − 4 = 2 to 6 − 2 = 4.
     Box(5, 2, 2, 4).Draw(raster, 6, 0, 0, 1);
-    EXPECT_EQ(Picture(raster), (std::vector<std::string>{
-                                   "......",
-                                   "......",
-                                   ".####.",
-                                   ".#..#.",
-                                   ".####.",
-                                   "......",
-                               }));
+    // The box's white pixels are the dots.
+    EXPECT_EQ(Picture(raster),
+              "######\n"
+              "######\n"
+              "#....#\n"
+              "#.##.#\n"
+              "#....#\n"
+              "######\n");
 }
 
 TEST(RegionBoxTest, LargerCellsGetARoundedOutlineEachAroundTheBorder) {
