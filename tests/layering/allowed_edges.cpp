@@ -69,6 +69,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"stovik/core", "libs/density", "the simulation shows density sections"},
         {"stovik/core", "libs/draw", "ConvertMac and the simulation's pictures"},
         {"stovik/core", "libs/machine_records", "the simulation reads and writes control records"},
+        {"stovik/core", "platform/outside", "the density dialog finds a row's first and last needle"},
         {"stovik/core", "platform/win", "files, messages and settings"},
         {"dezad/core", "libs/density", "the build-up reads density sections"},
         {"dezad/core", "libs/draw", "ConvertMac and the build-up picture"},
