@@ -9,14 +9,12 @@
 namespace stovik {
 namespace {
 
-constexpr uint8_t kSixteenCarriers = 0xAA;
-
 // The system's carrier word as the panel shows it: carriers 1-8 in the low byte (bit 7
 // carrier 1), 9-16 in the high byte, which only the sixteen-carrier form fills.
 int CarrierOf(const uint8_t* r, int system) {
     const int g = 80 + 3 * (system - 1);
     const unsigned low = r[g + 1];
-    const unsigned high = r[cnt_at::kCarrierForm] == kSixteenCarriers ? r[g] : 0u;
+    const unsigned high = r[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers ? r[g] : 0u;
     if (low != 0) return 8 - std::countr_zero(low);
     if (high != 0) return 16 - std::countr_zero(high);
     return 0;

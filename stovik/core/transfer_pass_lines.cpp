@@ -22,8 +22,6 @@ constexpr int kLowCarriers1 = 81;
 constexpr int kHighCarriers2 = 83;
 constexpr int kLowCarriers2 = 84;
 constexpr uint8_t kHighCarrierConstant = 0x80;
-constexpr int kWideCarrierMarkAt = 98;
-constexpr uint8_t kWideCarrierMark = 0xAA;
 constexpr int kRackingAt = 101;
 constexpr int kMergedRackingFlagsAt = 113;
 constexpr int kMergedRackingAt = 117;
@@ -98,7 +96,7 @@ uint16_t HalfBlockMask(const ControlLineBytes& line, int halfBlock) {
 bool IsCarrierFree(const ControlLineBytes& line) {
     if (line[kLowCarriers1] != 0 || line[kLowCarriers2] != 0) return false;
     // Without the mark, the writers put a constant in place of carriers 9-16.
-    const bool wide = line[kWideCarrierMarkAt] == kWideCarrierMark;
+    const bool wide = line[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers;
     const auto free = [wide](uint8_t high) {
         return high == 0 || (!wide && high == kHighCarrierConstant);
     };

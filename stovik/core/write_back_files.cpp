@@ -15,7 +15,6 @@ namespace {
 
 constexpr size_t kConHead = kConFileHead;
 constexpr size_t kCntHead = kCntFileHead;
-constexpr uint8_t kSixteenCarriers = 0xAA;
 constexpr int kCheckByte = 118;
 
 void ShowError(const char* text) {
@@ -58,7 +57,7 @@ void PutColourList(uint8_t (&list)[15], uint16_t mask) {
 // a set there (clamp n = bit n - 1), of which the lowest clamp is kept.
 uint8_t ClampNumber(const tagCNTLINE& line, int at) {
     const uint8_t value = CntParam(line, at);
-    if (CntParam(line, cnt_at::kCarrierForm) != kSixteenCarriers) return value;
+    if (CntParam(line, cnt_at::kCarrierForm) != cnt_at::kSixteenCarriers) return value;
     for (int n = 1; n <= 8; ++n)
         if (value & (1u << (n - 1))) return static_cast<uint8_t>(n);
     return 0;

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kSystemBytes = 20;
 constexpr int kUpperBlock = 10;
-constexpr uint8_t kSixteenCarriers = 0xAA;
 
 int Kind(uint32_t systemWord) { return static_cast<int>((systemWord >> 24) & 0x0F); }
 int Type(uint32_t systemWord) { return static_cast<int>(systemWord >> 28); }
@@ -41,7 +40,7 @@ void ShowAction(ActionPair& pair, uint8_t action) {
 // carrier number there.
 int ClampSet(const uint8_t* r, int at) {
     const int v = r[at];
-    if (r[98] == kSixteenCarriers || v == 0) return v;
+    if (r[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers || v == 0) return v;
     return v <= 8 ? 1 << (v - 1) : 0;
 }
 
@@ -87,7 +86,7 @@ void ShowRowState(PanelRow& state, const tagCNTLINE& record, const tagCNTLINE& f
     int systems[4] = {};
     state.columnCount = ColumnSystems(kind, row, Bytes(first), systems);
 
-    const uint16_t high = r[98] == kSixteenCarriers ? 0xFF00 : 0;
+    const uint16_t high = r[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers ? 0xFF00 : 0;
     for (int j = 0; j < state.columnCount; ++j) {
         PanelColumn& c = state.columns[static_cast<size_t>(j)];
         const int s = systems[j];
@@ -191,7 +190,7 @@ void WriteBackRow(const PanelRow& state, tagCNTLINE& record, uint32_t systemWord
     r[96] = low(state.Button(1505));
     r[120] = low(state.Button(1511));
     r[97] = low(state.Button(1510));
-    r[98] = kSixteenCarriers;
+    r[cnt_at::kCarrierForm] = cnt_at::kSixteenCarriers;
     r[121] = low(state.Button(1514));
     // Only controller type 5 shows a second racking in the racking button; elsewhere
     // bytes 113 and 117 (a merged pass's racking) are not the button's to store.

@@ -15,13 +15,6 @@ size_t LayerSize(const BlockToolContext& c) {
     return static_cast<size_t>(Stride(c.width)) * static_cast<size_t>(c.height);
 }
 
-// The working copy becomes the layer; false when it does not fit the layer.
-bool WorkingCopyToLayer(BlockToolContext& c) {
-    if (c.workingCopy.size() != LayerSize(c)) return false;
-    std::copy(c.workingCopy.begin(), c.workingCopy.end(), c.layer);
-    return true;
-}
-
 CodeBlock ZeroBlock(int32_t width, int32_t height) {
     if (width < 1 || height < 1) return {};
     return {width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0)};
@@ -122,6 +115,12 @@ bool HasLayer(const BlockToolContext& c) {
 }
 
 void LayerToWorkingCopy(BlockToolContext& c) { c.workingCopy.assign(c.layer, c.layer + LayerSize(c)); }
+
+bool WorkingCopyToLayer(BlockToolContext& c) {
+    if (c.workingCopy.size() != LayerSize(c)) return false;
+    std::copy(c.workingCopy.begin(), c.workingCopy.end(), c.layer);
+    return true;
+}
 
 bool UsableBlock(const CodeBlock& block) {
     return block.width >= 1 && block.height >= 1 &&

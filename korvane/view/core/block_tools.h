@@ -48,6 +48,8 @@ struct BlockToolContext {
 bool HasLayer(const BlockToolContext& c);
 // The layer becomes the working copy.
 void LayerToWorkingCopy(BlockToolContext& c);
+// The working copy becomes the layer; false when it does not fit the layer.
+bool WorkingCopyToLayer(BlockToolContext& c);
 // A block whose codes fill its width and height.
 bool UsableBlock(const CodeBlock& block);
 

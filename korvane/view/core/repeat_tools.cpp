@@ -17,10 +17,6 @@ using box_cells::Stride;
 
 namespace {
 
-size_t LayerSize(const BlockToolContext& c) {
-    return static_cast<size_t>(Stride(c.width)) * static_cast<size_t>(c.height);
-}
-
 // The strip rows the box context holds, when they cover every row of the layer.
 bool HasRowRecords(const BlockToolContext& c) {
     return c.box->Context().rowRecords.size() >= static_cast<size_t>(c.height) * kStripStride;
@@ -54,13 +50,6 @@ bool ToggleAction(BlockToolContext& c, int32_t x, int32_t y) {
     return !s.idle;
 }
 
-// The working copy goes into the layer; false when it does not fit the layer.
-bool StoreWorkingCopy(BlockToolContext& c) {
-    if (c.workingCopy.size() != LayerSize(c)) return false;
-    std::copy(c.workingCopy.begin(), c.workingCopy.end(), c.layer);
-    return true;
-}
-
 // The carried block still has the box's size: the repeats read it by the box's size.
 bool BlockFitsBox(const BlockToolContext& c) {
     const CodeBlock& block = c.buffers.block;
@@ -91,7 +80,7 @@ bool RepeatPress(BlockToolContext& c, int32_t x, int32_t y) {
     }
     if (!c.state.grabbed) return false;
     c.buffers.block = {};
-    return StoreWorkingCopy(c);
+    return WorkingCopyToLayer(c);
 }
 
 void RepeatDrag(BlockToolContext& c, int tool, int32_t x, int32_t y) {
@@ -127,7 +116,7 @@ bool RowCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
     if (!c.state.grabbed) return false;
     // The rows stay on the pointer: the next click stamps them again.
     c.state.idle = false;
-    return StoreWorkingCopy(c);
+    return WorkingCopyToLayer(c);
 }
 
 void RowCopyDrag(BlockToolContext& c, int32_t y) {

@@ -1,6 +1,7 @@
 #pragma once
-// The main frame with one 20 x 10 design whose pattern view a test drives by
-// synthesized clicks and moves on cells, reading the design and the presented picture.
+// The main frame with one design (20 x 10 unless the test asks for another) whose pattern
+// view a test drives by synthesized clicks and moves on cells, reading the design and the
+// presented picture.
 
 #include <gtest/gtest.h>
 #include <wx/event.h>
@@ -25,7 +26,7 @@ inline uint32_t ColourOf(uint8_t code) {
 
 class PatternToolWindow : public FrameWithDesign {
 protected:
-    PatternToolWindow() : FrameWithDesign({.rows = 10, .cols = 20}) {}
+    explicit PatternToolWindow(FrameOptions options = {.rows = 10, .cols = 20}) : FrameWithDesign(options) {}
 
     void SetUp() override {
         FrameWithDesign::SetUp();
@@ -33,8 +34,8 @@ protected:
         ASSERT_NE(view_, nullptr);
         document_ = dynamic_cast<korvane::CKorvaneDocument*>(view_->GetDocument());
         ASSERT_NE(document_, nullptr);
-        ASSERT_EQ(Doc().GetWidth(), 20);
-        ASSERT_EQ(Doc().GetHeight(), 10);
+        ASSERT_EQ(Doc().GetWidth(), options_.cols);
+        ASSERT_EQ(Doc().GetHeight(), options_.rows);
         view_->GetDrawTool().SetModifierQuery([this] { return keys_; });
         // Plain cell colours, no stitch symbols over them.
         Doc().SetShowStitch(0);

@@ -21,7 +21,7 @@
 #include "korvane/view/core/piece_placement.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/ui/dialog_runner.h"
-#include "tests/korvane/view/frame_with_design.h"
+#include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
 namespace {
@@ -30,17 +30,12 @@ namespace {
 // picture size the picture dialog keeps (taller than any picture here).
 constexpr const char* kIni = "[Module]\nWriteOpt=1\n[BMP]\nDESWIDTH=300\nDESHEIGHT=300\n";
 
-class PlaceToolsTest : public korvane_test::FrameWithDesign {
+class PlaceToolsTest : public korvane_test::PatternToolWindow {
 protected:
-    PlaceToolsTest() : FrameWithDesign({.rows = 30, .ini = kIni, .cols = 20}) {}
+    PlaceToolsTest() : PatternToolWindow({.rows = 30, .ini = kIni, .cols = 20}) {}
 
     void SetUp() override {
-        FrameWithDesign::SetUp();
-        view_ = dynamic_cast<CKorvaneView*>(page_->GetView(4));
-        ASSERT_NE(view_, nullptr);
-        document_ = dynamic_cast<CKorvaneDocument*>(view_->GetDocument());
-        ASSERT_NE(document_, nullptr);
-        view_->GetDrawTool().SetModifierQuery([this] { return keys_; });
+        PatternToolWindow::SetUp();
         Doc().SetCellSize(10);
         document_->UpdateAllViews(nullptr);
         ASSERT_TRUE(zt_test::PumpUntil([&] { return view_->LastFrame().width() == view_->GetClientSize().x; }));
@@ -48,28 +43,12 @@ protected:
     }
     void TearDown() override {
         view_->SetPieceShaping(nullptr);
-        FrameWithDesign::TearDown();
+        PatternToolWindow::TearDown();
     }
 
-    CKorvaneDoc& Doc() { return document_->Doc(); }
-    uint8_t& Cell(int column, int row) { return Doc().GetPlane(0)[(row - 1) * Doc().GetRowStride() + column - 1]; }
     uint8_t* StripRow(int row) { return Doc().GetOptData() + static_cast<size_t>(row - 1) * kStripStride; }
-    std::vector<uint8_t> Plane() { return {Doc().GetPlane(0), Doc().GetPlane(0) + Doc().GetPlaneSize()}; }
     std::vector<uint8_t> Strip() { return {Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize()}; }
-    wxPoint Centre(int column, int row) const {
-        const int s = view_->GetCellSize();
-        const wxPoint scroll = view_->GetScrollTarget();
-        return wxPoint((column - 1) * s - scroll.x + s / 2, (view_->Doc().GetHeight() - row) * s - scroll.y + s / 2);
-    }
-    void Click(int column, int row) { zt_test::SendClick(view_, Centre(column, row)); }
-    void MoveTo(int column, int row) { zt_test::SendMouse(view_, wxEVT_MOTION, Centre(column, row)); }
-    int Steps() { return Doc().UndoRing().GetUndoCount(); }
-    bool Undo() { return zt_test::SendKey(view_, 'Z', wxMOD_CONTROL); }
     std::string InProgram(const std::string& name) const { return program_.Path() + "/" + name; }
-
-    CKorvaneView* view_ = nullptr;
-    CKorvaneDocument* document_ = nullptr;
-    Modifiers keys_;
 };
 
 TEST_F(PlaceToolsTest, AModuleGoesDownWithItsStripRowsAndOneUndoTakesBothBack) {
