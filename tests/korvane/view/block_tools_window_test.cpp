@@ -17,70 +17,24 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "libs/draw/raster.h"
-#include "tests/korvane/view/frame_with_design.h"
+#include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
 namespace {
 
-using zt_test::PumpUntil;
-
-uint32_t ColourOf(uint8_t code) { return draw::XrgbFromColorRef(GetColorTable()[code]); }
-
-class BlockToolsWindowTest : public korvane_test::FrameWithDesign {
+class BlockToolsWindowTest : public korvane_test::PatternToolWindow {
 protected:
-    BlockToolsWindowTest() : FrameWithDesign({.rows = 10, .cols = 20}) {}
-
     void SetUp() override {
-        FrameWithDesign::SetUp();
-        view_ = dynamic_cast<CKorvaneView*>(page_->GetView(4));
-        ASSERT_NE(view_, nullptr);
-        document_ = dynamic_cast<CKorvaneDocument*>(view_->GetDocument());
-        ASSERT_NE(document_, nullptr);
-        ASSERT_EQ(Doc().GetWidth(), 20);
-        ASSERT_EQ(Doc().GetHeight(), 10);
-        view_->GetDrawTool().SetModifierQuery([this] { return keys_; });
-        // Plain cell colours, no stitch symbols over them.
-        Doc().SetShowStitch(0);
-        ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame().width() == view_->GetClientSize().x; }));
-        document_->UpdateAllViews(nullptr);
+        PatternToolWindow::SetUp();
         savedClipboard_ = CellClipboard();
     }
     void TearDown() override {
         CellClipboard() = savedClipboard_;
-        FrameWithDesign::TearDown();
+        PatternToolWindow::TearDown();
     }
 
-    CKorvaneDoc& Doc() { return document_->Doc(); }
-    uint8_t& Cell(int column, int row) { return Doc().GetPlane(0)[(row - 1) * Doc().GetRowStride() + column - 1]; }
-    std::vector<uint8_t> Plane() { return {Doc().GetPlane(0), Doc().GetPlane(0) + Doc().GetPlaneSize()}; }
-    wxPoint Centre(int column, int row) const {
-        const int s = view_->GetCellSize();
-        const wxPoint scroll = view_->GetScrollTarget();
-        return wxPoint((column - 1) * s - scroll.x + s / 2, (view_->Doc().GetHeight() - row) * s - scroll.y + s / 2);
-    }
-    // The view presents the colour of the code in the cell (waiting for the paint that
-    // is on its way). Read off the middle, where the cross-hair of the last click runs.
-    bool Shows(int column, int row, uint8_t code) const {
-        const int quarter = view_->GetCellSize() / 4;
-        const wxPoint p = Centre(column, row) - wxPoint(quarter, quarter);
-        return PumpUntil([&] { return view_->LastFrame().At(p.x, p.y) == ColourOf(code); }, 1000);
-    }
-    void SetTool(int tool) { Doc().SetCurTool(static_cast<uint8_t>(tool)); }
     void SetCode(uint8_t code) { frame_->GetColorToolBar()->SetCurCode(code); }
-    void Click(int column, int row) { zt_test::SendClick(view_, Centre(column, row)); }
-    void MoveTo(int column, int row) { zt_test::SendMouse(view_, wxEVT_MOTION, Centre(column, row)); }
-    // Box from one cell to another with the current box tool: click, move, click.
-    void DrawBox(int x1, int y1, int x2, int y2) {
-        Click(x1, y1);
-        MoveTo(x2, y2);
-        Click(x2, y2);
-    }
-    int Steps() { return Doc().UndoRing().GetUndoCount(); }
-    bool Undo() { return zt_test::SendKey(view_, 'Z', wxMOD_CONTROL); }
 
-    CKorvaneView* view_ = nullptr;
-    CKorvaneDocument* document_ = nullptr;
-    Modifiers keys_;
     CodeBlock savedClipboard_;
 };
 

@@ -72,6 +72,8 @@ protected:
     }
     // A tool command through the command route, as the menu sends it.
     bool Choose(int command) { return zt::ui::SendCommand(command, view_); }
+    // A tool set directly, as the tool commands leave it.
+    void SetTool(int tool) { Doc().SetCurTool(static_cast<uint8_t>(tool)); }
     void Click(int column, int row) { zt_test::SendClick(view_, Centre(column, row)); }
     void MoveTo(int column, int row) {
         zt_test::SendMouse(view_, wxEVT_MOTION, Centre(column, row));

@@ -18,10 +18,7 @@
 namespace korvane {
 namespace {
 
-class RepeatToolsWindowTest : public korvane_test::PatternToolWindow {
-protected:
-    void SetTool(int tool) { Doc().SetCurTool(static_cast<uint8_t>(tool)); }
-};
+using RepeatToolsWindowTest = korvane_test::PatternToolWindow;
 
 TEST_F(RepeatToolsWindowTest, RowCopyStampsEachClickAsOneStepUntilTheToolIsChosenAgain) {
     for (int c = 1; c <= 20; ++c) Cell(c, 2) = Cell(c, 3) = static_cast<uint8_t>(c % 2 == 0 ? 4 : 6);
