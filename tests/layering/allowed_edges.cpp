@@ -28,6 +28,11 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"libs/number", "libs/number", "the value dialogs compute through their GUI-free core"},
         {"libs/number", "platform/ui", "the value dialogs are dialogs of the window layer"},
         {"libs/number", "wx", "the value dialogs are built on wxWidgets"},
+        {"libs/simpanel", "stovik/core",
+         "the panel's lamps and carrier buttons show the on/off logic of the simulation's "
+         "core, which the viewer links as well"},
+        {"libs/simpanel", "platform/ui", "the lamps and carrier buttons are owner-drawn buttons"},
+        {"libs/simpanel", "wx", "the lamps and carrier buttons are built on wxWidgets"},
 
         // The compiler: its folders form one library and use each other freely.
         {"ulmo", "ulmo", "the compiler's folders are one library"},
