@@ -9,39 +9,14 @@
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
-#include "tests/korvane/edit/draw_grid.h"
+#include "tests/korvane/view/core/block_tool_bench.h"
 
 namespace korvane {
 namespace {
 
-constexpr uint8_t kPad = 0xEE;  // row padding; no tool may write it
-using Rows = std::vector<std::string>;
-
-struct Bench {
-    DrawGrid layer;
-    CSelectBox box;
-    PatternViewState state;
-    std::vector<uint8_t> workingCopy;
-    BlockBuffers buffers;
-    std::vector<uint8_t> strip;
-    BlockToolContext ctx{.state = state, .workingCopy = workingCopy, .buffers = buffers};
-
-    explicit Bench(const Rows& rows)
-        : layer(DrawGrid::FromRows(rows, kPad)), strip(static_cast<size_t>(kStripStride) * rows.size(), 0) {
-        ctx.box = &box;
-        ctx.layer = layer.data();
-        ctx.width = layer.width;
-        ctx.height = layer.height;
-        box.Context().rowRecords = strip;
-    }
-    void Hide(int32_t row) { strip[static_cast<size_t>(row - 1) * kStripStride + kHiddenRowByte] = 1; }
-    // The working copy shown as rows, the top row first.
-    Rows Shown() const {
-        DrawGrid shown(layer.width, layer.height);
-        shown.bytes = workingCopy;
-        return shown.Rows();
-    }
-};
+using korvane_test::Bench;
+using korvane_test::kPad;
+using korvane_test::Rows;
 
 // 2 × 2: 1 2 in its lowest row, 3 4 above.
 const std::vector<uint8_t> kCodes = {1, 2, 3, 4};
@@ -53,15 +28,15 @@ TEST(PlacementTools, FirstClickShowsSecondClickWritesAtItsCell) {
     EXPECT_FALSE(PlacePress(b.ctx, kBlock, 1, 1, HiddenRows::kWhileHiding));
     EXPECT_FALSE(b.state.idle);
     EXPECT_EQ(b.Shown(), (Rows{".....", ".....", "34...", "X2..."}));
-    EXPECT_EQ(b.layer.Rows(), kEmpty) << "nothing is stored before the second click";
+    EXPECT_EQ(b.grid.Rows(), kEmpty) << "nothing is stored before the second click";
 
     PlaceMove(b.ctx, kBlock, 4, 3, HiddenRows::kWhileHiding);
     EXPECT_EQ(b.Shown(), (Rows{"...34", "...X2", ".....", "....."}));
     // The block reaches past the canvas's top-right corner: those cells are left out.
     EXPECT_TRUE(PlacePress(b.ctx, kBlock, 5, 4, HiddenRows::kWhileHiding));
     EXPECT_TRUE(b.state.idle);
-    EXPECT_EQ(b.layer.Rows(), (Rows{"....X", ".....", ".....", "....."}));
-    for (int32_t y = 1; y <= b.layer.height; ++y) EXPECT_EQ(b.layer.bytes[(y - 1) * b.layer.stride + 5], kPad);
+    EXPECT_EQ(b.grid.Rows(), (Rows{"....X", ".....", ".....", "....."}));
+    for (int32_t y = 1; y <= b.grid.height; ++y) EXPECT_EQ(b.grid.bytes[(y - 1) * b.grid.stride + 5], kPad);
 }
 
 TEST(PlacementTools, HiddenRowsAreSkippedAsTheToolSays) {
@@ -84,7 +59,7 @@ TEST(PlacementTools, HiddenRowsAreSkippedAsTheToolSays) {
         PlacePress(b.ctx, kBlock, 1, 1, c.hidden);
         EXPECT_EQ(b.Shown(), c.after);
         EXPECT_TRUE(PlacePress(b.ctx, kBlock, 1, 1, c.hidden));
-        EXPECT_EQ(b.layer.Rows(), c.after);
+        EXPECT_EQ(b.grid.Rows(), c.after);
     }
 }
 
@@ -95,7 +70,7 @@ TEST(PlacementTools, WithoutAUsableBlockNothingHappens) {
         EXPECT_FALSE(PlacePress(b.ctx, block, 1, 1, HiddenRows::kAlways));
         EXPECT_TRUE(b.state.idle);
     }
-    EXPECT_EQ(b.layer.Rows(), kEmpty);
+    EXPECT_EQ(b.grid.Rows(), kEmpty);
 }
 
 TEST(ModuleStrip, OptionRowsGoFromTheRowUpAtColumnOne) {
