@@ -42,6 +42,8 @@ public:
 
     int Row() const { return m_row; }
     int RowCount() const { return static_cast<int>(m_shown.size()); }
+    // The control rows of the shown program.
+    std::span<const tagCNTLINE> ShownLines() const { return m_shown; }
     int ScrollPosition() const { return RowCount() - m_row + 1; }
     int ProgramIndex() const { return m_program; }
     uint32_t System() const { return m_project.system; }

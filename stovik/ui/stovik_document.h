@@ -1,0 +1,24 @@
+#pragma once
+// The program's one document in the window layer: the open project's machine files
+// (CStovikDoc) and the document's commands.
+
+#include "platform/ui/mfc/zt_document.h"
+#include "stovik/core/stovik_doc.h"
+
+namespace stovik {
+
+class StovikDocument : public zt::ui::ZtDocument {
+public:
+    StovikDocument();
+
+    CStovikDoc& Core() { return core_; }
+    const CStovikDoc& Core() const { return core_; }
+
+protected:
+    bool DoFileSave() override;
+
+private:
+    CStovikDoc core_;
+};
+
+}  // namespace stovik
