@@ -37,14 +37,15 @@ bool IsClearable(uint8_t code, int range, int position, std::span<const int> act
 
 // The selvedge-mark points of side 0 (left) or 1 (right) of the piece: for every 'B'
 // step of the side's body list, one point a row group above the other per repetition,
-// one needle inside the edge. Columns count from the piece's left (0 at its left
-// extension's start), rows from the lowest rib row, plus 1.
+// one needle inside the edge. A point (x, y) is the plane's 0-based cell
+// (origin column - 1 + x, origin row - 2 + y).
 std::vector<zt::POINT> GetBindOffPoints(const ShapeRowList& list, int side,
                                         const tagSHAPEINFO& info);
 
-// Clears one piece on the plane (0-based cells here are the plane's 1-based cells less
-// one); nothing outside the plane is read or written. Nothing happens for a piece
-// without body rows or with [ClearEdge] Range 0.
+// Clears one piece on the plane: the left and right body edges, the top rows, the neck
+// (its band and its two edges, when the piece has a neck) and the selvedge marks.
+// Nothing outside the plane is read or written. Nothing happens for a piece without
+// body rows or with [ClearEdge] Range 0.
 void ClearPieceEdge(const FillGrid& plane, const ClearEdgePiece& piece, const ActStepTable& table);
 
 // Command 36021 "清边": writes the fixed action-step records into the table of the

@@ -158,6 +158,59 @@ TEST_F(ClearEdgeTest, WorkedPieceOnKnitStitches) {
     }
 }
 
+TEST_F(ClearEdgeTest, NarrowingCellsOfEachEdgeKind) {
+    // Nothing is clearable, so only the cells a narrowing writes change; where they land
+    // shows how the edge was walked. The piece is the worked one's frame: edges at
+    // columns 2 and 11, first body row 2.
+    struct Case {
+        const char* name;
+        ShapeRowList left, right, neckRight, neckLeft;
+        int16_t neckRow, neckMode;
+        uint32_t flags;
+        std::vector<std::pair<int, int>> cells;
+    };
+    const Case cases[] = {
+        // A flat bind-off: its 2 needles and, 1 stitch in, the narrowing cells.
+        {"flat bind-off", {Step(1, '0'), Step(1, 'P', 2, 1)}, {}, {}, {}, 0, 0, 0,
+         {{2, 5}, {3, 5}, {4, 5}}},
+        // Without a neck a shoulder row counts one row less, the row after it one more.
+        {"shoulder", {Step(1, 'G', 1), Step(1, '0'), Step(1, '-', 1)}, {}, {}, {}, 0, 0, 0,
+         {{2, 2}, {3, 2}, {3, 7}, {4, 7}}},
+        {"right", {}, {Step(1, '0'), Step(1, '-', 1)}, {}, {}, 0, 0, 0, {{11, 5}, {10, 5}}},
+        // The split flag gives the right edge's narrowing row one row more.
+        {"right split", {}, {Step(1, '0'), Step(1, '-', 1)}, {}, {}, 0, 0, kShapeInfoSplit,
+         {{11, 6}, {10, 6}}},
+        // Neck mode 3: the narrowing that reaches the neck row gets one row more.
+        {"left at neck row", {Step(1, '0'), Step(1, '-', 1)}, {}, {}, {}, 4, 3, 0,
+         {{2, 6}, {3, 6}}},
+        {"left below neck of mode 5", {Step(1, '0'), Step(1, '-', 1)}, {}, {}, {}, 4, 5, 0,
+         {{2, 5}, {3, 5}}},
+        // The neck (base 2, columns 5..8) from row 6: the first table's edge at column 8
+        // narrows rightward, the second's at column 5 leftward, each by 1 stitch.
+        {"neck", {}, {}, {Step(1, '-', 1, 1)}, {Step(1, 'F', 1, 1)}, 4, 5, 0,
+         {{9, 7}, {10, 7}, {4, 7}, {3, 7}}},
+    };
+    for (const Case& c : cases) {
+        Ini(kAllActsOff);
+        Plane plane(1);
+        ShapePiece shape;
+        shape.info.startWidth = 10;
+        shape.info.bodyRows = 10;
+        shape.info.ribRows = 1;
+        shape.info.baseWidth = 2;
+        shape.info.neckRow = c.neckRow;
+        shape.info.neckMode = c.neckMode;
+        shape.info.flags = c.flags;
+        shape.outline = {c.left, c.right};
+        shape.vneck = {c.neckRight, c.neckLeft};
+        ClearPieceEdge(plane.Grid(), Placed(shape), Table());
+        Plane want(1);
+        for (const auto& [x, y] : c.cells) want.At(x, y) = 9;
+        EXPECT_EQ(Picture(plane, 1), Picture(want, 1)) << c.name;
+        EXPECT_EQ(plane.cells, want.cells) << c.name;
+    }
+}
+
 TEST_F(ClearEdgeTest, PieceWithoutBodyRowsIsLeft) {
     Ini("");
     Plane plane(1);
