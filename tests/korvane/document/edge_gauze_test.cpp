@@ -211,6 +211,32 @@ TEST_F(TrimTflwEdgesTest, SplitRowsShareTheEdgeCarriersPartners) {
     EXPECT_EQ(Needles(4, right), (Codes{166, 167, 163, 162}));
 }
 
+// Split at the neck marker of row 1; row 2 knits only on the right, row 3 on both sides.
+// In row 2 the right side decides: it does not knit edge carrier 1, whose partner 3 the
+// left side knits (in row 3), so the left side takes 3; it knits edge carrier 2, so the
+// left side takes 2's partner 4. The left side's alternation starts only in row 3.
+TEST_F(TrimTflwEdgesTest, ASideWithoutCarriersLetsTheOtherDecide) {
+    doc_.GauzePairTable()[0] = 3;
+    doc_.GauzePairTable()[1] = 4;
+    SetRow(1, 60, {{8, 159}});
+    Fill(1, 3, 6, 161);
+    Fill(1, 10, 13, 162);
+    SetRow(2, 60, {});
+    Fill(2, 10, 13, 162);
+    SetRow(3, 60, {});
+    Fill(3, 3, 6, 163);
+    Fill(3, 10, 13, 162);
+    SetEndRow(4);
+    ASSERT_TRUE(TrimTflwEdges(doc_, 0, {1, 2, 5, 6}, noBox_));
+    using Codes = std::array<uint8_t, 4>;
+    const std::array<int, 4> left = {3, 4, 5, 6};
+    const std::array<int, 4> right = {10, 11, 12, 13};
+    EXPECT_EQ(Needles(1, {3, 4, 12, 13}), (Codes{165, 166, 162, 161}));
+    EXPECT_EQ(Needles(2, right), (Codes{161, 162, 166, 165}));
+    EXPECT_EQ(Needles(3, left), (Codes{163, 164, 166, 165}));
+    EXPECT_EQ(Needles(3, right), (Codes{165, 166, 162, 161}));
+}
+
 // The neck marker 159 in a row splits the rows above at its first needle; the marker
 // itself counts as a stitch of the left part, and keeps its code.
 TEST_F(TrimTflwEdgesTest, NeckMarkerSplitsTheRowsAbove) {
