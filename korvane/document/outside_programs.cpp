@@ -15,7 +15,8 @@ namespace {
 
 void StartFromProgramFolder(std::string_view file) {
     const std::optional<std::string> path = zt::FindPathNoCase(zt::ProgramPath(file));
-    const zt::LaunchResult started = path ? zt::LaunchProgram(*path, {}) : zt::LaunchResult::NotFound;
+    const zt::LaunchResult started =
+        path ? zt::LaunchProgram(*path, {}) : zt::LaunchResult::NotFound;
     if (started == zt::LaunchResult::NotFound) {
         zt::MessageBox("找不到指定模组", "信息", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
     }

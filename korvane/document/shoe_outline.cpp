@@ -1,6 +1,7 @@
 #include "korvane/document/shoe_outline.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"

@@ -27,7 +27,8 @@ protected:
     // record file.
     void AddStandin(const std::string& file, const std::string& tag) {
         const std::string path = folder_ / file;
-        ASSERT_TRUE(zt_test::WriteTextFile(path, "#!/bin/sh\necho \"" + tag + " $#\" >> '" + record_ + "'\n"));
+        ASSERT_TRUE(zt_test::WriteTextFile(
+            path, "#!/bin/sh\necho \"" + tag + " $#\" >> '" + record_ + "'\n"));
         fs::permissions(path, fs::perms::owner_all, fs::perm_options::add);
     }
     // The lines recorded once the first has come (the stand-ins run on their own; echo
@@ -70,7 +71,8 @@ TEST_F(OutsidePrograms, VarnProgramByControllerType) {
         uint32_t type;
         const char* want;
     };
-    const Case cases[] = {{1, "Varn_Pell 0"}, {0, "Varn 0"}, {2, "Varn 0"}, {5, "Varn 0"}, {15, "Varn 0"}};
+    const Case cases[] = {
+        {1, "Varn_Pell 0"}, {0, "Varn 0"}, {2, "Varn 0"}, {5, "Varn 0"}, {15, "Varn 0"}};
     AddStandin("Varn_Pell.exe", "Varn_Pell");
     AddStandin("Varn.exe", "Varn");
     for (const Case& c : cases) {

@@ -137,7 +137,8 @@ TEST_F(CarrierCommands, AutoTakeGauzeIsOneStepOfPlane0) {
     SetEndRow();
     const auto before = Contents(doc_);
     auto want = before;
-    for (const int row : {1, kEndRow}) std::memset(&want[0][(row - 1) * doc_.GetRowStride() + 6], 16, 4);
+    for (const int row : {1, kEndRow})
+        std::memset(&want[0][(row - 1) * doc_.GetRowStride() + 6], 16, 4);
     OnAutoTakeGauze(doc_);
     EXPECT_EQ(Contents(doc_), want);
     EXPECT_TRUE(doc_.IsModified());

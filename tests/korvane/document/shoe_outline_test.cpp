@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "korvane/document/doc_edit.h"
@@ -49,7 +51,8 @@ TEST(ShoeOutline, ClearsThePlaneAndScalesTheOutlineCells) {
         0, 0, 0, 3,    // y 2: column 7 of row 4
     };
     std::vector<uint8_t> want(doc.GetPlaneSize(), 0);
-    for (const auto& [col, row] : {std::pair{0, 0}, {7, 0}, {2, 2}, {7, 4}}) want[row * 12 + col] = 255;
+    for (const auto& [col, row] : {std::pair{0, 0}, {7, 0}, {2, 2}, {7, 4}})
+        want[row * 12 + col] = 255;
     const auto others = Contents(doc);
 
     DrawShoeOutline(doc, grid, 4, 3, 10, 6);
