@@ -8,12 +8,11 @@
 #include <utility>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/document/outside_programs.h"
 #include "korvane/document/sibling_link.h"
 #include "platform/ipc/mailbox.h"
 #include "platform/ui/mailbox_source.h"
 #include "platform/win/launch.h"
-#include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -45,12 +44,7 @@ std::optional<std::string_view> WaitForSiblingMailbox(const SiblingProgram& prog
 void RunSibling(const CKorvaneDocument& document, int command) {
     const SiblingProgram* program = FindSiblingProgram(command);
     if (program == nullptr) return;
-    const std::optional<std::string> file = zt::FindPathNoCase(zt::ProgramPath(program->file));
-    const zt::LaunchResult started = file ? zt::LaunchProgram(*file, {}) : zt::LaunchResult::NotFound;
-    if (started == zt::LaunchResult::NotFound) {
-        zt::MessageBox("找不到指定模组", "信息", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
-        return;
-    }
+    const zt::LaunchResult started = StartFromProgramFolder(program->file);
     // A program that could not be started has no mailbox to wait for.
     if (started != zt::LaunchResult::Started) return;
     const std::string& savePath = document.Doc().GetSavePath();

@@ -2,6 +2,9 @@
 
 #include <chrono>
 #include <functional>
+#include <string_view>
+
+#include "platform/win/launch.h"
 
 // Programs of other makers that the design program only starts: from its own folder
 // (found case-insensitively), with no arguments, never through a shell, without waiting
@@ -9,6 +12,9 @@
 namespace korvane {
 
 class CKorvaneDoc;
+
+// Starts `file` of the program folder; when it is not there, says so.
+zt::LaunchResult StartFromProgramFolder(std::string_view file);
 
 // The pause after starting the Japanese-style program; tests give one that only records.
 using StartPause = std::function<void(std::chrono::milliseconds)>;

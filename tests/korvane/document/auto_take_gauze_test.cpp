@@ -14,6 +14,7 @@
 #include "korvane/compile/compile_rows.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
+#include "tests/korvane/document/carrier_planning_scope.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "tests/support/program_folder.h"
 #include "ulmo/model/ccpl.h"
@@ -213,10 +214,6 @@ TEST(AutoTakeGauze, NothingWithoutAStitch) {
 class AutoTakeGauzeDesign : public ::testing::Test {
 protected:
     AutoTakeGauzeDesign() {
-        std::memcpy(savedActStep_, CCPL::m_bActStep, sizeof savedActStep_);
-        std::memcpy(savedPairs_, CCPL::m_nGauzePair, sizeof savedPairs_);
-        savedRdf_ = CCPL::m_bRDF;
-        SetMainFramePresent(true);
         folder_.WriteIni("[AutoTakeGauze]\nOutnum1=4\n");
         doc_.CreateCanvas(kW, 6);
         doc_.SetMachineFlags(1u << kMachineKindShift);
@@ -226,12 +223,6 @@ protected:
             doc_.GetOptData()[(r - 1) * kStripStride + ZT_OPT::kGauze1] = kTested;
         }
     }
-    ~AutoTakeGauzeDesign() override {
-        SetMainFramePresent(false);
-        std::memcpy(CCPL::m_bActStep, savedActStep_, sizeof savedActStep_);
-        std::memcpy(CCPL::m_nGauzePair, savedPairs_, sizeof savedPairs_);
-        CCPL::m_bRDF = savedRdf_;
-    }
     void SetEndRow(int row) { doc_.GetOptData()[(row - 1) * kStripStride + ZT_OPT::kEndMark] = 1; }
     void Run() {
         std::vector<uint8_t>& rows = MakeOptRows(doc_);
@@ -240,13 +231,9 @@ protected:
     }
     uint8_t* Row(int row) { return doc_.GetPlane(0) + (row - 1) * doc_.GetRowStride(); }
 
+    korvane_test::CarrierPlanningScope planning_;
     zt_test::ScopedProgramFolder folder_;
     CKorvaneDoc doc_;
-
-private:
-    uint8_t savedActStep_[256][5];
-    uint8_t savedPairs_[16];
-    uint8_t savedRdf_;
 };
 
 TEST_F(AutoTakeGauzeDesign, BringsInOnTheFirstRowAndTakesOutOnTheLast) {

@@ -11,6 +11,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
+#include "tests/korvane/document/carrier_planning_scope.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
@@ -161,24 +162,7 @@ TEST(TrimEdges, CommandStopsWithoutEndRowOrRange) {
 // carrier from the left on a one-system machine), with the main frame up. The
 // library's process-wide state the planning sets is put back.
 class TrimEdgesCommand : public ::testing::Test {
-protected:
-    TrimEdgesCommand() {
-        std::memcpy(savedActStep_, CCPL::m_bActStep, sizeof savedActStep_);
-        std::memcpy(savedPairs_, CCPL::m_nGauzePair, sizeof savedPairs_);
-        savedRdf_ = CCPL::m_bRDF;
-        SetMainFramePresent(true);
-    }
-    ~TrimEdgesCommand() override {
-        SetMainFramePresent(false);
-        std::memcpy(CCPL::m_bActStep, savedActStep_, sizeof savedActStep_);
-        std::memcpy(CCPL::m_nGauzePair, savedPairs_, sizeof savedPairs_);
-        CCPL::m_bRDF = savedRdf_;
-    }
-
-private:
-    uint8_t savedActStep_[256][5];
-    uint8_t savedPairs_[16];
-    uint8_t savedRdf_;
+    korvane_test::CarrierPlanningScope planning_;
 };
 
 TEST_F(TrimEdgesCommand, TrimsTheRangeAsOneStepOfPlane0) {
