@@ -1,5 +1,13 @@
 #include "stovik/ui/value_button.h"
 
+#include <wx/dc.h>
+#include <wx/settings.h>
+
+#include "libs/number/act_dlg.h"
+#include "libs/number/num_dlg.h"
+#include "platform/ui/colour.h"
+#include "stovik/ui/dialog_rock.h"
+
 namespace stovik {
 
 CValueButton::CValueButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
@@ -18,8 +26,72 @@ void CValueButton::SetValue(int value) {
     Refresh(false);
 }
 
-void CValueButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t itemState) {}
+ValueButtonSetup CValueButton::Setup() const { return {m_nKind, m_nLimit, m_strCaption, 0}; }
 
-void CValueButton::OnLButtonDblClk(const wxPoint& pt) {}
+void CValueButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t) {
+    const ValueFace face = FaceOf(m_nKind, m_nValue);
+    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawRectangle(rect);
+    if (face.interior) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(zt::ui::ToWxColour(*face.interior)));
+        dc.DrawRectangle(wxRect(rect).Deflate(1));
+    }
+    if (face.text.empty()) return;
+    const wxString text = wxString::FromUTF8(face.text);
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.SetTextForeground(*wxBLACK);
+    const wxSize extent = dc.GetTextExtent(text);
+    dc.DrawText(text, rect.x + rect.width / 2 - extent.x / 2,
+                rect.y + rect.height / 2 - extent.y / 2);
+}
+
+std::optional<int> CValueButton::RunEntryDialog(const wxPoint& at) {
+    switch (m_nKind) {
+        case kNumber:
+        case kNumberWithLookup: {
+            number::CNumDlg dialog(NumberDialogTitle(Setup()), at.x, at.y, this);
+            if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+            return AcceptEntry(Setup(), dialog.GetResult());
+        }
+        case kStitchAction:
+        case kTuckAction: {
+            number::CActDlg dialog(at.x, at.y, this);
+            if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+            return AcceptEntry(Setup(), dialog.GetValue());
+        }
+        case kRacking: {
+            CDialogRock dialog(at.x, at.y, m_nValue, this);
+            if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+            return dialog.GetValue();
+        }
+        default: return std::nullopt;
+    }
+}
+
+void CValueButton::OnLButtonDblClk(const wxPoint& pt) {
+    const bool hasDialog = m_nKind == kNumber || m_nKind == kNumberWithLookup ||
+                           m_nKind == kStitchAction || m_nKind == kTuckAction ||
+                           m_nKind == kRacking;
+    if (!hasDialog) {
+        ZtOwnerButton::OnLButtonDblClk(pt);
+        return;
+    }
+    // The release of the double click went to the dialog: the button is not pressed
+    // afterwards, or it would hold the pointer until the next click.
+    const std::optional<int> value = RunEntryDialog(ClientToScreen(pt));
+    if (!value) return;
+    SetValue(*value);
+    // Both buttons of an action pair show the chosen code.
+    if ((m_nKind == kStitchAction || m_nKind == kTuckAction) && m_pLink != nullptr)
+        m_pLink->SetValue(*value);
+    if (onEdited) onEdited(*this, *value);
+    // The panel draws its racking ruler from the row the edit just changed: at once.
+    if (m_nKind == kRacking && GetParent() != nullptr) {
+        GetParent()->Refresh(false);
+        GetParent()->Update();
+    }
+}
 
 }  // namespace stovik

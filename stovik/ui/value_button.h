@@ -4,9 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/ui/mfc/zt_owner_button.h"
+#include "stovik/core/value_buttons.h"
+#include "stovik/core/value_texts.h"
 
 namespace stovik {
 
@@ -36,8 +39,13 @@ protected:
     void OnLButtonDblClk(const wxPoint& pt) override;
 
 private:
-    int m_nKind = 0;
-    int m_nLimit = 0;
+    ValueButtonSetup Setup() const;
+    // The entry dialog of the kind at screen point `at`: the accepted value, or none when
+    // it was cancelled or its entry lies outside the button's range.
+    std::optional<int> RunEntryDialog(const wxPoint& at);
+
+    int m_nKind = kNumber;
+    int m_nLimit = 32;
     int m_nValue = 0;
     std::string m_strCaption;
     CValueButton* m_pLink = nullptr;
