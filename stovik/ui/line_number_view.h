@@ -7,6 +7,8 @@
 #include "platform/ui/mfc/zt_timers.h"
 #include "platform/ui/mfc/zt_view.h"
 
+class wxMouseEvent;
+
 namespace stovik {
 
 class StovikDocument;
@@ -26,10 +28,18 @@ public:
     // one-second timer 0 runs.
     void StartBlink();
 
+    // The row labels and the red bars of the marked rows at the view's cell size and
+    // vertical scroll position; only the button face without a view.
+    void OnDraw(wxDC& dc) override;
+
 protected:
+    // Timer 0 counts the view's blink on and stops with it.
     void OnTimer(uint32_t id) override;
 
 private:
+    // A click selects the control line of the row under it and starts the blink.
+    void OnLButtonDown(wxMouseEvent& event);
+
     std::vector<int> m_marks;
 };
 

@@ -10,6 +10,9 @@ class StovikDocument;
 class CRowNumberView : public zt::ui::ZtView {
 public:
     CRowNumberView(wxWindow* parent, StovikDocument* document);
+
+    // Only the button face without a view.
+    void OnDraw(wxDC& dc) override;
 };
 
 }  // namespace stovik
