@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <wx/combobox.h>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
+#include "platform/ui/mfc/zt_main_frame.h"
 #include "stovik/ui/dialog_calculate.h"
 #include "stovik/ui/dialog_location.h"
 #include "stovik/ui/dropdown_list.h"
@@ -160,6 +162,35 @@ TEST(StovikBar, EachLocateChoiceShowsTheOneDialogAsItWasLeft) {
     EXPECT_EQ(bar->LocateDialog(), dialog);
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(dialog->FieldText(), "45");
+}
+
+// The frame's active view is where the keyboard goes back to.
+TEST(StovikBar, ConfirmingADialogMakesTheBarsPaneTheActiveView) {
+    auto* frame = new zt::ui::ZtMainFrame(nullptr, wxID_ANY, "Stovik");
+    auto* splitter = new zt::ui::ZtSplitterGrid(frame, wxID_ANY, 2, 3, wxPoint(0, 0), wxSize(600, 400));
+    auto* pane = new stovik::CCount0(splitter, nullptr);
+    auto* other = new zt::ui::ZtView(splitter, wxID_ANY, nullptr);
+    splitter->SetPane(0, 2, pane);
+    splitter->SetPane(1, 1, other);
+    stovik::SetMainSplitter(splitter);
+    pane->OnInitialUpdate();
+    CDropdownList* bar = pane->GetBar();
+    const std::pair<wxDialog*, int> dialogs[] = {{bar->ShowStatistics(), wxID_CANCEL},
+                                                 {bar->ShowLocate(), stovik::CDialogLocation::IDC_CANCEL}};
+    for (const auto& [dialog, cancel] : dialogs) {
+        frame->SetActiveView(other);
+        dialog->Show();
+        number_test::Press(dialog, cancel);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_EQ(frame->GetActiveView(), other);
+        dialog->Show();
+        number_test::Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog->IsShown());
+        EXPECT_EQ(frame->GetActiveView(), pane);
+    }
+    stovik::SetMainSplitter(nullptr);
+    frame->Destroy();
+    zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
 }
 
 }  // namespace
