@@ -34,7 +34,8 @@ void ActivateBarPane() {
     zt::ui::ZtSplitterGrid* splitter = MainSplitter();
     auto* pane = splitter ? dynamic_cast<CCount0*>(splitter->GetPane(0, 2)) : nullptr;
     if (pane == nullptr) return;
-    if (auto* frame = dynamic_cast<zt::ui::ZtMainFrame*>(wxGetTopLevelParent(pane))) frame->SetActiveView(pane);
+    if (auto* frame = dynamic_cast<zt::ui::ZtMainFrame*>(wxGetTopLevelParent(pane)))
+        frame->SetActiveView(pane);
 }
 
 }  // namespace stovik

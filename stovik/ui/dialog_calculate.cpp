@@ -1,12 +1,12 @@
 #include "stovik/ui/dialog_calculate.h"
 
-#include <array>
-#include <string>
-#include <vector>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <array>
+#include <string>
+#include <vector>
 
 #include "stovik/core/statistics.h"
 #include "stovik/ui/count0.h"
@@ -37,7 +37,8 @@ constexpr std::array<Field, 7> kFields{{
 CDialogCalculate::CDialogCalculate(wxWindow* parent)
     : ZtDialog(parent, IDD, wxString::FromUTF8("统计信息"), wxDefaultPosition, wxDefaultSize,
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX) {
-    m_emptyRows = new zt::ui::ZtListCtrl(this, IDC_EMPTY_LIST, wxDefaultPosition, wxDefaultSize, wxLC_SINGLE_SEL);
+    m_emptyRows = new zt::ui::ZtListCtrl(this, IDC_EMPTY_LIST, wxDefaultPosition, wxDefaultSize,
+                                         wxLC_SINGLE_SEL);
     m_carriers = new zt::ui::ZtListCtrl(this, IDC_CARRIER_LIST);
     auto* lists = new wxBoxSizer(wxVERTICAL);
     lists->Add(m_emptyRows, 1, wxEXPAND | wxBOTTOM, 6);
@@ -45,8 +46,10 @@ CDialogCalculate::CDialogCalculate(wxWindow* parent)
 
     auto* fields = new wxFlexGridSizer(2, 6, 8);
     for (const Field& field : kFields) {
-        fields->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(field.label)), 0, wxALIGN_CENTER_VERTICAL);
-        auto* edit = new wxTextCtrl(this, field.id, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+        fields->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(field.label)), 0,
+                    wxALIGN_CENTER_VERTICAL);
+        auto* edit = new wxTextCtrl(this, field.id, wxEmptyString, wxDefaultPosition, wxDefaultSize,
+                                    wxTE_READONLY);
         edit->Disable();
         fields->Add(edit, 0, wxEXPAND);
     }
@@ -79,13 +82,14 @@ void CDialogCalculate::FillCarriers(std::span<const tagCNTLINE> lines, int machi
     m_carriers->DeleteAllItems();
     const std::vector<CarrierStart> starts = CollectCarrierStarts(lines, machineKind);
     for (size_t i = 0; i < starts.size(); ++i) {
-        const long item =
-            m_carriers->InsertItem(static_cast<long>(i), std::to_string(ShownCarrierNumber(starts[i].carrier)));
+        const long item = m_carriers->InsertItem(
+            static_cast<long>(i), std::to_string(ShownCarrierNumber(starts[i].carrier)));
         m_carriers->SetItemText(item, 1, CarrierSideText(starts[i].side));
     }
 }
 
-void CDialogCalculate::FillTotals(std::span<const tagCNTLINE> lines, int machineKind, int machineRows) {
+void CDialogCalculate::FillTotals(std::span<const tagCNTLINE> lines, int machineKind,
+                                  int machineRows) {
     const std::array<std::string, 7> texts = StatisticsTexts(lines, machineKind, machineRows);
     for (size_t i = 0; i < kFields.size(); ++i) SetDlgItemText(kFields[i].id, texts[i]);
 }

@@ -4,8 +4,8 @@
 // seven totals. It is filled each time the bar's "统计" is chosen, not while it stays
 // open.
 
-#include <span>
 #include <wx/dialog.h>
+#include <span>
 
 #include "libs/machine_records/control_records.h"
 #include "platform/ui/mfc/zt_dialog.h"

@@ -29,8 +29,8 @@ CDialogLocation::CDialogLocation(wxWindow* parent)
 
     auto* keys = new wxGridBagSizer(4, 4);
     const auto key = [&](int id, const wxString& label, int row, int column) {
-        keys->Add(new wxButton(this, id, label, wxDefaultPosition, wxSize(36, 28)), wxGBPosition(row, column),
-                  wxGBSpan(1, 1), wxEXPAND);
+        keys->Add(new wxButton(this, id, label, wxDefaultPosition, wxSize(36, 28)),
+                  wxGBPosition(row, column), wxGBSpan(1, 1), wxEXPAND);
     };
     // 1 2 3 / 4 5 6 / 7 8 9 / 0 确定 取消
     for (int digit = 1; digit <= 9; ++digit)
@@ -49,13 +49,17 @@ CDialogLocation::CDialogLocation(wxWindow* parent)
     Fit();
 
     for (int digit = 0; digit <= 9; ++digit)
-        Bind(wxEVT_BUTTON, [this, digit](wxCommandEvent&) { OnDigit(digit); }, kDigitIds[digit]);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
+        Bind(
+            wxEVT_BUTTON, [this, digit](wxCommandEvent&) { OnDigit(digit); }, kDigitIds[digit]);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
 }
 
 std::string CDialogLocation::FieldText() const { return GetDlgItemText(IDC_FIELD); }
 
-void CDialogLocation::OnDigit(int digit) { SetDlgItemText(IDC_FIELD, LocateDigit(FieldText(), digit)); }
+void CDialogLocation::OnDigit(int digit) {
+    SetDlgItemText(IDC_FIELD, LocateDigit(FieldText(), digit));
+}
 
 int CDialogLocation::TakeRow(int lineCount) const {
     const int row = LocateTarget(FieldText(), lineCount);
@@ -65,7 +69,8 @@ int CDialogLocation::TakeRow(int lineCount) const {
 
 void CDialogLocation::OnOK() {
     CDialogPanel* panel = FindPanel();
-    if (const int row = TakeRow(panel ? panel->State().RowCount() : 0); row > 0) panel->GoToRow(row);
+    if (const int row = TakeRow(panel ? panel->State().RowCount() : 0); row > 0)
+        panel->GoToRow(row);
     ActivateBarPane();
     SetDlgItemText(IDC_FIELD, "");
     Hide();

@@ -2,8 +2,8 @@
 // The row-locate keypad (made once by the dialog bar, then shown and hidden): the user
 // types a control-line number and 确定 moves the machine panel there.
 
-#include <string>
 #include <wx/dialog.h>
+#include <string>
 
 #include "platform/ui/mfc/zt_dialog.h"
 
@@ -17,7 +17,8 @@ public:
         IDC_CANCEL = 8,  // "取消"; 确定 is wxID_OK
     };
     // The digit buttons "0" to "9".
-    static constexpr int kDigitIds[10] = {1272, 1273, 1274, 1275, 1276, 1277, 1278, 1510, 1511, 1512};
+    static constexpr int kDigitIds[10] = {1272, 1273, 1274, 1275, 1276,
+                                          1277, 1278, 1510, 1511, 1512};
 
     explicit CDialogLocation(wxWindow* parent);
 

@@ -1,8 +1,8 @@
 #include "stovik/ui/dropdown_list.h"
 
-#include <span>
 #include <wx/combobox.h>
 #include <wx/stattext.h>
+#include <span>
 
 #include "stovik/core/model_label.h"
 #include "stovik/core/statistics.h"
@@ -33,13 +33,15 @@ void AddColumns(zt::ui::ZtListCtrl* list, const char* first, const char* second)
 CDropdownList::CDropdownList(wxWindow* parent) : ZtDialog(parent, IDD) {
     // The template's places in dialog units; the combo's height is the control's own.
     const wxPoint comboSize = ConvertDialogToPixels(wxPoint(91, 0));
-    m_choice = new wxComboBox(this, IDC_CHOICE, wxEmptyString, wxPoint(0, 0), wxSize(comboSize.x, -1), 0, nullptr,
-                              wxCB_DROPDOWN);
+    m_choice = new wxComboBox(this, IDC_CHOICE, wxEmptyString, wxPoint(0, 0),
+                              wxSize(comboSize.x, -1), 0, nullptr, wxCB_DROPDOWN);
     new wxStaticText(this, IDC_MODEL, Utf8("机型：ZT-611"), ConvertDialogToPixels(wxPoint(106, 2)));
-    new wxStaticText(this, IDC_EFFICIENCY, Utf8("效率：0.9999"), ConvertDialogToPixels(wxPoint(164, 2)));
+    new wxStaticText(this, IDC_EFFICIENCY, Utf8("效率：0.9999"),
+                     ConvertDialogToPixels(wxPoint(164, 2)));
     SetMinSize(ConvertDialogToPixels(wxSize(269, 14)));
     IgnoreWheel(this);
-    Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeChoice(); }, IDC_CHOICE);
+    Bind(
+        wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeChoice(); }, IDC_CHOICE);
 }
 
 bool CDropdownList::OnInitDialog() {
@@ -57,7 +59,8 @@ void CDropdownList::OnSelchangeChoice() {
             // Without a panel or a document the statistics are those of no program.
             const CDialogPanel* panel = FindPanel();
             const StovikDocument* document = ActiveDocument();
-            const std::span<const tagCNTLINE> lines = panel ? panel->State().ShownLines() : std::span<const tagCNTLINE>{};
+            const std::span<const tagCNTLINE> lines =
+                panel ? panel->State().ShownLines() : std::span<const tagCNTLINE>{};
             const int kind = document ? document->Core().MachineKind() : 0;
             const int rows = document ? document->Core().m_nHeight : 0;
             dialog->FillEmptyRows(lines);

@@ -2,8 +2,8 @@
 // The dialog bar above the machine panel: a choice of the row-locate and statistics
 // dialogs, the machine model and the knitting efficiency of the loaded program.
 
-#include <cstdint>
 #include <wx/panel.h>
+#include <cstdint>
 
 #include "platform/ui/mfc/zt_dialog.h"
 

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/combobox.h>
 #include <string>
 #include <utility>
-#include <wx/combobox.h>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/ui/mfc/zt_main_frame.h"
@@ -59,7 +59,8 @@ TEST(StovikBar, MadeOnceAndFitsItsPane) {
     windows.Splitter()->SetColumnWidth(1, 500);
     windows.Splitter()->RecalcLayout();
     ASSERT_TRUE(zt_test::PumpUntil([&] { return windows.Count0()->GetClientSize().x > before; }));
-    EXPECT_TRUE(zt_test::PumpUntil([&] { return bar->GetSize() == windows.Count0()->GetClientSize(); }));
+    EXPECT_TRUE(
+        zt_test::PumpUntil([&] { return bar->GetSize() == windows.Count0()->GetClientSize(); }));
 }
 
 TEST(StovikBar, StartsOnTheFirstChoiceWhichTheWheelNeverTurns) {
@@ -127,7 +128,8 @@ TEST(StovikBar, EachStatisticsChoiceShowsTheOneDialogRefilled) {
     EXPECT_EQ(empty->GetColumnWidth(1), 100);
 
     // One empty line left from an earlier program; 确定 hides the dialog.
-    const std::vector<tagCNTLINE> lines = stovik_test::ToLines(std::vector<stovik_test::LineBytes>(1));
+    const std::vector<tagCNTLINE> lines =
+        stovik_test::ToLines(std::vector<stovik_test::LineBytes>(1));
     dialog->FillEmptyRows(lines);
     dialog->FillTotals(lines, 1, 5);
     ASSERT_EQ(empty->GetItemCount(), 1);
@@ -141,7 +143,8 @@ TEST(StovikBar, EachStatisticsChoiceShowsTheOneDialogRefilled) {
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(carriers->GetColumnCount(), 2);
     EXPECT_EQ(empty->GetItemCount(), 0);
-    for (int id = stovik::CDialogCalculate::IDC_LINES; id <= stovik::CDialogCalculate::IDC_RACK_RIGHT; ++id)
+    for (int id = stovik::CDialogCalculate::IDC_LINES;
+         id <= stovik::CDialogCalculate::IDC_RACK_RIGHT; ++id)
         EXPECT_EQ(Text(dialog, id), "0") << id;
 }
 
@@ -167,7 +170,8 @@ TEST(StovikBar, EachLocateChoiceShowsTheOneDialogAsItWasLeft) {
 // The frame's active view is where the keyboard goes back to.
 TEST(StovikBar, ConfirmingADialogMakesTheBarsPaneTheActiveView) {
     auto* frame = new zt::ui::ZtMainFrame(nullptr, wxID_ANY, "Stovik");
-    auto* splitter = new zt::ui::ZtSplitterGrid(frame, wxID_ANY, 2, 3, wxPoint(0, 0), wxSize(600, 400));
+    auto* splitter =
+        new zt::ui::ZtSplitterGrid(frame, wxID_ANY, 2, 3, wxPoint(0, 0), wxSize(600, 400));
     auto* pane = new stovik::CCount0(splitter, nullptr);
     auto* other = new zt::ui::ZtView(splitter, wxID_ANY, nullptr);
     splitter->SetPane(0, 2, pane);
@@ -175,8 +179,9 @@ TEST(StovikBar, ConfirmingADialogMakesTheBarsPaneTheActiveView) {
     stovik::SetMainSplitter(splitter);
     pane->OnInitialUpdate();
     CDropdownList* bar = pane->GetBar();
-    const std::pair<wxDialog*, int> dialogs[] = {{bar->ShowStatistics(), wxID_CANCEL},
-                                                 {bar->ShowLocate(), stovik::CDialogLocation::IDC_CANCEL}};
+    const std::pair<wxDialog*, int> dialogs[] = {
+        {bar->ShowStatistics(), wxID_CANCEL},
+        {bar->ShowLocate(), stovik::CDialogLocation::IDC_CANCEL}};
     for (const auto& [dialog, cancel] : dialogs) {
         frame->SetActiveView(other);
         dialog->Show();

@@ -56,8 +56,8 @@ TEST_F(StovikLocateDialog, ALineOutsideTheProgramIsToldAndNamesNone) {
         int row;
         bool told;
     } const cases[] = {
-        {"12", 20, 12, false}, {"20", 20, 20, false}, {"0", 20, 0, true},
-        {"21", 20, 0, true},   {"", 20, 0, true},     {"5", 0, 0, false},  // no program: nothing to tell
+        {"12", 20, 12, false}, {"20", 20, 20, false}, {"0", 20, 0, true}, {"21", 20, 0, true},
+        {"", 20, 0, true},     {"5", 0, 0, false},  // no program: nothing to tell
     };
     for (const Case& c : cases) {
         dialog_->SetDlgItemText(CDialogLocation::IDC_FIELD, "");

@@ -22,7 +22,8 @@ std::vector<tagCNTLINE> Program() {
     std::vector<LineBytes> bytes(200, LineBytes{});
     for (int line = 1; line <= 200; ++line) {
         if (line == 7 || line == 50 || line == 200) continue;
-        zt::PutU16LE(bytes[static_cast<size_t>(line - 1)].data() + 10 * (line % 8), static_cast<uint16_t>(line));
+        zt::PutU16LE(bytes[static_cast<size_t>(line - 1)].data() + 10 * (line % 8),
+                     static_cast<uint16_t>(line));
     }
     bytes[0][80] = 0x80;
     bytes[0][81] = 0x81;
@@ -61,8 +62,8 @@ TEST(StovikStatisticsDialog, ListsAndTotalsOfTheProgram) {
     // Carrier 10 is shown as 12.
     EXPECT_EQ(Rows(*dialog->CarrierList()), (std::vector<std::string>{"8 左边", "12 右边"}));
     const std::pair<int, std::string> totals[] = {
-        {CDialogCalculate::IDC_LINES, "200"},     {CDialogCalculate::IDC_EMPTY, "3"},
-        {CDialogCalculate::IDC_SHARE, "1.50"},    {CDialogCalculate::IDC_CARRIERS, "2"},
+        {CDialogCalculate::IDC_LINES, "200"},       {CDialogCalculate::IDC_EMPTY, "3"},
+        {CDialogCalculate::IDC_SHARE, "1.50"},      {CDialogCalculate::IDC_CARRIERS, "2"},
         {CDialogCalculate::IDC_EFFICIENCY, "0.50"}, {CDialogCalculate::IDC_RACK_LEFT, "3"},
         {CDialogCalculate::IDC_RACK_RIGHT, "2"},
     };
