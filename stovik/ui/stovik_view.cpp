@@ -12,6 +12,7 @@
 #include "stovik/ui/line_number_view.h"
 #include "stovik/ui/panes.h"
 #include "stovik/ui/row_number_view.h"
+#include "stovik/ui/selected_color_view.h"
 #include "stovik/ui/stovik_document.h"
 
 namespace stovik {
@@ -73,6 +74,8 @@ void CStovikView::LoadImage() {
     Refresh(false);
     RedrawLineRuler();
     RedrawNeedleRuler();
+    // The colour went back to 0.
+    RepaintNow(FindColourCorner());
 }
 
 void CStovikView::SyncView() {

@@ -54,12 +54,14 @@ protected:
         const stovik::ViewGeometry& g = view_->Geometry();
         return view_->LastFrame().At(client.x + g.scrollX % g.cell, client.y + g.scrollY % g.cell);
     }
-    // A pixel of the cell clear of its grid lines and of the symbol's frame and digits.
-    uint32_t Shown(int needle, int row) const {
+    // A client point of the cell clear of its grid lines and of the symbol's frame and
+    // digits, and its last painted pixel.
+    wxPoint Inside(int needle, int row) const {
         const int s = CellSize();
         const int inset = s >= 8 ? 3 : s / 2;
-        return FramePixel(Centre(needle, row) - wxPoint(s / 2 - inset, s / 2 - inset));
+        return Centre(needle, row) - wxPoint(s / 2 - inset, s / 2 - inset);
     }
+    uint32_t Shown(int needle, int row) const { return FramePixel(Inside(needle, row)); }
     static uint32_t Colour(int index) { return stovik::ViewPalette()[static_cast<uint8_t>(index)]; }
 
     zt_test::ScopedProgramFolder folder_;
