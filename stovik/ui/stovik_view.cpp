@@ -45,7 +45,7 @@ CStovikView::CStovikView(wxWindow* parent, StovikDocument* document)
     m_view.rows = m_image.Rows();
     BindInput();
     BindCommands();
-    // The client size changes the scroll range; the base class sets the bars afterwards.
+    // A new client size changes the scroll range and may pull the position back into it.
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
         SyncView();
         event.Skip();
