@@ -1,24 +1,138 @@
 #include "stovik/ui/stovik_view.h"
 
+#include <algorithm>
+
+#include <wx/settings.h>
+
+#include "libs/zttip/zt_tooltip.h"
+#include "platform/ui/present_raster.h"
+#include "stovik/core/view_frame.h"
+#include "stovik/core/view_symbols.h"
+#include "stovik/ui/knit_tip.h"
+#include "stovik/ui/line_number_view.h"
+#include "stovik/ui/panes.h"
+#include "stovik/ui/row_number_view.h"
+#include "stovik/ui/selected_color_view.h"
 #include "stovik/ui/stovik_document.h"
 
 namespace stovik {
+namespace {
+
+// The scroll bars reach a little past the image, as the program always had them.
+constexpr int kExtraScrollWidth = 36;
+constexpr int kExtraScrollHeight = 16;
+
+// The mailbox's tool for the view: its text is replaced before every showing.
+constexpr const char* kViewTipText = "KnitView";
+constexpr uint32_t kViewTipId = 0xFFFE;
+
+uint32_t FaceColour() {
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return draw::Xrgb(face.Red(), face.Green(), face.Blue());
+}
+
+void RepaintNow(wxWindow* window) {
+    if (window == nullptr) return;
+    window->Refresh(false);
+    window->Update();
+}
+
+}  // namespace
 
 CStovikView::CStovikView(wxWindow* parent, StovikDocument* document)
-    : ZtScrollView(parent, wxID_ANY, document) {}
+    : ZtScrollView(parent, wxID_ANY, document), m_symbols(MakeViewSymbolSheet()) {
+    m_view.columns = m_image.Columns();
+    m_view.rows = m_image.Rows();
+    BindInput();
+    BindCommands();
+    // A new client size changes the scroll range and may pull the position back into it.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        SyncView();
+        event.Skip();
+    });
+}
 
-void CStovikView::LoadImage() {}
+StovikDocument* CStovikView::Document() const { return dynamic_cast<StovikDocument*>(GetDocument()); }
+
+void CStovikView::OnInitialUpdate() {
+    ZtScrollView::OnInitialUpdate();
+    SyncView();
+    m_view.ShowBottom();
+    SyncView();
+    KnitTip().AddTool(this, kViewTipText, 0, nullptr, kViewTipId);
+}
+
+void CStovikView::LoadImage() {
+    const StovikDocument* document = Document();
+    if (document == nullptr) return;
+    const CStovikDoc& core = document->Core();
+    m_image.Load(NeedleRowsView{core.m_pRows, core.m_nWidth, core.m_nHeight});
+    m_view.columns = m_image.Columns();
+    m_view.rows = m_image.Rows();
+    m_marks = {};
+    SyncView();
+    Refresh(false);
+    RedrawLineRuler();
+    RedrawNeedleRuler();
+    // The colour went back to 0.
+    RepaintNow(FindColourCorner());
+}
+
+void CStovikView::SyncView() {
+    const wxSize client = GetClientSize();
+    m_view.clientWidth = client.x;
+    m_view.clientHeight = client.y;
+    m_view.ClampScroll();
+    SetScrollSizes(wxSize(std::max(m_view.ImageWidth(), client.x + kExtraScrollWidth),
+                          std::max(m_view.ImageHeight(), client.y + kExtraScrollHeight)),
+                   wxSize(m_view.cell, m_view.cell));
+    ScrollToPosition(wxPoint(m_view.scrollX, m_view.scrollY));
+}
+
+void CStovikView::RedrawNow() { RepaintNow(this); }
+
+void CStovikView::OnDraw(wxDC& dc) {
+    const CLineNumberView* ruler = FindLineRuler();
+    std::span<const int> whiteRows;
+    if (m_blink.RowsWhite() && ruler != nullptr) whiteRows = ruler->MarkList();
+    const bool inside = m_mouse.x >= 0;
+    RenderViewFrame(m_frame, ViewFrameInput{.view = m_view,
+                                            .image = m_image,
+                                            .symbols = m_symbols,
+                                            .whiteRows = whiteRows,
+                                            .cursorX = inside ? m_mouse.x : -1,
+                                            .cursorY = inside ? m_mouse.y : -1,
+                                            .face = FaceColour()});
+    const int s = m_view.cell;
+    zt::ui::PresentRaster(dc, m_frame,
+                          wxRect(m_view.scrollX % s, m_view.scrollY % s, m_view.clientWidth, m_view.clientHeight),
+                          wxPoint(0, 0));
+}
+
+zt::LRESULT CStovikView::Send(uint32_t msg, zt::WPARAM, zt::LPARAM) { return msg == kViewQueryMessage ? 1 : 0; }
 
 void CStovikView::SetColour(uint8_t index) { m_image.SetColour(index); }
 
-bool CStovikView::IsMarkedRow(int row) const { return false; }
+bool CStovikView::IsMarkedRow(int row) const {
+    const StovikDocument* document = Document();
+    const int kind = document != nullptr ? document->Core().MachineKind()
+                                         : static_cast<int>((CStovikDoc::kInitialSystem >> 24) & 0x0F);
+    return stovik::IsMarkedRow(m_marks, kind, row);
+}
 
-void CStovikView::ScrollToMarks() {}
+void CStovikView::ScrollToMarks() {
+    const int before = m_view.scrollY;
+    m_view.ScrollToMarks(m_marks);
+    if (m_view.scrollY == before) return;
+    SyncView();
+    Refresh(false);
+    RedrawLineRuler();
+}
 
-std::string CStovikView::GetCellText(int x, int y) const { return {}; }
+std::string CStovikView::GetCellText(int x, int y) const { return CellText(m_view.CellFromPoint(x, y)); }
 
-void CStovikView::RedrawLineRuler() {}
+void CStovikView::RedrawLineRuler() { RepaintNow(FindLineRuler()); }
 
-void CStovikView::RedrawNeedleRuler() {}
+void CStovikView::RedrawNeedleRuler() { RepaintNow(FindNeedleRuler()); }
 
 }  // namespace stovik

@@ -5,8 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include <wx/event.h>
+#include <wx/gdicmn.h>
+
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
+#include "platform/win/messages.h"
 #include "stovik/core/line_ruler.h"
 #include "stovik/core/view_geometry.h"
 #include "stovik/core/view_tools.h"
@@ -15,9 +19,26 @@ namespace stovik {
 
 class StovikDocument;
 
-class CStovikView : public zt::ui::ZtScrollView {
+// Commands the view handles when the frame routes them to it as its active view.
+inline constexpr int kIdToolNone = 32778;
+inline constexpr int kIdToolPoint = 32779;
+inline constexpr int kIdToolLine = 32780;
+inline constexpr int kIdToolRegion = 32781;
+inline constexpr int kIdZoomIn = 32784;
+inline constexpr int kIdZoomOut = 32785;
+inline constexpr int kIdFirstColour = 32790;  // colour index 0; 32805 is index 15
+inline constexpr int kIdLastColour = 32805;
+// Sent to the view by the program's other windows; answered with 1.
+inline constexpr uint32_t kViewQueryMessage = zt::WM_USER + 106;
+
+class CStovikView : public zt::ui::ZtScrollView, public zt::MessageTarget {
 public:
     CStovikView(wxWindow* parent, StovikDocument* document);
+
+    // Scroll sizes, row 1 at the bottom, and the view as a tool of the mailbox's tip.
+    void OnInitialUpdate() override;
+    void OnDraw(wxDC& dc) override;
+    zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
 
     // Rebuilds the image from the document after a load.
     void LoadImage();
@@ -44,15 +65,51 @@ public:
     void RedrawLineRuler();
     void RedrawNeedleRuler();
 
-    // The picture presented by the last paint.
+    // The picture of the last paint: the client area plus two cells each way, starting
+    // at the first visible cell; the window shows it from (scrollX mod cell, scrollY mod
+    // cell) of the geometry.
     const draw::Raster& LastFrame() const { return m_frame; }
 
+protected:
+    void OnScrollBar(int orientation, wxEventType type, int thumb) override;
+
 private:
+    // stovik_view_input.cpp
+    void BindInput();
+    void OnCharHook(wxKeyEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnMouseMove(wxMouseEvent& event);
+    void OnLeaveWindow(wxMouseEvent& event);
+    void OnRightDown(wxMouseEvent& event);
+    void OnLeftDoubleClick(wxMouseEvent& event);
+    // The view becomes the one the frame routes its commands to.
+    void BecomeActiveView();
+
+    // stovik_view_commands.cpp
+    void BindCommands();
+    void OnZoom(wxCommandEvent& event);
+    void OnTool(wxCommandEvent& event);
+    void OnColour(wxCommandEvent& event);
+    void OnUpdateTool(wxUpdateUIEvent& event);
+    void OnUpdateColour(wxUpdateUIEvent& event);
+
+    StovikDocument* Document() const;
+    // Takes the client size, clamps the scroll position and sets the scroll bars to it;
+    // runs before a repaint is asked for, never while painting.
+    void SyncView();
+    // The cell size changed: new scroll sizes, then the view and both rulers repaint.
+    void AfterZoom();
+    void RedrawNow();
+
     ViewGeometry m_view;
     ViewImage m_image;
     RowMarks m_marks{};
     RowBlink m_blink;
     draw::Raster m_frame;
+    draw::Raster m_symbols;
+    // The mouse in client coordinates while it is over the view; x −1 when it is not.
+    wxPoint m_mouse{-1, -1};
 };
 
 }  // namespace stovik
