@@ -9,6 +9,7 @@
 #include "stovik/ui/dialog_setting.h"
 #include "stovik/ui/panes.h"
 #include "stovik/ui/res_menu.h"
+#include "stovik/ui/res_toolbar.h"
 #include "stovik/ui/stovik_view.h"
 
 namespace stovik {
@@ -35,6 +36,11 @@ StovikDocument::StovikDocument() {
     Bind(wxEVT_MENU, &StovikDocument::OnFileSave, this, kIdFileSave);
     Bind(wxEVT_MENU, &StovikDocument::OnSettings, this, kIdSettings);
     Bind(wxEVT_MENU, &StovikDocument::OnDensity, this, kIdDensity);
+    const int lastColour = kIdFirstColour + kColourButtons - 1;
+    Bind(wxEVT_MENU, &StovikDocument::ForwardToView, this, kIdNoTool, kIdZoomOut);
+    Bind(wxEVT_MENU, &StovikDocument::ForwardToView, this, kIdFirstColour, lastColour);
+    Bind(wxEVT_UPDATE_UI, &StovikDocument::ForwardToView, this, kIdNoTool, kIdZoomOut);
+    Bind(wxEVT_UPDATE_UI, &StovikDocument::ForwardToView, this, kIdFirstColour, lastColour);
 }
 
 bool StovikDocument::DoFileSave() {
@@ -44,6 +50,12 @@ bool StovikDocument::DoFileSave() {
         if (CDialogPanel* panel = FindPanel()) panel->SaveControlFile(form, base);
     });
     return true;
+}
+
+void StovikDocument::ForwardToView(wxCommandEvent& event) {
+    CStovikView* view = FindStovikView();
+    event.Skip(false);
+    if (view == nullptr || !view->GetEventHandler()->ProcessEventLocally(event)) event.Skip();
 }
 
 void StovikDocument::OnFileOpen(wxCommandEvent&) {

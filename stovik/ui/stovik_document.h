@@ -26,6 +26,9 @@ private:
     void OnFileSave(wxCommandEvent& event);
     void OnSettings(wxCommandEvent& event);
     void OnDensity(wxCommandEvent& event);
+    // The view's tool, colour and zoom commands and their update-UI reach the view
+    // whichever pane was pressed last.
+    void ForwardToView(wxCommandEvent& event);
 
     CStovikDoc core_;
 };

@@ -14,6 +14,7 @@
 #include "platform/win/message_box.h"
 #include "stovik/core/view_symbols.h"
 #include "stovik/ui/knit_tip.h"
+#include "stovik/ui/line_number_view.h"
 #include "stovik/ui/main_frame.h"
 #include "stovik/ui/panes.h"
 #include "stovik/ui/res_menu.h"
@@ -184,6 +185,29 @@ TEST_F(ShellFrame, PanesSitInTheirCellsAndTheViewTakesTheCommands) {
     EXPECT_NE(stovik::FindNeedleRuler(), nullptr);
     EXPECT_NE(stovik::FindColourCorner(), nullptr);
     EXPECT_NE(stovik::FindConView(), nullptr);
+}
+
+TEST_F(ShellFrame, TheViewsCommandsReachTheViewAfterAnotherPaneWasPressed) {
+    stovik::CStovikView* view = stovik::FindStovikView();
+    ASSERT_NE(view, nullptr);
+    std::vector<int> commands;
+    std::vector<int> updates;
+    view->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { commands.push_back(event.GetId()); }, 32778, 32805);
+    view->Bind(wxEVT_UPDATE_UI, [&](wxUpdateUIEvent& event) {
+        updates.push_back(event.GetId());
+        event.Check(event.GetId() == 32795);
+    }, 32778, 32805);
+    // A press on the line ruler makes it the frame's active view.
+    zt_test::SendMouse(stovik::FindLineRuler(), wxEVT_LEFT_DOWN, wxPoint(5, 50));
+    zt_test::SendMouse(stovik::FindLineRuler(), wxEVT_LEFT_UP, wxPoint(5, 50));
+    ASSERT_NE(frame_->GetActiveView(), view);
+
+    for (int id : {32779, 32784, 32795}) SendCommand(id);
+    EXPECT_EQ(commands, (std::vector<int>{32779, 32784, 32795}));
+    frame_->GetToolBar()->UpdateWindowUI();
+    EXPECT_EQ(updates.size(), 22u);
+    EXPECT_TRUE(frame_->GetToolBar()->GetToolState(32795));
+    EXPECT_FALSE(frame_->GetToolBar()->GetToolState(32790));
 }
 
 TEST_F(ShellFrame, DoublingTheWidthDoublesEachColumnAndKeepsTheRows) {
