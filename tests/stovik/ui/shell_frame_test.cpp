@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+#include <wx/display.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -114,6 +115,18 @@ TEST_F(ShellFrame, OnlyAnExistingProjectFileFromTheMailboxIsOpened) {
         EXPECT_EQ(frame_->GetDocument().Core().m_strPath, first) << path;
     }
     EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(ShellFrame, TheMailboxBringsTheFrameForwardUnlessBit1IsSet) {
+    const wxSize display = wxDisplay(0u).GetClientArea().GetSize();
+    ASSERT_NE(frame_->GetSize(), display);
+    SendFromPeer(stovik::kKnitTipMailbox, 2, "");
+    zt_test::PumpFor(100);
+    EXPECT_EQ(frame_->GetSize(), wxSize(1000, 700));
+    // What a second start without a file sends: the frame comes up, filling the display.
+    SendFromPeer(stovik::kKnitTipMailbox, 0, "");
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return frame_->GetSize() == display; }));
+    EXPECT_EQ(Title(), "Stovik");
 }
 
 TEST_F(ShellFrame, TheOpenCommandOpensTheChosenProject) {
