@@ -12,8 +12,6 @@ namespace korvane {
 
 // The mailbox name of the program's tip window, through which other programs reach it.
 inline constexpr const char* kTipMailbox = "CZTTooltip";
-// How long a second start waits for the first to take its project.
-inline constexpr int kHandOverTimeoutMs = 5000;
 
 // What the first instance keeps for its life: the mutex, the tip window, whose
 // mailbox is taken here (its messages wait until the main frame creates the tip), and
@@ -23,10 +21,6 @@ struct AppStartup {
     CZTTooltip tip;
     std::string projectPath;
 };
-
-// The command line's project made absolute (a relative path is taken from the
-// current folder); empty without one.
-std::string CommandLineProject(int argc, char** argv);
 
 // The single-instance mutex "Korvane". A second instance sends its project path
 // (zero-terminated, or nothing) to the first's mailbox with dwData 0 and returns false:

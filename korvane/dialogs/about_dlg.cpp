@@ -5,7 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "korvane/dialogs/program_icon.h"
+#include "platform/ui/program_icon.h"
 #include "platform/win/launch.h"
 
 namespace korvane {
@@ -34,9 +34,9 @@ CAboutDlg::CAboutDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF
          IDC_DOWNLOAD_LINK);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    AddProgramIcon(this, row);
+    zt::ui::AddProgramIcon(this, row);
     row->Add(texts, 1, wxALL, 8);
-    LayOutOverOkButton(this, row);
+    zt::ui::LayOutOverOkButton(this, row);
 }
 
 }  // namespace korvane

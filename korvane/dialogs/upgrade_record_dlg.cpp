@@ -6,7 +6,7 @@
 #include <wx/listbox.h>
 #include <wx/sizer.h>
 
-#include "korvane/dialogs/program_icon.h"
+#include "platform/ui/program_icon.h"
 #include "korvane/frame/core/upgrade_records.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/message_box.h"
@@ -18,11 +18,11 @@ CUpgradeRecordDlg::CUpgradeRecordDlg(wxWindow* parent)
     : ZtDialog(parent, IDD, wxString::FromUTF8("升级记录"), wxDefaultPosition, wxDefaultSize,
                wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    AddProgramIcon(this, row);
+    zt::ui::AddProgramIcon(this, row);
     // Unsorted: the lines come sorted by their GBK bytes, as the program has always
     // shown them, which a sorting list box of this toolkit would reorder.
     row->Add(new wxListBox(this, IDC_RECORDS, wxDefaultPosition, wxSize(420, 260)), 1, wxEXPAND | wxALL, 8);
-    LayOutOverOkButton(this, row);
+    zt::ui::LayOutOverOkButton(this, row);
 }
 
 bool CUpgradeRecordDlg::OnInitDialog() {

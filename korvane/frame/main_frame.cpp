@@ -239,15 +239,6 @@ draw::Raster& CMainFrame::GetScreenRaster(int index, wxSize atLeast) {
     return raster;
 }
 
-void CMainFrame::ShowMaximised() {
-    // Without a window manager (Xvfb) Maximize does nothing: size the frame to the
-    // display's work area first; a window manager then maximises it properly.
-    const int display = wxDisplay::GetFromWindow(this);
-    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
-    Show();
-    Maximize();
-}
-
 void CMainFrame::LoadGlobalSettings() {
     LoadYarnDumu();
     LoadDecFile();

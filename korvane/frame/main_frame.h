@@ -84,10 +84,6 @@ public:
     // program's start then ends.
     bool IsCreated() const { return created_; }
 
-    // Fills the display: maximised where a window manager does it, else sized to the
-    // display's work area.
-    void ShowMaximised();
-
     // Opens a design as a page (an open one is brought to the front instead); the path
     // is made absolute first. Null when it cannot be opened (the reader has said why).
     CKorvaneDocument* OpenDocumentFile(const std::string& path);

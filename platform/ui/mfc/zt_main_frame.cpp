@@ -1,5 +1,7 @@
 #include "platform/ui/mfc/zt_main_frame.h"
 
+#include <wx/display.h>
+
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/mfc/zt_router.h"
 
@@ -12,6 +14,15 @@ ZtMainFrame::ZtMainFrame(wxWindow* parent, wxWindowID id, const wxString& title,
 ZtView* ZtMainFrame::GetActiveView() const {
     if (ZtChildFrame* child = GetActiveChildFrame()) return child->GetActiveView();
     return activeView_.get();
+}
+
+void ZtMainFrame::ShowMaximised() {
+    // Without a window manager (Xvfb) Maximize does nothing: size the frame to the
+    // display's work area first; a window manager then maximises it properly.
+    const int display = wxDisplay::GetFromWindow(this);
+    SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
+    Show();
+    Maximize();
 }
 
 bool ZtMainFrame::TryBefore(wxEvent& event) {

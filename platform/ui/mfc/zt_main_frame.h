@@ -25,6 +25,10 @@ public:
     ZtView* GetActiveView() const;
     void SetActiveView(ZtView* view) { activeView_ = view; }
 
+    // Fills the display: maximised where a window manager does it, else sized to the
+    // display's work area.
+    void ShowMaximised();
+
 protected:
     bool TryBefore(wxEvent& event) override;
 

@@ -1,4 +1,4 @@
-#include "korvane/dialogs/program_icon.h"
+#include "platform/ui/program_icon.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -9,7 +9,7 @@
 #include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/win/message_box.h"
 
-namespace korvane {
+namespace zt::ui {
 
 void AddProgramIcon(wxWindow* dialog, wxSizer* sizer) {
     const auto* top = dynamic_cast<const wxTopLevelWindow*>(wxTheApp ? wxTheApp->GetTopWindow() : nullptr);
@@ -22,10 +22,10 @@ void AddProgramIcon(wxWindow* dialog, wxSizer* sizer) {
 void LayOutOverOkButton(wxWindow* dialog, wxSizer* row) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(row, 1, wxEXPAND);
-    auto* ok = new wxButton(dialog, zt::ui::ToWxId(zt::IDOK), wxString::FromUTF8("确定"));
+    auto* ok = new wxButton(dialog, ToWxId(zt::IDOK), wxString::FromUTF8("确定"));
     ok->SetDefault();
     column->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
     dialog->SetSizerAndFit(column);
 }
 
-}  // namespace korvane
+}  // namespace zt::ui

@@ -5,7 +5,7 @@
 class wxSizer;
 class wxWindow;
 
-namespace korvane {
+namespace zt::ui {
 
 // Adds the icon of the application's top window to `sizer` as a picture of `dialog`;
 // adds nothing while there is no top window or it has no icon.
@@ -15,4 +15,4 @@ void AddProgramIcon(wxWindow* dialog, wxSizer* sizer);
 // sized to fit.
 void LayOutOverOkButton(wxWindow* dialog, wxSizer* row);
 
-}  // namespace korvane
+}  // namespace zt::ui

@@ -1,0 +1,96 @@
+// The program itself, build/bin/Stovik, started from a temporary program folder with a
+// runtime folder and a home of its own: it takes a project sent to its title, keeps it
+// when a damaged one follows, and a second start hands its path over and ends without
+// opening a display.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ipc/mailbox.h"
+#include "platform/win/named_mutex.h"
+#include "tests/stovik/ui/shell_project.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using zt_test::HasWindowTitled;
+using zt_test::ProgramRun;
+using zt_test::WaitFor;
+
+std::vector<uint8_t> ZeroTerminated(const std::string& text) {
+    std::vector<uint8_t> bytes(text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
+    zt_test::ProgramSetup setup("Stovik");
+    const std::string first = stovik_test::WriteShellProject(setup.designs(), "first");
+    stovik_test::WriteShellProject(setup.designs(), "second");
+    const std::string damaged = stovik_test::WriteShellProject(setup.designs(), "damaged", true);
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+
+    ProgramRun program(setup, {}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("Stovik"); }, 10s));
+    EXPECT_TRUE(zt::MailboxExists("CZTKnitTip"));
+    zt_test::KeepScreenshot("stovik_shell.png");
+
+    // What the design program sends after starting the program.
+    EXPECT_EQ(zt::MailboxSend("Stovik", 0, ZeroTerminated(first), nullptr, 5000), zt::SendResult::Delivered);
+    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, 5s));
+    EXPECT_FALSE(zt::MailboxExists("Stovik"));
+
+    // A second start, without a display, with a path relative to its folder.
+    ProgramRun second(setup, {"second.sch"}, setup.designs(), false);
+    EXPECT_EQ(second.WaitExit(10s), 0);
+    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"); }, 5s));
+
+    // A damaged project shows the reader's message (a modal box: the send times out)
+    // and leaves the open project's title.
+    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(damaged), nullptr, 1000), zt::SendResult::TimedOut);
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, 5s));
+    EXPECT_TRUE(HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"));
+}
+
+TEST(StovikProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
+    zt_test::ProgramSetup setup("Stovik");
+    // The test stands in for the running first start.
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    zt::NamedMutex mutex;
+    ASSERT_TRUE(mutex.Create("Stovik"));
+    zt::MailboxReceiver tip;
+    ASSERT_TRUE(tip.Listen("CZTKnitTip"));
+
+    const struct {
+        std::vector<std::string> args;
+        std::string expected;
+    } cases[] = {
+        // Not cut at the colon.
+        {{"sub/../D:piece one.sch"}, setup.designs() + "/D:piece one.sch" + std::string(1, '\0')},
+        {{}, ""},
+    };
+    for (const auto& c : cases) {
+        ProgramRun second(setup, c.args, setup.designs(), false);
+        std::optional<uint32_t> dwData;
+        std::string bytes;
+        ASSERT_TRUE(WaitFor([&] {
+            tip.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
+                dwData = data.dwData;
+                if (data.cbData > 0) bytes.assign(static_cast<const char*>(data.lpData), data.cbData);
+                return 0;
+            });
+            return dwData.has_value();
+        }, 10s));
+        EXPECT_EQ(*dwData, 0u);
+        EXPECT_EQ(bytes, c.expected);
+        EXPECT_EQ(second.WaitExit(5s), 0);
+    }
+}
+
+}  // namespace

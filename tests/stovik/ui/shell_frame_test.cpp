@@ -1,0 +1,275 @@
+// The real main frame in this process: its title's mailbox, the mailbox "CZTKnitTip",
+// the document's open command, the tool bar and menu, and the pane grid's proportions
+// and presses.
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "libs/zttip/zt_tooltip.h"
+#include "platform/ipc/mailbox.h"
+#include "platform/ui/dialog_runner.h"
+#include "platform/win/message_box.h"
+#include "stovik/core/view_symbols.h"
+#include "stovik/ui/knit_tip.h"
+#include "stovik/ui/line_number_view.h"
+#include "stovik/ui/main_frame.h"
+#include "stovik/ui/panes.h"
+#include "stovik/ui/res_menu.h"
+#include "stovik/ui/res_toolbar.h"
+#include "stovik/ui/stovik_document.h"
+#include "stovik/ui/stovik_view.h"
+#include "tests/stovik/ui/shell_project.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/mailbox_peer.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+using stovik::CMainFrame;
+
+// The runtime folder of this test process, whose mailboxes the tip keeps for the
+// process's life.
+const std::string& RuntimeFolder() {
+    static zt_test::TempFolder folder;
+    chmod(folder.Path().c_str(), 0700);
+    return folder.Path();
+}
+
+class ShellFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stovik::KnitTip().RegisterWindowClass(stovik::kKnitTipMailbox);
+        frame_ = new CMainFrame(wxSize(1000, 700));
+        ASSERT_TRUE(frame_->IsCreated());
+        ASSERT_TRUE(zt_test::ShowAt(frame_, wxRect(0, 0, 1000, 700)));
+    }
+    void TearDown() override {
+        if (frame_ != nullptr) frame_->Destroy();
+        zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
+    }
+
+    std::string Title() const { return frame_->GetTitle().utf8_string(); }
+    // Sends a message from another process and waits until it was handled here.
+    void SendFromPeer(const std::string& target, int dwData, const std::string& text) {
+        zt_test::MailboxPeer peer({"-", target, std::to_string(dwData), text, "5000"});
+        ASSERT_TRUE(peer.Started());
+        EXPECT_TRUE(zt_test::PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 8000))
+            << peer.Output();
+    }
+    void SendCommand(int id) {
+        wxCommandEvent command(wxEVT_MENU, id);
+        command.SetEventObject(frame_);
+        frame_->ProcessWindowEvent(command);
+    }
+
+    zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", RuntimeFolder()};
+    zt_test::ScopedProgramFolder program_;
+    zt_test::TempFolder projects_;
+    zt::ScriptedMessageBoxes boxes_;
+    CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(ShellFrame, APathSentToTheTitleOpensTheProjectAndTheTitleIsNoLongerFound) {
+    const std::string path = stovik_test::WriteShellProject(projects_.Path(), "first");
+    EXPECT_EQ(Title(), "Stovik");
+    EXPECT_TRUE(zt::MailboxExists("Stovik"));
+
+    SendFromPeer("Stovik", 0, path);
+    EXPECT_EQ(Title(), "Stovik[" + path + "]");
+    EXPECT_EQ(frame_->GetDocument().Core().m_strPath, path);
+    EXPECT_EQ(frame_->GetDocument().Core().m_nWidth, stovik_test::kShellProjectWidth);
+    EXPECT_TRUE(boxes_.shown.empty());
+    // The design program's title lookup fails from now on.
+    EXPECT_FALSE(frame_->IsTitleListening());
+    EXPECT_FALSE(zt::MailboxExists("Stovik"));
+}
+
+TEST_F(ShellFrame, TheMailboxOpensAProjectAndADamagedOneKeepsTheOpenProjectAndTitle) {
+    const std::string first = stovik_test::WriteShellProject(projects_.Path(), "first");
+    const std::string damaged = stovik_test::WriteShellProject(projects_.Path(), "damaged", true);
+    SendFromPeer(stovik::kKnitTipMailbox, 2, first);
+    ASSERT_EQ(Title(), "Stovik[" + first + "]");
+
+    SendFromPeer(stovik::kKnitTipMailbox, 2, damaged);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败: " + projects_.Path() + "/damaged.con");
+    EXPECT_EQ(boxes_.shown[0].caption, "信息");
+    EXPECT_EQ(Title(), "Stovik[" + first + "]");
+    EXPECT_EQ(frame_->GetDocument().Core().m_strPath, first);
+    EXPECT_EQ(frame_->GetDocument().Core().m_nHeight, stovik_test::kShellProjectHeight);
+}
+
+TEST_F(ShellFrame, OnlyAnExistingProjectFileFromTheMailboxIsOpened) {
+    const std::string first = stovik_test::WriteShellProject(projects_.Path(), "first");
+    SendFromPeer(stovik::kKnitTipMailbox, 2, first);
+    ASSERT_EQ(Title(), "Stovik[" + first + "]");
+    std::filesystem::create_directories(projects_ / "folder.sch");
+    for (const std::string& path : {projects_ / "missing.sch", projects_ / "first.dat", projects_ / "folder.sch",
+                                    std::string()}) {
+        SendFromPeer(stovik::kKnitTipMailbox, 2, path);
+        EXPECT_EQ(Title(), "Stovik[" + first + "]") << path;
+        EXPECT_EQ(frame_->GetDocument().Core().m_strPath, first) << path;
+    }
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(ShellFrame, TheMailboxBringsTheFrameForwardUnlessBit1IsSet) {
+    const wxSize display = wxDisplay(0u).GetClientArea().GetSize();
+    ASSERT_NE(frame_->GetSize(), display);
+    SendFromPeer(stovik::kKnitTipMailbox, 2, "");
+    zt_test::PumpFor(100);
+    EXPECT_EQ(frame_->GetSize(), wxSize(1000, 700));
+    // What a second start without a file sends: the frame comes up, filling the display.
+    SendFromPeer(stovik::kKnitTipMailbox, 0, "");
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return frame_->GetSize() == display; }));
+    EXPECT_EQ(Title(), "Stovik");
+}
+
+TEST_F(ShellFrame, TheOpenCommandOpensTheChosenProject) {
+    const std::string path = stovik_test::WriteShellProject(projects_.Path(), "chosen");
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {path}});
+    SendCommand(stovik::kIdFileOpen);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(dialogs.fileRequests[0].filter.find("*.sch"), std::string::npos);
+    EXPECT_EQ(Title(), "Stovik[" + path + "]");
+
+    // Cancel keeps what is open.
+    SendCommand(stovik::kIdFileOpen);
+    EXPECT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(Title(), "Stovik[" + path + "]");
+}
+
+TEST_F(ShellFrame, TheToolBarHoldsTheToolsAndTheColoursInOrder) {
+    const wxToolBar* bar = frame_->GetToolBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->GetToolsCount(), 22u);
+    const int ids[6] = {32778, 32781, 32779, 32780, 32784, 32785};
+    const char* tips[6] = {"空操作", "区域选择", "画点", "画线", "影象放大", "影象缩小"};
+    for (int i = 0; i < 22; ++i) {
+        const wxToolBarToolBase* tool = bar->GetToolByPos(i);
+        const int id = i < 6 ? ids[i] : 32790 + (i - 6);
+        EXPECT_EQ(tool->GetId(), id) << i;
+        if (i < 6) {
+            EXPECT_EQ(tool->GetShortHelp().utf8_string(), tips[i]) << i;
+        }
+        // The zoom buttons are plain buttons; the tools and colours show their state.
+        EXPECT_EQ(tool->CanBeToggled(), id != 32784 && id != 32785) << i;
+        EXPECT_EQ(tool->GetNormalBitmap().GetSize(), wxSize(22, 22)) << i;
+    }
+    // Each swatch shows its colour around the number.
+    const std::vector<draw::Raster> art = stovik::ToolBarArt();
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(art[6 + i].At(3, 3), stovik::ViewPalette()[static_cast<uint8_t>(i)]) << i;
+}
+
+TEST_F(ShellFrame, TheMenuCarriesTheDocumentsAndTheProgramsCommands) {
+    const wxMenuBar* menu = frame_->GetMenuBar();
+    const struct {
+        int id;
+        const char* label;
+    } items[] = {{stovik::kIdFileOpen, "打开(&O)...\tCtrl+O"},
+                 {stovik::kIdFileSave, "保存(&S)...\tCtrl+S"},
+                 {stovik::kIdSettings, "设置参数(&P)"},
+                 {stovik::kIdDensity, "动态度目"},
+                 {stovik::kIdAppAbout, "关于 Stovik(&A)..."},
+                 {stovik::kIdAppExit, "退出(&X)"}};
+    for (const auto& item : items) {
+        const wxMenuItem* found = menu->FindItem(item.id);
+        ASSERT_NE(found, nullptr) << item.id;
+        EXPECT_EQ(found->GetItemLabel().utf8_string(), item.label);
+    }
+    EXPECT_EQ(menu->GetHelpString(stovik::kIdSettings).utf8_string(), "设置机头长度等信息");
+    wxMenu* view = nullptr;
+    menu->FindItem(stovik::kIdDensity, &view);
+    EXPECT_EQ(menu->GetMenuLabelText(static_cast<size_t>(menu->FindMenu(wxString::FromUTF8("查看")))).utf8_string(), "查看");
+    EXPECT_EQ(menu->GetMenu(static_cast<size_t>(menu->FindMenu(wxString::FromUTF8("查看")))), view);
+}
+
+TEST_F(ShellFrame, PanesSitInTheirCellsAndTheViewTakesTheCommands) {
+    EXPECT_EQ(stovik::MainSplitter(), frame_->GetSplitter());
+    ASSERT_NE(stovik::FindStovikView(), nullptr);
+    EXPECT_EQ(frame_->GetActiveView(), stovik::FindStovikView());
+    EXPECT_EQ(stovik::ActiveDocument(), &frame_->GetDocument());
+    EXPECT_NE(stovik::FindLineRuler(), nullptr);
+    EXPECT_NE(stovik::FindNeedleRuler(), nullptr);
+    EXPECT_NE(stovik::FindColourCorner(), nullptr);
+    EXPECT_NE(stovik::FindConView(), nullptr);
+}
+
+TEST_F(ShellFrame, TheViewsCommandsReachTheViewAfterAnotherPaneWasPressed) {
+    stovik::CStovikView* view = stovik::FindStovikView();
+    ASSERT_NE(view, nullptr);
+    std::vector<int> commands;
+    std::vector<int> updates;
+    view->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { commands.push_back(event.GetId()); }, 32778, 32805);
+    view->Bind(wxEVT_UPDATE_UI, [&](wxUpdateUIEvent& event) {
+        updates.push_back(event.GetId());
+        event.Check(event.GetId() == 32795);
+    }, 32778, 32805);
+    // A press on the line ruler makes it the frame's active view.
+    zt_test::SendMouse(stovik::FindLineRuler(), wxEVT_LEFT_DOWN, wxPoint(5, 50));
+    zt_test::SendMouse(stovik::FindLineRuler(), wxEVT_LEFT_UP, wxPoint(5, 50));
+    ASSERT_NE(frame_->GetActiveView(), view);
+
+    for (int id : {32779, 32784, 32795}) SendCommand(id);
+    EXPECT_EQ(commands, (std::vector<int>{32779, 32784, 32795}));
+    frame_->GetToolBar()->UpdateWindowUI();
+    EXPECT_EQ(updates.size(), 22u);
+    EXPECT_TRUE(frame_->GetToolBar()->GetToolState(32795));
+    EXPECT_FALSE(frame_->GetToolBar()->GetToolState(32790));
+}
+
+TEST_F(ShellFrame, DoublingTheWidthDoublesEachColumnAndKeepsTheRows) {
+    const wxSize client = frame_->GetClientSize();
+    zt::ui::ZtSplitterGrid* grid = frame_->GetSplitter();
+    const std::array<int, 3> before = frame_->ColumnWidths();
+    ASSERT_EQ(before[0] + before[1] + before[2], client.x);
+    EXPECT_NEAR(before[0], client.x * 0.02, 1);
+    EXPECT_NEAR(before[1], client.x * 0.65, 1);
+    const int rowHeight = grid->GetRowHeight(0);
+
+    frame_->SetClientSize(client.x * 2, client.y);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetClientSize().x == client.x * 2; }));
+    zt_test::PumpFor(50);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame_->ColumnWidths()[i], 2 * before[i]) << i;
+    EXPECT_EQ(grid->GetColumnWidth(0), 2 * before[0]);
+    EXPECT_EQ(grid->GetColumnWidth(1), 2 * before[1]);
+    // The last column takes what the two bars leave.
+    EXPECT_EQ(grid->GetColumnWidth(2), 2 * client.x - 2 * zt::ui::kSplitterGap - 2 * before[0] - 2 * before[1]);
+    EXPECT_EQ(grid->GetRowHeight(0), rowHeight);
+}
+
+TEST_F(ShellFrame, OnlyThePanelsBarBelowTheFirstRowCanBeDragged) {
+    stovik::CSplitterWndEx* grid = frame_->GetSplitter();
+    const wxSize client = frame_->GetClientSize();
+    const int bar0 = grid->GetColumnWidth(0) + 3;
+    const int bar1 = grid->GetColumnWidth(0) + zt::ui::kSplitterGap + grid->GetColumnWidth(1) + 3;
+    const int topStrip = client.y * 4 / 100;
+    // A press is passed on only right of 3 % of the width and below 4 % of the height.
+    EXPECT_FALSE(grid->AcceptsPress(wxPoint(client.x * 3 / 100, client.y / 2)));
+    EXPECT_TRUE(grid->AcceptsPress(wxPoint(client.x * 3 / 100 + 1, client.y / 2)));
+    EXPECT_FALSE(grid->AcceptsPress(wxPoint(bar1, topStrip)));
+
+    const struct {
+        wxPoint press;
+        bool drags;
+    } cases[] = {
+        {{bar1, topStrip}, false},       // the first row's strip
+        {{bar0, client.y / 2}, false},   // the narrow first column's bar
+        {{bar1, client.y / 2}, true},
+    };
+    for (const auto& c : cases) {
+        const int width = grid->GetColumnWidth(1);
+        const int first = grid->GetColumnWidth(0);
+        zt_test::SendMouse(grid, wxEVT_LEFT_DOWN, c.press);
+        zt_test::SendMouse(grid, wxEVT_MOTION, c.press - wxPoint(40, 0), 0, 10);
+        zt_test::SendMouse(grid, wxEVT_LEFT_UP, c.press - wxPoint(40, 0), 0, 10);
+        EXPECT_EQ(grid->GetColumnWidth(1) != width || grid->GetColumnWidth(0) != first, c.drags) << c.press.x << "," << c.press.y;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+#pragma once
+// Test helper for the program tests: a copy of a real program (build/bin) in a
+// temporary program folder with a runtime folder and a home of its own, runs of it
+// with those folders, and looks at what the display shows.
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+
+#include "tests/support/temp_folder.h"
+
+namespace zt_test {
+
+// Polls `done` every 20 ms until it holds or `timeout` passed; whether it held.
+inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+// A program folder holding a copy of the program `name` of ZT_PROGRAM_DIR, with the
+// folders the program is given as its runtime folder and home, and a folder for the
+// test's projects.
+class ProgramSetup {
+public:
+    explicit ProgramSetup(const std::string& name) : name_(name) {
+        std::filesystem::create_directories(home());
+        std::filesystem::create_directories(runtime());
+        chmod(runtime().c_str(), 0700);
+        std::filesystem::create_directories(designs());
+        std::filesystem::create_directories(folder());
+        std::filesystem::copy_file(std::string(ZT_PROGRAM_DIR) + "/" + name_, program());
+    }
+    std::string folder() const { return root_ / "program"; }
+    std::string program() const { return folder() + "/" + name_; }
+    std::string home() const { return root_ / "home"; }
+    std::string runtime() const { return root_ / "run"; }
+    std::string designs() const { return root_ / "designs"; }
+
+private:
+    std::string name_;
+    TempFolder root_;
+};
+
+// One run of the program in `workDir`; killed at the end unless it ended itself.
+// `display`: whether it gets this process's DISPLAY.
+class ProgramRun {
+public:
+    ProgramRun(const ProgramSetup& setup, const std::vector<std::string>& args, const std::string& workDir,
+               bool display) {
+        std::vector<std::string> env = {"HOME=" + setup.home(), "XDG_RUNTIME_DIR=" + setup.runtime(),
+                                        "LC_ALL=C.UTF-8", "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1"};
+        for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
+            const char* value = std::getenv(name);
+            if (display && value != nullptr) env.push_back(std::string(name) + "=" + value);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        std::vector<std::string> argvText = {setup.program()};
+        argvText.insert(argvText.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : argvText) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+        if (posix_spawn(&pid_, setup.program().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+    }
+    ~ProgramRun() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    // The exit status once the program ended within `timeout`.
+    std::optional<int> WaitExit(std::chrono::milliseconds timeout) {
+        std::optional<int> status;
+        WaitFor([&] {
+            int raw = 0;
+            if (waitpid(pid_, &raw, WNOHANG) != pid_) return false;
+            pid_ = -1;
+            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+            return true;
+        }, timeout);
+        return status;
+    }
+
+private:
+    pid_t pid_ = -1;
+};
+
+// The title of a window: its UTF-8 _NET_WM_NAME, else its WM_NAME.
+inline std::string WindowTitle(Display* display, Window window) {
+    std::string title;
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
+            Success &&
+        data != nullptr && type == utf8) {
+        title.assign(reinterpret_cast<const char*>(data), count);
+    } else {
+        char* name = nullptr;
+        if (XFetchName(display, window, &name) != 0 && name != nullptr) {
+            title = name;
+            XFree(name);
+        }
+    }
+    if (data != nullptr) XFree(data);
+    return title;
+}
+
+// Whether a top-level window of the display has this title.
+inline bool HasWindowTitled(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    bool found = false;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && !found; ++i) found = WindowTitle(display, children[i]) == title;
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(display);
+    return found;
+}
+
+// Keeps what the screen shows in build/tests/artifacts, once the program had time to
+// paint.
+inline void KeepScreenshot(const std::string& name) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    wxScreenDC screen;
+    const wxSize size = screen.GetSize();
+    wxBitmap shot(size);
+    {
+        wxMemoryDC memory(shot);
+        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+    }
+    const std::filesystem::path folder = std::filesystem::path(ZT_PROGRAM_DIR).parent_path() / "tests" / "artifacts";
+    std::filesystem::create_directories(folder);
+    EXPECT_TRUE(shot.SaveFile(wxString((folder / name).string()), wxBITMAP_TYPE_PNG));
+}
+
+}  // namespace zt_test
