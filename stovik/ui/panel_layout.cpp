@@ -9,6 +9,7 @@
 #include <wx/button.h>
 
 #include "stovik/core/panel_labels.h"
+#include "stovik/ui/panel_lamp.h"
 #include "stovik/ui/panel_ruler.h"
 #include "stovik/ui/value_button.h"
 
@@ -83,7 +84,7 @@ std::array<simpanel::CLampButton*, 16> Lamps(const Placer& p, int firstId, int x
     std::array<simpanel::CLampButton*, 16> lamps{};
     for (int n = 0; n < 16; ++n) {
         const wxRect r = p.R(x + 12 * (n % 8), y + 9 * (n / 8), 11, 8);
-        lamps[n] = new simpanel::CLampButton(p.panel(), firstId + n, r.GetPosition(), r.GetSize(),
+        lamps[n] = new CPanelLamp(p.panel(), firstId + n, r.GetPosition(), r.GetSize(),
                                              kLampLabels[n]);
         all.push_back(lamps[n]);
     }
