@@ -1,5 +1,7 @@
 #include "stovik/ui/dialog_panel.h"
 
+#include <algorithm>
+#include <optional>
 #include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
@@ -44,12 +46,9 @@ void SetValue(CValueButton* button, int value) {
     if (button->GetValue() != value) button->SetValue(value);
 }
 
-template <size_t N>
-void SetSwitches(const std::array<simpanel::CLampButton*, N>& lamps, const std::array<bool, N>& on) {
-    for (size_t n = 0; n < N; ++n)
-        if ((lamps[n]->on() != 0) != on[n]) lamps[n]->SetOn(on[n] ? 1 : 0);
-}
-void SetSwitches(const std::array<simpanel::CStateButton*, 16>& buttons, const std::array<bool, 16>& on) {
+// Lamps and carrier buttons: only those that change are repainted.
+template <typename Button>
+void SetSwitches(const std::array<Button*, 16>& buttons, const std::array<bool, 16>& on) {
     for (size_t n = 0; n < 16; ++n)
         if ((buttons[n]->on() != 0) != on[n]) buttons[n]->SetOn(on[n] ? 1 : 0);
 }

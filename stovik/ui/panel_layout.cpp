@@ -1,12 +1,12 @@
 #include "stovik/ui/panel_layout.h"
 
 #include <string>
+#include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-#include <wx/button.h>
 
 #include "stovik/core/panel_labels.h"
 #include "stovik/ui/panel_lamp.h"
