@@ -1,23 +1,389 @@
 #include "stovik/ui/dialog_panel.h"
 
+#include <algorithm>
+#include <optional>
+#include <wx/choice.h>
+#include <wx/scrolbar.h>
+#include <wx/stattext.h>
+
+#include "stovik/core/panel_labels.h"
+#include "stovik/core/piece_time.h"
+#include "stovik/core/side_files.h"
+#include "stovik/core/value_buttons.h"
+#include "stovik/core/value_texts.h"
+#include "stovik/core/write_back_files.h"
+#include "stovik/ui/dropdown_list.h"
+#include "stovik/ui/line_number_view.h"
+#include "stovik/ui/panel_ruler.h"
+#include "stovik/ui/panes.h"
+#include "stovik/ui/stovik_document.h"
+#include "stovik/ui/stovik_view.h"
+#include "stovik/ui/value_button.h"
+
 namespace stovik {
+namespace {
 
-CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {}
+constexpr int kMaxRowField = 9999;
 
-void CDialogPanel::Reset() {}
+// The edit fields in exchange order; a column's fields are exchanged while it is shown.
+struct EditField {
+    int id;
+    int column;  // -1: a repeat-block field
+};
+constexpr EditField kEditFields[11] = {
+    {1131, 0}, {1150, 0}, {1151, 1}, {1152, 1}, {kIdRepeatFirst, -1}, {kIdRepeatLast, -1},
+    {kIdRepeatCount, -1}, {1664, 2}, {1665, 2}, {2050, 3}, {2051, 3},
+};
+// Where column j's top and bottom fields sit in that order.
+constexpr size_t kTopField[4] = {0, 2, 7, 9};
+constexpr size_t kBottomField[4] = {1, 3, 8, 10};
 
-void CDialogPanel::LoadProject(const std::string& base) {}
+wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
-void CDialogPanel::ShowRow(int row) {}
+int MachineKind(uint32_t system) { return static_cast<int>((system >> 24) & 0x0F); }
 
-bool CDialogPanel::GoToRow(int row) { return false; }
+void SetValue(CValueButton* button, int value) {
+    if (button->GetValue() != value) button->SetValue(value);
+}
 
-void CDialogPanel::ShowLine(int line) {}
+// Lamps and carrier buttons: only those that change are repainted.
+template <typename Button>
+void SetSwitches(const std::array<Button*, 16>& buttons, const std::array<bool, 16>& on) {
+    for (size_t n = 0; n < 16; ++n)
+        if ((buttons[n]->on() != 0) != on[n]) buttons[n]->SetOn(on[n] ? 1 : 0);
+}
+template <typename Button>
+void ReadSwitches(const std::array<Button*, 16>& buttons, std::array<bool, 16>& on) {
+    for (size_t n = 0; n < 16; ++n) on[n] = buttons[n]->on() != 0;
+}
 
-void CDialogPanel::SetCursorCell(int x, int y) {}
+// The estimate that fits the machine, truncated to whole seconds; none when the
+// estimate refuses the program.
+std::optional<int> PieceSeconds(const CStovikDoc& doc, const ParameterFiles& files) {
+    const NeedleRowsView rows{doc.m_pRows, doc.m_nWidth, doc.m_nHeight};
+    std::optional<float> seconds;
+    if (doc.MachineKind() != 1)
+        seconds = EstimatePieceTime(doc.m_pLines, rows, files, doc.m_dwSystem);
+    else if (doc.ControllerType() == 0)
+        seconds = EstimatePieceTimeKind1(doc.m_pLines, rows, files);
+    else
+        seconds = EstimatePieceTimeKind1Prm();
+    if (!seconds) return std::nullopt;
+    return static_cast<int>(*seconds);
+}
 
-uint32_t CDialogPanel::GetSystemWord() const { return 0; }
+}  // namespace
 
-bool CDialogPanel::SaveControlFile(ControlFileForm form, const std::string& base) { return false; }
+CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
+    SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    m_controls = LayOutPanel(this, [this](int w, int h) { return m_state.Ruler(w, h); });
+    SetMinSize(ConvertDialogToPixels(wxSize(455, 418)));
+
+    for (const PanelColumnControls& c : m_controls.columns) {
+        c.yarn->SetForegroundColour(wxColour(0, 127, 127));
+        if (c.arrow != nullptr) c.arrow->SetForegroundColour(wxColour(0, 0, 255));
+        for (CValueButton* b : {c.upperTuck, c.upperStitch, c.lowerStitch, c.lowerTuck})
+            b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
+    }
+    for (CValueButton* b : m_controls.buttons)
+        b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
+
+    Bind(wxEVT_BUTTON, &CDialogPanel::OnStepUp, this, kIdStepUp);
+    Bind(wxEVT_BUTTON, &CDialogPanel::OnStepDown, this, kIdStepDown);
+    // Not wxEVT_SCROLL_CHANGED, which follows each of these on GTK.
+    Bind(wxEVT_SCROLL_LINEUP, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_LINEDOWN, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_PAGEUP, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_PAGEDOWN, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_THUMBTRACK, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_THUMBRELEASE, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_TOP, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_SCROLL_BOTTOM, &CDialogPanel::OnScroll, this, kIdScroll);
+    Bind(wxEVT_CHAR_HOOK, &CDialogPanel::OnCharHook, this);
+    Bind(wxEVT_CHOICE, &CDialogPanel::OnSelchangeProgram, this, kIdPrograms);
+    Reset();
+}
+
+bool CDialogPanel::OnInitDialog() {
+    ZtDialog::OnInitDialog();
+    m_state.Reset();
+    m_controls.scroll->SetScrollbar(1, 1, 2, 1);
+    SetupButtons();
+    // Set once, from the document open when the panel is made.
+    const auto labels = DensityLabels(MachineKind(GetSystemWord()));
+    for (int k = 0; k < 8; ++k)
+        if (labels[static_cast<size_t>(k)]) SetText(kIdFirstDensityLabel + k, *labels[static_cast<size_t>(k)]);
+    SetCursorCell(0, 0);
+    ShowThirdSystem(false);
+    ShowFourthSystem(false);
+    return true;
+}
+
+void CDialogPanel::SetupButtons() {
+    const uint32_t system = GetSystemWord();
+    const auto setUp = [&](CValueButton* b) {
+        const ValueButtonSetup setup = ButtonSetup(b->GetId(), system);
+        b->SetKind(setup.kind);
+        b->SetLimit(setup.limit);
+        b->SetCaption(std::string(setup.caption));
+        b->SetLink(setup.link != 0 ? m_controls.Lookup(setup.link) : nullptr);
+    };
+    for (CValueButton* b : m_controls.buttons) setUp(b);
+    for (CValueButton* b : m_controls.lookups) setUp(b);
+    const auto pair = [](CValueButton* stitch, CValueButton* tuck) {
+        stitch->SetKind(kStitchAction);
+        tuck->SetKind(kTuckAction);
+        for (CValueButton* b : {stitch, tuck}) {
+            b->SetLimit(kActionLimit);
+            b->SetCaption({});
+        }
+        stitch->SetLink(tuck);
+        tuck->SetLink(stitch);
+    };
+    for (const PanelColumnControls& c : m_controls.columns) {
+        pair(c.upperStitch, c.upperTuck);
+        pair(c.lowerStitch, c.lowerTuck);
+    }
+    SetText(kIdRowLabel, "第" + std::to_string(m_state.Row()) + "行");
+}
+
+void CDialogPanel::Reset() {
+    m_state.Reset();
+    m_edits = {};
+}
+
+void CDialogPanel::LoadProject(const std::string& base) {
+    SetupButtons();
+    if (base.empty()) return;
+    StovikDocument* document = ActiveDocument();
+    if (document == nullptr) return;
+    CStovikDoc& doc = document->Core();
+    ParameterFiles files = LoadParameterFiles(base);
+    const std::optional<int> seconds = PieceSeconds(doc, files);
+    if (!m_state.Load(PanelState::FromDocument(doc, std::move(files)))) return;
+
+    const uint32_t system = m_state.System();
+    SetText(kIdSinkerLabel, SinkerLabel(system));
+    SetText(kIdSizeLabel, PatternSizeLabel(doc.m_nWidth, doc.m_nHeight));
+    if (CDropdownList* bar = FindDropdownBar()) bar->UpdateLabels();
+    // A program the estimate refuses keeps the label without a time.
+    SetText(kIdTimeLabel, seconds ? PieceTimeLabel(*seconds) : std::string("估计单片时间："));
+    const int kind = MachineKind(system);
+    ShowThirdSystem(ColumnShown(3, kind));
+    ShowFourthSystem(ColumnShown(4, kind));
+
+    wxArrayString names;
+    for (const std::string& name : m_state.ProgramNames()) names.Add(Utf8(name));
+    m_controls.programs->Set(names);
+    m_controls.programs->SetSelection(0);
+    Display();
+}
+
+void CDialogPanel::DoDataExchange(zt::ui::CDataExchange* pDX) {
+    const int columns = m_state.Shown().columnCount;
+    for (size_t i = 0; i < std::size(kEditFields); ++i) {
+        const EditField& field = kEditFields[i];
+        if (field.column >= columns) continue;
+        zt::ui::DDX_Text(pDX, field.id, m_edits[i]);
+        // Needle rows and repeat-block lines are 16-bit in the record.
+        zt::ui::DDV_MinMaxUInt(pDX, m_edits[i], 0, field.column >= 0 ? kMaxRowField : 0xFFFF);
+    }
+}
+
+bool CDialogPanel::ExchangeControls() {
+    if (m_state.RowCount() == 0) return true;
+    if (!UpdateData(true)) return false;
+    PanelRow& row = m_state.Controls();
+    for (int j = 0; j < row.columnCount; ++j) {
+        PanelColumn& column = row.columns[static_cast<size_t>(j)];
+        const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
+        column.topRow = m_edits[kTopField[j]];
+        column.bottomRow = m_edits[kBottomField[j]];
+        ReadSwitches(c.upperOuter, column.upperOuter);
+        ReadSwitches(c.upperInner, column.upperInner);
+        ReadSwitches(c.lowerInner, column.lowerInner);
+        ReadSwitches(c.lowerOuter, column.lowerOuter);
+        ReadSwitches(c.carriers, column.carriers);
+    }
+    row.repeatFirst = m_edits[4];
+    row.repeatLast = m_edits[5];
+    row.repeatCount = m_edits[6];
+    return true;
+}
+
+void CDialogPanel::Display() {
+    const PanelRow& row = m_state.Shown();
+    const std::string_view arrow = ArrowText(row);
+    for (int j = 0; j < row.columnCount; ++j) {
+        const PanelColumn& column = row.columns[static_cast<size_t>(j)];
+        const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
+        SetText(c.header->GetId(), SystemHeader(column.system));
+        SetText(c.yarn->GetId(), YarnText(column.yarnMark));
+        if (j + 1 < row.columnCount) SetText(c.arrow->GetId(), arrow);
+        m_edits[kTopField[j]] = column.topRow;
+        m_edits[kBottomField[j]] = column.bottomRow;
+        SetValue(c.upperStitch, column.upper.code);
+        SetValue(c.upperTuck, column.upper.code);
+        SetValue(c.lowerStitch, column.lower.code);
+        SetValue(c.lowerTuck, column.lower.code);
+        SetSwitches(c.upperOuter, column.upperOuter);
+        SetSwitches(c.upperInner, column.upperInner);
+        SetSwitches(c.lowerInner, column.lowerInner);
+        SetSwitches(c.lowerOuter, column.lowerOuter);
+        SetSwitches(c.carriers, column.carriers);
+    }
+    for (int id = PanelRow::kFirstButton; id <= PanelRow::kLastButton; ++id)
+        SetValue(m_controls.Button(id), row.Button(id));
+    DisplayLookups();
+    m_edits[4] = row.repeatFirst;
+    m_edits[5] = row.repeatLast;
+    m_edits[6] = row.repeatCount;
+    UpdateData(false);
+    SetText(kIdRowLabel, RowLabel(m_state.Row(), m_state.RowCount()));
+    DisplayScrollBar();
+    m_controls.ruler->Refresh(false);
+
+    if (CStovikView* view = FindStovikView()) {
+        RowMarks& marks = view->Marks();
+        std::array<int, 8> shown{};
+        std::copy(marks.begin(), marks.end(), shown.begin());
+        m_state.PutRowMarks(shown);
+        for (size_t k = 0; k < marks.size(); ++k) marks[k] = static_cast<uint16_t>(shown[k]);
+        view->ScrollToMarks();
+        view->Refresh(false);
+        view->Update();
+    }
+    Update();
+    if (CLineNumberView* ruler = FindLineRuler()) {
+        ruler->Refresh(false);
+        ruler->Update();
+    }
+}
+
+void CDialogPanel::DisplayLookups() {
+    for (int id = PanelRow::kFirstLookup; id <= PanelRow::kLastLookup; ++id)
+        SetValue(m_controls.Lookup(id), m_state.Shown().Lookup(id));
+}
+
+void CDialogPanel::DisplayScrollBar() {
+    // Row 1 sits at the bottom: the bar's positions 0 to count - 1 stand for the scroll
+    // positions 1 to count.
+    wxScrollBar* bar = m_controls.scroll;
+    const int range = std::max(m_state.RowCount(), 1);
+    const int position = m_state.ScrollPosition() - 1;
+    if (bar->GetRange() != range || bar->GetThumbPosition() != position)
+        bar->SetScrollbar(position, 1, range, 5);
+}
+
+void CDialogPanel::SetText(int id, std::string_view text) {
+    wxWindow* item = GetDlgItem(id);
+    if (item == nullptr) return;
+    const wxString label = Utf8(text);
+    if (item->GetLabel() != label) item->SetLabel(label);
+}
+
+void CDialogPanel::ShowRow(int row) {
+    if (ExchangeControls() && m_state.ShowLine(row)) Display();
+}
+
+bool CDialogPanel::GoToRow(int row) {
+    if (!ExchangeControls() || !m_state.GoToRow(row)) return false;
+    Display();
+    if (CLineNumberView* ruler = FindLineRuler()) ruler->StartBlink();
+    return true;
+}
+
+void CDialogPanel::ShowLine(int line) { ShowRow(line); }
+
+void CDialogPanel::SetCursorCell(int x, int y) {
+    SetText(kIdCursorX, CursorLabelX(x));
+    SetText(kIdCursorY, CursorLabelY(y));
+}
+
+uint32_t CDialogPanel::GetSystemWord() const {
+    const StovikDocument* document = ActiveDocument();
+    return document != nullptr ? document->Core().m_dwSystem : CStovikDoc::kInitialSystem;
+}
+
+bool CDialogPanel::SaveControlFile(ControlFileForm form, const std::string& base) {
+    StovikDocument* document = ActiveDocument();
+    if (document == nullptr || !ExchangeControls()) return false;
+    m_state.WriteBack();
+    return stovik::SaveControlFile(form, base, document->Core().m_pLines);
+}
+
+void CDialogPanel::ShowThirdSystem(bool show) { ShowColumn(2, show); }
+void CDialogPanel::ShowFourthSystem(bool show) { ShowColumn(3, show); }
+
+void CDialogPanel::ShowColumn(int column, bool show) {
+    for (wxWindow* w : m_controls.columns[static_cast<size_t>(column)].all) w->Show(show);
+}
+
+void CDialogPanel::OnStepUp(wxCommandEvent&) {
+    if (ExchangeControls() && m_state.StepUp()) Display();
+}
+
+void CDialogPanel::OnStepDown(wxCommandEvent&) {
+    if (ExchangeControls() && m_state.StepDown()) Display();
+}
+
+void CDialogPanel::OnScroll(wxScrollEvent& event) {
+    using Scroll = PanelState::Scroll;
+    const wxEventType type = event.GetEventType();
+    Scroll code = Scroll::Other;
+    if (type == wxEVT_SCROLL_LINEUP) code = Scroll::LineUp;
+    else if (type == wxEVT_SCROLL_LINEDOWN) code = Scroll::LineDown;
+    else if (type == wxEVT_SCROLL_PAGEUP) code = Scroll::PageUp;
+    else if (type == wxEVT_SCROLL_PAGEDOWN) code = Scroll::PageDown;
+    else if (type == wxEVT_SCROLL_THUMBTRACK) code = Scroll::ThumbTrack;
+    if (ExchangeControls() && m_state.ScrollBar(code, event.GetPosition() + 1)) Display();
+    else DisplayScrollBar();  // the bar goes back to the row shown
+}
+
+void CDialogPanel::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    const bool up = key == WXK_UP || key == WXK_NUMPAD_UP;
+    if (!up && key != WXK_DOWN && key != WXK_NUMPAD_DOWN) {
+        event.Skip();
+        return;
+    }
+    // The arrows step the panel wherever the focus is inside it.
+    if (m_state.RowCount() > 0 && ExchangeControls() && m_state.ArrowKey(up)) Display();
+}
+
+void CDialogPanel::OnSelchangeProgram(wxCommandEvent&) {
+    if (ExchangeControls() && m_state.SelectProgram(m_controls.programs->GetSelection())) {
+        Display();
+        return;
+    }
+    m_controls.programs->SetSelection(m_state.ProgramIndex());
+}
+
+void CDialogPanel::OnValueEdited(CValueButton& button, int value) {
+    const int id = button.GetId();
+    if (id >= PanelRow::kFirstButton && id <= PanelRow::kLastButton) {
+        if (ButtonSetup(id, m_state.System()).kind == kRacking)
+            m_state.EnterRacking(RockChoiceOf(value));
+        else
+            m_state.EnterNumber(id, value);
+        SetValue(&button, m_state.Shown().Button(id));
+        DisplayLookups();
+    } else {
+        // One of the action pairs: both of its buttons show the chosen code.
+        for (int j = 0; j < m_state.Shown().columnCount; ++j) {
+            const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
+            PanelColumn& column = m_state.Controls().columns[static_cast<size_t>(j)];
+            const bool upper = &button == c.upperStitch || &button == c.upperTuck;
+            const bool lower = &button == c.lowerStitch || &button == c.lowerTuck;
+            if (!upper && !lower) continue;
+            ActionPair& pair = upper ? column.upper : column.lower;
+            ChooseAction(pair, value);
+            SetValue(upper ? c.upperStitch : c.lowerStitch, pair.code);
+            SetValue(upper ? c.upperTuck : c.lowerTuck, pair.code);
+        }
+    }
+    // The ruler follows the racking and the transfers of columns 1 and 2.
+    m_controls.ruler->Refresh(false);
+}
 
 }  // namespace stovik

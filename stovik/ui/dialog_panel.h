@@ -3,15 +3,23 @@
 // machine's console shows it, and takes edits of the row's values. What it shows is
 // computed by PanelState; the window only displays it.
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <wx/panel.h>
 
 #include "platform/ui/mfc/zt_dialog.h"
 #include "stovik/core/panel_state.h"
 #include "stovik/core/stovik_doc.h"
+#include "stovik/ui/panel_layout.h"
+
+class wxKeyEvent;
+class wxScrollEvent;
 
 namespace stovik {
+
+class CValueButton;
 
 class CDialogPanel : public zt::ui::ZtDialog<wxPanel> {
 public:
@@ -36,8 +44,43 @@ public:
     // The save command: the shown row is written back, then the control file.
     bool SaveControlFile(ControlFileForm form, const std::string& base);
 
+    // Shows or hides every control of column 3 (4), the arrow to its left included.
+    void ShowThirdSystem(bool show);
+    void ShowFourthSystem(bool show);
+
+protected:
+    bool OnInitDialog() override;
+    // The eleven edit fields; the four row fields of columns 1 and 2 and those of the
+    // shown columns 3 and 4 are checked against 0 to 9999.
+    void DoDataExchange(zt::ui::CDataExchange* pDX) override;
+
 private:
+    // Kinds, limits, captions and links of the value buttons.
+    void SetupButtons();
+    // Takes the controls into the state before the panel leaves its row; false, with
+    // nothing taken, when the exchange refused a field (its message was shown).
+    bool ExchangeControls();
+    // Shows the state's row: only the controls whose value changed are repainted. Then
+    // the view's row marks, and the view, the panel and the line ruler are repainted.
+    void Display();
+    void DisplayLookups();
+    void DisplayScrollBar();
+    void SetText(int id, std::string_view text);
+
+    void OnStepUp(wxCommandEvent& event);
+    void OnStepDown(wxCommandEvent& event);
+    void OnScroll(wxScrollEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void OnSelchangeProgram(wxCommandEvent& event);
+    // An entry dialog of a value button accepted `value`.
+    void OnValueEdited(CValueButton& button, int value);
+    void ShowColumn(int column, bool show);
+
     PanelState m_state;
+    PanelControls m_controls;
+    // The edit fields as the last exchange read or wrote them, in exchange order:
+    // 1131, 1150, 1151, 1152, 1228, 1229, 1230, 1664, 1665, 2050, 2051.
+    std::array<uint32_t, 11> m_edits{};
 };
 
 }  // namespace stovik

@@ -1,0 +1,82 @@
+#pragma once
+// The controls of the machine panel's template, placed in dialog units: four system
+// columns, the stepping controls on the left and the parameter rows below.
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "libs/simpanel/lamp_button.h"
+#include "libs/simpanel/state_button.h"
+#include "stovik/core/racking.h"
+#include "stovik/core/write_back_row.h"
+
+class wxChoice;
+class wxScrollBar;
+class wxStaticText;
+class wxTextCtrl;
+class wxWindow;
+
+namespace stovik {
+
+class CValueButton;
+class CRackingRuler;
+
+struct PanelColumnControls {
+    wxStaticText* header = nullptr;
+    wxStaticText* arrow = nullptr;  // to the right of the column; none in column 4
+    wxStaticText* yarn = nullptr;
+    wxTextCtrl* top = nullptr;
+    wxTextCtrl* bottom = nullptr;
+    int topId = 0;
+    int bottomId = 0;
+    CValueButton* upperTuck = nullptr;
+    CValueButton* upperStitch = nullptr;
+    CValueButton* lowerStitch = nullptr;
+    CValueButton* lowerTuck = nullptr;
+    std::array<simpanel::CLampButton*, 16> upperOuter{};
+    std::array<simpanel::CLampButton*, 16> upperInner{};
+    std::array<simpanel::CLampButton*, 16> lowerInner{};
+    std::array<simpanel::CLampButton*, 16> lowerOuter{};
+    std::array<simpanel::CStateButton*, 16> carriers{};  // carriers 1-16
+    // Everything the column shows or hides together, the arrow to its left included.
+    std::vector<wxWindow*> all;
+};
+
+struct PanelControls {
+    std::array<PanelColumnControls, 4> columns;
+    // Value buttons 1501-1522 and the lookups 1181-1194.
+    std::array<CValueButton*, PanelRow::kLastButton - PanelRow::kFirstButton + 1> buttons{};
+    std::array<CValueButton*, PanelRow::kLastLookup - PanelRow::kFirstLookup + 1> lookups{};
+    wxScrollBar* scroll = nullptr;
+    wxChoice* programs = nullptr;
+    CRackingRuler* ruler = nullptr;
+
+    CValueButton* Button(int id) const { return buttons[static_cast<size_t>(id - PanelRow::kFirstButton)]; }
+    CValueButton* Lookup(int id) const { return lookups[static_cast<size_t>(id - PanelRow::kFirstLookup)]; }
+};
+
+// Control ids of the template.
+enum PanelId : int {
+    kIdStepUp = 1000,
+    kIdStepDown = 1001,
+    kIdRowLabel = 1130,
+    kIdScroll = 1156,
+    kIdSizeLabel = 1195,
+    kIdTimeLabel = 1206,
+    kIdCursorX = 1225,
+    kIdCursorY = 1226,
+    kIdRepeatFirst = 1228,
+    kIdRepeatLast = 1229,
+    kIdRepeatCount = 1230,
+    kIdRuler = 1233,
+    kIdSinkerLabel = 1303,
+    kIdPrograms = 2000,
+    kIdFirstDensityLabel = 1196,  // 1196-1203
+};
+
+// Creates the controls on `panel` (whose font is set) and returns them; the racking
+// ruler draws what `ruler` lays out for its size.
+PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int width, int height)> ruler);
+
+}  // namespace stovik
