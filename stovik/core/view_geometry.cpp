@@ -26,8 +26,11 @@ bool IsMarkedRow(const RowMarks& marks, int machineKind, int row) {
 }
 
 void ViewGeometry::ShowBottom() {
+    // Row 1 sits on the window's bottom edge. (Taking two more cells off, as the frame's
+    // margin would suggest, hides rows 1 and 2 below the window.)
     scrollX = 0;
-    scrollY = ImageHeight() - (clientHeight + 2 * cell);
+    scrollY = ImageHeight() - clientHeight;
+    ClampScroll();
 }
 
 void ViewGeometry::ClampScroll() {

@@ -25,10 +25,10 @@ constexpr std::array<std::string_view, kColourButtons> kColourPrompts = {
 
 constexpr auto kToolBar = [] {
     std::array<ToolDef, 6 + kColourButtons> tools = {
-        Tool(kIdNoTool, 0, "空操作\n空操作", true),
-        Tool(kIdRegionTool, 1, "区域选择\n区域选择", true),
-        Tool(kIdPointTool, 2, "画点\n画点", true),
-        Tool(kIdLineTool, 3, "画线\n画线", true),
+        Tool(kIdToolNone, 0, "空操作\n空操作", true),
+        Tool(kIdToolRegion, 1, "区域选择\n区域选择", true),
+        Tool(kIdToolPoint, 2, "画点\n画点", true),
+        Tool(kIdToolLine, 3, "画线\n画线", true),
         Tool(kIdZoomIn, 4, "影象放大\n影象放大", false),
         Tool(kIdZoomOut, 5, "影象缩小\n影象缩小", false),
     };

@@ -9,22 +9,13 @@
 
 #include "libs/draw/raster.h"
 #include "platform/ui/res_tables.h"
+#include "stovik/ui/view_commands.h"
 
 namespace stovik {
 
 inline constexpr int kToolImageSize = 22;
 inline constexpr int kToolButtonSize = 30;
 
-// The view's commands on the bar.
-inline constexpr int kIdNoTool = 32778;
-inline constexpr int kIdPointTool = 32779;
-inline constexpr int kIdLineTool = 32780;
-inline constexpr int kIdRegionTool = 32781;
-inline constexpr int kIdZoomIn = 32784;
-inline constexpr int kIdZoomOut = 32785;
-// Colour button i (0-15) is kIdFirstColour + i.
-inline constexpr int kIdFirstColour = 32790;
-inline constexpr int kColourButtons = 16;
 
 // The 22 buttons, left to right.
 std::span<const zt::ui::ToolDef> MainToolBar();

@@ -36,11 +36,10 @@ StovikDocument::StovikDocument() {
     Bind(wxEVT_MENU, &StovikDocument::OnFileSave, this, kIdFileSave);
     Bind(wxEVT_MENU, &StovikDocument::OnSettings, this, kIdSettings);
     Bind(wxEVT_MENU, &StovikDocument::OnDensity, this, kIdDensity);
-    const int lastColour = kIdFirstColour + kColourButtons - 1;
-    Bind(wxEVT_MENU, &StovikDocument::ForwardToView, this, kIdNoTool, kIdZoomOut);
-    Bind(wxEVT_MENU, &StovikDocument::ForwardToView, this, kIdFirstColour, lastColour);
-    Bind(wxEVT_UPDATE_UI, &StovikDocument::ForwardToView, this, kIdNoTool, kIdZoomOut);
-    Bind(wxEVT_UPDATE_UI, &StovikDocument::ForwardToView, this, kIdFirstColour, lastColour);
+        Bind(wxEVT_MENU, &StovikDocument::ForwardToView, this, kIdToolNone, kIdZoomOut);
+    Bind(wxEVT_MENU, &StovikDocument::ForwardToView, this, kIdFirstColour, kIdLastColour);
+    Bind(wxEVT_UPDATE_UI, &StovikDocument::ForwardToView, this, kIdToolNone, kIdZoomOut);
+    Bind(wxEVT_UPDATE_UI, &StovikDocument::ForwardToView, this, kIdFirstColour, kIdLastColour);
 }
 
 bool StovikDocument::DoFileSave() {

@@ -14,20 +14,12 @@
 #include "stovik/core/line_ruler.h"
 #include "stovik/core/view_geometry.h"
 #include "stovik/core/view_tools.h"
+#include "stovik/ui/view_commands.h"
 
 namespace stovik {
 
 class StovikDocument;
 
-// Commands the view handles when the frame routes them to it as its active view.
-inline constexpr int kIdToolNone = 32778;
-inline constexpr int kIdToolPoint = 32779;
-inline constexpr int kIdToolLine = 32780;
-inline constexpr int kIdToolRegion = 32781;
-inline constexpr int kIdZoomIn = 32784;
-inline constexpr int kIdZoomOut = 32785;
-inline constexpr int kIdFirstColour = 32790;  // colour index 0; 32805 is index 15
-inline constexpr int kIdLastColour = 32805;
 // Sent to the view by the program's other windows; answered with 1.
 inline constexpr uint32_t kViewQueryMessage = zt::WM_USER + 106;
 

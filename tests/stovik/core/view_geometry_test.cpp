@@ -17,12 +17,18 @@ ViewGeometry Bottom() {
     return g;
 }
 
-TEST(ViewGeometryTest, StartPositionLeavesTwoCellsOfMargin) {
+TEST(ViewGeometryTest, StartPositionShowsRowOneOnTheBottomEdge) {
     ViewGeometry g = Bottom();
     g.scrollX = 30;
+    g.scrollY = 0;
     g.ShowBottom();
     EXPECT_EQ(g.scrollX, 0);
-    EXPECT_EQ(g.scrollY, 1280 - (600 + 2 * 16));
+    EXPECT_EQ(g.scrollY, 1280 - 600);
+    EXPECT_EQ(g.CellFromPoint(0, 599), (CellPos{1, 1}));
+    // An image lower than the window starts at its top.
+    g.clientHeight = 2000;
+    g.ShowBottom();
+    EXPECT_EQ(g.scrollY, 0);
 }
 
 TEST(ViewGeometryTest, ImageSizeIsAtLeastOneHundredByEighty) {

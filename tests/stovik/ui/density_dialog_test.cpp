@@ -73,12 +73,14 @@ std::vector<std::string> Headers(const zt::ui::ZtListCtrl& list) {
     return headers;
 }
 
-// A click on row `row` of the list as the mouse gives it.
+// A click on row `row` of the list: the press selects the row (the list's own work), the
+// release over the list is what the dialog answers.
 void ClickRow(zt::ui::ZtListCtrl& list, long row) {
     wxRect cell;
     ASSERT_TRUE(list.GetCellRect(row, 1, cell));
-    zt_test::SendClick(list.MainWindow(), cell.GetPosition() + wxPoint(3, cell.height / 2) -
-                                              list.MainWindow()->GetPosition());
+    list.SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    zt_test::SendMouse(list.MainWindow(), wxEVT_LEFT_UP,
+                       cell.GetPosition() + wxPoint(3, cell.height / 2) - list.MainWindow()->GetPosition());
 }
 
 TEST(CDialogDensityTest, ListsTheSectionsAndTheRangesOfAClickedRow) {

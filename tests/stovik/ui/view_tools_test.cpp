@@ -24,10 +24,10 @@ TEST_F(StovikViewTest, LineToolSetsTheCellsOfItsSlopeAndARightClickAbandonsALine
     EXPECT_TRUE(Checked(view_, stovik::kIdFirstColour + 5));
     EXPECT_FALSE(Checked(view_, stovik::kIdFirstColour));
 
-    // The start leaves rows 1 and 2 below the window: the arrow keys scroll down to the
-    // end of the image and no further.
+    // The view starts with row 1 on its bottom edge; the arrow keys scroll no further.
     const stovik::ViewGeometry& g = view_->Geometry();
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(zt_test::SendKey(view_, WXK_DOWN));
+    EXPECT_EQ(g.scrollY, g.ImageHeight() - g.clientHeight);
+    EXPECT_TRUE(zt_test::SendKey(view_, WXK_DOWN));
     EXPECT_EQ(g.scrollY, g.ImageHeight() - g.clientHeight);
 
     const stovik::ViewImage& image = view_->Image();
