@@ -13,7 +13,9 @@
 #include "platform/ipc/mailbox.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
+#include "platform/ui/mailbox_source.h"
 #include "stovik/core/view_symbols.h"
+#include "stovik/ui/dialog_panel.h"
 #include "stovik/ui/knit_tip.h"
 #include "stovik/ui/line_number_view.h"
 #include "stovik/ui/main_frame.h"
@@ -127,6 +129,20 @@ TEST_F(ShellFrame, TheMailboxBringsTheFrameForwardUnlessBit1IsSet) {
     SendFromPeer(stovik::kKnitTipMailbox, 0, "");
     EXPECT_TRUE(zt_test::PumpUntil([&] { return frame_->GetSize() == display; }));
     EXPECT_EQ(Title(), "Stovik");
+}
+
+TEST_F(ShellFrame, ALineNumberFromTheMailboxMovesThePanelWithoutBringingTheFrameForward) {
+    const std::string path = stovik_test::WriteShellProject(projects_.Path(), "six", false, 6);
+    SendFromPeer(stovik::kKnitTipMailbox, 2, path);
+    ASSERT_NE(stovik::FindPanel(), nullptr);
+    ASSERT_EQ(stovik::FindPanel()->State().RowCount(), 6);
+    // What the design program sends for a double-clicked pattern row: dwData 3, the line.
+    for (const auto& [line, row] : {std::pair{5, 5}, {0, 5}, {7, 5}, {2, 2}}) {
+        const uint8_t bytes[2] = {static_cast<uint8_t>(line), 0};
+        EXPECT_EQ(zt::ui::SendCopyData(stovik::kKnitTipMailbox, 3, bytes, 5000), zt::SendResult::Delivered);
+        EXPECT_EQ(stovik::FindPanel()->State().Row(), row) << line;
+    }
+    EXPECT_EQ(frame_->GetSize(), wxSize(1000, 700));
 }
 
 TEST_F(ShellFrame, TheOpenCommandOpensTheChosenProject) {
