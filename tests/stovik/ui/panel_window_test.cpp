@@ -21,6 +21,7 @@
 #include "stovik/core/machine_files_read.h"
 #include "stovik/ui/dialog_panel.h"
 #include "stovik/ui/panes.h"
+#include "stovik/ui/res_menu.h"
 #include "stovik/ui/value_button.h"
 #include "tests/stovik/core/machine_files_fixtures.h"
 #include "tests/stovik/ui/stovik_windows.h"
@@ -198,7 +199,7 @@ TEST_F(PanelWindowTest, SubProgramReturnsToItsCallingRowAndRowMessagesStayInside
     }
 }
 
-TEST_F(PanelWindowTest, DensityEditedThenArrowKeyIsSavedInTheControlFile) {
+TEST_F(PanelWindowTest, DensityEditedThenArrowKeyThenSaveIsInTheControlFile) {
     // Stitch densities: word n of the .stp holds 100 + n.
     stovik_test::Bytes stp(576, 0);
     for (size_t n = 0; n < 288; ++n) zt::PutU16LE(stp.data() + 2 * n, static_cast<uint16_t>(100 + n));
@@ -215,7 +216,9 @@ TEST_F(PanelWindowTest, DensityEditedThenArrowKeyIsSavedInTheControlFile) {
 
     Arrow(true);
     EXPECT_EQ(Text(stovik::kIdRowLabel), "第2/2行");
-    EXPECT_TRUE(Panel().SaveControlFile(stovik::ControlFileForm::Con128, Base()));
+    // The save command: the needle rows from the view, the control file through the panel.
+    wxCommandEvent save(wxEVT_MENU, stovik::kIdFileSave);
+    EXPECT_TRUE(m_windows.Document().ProcessEvent(save));
 
     stovik::CStovikDoc saved;
     saved.OpenProject(m_dir / "p.sch");
