@@ -24,6 +24,7 @@
 #include "stovik/ui/res_toolbar.h"
 #include "stovik/ui/stovik_document.h"
 #include "stovik/ui/stovik_view.h"
+#include "tests/integration/compiled_project.h"
 #include "tests/stovik/ui/shell_project.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/mailbox_peer.h"
@@ -88,6 +89,34 @@ TEST_F(ShellFrame, APathSentToTheTitleOpensTheProjectAndTheTitleIsNoLongerFound)
     // The design program's title lookup fails from now on.
     EXPECT_FALSE(frame_->IsTitleListening());
     EXPECT_FALSE(zt::MailboxExists("Stovik"));
+}
+
+// What the design program does after a compile: the project's path to the title.
+TEST_F(ShellFrame, ACompiledDesignSentToTheTitleShowsItsRowsAndItsFirstLine) {
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    const std::string path = project.base + ".sch";
+    SendFromPeer("Stovik", 0, path);
+    EXPECT_EQ(Title(), "Stovik[" + path + "]");
+
+    const stovik::CStovikDoc& doc = frame_->GetDocument().Core();
+    ASSERT_EQ(doc.m_nWidth, project.width);
+    ASSERT_EQ(doc.m_nHeight, project.datLines);
+    ASSERT_EQ(doc.LineCount(), project.conLines);
+    // The view shows every needle row as the .dat holds it, and paints them.
+    const stovik::CStovikView& view = *stovik::FindStovikView();
+    for (int row = 1; row <= doc.m_nHeight; ++row)
+        for (int needle = 1; needle <= doc.m_nWidth; ++needle)
+            ASSERT_EQ(view.Image().Cell(needle, row), doc.m_pRows[(row - 1) * doc.m_nWidth + needle - 1] & 0x0F)
+                << needle << "," << row;
+    frame_->Update();
+    EXPECT_GT(view.LastFrame().width(), 0);
+    // The panel on the first control line.
+    ASSERT_NE(stovik::FindPanel(), nullptr);
+    EXPECT_EQ(stovik::FindPanel()->State().Row(), 1);
+    EXPECT_EQ(stovik::FindPanel()->State().RowCount(), project.conLines);
+    EXPECT_EQ(stovik::FindPanel()->GetDlgItemText(1130), "第1/" + std::to_string(project.conLines) + "行");
 }
 
 TEST_F(ShellFrame, TheMailboxOpensAProjectAndADamagedOneKeepsTheOpenProjectAndTitle) {
