@@ -21,15 +21,10 @@ constexpr size_t kMaxHeadLengthChars = 7;
 constexpr uint8_t kSectionFlag = 0x10;
 constexpr size_t kFlagsByte = 116;
 
-// The leading decimal number of a setting (C locale); 0 when there is none.
+// The head length as the settings store it: read into a buffer of 8 characters.
 float ParseDecimal(std::string text) {
     if (text.size() > kMaxHeadLengthChars) text.resize(kMaxHeadLengthChars);
-    const char* first = text.c_str();
-    while (*first == ' ' || *first == '\t') ++first;
-    if (*first == '+') ++first;
-    float value = 0.0f;
-    std::from_chars(first, text.c_str() + text.size(), value);
-    return value;
+    return LeadingDecimal(text);
 }
 
 uint32_t SystemWord(const uint8_t* header) {
@@ -42,6 +37,14 @@ uint32_t SystemWord(const uint8_t* header) {
 }
 
 }  // namespace
+
+float LeadingDecimal(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float value = 0.0f;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
 
 MachineLayout ChooseLayout(uint32_t systemWord, uint8_t header2, uint8_t version) {
     const int type = static_cast<int>(systemWord >> 28);

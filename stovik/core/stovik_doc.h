@@ -36,6 +36,10 @@ struct NeedleImage {
 // and these header bytes (2 and 3, the version).
 MachineLayout ChooseLayout(uint32_t systemWord, uint8_t header2, uint8_t version);
 
+// The decimal number at the start of a setting's text, as atof reads it (blanks and a
+// '+' first, the C locale's point); 0 when there is none.
+float LeadingDecimal(std::string_view text);
+
 // The main frame's title for an opened project: the title up to its first '[' followed
 // by "[" path "]".
 std::string ProjectTitle(std::string_view currentTitle, std::string_view path);

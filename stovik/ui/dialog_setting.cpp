@@ -1,6 +1,5 @@
 #include "stovik/ui/dialog_setting.h"
 
-#include <charconv>
 #include <string>
 #include <string_view>
 #include <wx/checkbox.h>
@@ -28,16 +27,6 @@ constexpr int kNoMode = 3;
 const wxSize kTemplateSize(146, 154);
 
 std::string IniPath() { return zt::ProgramPath("zt.ini"); }
-
-// The decimal number at the start of a text, as atof reads it (blanks and a sign
-// first, the C locale's point); 0 when there is none.
-float LeadingNumber(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    float value = 0.0f;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
@@ -82,7 +71,7 @@ bool CDialogSetting::OnInitDialog() {
     const std::string ini = IniPath();
     std::string length = zt::GetPrivateProfileString(kSection, "MACLENGTH", kDefaultLength, ini);
     if (length.size() > kStoredLengthChars) length.resize(kStoredLengthChars);
-    SetDlgItemText(IDC_LENGTH, wxString::FromCDouble(LeadingNumber(length), 1).utf8_string());
+    SetDlgItemText(IDC_LENGTH, wxString::FromCDouble(LeadingDecimal(length), 1).utf8_string());
     const int mode = zt::GetPrivateProfileInt(kSection, "ROCKTYPE", 0, ini);
     if (mode >= 0 && IDC_BACK + mode <= IDC_BOTH) {
         CheckDlgButton(IDC_BACK + mode, zt::ui::BST_CHECKED);
@@ -109,7 +98,7 @@ void CDialogSetting::OnOK() {
     if (doc != nullptr) doc->m_nRockCompress = compress;
     zt::WritePrivateProfileString(kSection, "ROCKCOMPRESS", std::to_string(compress), ini);
     const std::string length = GetDlgItemText(IDC_LENGTH);
-    if (doc != nullptr) doc->m_fHeadLength = LeadingNumber(length);
+    if (doc != nullptr) doc->m_fHeadLength = LeadingDecimal(length);
     zt::WritePrivateProfileString(kSection, "MACLENGTH", length, ini);
     EndWith(wxID_OK);
 }
