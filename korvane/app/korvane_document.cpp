@@ -3,6 +3,7 @@
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/compile_host_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/dialogs/slide_draw_dlg.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
@@ -31,6 +32,9 @@ CKorvaneDocument::CKorvaneDocument() {
     BindSlideDrawing();
     BindModuleCommands();
     BindPatternOpsCommands();
+    BindCarrierCommands();
+    BindCarrierDialogs();
+    BindBackJacquard();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "korvane/app/modeless_window.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/ui/mfc/zt_document.h"
 #include "platform/win/messages.h"
@@ -14,6 +15,7 @@ namespace korvane {
 class CCompileHost;
 class CCompileHostDlg;
 class CReplaceColorDlg;
+class CSlideDrawDlg;
 
 class CKorvaneDocument : public zt::ui::ZtDocument {
 public:
@@ -69,6 +71,9 @@ public:
     // told the project's path without coming to the front.
     void NotifyKnitSim();
 
+    // The slide-drawing dialog command 33017 made; null before (document_slides.cpp).
+    CSlideDrawDlg* GetSlideDrawDlg() const { return slideDrawDlg_.Get(); }
+
     // ---- Compiling (document_compile.cpp) ----
     // Command 32780 "解译(&C)": the design's compile dialog, made on first use (else its
     // multi-piece page reloads), shows its option sheet.
@@ -106,6 +111,12 @@ private:
     void BindModuleCommands();
     // The box and whole-pattern commands (document_pattern_ops.cpp).
     void BindPatternOpsCommands();
+    // The carrier, merge-needle and outside-program commands (document_carriers.cpp).
+    void BindCarrierCommands();
+    // Commands 36009, 32922 and 32967 with their carrier dialogs (document_carrier_dialogs.cpp).
+    void BindCarrierDialogs();
+    // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
+    void BindBackJacquard();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();
@@ -117,6 +128,8 @@ private:
     CKorvaneDoc doc_;
     CReplaceColorDlg* replaceColorDlg_ = nullptr;
     CCompileHostDlg* compileHost_ = nullptr;
+    // The design's modeless windows.
+    ModelessWindow<CSlideDrawDlg> slideDrawDlg_;
 };
 
 }  // namespace korvane

@@ -4,7 +4,6 @@
 
 #include <span>
 
-#include "korvane/app/document_slides.h"
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/color_stack_dlg.h"
@@ -41,7 +40,7 @@ void CKorvaneView::SlideCells(int direction) {
     if (!selectBox_->IsValid()) return;
     SlideExclusion excluded;
     if (auto* document = dynamic_cast<CKorvaneDocument*>(GetDocument())) {
-        if (CSlideDrawDlg* dialog = FindSlideDrawDlg(*document))
+        if (CSlideDrawDlg* dialog = document->GetSlideDrawDlg())
             excluded = [dialog](uint8_t code) { return dialog->IsExcluded(code); };
     }
     korvane::SlideCells(doc_, state_.currentLayer, selectBox_->GetRect(), static_cast<SlideDirection>(direction),

@@ -7,7 +7,6 @@
 
 #include <wx/timer.h>
 
-#include "korvane/app/document_slides.h"
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/color_cell_list.h"
 #include "korvane/dialogs/keypad_dlg.h"
@@ -29,7 +28,7 @@ class SlideDrawDlgTest : public korvane_test::FrameWithDesign {
 protected:
     CSlideDrawDlg* Open() {
         EXPECT_TRUE(zt::ui::SendCommand(kSlideDrawCommand, frame_));
-        return FindSlideDrawDlg(*frame_->GetActiveDocument());
+        return frame_->GetActiveDocument()->GetSlideDrawDlg();
     }
     CKorvaneView& View() const { return *dynamic_cast<CKorvaneView*>(page_->GetView(4)); }
     // Cells 2-5 of row 3, boxed.
