@@ -43,7 +43,14 @@ std::string InfoLine(int i, const InfoValues& values) {
 }
 
 std::string CarrierShareText(int carrier, int share) {
-    return std::to_string(ShownCarrierNumber(carrier)) + "-" + std::to_string(share) + "%";
+    return CarrierLabel(carrier) + "-" + std::to_string(share) + "%";
+}
+
+std::array<CarrierRow, kCarriers> CarrierRows(const CarrierShares& shares) {
+    std::array<CarrierRow, kCarriers> rows;
+    for (int c = 1; c <= kCarriers; ++c)
+        rows[static_cast<size_t>(c - 1)] = {c, CarrierLabel(c), std::to_string(shares.Share(c))};
+    return rows;
 }
 
 InfoValues SelectedPassValues(const BuildupGeometry& view, const BuildupPicture& picture,

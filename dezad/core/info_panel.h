@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dezad/core/buildup_picture.h"
+#include "dezad/core/carrier_shares.h"
 #include "dezad/core/pass_texts.h"
 #include "dezad/core/view_geometry.h"
 
@@ -60,6 +61,16 @@ int PenOfBox(int box);
 std::string InfoLine(int i, const InfoValues& values);
 // A carrier box's text: the shown carrier number and its share, "3-25%", "12-0%".
 std::string CarrierShareText(int carrier, int share);
+
+// The carrier list of the panel and of the carrier dialog ("纱嘴配置"): per carrier 1-16
+// its shown number (11-18 for 9-16) and its share in percent.
+struct CarrierRow {
+    int carrier = 0;
+    std::string number;
+    std::string share;
+    bool operator==(const CarrierRow&) const = default;
+};
+std::array<CarrierRow, kCarriers> CarrierRows(const CarrierShares& shares);
 
 // The values of the pass that the selected ruler row shows; every value "0" when no row
 // is selected or the row shows no pass.

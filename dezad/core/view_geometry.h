@@ -66,10 +66,11 @@ struct BuildupGeometry {
     // The frame the stitch trace places its marks in.
     TraceFrame Frame() const;
 
-    // Where the window's copy of the cache starts.
+    // Where the window's copy of the cache starts; also the needle ruler's and the row
+    // ruler's offsets.
     int SourceX() const { return scrollX % kCellWidth; }
     int SourceY() const { return scrollY % kRowHeight; }
-    // The needle ruler's first needle (1-based) and the row ruler's offset.
+    // The needle ruler's first needle (1-based).
     int FirstRulerNeedle() const { return scrollX / kCellWidth + 1; }
 };
 

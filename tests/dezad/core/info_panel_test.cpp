@@ -21,6 +21,17 @@ TEST(BuildupInfoPanel, CarrierTexts) {
     EXPECT_EQ(dezad::InfoLine(5, {"0", "0", "0", "0", "0", "L0", "0", "0", "0"}), "摇床  L0");
 }
 
+TEST(BuildupInfoPanel, CarrierRowsOfPanelAndDialog) {
+    dezad::CarrierShares shares;
+    const auto none = dezad::CarrierRows(shares);
+    EXPECT_EQ(none[0], (dezad::CarrierRow{1, "1", "0"}));
+    EXPECT_EQ(none[7], (dezad::CarrierRow{8, "8", "0"}));
+    EXPECT_EQ(none[8], (dezad::CarrierRow{9, "11", "0"}));
+    EXPECT_EQ(none[15], (dezad::CarrierRow{16, "18", "0"}));
+    shares.values[9] = 40;
+    EXPECT_EQ(dezad::CarrierRows(shares)[9], (dezad::CarrierRow{10, "12", "40"}));
+}
+
 TEST(BuildupInfoPanel, LayoutOfThe96PixelBar) {
     // W = 96: m = 2; text 12 pixels high, lines 15 apart.
     const dezad::InfoPanelLayout layout = dezad::LayOutInfoPanel(0, 0, 96, 900, 12);
