@@ -179,6 +179,21 @@ TEST(BuildupRender, CarriersBeyondSixteenDrawWithPenFourAndTheirOwnNumber) {
     EXPECT_TRUE(Colours(r.cache, 40, 135, 80, 150).contains(kPens.Colour(dezad::kPenKnitArrow)));
 }
 
+TEST(BuildupRender, ARunWithoutCarrierDrawsWithPenFourLabelledZero) {
+    // Per-system carrier form: runs 0-1 and 3-4 of the front row; slot 2 is empty.
+    const std::vector<uint8_t> row = {1, 1, 0, 1, 1, 0, 0, 0};
+    tagPASSDATA p =
+        MakePass({.backRow = 1, .frontRow = 1, .frontAct = 1, .frontMain = {1}, .carrier = 3});
+    p.bYintaHigh = 1;
+    p.bYintaLow = dezad::kPerSystemForm;
+    const Render r = Draw(Picture({row}, {p}));
+    EXPECT_TRUE(Colours(r.cache, 0, 135, 40, 150).contains(kPens.CarrierColour(3)));
+    const auto second = Colours(r.cache, 60, 135, 100, 150);
+    EXPECT_TRUE(second.contains(kPens.Colour(dezad::kPenKnitArrow)));
+    EXPECT_FALSE(second.contains(kPens.CarrierColour(3)));
+    EXPECT_TRUE(HasText(r.cache, 59, 116, "0"));  // box (56, 112)-(68, 128)
+}
+
 TEST(BuildupRender, TransfersPointAtTheirTargetNeedle) {
     // Back-to-front of needle 1 racked right by 2 (group 0xC0): the arrow's shaft stands
     // at x' = 20 + 8 + 40 = 68, from y 134 to 141 in the bottom row.
