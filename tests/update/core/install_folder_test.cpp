@@ -1,0 +1,93 @@
+// The install folder comes from a registry value that another program writes: a value
+// that names no usable install folder is refused with a message and nothing moves.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/win/message_box.h"
+#include "tests/update/core/update_fixture.h"
+#include "update/core/file_ops.h"
+#include "update/core/install_folder.h"
+#include "update/core/run_update.h"
+
+namespace {
+
+using update_test::Snapshot;
+using update_test::Tree;
+using update_test::UpdateFolders;
+
+TEST(UpdateInstallFolder, AValueNamingNoUsableInstallFolderIsRefusedAndNothingMoves) {
+    struct Case {
+        const char* what;
+        // Writes the registry value (or leaves it missing) for the folders.
+        std::function<void(const UpdateFolders&)> set;
+        const char* message;
+    };
+    const auto value = [](std::function<std::string(const UpdateFolders&)> path) {
+        return [path](const UpdateFolders& f) { UpdateFolders::Register(path(f)); };
+    };
+    const Case cases[] = {
+        {"missing", [](const UpdateFolders&) {}, "找不到ZT花型准备系统的安装文件夹"},
+        {"empty", value([](const UpdateFolders&) { return ""; }), "找不到ZT花型准备系统的安装文件夹"},
+        {"relative", value([](const UpdateFolders&) { return "install"; }), "安装文件夹不是完整路径"},
+        {"missing folder", value([](const UpdateFolders& f) { return f.Root() + "/nowhere"; }), "安装文件夹不存在"},
+        {"a file", value([](const UpdateFolders& f) { return f.Install() + "/Korvane"; }), "安装文件夹不是文件夹"},
+        {"no design program",
+         value([](const UpdateFolders& f) {
+             std::filesystem::create_directories(f.Root() + "/other");
+             return f.Root() + "/other";
+         }),
+         "安装文件夹中没有ZT花型准备系统"},
+        {"the updater's folder", value([](const UpdateFolders& f) { return f.Updater(); }), "重叠"},
+        {"the updater's folder by a link",
+         value([](const UpdateFolders& f) {
+             std::filesystem::create_directory_symlink(f.Updater(), f.Root() + "/link");
+             return f.Root() + "/link/";
+         }),
+         "重叠"},
+        {"inside the updater's folder",
+         value([](const UpdateFolders& f) {
+             UpdateFolders::AddFile(f.Updater(), "inner/Korvane", "x");
+             return f.Updater() + "/inner";
+         }),
+         "重叠"},
+        {"holding the updater's folder",
+         value([](const UpdateFolders& f) {
+             UpdateFolders::AddFile(f.Root(), "Korvane", "x");
+             return f.Root();
+         }),
+         "重叠"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateFolders folders;
+        std::filesystem::remove_all(folders.Root() + "/config");
+        UpdateFolders::AddFile(folders.Updater(), "Korvane", "new design program", 0755);
+        UpdateFolders::AddFile(folders.Updater(), "Src/a.txt", "new a");
+        c.set(folders);
+        const Tree updater = Snapshot(folders.Updater());
+        const Tree install = Snapshot(folders.Install());
+        zt::ScriptedMessageBoxes boxes;
+        update::SystemFileOps ops;
+        EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops, {}));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].caption, "提示");
+        EXPECT_NE(boxes.shown[0].text.find(c.message), std::string::npos) << boxes.shown[0].text;
+        EXPECT_EQ(Snapshot(folders.Updater()), updater);
+        EXPECT_EQ(Snapshot(folders.Install()), install);
+    }
+}
+
+TEST(UpdateInstallFolder, AnAcceptedFolderIsResolved) {
+    UpdateFolders folders;
+    std::filesystem::create_directory_symlink(folders.Install(), folders.Root() + "/link");
+    const update::InstallFolderCheck check =
+        update::CheckInstallFolder(folders.Root() + "/link/", folders.Updater());
+    EXPECT_EQ(check.problem, "");
+    EXPECT_EQ(check.folder, std::filesystem::canonical(folders.Install()).string());
+}
+
+}  // namespace

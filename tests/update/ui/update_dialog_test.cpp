@@ -1,0 +1,152 @@
+// The updater's dialog "升级": the count of items in text 1001, 取消 without change,
+// and 确定 with its progress, the completion box and the end of the dialog.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <wx/gauge.h>
+
+#include "platform/win/message_box.h"
+#include "platform/win/named_mutex.h"
+#include "tests/libs/number/modal_driver.h"
+#include "tests/update/core/update_fixture.h"
+#include "update/core/file_ops.h"
+#include "update/ui/update_dlg.h"
+
+namespace {
+
+using update::CUpdateDlg;
+using update_test::Snapshot;
+using update_test::Tree;
+using update_test::UpdateFolders;
+
+// A box as it was shown, with what the dialog showed at that moment.
+struct Box {
+    std::string text;
+    std::string caption;
+    std::string progress;
+    int gauge = -1;
+};
+
+// Records the boxes, answering each with OK, and what `dialog` showed meanwhile.
+class BoxRecorder {
+public:
+    explicit BoxRecorder(CUpdateDlg*& dialog) {
+        previous_ = zt::SetMessageBoxHandler([this, &dialog](std::string_view text, std::string_view caption,
+                                                             uint32_t) {
+            Box box{std::string(text), std::string(caption), {}, -1};
+            if (dialog != nullptr) {
+                box.progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
+                box.gauge = static_cast<wxGauge*>(dialog->GetDlgItem(CUpdateDlg::IDC_PROGRESS))->GetValue();
+            }
+            boxes.push_back(box);
+            return zt::IDOK;
+        });
+    }
+    ~BoxRecorder() { zt::SetMessageBoxHandler(previous_); }
+
+    std::vector<Box> boxes;
+
+private:
+    zt::MessageBoxHandler previous_;
+};
+
+void AddItems(const UpdateFolders& folders) {
+    UpdateFolders::AddFile(folders.Updater(), "Korvane", "new design program", 0755);
+    UpdateFolders::AddFile(folders.Updater(), "Src/a.txt", "new a");
+    UpdateFolders::AddFile(folders.Updater(), "zt.ini", "new ini");
+}
+
+TEST(UpdateDialog, ShowsTheCountAndCancelEndsWithoutChange) {
+    UpdateFolders folders;
+    AddItems(folders);
+    const Tree updater = Snapshot(folders.Updater());
+    const Tree install = Snapshot(folders.Install());
+    update::SystemFileOps ops;
+    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    BoxRecorder recorder(dialog);
+    std::string title, progress;
+    int range = -1;
+    const int result = number_test::RunModal(dialog, [&] {
+        title = dialog->GetTitle().utf8_string();
+        progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
+        range = static_cast<wxGauge*>(dialog->GetDlgItem(CUpdateDlg::IDC_PROGRESS))->GetRange();
+        number_test::Press(dialog, wxID_CANCEL);
+    });
+    dialog->Destroy();
+    dialog = nullptr;
+    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(title, "升级");
+    EXPECT_EQ(progress, "0/3");
+    EXPECT_EQ(range, 3);
+    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_EQ(Snapshot(folders.Updater()), updater);
+    EXPECT_EQ(Snapshot(folders.Install()), install);
+}
+
+TEST(UpdateDialog, OkMovesEverythingShowsAllOfThemMovedAndTheCompletionBoxAndEnds) {
+    UpdateFolders folders;
+    AddItems(folders);
+    update::SystemFileOps ops;
+    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    BoxRecorder recorder(dialog);
+    const int result = number_test::RunModal(dialog, [&] { number_test::Press(dialog, wxID_OK); });
+    dialog->Destroy();
+    dialog = nullptr;
+    EXPECT_EQ(result, wxID_OK);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, "现在可以启动ZT花型准备系统");
+    EXPECT_EQ(recorder.boxes[0].caption, "升级完毕");
+    EXPECT_EQ(recorder.boxes[0].progress, "3/3");
+    EXPECT_EQ(recorder.boxes[0].gauge, 3);
+    EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/Korvane"), "new design program");
+    EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/Src/a.txt"), "new a");
+    EXPECT_EQ(Snapshot(folders.Updater()), (Tree{{"Update", {'f', "new updater", 0755}}}));
+}
+
+TEST(UpdateDialog, OkWhileTheDesignProgramRunsKeepsTheDialogAndItsCount) {
+    UpdateFolders folders;
+    AddItems(folders);
+    const Tree install = Snapshot(folders.Install());
+    zt::NamedMutex designProgram;
+    ASSERT_TRUE(designProgram.Create("Korvane"));
+    update::SystemFileOps ops;
+    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    BoxRecorder recorder(dialog);
+    std::string after;
+    const int result = number_test::RunModal(dialog, [&] {
+        number_test::Press(dialog, wxID_OK);
+        after = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
+        number_test::Press(dialog, wxID_CANCEL);
+    });
+    dialog->Destroy();
+    dialog = nullptr;
+    EXPECT_EQ(result, wxID_CANCEL);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].text, "请先关闭ZT花型准备系统");
+    EXPECT_EQ(recorder.boxes[0].caption, "提示");
+    EXPECT_EQ(after, "0/3");
+    EXPECT_EQ(Snapshot(folders.Install()), install);
+}
+
+TEST(UpdateDialog, AFolderHoldingOnlyTheUpdaterShowsZeroOfZero) {
+    UpdateFolders folders;
+    update::SystemFileOps ops;
+    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    BoxRecorder recorder(dialog);
+    std::string progress;
+    const int result = number_test::RunModal(dialog, [&] {
+        progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
+        number_test::Press(dialog, wxID_OK);
+    });
+    dialog->Destroy();
+    dialog = nullptr;
+    EXPECT_EQ(progress, "0/0");
+    EXPECT_EQ(result, wxID_OK);
+    ASSERT_EQ(recorder.boxes.size(), 1u);
+    EXPECT_EQ(recorder.boxes[0].caption, "升级完毕");
+    EXPECT_EQ(recorder.boxes[0].progress, "0/0");
+}
+
+}  // namespace
