@@ -150,9 +150,9 @@ MoveResult MoveItems(const UpdatePlan& plan, const std::string& source, const st
     result.failedItem = transaction.FailedItem();
     result.reason = transaction.Reason();
     if (transaction.RollBack(result.notRemoved)) {
-        result.status = MoveResult::Status::RolledBack;
+        result.outcome = MoveResult::Outcome::RolledBack;
     } else {
-        result.status = MoveResult::Status::RollbackFailed;
+        result.outcome = MoveResult::Outcome::RollbackFailed;
         result.backupFolder = transaction.BackupFolder();
     }
     return result;

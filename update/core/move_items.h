@@ -15,14 +15,14 @@
 namespace update {
 
 struct MoveResult {
-    enum class Status {
+    enum class Outcome {
         Completed,
         // Nothing changed: the install folder and the updater's folder are as they were.
         RolledBack,
         // Putting back failed too: the replaced files stay in `backupFolder`.
         RollbackFailed,
     };
-    Status status = Status::Completed;
+    Outcome outcome = Outcome::Completed;
     // The path (relative to the updater's folder) of the step that failed, and why.
     std::string failedItem;
     std::string reason;

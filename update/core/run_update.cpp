@@ -46,19 +46,19 @@ bool RunUpdate(const UpdaterFolder& updater, FileOps& ops, const ProgressFn& pro
         result = Move(updater, ops, progress);
     }
     if (!result) return false;
-    switch (result->status) {
-        case MoveResult::Status::RolledBack:
+    switch (result->outcome) {
+        case MoveResult::Outcome::RolledBack:
             zt::MessageBox(UpdateFailed(result->failedItem, result->reason), kFailedCaption,
                            zt::MB_OK | zt::MB_ICONERROR);
             break;
-        case MoveResult::Status::RollbackFailed:
+        case MoveResult::Outcome::RollbackFailed:
             zt::MessageBox(RollbackFailed(result->failedItem, result->reason, result->backupFolder), kFailedCaption,
                            zt::MB_OK | zt::MB_ICONERROR);
             break;
-        case MoveResult::Status::Completed: break;
+        case MoveResult::Outcome::Completed: break;
     }
     if (!result->notRemoved.empty()) Refuse(CleanupFailed(result->notRemoved));
-    if (result->status != MoveResult::Status::Completed) return false;
+    if (result->outcome != MoveResult::Outcome::Completed) return false;
     zt::MessageBox(kCompleted, kCompletedCaption, zt::MB_OK);
     return true;
 }

@@ -45,16 +45,12 @@ bool PressKeyOn(const std::string& title, int keyCode) {
     if (display == nullptr) return false;
     const Window window = FindWindowTitled(display, title);
     XWindowAttributes attributes{};
-    int x = 0, y = 0;
-    Window child = 0;
-    const bool placed = window != 0 && XGetWindowAttributes(display, window, &attributes) != 0 &&
-                        XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2,
-                                              attributes.height / 2, &x, &y, &child) != 0;
+    const bool placed = window != 0 && XGetWindowAttributes(display, window, &attributes) != 0;
+    if (placed) XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
     XCloseDisplay(display);
     if (!placed) return false;
-    wxUIActionSimulator input;
-    input.MouseMove(x, y);
     std::this_thread::sleep_for(200ms);
+    wxUIActionSimulator input;
     return input.Char(keyCode);
 }
 
