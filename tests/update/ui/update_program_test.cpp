@@ -20,22 +20,35 @@ namespace {
 using namespace std::chrono_literals;
 using update_test::Snapshot;
 using update_test::Tree;
-using zt_test::HasWindowTitled;
 using zt_test::ProgramRun;
 using zt_test::WaitFor;
 
-// The top-level window of the display titled `title`; 0 when there is none.
+// The shown top-level window of the display titled `title`; 0 when there is none. A
+// hidden one may be a window of this process that waits to be destroyed.
 Window FindWindowTitled(Display* display, const std::string& title) {
     Window root = 0, parent = 0, found = 0;
     Window* children = nullptr;
     unsigned count = 0;
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
         for (unsigned i = 0; i < count && found == 0; ++i) {
-            if (zt_test::WindowTitle(display, children[i]) == title) found = children[i];
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable && zt_test::WindowTitle(display, children[i]) == title) {
+                found = children[i];
+            }
         }
         if (children != nullptr) XFree(children);
     }
     return found;
+}
+
+// Whether a window titled `title` is shown.
+bool Shown(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const bool shown = FindWindowTitled(display, title) != 0;
+    XCloseDisplay(display);
+    return shown;
 }
 
 // A key pressed on the window titled `title`: with no window manager the keyboard
@@ -74,7 +87,7 @@ TEST(UpdateProgram, EscapeEndsWithoutChange) {
     const Tree install = Snapshot(program.install.Path());
     ProgramRun run(program.setup, {}, program.setup.folder(), true);
     ASSERT_TRUE(run.Started());
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("升级"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, 10s));
     zt_test::KeepScreenshot("update_dialog.png");
     ASSERT_TRUE(PressKeyOn("升级", WXK_ESCAPE));
     EXPECT_EQ(run.WaitExit(10s), 0);
@@ -86,9 +99,9 @@ TEST(UpdateProgram, EnterMovesTheNewVersionShowsTheCompletionBoxAndEnds) {
     UpdaterProgram program;
     ProgramRun run(program.setup, {}, program.setup.folder(), true);
     ASSERT_TRUE(run.Started());
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("升级"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, 10s));
     ASSERT_TRUE(PressKeyOn("升级", WXK_RETURN));
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("升级完毕"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级完毕"); }, 10s));
     EXPECT_EQ(zt_test::ReadTextFile(program.install.Path() + "/Korvane"), "new design program");
     EXPECT_EQ(zt_test::ReadTextFile(program.install.Path() + "/Src/a.txt"), "new a");
     ASSERT_TRUE(PressKeyOn("升级完毕", WXK_RETURN));
