@@ -94,9 +94,13 @@ int SystemFileOps::MakeFolder(const std::string& path, mode_t mode) {
     return 0;
 }
 
-int SystemFileOps::RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0 ? 0 : errno; }
+int SystemFileOps::RemoveFile(const std::string& path) {
+    return unlink(path.c_str()) == 0 ? 0 : errno;
+}
 
-int SystemFileOps::RemoveFolder(const std::string& path) { return rmdir(path.c_str()) == 0 ? 0 : errno; }
+int SystemFileOps::RemoveFolder(const std::string& path) {
+    return rmdir(path.c_str()) == 0 ? 0 : errno;
+}
 
 int SystemFileOps::RemoveTree(const std::string& path) {
     std::error_code error;

@@ -2,8 +2,8 @@
 // The changes an update makes to the file system, behind one interface so that tests
 // can make any of them fail. Each returns 0 or the errno value of the failure.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 namespace update {
 

@@ -26,10 +26,15 @@ bool Within(const fs::path& inner, const fs::path& outer) {
 
 }  // namespace
 
-std::optional<std::string> ReadInstallFolder() { return zt::RegGetString("Software\\ZT\\PATH", "@"); }
+std::optional<std::string> ReadInstallFolder() {
+    return zt::RegGetString("Software\\ZT\\PATH", "@");
+}
 
-InstallFolderCheck CheckInstallFolder(const std::optional<std::string>& value, const std::string& appFolder) {
-    const auto refuse = [](std::string problem) { return InstallFolderCheck{{}, std::move(problem), {}}; };
+InstallFolderCheck CheckInstallFolder(const std::optional<std::string>& value,
+                                      const std::string& appFolder) {
+    const auto refuse = [](std::string problem) {
+        return InstallFolderCheck{{}, std::move(problem), {}};
+    };
     if (!value || value->empty()) return refuse(NoInstallFolder());
     const std::string& path = *value;
     if (path.front() != '/') return refuse(InstallFolderNotAbsolute(path));
@@ -38,7 +43,8 @@ InstallFolderCheck CheckInstallFolder(const std::optional<std::string>& value, c
     if (error) return refuse(InstallFolderMissing(path));
     if (!fs::is_directory(folder, error)) return refuse(InstallFolderNotFolder(path));
     const fs::path own = fs::canonical(appFolder, error);
-    if (error || Within(folder, own) || Within(own, folder)) return refuse(InstallFolderOverlaps(path, appFolder));
+    if (error || Within(folder, own) || Within(own, folder))
+        return refuse(InstallFolderOverlaps(path, appFolder));
     // Before the design program's check: a failed rollback may have left it in the backup.
     if (auto leftovers = FindLeftovers(folder.string()); !leftovers.empty()) {
         return {{}, LeftoverFolders(leftovers), std::move(leftovers)};

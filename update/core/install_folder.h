@@ -27,6 +27,7 @@ struct InstallFolderCheck {
 // Accepts `value` when it is a non-empty absolute path to an existing, writable folder
 // that holds the design program, and neither it nor `appFolder` (the updater's own)
 // lies inside the other, and no interrupted update left its working folders there.
-InstallFolderCheck CheckInstallFolder(const std::optional<std::string>& value, const std::string& appFolder);
+InstallFolderCheck CheckInstallFolder(const std::optional<std::string>& value,
+                                      const std::string& appFolder);
 
 }  // namespace update

@@ -10,7 +10,8 @@ std::vector<std::string> FindLeftovers(const std::string& installFolder) {
     for (const char* name : {kStagingFolder, kBackupFolder}) {
         const std::string path = installFolder + "/" + name;
         std::error_code error;
-        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found) {
+        if (std::filesystem::symlink_status(path, error).type() !=
+            std::filesystem::file_type::not_found) {
             found.push_back(path);
         }
     }

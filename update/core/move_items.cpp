@@ -11,15 +11,19 @@ namespace {
 
 bool Exists(const std::string& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
 }
 
 // One update's changes to the install folder, recorded so that they can be undone.
 class Transaction {
 public:
     Transaction(const std::string& source, const std::string& target, FileOps& ops)
-        : source_(source), target_(target), staging_(target + "/" + kStagingFolder),
-          backup_(target + "/" + kBackupFolder), ops_(ops) {}
+        : source_(source),
+          target_(target),
+          staging_(target + "/" + kStagingFolder),
+          backup_(target + "/" + kBackupFolder),
+          ops_(ops) {}
 
     // Copies every file of the plan into the staging folder.
     bool Stage(const UpdatePlan& plan) {
@@ -65,7 +69,9 @@ public:
             int error = 0;
             switch (step->kind) {
                 case Step::Placed: error = ops_.RemoveFile(Target(step->path)); break;
-                case Step::BackedUp: error = ops_.Rename(Backup(step->path), Target(step->path)); break;
+                case Step::BackedUp:
+                    error = ops_.Rename(Backup(step->path), Target(step->path));
+                    break;
                 case Step::MadeFolder: error = ops_.RemoveFolder(Target(step->path)); break;
             }
             undone = undone && error == 0;
@@ -80,7 +86,8 @@ public:
     void Finish(const UpdatePlan& plan, std::vector<std::string>& notRemoved) {
         for (const PlannedItem& item : plan.items) {
             for (const std::string& file : item.files) {
-                if (ops_.RemoveFile(source_ + "/" + file) != 0) notRemoved.push_back(source_ + "/" + file);
+                if (ops_.RemoveFile(source_ + "/" + file) != 0)
+                    notRemoved.push_back(source_ + "/" + file);
             }
             // Only what was moved goes: a folder that gained files meanwhile stays.
             for (auto folder = item.folders.rbegin(); folder != item.folders.rend(); ++folder) {
@@ -132,8 +139,8 @@ private:
 
 }  // namespace
 
-MoveResult MoveItems(const UpdatePlan& plan, const std::string& source, const std::string& target, FileOps& ops,
-                     const ProgressFn& progress) {
+MoveResult MoveItems(const UpdatePlan& plan, const std::string& source, const std::string& target,
+                     FileOps& ops, const ProgressFn& progress) {
     MoveResult result;
     Transaction transaction(source, target, ops);
     const int total = static_cast<int>(plan.items.size());

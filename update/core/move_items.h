@@ -34,7 +34,7 @@ struct MoveResult {
 // Called after each item is in place: items in place so far, items planned.
 using ProgressFn = std::function<void(int moved, int total)>;
 
-MoveResult MoveItems(const UpdatePlan& plan, const std::string& source, const std::string& target, FileOps& ops,
-                     const ProgressFn& progress);
+MoveResult MoveItems(const UpdatePlan& plan, const std::string& source, const std::string& target,
+                     FileOps& ops, const ProgressFn& progress);
 
 }  // namespace update

@@ -11,11 +11,14 @@
 namespace update {
 namespace {
 
-void Refuse(const std::string& text) { zt::MessageBox(text, kRefusedCaption, zt::MB_OK | zt::MB_ICONWARNING); }
+void Refuse(const std::string& text) {
+    zt::MessageBox(text, kRefusedCaption, zt::MB_OK | zt::MB_ICONWARNING);
+}
 
 // Checks and moves while the caller holds the mutex; nullopt when a box said why
 // nothing moved. The result's own box comes after the mutex is released.
-std::optional<MoveResult> Move(const UpdaterFolder& updater, FileOps& ops, const ProgressFn& progress) {
+std::optional<MoveResult> Move(const UpdaterFolder& updater, FileOps& ops,
+                               const ProgressFn& progress) {
     const InstallFolderCheck check = CheckInstallFolder(ReadInstallFolder(), updater.folder);
     if (!check.problem.empty()) {
         Refuse(check.problem);
@@ -37,7 +40,8 @@ bool RunUpdate(const UpdaterFolder& updater, FileOps& ops, const ProgressFn& pro
         zt::NamedMutex mutex;
         if (!mutex.Create(kDesignProgramMutex)) {
             if (mutex.AlreadyExists()) {
-                zt::MessageBox(kDesignProgramRuns, kDesignProgramRunsCaption, zt::MB_OK | zt::MB_ICONINFORMATION);
+                zt::MessageBox(kDesignProgramRuns, kDesignProgramRunsCaption,
+                               zt::MB_OK | zt::MB_ICONINFORMATION);
             } else {
                 Refuse(kMutexUnknown);
             }
@@ -52,8 +56,8 @@ bool RunUpdate(const UpdaterFolder& updater, FileOps& ops, const ProgressFn& pro
                            zt::MB_OK | zt::MB_ICONERROR);
             break;
         case MoveResult::Outcome::RollbackFailed:
-            zt::MessageBox(RollbackFailed(result->failedItem, result->reason, result->backupFolder), kFailedCaption,
-                           zt::MB_OK | zt::MB_ICONERROR);
+            zt::MessageBox(RollbackFailed(result->failedItem, result->reason, result->backupFolder),
+                           kFailedCaption, zt::MB_OK | zt::MB_ICONERROR);
             break;
         case MoveResult::Outcome::Completed: break;
     }

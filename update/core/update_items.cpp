@@ -18,7 +18,8 @@ bool IsItem(const std::string& name, bool isFolder, const std::string& selfName)
     return isFolder || name != selfName;
 }
 
-std::optional<std::vector<FolderItem>> ListItems(const std::string& folder, const std::string& selfName) {
+std::optional<std::vector<FolderItem>> ListItems(const std::string& folder,
+                                                 const std::string& selfName) {
     std::vector<FolderItem> items;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -29,7 +30,8 @@ std::optional<std::vector<FolderItem>> ListItems(const std::string& folder, cons
         if (IsItem(name, isFolder, selfName)) items.push_back({name, isFolder});
     }
     if (error) return std::nullopt;
-    std::sort(items.begin(), items.end(), [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
+    std::sort(items.begin(), items.end(),
+              [](const FolderItem& a, const FolderItem& b) { return a.name < b.name; });
     return items;
 }
 
@@ -38,6 +40,8 @@ int CountItems(const std::string& folder, const std::string& selfName) {
     return items ? static_cast<int>(items->size()) : 0;
 }
 
-std::string ProgressText(int moved, int total) { return std::to_string(moved) + "/" + std::to_string(total); }
+std::string ProgressText(int moved, int total) {
+    return std::to_string(moved) + "/" + std::to_string(total);
+}
 
 }  // namespace update

@@ -20,7 +20,8 @@ struct FolderItem {
     std::string name;
     bool isFolder = false;
 };
-std::optional<std::vector<FolderItem>> ListItems(const std::string& folder, const std::string& selfName);
+std::optional<std::vector<FolderItem>> ListItems(const std::string& folder,
+                                                 const std::string& selfName);
 // 0 when the folder cannot be read.
 int CountItems(const std::string& folder, const std::string& selfName);
 

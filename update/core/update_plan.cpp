@@ -51,14 +51,17 @@ std::string AddEntry(const std::string& source, const std::string& target, const
     if (error) return ItemRefused(rel, error.message());
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-        if (std::string problem = AddEntry(source, target, rel + "/" + name, item); !problem.empty()) return problem;
+        if (std::string problem = AddEntry(source, target, rel + "/" + name, item);
+            !problem.empty())
+            return problem;
     }
     return {};
 }
 
 }  // namespace
 
-UpdatePlan PlanUpdate(const std::string& source, const std::string& selfName, const std::string& target) {
+UpdatePlan PlanUpdate(const std::string& source, const std::string& selfName,
+                      const std::string& target) {
     UpdatePlan plan;
     const auto entries = ListItems(source, selfName);
     if (!entries) {

@@ -2,8 +2,8 @@
 // The first step of an update: every source checked and every file listed, before
 // anything changes.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 #include <vector>
 
 namespace update {
@@ -30,6 +30,7 @@ struct UpdatePlan {
 // Plans moving the items of `source` (except `selfName`) into `target`. Only regular
 // files and folders move; a link or special file, or a folder of the plan that meets a
 // file or link in the target (or a file that meets a folder), refuses the whole update.
-UpdatePlan PlanUpdate(const std::string& source, const std::string& selfName, const std::string& target);
+UpdatePlan PlanUpdate(const std::string& source, const std::string& selfName,
+                      const std::string& target);
 
 }  // namespace update

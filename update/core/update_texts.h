@@ -34,7 +34,8 @@ std::string ItemRefused(const std::string& item, const std::string& why);
 // A step of the update failed on `item`; everything was put back.
 std::string UpdateFailed(const std::string& item, const std::string& reason);
 // A step failed and putting back failed too: the old files stay in `backup`.
-std::string RollbackFailed(const std::string& item, const std::string& reason, const std::string& backup);
+std::string RollbackFailed(const std::string& item, const std::string& reason,
+                           const std::string& backup);
 // Files or folders that could not be removed after the update ended.
 std::string CleanupFailed(const std::vector<std::string>& paths);
 

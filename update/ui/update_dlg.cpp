@@ -12,12 +12,15 @@
 namespace update {
 
 CUpdateDlg::CUpdateDlg(wxWindow* parent, UpdaterFolder updater, FileOps& ops)
-    : ZtDialog(parent, IDD, wxString::FromUTF8("升级")), m_hIcon(ProgramIcon()), updater_(std::move(updater)),
+    : ZtDialog(parent, IDD, wxString::FromUTF8("升级")),
+      m_hIcon(ProgramIcon()),
+      updater_(std::move(updater)),
       ops_(ops) {
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(new wxStaticText(this, IDC_PROGRESS_TEXT, wxString::FromUTF8(m_strProgress)), 0,
                 wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxTOP, 8);
-    m_ctrlProgress = new wxGauge(this, IDC_PROGRESS, 1, wxDefaultPosition, ConvertDialogToPixels(wxSize(271, 14)));
+    m_ctrlProgress = new wxGauge(this, IDC_PROGRESS, 1, wxDefaultPosition,
+                                 ConvertDialogToPixels(wxSize(271, 14)));
     column->Add(m_ctrlProgress, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(column);
@@ -38,10 +41,13 @@ bool CUpdateDlg::OnInitDialog() {
     return true;
 }
 
-void CUpdateDlg::DoDataExchange(zt::ui::CDataExchange* pDX) { zt::ui::DDX_Text(pDX, IDC_PROGRESS_TEXT, m_strProgress); }
+void CUpdateDlg::DoDataExchange(zt::ui::CDataExchange* pDX) {
+    zt::ui::DDX_Text(pDX, IDC_PROGRESS_TEXT, m_strProgress);
+}
 
 void CUpdateDlg::OnOK() {
-    const bool completed = RunUpdate(updater_, ops_, [this](int moved, int total) { ShowProgress(moved, total); });
+    const bool completed =
+        RunUpdate(updater_, ops_, [this](int moved, int total) { ShowProgress(moved, total); });
     m_nMoved = 0;
     if (completed) {
         EndWith(wxID_OK);

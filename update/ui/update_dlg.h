@@ -2,9 +2,9 @@
 // The updater's dialog (template 102, "升级"): the count of items to move and, on
 // 确定, the move with its progress; the work and its message boxes are the core's.
 
-#include <string>
 #include <wx/dialog.h>
 #include <wx/icon.h>
+#include <string>
 
 #include "platform/ui/mfc/zt_dialog.h"
 #include "update/core/file_ops.h"

@@ -66,8 +66,8 @@ private:
 void AddNewVersion(const UpdateFolders& folders) {
     const std::string updater = folders.Updater();
     const std::string install = folders.Install();
-    for (const char* rel : {"Src/a.txt", "Src/b.txt", "Src/sub/c.txt", "template/t1", "template/t2", "notes.txt",
-                            "zt.ini", "update"}) {
+    for (const char* rel : {"Src/a.txt", "Src/b.txt", "Src/sub/c.txt", "template/t1", "template/t2",
+                            "notes.txt", "zt.ini", "update"}) {
         UpdateFolders::AddFile(updater, rel, std::string("new ") + rel);
     }
     UpdateFolders::AddFile(updater, "Korvane", "new design program", 0755);
@@ -95,7 +95,8 @@ TEST(UpdateFaults, EveryFailingStepLeavesBothFoldersAsTheyWereAndNamesTheItem) {
         const int calls = CallsOfCleanRun(kind);
         ASSERT_GT(calls, 0);
         for (int failing = 1; failing <= calls; ++failing) {
-            SCOPED_TRACE(testing::Message() << "kind " << static_cast<int>(kind) << " call " << failing);
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << static_cast<int>(kind) << " call " << failing);
             UpdateFolders folders;
             AddNewVersion(folders);
             const Tree install = Snapshot(folders.Install());
@@ -103,7 +104,8 @@ TEST(UpdateFaults, EveryFailingStepLeavesBothFoldersAsTheyWereAndNamesTheItem) {
             zt::ScriptedMessageBoxes boxes;
             FaultyFileOps ops(kind, {failing});
             int lastProgress = 0;
-            EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops, [&](int moved, int) { lastProgress = moved; }));
+            EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops,
+                                           [&](int moved, int) { lastProgress = moved; }));
             EXPECT_LT(lastProgress, 7);
             EXPECT_EQ(Snapshot(folders.Install()), install);
             EXPECT_EQ(Snapshot(folders.Updater()), updater);

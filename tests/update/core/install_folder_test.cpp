@@ -31,31 +31,31 @@ TEST(UpdateInstallFolder, AValueNamingNoUsableInstallFolderIsRefusedAndNothingMo
     };
     const Case cases[] = {
         {"missing", [](const UpdateFolders&) {}, "找不到ZT花型准备系统的安装文件夹"},
-        {"empty", value([](const UpdateFolders&) { return ""; }), "找不到ZT花型准备系统的安装文件夹"},
-        {"relative", value([](const UpdateFolders&) { return "install"; }), "安装文件夹不是完整路径"},
-        {"missing folder", value([](const UpdateFolders& f) { return f.Root() + "/nowhere"; }), "安装文件夹不存在"},
-        {"a file", value([](const UpdateFolders& f) { return f.Install() + "/Korvane"; }), "安装文件夹不是文件夹"},
-        {"no design program",
-         value([](const UpdateFolders& f) {
+        {"empty", value([](const UpdateFolders&) { return ""; }),
+         "找不到ZT花型准备系统的安装文件夹"},
+        {"relative", value([](const UpdateFolders&) { return "install"; }),
+         "安装文件夹不是完整路径"},
+        {"missing folder", value([](const UpdateFolders& f) { return f.Root() + "/nowhere"; }),
+         "安装文件夹不存在"},
+        {"a file", value([](const UpdateFolders& f) { return f.Install() + "/Korvane"; }),
+         "安装文件夹不是文件夹"},
+        {"no design program", value([](const UpdateFolders& f) {
              std::filesystem::create_directories(f.Root() + "/other");
              return f.Root() + "/other";
          }),
          "安装文件夹中没有ZT花型准备系统"},
         {"the updater's folder", value([](const UpdateFolders& f) { return f.Updater(); }), "重叠"},
-        {"the updater's folder by a link",
-         value([](const UpdateFolders& f) {
+        {"the updater's folder by a link", value([](const UpdateFolders& f) {
              std::filesystem::create_directory_symlink(f.Updater(), f.Root() + "/link");
              return f.Root() + "/link/";
          }),
          "重叠"},
-        {"inside the updater's folder",
-         value([](const UpdateFolders& f) {
+        {"inside the updater's folder", value([](const UpdateFolders& f) {
              UpdateFolders::AddFile(f.Updater(), "inner/Korvane", "x");
              return f.Updater() + "/inner";
          }),
          "重叠"},
-        {"holding the updater's folder",
-         value([](const UpdateFolders& f) {
+        {"holding the updater's folder", value([](const UpdateFolders& f) {
              UpdateFolders::AddFile(f.Root(), "Korvane", "x");
              return f.Root();
          }),

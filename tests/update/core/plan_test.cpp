@@ -30,12 +30,21 @@ TEST(UpdatePlan, ALinkASpecialFileOrAKindConflictStopsTheUpdateBeforeAnythingCha
         const char* named;
     } cases[] = {
         {"a link among the items",
-         [](const UpdateFolders& f) { fs::create_symlink(f.Updater() + "/Korvane", f.Updater() + "/link"); }, "link"},
+         [](const UpdateFolders& f) {
+             fs::create_symlink(f.Updater() + "/Korvane", f.Updater() + "/link");
+         },
+         "link"},
         {"a link deep in a folder",
-         [](const UpdateFolders& f) { fs::create_directory_symlink("/tmp", f.Updater() + "/Src/deep"); }, "Src/deep"},
-        {"a pipe", [](const UpdateFolders& f) { mkfifo((f.Updater() + "/Src/pipe").c_str(), 0600); }, "Src/pipe"},
+         [](const UpdateFolders& f) {
+             fs::create_directory_symlink("/tmp", f.Updater() + "/Src/deep");
+         },
+         "Src/deep"},
+        {"a pipe",
+         [](const UpdateFolders& f) { mkfifo((f.Updater() + "/Src/pipe").c_str(), 0600); },
+         "Src/pipe"},
         {"a folder meeting a file",
-         [](const UpdateFolders& f) { UpdateFolders::AddFile(f.Updater(), "zt.ini/inner", "x"); }, "zt.ini"},
+         [](const UpdateFolders& f) { UpdateFolders::AddFile(f.Updater(), "zt.ini/inner", "x"); },
+         "zt.ini"},
         {"a file meeting a folder",
          [](const UpdateFolders& f) { UpdateFolders::AddFile(f.Updater(), "Tail", "x"); }, "Tail"},
         {"a folder meeting a link",
@@ -71,7 +80,8 @@ TEST(UpdatePlan, ListsFoldersBeforeWhatTheyHoldWithTheirModes) {
     UpdateFolders::AddFile(folders.Updater(), "Src/a.txt", "a");
     UpdateFolders::AddFile(folders.Updater(), "top", "t");
     chmod((folders.Updater() + "/Src/b").c_str(), 0711);
-    const update::UpdatePlan plan = update::PlanUpdate(folders.Updater(), "Update", folders.Install());
+    const update::UpdatePlan plan =
+        update::PlanUpdate(folders.Updater(), "Update", folders.Install());
     EXPECT_EQ(plan.problem, "");
     ASSERT_EQ(plan.items.size(), 2u);
     EXPECT_EQ(plan.items[0].name, "Src");

@@ -29,7 +29,8 @@ inline Tree Snapshot(const std::string& root) {
     namespace fs = std::filesystem;
     Tree tree;
     std::error_code error;
-    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
         struct stat st {};
         if (lstat(it->path().c_str(), &st) != 0) continue;
         Entry entry;

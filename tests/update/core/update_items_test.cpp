@@ -17,7 +17,8 @@ TEST(UpdateItems, TwelveItemsShowZeroOfTwelveAndTheUpdaterAloneZeroOfZero) {
     UpdateFolders folders;
     EXPECT_EQ(update::ProgressText(0, update::CountItems(folders.Updater(), "Update")), "0/0");
 
-    for (int i = 0; i < 9; ++i) UpdateFolders::AddFile(folders.Updater(), "file" + std::to_string(i), "x");
+    for (int i = 0; i < 9; ++i)
+        UpdateFolders::AddFile(folders.Updater(), "file" + std::to_string(i), "x");
     for (const char* folder : {"Src", "template", "Tail"}) {
         UpdateFolders::AddFile(folders.Updater(), std::string(folder) + "/inner", "x");
     }
@@ -33,10 +34,12 @@ TEST(UpdateItems, OnlyTheUpdatersOwnFileNamedExactlyIsNoItem) {
         bool isFolder;
         bool item;
     } cases[] = {
-        {"Update", false, false}, {"update", false, true}, {"UPDATE", false, true}, {"Update.exe", false, true},
-        {"Update", true, true},   {".", true, false},      {"..", true, false},     {".hidden", false, true},
+        {"Update", false, false},    {"update", false, true},  {"UPDATE", false, true},
+        {"Update.exe", false, true}, {"Update", true, true},   {".", true, false},
+        {"..", true, false},         {".hidden", false, true},
     };
-    for (const auto& c : cases) EXPECT_EQ(update::IsItem(c.name, c.isFolder, "Update"), c.item) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(update::IsItem(c.name, c.isFolder, "Update"), c.item) << c.name;
 }
 
 TEST(UpdateItems, AFolderThatCannotBeReadHasNoItems) {

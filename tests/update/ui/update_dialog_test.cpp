@@ -3,15 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
+#include <wx/gauge.h>
 #include <string>
 #include <vector>
-#include <wx/gauge.h>
 
 #include "platform/win/message_box.h"
 #include "platform/win/named_mutex.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/update/core/update_fixture.h"
 #include "update/core/file_ops.h"
+#include "update/ui/about_dlg.h"
 #include "update/ui/update_dlg.h"
 
 namespace {
@@ -33,12 +35,13 @@ struct Box {
 class BoxRecorder {
 public:
     explicit BoxRecorder(CUpdateDlg*& dialog) {
-        previous_ = zt::SetMessageBoxHandler([this, &dialog](std::string_view text, std::string_view caption,
-                                                             uint32_t) {
+        previous_ = zt::SetMessageBoxHandler([this, &dialog](std::string_view text,
+                                                             std::string_view caption, uint32_t) {
             Box box{std::string(text), std::string(caption), {}, -1};
             if (dialog != nullptr) {
                 box.progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
-                box.gauge = static_cast<wxGauge*>(dialog->GetDlgItem(CUpdateDlg::IDC_PROGRESS))->GetValue();
+                box.gauge =
+                    static_cast<wxGauge*>(dialog->GetDlgItem(CUpdateDlg::IDC_PROGRESS))->GetValue();
             }
             boxes.push_back(box);
             return zt::IDOK;
@@ -147,6 +150,29 @@ TEST(UpdateDialog, AFolderHoldingOnlyTheUpdaterShowsZeroOfZero) {
     ASSERT_EQ(recorder.boxes.size(), 1u);
     EXPECT_EQ(recorder.boxes[0].caption, "升级完毕");
     EXPECT_EQ(recorder.boxes[0].progress, "0/0");
+}
+
+TEST(UpdateDialog, TheAboutCommandShowsTheAboutBox) {
+    UpdateFolders folders;
+    update::SystemFileOps ops;
+    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    std::string aboutTitle;
+    number_test::RunModal(dialog, [&] {
+        // Runs inside the about box's own modal loop.
+        wxTheApp->CallAfter([&] {
+            for (wxWindow* window : wxTopLevelWindows) {
+                auto* about = dynamic_cast<update::CAboutDlg*>(window);
+                if (about == nullptr || !about->IsModal()) continue;
+                aboutTitle = about->GetTitle().utf8_string();
+                about->EndModal(wxID_OK);
+            }
+        });
+        wxCommandEvent command(wxEVT_MENU, CUpdateDlg::IDM_ABOUTBOX);
+        dialog->ProcessWindowEvent(command);
+        number_test::Press(dialog, wxID_CANCEL);
+    });
+    dialog->Destroy();
+    EXPECT_EQ(aboutTitle, "关于 Update");
 }
 
 }  // namespace

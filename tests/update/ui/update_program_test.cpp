@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/uiaction.h>
 #include <string>
 #include <thread>
-#include <wx/uiaction.h>
 
 #include <X11/Xlib.h>
 
@@ -33,7 +33,8 @@ Window FindWindowTitled(Display* display, const std::string& title) {
         for (unsigned i = 0; i < count && found == 0; ++i) {
             XWindowAttributes attributes{};
             if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable && zt_test::WindowTitle(display, children[i]) == title) {
+                attributes.map_state == IsViewable &&
+                zt_test::WindowTitle(display, children[i]) == title) {
                 found = children[i];
             }
         }
@@ -59,7 +60,9 @@ bool PressKeyOn(const std::string& title, int keyCode) {
     const Window window = FindWindowTitled(display, title);
     XWindowAttributes attributes{};
     const bool placed = window != 0 && XGetWindowAttributes(display, window, &attributes) != 0;
-    if (placed) XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    if (placed)
+        XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2,
+                     attributes.height / 2);
     XCloseDisplay(display);
     if (!placed) return false;
     std::this_thread::sleep_for(200ms);
