@@ -7,16 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/win/message_box.h"
 #include "tests/update/core/update_fixture.h"
-#include "update/core/file_ops.h"
 #include "update/core/install_folder.h"
-#include "update/core/run_update.h"
 
 namespace {
 
-using update_test::Snapshot;
-using update_test::Tree;
 using update_test::UpdateFolders;
 
 TEST(UpdateInstallFolder, AValueNamingNoUsableInstallFolderIsRefusedAndNothingMoves) {
@@ -68,16 +63,7 @@ TEST(UpdateInstallFolder, AValueNamingNoUsableInstallFolderIsRefusedAndNothingMo
         UpdateFolders::AddFile(folders.Updater(), "Korvane", "new design program", 0755);
         UpdateFolders::AddFile(folders.Updater(), "Src/a.txt", "new a");
         c.set(folders);
-        const Tree updater = Snapshot(folders.Updater());
-        const Tree install = Snapshot(folders.Install());
-        zt::ScriptedMessageBoxes boxes;
-        update::SystemFileOps ops;
-        EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops, {}));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_EQ(boxes.shown[0].caption, "提示");
-        EXPECT_NE(boxes.shown[0].text.find(c.message), std::string::npos) << boxes.shown[0].text;
-        EXPECT_EQ(Snapshot(folders.Updater()), updater);
-        EXPECT_EQ(Snapshot(folders.Install()), install);
+        update_test::ExpectRefused(folders, c.message);
     }
 }
 

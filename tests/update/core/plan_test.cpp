@@ -10,16 +10,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/win/message_box.h"
 #include "tests/update/core/update_fixture.h"
-#include "update/core/file_ops.h"
-#include "update/core/run_update.h"
 #include "update/core/update_plan.h"
 
 namespace {
 
-using update_test::Snapshot;
-using update_test::Tree;
 using update_test::UpdateFolders;
 
 TEST(UpdatePlan, ALinkASpecialFileOrAKindConflictStopsTheUpdateBeforeAnythingChanges) {
@@ -62,15 +57,7 @@ TEST(UpdatePlan, ALinkASpecialFileOrAKindConflictStopsTheUpdateBeforeAnythingCha
         UpdateFolders::AddFile(folders.Install(), "zt.ini", "old ini");
         UpdateFolders::AddFile(folders.Install(), "Tail/t", "old tail");
         c.make(folders);
-        const Tree updater = Snapshot(folders.Updater());
-        const Tree install = Snapshot(folders.Install());
-        zt::ScriptedMessageBoxes boxes;
-        update::SystemFileOps ops;
-        EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops, {}));
-        ASSERT_EQ(boxes.shown.size(), 1u);
-        EXPECT_NE(boxes.shown[0].text.find(c.named), std::string::npos) << boxes.shown[0].text;
-        EXPECT_EQ(Snapshot(folders.Updater()), updater);
-        EXPECT_EQ(Snapshot(folders.Install()), install);
+        update_test::ExpectRefused(folders, c.named);
     }
 }
 

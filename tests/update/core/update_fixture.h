@@ -10,8 +10,12 @@
 #include <string>
 #include <system_error>
 
+#include <gtest/gtest.h>
+
+#include "platform/win/message_box.h"
 #include "platform/win/registry.h"
 #include "tests/support/temp_folder.h"
+#include "update/core/file_ops.h"
 #include "update/core/run_update.h"
 
 namespace update_test {
@@ -81,5 +85,20 @@ private:
     zt_test::ScopedEnv config_;
     zt_test::ScopedEnv runtime_;
 };
+
+// Runs 确定, expects it to refuse with one box that says `says`, the updater's and
+// the install folder unchanged.
+inline void ExpectRefused(const UpdateFolders& folders, const std::string& says) {
+    const Tree updater = Snapshot(folders.Updater());
+    const Tree install = Snapshot(folders.Install());
+    zt::ScriptedMessageBoxes boxes;
+    update::SystemFileOps ops;
+    EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops, {}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "提示");
+    EXPECT_NE(boxes.shown[0].text.find(says), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(Snapshot(folders.Updater()), updater);
+    EXPECT_EQ(Snapshot(folders.Install()), install);
+}
 
 }  // namespace update_test

@@ -5,6 +5,7 @@
 
 #include <wx/app.h>
 #include <wx/gauge.h>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,14 @@ using update_test::Snapshot;
 using update_test::Tree;
 using update_test::UpdateFolders;
 
+std::string ProgressText(const CUpdateDlg& dialog) {
+    return dialog.GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
+}
+
+wxGauge& Gauge(const CUpdateDlg& dialog) {
+    return *static_cast<wxGauge*>(dialog.GetDlgItem(CUpdateDlg::IDC_PROGRESS));
+}
+
 // A box as it was shown, with what the dialog showed at that moment.
 struct Box {
     std::string text;
@@ -31,29 +40,28 @@ struct Box {
     int gauge = -1;
 };
 
-// Records the boxes, answering each with OK, and what `dialog` showed meanwhile.
-class BoxRecorder {
-public:
-    explicit BoxRecorder(CUpdateDlg*& dialog) {
-        previous_ = zt::SetMessageBoxHandler([this, &dialog](std::string_view text,
-                                                             std::string_view caption, uint32_t) {
-            Box box{std::string(text), std::string(caption), {}, -1};
-            if (dialog != nullptr) {
-                box.progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
-                box.gauge =
-                    static_cast<wxGauge*>(dialog->GetDlgItem(CUpdateDlg::IDC_PROGRESS))->GetValue();
-            }
-            boxes.push_back(box);
+struct DialogRun {
+    int result = 0;
+    std::vector<Box> boxes;
+};
+
+// Runs the dialog over the folders with `script` inside it, answering every box with
+// OK; what the dialog returned and the boxes it showed.
+DialogRun RunDialog(const UpdateFolders& folders, const std::function<void(CUpdateDlg&)>& script) {
+    update::SystemFileOps ops;
+    auto* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    DialogRun run;
+    const zt::MessageBoxHandler previous =
+        zt::SetMessageBoxHandler([&](std::string_view text, std::string_view caption, uint32_t) {
+            run.boxes.push_back({std::string(text), std::string(caption), ProgressText(*dialog),
+                                 Gauge(*dialog).GetValue()});
             return zt::IDOK;
         });
-    }
-    ~BoxRecorder() { zt::SetMessageBoxHandler(previous_); }
-
-    std::vector<Box> boxes;
-
-private:
-    zt::MessageBoxHandler previous_;
-};
+    run.result = number_test::RunModal(dialog, [&] { script(*dialog); });
+    zt::SetMessageBoxHandler(previous);
+    dialog->Destroy();
+    return run;
+}
 
 void AddItems(const UpdateFolders& folders) {
     UpdateFolders::AddFile(folders.Updater(), "Korvane", "new design program", 0755);
@@ -66,24 +74,19 @@ TEST(UpdateDialog, ShowsTheCountAndCancelEndsWithoutChange) {
     AddItems(folders);
     const Tree updater = Snapshot(folders.Updater());
     const Tree install = Snapshot(folders.Install());
-    update::SystemFileOps ops;
-    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
-    BoxRecorder recorder(dialog);
     std::string title, progress;
     int range = -1;
-    const int result = number_test::RunModal(dialog, [&] {
-        title = dialog->GetTitle().utf8_string();
-        progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
-        range = static_cast<wxGauge*>(dialog->GetDlgItem(CUpdateDlg::IDC_PROGRESS))->GetRange();
-        number_test::Press(dialog, wxID_CANCEL);
+    const DialogRun run = RunDialog(folders, [&](CUpdateDlg& dialog) {
+        title = dialog.GetTitle().utf8_string();
+        progress = ProgressText(dialog);
+        range = Gauge(dialog).GetRange();
+        number_test::Press(&dialog, wxID_CANCEL);
     });
-    dialog->Destroy();
-    dialog = nullptr;
-    EXPECT_EQ(result, wxID_CANCEL);
+    EXPECT_EQ(run.result, wxID_CANCEL);
     EXPECT_EQ(title, "升级");
     EXPECT_EQ(progress, "0/3");
     EXPECT_EQ(range, 3);
-    EXPECT_TRUE(recorder.boxes.empty());
+    EXPECT_TRUE(run.boxes.empty());
     EXPECT_EQ(Snapshot(folders.Updater()), updater);
     EXPECT_EQ(Snapshot(folders.Install()), install);
 }
@@ -91,18 +94,14 @@ TEST(UpdateDialog, ShowsTheCountAndCancelEndsWithoutChange) {
 TEST(UpdateDialog, OkMovesEverythingShowsAllOfThemMovedAndTheCompletionBoxAndEnds) {
     UpdateFolders folders;
     AddItems(folders);
-    update::SystemFileOps ops;
-    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
-    BoxRecorder recorder(dialog);
-    const int result = number_test::RunModal(dialog, [&] { number_test::Press(dialog, wxID_OK); });
-    dialog->Destroy();
-    dialog = nullptr;
-    EXPECT_EQ(result, wxID_OK);
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, "现在可以启动ZT花型准备系统");
-    EXPECT_EQ(recorder.boxes[0].caption, "升级完毕");
-    EXPECT_EQ(recorder.boxes[0].progress, "3/3");
-    EXPECT_EQ(recorder.boxes[0].gauge, 3);
+    const DialogRun run =
+        RunDialog(folders, [](CUpdateDlg& dialog) { number_test::Press(&dialog, wxID_OK); });
+    EXPECT_EQ(run.result, wxID_OK);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "现在可以启动ZT花型准备系统");
+    EXPECT_EQ(run.boxes[0].caption, "升级完毕");
+    EXPECT_EQ(run.boxes[0].progress, "3/3");
+    EXPECT_EQ(run.boxes[0].gauge, 3);
     EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/Korvane"), "new design program");
     EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/Src/a.txt"), "new a");
     EXPECT_EQ(Snapshot(folders.Updater()), (Tree{{"Update", {'f', "new updater", 0755}}}));
@@ -114,50 +113,38 @@ TEST(UpdateDialog, OkWhileTheDesignProgramRunsKeepsTheDialogAndItsCount) {
     const Tree install = Snapshot(folders.Install());
     zt::NamedMutex designProgram;
     ASSERT_TRUE(designProgram.Create("Korvane"));
-    update::SystemFileOps ops;
-    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
-    BoxRecorder recorder(dialog);
     std::string after;
-    const int result = number_test::RunModal(dialog, [&] {
-        number_test::Press(dialog, wxID_OK);
-        after = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
-        number_test::Press(dialog, wxID_CANCEL);
+    const DialogRun run = RunDialog(folders, [&](CUpdateDlg& dialog) {
+        number_test::Press(&dialog, wxID_OK);
+        after = ProgressText(dialog);
+        number_test::Press(&dialog, wxID_CANCEL);
     });
-    dialog->Destroy();
-    dialog = nullptr;
-    EXPECT_EQ(result, wxID_CANCEL);
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].text, "请先关闭ZT花型准备系统");
-    EXPECT_EQ(recorder.boxes[0].caption, "提示");
+    EXPECT_EQ(run.result, wxID_CANCEL);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].text, "请先关闭ZT花型准备系统");
+    EXPECT_EQ(run.boxes[0].caption, "提示");
     EXPECT_EQ(after, "0/3");
     EXPECT_EQ(Snapshot(folders.Install()), install);
 }
 
 TEST(UpdateDialog, AFolderHoldingOnlyTheUpdaterShowsZeroOfZero) {
     UpdateFolders folders;
-    update::SystemFileOps ops;
-    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
-    BoxRecorder recorder(dialog);
     std::string progress;
-    const int result = number_test::RunModal(dialog, [&] {
-        progress = dialog->GetDlgItemText(CUpdateDlg::IDC_PROGRESS_TEXT);
-        number_test::Press(dialog, wxID_OK);
+    const DialogRun run = RunDialog(folders, [&](CUpdateDlg& dialog) {
+        progress = ProgressText(dialog);
+        number_test::Press(&dialog, wxID_OK);
     });
-    dialog->Destroy();
-    dialog = nullptr;
     EXPECT_EQ(progress, "0/0");
-    EXPECT_EQ(result, wxID_OK);
-    ASSERT_EQ(recorder.boxes.size(), 1u);
-    EXPECT_EQ(recorder.boxes[0].caption, "升级完毕");
-    EXPECT_EQ(recorder.boxes[0].progress, "0/0");
+    EXPECT_EQ(run.result, wxID_OK);
+    ASSERT_EQ(run.boxes.size(), 1u);
+    EXPECT_EQ(run.boxes[0].caption, "升级完毕");
+    EXPECT_EQ(run.boxes[0].progress, "0/0");
 }
 
 TEST(UpdateDialog, TheAboutCommandShowsTheAboutBox) {
     UpdateFolders folders;
-    update::SystemFileOps ops;
-    CUpdateDlg* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
     std::string aboutTitle;
-    number_test::RunModal(dialog, [&] {
+    RunDialog(folders, [&](CUpdateDlg& dialog) {
         // Runs inside the about box's own modal loop.
         wxTheApp->CallAfter([&] {
             for (wxWindow* window : wxTopLevelWindows) {
@@ -168,10 +155,9 @@ TEST(UpdateDialog, TheAboutCommandShowsTheAboutBox) {
             }
         });
         wxCommandEvent command(wxEVT_MENU, CUpdateDlg::IDM_ABOUTBOX);
-        dialog->ProcessWindowEvent(command);
-        number_test::Press(dialog, wxID_CANCEL);
+        dialog.ProcessWindowEvent(command);
+        number_test::Press(&dialog, wxID_CANCEL);
     });
-    dialog->Destroy();
     EXPECT_EQ(aboutTitle, "关于 Update");
 }
 
