@@ -1,5 +1,6 @@
 #include "update/core/move_items.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -9,10 +10,13 @@
 namespace update {
 namespace {
 
-bool Exists(const std::string& path) {
+std::filesystem::file_type TypeOf(const std::string& path) {
     std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
+    return std::filesystem::symlink_status(path, error).type();
+}
+
+bool Exists(const std::string& path) {
+    return TypeOf(path) != std::filesystem::file_type::not_found;
 }
 
 // One update's changes to the install folder, recorded so that they can be undone.
@@ -51,6 +55,10 @@ public:
             journal_.push_back({Step::MadeFolder, folder.path});
         }
         for (const std::string& file : item.files) {
+            // The plan saw no folder there; one made since must not go to the backup,
+            // which is removed at the end.
+            if (TypeOf(Target(file)) == std::filesystem::file_type::directory)
+                return Do(EISDIR, file);
             if (Exists(Target(file))) {
                 if (!Do(ops_.Rename(Target(file), Backup(file)), file)) return false;
                 journal_.push_back({Step::BackedUp, file});

@@ -154,4 +154,35 @@ TEST(UpdateFaults, AFailedRollbackKeepsTheBackupNamesItAndHoldsUpTheNextUpdate) 
     EXPECT_EQ(Snapshot(folders.Updater()), updater);
 }
 
+// The real file system, where another program makes a folder at `path` while the
+// first file is copied.
+class FolderAppearsOps : public update::SystemFileOps {
+public:
+    explicit FolderAppearsOps(std::string path) : path_(std::move(path)) {}
+    int CopyFile(const std::string& from, const std::string& to) override {
+        if (!appeared_) UpdateFolders::AddFile(path_, "inner", "someone's");
+        appeared_ = true;
+        return SystemFileOps::CopyFile(from, to);
+    }
+
+private:
+    std::string path_;
+    bool appeared_ = false;
+};
+
+TEST(UpdateFaults, AFolderThatAppearsWhereAFileGoesStopsTheUpdateAndStays) {
+    UpdateFolders folders;
+    UpdateFolders::AddFile(folders.Updater(), "notes.txt", "new notes");
+    const Tree updater = Snapshot(folders.Updater());
+    zt::ScriptedMessageBoxes boxes;
+    FolderAppearsOps ops(folders.Install() + "/notes.txt");
+    EXPECT_FALSE(update::RunUpdate(folders.Folder(), ops, {}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].caption, "升级失败");
+    EXPECT_NE(boxes.shown[0].text.find("notes.txt"), std::string::npos);
+    EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/notes.txt/inner"), "someone's");
+    EXPECT_TRUE(update::FindLeftovers(folders.Install()).empty());
+    EXPECT_EQ(Snapshot(folders.Updater()), updater);
+}
+
 }  // namespace
