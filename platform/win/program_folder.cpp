@@ -19,14 +19,11 @@ std::mutex g_mutex;
 std::string g_override;
 
 std::string ExecutableFolder() {
-    std::string buffer(4096, '\0');
-    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) return ".";
-    buffer.resize(static_cast<size_t>(n));
-    const size_t slash = buffer.rfind('/');
+    const std::string path = ExecutablePath();
+    const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     if (slash == 0) return "/";
-    return buffer.substr(0, slash);
+    return path.substr(0, slash);
 }
 
 bool Exists(const std::string& path) {
@@ -94,6 +91,14 @@ std::optional<std::string> Resolve(const std::string& prefix, const std::vector<
 }
 
 }  // namespace
+
+std::string ExecutablePath() {
+    std::string buffer(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", buffer.data(), buffer.size());
+    if (n <= 0 || static_cast<size_t>(n) >= buffer.size()) return {};
+    buffer.resize(static_cast<size_t>(n));
+    return buffer;
+}
 
 std::string ProgramFolder() {
     {

@@ -10,6 +10,8 @@
 // case-insensitive lookup used for every file the system reads.
 namespace zt {
 
+// The full path of the running executable; empty when the system does not tell it.
+std::string ExecutablePath();
 // The folder of the running executable without a trailing slash, or the override.
 std::string ProgramFolder();
 // Overrides ProgramFolder(); an empty folder clears the override.

@@ -95,6 +95,12 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"ztd/core", "libs/draw", "the viewer's pictures"},
         {"ztd/core", "libs/machine_records", "the viewer reads and writes control records"},
         {"ztd/core", "platform/win", "files, messages and settings"},
+        // The updater: its core moves the files, its dialog only shows the progress.
+        {"update/core", "platform/win", "the registry value, the design program's mutex and message boxes"},
+        {"update/ui", "update/core", "the dialog shows what the updater's core does"},
+        {"update/ui", "wx", "the program's dialog is built on wxWidgets"},
+        {"update/ui", "platform/ui", "the dialog stands on the window layer"},
+        {"update/ui", "libs/number", "the dialog shares the value dialogs' OK and Cancel row"},
     };
     return table;
 }

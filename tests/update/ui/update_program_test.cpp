@@ -1,0 +1,117 @@
+// The program itself, build/bin/Update, started from a temporary updater folder with a
+// runtime folder and a home of its own: Escape (取消) ends it without change; Enter
+// (确定) moves the new version, shows the completion box, and a second Enter ends it.
+
+#include <gtest/gtest.h>
+
+#include <wx/uiaction.h>
+#include <string>
+#include <thread>
+
+#include <X11/Xlib.h>
+
+#include "platform/win/registry.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
+#include "tests/update/core/update_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using update_test::Snapshot;
+using update_test::Tree;
+using zt_test::ProgramRun;
+using zt_test::WaitFor;
+
+// The shown top-level window of the display titled `title`; 0 when there is none. A
+// hidden one may be a window of this process that waits to be destroyed.
+Window FindWindowTitled(Display* display, const std::string& title) {
+    Window root = 0, parent = 0, found = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && found == 0; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
+                attributes.map_state == IsViewable &&
+                zt_test::WindowTitle(display, children[i]) == title) {
+                found = children[i];
+            }
+        }
+        if (children != nullptr) XFree(children);
+    }
+    return found;
+}
+
+// Whether a window titled `title` is shown.
+bool Shown(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const bool shown = FindWindowTitled(display, title) != 0;
+    XCloseDisplay(display);
+    return shown;
+}
+
+// A key pressed on the window titled `title`: with no window manager the keyboard
+// follows the pointer, so the pointer goes to the window's middle first.
+bool PressKeyOn(const std::string& title, int keyCode) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return false;
+    const Window window = FindWindowTitled(display, title);
+    XWindowAttributes attributes{};
+    const bool placed = window != 0 && XGetWindowAttributes(display, window, &attributes) != 0;
+    if (placed)
+        XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2,
+                     attributes.height / 2);
+    XCloseDisplay(display);
+    if (!placed) return false;
+    std::this_thread::sleep_for(200ms);
+    wxUIActionSimulator input;
+    return input.Char(keyCode);
+}
+
+// The updater in its own folder with a new version beside it, and an install folder
+// that the registry of the program's home names.
+struct UpdaterProgram {
+    UpdaterProgram() : config("XDG_CONFIG_HOME", setup.home() + "/.config") {
+        update_test::UpdateFolders::AddFile(setup.folder(), "Korvane", "new design program", 0755);
+        update_test::UpdateFolders::AddFile(setup.folder(), "Src/a.txt", "new a");
+        update_test::UpdateFolders::AddFile(install.Path(), "Korvane", "old design program", 0755);
+        zt::RegSetString("Software\\ZT\\PATH", "@", install.Path());
+    }
+    zt_test::ProgramSetup setup{"Update"};
+    zt_test::TempFolder install;
+    zt_test::ScopedEnv config;
+};
+
+TEST(UpdateProgram, EscapeEndsWithoutChange) {
+    UpdaterProgram program;
+    const Tree updater = Snapshot(program.setup.folder());
+    const Tree install = Snapshot(program.install.Path());
+    ProgramRun run(program.setup, {}, program.setup.folder(), true);
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, 10s));
+    zt_test::KeepScreenshot("update_dialog.png");
+    ASSERT_TRUE(PressKeyOn("升级", WXK_ESCAPE));
+    EXPECT_EQ(run.WaitExit(10s), 0);
+    EXPECT_EQ(Snapshot(program.setup.folder()), updater);
+    EXPECT_EQ(Snapshot(program.install.Path()), install);
+}
+
+TEST(UpdateProgram, EnterMovesTheNewVersionShowsTheCompletionBoxAndEnds) {
+    UpdaterProgram program;
+    ProgramRun run(program.setup, {}, program.setup.folder(), true);
+    ASSERT_TRUE(run.Started());
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, 10s));
+    ASSERT_TRUE(PressKeyOn("升级", WXK_RETURN));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级完毕"); }, 10s));
+    EXPECT_EQ(zt_test::ReadTextFile(program.install.Path() + "/Korvane"), "new design program");
+    EXPECT_EQ(zt_test::ReadTextFile(program.install.Path() + "/Src/a.txt"), "new a");
+    ASSERT_TRUE(PressKeyOn("升级完毕", WXK_RETURN));
+    EXPECT_EQ(run.WaitExit(10s), 0);
+    const Tree left = Snapshot(program.setup.folder());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.begin()->first, "Update");
+}
+
+}  // namespace

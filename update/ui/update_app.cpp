@@ -1,0 +1,26 @@
+#include "update/ui/update_app.h"
+
+#include "platform/ui/message_box_gui.h"
+#include "update/core/file_ops.h"
+#include "update/core/update_items.h"
+#include "update/ui/update_dlg.h"
+
+namespace update {
+
+bool CUpdateApp::OnInit() {
+    zt::ui::InstallGuiMessageBoxes();
+    return true;
+}
+
+int CUpdateApp::OnRun() { return InitInstance() ? wxApp::OnRun() : 0; }
+
+bool CUpdateApp::InitInstance() {
+    SystemFileOps ops;
+    auto* dialog = new CUpdateDlg(nullptr, {GetAppFolder(), GetAppFileName()}, ops);
+    SetTopWindow(dialog);
+    dialog->ShowModal();
+    dialog->Destroy();
+    return false;
+}
+
+}  // namespace update

@@ -1,0 +1,19 @@
+#pragma once
+// The updater's application object: the program is its dialog.
+
+#include <wx/app.h>
+
+namespace update {
+
+class CUpdateApp : public wxApp {
+public:
+    bool OnInit() override;
+    // Runs the main loop only when InitInstance asks for it, as MFC does.
+    int OnRun() override;
+
+    // Runs the dialog modally over the updater's own folder; false, so that the program
+    // ends when the dialog closes.
+    bool InitInstance();
+};
+
+}  // namespace update
