@@ -13,4 +13,8 @@ std::span<const uint8_t> NeedleGrid::Row(int row) const {
     return std::span<const uint8_t>(m_pCells).subspan(static_cast<size_t>(row - 1) * w, w);
 }
 
+bool IsShownPass(const BuildupPicture& picture, const tagPASSDATA& pass) {
+    return !picture.grid.Row(pass.wBackRow).empty() && !picture.grid.Row(pass.wFrontRow).empty();
+}
+
 }  // namespace dezad

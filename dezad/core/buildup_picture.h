@@ -35,4 +35,9 @@ struct BuildupPicture {
     std::vector<tagPASSDATA> passes;
 };
 
+// Whether the picture draws the pass: both its needle rows lie in the grid. A row 0
+// ("none") or a row beyond the grid leaves the pass out of the picture, the carrier
+// shares and the tips alike.
+bool IsShownPass(const BuildupPicture& picture, const tagPASSDATA& pass);
+
 }  // namespace dezad

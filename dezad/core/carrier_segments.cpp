@@ -1,9 +1,27 @@
 #include "dezad/core/carrier_segments.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 namespace dezad {
+
+std::vector<CarrierSegment> PlainSegment(std::span<const uint8_t> back,
+                                         std::span<const uint8_t> front, uint8_t carrier,
+                                         uint8_t second) {
+    if (carrier == 0) return {};
+    const int width = static_cast<int>(std::max(back.size(), front.size()));
+    const auto used = [&](int j) {
+        const size_t k = static_cast<size_t>(j);
+        return (k < back.size() && back[k] != 0) || (k < front.size() && front[k] != 0);
+    };
+    int first = 0;
+    while (first < width && !used(first)) ++first;
+    if (first == width) return {};
+    int last = width - 1;
+    while (!used(last)) --last;
+    return {{first, last, carrier, second}};
+}
 
 std::vector<CarrierSegment> PerSystemSegments(const tagPASSDATA& pass,
                                               std::span<const uint8_t> front) {
@@ -71,6 +89,14 @@ std::vector<CarrierSegment> IntarsiaSegments(const tagPASSDATA& pass,
         if (s > 1 && (pass.bSlotMask & (1u << (9 - s))) == 0) segment.bSecond = pass.bGauze[s - 2];
     }
     return out;
+}
+
+std::vector<CarrierSegment> PassSegments(const tagPASSDATA& pass, std::span<const uint8_t> back,
+                                         std::span<const uint8_t> front, bool oddPass,
+                                         uint8_t plainCarrier, uint8_t plainSecond) {
+    if (IsPerSystemForm(pass)) return PerSystemSegments(pass, front);
+    if (IntarsiaMask(pass) != 0) return IntarsiaSegments(pass, front, oddPass);
+    return PlainSegment(back, front, plainCarrier, plainSecond);
 }
 
 }  // namespace dezad

@@ -6,8 +6,8 @@
 
 #include "dezad/core/pass_data.h"
 
-// Which carrier knits which needles of a pass whose carriers are given per needle run
-// (the per-system carrier form) or per intarsia area.
+// Which carrier knits which needles of a pass: one segment for a plain pass, one per
+// needle run in the per-system carrier form, one per intarsia area.
 namespace dezad {
 
 struct CarrierSegment {
@@ -16,6 +16,12 @@ struct CarrierSegment {
     uint8_t bCarrier;  // 0 = none
     uint8_t bSecond;   // second carrier of the area, 0 = none
 };
+
+// A plain pass: one segment from the first to the last needle used on either bed,
+// knitted with `carrier` (and `second`); none without a carrier or without a needle.
+std::vector<CarrierSegment> PlainSegment(std::span<const uint8_t> back,
+                                         std::span<const uint8_t> front, uint8_t carrier,
+                                         uint8_t second);
 
 // The per-system carrier form: every run of non-zero needles of the front row is a
 // segment; the k-th from the left gets the k-th carrier of the pass (none after the
@@ -28,5 +34,11 @@ std::vector<CarrierSegment> PerSystemSegments(const tagPASSDATA& pass,
 // the carriers of the slots the slot mask names.
 std::vector<CarrierSegment> IntarsiaSegments(const tagPASSDATA& pass,
                                              std::span<const uint8_t> front, bool oddPass);
+
+// The segments of any pass: the per-system form, the intarsia areas, or else the plain
+// segment knitted with plainCarrier and plainSecond.
+std::vector<CarrierSegment> PassSegments(const tagPASSDATA& pass, std::span<const uint8_t> back,
+                                         std::span<const uint8_t> front, bool oddPass,
+                                         uint8_t plainCarrier, uint8_t plainSecond);
 
 }  // namespace dezad

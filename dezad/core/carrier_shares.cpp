@@ -11,24 +11,6 @@
 namespace dezad {
 namespace {
 
-// The one segment of a plain pass: from the first to the last needle used on either
-// bed, knitted with the first two carrier slots.
-std::vector<CarrierSegment> PlainSegment(const tagPASSDATA& pass, std::span<const uint8_t> back,
-                                         std::span<const uint8_t> front) {
-    if (pass.bGauze[0] == 0) return {};
-    const int width = static_cast<int>(std::max(back.size(), front.size()));
-    const auto used = [&](int j) {
-        const size_t k = static_cast<size_t>(j);
-        return (k < back.size() && back[k] != 0) || (k < front.size() && front[k] != 0);
-    };
-    int first = 0;
-    while (first < width && !used(first)) ++first;
-    if (first == width) return {};
-    int last = width - 1;
-    while (!used(last)) --last;
-    return {{first, last, pass.bGauze[0], pass.bGauze[1]}};
-}
-
 void AddLoop(const CarrierSegment& segment, CarrierCounts& counts) {
     for (uint8_t carrier : {segment.bCarrier, segment.bSecond}) {
         if (carrier >= 1 && carrier <= kCarriers) ++counts[carrier - 1u];
@@ -37,8 +19,8 @@ void AddLoop(const CarrierSegment& segment, CarrierCounts& counts) {
 
 // One bed: loops of the main action (knitting with yarn) and of secondary action 6.
 void CountBed(uint8_t act, const uint8_t (&mainValues)[15], const uint8_t (&secondValues)[15],
-              bool yarn, std::span<const uint8_t> row,
-              const std::vector<CarrierSegment>& segments, CarrierCounts& counts) {
+              bool yarn, std::span<const uint8_t> row, const std::vector<CarrierSegment>& segments,
+              CarrierCounts& counts) {
     const int main = MainAction(act);
     const bool knits = (main == kActKnit && yarn) || main == kActKnitArrow;
     const bool thick = SecondaryAction(act) == kActThick;
@@ -60,10 +42,9 @@ void CountBed(uint8_t act, const uint8_t (&mainValues)[15], const uint8_t (&seco
 
 void CountPassStitches(const tagPASSDATA& pass, std::span<const uint8_t> back,
                        std::span<const uint8_t> front, bool oddPass, CarrierCounts& counts) {
-    std::vector<CarrierSegment> segments;
-    if (IsPerSystemForm(pass)) segments = PerSystemSegments(pass, front);
-    else if (IntarsiaMask(pass) != 0) segments = IntarsiaSegments(pass, front, oddPass);
-    else segments = PlainSegment(pass, back, front);
+    // A plain pass counts for the first two carrier slots as they are.
+    const std::vector<CarrierSegment> segments =
+        PassSegments(pass, back, front, oddPass, pass.bGauze[0], pass.bGauze[1]);
     if (segments.empty()) return;
 
     const bool yarn = segments.front().bCarrier != 0;
@@ -78,7 +59,7 @@ void ComputeCarrierShares(const BuildupPicture& picture, CarrierShares& shares) 
     CarrierCounts counts{};
     for (size_t i = 0; i < picture.passes.size(); ++i) {
         const tagPASSDATA& pass = picture.passes[i];
-        if (pass.wBackRow == 0 || pass.wFrontRow == 0) continue;
+        if (!IsShownPass(picture, pass)) continue;
         CountPassStitches(pass, picture.grid.Row(pass.wBackRow), picture.grid.Row(pass.wFrontRow),
                           i % 2 == 1, counts);
     }
