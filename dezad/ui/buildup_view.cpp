@@ -6,8 +6,8 @@
 #include "dezad/core/buildup_pens.h"
 #include "dezad/core/buildup_render.h"
 #include "dezad/core/line_link.h"
-#include "dezad/core/pass_texts.h"
 #include "dezad/core/rulers.h"
+#include "dezad/core/view_queries.h"
 #include "dezad/ui/buildup_document.h"
 #include "dezad/ui/buildup_tip.h"
 #include "dezad/ui/info_bar.h"
@@ -130,8 +130,7 @@ void CBuildupView::UpdateInfoPanel() {
 }
 
 std::string CBuildupView::GetStitchTip(const wxPoint& client) const {
-    const HitResult hit = m_view.HitTest(client.x, client.y);
-    return StitchTip(Picture(), hit.pass, hit.needle, hit.front);
+    return StitchTipAt(m_view, Picture(), client.x, client.y);
 }
 
 void CBuildupView::GoToLine(int line) {
@@ -217,8 +216,7 @@ void CBuildupView::OnWheel(wxMouseEvent& event) {
 
 void CBuildupView::OnLeftDown(wxMouseEvent& event) {
     StopBlink();
-    const HitResult hit = m_view.HitTest(event.GetX(), event.GetY());
-    m_vecMarks = StitchTrace(Picture(), m_view.Frame()).Click(hit.needle, hit.pass, hit.front);
+    m_vecMarks = ClickMarks(m_view, Picture(), event.GetX(), event.GetY());
     Refresh(false, false);
     SetFocus();
     event.Skip();
@@ -227,8 +225,7 @@ void CBuildupView::OnLeftDown(wxMouseEvent& event) {
 void CBuildupView::OnLeftDoubleClick(wxMouseEvent& event) {
     const BuildupDocument* document = Document();
     if (document == nullptr) return;
-    const HitResult hit = m_view.HitTest(event.GetX(), event.GetY());
-    const int line = LineOfPass(document->Core().LineMap(), Picture().passes, hit.pass + 1);
+    const int line = LineAt(m_view, Picture(), document->Core().LineMap(), event.GetX(), event.GetY());
     const uint8_t bytes[2] = {static_cast<uint8_t>(line & 0xFF), static_cast<uint8_t>((line >> 8) & 0xFF)};
     zt::ui::SendCopyData(kDesignTipMailbox, kLineNumberData, bytes, kLineNumberTimeoutMs);
 }

@@ -1,10 +1,9 @@
 #include "dezad/ui/dialog_guaze.h"
 
-#include <string>
-
 #include <wx/sizer.h>
 
 #include "dezad/core/buildup_pens.h"
+#include "dezad/core/info_panel.h"
 #include "dezad/ui/bar_paint.h"
 #include "dezad/ui/buildup_view.h"
 #include "dezad/ui/main_frame.h"
@@ -51,9 +50,9 @@ CDialogGuaze::CDialogGuaze(wxWindow* parent, const CarrierShares& shares)
 
 void CDialogGuaze::FillShares() {
     m_list->DeleteAllItems();
-    for (int i = 1; i <= kCarriers; ++i) {
-        const long item = m_list->InsertItem(i - 1, std::to_string(ShownCarrierNumber(i)));
-        m_list->SetItemText(item, 1, std::to_string(m_shares.Share(i)));
+    for (const CarrierRow& row : CarrierRows(m_shares)) {
+        const long item = m_list->InsertItem(row.carrier - 1, row.number);
+        m_list->SetItemText(item, 1, row.share);
     }
 }
 

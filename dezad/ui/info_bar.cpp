@@ -79,6 +79,12 @@ CInfoBar::CInfoBar(wxWindow* parent, const CarrierShares& shares)
     Bind(wxEVT_PAINT, &CInfoBar::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CInfoBar::OnLeftDown, this);
     Bind(wxEVT_LEFT_UP, &CInfoBar::OnLeftUp, this);
+    // The boxes are where a click finds them also before the first paint.
+    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        wxClientDC dc(this);
+        LayOutBoxes(dc);
+        event.Skip();
+    });
 }
 
 CInfoBar::~CInfoBar() {
@@ -106,9 +112,7 @@ void CInfoBar::OnPaint(wxPaintEvent&) {
     dc.SetFont(GetFont());
     dc.SetTextForeground(GetForegroundColour());
     dc.SetBrush(*wxTRANSPARENT_BRUSH);
-    const wxSize client = GetClientSize();
-    const int textHeight = dc.GetTextExtent(wxString::FromUTF8(kCommandLabels[2])).y;
-    m_layout = LayOutInfoPanel(0, 0, client.x, client.y, textHeight);
+    LayOutBoxes(dc);
 
     const auto rect = [](const BoxRect& box) { return wxRect(box.left, box.top, box.right - box.left, box.bottom - box.top); };
     // The command boxes: their texts centred, then their frames.
@@ -147,6 +151,13 @@ void CInfoBar::OnPaint(wxPaintEvent&) {
     }
     dc.SetPen(wxNullPen);
     dc.SetBrush(wxNullBrush);
+}
+
+void CInfoBar::LayOutBoxes(wxDC& dc) {
+    dc.SetFont(GetFont());
+    const wxSize client = GetClientSize();
+    const int textHeight = dc.GetTextExtent(wxString::FromUTF8(kCommandLabels[2])).y;
+    m_layout = LayOutInfoPanel(0, 0, client.x, client.y, textHeight);
 }
 
 void CInfoBar::OnLeftDown(wxMouseEvent& event) {

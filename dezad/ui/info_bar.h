@@ -35,6 +35,8 @@ public:
 
 private:
     void OnPaint(wxPaintEvent& event);
+    // The boxes of the client area in the panel's font.
+    void LayOutBoxes(wxDC& dc);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
     void ChoosePenColour(int pen);

@@ -61,6 +61,7 @@ void CMainFrame::CreateBars() {
     view_ = new CBuildupView(this, document_.get());
     headerBar_ = new CHeaderBar(this);
     needleRuler_ = new CNeedleRulerBar(this);
+    rowRuler_->SetOnSelect([this] { view_->UpdateInfoPanel(); });
 
     auto* middle = new wxBoxSizer(wxHORIZONTAL);
     middle->Add(rowRuler_, 0, wxEXPAND);

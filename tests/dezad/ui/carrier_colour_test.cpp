@@ -27,7 +27,6 @@ protected:
 };
 
 TEST_F(DezadCarrierColour, TheCarrierBoxOpensOneDialogRefilledAtEveryClick) {
-    frame_->GetInfoBar()->Update();
     ClickBox(dezad::kCarrierConfigBox);
     dezad::CDialogGuaze* dialog = frame_->GetInfoBar()->CarrierDialog();
     ASSERT_NE(dialog, nullptr);
@@ -53,7 +52,6 @@ TEST_F(DezadCarrierColour, TheCarrierBoxOpensOneDialogRefilledAtEveryClick) {
 }
 
 TEST_F(DezadCarrierColour, AColourForCarrier10ChangesItsPenAndItsCellAndKeepsCarrier2) {
-    frame_->GetInfoBar()->Update();
     ClickBox(dezad::kCarrierConfigBox);
     dezad::CDialogGuaze* dialog = frame_->GetInfoBar()->CarrierDialog();
     ASSERT_NE(dialog, nullptr);
@@ -67,8 +65,11 @@ TEST_F(DezadCarrierColour, AColourForCarrier10ChangesItsPenAndItsCellAndKeepsCar
     dialogs.AnswerColour({.button = wxID_OK, .colour = wxColour(10, 200, 30)});
     wxRect cell;
     ASSERT_TRUE(list->GetCellRect(9, dezad::CDialogGuaze::kColourColumn, cell));
-    zt_test::SendMouse(list->MainWindow(), wxEVT_LEFT_DOWN, cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
-    zt_test::SendMouse(list->MainWindow(), wxEVT_LEFT_UP, cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    // Cell rectangles are the list's coordinates, the rows' mouse events their window's.
+    const auto inRows = [&](const wxPoint& p) { return list->MainWindow()->ScreenToClient(list->ClientToScreen(p)); };
+    const wxPoint centre = inRows(cell.GetPosition() + wxPoint(cell.width / 2, cell.height / 2));
+    zt_test::SendMouse(list->MainWindow(), wxEVT_LEFT_DOWN, centre);
+    zt_test::SendMouse(list->MainWindow(), wxEVT_LEFT_UP, centre);
     ASSERT_EQ(dialogs.colourRequests.size(), 1u);
     EXPECT_EQ(dezad::ProgramPens().CarrierColour(10), draw::Xrgb(10, 200, 30));
     EXPECT_EQ(dezad::ProgramPens().Colour(dezad::CarrierPen(10)), draw::Xrgb(10, 200, 30));
@@ -80,7 +81,7 @@ TEST_F(DezadCarrierColour, AColourForCarrier10ChangesItsPenAndItsCellAndKeepsCar
     const auto sample = [&](long row) {
         wxRect r;
         list->GetCellRect(row, dezad::CDialogGuaze::kColourColumn, r);
-        const wxPoint screen = zt_test::ScreenPoint(list->MainWindow(), r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
+        const wxPoint screen = zt_test::ScreenPoint(list, r.GetPosition() + wxPoint(r.width / 2, r.height / 2));
         return zt_test::SampleScreen(screen.x, screen.y);
     };
     EXPECT_TRUE(zt_test::PumpUntil([&] { return sample(9) == draw::Xrgb(10, 200, 30); }));
@@ -88,12 +89,11 @@ TEST_F(DezadCarrierColour, AColourForCarrier10ChangesItsPenAndItsCellAndKeepsCar
 
     // A click outside the colour column asks for nothing.
     ASSERT_TRUE(list->GetCellRect(3, 1, cell));
-    zt_test::SendMouse(list->MainWindow(), wxEVT_LEFT_DOWN, cell.GetPosition() + wxPoint(2, 2));
+    zt_test::SendMouse(list->MainWindow(), wxEVT_LEFT_DOWN, inRows(cell.GetPosition() + wxPoint(2, 2)));
     EXPECT_EQ(dialogs.colourRequests.size(), 1u);
 }
 
 TEST_F(DezadCarrierColour, ALegendBoxRecoloursItsPen) {
-    frame_->GetInfoBar()->Update();
     zt::ui::ScriptedDialogs dialogs;
     dialogs.AnswerColour({.button = wxID_OK, .colour = wxColour(1, 2, 3)});
     ClickBox(dezad::kFirstLegendBox + 3);

@@ -13,6 +13,7 @@
 #include "dezad/ui/needle_ruler_bar.h"
 #include "dezad/ui/row_ruler_bar.h"
 #include "platform/ipc/mailbox.h"
+#include "platform/ui/mailbox_source.h"
 #include "tests/dezad/ui/dezad_frame.h"
 #include "tests/dezad/ui/dezad_projects.h"
 #include "tests/integration/compiled_project.h"
@@ -34,6 +35,12 @@ int PixelsOf(const draw::Raster& frame, uint32_t colour) {
     for (int y = 0; y < frame.height(); ++y)
         for (int x = 0; x < frame.width(); ++x) n += frame.At(x, y) == colour;
     return n;
+}
+
+// What the design program sends for a double-clicked pattern row: the line, 16 bits.
+void SendLine(uint32_t dwData, int line) {
+    const uint8_t bytes[2] = {static_cast<uint8_t>(line & 0xFF), static_cast<uint8_t>(line >> 8)};
+    EXPECT_EQ(zt::ui::SendCopyData(dezad::kBuildupTipMailbox, dwData, bytes, 5000), zt::SendResult::Delivered);
 }
 
 TEST_F(DezadFrame, TheBarsSitAroundTheViewWithoutAMenu) {
@@ -113,7 +120,7 @@ TEST_F(DezadFrame, ALineWithDwData1BringsTheFrameForwardAndBlinksItsRowTenTicks)
     ASSERT_FALSE(view->IsTimerRunning(dezad::kBlinkTimer));
 
     const wxSize display = wxDisplay(0u).GetClientArea().GetSize();
-    SendFromPeer(dezad::kBuildupTipMailbox, 1, std::string("\x01\x00", 2));
+    SendLine(1, 1);
     EXPECT_TRUE(zt_test::PumpUntil([&] { return frame_->GetSize() == display; }));
     // Line 1 is pass 0: ruler row 20, the scroll position kept.
     EXPECT_EQ(frame_->GetRowRuler()->SelectedRow(), 20);
@@ -138,11 +145,11 @@ TEST_F(DezadFrame, ALineWithDwData3JumpsWithoutBringingTheFrameForward) {
     SendFromPeer(dezad::kBuildupTipMailbox, 2, path);
     ASSERT_EQ(Title(), "Dezad[" + path + "]");
     // Line 2's first pass is pass 2, index 1: ruler row 19.
-    SendFromPeer(dezad::kBuildupTipMailbox, 3, std::string("\x02\x00", 2));
+    SendLine(3, 2);
     EXPECT_EQ(frame_->GetRowRuler()->SelectedRow(), 19);
     EXPECT_TRUE(frame_->GetView()->IsTimerRunning(dezad::kBlinkTimer));
     // A line the project does not hold changes nothing.
-    SendFromPeer(dezad::kBuildupTipMailbox, 3, std::string("\x03\x00", 2));
+    SendLine(3, 3);
     EXPECT_EQ(frame_->GetRowRuler()->SelectedRow(), 19);
     zt_test::PumpFor(100);
     EXPECT_EQ(frame_->GetSize(), wxSize(1000, 700));
