@@ -13,9 +13,6 @@
 
 namespace dezad_test {
 
-// 4 needles, 2 machine rows: front row 1, back row 2, every needle value 1.
-inline const std::vector<uint8_t> kFourSystemCells = {1, 1, 1, 1, 1, 1, 1, 1};
-
 // A line in which cam systems `first` … `last` knit value 1 on both beds with
 // carrier 1.
 inline tagCNTLINE KnitLine(int first, int last) {
@@ -32,15 +29,16 @@ inline tagCNTLINE KnitLine(int first, int last) {
     return line;
 }
 
-// Controller type 5 on machine kind 2 (packed .dat, 128-byte .con): line 1 makes pass
-// 1 on system 1, line 2 makes passes 2-5 on systems 1-4 at stitch density 7. Returns
-// the project path.
-inline std::string WriteFourSystemProject(const std::string& base) {
+// Controller type 5 on machine kind 2 (packed .dat, 128-byte .con) over `width`
+// needles, 2 machine rows (front row 1, back row 2, every needle value 1): line 1 makes
+// pass 1 on system 1, line 2 makes passes 2-5 on systems 1-4 at stitch density 7.
+// Returns the project path.
+inline std::string WriteFourSystemProject(const std::string& base, int width = 4) {
     using zt_test::WriteBinaryFile;
     tagCNTLINE second = KnitLine(1, 4);
     Bytes(second)[92] = 7;
     EXPECT_TRUE(WriteBinaryFile(base + ".sch", SchHeader(5, 2)));
-    EXPECT_TRUE(WriteBinaryFile(base + ".dat", zt_test::PackedNeedleFile(4, 2, kFourSystemCells, 16)));
+    EXPECT_TRUE(WriteBinaryFile(base + ".dat", zt_test::PackedNeedleFile(width, 2, std::vector<uint8_t>(static_cast<size_t>(2 * width), 1), 16)));
     EXPECT_TRUE(WriteBinaryFile(base + ".con", zt_test::CntFile128({KnitLine(1, 1), second})));
     return base + ".sch";
 }
