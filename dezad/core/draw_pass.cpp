@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -70,20 +71,36 @@ private:
     draw::Pen m_pen;
 };
 
+// One bed of the pass: its action byte, its needle row and its two selection tables.
+struct Bed {
+    bool front;
+    uint8_t act;
+    std::span<const uint8_t> row;
+    SelectTable main;
+    SelectTable second;
+    uint8_t flag;  // kBackLoop or kFrontLoop
+};
+
 class PassPainter {
 public:
     PassPainter(draw::Raster& cache, const BuildupPicture& picture, int pass, const PassPlace& at,
                 const BuildupPens& pens)
         : m_cache(cache),
           m_r(picture.passes[static_cast<size_t>(pass)]),
-          m_back(picture.grid.Row(m_r.wBackRow)),
-          m_front(picture.grid.Row(m_r.wFrontRow)),
+          m_back{false,
+                 m_r.bBackAct,
+                 picture.grid.Row(m_r.wBackRow),
+                 SelectTable(m_r.bBackMain),
+                 SelectTable(m_r.bBackSecond),
+                 kBackLoop},
+          m_front{true,
+                  m_r.bFrontAct,
+                  picture.grid.Row(m_r.wFrontRow),
+                  SelectTable(m_r.bFrontMain),
+                  SelectTable(m_r.bFrontSecond),
+                  kFrontLoop},
           m_at(at),
           m_pens(pens),
-          m_backSecond(m_r.bBackSecond),
-          m_backMain(m_r.bBackMain),
-          m_frontMain(m_r.bFrontMain),
-          m_frontSecond(m_r.bFrontSecond),
           m_width(picture.grid.Width()),
           m_flags(static_cast<size_t>(m_width), 0) {
         uint8_t carriers[2] = {};
@@ -91,17 +108,17 @@ public:
         for (uint8_t c : m_r.bGauze) {
             if (c != 0 && found < 2) carriers[found++] = c;
         }
-        m_segments = PassSegments(m_r, m_back, m_front, pass % 2 == 1, carriers[0], carriers[1]);
+        m_segments =
+            PassSegments(m_r, m_back.row, m_front.row, pass % 2 == 1, carriers[0], carriers[1]);
         m_yarn = !m_segments.empty() && m_segments.front().bCarrier != 0;
     }
 
     void Paint() {
-        BackMain();
-        BackSecondary();
-        if (MainAction(m_r.bBackAct) == kActTransfer) BackTransfers();
-        FrontMain();
-        FrontSecondary();
-        if (MainAction(m_r.bFrontAct) == kActTransfer) FrontTransfers();
+        for (const Bed* bed : {&m_back, &m_front}) {
+            MainAction(*bed);
+            SecondaryAction(*bed);
+            if (dezad::MainAction(bed->act) == kActTransfer) Transfers(*bed);
+        }
         for (const CarrierSegment& segment : m_segments) {
             if (segment.nEnd >= segment.nStart) Yarn(segment);
         }
@@ -112,9 +129,9 @@ private:
     bool Visible(int needle) const {
         return needle >= m_at.firstNeedle && needle < m_at.firstNeedle + m_at.needles;
     }
-    uint8_t B(int j) const { return m_back[static_cast<size_t>(j)]; }
-    uint8_t F(int j) const { return m_front[static_cast<size_t>(j)]; }
+    static uint8_t At(const Bed& bed, int j) { return bed.row[static_cast<size_t>(j)]; }
     static bool IsLine(uint8_t value) { return (value & 0x0F) == 15; }
+    const Bed& Other(const Bed& bed) const { return bed.front ? m_back : m_front; }
     Canvas Pen(int pen) const { return Canvas(m_cache, m_pens.Colour(pen)); }
 
     // Needles first … last of the grid, clipped to it.
@@ -122,178 +139,149 @@ private:
     void ForNeedles(int first, int last, Fn fn) const {
         for (int j = std::max(first, 0); j <= std::min(last, m_width - 1); ++j) fn(j);
     }
+    template <typename Fn>
+    void ForVisible(Fn fn) const {
+        ForNeedles(m_at.firstNeedle, m_at.firstNeedle + m_at.needles - 1, fn);
+    }
 
-    void BackLoop(Canvas& c, int j) const {
-        const int x = X(j), y = m_at.top;
-        if (IsLine(B(j)))
-            c.Lines({{x + 10, y + 13}, {x + 14, y + 13}});
+    // The loop ellipse around the bed's needle; `shift` moves a front loop right.
+    void LoopEllipse(Canvas& c, const Bed& bed, int j, int shift) const {
+        const int x = X(j) + shift, y = m_at.top;
+        if (bed.front)
+            c.Ellipse(x + 3, y + 18, x + 12, y + 27);
         else
             c.Ellipse(x + 8, y + 4, x + 17, y + 13);
     }
 
-    void FrontLoop(Canvas& c, int j, int shift) const {
-        const int x = X(j) + shift, y = m_at.top;
-        if (IsLine(F(j)))
-            c.Lines({{X(j) + 7, y + 18}, {X(j) + 9, y + 18}});
+    // A knitted loop; value 15 is drawn as a short line where the loop would hang.
+    void Loop(Canvas& c, const Bed& bed, int j, int shift) const {
+        const int x = X(j), y = m_at.top;
+        if (!IsLine(At(bed, j)))
+            LoopEllipse(c, bed, j, shift);
+        else if (bed.front)
+            c.Lines({{x + 7, y + 18}, {x + 9, y + 18}});
         else
-            c.Ellipse(x + 3, y + 18, x + 12, y + 27);
+            c.Lines({{x + 10, y + 13}, {x + 14, y + 13}});
     }
 
-    void BackMain() {
-        const int y = m_at.top;
-        switch (MainAction(m_r.bBackAct)) {
-            case kActKnit:
-                if (!m_yarn) {
-                    Canvas c = Pen(kPenDrop);
-                    ForNeedles(m_at.firstNeedle, m_at.firstNeedle + m_at.needles - 1, [&](int j) {
-                        if (!m_backMain.Selects(B(j))) return;
-                        const int x = X(j);
-                        c.Arc(x + 5, y - 4, x + 19, y + 14, {x + 5, y + 2}, {x + 19, y + 2});
-                        c.Lines({{x + 19, y + 2}, {x + 21, y + 5}});
-                        c.Lines({{x + 19, y + 2}, {x + 15, y + 5}});
-                    });
-                    return;
-                }
-                for (const CarrierSegment& segment : m_segments) {
-                    Canvas c = Pen(CarrierPen(segment.bCarrier));
-                    ForNeedles(segment.nStart, segment.nEnd, [&](int j) {
-                        if (!m_backMain.Selects(B(j))) return;
-                        if (Visible(j)) BackLoop(c, j);
-                        m_flags[static_cast<size_t>(j)] |= kBackLoop;
-                    });
-                }
-                return;
-            case kActKnitArrow: {
-                Canvas c = Pen(kPenKnitArrow);
-                ForNeedles(0, m_width - 1, [&](int j) {
-                    if (!m_backMain.Selects(B(j))) return;
-                    m_flags[static_cast<size_t>(j)] |= kBackLoop;
-                    if (!Visible(j)) return;
-                    BackLoop(c, j);
-                    if (!m_frontSecond.Selects(F(j))) return;
-                    // Down towards the front bed, below the loop.
-                    const int s = IsLine(B(j)) ? 2 : 0;
-                    const int x = X(j) + s, l = y + (IsLine(B(j)) ? 13 : 9);
-                    c.Lines({{x + 6, l}, {x + 6, l + 13}, {x + 2, l + 8}});
-                    c.Lines({{x + 6, l + 13}, {x + 9, l + 8}});
-                });
-                return;
-            }
-            default: return;
+    // A loop dropped by a pass without yarn.
+    void Drop(Canvas& c, const Bed& bed, int j) const {
+        const int x = X(j), y = m_at.top;
+        if (bed.front) {
+            c.Arc(x + 1, y + 17, x + 15, y + 35, {x + 15, y + 28}, {x + 1, y + 28});
+            c.Lines({{x + 1, y + 28}, {x - 2, y + 25}});
+            c.Lines({{x + 1, y + 28}, {x + 5, y + 25}});
+        } else {
+            c.Arc(x + 5, y - 4, x + 19, y + 14, {x + 5, y + 2}, {x + 19, y + 2});
+            c.Lines({{x + 19, y + 2}, {x + 21, y + 5}});
+            c.Lines({{x + 19, y + 2}, {x + 15, y + 5}});
         }
     }
 
-    void FrontMain() {
+    // The arrow of main action 4 from the loop towards the other bed.
+    void Arrow(Canvas& c, const Bed& bed, int j) const {
+        const bool line = IsLine(At(bed, j));
         const int y = m_at.top;
-        switch (MainAction(m_r.bFrontAct)) {
-            case kActKnit:
-                if (!m_yarn) {
-                    Canvas c = Pen(kPenDrop);
-                    ForNeedles(m_at.firstNeedle, m_at.firstNeedle + m_at.needles - 1, [&](int j) {
-                        if (!m_frontMain.Selects(F(j))) return;
-                        const int x = X(j);
-                        c.Arc(x + 1, y + 17, x + 15, y + 35, {x + 15, y + 28}, {x + 1, y + 28});
-                        c.Lines({{x + 1, y + 28}, {x - 2, y + 25}});
-                        c.Lines({{x + 1, y + 28}, {x + 5, y + 25}});
-                    });
-                    return;
-                }
-                for (const CarrierSegment& segment : m_segments) {
-                    Canvas c = Pen(CarrierPen(segment.bCarrier));
-                    ForNeedles(segment.nStart, segment.nEnd, [&](int j) {
-                        if (!m_frontMain.Selects(F(j))) return;
-                        if (Visible(j)) FrontLoop(c, j, 0);
-                        m_flags[static_cast<size_t>(j)] |= kFrontLoop;
-                    });
-                }
-                return;
-            case kActKnitArrow: {
-                Canvas c = Pen(kPenKnitArrow);
-                ForNeedles(0, m_width - 1, [&](int j) {
-                    if (!m_frontMain.Selects(F(j))) return;
-                    m_flags[static_cast<size_t>(j)] |= kFrontLoop;
-                    if (!Visible(j)) return;
-                    FrontLoop(c, j, 1);
-                    if (!m_backSecond.Selects(B(j))) return;
-                    // Up towards the back bed, above the loop.
-                    const int s = IsLine(F(j)) ? 1 : 0;
-                    const int x = X(j) + s, l = y + (IsLine(F(j)) ? 18 : 21);
-                    c.Lines({{x + 15, l}, {x + 15, l - 13}, {x + 18, l - 8}});
-                    c.Lines({{x + 15, l - 13}, {x + 11, l - 8}});
-                });
-                return;
-            }
-            default: return;
+        if (bed.front) {
+            const int x = X(j) + (line ? 1 : 0), l = y + (line ? 18 : 21);
+            c.Lines({{x + 15, l}, {x + 15, l - 13}, {x + 18, l - 8}});
+            c.Lines({{x + 15, l - 13}, {x + 11, l - 8}});
+        } else {
+            const int x = X(j) + (line ? 2 : 0), l = y + (line ? 13 : 9);
+            c.Lines({{x + 6, l}, {x + 6, l + 13}, {x + 2, l + 8}});
+            c.Lines({{x + 6, l + 13}, {x + 9, l + 8}});
         }
     }
 
-    void BackSecondary() {
-        const int action = SecondaryAction(m_r.bBackAct);
-        const bool tuck = action == kActTuck || action == kActTuck2;
-        if (!tuck && action != kActThick) return;
-        Canvas c = Pen(tuck ? kPenTuck : kPenThick);
-        const int y = m_at.top;
-        ForNeedles(0, m_width - 1, [&](int j) {
-            if (!m_backSecond.Selects(B(j))) return;
-            m_flags[static_cast<size_t>(j)] |= kBackLoop;
-            if (!Visible(j)) return;
-            const int x = X(j);
-            if (tuck) {
-                c.Lines({{x + 12, y + 4}, {x + 10, y + 8}, {x + 10, y + 12}});
-                c.Lines({{x + 12, y + 4}, {x + 15, y + 8}, {x + 15, y + 12}});
-            } else {
-                c.Ellipse(x + 8, y + 4, x + 17, y + 13);
-            }
-        });
+    void Tuck(Canvas& c, const Bed& bed, int j) const {
+        const int x = X(j), y = m_at.top;
+        if (bed.front) {
+            c.Lines({{x + 8, y + 26}, {x + 6, y + 22}, {x + 6, y + 18}});
+            c.Lines({{x + 8, y + 26}, {x + 11, y + 22}, {x + 11, y + 18}});
+        } else {
+            c.Lines({{x + 12, y + 4}, {x + 10, y + 8}, {x + 10, y + 12}});
+            c.Lines({{x + 12, y + 4}, {x + 15, y + 8}, {x + 15, y + 12}});
+        }
     }
 
-    void FrontSecondary() {
-        const int action = SecondaryAction(m_r.bFrontAct);
-        const bool tuck = action == kActTuck || action == kActTuck2;
-        if (!tuck && action != kActThick) return;
-        Canvas c = Pen(tuck ? kPenTuck : kPenThick);
-        const int y = m_at.top;
-        ForNeedles(0, m_width - 1, [&](int j) {
-            if (!m_frontSecond.Selects(F(j))) return;
-            m_flags[static_cast<size_t>(j)] |= kFrontLoop;
-            if (!Visible(j)) return;
-            const int x = X(j);
-            if (tuck) {
-                c.Lines({{x + 8, y + 26}, {x + 6, y + 22}, {x + 6, y + 18}});
-                c.Lines({{x + 8, y + 26}, {x + 11, y + 22}, {x + 11, y + 18}});
-            } else {
-                c.Ellipse(x + 3, y + 18, x + 12, y + 27);
-            }
-        });
-    }
-
+    // Racking of the transfers: amount in needles and side.
     int RackAmount() const { return m_r.bRockNum & 0x0F; }
     bool RacksRight() const {
         const int group = m_r.bRock & 0xF0;
         return group == 0xC0 || group == 0xD0 || group == 0xE0;
     }
 
-    void BackTransfers() {
-        Canvas c = Pen(kPenTransfer);
-        const int y = m_at.top, a = RackAmount(), d = RacksRight() ? 1 : -1;
-        ForNeedles(m_at.firstNeedle, m_at.firstNeedle + m_at.needles - 1, [&](int j) {
-            if (!m_backMain.Selects(B(j))) return;
-            const int x = X(j), t = x + 8 + kCellWidth * d * a;
-            c.Lines({{x + 12, y + 9}, {t, y + 14}, {t, y + 21}, {t + 3, y + 18}});
-            c.Lines({{t, y + 21}, {t - 3, y + 18}});
-        });
-    }
-
-    void FrontTransfers() {
-        Canvas c = Pen(kPenTransfer);
-        const int y = m_at.top, a = RackAmount();
-        ForNeedles(m_at.firstNeedle, m_at.firstNeedle + m_at.needles - 1, [&](int j) {
-            if (!m_frontMain.Selects(F(j))) return;
-            const int x = X(j);
+    void Transfer(Canvas& c, const Bed& bed, int j) const {
+        const int x = X(j), y = m_at.top, a = RackAmount();
+        if (bed.front) {
             const Point start = RacksRight() ? Point{x + 7, y + 21} : Point{x + 8, y + 21};
             const int t = RacksRight() ? x + 11 - kCellWidth * a : x + 12 + kCellWidth * a;
             c.Lines({start, {t, y + 16}, {t, y + 9}, {t + 3, y + 12}});
             c.Lines({{t, y + 9}, {t - 3, y + 12}});
+        } else {
+            const int t = x + 8 + kCellWidth * (RacksRight() ? a : -a);
+            c.Lines({{x + 12, y + 9}, {t, y + 14}, {t, y + 21}, {t + 3, y + 18}});
+            c.Lines({{t, y + 21}, {t - 3, y + 18}});
+        }
+    }
+
+    void MainAction(const Bed& bed) {
+        const auto takes = [&](int j) { return bed.main.Selects(At(bed, j)); };
+        switch (dezad::MainAction(bed.act)) {
+            case kActKnit:
+                if (!m_yarn) {
+                    Canvas c = Pen(kPenDrop);
+                    ForVisible([&](int j) {
+                        if (takes(j)) Drop(c, bed, j);
+                    });
+                    return;
+                }
+                for (const CarrierSegment& segment : m_segments) {
+                    Canvas c = Pen(CarrierPen(segment.bCarrier));
+                    ForNeedles(segment.nStart, segment.nEnd, [&](int j) {
+                        if (!takes(j)) return;
+                        if (Visible(j)) Loop(c, bed, j, 0);
+                        m_flags[static_cast<size_t>(j)] |= bed.flag;
+                    });
+                }
+                return;
+            case kActKnitArrow: {
+                // An arrow only under a loop of its own: without the loop it has no place.
+                Canvas c = Pen(kPenKnitArrow);
+                const Bed& other = Other(bed);
+                ForNeedles(0, m_width - 1, [&](int j) {
+                    if (!takes(j)) return;
+                    m_flags[static_cast<size_t>(j)] |= bed.flag;
+                    if (!Visible(j)) return;
+                    Loop(c, bed, j, bed.front ? 1 : 0);
+                    if (other.second.Selects(At(other, j))) Arrow(c, bed, j);
+                });
+                return;
+            }
+            default: return;
+        }
+    }
+
+    void SecondaryAction(const Bed& bed) {
+        const int action = dezad::SecondaryAction(bed.act);
+        const bool tuck = action == kActTuck || action == kActTuck2;
+        if (!tuck && action != kActThick) return;
+        Canvas c = Pen(tuck ? kPenTuck : kPenThick);
+        ForNeedles(0, m_width - 1, [&](int j) {
+            if (!bed.second.Selects(At(bed, j))) return;
+            m_flags[static_cast<size_t>(j)] |= bed.flag;
+            if (!Visible(j)) return;
+            if (tuck)
+                Tuck(c, bed, j);
+            else
+                LoopEllipse(c, bed, j, 0);
+        });
+    }
+
+    void Transfers(const Bed& bed) {
+        Canvas c = Pen(kPenTransfer);
+        ForVisible([&](int j) {
+            if (bed.main.Selects(At(bed, j))) Transfer(c, bed, j);
         });
     }
 
@@ -380,14 +368,10 @@ private:
 
     draw::Raster& m_cache;
     const tagPASSDATA& m_r;
-    std::span<const uint8_t> m_back;
-    std::span<const uint8_t> m_front;
+    Bed m_back;
+    Bed m_front;
     PassPlace m_at;
     const BuildupPens& m_pens;
-    SelectTable m_backSecond;
-    SelectTable m_backMain;
-    SelectTable m_frontMain;
-    SelectTable m_frontSecond;
     int m_width;
     std::vector<uint8_t> m_flags;
     std::vector<CarrierSegment> m_segments;

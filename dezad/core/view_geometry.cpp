@@ -6,13 +6,20 @@
 #include "libs/draw/raster.h"
 
 namespace dezad {
+namespace {
+
+// The scroll sizes exceed the client area by this much; a low panel is shown from this
+// far into the cache.
+constexpr int kScrollSlack = 20;
+
+}  // namespace
 
 int BuildupGeometry::ContentWidth() const {
-    return std::max(clientWidth + kCellWidth, kCellWidth * width);
+    return std::max(clientWidth + kScrollSlack, kCellWidth * width);
 }
 
 int BuildupGeometry::ContentHeight() const {
-    return std::max(clientHeight + kCellWidth, kRowHeight * passCount);
+    return std::max(clientHeight + kScrollSlack, kRowHeight * passCount);
 }
 
 int BuildupGeometry::CacheWidth() const {
@@ -32,8 +39,7 @@ int BuildupGeometry::MaxScrollY() const {
 
 void BuildupGeometry::ClampScroll() {
     scrollX = ScrollsX() ? std::clamp(scrollX, 0, MaxScrollX()) : 0;
-    // A low panel is shown 20 pixels into the cache, which the scroll sizes allow.
-    scrollY = ScrollsY() ? std::clamp(scrollY, 0, MaxScrollY()) : 20;
+    scrollY = ScrollsY() ? std::clamp(scrollY, 0, MaxScrollY()) : kScrollSlack;
 }
 
 void BuildupGeometry::ShowBottom() {

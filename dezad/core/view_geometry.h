@@ -99,6 +99,7 @@ struct ViewRefresh {
 // range; thumb tracking moves them by the cells between the old and the new position.
 // The caller stops the row blink before any of them. A direction in which the panel
 // cannot scroll changes nothing.
+// trackPos: the thumb's position in pixels (ThumbTrack only).
 ViewRefresh OnHScroll(BuildupGeometry& view, std::vector<TraceMark>& marks, ScrollCode code,
                       int trackPos = 0);
 ViewRefresh OnVScroll(BuildupGeometry& view, std::vector<TraceMark>& marks, ScrollCode code,

@@ -179,6 +179,21 @@ TEST(BuildupRender, CarriersBeyondSixteenDrawWithPenFourAndTheirOwnNumber) {
     EXPECT_TRUE(Colours(r.cache, 40, 135, 80, 150).contains(kPens.Colour(dezad::kPenKnitArrow)));
 }
 
+TEST(BuildupRender, ARunWithoutCarrierDrawsWithPenFourLabelledZero) {
+    // Per-system carrier form: runs 0-1 and 3-4 of the front row; slot 2 is empty.
+    const std::vector<uint8_t> row = {1, 1, 0, 1, 1, 0, 0, 0};
+    tagPASSDATA p =
+        MakePass({.backRow = 1, .frontRow = 1, .frontAct = 1, .frontMain = {1}, .carrier = 3});
+    p.bYintaHigh = 1;
+    p.bYintaLow = dezad::kPerSystemForm;
+    const Render r = Draw(Picture({row}, {p}));
+    EXPECT_TRUE(Colours(r.cache, 0, 135, 40, 150).contains(kPens.CarrierColour(3)));
+    const auto second = Colours(r.cache, 60, 135, 100, 150);
+    EXPECT_TRUE(second.contains(kPens.Colour(dezad::kPenKnitArrow)));
+    EXPECT_FALSE(second.contains(kPens.CarrierColour(3)));
+    EXPECT_TRUE(HasText(r.cache, 59, 116, "0"));  // box (56, 112)-(68, 128)
+}
+
 TEST(BuildupRender, TransfersPointAtTheirTargetNeedle) {
     // Back-to-front of needle 1 racked right by 2 (group 0xC0): the arrow's shaft stands
     // at x' = 20 + 8 + 40 = 68, from y 134 to 141 in the bottom row.
@@ -192,6 +207,38 @@ TEST(BuildupRender, TransfersPointAtTheirTargetNeedle) {
     const uint32_t pen2 = kPens.Colour(dezad::kPenTransfer);
     EXPECT_EQ(r.cache.At(68, 137), pen2);
     EXPECT_EQ(r.cache.At(28, 137), draw::kBlack);
+}
+
+TEST(BuildupRender, KnittingWithArrowsDrawsArrowsOnlyUnderItsOwnLoops) {
+    // Back main action 4 on needle 1 (value 1); the front secondary table selects value
+    // 1 (needle 1) and value 2 (needle 3, which the back does not knit).
+    const std::vector<uint8_t> row = {0, 1, 0, 2, 0, 0, 0, 0};
+    tagPASSDATA p = MakePass({.backRow = 1, .backAct = 4, .backMain = {1}, .frontRow = 1});
+    p.bFrontSecond[0] = 1;
+    p.bFrontSecond[1] = 2;
+    const Render r = Draw(Picture({row}, {p}));
+    const uint32_t pen4 = kPens.Colour(dezad::kPenKnitArrow);
+    // Needle 1: the loop around (32, 128) and the arrow's shaft at x = 26 from y 129.
+    EXPECT_EQ(r.cache.At(32, 124), pen4);
+    EXPECT_EQ(r.cache.At(26, 135), pen4);
+    EXPECT_FALSE(Colours(r.cache, 60, 120, 80, 150).contains(pen4));
+}
+
+TEST(BuildupRender, YarnRunsOnPastBothEdgesOfTheWindow) {
+    // 30 needles knit on the front; scrolled 100 pixels: needles 5-16 are drawn.
+    BuildupPicture picture = Picture(
+        {std::vector<uint8_t>(30, 1)},
+        {MakePass({.backRow = 1, .frontRow = 1, .frontAct = 1, .frontMain = {1}, .carrier = 4})});
+    BuildupGeometry view{.clientWidth = 200, .clientHeight = 150, .width = 30, .passCount = 1};
+    view.ShowBottom();
+    view.scrollX = 100;
+    draw::Raster cache;
+    dezad::RenderBuildup(cache, {.view = view, .picture = picture, .pens = kPens});
+    const uint32_t yarn = kPens.CarrierColour(4);
+    // From needle 4 (x -20) to needle 5 (x 0), and from needle 16 (x 220) to 17 (x 240):
+    // pixels left of needle 5's loop and right of needle 16's.
+    EXPECT_TRUE(Colours(cache, 0, 130, 3, 141).contains(yarn));
+    EXPECT_TRUE(Colours(cache, 233, 130, 240, 141).contains(yarn));
 }
 
 TEST(BuildupRender, TraceMarksAndTheBlinkingRow) {
