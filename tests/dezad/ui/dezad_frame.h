@@ -2,8 +2,6 @@
 // The real main frame of the build-up program in the test process, with a runtime
 // folder of its own for the mailboxes, and messages sent to it from another process.
 
-#include <sys/stat.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,19 +11,11 @@
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
-#include "tests/support/mailbox_peer.h"
+#include "tests/support/peer_message.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace dezad_test {
-
-// The runtime folder of this test process, whose mailboxes the tip keeps for the
-// process's life.
-inline const std::string& RuntimeFolder() {
-    static zt_test::TempFolder folder;
-    chmod(folder.Path().c_str(), 0700);
-    return folder.Path();
-}
 
 class DezadFrame : public ::testing::Test {
 protected:
@@ -43,13 +33,10 @@ protected:
     std::string Title() const { return frame_->GetTitle().utf8_string(); }
     // Sends a message from another process and waits until it was handled here.
     void SendFromPeer(const std::string& target, int dwData, const std::string& text) {
-        zt_test::MailboxPeer peer({"-", target, std::to_string(dwData), text, "5000"});
-        ASSERT_TRUE(peer.Started());
-        EXPECT_TRUE(zt_test::PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 8000))
-            << peer.Output();
+        EXPECT_TRUE(zt_test::SendFromPeer(target, dwData, text)) << target << " " << dwData << " " << text;
     }
 
-    zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", RuntimeFolder()};
+    zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", zt_test::ProcessRuntimeFolder()};
     zt_test::ScopedProgramFolder program_;
     zt_test::TempFolder projects_;
     zt::ScriptedMessageBoxes boxes_;

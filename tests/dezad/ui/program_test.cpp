@@ -11,9 +11,8 @@
 #include <vector>
 
 #include "platform/ipc/mailbox.h"
-#include "platform/win/named_mutex.h"
-#include "tests/dezad/ui/dezad_projects.h"
 #include "tests/integration/compiled_project.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -73,36 +72,21 @@ TEST(DezadProgram, ShowsTheProjectSentToItsTitleAndASecondStartsProject) {
 
 TEST(DezadProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
     zt_test::ProgramSetup setup("Dezad");
-    // The test stands in for the running first start.
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
-    zt::NamedMutex mutex;
-    ASSERT_TRUE(mutex.Create("Buildup"));
-    zt::MailboxReceiver tip;
-    ASSERT_TRUE(tip.Listen("CZTBuildupTip"));
-
     const struct {
         std::vector<std::string> args;
         std::string expected;
     } cases[] = {
-        // Not cut at the colon, nor at a quotation mark.
+        // The parsed path, whole: not cut at its colon.
         {{"sub/../D:piece one.sch"}, setup.designs() + "/D:piece one.sch" + std::string(1, '\0')},
         {{}, ""},
     };
     for (const auto& c : cases) {
-        ProgramRun second(setup, c.args, setup.designs(), false);
-        std::optional<uint32_t> dwData;
-        std::string bytes;
-        ASSERT_TRUE(WaitFor([&] {
-            tip.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
-                dwData = data.dwData;
-                if (data.cbData > 0) bytes.assign(static_cast<const char*>(data.lpData), data.cbData);
-                return 0;
-            });
-            return dwData.has_value();
-        }, 10s));
-        EXPECT_EQ(*dwData, 0u);
-        EXPECT_EQ(bytes, c.expected);
-        EXPECT_EQ(second.WaitExit(5s), 0);
+        const std::optional<zt_test::HandOver> got = zt_test::SecondStartHandOver(setup, "Buildup", "CZTBuildupTip", c.args);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->dwData, 0u);
+        EXPECT_EQ(got->bytes, c.expected);
+        EXPECT_EQ(got->exitStatus, 0);
     }
 }
 
