@@ -87,10 +87,6 @@ CInfoBar::CInfoBar(wxWindow* parent, const CarrierShares& shares)
     });
 }
 
-CInfoBar::~CInfoBar() {
-    if (m_pDialog != nullptr) m_pDialog->Destroy();
-}
-
 void CInfoBar::ResetValues() { m_strValues = ClearedInfoValues(); }
 
 void CInfoBar::ShowPass(const tagPASSDATA& pass) {

@@ -19,7 +19,6 @@ class CInfoBar : public wxPanel {
 public:
     // `shares` is the main frame's array; it outlives the panel.
     CInfoBar(wxWindow* parent, const CarrierShares& shares);
-    ~CInfoBar() override;
 
     // Every value back to "0"; the caller repaints.
     void ResetValues();
@@ -44,6 +43,7 @@ private:
     InfoValues m_strValues;
     InfoPanelLayout m_layout;
     const CarrierShares& m_shares;
+    // A child of the panel: it goes with the panel.
     CDialogGuaze* m_pDialog = nullptr;
 };
 
