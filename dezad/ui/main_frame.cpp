@@ -32,7 +32,8 @@ CMainFrame* TheMainFrame() { return Frame().get(); }
 CMainFrame::CMainFrame(const wxSize& size)
     : ZtMainFrame(nullptr, wxID_ANY, kProgramTitle, wxDefaultPosition, size == wxDefaultSize ? DisplayWorkArea() : size),
       document_(std::make_unique<BuildupDocument>()),
-      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")) {
+      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")),
+      titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
     Frame() = this;
     SetIcon(ProgramIcon());
     CreateBars();
@@ -81,15 +82,7 @@ void CMainFrame::CreateBars() {
 
 void CMainFrame::SetTitle(const wxString& title) {
     ZtMainFrame::SetTitle(title);
-    if (title != kProgramTitle) {
-        titleBox_.Close();
-        return;
-    }
-    if (titleBox_.IsStarted() || !titleBox_.Listen(kProgramTitle)) return;
-    titleBox_.Start([this](const zt::COPYDATASTRUCT& message) -> zt::LRESULT {
-        const auto* bytes = static_cast<const uint8_t*>(message.lpData);
-        return OnCopyData(std::span<const uint8_t>(bytes, bytes != nullptr ? message.cbData : 0));
-    });
+    titleBox_.FollowTitle(title);
 }
 
 std::string CMainFrame::Shell::GetTitle() const { return frame_.GetTitle().utf8_string(); }

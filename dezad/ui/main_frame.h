@@ -11,9 +11,9 @@
 
 #include "dezad/core/buildup_doc.h"
 #include "dezad/core/carrier_shares.h"
-#include "platform/ui/mailbox_source.h"
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_single_doc.h"
+#include "platform/ui/title_mailbox.h"
 
 namespace dezad {
 
@@ -54,7 +54,7 @@ public:
     CInfoBar* GetInfoBar() const { return infoBar_; }
     CNeedleRulerBar* GetNeedleRuler() const { return needleRuler_; }
     CHeaderBar* GetHeaderBar() const { return headerBar_; }
-    bool IsTitleListening() const { return titleBox_.IsStarted(); }
+    bool IsTitleListening() const { return titleBox_.IsListening(); }
 
 private:
     // What the document asks of the frame: the title and the shares, and the view's
@@ -82,7 +82,7 @@ private:
     CInfoBar* infoBar_ = nullptr;
     CHeaderBar* headerBar_ = nullptr;
     CBuildupView* view_ = nullptr;
-    zt::ui::MailboxSource titleBox_;
+    zt::ui::TitleMailbox titleBox_;
     bool created_ = false;
 };
 
