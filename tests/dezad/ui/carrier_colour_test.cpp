@@ -7,6 +7,7 @@
 #include "dezad/ui/info_bar.h"
 #include "platform/ui/dialog_runner.h"
 #include "tests/dezad/ui/dezad_frame.h"
+#include "tests/integration/compiled_project.h"
 
 namespace dezad_test {
 namespace {
@@ -40,15 +41,24 @@ TEST_F(DezadCarrierColour, TheCarrierBoxOpensOneDialogRefilledAtEveryClick) {
         EXPECT_EQ(list->GetItemText(i, 1), "0") << i;
     }
 
-    // Enter hides it; the next click shows the same dialog with the same three columns.
+    // Enter hides it. A load does not refill it; the next click shows the same dialog,
+    // refilled, with the same three columns.
     wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
     dialog->ProcessWindowEvent(ok);
     EXPECT_FALSE(dialog->IsShown());
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    SendFromPeer(dezad::kBuildupTipMailbox, 2, project.base + ".sch");
+    ASSERT_EQ(frame_->Shares().Share(1), 100);
+    EXPECT_EQ(list->GetItemText(0, 1), "0");
     ClickBox(dezad::kCarrierConfigBox);
     EXPECT_EQ(frame_->GetInfoBar()->CarrierDialog(), dialog);
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(list->GetColumnCount(), 3);
-    EXPECT_EQ(list->GetItemCount(), 16);
+    ASSERT_EQ(list->GetItemCount(), 16);
+    EXPECT_EQ(list->GetItemText(0, 1), "100");
+    EXPECT_EQ(list->GetItemText(1, 1), "0");
 }
 
 TEST_F(DezadCarrierColour, AColourForCarrier10ChangesItsPenAndItsCellAndKeepsCarrier2) {
