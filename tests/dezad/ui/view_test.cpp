@@ -1,5 +1,5 @@
 // The build-up view in the main frame: its tip, its scrolling with the rulers and the
-// trace marks, and the reload message.
+// trace marks, the row ruler beside it, and the reload message.
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 #include "dezad/ui/buildup_document.h"
 #include "dezad/ui/buildup_view.h"
 #include "dezad/ui/needle_ruler_bar.h"
+#include "dezad/ui/row_ruler_bar.h"
 #include "tests/dezad/ui/dezad_frame.h"
 #include "tests/dezad/ui/dezad_projects.h"
 
@@ -74,6 +75,28 @@ TEST_F(DezadView, TheReloadMessageLoadsTheFilesAgainUnderTheBaseName) {
     EXPECT_EQ(frame_->GetView()->Send(dezad::kReloadMessage, 0, reinterpret_cast<zt::LPARAM>(path.c_str())), 1);
     EXPECT_EQ(Title(), "Dezad[" + base + "]");
     EXPECT_EQ(frame_->GetDocument().Core().Picture().passes.size(), 5u);
+}
+
+TEST_F(DezadView, TheRowRulerShowsEachPassLevelWithItsRowAndTheSelectedRowInRed) {
+    SendFromPeer(dezad::kBuildupTipMailbox, 2, WriteFourSystemProject(projects_ / "four"));
+    dezad::CRowRulerBar* ruler = frame_->GetRowRuler();
+    const dezad::BuildupGeometry& g = frame_->GetView()->Geometry();
+    // A point near the top left of a ruler cell, clear of its frame and text.
+    const auto sample = [&](int pass, int third) {
+        const int w = ruler->GetClientSize().x / 3;
+        const wxPoint screen =
+            zt_test::ScreenPoint(ruler, wxPoint(third * w + 3, g.RowOfPass(pass) * 30 - ruler->ScrollOffset() + 3));
+        return zt_test::SampleScreen(screen.x, screen.y);
+    };
+    // Line 1 (pass 0) runs rightward on yellow, line 2 (passes 1-4) leftward on cyan.
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return sample(0, 2) == draw::Xrgb(255, 255, 0); }));
+    EXPECT_EQ(sample(1, 2), draw::Xrgb(0, 255, 255));
+    EXPECT_EQ(sample(4, 2), draw::Xrgb(0, 255, 255));
+
+    zt_test::SendClick(ruler, wxPoint(10, g.RowOfPass(2) * 30 - ruler->ScrollOffset() + 15));
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return sample(2, 0) == draw::Xrgb(255, 0, 0); }));
+    EXPECT_EQ(sample(2, 1), draw::Xrgb(255, 0, 0));
+    EXPECT_NE(sample(3, 0), draw::Xrgb(255, 0, 0));
 }
 
 }  // namespace
