@@ -1,7 +1,5 @@
 #include "dezad/ui/main_frame.h"
 
-#include <algorithm>
-
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
