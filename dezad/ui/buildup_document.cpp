@@ -1,0 +1,35 @@
+#include "dezad/ui/buildup_document.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include <wx/app.h>
+
+#include "platform/ui/dialog_runner.h"
+#include "platform/win/ascii_case.h"
+#include "platform/win/program_folder.h"
+
+namespace dezad {
+
+bool BuildupDocument::OnOpenDocument(const std::string& path) {
+    const auto found = zt::FindPathNoCase(path);
+    std::error_code error;
+    return found && std::filesystem::is_regular_file(*found, error);
+}
+
+void BuildupDocument::OnFileOpen() {
+    // GTK matches the pattern's letter case: both spellings are listed.
+    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(
+        {.parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr,
+         .filter = "SCH(*.SCH)|*.sch;*.SCH|",
+         .style = wxFD_OPEN | wxFD_FILE_MUST_EXIST});
+    if (answer.button == wxID_OK && !answer.paths.empty()) core_.OpenProject(answer.paths.front());
+}
+
+void BuildupDocument::OpenProjectMessage(std::span<const uint8_t> bytes) {
+    const std::string path(bytes.begin(), std::find(bytes.begin(), bytes.end(), uint8_t{0}));
+    if (zt::HasExtensionNoCase(path, "sch")) core_.OpenProject(path);
+}
+
+}  // namespace dezad

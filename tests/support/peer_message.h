@@ -1,0 +1,32 @@
+#pragma once
+// Test helper for the window tests of a program's mailboxes: a runtime folder for this
+// test process, and messages sent from another process (zt_mailbox_peer) while this
+// process handles its events.
+
+#include <sys/stat.h>
+
+#include <string>
+
+#include "tests/support/gui_harness.h"
+#include "tests/support/mailbox_peer.h"
+#include "tests/support/temp_folder.h"
+
+namespace zt_test {
+
+// The runtime folder of this test process (only this user may open it), kept for the
+// process's life, as the mailboxes a tip takes are.
+inline const std::string& ProcessRuntimeFolder() {
+    static TempFolder folder;
+    chmod(folder.Path().c_str(), 0700);
+    return folder.Path();
+}
+
+// Sends (dwData, text) to the mailbox `target` from another process and handles this
+// process's events until the send returned; whether it was delivered.
+inline bool SendFromPeer(const std::string& target, int dwData, const std::string& text) {
+    MailboxPeer peer({"-", target, std::to_string(dwData), text, "5000"});
+    return peer.Started() &&
+           PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 8000);
+}
+
+}  // namespace zt_test
