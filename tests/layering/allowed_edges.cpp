@@ -108,6 +108,8 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"update/ui", "wx", "the program's dialog is built on wxWidgets"},
         {"update/ui", "platform/ui", "the dialog stands on the window layer"},
         {"update/ui", "libs/number", "the dialog shares the value dialogs' OK and Cancel row"},
+        {"ztd/core", "stovik/core",
+         "the viewer's panel shares the simulation's panel state, side files and piece-time walk"},
     };
     return table;
 }
