@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kUndo = 32720;
 constexpr int kRedo = 32721;
+constexpr int kFormatBrush = 32722;
+constexpr uint8_t kFormatBrushTool = 38;
 // Copies of one whole plane over another ("花样->引塔夏" ... "复合->引塔夏").
 constexpr int kFirstLayerCopy = 32822;
 constexpr int kLastLayerCopy = 32827;
@@ -120,6 +122,23 @@ void CKorvaneDocument::BindToolCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnUndo(doc_); }, kUndo);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRedo(doc_); }, kRedo);
+    // "智能格式刷" selects its tool as the hub does, and the pattern view takes its boxed
+    // cells as the brush; chosen again, it keeps the brush it took first.
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            if (doc_.GetCurTool() == kFormatBrushTool) return;
+            CKorvaneView* pattern = PatternView(*this);
+            COptView* strip = StripView(*this);
+            if (pattern == nullptr || strip == nullptr) {
+                doc_.SetCurTool(kFormatBrushTool);
+                return;
+            }
+            DocumentViews views(*this, *pattern, *strip);
+            korvane::OnToolCommand(doc_, views, kFormatBrush);
+            pattern->CopyFormatBrush();
+        },
+        kFormatBrush);
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent& event) {
