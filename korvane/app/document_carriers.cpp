@@ -32,14 +32,6 @@ constexpr int kAutoShapeSigns = 32762;
 // Section 215, which holds the carrier-direction column.
 constexpr int kGauzeDrtSection = 14;
 
-CKorvaneView* PatternViewOf(const CKorvaneDocument& document) {
-    return dynamic_cast<CKorvaneView*>(DocumentView(document, 4));
-}
-
-COptView* StripViewOf(const CKorvaneDocument& document) {
-    return dynamic_cast<COptView*>(DocumentView(document, 8));
-}
-
 }  // namespace
 
 void CKorvaneDocument::BindCarrierCommands() {

@@ -104,14 +104,6 @@ private:
     COptView& strip_;
 };
 
-CKorvaneView* PatternView(const CKorvaneDocument& document) {
-    return dynamic_cast<CKorvaneView*>(DocumentView(document, 4));
-}
-
-COptView* StripView(const CKorvaneDocument& document) {
-    return dynamic_cast<COptView*>(DocumentView(document, 8));
-}
-
 }  // namespace
 
 void CKorvaneDocument::BindToolCommands() {
@@ -128,8 +120,8 @@ void CKorvaneDocument::BindToolCommands() {
         wxEVT_MENU,
         [this](wxCommandEvent&) {
             if (doc_.GetCurTool() == kFormatBrushTool) return;
-            CKorvaneView* pattern = PatternView(*this);
-            COptView* strip = StripView(*this);
+            CKorvaneView* pattern = PatternViewOf(*this);
+            COptView* strip = StripViewOf(*this);
             if (pattern == nullptr || strip == nullptr) {
                 doc_.SetCurTool(kFormatBrushTool);
                 return;
@@ -142,7 +134,7 @@ void CKorvaneDocument::BindToolCommands() {
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent& event) {
-            if (PatternView(*this) != nullptr) doc_.OnLayerCopy(static_cast<uint32_t>(event.GetId()));
+            if (PatternViewOf(*this) != nullptr) doc_.OnLayerCopy(static_cast<uint32_t>(event.GetId()));
         },
         kFirstLayerCopy, kLastLayerCopy);
 }
@@ -153,16 +145,16 @@ void CKorvaneDocument::OnToolCommand(wxCommandEvent& event) {
         event.Skip();
         return;
     }
-    CKorvaneView* pattern = PatternView(*this);
-    COptView* strip = StripView(*this);
+    CKorvaneView* pattern = PatternViewOf(*this);
+    COptView* strip = StripViewOf(*this);
     if (pattern == nullptr || strip == nullptr) return;
     DocumentViews views(*this, *pattern, *strip);
     korvane::OnToolCommand(doc_, views, id);
 }
 
 void CKorvaneDocument::OnUpdateToolCommand(wxUpdateUIEvent& event) {
-    CKorvaneView* pattern = PatternView(*this);
-    const COptView* strip = StripView(*this);
+    CKorvaneView* pattern = PatternViewOf(*this);
+    const COptView* strip = StripViewOf(*this);
     if (pattern == nullptr || strip == nullptr) return;
     ToolViewState state;
     state.patternBoxValid = pattern->GetSelectBox().IsValid();

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,13 +20,14 @@
 #include "platform/ui/mfc/zt_view.h"
 #include "tests/korvane/app/modal_answer.h"
 #include "tests/korvane/document/carrier_planning_scope.h"
+#include "tests/korvane/document/doc_contents.h"
 #include "tests/korvane/view/pattern_tool_window.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 namespace {
 
-using Parts = std::array<std::vector<uint8_t>, 4>;
+using korvane_test::Parts;
 
 constexpr int kGauzeDrt = 36010;
 constexpr int kAutoTakeGauze = 36031;
@@ -69,16 +69,21 @@ protected:
 
     bool Command(int id) { return zt::ui::SendCommand(id, frame_); }
     uint8_t& Strip(int row, int byte) { return Doc().GetOptData()[(row - 1) * kStripStride + byte]; }
-    Parts Contents() {
-        Parts parts;
-        for (int p = 0; p < kPlaneCount; ++p) parts[p].assign(Doc().GetPlane(p), Doc().GetPlane(p) + Doc().GetPlaneSize());
-        parts[3].assign(Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize());
-        return parts;
-    }
+    Parts Contents() { return korvane_test::Contents(Doc()); }
     std::vector<std::string> Messages() const {
         std::vector<std::string> texts;
         for (const auto& shown : messages_.shown) texts.push_back(shown.caption + ": " + shown.text);
         return texts;
+    }
+    // The command redrew the views once and took one undo step of the pattern, which
+    // Ctrl+Z takes back to `before`.
+    void ExpectOneRedrawnStepOfPlane0(const Parts& before) {
+        EXPECT_EQ(Steps(), 1);
+        EXPECT_EQ(Doc().UndoRing().GetSlotFlags(Doc().UndoRing().GetCurIndex()), kUndoFlagPlane0);
+        EXPECT_TRUE(Doc().IsModified());
+        EXPECT_EQ(counter_->redraws, 1);
+        ASSERT_TRUE(Undo());
+        EXPECT_EQ(Contents(), before);
     }
     // Carrier 2 knits columns 11-30 of rows 1-4 on a one-system machine; row 4 ends the design.
     void KnitFourRows() {
@@ -179,12 +184,7 @@ TEST_F(CarrierCommandsTest, AutomaticBringInAndTakeOutIsOneStepOfThePattern) {
     for (int row : {1, 4}) {
         for (int column = 7; column <= 10; ++column) EXPECT_EQ(Cell(column, row), 16) << column << "," << row;
     }
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(Doc().UndoRing().GetSlotFlags(Doc().UndoRing().GetCurIndex()), kUndoFlagPlane0);
-    EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(counter_->redraws, 1);
-    ASSERT_TRUE(Undo());
-    EXPECT_EQ(Contents(), before);
+    ExpectOneRedrawnStepOfPlane0(before);
 }
 
 TEST_F(CarrierCommandsTest, FakeSecondStitchMarksTheRowsAsOneStep) {
@@ -197,12 +197,7 @@ TEST_F(CarrierCommandsTest, FakeSecondStitchMarksTheRowsAsOneStep) {
     EXPECT_EQ(Cell(5, 1), 197);
     EXPECT_EQ(Cell(6, 1), 89);
     EXPECT_EQ(Cell(8, 1), 89);
-    EXPECT_EQ(Steps(), 1);
-    EXPECT_EQ(Doc().UndoRing().GetSlotFlags(Doc().UndoRing().GetCurIndex()), kUndoFlagPlane0);
-    EXPECT_TRUE(Doc().IsModified());
-    EXPECT_EQ(counter_->redraws, 1);
-    ASSERT_TRUE(Undo());
-    EXPECT_EQ(Contents(), before);
+    ExpectOneRedrawnStepOfPlane0(before);
 }
 
 TEST_F(CarrierCommandsTest, PartialJacquardExpansionDoesNothing) {
