@@ -22,6 +22,8 @@ namespace {
 
 constexpr int kUndo = 32720;
 constexpr int kRedo = 32721;
+constexpr int kFormatBrush = 32722;
+constexpr uint8_t kFormatBrushTool = 38;
 // Copies of one whole plane over another ("花样->引塔夏" ... "复合->引塔夏").
 constexpr int kFirstLayerCopy = 32822;
 constexpr int kLastLayerCopy = 32827;
@@ -102,14 +104,6 @@ private:
     COptView& strip_;
 };
 
-CKorvaneView* PatternView(const CKorvaneDocument& document) {
-    return dynamic_cast<CKorvaneView*>(DocumentView(document, 4));
-}
-
-COptView* StripView(const CKorvaneDocument& document) {
-    return dynamic_cast<COptView*>(DocumentView(document, 8));
-}
-
 }  // namespace
 
 void CKorvaneDocument::BindToolCommands() {
@@ -120,10 +114,27 @@ void CKorvaneDocument::BindToolCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { OnUndo(doc_); }, kUndo);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRedo(doc_); }, kRedo);
+    // "智能格式刷" selects its tool as the hub does, and the pattern view takes its boxed
+    // cells as the brush; chosen again, it keeps the brush it took first.
+    Bind(
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            if (doc_.GetCurTool() == kFormatBrushTool) return;
+            CKorvaneView* pattern = PatternViewOf(*this);
+            COptView* strip = StripViewOf(*this);
+            if (pattern == nullptr || strip == nullptr) {
+                doc_.SetCurTool(kFormatBrushTool);
+                return;
+            }
+            DocumentViews views(*this, *pattern, *strip);
+            korvane::OnToolCommand(doc_, views, kFormatBrush);
+            pattern->CopyFormatBrush();
+        },
+        kFormatBrush);
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent& event) {
-            if (PatternView(*this) != nullptr) doc_.OnLayerCopy(static_cast<uint32_t>(event.GetId()));
+            if (PatternViewOf(*this) != nullptr) doc_.OnLayerCopy(static_cast<uint32_t>(event.GetId()));
         },
         kFirstLayerCopy, kLastLayerCopy);
 }
@@ -134,16 +145,16 @@ void CKorvaneDocument::OnToolCommand(wxCommandEvent& event) {
         event.Skip();
         return;
     }
-    CKorvaneView* pattern = PatternView(*this);
-    COptView* strip = StripView(*this);
+    CKorvaneView* pattern = PatternViewOf(*this);
+    COptView* strip = StripViewOf(*this);
     if (pattern == nullptr || strip == nullptr) return;
     DocumentViews views(*this, *pattern, *strip);
     korvane::OnToolCommand(doc_, views, id);
 }
 
 void CKorvaneDocument::OnUpdateToolCommand(wxUpdateUIEvent& event) {
-    CKorvaneView* pattern = PatternView(*this);
-    const COptView* strip = StripView(*this);
+    CKorvaneView* pattern = PatternViewOf(*this);
+    const COptView* strip = StripViewOf(*this);
     if (pattern == nullptr || strip == nullptr) return;
     ToolViewState state;
     state.patternBoxValid = pattern->GetSelectBox().IsValid();

@@ -31,14 +31,6 @@ constexpr int kResizeCanvas = 32897;
 constexpr int kSwapBeds = 32944;
 constexpr int kTrimEdges2 = 32909;
 
-CKorvaneView* PatternViewOf(const CKorvaneDocument& document) {
-    return dynamic_cast<CKorvaneView*>(DocumentView(document, 4));
-}
-
-COptView* StripViewOf(const CKorvaneDocument& document) {
-    return dynamic_cast<COptView*>(DocumentView(document, 8));
-}
-
 }  // namespace
 
 void CKorvaneDocument::BindPatternOpsCommands() {

@@ -5,12 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <functional>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/combobox.h>
-#include <wx/timer.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
@@ -21,7 +18,7 @@
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
-#include "tests/libs/number/modal_driver.h"
+#include "tests/korvane/app/modal_answer.h"
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
@@ -29,34 +26,7 @@ namespace {
 
 using Parts = std::array<std::vector<uint8_t>, 4>;
 
-// Runs `script` on the modal dialog of type Dialog once it is up, then presses OK; a
-// guard cancels whatever dialog is still modal after 5 s.
-template <typename Dialog>
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(Dialog&)> script) {
-        guard_.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-        });
-        guard_.StartOnce(5000);
-        wxTheApp->CallAfter([this, script] {
-            for (wxWindow* window : wxTopLevelWindows) {
-                auto* dialog = dynamic_cast<Dialog*>(window);
-                if (dialog == nullptr || !dialog->IsModal()) continue;
-                script(*dialog);
-                answered = true;
-                number_test::Press(dialog, zt::IDOK);
-            }
-        });
-    }
-    ~ModalAnswer() { guard_.Stop(); }
-    bool answered = false;
-
-private:
-    wxTimer guard_;
-};
+using korvane_test::ModalAnswer;
 
 class PatternOpsCommandsTest : public korvane_test::FrameWithDesign {
 protected:
