@@ -28,7 +28,7 @@ TEST(TflwTrimTable, TypedElevenToEighteenStoreNineToSixteen) {
     };
     const Case cases[] = {
         {0, 0, 0},    {1, 1, 1},    {8, 8, 8},       {9, 9, 11},      {10, 10, 12},   {11, 9, 11},
-        {12, 10, 12}, {18, 16, 18}, {19, 19, 19},    {16, 16, 18},    {165, 165, 165}, {255, 255, 255},
+        {12, 10, 12}, {18, 16, 18}, {19, 19, 19},    {16, 14, 16},    {165, 165, 165}, {255, 255, 255},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CarrierFromStrip(c.typed), c.stored) << int(c.typed);
