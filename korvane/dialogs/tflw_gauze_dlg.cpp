@@ -1,10 +1,10 @@
 #include "korvane/dialogs/tflw_gauze_dlg.h"
 
-#include <array>
-#include <string>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <array>
+#include <string>
 
 #include "korvane/compile/strip_carriers.h"
 #include "korvane/dialogs/tool_set_controls.h"
@@ -18,12 +18,16 @@ namespace {
 // Carriers 1-8 in the first block, 9-16 (shown as 11-18) in the second.
 constexpr int kBlockCarriers = 8;
 
-wxChoice* Choice(const wxWindow* dialog, int id) { return dynamic_cast<wxChoice*>(zt::ui::FindDlgItem(dialog, id)); }
+wxChoice* Choice(const wxWindow* dialog, int id) {
+    return dynamic_cast<wxChoice*>(zt::ui::FindDlgItem(dialog, id));
+}
 
 }  // namespace
 
 CTflwGauzeDlg::CTflwGauzeDlg(CKorvaneDoc& doc, wxWindow* parent)
-    : ZtDialog(parent, IDD, wxString::FromUTF8("提花纱嘴设置")), doc_(doc), pairs_(doc.GauzePairTable()) {
+    : ZtDialog(parent, IDD, wxString::FromUTF8("提花纱嘴设置")),
+      doc_(doc),
+      pairs_(doc.GauzePairTable()) {
     wxArrayString locks;
     for (const char* text : {"不锁定", "系统1", "系统2"}) locks.Add(wxString::FromUTF8(text));
     // Entry n is carrier n, 0 for none.
@@ -41,11 +45,14 @@ CTflwGauzeDlg::CTflwGauzeDlg(CKorvaneDoc& doc, wxWindow* parent)
         grid->Add(NewLabel(parentBox, "开领配对纱嘴"));
         for (int i = 0; i < kBlockCarriers; ++i) {
             const int carrier = block * kBlockCarriers + i + 1;
-            grid->Add(NewLabel(parentBox, std::to_string(CarrierToStrip(static_cast<uint8_t>(carrier))).c_str()), 0,
-                      wxALIGN_CENTER_VERTICAL);
-            grid->Add(new wxChoice(parentBox, IDC_LOCK_FIRST + carrier - 1, wxDefaultPosition, wxDefaultSize, locks));
-            auto* pair = new wxChoice(parentBox, IDC_PAIR_FIRST + carrier - 1, wxDefaultPosition, wxDefaultSize,
-                                      partners);
+            grid->Add(
+                NewLabel(parentBox,
+                         std::to_string(CarrierToStrip(static_cast<uint8_t>(carrier))).c_str()),
+                0, wxALIGN_CENTER_VERTICAL);
+            grid->Add(new wxChoice(parentBox, IDC_LOCK_FIRST + carrier - 1, wxDefaultPosition,
+                                   wxDefaultSize, locks));
+            auto* pair = new wxChoice(parentBox, IDC_PAIR_FIRST + carrier - 1, wxDefaultPosition,
+                                      wxDefaultSize, partners);
             pair->Bind(wxEVT_CHOICE, [this, carrier](wxCommandEvent&) { OnPairChanged(carrier); });
             grid->Add(pair);
         }
@@ -63,7 +70,8 @@ bool CTflwGauzeDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
     pairs_ = TflwPairChoices(doc_.GauzePairTable());
     for (int carrier = 1; carrier <= kTflwCarriers; ++carrier)
-        Choice(this, IDC_LOCK_FIRST + carrier - 1)->SetSelection(TflwLockShown(doc_.GauzeLockTable()[carrier - 1]));
+        Choice(this, IDC_LOCK_FIRST + carrier - 1)
+            ->SetSelection(TflwLockShown(doc_.GauzeLockTable()[carrier - 1]));
     ShowPairs();
     return true;
 }
@@ -86,7 +94,8 @@ void CTflwGauzeDlg::ShowPairs() {
 void CTflwGauzeDlg::OnOK() {
     std::array<uint8_t, kTflwCarriers> locks{};
     for (int carrier = 1; carrier <= kTflwCarriers; ++carrier)
-        locks[carrier - 1] = static_cast<uint8_t>(Choice(this, IDC_LOCK_FIRST + carrier - 1)->GetSelection());
+        locks[carrier - 1] =
+            static_cast<uint8_t>(Choice(this, IDC_LOCK_FIRST + carrier - 1)->GetSelection());
     // An OK that changes nothing leaves the design unmodified.
     if (locks != doc_.GauzeLockTable() || pairs_.Table() != doc_.GauzePairTable()) {
         DocEdit edit(doc_, 0);

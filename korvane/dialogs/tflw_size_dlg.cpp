@@ -1,16 +1,17 @@
 #include "korvane/dialogs/tflw_size_dlg.h"
 
-#include <algorithm>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
+#include <algorithm>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/back_jqd_table.h"
 
 namespace korvane {
 
-CTflwSizeDlg::CTflwSizeDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("提花尺寸设定")) {
+CTflwSizeDlg::CTflwSizeDlg(wxWindow* parent)
+    : ZtDialog(parent, IDD, wxString::FromUTF8("提花尺寸设定")) {
     auto* grid = new wxFlexGridSizer(3, 6, 6);
     const auto row = [&](const char* label, int id, int spin) {
         grid->Add(NewLabel(this, label), 0, wxALIGN_CENTER_VERTICAL);

@@ -3,8 +3,8 @@
 // 1-32; a value outside its range is refused with the framework's message and the
 // dialog stays open.
 
-#include <cstdint>
 #include <wx/dialog.h>
+#include <cstdint>
 
 #include "platform/ui/mfc/zt_dialog.h"
 

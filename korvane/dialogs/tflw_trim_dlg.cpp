@@ -11,11 +11,13 @@
 
 namespace korvane {
 
-CTflwTrimDlg::CTflwTrimDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("提花修边设定")) {
+CTflwTrimDlg::CTflwTrimDlg(wxWindow* parent)
+    : ZtDialog(parent, IDD, wxString::FromUTF8("提花修边设定")) {
     // The edits sit in the four quarters of a cross drawn through the panel's middle.
     auto* cross = new wxPanel(this);
     auto* quarters = new wxGridSizer(2, 2, 24, 24);
-    for (int i = 0; i < 4; ++i) quarters->Add(NewEdit(cross, IDC_UPPER_LEFT + i, false), 0, wxALIGN_CENTER);
+    for (int i = 0; i < 4; ++i)
+        quarters->Add(NewEdit(cross, IDC_UPPER_LEFT + i, false), 0, wxALIGN_CENTER);
     auto* margin = new wxBoxSizer(wxVERTICAL);
     margin->Add(quarters, 0, wxALL, 16);
     cross->SetSizer(margin);

@@ -5,9 +5,9 @@
 // that is not a number 0-255 is refused with the framework's message and the dialog
 // stays open.
 
+#include <wx/dialog.h>
 #include <array>
 #include <cstdint>
-#include <wx/dialog.h>
 
 #include "platform/ui/mfc/zt_dialog.h"
 

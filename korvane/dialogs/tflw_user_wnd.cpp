@@ -1,8 +1,8 @@
 #include "korvane/dialogs/tflw_user_wnd.h"
 
-#include <algorithm>
 #include <wx/dcclient.h>
 #include <wx/settings.h>
+#include <algorithm>
 
 #include "korvane/dialogs/tflw_size_dlg.h"
 #include "korvane/document/back_jqd_table.h"
@@ -34,7 +34,8 @@ CTflwUserWnd::CTflwUserWnd(wxWindow* parent)
     Bind(wxEVT_PAINT, &CTflwUserWnd::OnPaint, this);
     Bind(wxEVT_LEFT_DOWN, &CTflwUserWnd::OnLeftDown, this);
     Bind(wxEVT_RIGHT_UP, &CTflwUserWnd::OnRightUp, this);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnChangeSize(); }, ID_CHANGE_SIZE);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { OnChangeSize(); }, ID_CHANGE_SIZE);
 }
 
 int CTflwUserWnd::GetCaptionHeight() const {
@@ -43,8 +44,8 @@ int CTflwUserWnd::GetCaptionHeight() const {
 
 void CTflwUserWnd::FitToTable() {
     if (const CKorvaneDoc* doc = TableDoc()) {
-        const BackJqdWindowSize size =
-            GetBackJqdWindowSize(doc->GetBackJqdWidth(), doc->GetBackJqdHeight(), GetCaptionHeight());
+        const BackJqdWindowSize size = GetBackJqdWindowSize(
+            doc->GetBackJqdWidth(), doc->GetBackJqdHeight(), GetCaptionHeight());
         // The window keeps this size: the user cannot drag it to another.
         SetSizeHints(size.width, size.height, size.width, size.height);
         SetSize(size.width, size.height);
@@ -59,8 +60,8 @@ void CTflwUserWnd::OnPaint(wxPaintEvent&) {
     const wxColour background = GetBackgroundColour();
     const uint32_t fill = draw::Xrgb(background.Red(), background.Green(), background.Blue());
     const draw::Raster picture =
-        doc != nullptr ? RenderBackJqd(doc->GetBackJqd(), doc->GetBackJqdWidth(), doc->GetBackJqdHeight(), client.x,
-                                       client.y, fill)
+        doc != nullptr ? RenderBackJqd(doc->GetBackJqd(), doc->GetBackJqdWidth(),
+                                       doc->GetBackJqdHeight(), client.x, client.y, fill)
                        : draw::Raster(client.x, client.y, fill);
     zt::ui::PresentRaster(dc, picture, wxRect(client), wxPoint(0, 0));
 }
@@ -68,7 +69,8 @@ void CTflwUserWnd::OnPaint(wxPaintEvent&) {
 void CTflwUserWnd::OnLeftDown(wxMouseEvent& event) {
     CKorvaneDoc* doc = TableDoc();
     if (doc == nullptr) return;
-    const auto cell = BackJqdCellAt(event.GetX(), event.GetY(), doc->GetBackJqdWidth(), doc->GetBackJqdHeight());
+    const auto cell =
+        BackJqdCellAt(event.GetX(), event.GetY(), doc->GetBackJqdWidth(), doc->GetBackJqdHeight());
     if (cell && ToggleBackJqdCell(*doc, cell->row, cell->column)) {
         Refresh(false);
         Update();

@@ -5,9 +5,9 @@
 // window keeps the size of the table; closing it only hides it. Without an active
 // design it shows nothing and ignores clicks.
 
-#include <memory>
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <memory>
 
 #include "platform/ui/mfc/zt_dialog.h"
 

@@ -20,7 +20,8 @@ bool ToggleBackJqdCell(CKorvaneDoc& doc, int row, int column) {
 }
 
 bool ResizeBackJqd(CKorvaneDoc& doc, int width, int height) {
-    if (width < 1 || width > kMaxBackJqdWidth || height < 1 || height > kMaxBackJqdHeight) return false;
+    if (width < 1 || width > kMaxBackJqdWidth || height < 1 || height > kMaxBackJqdHeight)
+        return false;
     DocEdit edit(doc, 0);
     doc.SetBackJqdSize(static_cast<uint8_t>(width), static_cast<uint8_t>(height));
     edit.Commit();

@@ -24,8 +24,9 @@ draw::Raster RenderBackJqd(std::span<const uint8_t> cells, int width, int height
         for (int column = 0; column < width; ++column) {
             const size_t index = static_cast<size_t>(row) * width + column;
             const bool on = index < cells.size() && cells[index] != 0;
-            draw::FillRect(picture, column * kBackJqdCellPixels, (height - 1 - row) * kBackJqdCellPixels,
-                           kBackJqdCellPixels, kBackJqdCellPixels, on ? kBackJqdOnColor : kBackJqdOffColor);
+            draw::FillRect(picture, column * kBackJqdCellPixels,
+                           (height - 1 - row) * kBackJqdCellPixels, kBackJqdCellPixels,
+                           kBackJqdCellPixels, on ? kBackJqdOnColor : kBackJqdOffColor);
         }
     }
     draw::DrawGrid(picture, height, width, kBackJqdCellPixels, kBackJqdCellPixels,

@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/choice.h>
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
-#include <wx/choice.h>
 
 #include "korvane/document/korvane_doc.h"
 #include "tests/libs/number/modal_driver.h"
@@ -47,7 +47,9 @@ protected:
         event.SetInt(index);
         choice.ProcessWindowEvent(event);
     }
-    static std::string Shown(Dlg& dialog, int carrier) { return Pair(dialog, carrier).GetStringSelection().utf8_string(); }
+    static std::string Shown(Dlg& dialog, int carrier) {
+        return Pair(dialog, carrier).GetStringSelection().utf8_string();
+    }
 
     CKorvaneDoc doc_;
 };
@@ -61,7 +63,8 @@ TEST_F(TflwGauzeDlgTest, OpensOnTheTablesWithTheSecondOfAPairClosed) {
     doc_.GauzePairTable()[3] = 40;  // damaged: no partner
     std::vector<std::string> locks;
     Run([&](Dlg& d) {
-        for (int carrier : {1, 2, 3}) locks.push_back(Lock(d, carrier).GetStringSelection().utf8_string());
+        for (int carrier : {1, 2, 3})
+            locks.push_back(Lock(d, carrier).GetStringSelection().utf8_string());
         EXPECT_EQ(Shown(d, 2), "14");
         EXPECT_TRUE(Pair(d, 2).IsEnabled());
         EXPECT_EQ(Shown(d, 12), "2");

@@ -32,7 +32,8 @@ protected:
     int Run(std::vector<std::string>& shown, const std::function<void(Dlg&)>& script) {
         auto* dialog = new Dlg;
         const int result = RunModal(dialog, [&] {
-            for (int i = 0; i < 4; ++i) shown.push_back(dialog->GetDlgItemText(Dlg::IDC_UPPER_LEFT + i));
+            for (int i = 0; i < 4; ++i)
+                shown.push_back(dialog->GetDlgItemText(Dlg::IDC_UPPER_LEFT + i));
             script(*dialog);
         });
         dialog->Destroy();

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <string>
-#include <vector>
 #include <wx/app.h>
 #include <wx/timer.h>
 #include <wx/toplevel.h>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/tflw_size_dlg.h"
@@ -83,7 +83,8 @@ TEST_F(TflwUserWndTest, NewDesignShowsAnEmptySixteenBySixteenGrid) {
     EXPECT_EQ(window->GetSize(), wxSize(266, 266 + window->GetCaptionHeight()));
     ASSERT_TRUE(zt_test::ShowAt(window, wxRect(wxPoint(100, 100), window->GetSize())));
     // Grid lines at both ends of the table, cells empty.
-    for (const wxPoint line : {wxPoint(0, 40), wxPoint(16 * kCell, 40), wxPoint(40, 0), wxPoint(40, 16 * kCell)})
+    for (const wxPoint line :
+         {wxPoint(0, 40), wxPoint(16 * kCell, 40), wxPoint(40, 0), wxPoint(40, 16 * kCell)})
         EXPECT_TRUE(ShowsSoon(window, line, kBackJqdGridColor)) << line.x << "," << line.y;
     EXPECT_TRUE(ShowsSoon(window, wxPoint(8, 16 * kCell - 8), kBackJqdOffColor));
 }

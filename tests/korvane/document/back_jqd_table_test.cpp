@@ -41,7 +41,8 @@ TEST_F(BackJqdTableTest, CellsOutsideTheTableChangeNothing) {
         int column;
     };
     for (const Cell cell : {Cell{-1, 0}, Cell{0, -1}, Cell{2, 0}, Cell{0, 3}}) {
-        EXPECT_FALSE(ToggleBackJqdCell(doc_, cell.row, cell.column)) << cell.row << "," << cell.column;
+        EXPECT_FALSE(ToggleBackJqdCell(doc_, cell.row, cell.column))
+            << cell.row << "," << cell.column;
     }
     EXPECT_EQ(doc_.GetBackJqd(), Bytes(6, 0));
     EXPECT_FALSE(doc_.IsModified());
@@ -68,7 +69,8 @@ TEST_F(BackJqdTableTest, ResizeGivesAZeroTableWithinTheRanges) {
         int height;
     };
     for (const Size size : {Size{0, 4}, Size{65, 4}, Size{10, 0}, Size{10, 33}, Size{-1, -1}}) {
-        EXPECT_FALSE(ResizeBackJqd(doc_, size.width, size.height)) << size.width << "x" << size.height;
+        EXPECT_FALSE(ResizeBackJqd(doc_, size.width, size.height))
+            << size.width << "x" << size.height;
     }
     EXPECT_EQ(doc_.GetBackJqdWidth(), 1);
     EXPECT_EQ(doc_.GetBackJqdHeight(), 1);

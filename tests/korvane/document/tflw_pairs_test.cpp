@@ -35,7 +35,8 @@ Table Pairs(std::initializer_list<std::pair<int, int>> pairs) {
 
 TEST(TflwLockShown, OnlyTheThreeChoices) {
     const std::pair<uint8_t, uint8_t> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 0}, {255, 0}};
-    for (const auto& [stored, shown] : cases) EXPECT_EQ(TflwLockShown(stored), shown) << int(stored);
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(TflwLockShown(stored), shown) << int(stored);
 }
 
 TEST(TflwPairChoices, OpeningClosesTheSecondOfEachPair) {

@@ -27,8 +27,8 @@ TEST(TflwTrimTable, TypedElevenToEighteenStoreNineToSixteen) {
         uint8_t shownNextTime;
     };
     const Case cases[] = {
-        {0, 0, 0},    {1, 1, 1},    {8, 8, 8},       {9, 9, 11},      {10, 10, 12},   {11, 9, 11},
-        {12, 10, 12}, {18, 16, 18}, {19, 19, 19},    {16, 14, 16},    {165, 165, 165}, {255, 255, 255},
+        {0, 0, 0},    {1, 1, 1},    {8, 8, 8},    {9, 9, 11},   {10, 10, 12},    {11, 9, 11},
+        {12, 10, 12}, {18, 16, 18}, {19, 19, 19}, {16, 14, 16}, {165, 165, 165}, {255, 255, 255},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CarrierFromStrip(c.typed), c.stored) << int(c.typed);

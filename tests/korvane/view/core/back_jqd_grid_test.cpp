@@ -25,11 +25,12 @@ TEST(BackJqdGrid, CellUnderAPixelCountsRowsFromTheBottom) {
     };
     // A table of 10 × 4 cells: 160 × 64 pixels.
     const Case cases[] = {
-        {0, 63, BackJqdCell{0, 0}},   {15, 48, BackJqdCell{0, 0}}, {16, 47, BackJqdCell{1, 1}},
-        {159, 0, BackJqdCell{3, 9}},  {160, 0, std::nullopt},      {0, 64, std::nullopt},
-        {-1, 10, std::nullopt},       {10, -1, std::nullopt},
+        {0, 63, BackJqdCell{0, 0}},  {15, 48, BackJqdCell{0, 0}}, {16, 47, BackJqdCell{1, 1}},
+        {159, 0, BackJqdCell{3, 9}}, {160, 0, std::nullopt},      {0, 64, std::nullopt},
+        {-1, 10, std::nullopt},      {10, -1, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(BackJqdCellAt(c.x, c.y, 10, 4), c.cell) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(BackJqdCellAt(c.x, c.y, 10, 4), c.cell) << c.x << "," << c.y;
 }
 
 TEST(BackJqdGrid, PictureHasRowZeroAtTheBottomUnderTheGrid) {
