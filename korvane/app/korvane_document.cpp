@@ -4,6 +4,7 @@
 #include "korvane/dialogs/compile_host_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/dialogs/slide_draw_dlg.h"
+#include "korvane/dialogs/tflw_user_wnd.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"

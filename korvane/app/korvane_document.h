@@ -16,6 +16,7 @@ class CCompileHost;
 class CCompileHostDlg;
 class CReplaceColorDlg;
 class CSlideDrawDlg;
+class CTflwUserWnd;
 
 class CKorvaneDocument : public zt::ui::ZtDocument {
 public:
@@ -73,6 +74,8 @@ public:
 
     // The slide-drawing dialog command 33017 made; null before (document_slides.cpp).
     CSlideDrawDlg* GetSlideDrawDlg() const { return slideDrawDlg_.Get(); }
+    // The back-jacquard window command 36011 made; null before (document_back_jacquard.cpp).
+    CTflwUserWnd* GetTflwUserWnd() const { return tflwUserWnd_.Get(); }
 
     // ---- Compiling (document_compile.cpp) ----
     // Command 32780 "解译(&C)": the design's compile dialog, made on first use (else its
@@ -130,6 +133,7 @@ private:
     CCompileHostDlg* compileHost_ = nullptr;
     // The design's modeless windows.
     ModelessWindow<CSlideDrawDlg> slideDrawDlg_;
+    ModelessWindow<CTflwUserWnd> tflwUserWnd_;
 };
 
 }  // namespace korvane

@@ -59,6 +59,7 @@ constexpr std::array kSettingsMenu = {
     MenuCommand(36007, "纱嘴停放点(&R)"),
     MenuCommand(36009, "纱嘴组(&Y)"),
     MenuCommand(36008, "纱嘴起始位置(&P)"),
+    MenuCommand(36011, "背面提花(&F)"),
     MenuSeparator(),
     MenuCommand(36018, "使用者巨集(&U)"),
     MenuCommand(32967, "纱嘴度目分段(&G)"),
@@ -164,6 +165,10 @@ constexpr std::array kMenu146 = {
 };
 static_assert(kMenu146[kMachinePopupPosition].kind == MenuItemDef::Kind::kPopup);
 
+constexpr std::array kMenu393 = {
+    MenuCommand(36012, "改变尺寸"),
+};
+
 }  // namespace
 
 std::span<const MenuItemDef> MainMenu129() { return kMenu129; }
@@ -171,5 +176,7 @@ std::span<const MenuItemDef> MainMenu129() { return kMenu129; }
 std::span<const MenuItemDef> ShapeActionMenu303() { return kMenu303; }
 
 std::span<const MenuItemDef> PatternContextMenu146() { return kMenu146; }
+
+std::span<const MenuItemDef> BackJqdMenu393() { return kMenu393; }
 
 }  // namespace korvane

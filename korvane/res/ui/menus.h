@@ -21,6 +21,9 @@ std::span<const zt::ui::MenuItemDef> ShapeActionMenu303();
 std::span<const zt::ui::MenuItemDef> PatternContextMenu146();
 inline constexpr size_t kMachinePopupPosition = 16;
 
+// The back-jacquard window's pop-up (menu 393): "改变尺寸".
+std::span<const zt::ui::MenuItemDef> BackJqdMenu393();
+
 // The recent files are listed in the file menu, which is the bar's first menu.
 inline constexpr int kFileMenuIndex = 0;
 
