@@ -12,8 +12,11 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/auto_dec_dlg.h"
+#include "korvane/dialogs/tflw_gauze_dlg.h"
+#include "korvane/dialogs/tflw_trim_dlg.h"
 #include "korvane/document/dec_table.h"
 #include "korvane/document/doc_edit.h"
+#include "korvane/document/tflw_trim_table.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
@@ -38,6 +41,8 @@ constexpr int kPartTflwExpand = 32953;
 constexpr int kFakeSecondStitch = 32957;
 constexpr int kFormatBrush = 32722;
 constexpr int kAutoShapeSigns = 32762;
+constexpr int kTflwGauze = 32984;
+constexpr int kTflwEdge = 32991;
 constexpr int kBoxTool = 32785;
 constexpr int kCarrierSection = 14;
 constexpr uint8_t kFrontKnit = 1;
@@ -103,7 +108,8 @@ protected:
 TEST_F(CarrierCommandsTest, TheCommandsAreInTheMenuWhileADesignIsOpen) {
     wxMenuBar* bar = frame_->GetMenuBar();
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
-    for (int id : {kExpandMergeStitch, kPartTflwExpand, kGauzeDrt, kAutoTakeGauze, kVarnProgram, kForeignConvert}) {
+    for (int id : {kExpandMergeStitch, kPartTflwExpand, kGauzeDrt, kAutoTakeGauze, kVarnProgram, kForeignConvert,
+                   kTflwGauze}) {
         ASSERT_NE(bar->FindItem(id), nullptr) << id;
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
     }
@@ -264,6 +270,48 @@ TEST_F(CarrierCommandsTest, OutsideProgramsThatAreMissingAreReported) {
         ASSERT_TRUE(Command(id));
         EXPECT_EQ(Messages(), std::vector<std::string>{"信息: 找不到指定模组"}) << id;
     }
+}
+
+}  // namespace
+}  // namespace korvane
+
+namespace korvane {
+namespace {
+
+TEST_F(CarrierCommandsTest, JacquardCarriersShowTheirDialog) {
+    korvane_test::ModalAnswer<CTflwGauzeDlg> cancel([](CTflwGauzeDlg&) {}, zt::IDCANCEL);
+    ASSERT_TRUE(Command(kTflwGauze));
+    EXPECT_TRUE(cancel.answered);
+}
+
+TEST_F(CarrierCommandsTest, JacquardEdgesAreTrimmedOnTheEdgeDialogsOk) {
+    // A plain row, then a jacquard row of carrier 1 on needles 3-12.
+    for (int row : {1, 2}) {
+        Strip(row, ZT_OPT::kKnitType) = row == 2 ? 60 : 0;
+        Cell(3, row) = Cell(12, row) = 161;
+        Cell(4, row) = 141;
+        Cell(11, row) = 121;
+        for (int column = 5; column <= 10; ++column) Cell(column, row) = 161;
+    }
+    Strip(2, ZT_OPT::kEndMark) = 1;
+    GetTflwTrimTable() = {5, 6, 7, 8};
+    const Parts before = Contents();
+    {
+        korvane_test::ModalAnswer<CTflwTrimDlg> cancel([](CTflwTrimDlg&) {}, zt::IDCANCEL);
+        ASSERT_TRUE(Command(kTflwEdge));
+        EXPECT_TRUE(cancel.answered);
+    }
+    EXPECT_EQ(Contents(), before);
+    EXPECT_EQ(Steps(), 0);
+
+    korvane_test::ModalAnswer<CTflwTrimDlg> ok([](CTflwTrimDlg&) {});
+    ASSERT_TRUE(Command(kTflwEdge));
+    EXPECT_TRUE(ok.answered);
+    // e2 e3 e1 e0 on needles 3, 4, 11 and 12, each in its cell's family.
+    EXPECT_EQ((std::vector<uint8_t>{Cell(3, 2), Cell(4, 2), Cell(11, 2), Cell(12, 2)}),
+              (std::vector<uint8_t>{167, 148, 126, 165}));
+    ExpectOneRedrawnStepOfPlane0(before);
+    GetTflwTrimTable() = {};
 }
 
 }  // namespace
