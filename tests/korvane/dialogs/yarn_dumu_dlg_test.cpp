@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <cstdint>
 #include <filesystem>
@@ -15,7 +16,9 @@
 
 #include "korvane/compile/yarn_dumu.h"
 #include "platform/win/atomic_file.h"
+#include "platform/ui/mfc/zt_router.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
@@ -125,6 +128,28 @@ TEST_F(YarnDumuDlgTest, AReadOnlySrcIsToldAndTheTableStillTakesTheValues) {
     EXPECT_EQ(GetYarnDumu()[1], 4);  // the compiles of this run use it
     EXPECT_TRUE(fs::is_directory(YarnDumuFilePath()));
     EXPECT_EQ(std::distance(fs::directory_iterator(SrcPath()), fs::directory_iterator{}), 1) << "no temp file left";
+}
+
+using YarnDumuCommandTest = korvane_test::FrameWithDesign;
+
+TEST_F(YarnDumuCommandTest, TheFrameRunsTheDialogAlsoWithoutADesign) {
+    GetYarnDumu() = {};
+    EXPECT_TRUE(zt::ui::SendCommand(57602, frame_));  // "关闭": no design is left
+    ASSERT_EQ(GetActiveDoc(), nullptr);
+    bool ran = false;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<Dlg*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            ran = true;
+            dynamic_cast<wxChoice*>(dialog->GetDlgItem(Dlg::IDC_FIRST_CARRIER + 2))->SetSelection(5);
+            Press(dialog, wxID_OK);
+        }
+    });
+    EXPECT_TRUE(zt::ui::SendCommand(32967, frame_));
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(zt::ReadWholeFile(YarnDumuFilePath()), (Bytes{0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    GetYarnDumu() = {};
 }
 
 }  // namespace
