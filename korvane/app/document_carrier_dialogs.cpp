@@ -1,9 +1,41 @@
-// The carrier dialogs of a design: groups, separation and carrier densities.
+// The carrier dialogs of a design: command 36009 "纱嘴组(&Y)" with the carrier-group
+// dialog the design keeps, and command 32922 "纱嘴分离(&B)".
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/gauze_group_dlg.h"
+#include "korvane/dialogs/gauze_split_dlg.h"
+#include "korvane/document/split_gauze.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/opt_view.h"
 
 namespace korvane {
+namespace {
 
-void CKorvaneDocument::BindCarrierDialogs() {}
+constexpr int kGauzeGroup = 36009;
+constexpr int kSplitGauze = 32922;
+constexpr int kStripViewIndex = 8;
+// Section 216, where the wide-carrier columns are.
+constexpr int kWideCarrierSection = 15;
+
+}  // namespace
+
+void CKorvaneDocument::BindCarrierDialogs() {
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        CGauzeGroupDlg& dialog = gauzeGroupDlg_.Ensure([this] { return new CGauzeGroupDlg(&doc_); });
+        dialog.Show();
+        dialog.Raise();
+    }, kGauzeGroup);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        const std::vector<uint8_t> carriers = ListSplitCarriers(doc_);
+        CGauzeSplitDlg dialog;
+        dialog.SetGauzeList(carriers);
+        if (dialog.ShowModal() != wxID_OK || !SplitGauze(doc_, carriers, dialog.GetWideCarriers())) return;
+        if (auto* strip = dynamic_cast<COptView*>(DocumentView(*this, kStripViewIndex)))
+            strip->ScrollToSect(kWideCarrierSection);
+        UpdateAllViews(nullptr);
+    }, kSplitGauze);
+    for (int id : {kGauzeGroup, kSplitGauze})
+        Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
+}
 
 }  // namespace korvane

@@ -14,6 +14,7 @@ namespace korvane {
 
 class CCompileHost;
 class CCompileHostDlg;
+class CGauzeGroupDlg;
 class CReplaceColorDlg;
 class CSlideDrawDlg;
 class CTflwUserWnd;
@@ -76,6 +77,8 @@ public:
     CSlideDrawDlg* GetSlideDrawDlg() const { return slideDrawDlg_.Get(); }
     // The back-jacquard window command 36011 made; null before (document_back_jacquard.cpp).
     CTflwUserWnd* GetTflwUserWnd() const { return tflwUserWnd_.Get(); }
+    // The carrier-group dialog command 36009 made; null before (document_carrier_dialogs.cpp).
+    CGauzeGroupDlg* GetGauzeGroupDlg() const { return gauzeGroupDlg_.Get(); }
 
     // ---- Compiling (document_compile.cpp) ----
     // Command 32780 "解译(&C)": the design's compile dialog, made on first use (else its
@@ -116,7 +119,7 @@ private:
     void BindPatternOpsCommands();
     // The carrier, merge-needle and outside-program commands (document_carriers.cpp).
     void BindCarrierCommands();
-    // Commands 36009, 32922 and 32967 with their carrier dialogs (document_carrier_dialogs.cpp).
+    // Commands 36009 and 32922 with their carrier dialogs (document_carrier_dialogs.cpp).
     void BindCarrierDialogs();
     // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
     void BindBackJacquard();
@@ -134,6 +137,7 @@ private:
     // The design's modeless windows.
     ModelessWindow<CSlideDrawDlg> slideDrawDlg_;
     ModelessWindow<CTflwUserWnd> tflwUserWnd_;
+    ModelessWindow<CGauzeGroupDlg> gauzeGroupDlg_;
 };
 
 }  // namespace korvane

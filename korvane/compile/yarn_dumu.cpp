@@ -17,9 +17,9 @@ constexpr uint8_t kMaxSection = 32;
 // What a value out of range is read as.
 constexpr uint8_t kFallbackSection = 7;
 
-const char* const kFileName = "Src/yarn_dumu";
-
 }  // namespace
+
+std::string YarnDumuFilePath() { return zt::ProgramPath("Src/yarn_dumu"); }
 
 YarnDumuTable& GetYarnDumu() {
     static YarnDumuTable table{};
@@ -29,7 +29,7 @@ YarnDumuTable& GetYarnDumu() {
 void LoadYarnDumu(YarnDumuTable& table) {
     YarnDumuTable values{};
     const std::optional<std::vector<uint8_t>> file =
-        zt::ReadFileNoCase(zt::ProgramPath(kFileName));
+        zt::ReadFileNoCase(YarnDumuFilePath());
     if (file) {
         size_t count = 0;
         for (size_t i = 0; i < file->size() && count < values.size(); ++i) {
@@ -53,7 +53,7 @@ bool SaveYarnDumu(const YarnDumuTable& table) {
         if (value == kLf) file.push_back(kCr);
         file.push_back(value);
     }
-    return zt::WriteFileAtomic(zt::WritePathNoCase(zt::ProgramPath(kFileName)), file);
+    return zt::WriteFileAtomic(zt::WritePathNoCase(YarnDumuFilePath()), file);
 }
 
 }  // namespace korvane

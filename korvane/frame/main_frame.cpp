@@ -37,6 +37,7 @@
 #include "korvane/dialogs/shadow_dlg.h"
 #include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
+#include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/core/select_box.h"
@@ -77,6 +78,7 @@ constexpr int kBrowsePieces = 32942;
 constexpr int kMirrorPairs = 32890;
 constexpr int kShadow = 32941;
 constexpr int kOptions = 32701;
+constexpr int kYarnDumu = 32967;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -553,6 +555,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kMirrorPairs:
     case kShadow:
     case kOptions:
+    case kYarnDumu:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -614,6 +617,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case kOptions:
         OnOptions();
         return;
+    case kYarnDumu: {
+        CYarnDumuDlg densities(this);
+        densities.ShowModal();
+        return;
+    }
     case kFileSave:
     case kFileSaveAs:
         if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {
