@@ -61,6 +61,7 @@ constexpr std::array kSettingsMenu = {
     MenuCommand(36008, "纱嘴起始位置(&P)"),
     MenuCommand(36011, "背面提花(&F)"),
     MenuCommand(32984, "提花纱嘴(&T)"),
+    MenuCommand(32922, "纱嘴分离(&B)"),
     MenuSeparator(),
     MenuCommand(36018, "使用者巨集(&U)"),
     MenuCommand(32967, "纱嘴度目分段(&G)"),

@@ -42,6 +42,7 @@ constexpr int kFakeSecondStitch = 32957;
 constexpr int kFormatBrush = 32722;
 constexpr int kAutoShapeSigns = 32762;
 constexpr int kTflwGauze = 32984;
+constexpr int kSplitGauze = 32922;
 constexpr int kTflwEdge = 32991;
 constexpr int kBoxTool = 32785;
 constexpr int kCarrierSection = 14;
@@ -109,7 +110,7 @@ TEST_F(CarrierCommandsTest, TheCommandsAreInTheMenuWhileADesignIsOpen) {
     wxMenuBar* bar = frame_->GetMenuBar();
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
     for (int id : {kExpandMergeStitch, kPartTflwExpand, kGauzeDrt, kAutoTakeGauze, kVarnProgram, kForeignConvert,
-                   kTflwGauze}) {
+                   kTflwGauze, kSplitGauze}) {
         ASSERT_NE(bar->FindItem(id), nullptr) << id;
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
     }
