@@ -95,6 +95,16 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"ztd/core", "libs/draw", "the viewer's pictures"},
         {"ztd/core", "libs/machine_records", "the viewer reads and writes control records"},
         {"ztd/core", "platform/win", "files, messages and settings"},
+        // The viewer's windows.
+        {"ztd/ui", "ztd/core", "the windows show what the viewer's core computes"},
+        {"ztd/ui", "stovik/core",
+         "the viewer shares the simulation's panel row, labels, value faces and project-path "
+         "rules, as its core does"},
+        {"ztd/ui", "wx", "the program's windows are built on wxWidgets"},
+        {"ztd/ui", "platform/ui", "the windows stand on the window layer"},
+        {"ztd/ui", "platform/ipc", "the command line's file is taken before wx starts"},
+        {"ztd/ui", "libs/simpanel", "the panel's lamps and carrier buttons, read-only"},
+        {"ztd/ui", "platform/win", "the single-instance mutex and message boxes"},
     };
     return table;
 }
