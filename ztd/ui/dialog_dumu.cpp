@@ -5,10 +5,10 @@
 namespace ztd {
 namespace {
 
-constexpr int kBarW = 110;
+constexpr int kBarW = 150;
 constexpr int kBarH = 12;
 constexpr int kColumn1 = 40;
-constexpr int kColumn2 = 160;
+constexpr int kColumn2 = 200;
 
 }  // namespace
 
@@ -18,13 +18,13 @@ CDialogDumu::CDialogDumu(wxWindow* parent, DumuTable& table) : BarPage(parent), 
     AddBar(p, kFirstBar, kColumn1, 8, kBarW, kBarH);
 
     // Carriage moving left: system 1 then system 2; back bed over front bed.
-    p.Text(wxID_ANY, "<------------------------------", kColumn1, 28, 230, 10);
+    p.Text(wxID_ANY, "<--------------------------------------------------", kColumn1, 28, 310, 10);
     p.Text(wxID_ANY, "第一口", kColumn1, 40, 40, 10);
     p.Text(wxID_ANY, "第二口", kColumn2, 40, 40, 10);
     p.Text(wxID_ANY, "后", 8, 54, 20, 10);
     p.Text(wxID_ANY, "前", 8, 70, 20, 10);
     // Carriage moving right: system 2 then system 1.
-    p.Text(wxID_ANY, "------------------------------>", kColumn1, 92, 230, 10);
+    p.Text(wxID_ANY, "-------------------------------------------------->", kColumn1, 92, 310, 10);
     p.Text(wxID_ANY, "第二口", kColumn1, 104, 40, 10);
     p.Text(wxID_ANY, "第一口", kColumn2, 104, 40, 10);
     p.Text(wxID_ANY, "后", 8, 118, 20, 10);

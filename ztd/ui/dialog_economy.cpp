@@ -19,12 +19,12 @@ CDialogEconomy::CDialogEconomy(wxWindow* parent, EconomyTable& table)
     for (int column = 0; column < kEconomyLoops / kLoopsPerColumn; ++column) {
         const int x0 = 4 + kColumnWidth * column;
         const char* const heads[3] = {"开始", "结束", "重复"};
-        for (int k = 0; k < 3; ++k) p.Text(wxID_ANY, heads[k], x0 + 14 + 36 * k, 4, 34, 10);
+        for (int k = 0; k < 3; ++k) p.Text(wxID_ANY, heads[k], x0 + 15 + 34 * k, 4, 32, 10);
         for (int row = 0; row < kLoopsPerColumn; ++row) {
             const int loop = column * kLoopsPerColumn + row + 1;
             const int y = 15 + kRowHeight * row;
             p.Text(wxID_ANY, std::to_string(loop), x0, y + 1, 13, 10);
-            for (int k = 0; k < 3; ++k) p.Edit(1003 + 3 * loop + k, x0 + 14 + 36 * k, y, 34, 12, true);
+            for (int k = 0; k < 3; ++k) p.Edit(1003 + 3 * loop + k, x0 + 15 + 34 * k, y, 32, 12, true);
         }
     }
 }

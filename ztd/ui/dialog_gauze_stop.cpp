@@ -12,7 +12,7 @@ constexpr int kGroupsPerHalf = 8;
 constexpr int kGroupWidth = 61;
 constexpr int kGroupHeight = 118;
 constexpr int kRowHeight = 12;
-constexpr int kEditWidth = 26;
+constexpr int kEditWidth = 25;
 
 }  // namespace
 
@@ -23,14 +23,14 @@ CDialogGauzeStop::CDialogGauzeStop(wxWindow* parent, GauzeStopTable& table)
         const int x0 = 4 + kGroupWidth * (g % kGroupsPerHalf);
         const int y0 = 2 + (kGroupHeight + 2) * (g / kGroupsPerHalf);
         p.Group(std::to_string(g + 1), x0, y0, kGroupWidth - 2, kGroupHeight);
-        p.Text(wxID_ANY, "左", x0 + 9, y0 + 9, kEditWidth, 10);
-        p.Text(wxID_ANY, "右", x0 + 9 + kEditWidth, y0 + 9, kEditWidth, 10);
+        p.Text(wxID_ANY, "左", x0 + 8, y0 + 9, kEditWidth, 10);
+        p.Text(wxID_ANY, "右", x0 + 8 + kEditWidth, y0 + 9, kEditWidth, 10);
         // Row 8 at the top holds values 16g and 16g + 1.
         for (int k = 0; k < 8; ++k) {
             const int y = y0 + 20 + kRowHeight * k;
             p.Text(wxID_ANY, std::to_string(8 - k), x0 + 3, y + 1, 6, 10);
             for (int side = 0; side < 2; ++side)
-                p.Edit(kFirstEdit + 16 * g + 2 * k + side, x0 + 9 + kEditWidth * side, y, kEditWidth - 1, 12, true);
+                p.Edit(kFirstEdit + 16 * g + 2 * k + side, x0 + 8 + kEditWidth * side, y, kEditWidth - 1, 12, true);
         }
     }
     AddPaging(p, 4, 2 + 2 * (kGroupHeight + 2));

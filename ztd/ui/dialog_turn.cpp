@@ -21,7 +21,7 @@ CDialogTurn::CDialogTurn(wxWindow* parent, TurnTable& table)
         p.Edit(kFirstEdit + s, 12 + 44 * s, 24, kEditWidth, 12, true);
     }
 
-    p.Group("沙嘴前置量", 4, 48, 400, 160);
+    p.Group("沙嘴前置量", 4, 48, 400, 170);
     const int x0 = 24;
     p.Text(wxID_ANY, "<-------------", x0, 60, 4 * kColumnStep, 10);
     p.Text(wxID_ANY, "------------>", x0 + 5 * kColumnStep, 60, 4 * kColumnStep, 10);

@@ -42,6 +42,19 @@ TEST_F(ViewerFrame, TheTabsAreThePanelAndTheSixPagesInOrder) {
     EXPECT_EQ(tabs->GetSelection(), 0);
 }
 
+// The frame has a fixed size: every control of every tab must be seen whole in it.
+TEST_F(ViewerFrame, EveryControlOfEveryTabLiesWithinTheFrame) {
+    wxNotebook* tabs = Tab()->Tabs();
+    for (size_t i = 0; i < tabs->GetPageCount(); ++i) {
+        tabs->SetSelection(i);
+        wxWindow* page = tabs->GetPage(i);
+        const wxRect area(page->GetClientSize());
+        for (wxWindow* control : page->GetChildren())
+            EXPECT_TRUE(area.Contains(control->GetRect())) << i << ": " << control->GetId() << " "
+                                                           << control->GetLabel().utf8_string();
+    }
+}
+
 TEST_F(ViewerFrame, PagingStopsAtTheFirstAndTheLastPage) {
     const struct {
         ztd::ParamPage* page;
