@@ -144,6 +144,24 @@ TEST_F(ViewerFrame, SaveRightAfterOpenAsksForANameAndWritesTheParameterFilesAndT
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
 }
 
+TEST_F(ViewerFrame, TheOpenCommandOpensTheChosenProjectAndCancelKeepsIt) {
+    zt_test::CompiledProject project;
+    const std::string path = CompiledDesign(project);
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {path}});
+    SendCommand(ztd::kIdFileOpen);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(dialogs.fileRequests[0].filter.find("*.SCH"), std::string::npos);
+    EXPECT_EQ(Title(), "ZTD[" + path + "]");
+    EXPECT_EQ(Panel()->State().RowCount(), project.conLines);
+    // Open leaves the save path alone.
+    EXPECT_TRUE(Doc().SavePath().empty());
+
+    SendCommand(ztd::kIdFileOpen);
+    EXPECT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(Title(), "ZTD[" + path + "]");
+}
+
 TEST_F(ViewerFrame, NewClearsTheSavePathAndNamesNoProject) {
     zt_test::CompiledProject project;
     const std::string path = CompiledDesign(project);

@@ -76,6 +76,30 @@ int ScreenWidth() {
     return width;
 }
 
+TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMessage) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    ProgramRun program(setup, {"missing.sch"}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    // The framework's box, under the program's name; the frame is never shown.
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD").has_value(); }, 10s));
+    EXPECT_NE(WindowRect("ZTD")->GetSize(), wxSize(770, 600));
+    CloseWindow("ZTD");
+    EXPECT_TRUE(program.WaitExit(10s).has_value());
+}
+
+TEST(ViewerProgramStart, AnExistingCommandLineFileOpensNoProject) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    ProgramRun program(setup, {project.base + ".sch"}, setup.designs(), true);
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
+    EXPECT_TRUE(zt::MailboxExists("ZTD"));
+    EXPECT_FALSE(program.WaitExit(500ms).has_value());
+}
+
 class ViewerProgram : public ::testing::Test {
 protected:
     void SetUp() override {
