@@ -150,6 +150,35 @@ TEST_F(ViewerFrame, AReleaseOfTheButtonOnThePageEndsTheDragOfEveryBar) {
     EXPECT_FALSE(bar->IsDragging());
 }
 
+TEST_F(ViewerFrame, ADoubleClickOnABarTakesTheValueEnteredAndStartsNoDrag) {
+    Tab()->Tabs()->SetSelection(3);
+    ztd::CValueBar* bar = Tab()->Speed()->Bars()[0];
+    // The entry dialog is modal: it is answered from inside its own loop.
+    bool answered = false;
+    frame_->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* input = dynamic_cast<ztd::CDialogInput*>(window);
+            if (input == nullptr) continue;
+            answered = true;
+            EXPECT_EQ(input->GetTitle().utf8_string(), "输入值");
+            input->SetDlgItemText(ztd::kIdInputValue, "57");
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            input->ProcessWindowEvent(ok);
+        }
+    });
+    // wxGTK's order; the last release goes to the dialog.
+    zt_test::SendMouse(bar, wxEVT_LEFT_DOWN, wxPoint(4, 3));
+    zt_test::SendMouse(bar, wxEVT_LEFT_UP, wxPoint(4, 3), 0, 30);
+    zt_test::SendMouse(bar, wxEVT_LEFT_DOWN, wxPoint(4, 3), 0, 30);
+    zt_test::SendMouse(bar, wxEVT_LEFT_DCLICK, wxPoint(4, 3), 0, 1);
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(bar->GetValue(), 57);
+    // GTK's extra press before the double click started no drag.
+    EXPECT_FALSE(bar->IsDragging());
+    zt_test::SendMouse(bar, wxEVT_MOTION, wxPoint(bar->GetClientSize().x - 1, 3));
+    EXPECT_EQ(bar->GetValue(), 57);
+}
+
 TEST_F(ViewerFrame, TheInputDialogRefusesAValueAboveTheMaximumAndStaysOpenShowing0) {
     ztd::CDialogInput input(99, frame_);
     input.Show();
