@@ -8,6 +8,7 @@
 
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/res_tables.h"
+#include "platform/ui/title_mailbox.h"
 #include "stovik/ui/app_messages.h"
 #include "stovik/ui/con_view.h"
 #include "stovik/ui/count0.h"
@@ -136,15 +137,8 @@ void CMainFrame::OnSize(wxSizeEvent& event) {
 
 void CMainFrame::SetTitle(const wxString& title) {
     ZtMainFrame::SetTitle(title);
-    if (title != kProgramTitle) {
-        titleBox_.Close();
-        return;
-    }
-    if (titleBox_.IsStarted() || !titleBox_.Listen(kProgramTitle)) return;
-    titleBox_.Start([this](const zt::COPYDATASTRUCT& message) -> zt::LRESULT {
-        const auto* bytes = static_cast<const uint8_t*>(message.lpData);
-        return OnCopyData(std::span<const uint8_t>(bytes, bytes != nullptr ? message.cbData : 0));
-    });
+    zt::ui::FollowTitle(titleBox_, title, kProgramTitle,
+                        [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); });
 }
 
 void CMainFrame::ActivateFrame() { ShowMaximised(); }

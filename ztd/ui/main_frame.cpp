@@ -5,6 +5,7 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include "platform/ui/title_mailbox.h"
 #include "platform/win/message_box.h"
 #include "stovik/core/project_message.h"
 #include "stovik/core/stovik_doc.h"
@@ -61,15 +62,8 @@ CMainFrame::~CMainFrame() {
 
 void CMainFrame::SetTitle(const wxString& title) {
     ZtMainFrame::SetTitle(title);
-    if (title != kProgramTitle) {
-        titleBox_.Close();
-        return;
-    }
-    if (titleBox_.IsStarted() || !titleBox_.Listen(kProgramTitle)) return;
-    titleBox_.Start([this](const zt::COPYDATASTRUCT& message) -> zt::LRESULT {
-        const auto* bytes = static_cast<const uint8_t*>(message.lpData);
-        return OnCopyData(std::span<const uint8_t>(bytes, bytes != nullptr ? message.cbData : 0));
-    });
+    zt::ui::FollowTitle(titleBox_, title, kProgramTitle,
+                        [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); });
 }
 
 intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
