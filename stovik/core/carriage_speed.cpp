@@ -1,6 +1,8 @@
 #include "stovik/core/carriage_speed.h"
 
+#include <array>
 #include <cstddef>
+#include <span>
 
 namespace stovik {
 namespace {
@@ -35,25 +37,41 @@ constexpr SpeedStep kSpeedsKind1[] = {
     {98, 0.87},  {99, 0.90},  {100, 0.92}, {101, 0.96}, {102, 1.00}, {103, 1.05}, {104, 1.10},
 };
 
-template <size_t N>
-double Lookup(const SpeedStep (&steps)[N], int from, int speedValue) {
-    if (speedValue < from) return 0;
-    for (const SpeedStep& step : steps) {
-        if (speedValue <= step.upTo) return step.metresPerSecond;
-    }
-    return 0;
+constexpr int kFirstPass = 1;
+constexpr int kLastPass = 120;
+constexpr int kFirstTurning = 20;
+constexpr int kLastTurning = 104;
+constexpr int kType5 = 5;
+
+// One entry per speed setting From-Last, from the steps.
+template <int From, int Last, size_t N>
+constexpr std::array<double, Last - From + 1> Expand(const SpeedStep (&steps)[N]) {
+    std::array<double, Last - From + 1> table{};
+    int setting = From;
+    for (const SpeedStep& step : steps)
+        for (; setting <= step.upTo && setting <= Last; ++setting)
+            table[static_cast<size_t>(setting - From)] = step.metresPerSecond;
+    return table;
 }
 
-constexpr int kType5 = 5;
+constexpr auto kPassTable = Expand<kFirstPass, kLastPass>(kSpeeds);
+constexpr auto kTurningTable = Expand<kFirstTurning, kLastTurning>(kSpeedsKind1);
+
+constexpr auto kType5Table = [] {
+    std::array<double, kLastPass> table{};
+    for (int s = kFirstPass; s <= kLastPass; ++s) table[static_cast<size_t>(s - 1)] = 0.03 + 0.014 * (s - 1);
+    return table;
+}();
 
 }  // namespace
 
-double CarriageSpeed(int speedValue, int controllerType) {
-    if (speedValue < 1 || speedValue > 120) return 0;
-    if (controllerType == kType5) return 0.03 + 0.014 * (speedValue - 1);
-    return Lookup(kSpeeds, 1, speedValue);
+SpeedTable PassSpeeds(int controllerType) {
+    const auto& table = controllerType == kType5 ? kType5Table : kPassTable;
+    return {kFirstPass, table, true};
 }
 
-double CarriageSpeedKind1(int speedValue) { return Lookup(kSpeedsKind1, 20, speedValue); }
+SpeedTable TurningSpeeds() {
+    return {kFirstTurning, kTurningTable, false};
+}
 
 }  // namespace stovik

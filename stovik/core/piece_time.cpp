@@ -10,7 +10,6 @@
 #include "platform/win/byte_order.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
-#include "stovik/core/carriage_speed.h"
 
 namespace stovik {
 namespace {
@@ -23,8 +22,9 @@ constexpr int kTurnIndexAt = 108;
 constexpr int kLoopFirstAt = 122;
 constexpr int kLoopLastAt = 124;
 constexpr int kLoopCountAt = 126;
-constexpr int kSpeedRow = 32;  // .spd row 1: speed values of indexes 1-32
+constexpr int kSpeedRow = 32;  // .spd row 1: speed settings of indexes 1-32
 constexpr int kSpeedIndexes = 32;
+constexpr int kDefaultGauge = 12;
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kShortestPass = 0.06;
@@ -53,31 +53,32 @@ bool Transfers(const Record& r) {
     return false;
 }
 
-// The .spr fields that move the right end of a row.
-struct RightEndRule {
-    bool active;
-    int shift;  // added to the right end: .spr word 26 + width - word 48
-};
-
-RightEndRule RightEndOf(const std::array<uint8_t, kSprBytes>& spr, int width) {
-    const bool active = zt::GetU16LE(&spr[2]) == 2 && spr[204] != 0;
-    return {active, zt::GetU16LE(&spr[26]) + width - zt::GetU16LE(&spr[48])};
+// The side files' common inputs: the .spd speed settings and the .spr right end, which
+// moves when the .spr says so (word 2 is 2 and byte 204 is set).
+std::optional<PieceTimeInputs> SideFileInputs(const ParameterFiles& files, int width) {
+    if (!files.spd || !files.spr) return std::nullopt;
+    PieceTimeInputs in;
+    in.speedSettings.assign(files.spd->begin() + kSpeedRow,
+                            files.spd->begin() + kSpeedRow + kSpeedIndexes);
+    const auto& spr = *files.spr;
+    if (zt::GetU16LE(&spr[2]) == 2 && spr[204] != 0)
+        in.rightEndShift = zt::GetU16LE(&spr[26]) + width - zt::GetU16LE(&spr[48]);
+    return in;
 }
 
-// Walk of the rows common to both estimates: extents, carriage travel and repeat blocks.
+// Walk of the rows common to both methods: extents, carriage travel and repeat blocks.
 class RowWalk {
 public:
-    RowWalk(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows, RightEndRule rightEnd)
-        : lines_(lines), rows_(rows), rightEnd_(rightEnd), times_(lines.size(), 0.0f) {}
+    RowWalk(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows, const PieceTimeInputs& in)
+        : lines_(lines), rows_(rows), in_(in), times_(lines.size(), 0.0f) {}
 
     int Count() const { return static_cast<int>(lines_.size()); }
 
-    // Needles the carriage travels for row i (without the 1 the estimates add), and
+    // Needles the carriage travels for row i (without the 1 the methods add), and
     // where the row leaves it.
     int Travel(int i) {
         const int left = GetRowExtent(lines_, rows_, i, 0);
-        int right = GetRowExtent(lines_, rows_, i, 1);
-        if (rightEnd_.active) right += rightEnd_.shift;
+        const int right = GetRowExtent(lines_, rows_, i, 1) + in_.rightEndShift;
         const bool odd = i % 2 != 0;
         // The carriage position is kept in 16 bits.
         const int from = from_ & 0xFFFF;
@@ -87,14 +88,18 @@ public:
     }
 
     // Records row i's time and adds its repeat block; false when the block names lines
-    // outside the program.
+    // outside the program and the inputs do not clip it.
     bool Finish(int i, const Record& r, float time) {
         times_[i] = time;
-        const int first = zt::GetU16LE(&r[kLoopFirstAt]);
-        const int last = zt::GetU16LE(&r[kLoopLastAt]);
+        int first = zt::GetU16LE(&r[kLoopFirstAt]);
+        int last = zt::GetU16LE(&r[kLoopLastAt]);
         const int count = zt::GetU16LE(&r[kLoopCountAt]);
         if (count > 0 && first <= last) {
-            if (first < 1 || last > Count()) return false;
+            if (first < 1 || last > Count()) {
+                if (!in_.clipBlocks) return false;
+                first = std::max(first, 1);
+                last = std::min(last, Count());
+            }
             float block = 0.0f;
             for (int k = first - 1; k < last; ++k) block += times_[k];
             total_ += static_cast<float>(count) * block;
@@ -108,11 +113,22 @@ public:
 private:
     std::span<const tagCNTLINE> lines_;
     const NeedleRowsView& rows_;
-    RightEndRule rightEnd_;
+    const PieceTimeInputs& in_;
     std::vector<float> times_;
     float total_ = 0.0f;
     int from_ = 0;
 };
+
+// The speed setting that a row's speed index selects; 0 for an index without one.
+int SpeedSetting(const PieceTimeInputs& in, int index) {
+    if (index < 1 || index > static_cast<int>(in.speedSettings.size())) return 0;
+    return in.speedSettings[static_cast<size_t>(index - 1)];
+}
+
+int TurnNeedles(const PieceTimeInputs& in, int index) {
+    if (index < 1 || index > static_cast<int>(in.turnNeedles.size())) return 0;
+    return in.turnNeedles[static_cast<size_t>(index - 1)];
+}
 
 }  // namespace
 
@@ -164,75 +180,78 @@ int GetRowExtent(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows, 
     return 0;
 }
 
-std::optional<float> EstimatePieceTime(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows,
-                                       const ParameterFiles& files, uint32_t system) {
-    if (!files.spd || !files.spr) return 0.0f;
-    const int gauge = static_cast<int>(system & 0xFF);
-    if (gauge == 0) return std::nullopt;
-    const int controllerType = static_cast<int>(system >> 28);
-    const float pitch = static_cast<float>(kMetresPerInch / gauge);
-    const auto& spd = *files.spd;
+double SpeedTable::At(int setting) const {
+    if (metresPerSecond.empty()) return 0;
+    const int last = first + static_cast<int>(metresPerSecond.size()) - 1;
+    if (clamp) setting = std::clamp(setting, first, last);
+    if (setting < first || setting > last) return 0;
+    return metresPerSecond[static_cast<size_t>(setting - first)];
+}
 
-    RowWalk walk(lines, rows, RightEndOf(*files.spr, rows.width));
+std::optional<float> EstimatePieceTime(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows,
+                                       const PieceTimeInputs& inputs, const SpeedTable& speeds) {
+    if (inputs.gauge <= 0) return std::nullopt;
+    const float pitch = static_cast<float>(kMetresPerInch / inputs.gauge);
+    const bool pass = inputs.method == PieceTimeMethod::Pass;
+
+    RowWalk walk(lines, rows, inputs);
     bool light = false;     // the last turn was a light one
     bool transfer = false;  // the last row transferred
     for (int i = 0; i < walk.Count(); ++i) {
         const Record r = BytesOf(lines[i]);
-        const int index = r[kSpeedIndexAt];
-        int speedValue = index >= 1 && index <= kSpeedIndexes ? spd[kSpeedRow + index - 1] : 1;
-        speedValue = std::clamp(speedValue, 1, 120);
-        const double speed = CarriageSpeed(speedValue, controllerType);
+        const double speed = speeds.At(SpeedSetting(inputs, r[kSpeedIndexAt]));
+        if (speed == 0) return 0.0f;
 
-        const int needles = walk.Travel(i) + 1;
-        float time = static_cast<float>(std::max<double>(needles * pitch, kShortestPass) + 4 * pitch);
-
-        // A row that leaves system 2 idle, before a row that leaves system 1 idle, needs
-        // only a light turn; the turn after it is light too.
-        if (light) {
-            time = static_cast<float>(time + kTurn);
-            light = false;
-        } else if (AnyOf(r, {22, 26, 32, 36}) ||
-                   (i < walk.Count() - 1 && AnyOf(BytesOf(lines[i + 1]), {2, 6, 12, 16}))) {
-            time = static_cast<float>(time + kDoubleTurn);
+        float time = 0.0f;
+        if (!pass) {
+            const int needles = walk.Travel(i) + TurnNeedles(inputs, r[kTurnIndexAt]) + 1;
+            time = static_cast<float>((needles * pitch + kRowOverhead) / speed);
         } else {
-            time = static_cast<float>(time + kTurn);
-            light = true;
+            const int needles = walk.Travel(i) + 1;
+            time = static_cast<float>(std::max<double>(needles * pitch, kShortestPass) + 4 * pitch);
+
+            // A row that leaves system 2 idle, before a row that leaves system 1 idle,
+            // needs only a light turn; the turn after it is light too.
+            if (light) {
+                time = static_cast<float>(time + kTurn);
+                light = false;
+            } else if (AnyOf(r, {22, 26, 32, 36}) ||
+                       (i < walk.Count() - 1 && AnyOf(BytesOf(lines[i + 1]), {2, 6, 12, 16}))) {
+                time = static_cast<float>(time + kDoubleTurn);
+            } else {
+                time = static_cast<float>(time + kTurn);
+                light = true;
+            }
+
+            const bool transfers = Transfers(r);
+            if (transfers || transfer) time = static_cast<float>(time + kTransfer);
+            transfer = transfers;
+            time = static_cast<float>(time / speed);
         }
-
-        const bool transfers = Transfers(r);
-        if (transfers || transfer) time = static_cast<float>(time + kTransfer);
-        transfer = transfers;
-
-        if (!walk.Finish(i, r, static_cast<float>(time / speed))) return std::nullopt;
+        if (!walk.Finish(i, r, time)) return std::nullopt;
     }
     return walk.Total();
 }
 
-std::optional<float> EstimatePieceTimeKind1(std::span<const tagCNTLINE> lines,
-                                            const NeedleRowsView& rows, const ParameterFiles& files) {
-    if (!files.spd || !files.spr) return 0.0f;
-    const int gauge = zt::GetPrivateProfileInt("MachineType", "StitchNum", 12, zt::ProgramPath("zt.ini"));
-    if (gauge <= 0) return std::nullopt;
-    const float pitch = static_cast<float>(kMetresPerInch / gauge);
-    const auto& spd = *files.spd;
+std::optional<PieceTimeInputs> PassMethodInputs(const ParameterFiles& files, uint32_t system,
+                                                int width) {
+    std::optional<PieceTimeInputs> in = SideFileInputs(files, width);
+    if (in) in->gauge = static_cast<int>(system & 0xFF);
+    return in;
+}
 
-    RowWalk walk(lines, rows, RightEndOf(*files.spr, rows.width));
-    for (int i = 0; i < walk.Count(); ++i) {
-        const Record r = BytesOf(lines[i]);
-        const int index = r[kSpeedIndexAt];
-        if (index == 0 || index > kSpeedIndexes) return 0.0f;
-        const double speed = CarriageSpeedKind1(spd[kSpeedRow + index - 1]);
-        if (speed == 0) return 0.0f;
+std::optional<PieceTimeInputs> TurningMethodInputs(const ParameterFiles& files, int width) {
+    std::optional<PieceTimeInputs> in = SideFileInputs(files, width);
+    if (!in) return in;
+    in->method = PieceTimeMethod::Turning;
+    in->gauge = GaugeSetting();
+    if (files.yrn)
+        for (size_t k = 0; k < in->turnNeedles.size(); ++k) in->turnNeedles[k] = (*files.yrn)[k];
+    return in;
+}
 
-        // Extra needles of the turn the line names (yarn file bytes 0-3).
-        const int turn = r[kTurnIndexAt];
-        const int extra = files.yrn && turn >= 1 && turn <= 4 ? (*files.yrn)[turn - 1] : 0;
-
-        const int needles = walk.Travel(i) + extra + 1;
-        const float time = static_cast<float>((needles * pitch + kRowOverhead) / speed);
-        if (!walk.Finish(i, r, time)) return std::nullopt;
-    }
-    return walk.Total();
+int GaugeSetting() {
+    return zt::GetPrivateProfileInt("MachineType", "StitchNum", kDefaultGauge, zt::ProgramPath("zt.ini"));
 }
 
 float EstimatePieceTimeKind1Prm() { return 0.0f; }

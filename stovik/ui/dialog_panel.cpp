@@ -6,6 +6,7 @@
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
 
+#include "stovik/core/carriage_speed.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time.h"
 #include "stovik/core/side_files.h"
@@ -61,13 +62,16 @@ void ReadSwitches(const std::array<Button*, 16>& buttons, std::array<bool, 16>& 
 // estimate refuses the program.
 std::optional<int> PieceSeconds(const CStovikDoc& doc, const ParameterFiles& files) {
     const NeedleRowsView rows{doc.m_pRows, doc.m_nWidth, doc.m_nHeight};
-    std::optional<float> seconds;
-    if (doc.MachineKind() != 1)
-        seconds = EstimatePieceTime(doc.m_pLines, rows, files, doc.m_dwSystem);
-    else if (doc.ControllerType() == 0)
-        seconds = EstimatePieceTimeKind1(doc.m_pLines, rows, files);
-    else
+    std::optional<float> seconds = 0.0f;
+    if (doc.MachineKind() != 1) {
+        if (const auto inputs = PassMethodInputs(files, doc.m_dwSystem, doc.m_nWidth))
+            seconds = EstimatePieceTime(doc.m_pLines, rows, *inputs, PassSpeeds(doc.ControllerType()));
+    } else if (doc.ControllerType() == 0) {
+        if (const auto inputs = TurningMethodInputs(files, doc.m_nWidth))
+            seconds = EstimatePieceTime(doc.m_pLines, rows, *inputs, TurningSpeeds());
+    } else {
         seconds = EstimatePieceTimeKind1Prm();
+    }
     if (!seconds) return std::nullopt;
     return static_cast<int>(*seconds);
 }

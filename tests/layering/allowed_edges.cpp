@@ -95,6 +95,8 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"ztd/core", "libs/draw", "the viewer's pictures"},
         {"ztd/core", "libs/machine_records", "the viewer reads and writes control records"},
         {"ztd/core", "platform/win", "files, messages and settings"},
+        {"ztd/core", "stovik/core",
+         "the viewer's panel shares the simulation's panel state, side files and piece-time walk"},
         // The viewer's windows.
         {"ztd/ui", "ztd/core", "the windows show what the viewer's core computes"},
         {"ztd/ui", "stovik/core",

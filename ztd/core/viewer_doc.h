@@ -14,7 +14,8 @@ namespace ztd {
 class ViewerDocSink {
 public:
     virtual ~ViewerDocSink() = default;
-    // The project's header was read: the title shows its path.
+    // The project's header was read: the title shows its path, as
+    // stovik::ProjectTitle (stovik_doc.h) makes it: "ZTD[path]", one bracketed part.
     virtual void ShowProjectPath(const std::string& path) = 0;
     virtual void ProjectOpened(const std::string& base, uint32_t word) = 0;
     // A new document: the parameter pages take the templates.
@@ -32,6 +33,8 @@ public:
         Opened,
     };
     // Opens a project by the path of its ".sch" file. The save path is not changed.
+    // A path that arrives by mailbox is stovik::PathOfMessage of its bytes and is
+    // opened only when stovik::IsProjectFile (project_message.h) accepts it.
     OpenResult OpenProject(const std::string& path);
 
     // New: the save path is cleared and the pages reload the templates.

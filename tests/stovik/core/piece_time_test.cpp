@@ -46,13 +46,27 @@ LineBytes Row(std::initializer_list<std::pair<int, uint8_t>> bytes = {}) {
     return line;
 }
 
+// The simulation's estimates: without the .spd or the .spr they are 0.
+std::optional<float> PassEstimate(const std::vector<tagCNTLINE>& lines, const NeedleRowsView& rows,
+                                  const ParameterFiles& files, uint32_t system) {
+    const auto inputs = stovik::PassMethodInputs(files, system, rows.width);
+    if (!inputs) return 0.0f;
+    return stovik::EstimatePieceTime(lines, rows, *inputs, stovik::PassSpeeds(static_cast<int>(system >> 28)));
+}
+std::optional<float> TurningEstimate(const std::vector<tagCNTLINE>& lines, const NeedleRowsView& rows,
+                                     const ParameterFiles& files) {
+    const auto inputs = stovik::TurningMethodInputs(files, rows.width);
+    if (!inputs) return 0.0f;
+    return stovik::EstimatePieceTime(lines, rows, *inputs, stovik::TurningSpeeds());
+}
+
 const std::vector<uint8_t> kNoNeedles(10, 0);
 const NeedleRowsView kNoRows{kNoNeedles, 10, 1};
 
 float Estimate(const std::vector<LineBytes>& rows, const ParameterFiles& files = Files(),
                uint32_t system = kKind2Gauge12, const NeedleRowsView& needles = kNoRows) {
     const std::vector<tagCNTLINE> lines = ToLines(rows);
-    const std::optional<float> t = stovik::EstimatePieceTime(lines, needles, files, system);
+    const std::optional<float> t = PassEstimate(lines, needles, files, system);
     EXPECT_TRUE(t.has_value());
     return t.value_or(-1.0f);
 }
@@ -142,13 +156,13 @@ TEST(PieceTime, RefusesBlocksOutsideTheProgramAndGaugeZero) {
         std::vector<LineBytes> rows(6, Row());
         SetLoop(rows[5], static_cast<uint16_t>(first), static_cast<uint16_t>(last), 1);
         const std::vector<tagCNTLINE> lines = ToLines(rows);
-        EXPECT_FALSE(stovik::EstimatePieceTime(lines, kNoRows, Files(), kKind2Gauge12))
+        EXPECT_FALSE(PassEstimate(lines, kNoRows, Files(), kKind2Gauge12))
             << first << "-" << last;
-        EXPECT_FALSE(stovik::EstimatePieceTimeKind1(lines, kNoRows, Files()))
+        EXPECT_FALSE(TurningEstimate(lines, kNoRows, Files()))
             << first << "-" << last;
     }
     const std::vector<tagCNTLINE> lines = ToLines({Row()});
-    EXPECT_FALSE(stovik::EstimatePieceTime(lines, kNoRows, Files(), 0x02000000));
+    EXPECT_FALSE(PassEstimate(lines, kNoRows, Files(), 0x02000000));
 }
 
 TEST(PieceTime, WithoutSpeedOrMachineParametersTheEstimateIsZero) {
@@ -161,9 +175,9 @@ TEST(PieceTime, WithoutSpeedOrMachineParametersTheEstimateIsZero) {
             files.spr.reset();
         }
         for (const uint32_t system : {kKind2Gauge12, 0x02000000u}) {
-            EXPECT_EQ(stovik::EstimatePieceTime(lines, kNoRows, files, system), 0.0f);
+            EXPECT_EQ(PassEstimate(lines, kNoRows, files, system), 0.0f);
         }
-        EXPECT_EQ(stovik::EstimatePieceTimeKind1(lines, kNoRows, files), 0.0f);
+        EXPECT_EQ(TurningEstimate(lines, kNoRows, files), 0.0f);
     }
 }
 
@@ -196,16 +210,16 @@ TEST(PieceTime, CarriageSpeedTables) {
         double speed;
     } const cases[] = {
         {1, 0, 0.40},   {21, 0, 0.40},  {22, 0, 0.41}, {63, 0, 0.69},   {64, 0, 0.71},
-        {100, 0, 1.51}, {101, 0, 1.53}, {120, 0, 1.53}, {121, 0, 0},    {0, 0, 0},
+        {100, 0, 1.51}, {101, 0, 1.53}, {120, 0, 1.53}, {121, 0, 1.53}, {0, 0, 0.40},
         {1, 5, 0.03},   {2, 5, 0.044},  {120, 5, 1.696}, {1, 3, 0.40},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(stovik::CarriageSpeed(c.value, c.type), c.speed, 1e-12) << c.value << " " << c.type;
+        EXPECT_NEAR(stovik::PassSpeeds(c.type).At(c.value), c.speed, 1e-12) << c.value << " " << c.type;
     }
     const std::pair<int, double> kind1[] = {{19, 0},    {20, 0.25}, {21, 0.25}, {22, 0.26},
                                             {82, 0.58}, {83, 0.60}, {104, 1.10}, {105, 0}};
     for (const auto& [value, speed] : kind1) {
-        EXPECT_NEAR(stovik::CarriageSpeedKind1(value), speed, 1e-12) << value;
+        EXPECT_NEAR(stovik::TurningSpeeds().At(value), speed, 1e-12) << value;
     }
 }
 
@@ -289,22 +303,22 @@ TEST_F(PieceTimeKind1, TurnNeedlesOfTheYarnFileAndGaugeFromSettings) {
     const auto expected = [](double pitch) {
         return (11 * pitch + 0.24 + pitch + 0.24) / 0.34 + 0.48;
     };
-    std::optional<float> t = stovik::EstimatePieceTimeKind1(lines, kNoRows, files);
+    std::optional<float> t = TurningEstimate(lines, kNoRows, files);
     ASSERT_TRUE(t);
     EXPECT_NEAR(*t, expected(0.0254 / 12), kTolerance);  // no zt.ini: 12 needles per inch
 
     Gauge("14");
-    t = stovik::EstimatePieceTimeKind1(lines, kNoRows, files);
+    t = TurningEstimate(lines, kNoRows, files);
     ASSERT_TRUE(t);
     EXPECT_NEAR(*t, expected(0.0254 / 14), kTolerance);
 
     files.yrn.reset();
-    t = stovik::EstimatePieceTimeKind1(lines, kNoRows, files);
+    t = TurningEstimate(lines, kNoRows, files);
     ASSERT_TRUE(t);
     EXPECT_NEAR(*t, (2 * (0.0254 / 14) + 0.48) / 0.34 + 0.48, kTolerance);
 
     Gauge("0");
-    EXPECT_FALSE(stovik::EstimatePieceTimeKind1(lines, kNoRows, files));
+    EXPECT_FALSE(TurningEstimate(lines, kNoRows, files));
 }
 
 TEST_F(PieceTimeKind1, RowWithoutASpeedMakesTheEstimateZero) {
@@ -316,7 +330,7 @@ TEST_F(PieceTimeKind1, RowWithoutASpeedMakesTheEstimateZero) {
         const std::vector<tagCNTLINE> lines = ToLines({Row(), Row({{93, c.index}})});
         ParameterFiles files = Files(50);
         (*files.spd)[32 + (c.index >= 1 && c.index <= 32 ? c.index - 1 : 0)] = c.value;
-        EXPECT_EQ(stovik::EstimatePieceTimeKind1(lines, kNoRows, files), 0.0f)
+        EXPECT_EQ(TurningEstimate(lines, kNoRows, files), 0.0f)
             << int(c.index) << " " << int(c.value);
     }
     EXPECT_EQ(stovik::EstimatePieceTimeKind1Prm(), 0.0f);

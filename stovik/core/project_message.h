@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The project paths other programs send to the simulation and the viewer (to the
+// mailbox or to the frame's title): the text up to the first zero byte, opened only
+// when it names an existing project file.
+namespace stovik {
+
+// The message's bytes up to the first zero (all of them without one).
+std::string PathOfMessage(std::span<const uint8_t> bytes);
+// An existing file with the extension .sch (in any letter case).
+bool IsProjectFile(const std::string& path);
+
+}  // namespace stovik

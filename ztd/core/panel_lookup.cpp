@@ -1,0 +1,79 @@
+#include "ztd/core/panel_lookup.h"
+
+#include <string_view>
+
+#include "platform/win/byte_order.h"
+#include "ztd/core/machine_word.h"
+#include "ztd/core/panel_buttons.h"
+
+namespace ztd {
+namespace {
+
+constexpr int kRowEntries = 32;  // entries of a side-file row
+constexpr int kDensities = 9;
+constexpr size_t kPrmDensityAt = 1664;
+constexpr size_t kPrmDensitySize = 32;
+constexpr size_t kPrmSpeedAt = 512;
+constexpr size_t kPrmSpeedSize = 16;
+constexpr size_t kPrmSpeedLow = 2;
+constexpr size_t kPrmTakeDownLow = 8;
+// Bytes of a .PRM density record in the order of buttons 1181-1189.
+constexpr size_t kDensityBytes[kDensities] = {2, 3, 4, 5, 1, 11, 10, 13, 12};
+
+// .spd byte `from` + v, for the captions that read a .spd row.
+int SpdByteBefore(std::string_view caption) {
+    if (caption == "速度") return 31;
+    if (caption == "拉布") return 95;
+    if (caption == "副拉布") return 127;
+    if (caption == "副拉布关闭") return 159;
+    return -1;
+}
+
+// Byte `at` of the .PRM; 0 beyond it or without it.
+int PrmByte(const PanelBuffers& buffers, size_t at) {
+    if (!buffers.prm || at >= buffers.prm->size()) return 0;
+    return (*buffers.prm)[at];
+}
+
+void FromSideFiles(stovik::PanelRow& row, std::string_view caption, int link, int v,
+                   const stovik::ParameterFiles& files) {
+    const bool inRow = v >= 1 && v <= kRowEntries;
+    if (caption == "度目") {
+        for (int j = 0; j < kDensities; ++j) {
+            const bool has = inRow && files.stp;
+            row.Lookup(link + j) = has ? zt::GetU16LE(files.stp->data() + 2 * (kRowEntries * j + v - 1)) : 0;
+        }
+    } else if (caption == "回转距") {
+        row.Lookup(link) = inRow && files.yrn ? (*files.yrn)[static_cast<size_t>(v - 1)] : 0;
+    } else {
+        const int before = SpdByteBefore(caption);
+        row.Lookup(link) = inRow && files.spd ? (*files.spd)[static_cast<size_t>(before + v)] : 0;
+    }
+}
+
+void FromPrm(stovik::PanelRow& row, std::string_view caption, int link, int v,
+             const PanelBuffers& buffers) {
+    const size_t index = v >= 1 ? static_cast<size_t>(v - 1) : 0;
+    const auto value = [&](size_t at) { return v >= 1 ? PrmByte(buffers, at) : 0; };
+    if (caption == "度目") {
+        for (int j = 0; j < kDensities; ++j)
+            row.Lookup(link + j) = value(kPrmDensityAt + kPrmDensitySize * index + kDensityBytes[j]);
+    } else if (caption == "速度") {
+        row.Lookup(link) = value(kPrmSpeedAt + kPrmSpeedSize * index + kPrmSpeedLow);
+    } else if (caption == "拉布") {
+        row.Lookup(link) = value(kPrmSpeedAt + kPrmSpeedSize * index + kPrmTakeDownLow);
+    }
+}
+
+}  // namespace
+
+void ShowLookup(stovik::PanelRow& row, int id, int v, const PanelBuffers& buffers, uint32_t word) {
+    const PanelButtonSetup setup = PanelButton(id);
+    if (setup.link == 0) return;
+    if (ControllerType(word) == 0)
+        FromSideFiles(row, setup.caption, setup.link, v, buffers.sideFiles);
+    else
+        FromPrm(row, setup.caption, setup.link, v, buffers);
+}
+
+}  // namespace ztd
