@@ -1,11 +1,10 @@
 #include "ztd/ui/dialog_panel.h"
 
-#include <algorithm>
-
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
 
 #include "libs/simpanel/lamp_button.h"
+#include "libs/simpanel/row_scroll.h"
 #include "libs/simpanel/state_button.h"
 #include "stovik/core/panel_labels.h"
 #include "ztd/core/machine_word.h"
@@ -42,11 +41,7 @@ CDialogPanel::CDialogPanel(wxWindow* parent, const CDialogParamTab* tab) : ZtDia
 
     Bind(wxEVT_BUTTON, &CDialogPanel::OnStepUp, this, kIdStepUp);
     Bind(wxEVT_BUTTON, &CDialogPanel::OnStepDown, this, kIdStepDown);
-    // Not wxEVT_SCROLL_CHANGED, which follows each of these on GTK.
-    for (const wxEventTypeTag<wxScrollEvent>& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN,
-                             wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_THUMBRELEASE, wxEVT_SCROLL_TOP,
-                             wxEVT_SCROLL_BOTTOM})
-        Bind(type, &CDialogPanel::OnScroll, this, kIdScroll);
+    simpanel::BindRowScroll(this, kIdScroll, [this](wxScrollEvent& event) { OnScroll(event); });
     Bind(wxEVT_CHAR_HOOK, &CDialogPanel::OnCharHook, this);
 }
 
@@ -110,12 +105,7 @@ void CDialogPanel::Display() {
 }
 
 void CDialogPanel::DisplayScrollBar() {
-    // Row 1 sits at the bottom: the bar's positions 0 to count - 1 stand for the scroll
-    // positions 1 to count.
-    wxScrollBar* bar = m_controls.scroll;
-    const int range = std::max(m_state.RowCount(), 1);
-    const int position = std::max(m_state.ScrollPosition() - 1, 0);
-    if (bar->GetRange() != range || bar->GetThumbPosition() != position) bar->SetScrollbar(position, 1, range, 5);
+    simpanel::ShowRowScroll(m_controls.scroll, m_state.RowCount(), m_state.ScrollPosition());
 }
 
 void CDialogPanel::SetText(int id, std::string_view text) {
@@ -134,15 +124,7 @@ void CDialogPanel::OnStepDown(wxCommandEvent&) {
 }
 
 void CDialogPanel::OnScroll(wxScrollEvent& event) {
-    using Scroll = PanelState::Scroll;
-    const wxEventType type = event.GetEventType();
-    Scroll code = Scroll::Other;
-    if (type == wxEVT_SCROLL_LINEUP) code = Scroll::LineUp;
-    else if (type == wxEVT_SCROLL_LINEDOWN) code = Scroll::LineDown;
-    else if (type == wxEVT_SCROLL_PAGEUP) code = Scroll::PageUp;
-    else if (type == wxEVT_SCROLL_PAGEDOWN) code = Scroll::PageDown;
-    else if (type == wxEVT_SCROLL_THUMBTRACK) code = Scroll::ThumbTrack;
-    if (m_state.ScrollBar(code, event.GetPosition() + 1)) Display();
+    if (m_state.ScrollBar(simpanel::ScrollCodeOf(event), event.GetPosition() + 1)) Display();
     else DisplayScrollBar();  // the bar goes back to the row shown
 }
 
