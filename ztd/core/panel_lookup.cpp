@@ -5,22 +5,17 @@
 #include "platform/win/byte_order.h"
 #include "ztd/core/machine_word.h"
 #include "ztd/core/panel_buttons.h"
+#include "ztd/core/prm_layout.h"
 
 namespace ztd {
 namespace {
 
 constexpr int kRowEntries = 32;  // entries of a side-file row
 constexpr int kDensities = 9;
-constexpr size_t kPrmDensityAt = 1664;
-constexpr size_t kPrmDensitySize = 32;
-constexpr size_t kPrmSpeedAt = 512;
-constexpr size_t kPrmSpeedSize = 16;
-constexpr size_t kPrmSpeedLow = 2;
-constexpr size_t kPrmTakeDownLow = 8;
 // Bytes of a .PRM density record in the order of buttons 1181-1189.
 constexpr size_t kDensityBytes[kDensities] = {2, 3, 4, 5, 1, 11, 10, 13, 12};
 
-// .spd byte `from` + v, for the captions that read a .spd row.
+// The .spd byte before entry 1 of the row that the caption reads (entry v at + v).
 int SpdByteBefore(std::string_view caption) {
     if (caption == "速度") return 31;
     if (caption == "拉布") return 95;
@@ -57,11 +52,11 @@ void FromPrm(stovik::PanelRow& row, std::string_view caption, int link, int v,
     const auto value = [&](size_t at) { return v >= 1 ? PrmByte(buffers, at) : 0; };
     if (caption == "度目") {
         for (int j = 0; j < kDensities; ++j)
-            row.Lookup(link + j) = value(kPrmDensityAt + kPrmDensitySize * index + kDensityBytes[j]);
+            row.Lookup(link + j) = value(kPrmDumuStart + kPrmDumuRecord * index + kDensityBytes[j]);
     } else if (caption == "速度") {
-        row.Lookup(link) = value(kPrmSpeedAt + kPrmSpeedSize * index + kPrmSpeedLow);
+        row.Lookup(link) = value(kPrmSpeedStart + kPrmSpeedRecord * index + kPrmSpeedAt);
     } else if (caption == "拉布") {
-        row.Lookup(link) = value(kPrmSpeedAt + kPrmSpeedSize * index + kPrmTakeDownLow);
+        row.Lookup(link) = value(kPrmSpeedStart + kPrmSpeedRecord * index + kPrmTakeDownAt);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ztd/core/machine_word.h"
+#include "ztd/core/prm_layout.h"
 
 namespace ztd {
 namespace {
@@ -28,22 +29,19 @@ constexpr std::array<double, 85> kTurningSpeeds = {
     0.80, 0.82, 0.85, 0.87, 0.90, 0.92, 0.96, 1.00, 1.05, 1.10,
 };
 
-constexpr int kPrmSpeeds = 24;
-constexpr size_t kPrmSpeedLow = 514;  // low byte of the speed of record 1
-constexpr size_t kPrmSpeedSize = 16;
-constexpr size_t kPrmTurnLow = 1538;  // low byte of the turning distance of system 1
 
 // The turning method's inputs from the .PRM: speed settings of indexes 1-24 and
-// turning distances of systems 1-4; the gauge is the settings' and the right end is
-// never moved.
+// turning distances of systems 1-4, each the low byte of its word; the gauge is the
+// settings' and the right end is never moved.
 std::optional<stovik::PieceTimeInputs> PrmInputs(const PanelBuffers& buffers) {
     if (!buffers.prm || !buffers.set) return std::nullopt;
     const auto& prm = *buffers.prm;
     stovik::PieceTimeInputs in;
     in.method = stovik::PieceTimeMethod::Turning;
     in.gauge = stovik::GaugeSetting();
-    for (int v = 0; v < kPrmSpeeds; ++v) in.speedSettings.push_back(prm[kPrmSpeedLow + kPrmSpeedSize * v]);
-    for (size_t t = 0; t < in.turnNeedles.size(); ++t) in.turnNeedles[t] = prm[kPrmTurnLow + 2 * t];
+    for (size_t v = 0; v < kSpeedPages; ++v)
+        in.speedSettings.push_back(prm[kPrmSpeedStart + kPrmSpeedRecord * v + kPrmSpeedAt]);
+    for (size_t t = 0; t < in.turnNeedles.size(); ++t) in.turnNeedles[t] = prm[kPrmTurnDistanceStart + 2 * t];
     return in;
 }
 

@@ -9,18 +9,13 @@ namespace {
 
 constexpr size_t kLoopRecord = 8;
 
-constexpr size_t kSpeedStart = 512;
-constexpr size_t kSpeedRecord = 16;
 // Byte offsets of speed, take-down, auxiliary take-down and its off value.
-constexpr size_t kSpeedFields[kSpeedValues] = {2, 8, 10, 12};
+constexpr size_t kSpeedFields[kSpeedValues] = {kPrmSpeedAt, kPrmTakeDownAt, 10, 12};
 constexpr uint8_t kSpeedMark = 1;
 
 constexpr size_t kLeadStart = 898;
 constexpr size_t kLeadRecord = 20;
-constexpr size_t kTurnDistanceStart = 1538;
 
-constexpr size_t kDumuStart = 1664;
-constexpr size_t kDumuRecord = 32;
 // Record byte of each density value; value 0 is the "all" value.
 constexpr size_t kDumuBytes[kDumuValues] = {1, 2, 3, 4, 5, 10, 11, 12, 13};
 
@@ -47,7 +42,7 @@ void StoreEconomy(const EconomyTable& table, PrmBuffer prm) {
 
 void StoreSpeed(const SpeedTable& table, PrmBuffer prm) {
     for (int page = 0; page < kSpeedPages; ++page) {
-        uint8_t* rec = &prm[kSpeedStart + page * kSpeedRecord];
+        uint8_t* rec = &prm[kPrmSpeedStart + page * kPrmSpeedRecord];
         rec[0] = kSpeedMark;
         for (int k = 0; k < kSpeedValues; ++k) zt::PutU16LE(rec + kSpeedFields[k], table[page][k]);
     }
@@ -59,12 +54,12 @@ void StoreTurn(const TurnTable& table, PrmBuffer prm) {
         rec[0] = table[LeadIndex(row, kLeadAllColumn)] != 0 ? kAllFlag : 0;
         for (int c = 0; c < kLeadColumns; ++c) zt::PutU16LE(rec + LeadOffset(c), table[LeadIndex(row, c)]);
     }
-    for (int s = 0; s < kTurnSystems; ++s) zt::PutU16LE(&prm[kTurnDistanceStart + 2 * s], table[s]);
+    for (int s = 0; s < kTurnSystems; ++s) zt::PutU16LE(&prm[kPrmTurnDistanceStart + 2 * s], table[s]);
 }
 
 void StoreDumu(const DumuTable& table, PrmBuffer prm) {
     for (int page = 0; page < kDumuPages; ++page) {
-        uint8_t* rec = &prm[kDumuStart + page * kDumuRecord];
+        uint8_t* rec = &prm[kPrmDumuStart + page * kPrmDumuRecord];
         rec[0] = table[page][0] != 0 ? kAllFlag : 0;
         for (int k = 0; k < kDumuValues; ++k) rec[kDumuBytes[k]] = table[page][k];
     }
@@ -84,7 +79,7 @@ void TakeEconomy(EconomyTable& table, ConstPrmBuffer prm) {
 
 void TakeSpeed(SpeedTable& table, ConstPrmBuffer prm) {
     for (int page = 0; page < kSpeedPages; ++page) {
-        const uint8_t* rec = &prm[kSpeedStart + page * kSpeedRecord];
+        const uint8_t* rec = &prm[kPrmSpeedStart + page * kPrmSpeedRecord];
         for (int k = 0; k < kSpeedValues; ++k) table[page][k] = zt::GetU16LE(rec + kSpeedFields[k]);
     }
 }
@@ -95,12 +90,12 @@ void TakeTurn(TurnTable& table, ConstPrmBuffer prm) {
         const uint8_t* rec = &prm[kLeadStart + row * kLeadRecord];
         for (int c = 0; c < kLeadColumns; ++c) table[LeadIndex(row, c)] = zt::GetU16LE(rec + LeadOffset(c));
     }
-    for (int s = 0; s < kTurnSystems; ++s) table[s] = zt::GetU16LE(&prm[kTurnDistanceStart + 2 * s]);
+    for (int s = 0; s < kTurnSystems; ++s) table[s] = zt::GetU16LE(&prm[kPrmTurnDistanceStart + 2 * s]);
 }
 
 void TakeDumu(DumuTable& table, ConstPrmBuffer prm) {
     for (int page = 0; page < kDumuPages; ++page) {
-        const uint8_t* rec = &prm[kDumuStart + page * kDumuRecord];
+        const uint8_t* rec = &prm[kPrmDumuStart + page * kPrmDumuRecord];
         for (int k = 0; k < kDumuValues; ++k) table[page][k] = rec[kDumuBytes[k]];
     }
 }

@@ -14,6 +14,16 @@ namespace ztd {
 
 inline constexpr size_t kPrmFileSize = 7296;
 inline constexpr size_t kPrmLoopBlockSize = 512;
+// Where the records lie, for the readers that look into a loaded file: 24 speed
+// records (speed and take-down at bytes 2 and 8), the turning distances of systems
+// 1-4, 24 density records.
+inline constexpr size_t kPrmSpeedStart = 512;
+inline constexpr size_t kPrmSpeedRecord = 16;
+inline constexpr size_t kPrmSpeedAt = 2;
+inline constexpr size_t kPrmTakeDownAt = 8;
+inline constexpr size_t kPrmTurnDistanceStart = 1538;
+inline constexpr size_t kPrmDumuStart = 1664;
+inline constexpr size_t kPrmDumuRecord = 32;
 using PrmBuffer = std::span<uint8_t, kPrmFileSize>;
 using ConstPrmBuffer = std::span<const uint8_t, kPrmFileSize>;
 
