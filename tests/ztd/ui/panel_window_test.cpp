@@ -67,4 +67,17 @@ TEST_F(ViewerPanel, SteppingMovesTheRowAndWritesNoRecord) {
     EXPECT_EQ(zt_test::ReadTextFile(project_.base + ".con"), control);
 }
 
+TEST_F(ViewerPanel, TheArrowKeysStepThePanelFromAnyOfItsControls) {
+    wxWindow* field = Panel()->GetDlgItem(1131);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(zt_test::SendKey(field, WXK_UP));
+    EXPECT_EQ(Panel()->State().Row(), 2);
+    EXPECT_EQ(Panel()->GetDlgItemText(ztd::kIdRowLabel), "第2 / " + std::to_string(project_.conLines) + "行");
+    EXPECT_TRUE(zt_test::SendKey(field, WXK_DOWN));
+    EXPECT_TRUE(zt_test::SendKey(field, WXK_DOWN));
+    EXPECT_EQ(Panel()->State().Row(), 1);
+    // Other keys go on to the control.
+    EXPECT_FALSE(zt_test::SendKey(field, 'A'));
+}
+
 }  // namespace
