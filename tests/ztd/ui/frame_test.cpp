@@ -13,6 +13,8 @@
 #include "platform/win/program_folder.h"
 #include "tests/integration/compiled_project.h"
 #include "tests/ztd/ui/viewer_frame.h"
+#include "ztd/core/machine_word.h"
+#include "ztd/ui/dialog_economy.h"
 #include "ztd/ui/res_menu.h"
 
 namespace {
@@ -63,6 +65,31 @@ TEST_F(ViewerFrame, ACompiledDesignSentToTheTitleLoadsAndThePanelShowsLineOne) {
     EXPECT_EQ(Panel()->GetDlgItemText(1131), std::to_string(state.Shown().columns[0].topRow));
     EXPECT_EQ(Panel()->GetDlgItemText(1195),
               "花样宽度: " + std::to_string(project.width) + " 花样高度: " + std::to_string(project.datLines));
+}
+
+// Controller types 1 and 2 leave ".pat" and ".cnt", and the compiler's 512-byte ".PRM":
+// its economiser loops reach the page, the other pages keep the templates' values.
+TEST_F(ViewerFrame, ADesignCompiledForAnotherControllerLoadsItsPatternCntAndPrm) {
+    for (int controller : {1, 2}) {
+        zt_test::CompiledProject project;
+        zt_test::CompileProject(project, controller, false, 3);
+        ASSERT_TRUE(project.compiled) << controller;
+        const std::string path = project.base + ".sch";
+        ASSERT_EQ(Doc().OpenProject(path), ztd::CStovikDoc::OpenResult::Opened) << controller;
+        EXPECT_EQ(Title(), "ZTD[" + path + "]");
+        EXPECT_EQ(Panel()->State().RowCount(), project.conLines) << controller;
+        EXPECT_EQ(ztd::ControllerType(Tab()->MachineWord()), controller);
+        const auto prm = zt::FindPathNoCase(project.base + ".PRM");
+        ASSERT_TRUE(prm.has_value()) << controller;
+        EXPECT_EQ(std::filesystem::file_size(*prm), 512u);
+        // The first loop as the compiler wrote it, shown on the economy page.
+        const std::string text = zt_test::ReadTextFile(*prm);
+        const int start = static_cast<uint8_t>(text[0]) | static_cast<uint8_t>(text[1]) << 8;
+        EXPECT_GT(start, 0);
+        EXPECT_EQ(Tab()->Tables().economy[0], start);
+        EXPECT_EQ(Tab()->Economy()->GetDlgItemText(1006), std::to_string(start));
+        EXPECT_TRUE(boxes_.shown.empty());
+    }
 }
 
 TEST_F(ViewerFrame, OpeningTwiceLeavesOneBracketedPartHoldingTheSecondPath) {
