@@ -38,6 +38,7 @@ CDialogPanel::CDialogPanel(wxWindow* parent, const CDialogParamTab* tab) : ZtDia
             b->SetKind(PanelButton(b->GetId()).kind);
     }
     m_controls.scroll->SetScrollbar(0, 1, 1, 1);
+    if (wxWindow* arrow = GetDlgItem(kIdArrow)) arrow->SetForegroundColour(wxColour(0, 0, 255));
 
     Bind(wxEVT_BUTTON, &CDialogPanel::OnStepUp, this, kIdStepUp);
     Bind(wxEVT_BUTTON, &CDialogPanel::OnStepDown, this, kIdStepDown);
@@ -46,9 +47,13 @@ CDialogPanel::CDialogPanel(wxWindow* parent, const CDialogParamTab* tab) : ZtDia
 }
 
 bool CDialogPanel::OnInitDialog() {
-    const auto labels = stovik::DensityLabels(MachineKind(m_pTab->MachineWord()));
+    const uint32_t word = m_pTab->MachineWord();
+    const auto labels = stovik::DensityLabels(MachineKind(word));
     for (int k = 0; k < 8; ++k)
         if (labels[static_cast<size_t>(k)]) SetText(kIdFirstDensityLabel + k, *labels[static_cast<size_t>(k)]);
+    // Set up without a project: row 1.
+    m_state.LoadProject("", word);
+    SetText(kIdRowLabel, m_state.RowLabel());
     return true;
 }
 

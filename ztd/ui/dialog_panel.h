@@ -39,7 +39,8 @@ public:
     const PanelControls& Controls() const { return m_controls; }
 
 protected:
-    // The density labels, set once: the machine word is still the initial one.
+    // The density labels, set once (the machine word is still the initial one), and
+    // row 1 of no program.
     bool OnInitDialog() override;
 
 private:

@@ -40,6 +40,10 @@ TEST_F(ViewerFrame, TheTabsAreThePanelAndTheSixPagesInOrder) {
     for (size_t i = 0; i < 7; ++i) EXPECT_EQ(tabs->GetPageText(i).utf8_string(), labels[i]) << i;
     EXPECT_EQ(tabs->GetPage(0), Panel());
     EXPECT_EQ(tabs->GetSelection(), 0);
+    // The panel before any project: row 1, the density labels of machine kind 1.
+    EXPECT_EQ(Panel()->GetDlgItemText(1130), "第1行");
+    EXPECT_EQ(Panel()->GetDlgItemText(1196), "左前");
+    EXPECT_EQ(Panel()->GetDlgItemText(1203), "右后");
 }
 
 // The frame has a fixed size: every control of every tab must be seen whole in it.
