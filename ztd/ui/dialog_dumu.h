@@ -18,7 +18,6 @@ public:
 
     void StorePage(int flag) override;
     void StepPage(int delta) override;
-    uint8_t PageNumber() const { return m_page.Page(); }
 
 private:
     using Slot = std::array<uint8_t, kDumuValues>;

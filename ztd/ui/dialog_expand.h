@@ -24,7 +24,6 @@ public:
 
     void StorePage(int flag) override;
     void StepPage(int delta) override;
-    uint8_t PageNumber() const { return m_page.Page(); }
 
 private:
     using Slot = std::array<ExpandRow, kExpandRows>;

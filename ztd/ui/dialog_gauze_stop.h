@@ -20,7 +20,6 @@ public:
 
     void StorePage(int flag) override;
     void StepPage(int delta) override;
-    uint8_t PageNumber() const { return m_page.Page(); }
 
 private:
     using Slot = std::array<uint16_t, kGauzeStopValues>;

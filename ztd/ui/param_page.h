@@ -44,7 +44,6 @@ class EditPage : public ParamPage {
 public:
     EditPage(wxWindow* parent, int firstId, int count, int max);
 
-    int FirstId() const { return firstId_; }
     // Checks the changes not checked yet.
     void CheckPending();
 

@@ -17,7 +17,6 @@ public:
     uint8_t GetValue() const { return m_byValue; }
     // Shows `value` (repaints).
     void SetValue(uint8_t value);
-    uint8_t GetMax() const { return m_byMax; }
     bool IsDragging() const { return m_bDragging; }
     // The page saw the button released elsewhere.
     void EndDrag() { m_bDragging = false; }

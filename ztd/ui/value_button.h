@@ -15,7 +15,6 @@ public:
 
     // A stovik::ValueKind: number, bracketed number, stitch, tuck or racking.
     void SetKind(int kind) { m_nKind = kind; }
-    int GetKind() const { return m_nKind; }
     // Shows `value` (repaints when it changed).
     void SetValue(int value);
     int GetValue() const { return m_nValue; }

@@ -13,8 +13,11 @@
 #include "platform/win/program_folder.h"
 #include "tests/integration/compiled_project.h"
 #include "tests/ztd/ui/viewer_frame.h"
+#include "libs/simpanel/lamp_button.h"
+#include "libs/simpanel/state_button.h"
 #include "ztd/core/machine_word.h"
 #include "ztd/ui/dialog_economy.h"
+#include "ztd/ui/value_button.h"
 #include "ztd/ui/res_menu.h"
 
 namespace {
@@ -65,6 +68,25 @@ TEST_F(ViewerFrame, ACompiledDesignSentToTheTitleLoadsAndThePanelShowsLineOne) {
     EXPECT_EQ(Panel()->GetDlgItemText(1131), std::to_string(state.Shown().columns[0].topRow));
     EXPECT_EQ(Panel()->GetDlgItemText(1195),
               "花样宽度: " + std::to_string(project.width) + " 花样高度: " + std::to_string(project.datLines));
+    // Every value button, lamp and carrier shows what the row holds.
+    const stovik::PanelRow& row = state.Shown();
+    for (const auto& [id, button] : Panel()->Controls().buttons) {
+        const bool parameter = id >= stovik::PanelRow::kFirstButton && id <= stovik::PanelRow::kLastButton;
+        EXPECT_EQ(button->GetValue(), parameter ? row.Button(id) : row.Lookup(id)) << id;
+    }
+    int lampsOn = 0;
+    for (size_t j = 0; j < 2; ++j) {
+        const ztd::PanelColumnControls& c = Panel()->Controls().columns[j];
+        EXPECT_EQ(c.upperStitch->GetValue(), row.columns[j].upper.code) << j;
+        EXPECT_EQ(c.lowerTuck->GetValue(), row.columns[j].lower.code) << j;
+        for (size_t n = 1; n < 16; ++n) {
+            EXPECT_EQ(c.lowerInner[n]->on() != 0, row.columns[j].lowerInner[n]) << j << "," << n;
+            lampsOn += c.lowerInner[n]->on();
+        }
+        for (size_t k = 0; k < 8; ++k) EXPECT_EQ(c.carriers[k]->on() != 0, row.columns[j].carriers[k]) << j << "," << k;
+    }
+    // The design knits colour 1: its lamp is lit.
+    EXPECT_GT(lampsOn, 0);
 }
 
 // Controller types 1 and 2 leave ".pat" and ".cnt", and the compiler's 512-byte ".PRM":
