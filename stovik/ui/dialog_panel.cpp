@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "stovik/core/carriage_speed.h"
+#include "libs/simpanel/row_scroll.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time.h"
 #include "stovik/core/side_files.h"
@@ -94,15 +95,7 @@ CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
 
     Bind(wxEVT_BUTTON, &CDialogPanel::OnStepUp, this, kIdStepUp);
     Bind(wxEVT_BUTTON, &CDialogPanel::OnStepDown, this, kIdStepDown);
-    // Not wxEVT_SCROLL_CHANGED, which follows each of these on GTK.
-    Bind(wxEVT_SCROLL_LINEUP, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_LINEDOWN, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_PAGEUP, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_PAGEDOWN, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_THUMBTRACK, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_THUMBRELEASE, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_TOP, &CDialogPanel::OnScroll, this, kIdScroll);
-    Bind(wxEVT_SCROLL_BOTTOM, &CDialogPanel::OnScroll, this, kIdScroll);
+    simpanel::BindRowScroll(this, kIdScroll, [this](wxScrollEvent& event) { OnScroll(event); });
     Bind(wxEVT_CHAR_HOOK, &CDialogPanel::OnCharHook, this);
     Bind(wxEVT_CHOICE, &CDialogPanel::OnSelchangeProgram, this, kIdPrograms);
     Reset();
@@ -270,13 +263,7 @@ void CDialogPanel::DisplayLookups() {
 }
 
 void CDialogPanel::DisplayScrollBar() {
-    // Row 1 sits at the bottom: the bar's positions 0 to count - 1 stand for the scroll
-    // positions 1 to count.
-    wxScrollBar* bar = m_controls.scroll;
-    const int range = std::max(m_state.RowCount(), 1);
-    const int position = m_state.ScrollPosition() - 1;
-    if (bar->GetRange() != range || bar->GetThumbPosition() != position)
-        bar->SetScrollbar(position, 1, range, 5);
+    simpanel::ShowRowScroll(m_controls.scroll, m_state.RowCount(), m_state.ScrollPosition());
 }
 
 void CDialogPanel::SetText(int id, std::string_view text) {
@@ -332,15 +319,7 @@ void CDialogPanel::OnStepDown(wxCommandEvent&) {
 }
 
 void CDialogPanel::OnScroll(wxScrollEvent& event) {
-    using Scroll = PanelState::Scroll;
-    const wxEventType type = event.GetEventType();
-    Scroll code = Scroll::Other;
-    if (type == wxEVT_SCROLL_LINEUP) code = Scroll::LineUp;
-    else if (type == wxEVT_SCROLL_LINEDOWN) code = Scroll::LineDown;
-    else if (type == wxEVT_SCROLL_PAGEUP) code = Scroll::PageUp;
-    else if (type == wxEVT_SCROLL_PAGEDOWN) code = Scroll::PageDown;
-    else if (type == wxEVT_SCROLL_THUMBTRACK) code = Scroll::ThumbTrack;
-    if (ExchangeControls() && m_state.ScrollBar(code, event.GetPosition() + 1)) Display();
+    if (ExchangeControls() && m_state.ScrollBar(simpanel::ScrollCodeOf(event), event.GetPosition() + 1)) Display();
     else DisplayScrollBar();  // the bar goes back to the row shown
 }
 

@@ -1,11 +1,8 @@
 #include "stovik/ui/value_button.h"
 
-#include <wx/dc.h>
-#include <wx/settings.h>
-
 #include "libs/number/act_dlg.h"
 #include "libs/number/num_dlg.h"
-#include "platform/ui/colour.h"
+#include "libs/simpanel/button_face.h"
 #include "stovik/ui/dialog_rock.h"
 
 namespace stovik {
@@ -30,21 +27,7 @@ ValueButtonSetup CValueButton::Setup() const { return {m_nKind, m_nLimit, m_strC
 
 void CValueButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t) {
     const ValueFace face = FaceOf(m_nKind, m_nValue);
-    dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
-    dc.SetPen(*wxBLACK_PEN);
-    dc.DrawRectangle(rect);
-    if (face.interior) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(zt::ui::ToWxColour(*face.interior)));
-        dc.DrawRectangle(wxRect(rect).Deflate(1));
-    }
-    if (face.text.empty()) return;
-    const wxString text = wxString::FromUTF8(face.text);
-    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(*wxBLACK);
-    const wxSize extent = dc.GetTextExtent(text);
-    dc.DrawText(text, rect.x + rect.width / 2 - extent.x / 2,
-                rect.y + rect.height / 2 - extent.y / 2);
+    simpanel::DrawButtonFace(dc, rect, face.interior, wxString::FromUTF8(face.text));
 }
 
 std::optional<int> CValueButton::RunEntryDialog(const wxPoint& at) {

@@ -110,6 +110,16 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"update/ui", "libs/number", "the dialog shares the value dialogs' OK and Cancel row"},
         {"ztd/core", "stovik/core",
          "the viewer's panel shares the simulation's panel state, side files and piece-time walk"},
+        // The viewer's windows.
+        {"ztd/ui", "ztd/core", "the windows show what the viewer's core computes"},
+        {"ztd/ui", "stovik/core",
+         "the viewer shares the simulation's panel row, labels, value faces and project-path "
+         "rules, as its core does"},
+        {"ztd/ui", "wx", "the program's windows are built on wxWidgets"},
+        {"ztd/ui", "platform/ui", "the windows stand on the window layer"},
+        {"ztd/ui", "platform/ipc", "the command line's file is taken before wx starts"},
+        {"ztd/ui", "libs/simpanel", "the panel's lamps and carrier buttons, read-only"},
+        {"ztd/ui", "platform/win", "the single-instance mutex and message boxes"},
     };
     return table;
 }

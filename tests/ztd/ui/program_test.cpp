@@ -1,0 +1,156 @@
+// The program itself, build/bin/ZTD, started from a temporary program folder with a
+// runtime folder and a home of its own: it sits at the top right of the screen, refuses
+// a second start, and takes a compiled design sent to its title.
+
+#include <X11/Xlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/ipc/mailbox.h"
+#include "tests/integration/compiled_project.h"
+#include "tests/support/mailbox_peer.h"
+#include "tests/support/program_run.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using zt_test::HasWindowTitled;
+using zt_test::ProgramRun;
+using zt_test::WaitFor;
+
+// The shown top-level window with this title: its place and size on the screen.
+std::optional<wxRect> WindowRect(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return std::nullopt;
+    std::optional<wxRect> rect;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count && !rect; ++i) {
+            XWindowAttributes a;
+            if (zt_test::WindowTitle(display, children[i]) == title && XGetWindowAttributes(display, children[i], &a) &&
+                a.map_state == IsViewable)
+                rect = wxRect(a.x, a.y, a.width, a.height);
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(display);
+    return rect;
+}
+
+// Asks the window with this title to close, as its close box does.
+void CloseWindow(const std::string& title) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count; ++i) {
+            if (zt_test::WindowTitle(display, children[i]) != title) continue;
+            XEvent event{};
+            event.xclient.type = ClientMessage;
+            event.xclient.window = children[i];
+            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+            event.xclient.format = 32;
+            event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+            event.xclient.data.l[1] = CurrentTime;
+            XSendEvent(display, children[i], False, NoEventMask, &event);
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XFlush(display);
+    XCloseDisplay(display);
+}
+
+int ScreenWidth() {
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return 0;
+    const int width = DisplayWidth(display, DefaultScreen(display));
+    XCloseDisplay(display);
+    return width;
+}
+
+TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMessage) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    ProgramRun program(setup, {"missing.sch"}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    // The framework's box, under the program's name; the frame is never shown.
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD").has_value(); }, 10s));
+    EXPECT_NE(WindowRect("ZTD")->GetSize(), wxSize(770, 600));
+    CloseWindow("ZTD");
+    EXPECT_TRUE(program.WaitExit(10s).has_value());
+}
+
+TEST(ViewerProgramStart, AnExistingCommandLineFileOpensNoProject) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    ProgramRun program(setup, {project.base + ".sch"}, setup.designs(), true);
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
+    EXPECT_TRUE(zt::MailboxExists("ZTD"));
+    EXPECT_FALSE(program.WaitExit(500ms).has_value());
+}
+
+class ViewerProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directories(setup_.folder() + "/template");
+        first_.emplace(setup_, std::vector<std::string>{}, setup_.designs(), true);
+        ASSERT_TRUE(first_->Started());
+        ASSERT_TRUE(WaitFor([] { return HasWindowTitled("ZTD") && zt::MailboxExists("ZTD"); }, 10s));
+    }
+
+    zt_test::ProgramSetup setup_{"ZTD"};
+    zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", setup_.runtime()};
+    std::optional<ProgramRun> first_;
+};
+
+TEST_F(ViewerProgram, ItSitsAtTheTopRightAndASecondStartIsRefused) {
+    const wxRect expected(ScreenWidth() - 770, 0, 770, 600);
+    EXPECT_TRUE(WaitFor([&] { return WindowRect("ZTD") == expected; }, 5s))
+        << WindowRect("ZTD").value_or(wxRect()).x << "," << WindowRect("ZTD").value_or(wxRect()).width;
+
+    ProgramRun second(setup_, {}, setup_.designs(), true);
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("提示"); }, 10s));
+    CloseWindow("提示");
+    EXPECT_TRUE(second.WaitExit(10s).has_value());
+    // The first was not contacted.
+    EXPECT_TRUE(HasWindowTitled("ZTD"));
+    EXPECT_TRUE(zt::MailboxExists("ZTD"));
+}
+
+TEST_F(ViewerProgram, ACompiledDesignSentToTheTitleNamesItAndTheTitleIsNoLongerFound) {
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    const std::string path = project.base + ".sch";
+    // What the design program sends after starting the program; the sender's payload has
+    // no terminating zero.
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
+    EXPECT_FALSE(zt::MailboxExists("ZTD"));
+    zt_test::KeepScreenshot("ztd_program.png");
+}
+
+TEST_F(ViewerProgram, ATruncatedControlFileShowsAMessageAndKeepsTheTitle) {
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    std::filesystem::resize_file(project.base + ".con", std::filesystem::file_size(project.base + ".con") - 1);
+    // The message box is modal: the send times out.
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", project.base + ".sch", "1000"});
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("错误"); }, 10s));
+    EXPECT_TRUE(HasWindowTitled("ZTD"));
+}
+
+}  // namespace

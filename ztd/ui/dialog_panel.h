@@ -1,0 +1,62 @@
+#pragma once
+// The viewer's machine panel, the first tab: replays the loaded program one control row
+// at a time for a carriage of two cam systems. It only shows; what it shows is computed
+// by PanelState.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <wx/panel.h>
+
+#include "platform/ui/mfc/zt_dialog.h"
+#include "ztd/core/panel_state.h"
+#include "ztd/core/param_tab_data.h"
+#include "ztd/ui/panel_layout.h"
+
+class wxKeyEvent;
+class wxScrollEvent;
+
+namespace ztd {
+
+class CDialogParamTab;
+
+class CDialogPanel : public zt::ui::ZtDialog<wxPanel>, public MachinePanelSink {
+public:
+    enum : int { IDD = 130 };
+
+    // `tab` holds the machine word of the open project.
+    CDialogPanel(wxWindow* parent, const CDialogParamTab* tab);
+
+    // The machine-file readers hand over the program; the panel keeps copies.
+    void SetNeedleRows(const uint8_t* rows, int width, int height) override;
+    void SetControlRecords(const uint8_t* records, int count) override;
+    // Both machine files were handed over: the project's parameter buffers are read,
+    // the program's labels set and row 1 shown.
+    void LoadProject(const std::string& base) override;
+
+    const PanelState& State() const { return m_state; }
+    const PanelControls& Controls() const { return m_controls; }
+
+protected:
+    // The density labels, set once (the machine word is still the initial one), and
+    // row 1 of no program.
+    bool OnInitDialog() override;
+
+private:
+    // Shows the state's row: only the controls whose value changed are repainted.
+    void Display();
+    void DisplayScrollBar();
+    void SetText(int id, std::string_view text);
+
+    void OnStepUp(wxCommandEvent& event);
+    void OnStepDown(wxCommandEvent& event);
+    void OnScroll(wxScrollEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+
+    const CDialogParamTab* m_pTab;
+    PanelState m_state;
+    PanelControls m_controls;
+};
+
+}  // namespace ztd

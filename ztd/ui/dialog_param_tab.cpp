@@ -1,0 +1,87 @@
+#include "ztd/ui/dialog_param_tab.h"
+
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+
+#include "ztd/ui/dialog_dumu.h"
+#include "ztd/ui/dialog_economy.h"
+#include "ztd/ui/dialog_expand.h"
+#include "ztd/ui/dialog_gauze_stop.h"
+#include "ztd/ui/dialog_panel.h"
+#include "ztd/ui/dialog_speed.h"
+#include "ztd/ui/dialog_turn.h"
+
+namespace ztd {
+
+CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
+    SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
+    m_tabs = new wxNotebook(this, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(m_tabs, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    // The panel first: the tables' loader hands it the machine files.
+    m_panel = new CDialogPanel(m_tabs, this);
+    m_data = std::make_unique<ParamTabData>(m_panel);
+    ParamTables& tables = m_data->Tables();
+    m_expand = new CDialogExpand(m_tabs, tables.expand);
+    m_dumu = new CDialogDumu(m_tabs, tables.dumu);
+    m_speed = new CDialogSpeed(m_tabs, tables.speed);
+    m_economy = new CDialogEconomy(m_tabs, tables.economy);
+    m_turn = new CDialogTurn(m_tabs, tables.turn);
+    m_gauzeStop = new CDialogGauzeStop(m_tabs, tables.gauzeStop);
+    m_pages = {m_expand, m_dumu, m_speed, m_economy, m_turn, m_gauzeStop};
+
+    const char* const labels[kTabCount] = {"控制", "展开", "度目", "速度", "节约", "回转距", "纱嘴停放点"};
+    m_tabs->AddPage(m_panel, wxString::FromUTF8(labels[0]), true);
+    for (size_t i = 0; i < m_pages.size(); ++i) m_tabs->AddPage(m_pages[i], wxString::FromUTF8(labels[i + 1]));
+    m_panel->InitDialog();
+    for (ParamPage* page : m_pages) page->InitDialog();
+    LoadTemplates();
+}
+
+CDialogParamTab::~CDialogParamTab() = default;
+
+void CDialogParamTab::StorePages(int flag) {
+    for (ParamPage* page : m_pages) page->StorePage(flag);
+}
+
+void CDialogParamTab::LoadTemplates() {
+    m_data->LoadTemplates();
+    StorePages(0);
+}
+
+bool CDialogParamTab::LoadPrmFile(const std::string& base) {
+    const bool read = m_data->LoadPrmFile(base);
+    StorePages(0);
+    return read;
+}
+
+bool CDialogParamTab::LoadSetFile(const std::string& base) {
+    const bool read = m_data->LoadSetFile(base);
+    StorePages(0);
+    return read;
+}
+
+bool CDialogParamTab::SavePrmFile(const std::string& base) {
+    StorePages(1);
+    return m_data->SavePrmFile(base);
+}
+
+bool CDialogParamTab::SaveSetFile(const std::string& base) {
+    StorePages(1);
+    return m_data->SaveSetFile(base);
+}
+
+bool CDialogParamTab::LoadMachineFiles(const std::string& base, uint32_t word) {
+    const bool read = m_data->LoadMachineFiles(base, word);
+    if (read) StorePages(0);
+    return read;
+}
+
+void CDialogParamTab::SaveParams(const std::string& path) {
+    StorePages(1);
+    m_data->SaveParams(path);
+}
+
+}  // namespace ztd

@@ -1,0 +1,111 @@
+#include "ztd/ui/main_frame.h"
+
+#include <wx/display.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+#include <wx/utils.h>
+
+#include "platform/ui/title_mailbox.h"
+#include "platform/win/message_box.h"
+#include "stovik/core/project_message.h"
+#include "stovik/core/stovik_doc.h"
+#include "ztd/ui/res_about.h"
+#include "ztd/ui/res_menu.h"
+#include "ztd/ui/viewer_document.h"
+#include "ztd/ui/viewer_view.h"
+
+namespace ztd {
+namespace {
+
+// The status bar: the message pane, then the caps, num and scroll lock indicators.
+struct Indicator {
+    wxKeyCode key;
+    const char* text;
+};
+constexpr Indicator kIndicators[3] = {{WXK_CAPITAL, "CAP"}, {WXK_NUMLOCK, "NUM"}, {WXK_SCROLL, "SCRL"}};
+constexpr const char* kIdleMessage = "就绪";
+constexpr const char* kMachineFilesFailed = "读取机器文件失败";
+
+wxPoint TopRightCorner() { return wxPoint(wxDisplay(0u).GetGeometry().GetWidth() - kFrameWidth, 0); }
+
+}  // namespace
+
+CMainFrame::CMainFrame()
+    : ZtMainFrame(nullptr, wxID_ANY, kProgramTitle, TopRightCorner(), wxSize(kFrameWidth, kFrameHeight),
+                  wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX),
+      document_(std::make_unique<ViewerDocument>(this)),
+      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")),
+      titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
+    SetIcon(ProgramIcon());
+    SetMenuBar(zt::ui::BuildMenuBar(MainMenu128()));
+    wxStatusBar* status = CreateStatusBar(4);
+    const int widths[4] = {-1, 48, 48, 48};
+    status->SetStatusWidths(4, widths);
+    SetStatusText(wxString::FromUTF8(kIdleMessage), 0);
+
+    view_ = new CStovikView(this, document_.get());
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(view_, 1, wxEXPAND);
+    SetSizer(sizer);
+    // Commands reach the view first, then the document.
+    SetActiveView(view_);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { singleDoc_->NewDocument(); }, kIdFileNew);
+    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
+    Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    SetTitle(kProgramTitle);
+}
+
+CMainFrame::~CMainFrame() {
+    titleBox_.Close();
+    // The view goes before the document it shows.
+    if (view_ != nullptr) view_->Destroy();
+}
+
+void CMainFrame::SetTitle(const wxString& title) {
+    ZtMainFrame::SetTitle(title);
+    titleBox_.FollowTitle(title);
+}
+
+intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
+    const std::string path = stovik::PathOfMessage(bytes);
+    if (stovik::IsProjectFile(path)) document_->Core().OpenProject(path);
+    return 0;
+}
+
+void CMainFrame::ShowProjectPath(const std::string& path) { openingPath_ = path; }
+
+void CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
+    const std::string path = std::move(openingPath_);
+    openingPath_.clear();
+    if (view_ == nullptr || !view_->ProjectOpened(base, word)) {
+        zt::MessageBox(kMachineFilesFailed, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+        return;
+    }
+    SetTitle(wxString::FromUTF8(stovik::ProjectTitle(GetTitle().utf8_string(), path)));
+}
+
+void CMainFrame::NewParams() {
+    SetTitle(kProgramTitle);
+    if (view_ != nullptr) view_->NewParams();
+}
+
+void CMainFrame::SaveParams(const std::string& path) {
+    if (view_ != nullptr) view_->SaveParams(path);
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    if (IsMaximized() && view_ != nullptr) view_->SetExtent(view_->GetClientSize());
+}
+
+void CMainFrame::OnIdle(wxIdleEvent& event) {
+    event.Skip();
+    wxStatusBar* status = GetStatusBar();
+    if (status == nullptr) return;
+    for (int i = 0; i < 3; ++i) {
+        const wxString text = wxGetKeyState(kIndicators[i].key) ? wxString(kIndicators[i].text) : wxString();
+        if (status->GetStatusText(i + 1) != text) status->SetStatusText(text, i + 1);
+    }
+}
+
+}  // namespace ztd

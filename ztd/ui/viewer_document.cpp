@@ -1,0 +1,61 @@
+#include "ztd/ui/viewer_document.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <wx/app.h>
+
+#include "platform/ui/dialog_runner.h"
+#include "platform/win/message_box.h"
+#include "ztd/ui/res_menu.h"
+
+namespace ztd {
+namespace {
+
+// GTK matches a pattern's letter case: both spellings are listed.
+constexpr const char* kProjectFilter = "SCH(*.SCH)|*.SCH;*.sch|";
+
+wxWindow* MainWindow() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr; }
+
+}  // namespace
+
+ViewerDocument::ViewerDocument(ViewerDocSink* sink) : core_(sink) {
+    Bind(wxEVT_MENU, &ViewerDocument::OnFileOpen, this, kIdFileOpen);
+    Bind(wxEVT_MENU, &ViewerDocument::OnFileSave, this, kIdFileSave);
+    Bind(wxEVT_MENU, &ViewerDocument::OnFileSaveAs, this, kIdFileSaveAs);
+}
+
+bool ViewerDocument::OnNewDocument() {
+    core_.OnNewDocument();
+    return true;
+}
+
+bool ViewerDocument::OnOpenDocument(const std::string& path) {
+    std::error_code error;
+    const bool opens = !std::filesystem::is_directory(path, error) && std::ifstream(path, std::ios::binary).is_open();
+    if (!opens) zt::MessageBox(kOpenDocumentFailedText, "ZTD", zt::MB_OK | zt::MB_ICONEXCLAMATION);
+    return opens;
+}
+
+bool ViewerDocument::DoFileSave() { return core_.OnFileSave(&ViewerDocument::AskSavePath); }
+
+void ViewerDocument::OnFileOpen(wxCommandEvent&) {
+    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(
+        {.parent = MainWindow(), .filter = kProjectFilter, .style = wxFD_OPEN | wxFD_FILE_MUST_EXIST});
+    if (answer.button == wxID_OK && !answer.paths.empty()) core_.OpenProject(answer.paths.front());
+}
+
+void ViewerDocument::OnFileSave(wxCommandEvent&) { DoFileSave(); }
+
+void ViewerDocument::OnFileSaveAs(wxCommandEvent&) { core_.OnFileSaveAs(&ViewerDocument::AskSavePath); }
+
+std::optional<std::string> ViewerDocument::AskSavePath() {
+    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(
+        {.parent = MainWindow(), .filter = kProjectFilter, .style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT});
+    if (answer.button != wxID_OK || answer.paths.empty()) return std::nullopt;
+    std::string path = answer.paths.front();
+    if (!std::filesystem::path(path).has_extension()) path += ".SCH";
+    return path;
+}
+
+}  // namespace ztd

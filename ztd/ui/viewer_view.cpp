@@ -1,0 +1,54 @@
+#include "ztd/ui/viewer_view.h"
+
+#include "ztd/ui/dialog_param_tab.h"
+#include "ztd/ui/viewer_document.h"
+
+namespace ztd {
+
+CStovikView::CStovikView(wxWindow* parent, ViewerDocument* document)
+    : ZtScrollView(parent, wxID_ANY, document) {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    Bind(wxEVT_SIZE, &CStovikView::OnSize, this);
+}
+
+void CStovikView::OnInitialUpdate() {
+    if (m_pTab != nullptr) return;
+    SetScrollSizes(wxSize(1, 1));
+    m_pTab = new CDialogParamTab(this);
+    m_pTab->SetSize(GetClientSize());
+    m_pTab->Show();
+    m_pTab->SetFocus();
+}
+
+bool CStovikView::ProjectOpened(const std::string& base, uint32_t word) {
+    return m_pTab != nullptr && m_pTab->LoadMachineFiles(base, word);
+}
+
+void CStovikView::NewParams() {
+    if (m_pTab != nullptr) m_pTab->LoadTemplates();
+}
+
+void CStovikView::SaveParams(const std::string& path) {
+    if (m_pTab != nullptr) m_pTab->SaveParams(path);
+}
+
+void CStovikView::PlaceTab() {
+    if (m_pTab == nullptr) return;
+    const wxPoint scroll = GetScrollPosition();
+    const wxSize client = GetClientSize();
+    m_pTab->SetSize(-scroll.x, -scroll.y, client.x + scroll.x, client.y + scroll.y);
+}
+
+void CStovikView::OnSize(wxSizeEvent& event) {
+    event.Skip();
+    PlaceTab();
+    SetScrollSizes(extent_);
+}
+
+void CStovikView::OnScrollBar(int orientation, wxEventType type, int thumb) {
+    PlaceTab();
+    SetScrollSizes(extent_);
+    ZtScrollView::OnScrollBar(orientation, type, thumb);
+}
+
+}  // namespace ztd
