@@ -5,7 +5,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/backend1/pass_watch.h"
+#include "ulmo/engine/pass_watch.h"
 #include "libs/density/active_dumu.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/same_gauze.h"

@@ -705,4 +705,51 @@ public:
     // Appends level 1 then level 2 to the .PRM loop table at m_nPrmCount. 1, or 0
     // after ZT_ST_WRITE_PRM_FAILED when a loop does not fit in its 64 entries.
     int GetPrmLoopInfo();
+
+    // Shared bookkeeping of the back ends' walks
+    // Rows are 0-based; opt are the ZT_OPT rows (stride optWidth rounded up to 4).
+
+    // The planes and option rows hold the rows and needles that the compile walks.
+    bool UsableSource(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth,
+                      int rows) const;
+    // Both walks start from the same carrier, carriage, jacquard and cam state, so that
+    // they make the same decisions row by row; clears the carrier direction (byte 65)
+    // of the first rows option rows. A back end adds its own walk state.
+    virtual void ResetWalkState(uint8_t* opt, int optWidth, int rows);
+    // Reports a warning, marks the run as warned and pauses so that it can be read.
+    void Warn(int32_t code, int32_t value);
+    // Knit types 21, 31, 41, 51, 61, 72, 82, ... 162: jacquard rows.
+    static bool IsTflwKnitType(uint8_t type);
+    // Source row of the 0-based row, as status messages carry it.
+    static int SrcRow(const uint8_t* opt, int optWidth, int row);
+    // Option byte of the 0-based row; 0 outside the run's m_nRows rows.
+    uint8_t OptByte(const uint8_t* opt, int optWidth, int row, int byte) const;
+    // The machine row being filled: the newest node of m_pLineList.
+    tagLINEDATA& HeadLine();
+    // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
+    // no back row and no work row.
+    void PushLine();
+    // Copies the front row into the head row, pushes a fresh row, counts one .dat line.
+    void StoreLine(const uint8_t* front);
+    void ReverseCarriage();
+    void ClearGauzeBlocks();
+    // A carriage pass without knitting on the needle-row side: the carriage turns, the
+    // carrier blocks are cleared and one control line is counted.
+    void EmptyTraverseDat();
+    // Closes a pass on the needle-row side with the state changes that closing its
+    // control record makes on the other side (EmptyTraverseDat, the pass state cleared,
+    // the next cam system by the direction rule), so both walks go on alike.
+    void CloseDatPass(uint8_t rule);
+    // Stores the row as a machine row of the carrier's pass: the carrier's bit at every
+    // non-empty needle, the row marked as knitted in the carriage direction.
+    void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
+    // Both .dat lines of cam system 1 for the pass.
+    void SetPassStart(uint16_t line);
+    // Moves the needle's step on when it is below 4 and its code acts there.
+    static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
+
+    // Pause after a reported warning so that it can be read; 1000 ms by default.
+    using PauseFn = void (*)(int milliseconds);
+    static PauseFn m_pfnPause;
+    static constexpr int kWarningPause = 1000;
 };
