@@ -1,4 +1,5 @@
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/engine/file_set.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/quor.h"
 
@@ -38,17 +39,18 @@ tagUlmoRetMask CCompile1::Execute(uint8_t** planes, uint8_t* opt, int width, int
         Warn(ZT_ST_GAUZE_TOO_CLOSE, static_cast<int32_t>(CQUOR::m_stError.nCode));
     }
 
+    CFileSet files = CFileSet::ForMacType(basePath, m_nMacType);
     SendStatus(ZT_ST_MAKING_DAT, 0);
     ResetWalkState(opt, optWidth, 0);
-    if (!MakeDatFile(planes, opt, width, optWidth, rows, basePath + ".dat")) return fail();
+    if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return fail();
     if (const uint16_t away = m_Gauze.IsSameDrt()) Warn(ZT_ST_GAUZE_NOT_HOME, away);
 
     SendStatus(ZT_ST_MAKING_CON, 0);
     ResetWalkState(opt, optWidth, rows);
-    if (!MakeConFile(planes, opt, width, optWidth, rows, basePath)) return fail();
+    if (!MakeConFile(planes, opt, width, optWidth, rows, files.Stage())) return fail();
 
     if (m_nMacType != 0 && m_nMacType != 5) {
-        if (const int code = WritePrmFile(basePath + ".PRM")) {
+        if (const int code = WritePrmFile(files.Stage() + ".PRM", basePath + ".PRM")) {
             SendStatus(code, 0);
             return fail();
         }
@@ -56,6 +58,10 @@ tagUlmoRetMask CCompile1::Execute(uint8_t** planes, uint8_t* opt, int width, int
     if (const uint16_t in = m_Gauze.IsAllOut()) Warn(ZT_ST_GAUZE_NOT_OUT, in);
     if (m_nAutoMacDrop & 1u) CheckAutoMacDrop();
 
+    if (!files.Commit()) {
+        SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
+        return fail();
+    }
     SendStatus(ZT_ST_PASSED, 0);
     return ULMO_RET_FILES | (m_bWarning ? 2u : 0u);
 }

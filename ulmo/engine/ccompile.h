@@ -651,6 +651,9 @@ public:
     // The 512-byte loop table m_bPrm over bytes 0-511; the bytes after them are kept.
     // ZT_ST_CREATE_PRM_FAILED or ZT_ST_WRITE_PRM_FAILED.
     int WritePrmFile(const std::string& path);
+    // The same into path, carrying over the parameters of the file at keepFrom (a
+    // staged file takes them from the file it will replace).
+    int WritePrmFile(const std::string& path, const std::string& keepFrom);
     // Controller type 5: the packed program file as basePath + ".dat", then
     // basePath + ".dst" and the 128-byte basePath + ".con" of the main records.
     // ZT_ST_CREATE_DAT_FAILED, ZT_ST_WRITE_DAT_FAILED, ZT_ST_WRITE_BLOCK_HEAD_FAILED,
