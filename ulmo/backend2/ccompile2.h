@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "ulmo/engine/ccompile.h"
 
@@ -18,4 +19,22 @@ public:
     // the current system must be skipped; 1 when the knitting may go on, after moving
     // the carriers of system 1 to system 2 when that is the one required.
     int IsRightKnitCam(uint8_t rule);
+
+    // May needle n's current step go into the sweep being built? 1 yes; 0 it waits or
+    // its step was consumed without output (with done set: the machine row is full and
+    // closes first); -1 it conflicts with a cam system already used in the pass; -2 its
+    // cable is invalid (ZT_ST_CABLE_ERROR sent). Records the sweep's first accepted
+    // action in acts. row is the 0-based design row, wd0 the knitting width; mask, when
+    // given, admits the needles whose byte is non-zero.
+    int IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
+                   std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
+                   const uint8_t* opt, int16_t optWidth, const uint8_t* mask);
+
+    // Racking of the 0-based row: option byte 29, negated when byte 28 is 1.
+    int8_t RowRock(const uint8_t* opt, int optWidth, int row) const;
+
+    // Set when a transfer follows a racking or transfer step of its needle: the machine
+    // row closed before it, and the row may not end on exhausted cam codes until an
+    // ordinary action has passed.
+    uint8_t m_bTranAfterRock = 0;
 };

@@ -536,6 +536,8 @@ public:
     uint8_t m_bKnitPass = 0;               // the pass contains knitting
     uint8_t m_nKnitBeds = 0;               // 1 front, 2 back, 4 both
     uint8_t m_nTranMode = 0;               // transfer group size (option byte 101 % 10)
+    // m_nDrop4Tran: option byte 101 is above 10, the transfer groups alternate.
+    static constexpr uint32_t kDropAltTran = 1u << 4;
     uint8_t m_nRowKnitOpt = 0;             // option byte 12 of the current row
     uint8_t m_nNextRowKnitOpt = 0;         // option byte 12 of the next row
     uint8_t m_nCurSys = 1;                 // current cam system, 1-based
@@ -748,6 +750,9 @@ public:
     void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
     // Both .dat lines of cam system 1 for the pass.
     void SetPassStart(uint16_t line);
+    // A step that is not knitted still leaves its loop where the knitting would have
+    // put it, so that the links to the next row see the right beds.
+    static void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action);
     // Moves the needle's step on when it is below 4 and its code acts there.
     static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
 

@@ -140,3 +140,29 @@ void CCompile::SetPassStart(uint16_t line) {
 void CCompile::StepOn(const uint8_t* codes, uint8_t* steps, int n) {
     if (steps[n] < 4 && m_bActStep[codes[n]][steps[n]] != 0) ++steps[n];
 }
+
+void CCompile::RecordSkippedLoop(tagKNITINFO& loop, uint8_t action) {
+    switch (action) {
+        case 1:
+        case 21:
+            loop.bFront = 1;
+            loop.bBack = 0;
+            break;
+        case 2:
+        case 22:
+            loop.bFront = 0;
+            loop.bBack = 1;
+            break;
+        case 3:
+        case 6:
+        case 7:
+        case 23:
+        case 42:
+        case 44:
+            loop.bFront = 1;
+            loop.bBack = 1;
+            break;
+        default:
+            break;
+    }
+}
