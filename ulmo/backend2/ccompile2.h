@@ -30,6 +30,11 @@ public:
                    std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
                    const uint8_t* opt, int16_t optWidth, const uint8_t* mask);
 
+    // The look-ahead's test of the next row: 1 when its record names no user macro
+    // (byte 9), its knit type is none of 40, 50, 60, 70 and one of its needles from..width
+    // (1-based) holds a macro colour.
+    static int IsMacroRow(const uint8_t* row, int from, int width, const uint8_t* record);
+
     // Racking of the 0-based row: option byte 29, negated when byte 28 is 1.
     int8_t RowRock(const uint8_t* opt, int optWidth, int row) const;
 
