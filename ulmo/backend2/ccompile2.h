@@ -10,6 +10,15 @@
 // the same decisions in the same order.
 class CCompile2 : public CCompile {
 public:
+    // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
+    // no auxiliary carrier line, no first knitting row yet.
+    void ResetWalkState(uint8_t* opt, int optWidth, int rows) override;
+    // The carriers of the start section (m_nStartGauze): all sixteen, or, when a row up
+    // to the height carries the start-section mark (byte 95 = 4), those that the rows
+    // up to it use. Returns the 1-based marked row, 0 when none.
+    int PlanStartSection(const uint8_t* const* planes, const uint8_t* opt, int width,
+                         int optWidth);
+
     // Must the pass end before the next sweep? Asked after the system counter moved on;
     // rule is the row's direction rule (option byte 73). Reads the carriage direction,
     // the system counter and the number of cam systems; changes nothing.
@@ -42,4 +51,13 @@ public:
     // row closed before it, and the row may not end on exhausted cam codes until an
     // ordinary action has passed.
     uint8_t m_bTranAfterRock = 0;
+    // Carriers of the start section, bit n-1 for carrier n; read by the start board
+    // and the board end.
+    uint16_t m_nStartGauze = 0xFFFF;
+    // Intarsia mode 3: the carrier of the last block, -1 none.
+    int32_t m_nYinta3Gauze = -1;
+    // Lines of the auxiliary carrier programs made so far.
+    uint16_t m_nAuxLineCount = 0;
+    // 1-based first row that knits, 0 none yet; found by the control-line walk.
+    uint16_t m_nFirstKnitRow = 0;
 };
