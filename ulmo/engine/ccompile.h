@@ -750,6 +750,16 @@ public:
     void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
     // Both .dat lines of cam system 1 for the pass.
     void SetPassStart(uint16_t line);
+    // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
+    // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
+    // bookkeeping sees.
+    static bool IsLinkToBack(uint8_t kind);
+    static bool IsLinkToFront(uint8_t kind);
+    static bool IsLinkFake(uint8_t kind);
+    // Moves the needle's loop to the bed its link kind names (loop-origin records): the
+    // bed it leaves loses its loop, and a real transfer puts the loop on the other bed,
+    // keeping an origin already recorded there. row is 0-based.
+    void MoveLinkLoop(int needle, uint8_t kind, int row);
     // A step that is not knitted still leaves its loop where the knitting would have
     // put it, so that the links to the next row see the right beds.
     static void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action);
