@@ -10,6 +10,9 @@
 // the same decisions in the same order.
 class CCompile2 : public CCompile {
 public:
+    // Which walk a shared row walk serves: the needle data or the control lines.
+    enum class Side { Dat, Con };
+
     // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
     // no auxiliary carrier line, no first knitting row yet.
     void ResetWalkState(uint8_t* opt, int optWidth, int rows) override;
@@ -52,6 +55,17 @@ public:
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                       int optWidth, int row) const;
 
+    // Transfer stages (at most four, one machine row) that move the loops of the row
+    // just compiled onto the beds the next row needs; bed is the loop-bed map (1 front,
+    // 2 back, 3 both), machine a zeroed work row. The control twin returns 0 when a
+    // control record could not be built; the needle twin always returns 1.
+    int ProcessLinkWithNxtLineDat(uint8_t* opt, int optWidth, int rows, int row,
+                                  const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
+                                  uint8_t* machine);
+    int ProcessLinkWithNxtLineCon(uint8_t* opt, int optWidth, int rows, int row,
+                                  const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
+                                  uint8_t* machine);
+
     // Racking of the 0-based row: option byte 29, negated when byte 28 is 1.
     int8_t RowRock(const uint8_t* opt, int optWidth, int row) const;
 
@@ -59,6 +73,8 @@ public:
     // row closed before it, and the row may not end on exhausted cam codes until an
     // ordinary action has passed.
     uint8_t m_bTranAfterRock = 0;
+    // The plain row handed its trailing transfers over to the link with the next row.
+    uint8_t m_bLinkHandOver = 0;
     // Carriers of the start section, bit n-1 for carrier n; read by the start board
     // and the board end.
     uint16_t m_nStartGauze = 0xFFFF;
@@ -68,4 +84,8 @@ public:
     uint16_t m_nAuxLineCount = 0;
     // 1-based first row that knits, 0 none yet; found by the control-line walk.
     uint16_t m_nFirstKnitRow = 0;
+
+private:
+    int LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int row, const uint8_t* cur,
+                        const uint8_t* next, const uint8_t* bed, uint8_t* machine);
 };
