@@ -121,47 +121,12 @@ public:
     int MakeUnionConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                          int row);
 
-    // Shared bookkeeping of the row kinds
-
-    // Knit types 21, 31, 41, 51, 61, 72, 82, ... 162: jacquard rows.
-    static bool IsTflwKnitType(uint8_t type);
-    // Source row of the 0-based row, as status messages carry it.
-    static int SrcRow(const uint8_t* opt, int optWidth, int row);
-    // Option byte of the 0-based row; 0 outside the run's m_nRows rows.
-    uint8_t OptByte(const uint8_t* opt, int optWidth, int row, int byte) const;
-    // The machine row being filled: the newest node of m_pLineList.
-    tagLINEDATA& HeadLine();
-    // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
-    // no back row and no work row (back end 1 leaves the work rows empty).
-    void PushLine();
-    // Copies the front row into the head row, pushes a fresh row, counts one .dat line.
-    void StoreLine(const uint8_t* front);
-    void ReverseCarriage();
-    void ClearGauzeBlocks();
-    // A carriage pass without knitting on the needle-row side: the carriage turns, the
-    // carrier blocks are cleared and one control line is counted.
-    void EmptyTraverseDat();
-    // Closes a pass on the needle-row side with the state changes that closing its
-    // control record makes on the other side (EmptyTraverseDat, the pass state cleared,
-    // the next cam system by the direction rule), so both walks go on alike.
-    void CloseDatPass(uint8_t rule);
-    // Stores the row as a machine row of the carrier's pass: the carrier's bit at every
-    // non-empty needle, the row marked as knitted in the carriage direction.
-    void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
-    // Both .dat lines of cam system 1 for the pass.
-    void SetPassStart(uint16_t line);
+    // Shared bookkeeping of the row kinds (the rest is the engine's)
     // Closes the pass of cam system 1 into a control record for the 0-based row: its
     // source row, no cable racking, FillConline(0).
     int CloseConPass(int16_t row);
-    // Moves the needle's step on when it is below 4 and its code acts there.
-    static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
 
     // Work rows of the link passes, kept across rows so that a row allocates nothing.
     std::vector<uint8_t> m_linkSelect;
     std::vector<uint8_t> m_linkKinds;
-
-    // Pause after a reported warning so that it can be read; 1000 ms by default.
-    using PauseFn = void (*)(int milliseconds);
-    static PauseFn m_pfnPause;
-    static constexpr int kWarningPause = 1000;
 };

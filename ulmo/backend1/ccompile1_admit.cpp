@@ -8,38 +8,6 @@ using ulmo::IsKnitAction;
 using ulmo::IsRockLetter;
 using ulmo::IsTranAction;
 
-namespace {
-
-// A step that is not knitted still leaves its loop where the knitting would have
-// put it, so that the links to the next row see the right beds.
-void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action) {
-    switch (action) {
-        case 1:
-        case 21:
-            loop.bFront = 1;
-            loop.bBack = 0;
-            break;
-        case 2:
-        case 22:
-            loop.bFront = 0;
-            loop.bBack = 1;
-            break;
-        case 3:
-        case 6:
-        case 7:
-        case 23:
-        case 42:
-        case 44:
-            loop.bFront = 1;
-            loop.bBack = 1;
-            break;
-        default:
-            break;
-    }
-}
-
-}  // namespace
-
 int CCompile1::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& special,
                           std::vector<tagACT>& acts, int count, int16_t wd0) {
     if (codes == nullptr || step == nullptr || n < 0 || n >= m_nWidth) return 0;

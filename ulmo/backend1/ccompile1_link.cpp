@@ -6,45 +6,9 @@
 
 namespace {
 
-// Link transfer kinds: even ones move a loop from the front bed to the back, odd
-// ones from the back to the front; 8 to 11 are fake transfers that only the cam
-// bookkeeping sees.
-bool ToBack(uint8_t kind) { return kind == 4 || kind == 6 || kind == 8 || kind == 10; }
-bool ToFront(uint8_t kind) { return kind == 5 || kind == 7 || kind == 9 || kind == 11; }
-bool IsFake(uint8_t kind) { return kind >= 8 && kind <= 11; }
-
 constexpr int kMaxLinkPasses = 4;
 constexpr uint8_t kActToBack = 16;
 constexpr uint8_t kActToFront = 17;
-
-// Moves needle k's loop to the bed its link kind names: the bed it leaves loses its
-// loop, and a real transfer puts the loop on the other bed, keeping an origin already
-// recorded there.
-void MoveLoop(CCompile1& e, int k, uint8_t kind, int row) {
-    if (k >= static_cast<int>(e.m_pLoopOrigin.size())) return;
-    tagKNITINFO& loop = e.m_pLoopOrigin[k];
-    const bool toFront = ToFront(kind);
-    if (!IsFake(kind)) {
-        if (toFront) {
-            if (loop.bFront == 0) {
-                loop.wFrontNeedle = static_cast<uint16_t>(k + 1);
-                loop.wFrontRow = static_cast<uint16_t>(row + 1);
-            }
-            loop.bFront = 1;
-        } else {
-            if (loop.bBack == 0) {
-                loop.wBackNeedle = static_cast<uint16_t>(k + 1);
-                loop.wBackRow = static_cast<uint16_t>(row + 1);
-            }
-            loop.bBack = 1;
-        }
-    }
-    if (toFront) {
-        loop.bBack = 0;
-    } else {
-        loop.bFront = 0;
-    }
-}
 
 // Closes one transfer pass. The needle-row side makes the same state changes that
 // closing the control record makes on the other side (carriage turned, pass state
@@ -86,12 +50,12 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
             const uint8_t kind = link[k];
             machine[k] = kind;
             placed = true;
-            if (ToFront(kind) || ToBack(kind)) {
-                const bool toFront = ToFront(kind);
+            if (CCompile::IsLinkToFront(kind) || CCompile::IsLinkToBack(kind)) {
+                const bool toFront = CCompile::IsLinkToFront(kind);
                 CCompile::AddActInfo(e.m_vActInfo[sys - 1],
                                      tagACTINFO{toFront ? kActToFront : kActToBack, kind});
-                if (IsFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
-                MoveLoop(e, k, kind, row);
+                if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
+                e.MoveLinkLoop(k, kind, row);
                 movedToFront = movedToFront || toFront;
                 movedToBack = movedToBack || !toFront;
             }
@@ -100,7 +64,7 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
         if (placed) {
             // Needles the grouping held back come in a later pass under the next kind.
             for (uint8_t& kind : link) {
-                if ((movedToBack && ToBack(kind)) || (movedToFront && ToFront(kind))) kind += 2;
+                if ((movedToBack && CCompile::IsLinkToBack(kind)) || (movedToFront && CCompile::IsLinkToFront(kind))) kind += 2;
             }
             if (!CloseLinkPass(e, con, row)) return 0;
         }

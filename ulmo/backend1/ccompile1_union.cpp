@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/backend1/pass_watch.h"
+#include "ulmo/engine/pass_watch.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"

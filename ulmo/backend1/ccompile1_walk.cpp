@@ -5,7 +5,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/backend1/pass_watch.h"
+#include "ulmo/engine/pass_watch.h"
 #include "libs/density/active_dumu.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/same_gauze.h"
@@ -21,7 +21,6 @@ namespace {
 
 enum class Side { Dat, Con };
 
-constexpr uint32_t kTranModeAbove10 = 1u << 4;      // m_nDrop4Tran
 constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
 constexpr int kEndRecordByte182 = offsetof(tagCONLINE, bEnd);
 constexpr int kEndRecordByte128 = cnt_at::kEnd;
@@ -155,9 +154,9 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
     const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
     if (tranMode > 10) {
-        e.m_nDrop4Tran |= kTranModeAbove10;
+        e.m_nDrop4Tran |= CCompile::kDropAltTran;
     } else {
-        e.m_nDrop4Tran &= ~kTranModeAbove10;
+        e.m_nDrop4Tran &= ~CCompile::kDropAltTran;
     }
     e.m_nTranMode = tranMode % 10;
     if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);

@@ -536,6 +536,8 @@ public:
     uint8_t m_bKnitPass = 0;               // the pass contains knitting
     uint8_t m_nKnitBeds = 0;               // 1 front, 2 back, 4 both
     uint8_t m_nTranMode = 0;               // transfer group size (option byte 101 % 10)
+    // m_nDrop4Tran: option byte 101 is above 10, the transfer groups alternate.
+    static constexpr uint32_t kDropAltTran = 1u << 4;
     uint8_t m_nRowKnitOpt = 0;             // option byte 12 of the current row
     uint8_t m_nNextRowKnitOpt = 0;         // option byte 12 of the next row
     uint8_t m_nCurSys = 1;                 // current cam system, 1-based
@@ -651,6 +653,9 @@ public:
     // The 512-byte loop table m_bPrm over bytes 0-511; the bytes after them are kept.
     // ZT_ST_CREATE_PRM_FAILED or ZT_ST_WRITE_PRM_FAILED.
     int WritePrmFile(const std::string& path);
+    // The same into path, carrying over the parameters of the file at keepFrom (a
+    // staged file takes them from the file it will replace).
+    int WritePrmFile(const std::string& path, const std::string& keepFrom);
     // Controller type 5: the packed program file as basePath + ".dat", then
     // basePath + ".dst" and the 128-byte basePath + ".con" of the main records.
     // ZT_ST_CREATE_DAT_FAILED, ZT_ST_WRITE_DAT_FAILED, ZT_ST_WRITE_BLOCK_HEAD_FAILED,
@@ -705,4 +710,64 @@ public:
     // Appends level 1 then level 2 to the .PRM loop table at m_nPrmCount. 1, or 0
     // after ZT_ST_WRITE_PRM_FAILED when a loop does not fit in its 64 entries.
     int GetPrmLoopInfo();
+
+    // Shared bookkeeping of the back ends' walks
+    // Rows are 0-based; opt are the ZT_OPT rows (stride optWidth rounded up to 4).
+
+    // The planes and option rows hold the rows and needles that the compile walks.
+    bool UsableSource(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth,
+                      int rows) const;
+    // Both walks start from the same carrier, carriage, jacquard and cam state, so that
+    // they make the same decisions row by row; clears the carrier direction (byte 65)
+    // of the first rows option rows. A back end adds its own walk state.
+    virtual void ResetWalkState(uint8_t* opt, int optWidth, int rows);
+    // Reports a warning, marks the run as warned and pauses so that it can be read.
+    void Warn(int32_t code, int32_t value);
+    // Knit types 21, 31, 41, 51, 61, 72, 82, ... 162: jacquard rows.
+    static bool IsTflwKnitType(uint8_t type);
+    // Source row of the 0-based row, as status messages carry it.
+    static int SrcRow(const uint8_t* opt, int optWidth, int row);
+    // Option byte of the 0-based row; 0 outside the run's m_nRows rows.
+    uint8_t OptByte(const uint8_t* opt, int optWidth, int row, int byte) const;
+    // The machine row being filled: the newest node of m_pLineList.
+    tagLINEDATA& HeadLine();
+    // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
+    // no back row and no work row.
+    void PushLine();
+    // Copies the front row into the head row, pushes a fresh row, counts one .dat line.
+    void StoreLine(const uint8_t* front);
+    void ReverseCarriage();
+    void ClearGauzeBlocks();
+    // A carriage pass without knitting on the needle-row side: the carriage turns, the
+    // carrier blocks are cleared and one control line is counted.
+    void EmptyTraverseDat();
+    // Closes a pass on the needle-row side with the state changes that closing its
+    // control record makes on the other side (EmptyTraverseDat, the pass state cleared,
+    // the next cam system by the direction rule), so both walks go on alike.
+    void CloseDatPass(uint8_t rule);
+    // Stores the row as a machine row of the carrier's pass: the carrier's bit at every
+    // non-empty needle, the row marked as knitted in the carriage direction.
+    void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
+    // Both .dat lines of cam system 1 for the pass.
+    void SetPassStart(uint16_t line);
+    // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
+    // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
+    // bookkeeping sees.
+    static bool IsLinkToBack(uint8_t kind);
+    static bool IsLinkToFront(uint8_t kind);
+    static bool IsLinkFake(uint8_t kind);
+    // Moves the needle's loop to the bed its link kind names (loop-origin records): the
+    // bed it leaves loses its loop, and a real transfer puts the loop on the other bed,
+    // keeping an origin already recorded there. row is 0-based.
+    void MoveLinkLoop(int needle, uint8_t kind, int row);
+    // A step that is not knitted still leaves its loop where the knitting would have
+    // put it, so that the links to the next row see the right beds.
+    static void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action);
+    // Moves the needle's step on when it is below 4 and its code acts there.
+    static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
+
+    // Pause after a reported warning so that it can be read; 1000 ms by default.
+    using PauseFn = void (*)(int milliseconds);
+    static PauseFn m_pfnPause;
+    static constexpr int kWarningPause = 1000;
 };

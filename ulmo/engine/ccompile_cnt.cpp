@@ -16,7 +16,6 @@ using ulmo::DatImageRow;
 using ulmo::IsKnitCommand;
 using ulmo::IsTranAction;
 using ulmo::IsValidGauze;
-using ulmo::OptByte;
 using ulmo::RowStride;
 
 // The 128-byte control record of a pass and the control list it goes into.
@@ -152,11 +151,11 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
         if (v == 0) knits[s] = false;
         const uint8_t* row = GetSysOptRow(opt, optWidth, s);
         if (m_nMacType != 1 && m_nMacType != 4 && HasKnit(m_vActInfo[s])) {
-            if (OptByte(row, ZT_OPT::kGauzeIn) != 0 && v != 0) {
+            if (ulmo::OptByte(row, ZT_OPT::kGauzeIn) != 0 && v != 0) {
                 g.bMark = 0x81;
                 SaveGauzeIO(1, s + 1);
             } else {
-                g.bMark = OptByte(row, ZT_OPT::kGauzeOut);
+                g.bMark = ulmo::OptByte(row, ZT_OPT::kGauzeOut);
                 if (g.bMark != 0 && v != 0) {
                     g.bMark = 0x82;
                     SaveGauzeIO(2, s + 1);
@@ -188,7 +187,7 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
         if (m_nMacType == 5 && v != 0 && g.bMark == 0) {
             uint16_t out = 0;
             for (int i = 0; i < 3; ++i) {
-                int c = OptByte(row, ZT_OPT::kYarnOut1 + i);
+                int c = ulmo::OptByte(row, ZT_OPT::kYarnOut1 + i);
                 if (c >= 11 && c <= 18) c -= 2;
                 out |= GetMaskFromGauze(c);
             }
@@ -201,9 +200,9 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
         }
     }
     if (m_nMacType == 4) {
-        if (OptByte(GetSysOptRow(opt, optWidth, 0), ZT_OPT::kGauzeOut) != 0)
+        if (ulmo::OptByte(GetSysOptRow(opt, optWidth, 0), ZT_OPT::kGauzeOut) != 0)
             cnt.gauze[0].bMark |= cnt.gauze[0].bLow;
-        if (OptByte(GetSysOptRow(opt, optWidth, 1), ZT_OPT::kGauzeOut) != 0)
+        if (ulmo::OptByte(GetSysOptRow(opt, optWidth, 1), ZT_OPT::kGauzeOut) != 0)
             cnt.gauze[0].bMark |= cnt.gauze[1].bLow;
     }
 

@@ -8,7 +8,6 @@
 using ulmo::DatImageRow;
 using ulmo::IsKnitCommand;
 using ulmo::KnitsOrDrops;
-using ulmo::OptByte;
 
 // The 182-byte control record of a one-system machine of controller type 0.
 
@@ -64,16 +63,16 @@ int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
     const uint16_t frontLine = m_nSysDatLine[0][0];
     con.wBackLine = backLine;
     if (KnitsOrDrops(acts, hasKnit)) {
-        con.bQidi = OptByte(row, ZT_OPT::kStartBoard);
-        con.bScissors = OptByte(row, ZT_OPT::kCutter);
+        con.bQidi = ulmo::OptByte(row, ZT_OPT::kStartBoard);
+        con.bScissors = ulmo::OptByte(row, ZT_OPT::kCutter);
     }
     if (hasKnit) {
-        con.bClamp = OptByte(row, ZT_OPT::kClampClose);
-        con.bRelease = OptByte(row, ZT_OPT::kClampOpen);
+        con.bClamp = ulmo::OptByte(row, ZT_OPT::kClampClose);
+        con.bRelease = ulmo::OptByte(row, ZT_OPT::kClampOpen);
     }
 
     // The 182-byte form always takes the standard command table.
-    const bool bothSides = OptByte(row, ZT_OPT::kBothSides) != 0;
+    const bool bothSides = ulmo::OptByte(row, ZT_OPT::kBothSides) != 0;
     const auto bedCommand = [&](int back, uint16_t line, uint8_t& cmd) {
         cmd = 0;
         if (line == 0) return true;
@@ -112,10 +111,10 @@ int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
 
     con.wFrontLine = frontLine;
     WriteConHead(*this, con, opt, optWidth, rows);
-    if (hasKnit && OptByte(row, ZT_OPT::kGauzeIn) != 0) {
+    if (hasKnit && ulmo::OptByte(row, ZT_OPT::kGauzeIn) != 0) {
         con.bGauzeIO = 0x81;
         SaveGauzeIO(1, 1);  // the one cam system
-    } else if (hasKnit && OptByte(row, ZT_OPT::kGauzeOut) != 0) {
+    } else if (hasKnit && ulmo::OptByte(row, ZT_OPT::kGauzeOut) != 0) {
         con.bGauzeIO = 0x82;
         SaveGauzeIO(2, 1);
     }
@@ -124,7 +123,7 @@ int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
     WriteConTail(*this, con);
 
     // RDF machines knit the empty bed of a plain pass with command 25.
-    if (OptByte(row, ZT_OPT::kTuckSinker) != 0 && m_bRDF != 0) {
+    if (ulmo::OptByte(row, ZT_OPT::kTuckSinker) != 0 && m_bRDF != 0) {
         if (con.bBackCmd == 0 && con.bFrontCmd == 8) {
             con.bBackCmd = 25;
             CopyList(con.bBackColor3, con.bFrontColor0);

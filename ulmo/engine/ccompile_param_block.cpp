@@ -3,7 +3,6 @@
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::KnitsOrDrops;
-using ulmo::OptByte;
 
 // Parameter block of the 128-byte control record, bytes 92-127 (and 85, 91, 99 for
 // controller type 4). The parameter functions remember their last values, so each
@@ -37,8 +36,8 @@ void WriteCommonTail(CCompile& e, uint8_t* rec) {
 
 // Option byte of system 1's row, else (when 0) of system 2's row.
 uint8_t FirstOrSecond(const uint8_t* row1, const uint8_t* row2, int index) {
-    const uint8_t v = OptByte(row1, index);
-    return v != 0 ? v : OptByte(row2, index);
+    const uint8_t v = ulmo::OptByte(row1, index);
+    return v != 0 ? v : ulmo::OptByte(row2, index);
 }
 
 }  // namespace
@@ -74,14 +73,14 @@ void CCompile::WriteCntParam0(uint8_t* rec, const uint8_t* opt, int optWidth, in
         if (k1 != k2) {
             const int s = k1 ? 0 : 1;
             if (m_nSysOptRow[s] != last) {
-                v = OptByte(s == 0 ? row1 : row2, column);
+                v = ulmo::OptByte(s == 0 ? row1 : row2, column);
                 last = m_nSysOptRow[s];
             }
         } else if (k1 && last != m_nSysOptRow[0]) {
-            v = OptByte(row1, column);
+            v = ulmo::OptByte(row1, column);
             last = m_nSysOptRow[0];
             if (v == 0) {
-                v = OptByte(row2, column);
+                v = ulmo::OptByte(row2, column);
                 last = m_nSysOptRow[1];
             }
         }
@@ -96,22 +95,22 @@ void CCompile::WriteCntParam0(uint8_t* rec, const uint8_t* opt, int optWidth, in
     rec[107] = GetZTStopPos();
     rec[108] = GetZTRetLen();
     rec[110] = once(2, ZT_OPT::kCutter);
-    rec[111] = OptByte(row1, ZT_OPT::kSecondDumu);
+    rec[111] = ulmo::OptByte(row1, ZT_OPT::kSecondDumu);
     rec[112] = GetZTQdLali();
 
     if (type5 && m_nConCount > 10 && (has1 || has2)) {
-        if (OptByte(row1, ZT_OPT::kEndMark) == 5) {
+        if (ulmo::OptByte(row1, ZT_OPT::kEndMark) == 5) {
             rec[116] = 4;
             m_nModeFlags |= kSecondPieceMark;
             m_nWidthMarkCopy = static_cast<int>((m_nModeFlags >> kWidthMarkShift) & 3);
         }
-        if (OptByte(row2, ZT_OPT::kEndMark) % 10 == 6) {
+        if (ulmo::OptByte(row2, ZT_OPT::kEndMark) % 10 == 6) {
             rec[116] = 8;
             const uint32_t mark = (((m_nModeFlags >> kWidthMarkShift) & 3) + 1) & 3;
             m_nModeFlags = (m_nModeFlags & ~(3u << kWidthMarkShift)) | (mark << kWidthMarkShift);
         }
     }
-    rec[118] = OptByte(row2, ZT_OPT::kSecondDumu);
+    rec[118] = ulmo::OptByte(row2, ZT_OPT::kSecondDumu);
     rec[119] = GetDumuAdjust();
     if (m_nSinkNum == 2) {
         rec[120] = GetZT2Sink(1);
@@ -163,9 +162,9 @@ void CCompile::WriteCntParam4(uint8_t* rec, const uint8_t* opt, int optWidth, in
     for (int s = 0; s < 2; ++s) {
         if (HasKnit(m_vActInfo[s]) == 0) continue;
         const uint8_t* row = GetSysOptRow(opt, optWidth, s);
-        const uint8_t clamp = OptByte(row, ZT_OPT::kClampClose);
-        const uint8_t release = OptByte(row, ZT_OPT::kClampOpen);
-        const uint8_t cut = OptByte(row, ZT_OPT::kCutter);
+        const uint8_t clamp = ulmo::OptByte(row, ZT_OPT::kClampClose);
+        const uint8_t release = ulmo::OptByte(row, ZT_OPT::kClampOpen);
+        const uint8_t cut = ulmo::OptByte(row, ZT_OPT::kCutter);
         if (clamp >= 1 && clamp <= 4) rec[85] |= static_cast<uint8_t>(1u << (9 - 2 * clamp));
         if (release >= 1 && release <= 4) rec[85] |= static_cast<uint8_t>(1u << (8 - 2 * release));
         if (cut >= 1 && cut <= 8) scissors |= static_cast<uint8_t>(1u << (cut - 1));

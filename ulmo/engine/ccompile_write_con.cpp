@@ -80,16 +80,18 @@ int CCompile::WriteCntFile(const std::string& path) {
     return ok ? 0 : ZT_ST_WRITE_CON_FAILED;
 }
 
-int CCompile::WritePrmFile(const std::string& path) {
+int CCompile::WritePrmFile(const std::string& path) { return WritePrmFile(path, path); }
+
+int CCompile::WritePrmFile(const std::string& path, const std::string& keepFrom) {
     // The machine parameters after the loop table belong to the parameter editor:
     // they are carried over, and a file that exists but cannot be read is left alone.
     // The editor may have saved the file under another letter case: that file is the
     // one to update, so that its block is kept and no twin appears beside it.
     std::string target = path;
     std::vector<uint8_t> content;
-    if (const std::optional<std::string> found = zt::FindPathNoCase(path)) {
-        target = *found;
-        auto old = zt::ReadWholeFile(target);
+    if (const std::optional<std::string> found = zt::FindPathNoCase(keepFrom)) {
+        if (keepFrom == path) target = *found;
+        auto old = zt::ReadWholeFile(*found);
         if (!old) return ZT_ST_CREATE_PRM_FAILED;
         content = std::move(*old);
     }

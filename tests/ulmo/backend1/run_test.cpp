@@ -107,16 +107,32 @@ TEST_F(Backend1Run, TwoPlainRowsMakeAWholeFileSet) {
     EXPECT_EQ(engine.m_Gauze.GetYarnDrt(1), 0);
 }
 
-TEST_F(Backend1Run, OneRowEndsOnTheRightAndStops) {
+TEST_F(Backend1Run, OneRowEndsOnTheRightAndStopsWithTheOldFilesWhole) {
     PlainDesign(1);
+    const std::vector<uint8_t> oldDat = {1, 2, 3}, oldCon = {4, 5};
+    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".dat", oldDat));
+    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".con", oldCon));
     EXPECT_EQ(Run(), 0u);
     const std::vector<int32_t> expected = {ZT_ST_MAKING_DAT, ZT_ST_PROGRESS, ZT_ST_PROGRESS,
                                            ZT_ST_GAUZE_NOT_HOME, ZT_ST_MAKING_CON,
                                            ZT_ST_PROGRESS, ZT_ST_END_ON_RIGHT, ZT_ST_STOPPED};
     EXPECT_EQ(Statuses(), expected);
-    EXPECT_TRUE(Exists(".dat"));
+    EXPECT_EQ(Read(".dat"), oldDat);
+    EXPECT_EQ(Read(".con"), oldCon);
     EXPECT_FALSE(Exists(".dst"));
-    EXPECT_FALSE(Exists(".con"));
+    // Nothing of the stopped run is left beside them.
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
+}
+
+TEST_F(Backend1Run, APassedRunRemovesOldFilesOfItsSetThatItDidNotWrite) {
+    PlainDesign(2);
+    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".dst", std::vector<uint8_t>{9}));
+    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".CNT", std::vector<uint8_t>{9}));  // not type 0's
+    EXPECT_EQ(Run(), ULMO_RET_FILES);
+    EXPECT_TRUE(Exists(".dat"));
+    EXPECT_TRUE(Exists(".con"));
+    EXPECT_FALSE(Exists(".dst"));  // the records carry no density sections
+    EXPECT_TRUE(Exists(".CNT"));
 }
 
 TEST_F(Backend1Run, AnEmptyPassAfterTheLastRowBringsTheCarriageBack) {
@@ -191,7 +207,20 @@ TEST_F(Backend1Run, ACarrierLeftInWorkIsAWarning) {
     EXPECT_EQ(messages.back().first, ZT_ST_PASSED);
 }
 
-TEST_F(Backend1Run, APrmThatCannotBeCreatedStopsAfterTheOtherFiles) {
+TEST_F(Backend1Run, ThePrmKeepsTheEditorsParametersOfTheFileItReplaces) {
+    PlainDesign(2);
+    engine.m_nMacType = 2;
+    std::vector<uint8_t> old(600, 0);
+    old[599] = 0x5A;
+    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".prm", old));
+    EXPECT_EQ(Run(), ULMO_RET_FILES);
+    const std::vector<uint8_t> prm = Read(".prm");
+    ASSERT_EQ(prm.size(), 600u);
+    EXPECT_EQ(prm[599], 0x5A);
+    EXPECT_FALSE(Exists(".PRM"));
+}
+
+TEST_F(Backend1Run, APrmThatCannotBeCreatedStopsAndWritesNoFile) {
     PlainDesign(2);
     engine.m_nMacType = 2;
     fs::create_directory(base() + ".PRM");  // a folder where the file should go
@@ -200,8 +229,8 @@ TEST_F(Backend1Run, APrmThatCannotBeCreatedStopsAfterTheOtherFiles) {
     ASSERT_GE(statuses.size(), 2u);
     EXPECT_EQ(statuses[statuses.size() - 2], ZT_ST_CREATE_PRM_FAILED);
     EXPECT_EQ(statuses.back(), ZT_ST_STOPPED);
-    EXPECT_TRUE(Exists(".dat"));
-    EXPECT_TRUE(Exists(".CNT"));
+    EXPECT_FALSE(Exists(".dat"));
+    EXPECT_FALSE(Exists(".CNT"));
 }
 
 TEST_F(Backend1Run, NeedleFileThatCannotBeCreatedStopsAtOnce) {

@@ -1,0 +1,88 @@
+// The machine-file set of a run: staged files move into place only on commit.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "tests/support/temp_folder.h"
+#include "ulmo/engine/file_set.h"
+
+namespace zt_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<uint8_t> Bytes(const std::string& path) {
+    return zt::ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+}
+
+TEST(FileSet, ControllerTypesHaveTheirFiles) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    struct Case {
+        int type;
+        std::vector<std::string> written;
+    };
+    for (const Case& c : std::vector<Case>{{0, {".dat", ".dst", ".con"}},
+                                           {5, {".dat", ".dst", ".con"}},
+                                           {1, {".dat", ".PRM", ".dst", ".CNT"}},
+                                           {9, {".dat", ".PRM", ".dst", ".CNT"}}}) {
+        for (const char* ext : {".dat", ".dst", ".con", ".CNT", ".PRM"}) fs::remove(base + ext);
+        CFileSet set = CFileSet::ForMacType(base, c.type);
+        for (const char* ext : {".dat", ".dst", ".con", ".CNT", ".PRM"}) {
+            ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ext, std::string("x")));
+        }
+        ASSERT_TRUE(set.Commit());
+        for (const char* ext : {".dat", ".dst", ".con", ".CNT", ".PRM"}) {
+            const bool inSet = std::find(c.written.begin(), c.written.end(), ext) != c.written.end();
+            EXPECT_EQ(fs::exists(base + ext), inSet) << c.type << ext;
+            fs::remove(set.Stage() + ext);
+        }
+    }
+}
+
+TEST(FileSet, AnUncommittedSetLeavesTheOldFilesAndNoStagedOne) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    {
+        CFileSet set = CFileSet::ForMacType(base, 0);
+        ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
+    }
+    EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+TEST(FileSet, CommitReplacesAnOldFileInAnotherCaseAndRemovesWhatWasNotWritten) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".cnt", std::string("old")));
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dst", std::string("old")));
+    CFileSet set = CFileSet::ForMacType(base, 2);
+    ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
+    ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".CNT", std::string("new")));
+    ASSERT_TRUE(set.Commit());
+    EXPECT_EQ(Bytes(base + ".cnt"), std::vector<uint8_t>({'n', 'e', 'w'}));
+    EXPECT_FALSE(fs::exists(base + ".CNT"));
+    EXPECT_FALSE(fs::exists(base + ".dst"));
+    EXPECT_TRUE(fs::exists(base + ".dat"));
+}
+
+TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    fs::create_directory(base + ".dst");
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dst/keep", std::string("k")));
+    CFileSet set = CFileSet::ForMacType(base, 0);
+    ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
+    EXPECT_FALSE(set.Commit());
+    EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
+}
+
+}  // namespace
+}  // namespace zt_test

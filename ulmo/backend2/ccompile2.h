@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ulmo/engine/ccompile.h"
+
+// Back end 2: the compile of machine kinds 2 and 3 (two or three cam systems). Like back
+// end 1 it walks the design twice, the needle-data walk and the control-line walk making
+// the same decisions in the same order.
+class CCompile2 : public CCompile {
+public:
+    // Which walk a shared row walk serves: the needle data or the control lines.
+    enum class Side { Dat, Con };
+
+    // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
+    // no auxiliary carrier line, no first knitting row yet.
+    void ResetWalkState(uint8_t* opt, int optWidth, int rows) override;
+    // The carriers of the start section (m_nStartGauze): all sixteen, or, when a row up
+    // to the height carries the start-section mark (byte 95 = 4), those that the rows
+    // up to it use. Returns the 1-based marked row, 0 when none.
+    int PlanStartSection(const uint8_t* const* planes, const uint8_t* opt, int width,
+                         int optWidth);
+
+    // Must the pass end before the next sweep? Asked after the system counter moved on;
+    // rule is the row's direction rule (option byte 73). Reads the carriage direction,
+    // the system counter and the number of cam systems; changes nothing.
+    int IsNeedTurn(uint8_t rule) const;
+    // Rules 21 and 22 tie the knitting of a two-system machine to one system: system
+    // rule - 20 when the carriage moves left, the other one when it moves right. 0 when
+    // the current system must be skipped; 1 when the knitting may go on, after moving
+    // the carriers of system 1 to system 2 when that is the one required.
+    int IsRightKnitCam(uint8_t rule);
+
+    // May needle n's current step go into the sweep being built? 1 yes; 0 it waits or
+    // its step was consumed without output (with done set: the machine row is full and
+    // closes first); -1 it conflicts with a cam system already used in the pass; -2 its
+    // cable is invalid (ZT_ST_CABLE_ERROR sent). Records the sweep's first accepted
+    // action in acts. row is the 0-based design row, wd0 the knitting width; mask, when
+    // given, admits the needles whose byte is non-zero.
+    int IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
+                   std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
+                   const uint8_t* opt, int16_t optWidth, const uint8_t* mask);
+
+    // The look-ahead's test of the next row: 1 when its record names no user macro
+    // (byte 9), its knit type is none of 40, 50, 60, 70 and one of its needles from..width
+    // (1-based) holds a macro colour.
+    static int IsMacroRow(const uint8_t* row, int from, int width, const uint8_t* record);
+
+    // The 0-based row holding a structure that this back end does not compile yet, as
+    // the walk meets it at the 0-based row: jacquard, union rows, yarn knots (the row
+    // before), intarsia and V-neck rows, the smart structures (rows of knit types 40,
+    // 50, 76, 77, a neck marker or the bind-off colour; type 60 or 59 one row on, 70 two
+    // rows on) and a next row of macro colours to expand. -1 when the row compiles here.
+    int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
+                      int optWidth, int row) const;
+
+    // Transfer stages (at most four, one machine row) that move the loops of the row
+    // just compiled onto the beds the next row needs; bed is the loop-bed map (1 front,
+    // 2 back, 3 both), machine a zeroed work row. The control twin returns 0 when a
+    // control record could not be built; the needle twin always returns 1.
+    int ProcessLinkWithNxtLineDat(uint8_t* opt, int optWidth, int rows, int row,
+                                  const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
+                                  uint8_t* machine);
+    int ProcessLinkWithNxtLineCon(uint8_t* opt, int optWidth, int rows, int row,
+                                  const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
+                                  uint8_t* machine);
+
+    // Racking of the 0-based row: option byte 29, negated when byte 28 is 1.
+    int8_t RowRock(const uint8_t* opt, int optWidth, int row) const;
+
+    // Set when a transfer follows a racking or transfer step of its needle: the machine
+    // row closed before it, and the row may not end on exhausted cam codes until an
+    // ordinary action has passed.
+    uint8_t m_bTranAfterRock = 0;
+    // The plain row handed its trailing transfers over to the link with the next row.
+    uint8_t m_bLinkHandOver = 0;
+    // Carriers of the start section, bit n-1 for carrier n; read by the start board
+    // and the board end.
+    uint16_t m_nStartGauze = 0xFFFF;
+    // Intarsia mode 3: the carrier of the last block, -1 none.
+    int32_t m_nYinta3Gauze = -1;
+    // Lines of the auxiliary carrier programs made so far.
+    uint16_t m_nAuxLineCount = 0;
+    // 1-based first row that knits, 0 none yet; found by the control-line walk.
+    uint16_t m_nFirstKnitRow = 0;
+
+private:
+    int LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int row, const uint8_t* cur,
+                        const uint8_t* next, const uint8_t* bed, uint8_t* machine);
+};

@@ -1,0 +1,131 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace {
+
+constexpr int kMaxLinkStages = 4;
+constexpr uint8_t kActToBack = 16;
+constexpr uint8_t kActToFront = 17;
+
+bool IsKnitCode(uint8_t code) { return CCompile::LineHasKnit(&code, 1, CCPL::m_bActStep, 0) != 0; }
+
+// Does some loop sit on a bed the next row cannot knit it from? Also true when the
+// row handed its trailing transfers over to the link.
+bool NeedsLink(const CCompile2& e, const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
+               uint8_t nextCancel) {
+    if (e.m_bLinkHandOver) return true;
+    for (int i = 0; i < e.m_nWidth; ++i) {
+        const uint8_t wanted = CCPL::m_bActStep[next[i]][0];
+        if (wanted == 0) continue;
+        if (cur[i] != 0 && CCPL::m_bActStep[cur[i]][4] == 0) continue;
+        if (IsKnitCode(next[i]) && nextCancel != 0 && CCompile::HasRock(next[i])) continue;
+        if (((bed[i] == 1 || bed[i] == 3) && wanted == 2) || ((bed[i] == 2 || bed[i] == 3) && wanted == 1)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Ends the pass under construction. The control walk closes it into a record, giving
+// the systems it did not reach the source row of the last one used; the needle walk
+// makes the same state changes. Both follow the row's rule, so they stay in step.
+int TurnPass(CCompile2& e, CCompile2::Side side, uint8_t rule) {
+    if (side == CCompile2::Side::Dat) {
+        e.CloseDatPass(rule);
+        return 1;
+    }
+    const int16_t lastRow = e.m_nCurSys > 1 ? e.m_nSysOptRow[e.m_nCurSys - 2] : e.m_nSysOptRow[0];
+    for (int k = std::max<int>(e.m_nCurSys, 1); k <= 4; ++k) {
+        e.m_vActInfo[k - 1].clear();
+        e.m_nSysDatLine[k - 1][0] = e.m_nSysDatLine[k - 1][1] = 0;
+        if (e.m_nCurSys > 1) e.m_nSysOptRow[k - 1] = lastRow;
+    }
+    return e.FillConline(rule);
+}
+
+}  // namespace
+
+int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int row,
+                               const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
+                               uint8_t* machine) {
+    const uint8_t rule = OptByte(opt, optWidth, row, ZT_OPT::kSystemSelect);
+    const uint8_t nextCancel = OptByte(opt, optWidth, row + 1, ZT_OPT::kCancelKnit);
+    m_Cam.ClearCodeInfo();
+    m_vTransfer.clear();
+    if (m_nWidth <= 0 || machine == nullptr) return 1;
+
+    if (m_nCurSys > 1 && IsActConflictToPreCams(kActToBack, 0, 0)) {
+        if (!NeedsLink(*this, cur, next, bed, nextCancel)) return 1;
+        if (!TurnPass(*this, side, rule)) return 0;
+    }
+
+    std::vector<uint8_t> link(static_cast<size_t>(m_nWidth), 0);
+    std::vector<uint8_t> select(static_cast<size_t>(m_nWidth), 0);
+    if (!GetTransfer4Link(link.data(), cur, next, bed, m_nWidth, nextCancel)) return 1;
+
+    bool movedAny = false;
+    for (int stage = 0; stage < kMaxLinkStages && GetTransferStep(select.data(), link.data(), m_nWidth);
+         ++stage) {
+        const int sys = std::clamp<int>(m_nCurSys, 1, 4);
+        bool toBack = false, toFront = false;
+        for (int j = 0; j < m_nWidth; ++j) {
+            if (select[j] == 0) continue;
+            const uint8_t kind = link[j];
+            machine[j] = kind;
+            movedAny = true;
+            if (IsLinkToFront(kind) || IsLinkToBack(kind)) {
+                const bool front = IsLinkToFront(kind);
+                AddActInfo(m_vActInfo[sys - 1], tagACTINFO{front ? kActToFront : kActToBack, kind});
+                if (IsLinkFake(kind)) m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
+                MoveLinkLoop(j, kind, row);
+                toFront = toFront || front;
+                toBack = toBack || !front;
+            }
+            link[j] = 0;
+        }
+        if (movedAny) {
+            // Needles the grouping held back come in a later stage under the next kind.
+            for (uint8_t& kind : link) {
+                if ((toBack && IsLinkToBack(kind)) || (toFront && IsLinkToFront(kind))) kind += 2;
+            }
+            std::memset(m_bSysGauze[sys - 1], 0, sizeof m_bSysGauze[sys - 1]);
+            if (side == Side::Con) {
+                m_nSysDatLine[sys - 1][0] = m_nSysDatLine[sys - 1][1] = static_cast<uint16_t>(m_nDatCount + 1);
+                m_nSysOptRow[sys - 1] = static_cast<int16_t>(row);
+            }
+            ++m_nCurSys;
+            if (IsNeedTurn(rule)) {
+                if (side == Side::Dat) {
+                    CloseDatPass(rule);
+                } else {
+                    m_nPassRock = 0;
+                    if (!FillConline(rule)) return 0;
+                }
+            }
+        }
+        std::fill(select.begin(), select.end(), uint8_t{0});
+    }
+
+    if (side == Side::Con) {
+        ++m_nDatCount;
+    } else {
+        StoreLine(machine);
+    }
+    return 1;
+}
+
+int CCompile2::ProcessLinkWithNxtLineDat(uint8_t* opt, int optWidth, int, int row,
+                                         const uint8_t* cur, const uint8_t* next,
+                                         const uint8_t* bed, uint8_t* machine) {
+    return LinkWithNextRow(Side::Dat, opt, optWidth, row, cur, next, bed, machine);
+}
+
+int CCompile2::ProcessLinkWithNxtLineCon(uint8_t* opt, int optWidth, int, int row,
+                                         const uint8_t* cur, const uint8_t* next,
+                                         const uint8_t* bed, uint8_t* machine) {
+    return LinkWithNextRow(Side::Con, opt, optWidth, row, cur, next, bed, machine);
+}

@@ -1,0 +1,20 @@
+#include "ulmo/backend2/ccompile2.h"
+
+void CCompile2::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
+    CCompile::ResetWalkState(opt, optWidth, rows);
+    m_bTranAfterRock = 0;
+    m_bLinkHandOver = 0;
+    m_nYinta3Gauze = -1;
+    m_nAuxLineCount = 0;
+    m_nFirstKnitRow = 0;
+}
+
+int CCompile2::PlanStartSection(const uint8_t* const* planes, const uint8_t* opt, int width,
+                                int optWidth) {
+    m_nStartGauze = 0xFFFF;
+    const int marked = GetMastEnd(opt, optWidth, 1, m_nHeight);
+    if (marked != 0) {
+        m_nStartGauze = static_cast<uint16_t>(GetGauzeUsed(planes, width, marked, opt, optWidth, m_YarnData));
+    }
+    return marked;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The machine files of one run, written beside their targets under a staging name and
+// moved into place together once the run has passed: a run that stops leaves the
+// previous set whole, and a passed run leaves no file of an older run beside its own.
+class CFileSet {
+public:
+    // base: the output path without extension; extensions: the files of the set.
+    CFileSet(std::string base, std::vector<std::string> extensions);
+    // The set of the controller type: .dat, .dst and .con for types 0 and 5, .dat,
+    // .PRM, .dst and .CNT for the others.
+    static CFileSet ForMacType(std::string base, int macType);
+    // Removes the staged files that were not committed.
+    ~CFileSet();
+    CFileSet(CFileSet&&) = default;
+    CFileSet(const CFileSet&) = delete;
+    CFileSet& operator=(const CFileSet&) = delete;
+
+    // Where the run writes: the staged file of an extension is Stage() + extension.
+    const std::string& Stage() const { return m_stage; }
+    const std::string& Base() const { return m_base; }
+    // Moves each staged file over its target (an existing target in another letter
+    // case is the one replaced, so no twin appears) and removes the targets that the
+    // run did not write. False when a file could not be moved or removed.
+    bool Commit();
+
+private:
+    std::string m_base;
+    std::string m_stage;
+    std::vector<std::string> m_extensions;
+    bool m_bDone = false;
+};
