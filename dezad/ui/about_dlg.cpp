@@ -1,8 +1,5 @@
 #include "dezad/ui/about_dlg.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-
 #include "dezad/core/buildup_pens.h"
 #include "libs/draw/primitives.h"
 #include "platform/ui/program_icon.h"
@@ -11,10 +8,7 @@
 namespace dezad {
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("关于控制模拟")) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    zt::ui::AddProgramIcon(this, row);
-    row->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(kProgramVersion)), 1, wxALIGN_CENTER_VERTICAL | wxALL, 8);
-    zt::ui::LayOutOverOkButton(this, row);
+    zt::ui::LayOutAboutBox(this, kProgramVersion);
 }
 
 wxIcon ProgramIcon() {

@@ -4,33 +4,20 @@
 #include "dezad/ui/init_application.h"
 #include "dezad/ui/main_frame.h"
 #include "libs/zttip/zt_tooltip.h"
-#include "platform/ui/message_box_gui.h"
 
 namespace dezad {
 
-AppStartup* CBuildupApp::startup_ = nullptr;
-
 bool CBuildupApp::InitInstance() {
-    zt::ui::InstallGuiMessageBoxes();
     frame_ = new CMainFrame();
     if (!frame_->IsCreated()) {
         frame_->Destroy();
         return false;
     }
     SetTopWindow(frame_);
-    if (startup_ != nullptr && !startup_->projectPath.empty() &&
-        !frame_->GetSingleDoc().OpenDocumentFile(startup_->projectPath)) {
-        frame_->Destroy();
-        return false;
-    }
+    if (!OpenCommandLineFile()) return false;
     frame_->SetTitle(wxString(kProgramTitle));
     frame_->ShowMaximised();
     return true;
-}
-
-int CBuildupApp::ExitInstance() {
-    frame_ = nullptr;
-    return wxApp::OnExit();
 }
 
 int CBuildupApp::FilterEvent(wxEvent& event) {

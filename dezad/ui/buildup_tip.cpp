@@ -23,11 +23,7 @@ bool CreateBuildupTip(CMainFrame& frame) {
                       },
                   .copyData = OnBuildupTipCopyData});
     if (!tip.Create(&frame, true)) return false;
-    tip.SetColor(18, 0xDFFFFF);
-    tip.SetColor(19, 0xACC0C0);
-    tip.SetColor(20, 0x708080);
-    tip.SetBkEffect(13, 10);
-    tip.SetTipFlags(1);
+    tip.SetCompanionLook();
     return true;
 }
 

@@ -165,6 +165,14 @@ void CZTTooltip::SetColor(int index, zt::COLORREF colour) {
     if (index >= 0) m_tools.SetColor(static_cast<size_t>(index), colour);
 }
 
+void CZTTooltip::SetCompanionLook() {
+    SetColor(18, 0xDFFFFF);
+    SetColor(19, 0xACC0C0);
+    SetColor(20, 0x708080);
+    SetBkEffect(13, 10);
+    SetTipFlags(1);
+}
+
 void CZTTooltip::OnToolDestroyed(wxWindowDestroyEvent& event) {
     event.Skip();
     // The event also comes up from the tool window's children.

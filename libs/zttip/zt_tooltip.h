@@ -78,6 +78,9 @@ public:
     void SetDirection(uint32_t direction, int tool = -1) { m_tools.SetDirection(direction, tool); }
     void SetTipFlags(uint32_t flags, int tool = -1) { m_tools.SetTipFlags(flags, tool); }
     void SetBkEffect(uint32_t effect, uint8_t step, int tool = -1) { m_tools.SetBkEffect(effect, step, tool); }
+    // The look the simulation and build-up programs give their tips: a pale cyan
+    // gradient (colours 18-20, effect 13 in steps of 10) and tip flag 1.
+    void SetCompanionLook();
 
     // Every input event of the program (its wxApp::FilterEvent): key presses and button
     // presses hide the tip, moves arm it.

@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
@@ -26,6 +27,13 @@ void LayOutOverOkButton(wxWindow* dialog, wxSizer* row) {
     ok->SetDefault();
     column->Add(ok, 0, wxALIGN_CENTER | wxALL, 8);
     dialog->SetSizerAndFit(column);
+}
+
+void LayOutAboutBox(wxWindow* dialog, const char* text) {
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    AddProgramIcon(dialog, row);
+    row->Add(new wxStaticText(dialog, wxID_ANY, wxString::FromUTF8(text)), 1, wxALIGN_CENTER_VERTICAL | wxALL, 8);
+    LayOutOverOkButton(dialog, row);
 }
 
 }  // namespace zt::ui

@@ -15,4 +15,8 @@ void AddProgramIcon(wxWindow* dialog, wxSizer* sizer);
 // sized to fit.
 void LayOutOverOkButton(wxWindow* dialog, wxSizer* row);
 
+// Lays `dialog` out as a program's about box: the program icon beside `text` (UTF-8),
+// over "确定".
+void LayOutAboutBox(wxWindow* dialog, const char* text);
+
 }  // namespace zt::ui

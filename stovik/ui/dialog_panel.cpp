@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "stovik/core/carriage_speed.h"
+#include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_scroll.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time.h"
@@ -266,12 +267,7 @@ void CDialogPanel::DisplayScrollBar() {
     simpanel::ShowRowScroll(m_controls.scroll, m_state.RowCount(), m_state.ScrollPosition());
 }
 
-void CDialogPanel::SetText(int id, std::string_view text) {
-    wxWindow* item = GetDlgItem(id);
-    if (item == nullptr) return;
-    const wxString label = Utf8(text);
-    if (item->GetLabel() != label) item->SetLabel(label);
-}
+void CDialogPanel::SetText(int id, std::string_view text) { simpanel::ShowLabel(GetDlgItem(id), text); }
 
 void CDialogPanel::ShowRow(int row) {
     if (ExchangeControls() && m_state.ShowLine(row)) Display();

@@ -63,11 +63,7 @@ bool CreateKnitTip(CMainFrame& frame) {
                   // The view reports its moves itself, active or not.
                   .hasActiveWindow = [] { return true; }});
     if (!tip.Create(&frame, true)) return false;
-    tip.SetColor(18, 0xDFFFFF);
-    tip.SetColor(19, 0xACC0C0);
-    tip.SetColor(20, 0x708080);
-    tip.SetBkEffect(13, 10);
-    tip.SetTipFlags(1);
+    tip.SetCompanionLook();
     return true;
 }
 

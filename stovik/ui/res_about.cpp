@@ -1,8 +1,5 @@
 #include "stovik/ui/res_about.h"
 
-#include <wx/sizer.h>
-#include <wx/stattext.h>
-
 #include "libs/draw/primitives.h"
 #include "platform/ui/program_icon.h"
 #include "platform/ui/symbol_bitmaps.h"
@@ -11,10 +8,7 @@
 namespace stovik {
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("关于 Stovik")) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    zt::ui::AddProgramIcon(this, row);
-    row->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(kProgramVersion)), 1, wxALIGN_CENTER_VERTICAL | wxALL, 8);
-    zt::ui::LayOutOverOkButton(this, row);
+    zt::ui::LayOutAboutBox(this, kProgramVersion);
 }
 
 wxIcon ProgramIcon() {

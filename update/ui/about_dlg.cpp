@@ -2,19 +2,13 @@
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 
 #include "platform/ui/program_icon.h"
 
 namespace update {
 
 CAboutDlg::CAboutDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("关于 Update")) {
-    auto* row = new wxBoxSizer(wxHORIZONTAL);
-    zt::ui::AddProgramIcon(this, row);
-    row->Add(new wxStaticText(this, wxID_ANY, wxString::FromUTF8(kProgramVersion)), 1,
-             wxALIGN_CENTER_VERTICAL | wxALL, 8);
-    zt::ui::LayOutOverOkButton(this, row);
+    zt::ui::LayOutAboutBox(this, kProgramVersion);
 }
 
 wxIcon ProgramIcon() {

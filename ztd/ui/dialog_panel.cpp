@@ -4,6 +4,7 @@
 #include <wx/textctrl.h>
 
 #include "libs/simpanel/lamp_button.h"
+#include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_scroll.h"
 #include "libs/simpanel/state_button.h"
 #include "stovik/core/panel_labels.h"
@@ -14,8 +15,6 @@
 
 namespace ztd {
 namespace {
-
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 // Lamps 1-15 of a group; lamp 0 is never set by a row.
 void SetLamps(const std::array<simpanel::CLampButton*, 16>& lamps, const std::array<bool, 16>& on) {
@@ -113,12 +112,7 @@ void CDialogPanel::DisplayScrollBar() {
     simpanel::ShowRowScroll(m_controls.scroll, m_state.RowCount(), m_state.ScrollPosition());
 }
 
-void CDialogPanel::SetText(int id, std::string_view text) {
-    wxWindow* item = GetDlgItem(id);
-    if (item == nullptr) return;
-    const wxString label = Utf8(text);
-    if (item->GetLabel() != label) item->SetLabel(label);
-}
+void CDialogPanel::SetText(int id, std::string_view text) { simpanel::ShowLabel(GetDlgItem(id), text); }
 
 void CDialogPanel::OnStepUp(wxCommandEvent&) {
     if (m_state.StepUp()) Display();

@@ -1,0 +1,66 @@
+#pragma once
+// The application object of a single-document program: what main() prepared before wx
+// started, the one main frame, and the about and exit commands of the frame's menu.
+
+#include <wx/app.h>
+
+#include <string>
+
+#include "platform/ui/message_box_gui.h"
+
+namespace zt::ui {
+
+// `Startup` holds the command line's `projectPath`; `Frame` is the main frame, with
+// GetSingleDoc().
+template <class Startup, class Frame>
+class ZtSingleDocApp : public wxApp {
+public:
+    // Must outlive the application object.
+    static void SetStartup(Startup* startup) { startup_ = startup; }
+
+    // Message boxes are windows from the start on.
+    bool OnInit() override {
+        InstallGuiMessageBoxes();
+        return InitInstance();
+    }
+    int OnExit() override { return ExitInstance(); }
+
+    // Makes and shows the frame; false ends the program.
+    virtual bool InitInstance() = 0;
+
+    int ExitInstance() {
+        frame_ = nullptr;
+        return wxApp::OnExit();
+    }
+
+protected:
+    const std::string& CommandLineFile() const {
+        static const std::string none;
+        return startup_ != nullptr ? startup_->projectPath : none;
+    }
+
+    // The file named on the command line, if any, through the document's own opening.
+    // When that fails the frame goes and the result is false.
+    bool OpenCommandLineFile() {
+        if (CommandLineFile().empty() || frame_->GetSingleDoc().OpenDocumentFile(CommandLineFile())) return true;
+        frame_->Destroy();
+        return false;
+    }
+
+    // The about command shows `AboutDlg` over the frame; the exit command closes the frame.
+    template <class AboutDlg>
+    void BindAboutAndExit(int aboutId, int exitId) {
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+            AboutDlg about(frame_);
+            about.ShowModal();
+        }, aboutId);
+        Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+            if (frame_ != nullptr) frame_->Close();
+        }, exitId);
+    }
+
+    static inline Startup* startup_ = nullptr;
+    Frame* frame_ = nullptr;
+};
+
+}  // namespace zt::ui
