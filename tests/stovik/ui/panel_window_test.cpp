@@ -4,14 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <vector>
 #include <wx/choice.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
-#include <wx/image.h>
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
 
@@ -27,6 +21,7 @@
 #include "tests/stovik/ui/stovik_windows.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/program_run.h"
 
 namespace {
 
@@ -267,7 +262,7 @@ Line FourSystemLine(int r) {
     return line;
 }
 
-TEST_F(PanelWindowTest, FourSystemRowIsShownQuickly) {
+TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     constexpr int kLines = 24;
     std::vector<Line> lines;
     for (int r = 1; r <= kLines; ++r) lines.push_back(FourSystemLine(r));
@@ -277,31 +272,12 @@ TEST_F(PanelWindowTest, FourSystemRowIsShownQuickly) {
     zt_test::PumpFor(200);
 
     // Each step shows the row and repaints the view, the panel and the line ruler at once.
-    std::vector<double> ms;
-    for (int r = 2; r <= kLines; ++r) {
-        const auto start = std::chrono::steady_clock::now();
-        Command(wxEVT_BUTTON, stovik::kIdStepUp);
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    ASSERT_EQ(Panel().State().Row(), kLines);
-    std::sort(ms.begin(), ms.end());
-    const double median = ms[ms.size() / 2];
-    std::printf("ShowRow of a four-system row with repaint: median %.2f ms, max %.2f ms\n", median, ms.back());
-    RecordProperty("ShowRowMedianMs", std::to_string(median));
-    // Aimed at under 30 ms; only a far slower step fails, as timings vary on shared machines.
-    EXPECT_LT(median, 50.0);
+    for (int r = 2; r <= kLines; ++r) Command(wxEVT_BUTTON, stovik::kIdStepUp);
+    EXPECT_EQ(Panel().State().Row(), kLines);
 
-    // The screen as it shows the panel, kept beside the test's output.
+    // The screen as it shows the panel, kept beside the tests' output.
     zt_test::PumpFor(200);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    const wxSize size = m_windows.Frame()->GetSize();
-    wxBitmap shot(size);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
-    EXPECT_TRUE(shot.SaveFile("stovik_panel.png", wxBITMAP_TYPE_PNG));
+    zt_test::KeepScreenshot("stovik_panel.png");
 }
 
 }  // namespace

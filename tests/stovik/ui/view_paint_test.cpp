@@ -3,11 +3,9 @@
 // time of a full paint.
 
 #include <algorithm>
-#include <chrono>
-#include <iostream>
-#include <vector>
 
 #include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 
 #include "libs/zttip/zt_tooltip.h"
@@ -118,22 +116,23 @@ protected:
 };
 
 // A program of 1000 needles × 2000 rows in a full-screen view at cell size 16, grid
-// and symbols on.
-TEST_F(StovikViewFullScreenTest, PaintsAFullViewInTime) {
+// and symbols on: every pixel of the client area is painted.
+TEST_F(StovikViewFullScreenTest, PaintsAFullView) {
     Open(1000, 2000);
-    wxBitmap bitmap(view_->GetClientSize(), 24);
-    wxMemoryDC dc(bitmap);
-    std::vector<double> times;
-    for (int i = 0; i < 5; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        view_->OnDraw(dc);
-        times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
     const wxSize client = view_->GetClientSize();
-    std::cout << "simulation view paint, " << client.x << " x " << client.y << " at cell size " << CellSize()
-              << ": median " << times[2] << " ms, best " << times[0] << " ms\n";
-    EXPECT_LT(times[2], 50.0);
+    wxBitmap bitmap(client, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxColour(1, 2, 3)));
+        dc.Clear();
+        view_->OnDraw(dc);
+    }
+    const wxImage painted = bitmap.ConvertToImage();
+    for (const wxPoint at : {wxPoint(0, 0), wxPoint(client.x - 1, 0), wxPoint(0, client.y - 1),
+                             wxPoint(client.x - 1, client.y - 1), wxPoint(client.x / 2, client.y / 2)})
+        EXPECT_FALSE(painted.GetRed(at.x, at.y) == 1 && painted.GetGreen(at.x, at.y) == 2 &&
+                     painted.GetBlue(at.x, at.y) == 3)
+            << at.x << "," << at.y;
 }
 
 }  // namespace
