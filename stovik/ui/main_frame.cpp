@@ -57,7 +57,8 @@ bool CSplitterWndEx::TryBefore(wxEvent& event) {
 CMainFrame::CMainFrame(const wxSize& size)
     : ZtMainFrame(nullptr, wxID_ANY, kProgramTitle, wxDefaultPosition, size == wxDefaultSize ? DisplayWorkArea() : size),
       document_(std::make_unique<StovikDocument>()),
-      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")) {
+      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")),
+      titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
     SetIcon(ProgramIcon());
     wxMenuBar* menu = zt::ui::BuildMenuBar(MainMenu128());
     for (const MenuHelp& help : MainMenuHelp()) menu->SetHelpString(help.id, wxString::FromUTF8(help.status.data(), help.status.size()));
@@ -136,15 +137,7 @@ void CMainFrame::OnSize(wxSizeEvent& event) {
 
 void CMainFrame::SetTitle(const wxString& title) {
     ZtMainFrame::SetTitle(title);
-    if (title != kProgramTitle) {
-        titleBox_.Close();
-        return;
-    }
-    if (titleBox_.IsStarted() || !titleBox_.Listen(kProgramTitle)) return;
-    titleBox_.Start([this](const zt::COPYDATASTRUCT& message) -> zt::LRESULT {
-        const auto* bytes = static_cast<const uint8_t*>(message.lpData);
-        return OnCopyData(std::span<const uint8_t>(bytes, bytes != nullptr ? message.cbData : 0));
-    });
+    titleBox_.FollowTitle(title);
 }
 
 void CMainFrame::ActivateFrame() { ShowMaximised(); }

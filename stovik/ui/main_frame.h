@@ -8,10 +8,10 @@
 #include <memory>
 #include <span>
 
-#include "platform/ui/mailbox_source.h"
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_single_doc.h"
 #include "platform/ui/mfc/zt_splitter_grid.h"
+#include "platform/ui/title_mailbox.h"
 
 namespace stovik {
 
@@ -58,7 +58,7 @@ public:
     CSplitterWndEx* GetSplitter() const { return splitter_; }
     // The column widths the next resize keeps the proportions of.
     const std::array<int, 3>& ColumnWidths() const { return columnWidths_; }
-    bool IsTitleListening() const { return titleBox_.IsStarted(); }
+    bool IsTitleListening() const { return titleBox_.IsListening(); }
 
 private:
     bool CreateBars();
@@ -69,7 +69,7 @@ private:
     std::unique_ptr<zt::ui::ZtSingleDoc> singleDoc_;
     CSplitterWndEx* splitter_ = nullptr;
     std::array<int, 3> columnWidths_{};
-    zt::ui::MailboxSource titleBox_;
+    zt::ui::TitleMailbox titleBox_;
     bool created_ = false;
 };
 
