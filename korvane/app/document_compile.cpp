@@ -14,7 +14,6 @@ namespace {
 constexpr int kCompile = 32780;
 constexpr int kSmallPicExpand = 32895;
 constexpr int kSmallPicRestore = 32920;
-constexpr int kStripViewIndex = 8;
 // Section 215, the carriers, where the compile's carrier directions show.
 constexpr int kCarrierSection = 14;
 
@@ -55,7 +54,7 @@ bool CKorvaneDocument::RunCompile(CCompileHost& host) {
     // The compile saved the design, maybe under a path it asked for.
     TakeSavePath();
     if (compiled) {
-        if (auto* strip = dynamic_cast<COptView*>(DocumentView(*this, kStripViewIndex)))
+        if (auto* strip = StripViewOf(*this))
             strip->ScrollToSect(kCarrierSection);
     }
     UpdateAllViews(nullptr);

@@ -17,12 +17,12 @@ void CKorvaneDocument::GotoCourse(uint16_t course) {
     std::optional<int> scrollY;
     if (const auto* ruler = dynamic_cast<CVRulerView*>(DocumentView(*this, 3)))
         scrollY = ruler->GetScrollForRows(rows->first, rows->last);
-    if (auto* pattern = dynamic_cast<CKorvaneView*>(DocumentView(*this, 4))) {
+    if (auto* pattern = PatternViewOf(*this)) {
         if (scrollY) pattern->SetScrollTarget(pattern->GetScrollTarget().x, *scrollY);
         // The main frame's clock blinks the band from here.
         pattern->SetRowHighlight(rows->first, rows->last, 0);
     }
-    if (auto* strip = dynamic_cast<COptView*>(DocumentView(*this, 8)); strip != nullptr && scrollY)
+    if (auto* strip = StripViewOf(*this); strip != nullptr && scrollY)
         strip->SetScrollTargetY(*scrollY);
     UpdateAllViews(nullptr);
 }

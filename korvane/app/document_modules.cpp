@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kImportModule = 36024;
 constexpr int kExportModule = 36025;
-constexpr int kPatternViewIndex = 4;
-constexpr int kStripViewIndex = 8;
 
 }  // namespace
 
@@ -28,12 +26,12 @@ void CKorvaneDocument::BindModuleCommands() {
         if (dialog.ShowModal() != wxID_OK) return;
         AcceptModuleImport(doc_, dialog.GetPlacement());
         // A rib that could not be stretched (height 0) hands nothing to the module tool.
-        auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*this, kPatternViewIndex));
+        auto* view = PatternViewOf(*this);
         if (view != nullptr && dialog.GetPlacement().height > 0) view->InsertModule(dialog.GetPlacement());
     }, kImportModule);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*this, kPatternViewIndex));
-        if (view == nullptr || dynamic_cast<COptView*>(DocumentView(*this, kStripViewIndex)) == nullptr) return;
+        auto* view = PatternViewOf(*this);
+        if (view == nullptr || StripViewOf(*this) == nullptr) return;
         if (!view->GetSelectBox().IsValid()) {
             zt::MessageBox(LoadString(IDS_STRING40667), LoadString(IDS_STRING40001), zt::MB_OK | zt::MB_ICONWARNING);
             return;

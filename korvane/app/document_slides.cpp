@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kSlideDraw = 33017;
 constexpr int kSeparateNarrowing = 32910;
-constexpr int kPatternViewIndex = 4;
 
 }  // namespace
 
@@ -31,7 +30,7 @@ void CKorvaneDocument::BindSlideDrawing() {
         dialog.Raise();
     }, kSlideDraw);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        if (auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*this, kPatternViewIndex))) view->SeparateNarrowing();
+        if (auto* view = PatternViewOf(*this)) view->SeparateNarrowing();
     }, kSeparateNarrowing);
     for (int id : {kSlideDraw, kSeparateNarrowing})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);

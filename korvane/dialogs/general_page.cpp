@@ -15,6 +15,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "korvane/dialogs/spin_steps.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/grid_pens.h"
@@ -87,10 +88,6 @@ CGeneralPage::CGeneralPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     autoTime->Add(new wxTextCtrl(box, IDC_AUTO_TIME, wxString(), wxDefaultPosition, editSize), 0,
                   wxALIGN_CENTER_VERTICAL);
     auto* spin = new wxSpinButton(box, IDC_AUTO_TIME_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
-    // The arrows step the number in the edit; the button itself stays in the middle of
-    // its range so that both arrows always work.
-    spin->SetRange(0, 2);
-    spin->SetValue(1);
     autoTime->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
     autoTime->Add(new wxStaticText(box, wxID_ANY, Utf8("分钟")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     save->Add(autoTime, 0, wxALL, 3);
@@ -126,13 +123,10 @@ CGeneralPage::CGeneralPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
         GetDlgItem(id)->Bind(wxEVT_LEFT_UP, [this, id](wxMouseEvent&) { OnPickColor(id); });
     }
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); }, IDC_DEFAULT_COLORS);
-    const auto step = [this](wxSpinEvent& event, long delta) {
+    BindSpinSteps(*spin, [this](int delta) {
         const long minutes = std::clamp(LeadingNumber(GetDlgItemText(IDC_AUTO_TIME)) + delta, 0L, kMaxAutoTime);
         SetDlgItemText(IDC_AUTO_TIME, std::to_string(minutes));
-        event.Veto();
-    };
-    spin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) { step(event, 1); });
-    spin->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) { step(event, -1); });
+    });
     InitDialog();
 }
 

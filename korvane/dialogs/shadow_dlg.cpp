@@ -15,12 +15,12 @@
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/tip_images.h"
+#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 
 namespace korvane {
 namespace {
 
-constexpr int kPatternViewIndex = 4;
 constexpr int kImageSide = 16;
 
 wxTextCtrl* DigitsBox(wxWindow* parent, int id, const char* text) {
@@ -150,7 +150,7 @@ ShadowTable CShadowDlg::GetShadowTable() const {
 void CShadowDlg::OnDirection(int direction) {
     auto* frame = dynamic_cast<CMainFrame*>(GetParent());
     auto* child = frame != nullptr ? dynamic_cast<CChildFrame*>(frame->GetActiveChildFrame()) : nullptr;
-    auto* view = child != nullptr ? dynamic_cast<CKorvaneView*>(child->GetView(kPatternViewIndex)) : nullptr;
+    auto* view = child != nullptr ? PatternViewOf(child->Document()) : nullptr;
     if (view == nullptr) return;
     const ShadowParams params{direction, static_cast<int>(GetDlgItemInt(IDC_WIDTH, nullptr, false)),
                               static_cast<int>(GetDlgItemInt(IDC_GAP, nullptr, false)),

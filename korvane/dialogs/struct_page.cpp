@@ -1,6 +1,5 @@
 #include "korvane/dialogs/struct_page.h"
 
-#include <algorithm>
 #include <initializer_list>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -8,6 +7,7 @@
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
 
+#include "korvane/dialogs/spin_steps.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/profile.h"
@@ -111,22 +111,7 @@ CStructPage::CStructPage(wxWindow* parent)
     page->Add(right, 0, wxTOP | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(page);
 
-    // The arrows step the number in the edit, as a buddy up-down control does.
-    auto step = [this](int delta) {
-        const int value = static_cast<int>(GetDlgItemInt(IDC_TUCK_INTERVAL, nullptr, false)) + delta;
-        SetDlgItemInt(IDC_TUCK_INTERVAL, static_cast<uint32_t>(std::clamp(value, 0, 255)));
-    };
-    // The arrows' own position stays in the middle, so that both always turn.
-    spin->SetRange(-1, 1);
-    spin->SetValue(0);
-    spin->Bind(wxEVT_SPIN_UP, [step](wxSpinEvent& event) {
-        event.Veto();
-        step(1);
-    });
-    spin->Bind(wxEVT_SPIN_DOWN, [step](wxSpinEvent& event) {
-        event.Veto();
-        step(-1);
-    });
+    BindSpinToEdit(*spin, *this, IDC_TUCK_INTERVAL, 0, 255);
     InitDialog();
 }
 

@@ -28,10 +28,6 @@ public:
 
 protected:
     void DoDataExchange(zt::ui::CDataExchange* dx) override;
-
-private:
-    // The arrows of `spin` step the number in edit `id` within min..max.
-    void BindSpin(int spin, int id, int min, int max);
 };
 
 }  // namespace korvane

@@ -31,6 +31,7 @@ public:
 
     // The document's n-th view (n from 1) in creation order; null beyond.
     zt::ui::ZtView* GetView(int n) const;
+    const zt::ui::ZtDocument& Document() const { return document_; }
 
     wxSplitterWindow* GetOuterSplitter() const { return outer_; }
     COwnSplitter* GetLeftSplitter() const { return left_; }

@@ -418,7 +418,7 @@ void CMainFrame::OnTimer(uint32_t id) {
         SetStatusText(Utf8(LocalTimeText()), kClockPane);
         // The band of a simulation's course blinks with the clock.
         if (const CKorvaneDocument* document = GetActiveDocument()) {
-            if (auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*document, 4))) view->TickRowHighlight();
+            if (auto* view = PatternViewOf(*document)) view->TickRowHighlight();
         }
     }
     if (id == kAutoSaveTimer) AutoSaveAll();
@@ -485,7 +485,7 @@ void CMainFrame::OnViewBars(int id) {
         break;
     }
     if (CKorvaneDocument* document = GetActiveDocument()) {
-        if (auto* view = dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)); view != nullptr && action.refreshOverview)
+        if (auto* view = PatternViewOf(*document); view != nullptr && action.refreshOverview)
             view->RefreshOverviews();
         document->UpdateAllViews(nullptr);
     }
@@ -686,7 +686,7 @@ void CMainFrame::OnScaleSelection() {
 void CMainFrame::OnStripSection(int section) {
     auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
     if (child == nullptr) return;
-    auto* strip = dynamic_cast<COptView*>(child->GetView(8));
+    auto* strip = StripViewOf(child->Document());
     if (strip == nullptr) return;
     strip->ScrollToSect(section & 0xFF);
     strip->Refresh(false);
@@ -704,7 +704,7 @@ CKorvaneDoc* GetActiveDoc() {
 CKorvaneView* ActivePatternView() {
     CMainFrame* frame = GetMainFrame();
     CKorvaneDocument* document = frame != nullptr ? frame->GetActiveDocument() : nullptr;
-    return document != nullptr ? dynamic_cast<CKorvaneView*>(DocumentView(*document, 4)) : nullptr;
+    return document != nullptr ? PatternViewOf(*document) : nullptr;
 }
 
 }  // namespace korvane

@@ -11,6 +11,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_router.h"
@@ -41,8 +42,8 @@ void CMainFrame::OnKeyReleased(const wxKeyEvent& event) {
 
 bool CMainFrame::TranslateToolKey(int keyCode, bool ctrl) {
     auto* child = dynamic_cast<CChildFrame*>(GetActiveChildFrame());
-    auto* pattern = child != nullptr ? dynamic_cast<CKorvaneView*>(child->GetView(4)) : nullptr;
-    auto* strip = child != nullptr ? dynamic_cast<COptView*>(child->GetView(8)) : nullptr;
+    auto* pattern = child != nullptr ? PatternViewOf(child->Document()) : nullptr;
+    auto* strip = child != nullptr ? StripViewOf(child->Document()) : nullptr;
     auto* document =
         strip != nullptr ? dynamic_cast<CKorvaneDocument*>(strip->GetDocument()) : nullptr;
 

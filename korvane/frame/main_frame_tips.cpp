@@ -6,14 +6,12 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/tip_images.h"
 #include "korvane/view/core/pattern_tip.h"
+#include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 
 namespace korvane {
 namespace {
-
-constexpr int kPatternViewIndex = 4;
-constexpr int kStripViewIndex = 8;
 
 // With the tips switched off (display bit 0) only the two tool bars keep theirs.
 bool MayArmTool(const zttip::tagToolInfo& tool, uint32_t displayFlags) {
@@ -47,14 +45,14 @@ std::string CMainFrame::TipText(const zttip::tagToolInfo& tool, zttip::TipPoint 
     // and the point stands as it is.
     const auto* child = dynamic_cast<const CChildFrame*>(GetActiveChildFrame());
     if (tool.text == kPatternViewTipText) {
-        const auto* view = child != nullptr ? dynamic_cast<const CKorvaneView*>(child->GetView(kPatternViewIndex)) : nullptr;
+        const auto* view = child != nullptr ? PatternViewOf(child->Document()) : nullptr;
         if (view != nullptr) return view->GetTipText(wxPoint(client.x, client.y));
         TipInfo none;
         none.cell = {client.x, client.y};
         return PatternTipText(none);
     }
     if (tool.text == kOptViewTipText) {
-        const auto* view = child != nullptr ? dynamic_cast<const COptView*>(child->GetView(kStripViewIndex)) : nullptr;
+        const auto* view = child != nullptr ? StripViewOf(child->Document()) : nullptr;
         if (view == nullptr) return StripTipText({client.x, client.y}, 0, {0, 0}, "");
         wxPoint cell(client.x, client.y);
         int width = 0, height = 0;

@@ -23,7 +23,6 @@ namespace korvane {
 namespace {
 
 constexpr int kLayerPaneIndex = 6;
-constexpr int kStripViewIndex = 8;
 
 // Commands of the layer switch.
 constexpr int kIdCarrierOverlay = 32816;
@@ -158,7 +157,7 @@ void CKorvaneView::Repaint() {
 
 COptView* CKorvaneView::StripView() const {
     if (GetDocument() == nullptr) return nullptr;
-    return dynamic_cast<COptView*>(DocumentView(*GetDocument(), kStripViewIndex));
+    return StripViewOf(*GetDocument());
 }
 
 void CKorvaneView::StripFollows() {

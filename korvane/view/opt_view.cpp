@@ -28,7 +28,6 @@
 namespace korvane {
 namespace {
 
-constexpr int kPatternViewIndex = 4;  // the pattern view's place in the document's views
 constexpr int kFirstSectionShown = 14;  // section 215 at the left edge after creation
 constexpr int kStitchPitch = 20;
 constexpr int kStitchSize = 16;
@@ -178,8 +177,7 @@ CChildFrame* COptView::ChildFrame() {
 }
 
 bool COptView::HasPatternView() const {
-    return GetDocument() != nullptr &&
-           dynamic_cast<CKorvaneView*>(DocumentView(*GetDocument(), kPatternViewIndex)) != nullptr;
+    return GetDocument() != nullptr && PatternViewOf(*GetDocument()) != nullptr;
 }
 
 void COptView::OnScrollBar(int orientation, wxEventType type, int thumb) {

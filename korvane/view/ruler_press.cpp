@@ -5,22 +5,15 @@
 #include "korvane/view/opt_view.h"
 
 namespace korvane {
-namespace {
-
-constexpr int kPatternViewIndex = 4;
-constexpr int kStripViewIndex = 8;
-
-}  // namespace
-
 CKorvaneView* RulerPatternView(const zt::ui::ZtView& ruler) {
     if (ruler.GetDocument() == nullptr) return nullptr;
-    return dynamic_cast<CKorvaneView*>(DocumentView(*ruler.GetDocument(), kPatternViewIndex));
+    return PatternViewOf(*ruler.GetDocument());
 }
 
 void OnRulerPress(const zt::ui::ZtView& ruler, CKorvaneDoc& doc) {
     doc.SetCurTool(0);
     if (ruler.GetDocument() == nullptr) return;
-    if (auto* strip = dynamic_cast<COptView*>(DocumentView(*ruler.GetDocument(), kStripViewIndex)))
+    if (auto* strip = StripViewOf(*ruler.GetDocument()))
         strip->CancelToolAction();
 }
 

@@ -8,10 +8,10 @@
 #include <memory>
 #include <span>
 
-#include "platform/ui/title_mailbox.h"
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_single_doc.h"
 #include "platform/ui/mfc/zt_splitter_grid.h"
+#include "platform/ui/title_mailbox.h"
 
 namespace stovik {
 

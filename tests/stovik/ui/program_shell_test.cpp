@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/ipc/mailbox.h"
-#include "platform/win/named_mutex.h"
 #include "tests/stovik/ui/shell_project.h"
+#include "tests/support/hand_over.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -60,13 +60,7 @@ TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
 
 TEST(StovikProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
     zt_test::ProgramSetup setup("Stovik");
-    // The test stands in for the running first start.
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
-    zt::NamedMutex mutex;
-    ASSERT_TRUE(mutex.Create("Stovik"));
-    zt::MailboxReceiver tip;
-    ASSERT_TRUE(tip.Listen("CZTKnitTip"));
-
     const struct {
         std::vector<std::string> args;
         std::string expected;
@@ -76,20 +70,11 @@ TEST(StovikProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
         {{}, ""},
     };
     for (const auto& c : cases) {
-        ProgramRun second(setup, c.args, setup.designs(), false);
-        std::optional<uint32_t> dwData;
-        std::string bytes;
-        ASSERT_TRUE(WaitFor([&] {
-            tip.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
-                dwData = data.dwData;
-                if (data.cbData > 0) bytes.assign(static_cast<const char*>(data.lpData), data.cbData);
-                return 0;
-            });
-            return dwData.has_value();
-        }, 10s));
-        EXPECT_EQ(*dwData, 0u);
-        EXPECT_EQ(bytes, c.expected);
-        EXPECT_EQ(second.WaitExit(5s), 0);
+        const std::optional<zt_test::HandOver> got = zt_test::SecondStartHandOver(setup, "Stovik", "CZTKnitTip", c.args);
+        ASSERT_TRUE(got.has_value());
+        EXPECT_EQ(got->dwData, 0u);
+        EXPECT_EQ(got->bytes, c.expected);
+        EXPECT_EQ(got->exitStatus, 0);
     }
 }
 

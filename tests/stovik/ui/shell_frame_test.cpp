@@ -2,8 +2,6 @@
 // the document's open command, the tool bar and menu, and the pane grid's proportions
 // and presses.
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/menu.h>
@@ -27,20 +25,12 @@
 #include "tests/integration/compiled_project.h"
 #include "tests/stovik/ui/shell_project.h"
 #include "tests/support/gui_harness.h"
-#include "tests/support/mailbox_peer.h"
+#include "tests/support/peer_message.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
 using stovik::CMainFrame;
-
-// The runtime folder of this test process, whose mailboxes the tip keeps for the
-// process's life.
-const std::string& RuntimeFolder() {
-    static zt_test::TempFolder folder;
-    chmod(folder.Path().c_str(), 0700);
-    return folder.Path();
-}
 
 class ShellFrame : public ::testing::Test {
 protected:
@@ -58,10 +48,7 @@ protected:
     std::string Title() const { return frame_->GetTitle().utf8_string(); }
     // Sends a message from another process and waits until it was handled here.
     void SendFromPeer(const std::string& target, int dwData, const std::string& text) {
-        zt_test::MailboxPeer peer({"-", target, std::to_string(dwData), text, "5000"});
-        ASSERT_TRUE(peer.Started());
-        EXPECT_TRUE(zt_test::PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 8000))
-            << peer.Output();
+        EXPECT_TRUE(zt_test::SendFromPeer(target, dwData, text)) << target << " " << dwData << " " << text;
     }
     void SendCommand(int id) {
         wxCommandEvent command(wxEVT_MENU, id);
@@ -69,7 +56,7 @@ protected:
         frame_->ProcessWindowEvent(command);
     }
 
-    zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", RuntimeFolder()};
+    zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", zt_test::ProcessRuntimeFolder()};
     zt_test::ScopedProgramFolder program_;
     zt_test::TempFolder projects_;
     zt::ScriptedMessageBoxes boxes_;
