@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/backend1/ccompile1_park.h"
+#include "ulmo/engine/park_carriers.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/status_codes.h"
 
