@@ -169,7 +169,7 @@ private:
             }
             if (ruleTied && !e_.IsRightKnitCam(rule)) return Skip(restart);
             block = Block();
-            ApplyMacroCarriers(block);
+            e_.ApplyMacroCarriers(block);
             if (block[0] == 0 && block[1] == 0) return CarrierError();
             const int side = e_.m_Gauze.CheckGauzePos(block, e_.m_bDirection);
             if (side == 0) return CarrierError();
@@ -193,20 +193,6 @@ private:
     End CarrierError() {
         CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile::SrcRow(opt_, optWidth_, row_));
         return End::kFail;
-    }
-
-    // A line of a user macro names its own carrier and partner where it sets them.
-    void ApplyMacroCarriers(uint8_t* block) const {
-        const int macro = e_.m_nMacroNo;
-        const int line = e_.m_nMacroLine;
-        if (macro >= CCPL::kMacroCount || line >= CCPL::kMacroSteps) return;
-        const auto at = [&](int column) -> uint8_t {
-            const size_t i = (static_cast<size_t>(macro) * CCPL::kMacroFields + column) *
-                                 CCPL::kMacroSteps + line;
-            return i < e_.m_UnionOpt.size() ? e_.m_UnionOpt[i] : 0;
-        };
-        if (const uint8_t carrier = at(22); carrier != 0) block[0] = carrier;
-        if (const uint8_t partner = at(28); partner != 0) block[1] = partner;
     }
 
     // The trailing transfers of the row go to the link with the next row, at the
@@ -295,7 +281,7 @@ private:
             }
             lastKnit_ = i + 1;
         }
-        CCompile::AddActInfo(e_.m_vActInfo[Sys()], tagACTINFO{a, CamNibble(i)});
+        CCompile::AddActInfo(e_.m_vActInfo[Sys()], tagACTINFO{a, e_.CamNibble(codes_, step_, machine_, i)});
         const uint8_t before = step_[i];
         CCompile::StepOn(codes_, step_, i);
         e_.m_stepFacts.Moved(i, before);
@@ -318,22 +304,6 @@ private:
         if (e_.m_pWarnVct == nullptr) return;
         const auto line = static_cast<uint16_t>(CCompile::SrcRow(opt_, optWidth_, row_));
         e_.m_pWarnVct->push_back(tagWarnInfo{static_cast<uint16_t>(i + 1), line, kind});
-    }
-
-    // The colour value of the needle's action: a step after a racking reads the needle
-    // the loop was racked to.
-    uint8_t CamNibble(int n) const {
-        const uint8_t code = codes_[n];
-        int at = n;
-        const int stepNow = step_[n];
-        if (stepNow > 1) {
-            const uint8_t prev = ActionAt(code, stepNow - 1);
-            const bool fixed = (code >= 227 && code <= 234) ||
-                               (CCPL::m_bShoe != 0 && (code == 188 || code == 189));
-            if (IsRockLetter(prev) && !fixed) at = n + CCompile::GetRockNum(prev);
-        }
-        if (at < 0 || at >= e_.m_nWidth) return 0;
-        return machine_[at] & 0x0F;
     }
 
     End SweepEnd(bool& restart) {
