@@ -10,6 +10,8 @@
 #include "ulmo/model/warn_info.h"
 #include "ulmo/model/zt_opt.h"
 
+using ulmo::ACT_CABLE_DOWN;
+using ulmo::ACT_CABLE_UP;
 using ulmo::IsKnitAction;
 using ulmo::IsRockLetter;
 using ulmo::IsValidGauze;
@@ -23,7 +25,6 @@ constexpr uint32_t kTranKindReady = 1u << 13;   // the kind was prepared for thi
 constexpr uint32_t kDropPostpone = 1u << 5;     // m_nDrop4Tran: a transfer was postponed
 constexpr uint32_t kDropTranPasses = 0xFu << 6;  // m_nDrop4Tran: transfer pass counter
 constexpr int kFarRows = 40;                    // beyond it type 5 moves far carriers away
-constexpr uint8_t kCableRock = 'H';
 
 uint8_t ActionAt(uint8_t code, int step) {
     return step >= 1 && step <= 3 ? CCPL::m_bActStep[code][step] : 0;
@@ -258,7 +259,7 @@ private:
     }
 
     void Place(int i, uint8_t a) {
-        if ((a & 0x7F) == kCableRock || static_cast<uint8_t>(-static_cast<int8_t>(a)) == kCableRock) {
+        if (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN) {
             e_.m_nPassRock = static_cast<int16_t>(CCompile::GetSuoguRockNum(e_.m_vSuoguPair, i));
         }
         e_.ProcessAct(codes_, machine_, step_[i], row_, i, static_cast<uint16_t>(wd0_), rock_, code_);
