@@ -14,7 +14,8 @@
 
 namespace zt_test {
 
-void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount) {
+void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount,
+                    int machineKind) {
     using namespace korvane;
     constexpr int kWidth = 24;
     constexpr int kRows = 6;
@@ -26,7 +27,8 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     CKorvaneDoc doc;
     doc.CreateCanvas(kWidth, kRows);
     uint32_t flags = static_cast<uint32_t>(controller) << kControllerShift;
-    flags |= camLock ? (2u << kMachineKindShift) | kOptSingleLock3 : 1u << kMachineKindShift;
+    flags |= camLock ? (2u << kMachineKindShift) | kOptSingleLock3
+                     : static_cast<uint32_t>(machineKind) << kMachineKindShift;
     doc.SetMachineFlags(flags);
     for (int r = 0; r < 4; ++r) {
         std::fill_n(doc.GetPlane(0) + r * doc.GetRowStride(), kWidth, uint8_t{1});

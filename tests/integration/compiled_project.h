@@ -21,8 +21,9 @@ struct CompiledProject {
 // Four rows of front knitting with carrier 1 over 24 needles, the density plane set
 // to 1 on the knitted needles, compiled for the controller type on a one-system
 // machine, or on a two-system machine with its right system locked (compiled as one
-// system).
+// system); a machine kind of 2 or 3 without the lock compiles on two or three systems.
 // loopCount, when not 0, repeats the first two rows' passes that many times.
-void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount = 0);
+void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount = 0,
+                    int machineKind = 1);
 
 }  // namespace zt_test

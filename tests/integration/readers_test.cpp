@@ -21,16 +21,18 @@ namespace {
 struct Machine {
     int controller;
     bool camLock;
+    int kind = 1;  // machine kind without the lock: 1, 2 or 3 systems
 };
 
 std::string MachineName(const ::testing::TestParamInfo<Machine>& info) {
-    return "type" + std::to_string(info.param.controller) + (info.param.camLock ? "_camlock" : "");
+    return "type" + std::to_string(info.param.controller) + (info.param.camLock ? "_camlock" : "") +
+           (info.param.kind != 1 ? "_kind" + std::to_string(info.param.kind) : "");
 }
 
 class CompiledFilesRead : public ::testing::TestWithParam<Machine> {
 protected:
     void SetUp() override {
-        CompileProject(project, GetParam().controller, GetParam().camLock);
+        CompileProject(project, GetParam().controller, GetParam().camLock, 0, GetParam().kind);
         ASSERT_TRUE(project.compiled);
         ASSERT_EQ(project.datLines, 4);
         ASSERT_GT(project.conLines, 0);
@@ -83,8 +85,8 @@ TEST_P(CompiledFilesRead, TheBuildUpReadsWhatTheCompilerWrote) {
     EXPECT_EQ(doc.Picture().grid.Rows(), project.datLines);
     // One system takes part in every line of a one-system compile: one pass a line.
     EXPECT_EQ(static_cast<int>(doc.Picture().passes.size()), project.conLines);
-    // The line map serves the 128-byte records; a 182-byte program has none.
-    const bool longRecords = GetParam().controller == 0 && !GetParam().camLock;
+    // The line map serves the 128-byte records; a 182-byte program (one system) has none.
+    const bool longRecords = GetParam().controller == 0 && !GetParam().camLock && GetParam().kind == 1;
     EXPECT_EQ(static_cast<int>(doc.LineMap().size()), longRecords ? 0 : project.conLines);
 }
 
@@ -120,6 +122,13 @@ INSTANTIATE_TEST_SUITE_P(EveryController, CompiledFilesRead,
                          ::testing::Values(Machine{0, false}, Machine{0, true}, Machine{1, false},
                                            Machine{2, false}, Machine{3, false}, Machine{4, false},
                                            Machine{5, false}),
+                         MachineName);
+
+INSTANTIATE_TEST_SUITE_P(SeveralSystems, CompiledFilesRead,
+                         ::testing::Values(Machine{0, false, 2}, Machine{1, false, 2},
+                                           Machine{2, false, 2}, Machine{3, false, 2},
+                                           Machine{4, false, 2}, Machine{5, false, 2},
+                                           Machine{0, false, 3}, Machine{5, false, 3}),
                          MachineName);
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/backend1/ccompile1_park.h"
+#include "ulmo/engine/park_carriers.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/status_codes.h"
 
@@ -122,7 +122,7 @@ private:
         std::memset(block, 0, sizeof(e_.m_bSysGauze[0]));
         if (e_.m_bKnitPass) {
             e_.m_Cam.GetGauze(opt_, optWidth_, row_, block, e_.m_nSysCams == 3 ? 3 : 2);
-            ApplyMacroCarriers(block);
+            e_.ApplyMacroCarriers(block);
             if (block[0] == 0 && block[1] == 0) return CarrierError();
         }
         const int side = e_.m_bKnitPass ? e_.m_Gauze.CheckGauzePos(block, e_.m_bDirection) : 1;
@@ -140,20 +140,6 @@ private:
     End CarrierError() {
         CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile1::SrcRow(opt_, optWidth_, row_));
         return End::kFail;
-    }
-
-    // A line of a user macro names its own carrier and partner where it sets them.
-    void ApplyMacroCarriers(uint8_t* block) const {
-        const int macro = e_.m_nMacroNo;
-        const int line = e_.m_nMacroLine;
-        if (macro >= CCPL::kMacroCount || line >= CCPL::kMacroSteps) return;
-        const auto at = [&](int column) -> uint8_t {
-            const size_t i = (static_cast<size_t>(macro) * CCPL::kMacroFields + column) *
-                                 CCPL::kMacroSteps + line;
-            return i < e_.m_UnionOpt.size() ? e_.m_UnionOpt[i] : 0;
-        };
-        if (const uint8_t carrier = at(22); carrier != 0) block[0] = carrier;
-        if (const uint8_t partner = at(28); partner != 0) block[1] = partner;
     }
 
     void Place(int n, uint8_t a) {
@@ -175,7 +161,7 @@ private:
             head.bGauze = 1;
             head.bDirection = e_.m_bDirection;
         }
-        CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{a, CamNibble(n)});
+        CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{a, e_.CamNibble(codes_, step_, machine_, n)});
         const uint8_t before = step_[n];
         CCompile1::StepOn(codes_, step_, n);
         e_.m_stepFacts.Moved(n, before);
@@ -191,22 +177,6 @@ private:
             e_.m_Gauze.ChangeGauzePos(block[0], static_cast<int16_t>(at));
             e_.m_Gauze.ChangeGauzePos(block[1], static_cast<int16_t>(at));
         }
-    }
-
-    // The colour value of the needle's action: a step after a racking reads the
-    // needle the loop was racked to.
-    uint8_t CamNibble(int n) const {
-        const uint8_t code = codes_[n];
-        int at = n;
-        const int stepNow = step_[n];
-        if (stepNow > 1) {
-            const uint8_t prev = ActionAt(code, stepNow - 1);
-            const bool fixed = (code >= 227 && code <= 234) ||
-                               (CCPL::m_bShoe != 0 && (code == 188 || code == 189));
-            if (IsRockLetter(prev) && !fixed) at = n + CCompile::GetRockNum(prev);
-        }
-        if (at < 0 || at >= e_.m_nWidth) return 0;
-        return machine_[at] & 0x0F;
     }
 
     End EndSweep() {

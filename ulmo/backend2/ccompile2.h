@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "ulmo/engine/ccompile.h"
@@ -12,6 +13,35 @@ class CCompile2 : public CCompile {
 public:
     // Which walk a shared row walk serves: the needle data or the control lines.
     enum class Side { Dat, Con };
+
+    // Compiles the design into basePath + the files of the controller type (.dat,
+    // .dst and .con for types 0 and 5, .dat, .PRM, .dst and .CNT for the others). Bit 0
+    // of the result: the files were written; bit 1: warnings. A stopped run returns 0
+    // and leaves the previous files whole. Does nothing (0) without an output window.
+    tagUlmoRetMask Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& basePath) override;
+
+    // The two walks over the rows: 1 when they passed, 0 after a failure status. The
+    // needle walk writes its .dat to path only when it made machine rows; the control
+    // walk leaves its records in m_pConList for Execute to write.
+    int MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                    const std::string& path);
+    int MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows);
+
+    // Plain rows: sweeps of the cam systems over the row until the machine row is full
+    // or the row is done. done, in: the previous call closed a machine row; out: this
+    // call ended the row or closed a full machine row. rows and spare are not read.
+    int ProcessNormalFlwDat(uint8_t* opt, int optWidth, int rows, uint8_t** cur,
+                            uint8_t* machine, uint8_t* step, uint8_t* spare, int16_t row,
+                            int16_t wd0, int& done, const uint8_t* mask);
+    int ProcessNormalFlwCon(uint8_t* opt, int optWidth, int rows, uint8_t** cur,
+                            uint8_t* machine, uint8_t* step, uint8_t* spare, int16_t row,
+                            int16_t wd0, int& done, const uint8_t* mask);
+
+    // Ends the pass under construction with the row's rule: the control walk closes it
+    // into a record, the needle walk makes the same state changes. 0 when the record
+    // could not be built.
+    int TurnPass(Side side, uint8_t rule);
 
     // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
     // no auxiliary carrier line, no first knitting row yet.
@@ -82,6 +112,9 @@ public:
     int32_t m_nYinta3Gauze = -1;
     // Lines of the auxiliary carrier programs made so far.
     uint16_t m_nAuxLineCount = 0;
+    // The link transfer row of the walk (kinds 4, 5, 8, 9 per needle): the trailing
+    // transfers a plain row handed over, read by the link through m_pLinkTran.
+    std::vector<uint8_t> m_LinkTran;
     // 1-based first row that knits, 0 none yet; found by the control-line walk.
     uint16_t m_nFirstKnitRow = 0;
 

@@ -30,23 +30,6 @@ bool NeedsLink(const CCompile2& e, const uint8_t* cur, const uint8_t* next, cons
     return false;
 }
 
-// Ends the pass under construction. The control walk closes it into a record, giving
-// the systems it did not reach the source row of the last one used; the needle walk
-// makes the same state changes. Both follow the row's rule, so they stay in step.
-int TurnPass(CCompile2& e, CCompile2::Side side, uint8_t rule) {
-    if (side == CCompile2::Side::Dat) {
-        e.CloseDatPass(rule);
-        return 1;
-    }
-    const int16_t lastRow = e.m_nCurSys > 1 ? e.m_nSysOptRow[e.m_nCurSys - 2] : e.m_nSysOptRow[0];
-    for (int k = std::max<int>(e.m_nCurSys, 1); k <= 4; ++k) {
-        e.m_vActInfo[k - 1].clear();
-        e.m_nSysDatLine[k - 1][0] = e.m_nSysDatLine[k - 1][1] = 0;
-        if (e.m_nCurSys > 1) e.m_nSysOptRow[k - 1] = lastRow;
-    }
-    return e.FillConline(rule);
-}
-
 }  // namespace
 
 int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int row,
@@ -60,7 +43,7 @@ int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int 
 
     if (m_nCurSys > 1 && IsActConflictToPreCams(kActToBack, 0, 0)) {
         if (!NeedsLink(*this, cur, next, bed, nextCancel)) return 1;
-        if (!TurnPass(*this, side, rule)) return 0;
+        if (!TurnPass(side, rule)) return 0;
     }
 
     std::vector<uint8_t> link(static_cast<size_t>(m_nWidth), 0);

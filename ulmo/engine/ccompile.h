@@ -750,6 +750,13 @@ public:
     void StoreCarrierLine(const uint8_t* row, uint8_t carrier);
     // Both .dat lines of cam system 1 for the pass.
     void SetPassStart(uint16_t line);
+    // A line of a user macro (m_nMacroNo and m_nMacroLine below 64) names its own
+    // carrier and partner in option columns 22 and 28 where it sets them.
+    void ApplyMacroCarriers(uint8_t* block) const;
+    // The cam nibble of needle n's action record: the low nibble of its machine byte,
+    // read at the needle a racking of the previous step moved the loop to.
+    uint8_t CamNibble(const uint8_t* codes, const uint8_t* steps, const uint8_t* machine,
+                      int n) const;
     // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
     // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
     // bookkeeping sees.

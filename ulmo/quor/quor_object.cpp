@@ -1,6 +1,7 @@
 #include <memory>
 
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/quor.h"
 
@@ -9,16 +10,15 @@ CQUOR::CQUOR() = default;
 CQUOR::~CQUOR() = default;
 
 // The one place that makes a compile object: back end 1 for type 1, back end 2 for
-// any other type. Back end 2 is not part of the library yet, so those types get no
-// compile object and their Execute stops at once.
+// any other type.
 int CQUOR::Create(int type) {
     m_bCreated = true;
     if (type == 1) {
         m_pCompile = std::make_unique<CCompile1>();
-        return 1;
+    } else {
+        m_pCompile = std::make_unique<CCompile2>();
     }
-    m_pCompile.reset();
-    return 0;
+    return 1;
 }
 
 tagUlmoRetMask CQUOR::Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth,

@@ -132,14 +132,15 @@ std::vector<std::pair<int32_t, int32_t>> Statuses(const RecordingHost& host) {
     return codes;
 }
 
-// No back end compiles a two-system machine without its cam lock yet: the compile
-// stops, and says so to its own host.
-TEST_F(RunCompileTest, ATwoSystemDesignWithoutCamLockReportsItsStop) {
+// A two-system machine without its cam lock compiles through back end 2.
+TEST_F(RunCompileTest, ATwoSystemDesignWithoutCamLockCompiles) {
     doc.SetMachineFlags(kKind2);
-    EXPECT_FALSE(Run());
-    EXPECT_EQ(Statuses(host), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
-    EXPECT_FALSE(fs::exists(project / "piece.dat"));
-    EXPECT_FALSE(fs::exists(project / "piece.con"));
+    EXPECT_TRUE(Run());
+    const auto statuses = Statuses(host);
+    ASSERT_FALSE(statuses.empty());
+    EXPECT_EQ(statuses.back(), std::make_pair(ZT_ST_PASSED, 0));
+    EXPECT_TRUE(fs::exists(project / "piece.dat"));
+    EXPECT_TRUE(fs::exists(project / "piece.con"));
 }
 
 // The host of a finished compile may be gone (the dialog dies with its document): a
@@ -149,15 +150,19 @@ TEST_F(RunCompileTest, ALaterCompileNeverReportsToAnEarlierHost) {
     auto first = std::make_unique<RecordingHost>();
     ASSERT_TRUE(Run(*first));
     const size_t firstMessages = first->output.sent.size();
+    // A yarn knot is not compiled on a two-system machine yet: the compile stops.
     doc.SetMachineFlags(kKind2);
+    Strip(1)[ZT_OPT::kKnotGauze] = 1;
     EXPECT_FALSE(Run());
     EXPECT_EQ(first->output.sent.size(), firstMessages);
-    EXPECT_EQ(Statuses(host), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+    ASSERT_FALSE(Statuses(host).empty());
+    EXPECT_EQ(Statuses(host).back(), std::make_pair(ZT_ST_STOPPED, 0));
 
     first.reset();
     RecordingHost third;
     EXPECT_FALSE(Run(third));
-    EXPECT_EQ(Statuses(third), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+    ASSERT_FALSE(Statuses(third).empty());
+    EXPECT_EQ(Statuses(third).back(), std::make_pair(ZT_ST_STOPPED, 0));
 }
 
 // A user-macro colour that no macro defines is refused at its row, and nothing is

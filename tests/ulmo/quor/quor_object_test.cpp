@@ -75,10 +75,10 @@ protected:
     uint8_t savedSafe = 0, savedLaikaTuck = 0;
 };
 
-TEST_F(X1QuorObject, CreateMakesBackEnd1ForType1Only) {
+TEST_F(X1QuorObject, CreateMakesBackEnd1ForType1AndBackEnd2ForTheOthers) {
     for (int type : {0, 2, 7}) {
         CQUOR quor;
-        EXPECT_EQ(quor.Create(type), 0) << type;
+        EXPECT_EQ(quor.Create(type), 1) << type;
         // The status window is set all the same: the stop of Execute must reach it.
         zt::MessageRecorder recorder;
         quor.SetOutputWnd(&recorder);
@@ -96,8 +96,7 @@ TEST_F(X1QuorObject, ExecuteWithoutObjectReportsStopAndReturnsZero) {
     zt::MessageRecorder recorder;
     CQUOR::m_nPendingStatus = ZT_ST_GAUZE_TOO_CLOSE;
     CQUOR quor;
-    quor.Create(2);
-    quor.SetOutputWnd(&recorder);
+    CCompileSession own(&recorder);
     EXPECT_EQ(quor.Execute(nullptr, nullptr, 10, 132, 5, "/tmp/x1-none"), 0u);
     ASSERT_EQ(recorder.sent.size(), 1u);
     EXPECT_EQ(recorder.sent[0].msg, ZT_MSG_STATUS);

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-class CCompile1;
+class CCompile;
 
 namespace ulmo {
 
@@ -10,6 +10,6 @@ namespace ulmo {
 // carrier and partner to a needle beyond the row where the rows that follow leave
 // them room, and marks that needle with the no-selection code 15 in the machine row
 // when it is free there.
-void ParkCarriersAfterPass(CCompile1& e, uint8_t* machine, int row);
+void ParkCarriersAfterPass(CCompile& e, uint8_t* machine, int row);
 
 }  // namespace ulmo

@@ -1,12 +1,12 @@
-#include "ulmo/backend1/ccompile1_park.h"
+#include "ulmo/engine/park_carriers.h"
 
 #include <algorithm>
 
-#include "ulmo/backend1/ccompile1.h"
+#include "ulmo/engine/ccompile.h"
 
 using ulmo::IsValidGauze;
 
-void ulmo::ParkCarriersAfterPass(CCompile1& e, uint8_t* machine, int row) {
+void ulmo::ParkCarriersAfterPass(CCompile& e, uint8_t* machine, int row) {
     if (row < 0 || static_cast<size_t>(row) >= e.m_pGauzeInfo.size()) return;
     const uint8_t* block = e.m_bSysGauze[std::clamp<int>(e.m_nCurSys, 1, 4) - 1];
     const uint8_t carriers[2] = {block[0], block[1]};

@@ -1,0 +1,267 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "ulmo/backend2/ccompile2.h"
+#include "ulmo/engine/pass_watch.h"
+#include "ulmo/model/row_stride.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+
+using ulmo::RowStride;
+using ulmo::StatusProgress;
+
+namespace {
+
+using Side = CCompile2::Side;
+
+constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends the pass
+constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
+
+// The work rows of one walk, m_nWidth bytes each.
+struct WalkRows {
+    explicit WalkRows(int width) {
+        for (auto* rows : {&cur, &next}) {
+            for (auto& r : *rows) r.assign(static_cast<size_t>(width), 0);
+        }
+        machine.assign(static_cast<size_t>(width), 0);
+        step.assign(static_cast<size_t>(width), 1);
+        bed.assign(static_cast<size_t>(width), 0);
+        for (int p = 0; p < 3; ++p) curPtr[p] = cur[p].data();
+    }
+    std::array<std::vector<uint8_t>, 3> cur, next;
+    std::vector<uint8_t> machine, step, bed;
+    uint8_t* curPtr[3] = {};
+};
+
+void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
+    std::copy_n(plane + static_cast<size_t>(row) * RowStride(width), out.size(), out.begin());
+}
+
+bool AnySystemActs(const CCompile2& e) {
+    for (int s = 0; s < e.m_nSysCams && s < 4; ++s) {
+        if (!e.m_vActInfo[s].empty()) return true;
+    }
+    return false;
+}
+
+// The row's bookkeeping before its needles: direction rule, empty cam systems, the
+// new-pass mark and a change of loop level. 0 when a pass could not be closed.
+int PassBookkeeping(CCompile2& e, Side side, const uint8_t* opt, int optWidth, int i) {
+    const uint8_t rule = e.OptByte(opt, optWidth, i, ZT_OPT::kSystemSelect);
+    if (rule == 1 || rule == 2 || rule == 11 || rule == 12) {
+        const uint8_t before = e.m_nCurSys;
+        e.m_nCurSys = e.NextCamSystem(rule);
+        if (e.m_nCurSys != before && AnySystemActs(e)) {
+            if (!e.TurnPass(side, rule)) return 0;
+        }
+    }
+    bool holds = e.m_nCurSys > 1 || AnySystemActs(e);
+    const int empty = e.OptByte(opt, optWidth, i, ZT_OPT::kEmptyRow) == 1
+                          ? kEmptyCamsPair
+                          : e.OptByte(opt, optWidth, i, ZT_OPT::kEmptyPasses);
+    for (int k = 0; k < empty; ++k) {
+        const int sys = std::clamp<int>(e.m_nCurSys, 1, 4) - 1;
+        e.m_nSysDatLine[sys][0] = e.m_nSysDatLine[sys][1] = 0;
+        e.m_nSysOptRow[sys] = static_cast<int16_t>(sys == 0 ? i : e.m_nSysOptRow[sys - 1]);
+        ++e.m_nCurSys;
+        holds = true;
+        if (e.IsNeedTurn(rule) && !e.TurnPass(side, rule)) return 0;
+    }
+    e.m_nConMark = e.OptByte(opt, optWidth, i, ZT_OPT::kConMark);
+    if (e.m_nConMark != 0 && holds) {
+        if (!e.TurnPass(side, rule)) return 0;
+        holds = false;
+    }
+    if (i > 0 && holds && e.OptByte(opt, optWidth, i - 1, kLoopLevelByte) !=
+                              e.OptByte(opt, optWidth, i, kLoopLevelByte)) {
+        if (!e.TurnPass(side, rule)) return 0;
+    }
+    return 1;
+}
+
+// Row i of the walk; 0 ends the walk (the failing step has reported).
+int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+            int rows, WalkRows& w, int16_t i) {
+    const bool con = side == Side::Con;
+    if (const int refused = e.UncompiledRow(planes, opt, width, optWidth, i); refused >= 0) {
+        CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, refused));
+        return 0;
+    }
+    e.m_nMacroNo = 64;
+    e.m_nMacroLine = 64;
+    if (!PassBookkeeping(e, side, opt, optWidth, i)) return 0;
+
+    e.m_Cam.ClearCodeInfo();
+    e.m_vSuoguPair.clear();
+    e.m_bKnitPass = e.m_bTranFirst = 0;
+    for (int p = 0; p < 3; ++p) {
+        std::fill(w.next[p].begin(), w.next[p].end(), uint8_t{0});
+        CopyPlaneRow(w.cur[p], planes[p], width, i);
+    }
+    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+    std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
+    std::fill(w.step.begin(), w.step.end(), uint8_t{1});
+    std::fill(e.m_LinkTran.begin(), e.m_LinkTran.end(), uint8_t{0});
+    if (i < e.m_nHeight - 1) {
+        for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, i + 1);
+    }
+
+    uint8_t* cur0 = w.cur[0].data();
+    int finished = e.IsFinished(cur0, w.step.data(), nullptr);
+    e.m_nRowKnitOpt = e.OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit);
+    e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
+    const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
+    if (tranMode > 10) {
+        e.m_nDrop4Tran |= CCompile::kDropAltTran;
+    } else {
+        e.m_nDrop4Tran &= ~CCompile::kDropAltTran;
+    }
+    e.m_nTranMode = tranMode % 10;
+    if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);
+
+    const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
+    if (!con) {
+        int needle = e.CheckIron(cur0, type);
+        if (needle == 0) needle = e.CheckTriangle(cur0, type);
+        if (needle != 0) {
+            CCPL::SendStatus(ZT_ST_CAM_ERROR,
+                             (CCompile::SrcRow(opt, optWidth, i) & 0xFFFF) | (needle << 16));
+            return 0;
+        }
+    }
+
+    const int16_t wd0 = static_cast<int16_t>(CCompile::GetWidth(cur0, e.m_nWidth));
+    int done = 0;
+    e.m_nCompileFlags &= ~(0xFFu << 5);
+    CPassWatch watch;
+    while (!finished) {
+        std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+        e.m_Cam.ClearCodeInfo();
+        const int first = e.GetFanzhenFirst(cur0, w.step.data());
+        e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
+        e.m_bKnitPass = !e.m_bTranFirst &&
+                        CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
+                                          e.m_nRowKnitOpt, nullptr) != 0;
+        if (con && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
+            e.m_nFirstKnitRow = static_cast<uint16_t>(i + 1);
+        }
+        e.m_bCamFull = 0;
+
+        watch.Before(e, w.step);
+        const int ok =
+            con ? e.ProcessNormalFlwCon(opt, optWidth, rows, w.curPtr, w.machine.data(),
+                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr)
+                : e.ProcessNormalFlwDat(opt, optWidth, rows, w.curPtr, w.machine.data(),
+                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr);
+        if (!ok) return 0;
+        if (watch.Stalled(e, w.step)) {
+            const int pending = e.GetFanzhenFirst(cur0, w.step.data());
+            const auto stuck = std::find_if(w.step.begin(), w.step.end(), [](uint8_t s) { return s < 4; });
+            const int needle = pending >= 0 ? pending : static_cast<int>(stuck - w.step.begin());
+            CCPL::SendStatus(ZT_ST_CAM_ERROR,
+                             (CCompile::SrcRow(opt, optWidth, i) & 0xFFFF) | ((needle + 1) << 16));
+            return 0;
+        }
+        finished = e.IsFinished(cur0, w.step.data(), nullptr);
+    }
+
+    e.m_Cam.ClearCodeInfo();
+    e.ProcessFanzhen(w.bed.data(), w.next[0].data());
+    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+    if (i != e.m_nHeight - 1 && e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
+        if (e.m_bLinkHandOver) e.GetNextFanzhenFirst(w.next[0].data(), e.m_nWidth, e.m_LinkTran.data());
+        const int linked =
+            con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),
+                                              w.bed.data(), w.machine.data())
+                : e.ProcessLinkWithNxtLineDat(opt, optWidth, rows, i, cur0, w.next[0].data(),
+                                              w.bed.data(), w.machine.data());
+        if (!linked) return 0;
+    }
+    if (const uint8_t slot = e.OptByte(opt, optWidth, i, ZT_OPT::kCamSlot)) e.m_Cam.SetLastCamGauze(slot);
+    return 1;
+}
+
+// Walks rows 0 .. m_nHeight - 1; progress 0 opens the line, each new whole percent
+// replaces it.
+int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                int rows) {
+    WalkRows w(e.m_nWidth);
+    // The link reads the transfers a row handed over as its preset link transfers.
+    e.m_LinkTran.assign(static_cast<size_t>(e.m_nWidth), 0);
+    e.m_pLinkTran = e.m_LinkTran.data();
+    struct Unset {
+        CCompile2& e;
+        ~Unset() { e.m_pLinkTran = nullptr; }
+    } unset{e};
+    int lastPercent = -1;
+    for (int i = 0; i < e.m_nHeight; ++i) {
+        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
+        if (percent != lastPercent) {
+            CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(percent, i != 0));
+            lastPercent = percent;
+        }
+        if (!WalkRow(e, side, planes, opt, width, optWidth, rows, w, static_cast<int16_t>(i))) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+}  // namespace
+
+int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& path) {
+    PushLine();
+    if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
+    if (m_nCurSys > 1) TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
+    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (m_nDatCount > 0) {
+        if (const int code = WriteDatFile(path)) {
+            SendStatus(code, 0);
+            return 0;
+        }
+    }
+    SendDatLines(m_nDatCount);
+    return 1;
+}
+
+int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows) {
+    const auto finish = [this](int result) {
+        m_Cam.ClearCodeInfo();
+        m_vSuoguPair.clear();
+        for (auto& acts : m_vActInfo) acts.clear();
+        return result;
+    };
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
+    // The needle walk turns the open pass on the same condition.
+    if (m_nCurSys > 1) {
+        if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
+            return finish(0);
+        }
+    }
+    if (m_bDirection != 0) {
+        SendStatus(ZT_ST_END_ON_RIGHT, 0);
+        return finish(0);
+    }
+    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (m_nConCount > 0) {
+        tagCNTLIST* last = m_pConList.Head();
+        if (m_nMacType == 0 || m_nMacType == 5) {
+            last->bRecord[cnt_at::kEnd] |= 1;
+            GetLoopInfo();
+        } else {
+            last->bRecord[cnt_at::kEnd] = 1;
+            if (m_nMacType >= 1 && m_nMacType <= 3) {
+                // Loops that do not fit the .PRM block would be lost from the program.
+                if (!GetPrmLoopInfo()) return finish(0);
+                m_nPrmCount = 0;
+            }
+            if (m_nMacType == 1) GetCntLoopInfo();
+            if (m_nMacType == 4) GetLuskLoopInfo();
+        }
+    }
+    SendConLines(m_nConCount);
+    return finish(1);
+}
