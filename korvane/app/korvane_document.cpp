@@ -37,6 +37,10 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCarrierCommands();
     BindCarrierDialogs();
     BindBackJacquard();
+    BindNeedleFileCommands();
+    BindMacImportCommand();
+    BindShoeImportCommand();
+    BindDriveExportCommands();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

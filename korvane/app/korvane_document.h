@@ -123,6 +123,14 @@ private:
     void BindCarrierDialogs();
     // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
     void BindBackJacquard();
+    // Commands 32806 and 32884: needle-file import and block export (document_needle_files.cpp).
+    void BindNeedleFileCommands();
+    // Command 32943, a machine program back into the design (document_mac_import.cpp).
+    void BindMacImportCommand();
+    // Command 33008, the shoe-outline import (document_shoe.cpp).
+    void BindShoeImportCommand();
+    // Commands 37001-37006, the machine files to a drive or folder (document_drive_export.cpp).
+    void BindDriveExportCommands();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();

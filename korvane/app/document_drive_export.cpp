@@ -1,0 +1,7 @@
+#include "korvane/app/korvane_document.h"
+
+namespace korvane {
+
+void CKorvaneDocument::BindDriveExportCommands() {}
+
+}  // namespace korvane
