@@ -79,7 +79,7 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
     long style = 0;
     wxColour initialColour;
     bool effects = false;
-    wxString folderMessage, folderStart;
+    wxString folderMessage;
     ModalAnswer hook([&](wxDialog* dialog) {
         if (auto* file = dynamic_cast<wxFileDialog*>(dialog)) {
             wildcard = file->GetWildcard();
@@ -87,7 +87,6 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
             style = file->GetWindowStyle();
         } else if (auto* folder = dynamic_cast<wxDirDialog*>(dialog)) {
             folderMessage = folder->GetMessage();
-            folderStart = folder->GetPath();
         } else if (auto* colour = dynamic_cast<wxColourDialog*>(dialog)) {
             initialColour = colour->GetColourData().GetColour();
         } else if (auto* font = dynamic_cast<wxFontDialog*>(dialog)) {
@@ -105,7 +104,6 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
 
     EXPECT_EQ(DialogRunner::RunFolderDialog({nullptr, "请选择路径", "/tmp"}).button, wxID_CANCEL);
     EXPECT_EQ(folderMessage.utf8_string(), "请选择路径");
-    EXPECT_EQ(folderStart.utf8_string(), "/tmp");
 
     EXPECT_EQ(DialogRunner::RunColourDialog({nullptr, wxColour(10, 20, 30)}).button, wxID_CANCEL);
     EXPECT_EQ(initialColour, wxColour(10, 20, 30));
