@@ -1,6 +1,7 @@
 #include "platform/ui/dialog_runner.h"
 
 #include <wx/colordlg.h>
+#include <wx/dirdlg.h>
 #include <wx/fontdlg.h>
 
 namespace zt::ui {
@@ -49,6 +50,19 @@ FileDialogAnswer DialogRunner::RunFileDialog(const FileDialogRequest& request) {
     }
     for (const wxString& p : paths) answer.paths.push_back(p.utf8_string());
     answer.filterIndex = dialog.GetFilterIndex();
+    return answer;
+}
+
+FolderDialogAnswer DialogRunner::RunFolderDialog(const FolderDialogRequest& request) {
+    if (g_scripted) {
+        g_scripted->folderRequests.push_back(request);
+        return Next(g_scripted->folders_);
+    }
+    wxDirDialog dialog(request.parent, wxString::FromUTF8(request.title), wxString::FromUTF8(request.folder),
+                       wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+    FolderDialogAnswer answer;
+    answer.button = dialog.ShowModal() == wxID_OK ? wxID_OK : wxID_CANCEL;
+    if (answer.button == wxID_OK) answer.path = dialog.GetPath().utf8_string();
     return answer;
 }
 

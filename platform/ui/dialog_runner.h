@@ -1,5 +1,5 @@
 #pragma once
-// The common dialogs (file, colour, font) behind one door that tests can script: while
+// The common dialogs (file, folder, colour, font) behind one door that tests can script: while
 // a ScriptedDialogs lives, no dialog is shown; each request is recorded and answered
 // from its queue (Cancel once the queue is empty). Message boxes have their own door,
 // zt::MessageBox, scripted by zt::ScriptedMessageBoxes.
@@ -36,6 +36,17 @@ struct FileDialogAnswer {
     int filterIndex = 0;
 };
 
+struct FolderDialogRequest {
+    wxWindow* parent = nullptr;
+    std::string title;
+    std::string folder;  // where the browsing starts
+};
+
+struct FolderDialogAnswer {
+    int button = wxID_CANCEL;
+    std::string path;
+};
+
 struct ColourDialogRequest {
     wxWindow* parent = nullptr;
     std::optional<wxColour> initial;
@@ -62,6 +73,7 @@ struct FontDialogAnswer {
 class DialogRunner {
 public:
     static FileDialogAnswer RunFileDialog(const FileDialogRequest& request);
+    static FolderDialogAnswer RunFolderDialog(const FolderDialogRequest& request);
     static ColourDialogAnswer RunColourDialog(const ColourDialogRequest& request);
     static FontDialogAnswer RunFontDialog(const FontDialogRequest& request);
 };
@@ -75,10 +87,12 @@ public:
     ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
 
     void AnswerFile(FileDialogAnswer answer) { files_.push_back(std::move(answer)); }
+    void AnswerFolder(FolderDialogAnswer answer) { folders_.push_back(std::move(answer)); }
     void AnswerColour(ColourDialogAnswer answer) { colours_.push_back(std::move(answer)); }
     void AnswerFont(FontDialogAnswer answer) { fonts_.push_back(std::move(answer)); }
 
     std::vector<FileDialogRequest> fileRequests;
+    std::vector<FolderDialogRequest> folderRequests;
     std::vector<ColourDialogRequest> colourRequests;
     std::vector<FontDialogRequest> fontRequests;
 
@@ -86,6 +100,7 @@ private:
     friend class DialogRunner;
 
     std::deque<FileDialogAnswer> files_;
+    std::deque<FolderDialogAnswer> folders_;
     std::deque<ColourDialogAnswer> colours_;
     std::deque<FontDialogAnswer> fonts_;
     ScriptedDialogs* previous_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <functional>
 #include <wx/colordlg.h>
+#include <wx/dirdlg.h>
 #include <wx/fontdlg.h>
 #include <wx/modalhook.h>
 
@@ -45,6 +46,18 @@ TEST(DialogRunnerTest, ScriptedFileDialogReturnsItsPathAndRecordsTheRequest) {
     EXPECT_EQ(scripted.fontRequests.size(), 1u);
 }
 
+TEST(DialogRunnerTest, ScriptedFolderDialogReturnsItsFolderAndRecordsTheRequest) {
+    zt::ui::ScriptedDialogs scripted;
+    scripted.AnswerFolder({wxID_OK, "/media/u盘"});
+    const auto answer = DialogRunner::RunFolderDialog({nullptr, "请选择路径", "/home"});
+    EXPECT_EQ(answer.button, wxID_OK);
+    EXPECT_EQ(answer.path, "/media/u盘");
+    ASSERT_EQ(scripted.folderRequests.size(), 1u);
+    EXPECT_EQ(scripted.folderRequests[0].title, "请选择路径");
+    EXPECT_EQ(scripted.folderRequests[0].folder, "/home");
+    EXPECT_EQ(DialogRunner::RunFolderDialog({}).button, wxID_CANCEL);
+}
+
 TEST(DialogRunnerTest, ScriptsNestAndEachKindHasItsQueue) {
     zt::ui::ScriptedDialogs outer;
     outer.AnswerColour({wxID_OK, wxColour(1, 2, 3)});
@@ -66,11 +79,14 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
     long style = 0;
     wxColour initialColour;
     bool effects = false;
+    wxString folderMessage;
     ModalAnswer hook([&](wxDialog* dialog) {
         if (auto* file = dynamic_cast<wxFileDialog*>(dialog)) {
             wildcard = file->GetWildcard();
             message = file->GetMessage();
             style = file->GetWindowStyle();
+        } else if (auto* folder = dynamic_cast<wxDirDialog*>(dialog)) {
+            folderMessage = folder->GetMessage();
         } else if (auto* colour = dynamic_cast<wxColourDialog*>(dialog)) {
             initialColour = colour->GetColourData().GetColour();
         } else if (auto* font = dynamic_cast<wxFontDialog*>(dialog)) {
@@ -85,6 +101,9 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
     EXPECT_EQ(wildcard.utf8_string(), "con(*.con)|*.con|cnt(*.cnt)|*.cnt");  // without the closing '|'
     EXPECT_EQ(message.utf8_string(), "打开");
     EXPECT_TRUE(style & wxFD_OPEN);
+
+    EXPECT_EQ(DialogRunner::RunFolderDialog({nullptr, "请选择路径", "/tmp"}).button, wxID_CANCEL);
+    EXPECT_EQ(folderMessage.utf8_string(), "请选择路径");
 
     EXPECT_EQ(DialogRunner::RunColourDialog({nullptr, wxColour(10, 20, 30)}).button, wxID_CANCEL);
     EXPECT_EQ(initialColour, wxColour(10, 20, 30));
