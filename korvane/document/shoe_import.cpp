@@ -77,11 +77,15 @@ ShoeImport ImportShoeOutline(CKorvaneDoc& doc, std::span<const uint8_t> grid, in
         grid.size() / static_cast<size_t>(gridWidth) < static_cast<size_t>(gridHeight))
         return ShoeImport::kNoOutline;
 
-    // The outline loses no cell: a canvas too small for it grows first.
-    const int32_t width = std::max(doc.GetWidth(), size.needles);
-    const int32_t height = std::max(doc.GetHeight(), size.rows);
-    const bool enlarge = width != doc.GetWidth() || height != doc.GetHeight();
+    // The outline loses no cell: a canvas too small for it grows first, within the
+    // editor's limits.
+    const bool wider = size.needles > doc.GetWidth(), taller = size.rows > doc.GetHeight();
+    if ((wider && size.needles > kMaxCanvasWidth) || (taller && size.rows > kMaxCanvasHeight))
+        return ShoeImport::kTooLarge;
+    const bool enlarge = wider || taller;
     if (enlarge) {
+        const int32_t width = wider ? size.needles : doc.GetWidth();
+        const int32_t height = taller ? size.rows : doc.GetHeight();
         if (!ResizeCanvas(doc, width, height)) return ShoeImport::kTooLarge;
         if (onEnlarged) onEnlarged();
     }
