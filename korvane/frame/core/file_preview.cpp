@@ -22,13 +22,15 @@ FileDlgSettings& TheFileDlgSettings() {
     return settings;
 }
 
-std::string ConvertedPicturePath() {
+std::string ConvertedPicturePath(std::string_view name) {
     const std::string src = zt::ProgramPath("Src");
-    return zt::FindPathNoCase(src).value_or(src) + "/convert.bmp";
+    return zt::FindPathNoCase(src).value_or(src) + "/" + std::string(name);
 }
 
+bool IsBmpPathName(const std::string& chosen) { return ContainsNoCase(chosen, ".BMP"); }
+
 std::string BmpPathName(const std::string& chosen) {
-    return ContainsNoCase(chosen, ".BMP") ? chosen : ConvertedPicturePath();
+    return IsBmpPathName(chosen) ? chosen : ConvertedPicturePath();
 }
 
 PreviewSource ChoosePreviewSource(const std::string& selected, const std::string& lastPreviewed) {
@@ -36,7 +38,7 @@ PreviewSource ChoosePreviewSource(const std::string& selected, const std::string
         const size_t dot = selected.rfind('.');
         return {selected.substr(0, dot) + ".bmp", false};
     }
-    if (ContainsNoCase(selected, ".BMP")) return {selected, false};
+    if (IsBmpPathName(selected)) return {selected, false};
     return {ConvertedPicturePath(), selected != lastPreviewed};
 }
 

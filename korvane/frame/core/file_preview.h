@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvane {
 
@@ -24,9 +25,12 @@ struct FileDlgSettings {
 // The program's one set.
 FileDlgSettings& TheFileDlgSettings();
 
-// Where pictures of other types are converted to: Src/convert.bmp of the program
-// folder (its Src folder found case-insensitively).
-std::string ConvertedPicturePath();
+// Where pictures of other types are converted to: Src/convert.bmp (or another name)
+// of the program folder, its Src folder found case-insensitively.
+std::string ConvertedPicturePath(std::string_view name = "convert.bmp");
+
+// Whether a chosen path is read as a BMP as it is: its name, in capitals, contains ".BMP".
+bool IsBmpPathName(const std::string& chosen);
 
 // The BMP file a chosen path stands for: the path itself when its name, in capitals,
 // contains ".BMP"; otherwise the converted copy.
