@@ -27,7 +27,6 @@ namespace {
 constexpr int kFirstItem = 37001;
 constexpr int kLastItem = 37006;
 constexpr int kCustomFolder = 37002;
-constexpr char kCustomLabel[] = "自定义";
 
 // The label of the chosen item: the command comes from the view's pop-up menu, which
 // holds it. Empty when the command did not come from a menu.
@@ -47,10 +46,8 @@ std::string BrowseStart() {
 }
 
 // The folder the files go to, or nothing when the user stops or the drive is gone.
-// The view numbers its drive items from 37001, so its second drive also has the id of
-// "自定义": the item's text tells them apart.
 std::optional<std::string> ChooseDestination(const CKorvaneDocument& document, int id, const std::string& itemText) {
-    if (id == kCustomFolder && (itemText.empty() || itemText == kCustomLabel)) {
+    if (id == kCustomFolder) {
         const std::string start = BrowseStart();
         if (start.empty()) {
             zt::MessageBox("浏览文件夹失败", "警告", zt::MB_OK | zt::MB_ICONERROR);

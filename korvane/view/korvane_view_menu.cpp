@@ -108,7 +108,8 @@ void CKorvaneView::BindMenuCommands() {
 
     std::vector<int> ids;
     CollectIds(PatternContextMenu146(), ids);
-    for (int i = 0; i < kMaxDrives; ++i) ids.push_back(kIdFirstDrive + i);
+    for (int i = 0; i < kMaxDrives; ++i) ids.push_back(DriveItemId(i));
+    ids.push_back(kIdCustomFolder);
     for (int id : ids) {
         Bind(
             wxEVT_UPDATE_UI,

@@ -19,6 +19,7 @@ constexpr std::array kFileMenu = {
     MenuCommand(57604, "另存为(&A)..."),
     MenuSeparator(),
     MenuCommand(32806, "导入DAT(&I)"),
+    MenuCommand(33008, "导入鞋样(&H)"),
     MenuCommand(32942, "浏览衣片(&L)"),
     MenuSeparator(),
     MenuCommand(57665, "退出(&X)"),

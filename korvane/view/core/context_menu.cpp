@@ -34,8 +34,9 @@ ContextMenuState GetContextMenuState(const ContextMenuInput& in) {
     out.items.push_back({kIdSetCenterLine, centre, false});
 
     const size_t drives = std::min(in.drives.size(), static_cast<size_t>(kMaxDrives));
-    for (size_t i = 0; i < drives; ++i) out.drives.push_back({kIdFirstDrive + static_cast<int>(i), in.drives[i], true});
+    for (size_t i = 0; i < drives; ++i) out.drives.push_back({DriveItemId(static_cast<int>(i)), in.drives[i], true});
     if (drives == 0) out.drives.push_back({kIdFirstDrive, std::string(LoadString(IDS_STRING40632)), false});
+    out.drives.push_back({kIdCustomFolder, "自定义", true});
     return out;
 }
 

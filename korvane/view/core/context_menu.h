@@ -22,9 +22,13 @@ inline constexpr int kIdCopyToLayer0 = 32885;  // 32885-32887: layers 0-2
 inline constexpr int kIdCopyToLayer2 = 32887;
 inline constexpr int kIdSetCenterLine = 32945;
 inline constexpr int kIdLockCenterLine = 32610;
-// The drive items of "上机": 37001 + index, at most kMaxDrives of them.
+// "上机" lists the removable drives as 37001, 37003, 37004 ... (at most kMaxDrives) and
+// ends with "自定义" (37002), the export to a chosen folder, which keeps its own id so
+// that no drive is taken for it.
 inline constexpr int kIdFirstDrive = 37001;
-inline constexpr int kMaxDrives = 6;
+inline constexpr int kIdCustomFolder = 37002;
+inline constexpr int kMaxDrives = 5;
+inline constexpr int DriveItemId(int index) { return index == 0 ? kIdFirstDrive : kIdCustomFolder + index; }
 
 // A right drag with panning on that moved the pan point more than 5 pixels from the
 // press point, in x or in y, scrolled the view: it asks for no menu.

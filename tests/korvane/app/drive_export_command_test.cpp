@@ -207,8 +207,8 @@ TEST_F(DriveExportCommandTest, TheFolderDialogStartsOnTheDesktopElseHomeAndFails
 
 TEST_F(DriveExportCommandTest, ADriveItemThatIsNotMountedSaysSo) {
     korvane_test::ModalAnswer<CUdiskExtraDlg> extras([](CUdiskExtraDlg&) {});
-    // The first drive, then the second, whose item shares its id with "自定义".
-    for (int id : {37001, 37002}) {
+    // The first drive, then the second, numbered past "自定义".
+    for (int id : {37001, 37003}) {
         SCOPED_TRACE(id);
         messages_.shown.clear();
         ChooseDriveItem({"/media/zt-absent-1", "/media/zt-absent-2"}, id);

@@ -108,7 +108,7 @@ TEST_F(ContextMenuTest, ARightClickWhileAnActionIsPendingDropsItAndShowsNoMenu) 
     EXPECT_EQ(shown_, 1);
 }
 
-TEST_F(ContextMenuTest, WithoutARemovableDriveTheMachineMenuHoldsOneDisabledEmptyItem) {
+TEST_F(ContextMenuTest, WithoutARemovableDriveTheMachineMenuHoldsOneDisabledEmptyItemAndTheFolderItem) {
     std::vector<std::string> labels;
     std::vector<bool> enabled;
     const auto machineItems = [&](wxMenu& menu) {
@@ -124,19 +124,19 @@ TEST_F(ContextMenuTest, WithoutARemovableDriveTheMachineMenuHoldsOneDisabledEmpt
     };
     onShow_ = machineItems;
     RightDrag(CellPoint(3), CellPoint(3));
-    EXPECT_EQ(labels, std::vector<std::string>{"空"});
-    EXPECT_EQ(enabled, std::vector<bool>{false});
+    EXPECT_EQ(labels, (std::vector<std::string>{"空", "自定义"}));
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true}));
 
     // Drives come and go between showings.
     view_->SetDriveLister([](std::string* names, int max) {
-        EXPECT_EQ(max, 6);
+        EXPECT_EQ(max, 5);
         names[0] = "/media/u1";
         names[1] = "/media/u2";
         return 2;
     });
     RightDrag(CellPoint(3), CellPoint(3));
-    EXPECT_EQ(labels, (std::vector<std::string>{"/media/u1", "/media/u2"}));
-    EXPECT_EQ(enabled, (std::vector<bool>{true, true}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"/media/u1", "/media/u2", "自定义"}));
+    EXPECT_EQ(enabled, (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(ContextMenuTest, SetCentreLineLocksTheClickedColumnUntilTheLockToggles) {

@@ -66,19 +66,24 @@ TEST(ContextMenu, CentreLineItemsWhileTheLineShowsWithoutMirrorDrawing) {
     }
 }
 
-TEST(ContextMenu, DrivesAreItemsFrom37001AndNoneIsOneDisabledEmptyItem) {
+TEST(ContextMenu, DrivesSkipTheCustomFolderIdWhichEndsTheMenuAndNoneIsOneDisabledEmptyItem) {
     ContextMenuInput in;
     ContextMenuState state = GetContextMenuState(in);
-    ASSERT_EQ(state.drives.size(), 1u);
+    ASSERT_EQ(state.drives.size(), 2u);
     EXPECT_EQ(state.drives[0].id, 37001);
     EXPECT_EQ(state.drives[0].text, "空");
     EXPECT_FALSE(state.drives[0].enabled);
+    EXPECT_EQ(state.drives[1].id, 37002);
+    EXPECT_EQ(state.drives[1].text, "自定义");
+    EXPECT_TRUE(state.drives[1].enabled);
 
-    in.drives = {"/media/a", "/media/b", "/media/c", "/media/d", "/media/e", "/media/f", "/media/g"};
+    in.drives = {"/media/a", "/media/b", "/media/c", "/media/d", "/media/e", "/media/f"};
     state = GetContextMenuState(in);
-    ASSERT_EQ(state.drives.size(), 6u);
-    EXPECT_EQ(state.drives[5].id, 37006);
-    EXPECT_EQ(state.drives[5].text, "/media/f");
+    std::vector<int> ids;
+    for (const DriveItem& drive : state.drives) ids.push_back(drive.id);
+    EXPECT_EQ(ids, (std::vector<int>{37001, 37003, 37004, 37005, 37006, 37002}));
+    EXPECT_EQ(state.drives[1].text, "/media/b");
+    EXPECT_EQ(state.drives[4].text, "/media/e");
     EXPECT_TRUE(state.drives[0].enabled);
 }
 
