@@ -51,10 +51,14 @@ bool AnySystemActs(const CCompile2& e) {
 int PassBookkeeping(CCompile2& e, Side side, const uint8_t* opt, int optWidth, int i) {
     const uint8_t rule = e.OptByte(opt, optWidth, i, ZT_OPT::kSystemSelect);
     if (rule == 1 || rule == 2 || rule == 11 || rule == 12) {
-        const uint8_t before = e.m_nCurSys;
-        e.m_nCurSys = e.NextCamSystem(rule);
-        if (e.m_nCurSys != before && AnySystemActs(e)) {
+        // The pass closes with the counter on the first system it did not reach, so
+        // the control walk keeps the actions of every system the pass used; the turn
+        // then starts the new pass on the rule's system.
+        const uint8_t start = e.NextCamSystem(rule);
+        if (start != e.m_nCurSys && AnySystemActs(e)) {
             if (!e.TurnPass(side, rule)) return 0;
+        } else {
+            e.m_nCurSys = start;
         }
     }
     bool holds = e.m_nCurSys > 1 || AnySystemActs(e);

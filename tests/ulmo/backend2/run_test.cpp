@@ -259,9 +259,6 @@ TEST_F(Backend2Run, BothWalksAgreeOverSmallDesigns) {
     constexpr uint8_t kBackKnit = 2;
     for (const uint8_t rule : {0, 1, 2, 11, 12}) {
         for (const uint8_t systems : {2, 3}) {
-            // Rule 2 on three systems leaves a row knitted by system 2 out of the line
-            // table (a pass that starts with system 2 after a skipped system 3).
-            if (rule == 2 && systems == 3) continue;
             for (int rows = 2; rows <= kRows; ++rows) {
                 for (const int mix : {0, 1}) {
                     SCOPED_TRACE(::testing::Message() << "rule " << int(rule) << " systems "
