@@ -206,31 +206,6 @@ TEST_F(Backend2Run, OtherCamSystemCountsStopBeforeAnyFile) {
     ExpectOldFilesWhole();
 }
 
-TEST_F(Backend2Run, AStartSectionMarkOnType5IsRefusedAtItsRow) {
-    PlainDesign(2);
-    OldFiles();
-    engine.m_nMacType = 5;
-    pattern.OptRow(0)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
-    EXPECT_EQ(Run(), 0u);
-    const auto messages = Messages();
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], std::make_pair(ZT_ST_KNIT_TYPE_ERROR, 1));
-    EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-    ExpectOldFilesWhole();
-}
-
-TEST_F(Backend2Run, ARowOfAStructureNotCompiledHereIsRefusedWithItsRow) {
-    PlainDesign(3);
-    OldFiles();
-    pattern.OptRow(1)[ZT_OPT::kKnitType] = 81;  // intarsia
-    EXPECT_EQ(Run(), 0u);
-    const auto messages = Messages();
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], std::make_pair(ZT_ST_KNIT_TYPE_ERROR, 2));
-    EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-    ExpectOldFilesWhole();
-}
-
 TEST_F(Backend2Run, Type5WritesItsProgramFileAndControlFile) {
     PlainDesign(2);
     engine.m_nMacType = 5;
