@@ -277,6 +277,22 @@ const Design kDesigns[] = {
          p.OptRow(rows - 1)[ZT_OPT::kCancelKnit] = 1;
      }},
     {"pleat", [](TestPattern& p, int) { Pleat(p, 1, 2); }},
+    {"two carriers",
+     [](TestPattern& p, int rows) {
+         for (int r = 1; r < rows; r += 2) p.OptRow(r)[ZT_OPT::kGauze1] = 2;
+     }},
+    {"pass marks",
+     [](TestPattern& p, int rows) {
+         p.OptRow(1)[ZT_OPT::kConMark] = 1;          // a new pass
+         p.OptRow(rows - 1)[ZT_OPT::kEmptyRow] = 1;  // two empty systems
+     }},
+    {"unlinked front and back",
+     [](TestPattern& p, int rows) {
+         for (int r = 0; r < rows; ++r) {
+             if (r % 2 == 1) Fill(p, r, 0, kWidth - 1, kBack);
+             p.OptRow(r)[ZT_OPT::kNoLink] = 1;
+         }
+     }},
 };
 
 // Over every row kind, direction rule, two and three systems and two to four rows:
