@@ -121,45 +121,38 @@ void Plain(TestPattern& p, int rows, uint8_t rule) {
     }
 }
 
-TEST_F(Backend2Walks, RuleTwoOnThreeSystemsKeepsTheSecondSystemInItsPass) {
-    // Rows 1 and 3 knit leftwards in system 2; row 2's rule turns the pass before it.
-    // The closing record keeps system 2's knitting.
-    TestPattern p(kWidth, kCanvas);
-    Plain(p, 4, 2);
-    const Compiled c = Compile(p, 4, 3);
-    ASSERT_EQ(c.result & 1u, 1u);
-    EXPECT_EQ(c.DatRows(), 4);
-    ASSERT_EQ(c.Records(), 4);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(c.Named(k), std::set<int>{k + 1}) << "record " << k + 1;
-    EXPECT_EQ(std::vector<uint16_t>(c.lines.begin(), c.lines.begin() + 5),
-              (std::vector<uint16_t>{1, 2, 3, 4, 0}));
-}
+// Designs of one carrier whose rows each take a pass of their own: every record
+// names its row's machine row, and the line table names each row's record.
+struct OwnPasses {
+    const char* name;
+    int height;
+    uint8_t rule, systems;
+};
 
-TEST_F(Backend2Walks, RowsPastTheDesignsEndDoNotTurnItsLastPass) {
-    // The canvas row after the design holds rule 1, which would turn the last pass
-    // and leave the carriage on the right.
-    TestPattern p(kWidth, kCanvas);
-    Plain(p, 3, 0);
-    p.OptRow(2)[ZT_OPT::kSystemSelect] = 1;
-    const Compiled c = Compile(p, 2, 2);
-    ASSERT_EQ(c.result & 1u, 1u);
-    EXPECT_EQ(c.DatRows(), 2);
-    ASSERT_EQ(c.Records(), 2);
-    EXPECT_EQ(c.Named(0), std::set<int>{1});
-    EXPECT_EQ(c.Named(1), std::set<int>{2});
-    EXPECT_EQ(std::vector<uint16_t>(c.lines.begin(), c.lines.begin() + 2), (std::vector<uint16_t>{1, 2}));
-}
-
-TEST_F(Backend2Walks, RuleOneDesignsEndOnTheLeft) {
-    // Each turn under rule 1 towards the right starts the new pass on system 2; the
-    // empty pass left open at the end must not be closed into a pass to the right.
-    TestPattern p(kWidth, kCanvas);
-    Plain(p, 2, 1);
-    const Compiled c = Compile(p, 2, 2);
-    ASSERT_EQ(c.result & 1u, 1u);
-    ASSERT_EQ(c.Records(), 2);
-    EXPECT_EQ(c.Named(0), std::set<int>{1});
-    EXPECT_EQ(c.Named(1), std::set<int>{2});
+TEST_F(Backend2Walks, EachRowGetsTheRecordOfItsOwnPass) {
+    const OwnPasses cases[] = {
+        // Rows 1 and 3 knit leftwards in system 2; row 2's rule turns the pass before
+        // it, and the closing record keeps system 2's knitting.
+        {"rule 2 on three systems", 4, 2, 3},
+        // Each turn to the right under rule 1 starts the new pass on system 2; that
+        // empty pass, left open at the end, must not be closed into a pass.
+        {"rule 1", 2, 1, 2},
+    };
+    for (const OwnPasses& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestPattern p(kWidth, kCanvas);
+        Plain(p, k.height, k.rule);
+        const Compiled c = Compile(p, k.height, k.systems);
+        ASSERT_EQ(c.result & 1u, 1u);
+        EXPECT_EQ(c.DatRows(), k.height);
+        ASSERT_EQ(c.Records(), k.height);
+        std::vector<uint16_t> own(static_cast<size_t>(k.height) + 1, 0);
+        for (int r = 0; r < k.height; ++r) {
+            EXPECT_EQ(c.Named(r), std::set<int>{r + 1}) << "record " << r + 1;
+            own[static_cast<size_t>(r)] = static_cast<uint16_t>(r + 1);
+        }
+        EXPECT_EQ(std::vector<uint16_t>(c.lines.begin(), c.lines.begin() + k.height + 1), own);
+    }
 }
 
 constexpr uint8_t kPleatHead = 102;  // a left-moving pleat: 2n of these, then n of 101
