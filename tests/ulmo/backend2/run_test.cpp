@@ -200,10 +200,14 @@ TEST_F(Backend2Run, FileSetFollowsTheControllerType) {
 TEST_F(Backend2Run, OtherCamSystemCountsStopBeforeAnyFile) {
     PlainDesign(2);
     OldFiles();
-    engine.m_nSysCams = 1;
-    EXPECT_EQ(Run(), 0u);
-    EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
-    ExpectOldFilesWhole();
+    for (const uint8_t systems : {0, 1, 4}) {
+        SCOPED_TRACE(static_cast<int>(systems));
+        recorder.sent.clear();
+        engine.m_nSysCams = systems;
+        EXPECT_EQ(Run(), 0u);
+        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+        ExpectOldFilesWhole();
+    }
 }
 
 TEST_F(Backend2Run, Type5WritesItsProgramFileAndControlFile) {
