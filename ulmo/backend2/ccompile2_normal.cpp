@@ -345,12 +345,13 @@ private:
     }
 
     // The next cam system; the pass turns when the rule in force says so (the next
-    // row's rule once this row is done).
+    // row's rule once this row is done, the row's own after the design's last row).
     int Advance(bool reuseFinished) {
         ++e_.m_nCurSys;
         std::fill(e_.m_pTranMask.begin(), e_.m_pTranMask.end(), 0);
         const bool rowDone = reuseFinished ? Finished() : e_.IsFinished(codes_, step_, nullptr) != 0;
-        const uint8_t rule = rowDone && row_ + 1 < e_.m_nRows ? Rule(row_ + 1) : Rule(row_);
+        // Rows past the design's end are no part of it, whatever the canvas holds.
+        const uint8_t rule = rowDone && row_ + 1 < e_.m_nHeight ? Rule(row_ + 1) : Rule(row_);
         if (e_.IsNeedTurn(rule)) return e_.TurnPass(side_, rule);
         return 1;
     }

@@ -18,6 +18,8 @@ using Side = CCompile2::Side;
 
 constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends the pass
 constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
+constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of pleats
+constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
 
 // The work rows of one walk, m_nWidth bytes each.
 struct WalkRows {
@@ -51,10 +53,14 @@ bool AnySystemActs(const CCompile2& e) {
 int PassBookkeeping(CCompile2& e, Side side, const uint8_t* opt, int optWidth, int i) {
     const uint8_t rule = e.OptByte(opt, optWidth, i, ZT_OPT::kSystemSelect);
     if (rule == 1 || rule == 2 || rule == 11 || rule == 12) {
-        const uint8_t before = e.m_nCurSys;
-        e.m_nCurSys = e.NextCamSystem(rule);
-        if (e.m_nCurSys != before && AnySystemActs(e)) {
+        // The pass closes with the counter on the first system it did not reach, so
+        // the control walk keeps the actions of every system the pass used; the turn
+        // then starts the new pass on the rule's system.
+        const uint8_t start = e.NextCamSystem(rule);
+        if (start != e.m_nCurSys && AnySystemActs(e)) {
             if (!e.TurnPass(side, rule)) return 0;
+        } else {
+            e.m_nCurSys = start;
         }
     }
     bool holds = e.m_nCurSys > 1 || AnySystemActs(e);
@@ -78,6 +84,36 @@ int PassBookkeeping(CCompile2& e, Side side, const uint8_t* opt, int optWidth, i
                               e.OptByte(opt, optWidth, i, kLoopLevelByte)) {
         if (!e.TurnPass(side, rule)) return 0;
     }
+    return 1;
+}
+
+// A pleat in the next row: the needle walk expands it into that row's plain knitting
+// and the rows that move its loops over, and the control walk meets the expanded
+// design. 0 stops the walk after its status.
+int ExpandNextPleat(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                    int rows, WalkRows& w, int i) {
+    const int next = i + 1;
+    if (next >= e.m_nHeight || e.OptByte(opt, optWidth, next, ZT_OPT::kCancelKnit) != kPleatRow) {
+        return 1;
+    }
+    const int expanded = CCPL::GetOverlapData(planes, width, rows, opt, next);
+    if (expanded == kPleatPastCanvas) {
+        CCPL::SendStatus(ZT_ST_BEYOND_HEIGHT, 0);
+        return 0;
+    }
+    if (expanded < 0) {
+        CCPL::SendStatus(ZT_ST_PLEAT_ERROR, CCompile::SrcRow(opt, optWidth, next));
+        return 0;
+    }
+    if (expanded > 0) {
+        // The inserted rows move the end row down with them.
+        if (const int height = CCPL::GetHeight(opt, optWidth, rows); height > 0) {
+            e.m_nHeight = static_cast<int16_t>(height);
+        }
+        for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, next);
+        e.ShowGauzeDrt(planes, opt, width, optWidth, e.m_nHeight, e.m_pGauzeInfo.data(), 0);
+    }
+    opt[static_cast<size_t>(next) * RowStride(optWidth) + ZT_OPT::kCancelKnit] = 0;
     return 1;
 }
 
@@ -168,6 +204,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     }
 
     e.m_Cam.ClearCodeInfo();
+    if (!con && !ExpandNextPleat(e, planes, opt, width, optWidth, rows, w, i)) return 0;
     e.ProcessFanzhen(w.bed.data(), w.next[0].data());
     std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
     if (i != e.m_nHeight - 1 && e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
@@ -215,7 +252,9 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
                            const std::string& path) {
     PushLine();
     if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
-    if (m_nCurSys > 1) TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
+    // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the
+    // counter on system 2 of a pass that never moves.
+    if (AnySystemActs(*this)) TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
     if (m_nDatCount > 0) {
         if (const int code = WriteDatFile(path)) {
@@ -236,7 +275,7 @@ int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     };
     if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
     // The needle walk turns the open pass on the same condition.
-    if (m_nCurSys > 1) {
+    if (AnySystemActs(*this)) {
         if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
             return finish(0);
         }

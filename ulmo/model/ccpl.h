@@ -223,7 +223,7 @@ public:
     // Expands the overlap blocks of the 0-based row by inserting rows after it (in
     // buffers of `rows` rows, option rows of 132 bytes): 0 when the row holds no
     // overlap code, 1 when it expanded, -1 when its overlap codes form no valid
-    // blocks or the inserted rows do not fit.
+    // blocks, -2 (nothing changed) when the inserted rows do not fit.
     static int GetOverlapData(uint8_t* const* planes, int width, int rows, uint8_t* opt,
                               int row);
 

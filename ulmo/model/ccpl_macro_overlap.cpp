@@ -143,7 +143,7 @@ int CCPL::GetOverlapData(uint8_t* const* planes, int width, int rows, uint8_t* o
     const BlockCheck check = CheckBlocks(line, width);
     if (check.status <= 0) return check.status;
     // The inserting moves the rows above r up; the last buffer row must stay free.
-    if (row + check.addedRows + 2 > rows) return -1;
+    if (row + check.addedRows + 2 > rows) return -2;
 
     const int left = CCheck::GetLeftStart0_16(line, 1, width);
     const int right = CCheck::GetRghtEnd0_16(line, 1, width);

@@ -3,13 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/win/atomic_file.h"
+#include "tests/support/act_step_tables.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
 namespace {
@@ -72,6 +80,91 @@ TEST(Backend2Refuse, ANextMacroRowNeedsMacroModulesAndANextRow) {
     engine.m_pMacroModule = &modules;
     engine.m_nHeight = 3;  // row 3 lies past the design's end
     EXPECT_EQ(engine.UncompiledRow(pattern.Planes(), pattern.Opt(), kWidth, ZT_OPT::kSize, 2), -1);
+}
+
+// A refused run: the status names the source line of the row holding the structure,
+// the run stops and the files of an earlier run stay as they were.
+struct RefusedRun {
+    std::string name;
+    std::function<void(TestPattern&)> make;
+    int held;  // 0-based row named by the status
+    uint8_t macType = 0;
+    int height = kRows;
+};
+
+constexpr int kLongCanvas = 44;
+constexpr int kSrcLineOffset = 10;  // source lines differ from the rows they name
+
+TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
+    NoWarningPause noPause;
+    ScopedActStep scope(StandardActStep());
+    zt::MessageRecorder recorder;
+    CCompileSession session(&recorder);
+    std::vector<tagSMALLPIC> modules(1);
+    const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
+    const std::vector<RefusedRun> cases = {
+        {"jacquard", type(2, 21), 2},
+        {"wide jacquard", type(2, 82), 2},
+        {"union row", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; p.Row(0, 2)[4] = 120; }, 2},
+        {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
+        {"intarsia", type(2, 81), 2},
+        {"intarsia 3", type(2, 71), 2},
+        {"V-neck", type(2, 91), 2},
+        {"V-neck kind 10", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 10; }, 2},
+        {"V-neck kind 11", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 11; }, 2},
+        {"partial jacquard", type(3, 70), 3},
+        {"hanging-thread inlay", type(2, 50), 2},
+        {"automatic inlay", type(2, 40), 2},
+        {"jacquard backing 60", type(3, 60), 3},
+        {"jacquard backing 59", type(3, 59), 3},
+        {"carrier rows", type(2, 76), 2},
+        {"complex row", type(2, 77), 2},
+        {"neck marker", [](TestPattern& p) { p.Row(0, 2)[9] = 159; }, 2},
+        {"bind-off", [](TestPattern& p) { p.Row(0, 2)[0] = 158; }, 2},
+        {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
+        {"type 5 start section", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd; }, 2, 5},
+        // Past row 40 a knitting sweep of system 1 would move far carriers first.
+        {"type 5 far carriers",
+         [](TestPattern& p) {
+             for (int r = 0; r < 42; ++r) p.OptRow(r)[ZT_OPT::kSystemSelect] = 11;
+         },
+         40, 5, 42},
+    };
+    for (const RefusedRun& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestPattern p(kWidth, kLongCanvas);
+        for (int r = 0; r < c.height; ++r) {
+            p.SetRow(0, r, std::vector<uint8_t>(kWidth, 1));
+            p.OptRow(r)[ZT_OPT::kGauze1] = 1;
+            ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1 + kSrcLineOffset));
+        }
+        c.make(p);
+        TempFolder folder;
+        const std::string base = folder / "piece";
+        const std::vector<uint8_t> oldDat = {1, 2, 3}, oldCon = {4, 5};
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", oldDat));
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".con", oldCon));
+        CCompile2 e;
+        e.m_nWidth = kWidth;
+        e.m_nHeight = static_cast<int16_t>(c.height);
+        e.m_nSysCams = 2;
+        e.m_nMacType = c.macType;
+        e.m_pMacroModule = &modules;
+        recorder.sent.clear();
+        uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
+        EXPECT_EQ(e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kLongCanvas, base), 0u);
+        ASSERT_GE(recorder.sent.size(), 2u);
+        const auto& refused = recorder.sent[recorder.sent.size() - 2];
+        EXPECT_EQ(refused.msg, ZT_MSG_STATUS);
+        EXPECT_EQ(static_cast<int32_t>(refused.wParam), ZT_ST_KNIT_TYPE_ERROR);
+        EXPECT_EQ(static_cast<int32_t>(refused.lParam), c.held + 1 + kSrcLineOffset);
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_STOPPED);
+        EXPECT_EQ(zt::ReadWholeFile(base + ".dat"), oldDat);
+        EXPECT_EQ(zt::ReadWholeFile(base + ".con"), oldCon);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                std::filesystem::directory_iterator()),
+                  2);
+    }
 }
 
 }  // namespace

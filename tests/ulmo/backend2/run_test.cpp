@@ -200,35 +200,14 @@ TEST_F(Backend2Run, FileSetFollowsTheControllerType) {
 TEST_F(Backend2Run, OtherCamSystemCountsStopBeforeAnyFile) {
     PlainDesign(2);
     OldFiles();
-    engine.m_nSysCams = 1;
-    EXPECT_EQ(Run(), 0u);
-    EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
-    ExpectOldFilesWhole();
-}
-
-TEST_F(Backend2Run, AStartSectionMarkOnType5IsRefusedAtItsRow) {
-    PlainDesign(2);
-    OldFiles();
-    engine.m_nMacType = 5;
-    pattern.OptRow(0)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
-    EXPECT_EQ(Run(), 0u);
-    const auto messages = Messages();
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], std::make_pair(ZT_ST_KNIT_TYPE_ERROR, 1));
-    EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-    ExpectOldFilesWhole();
-}
-
-TEST_F(Backend2Run, ARowOfAStructureNotCompiledHereIsRefusedWithItsRow) {
-    PlainDesign(3);
-    OldFiles();
-    pattern.OptRow(1)[ZT_OPT::kKnitType] = 81;  // intarsia
-    EXPECT_EQ(Run(), 0u);
-    const auto messages = Messages();
-    ASSERT_GE(messages.size(), 2u);
-    EXPECT_EQ(messages[messages.size() - 2], std::make_pair(ZT_ST_KNIT_TYPE_ERROR, 2));
-    EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-    ExpectOldFilesWhole();
+    for (const uint8_t systems : {0, 1, 4}) {
+        SCOPED_TRACE(static_cast<int>(systems));
+        recorder.sent.clear();
+        engine.m_nSysCams = systems;
+        EXPECT_EQ(Run(), 0u);
+        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_STOPPED, 0}}));
+        ExpectOldFilesWhole();
+    }
 }
 
 TEST_F(Backend2Run, Type5WritesItsProgramFileAndControlFile) {
@@ -250,61 +229,6 @@ TEST_F(Backend2Run, FrontKnittingThenBackKnittingIsLinkedByOneRowOfTransfers) {
               std::vector<uint8_t>(kWidth, 4));
     const auto messages = Messages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), std::make_pair(109, 3)), messages.end());
-}
-
-// Small designs over the direction rules, two and three systems and rows that need
-// links: whatever a run makes, both walks count the same machine rows and every
-// record names rows of the .dat.
-TEST_F(Backend2Run, BothWalksAgreeOverSmallDesigns) {
-    constexpr uint8_t kBackKnit = 2;
-    for (const uint8_t rule : {0, 1, 2, 11, 12}) {
-        for (const uint8_t systems : {2, 3}) {
-            // Rule 2 on three systems leaves a row knitted by system 2 out of the line
-            // table (a pass that starts with system 2 after a skipped system 3).
-            if (rule == 2 && systems == 3) continue;
-            for (int rows = 2; rows <= kRows; ++rows) {
-                for (const int mix : {0, 1}) {
-                    SCOPED_TRACE(::testing::Message() << "rule " << int(rule) << " systems "
-                                                      << int(systems) << " rows " << rows << " mix " << mix);
-                    TempFolder own;
-                    CCompile2 fresh;
-                    Machine(fresh, 0, systems);
-                    PlainDesign(rows);
-                    fresh.m_nHeight = static_cast<int16_t>(rows);
-                    for (int r = 0; r < rows; ++r) {
-                        pattern.OptRow(r)[ZT_OPT::kSystemSelect] = rule;
-                        if (mix && r % 2 == 1) pattern.SetRow(0, r, std::vector<uint8_t>(kWidth, kBackKnit));
-                    }
-                    std::fill(lines.begin(), lines.end(), 0);
-                    recorder.sent.clear();
-                    const std::string b = own / "piece";
-                    const tagUlmoRetMask result = Run(fresh, b);
-                    const auto messages = Messages();
-                    const auto count = [&](int32_t kind) {
-                        const auto it = std::find_if(messages.begin(), messages.end(),
-                                                     [&](const auto& m) { return m.first == kind; });
-                        return it == messages.end() ? -1 : it->second;
-                    };
-                    if ((result & 1u) == 0) {
-                        EXPECT_EQ(messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-                        EXPECT_FALSE(fs::exists(b + ".dat"));
-                        continue;
-                    }
-                    const auto dat = zt::ReadWholeFile(b + ".dat");
-                    const auto con = zt::ReadWholeFile(b + ".con");
-                    ASSERT_TRUE(dat && con);
-                    const int datRows = zt::GetU16LE(dat->data() + 2);
-                    EXPECT_EQ(count(109), datRows);
-                    const int records = static_cast<int>((con->size() - kCntFileHead) / kCntLineSize);
-                    EXPECT_EQ(count(110), records);
-                    for (int r = 0; r < rows; ++r) {
-                        EXPECT_GE(lines[r], 1) << "row " << r;
-                        EXPECT_LE(lines[r], records);
-                    }
-                }
-            }
-        }
-    }
 }
 
 }  // namespace

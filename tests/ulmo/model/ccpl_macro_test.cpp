@@ -419,7 +419,7 @@ TEST(CcplOverlap, RowsThatDoNotFitFailWithoutChange) {
     TestPattern p(5, 5);
     p.SetRow(0, 1, row);
     // Row 1 and three inserted rows need one more row above them to stay inside.
-    EXPECT_EQ(CCPL::GetOverlapData(p.Planes(), 5, 5, p.Opt(), 1), -1);
+    EXPECT_EQ(CCPL::GetOverlapData(p.Planes(), 5, 5, p.Opt(), 1), -2);
     EXPECT_EQ(p.GetRow(0, 1), row);
     EXPECT_EQ(CCPL::GetOverlapData(p.Planes(), 5, 5, p.Opt(), 5), 0);  // no such row
 }
