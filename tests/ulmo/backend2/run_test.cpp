@@ -189,11 +189,13 @@ TEST_F(Backend2Run, FileSetFollowsTheControllerType) {
         const auto control = zt::ReadWholeFile(b + k.control);
         ASSERT_TRUE(control.has_value());
         ASSERT_EQ(control->size(), static_cast<size_t>(kCntFileHead + 2 * kCntLineSize));
-        EXPECT_EQ((*control)[kCntFileHead + kCntLineSize + 116], k.macType == 0 ? 1 : 1);
+        EXPECT_EQ((*control)[kCntFileHead + kCntLineSize + 116], 1);
         EXPECT_EQ((*control)[kCntFileHead + 116] & 1, 0);
         const auto prm = zt::ReadWholeFile(b + ".PRM");
         EXPECT_EQ(prm.has_value(), k.prm);
-        if (prm) EXPECT_EQ(prm->size(), 512u);
+        if (prm) {
+            EXPECT_EQ(prm->size(), 512u);
+        }
     }
 }
 
