@@ -170,6 +170,11 @@ public:
     // The block the placement tool puts down: packed rows, lowest first.
     const std::vector<uint8_t>& GetBlockBuffer() const { return blockBuffer_; }
     zt::SIZE GetBlockBufferSize() const { return blockBufferSize_; }
+    // An imported needle file's codes become the block tool 25 puts down.
+    void SetBlockBuffer(CodeBlock block) {
+        blockBuffer_ = std::move(block.codes);
+        blockBufferSize_ = {block.width, block.height};
+    }
 
     // The tip at a client point, and its mark-up text.
     TipInfo GetTipInfo(const wxPoint& point) const;
