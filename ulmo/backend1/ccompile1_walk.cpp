@@ -1,19 +1,16 @@
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/engine/pass_watch.h"
-#include "libs/density/active_dumu.h"
-#include "ulmo/model/row_stride.h"
+#include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/same_gauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::IsValidGauze;
-using ulmo::RowStride;
 using ulmo::StatusProgress;
 using ulmo::StatusRowCol;
 
@@ -22,27 +19,6 @@ namespace {
 enum class Side { Dat, Con };
 
 constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
-constexpr int kEndRecordByte182 = offsetof(tagCONLINE, bEnd);
-constexpr int kEndRecordByte128 = cnt_at::kEnd;
-
-// The work rows of one walk, m_nWidth bytes each.
-struct WalkRows {
-    explicit WalkRows(int width) {
-        for (auto* rows : {&cur, &next}) {
-            for (auto& r : *rows) r.assign(static_cast<size_t>(width), 0);
-        }
-        machine.assign(static_cast<size_t>(width), 0);
-        step.assign(static_cast<size_t>(width), 1);
-        bed.assign(static_cast<size_t>(width), 0);
-    }
-    std::array<std::vector<uint8_t>, 3> cur, next;
-    std::vector<uint8_t> machine, step, bed;
-    uint8_t* curPtr[3] = {};
-};
-
-void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
-    std::copy_n(plane + static_cast<size_t>(row) * RowStride(width), out.size(), out.begin());
-}
 
 // Dispatches one carriage pass of row i to its row kind; 0 ends the walk.
 int DispatchPass(CCompile1& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
@@ -210,24 +186,13 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     return 1;
 }
 
-// Walks rows 0 .. m_nHeight - 1 with the progress messages of the side: the needle-row
-// walk reports each new whole percent, the control-line walk every row.
+// The needle-row walk reports each new whole percent, the control-line walk every row.
 int WalkAllRows(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                 int rows) {
     WalkRows w(e.m_nWidth);
-    for (int p = 0; p < 3; ++p) w.curPtr[p] = w.cur[p].data();
-    int lastPercent = -1;
-    for (int i = 0; i < e.m_nHeight; ++i) {
-        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
-        if (side == Side::Con || percent != lastPercent) {
-            CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(percent, i != 0));
-            lastPercent = percent;
-        }
-        if (!WalkRow(e, side, planes, opt, width, optWidth, rows, w, static_cast<int16_t>(i))) {
-            return 0;
-        }
-    }
-    return 1;
+    return WalkEveryRow(e, side == Side::Con, [&](int16_t i) {
+        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, i);
+    });
 }
 
 }  // namespace
@@ -262,7 +227,6 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath) {
     m_nCurSys = 1;
-    const std::string name = basePath + (m_nMacType == 0 || m_nMacType == 5 ? ".con" : ".CNT");
     const auto finish = [this](int result) {
         m_Cam.ClearCodeInfo();
         m_vSuoguPair.clear();
@@ -283,35 +247,8 @@ int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
         return finish(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-
-    const bool conLines = UsesConLine() != 0;
-    if (m_nConCount > 0) {
-        tagCNTLIST* last = m_pConList.Head();
-        if (conLines) {
-            last->bRecord[kEndRecordByte182] = 1;
-            GetLoopInfo();
-        } else {
-            last->bRecord[kEndRecordByte128] |= 1;
-            if (m_nMacType == 0 || m_nMacType == 5) GetLoopInfo();
-            if (m_nMacType >= 1 && m_nMacType <= 3) {
-                // Loops that do not fit the .PRM block would be lost from the program.
-                if (!GetPrmLoopInfo()) return finish(0);
-                m_nPrmCount = 0;
-            }
-            if (m_nMacType == 1) GetCntLoopInfo();
-            if (m_nMacType == 4) GetLuskLoopInfo();
-        }
-    }
+    if (!MarkProgramEnd(EndMark::OrBit0)) return finish(0);
     SendConLines(m_nConCount);
-
-    // Records without their density sections would knit at the wrong densities.
-    if (CActiveDumu::WriteDstFile(basePath + ".dst", m_pConList.Head()) != 0) {
-        SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
-        return finish(0);
-    }
-    if (const int code = conLines ? WriteConFile(name) : WriteCntFile(name)) {
-        SendStatus(code, 0);
-        return finish(0);
-    }
+    if (StageConFiles(basePath) != 0) return finish(0);
     return finish(1);
 }
