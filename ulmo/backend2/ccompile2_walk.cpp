@@ -1,15 +1,13 @@
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/engine/pass_watch.h"
-#include "ulmo/model/row_stride.h"
+#include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
-using ulmo::RowStride;
 using ulmo::StatusProgress;
 
 namespace {
@@ -18,26 +16,6 @@ using Side = CCompile2::Side;
 
 constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends the pass
 constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
-
-// The work rows of one walk, m_nWidth bytes each.
-struct WalkRows {
-    explicit WalkRows(int width) {
-        for (auto* rows : {&cur, &next}) {
-            for (auto& r : *rows) r.assign(static_cast<size_t>(width), 0);
-        }
-        machine.assign(static_cast<size_t>(width), 0);
-        step.assign(static_cast<size_t>(width), 1);
-        bed.assign(static_cast<size_t>(width), 0);
-        for (int p = 0; p < 3; ++p) curPtr[p] = cur[p].data();
-    }
-    std::array<std::vector<uint8_t>, 3> cur, next;
-    std::vector<uint8_t> machine, step, bed;
-    uint8_t* curPtr[3] = {};
-};
-
-void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
-    std::copy_n(plane + static_cast<size_t>(row) * RowStride(width), out.size(), out.begin());
-}
 
 bool AnySystemActs(const CCompile2& e) {
     for (int s = 0; s < e.m_nSysCams && s < 4; ++s) {
@@ -183,8 +161,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     return 1;
 }
 
-// Walks rows 0 .. m_nHeight - 1; progress 0 opens the line, each new whole percent
-// replaces it.
+// Both walks report progress at each new whole percent.
 int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                 int rows) {
     WalkRows w(e.m_nWidth);
@@ -195,18 +172,9 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
         CCompile2& e;
         ~Unset() { e.m_pLinkTran = nullptr; }
     } unset{e};
-    int lastPercent = -1;
-    for (int i = 0; i < e.m_nHeight; ++i) {
-        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
-        if (percent != lastPercent) {
-            CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(percent, i != 0));
-            lastPercent = percent;
-        }
-        if (!WalkRow(e, side, planes, opt, width, optWidth, rows, w, static_cast<int16_t>(i))) {
-            return 0;
-        }
-    }
-    return 1;
+    return WalkEveryRow(e, false, [&](int16_t i) {
+        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, i);
+    });
 }
 
 }  // namespace
@@ -246,22 +214,7 @@ int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
         return finish(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (m_nConCount > 0) {
-        tagCNTLIST* last = m_pConList.Head();
-        if (m_nMacType == 0 || m_nMacType == 5) {
-            last->bRecord[cnt_at::kEnd] |= 1;
-            GetLoopInfo();
-        } else {
-            last->bRecord[cnt_at::kEnd] = 1;
-            if (m_nMacType >= 1 && m_nMacType <= 3) {
-                // Loops that do not fit the .PRM block would be lost from the program.
-                if (!GetPrmLoopInfo()) return finish(0);
-                m_nPrmCount = 0;
-            }
-            if (m_nMacType == 1) GetCntLoopInfo();
-            if (m_nMacType == 4) GetLuskLoopInfo();
-        }
-    }
+    if (!MarkProgramEnd(EndMark::SetOne)) return finish(0);
     SendConLines(m_nConCount);
     return finish(1);
 }
