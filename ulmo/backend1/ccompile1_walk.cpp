@@ -106,13 +106,7 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.m_nGauzeGroup = 0;
     }
 
-    for (int p = 0; p < 3; ++p) {
-        std::fill(w.next[p].begin(), w.next[p].end(), uint8_t{0});
-        CopyPlaneRow(w.cur[p], planes[p], width, i);
-    }
-    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-    std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
-    std::fill(w.step.begin(), w.step.end(), uint8_t{1});
+    w.Load(planes, width, i);
 
     uint8_t* cur0 = w.cur[0].data();
     if (CCompile::HasUnion(cur0, e.m_nWidth)) {
@@ -126,16 +120,7 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     }
 
     int finished = e.IsFinished(cur0, w.step.data(), nullptr);
-    e.m_nRowKnitOpt = e.OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit);
-    e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
-    const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
-    if (tranMode > 10) {
-        e.m_nDrop4Tran |= CCompile::kDropAltTran;
-    } else {
-        e.m_nDrop4Tran &= ~CCompile::kDropAltTran;
-    }
-    e.m_nTranMode = tranMode % 10;
-    if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);
+    e.ReadRowFlags(opt, optWidth, i, cur0);
 
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     if (!con) {
@@ -150,13 +135,7 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_nCompileFlags &= ~kTranSectBits;
     CPassWatch watch;
     while (!finished) {
-        std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-        e.m_Cam.ClearCodeInfo();
-        const int first = e.GetFanzhenFirst(cur0, w.step.data());
-        e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
-        e.m_bKnitPass = !e.m_bTranFirst &&
-                        CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
-                                          e.m_nRowKnitOpt, nullptr) != 0;
+        StartSweep(e, w);
         if (con) e.m_bHasJiaFZ = 0;
 
         watch.Before(e, w.step);

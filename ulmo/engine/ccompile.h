@@ -743,6 +743,9 @@ public:
     // The passed run: the carrier take-out warning, the automatic drop check, the
     // staged files moved into place and ZT_ST_PASSED; StopRun when the move failed.
     tagUlmoRetMask FinishRun(CFileSet& files);
+    // The row's flags for its sweeps: the cancel-knitting values of the row and the
+    // next, the separate-transfer mode and, in mode 0, the transfer sections of cur0.
+    void ReadRowFlags(const uint8_t* opt, int optWidth, int row, const uint8_t* cur0);
     // Reports a warning, marks the run as warned and pauses so that it can be read.
     void Warn(int32_t code, int32_t value);
     // Knit types 21, 31, 41, 51, 61, 72, 82, ... 162: jacquard rows.

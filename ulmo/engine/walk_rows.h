@@ -23,6 +23,9 @@ struct WalkRows {
         bed.assign(static_cast<size_t>(width), 0);
         for (int p = 0; p < 3; ++p) curPtr[p] = cur[p].data();
     }
+    // Row row of the planes (of the given width) into the current rows; the next rows,
+    // the machine row and the loop-bed map empty, every needle at its first step.
+    void Load(uint8_t* const* planes, int width, int row);
     std::array<std::vector<uint8_t>, 3> cur, next;
     std::vector<uint8_t> machine, step, bed;
     uint8_t* curPtr[3] = {};
@@ -31,6 +34,29 @@ struct WalkRows {
 // Row row of a plane of the given width, as far as out reaches.
 inline void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
     std::copy_n(plane + static_cast<size_t>(row) * ulmo::RowStride(width), out.size(), out.begin());
+}
+
+inline void WalkRows::Load(uint8_t* const* planes, int width, int row) {
+    for (int p = 0; p < 3; ++p) {
+        std::fill(next[p].begin(), next[p].end(), uint8_t{0});
+        CopyPlaneRow(cur[p], planes[p], width, row);
+    }
+    std::fill(machine.begin(), machine.end(), uint8_t{0});
+    std::fill(bed.begin(), bed.end(), uint8_t{0});
+    std::fill(step.begin(), step.end(), uint8_t{1});
+}
+
+// Before each sweep over the row: an empty machine row and cam list, and whether the
+// sweep transfers first or knits.
+inline void StartSweep(CCompile& e, WalkRows& w) {
+    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
+    e.m_Cam.ClearCodeInfo();
+    const uint8_t* cur0 = w.cur[0].data();
+    const int first = e.GetFanzhenFirst(cur0, w.step.data());
+    e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
+    e.m_bKnitPass = !e.m_bTranFirst &&
+                    CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
+                                      e.m_nRowKnitOpt, nullptr) != 0;
 }
 
 // Walks rows 0 .. m_nHeight - 1 through walkRow(i), which returns 0 to end the walk
