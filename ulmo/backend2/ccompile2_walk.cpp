@@ -74,13 +74,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_Cam.ClearCodeInfo();
     e.m_vSuoguPair.clear();
     e.m_bKnitPass = e.m_bTranFirst = 0;
-    for (int p = 0; p < 3; ++p) {
-        std::fill(w.next[p].begin(), w.next[p].end(), uint8_t{0});
-        CopyPlaneRow(w.cur[p], planes[p], width, i);
-    }
-    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-    std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
-    std::fill(w.step.begin(), w.step.end(), uint8_t{1});
+    w.Load(planes, width, i);
     std::fill(e.m_LinkTran.begin(), e.m_LinkTran.end(), uint8_t{0});
     if (i < e.m_nHeight - 1) {
         for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, i + 1);
@@ -88,16 +82,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
 
     uint8_t* cur0 = w.cur[0].data();
     int finished = e.IsFinished(cur0, w.step.data(), nullptr);
-    e.m_nRowKnitOpt = e.OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit);
-    e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
-    const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
-    if (tranMode > 10) {
-        e.m_nDrop4Tran |= CCompile::kDropAltTran;
-    } else {
-        e.m_nDrop4Tran &= ~CCompile::kDropAltTran;
-    }
-    e.m_nTranMode = tranMode % 10;
-    if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);
+    e.ReadRowFlags(opt, optWidth, i, cur0);
 
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     if (!con) {
@@ -115,13 +100,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_nCompileFlags &= ~(0xFFu << 5);
     CPassWatch watch;
     while (!finished) {
-        std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-        e.m_Cam.ClearCodeInfo();
-        const int first = e.GetFanzhenFirst(cur0, w.step.data());
-        e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
-        e.m_bKnitPass = !e.m_bTranFirst &&
-                        CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
-                                          e.m_nRowKnitOpt, nullptr) != 0;
+        StartSweep(e, w);
         if (con && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
             e.m_nFirstKnitRow = static_cast<uint16_t>(i + 1);
         }
