@@ -206,28 +206,22 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath) {
     m_nCurSys = 1;
-    const auto finish = [this](int result) {
-        m_Cam.ClearCodeInfo();
-        m_vSuoguPair.clear();
-        for (auto& acts : m_vActInfo) acts.clear();
-        return result;
-    };
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return EndControlWalk(0);
 
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, 0);
-        return finish(0);
+        return EndControlWalk(0);
     }
     // Every record must name machine rows of the needle file already written: a control
     // walk that counted other rows than the needle-row walk would make a wrong program.
     const size_t datBytes = m_pDatImage.size() > 4 ? m_pDatImage.size() - 4 : 0;
     if (m_nWidth <= 0 || datBytes != static_cast<size_t>(std::max<int>(m_nDatCount, 0)) * m_nWidth) {
         SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
-        return finish(0);
+        return EndControlWalk(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (!MarkProgramEnd(EndMark::OrBit0)) return finish(0);
+    if (!MarkProgramEnd(EndMark::OrBit0)) return EndControlWalk(0);
     SendConLines(m_nConCount);
-    if (StageConFiles(basePath) != 0) return finish(0);
-    return finish(1);
+    if (StageConFiles(basePath) != 0) return EndControlWalk(0);
+    return EndControlWalk(1);
 }

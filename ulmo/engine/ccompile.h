@@ -743,6 +743,13 @@ public:
     // The passed run: the carrier take-out warning, the automatic drop check, the
     // staged files moved into place and ZT_ST_PASSED; StopRun when the move failed.
     tagUlmoRetMask FinishRun(CFileSet& files);
+    // The control walk's end on every path: the cam list, the cable pairs and the
+    // action lists emptied; returns result.
+    int EndControlWalk(int result);
+    // The carriers of the block follow a stitch at the 0-based needle: passing right
+    // to every stitch, passing left only to the first stitch of the call (firstKnit,
+    // -1 until then), the leftmost one.
+    void FollowStitch(const uint8_t* block, int needle, int& firstKnit);
     // The row's flags for its sweeps: the cancel-knitting values of the row and the
     // next, the separate-transfer mode and, in mode 0, the transfer sections of cur0.
     void ReadRowFlags(const uint8_t* opt, int optWidth, int row, const uint8_t* cur0);
