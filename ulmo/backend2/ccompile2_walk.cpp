@@ -175,25 +175,19 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 }
 
 int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows) {
-    const auto finish = [this](int result) {
-        m_Cam.ClearCodeInfo();
-        m_vSuoguPair.clear();
-        for (auto& acts : m_vActInfo) acts.clear();
-        return result;
-    };
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return EndControlWalk(0);
     // The needle walk turns the open pass on the same condition.
     if (m_nCurSys > 1) {
         if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
-            return finish(0);
+            return EndControlWalk(0);
         }
     }
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, 0);
-        return finish(0);
+        return EndControlWalk(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (!MarkProgramEnd(EndMark::SetOne)) return finish(0);
+    if (!MarkProgramEnd(EndMark::SetOne)) return EndControlWalk(0);
     SendConLines(m_nConCount);
-    return finish(1);
+    return EndControlWalk(1);
 }
