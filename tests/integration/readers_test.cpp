@@ -12,6 +12,7 @@
 #include "platform/win/message_box.h"
 #include "stovik/core/stovik_doc.h"
 #include "tests/integration/compiled_project.h"
+#include "tests/support/sample_designs.h"
 #include "ztd/core/machine_files.h"
 #include "ztd/core/machine_word.h"
 
@@ -22,19 +23,42 @@ struct Machine {
     int controller;
     bool camLock;
     int kind = 1;  // machine kind without the lock: 1, 2 or 3 systems
+    int sampleRows = 0;  // not 0: the plain sample design of that many rows instead
 };
+
+constexpr int kSampleWidth = 60;
+
+// The plain sample design of the machine, compiled as the compile command does.
+void CompileSampleProject(CompiledProject& project, const Machine& m) {
+    const SampleDesign design{SampleKind::Plain, kSampleWidth, m.sampleRows, m.controller,
+                              m.camLock, 1, m.kind};
+    const SampleCompile result = CompileSample(design, project.folder.Path());
+    project.compiled = result.compiled;
+    project.datLines = result.datLines;
+    project.conLines = result.conLines;
+    project.base = project.folder / "piece";
+    project.width = kSampleWidth;
+    project.rows = m.sampleRows;
+}
 
 std::string MachineName(const ::testing::TestParamInfo<Machine>& info) {
     return "type" + std::to_string(info.param.controller) + (info.param.camLock ? "_camlock" : "") +
-           (info.param.kind != 1 ? "_kind" + std::to_string(info.param.kind) : "");
+           (info.param.kind != 1 ? "_kind" + std::to_string(info.param.kind) : "") +
+           (info.param.sampleRows != 0 ? "_sample" + std::to_string(info.param.sampleRows) : "");
 }
 
 class CompiledFilesRead : public ::testing::TestWithParam<Machine> {
 protected:
     void SetUp() override {
-        CompileProject(project, GetParam().controller, GetParam().camLock, 0, GetParam().kind);
+        const Machine& m = GetParam();
+        if (m.sampleRows != 0) {
+            CompileSampleProject(project, m);
+        } else {
+            CompileProject(project, m.controller, m.camLock, 0, m.kind);
+        }
         ASSERT_TRUE(project.compiled);
-        ASSERT_EQ(project.datLines, 4);
+        // A plain row is one machine row.
+        ASSERT_EQ(project.datLines, m.sampleRows != 0 ? m.sampleRows : 4);
         ASSERT_GT(project.conLines, 0);
     }
     CompiledProject project;
@@ -128,7 +152,16 @@ INSTANTIATE_TEST_SUITE_P(SeveralSystems, CompiledFilesRead,
                          ::testing::Values(Machine{0, false, 2}, Machine{1, false, 2},
                                            Machine{2, false, 2}, Machine{3, false, 2},
                                            Machine{4, false, 2}, Machine{5, false, 2},
-                                           Machine{0, false, 3}, Machine{5, false, 3}),
+                                           Machine{0, false, 3}, Machine{1, false, 3},
+                                           Machine{2, false, 3}, Machine{3, false, 3},
+                                           Machine{4, false, 3}, Machine{5, false, 3}),
+                         MachineName);
+
+// The sample designs of the compile benchmark on two and three systems.
+INSTANTIATE_TEST_SUITE_P(SeveralSystemSamples, CompiledFilesRead,
+                         ::testing::Values(Machine{0, false, 2, 30}, Machine{2, false, 2, 32},
+                                           Machine{5, false, 2, 30}, Machine{0, false, 3, 30},
+                                           Machine{4, false, 3, 32}, Machine{5, false, 3, 32}),
                          MachineName);
 
 }  // namespace

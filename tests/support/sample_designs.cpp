@@ -227,7 +227,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     doc.CreateCanvas(d.width, d.rows);
     uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
     flags |= d.camLock ? (2u << korvane::kMachineKindShift) | korvane::kOptSingleLock3
-                       : 1u << korvane::kMachineKindShift;
+                       : static_cast<uint32_t>(d.machineKind) << korvane::kMachineKindShift;
     doc.SetMachineFlags(flags);
 
     Painter p(doc, d.seed);

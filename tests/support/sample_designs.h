@@ -1,7 +1,8 @@
 #pragma once
-// Test and benchmark helper: designs of every row kind back end 1 knows, made in code
-// from a seed, and their compile through the design program's compile driver. The
-// golden corpus and the compile benchmark share them, so both measure the same work.
+// Test and benchmark helper: designs of every row kind back end 1 knows (the plain ones also
+// on two- and three-system machines), made in code from a seed, and their compile through
+// the design program's compile driver. The golden corpus and the compile benchmark share
+// them, so both measure the same work.
 
 #include <cstdint>
 #include <memory>
@@ -38,8 +39,9 @@ struct SampleDesign {
     int width;       // needles
     int rows;        // rows of the design, lead-in and lead-out included
     int controller;  // controller type 0-5
-    bool camLock;    // machine kind 2 with a locked system, else kind 1
+    bool camLock;    // machine kind 2 with a locked system (compiled as one system)
     uint32_t seed;   // picks areas, codes and carriers within what the row kind accepts
+    int machineKind = 1;  // without the lock: 1, 2 or 3 cam systems
 };
 
 // Fills a new canvas of doc with the design, its machine flags and tables. A union

@@ -166,17 +166,7 @@ private:
         CCompile1::StepOn(codes_, step_, n);
         e_.m_stepFacts.Moved(n, before);
 
-        if (IsKnitAction(a)) {
-            // Passing right the carrier follows every stitch; passing left it stops
-            // at the first stitch of the call, the leftmost one.
-            int at = n + 1;
-            if (e_.m_bDirection != 0) {
-                if (firstKnit_ < 0) firstKnit_ = n;
-                at = firstKnit_ + 1;
-            }
-            e_.m_Gauze.ChangeGauzePos(block[0], static_cast<int16_t>(at));
-            e_.m_Gauze.ChangeGauzePos(block[1], static_cast<int16_t>(at));
-        }
+        if (IsKnitAction(a)) e_.FollowStitch(block, n, firstKnit_);
     }
 
     End EndSweep() {

@@ -1,19 +1,16 @@
 #include <algorithm>
-#include <array>
 #include <cstring>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/engine/pass_watch.h"
-#include "libs/density/active_dumu.h"
-#include "ulmo/model/row_stride.h"
+#include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/same_gauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::IsValidGauze;
-using ulmo::RowStride;
 using ulmo::StatusProgress;
 using ulmo::StatusRowCol;
 
@@ -22,27 +19,6 @@ namespace {
 enum class Side { Dat, Con };
 
 constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
-constexpr int kEndRecordByte182 = offsetof(tagCONLINE, bEnd);
-constexpr int kEndRecordByte128 = cnt_at::kEnd;
-
-// The work rows of one walk, m_nWidth bytes each.
-struct WalkRows {
-    explicit WalkRows(int width) {
-        for (auto* rows : {&cur, &next}) {
-            for (auto& r : *rows) r.assign(static_cast<size_t>(width), 0);
-        }
-        machine.assign(static_cast<size_t>(width), 0);
-        step.assign(static_cast<size_t>(width), 1);
-        bed.assign(static_cast<size_t>(width), 0);
-    }
-    std::array<std::vector<uint8_t>, 3> cur, next;
-    std::vector<uint8_t> machine, step, bed;
-    uint8_t* curPtr[3] = {};
-};
-
-void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
-    std::copy_n(plane + static_cast<size_t>(row) * RowStride(width), out.size(), out.begin());
-}
 
 // Dispatches one carriage pass of row i to its row kind; 0 ends the walk.
 int DispatchPass(CCompile1& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
@@ -130,13 +106,7 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.m_nGauzeGroup = 0;
     }
 
-    for (int p = 0; p < 3; ++p) {
-        std::fill(w.next[p].begin(), w.next[p].end(), uint8_t{0});
-        CopyPlaneRow(w.cur[p], planes[p], width, i);
-    }
-    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-    std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
-    std::fill(w.step.begin(), w.step.end(), uint8_t{1});
+    w.Load(planes, width, i);
 
     uint8_t* cur0 = w.cur[0].data();
     if (CCompile::HasUnion(cur0, e.m_nWidth)) {
@@ -150,16 +120,7 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     }
 
     int finished = e.IsFinished(cur0, w.step.data(), nullptr);
-    e.m_nRowKnitOpt = e.OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit);
-    e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
-    const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
-    if (tranMode > 10) {
-        e.m_nDrop4Tran |= CCompile::kDropAltTran;
-    } else {
-        e.m_nDrop4Tran &= ~CCompile::kDropAltTran;
-    }
-    e.m_nTranMode = tranMode % 10;
-    if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);
+    e.ReadRowFlags(opt, optWidth, i, cur0);
 
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     if (!con) {
@@ -174,13 +135,7 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_nCompileFlags &= ~kTranSectBits;
     CPassWatch watch;
     while (!finished) {
-        std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-        e.m_Cam.ClearCodeInfo();
-        const int first = e.GetFanzhenFirst(cur0, w.step.data());
-        e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
-        e.m_bKnitPass = !e.m_bTranFirst &&
-                        CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
-                                          e.m_nRowKnitOpt, nullptr) != 0;
+        StartSweep(e, w);
         if (con) e.m_bHasJiaFZ = 0;
 
         watch.Before(e, w.step);
@@ -210,24 +165,13 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     return 1;
 }
 
-// Walks rows 0 .. m_nHeight - 1 with the progress messages of the side: the needle-row
-// walk reports each new whole percent, the control-line walk every row.
+// The needle-row walk reports each new whole percent, the control-line walk every row.
 int WalkAllRows(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                 int rows) {
     WalkRows w(e.m_nWidth);
-    for (int p = 0; p < 3; ++p) w.curPtr[p] = w.cur[p].data();
-    int lastPercent = -1;
-    for (int i = 0; i < e.m_nHeight; ++i) {
-        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
-        if (side == Side::Con || percent != lastPercent) {
-            CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(percent, i != 0));
-            lastPercent = percent;
-        }
-        if (!WalkRow(e, side, planes, opt, width, optWidth, rows, w, static_cast<int16_t>(i))) {
-            return 0;
-        }
-    }
-    return 1;
+    return WalkEveryRow(e, side == Side::Con, [&](int16_t i) {
+        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, i);
+    });
 }
 
 }  // namespace
@@ -262,56 +206,22 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath) {
     m_nCurSys = 1;
-    const std::string name = basePath + (m_nMacType == 0 || m_nMacType == 5 ? ".con" : ".CNT");
-    const auto finish = [this](int result) {
-        m_Cam.ClearCodeInfo();
-        m_vSuoguPair.clear();
-        for (auto& acts : m_vActInfo) acts.clear();
-        return result;
-    };
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return EndControlWalk(0);
 
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, 0);
-        return finish(0);
+        return EndControlWalk(0);
     }
     // Every record must name machine rows of the needle file already written: a control
     // walk that counted other rows than the needle-row walk would make a wrong program.
     const size_t datBytes = m_pDatImage.size() > 4 ? m_pDatImage.size() - 4 : 0;
     if (m_nWidth <= 0 || datBytes != static_cast<size_t>(std::max<int>(m_nDatCount, 0)) * m_nWidth) {
         SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
-        return finish(0);
+        return EndControlWalk(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-
-    const bool conLines = UsesConLine() != 0;
-    if (m_nConCount > 0) {
-        tagCNTLIST* last = m_pConList.Head();
-        if (conLines) {
-            last->bRecord[kEndRecordByte182] = 1;
-            GetLoopInfo();
-        } else {
-            last->bRecord[kEndRecordByte128] |= 1;
-            if (m_nMacType == 0 || m_nMacType == 5) GetLoopInfo();
-            if (m_nMacType >= 1 && m_nMacType <= 3) {
-                // Loops that do not fit the .PRM block would be lost from the program.
-                if (!GetPrmLoopInfo()) return finish(0);
-                m_nPrmCount = 0;
-            }
-            if (m_nMacType == 1) GetCntLoopInfo();
-            if (m_nMacType == 4) GetLuskLoopInfo();
-        }
-    }
+    if (!MarkProgramEnd(EndMark::OrBit0)) return EndControlWalk(0);
     SendConLines(m_nConCount);
-
-    // Records without their density sections would knit at the wrong densities.
-    if (CActiveDumu::WriteDstFile(basePath + ".dst", m_pConList.Head()) != 0) {
-        SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
-        return finish(0);
-    }
-    if (const int code = conLines ? WriteConFile(name) : WriteCntFile(name)) {
-        SendStatus(code, 0);
-        return finish(0);
-    }
-    return finish(1);
+    if (StageConFiles(basePath) != 0) return EndControlWalk(0);
+    return EndControlWalk(1);
 }

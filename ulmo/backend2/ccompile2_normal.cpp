@@ -288,17 +288,7 @@ private:
         e_.m_stepFacts.Moved(i, before);
         moved_ = true;
 
-        if (IsKnitAction(a)) {
-            // Passing right the carrier follows every stitch; passing left it stops at
-            // the first stitch of the call, the leftmost one.
-            int at = i + 1;
-            if (e_.m_bDirection != 0) {
-                if (firstKnit_ < 0) firstKnit_ = i;
-                at = firstKnit_ + 1;
-            }
-            e_.m_Gauze.ChangeGauzePos(block[0], static_cast<int16_t>(at));
-            e_.m_Gauze.ChangeGauzePos(block[1], static_cast<int16_t>(at));
-        }
+        if (IsKnitAction(a)) e_.FollowStitch(block, i, firstKnit_);
     }
 
     void Warn(int i, int16_t kind) const {

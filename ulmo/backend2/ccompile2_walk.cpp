@@ -1,15 +1,13 @@
 #include <algorithm>
-#include <array>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/engine/pass_watch.h"
-#include "ulmo/model/row_stride.h"
+#include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
-using ulmo::RowStride;
 using ulmo::StatusProgress;
 
 namespace {
@@ -20,26 +18,6 @@ constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends t
 constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
 constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of pleats
 constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
-
-// The work rows of one walk, m_nWidth bytes each.
-struct WalkRows {
-    explicit WalkRows(int width) {
-        for (auto* rows : {&cur, &next}) {
-            for (auto& r : *rows) r.assign(static_cast<size_t>(width), 0);
-        }
-        machine.assign(static_cast<size_t>(width), 0);
-        step.assign(static_cast<size_t>(width), 1);
-        bed.assign(static_cast<size_t>(width), 0);
-        for (int p = 0; p < 3; ++p) curPtr[p] = cur[p].data();
-    }
-    std::array<std::vector<uint8_t>, 3> cur, next;
-    std::vector<uint8_t> machine, step, bed;
-    uint8_t* curPtr[3] = {};
-};
-
-void CopyPlaneRow(std::vector<uint8_t>& out, const uint8_t* plane, int width, int row) {
-    std::copy_n(plane + static_cast<size_t>(row) * RowStride(width), out.size(), out.begin());
-}
 
 bool AnySystemActs(const CCompile2& e) {
     for (int s = 0; s < e.m_nSysCams && s < 4; ++s) {
@@ -132,13 +110,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_Cam.ClearCodeInfo();
     e.m_vSuoguPair.clear();
     e.m_bKnitPass = e.m_bTranFirst = 0;
-    for (int p = 0; p < 3; ++p) {
-        std::fill(w.next[p].begin(), w.next[p].end(), uint8_t{0});
-        CopyPlaneRow(w.cur[p], planes[p], width, i);
-    }
-    std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-    std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
-    std::fill(w.step.begin(), w.step.end(), uint8_t{1});
+    w.Load(planes, width, i);
     std::fill(e.m_LinkTran.begin(), e.m_LinkTran.end(), uint8_t{0});
     if (i < e.m_nHeight - 1) {
         for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, i + 1);
@@ -146,16 +118,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
 
     uint8_t* cur0 = w.cur[0].data();
     int finished = e.IsFinished(cur0, w.step.data(), nullptr);
-    e.m_nRowKnitOpt = e.OptByte(opt, optWidth, i, ZT_OPT::kCancelKnit);
-    e.m_nNextRowKnitOpt = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kCancelKnit);
-    const uint8_t tranMode = e.OptByte(opt, optWidth, i, ZT_OPT::kSeparateTran);
-    if (tranMode > 10) {
-        e.m_nDrop4Tran |= CCompile::kDropAltTran;
-    } else {
-        e.m_nDrop4Tran &= ~CCompile::kDropAltTran;
-    }
-    e.m_nTranMode = tranMode % 10;
-    if (e.m_nTranMode == 0) e.ReadTransferSection(e.m_vTransfer, cur0, e.m_nWidth);
+    e.ReadRowFlags(opt, optWidth, i, cur0);
 
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     if (!con) {
@@ -173,13 +136,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_nCompileFlags &= ~(0xFFu << 5);
     CPassWatch watch;
     while (!finished) {
-        std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-        e.m_Cam.ClearCodeInfo();
-        const int first = e.GetFanzhenFirst(cur0, w.step.data());
-        e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
-        e.m_bKnitPass = !e.m_bTranFirst &&
-                        CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
-                                          e.m_nRowKnitOpt, nullptr) != 0;
+        StartSweep(e, w);
         if (con && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
             e.m_nFirstKnitRow = static_cast<uint16_t>(i + 1);
         }
@@ -220,8 +177,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     return 1;
 }
 
-// Walks rows 0 .. m_nHeight - 1; progress 0 opens the line, each new whole percent
-// replaces it.
+// Both walks report progress at each new whole percent.
 int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                 int rows) {
     WalkRows w(e.m_nWidth);
@@ -232,18 +188,9 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
         CCompile2& e;
         ~Unset() { e.m_pLinkTran = nullptr; }
     } unset{e};
-    int lastPercent = -1;
-    for (int i = 0; i < e.m_nHeight; ++i) {
-        const int percent = static_cast<int>(static_cast<double>(i) / e.m_nHeight * 100.0);
-        if (percent != lastPercent) {
-            CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(percent, i != 0));
-            lastPercent = percent;
-        }
-        if (!WalkRow(e, side, planes, opt, width, optWidth, rows, w, static_cast<int16_t>(i))) {
-            return 0;
-        }
-    }
-    return 1;
+    return WalkEveryRow(e, false, [&](int16_t i) {
+        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, i);
+    });
 }
 
 }  // namespace
@@ -267,40 +214,19 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 }
 
 int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows) {
-    const auto finish = [this](int result) {
-        m_Cam.ClearCodeInfo();
-        m_vSuoguPair.clear();
-        for (auto& acts : m_vActInfo) acts.clear();
-        return result;
-    };
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return finish(0);
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return EndControlWalk(0);
     // The needle walk turns the open pass on the same condition.
     if (AnySystemActs(*this)) {
         if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
-            return finish(0);
+            return EndControlWalk(0);
         }
     }
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, 0);
-        return finish(0);
+        return EndControlWalk(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (m_nConCount > 0) {
-        tagCNTLIST* last = m_pConList.Head();
-        if (m_nMacType == 0 || m_nMacType == 5) {
-            last->bRecord[cnt_at::kEnd] |= 1;
-            GetLoopInfo();
-        } else {
-            last->bRecord[cnt_at::kEnd] = 1;
-            if (m_nMacType >= 1 && m_nMacType <= 3) {
-                // Loops that do not fit the .PRM block would be lost from the program.
-                if (!GetPrmLoopInfo()) return finish(0);
-                m_nPrmCount = 0;
-            }
-            if (m_nMacType == 1) GetCntLoopInfo();
-            if (m_nMacType == 4) GetLuskLoopInfo();
-        }
-    }
+    if (!MarkProgramEnd(EndMark::SetOne)) return EndControlWalk(0);
     SendConLines(m_nConCount);
-    return finish(1);
+    return EndControlWalk(1);
 }

@@ -8,6 +8,7 @@
 #include "libs/machine_records/control_list.h"
 #include "ulmo/engine/aux_con.h"
 #include "ulmo/engine/engine_records.h"
+#include "ulmo/engine/file_set.h"
 #include "ulmo/engine/step_facts.h"
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
@@ -721,6 +722,37 @@ public:
     // they make the same decisions row by row; clears the carrier direction (byte 65)
     // of the first rows option rows. A back end adds its own walk state.
     virtual void ResetWalkState(uint8_t* opt, int optWidth, int rows);
+    // The run both back ends share. BeginRun takes the run inputs, makes the per-run
+    // buffers, clears what an earlier run left (machine rows, records, warning flag,
+    // carrier work area, walk state; not the loop levels) and plans the carriers (warning ZT_ST_GAUZE_TOO_CLOSE); false after
+    // ZT_ST_STOPPED when the source does not hold the rows and needles to compile.
+    bool BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows);
+    // The stopped run: the loop records go, ZT_ST_STOPPED is sent, the result is 0.
+    tagUlmoRetMask StopRun();
+    // Controller types other than 0 and 5 stage their .PRM; 0, or the status sent.
+    int StagePrmFile(const std::string& stage, const std::string& basePath);
+    // Stages the density sections and the control records (.con for types 0 and 5,
+    // .CNT otherwise); 0, or the status sent.
+    int StageConFiles(const std::string& stage);
+    // How the last record of types 1-4 carries the end of the program in byte 116.
+    enum class EndMark { OrBit0, SetOne };
+    // Marks the last control record as the program's end (byte 175 of a 182-byte
+    // record, byte 116 of a 128-byte one) and adds the loops of the controller type.
+    // 0 when the loops do not fit the .PRM block (its status sent).
+    int MarkProgramEnd(EndMark mark);
+    // The passed run: the carrier take-out warning, the automatic drop check, the
+    // staged files moved into place and ZT_ST_PASSED; StopRun when the move failed.
+    tagUlmoRetMask FinishRun(CFileSet& files);
+    // The control walk's end on every path: the cam list, the cable pairs and the
+    // action lists emptied; returns result.
+    int EndControlWalk(int result);
+    // The carriers of the block follow a stitch at the 0-based needle: passing right
+    // to every stitch, passing left only to the first stitch of the call (firstKnit,
+    // -1 until then), the leftmost one.
+    void FollowStitch(const uint8_t* block, int needle, int& firstKnit);
+    // The row's flags for its sweeps: the cancel-knitting values of the row and the
+    // next, the separate-transfer mode and, in mode 0, the transfer sections of cur0.
+    void ReadRowFlags(const uint8_t* opt, int optWidth, int row, const uint8_t* cur0);
     // Reports a warning, marks the run as warned and pauses so that it can be read.
     void Warn(int32_t code, int32_t value);
     // Knit types 21, 31, 41, 51, 61, 72, 82, ... 162: jacquard rows.

@@ -68,6 +68,36 @@ void CCompile::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
     ClearDirections(opt, optWidth, rows);
 }
 
+int CCompile::EndControlWalk(int result) {
+    m_Cam.ClearCodeInfo();
+    m_vSuoguPair.clear();
+    for (auto& acts : m_vActInfo) acts.clear();
+    return result;
+}
+
+void CCompile::FollowStitch(const uint8_t* block, int needle, int& firstKnit) {
+    int at = needle + 1;
+    if (m_bDirection != 0) {
+        if (firstKnit < 0) firstKnit = needle;
+        at = firstKnit + 1;
+    }
+    m_Gauze.ChangeGauzePos(block[0], static_cast<int16_t>(at));
+    m_Gauze.ChangeGauzePos(block[1], static_cast<int16_t>(at));
+}
+
+void CCompile::ReadRowFlags(const uint8_t* opt, int optWidth, int row, const uint8_t* cur0) {
+    m_nRowKnitOpt = OptByte(opt, optWidth, row, ZT_OPT::kCancelKnit);
+    m_nNextRowKnitOpt = OptByte(opt, optWidth, row + 1, ZT_OPT::kCancelKnit);
+    const uint8_t tranMode = OptByte(opt, optWidth, row, ZT_OPT::kSeparateTran);
+    if (tranMode > 10) {
+        m_nDrop4Tran |= kDropAltTran;
+    } else {
+        m_nDrop4Tran &= ~kDropAltTran;
+    }
+    m_nTranMode = tranMode % 10;
+    if (m_nTranMode == 0) ReadTransferSection(m_vTransfer, cur0, m_nWidth);
+}
+
 void CCompile::Warn(int32_t code, int32_t value) {
     SendStatus(code, value);
     m_bWarning = 1;

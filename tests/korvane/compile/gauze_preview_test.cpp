@@ -239,6 +239,18 @@ TEST_P(GauzePreviewLock, CarrierLockFollowsTheKindAfterCamLock) {
 INSTANTIATE_TEST_SUITE_P(Locks, GauzePreviewLock, ::testing::ValuesIn(kLocks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Machines of two and three systems are planned by their own back end, row by row as
+// on one system.
+TEST_F(GauzePreviewTest, SeveralSystemMachinesArePlanned) {
+    for (const uint32_t kind : {2u, 3u}) {
+        SCOPED_TRACE(kind);
+        doc_.SetMachineFlags(kind << kMachineKindShift);
+        for (int r = 0; r < kRows; ++r) Opt(r)[ZT_OPT::kGauzeDrt] = 0;
+        EXPECT_EQ(Preview(), kGauzePreviewDone);
+        EXPECT_EQ(Directions(), (std::vector<int>{1, 2, 1, 2}));
+    }
+}
+
 TEST_F(GauzePreviewTest, CamLockedTwoSystemMachineIsPlannedAsOneSystem) {
     doc_.SetMachineFlags(kKind2 | kOptSingleLock0);
     Opt(2)[ZT_OPT::kGauze2] = 2;  // refused only when the option word says one system

@@ -124,6 +124,19 @@ TEST_F(Backend1Run, OneRowEndsOnTheRightAndStopsWithTheOldFilesWhole) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 2);
 }
 
+// A stopped run leaves records and a warning behind; the next run starts without them.
+TEST_F(Backend1Run, ARunAfterAStoppedOneEqualsAFreshOne) {
+    PlainDesign(2);
+    ASSERT_EQ(Run(), ULMO_RET_FILES);
+    const std::vector<uint8_t> dat = Read(".dat"), con = Read(".con");
+    PlainDesign(1);
+    ASSERT_EQ(Run(), 0u);
+    PlainDesign(2);
+    EXPECT_EQ(Run(), ULMO_RET_FILES);
+    EXPECT_EQ(Read(".dat"), dat);
+    EXPECT_EQ(Read(".con"), con);
+}
+
 TEST_F(Backend1Run, APassedRunRemovesOldFilesOfItsSetThatItDidNotWrite) {
     PlainDesign(2);
     ASSERT_TRUE(zt::WriteFileAtomic(base() + ".dst", std::vector<uint8_t>{9}));
