@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/win/atomic_file.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
+#include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -91,7 +91,7 @@ int ExpandNextPleat(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int
         for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, next);
         e.ShowGauzeDrt(planes, opt, width, optWidth, e.m_nHeight, e.m_pGauzeInfo.data(), 0);
     }
-    opt[static_cast<size_t>(next) * RowStride(optWidth) + ZT_OPT::kCancelKnit] = 0;
+    opt[static_cast<size_t>(next) * ulmo::RowStride(optWidth) + ZT_OPT::kCancelKnit] = 0;
     return 1;
 }
 
