@@ -38,28 +38,36 @@ bool MakeRoom(CKorvaneDoc& doc, const MacProgram& program) {
 
 }  // namespace
 
-bool ImportMacFile(CKorvaneDoc& doc, const std::string& controlPath) {
-    if (!doc.HasCanvas()) return false;
-    const std::optional<MacProgram> program = ReadMacProgram(controlPath);
+std::optional<MacProgram> ReadMacImport(CKorvaneDoc& doc, const std::string& controlPath) {
+    if (!doc.HasCanvas()) return std::nullopt;
+    std::optional<MacProgram> program = ReadMacProgram(controlPath);
     if (!program) {
         ShowError(kOpenFailed);
-        return false;
+        return std::nullopt;
     }
-    if (!MakeRoom(doc, *program)) return false;
+    if (!MakeRoom(doc, *program)) return std::nullopt;
+    return program;
+}
 
+void ApplyMacProgram(CKorvaneDoc& doc, const MacProgram& program) {
     DocEdit edit(doc, kUndoFlagPlane0 | kUndoFlagStrip);
     std::memset(doc.GetPlane(0), 0, doc.GetPlaneSize());
     std::memset(doc.GetOptData(), 0, doc.GetOptSize());
-    const int fileKind = program->form == ConFileForm::kCon182 ? 1 : 2;
+    const int fileKind = program.form == ConFileForm::kCon182 ? 1 : 2;
     CQUOR::Incompile(doc.GetPlane(0), doc.GetPlane(1), doc.GetWidth(), doc.GetHeight(), doc.GetOptData(),
-                     kStripStride, program->needles.data(), program->needleWidth, program->needleRows,
-                     program->records.data(), program->count, program->header.data(),
-                     program->conRecords.data(), fileKind, program->dumu,
-                     static_cast<int>(program->sections.size()), program->sections);
+                     kStripStride, program.needles.data(), program.needleWidth, program.needleRows,
+                     program.records.data(), program.count, program.header.data(), program.conRecords.data(),
+                     fileKind, program.dumu, static_cast<int>(program.sections.size()), program.sections);
     // Incompile writes no yarn-knot carrier, so this renumbers the carrier columns of
     // systems 1-3 and their wide carriers.
     LstCarriersToShown(doc.GetOptData(), doc.GetHeight());
     edit.Commit();
+}
+
+bool ImportMacFile(CKorvaneDoc& doc, const std::string& controlPath) {
+    const std::optional<MacProgram> program = ReadMacImport(doc, controlPath);
+    if (!program) return false;
+    ApplyMacProgram(doc, *program);
     return true;
 }
 

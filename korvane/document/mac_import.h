@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "korvane/document/mac_program.h"
 
 namespace korvane {
 
@@ -17,5 +20,12 @@ class CKorvaneDoc;
 // Nothing changes when the program cannot be read ("打开文件失败") or the canvas would
 // grow past the editor's limits ("画布太大无法编辑"); false then, and without a canvas.
 bool ImportMacFile(CKorvaneDoc& doc, const std::string& controlPath);
+
+// The import's two steps, so that the views can rebuild their buffers for a grown
+// canvas before the design changes under them: the program read and the canvas grown to
+// hold it (nullopt, with its message and nothing changed, as above), then plane 0 and
+// the strip rebuilt from it as one edit.
+std::optional<MacProgram> ReadMacImport(CKorvaneDoc& doc, const std::string& controlPath);
+void ApplyMacProgram(CKorvaneDoc& doc, const MacProgram& program);
 
 }  // namespace korvane
