@@ -46,6 +46,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane", "libs/disk", "projects go to removable drives"},
         {"korvane", "libs/draw", "previews are drawn with the drawing library"},
         {"korvane", "libs/machine_records", "the compile driver reads back what the compiler wrote"},
+        {"korvane", "libs/density", "the import of a machine program reads its density sections"},
         {"korvane", "platform/outside", "the outside libraries' file forms"},
         {"korvane", "platform/win", "files, messages and settings"},
         // The design program's windows; their core/ folders stay GUI-free.
