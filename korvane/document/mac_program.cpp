@@ -3,20 +3,18 @@
 #include <algorithm>
 #include <cstring>
 
+#include "korvane/document/needle_files.h"
 #include "libs/density/active_dumu.h"
 #include "libs/draw/convert_mac.h"
 #include "libs/machine_records/con_to_cnt.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
-#include "platform/win/nibble_rows.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
 
-constexpr size_t kNeedleHead = 4;
-constexpr size_t kPackedStart = 16;
 constexpr int kFormRows182 = 20;  // rows the import allows beyond the 182-byte records
 constexpr int kRowsPer128 = 4;    // a 128-byte record makes up to three rows, and one spare
 
@@ -31,27 +29,15 @@ constexpr ConToCntOptions kImportConToCnt{
 };
 
 // The needle values of a needle file, checked against its size: one byte per needle
-// from byte 4 beside 182-byte records, else packed rows from byte 16 (a .dat) or from
-// max(W / 2, 16) (a .PAT).
+// beside 182-byte records, else packed rows of a .dat or a .PAT. The canvas limits are
+// the resize's to check.
 bool ReadNeedles(const std::vector<uint8_t>& file, bool packed, bool pat, MacProgram& out) {
-    if (file.size() < kNeedleHead) return false;
-    const size_t width = zt::GetU16LE(file.data());
-    const size_t height = zt::GetU16LE(file.data() + 2);
-    if (width == 0 || height == 0) return false;
-    out.needleWidth = static_cast<int>(width);
-    out.needleRows = static_cast<int>(height);
-    if (!packed) {
-        if (file.size() < kNeedleHead + width * height) return false;
-        out.needles.assign(file.begin() + kNeedleHead, file.begin() + kNeedleHead + width * height);
-        for (uint8_t& v : out.needles) v &= 0x0F;
-        return true;
-    }
-    const size_t start = pat ? std::max(width / 2, kPackedStart) : kPackedStart;
-    const size_t rowBytes = static_cast<size_t>(zt::PackedRowBytes(out.needleWidth));
-    if (file.size() < start + rowBytes * height) return false;
-    out.needles.resize(width * height);
-    for (size_t r = 0; r < height; ++r)
-        zt::UnpackNibbleRow(file.data() + start + r * rowBytes, out.needleWidth, out.needles.data() + r * width);
+    const NeedleFileForm form = !packed ? NeedleFileForm::kByteDat : pat ? NeedleFileForm::kPat : NeedleFileForm::kPackedDat;
+    NeedleRead read = DecodeNeedleFile(file, form);
+    if (read.status != NeedleRead::Status::kRead) return false;
+    out.needleWidth = read.block.width;
+    out.needleRows = read.block.height;
+    out.needles = std::move(read.block.codes);
     return true;
 }
 

@@ -133,8 +133,6 @@ NeedleRead DecodeNeedleFile(std::span<const uint8_t> file, NeedleFileForm form) 
         read.status = NeedleRead::Status::kSizeBelowOne;
         return read;
     }
-    // A 16-bit height never passes the row limit; the width can.
-    if (width > kMaxCanvasWidth) return read;
     const size_t start = RowStart(form, static_cast<size_t>(width));
     const size_t rowBytes = RowBytes(form, width);
     if (file.size() < start || (file.size() - start) / rowBytes < static_cast<size_t>(height))
@@ -161,6 +159,8 @@ NeedleRead DecodeNeedleFile(std::span<const uint8_t> file, NeedleFileForm form) 
 NeedleRead ImportNeedleFile(CKorvaneDoc& doc, const std::string& path, NeedleFileForm form) {
     const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path);
     NeedleRead read = file ? DecodeNeedleFile(*file, form) : NeedleRead{};
+    // A 16-bit height never passes the row limit; the width can.
+    if (read.status == NeedleRead::Status::kRead && read.block.width > kMaxCanvasWidth) read = NeedleRead{};
     if (read.status == NeedleRead::Status::kFailed) {
         zt::MessageBox("打开文件失败", LoadString(IDS_STRING40001),
                        zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);

@@ -64,7 +64,7 @@ struct NeedleRead {
     enum class Status {
         kRead,
         kSizeBelowOne,  // width or height below 1
-        kFailed,        // no whole head or rows, or beyond the editor's canvas limits
+        kFailed,        // no whole head or rows (the import: or wider than the canvas can be)
     };
     Status status = Status::kFailed;
     CodeBlock block;  // the codes (low four bits), lowest row first, no row padding

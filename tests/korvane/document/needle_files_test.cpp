@@ -194,7 +194,7 @@ TEST(DecodeNeedleFile, PatRowsStartAtHalfTheWidthButNotBefore16) {
     EXPECT_EQ(read.block.codes[39], 2);
 }
 
-TEST(DecodeNeedleFile, SizesAreCheckedAgainstTheFileAndTheLimits) {
+TEST(DecodeNeedleFile, SizesAreCheckedAgainstTheFile) {
     using Status = NeedleRead::Status;
     struct Case {
         Bytes head;
@@ -209,8 +209,7 @@ TEST(DecodeNeedleFile, SizesAreCheckedAgainstTheFileAndTheLimits) {
         {{3, 0, 0, 0}, 6, Status::kSizeBelowOne},        // height 0
         {{0xFF, 0xFF, 2, 0}, 6, Status::kSizeBelowOne},  // width -1
         {{3, 0, 0x00, 0x80}, 6, Status::kSizeBelowOne},  // height -32768
-        {{0x01, 0x08, 1, 0}, 2049, Status::kFailed},     // 2,049 columns
-        {{0x00, 0x08, 1, 0}, 2048, Status::kRead},
+        {{0x01, 0x08, 1, 0}, 2049, Status::kRead},       // the import's limit, not the decoder's
     };
     for (const Case& c : cases) {
         Bytes file = c.head;
@@ -295,8 +294,8 @@ protected:
         doc_.SetPrevTool(9);
         doc_.SetCopyMode(2);
     }
-    std::string Write(const Bytes& bytes) {
-        const std::string path = folder_ / "n.dat";
+    std::string Write(const Bytes& bytes, const std::string& name = "n.dat") {
+        const std::string path = folder_ / name;
         EXPECT_TRUE(zt_test::WriteBinaryFile(path, bytes));
         return path;
     }
@@ -319,7 +318,15 @@ TEST_F(NeedleImportTest, AReadFileMakesThePlacingToolCurrent) {
 }
 
 TEST_F(NeedleImportTest, AFileThatFailsSaysSoAndChangesNothing) {
-    for (const std::string& path : {Write({4, 0, 1, 0, 7}), folder_ / "missing.dat"}) {
+    Bytes tooWide = {0x01, 0x08, 1, 0};  // 2,049 columns, one row
+    tooWide.resize(tooWide.size() + 2049, 1);
+    Bytes widest = {0x00, 0x08, 1, 0};
+    widest.resize(widest.size() + 2048, 1);
+    EXPECT_EQ(ImportNeedleFile(doc_, Write(widest, "widest.dat"), NeedleFileForm::kByteDat).status,
+              NeedleRead::Status::kRead);
+    doc_.SetCurTool(3);
+    doc_.SetCopyMode(2);
+    for (const std::string& path : {Write({4, 0, 1, 0, 7}, "short.dat"), Write(tooWide, "wide.dat"), folder_ / "missing.dat"}) {
         boxes_.shown.clear();
         EXPECT_EQ(ImportNeedleFile(doc_, path, NeedleFileForm::kByteDat).status,
                   NeedleRead::Status::kFailed);
