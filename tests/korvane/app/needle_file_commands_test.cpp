@@ -153,7 +153,9 @@ TEST_F(NeedleFileCommandsTest, BlocksComeBackThroughTheImport) {
                            : std::vector<std::string>{form.name});
             ASSERT_EQ(filters.size(), pat ? 2u : 1u);
             EXPECT_EQ(filters[0], "*.dat(*.dat)|*.dat|");
-            if (pat) EXPECT_EQ(filters[1], "*.pat(*.pat)|*.pat|");
+            if (pat) {
+                EXPECT_EQ(filters[1], "*.pat(*.pat)|*.pat|");
+            }
             EXPECT_EQ(Doc().GetCurTool(), kNeedleFileTool);
             EXPECT_EQ(Doc().GetPrevTool(), 3);
 

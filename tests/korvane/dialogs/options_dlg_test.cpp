@@ -65,7 +65,9 @@ void Check(wxWindow* sheet, int id, bool check) { zt::ui::CheckDlgButton(sheet, 
 class OptionsSheetTest : public ::testing::Test {
 protected:
     void Open(const std::string& ini) {
-        if (!ini.empty()) ASSERT_TRUE(program_.WriteIni(ini));
+        if (!ini.empty()) {
+            ASSERT_TRUE(program_.WriteIni(ini));
+        }
         sheet_ = new COptionsDlg(nullptr);
         sheet_->Show();
         ASSERT_TRUE(PumpUntil([&] { return sheet_->IsShownOnScreen(); }));
