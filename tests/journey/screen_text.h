@@ -1,0 +1,13 @@
+#pragma once
+// Finding a text on the screen by its letters: another program's labels and lists
+// cannot be read through the X server, but their pixels can.
+
+#include <string>
+
+namespace journey {
+
+// Whether the screen rectangle (x, y, width, height) shows `text` in dark letters of
+// the default window font on a light ground, anywhere inside it.
+bool ScreenShowsText(int x, int y, int width, int height, const std::string& text);
+
+}  // namespace journey
