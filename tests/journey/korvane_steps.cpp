@@ -1,0 +1,275 @@
+// The design program's steps of the journey: drawing and saving the first design,
+// compiling it, its faults and closing it.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include <wx/defs.h>
+
+#include "korvane/document/companion_strip.h"
+#include "korvane/document/gauze_groups.h"
+#include "korvane/document/korvane_doc.h"
+#include "tests/journey/headless_checks.h"
+#include "tests/journey/journey_korvane.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kCols = 60;
+constexpr int kRows = 80;
+// The jacquard band: rows 31-50 (counted from 1 at the bottom, as the ruler does),
+// colour 1 with a block of colour 2 and two pencil dots of it.
+constexpr int kBandFirst = 31;
+constexpr int kBandLast = 50;
+struct CellBox {
+    int col0, row0, col1, row1;  // 1-based, inclusive
+};
+constexpr CellBox kBlock = {11, 36, 50, 45};
+constexpr struct {
+    int col, row;
+} kDots[] = {{5, 33}, {56, 48}};
+// The jacquard's colours knit with carriers 3 and 4 (yarn group 1); the body with 1.
+constexpr uint8_t kBodyCarrier = 1;
+constexpr uint8_t kColourCarriers[] = {3, 4};
+constexpr uint8_t kJacquard = 21;  // knit type
+constexpr uint8_t kJacquardStyle = 2;
+constexpr uint8_t kYarnGroup = 1;
+
+// Where the frame shows things once the design is zoomed to 8-pixel cells. There is no
+// window manager: the frame fills the screen at (0, 0), so these are screen points.
+constexpr int kCell = 8;
+constexpr int kCanvasLeft = 96;     // the canvas's left grid line
+constexpr int kCanvasBottom = 765;  // its bottom grid line
+constexpr uint32_t kCode1Colour = 0x800000;
+// The strip, paged to section 214 ("编织形式"): its first column is byte 53.
+constexpr int kStripLeft = 1553;
+constexpr int kStripFirstByte = 53;
+// The colour bar: code k (0-39) in the first row.
+constexpr int kCodeBarX = 125;
+constexpr int kCodeBarStep = 30;
+constexpr int kCodeBarY = 1009;
+// Zooming from the new design's cells down to 8 pixels.
+constexpr int kZoomOutSteps = 12;
+
+// The carrier-group dialog "纱嘴组设定" at (0, 0): row 1's cells and its code pad.
+constexpr int kGroupRow1Y = 375;
+constexpr int kGroupCellX[] = {118, 149, 0, 220, 250};  // colour, carrier; colour, carrier
+constexpr ScreenPoint kPadKey1 = {21, 99};              // "1" from the pad's corner
+constexpr int kPadStep = 38;                            // "2" right of "1", ...
+
+ScreenPoint CanvasCell(int col, int row) {
+    return {kCanvasLeft + kCell * (col - 1) + kCell / 2, kCanvasBottom - kCell * (row - 1) - kCell / 2};
+}
+
+ScreenPoint StripCell(int byte, int row) {
+    return {kStripLeft + kCell * (byte - kStripFirstByte) + kCell / 2, CanvasCell(1, row).y};
+}
+
+class DesignDriver {
+public:
+    explicit DesignDriver(JourneySession& session) : session_(session), korvane_(session) {}
+
+    void Code(int code) { session_.Click({kCodeBarX + kCodeBarStep * code, kCodeBarY}); }
+    // A tool by its key letter ('P' pencil, 'R' filled rectangle), typed on the frame.
+    void Tool(int letter) {
+        session_.MoveTo(At(*korvane_.Frame(), 960, 40));
+        session_.Key(letter);
+    }
+    void Rectangle(ScreenPoint from, ScreenPoint to) { session_.Drag(from, to); }
+
+private:
+    JourneySession& session_;
+    KorvaneWindows korvane_;
+};
+
+// The design the steps draw, made the same way in the headless document.
+void DrawExpected(korvane::CKorvaneDoc& doc) {
+    const int stride = doc.GetRowStride();
+    auto cell = [&](int plane, int col, int row) -> uint8_t& {
+        return doc.GetPlane(plane)[static_cast<size_t>(row - 1) * stride + (col - 1)];
+    };
+    auto strip = [&](int row) { return doc.GetOptData() + static_cast<size_t>(row - 1) * korvane::kStripStride; };
+    for (int row = 1; row <= kRows; ++row) {
+        for (int col = 1; col <= kCols; ++col) cell(0, col, row) = 1;
+        strip(row)[ZT_OPT::kGauze1] = kBodyCarrier;
+    }
+    for (int row = kBandFirst; row <= kBandLast; ++row) {
+        for (int col = 1; col <= kCols; ++col) cell(1, col, row) = 1;
+        strip(row)[ZT_OPT::kKnitType] = kJacquard;
+        strip(row)[ZT_OPT::kStyle] = kJacquardStyle;
+        strip(row)[ZT_OPT::kYarnGroup] = kYarnGroup;
+        strip(row)[ZT_OPT::kGauze1] = 0;
+    }
+    for (int row = kBlock.row0; row <= kBlock.row1; ++row) {
+        for (int col = kBlock.col0; col <= kBlock.col1; ++col) cell(1, col, row) = 2;
+    }
+    for (const auto& dot : kDots) cell(1, dot.col, dot.row) = 2;
+    strip(kRows)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
+    korvane::YarnTable table = doc.YarnTable();
+    const uint8_t records[] = {1, kColourCarriers[0], 0, 2, kColourCarriers[1], 0};
+    std::memcpy(table.data() + korvane::GauzeCellOffset(kYarnGroup, 1, 0), records, sizeof records);
+    korvane::StoreGauzeGroups(doc, table);
+}
+
+// Whether two documents hold the same design: size, planes, strip and yarn table.
+void ExpectSameDesign(const korvane::CKorvaneDoc& got, const korvane::CKorvaneDoc& expected) {
+    ASSERT_EQ(got.GetWidth(), expected.GetWidth());
+    ASSERT_EQ(got.GetHeight(), expected.GetHeight());
+    for (int plane = 0; plane < 3; ++plane) {
+        const std::vector<uint8_t> a(got.GetPlane(plane), got.GetPlane(plane) + got.GetPlaneSize());
+        const std::vector<uint8_t> b(expected.GetPlane(plane), expected.GetPlane(plane) + expected.GetPlaneSize());
+        EXPECT_EQ(a, b) << "plane " << plane;
+    }
+    for (int row = 0; row < got.GetHeight(); ++row) {
+        const uint8_t* a = got.GetOptData() + static_cast<size_t>(row) * korvane::kStripStride;
+        const uint8_t* b = expected.GetOptData() + static_cast<size_t>(row) * korvane::kStripStride;
+        EXPECT_EQ(std::vector<uint8_t>(a, a + korvane::kStripStride), std::vector<uint8_t>(b, b + korvane::kStripStride))
+            << "strip row " << row;
+    }
+    EXPECT_EQ(got.YarnTable(), expected.YarnTable());
+}
+
+}  // namespace
+
+JourneyDesign DrawFirstDesign(JourneySession& session) {
+    JourneyDesign design;
+    design.sch = session.projects() + "/first.sch";
+    design.carriers = {kBodyCarrier, kColourCarriers[0], kColourCarriers[1]};
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+
+    EXPECT_TRUE(session.Start("Korvane"));
+    std::optional<ShownWindow> frame = session.WaitForWindow("PLAIVO");
+    EXPECT_TRUE(frame.has_value());
+    if (!frame) return design;
+
+    // "新建": the canvas-size dialog, its custom size 60 × 80.
+    session.KeyOn(*frame, 'N', wxMOD_CONTROL);
+    const std::optional<ShownWindow> size = session.WaitForWindow("选择画布大小");
+    EXPECT_TRUE(size.has_value());
+    if (!size) return design;
+    session.MoveTo(Middle(*size));
+    for (int i = 0; i < 4; ++i) session.Key(WXK_DOWN);  // "512×512" → "自定义"
+    session.Key(WXK_TAB);
+    session.Type(std::to_string(kRows));  // "行"
+    session.Key(WXK_TAB);
+    session.Type(std::to_string(kCols));  // "列"
+    session.Key(WXK_RETURN);
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [Draw1]").has_value());
+
+    // The whole design in view: the pattern view takes the keys after a click (no tool
+    // is chosen yet, so the click draws nothing).
+    session.Click(CanvasCell(kCols / 2, kRows / 2));
+    for (int i = 0; i < kZoomOutSteps; ++i) session.Key(WXK_F11);
+    EXPECT_TRUE(zt_test::WaitFor([] { return JourneySession::Pixel(CanvasCell(kCols, kRows)) == kCode1Colour; }, 3s));
+
+    // The plain body: front knitting (code 1) over the whole canvas.
+    draw.Tool('R');
+    draw.Code(1);
+    draw.Rectangle(CanvasCell(1, 1), CanvasCell(kCols, kRows));
+
+    // The jacquard band on the next layer (F3): colour 1, a block and dots of colour 2.
+    session.Key(WXK_F3);  // the view took the keys with the rectangle's press
+    draw.Rectangle(CanvasCell(1, kBandFirst), CanvasCell(kCols, kBandLast));
+    draw.Code(2);
+    draw.Rectangle(CanvasCell(kBlock.col0, kBlock.row0), CanvasCell(kBlock.col1, kBlock.row1));
+    draw.Tool('P');
+    for (const auto& dot : kDots) session.Click(CanvasCell(dot.col, dot.row));
+    session.Key(WXK_F3);
+    session.Key(WXK_F3);  // back to the pattern layer
+
+    // The function strip, paged back to "214.编织形式": carriers, knit type, style,
+    // yarn group, and the end mark in "220.结束".
+    session.Key(WXK_PAGEUP);
+    draw.Tool('R');
+    draw.Code(kBodyCarrier);
+    draw.Rectangle(StripCell(ZT_OPT::kGauze1, 1), StripCell(ZT_OPT::kGauze1, kRows));
+    draw.Code(0);
+    draw.Rectangle(StripCell(ZT_OPT::kGauze1, kBandFirst), StripCell(ZT_OPT::kGauze1, kBandLast));
+    draw.Code(kJacquard);
+    draw.Rectangle(StripCell(ZT_OPT::kKnitType, kBandFirst), StripCell(ZT_OPT::kKnitType, kBandLast));
+    draw.Code(kJacquardStyle);
+    draw.Rectangle(StripCell(ZT_OPT::kStyle, kBandFirst), StripCell(ZT_OPT::kStyle, kBandLast));
+    draw.Code(kYarnGroup);
+    draw.Rectangle(StripCell(ZT_OPT::kYarnGroup, kBandFirst), StripCell(ZT_OPT::kYarnGroup, kBandLast));
+    draw.Tool('P');
+    draw.Code(ZT_OPT::kEndPiece);
+    session.Click(StripCell(ZT_OPT::kEndMark, kRows));
+
+    // The jacquard's carriers: group 1, row 1 of "纱嘴组设定", through its code pad.
+    korvane.Menu('S', {'Y'});
+    const std::optional<ShownWindow> groups = session.WaitForWindow("纱嘴组设定");
+    EXPECT_TRUE(groups.has_value());
+    if (!groups) return design;
+    const int values[] = {1, kColourCarriers[0], 0, 2, kColourCarriers[1]};
+    for (int column : {0, 1, 3, 4}) {
+        const ScreenPoint at = At(*groups, kGroupCellX[column], kGroupRow1Y);
+        session.Click(at);
+        session.Click({at.x + kPadKey1.x + kPadStep * (values[column] - 1), at.y + kPadKey1.y});
+    }
+    session.KeyOn(*groups, 'O', wxMOD_ALT);  // "确定(O)"
+    EXPECT_TRUE(session.WaitWindowGone("纱嘴组设定"));
+    EXPECT_TRUE(session.Screenshot(1, "design"));
+
+    // "保存": the save dialog proposes Draw1.sch; the name is typed over it.
+    session.KeyOn(*korvane.Frame(), 'S', wxMOD_CONTROL);
+    const std::optional<ShownWindow> save =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    EXPECT_TRUE(save.has_value());
+    if (!save) return design;
+    session.MoveTo(Middle(*save));
+    session.Key('A', wxMOD_CONTROL);
+    session.Type(design.sch);
+    session.Key(WXK_RETURN);
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
+
+    HeadlessCore core(session.folder());
+    const std::unique_ptr<korvane::CKorvaneDoc> saved = core.Open(design.sch);
+    const std::unique_ptr<korvane::CKorvaneDoc> expected = core.NewDesign(kCols, kRows);
+    EXPECT_NE(saved, nullptr);
+    EXPECT_NE(expected, nullptr);
+    if (saved && expected) {
+        DrawExpected(*expected);
+        ExpectSameDesign(*saved, *expected);
+    }
+    return design;
+}
+
+void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    HeadlessCore core(session.folder());
+    int step = 0;
+    for (int controller : {0, 2}) {
+        ++step;
+        const FolderFiles before = ReadFolderFiles(session.projects());
+        // What the compile must show: the headless compile of the saved project as the
+        // dialog leaves it (the dialog writes the controller type into it first).
+        CompileResult shown = korvane.Compile(controller, 0);
+        const HeadlessCore::Compiled headless = core.Compile(design.sch);
+        EXPECT_TRUE(headless.passed) << "controller type " << controller;
+        const std::optional<ShownWindow> info = session.WaitForWindow("信息视窗");
+        ASSERT_TRUE(info.has_value());
+        EXPECT_TRUE(shown.passed) << "controller type " << controller;
+        EXPECT_TRUE(JourneySession::ShowsText(*info, std::to_string(headless.machineRows)))
+            << headless.machineRows << " machine rows, controller type " << controller;
+        if (step == 1) {
+            EXPECT_TRUE(session.Screenshot(2, "compile"));
+        }
+        EXPECT_EQ(ReadFolderFiles(session.projects()), headless.files) << "controller type " << controller;
+        EXPECT_NE(ReadFolderFiles(session.projects()), before);
+        design.machineRows = headless.machineRows;
+        korvane.CloseCompileWindow();
+    }
+}
+
+void MeetFaults(JourneySession& session, const JourneyDesign& design) {}
+
+void CloseEverything(JourneySession& session, const JourneyDesign& design) {}
+
+}  // namespace journey

@@ -1,0 +1,68 @@
+// Korvane's menus and compile window, reached by the keyboard and the pointer.
+
+#include <gtest/gtest.h>
+
+#include <wx/defs.h>
+
+#include "tests/journey/journey_korvane.h"
+
+namespace journey {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The compile dialog "解译" has no window manager's frame: its controls lie at fixed
+// points of its window.
+constexpr int kControllerRadioX = 22;
+constexpr int kControllerRadioY[] = {76, 104, 131};  // "ZT", "ZT 新一代", "tarvel1.0"
+// "解译成功后自动关闭对话框": the information window must stay to be read.
+constexpr ScreenPoint kCloseAfterSuccess = {198, 450};
+// The box's blue fill, where a checked box shows it.
+constexpr ScreenPoint kCheckedFill = {198, 443};
+constexpr uint32_t kCheckedBlue = 0x3584E4;
+
+}  // namespace
+
+std::optional<ShownWindow> KorvaneWindows::Frame() const { return session_.WaitForWindowStarting("PLAIVO"); }
+
+void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
+    const std::optional<ShownWindow> frame = Frame();
+    ASSERT_TRUE(frame.has_value());
+    // The pointer on the frame's empty client area gives it the keyboard, away from
+    // the views (whose tips would come up under a resting pointer).
+    ASSERT_TRUE(session_.MoveTo(At(*frame, frame->width / 2, 40)));
+    session_.Key(menuKey, wxMOD_ALT);
+    std::this_thread::sleep_for(200ms);
+    for (int key : keys) session_.Key(key);
+}
+
+CompileResult KorvaneWindows::Compile(int controller, int expectedRows) {
+    CompileResult result;
+    Menu('C', {'C', WXK_RETURN});  // "解译(&C)" shares its key with "并针展开(&C)"
+    const std::optional<ShownWindow> dialog = session_.WaitForWindow("解译");
+    EXPECT_TRUE(dialog.has_value());
+    if (!dialog) return result;
+    session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
+    if (JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y)) == kCheckedBlue)
+        session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
+    session_.MoveTo(Middle(*dialog));
+    session_.Key('S', wxMOD_ALT);  // "开始(S)"
+    const std::optional<ShownWindow> info = session_.WaitForWindow("信息视窗", 20s);
+    EXPECT_TRUE(info.has_value());
+    if (!info) return result;
+    // The window paints its lines as the compile sends them: wait for the last.
+    zt_test::WaitFor([&] { return JourneySession::ShowsText(*info, "编译通过"); }, 5s);
+    result.passed = JourneySession::ShowsText(*info, "编译通过");
+    if (expectedRows > 0 && JourneySession::ShowsText(*info, std::to_string(expectedRows)))
+        result.machineRows = expectedRows;
+    return result;
+}
+
+void KorvaneWindows::CloseCompileWindow() {
+    const std::optional<ShownWindow> info = session_.WaitForWindow("信息视窗");
+    ASSERT_TRUE(info.has_value());
+    ASSERT_TRUE(session_.KeyOn(*info, 'O', wxMOD_ALT));  // "关闭(&O)"
+    EXPECT_TRUE(session_.WaitWindowGone("信息视窗"));
+}
+
+}  // namespace journey
