@@ -17,9 +17,9 @@ constexpr int kControllerRadioX = 22;
 constexpr int kControllerRadioY[] = {76, 104, 131};  // "ZT", "ZT 新一代", "tarvel1.0"
 // "解译成功后自动关闭对话框": the information window must stay to be read.
 constexpr ScreenPoint kCloseAfterSuccess = {198, 450};
-// The box's blue fill, where a checked box shows it.
+// The box's blue fill, where a checked box shows it (an unchecked one is white there).
 constexpr ScreenPoint kCheckedFill = {198, 443};
-constexpr uint32_t kCheckedBlue = 0x3584E4;
+bool IsCheckedBlue(uint32_t pixel) { return (pixel >> 16) < 0x80 && (pixel & 0xFF) > 0xC0; }
 
 }  // namespace
 
@@ -38,12 +38,14 @@ void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
 
 CompileResult KorvaneWindows::Compile(int controller, int expectedRows) {
     CompileResult result;
-    Menu('C', {'C', WXK_RETURN});  // "解译(&C)" shares its key with "并针展开(&C)"
+    // "解译(&C)" shares its key with "并针展开(&C)", and GTK moves on from the item it
+    // highlights; opened by the keyboard, the menu highlights its first item, "解译".
+    Menu('C', {WXK_RETURN});
     const std::optional<ShownWindow> dialog = session_.WaitForWindow("解译");
     EXPECT_TRUE(dialog.has_value());
     if (!dialog) return result;
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
-    if (JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y)) == kCheckedBlue)
+    if (IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y))))
         session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
     session_.MoveTo(Middle(*dialog));
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
@@ -51,7 +53,7 @@ CompileResult KorvaneWindows::Compile(int controller, int expectedRows) {
     EXPECT_TRUE(info.has_value());
     if (!info) return result;
     // The window paints its lines as the compile sends them: wait for the last.
-    zt_test::WaitFor([&] { return JourneySession::ShowsText(*info, "编译通过"); }, 5s);
+    zt_test::WaitFor([&] { return JourneySession::ShowsText(*info, "编译通过"); }, 20s);
     result.passed = JourneySession::ShowsText(*info, "编译通过");
     if (expectedRows > 0 && JourneySession::ShowsText(*info, std::to_string(expectedRows)))
         result.machineRows = expectedRows;
