@@ -299,13 +299,12 @@ void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
         const FolderFiles before = ReadFolderFiles(session.projects());
         // What the compile must show: the headless compile of the saved project as the
         // dialog leaves it (the dialog writes the controller type into it first).
-        CompileResult shown = korvane.Compile(controller, 0);
+        const CompileResult shown = korvane.Compile(design.sch, controller);
+        ASSERT_TRUE(shown.window.has_value());
         const HeadlessCore::Compiled headless = core.Compile(design.sch);
         EXPECT_TRUE(headless.passed) << "controller type " << controller;
-        const std::optional<ShownWindow> info = session.WaitForWindow("信息视窗");
-        ASSERT_TRUE(info.has_value());
         EXPECT_TRUE(shown.passed) << "controller type " << controller;
-        EXPECT_TRUE(JourneySession::ShowsText(*info, std::to_string(headless.machineRows)))
+        EXPECT_TRUE(JourneySession::ShowsText(*shown.window, std::to_string(headless.machineRows)))
             << headless.machineRows << " machine rows, controller type " << controller;
         if (step == 1) {
             EXPECT_TRUE(session.Screenshot(2, "compile"));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/defs.h>
 
 #include "tests/journey/journey_korvane.h"
@@ -9,6 +11,7 @@
 namespace journey {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The compile dialog "解译" has no window manager's frame: its controls lie at fixed
@@ -36,7 +39,7 @@ void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
     for (int key : keys) session_.Key(key);
 }
 
-CompileResult KorvaneWindows::Compile(int controller, int expectedRows) {
+CompileResult KorvaneWindows::Compile(const std::string& sch, int controller) {
     CompileResult result;
     // "解译(&C)" shares its key with "并针展开(&C)", and GTK moves on from the item it
     // highlights; opened by the keyboard, the menu highlights its first item, "解译".
@@ -47,16 +50,25 @@ CompileResult KorvaneWindows::Compile(int controller, int expectedRows) {
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
     if (IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y))))
         session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
+    const fs::path dat = fs::path(sch).replace_extension(".dat");
+    std::error_code ec;
+    fs::remove(dat, ec);
     session_.MoveTo(Middle(*dialog));
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
-    const std::optional<ShownWindow> info = session_.WaitForWindow("信息视窗", 20s);
-    EXPECT_TRUE(info.has_value());
-    if (!info) return result;
-    // The window paints its lines as the compile sends them: wait for the last.
-    zt_test::WaitFor([&] { return JourneySession::ShowsText(*info, "编译通过"); }, 20s);
-    result.passed = JourneySession::ShowsText(*info, "编译通过");
-    if (expectedRows > 0 && JourneySession::ShowsText(*info, std::to_string(expectedRows)))
-        result.machineRows = expectedRows;
+    result.window = session_.WaitForWindow("信息视窗", 20s);
+    EXPECT_TRUE(result.window.has_value());
+    if (!result.window) return result;
+    // Done once the needle file is there and no temporary file of the compile is left.
+    const bool written = zt_test::WaitFor([&] {
+        if (!fs::exists(dat)) return false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dat.parent_path())) {
+            if (entry.path().filename().string().find('~') != std::string::npos) return false;
+        }
+        return true;
+    }, 30s);
+    EXPECT_TRUE(written) << dat;
+    result.passed =
+        zt_test::WaitFor([&] { return JourneySession::ShowsText(*result.window, "编译通过"); }, 5s);
     return result;
 }
 
