@@ -38,8 +38,9 @@ public:
     // The compile command ("编译" → "解译") for the design `sch` on a machine of kind 1
     // with controller type `controller` (0 "ZT", 2 "tarvel1.0"), started with "开始(S)";
     // waits until the compile has written its needle file and reads success off the
-    // information window.
-    CompileResult Compile(const std::string& sch, int controller);
+    // information window. `passes`: whether the compile is to pass; a failing one is
+    // not waited for (its lines are the caller's to look for).
+    CompileResult Compile(const std::string& sch, int controller, bool passes = true);
     // Closes the information window with "关闭(&O)".
     void CloseCompileWindow();
 

@@ -223,4 +223,17 @@ bool JourneySession::ShowsText(const ShownWindow& window, const std::string& tex
     return ScreenShowsText(window.x, window.y, window.width, window.height, text);
 }
 
+bool JourneySession::WaitForText(const ShownWindow& window, const std::string& text,
+                                 std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // Where the window is now: a dialog is mapped before it takes its final size.
+        for (const ShownWindow& now : zt_test::ShownWindows()) {
+            if (now.id == window.id && ShowsText(now, text)) return true;
+        }
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(300ms);
+    }
+}
+
 }  // namespace journey

@@ -15,6 +15,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "tests/journey/headless_checks.h"
 #include "tests/journey/journey_korvane.h"
+#include "tests/support/temp_folder.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace journey {
@@ -42,6 +43,8 @@ constexpr uint8_t kColourCarriers[] = {3, 4};
 constexpr uint8_t kJacquard = 21;  // knit type
 constexpr uint8_t kJacquardStyle = 2;
 constexpr uint8_t kYarnGroup = 1;
+// The row whose carrier the fault step clears.
+constexpr int kFailingRow = 5;
 
 // Where the frame shows things once the design is zoomed to 8-pixel cells. There is no
 // window manager: the frame fills the screen at (0, 0), so these are screen points.
@@ -316,8 +319,92 @@ void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
     }
 }
 
-void MeetFaults(JourneySession& session, const JourneyDesign& design) {}
+void MeetFaults(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+    HeadlessCore core(session.folder());
 
-void CloseEverything(JourneySession& session, const JourneyDesign& design) {}
+    // A truncated copy of the project: the reader's message, and the open design stays.
+    const std::string broken = session.projects() + "/broken.sch";
+    const std::string whole = zt_test::ReadTextFile(design.sch);
+    ASSERT_TRUE(zt_test::WriteTextFile(broken, whole.substr(0, whole.size() / 2)));
+    const std::vector<std::string> refused = core.OpenFailure(broken);
+    ASSERT_FALSE(refused.empty());
+    session.KeyOn(*korvane.Frame(), 'O', wxMOD_CONTROL);
+    const std::optional<ShownWindow> open =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    ASSERT_TRUE(open.has_value());
+    std::this_thread::sleep_for(700ms);
+    session.MoveTo(Middle(*open));
+    session.Key('L', wxMOD_CONTROL);  // the dialog's location field
+    session.Type("broken.sch");
+    session.Key(WXK_RETURN);
+    const std::optional<ShownWindow> message = session.WaitForWindow("信息");
+    ASSERT_TRUE(message.has_value());
+    const std::string& text = refused.front();
+    const std::string lastLine = text.substr(text.find_last_of('\n') == std::string::npos ? 0 : text.find_last_of('\n') + 1);
+    EXPECT_TRUE(JourneySession::WaitForText(*message, lastLine)) << text;
+    EXPECT_TRUE(session.Screenshot(6, "truncated"));
+    session.KeyOn(*message, WXK_RETURN);
+    EXPECT_TRUE(session.WaitWindowGone("信息"));
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
+
+    // The design saved as fail.sch, still editable: the carrier of row 5 cleared, which
+    // the compile's carrier check refuses.
+    const std::string fail = session.projects() + "/fail.sch";
+    korvane.Menu('F', {'A'});  // "另存为(&A)..."
+    const std::optional<ShownWindow> save =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    ASSERT_TRUE(save.has_value());
+    std::this_thread::sleep_for(700ms);
+    session.MoveTo(Middle(*save));
+    session.Key('A', wxMOD_CONTROL);
+    session.Type("fail.sch");
+    session.Key(WXK_RETURN);
+    ASSERT_TRUE(session.WaitForWindow("PLAIVO - [fail.sch]").has_value());
+    session.Key(WXK_PAGEUP);  // the compile left the strip at "215.纱嘴(1)"
+    draw.Tool('P');
+    draw.Code(0);
+    session.Click(StripCell(ZT_OPT::kGauze1, kFailingRow));
+
+    const CompileResult shown = korvane.Compile(fail, 2, false);
+    ASSERT_TRUE(shown.window.has_value());
+    const HeadlessCore::Compiled headless = core.Compile(fail);
+    EXPECT_FALSE(headless.passed);
+    ASSERT_FALSE(headless.failures.empty());
+    EXPECT_NE(headless.failures.back().find(std::to_string(kFailingRow)), std::string::npos) << headless.failures.back();
+    EXPECT_TRUE(JourneySession::WaitForText(*shown.window, headless.failures.back(), 10s))
+        << headless.failures.back();
+    EXPECT_FALSE(JourneySession::ShowsText(*shown.window, "编译通过"));
+    EXPECT_TRUE(session.Screenshot(6, "check"));
+    for (const char* extension : {".dat", ".con", ".CNT", ".PRM", ".dst", ".SET", ".PAT"}) {
+        EXPECT_FALSE(fs::exists(session.projects() + "/fail" + extension)) << extension;
+    }
+    korvane.CloseCompileWindow();
+}
+
+void CloseEverything(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+    const std::string fail = session.projects() + "/fail.sch";
+    const FolderFiles before = ReadFolderFiles(session.projects());
+
+    // One more cell, so the design is modified; "退出" asks to save it and "否" answers.
+    draw.Code(2);
+    session.Click(CanvasCell(kCols / 2, kRows / 2));
+    korvane.Menu('F', {'X'});  // "退出(&X)"
+    const std::optional<ShownWindow> ask = session.WaitForWindow("询问");
+    ASSERT_TRUE(ask.has_value());
+    EXPECT_TRUE(session.Screenshot(7, "close"));
+    session.KeyOn(*ask, 'N', wxMOD_ALT);  // "否(&N)"
+
+    EXPECT_TRUE(session.WaitNoneRunning(10s)) << "still running: " << session.Running().size();
+    const FolderFiles after = ReadFolderFiles(session.projects());
+    EXPECT_EQ(after, before);
+    for (const auto& [name, bytes] : after) {
+        EXPECT_EQ(name.find('~'), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
 
 }  // namespace journey

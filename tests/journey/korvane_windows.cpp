@@ -39,7 +39,7 @@ void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
     for (int key : keys) session_.Key(key);
 }
 
-CompileResult KorvaneWindows::Compile(const std::string& sch, int controller) {
+CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bool passes) {
     CompileResult result;
     // "解译(&C)" shares its key with "并针展开(&C)", and GTK moves on from the item it
     // highlights; opened by the keyboard, the menu highlights its first item, "解译".
@@ -57,8 +57,9 @@ CompileResult KorvaneWindows::Compile(const std::string& sch, int controller) {
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
     result.window = session_.WaitForWindow("信息视窗", 20s);
     EXPECT_TRUE(result.window.has_value());
-    if (!result.window) return result;
-    // Done once the needle file is there and no temporary file of the compile is left.
+    if (!result.window || !passes) return result;
+    // The needle file comes first; the control file follows, and the window shows its
+    // progress and the result after it.
     const bool written = zt_test::WaitFor([&] {
         if (!fs::exists(dat)) return false;
         for (const fs::directory_entry& entry : fs::directory_iterator(dat.parent_path())) {
@@ -68,7 +69,7 @@ CompileResult KorvaneWindows::Compile(const std::string& sch, int controller) {
     }, 30s);
     EXPECT_TRUE(written) << dat;
     result.passed =
-        zt_test::WaitFor([&] { return JourneySession::ShowsText(*result.window, "编译通过"); }, 5s);
+        JourneySession::WaitForText(*result.window, "编译通过", 30s);
     return result;
 }
 

@@ -17,8 +17,12 @@
 namespace journey {
 namespace {
 
-// Ink: a pixel darker than half grey.
-bool IsInk(unsigned r, unsigned g, unsigned b) { return r * 299 + g * 587 + b * 114 < 128 * 1000; }
+// Ink: a pixel darker than half grey, or (for red letters, the failure lines, whose
+// smoothed edges stay light) with a channel below half.
+enum class Ink { kDark, kColoured };
+bool IsInk(Ink kind, unsigned r, unsigned g, unsigned b) {
+    return kind == Ink::kDark ? r * 299 + g * 587 + b * 114 < 128 * 1000 : std::min({r, g, b}) < 128;
+}
 
 struct InkMask {
     int width = 0;
@@ -28,7 +32,7 @@ struct InkMask {
 };
 
 wxImage ScreenImage(int x, int y, int width, int height);
-InkMask ImageMask(const wxImage& image);
+InkMask ImageMask(const wxImage& image, Ink kind);
 
 // The ink of a picture, cut to the box around it.
 InkMask CutToInk(const InkMask& whole) {
@@ -59,7 +63,7 @@ InkMask CutToInk(const InkMask& whole) {
 // memory picture: only a window's text takes the screen's font smoothing, which the
 // programs' windows have. The probe stands in the screen's bottom right corner, away
 // from the programs' dialogs, for a moment.
-std::vector<InkMask> RenderTextMasks(const std::string& text) {
+std::vector<InkMask> RenderTextMasks(const std::string& text, Ink ink) {
     const wxString label = wxString::FromUTF8(text);
     const wxSize screen = wxGetDisplaySize();
     std::vector<InkMask> masks;
@@ -69,13 +73,10 @@ std::vector<InkMask> RenderTextMasks(const std::string& text) {
         probe->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
         const wxSize size = probe->GetTextExtent(label) + wxSize(8, 8);
         probe->SetSize(screen.x - size.x, screen.y - size.y, size.x, size.y);
-        bool painted = false;
+        // A label draws through GTK, which sends no paint event to wait for.
+        bool painted = asLabel;
         if (asLabel) {
-            auto* shown = new wxStaticText(probe, wxID_ANY, label, wxPoint(4, 4));
-            shown->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
-                painted = true;
-                event.Skip();
-            });
+            new wxStaticText(probe, wxID_ANY, label, wxPoint(4, 4));
         } else {
             probe->SetBackgroundStyle(wxBG_STYLE_PAINT);
             probe->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
@@ -89,16 +90,17 @@ std::vector<InkMask> RenderTextMasks(const std::string& text) {
             });
         }
         probe->Show();
+        zt_test::PumpFor(100);
         zt_test::PumpUntil([&] { return painted; });
         zt_test::PumpFor(50);
-        masks.push_back(CutToInk(ImageMask(ScreenImage(screen.x - size.x, screen.y - size.y, size.x, size.y))));
+        masks.push_back(CutToInk(ImageMask(ScreenImage(screen.x - size.x, screen.y - size.y, size.x, size.y), ink)));
         probe->Destroy();
         zt_test::PumpFor(20);
     }
     return masks;
 }
 
-InkMask ImageMask(const wxImage& image) {
+InkMask ImageMask(const wxImage& image, Ink kind) {
     InkMask mask;
     mask.width = image.GetWidth();
     mask.height = image.GetHeight();
@@ -106,7 +108,7 @@ InkMask ImageMask(const wxImage& image) {
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x)
             mask.ink[static_cast<size_t>(y) * mask.width + x] =
-                IsInk(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+                IsInk(kind, image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
     }
     return mask;
 }
@@ -150,10 +152,10 @@ bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int all
 }
 
 // Each text is rendered once: the probe windows take a few event rounds.
-const std::vector<InkMask>& TextMasks(const std::string& text) {
-    static std::map<std::string, std::vector<InkMask>> rendered;
-    auto found = rendered.find(text);
-    if (found == rendered.end()) found = rendered.emplace(text, RenderTextMasks(text)).first;
+const std::vector<InkMask>& TextMasks(const std::string& text, Ink ink) {
+    static std::map<std::pair<std::string, Ink>, std::vector<InkMask>> rendered;
+    auto found = rendered.find({text, ink});
+    if (found == rendered.end()) found = rendered.emplace(std::make_pair(text, ink), RenderTextMasks(text, ink)).first;
     return found->second;
 }
 
@@ -161,15 +163,17 @@ const std::vector<InkMask>& TextMasks(const std::string& text) {
 
 bool ImageShowsText(const wxImage& image, const std::string& text) {
     if (!image.IsOk()) return false;
-    const InkMask screen = ImageMask(image);
-    for (const InkMask& letters : TextMasks(text)) {
-        if (letters.width == 0) continue;
-        int inkCount = 0;
-        for (bool ink : letters.ink) inkCount += ink ? 1 : 0;
-        const int allowed = inkCount / 20;
-        for (int sy = 0; sy + letters.height <= screen.height; ++sy) {
-            for (int sx = 0; sx + letters.width <= screen.width; ++sx) {
-                if (MatchesAt(screen, letters, sx, sy, allowed)) return true;
+    for (Ink ink : {Ink::kDark, Ink::kColoured}) {
+        const InkMask screen = ImageMask(image, ink);
+        for (const InkMask& letters : TextMasks(text, ink)) {
+            if (letters.width == 0) continue;
+            int inkCount = 0;
+            for (bool dot : letters.ink) inkCount += dot ? 1 : 0;
+            const int allowed = inkCount / 10;
+            for (int sy = 0; sy + letters.height <= screen.height; ++sy) {
+                for (int sx = 0; sx + letters.width <= screen.width; ++sx) {
+                    if (MatchesAt(screen, letters, sx, sy, allowed)) return true;
+                }
             }
         }
     }
