@@ -111,6 +111,31 @@ void CloseByCloseBox(JourneySession& session, const ShownWindow& window) {
     EXPECT_TRUE(session.WaitWindowGone(window.title));
 }
 
+// Dezad's frame fills the screen; its information panel lists the carriers from this
+// line down, their texts ending left of kCarrierTextRight.
+constexpr int kCarrierLine1Y = 441;
+constexpr int kCarrierLineStep = 23;
+constexpr int kCarrierTextLeft = 1855;
+constexpr int kCarrierTextRight = 1919;
+constexpr int kMinDigitWidth = 5;
+constexpr int kMaxDigitWidth = 10;
+
+// The rightmost dark pixel of the text line centred on `y` in the carrier list;
+// kCarrierTextLeft when there is none.
+int InkRight(int y) {
+    int right = kCarrierTextLeft;
+    for (int x = kCarrierTextLeft; x <= kCarrierTextRight; ++x) {
+        for (int dy = -7; dy <= 7; ++dy) {
+            const uint32_t p = JourneySession::Pixel({x, y + dy});
+            if (((p >> 16 & 0xFF) * 299 + (p >> 8 & 0xFF) * 587 + (p & 0xFF) * 114) < 128 * 1000) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return right;
+}
+
 // The viewer's window (770 × 600 at the top right): the "速度" tab and, on its page,
 // the bar of the speed of page 1.
 constexpr ScreenPoint kSpeedTab = {0, 0};
@@ -184,11 +209,39 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
 }
 
 void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
-    KorvaneWindows korvane(session);
-    korvane.Menu('C', kBuildUpKeys);
+    // The shares the build-up core counts in the compiled program: the design's
+    // carriers knit, no other does.
+    dezad::CBuildupDoc expected;
+    dezad::CarrierShares shares;
+    {
+        zt::ScriptedMessageBoxes noBoxes;
+        ASSERT_TRUE(expected.OpenProject(design.sch));
+    }
+    dezad::ComputeCarrierShares(expected.Picture(), shares);
+    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+        const bool knits = std::find(design.carriers.begin(), design.carriers.end(), carrier) != design.carriers.end();
+        EXPECT_EQ(shares.Share(carrier) > 0, knits) << "carrier " << carrier << ": " << shares.Share(carrier) << "%";
+    }
+
+    KorvaneWindows(session).Menu('C', kBuildUpKeys);
     const std::optional<ShownWindow> dezad = session.WaitForWindow("Dezad[" + design.sch + "]", 15s);
     ASSERT_TRUE(dezad.has_value());
+    // The information panel lists each carrier as "<shown number>-<share>%": the line
+    // of a carrier that knits is wider than a 0% line by the share's further digits.
     std::this_thread::sleep_for(1s);
+    int zeroLine[2] = {kCarrierTextRight, kCarrierTextRight};  // one-digit, two-digit numbers
+    int right[dezad::kCarriers + 1] = {};
+    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+        right[carrier] = InkRight(kCarrierLine1Y + kCarrierLineStep * (carrier - 1));
+        if (shares.Share(carrier) == 0) zeroLine[carrier > 8] = std::min(zeroLine[carrier > 8], right[carrier]);
+    }
+    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+        const int share = shares.Share(carrier);
+        const int furtherDigits = share >= 100 ? 2 : share >= 10 ? 1 : 0;
+        const int wider = right[carrier] - zeroLine[carrier > 8];
+        EXPECT_TRUE(wider >= furtherDigits * kMinDigitWidth && wider <= furtherDigits * kMaxDigitWidth + 1)
+            << "carrier " << carrier << ", " << share << "%: " << wider << " pixels wider than a 0% line";
+    }
     EXPECT_TRUE(session.Screenshot(4, "build-up"));
     CloseByCloseBox(session, *dezad);
 }
