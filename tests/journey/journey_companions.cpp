@@ -286,7 +286,7 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
 
     // Compiled again: the loop table is the compiler's, in the same file; the viewer's
     // block stays.
-    const CompileResult shown = korvane.Compile(controller, 0);
+    const CompileResult shown = korvane.Compile(design.sch, controller);
     EXPECT_TRUE(shown.passed);
     korvane.CloseCompileWindow();
     EXPECT_EQ(PrmFilesBeside(design.sch), std::vector<std::string>{prm.filename().string()});
