@@ -36,7 +36,7 @@ std::string ExecutableOf(pid_t pid) {
 
 // Every input action waits a moment, so that the programs see the events apart (as a
 // person's input would come) and GTK has drawn what the last one changed.
-void Settle() { std::this_thread::sleep_for(60ms); }
+void Settle() { std::this_thread::sleep_for(30ms); }
 
 }  // namespace
 
