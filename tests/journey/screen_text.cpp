@@ -31,7 +31,6 @@ struct InkMask {
     bool At(int x, int y) const { return ink[static_cast<size_t>(y) * width + x]; }
 };
 
-wxImage ScreenImage(int x, int y, int width, int height);
 InkMask ImageMask(const wxImage& image, Ink kind);
 
 // The ink of a picture, cut to the box around it.
@@ -113,26 +112,6 @@ InkMask ImageMask(const wxImage& image, Ink kind) {
     return mask;
 }
 
-wxImage ScreenImage(int x, int y, int width, int height) {
-    wxImage image;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return image;
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
-                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (shot != nullptr) {
-        image.Create(width, height, false);
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                // A 24-bit TrueColor screen: the pixel is 0x00RRGGBB.
-                const unsigned long pixel = XGetPixel(shot, column, row);
-                image.SetRGB(column, row, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
-        }
-        XDestroyImage(shot);
-    }
-    XCloseDisplay(display);
-    return image;
-}
 
 // Whether the text's ink lies at (x, y) of the screen, pixel for pixel but for a few
 // edge pixels, with no ink in the two columns either side: "14" is not found in "140".
@@ -178,6 +157,27 @@ bool ImageShowsText(const wxImage& image, const std::string& text) {
         }
     }
     return false;
+}
+
+wxImage ScreenImage(int x, int y, int width, int height) {
+    wxImage image;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return image;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (shot != nullptr) {
+        image.Create(width, height, false);
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                // A 24-bit TrueColor screen: the pixel is 0x00RRGGBB.
+                const unsigned long pixel = XGetPixel(shot, column, row);
+                image.SetRGB(column, row, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image;
 }
 
 bool ScreenShowsText(int x, int y, int width, int height, const std::string& text) {

@@ -15,4 +15,7 @@ bool ScreenShowsText(int x, int y, int width, int height, const std::string& tex
 // The same for a picture of the screen.
 bool ImageShowsText(const wxImage& image, const std::string& text);
 
+// The screen rectangle as a picture; not ok when the display cannot be read.
+wxImage ScreenImage(int x, int y, int width, int height);
+
 }  // namespace journey
