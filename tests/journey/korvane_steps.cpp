@@ -94,14 +94,14 @@ public:
     void ZoomOut(std::optional<ScreenPoint> focus = std::nullopt) {
         const ScreenPoint lastColumn = CanvasCell(kCols, kRows / 2);
         const ScreenPoint rightOfCanvas = {kCanvasLeft + kCols * kCell + kCell / 2, lastColumn.y};
-        auto fits = [&] {
-            return JourneySession::Pixel(lastColumn) != kViewGround && JourneySession::Pixel(rightOfCanvas) == kViewGround;
-        };
-        for (int i = 0; i < kZoomOutSteps && !zt_test::WaitFor(fits, 150ms); ++i) {
+        // Too small: the last column lies left of where 8-pixel cells put it.
+        auto tooSmall = [&] { return JourneySession::Pixel(lastColumn) == kViewGround; };
+        auto fits = [&] { return !tooSmall() && JourneySession::Pixel(rightOfCanvas) == kViewGround; };
+        for (int i = 0; i < kZoomOutSteps && !zt_test::WaitFor(fits, 40ms); ++i) {
             // The first click after the canvas dialog can come before the view takes the
             // keyboard: clicked again while nothing changes.
             if (focus && i % 4 == 0) session_.Click(*focus);
-            session_.Key(WXK_F11);
+            session_.Key(tooSmall() ? WXK_F12 : WXK_F11);
         }
         EXPECT_TRUE(zt_test::WaitFor(fits, 1s)) << "the design is not in 8-pixel cells";
     }

@@ -62,10 +62,10 @@ InkMask CutToInk(const InkMask& whole) {
 // memory picture: only a window's text takes the screen's font smoothing, which the
 // programs' windows have. The probe stands in the screen's bottom right corner, away
 // from the programs' dialogs, for a moment.
-std::vector<InkMask> RenderTextMasks(const std::string& text, Ink ink) {
+std::vector<wxImage> RenderText(const std::string& text) {
     const wxString label = wxString::FromUTF8(text);
     const wxSize screen = wxGetDisplaySize();
-    std::vector<InkMask> masks;
+    std::vector<wxImage> pictures;
     for (bool asLabel : {false, true}) {
         auto* probe = new wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxBORDER_NONE | wxFRAME_NO_TASKBAR);
@@ -92,11 +92,11 @@ std::vector<InkMask> RenderTextMasks(const std::string& text, Ink ink) {
         zt_test::PumpFor(100);
         zt_test::PumpUntil([&] { return painted; });
         zt_test::PumpFor(50);
-        masks.push_back(CutToInk(ImageMask(ScreenImage(screen.x - size.x, screen.y - size.y, size.x, size.y), ink)));
+        pictures.push_back(ScreenImage(screen.x - size.x, screen.y - size.y, size.x, size.y));
         probe->Destroy();
         zt_test::PumpFor(20);
     }
-    return masks;
+    return pictures;
 }
 
 InkMask ImageMask(const wxImage& image, Ink kind) {
@@ -132,10 +132,13 @@ bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int all
 
 // Each text is rendered once: the probe windows take a few event rounds.
 const std::vector<InkMask>& TextMasks(const std::string& text, Ink ink) {
-    static std::map<std::pair<std::string, Ink>, std::vector<InkMask>> rendered;
-    auto found = rendered.find({text, ink});
-    if (found == rendered.end()) found = rendered.emplace(std::make_pair(text, ink), RenderTextMasks(text, ink)).first;
-    return found->second;
+    static std::map<std::pair<std::string, Ink>, std::vector<InkMask>> masks;
+    auto found = masks.find({text, ink});
+    if (found != masks.end()) return found->second;
+    for (const wxImage& picture : RenderText(text)) {
+        for (Ink kind : {Ink::kDark, Ink::kColoured}) masks[{text, kind}].push_back(CutToInk(ImageMask(picture, kind)));
+    }
+    return masks[{text, ink}];
 }
 
 }  // namespace
