@@ -68,9 +68,15 @@ private:
 class ProgramRun {
 public:
     ProgramRun(const ProgramSetup& setup, const std::vector<std::string>& args, const std::string& workDir,
-               bool display) {
-        std::vector<std::string> env = {"HOME=" + setup.home(), "XDG_RUNTIME_DIR=" + setup.runtime(),
-                                        "LC_ALL=C.UTF-8", "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1"};
+               bool display)
+        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display) {}
+    // The program file `program`, with `home` and `runtime` as its home and runtime folder.
+    ProgramRun(const std::string& program, const std::string& home, const std::string& runtime,
+               const std::vector<std::string>& args, const std::string& workDir, bool display) {
+        std::vector<std::string> env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "LC_ALL=C.UTF-8",
+                                        "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1",
+                                        // GTK's settings stay in memory: no session bus here.
+                                        "GSETTINGS_BACKEND=memory"};
         for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
             const char* value = std::getenv(name);
             if (display && value != nullptr) env.push_back(std::string(name) + "=" + value);
@@ -78,7 +84,7 @@ public:
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
-        std::vector<std::string> argvText = {setup.program()};
+        std::vector<std::string> argvText = {program};
         argvText.insert(argvText.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (std::string& a : argvText) argv.push_back(a.data());
@@ -86,7 +92,7 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
-        if (posix_spawn(&pid_, setup.program().c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
+        if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
     ~ProgramRun() {
@@ -98,6 +104,8 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    // The process while it runs; -1 once it ended or was never started.
+    pid_t Pid() const { return pid_; }
     // The exit status once the program ended within `timeout`.
     std::optional<int> WaitExit(std::chrono::milliseconds timeout) {
         std::optional<int> status;
@@ -152,6 +160,49 @@ inline bool HasWindowTitled(const std::string& title) {
         if (children != nullptr) XFree(children);
     }
     XCloseDisplay(display);
+    return found;
+}
+
+// A shown top-level window of the display: its title and its place on the screen
+// (there is no window manager, so no frame lies around it).
+struct ShownWindow {
+    Window id = 0;
+    std::string title;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Every mapped top-level window, bottom to top. A hidden one may be a window that
+// waits to be destroyed, so it is left out.
+inline std::vector<ShownWindow> ShownWindows() {
+    std::vector<ShownWindow> shown;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return shown;
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
+        for (unsigned i = 0; i < count; ++i) {
+            XWindowAttributes attributes{};
+            if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
+                continue;
+            shown.push_back({children[i], WindowTitle(display, children[i]), attributes.x, attributes.y,
+                             attributes.width, attributes.height});
+        }
+        if (children != nullptr) XFree(children);
+    }
+    XCloseDisplay(display);
+    return shown;
+}
+
+// The topmost shown window titled `title`.
+inline std::optional<ShownWindow> FindShownWindow(const std::string& title) {
+    std::optional<ShownWindow> found;
+    for (const ShownWindow& window : ShownWindows()) {
+        if (window.title == title) found = window;
+    }
     return found;
 }
 

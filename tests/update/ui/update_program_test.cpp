@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <wx/uiaction.h>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -23,48 +24,18 @@ using update_test::Tree;
 using zt_test::ProgramRun;
 using zt_test::WaitFor;
 
-// The shown top-level window of the display titled `title`; 0 when there is none. A
-// hidden one may be a window of this process that waits to be destroyed.
-Window FindWindowTitled(Display* display, const std::string& title) {
-    Window root = 0, parent = 0, found = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count && found == 0; ++i) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) != 0 &&
-                attributes.map_state == IsViewable &&
-                zt_test::WindowTitle(display, children[i]) == title) {
-                found = children[i];
-            }
-        }
-        if (children != nullptr) XFree(children);
-    }
-    return found;
-}
-
 // Whether a window titled `title` is shown.
-bool Shown(const std::string& title) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    const bool shown = FindWindowTitled(display, title) != 0;
-    XCloseDisplay(display);
-    return shown;
-}
+bool Shown(const std::string& title) { return zt_test::FindShownWindow(title).has_value(); }
 
 // A key pressed on the window titled `title`: with no window manager the keyboard
 // follows the pointer, so the pointer goes to the window's middle first.
 bool PressKeyOn(const std::string& title, int keyCode) {
+    const std::optional<zt_test::ShownWindow> window = zt_test::FindShownWindow(title);
+    if (!window) return false;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) return false;
-    const Window window = FindWindowTitled(display, title);
-    XWindowAttributes attributes{};
-    const bool placed = window != 0 && XGetWindowAttributes(display, window, &attributes) != 0;
-    if (placed)
-        XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2,
-                     attributes.height / 2);
+    XWarpPointer(display, None, window->id, 0, 0, 0, 0, window->width / 2, window->height / 2);
     XCloseDisplay(display);
-    if (!placed) return false;
     std::this_thread::sleep_for(200ms);
     wxUIActionSimulator input;
     return input.Char(keyCode);

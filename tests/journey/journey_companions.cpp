@@ -1,0 +1,327 @@
+// The companion programs' steps of the journey: the knitting simulation, the build-up
+// simulation, the parameter viewer, and the knitting simulation started again after it
+// was killed.
+
+#include "tests/journey/journey_companions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include <X11/Xlib.h>
+#include <thread>
+
+#include <wx/defs.h>
+
+#include "dezad/core/buildup_doc.h"
+#include "platform/ipc/mailbox.h"
+#include "platform/ipc/mailbox_socket.h"
+#include "platform/win/ascii_case.h"
+#include "platform/win/message_box.h"
+#include "tests/journey/headless_checks.h"
+#include "dezad/core/carrier_shares.h"
+#include "stovik/core/stovik_doc.h"
+#include "tests/support/temp_folder.h"
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// The compile menu ("编译(&C)") shares its access keys: "编织模拟(&S)" is the second S,
+// "主程式(&R)" the second R; "控制模拟(&M)" has M alone.
+const std::vector<int> kKnitSimulationKeys = {'S', 'S', WXK_RETURN};
+const std::vector<int> kBuildUpKeys = {'M'};
+const std::vector<int> kViewerKeys = {'R', 'R', WXK_RETURN};
+// The knitting simulation's mailbox, which stays while a project is open.
+constexpr std::string_view kKnitMailbox = "CZTKnitTip";
+
+// Stovik's frame fills the screen: its view shows 16-pixel cells from the first
+// machine row up, its line ruler lies left of it, and the panel's "+" and "-" right.
+constexpr int kCell = 16;
+constexpr int kNeedle1CentreX = 53;
+constexpr int kRow1CentreY = 1035;
+constexpr int kRulerX = 32;
+// The rows and needles that are in sight at start.
+constexpr int kRowsInSight = 50;
+constexpr int kNeedlesInSight = 50;
+constexpr uint32_t kRulerMark = 0xFF0000;
+constexpr uint32_t kEmptyCell = 0x000000;
+constexpr ScreenPoint kPlusButton = {1317, 162};
+constexpr ScreenPoint kMinusButton = {1317, 578};
+
+
+ScreenPoint CellCentre(int needle, int row) {
+    return {kNeedle1CentreX + kCell * (needle - 1), kRow1CentreY - kCell * (row - 1)};
+}
+
+// The knitted area: a cell in sight shows its stitch over its colour exactly where the
+// compiled needle rows knit (colour index not 0); the others are the empty colour.
+void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
+    const int rows = std::min(expected.m_nHeight + 1, kRowsInSight);
+    const int needles = std::min(expected.m_nWidth, kNeedlesInSight);
+    for (int row = 1; row <= rows; ++row) {
+        for (int needle = 1; needle <= needles; ++needle) {
+            const bool knitted = row <= expected.m_nHeight &&
+                                 (expected.m_pRows[static_cast<size_t>((row - 1) * expected.m_nWidth + needle - 1)] & 0x0F) != 0;
+            const bool shown = JourneySession::Pixel(CellCentre(needle, row)) != kEmptyCell;
+            ASSERT_EQ(shown, knitted) << "needle " << needle << ", row " << row;
+        }
+    }
+}
+
+// The needle rows that control line `line` knits, as the panel marks them: the rows of
+// the half-blocks of the systems in use; a system without a row marks row 0.
+std::set<int> MarkedRows(const stovik::CStovikDoc& expected, int line) {
+    const uint8_t* record = reinterpret_cast<const uint8_t*>(&expected.m_pLines[static_cast<size_t>(line - 1)]);
+    std::set<int> rows;
+    const int systems = expected.MachineKind() >= 3 ? expected.MachineKind() : 2;
+    for (int block = 0; block < 2 * systems; ++block) rows.insert(record[10 * block] | record[10 * block + 1] << 8);
+    return rows;
+}
+
+// The line ruler marks the rows of the line shown in red, and no others in sight.
+void ExpectRulerMarks(const stovik::CStovikDoc& expected, int line) {
+    const std::set<int> marked = MarkedRows(expected, line);
+    for (int row = 0; row <= kRowsInSight; ++row) {
+        const bool red = JourneySession::Pixel({kRulerX, CellCentre(1, row).y}) == kRulerMark;
+        EXPECT_EQ(red, marked.count(row) == 1) << "line " << line << ", row " << row;
+    }
+}
+
+// What a window manager's close box does: asks the window to close.
+void CloseByCloseBox(JourneySession& session, const ShownWindow& window) {
+    Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window.id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window.id, False, NoEventMask, &event);
+    XFlush(display);
+    XCloseDisplay(display);
+    EXPECT_TRUE(session.WaitWindowGone(window.title));
+}
+
+// Dezad's frame fills the screen; its information panel lists the carriers from this
+// line down, their texts ending left of kCarrierTextRight.
+constexpr int kCarrierLine1Y = 441;
+constexpr int kCarrierLineStep = 23;
+constexpr int kCarrierTextLeft = 1855;
+constexpr int kCarrierTextRight = 1919;
+constexpr int kMinDigitWidth = 5;
+constexpr int kMaxDigitWidth = 10;
+
+// The rightmost dark pixel of the text line centred on `y` in the carrier list;
+// kCarrierTextLeft when there is none.
+int InkRight(int y) {
+    int right = kCarrierTextLeft;
+    for (int x = kCarrierTextLeft; x <= kCarrierTextRight; ++x) {
+        for (int dy = -7; dy <= 7; ++dy) {
+            const uint32_t p = JourneySession::Pixel({x, y + dy});
+            if (((p >> 16 & 0xFF) * 299 + (p >> 8 & 0xFF) * 587 + (p & 0xFF) * 114) < 128 * 1000) {
+                right = x;
+                break;
+            }
+        }
+    }
+    return right;
+}
+
+// The viewer's window (770 × 600 at the top right): the "速度" tab and, on its page,
+// the bar of the speed of page 1.
+constexpr ScreenPoint kSpeedTab = {0, 0};
+constexpr ScreenPoint kSpeedBar = {0, 0};
+constexpr int kEditedSpeed = 37;
+// The .PRM: the compiler's loop table, then the viewer's block, whose speed record of
+// page 1 holds the speed at byte 2.
+constexpr size_t kPrmSize = 7296;
+constexpr size_t kLoopTableSize = 512;
+constexpr size_t kSpeedOffset = 512 + 2;
+
+std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The design's parameter file as the compiler names it.
+fs::path PrmOf(const std::string& sch) { return fs::path(sch).replace_extension(".PRM"); }
+
+// The names of the files beside the design that are its parameter file in any case.
+std::vector<std::string> PrmFilesBeside(const std::string& sch) {
+    std::vector<std::string> names;
+    const std::string wanted = PrmOf(sch).filename().string();
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(sch).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (zt::EqualsNoCase(name, wanted)) names.push_back(name);
+    }
+    return names;
+}
+
+// The file chooser's question whether to replace the existing file: "_Replace".
+void ConfirmReplace(JourneySession& session) {
+    const std::optional<ShownWindow> question =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; }, 3s);
+    if (!question) return;
+    session.KeyOn(*question, 'R', wxMOD_ALT);
+}
+
+}  // namespace
+
+void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
+    // What the program must show: the compiled program as the simulation's core reads it.
+    stovik::CStovikDoc expected;
+    {
+        zt::ScriptedMessageBoxes noBoxes;
+        expected.OpenProject(design.sch);
+    }
+    const int lines = expected.LineCount();
+    ASSERT_GT(lines, 2);
+
+    KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
+    const std::optional<ShownWindow> stovik = session.WaitForWindow("Stovik[" + design.sch + "]", 15s);
+    ASSERT_TRUE(stovik.has_value());
+    std::this_thread::sleep_for(1s);
+    ExpectKnittedArea(expected);
+    ExpectRulerMarks(expected, 1);
+
+    // Two lines forward with "+", one back with "-".
+    const struct {
+        ScreenPoint button;
+        int line;
+    } steps[] = {{kPlusButton, 2}, {kPlusButton, 3}, {kMinusButton, 2}};
+    for (const auto& step : steps) {
+        session.Click(step.button);
+        std::this_thread::sleep_for(300ms);
+        ExpectRulerMarks(expected, step.line);
+    }
+    ExpectKnittedArea(expected);
+    EXPECT_TRUE(session.Screenshot(3, "simulation"));
+    CloseByCloseBox(session, *stovik);
+}
+
+void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
+    // The shares the build-up core counts in the compiled program: the design's
+    // carriers knit, no other does.
+    dezad::CBuildupDoc expected;
+    dezad::CarrierShares shares;
+    {
+        zt::ScriptedMessageBoxes noBoxes;
+        ASSERT_TRUE(expected.OpenProject(design.sch));
+    }
+    dezad::ComputeCarrierShares(expected.Picture(), shares);
+    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+        const bool knits = std::find(design.carriers.begin(), design.carriers.end(), carrier) != design.carriers.end();
+        EXPECT_EQ(shares.Share(carrier) > 0, knits) << "carrier " << carrier << ": " << shares.Share(carrier) << "%";
+    }
+
+    KorvaneWindows(session).Menu('C', kBuildUpKeys);
+    const std::optional<ShownWindow> dezad = session.WaitForWindow("Dezad[" + design.sch + "]", 15s);
+    ASSERT_TRUE(dezad.has_value());
+    // The information panel lists each carrier as "<shown number>-<share>%": the line
+    // of a carrier that knits is wider than a 0% line by the share's further digits.
+    std::this_thread::sleep_for(1s);
+    int zeroLine[2] = {kCarrierTextRight, kCarrierTextRight};  // one-digit, two-digit numbers
+    int right[dezad::kCarriers + 1] = {};
+    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+        right[carrier] = InkRight(kCarrierLine1Y + kCarrierLineStep * (carrier - 1));
+        if (shares.Share(carrier) == 0) zeroLine[carrier > 8] = std::min(zeroLine[carrier > 8], right[carrier]);
+    }
+    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+        const int share = shares.Share(carrier);
+        const int furtherDigits = share >= 100 ? 2 : share >= 10 ? 1 : 0;
+        const int wider = right[carrier] - zeroLine[carrier > 8];
+        EXPECT_TRUE(wider >= furtherDigits * kMinDigitWidth && wider <= furtherDigits * kMaxDigitWidth + 1)
+            << "carrier " << carrier << ", " << share << "%: " << wider << " pixels wider than a 0% line";
+    }
+    EXPECT_TRUE(session.Screenshot(4, "build-up"));
+    CloseByCloseBox(session, *dezad);
+}
+
+void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& design, int controller) {
+    KorvaneWindows korvane(session);
+    korvane.Menu('C', kViewerKeys);
+    // The design program hands the viewer the project under ".SCH"; the viewer finds
+    // the files whatever their case.
+    const std::optional<ShownWindow> ztd = session.WaitForWindowStarting("ZTD[", 15s);
+    ASSERT_TRUE(ztd.has_value());
+
+    // "速度": the speed of page 1, by a double click on its bar and the "输入值" box.
+    session.Click(At(*ztd, kSpeedTab.x, kSpeedTab.y));
+    session.DoubleClick(At(*ztd, kSpeedBar.x, kSpeedBar.y));
+    const std::optional<ShownWindow> input = session.WaitForWindow("输入值");
+    ASSERT_TRUE(input.has_value());
+    session.MoveTo(Middle(*input));
+    session.Key('A', wxMOD_CONTROL);
+    session.Type(std::to_string(kEditedSpeed));
+    session.Key(WXK_RETURN);
+    ASSERT_TRUE(session.WaitWindowGone("输入值"));
+    EXPECT_TRUE(session.Screenshot(5, "parameters"));
+
+    // "保存" right after opening asks for the name; the design's own name is confirmed
+    // over the existing .sch, which the viewer never writes.
+    const fs::path prm = PrmOf(design.sch);
+    const fs::file_time_type compiledAt = fs::last_write_time(prm);
+    ASSERT_TRUE(session.KeyOn(*ztd, 'S', wxMOD_CONTROL));
+    const std::optional<ShownWindow> save =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; });
+    ASSERT_TRUE(save.has_value());
+    session.MoveTo(Middle(*save));
+    session.Key('A', wxMOD_CONTROL);
+    session.Type(design.sch);
+    session.Key(WXK_RETURN);
+    ConfirmReplace(session);
+    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 5s));
+    const std::vector<uint8_t> edited = ReadFileBytes(prm);
+    ASSERT_EQ(edited.size(), kPrmSize);
+    EXPECT_EQ(edited[kSpeedOffset] | edited[kSpeedOffset + 1] << 8, kEditedSpeed);
+
+    // Compiled again: the loop table is the compiler's, in the same file; the viewer's
+    // block stays.
+    const CompileResult shown = korvane.Compile(design.sch, controller);
+    EXPECT_TRUE(shown.passed);
+    korvane.CloseCompileWindow();
+    EXPECT_EQ(PrmFilesBeside(design.sch), std::vector<std::string>{prm.filename().string()});
+    const std::vector<uint8_t> compiled = ReadFileBytes(prm);
+    ASSERT_EQ(compiled.size(), kPrmSize);
+    EXPECT_TRUE(std::equal(edited.begin() + kLoopTableSize, edited.end(), compiled.begin() + kLoopTableSize));
+    const HeadlessCore::Compiled headless = HeadlessCore(session.folder()).Compile(design.sch);
+    ASSERT_TRUE(headless.files.count(prm.filename().string()));
+    const std::vector<uint8_t>& expected = headless.files.at(prm.filename().string());
+    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + kLoopTableSize, compiled.begin()));
+    design.machineRows = headless.machineRows;
+}
+
+void RestartKilledSimulation(JourneySession& session, const JourneyDesign& design) {
+    const std::string title = "Stovik[" + design.sch + "]";
+    if (!zt_test::FindShownWindow(title)) {
+        KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
+        ASSERT_TRUE(session.WaitForWindow(title, 15s).has_value());
+    }
+    ASSERT_TRUE(session.Kill("Stovik"));
+    ASSERT_TRUE(session.WaitWindowGone(title));
+    // The killed program could not take its mailbox down: the socket file stays, with
+    // no one listening.
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", session.runtime());
+    const std::optional<std::string> socket = zt::MailboxSocketPath(kKnitMailbox);
+    ASSERT_TRUE(socket.has_value());
+    EXPECT_TRUE(fs::exists(*socket));
+    EXPECT_FALSE(zt::MailboxExists(kKnitMailbox));
+
+    KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
+    EXPECT_TRUE(session.WaitForWindow(title, 15s).has_value());
+    EXPECT_TRUE(zt::MailboxExists(kKnitMailbox));
+    EXPECT_EQ(session.Running("Stovik").size(), 1u);
+    EXPECT_TRUE(session.Screenshot(6, "simulation-restarted"));
+    if (const std::optional<ShownWindow> stovik = zt_test::FindShownWindow(title)) CloseByCloseBox(session, *stovik);
+}
+
+}  // namespace journey

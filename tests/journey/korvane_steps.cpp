@@ -1,0 +1,410 @@
+// The design program's steps of the journey: drawing and saving the first design,
+// compiling it, its faults and closing it.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include <wx/defs.h>
+
+#include "korvane/document/companion_strip.h"
+#include "korvane/document/gauze_groups.h"
+#include "korvane/document/korvane_doc.h"
+#include "tests/journey/headless_checks.h"
+#include "tests/journey/journey_korvane.h"
+#include "tests/support/temp_folder.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace journey {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+constexpr int kCols = 60;
+constexpr int kRows = 80;
+// The jacquard band: rows 31-50 (counted from 1 at the bottom, as the ruler does),
+// colour 1 with a block of colour 2 and two pencil dots of it.
+constexpr int kBandFirst = 31;
+constexpr int kBandLast = 50;
+struct CellBox {
+    int col0, row0, col1, row1;  // 1-based, inclusive
+};
+constexpr CellBox kBlock = {11, 36, 50, 45};
+constexpr struct {
+    int col, row;
+} kDots[] = {{5, 33}, {56, 48}};
+// The jacquard's colours knit with carriers 3 and 4 (yarn group 1); the body with 1.
+constexpr uint8_t kBodyCarrier = 1;
+constexpr uint8_t kColourCarriers[] = {3, 4};
+constexpr uint8_t kJacquard = 21;  // knit type
+constexpr uint8_t kJacquardStyle = 2;
+constexpr uint8_t kYarnGroup = 1;
+// The row whose carrier the fault step clears.
+constexpr int kFailingRow = 5;
+
+// Where the frame shows things once the design is zoomed to 8-pixel cells. There is no
+// window manager: the frame fills the screen at (0, 0), so these are screen points.
+constexpr int kCell = 8;
+constexpr int kCanvasLeft = 96;     // the canvas's left grid line
+constexpr int kCanvasBottom = 765;  // its bottom grid line
+constexpr uint32_t kViewGround = 0xF1F0EE;  // the pattern view beside the canvas
+// The strip, paged to section 214 ("编织形式"): its first column is byte 53.
+constexpr int kStripLeft = 1553;
+constexpr int kStripFirstByte = 53;
+// The colour bar: code k (0-39) in the first row.
+constexpr int kCodeBarX = 125;
+constexpr int kCodeBarStep = 30;
+constexpr int kCodeBarY = 1009;
+// At most this many steps from any size the design shows in down to 8 pixels.
+constexpr int kZoomOutSteps = 20;
+
+// The carrier-group dialog "纱嘴组设定" at (0, 0): row 1's cells and its code pad.
+constexpr int kGroupRow1Y = 375;
+constexpr int kGroupCellX[] = {118, 149, 0, 220, 250};  // colour, carrier; colour, carrier
+constexpr ScreenPoint kPadKey1 = {21, 99};              // "1" from the pad's corner
+constexpr int kPadStep = 38;                            // "2" right of "1", ...
+constexpr int kGroupOkFromRight = -160;
+constexpr int kGroupOkFromBottom = -42;
+
+ScreenPoint CanvasCell(int col, int row) {
+    return {kCanvasLeft + kCell * (col - 1) + kCell / 2, kCanvasBottom - kCell * (row - 1) - kCell / 2};
+}
+
+ScreenPoint StripCell(int byte, int row) {
+    return {kStripLeft + kCell * (byte - kStripFirstByte) + kCell / 2, CanvasCell(1, row).y};
+}
+
+class DesignDriver {
+public:
+    explicit DesignDriver(JourneySession& session) : session_(session), korvane_(session) {}
+
+    void Code(int code) { session_.Click({kCodeBarX + kCodeBarStep * code, kCodeBarY}); }
+    // A tool by its key letter ('P' pencil, 'R' filled rectangle), typed on the frame.
+    void Tool(int letter) {
+        session_.MoveTo(At(*korvane_.Frame(), 960, 40));
+        session_.Key(letter);
+    }
+    // The whole design in view, in 8-pixel cells, zooming out a step at a time: a layer
+    // switch can bring back another size. `focus`: a point to click first, so that the
+    // pattern view has the keyboard (only while no tool would draw there).
+    void ZoomOut(std::optional<ScreenPoint> focus = std::nullopt) {
+        const ScreenPoint lastColumn = CanvasCell(kCols, kRows / 2);
+        const ScreenPoint rightOfCanvas = {kCanvasLeft + kCols * kCell + kCell / 2, lastColumn.y};
+        // Too small: the last column lies left of where 8-pixel cells put it.
+        auto tooSmall = [&] { return JourneySession::Pixel(lastColumn) == kViewGround; };
+        auto fits = [&] { return !tooSmall() && JourneySession::Pixel(rightOfCanvas) == kViewGround; };
+        for (int i = 0; i < kZoomOutSteps && !zt_test::WaitFor(fits, 40ms); ++i) {
+            // The first click after the canvas dialog can come before the view takes the
+            // keyboard: clicked again while nothing changes.
+            if (focus && i % 4 == 0) session_.Click(*focus);
+            session_.Key(tooSmall() ? WXK_F12 : WXK_F11);
+        }
+        EXPECT_TRUE(zt_test::WaitFor(fits, 1s)) << "the design is not in 8-pixel cells";
+    }
+    // The shape tools take two presses: one at each corner.
+    void Rectangle(ScreenPoint from, ScreenPoint to) {
+        session_.Click(from);
+        session_.Click(to);
+    }
+
+private:
+    JourneySession& session_;
+    KorvaneWindows korvane_;
+};
+
+// The design the steps draw, made the same way in the headless document.
+void DrawExpected(korvane::CKorvaneDoc& doc) {
+    const int stride = doc.GetRowStride();
+    auto cell = [&](int plane, int col, int row) -> uint8_t& {
+        return doc.GetPlane(plane)[static_cast<size_t>(row - 1) * stride + (col - 1)];
+    };
+    auto strip = [&](int row) { return doc.GetOptData() + static_cast<size_t>(row - 1) * korvane::kStripStride; };
+    for (int row = 1; row <= kRows; ++row) {
+        for (int col = 1; col <= kCols; ++col) cell(0, col, row) = 1;
+        strip(row)[ZT_OPT::kGauze1] = kBodyCarrier;
+    }
+    for (int row = kBandFirst; row <= kBandLast; ++row) {
+        for (int col = 1; col <= kCols; ++col) cell(1, col, row) = 1;
+        strip(row)[ZT_OPT::kKnitType] = kJacquard;
+        strip(row)[ZT_OPT::kStyle] = kJacquardStyle;
+        strip(row)[ZT_OPT::kYarnGroup] = kYarnGroup;
+        strip(row)[ZT_OPT::kGauze1] = 0;
+    }
+    for (int row = kBlock.row0; row <= kBlock.row1; ++row) {
+        for (int col = kBlock.col0; col <= kBlock.col1; ++col) cell(1, col, row) = 2;
+    }
+    for (const auto& dot : kDots) cell(1, dot.col, dot.row) = 2;
+    strip(kRows)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
+    korvane::YarnTable table = doc.YarnTable();
+    const uint8_t records[] = {1, kColourCarriers[0], 0, 2, kColourCarriers[1], 0};
+    std::memcpy(table.data() + korvane::GauzeCellOffset(kYarnGroup, 1, 0), records, sizeof records);
+    korvane::StoreGauzeGroups(doc, table);
+}
+
+// The first cells where two byte tables differ, as "where: got/expected" lines.
+std::string Differences(const uint8_t* got, const uint8_t* expected, int rows, int stride, int width) {
+    std::string out;
+    int shown = 0;
+    for (int row = 0; row < rows && shown < 12; ++row) {
+        for (int i = 0; i < width && shown < 12; ++i) {
+            const size_t at = static_cast<size_t>(row) * stride + i;
+            if (got[at] == expected[at]) continue;
+            out += " row " + std::to_string(row + 1) + " byte " + std::to_string(i) + ": " + std::to_string(got[at]) +
+                   "/" + std::to_string(expected[at]) + ";";
+            ++shown;
+        }
+    }
+    return out;
+}
+
+// Whether two documents hold the same design: size, planes, strip and yarn table.
+void ExpectSameDesign(const korvane::CKorvaneDoc& got, const korvane::CKorvaneDoc& expected) {
+    ASSERT_EQ(got.GetWidth(), expected.GetWidth());
+    ASSERT_EQ(got.GetHeight(), expected.GetHeight());
+    for (int plane = 0; plane < 3; ++plane) {
+        EXPECT_EQ(Differences(got.GetPlane(plane), expected.GetPlane(plane), got.GetHeight(), got.GetRowStride(),
+                              got.GetWidth()),
+                  "")
+            << "plane " << plane;
+    }
+    EXPECT_EQ(Differences(got.GetOptData(), expected.GetOptData(), got.GetHeight(), korvane::kStripStride,
+                          korvane::kStripStride),
+              "")
+        << "strip";
+    EXPECT_EQ(Differences(got.YarnTable().data(), expected.YarnTable().data(), 1, 0,
+                          static_cast<int>(got.YarnTable().size())),
+              "")
+        << "yarn table";
+}
+
+}  // namespace
+
+JourneyDesign DrawFirstDesign(JourneySession& session) {
+    JourneyDesign design;
+    design.sch = session.projects() + "/first.sch";
+    design.carriers = {kBodyCarrier, kColourCarriers[0], kColourCarriers[1]};
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+
+    EXPECT_TRUE(session.Start("Korvane"));
+    std::optional<ShownWindow> frame = session.WaitForWindow("PLAIVO");
+    EXPECT_TRUE(frame.has_value());
+    if (!frame) return design;
+
+    // "查看" → "提示信息": no tips, which come up under a resting pointer and would take
+    // the presses meant for the cells under them.
+    korvane.Menu('V', {'I'});
+
+    // "新建": the canvas-size dialog, its custom size 60 × 80.
+    session.KeyOn(*frame, 'N', wxMOD_CONTROL);
+    const std::optional<ShownWindow> size = session.WaitForWindow("选择画布大小");
+    EXPECT_TRUE(size.has_value());
+    if (!size) return design;
+    session.MoveTo(Middle(*size));
+    for (int i = 0; i < 4; ++i) session.Key(WXK_DOWN);  // "512×512" → "自定义"
+    session.Key(WXK_TAB);
+    session.Type(std::to_string(kRows));  // "行"
+    session.Key(WXK_TAB);
+    session.Type(std::to_string(kCols));  // "列"
+    session.Key(WXK_RETURN);
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [Draw1]").has_value());
+
+    // No tool is chosen yet, so a click on the canvas draws nothing.
+    draw.ZoomOut(CanvasCell(kCols / 2, kRows / 2));
+
+    // The plain body: front knitting (code 1) over the whole canvas.
+    draw.Tool('R');
+    draw.Code(1);
+    draw.Rectangle(CanvasCell(1, 1), CanvasCell(kCols, kRows));
+
+    // The jacquard band on the next layer (F3): colour 1, a block and dots of colour 2.
+    session.Key(WXK_F3);  // the view took the keys with the rectangle's press
+    draw.ZoomOut();
+    draw.Rectangle(CanvasCell(1, kBandFirst), CanvasCell(kCols, kBandLast));
+    draw.Code(2);
+    draw.Rectangle(CanvasCell(kBlock.col0, kBlock.row0), CanvasCell(kBlock.col1, kBlock.row1));
+    draw.Tool('P');
+    for (const auto& dot : kDots) session.Click(CanvasCell(dot.col, dot.row));
+    session.Key(WXK_F3);
+    session.Key(WXK_F3);  // back to the pattern layer
+    draw.ZoomOut();
+
+    // The function strip, paged back to "214.编织形式": carriers, knit type, style,
+    // yarn group, and the end mark in "220.结束".
+    session.Key(WXK_PAGEUP);
+    draw.Tool('R');
+    draw.Code(kBodyCarrier);
+    draw.Rectangle(StripCell(ZT_OPT::kGauze1, 1), StripCell(ZT_OPT::kGauze1, kRows));
+    draw.Code(0);
+    draw.Rectangle(StripCell(ZT_OPT::kGauze1, kBandFirst), StripCell(ZT_OPT::kGauze1, kBandLast));
+    draw.Code(kJacquard);
+    draw.Rectangle(StripCell(ZT_OPT::kKnitType, kBandFirst), StripCell(ZT_OPT::kKnitType, kBandLast));
+    draw.Code(kJacquardStyle);
+    draw.Rectangle(StripCell(ZT_OPT::kStyle, kBandFirst), StripCell(ZT_OPT::kStyle, kBandLast));
+    draw.Code(kYarnGroup);
+    draw.Rectangle(StripCell(ZT_OPT::kYarnGroup, kBandFirst), StripCell(ZT_OPT::kYarnGroup, kBandLast));
+    draw.Tool('P');
+    draw.Code(ZT_OPT::kEndPiece);
+    session.Click(StripCell(ZT_OPT::kEndMark, kRows));
+
+    // The jacquard's carriers: group 1, row 1 of "纱嘴组设定", through its code pad.
+    korvane.Menu('S', {'Y'});
+    const std::optional<ShownWindow> groups = session.WaitForWindow("纱嘴组设定");
+    EXPECT_TRUE(groups.has_value());
+    if (!groups) return design;
+    const int values[] = {1, kColourCarriers[0], 0, 2, kColourCarriers[1]};
+    for (int column : {0, 1, 3, 4}) {
+        const ScreenPoint at = At(*groups, kGroupCellX[column], kGroupRow1Y);
+        session.Click(at);
+        session.Click({at.x + kPadKey1.x + kPadStep * (values[column] - 1), at.y + kPadKey1.y});
+    }
+    session.Click(At(*groups, groups->width + kGroupOkFromRight, groups->height + kGroupOkFromBottom));  // "确定(O)"
+    EXPECT_TRUE(session.WaitWindowGone("纱嘴组设定"));
+    EXPECT_TRUE(session.Screenshot(1, "design"));
+
+    // "保存": the save dialog proposes Draw1.sch in the project folder; the name is
+    // typed over it.
+    session.KeyOn(*korvane.Frame(), 'S', wxMOD_CONTROL);
+    const std::optional<ShownWindow> save =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    EXPECT_TRUE(save.has_value());
+    if (!save) return design;
+    session.MoveTo(Middle(*save));
+    // GTK gives the name field the keyboard once the dialog has come up whole.
+    std::this_thread::sleep_for(700ms);
+    session.Key('A', wxMOD_CONTROL);
+    session.Type("first.sch");  // the dialog opens in the folder the program started in
+    session.Key(WXK_RETURN);
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
+
+    HeadlessCore core(session.folder());
+    const std::unique_ptr<korvane::CKorvaneDoc> saved = core.Open(design.sch);
+    const std::unique_ptr<korvane::CKorvaneDoc> expected = core.NewDesign(kCols, kRows);
+    EXPECT_NE(saved, nullptr);
+    EXPECT_NE(expected, nullptr);
+    if (saved && expected) {
+        DrawExpected(*expected);
+        ExpectSameDesign(*saved, *expected);
+    }
+    return design;
+}
+
+void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    HeadlessCore core(session.folder());
+    int step = 0;
+    for (int controller : {0, 2}) {
+        ++step;
+        const FolderFiles before = ReadFolderFiles(session.projects());
+        // What the compile must show: the headless compile of the saved project as the
+        // dialog leaves it (the dialog writes the controller type into it first).
+        const CompileResult shown = korvane.Compile(design.sch, controller);
+        ASSERT_TRUE(shown.window.has_value());
+        const HeadlessCore::Compiled headless = core.Compile(design.sch);
+        EXPECT_TRUE(headless.passed) << "controller type " << controller;
+        EXPECT_TRUE(shown.passed) << "controller type " << controller;
+        EXPECT_TRUE(JourneySession::ShowsText(*shown.window, std::to_string(headless.machineRows)))
+            << headless.machineRows << " machine rows, controller type " << controller;
+        if (step == 1) {
+            EXPECT_TRUE(session.Screenshot(2, "compile"));
+        }
+        EXPECT_EQ(ReadFolderFiles(session.projects()), headless.files) << "controller type " << controller;
+        EXPECT_NE(ReadFolderFiles(session.projects()), before);
+        design.machineRows = headless.machineRows;
+        korvane.CloseCompileWindow();
+    }
+}
+
+void MeetFaults(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+    HeadlessCore core(session.folder());
+
+    // A truncated copy of the project: the reader's message, and the open design stays.
+    const std::string broken = session.projects() + "/broken.sch";
+    const std::string whole = zt_test::ReadTextFile(design.sch);
+    ASSERT_TRUE(zt_test::WriteTextFile(broken, whole.substr(0, whole.size() / 2)));
+    const std::vector<std::string> refused = core.OpenFailure(broken);
+    ASSERT_FALSE(refused.empty());
+    session.KeyOn(*korvane.Frame(), 'O', wxMOD_CONTROL);
+    const std::optional<ShownWindow> open =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    ASSERT_TRUE(open.has_value());
+    std::this_thread::sleep_for(700ms);
+    session.MoveTo(Middle(*open));
+    session.Key('L', wxMOD_CONTROL);  // the dialog's location field
+    session.Type("broken.sch");
+    session.Key(WXK_RETURN);
+    const std::optional<ShownWindow> message = session.WaitForWindow("信息");
+    ASSERT_TRUE(message.has_value());
+    const std::string& text = refused.front();
+    const std::string lastLine = text.substr(text.find_last_of('\n') == std::string::npos ? 0 : text.find_last_of('\n') + 1);
+    EXPECT_TRUE(JourneySession::WaitForText(*message, lastLine)) << text;
+    EXPECT_TRUE(session.Screenshot(6, "truncated"));
+    session.KeyOn(*message, WXK_RETURN);
+    EXPECT_TRUE(session.WaitWindowGone("信息"));
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
+
+    // The design saved as fail.sch, still editable: the carrier of row 5 cleared, which
+    // the compile's carrier check refuses.
+    const std::string fail = session.projects() + "/fail.sch";
+    korvane.Menu('F', {'A'});  // "另存为(&A)..."
+    const std::optional<ShownWindow> save =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    ASSERT_TRUE(save.has_value());
+    std::this_thread::sleep_for(700ms);
+    session.MoveTo(Middle(*save));
+    session.Key('A', wxMOD_CONTROL);
+    session.Type("fail.sch");
+    session.Key(WXK_RETURN);
+    ASSERT_TRUE(session.WaitForWindow("PLAIVO - [fail.sch]").has_value());
+    session.Key(WXK_PAGEUP);  // the compile left the strip at "215.纱嘴(1)"
+    draw.Tool('P');
+    draw.Code(0);
+    session.Click(StripCell(ZT_OPT::kGauze1, kFailingRow));
+
+    const CompileResult shown = korvane.Compile(fail, 2, false);
+    ASSERT_TRUE(shown.window.has_value());
+    const HeadlessCore::Compiled headless = core.Compile(fail);
+    EXPECT_FALSE(headless.passed);
+    ASSERT_FALSE(headless.failures.empty());
+    EXPECT_NE(headless.failures.back().find(std::to_string(kFailingRow)), std::string::npos) << headless.failures.back();
+    EXPECT_TRUE(JourneySession::WaitForText(*shown.window, headless.failures.back(), 10s))
+        << headless.failures.back();
+    EXPECT_FALSE(JourneySession::ShowsText(*shown.window, "编译通过"));
+    EXPECT_TRUE(session.Screenshot(6, "check"));
+    for (const char* extension : {".dat", ".con", ".CNT", ".PRM", ".dst", ".SET", ".PAT"}) {
+        EXPECT_FALSE(fs::exists(session.projects() + "/fail" + extension)) << extension;
+    }
+    korvane.CloseCompileWindow();
+}
+
+void CloseEverything(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+    const std::string fail = session.projects() + "/fail.sch";
+    const FolderFiles before = ReadFolderFiles(session.projects());
+
+    // One more cell, so the design is modified; "退出" asks to save it and "否" answers.
+    draw.Code(2);
+    session.Click(CanvasCell(kCols / 2, kRows / 2));
+    korvane.Menu('F', {'X'});  // "退出(&X)"
+    const std::optional<ShownWindow> ask = session.WaitForWindow("询问");
+    ASSERT_TRUE(ask.has_value());
+    EXPECT_TRUE(session.Screenshot(7, "close"));
+    session.KeyOn(*ask, 'N', wxMOD_ALT);  // "否(&N)"
+
+    EXPECT_TRUE(session.WaitNoneRunning(10s)) << "still running: " << session.Running().size();
+    const FolderFiles after = ReadFolderFiles(session.projects());
+    EXPECT_EQ(after, before);
+    for (const auto& [name, bytes] : after) {
+        EXPECT_EQ(name.find('~'), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
+
+}  // namespace journey
