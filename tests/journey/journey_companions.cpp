@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include <X11/Xlib.h>
@@ -167,8 +165,8 @@ constexpr size_t kLoopTableSize = 512;
 constexpr size_t kSpeedOffset = 512 + 2;
 
 std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = zt_test::ReadTextFile(path.string());
+    return {bytes.begin(), bytes.end()};
 }
 
 // The design's parameter file as the compiler names it.
@@ -282,6 +280,7 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     // "保存" right after opening asks for the name; the design's own name is confirmed
     // over the existing .sch, which the viewer never writes.
     const fs::path prm = PrmOf(design.sch);
+    ASSERT_TRUE(fs::exists(prm)) << "the type-2 compile writes " << prm;
     const fs::file_time_type compiledAt = fs::last_write_time(prm);
     session.Click(At(*ztd, kFileMenu.x, kFileMenu.y));
     const std::optional<ShownWindow> menu =
