@@ -71,6 +71,14 @@ std::unique_ptr<korvane::CKorvaneDoc> HeadlessCore::Open(const std::string& sch)
     return doc;
 }
 
+std::vector<std::string> HeadlessCore::OpenFailure(const std::string& sch) const {
+    const size_t before = state_->boxes.shown.size();
+    if (Open(sch)) return {};
+    std::vector<std::string> texts;
+    for (size_t i = before; i < state_->boxes.shown.size(); ++i) texts.push_back(state_->boxes.shown[i].text);
+    return texts;
+}
+
 HeadlessCore::Compiled HeadlessCore::Compile(const std::string& sch) const {
     Compiled out;
     state_->projects.push_back(std::make_unique<zt_test::TempFolder>());
@@ -87,6 +95,7 @@ HeadlessCore::Compiled HeadlessCore::Compile(const std::string& sch) const {
     for (const auto& sent : host.output.sent) {
         if (sent.msg == ZT_MSG_DAT_LINES) out.machineRows = static_cast<int>(sent.lParam);
     }
+    out.failures = host.RedTexts();
     out.files = ReadFolderFiles(folder);
     return out;
 }

@@ -34,10 +34,14 @@ public:
     // The project at `sch` read back; null when it cannot be read.
     std::unique_ptr<korvane::CKorvaneDoc> Open(const std::string& sch) const;
 
+    // The texts of the boxes a failed open of `sch` shows; none when it opens.
+    std::vector<std::string> OpenFailure(const std::string& sch) const;
+
     struct Compiled {
         bool passed = false;
         int machineRows = -1;
-        FolderFiles files;  // every file of the folder after the compile
+        std::vector<std::string> failures;  // the information window's red lines
+        FolderFiles files;                  // every file of the folder after the compile
     };
     // Copies the project `sch` with its companions into a fresh folder, opens it there
     // and compiles it as the compile command does.

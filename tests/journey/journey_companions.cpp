@@ -303,7 +303,7 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     // block stays.
     CloseByCloseBox(session, *ztd);
     TakeBackKeyboard(session, *korvane.Frame());
-    const CompileResult shown = korvane.Compile(controller, 0);
+    const CompileResult shown = korvane.Compile(design.sch, controller);
     EXPECT_TRUE(shown.passed);
     korvane.CloseCompileWindow();
     EXPECT_NE(fs::last_write_time(prm), editedAt) << "the compile wrote the design's .PRM";

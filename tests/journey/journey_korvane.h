@@ -3,6 +3,7 @@
 // server as a person uses them, and the steps that draw, save, compile, meet faults
 // and close the first design.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,8 @@ struct JourneyDesign {
 
 // The compile window's answer to a compile.
 struct CompileResult {
-    bool passed = false;  // "编译通过" shown
-    int machineRows = 0;  // the machine-row count shown
+    bool passed = false;                // "编译通过" shown
+    std::optional<ShownWindow> window;  // the information window, "信息视窗"
 };
 
 // Korvane's menus and compile command, as the keyboard reaches them.
@@ -34,11 +35,12 @@ public:
     // `keys` in it: the item's access key, twice for the second item of a shared key,
     // then WXK_RETURN where the key is shared.
     void Menu(int menuKey, const std::vector<int>& keys);
-    // The compile command ("编译" → "解译") for machine kind 1 with controller type
-    // `controller` (0 "ZT", 2 "tarvel1.0"), started with "开始(S)"; waits for the
-    // information window and reads success and the machine-row count off the screen
-    // (expected: what a headless compile of the same design reports).
-    CompileResult Compile(int controller, int expectedRows);
+    // The compile command ("编译" → "解译") for the design `sch` on a machine of kind 1
+    // with controller type `controller` (0 "ZT", 2 "tarvel1.0"), started with "开始(S)";
+    // waits until the compile has written its needle file and reads success off the
+    // information window. `passes`: whether the compile is to pass; a failing one is
+    // not waited for (its lines are the caller's to look for).
+    CompileResult Compile(const std::string& sch, int controller, bool passes = true);
     // Closes the information window with "关闭(&O)".
     void CloseCompileWindow();
 

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
+#include <wx/gdicmn.h>
 #include <wx/image.h>
 #include <wx/uiaction.h>
 
@@ -36,7 +36,7 @@ std::string ExecutableOf(pid_t pid) {
 
 // Every input action waits a moment, so that the programs see the events apart (as a
 // person's input would come) and GTK has drawn what the last one changed.
-void Settle() { std::this_thread::sleep_for(60ms); }
+void Settle() { std::this_thread::sleep_for(30ms); }
 
 }  // namespace
 
@@ -187,40 +187,33 @@ bool JourneySession::KeyOn(const ShownWindow& window, int keyCode, int modifiers
 }
 
 bool JourneySession::Screenshot(int step, const std::string& what) const {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes{};
-    XGetWindowAttributes(display, root, &attributes);
-    XImage* shot = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    bool saved = false;
-    if (shot != nullptr) {
-        wxImage image(attributes.width, attributes.height, false);
-        unsigned char* rgb = image.GetData();
-        for (int y = 0; y < attributes.height; ++y) {
-            for (int x = 0; x < attributes.width; ++x, rgb += 3) {
-                // A 24-bit TrueColor screen: the pixel is 0x00RRGGBB.
-                const unsigned long pixel = XGetPixel(shot, x, y);
-                rgb[0] = static_cast<unsigned char>(pixel >> 16);
-                rgb[1] = static_cast<unsigned char>(pixel >> 8);
-                rgb[2] = static_cast<unsigned char>(pixel);
-            }
-        }
-        XDestroyImage(shot);
-        if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-        char number[8];
-        std::snprintf(number, sizeof number, "%02d-", step);
-        fs::create_directories(ScreenshotFolder());
-        saved = image.SaveFile(ScreenshotFolder() + "/" + number + what + ".png", wxBITMAP_TYPE_PNG);
-    }
-    XCloseDisplay(display);
-    return saved;
+    const wxSize screen = wxGetDisplaySize();
+    const wxImage image = ScreenImage(0, 0, screen.x, screen.y);
+    if (!image.IsOk()) return false;
+    if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d-", step);
+    fs::create_directories(ScreenshotFolder());
+    return image.SaveFile(ScreenshotFolder() + "/" + number + what + ".png", wxBITMAP_TYPE_PNG);
 }
 
 uint32_t JourneySession::Pixel(ScreenPoint point) { return zt_test::SampleScreen(point.x, point.y); }
 
 bool JourneySession::ShowsText(const ShownWindow& window, const std::string& text) {
     return ScreenShowsText(window.x, window.y, window.width, window.height, text);
+}
+
+bool JourneySession::WaitForText(const ShownWindow& window, const std::string& text,
+                                 std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        // Where the window is now: a dialog is mapped before it takes its final size.
+        for (const ShownWindow& now : zt_test::ShownWindows()) {
+            if (now.id == window.id && ShowsText(now, text)) return true;
+        }
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(300ms);
+    }
 }
 
 }  // namespace journey

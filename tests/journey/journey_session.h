@@ -102,6 +102,10 @@ public:
     // label, list line or edit field draws it (the other programs' texts cannot be
     // asked for through the X server, so their letters are looked for on the screen).
     static bool ShowsText(const ShownWindow& window, const std::string& text);
+    // Waits until `window` shows `text`, looking every few hundred milliseconds: each
+    // look reads the window's pixels, which slows the program's own painting.
+    static bool WaitForText(const ShownWindow& window, const std::string& text,
+                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 private:
     zt_test::TempFolder root_;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/journey/journey_companions.h"
 #include "tests/journey/journey_korvane.h"
 #include "tests/journey/journey_session.h"
 
@@ -17,6 +18,10 @@ TEST(Journey, AFirstDesignFromDrawingToClosing) {
     ASSERT_FALSE(HasFatalFailure());
     CompileFirstDesign(session, design);
     ASSERT_FALSE(HasFatalFailure());
+    SimulateKnitting(session, design);
+    SimulateBuildUp(session, design);
+    EditParametersAndCompileAgain(session, design, 2);
+    RestartKilledSimulation(session, design);
     MeetFaults(session, design);
     CloseEverything(session, design);
 }

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <thread>
 
 #include <wx/defs.h>
 
@@ -13,6 +15,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "tests/journey/headless_checks.h"
 #include "tests/journey/journey_korvane.h"
+#include "tests/support/temp_folder.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace journey {
@@ -40,13 +43,15 @@ constexpr uint8_t kColourCarriers[] = {3, 4};
 constexpr uint8_t kJacquard = 21;  // knit type
 constexpr uint8_t kJacquardStyle = 2;
 constexpr uint8_t kYarnGroup = 1;
+// The row whose carrier the fault step clears.
+constexpr int kFailingRow = 5;
 
 // Where the frame shows things once the design is zoomed to 8-pixel cells. There is no
 // window manager: the frame fills the screen at (0, 0), so these are screen points.
 constexpr int kCell = 8;
 constexpr int kCanvasLeft = 96;     // the canvas's left grid line
 constexpr int kCanvasBottom = 765;  // its bottom grid line
-constexpr uint32_t kCode1Colour = 0x800000;
+constexpr uint32_t kViewGround = 0xF1F0EE;  // the pattern view beside the canvas
 // The strip, paged to section 214 ("编织形式"): its first column is byte 53.
 constexpr int kStripLeft = 1553;
 constexpr int kStripFirstByte = 53;
@@ -54,14 +59,16 @@ constexpr int kStripFirstByte = 53;
 constexpr int kCodeBarX = 125;
 constexpr int kCodeBarStep = 30;
 constexpr int kCodeBarY = 1009;
-// Zooming from the new design's cells down to 8 pixels.
-constexpr int kZoomOutSteps = 12;
+// At most this many steps from any size the design shows in down to 8 pixels.
+constexpr int kZoomOutSteps = 20;
 
 // The carrier-group dialog "纱嘴组设定" at (0, 0): row 1's cells and its code pad.
 constexpr int kGroupRow1Y = 375;
 constexpr int kGroupCellX[] = {118, 149, 0, 220, 250};  // colour, carrier; colour, carrier
 constexpr ScreenPoint kPadKey1 = {21, 99};              // "1" from the pad's corner
 constexpr int kPadStep = 38;                            // "2" right of "1", ...
+constexpr int kGroupOkFromRight = -160;
+constexpr int kGroupOkFromBottom = -42;
 
 ScreenPoint CanvasCell(int col, int row) {
     return {kCanvasLeft + kCell * (col - 1) + kCell / 2, kCanvasBottom - kCell * (row - 1) - kCell / 2};
@@ -81,7 +88,28 @@ public:
         session_.MoveTo(At(*korvane_.Frame(), 960, 40));
         session_.Key(letter);
     }
-    void Rectangle(ScreenPoint from, ScreenPoint to) { session_.Drag(from, to); }
+    // The whole design in view, in 8-pixel cells, zooming out a step at a time: a layer
+    // switch can bring back another size. `focus`: a point to click first, so that the
+    // pattern view has the keyboard (only while no tool would draw there).
+    void ZoomOut(std::optional<ScreenPoint> focus = std::nullopt) {
+        const ScreenPoint lastColumn = CanvasCell(kCols, kRows / 2);
+        const ScreenPoint rightOfCanvas = {kCanvasLeft + kCols * kCell + kCell / 2, lastColumn.y};
+        // Too small: the last column lies left of where 8-pixel cells put it.
+        auto tooSmall = [&] { return JourneySession::Pixel(lastColumn) == kViewGround; };
+        auto fits = [&] { return !tooSmall() && JourneySession::Pixel(rightOfCanvas) == kViewGround; };
+        for (int i = 0; i < kZoomOutSteps && !zt_test::WaitFor(fits, 40ms); ++i) {
+            // The first click after the canvas dialog can come before the view takes the
+            // keyboard: clicked again while nothing changes.
+            if (focus && i % 4 == 0) session_.Click(*focus);
+            session_.Key(tooSmall() ? WXK_F12 : WXK_F11);
+        }
+        EXPECT_TRUE(zt_test::WaitFor(fits, 1s)) << "the design is not in 8-pixel cells";
+    }
+    // The shape tools take two presses: one at each corner.
+    void Rectangle(ScreenPoint from, ScreenPoint to) {
+        session_.Click(from);
+        session_.Click(to);
+    }
 
 private:
     JourneySession& session_;
@@ -117,22 +145,40 @@ void DrawExpected(korvane::CKorvaneDoc& doc) {
     korvane::StoreGauzeGroups(doc, table);
 }
 
+// The first cells where two byte tables differ, as "where: got/expected" lines.
+std::string Differences(const uint8_t* got, const uint8_t* expected, int rows, int stride, int width) {
+    std::string out;
+    int shown = 0;
+    for (int row = 0; row < rows && shown < 12; ++row) {
+        for (int i = 0; i < width && shown < 12; ++i) {
+            const size_t at = static_cast<size_t>(row) * stride + i;
+            if (got[at] == expected[at]) continue;
+            out += " row " + std::to_string(row + 1) + " byte " + std::to_string(i) + ": " + std::to_string(got[at]) +
+                   "/" + std::to_string(expected[at]) + ";";
+            ++shown;
+        }
+    }
+    return out;
+}
+
 // Whether two documents hold the same design: size, planes, strip and yarn table.
 void ExpectSameDesign(const korvane::CKorvaneDoc& got, const korvane::CKorvaneDoc& expected) {
     ASSERT_EQ(got.GetWidth(), expected.GetWidth());
     ASSERT_EQ(got.GetHeight(), expected.GetHeight());
     for (int plane = 0; plane < 3; ++plane) {
-        const std::vector<uint8_t> a(got.GetPlane(plane), got.GetPlane(plane) + got.GetPlaneSize());
-        const std::vector<uint8_t> b(expected.GetPlane(plane), expected.GetPlane(plane) + expected.GetPlaneSize());
-        EXPECT_EQ(a, b) << "plane " << plane;
+        EXPECT_EQ(Differences(got.GetPlane(plane), expected.GetPlane(plane), got.GetHeight(), got.GetRowStride(),
+                              got.GetWidth()),
+                  "")
+            << "plane " << plane;
     }
-    for (int row = 0; row < got.GetHeight(); ++row) {
-        const uint8_t* a = got.GetOptData() + static_cast<size_t>(row) * korvane::kStripStride;
-        const uint8_t* b = expected.GetOptData() + static_cast<size_t>(row) * korvane::kStripStride;
-        EXPECT_EQ(std::vector<uint8_t>(a, a + korvane::kStripStride), std::vector<uint8_t>(b, b + korvane::kStripStride))
-            << "strip row " << row;
-    }
-    EXPECT_EQ(got.YarnTable(), expected.YarnTable());
+    EXPECT_EQ(Differences(got.GetOptData(), expected.GetOptData(), got.GetHeight(), korvane::kStripStride,
+                          korvane::kStripStride),
+              "")
+        << "strip";
+    EXPECT_EQ(Differences(got.YarnTable().data(), expected.YarnTable().data(), 1, 0,
+                          static_cast<int>(got.YarnTable().size())),
+              "")
+        << "yarn table";
 }
 
 }  // namespace
@@ -149,6 +195,10 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     EXPECT_TRUE(frame.has_value());
     if (!frame) return design;
 
+    // "查看" → "提示信息": no tips, which come up under a resting pointer and would take
+    // the presses meant for the cells under them.
+    korvane.Menu('V', {'I'});
+
     // "新建": the canvas-size dialog, its custom size 60 × 80.
     session.KeyOn(*frame, 'N', wxMOD_CONTROL);
     const std::optional<ShownWindow> size = session.WaitForWindow("选择画布大小");
@@ -163,11 +213,8 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     session.Key(WXK_RETURN);
     EXPECT_TRUE(session.WaitForWindow("PLAIVO - [Draw1]").has_value());
 
-    // The whole design in view: the pattern view takes the keys after a click (no tool
-    // is chosen yet, so the click draws nothing).
-    session.Click(CanvasCell(kCols / 2, kRows / 2));
-    for (int i = 0; i < kZoomOutSteps; ++i) session.Key(WXK_F11);
-    EXPECT_TRUE(zt_test::WaitFor([] { return JourneySession::Pixel(CanvasCell(kCols, kRows)) == kCode1Colour; }, 3s));
+    // No tool is chosen yet, so a click on the canvas draws nothing.
+    draw.ZoomOut(CanvasCell(kCols / 2, kRows / 2));
 
     // The plain body: front knitting (code 1) over the whole canvas.
     draw.Tool('R');
@@ -176,6 +223,7 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
 
     // The jacquard band on the next layer (F3): colour 1, a block and dots of colour 2.
     session.Key(WXK_F3);  // the view took the keys with the rectangle's press
+    draw.ZoomOut();
     draw.Rectangle(CanvasCell(1, kBandFirst), CanvasCell(kCols, kBandLast));
     draw.Code(2);
     draw.Rectangle(CanvasCell(kBlock.col0, kBlock.row0), CanvasCell(kBlock.col1, kBlock.row1));
@@ -183,6 +231,7 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     for (const auto& dot : kDots) session.Click(CanvasCell(dot.col, dot.row));
     session.Key(WXK_F3);
     session.Key(WXK_F3);  // back to the pattern layer
+    draw.ZoomOut();
 
     // The function strip, paged back to "214.编织形式": carriers, knit type, style,
     // yarn group, and the end mark in "220.结束".
@@ -213,19 +262,22 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
         session.Click(at);
         session.Click({at.x + kPadKey1.x + kPadStep * (values[column] - 1), at.y + kPadKey1.y});
     }
-    session.KeyOn(*groups, 'O', wxMOD_ALT);  // "确定(O)"
+    session.Click(At(*groups, groups->width + kGroupOkFromRight, groups->height + kGroupOkFromBottom));  // "确定(O)"
     EXPECT_TRUE(session.WaitWindowGone("纱嘴组设定"));
     EXPECT_TRUE(session.Screenshot(1, "design"));
 
-    // "保存": the save dialog proposes Draw1.sch; the name is typed over it.
+    // "保存": the save dialog proposes Draw1.sch in the project folder; the name is
+    // typed over it.
     session.KeyOn(*korvane.Frame(), 'S', wxMOD_CONTROL);
     const std::optional<ShownWindow> save =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
     EXPECT_TRUE(save.has_value());
     if (!save) return design;
     session.MoveTo(Middle(*save));
+    // GTK gives the name field the keyboard once the dialog has come up whole.
+    std::this_thread::sleep_for(700ms);
     session.Key('A', wxMOD_CONTROL);
-    session.Type(design.sch);
+    session.Type("first.sch");  // the dialog opens in the folder the program started in
     session.Key(WXK_RETURN);
     EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
 
@@ -250,13 +302,12 @@ void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
         const FolderFiles before = ReadFolderFiles(session.projects());
         // What the compile must show: the headless compile of the saved project as the
         // dialog leaves it (the dialog writes the controller type into it first).
-        CompileResult shown = korvane.Compile(controller, 0);
+        const CompileResult shown = korvane.Compile(design.sch, controller);
+        ASSERT_TRUE(shown.window.has_value());
         const HeadlessCore::Compiled headless = core.Compile(design.sch);
         EXPECT_TRUE(headless.passed) << "controller type " << controller;
-        const std::optional<ShownWindow> info = session.WaitForWindow("信息视窗");
-        ASSERT_TRUE(info.has_value());
         EXPECT_TRUE(shown.passed) << "controller type " << controller;
-        EXPECT_TRUE(JourneySession::ShowsText(*info, std::to_string(headless.machineRows)))
+        EXPECT_TRUE(JourneySession::ShowsText(*shown.window, std::to_string(headless.machineRows)))
             << headless.machineRows << " machine rows, controller type " << controller;
         if (step == 1) {
             EXPECT_TRUE(session.Screenshot(2, "compile"));
@@ -268,8 +319,92 @@ void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
     }
 }
 
-void MeetFaults(JourneySession& session, const JourneyDesign& design) {}
+void MeetFaults(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+    HeadlessCore core(session.folder());
 
-void CloseEverything(JourneySession& session, const JourneyDesign& design) {}
+    // A truncated copy of the project: the reader's message, and the open design stays.
+    const std::string broken = session.projects() + "/broken.sch";
+    const std::string whole = zt_test::ReadTextFile(design.sch);
+    ASSERT_TRUE(zt_test::WriteTextFile(broken, whole.substr(0, whole.size() / 2)));
+    const std::vector<std::string> refused = core.OpenFailure(broken);
+    ASSERT_FALSE(refused.empty());
+    session.KeyOn(*korvane.Frame(), 'O', wxMOD_CONTROL);
+    const std::optional<ShownWindow> open =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    ASSERT_TRUE(open.has_value());
+    std::this_thread::sleep_for(700ms);
+    session.MoveTo(Middle(*open));
+    session.Key('L', wxMOD_CONTROL);  // the dialog's location field
+    session.Type("broken.sch");
+    session.Key(WXK_RETURN);
+    const std::optional<ShownWindow> message = session.WaitForWindow("信息");
+    ASSERT_TRUE(message.has_value());
+    const std::string& text = refused.front();
+    const std::string lastLine = text.substr(text.find_last_of('\n') == std::string::npos ? 0 : text.find_last_of('\n') + 1);
+    EXPECT_TRUE(JourneySession::WaitForText(*message, lastLine)) << text;
+    EXPECT_TRUE(session.Screenshot(6, "truncated"));
+    session.KeyOn(*message, WXK_RETURN);
+    EXPECT_TRUE(session.WaitWindowGone("信息"));
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
+
+    // The design saved as fail.sch, still editable: the carrier of row 5 cleared, which
+    // the compile's carrier check refuses.
+    const std::string fail = session.projects() + "/fail.sch";
+    korvane.Menu('F', {'A'});  // "另存为(&A)..."
+    const std::optional<ShownWindow> save =
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+    ASSERT_TRUE(save.has_value());
+    std::this_thread::sleep_for(700ms);
+    session.MoveTo(Middle(*save));
+    session.Key('A', wxMOD_CONTROL);
+    session.Type("fail.sch");
+    session.Key(WXK_RETURN);
+    ASSERT_TRUE(session.WaitForWindow("PLAIVO - [fail.sch]").has_value());
+    session.Key(WXK_PAGEUP);  // the compile left the strip at "215.纱嘴(1)"
+    draw.Tool('P');
+    draw.Code(0);
+    session.Click(StripCell(ZT_OPT::kGauze1, kFailingRow));
+
+    const CompileResult shown = korvane.Compile(fail, 2, false);
+    ASSERT_TRUE(shown.window.has_value());
+    const HeadlessCore::Compiled headless = core.Compile(fail);
+    EXPECT_FALSE(headless.passed);
+    ASSERT_FALSE(headless.failures.empty());
+    EXPECT_NE(headless.failures.back().find(std::to_string(kFailingRow)), std::string::npos) << headless.failures.back();
+    EXPECT_TRUE(JourneySession::WaitForText(*shown.window, headless.failures.back(), 10s))
+        << headless.failures.back();
+    EXPECT_FALSE(JourneySession::ShowsText(*shown.window, "编译通过"));
+    EXPECT_TRUE(session.Screenshot(6, "check"));
+    for (const char* extension : {".dat", ".con", ".CNT", ".PRM", ".dst", ".SET", ".PAT"}) {
+        EXPECT_FALSE(fs::exists(session.projects() + "/fail" + extension)) << extension;
+    }
+    korvane.CloseCompileWindow();
+}
+
+void CloseEverything(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    DesignDriver draw(session);
+    const std::string fail = session.projects() + "/fail.sch";
+    const FolderFiles before = ReadFolderFiles(session.projects());
+
+    // One more cell, so the design is modified; "退出" asks to save it and "否" answers.
+    draw.Code(2);
+    session.Click(CanvasCell(kCols / 2, kRows / 2));
+    korvane.Menu('F', {'X'});  // "退出(&X)"
+    const std::optional<ShownWindow> ask = session.WaitForWindow("询问");
+    ASSERT_TRUE(ask.has_value());
+    EXPECT_TRUE(session.Screenshot(7, "close"));
+    session.KeyOn(*ask, 'N', wxMOD_ALT);  // "否(&N)"
+
+    EXPECT_TRUE(session.WaitNoneRunning(10s)) << "still running: " << session.Running().size();
+    const FolderFiles after = ReadFolderFiles(session.projects());
+    EXPECT_EQ(after, before);
+    for (const auto& [name, bytes] : after) {
+        EXPECT_EQ(name.find('~'), std::string::npos) << name;
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+    }
+}
 
 }  // namespace journey

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <wx/defs.h>
 
 #include "tests/journey/journey_korvane.h"
@@ -9,6 +11,7 @@
 namespace journey {
 namespace {
 
+namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // The compile dialog "解译" has no window manager's frame: its controls lie at fixed
@@ -17,9 +20,9 @@ constexpr int kControllerRadioX = 22;
 constexpr int kControllerRadioY[] = {76, 104, 131};  // "ZT", "ZT 新一代", "tarvel1.0"
 // "解译成功后自动关闭对话框": the information window must stay to be read.
 constexpr ScreenPoint kCloseAfterSuccess = {198, 450};
-// The box's blue fill, where a checked box shows it.
+// The box's blue fill, where a checked box shows it (an unchecked one is white there).
 constexpr ScreenPoint kCheckedFill = {198, 443};
-constexpr uint32_t kCheckedBlue = 0x3584E4;
+bool IsCheckedBlue(uint32_t pixel) { return (pixel >> 16) < 0x80 && (pixel & 0xFF) > 0xC0; }
 
 }  // namespace
 
@@ -36,25 +39,37 @@ void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
     for (int key : keys) session_.Key(key);
 }
 
-CompileResult KorvaneWindows::Compile(int controller, int expectedRows) {
+CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bool passes) {
     CompileResult result;
-    Menu('C', {'C', WXK_RETURN});  // "解译(&C)" shares its key with "并针展开(&C)"
+    // "解译(&C)" shares its key with "并针展开(&C)", and GTK moves on from the item it
+    // highlights; opened by the keyboard, the menu highlights its first item, "解译".
+    Menu('C', {WXK_RETURN});
     const std::optional<ShownWindow> dialog = session_.WaitForWindow("解译");
     EXPECT_TRUE(dialog.has_value());
     if (!dialog) return result;
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
-    if (JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y)) == kCheckedBlue)
+    if (IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y))))
         session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
+    const fs::path dat = fs::path(sch).replace_extension(".dat");
+    std::error_code ec;
+    fs::remove(dat, ec);
     session_.MoveTo(Middle(*dialog));
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
-    const std::optional<ShownWindow> info = session_.WaitForWindow("信息视窗", 20s);
-    EXPECT_TRUE(info.has_value());
-    if (!info) return result;
-    // The window paints its lines as the compile sends them: wait for the last.
-    zt_test::WaitFor([&] { return JourneySession::ShowsText(*info, "编译通过"); }, 5s);
-    result.passed = JourneySession::ShowsText(*info, "编译通过");
-    if (expectedRows > 0 && JourneySession::ShowsText(*info, std::to_string(expectedRows)))
-        result.machineRows = expectedRows;
+    result.window = session_.WaitForWindow("信息视窗", 20s);
+    EXPECT_TRUE(result.window.has_value());
+    if (!result.window || !passes) return result;
+    // The needle file comes first; the control file follows, and the window shows its
+    // progress and the result after it.
+    const bool written = zt_test::WaitFor([&] {
+        if (!fs::exists(dat)) return false;
+        for (const fs::directory_entry& entry : fs::directory_iterator(dat.parent_path())) {
+            if (entry.path().filename().string().find('~') != std::string::npos) return false;
+        }
+        return true;
+    }, 30s);
+    EXPECT_TRUE(written) << dat;
+    result.passed =
+        JourneySession::WaitForText(*result.window, "编译通过", 30s);
     return result;
 }
 

@@ -1,21 +1,28 @@
 #include "tests/journey/screen_text.h"
 
 #include <algorithm>
+#include <map>
 #include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <wx/bitmap.h>
-#include <wx/dcmemory.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/settings.h>
+#include <wx/stattext.h>
+
+#include "tests/support/gui_harness.h"
 
 namespace journey {
 namespace {
 
-// Ink: a pixel darker than half grey. The text's edges are smoothed differently by
-// the program's window and by a memory picture, so the match allows some edge pixels.
-bool IsInk(unsigned r, unsigned g, unsigned b) { return r * 299 + g * 587 + b * 114 < 128 * 1000; }
+// Ink: a pixel darker than half grey, or (for red letters, the failure lines, whose
+// smoothed edges stay light) with a channel below half.
+enum class Ink { kDark, kColoured };
+bool IsInk(Ink kind, unsigned r, unsigned g, unsigned b) {
+    return kind == Ink::kDark ? r * 299 + g * 587 + b * 114 < 128 * 1000 : std::min({r, g, b}) < 128;
+}
 
 struct InkMask {
     int width = 0;
@@ -24,24 +31,14 @@ struct InkMask {
     bool At(int x, int y) const { return ink[static_cast<size_t>(y) * width + x]; }
 };
 
-// The text as the window font draws it, black on white, cut to its ink.
-InkMask TextMask(const std::string& text) {
-    const wxString label = wxString::FromUTF8(text);
-    wxMemoryDC dc;
-    dc.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    const wxSize size = dc.GetTextExtent(label);
-    wxBitmap bitmap(size.x + 2, size.y + 2, 24);
-    dc.SelectObject(bitmap);
-    dc.SetBackground(*wxWHITE_BRUSH);
-    dc.Clear();
-    dc.SetTextForeground(*wxBLACK);
-    dc.DrawText(label, 1, 1);
-    dc.SelectObject(wxNullBitmap);
-    const wxImage image = bitmap.ConvertToImage();
-    int left = image.GetWidth(), top = image.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < image.GetHeight(); ++y) {
-        for (int x = 0; x < image.GetWidth(); ++x) {
-            if (!IsInk(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y))) continue;
+InkMask ImageMask(const wxImage& image, Ink kind);
+
+// The ink of a picture, cut to the box around it.
+InkMask CutToInk(const InkMask& whole) {
+    int left = whole.width, top = whole.height, right = -1, bottom = -1;
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) {
+            if (!whole.At(x, y)) continue;
             left = std::min(left, x);
             right = std::max(right, x);
             top = std::min(top, y);
@@ -55,40 +52,69 @@ InkMask TextMask(const std::string& text) {
     mask.ink.resize(static_cast<size_t>(mask.width) * mask.height);
     for (int y = 0; y < mask.height; ++y) {
         for (int x = 0; x < mask.width; ++x)
-            mask.ink[static_cast<size_t>(y) * mask.width + x] =
-                IsInk(image.GetRed(left + x, top + y), image.GetGreen(left + x, top + y),
-                      image.GetBlue(left + x, top + y));
+            mask.ink[static_cast<size_t>(y) * mask.width + x] = whole.At(left + x, top + y);
     }
     return mask;
 }
 
-InkMask ScreenMask(int x, int y, int width, int height) {
-    InkMask mask;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return mask;
-    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
-                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
-    if (shot != nullptr) {
-        mask.width = width;
-        mask.height = height;
-        mask.ink.resize(static_cast<size_t>(width) * height);
-        for (int row = 0; row < height; ++row) {
-            for (int column = 0; column < width; ++column) {
-                // A 24-bit TrueColor screen: the pixel is 0x00RRGGBB.
-                const unsigned long pixel = XGetPixel(shot, column, row);
-                mask.ink[static_cast<size_t>(row) * width + column] =
-                    IsInk((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
-            }
+// The text as this process's windows show it in the default window font, cut to its
+// ink: painted on a window (as a list draws its lines) and as a label. Windows, not a
+// memory picture: only a window's text takes the screen's font smoothing, which the
+// programs' windows have. The probe stands in the screen's bottom right corner, away
+// from the programs' dialogs, for a moment.
+std::vector<wxImage> RenderText(const std::string& text) {
+    const wxString label = wxString::FromUTF8(text);
+    const wxSize screen = wxGetDisplaySize();
+    std::vector<wxImage> pictures;
+    for (bool asLabel : {false, true}) {
+        auto* probe = new wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
+                                  wxBORDER_NONE | wxFRAME_NO_TASKBAR);
+        probe->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        const wxSize size = probe->GetTextExtent(label) + wxSize(8, 8);
+        probe->SetSize(screen.x - size.x, screen.y - size.y, size.x, size.y);
+        // A label draws through GTK, which sends no paint event to wait for.
+        bool painted = asLabel;
+        if (asLabel) {
+            new wxStaticText(probe, wxID_ANY, label, wxPoint(4, 4));
+        } else {
+            probe->SetBackgroundStyle(wxBG_STYLE_PAINT);
+            probe->Bind(wxEVT_PAINT, [&](wxPaintEvent&) {
+                wxPaintDC dc(probe);
+                dc.SetBackground(*wxWHITE_BRUSH);
+                dc.Clear();
+                dc.SetFont(probe->GetFont());
+                dc.SetTextForeground(*wxBLACK);
+                dc.DrawText(label, 4, 4);
+                painted = true;
+            });
         }
-        XDestroyImage(shot);
+        probe->Show();
+        zt_test::PumpFor(100);
+        zt_test::PumpUntil([&] { return painted; });
+        zt_test::PumpFor(50);
+        pictures.push_back(ScreenImage(screen.x - size.x, screen.y - size.y, size.x, size.y));
+        probe->Destroy();
+        zt_test::PumpFor(20);
     }
-    XCloseDisplay(display);
+    return pictures;
+}
+
+InkMask ImageMask(const wxImage& image, Ink kind) {
+    InkMask mask;
+    mask.width = image.GetWidth();
+    mask.height = image.GetHeight();
+    mask.ink.resize(static_cast<size_t>(mask.width) * mask.height);
+    for (int y = 0; y < mask.height; ++y) {
+        for (int x = 0; x < mask.width; ++x)
+            mask.ink[static_cast<size_t>(y) * mask.width + x] =
+                IsInk(kind, image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+    }
     return mask;
 }
 
-// Whether the text's ink lies at (x, y) of the screen, with no more than `allowed`
-// pixels different, and no ink in the two columns either side: "14" is not found in
-// "140".
+
+// Whether the text's ink lies at (x, y) of the screen, pixel for pixel but for a few
+// edge pixels, with no ink in the two columns either side: "14" is not found in "140".
 bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int allowed) {
     for (int ty = 0; ty < text.height; ++ty) {
         for (int side : {x - 2, x - 1, x + text.width, x + text.width + 1}) {
@@ -104,21 +130,61 @@ bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int all
     return true;
 }
 
+// Each text is rendered once: the probe windows take a few event rounds.
+const std::vector<InkMask>& TextMasks(const std::string& text, Ink ink) {
+    static std::map<std::pair<std::string, Ink>, std::vector<InkMask>> masks;
+    auto found = masks.find({text, ink});
+    if (found != masks.end()) return found->second;
+    for (const wxImage& picture : RenderText(text)) {
+        for (Ink kind : {Ink::kDark, Ink::kColoured}) masks[{text, kind}].push_back(CutToInk(ImageMask(picture, kind)));
+    }
+    return masks[{text, ink}];
+}
+
 }  // namespace
 
-bool ScreenShowsText(int x, int y, int width, int height, const std::string& text) {
-    const InkMask letters = TextMask(text);
-    if (letters.width == 0) return false;
-    const InkMask screen = ScreenMask(x, y, width, height);
-    int inkCount = 0;
-    for (bool ink : letters.ink) inkCount += ink ? 1 : 0;
-    const int allowed = inkCount / 10;
-    for (int sy = 0; sy + letters.height <= screen.height; ++sy) {
-        for (int sx = 0; sx + letters.width <= screen.width; ++sx) {
-            if (MatchesAt(screen, letters, sx, sy, allowed)) return true;
+bool ImageShowsText(const wxImage& image, const std::string& text) {
+    if (!image.IsOk()) return false;
+    for (Ink ink : {Ink::kDark, Ink::kColoured}) {
+        const InkMask screen = ImageMask(image, ink);
+        for (const InkMask& letters : TextMasks(text, ink)) {
+            if (letters.width == 0) continue;
+            int inkCount = 0;
+            for (bool dot : letters.ink) inkCount += dot ? 1 : 0;
+            const int allowed = inkCount / 10;
+            for (int sy = 0; sy + letters.height <= screen.height; ++sy) {
+                for (int sx = 0; sx + letters.width <= screen.width; ++sx) {
+                    if (MatchesAt(screen, letters, sx, sy, allowed)) return true;
+                }
+            }
         }
     }
     return false;
+}
+
+wxImage ScreenImage(int x, int y, int width, int height) {
+    wxImage image;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) return image;
+    XImage* shot = XGetImage(display, DefaultRootWindow(display), x, y, static_cast<unsigned>(width),
+                             static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (shot != nullptr) {
+        image.Create(width, height, false);
+        for (int row = 0; row < height; ++row) {
+            for (int column = 0; column < width; ++column) {
+                // A 24-bit TrueColor screen: the pixel is 0x00RRGGBB.
+                const unsigned long pixel = XGetPixel(shot, column, row);
+                image.SetRGB(column, row, (pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+            }
+        }
+        XDestroyImage(shot);
+    }
+    XCloseDisplay(display);
+    return image;
+}
+
+bool ScreenShowsText(int x, int y, int width, int height, const std::string& text) {
+    return ImageShowsText(ScreenImage(x, y, width, height), text);
 }
 
 }  // namespace journey

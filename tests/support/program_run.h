@@ -74,7 +74,9 @@ public:
     ProgramRun(const std::string& program, const std::string& home, const std::string& runtime,
                const std::vector<std::string>& args, const std::string& workDir, bool display) {
         std::vector<std::string> env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "LC_ALL=C.UTF-8",
-                                        "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1"};
+                                        "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1",
+                                        // GTK's settings stay in memory: no session bus here.
+                                        "GSETTINGS_BACKEND=memory"};
         for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
             const char* value = std::getenv(name);
             if (display && value != nullptr) env.push_back(std::string(name) + "=" + value);
