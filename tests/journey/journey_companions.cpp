@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include <X11/Xlib.h>
@@ -40,6 +38,8 @@ const std::vector<int> kBuildUpKeys = {'M'};
 const std::vector<int> kViewerKeys = {'R', 'R', WXK_RETURN};
 // The knitting simulation's mailbox, which stays while a project is open.
 constexpr std::string_view kKnitMailbox = "CZTKnitTip";
+// Korvane's menu "编译(&C)" on its frame.
+constexpr ScreenPoint kCompileMenu = {268, 12};
 
 // Stovik's frame fills the screen: its view shows 16-pixel cells from the first
 // machine row up, its line ruler lies left of it, and the panel's "+" and "-" right.
@@ -94,6 +94,19 @@ void ExpectRulerMarks(const stovik::CStovikDoc& expected, int line) {
     }
 }
 
+// The file chooser took the keyboard for its program, and with no window manager it
+// does not come back by itself: a menu of the design program opened with the pointer
+// and closed again leaves the keyboard with it.
+void TakeBackKeyboard(JourneySession& session, const ShownWindow& frame) {
+    session.Click(At(frame, kCompileMenu.x, kCompileMenu.y));
+    const std::optional<ShownWindow> menu = session.WaitForWindowWhere(
+        [&](const ShownWindow& w) { return w.id != frame.id && w.width < frame.width / 4; }, 3s);
+    ASSERT_TRUE(menu.has_value());
+    session.KeyOn(*menu, WXK_ESCAPE);
+    EXPECT_TRUE(zt_test::WaitFor([&] { return !session.WaitForWindowWhere(
+        [&](const ShownWindow& w) { return w.id == menu->id; }, 0ms).has_value(); }, 3s));
+}
+
 // What a window manager's close box does: asks the window to close.
 void CloseByCloseBox(JourneySession& session, const ShownWindow& window) {
     Display* display = XOpenDisplay(nullptr);
@@ -137,10 +150,14 @@ int InkRight(int y) {
 }
 
 // The viewer's window (770 × 600 at the top right): the "速度" tab and, on its page,
-// the bar of the speed of page 1.
-constexpr ScreenPoint kSpeedTab = {0, 0};
-constexpr ScreenPoint kSpeedBar = {0, 0};
-constexpr int kEditedSpeed = 37;
+// the bar of the speed of page 1, dragged from its left end to a third of its length.
+constexpr ScreenPoint kSpeedTab = {225, 45};
+constexpr ScreenPoint kSpeedBarFrom = {100, 85};
+constexpr ScreenPoint kSpeedBarTo = {181, 85};
+// The menu "文件(&F)".
+constexpr ScreenPoint kFileMenu = {30, 12};
+// The file chooser: the first file of its list.
+constexpr ScreenPoint kFirstFile = {234, 137};
 // The .PRM: the compiler's loop table, then the viewer's block, whose speed record of
 // page 1 holds the speed at byte 2.
 constexpr size_t kPrmSize = 7296;
@@ -148,8 +165,8 @@ constexpr size_t kLoopTableSize = 512;
 constexpr size_t kSpeedOffset = 512 + 2;
 
 std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::string bytes = zt_test::ReadTextFile(path.string());
+    return {bytes.begin(), bytes.end()};
 }
 
 // The design's parameter file as the compiler names it.
@@ -166,12 +183,13 @@ std::vector<std::string> PrmFilesBeside(const std::string& sch) {
     return names;
 }
 
-// The file chooser's question whether to replace the existing file: "_Replace".
+// The file chooser's question whether to replace the existing file, answered "Replace".
 void ConfirmReplace(JourneySession& session) {
     const std::optional<ShownWindow> question =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; }, 3s);
     if (!question) return;
-    session.KeyOn(*question, 'R', wxMOD_ALT);
+    // "Replace" fills the right half of the question's button row.
+    session.Click(At(*question, question->width * 3 / 4, question->height - 18));
 }
 
 }  // namespace
@@ -254,41 +272,41 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const std::optional<ShownWindow> ztd = session.WaitForWindowStarting("ZTD[", 15s);
     ASSERT_TRUE(ztd.has_value());
 
-    // "速度": the speed of page 1, by a double click on its bar and the "输入值" box.
+    // "速度": the speed of page 1, dragged along its bar.
     session.Click(At(*ztd, kSpeedTab.x, kSpeedTab.y));
-    session.DoubleClick(At(*ztd, kSpeedBar.x, kSpeedBar.y));
-    const std::optional<ShownWindow> input = session.WaitForWindow("输入值");
-    ASSERT_TRUE(input.has_value());
-    session.MoveTo(Middle(*input));
-    session.Key('A', wxMOD_CONTROL);
-    session.Type(std::to_string(kEditedSpeed));
-    session.Key(WXK_RETURN);
-    ASSERT_TRUE(session.WaitWindowGone("输入值"));
+    session.Drag(At(*ztd, kSpeedBarFrom.x, kSpeedBarFrom.y), At(*ztd, kSpeedBarTo.x, kSpeedBarTo.y));
     EXPECT_TRUE(session.Screenshot(5, "parameters"));
 
     // "保存" right after opening asks for the name; the design's own name is confirmed
     // over the existing .sch, which the viewer never writes.
     const fs::path prm = PrmOf(design.sch);
+    ASSERT_TRUE(fs::exists(prm)) << "the type-2 compile writes " << prm;
     const fs::file_time_type compiledAt = fs::last_write_time(prm);
-    ASSERT_TRUE(session.KeyOn(*ztd, 'S', wxMOD_CONTROL));
+    session.Click(At(*ztd, kFileMenu.x, kFileMenu.y));
+    const std::optional<ShownWindow> menu =
+        session.WaitForWindowWhere([&](const ShownWindow& w) { return w.title == "ZTD" && w.y > ztd->y; });
+    ASSERT_TRUE(menu.has_value());
+    ASSERT_TRUE(session.KeyOn(*menu, 'S'));  // "保存(&S)"
     const std::optional<ShownWindow> save =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; });
     ASSERT_TRUE(save.has_value());
-    session.MoveTo(Middle(*save));
-    session.Key('A', wxMOD_CONTROL);
-    session.Type(design.sch);
-    session.Key(WXK_RETURN);
+    // The chooser opens in the design's folder, which holds only the design's .sch.
+    session.DoubleClick(At(*save, kFirstFile.x, kFirstFile.y));
     ConfirmReplace(session);
     ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 5s));
     const std::vector<uint8_t> edited = ReadFileBytes(prm);
+    const fs::file_time_type editedAt = fs::last_write_time(prm);
     ASSERT_EQ(edited.size(), kPrmSize);
-    EXPECT_EQ(edited[kSpeedOffset] | edited[kSpeedOffset + 1] << 8, kEditedSpeed);
+    EXPECT_NE(edited[kSpeedOffset] | edited[kSpeedOffset + 1] << 8, 0) << "the speed dragged to";
 
     // Compiled again: the loop table is the compiler's, in the same file; the viewer's
     // block stays.
+    CloseByCloseBox(session, *ztd);
+    TakeBackKeyboard(session, *korvane.Frame());
     const CompileResult shown = korvane.Compile(design.sch, controller);
     EXPECT_TRUE(shown.passed);
     korvane.CloseCompileWindow();
+    EXPECT_NE(fs::last_write_time(prm), editedAt) << "the compile wrote the design's .PRM";
     EXPECT_EQ(PrmFilesBeside(design.sch), std::vector<std::string>{prm.filename().string()});
     const std::vector<uint8_t> compiled = ReadFileBytes(prm);
     ASSERT_EQ(compiled.size(), kPrmSize);

@@ -8,18 +8,19 @@
 
 namespace journey {
 
-// Step 3: "编织模拟" starts Stovik on the compiled design; its panel shows the compiled
-// number of control lines, steps forward and back, and the line ruler marks the rows
-// of the line shown over a knitted area that covers the design's rows.
+// Step 3: "编织模拟" starts Stovik on the compiled design; its panel steps forward and
+// back, the line ruler marks the rows of the line shown, and the knitted area shows
+// stitches exactly where the compiled needle rows knit.
 void SimulateKnitting(JourneySession& session, const JourneyDesign& design);
 
 // Step 4: "控制模拟" starts Dezad on the compiled design; its information panel lists
 // the carriers the design knits with, with their shares of the loops.
 void SimulateBuildUp(JourneySession& session, const JourneyDesign& design);
 
-// Step 5: "主程式" starts ZTD on the design; one speed value is changed and saved into
-// the design's .PRM; a compile from Korvane (controller type `controller`) then
-// rewrites the loop table of the same file and keeps the edit.
+// Step 5: "主程式" starts ZTD on the design (compiled for controller type 2); one speed
+// value is changed and saved into the design's .PRM; a compile from Korvane
+// (controller type `controller`) then rewrites the loop table of the same file and
+// keeps the edit.
 void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& design, int controller);
 
 // Step 6 (the knitting simulation's fault): Stovik killed while open starts again
