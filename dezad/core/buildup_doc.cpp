@@ -132,7 +132,7 @@ std::optional<CBuildupDoc::Load> CBuildupDoc::LoadDatCon(const std::string& base
     std::optional<ControlPasses> control;
     if (const std::optional<std::string> found = Find(conPath)) {
         control = oneSystem ? ReadConLong(*found)
-                            : ReadConFile(*found, header.byControllerType, false);
+                            : ReadConFile(*found, header.byControllerType);
     }
     if (!control) {
         ShowFailure(kControlFailed, conPath);
@@ -154,12 +154,10 @@ std::optional<CBuildupDoc::Load> CBuildupDoc::LoadPatCnt(const std::string& base
         return std::nullopt;
     }
 
-    // The compiler writes these lines in its own layout; the passes are read from the
-    // controller's layout.
     const std::string cntPath = base + ".cnt";
     std::optional<ControlPasses> control;
     if (const std::optional<std::string> found = Find(cntPath))
-        control = ReadConFile(*found, header.byControllerType, true);
+        control = ReadConFile(*found, header.byControllerType);
     if (!control) {
         ShowFailure(kControlFailed, cntPath);
         return std::nullopt;

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "dezad/core/control_lines.h"
-#include "libs/draw/convert_mac.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 
@@ -35,8 +34,7 @@ std::optional<ControlPasses> ReadConLong(const std::string& path) {
     return out;
 }
 
-std::optional<ControlPasses> ReadConFile(const std::string& path, int controllerType,
-                                         bool convertMac) {
+std::optional<ControlPasses> ReadConFile(const std::string& path, int controllerType) {
     const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path);
     if (!bytes || bytes->size() % kCntLine != 0 || bytes->size() < 2 * kCntLine)
         return std::nullopt;
@@ -45,9 +43,6 @@ std::optional<ControlPasses> ReadConFile(const std::string& path, int controller
 
     std::vector<tagCNTLINE> lines(count);
     std::memcpy(lines.data(), bytes->data() + kCntLine, count * kCntLine);
-    if (convertMac)
-        draw::ConvertMac(reinterpret_cast<uint8_t*>(lines.data()), static_cast<int>(count),
-                         controllerType);
 
     ControlPasses out;
     if (!ConvertCntLines(lines, controllerType, out.passes, out.lineMap)) return std::nullopt;

@@ -20,9 +20,8 @@ struct ControlPasses {
 std::optional<ControlPasses> ReadConLong(const std::string& path);
 
 // 128-byte lines behind a 128-byte head: the size must be a multiple of 128 and at
-// least two records. With convertMac the lines are first brought into the layout of
-// the controller type (the .cnt files of controller types 1 to 4).
-std::optional<ControlPasses> ReadConFile(const std::string& path, int controllerType,
-                                         bool convertMac);
+// least two records. The lines are read as the compiler wrote them for the controller
+// type (a .cnt of types 1 to 4 already holds the controller's carrier bit order).
+std::optional<ControlPasses> ReadConFile(const std::string& path, int controllerType);
 
 }  // namespace dezad

@@ -112,6 +112,16 @@ TEST_P(CompiledFilesRead, TheBuildUpReadsWhatTheCompilerWrote) {
     // The line map serves the 128-byte records; a 182-byte program (one system) has none.
     const bool longRecords = GetParam().controller == 0 && !GetParam().camLock && GetParam().kind == 1;
     EXPECT_EQ(static_cast<int>(doc.LineMap().size()), longRecords ? 0 : project.conLines);
+    // The design knits with carrier 1 only.
+    int carried = 0;
+    for (const auto& pass : doc.Picture().passes) {
+        for (uint8_t carrier : pass.bGauze) {
+            if (carrier == 0) continue;
+            EXPECT_EQ(carrier, 1);
+            ++carried;
+        }
+    }
+    EXPECT_GT(carried, 0);
 }
 
 // The repeat block the compiler puts into the records reads back in the simulation:

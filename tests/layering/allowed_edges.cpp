@@ -89,7 +89,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"stovik/ui", "libs/machine_records", "the panel shows control records"},
         {"stovik/ui", "platform/win", "the program folder, zt.ini and the single-instance mutex"},
         {"dezad/core", "libs/density", "the build-up reads density sections"},
-        {"dezad/core", "libs/draw", "ConvertMac and the build-up picture"},
+        {"dezad/core", "libs/draw", "the build-up picture"},
         {"dezad/core", "libs/machine_records", "the build-up reads control records"},
         {"dezad/core", "platform/win", "files, messages and settings"},
         {"dezad/ui", "dezad/core", "the windows show what the build-up's core computes"},

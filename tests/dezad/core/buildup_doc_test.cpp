@@ -49,9 +49,9 @@ tagCONLINE KnitConLine() {
     return line;
 }
 
-// The same pass as a 128-byte line of system 1, in the compiler's layout (carrier 2 is
-// bit 6 of the carrier byte).
-tagCNTLINE KnitCntLine() {
+// The same pass as a 128-byte line of system 1, as the compiler writes it: carrier 2 is
+// bit 6 of the carrier byte for controller types 0 and 5, bit 1 in a .CNT of types 1-4.
+tagCNTLINE KnitCntLine(uint8_t carrierByte = 0x40) {
     tagCNTLINE line = dezad_test::ZeroCntLine();
     line.bed[0].wLine = 1;
     line.bed[0].bCmd = 8;
@@ -59,7 +59,7 @@ tagCNTLINE KnitCntLine() {
     line.bed[1].wLine = 2;
     line.bed[1].bCmd = 8;
     line.bed[1].wColor1 = 1u << 1;
-    line.gauze[0].bLow = 0x40;
+    line.gauze[0].bLow = carrierByte;
     return line;
 }
 
@@ -80,7 +80,7 @@ std::string WriteProject(const std::string& base, const std::vector<uint8_t>& he
             break;
         case Form::PatCnt:
             EXPECT_TRUE(WriteBinaryFile(base + ".PAT", PackedNeedleFile(4, 2, kCells, 16)));
-            EXPECT_TRUE(WriteBinaryFile(base + ".CNT", CntFile128({KnitCntLine()})));
+            EXPECT_TRUE(WriteBinaryFile(base + ".CNT", CntFile128({KnitCntLine(0x02)})));
             break;
     }
     return base + ".sch";
