@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 export LANG=C.UTF-8 LC_ALL=C.UTF-8 GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
 rm -rf "$BUILD/journey"
 status=0
-xvfb-run -a -s "-screen 0 1920x1080x24" "$BUILD/tests/test_journey" --gtest_filter='Journey.*' --gtest_also_run_disabled_tests || status=$?
+xvfb-run -a -s "-screen 0 1920x1080x24" "$BUILD/tests/test_journey" --gtest_filter='Journey.*' || status=$?
 
 mkdir -p "$ROOT/docs/images"
 for shot in 01-design 02-compile 03-simulation 04-build-up; do

@@ -12,10 +12,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Off in the test runs until the build-up program reads a .CNT's carriers in the order
-// the compiler writes them (it shows carrier 9 - c for carrier c); scripts/screenshots.sh
-// runs it all the same.
-TEST(Journey, DISABLED_AFirstDesignFromDrawingToClosing) {
+TEST(Journey, AFirstDesignFromDrawingToClosing) {
     JourneySession session;
     JourneyDesign design = DrawFirstDesign(session);
     ASSERT_FALSE(HasFatalFailure());
