@@ -11,6 +11,7 @@
 #include "platform/win/byte_order.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
+#include "tests/ulmo/compile_messages.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 #include "ulmo/quor/quor.h"
@@ -51,20 +52,7 @@ protected:
         return zt::ReadWholeFile(base() + ext).value_or(std::vector<uint8_t>{});
     }
 
-    // Every message as (kind, value): status messages by their code, the line counts
-    // as +109 / +110 with their count in the value.
-    std::vector<std::pair<int32_t, int32_t>> Messages() const {
-        std::vector<std::pair<int32_t, int32_t>> out;
-        for (const auto& m : recorder.sent) {
-            if (m.msg == ZT_MSG_STATUS) {
-                out.emplace_back(static_cast<int32_t>(m.wParam), static_cast<int32_t>(m.lParam));
-            } else {
-                out.emplace_back(static_cast<int32_t>(m.msg - zt::WM_USER),
-                                 static_cast<int32_t>(m.lParam));
-            }
-        }
-        return out;
-    }
+    std::vector<std::pair<int32_t, int32_t>> Messages() const { return ulmo_test::CompileMessages(recorder); }
 
     TempFolder folder;
 };

@@ -19,6 +19,7 @@
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/temp_folder.h"
+#include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/status_codes.h"
@@ -88,14 +89,7 @@ protected:
         recorder_.sent.clear();
         uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
         out.result = e.Execute(planes, pattern.Opt(), kWidth, ZT_OPT::kSize, kCanvas, base);
-        for (const auto& m : recorder_.sent) {
-            if (m.msg == ZT_MSG_STATUS) {
-                out.messages.emplace_back(static_cast<int32_t>(m.wParam), static_cast<int32_t>(m.lParam));
-            } else {
-                out.messages.emplace_back(static_cast<int32_t>(m.msg - zt::WM_USER),
-                                          static_cast<int32_t>(m.lParam));
-            }
-        }
+        out.messages = ulmo_test::CompileMessages(recorder_);
         out.dat = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
         out.con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
         out.filesLeft = fs::directory_iterator(folder.Path()) != fs::directory_iterator();
