@@ -22,9 +22,8 @@ std::string AskControlFile() {
     request.parent = GetMainFrame();
     request.filter = "con(*.con)|*.con|cnt(*.cnt)|*.cnt|";
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
-    if (answer.button != wxID_OK || answer.paths.empty()) return {};
-    return WithDefaultExtension(answer.paths.front(), "con");
+    const std::optional<std::string> path = zt::ui::DialogRunner::RunFileDialog(request).Chosen();
+    return path ? WithDefaultExtension(*path, "con") : std::string();
 }
 
 }  // namespace

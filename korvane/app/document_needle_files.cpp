@@ -24,10 +24,7 @@ std::optional<std::string> AskOpenPath(const std::string& filter) {
     request.parent = GetMainFrame();
     request.filter = filter;
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
-    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
-    if (answer.button != wxID_OK || answer.paths.empty() || answer.paths.front().empty())
-        return std::nullopt;
-    return answer.paths.front();
+    return zt::ui::DialogRunner::RunFileDialog(request).Chosen();
 }
 
 // The save dialog's path and file type (1 "*.bmp", 2 "*.dat", 3 "*.pat"); a name
@@ -38,13 +35,12 @@ std::optional<std::pair<std::string, int>> AskExportPath() {
     request.filter = "*.bmp|*.bmp|*.dat|*.dat|*.pat|*.pat|";
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
     const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
-    if (answer.button != wxID_OK || answer.paths.empty() || answer.paths.front().empty())
-        return std::nullopt;
+    const std::optional<std::string> path = answer.Chosen();
+    if (!path) return std::nullopt;
     const int fileType =
         answer.filterIndex >= 0 && answer.filterIndex <= 2 ? answer.filterIndex + 1 : 1;
     static constexpr const char* kExtensions[] = {"bmp", "dat", "pat"};
-    return std::pair{WithDefaultExtension(answer.paths.front(), kExtensions[fileType - 1]),
-                     fileType};
+    return std::pair{WithDefaultExtension(*path, kExtensions[fileType - 1]), fileType};
 }
 
 // The import's block goes to the placing tool; a size below 1 is told in the status bar.

@@ -18,9 +18,9 @@ bool CKorvaneDocument::AskSavePath(const std::string& proposedName, std::string&
     request.fileName = proposedName;
     request.filter = "sch(*.sch)|*.sch|";
     request.style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT;
-    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
-    if (answer.button != wxID_OK || answer.paths.empty() || answer.paths.front().empty()) return false;
-    path = answer.paths.front();
+    const std::optional<std::string> chosen = zt::ui::DialogRunner::RunFileDialog(request).Chosen();
+    if (!chosen) return false;
+    path = *chosen;
     const size_t slash = path.find_last_of('/');
     const size_t dot = path.find_last_of('.');
     if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) path += ".sch";

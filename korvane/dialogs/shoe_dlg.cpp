@@ -124,9 +124,9 @@ void CShoeDlg::OnBrowse() {
     request.parent = this;
     request.filter = "bmp(*.bmp)|*.bmp|*.*(*.*)|*.*|";
     request.style = wxFD_OPEN;
-    const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(request);
-    if (answer.button != wxID_OK || answer.paths.empty()) return;
-    const std::string chosen = WithDefaultExtension(answer.paths.front(), "bmp");
+    const std::optional<std::string> path = zt::ui::DialogRunner::RunFileDialog(request).Chosen();
+    if (!path) return;
+    const std::string chosen = WithDefaultExtension(*path, "bmp");
     picturePath_ = chosen;
     // Pictures of other types are read from a BMP copy; one that does not convert is
     // kept as chosen and then fails to load.

@@ -34,6 +34,12 @@ struct FileDialogAnswer {
     int button = wxID_CANCEL;  // wxID_OK or wxID_CANCEL
     std::vector<std::string> paths;
     int filterIndex = 0;
+
+    // The path chosen with OK; nothing when the dialog was cancelled or chose none.
+    std::optional<std::string> Chosen() const {
+        if (button != wxID_OK || paths.empty() || paths.front().empty()) return std::nullopt;
+        return paths.front();
+    }
 };
 
 struct FolderDialogRequest {
