@@ -96,6 +96,50 @@ public:
                                   const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
                                   uint8_t* machine);
 
+    // A union row (macro number in option byte 9, user-macro colours in the row),
+    // compiled line by line of its macro. 0 stops the compile.
+    int MakeUnionDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows, int row);
+    int MakeUnionConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows, int row);
+
+    // Jacquard rows. planeRows are the work rows of the three planes, width0 and width1
+    // the 1-based last non-empty needles of planes 0 and 1 (-1 for an empty row). The
+    // second method serves rows whose plane 2 holds a section of value 1. 0 stops.
+    int ProcessTFlwDat(uint8_t* opt, int optWidth, int rows, uint8_t** planeRows,
+                       uint8_t* stepRow, int16_t row, int16_t width0, int16_t width1);
+    int ProcessTFlwCon(uint8_t* opt, int optWidth, int rows, uint8_t** planeRows,
+                       uint8_t* stepRow, int16_t row, int16_t width0, int16_t width1);
+    int ProcessTFlwDat2(uint8_t* opt, int optWidth, int rows, uint8_t** planeRows,
+                        uint8_t* stepRow, int16_t row, int16_t width0, int16_t width1);
+    int ProcessTFlwCon2(uint8_t* opt, int optWidth, int rows, uint8_t** planeRows,
+                        uint8_t* stepRow, int16_t row, int16_t width0, int16_t width1);
+
+    // Carrier bring-in to the sections of a jacquard row and take-out after it; machine
+    // is a work row owned by the caller. 0 for an empty section list or a failed close.
+    int TakeGauzeInDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule);
+    int TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule);
+    int TakeGauzeInCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
+                       std::vector<tagSUOGU> sections);
+    int TakeGauzeOutCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
+                        std::vector<tagSUOGU> sections);
+
+    // Yarn knot of carrier 1-16 before the 0-based row.
+    void YarnKnotDat(int16_t row, uint8_t carrier);
+    void YarnKnotCon(int16_t row, uint8_t carrier);
+
+    // Controller type 5: carriers placed for the start board before the 0-based row, and
+    // carriers far from the knitting moved away; both build auxiliary programmes on the
+    // needle side only, the control side moves the same carriers.
+    void TGauzeForQdb(int row, Side side = Side::Dat);
+    void TFarGauze(int row, Side side = Side::Dat);
+    // The start-section step of both walks before row i (controller type 5): the turn at
+    // the mark, the snapshot of the carriers, and on the control side the start board and
+    // board-end programmes, once per run. 0 stops the walk.
+    int StartSectionStep(Side side, const uint8_t* opt, int optWidth, int row);
+    // The start board and the board ends of controller type 5.
+    void AutoBoardStart(uint16_t extraCarriers, int markedRow);
+    void Auto2GauzeBoardEnd(int gapFirst, int gapLast);
+    void AutoBoardEndForNeck(int gapFirst, int gapLast);
+
     // Racking of the 0-based row: option byte 29, negated when byte 28 is 1.
     int8_t RowRock(const uint8_t* opt, int optWidth, int row) const;
 

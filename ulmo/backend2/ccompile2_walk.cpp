@@ -4,6 +4,8 @@
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
+#include "ulmo/model/cgauze.h"
+#include "ulmo/model/same_gauze.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -18,6 +20,8 @@ constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends t
 constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
 constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of pleats
 constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
+constexpr uint8_t kVNeckLeft = 10;     // option byte 57: V-neck rows of any knit type
+constexpr uint8_t kVNeckRight = 11;
 
 bool AnySystemActs(const CCompile2& e) {
     for (int s = 0; s < e.m_nSysCams && s < 4; ++s) {
@@ -95,6 +99,42 @@ int ExpandNextPleat(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int
     return 1;
 }
 
+// One sweep over row i by the compiler of its kind: jacquard rows on their knitting
+// steps, everything else (and the transfers of every kind) as plain rows. 0 stops.
+int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
+                  int16_t i, int16_t wd0, int& done) {
+    const bool con = side == Side::Con;
+    const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
+    const uint8_t face = e.OptByte(opt, optWidth, i, ZT_OPT::kTflwFace);
+    if (CCompile::IsTflwKnitType(type) && !e.m_bTranFirst && e.m_bKnitPass && face != kVNeckLeft &&
+        face != kVNeckRight) {
+        // Controller types 1-4 have no programme form for seven colours or more.
+        if (type >= 72 && e.m_nMacType >= 1 && e.m_nMacType <= 4) {
+            CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, i));
+            return 0;
+        }
+        std::vector<tagSUOGU> sections;
+        CGauze::ReadYintaGauze(w.cur[2].data(), sections, 0, e.m_nWidth - 1);
+        const bool second = std::find_if(sections.begin(), sections.end(), CSameGauze(1)) != sections.end();
+        const int16_t wd1 = static_cast<int16_t>(CCompile::GetWidth(w.cur[1].data(), e.m_nWidth));
+        uint8_t* step = w.step.data();
+        int ok;
+        if (second) {
+            ok = con ? e.ProcessTFlwCon2(opt, optWidth, rows, w.curPtr, step, i, wd0, wd1)
+                     : e.ProcessTFlwDat2(opt, optWidth, rows, w.curPtr, step, i, wd0, wd1);
+        } else {
+            ok = con ? e.ProcessTFlwCon(opt, optWidth, rows, w.curPtr, step, i, wd0, wd1)
+                     : e.ProcessTFlwDat(opt, optWidth, rows, w.curPtr, step, i, wd0, wd1);
+        }
+        done = 1;
+        return ok;
+    }
+    return con ? e.ProcessNormalFlwCon(opt, optWidth, rows, w.curPtr, w.machine.data(),
+                                       w.step.data(), w.bed.data(), i, wd0, done, nullptr)
+               : e.ProcessNormalFlwDat(opt, optWidth, rows, w.curPtr, w.machine.data(),
+                                       w.step.data(), w.bed.data(), i, wd0, done, nullptr);
+}
+
 // Row i of the walk; 0 ends the walk (the failing step has reported).
 int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
             int rows, WalkRows& w, int16_t i) {
@@ -103,20 +143,35 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, refused));
         return 0;
     }
+    if (e.m_nMacType == 5) {
+        if (!e.StartSectionStep(side, opt, optWidth, i)) return 0;
+        if (e.m_nCurSys == 1) e.TGauzeForQdb(i, side);
+    }
     e.m_nMacroNo = 64;
     e.m_nMacroLine = 64;
     if (!PassBookkeeping(e, side, opt, optWidth, i)) return 0;
+    if (i > 0) {
+        const uint8_t knot = e.OptByte(opt, optWidth, i - 1, ZT_OPT::kKnotGauze);
+        if (ulmo::IsValidGauze(knot)) con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
+    }
 
     e.m_Cam.ClearCodeInfo();
     e.m_vSuoguPair.clear();
     e.m_bKnitPass = e.m_bTranFirst = 0;
     w.Load(planes, width, i);
     std::fill(e.m_LinkTran.begin(), e.m_LinkTran.end(), uint8_t{0});
+    uint8_t* cur0 = w.cur[0].data();
+    const uint8_t macro = e.OptByte(opt, optWidth, i, ZT_OPT::kMacro);
+    if (macro >= 1 && macro <= 64 && CCompile::HasUnion(cur0, e.m_nWidth)) {
+        return con ? e.MakeUnionConFile(planes, opt, width, optWidth, rows, i)
+                   : e.MakeUnionDatFile(planes, opt, width, optWidth, rows, i);
+    }
     if (i < e.m_nHeight - 1) {
         for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, i + 1);
+        const uint8_t nextMacro = e.OptByte(opt, optWidth, i + 1, ZT_OPT::kMacro);
+        if (nextMacro >= 1 && nextMacro <= 64) e.GetNxtLineColor(w.next[0].data(), e.m_nWidth, nextMacro - 1);
     }
 
-    uint8_t* cur0 = w.cur[0].data();
     int finished = e.IsFinished(cur0, w.step.data(), nullptr);
     e.ReadRowFlags(opt, optWidth, i, cur0);
 
@@ -143,12 +198,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.m_bCamFull = 0;
 
         watch.Before(e, w.step);
-        const int ok =
-            con ? e.ProcessNormalFlwCon(opt, optWidth, rows, w.curPtr, w.machine.data(),
-                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr)
-                : e.ProcessNormalFlwDat(opt, optWidth, rows, w.curPtr, w.machine.data(),
-                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr);
-        if (!ok) return 0;
+        if (!DispatchSweep(e, side, opt, optWidth, rows, w, i, wd0, done)) return 0;
         if (watch.Stalled(e, w.step)) {
             const int pending = e.GetFanzhenFirst(cur0, w.step.data());
             const auto stuck = std::find_if(w.step.begin(), w.step.end(), [](uint8_t s) { return s < 4; });
@@ -162,9 +212,17 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
 
     e.m_Cam.ClearCodeInfo();
     if (!con && !ExpandNextPleat(e, planes, opt, width, optWidth, rows, w, i)) return 0;
-    e.ProcessFanzhen(w.bed.data(), w.next[0].data());
+    const bool jacquard = CCompile::IsTflwKnitType(type);
+    if (jacquard) {
+        // A jacquard row leaves no loops for the link to move.
+        std::fill(w.bed.begin(), w.bed.end(), uint8_t{0});
+        std::fill(e.m_pLoopCount.begin(), e.m_pLoopCount.end(), tagKNITINFO{});
+    } else {
+        e.ProcessFanzhen(w.bed.data(), w.next[0].data());
+    }
     std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-    if (i != e.m_nHeight - 1 && e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
+    if (i != e.m_nHeight - 1 && !jacquard && type != 71 &&
+        e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
         if (e.m_bLinkHandOver) e.GetNextFanzhenFirst(w.next[0].data(), e.m_nWidth, e.m_LinkTran.data());
         const int linked =
             con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),

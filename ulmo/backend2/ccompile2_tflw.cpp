@@ -1,0 +1,4 @@
+#include "ulmo/backend2/ccompile2.h"
+
+int CCompile2::ProcessTFlwDat(uint8_t*, int, int, uint8_t**, uint8_t*, int16_t, int16_t, int16_t) { return 0; }
+int CCompile2::ProcessTFlwCon(uint8_t*, int, int, uint8_t**, uint8_t*, int16_t, int16_t, int16_t) { return 0; }
