@@ -1,0 +1,177 @@
+#pragma once
+// The fixture of back end 2's walk tests: a compile of a small design on a fresh
+// engine, and the check that the two walks agree over a table of designs.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "libs/machine_records/control_records.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/byte_order.h"
+#include "platform/win/messages.h"
+#include "tests/support/act_step_tables.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ulmo/compile_messages.h"
+#include "tests/ulmo/model/test_pattern.h"
+#include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
+
+namespace zt_test {
+
+inline constexpr int kWidth = 20;
+inline constexpr int kCanvas = 16;  // room for the rows a pleat inserts
+inline constexpr uint8_t kFront = 1;  // standard codes: front and back knitting
+inline constexpr uint8_t kBack = 2;
+
+// One compile of a design of `height` rows on a fresh engine and folder.
+struct Compiled {
+    tagUlmoRetMask result = 0;
+    std::vector<std::pair<int32_t, int32_t>> messages;  // status code or +109/+110, value
+    std::vector<uint8_t> dat, con;
+    std::vector<uint16_t> lines;  // the line table, one entry per canvas row
+    bool filesLeft = false;       // anything in the output folder
+
+    int Reported(int32_t kind) const {
+        const auto it = std::find_if(messages.begin(), messages.end(),
+                                     [&](const auto& m) { return m.first == kind; });
+        return it == messages.end() ? -1 : it->second;
+    }
+    int DatRows() const { return dat.size() < 4 ? 0 : zt::GetU16LE(dat.data() + 2); }
+    int Records() const {
+        return con.size() < kCntFileHead ? 0 : static_cast<int>((con.size() - kCntFileHead) / kCntLineSize);
+    }
+    // The .dat lines that record k (0-based) names, one per bed of each system.
+    std::set<int> Named(int k) const {
+        std::set<int> out;
+        const uint8_t* rec = con.data() + kCntFileHead + static_cast<size_t>(k) * kCntLineSize;
+        for (int block = 0; block < 8; ++block) {
+            if (const int line = zt::GetU16LE(rec + block * 10)) out.insert(line);
+        }
+        return out;
+    }
+};
+
+inline void Fill(TestPattern& p, int row, int from, int to, uint8_t code) {
+    for (int n = from; n <= to; ++n) p.Row(0, row)[n] = code;
+}
+
+// Front knitting over the rows with carrier 1 and the direction rule.
+inline void Plain(TestPattern& p, int rows, uint8_t rule) {
+    for (int r = 0; r < rows; ++r) {
+        Fill(p, r, 0, kWidth - 1, kFront);
+        p.OptRow(r)[ZT_OPT::kGauze1] = 1;
+        p.OptRow(r)[ZT_OPT::kSystemSelect] = rule;
+    }
+}
+
+// Row kinds of the plain-row walk, each built over rows 0..rows-1 of a design whose
+// rows knit with carrier 1 under one direction rule.
+struct Design {
+    const char* name;
+    std::function<void(TestPattern&, int rows)> build;
+};
+
+class Backend2Walks : public ::testing::Test {
+protected:
+    Backend2Walks() : scope_(StandardActStep()) {}
+
+    // Compiles pattern rows 0..height-1 on a two- or three-system machine of
+    // controller type macType_.
+    Compiled Compile(TestPattern& pattern, int height, uint8_t systems) {
+        for (int r = 0; r < kCanvas; ++r) {
+            ulmo::SetOptSrcLine(pattern.OptRow(r), static_cast<uint16_t>(r + 1));
+        }
+        pattern.OptRow(height - 1)[ZT_OPT::kEndMark] = 1;
+        Compiled out;
+        out.lines.assign(kCanvas, 0);
+        CCompile2 e;
+        e.m_nWidth = kWidth;
+        e.m_nHeight = static_cast<int16_t>(height);
+        e.m_nSysCams = systems;
+        e.m_nMacType = macType_;
+        e.m_pLinePair = out.lines.data();
+        e.m_nLinePairs = kCanvas;
+        TempFolder folder;
+        const std::string base = folder / "piece";
+        recorder_.sent.clear();
+        uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+        out.result = e.Execute(planes, pattern.Opt(), kWidth, ZT_OPT::kSize, kCanvas, base);
+        out.messages = ulmo_test::CompileMessages(recorder_);
+        out.dat = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
+        out.con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
+        out.filesLeft = std::filesystem::directory_iterator(folder.Path()) != std::filesystem::directory_iterator();
+        return out;
+    }
+
+    // Over every design, direction rule, two and three systems and two to four rows:
+    // a run either stops with its status and leaves no file, or both walks counted the
+    // same machine rows, every record names rows of the .dat, and every design row is
+    // named by a record.
+    template <class Designs>
+    void ExpectWalksAgree(const Designs& designs) {
+        for (const Design& d : designs) {
+            int compiled = 0;
+            for (const uint8_t rule : {0, 1, 2, 11, 12}) {
+                for (const uint8_t systems : {2, 3}) {
+                    for (int rows = 2; rows <= 4; ++rows) {
+                        SCOPED_TRACE(::testing::Message() << d.name << ", rule " << int(rule) << ", "
+                                                          << int(systems) << " systems, " << rows << " rows");
+                        // A design that ends on the right gets empty systems before its
+                        // last row until its passes bring the carriage back.
+                        Compiled c;
+                        for (uint8_t empty = 0; empty <= systems && (c.result & 1u) == 0; ++empty) {
+                            TestPattern p(kWidth, kCanvas);
+                            Plain(p, rows, rule);
+                            d.build(p, rows);
+                            p.OptRow(rows - 1)[ZT_OPT::kEmptyPasses] = empty;
+                            c = Compile(p, rows, systems);
+                            if ((c.result & 1u) == 0) {
+                                ASSERT_GE(c.messages.size(), 2u);
+                                EXPECT_EQ(c.messages[c.messages.size() - 2].first, ZT_ST_END_ON_RIGHT);
+                                EXPECT_EQ(c.messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
+                                EXPECT_FALSE(c.filesLeft);
+                            }
+                        }
+                        if ((c.result & 1u) == 0) continue;
+                        ++compiled;
+                        const int datRows = c.DatRows();
+                        ASSERT_EQ(c.dat.size(), 4u + static_cast<size_t>(datRows) * kWidth);
+                        EXPECT_EQ(c.Reported(109), datRows);
+                        EXPECT_EQ(c.Reported(110), c.Records());
+                        int highest = 0;
+                        for (int k = 0; k < c.Records(); ++k) {
+                            for (const int line : c.Named(k)) {
+                                EXPECT_LE(line, datRows) << "record " << k + 1;
+                                highest = std::max(highest, line);
+                            }
+                        }
+                        EXPECT_EQ(highest, datRows);
+                        for (int r = 0; r < rows; ++r) {
+                            EXPECT_GE(c.lines[r], 1) << "row " << r;
+                            EXPECT_LE(c.lines[r], c.Records()) << "row " << r;
+                        }
+                    }
+                }
+            }
+            EXPECT_GT(compiled, 0) << d.name;
+        }
+    }
+
+    uint8_t macType_ = 0;
+    NoWarningPause noPause_;
+    ScopedActStep scope_;
+    zt::MessageRecorder recorder_;
+    CCompileSession session_{&recorder_};
+};
+
+}  // namespace zt_test
