@@ -99,13 +99,16 @@ protected:
         std::memset(e.m_nTflwPrev, 0, sizeof e.m_nTflwPrev);
     }
 
-    int CallDat(int row) {
+    int CallDat(int row) { return Call(CCompile2::Side::Dat, row); }
+    int Call(CCompile2::Side side, int row) {
         steps.assign(kJWidth, 1);
         uint8_t* rows[3] = {pattern.Row(0, row), pattern.Row(1, row), pattern.Row(2, row)};
         const auto width0 = static_cast<int16_t>(CCompile::GetWidth(rows[0], kJWidth));
         const auto width1 = static_cast<int16_t>(CCompile::GetWidth(rows[1], kJWidth));
-        return e.ProcessTFlwDat(pattern.Opt(), ZT_OPT::kSize, kJRows, rows, steps.data(),
-                                static_cast<int16_t>(row), width0, width1);
+        const auto r = static_cast<int16_t>(row);
+        return side == CCompile2::Side::Dat
+                   ? e.ProcessTFlwDat(pattern.Opt(), ZT_OPT::kSize, kJRows, rows, steps.data(), r, width0, width1)
+                   : e.ProcessTFlwCon(pattern.Opt(), ZT_OPT::kSize, kJRows, rows, steps.data(), r, width0, width1);
     }
 
     // The machine rows made: every node but the unfilled head.
@@ -229,6 +232,52 @@ TEST_F(Backend2Jacquard, ACarrierOnTheWrongSideOpensANewPass) {
     int16_t pos[16];
     e.m_Gauze.GetGauzePos(pos);
     EXPECT_EQ(pos[3], 1);
+
+    // The control twin closes the same pass into one record and counts the same rows.
+    Restart({0, 0, 0, 1});
+    ASSERT_EQ(Call(CCompile2::Side::Con, 0), 1);
+    EXPECT_EQ(e.m_nConCount, 1);
+    ASSERT_NE(e.m_pConList.Head(), nullptr);
+    EXPECT_EQ(e.m_pConList.Head()->pNext, nullptr);
+    EXPECT_EQ(e.m_nDatCount, 4);
+    EXPECT_EQ(e.m_bDirection, 1);
+    EXPECT_EQ(e.m_nSysDatLine[0][0], 3);  // colour 2's sweep, still open
+    EXPECT_EQ(e.m_nSysDatLine[0][1], 4);
+}
+
+struct OpenPassCase {
+    const char* name;
+    uint8_t previousType;            // knit type of the row before
+    std::vector<uint8_t> previous;   // actions of the pass's system before
+    uint8_t backing;
+    bool turns;
+};
+
+TEST_F(Backend2Jacquard, APassInProgressEndsBeforeTheRowWhenItsBedsDoNotFit) {
+    const OpenPassCase cases[] = {
+        {"after a plain row", 0, {1}, 2, true},
+        {"after jacquard", 21, {1}, 2, false},
+        {"after racking", 21, {1, 'a'}, 2, true},
+        {"after a transfer, backing 2", 21, {1, 16}, 2, true},
+        {"after a transfer, backing 6", 21, {1, 16}, 6, false},
+        {"the first racking or transfer decides", 21, {16, 'a'}, 6, false},
+    };
+    for (const OpenPassCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        Jacquard(pattern, 1, 21, c.backing);
+        pattern.OptRow(0)[ZT_OPT::kKnitType] = c.previousType;
+        Fill(0, 1, 0, kJWidth - 1, kKnitFront);
+        Fill(1, 1, 0, kJWidth - 1, 1);
+        e.m_nCurSys = 2;
+        for (uint8_t a : c.previous) e.m_vActInfo[0].push_back(tagACTINFO{a, 1});
+        ASSERT_EQ(CallDat(1), 1);
+        // Ended, the pass turns the carriage away from the carriers, which need one more
+        // turn; the colours then fill systems 1 and 2. Kept, the colours take systems 2
+        // and 3, and the pass turns after them.
+        EXPECT_EQ(e.m_nConCount, c.turns ? 2 : 1);
+        EXPECT_EQ(e.m_nCurSys, c.turns ? 3 : 1);
+    }
 }
 
 TEST_F(Backend2Jacquard, TheElasticLineKnitsTwiceUnlessItsModeIsOne) {
