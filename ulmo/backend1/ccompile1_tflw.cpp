@@ -114,13 +114,14 @@ private:
 
         const bool withBack = colour < kElastic;
         if (withBack) {
-            LayBacking(k, colour);
+            tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
+                             front_.data(), back_.data(), mark_.data());
             tflw::NextUserRow(e_);
         }
         if (con_) {
             ++e_.m_nDatCount;
             if (withBack) {
-                AddBackingMarker();
+                tflw::AddBackingMarker(e_, tflw::CurrentSystem(e_), face_, front_, back_);
                 e_.m_nSysDatLine[0][1] = static_cast<uint16_t>(e_.m_nDatCount + 1);
                 ++e_.m_nDatCount;
             }
@@ -133,39 +134,6 @@ private:
                                              : CCompile::GetMostLeftPos(rows_[1], e_.m_nWidth);
         tflw::MoveCarriers(e_, yarn.bGauze, yarn.bGauze2, end);
         return tflw::ClosePass(e_, con_, row_);
-    }
-
-    // The backing of pass k: into the front row with byte 57 = 1 (as selection 17),
-    // otherwise into the back row.
-    void LayBacking(int k, uint8_t colour) {
-        const auto index = static_cast<uint8_t>(k);
-        if (face_ == 1) {
-            if (r_.backing == 17) return;
-            e_.GetBackLine(rows_[1], front_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-            for (uint8_t& b : front_) {
-                if ((b & 0x0F) == 2) b = 17;
-            }
-        } else if (r_.backing == 17) {
-            e_.GetBackLine(rows_, back_.data(), colour, whole_.nLast, r_.colours, index, r_.yarns,
-                           mark_.data());
-        } else {
-            e_.GetBackLine(rows_[1], back_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-        }
-    }
-
-    // The record that tells the control the backing's selection value.
-    void AddBackingMarker() {
-        const bool onFront = face_ == 1;
-        const std::vector<uint8_t>& bytes = onFront ? front_ : back_;
-        const uint8_t value = onFront ? 1 : 2;
-        const bool found = std::any_of(bytes.begin(), bytes.end(),
-                                       [value](uint8_t b) { return (b & 0x0F) == value; });
-        if (found) {
-            CCompile::AddActInfo(e_.m_vActInfo[tflw::CurrentSystem(e_)],
-                                 tagACTINFO{value, value});
-        }
     }
 
     // The tucks of a tuck kind with an extra pass are knitted in a pass of their own,

@@ -22,8 +22,7 @@ constexpr uint8_t kElastic = 17;
 constexpr uint8_t kOnOtherBed = 17;   // a needle moved to knit on the other bed
 constexpr uint8_t kBackStitch = 0x22;
 constexpr uint8_t kPreparedBacking = 0x80;  // backing work row: a prepared backing needle
-constexpr uint8_t kFaceFront = 1;     // option byte 57: the backing on the front bed
-constexpr uint8_t kFaceBoth = 2;      // both beds: pattern code 2 moves to the front
+constexpr uint8_t kFaceBoth = 2;  // option byte 57: both beds, pattern code 2 to the front
 constexpr uint8_t kMeshBacking = 7;
 
 class JacquardRow {
@@ -170,10 +169,13 @@ private:
 
         const bool withBack = colour < kElastic;
         if (withBack) {
-            LayBacking(k, colour);
+            // The colour's place among the row's colours leaves out the elastic line.
+            const auto index = static_cast<uint8_t>(elasticDone_ ? k - 1 : k);
+            tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, index, front_.data(), back_.data(),
+                             mark_.data());
             tflw::NextUserRow(e_);
             MarkLoops();
-            AddBackingMarker(sys);
+            tflw::AddBackingMarker(e_, sys, face_, front_, back_);
             e_.m_nSysDatLine[sys][1] = static_cast<uint16_t>(e_.m_nDatCount + 2);
             if (face_ == kFaceBoth) MoveCode2ToFront(sys, colour, nextCam);
         } else {
@@ -190,27 +192,6 @@ private:
                                              : CCompile::GetMostRghtPos(rows_[1], e_.m_nWidth);
         tflw::MoveCarriers(e_, yarn.bGauze, yarn.bGauze2, end);
         ++e_.m_nCurSys;
-    }
-
-    // The backing of colour pass k: into the front row with byte 57 = 1 (as selection
-    // 17), otherwise into the back row. The colour's place among the row's colours
-    // leaves out the elastic line.
-    void LayBacking(int k, uint8_t colour) {
-        const auto index = static_cast<uint8_t>(elasticDone_ ? k - 1 : k);
-        if (face_ == kFaceFront) {
-            if (r_.backing == 17) return;
-            e_.GetBackLine(rows_[1], front_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-            for (uint8_t& b : front_) {
-                if ((b & 0x0F) == 2) b = kOnOtherBed;
-            }
-        } else if (r_.backing == 17) {
-            e_.GetBackLine(rows_, back_.data(), colour, whole_.nLast, r_.colours, index, r_.yarns,
-                           mark_.data());
-        } else {
-            e_.GetBackLine(rows_[1], back_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-        }
     }
 
     // The loops the sweep leaves: front knitting (selection 1) and back knitting
@@ -231,16 +212,6 @@ private:
                 loop.wBackNeedle = needle(n);
                 loop.wBackRow = row;
             }
-        }
-    }
-
-    // The record that tells the control the backing's selection value.
-    void AddBackingMarker(int sys) {
-        const bool onFront = face_ == kFaceFront;
-        const std::vector<uint8_t>& bytes = onFront ? front_ : back_;
-        const uint8_t value = onFront ? 1 : 2;
-        if (std::any_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return (b & 0x0F) == value; })) {
-            CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{value, value});
         }
     }
 
