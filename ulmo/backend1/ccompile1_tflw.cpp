@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
@@ -86,31 +85,8 @@ private:
     // The colour pass of yarn: its needles, its backing, its rows or record.
     int Pass(int k, const tagYARNINFO& yarn, int phase) {
         const uint8_t colour = yarn.bColor;
-        std::fill(front_.begin(), front_.end(), 0);
-        std::fill(back_.begin(), back_.end(), 0);
-        std::fill(extra_.begin(), extra_.end(), 0);
-        uint8_t nextCam = 4;
-        if (con_) {
-            e_.m_nSysDatLine[0][0] = static_cast<uint16_t>(e_.m_nDatCount + 1);
-            if (colour == kElastic) e_.m_nSysDatLine[0][1] = e_.m_nSysDatLine[0][0];
-            e_.m_nSysOptRow[0] = row_;
-        }
-        tuck_.StartPass();
-        for (int n = 0; n < e_.m_nWidth; ++n) {
-            e_.ProcessTFlwAct(rows_, steps_, front_.data(), back_.data(), n, colour, nextCam,
-                              phase);
-            const tagACTINFO tuck = tuck_.Needle(e_, rows_[0], front_.data(), back_.data(),
-                                                 extra_.data(), n, nextCam);
-            if (!con_) continue;
-            if (tuck.bAct != 0) {
-                CCompile::AddActInfo(e_.m_vActInfo[0], tuck);
-            } else {
-                const uint8_t action = colour == kElastic
-                                           ? tflw::ElasticAction(front_[n])
-                                           : tflw::CurrentAction(rows_[0], steps_, n);
-                tflw::AddNeedleRecord(e_, 0, action, front_[n], back_[n]);
-            }
-        }
+        tflw::KnitColour(e_, 0, con_, rows_, steps_, row_, tuck_, colour, phase, front_.data(),
+                         back_.data(), extra_.data());
 
         const bool withBack = colour < kElastic;
         if (withBack) {

@@ -143,28 +143,9 @@ private:
     void Sweep(int k, const tagYARNINFO& yarn, int phase) {
         const uint8_t colour = yarn.bColor;
         const int sys = Sys();
-        std::fill(front_.begin(), front_.end(), 0);
-        std::fill(back_.begin(), back_.end(), 0);
-        std::fill(extra_.begin(), extra_.end(), 0);
         e_.m_Cam.ClearCodeInfo();
-        uint8_t nextCam = 4;
-        e_.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e_.m_nDatCount + 1);
-        if (colour == kElastic) e_.m_nSysDatLine[sys][1] = e_.m_nSysDatLine[sys][0];
-        e_.m_nSysOptRow[sys] = row_;
-
-        tuck_.StartPass();
-        for (int n = 0; n < e_.m_nWidth; ++n) {
-            e_.ProcessTFlwAct(rows_, steps_, front_.data(), back_.data(), n, colour, nextCam, phase);
-            const tagACTINFO tuck = tuck_.Needle(e_, rows_[0], front_.data(), back_.data(),
-                                                 extra_.data(), n, nextCam);
-            if (tuck.bAct != 0) {
-                CCompile::AddActInfo(e_.m_vActInfo[sys], tuck);
-                continue;
-            }
-            const uint8_t action = colour == kElastic ? tflw::ElasticAction(front_[n])
-                                                      : tflw::CurrentAction(rows_[0], steps_, n);
-            tflw::AddNeedleRecord(e_, sys, action, front_[n], back_[n]);
-        }
+        const uint8_t nextCam = tflw::KnitColour(e_, sys, true, rows_, steps_, row_, tuck_, colour,
+                                                 phase, front_.data(), back_.data(), extra_.data());
         if (e_.HasRptGauze(r_.yarns)) CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{15, 15});
 
         const bool withBack = colour < kElastic;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/tflw_tuck.h"
 #include "ulmo/model/cgauze.h"
 
 namespace tflw {
@@ -51,6 +52,14 @@ uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n);
 // the 0-based cam system sys; nothing when neither byte is set.
 void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back);
 
+// The needles of a colour pass (colour 1-16, or 17 for the elastic line in phase)
+// into the zeroed front and back rows, with the tucks of tuck and their extra row,
+// new cam codes counted from 4. With records set, the pass of the 0-based cam system
+// sys starts at the next .dat line of the row and every needle's record goes into its
+// list. Returns the next cam code.
+uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
+                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
+                   uint8_t* front, uint8_t* back, uint8_t* extra);
 // The backing of a colour pass (colours 1-16) at its place index among the row's
 // colours over the needles of whole: with face (option byte 57) 1 into the front row
 // as selection 17, none for backing 17; otherwise into the back row, by the third
