@@ -54,7 +54,8 @@ public:
             tuck_.Enable(e_.GetStartPos(rows_[0], width0, 0), e_.GetStartPos(rows_[0], width0, 1));
         }
 
-        int repeats = 0;  // elastic repeats made in this row
+        int repeats = 0;     // elastic repeats made in this row
+        int wrongSide = 0;   // turns made for the carrier of the coming sweep
         for (int k = 0; k < r_.passes;) {
             const tagYARNINFO yarn = tflw::CurrentYarn(e_, r_);
             if (r_.backing == 1 &&
@@ -70,14 +71,18 @@ public:
             block[1] = yarn.bGauze2;
             const uint8_t pair[2] = {yarn.bGauze, yarn.bGauze2};
             const int at = e_.m_Gauze.CheckGauzePos(pair, e_.m_bDirection);
-            if (at == 0) {
+            // A carrier that still faces away after a turn has a side that is neither
+            // left nor right (a damaged start side): turning again would never end.
+            if (at == 0 || (at == 2 && wrongSide > 0)) {
                 CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile::SrcRow(opt_, optWidth_, row_));
                 return 0;
             }
             if (at == 2) {
+                ++wrongSide;
                 if (!Turn()) return 0;
                 continue;
             }
+            wrongSide = 0;
             const int phase = CCPL::m_nLaikaMode == 1 ? e_.m_nRowMark1 : repeats;
             Sweep(k, yarn, phase);
 

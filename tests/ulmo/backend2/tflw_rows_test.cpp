@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/win/messages.h"
@@ -309,15 +310,40 @@ TEST_F(Backend2Jacquard, TheElasticLineKnitsTwiceUnlessItsModeIsOne) {
     }
 }
 
-TEST_F(Backend2Jacquard, AnEmptyYarnGroupStopsWithTheCarrierError) {
-    std::memset(e.m_YarnData, 0, sizeof e.m_YarnData);
-    Restart();
-    Fill(0, 0, 0, kJWidth - 1, kKnitFront);
-    ulmo::SetOptSrcLine(pattern.OptRow(0), 7);
-    EXPECT_EQ(CallDat(0), 0);
-    ASSERT_FALSE(recorder.sent.empty());
-    EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_GAUZE_POS_ERROR);
-    EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().lParam), 7);
+struct CarrierErrorCase {
+    const char* name;
+    std::function<void(CCompile2&)> spoil;
+};
+
+TEST_F(Backend2Jacquard, CarriersThatCannotKnitStopWithTheCarrierError) {
+    const CarrierErrorCase cases[] = {
+        {"empty yarn group", [](CCompile2& e) { std::memset(e.m_YarnData, 0, sizeof e.m_YarnData); }},
+        {"partner on the other side",
+         [](CCompile2& e) {
+             e.m_YarnData[5] = 5;  // colour 1's partner
+             e.m_Gauze.ShiftGauzeDrt(5);
+         }},
+        {"carrier on no side",
+         [](CCompile2& e) {
+             const std::array<uint8_t, 16> sides = {0, 0, 2};
+             e.m_Gauze.SetGauzeSrcDrt(sides.data());
+             e.m_Gauze.InitGauzeDrt();
+         }},
+    };
+    for (const CarrierErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        JacquardYarns(e);
+        Restart();
+        c.spoil(e);
+        Fill(0, 0, 0, kJWidth - 1, kKnitFront);
+        Fill(1, 0, 0, kJWidth - 1, 1);
+        ulmo::SetOptSrcLine(pattern.OptRow(0), 7);
+        recorder.sent.clear();
+        EXPECT_EQ(CallDat(0), 0);
+        ASSERT_FALSE(recorder.sent.empty());
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_GAUZE_POS_ERROR);
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().lParam), 7);
+    }
 }
 
 void Colours(TestPattern& p, int row, int block) {
