@@ -64,7 +64,7 @@ public:
                 ++k;
                 continue;
             }
-            // A skipped colour leaves no carrier in a system that made no sweep.
+            // Set after the skip, so that no carrier stands in a system without a sweep.
             uint8_t* block = tflw::PassBlock(e_);
             std::memset(block, 0, sizeof(e_.m_bSysGauze[0]));
             block[0] = yarn.bGauze;
