@@ -31,7 +31,7 @@ TEST(SmartSections, PartialJacquardSections) {
     };
     for (const Case& c : cases) {
         std::vector<tagSUOGU> out = {{9, 9, 9, 9}};
-        EXPECT_EQ(GetTflwGauzeSect(out, c.row.data(), static_cast<int>(c.row.size()), 0),
+        EXPECT_EQ(GetTflwGauzeSect(out, c.row.data(), static_cast<int>(c.row.size())),
                   static_cast<int>(c.expected.size()));
         ExpectSections(out, c.expected);
     }
