@@ -93,6 +93,25 @@ TEST_F(SmartContract, ABindOffRunIsExpandedBetweenItsMessages) {
     EXPECT_EQ(second.con, first.con);
 }
 
+TEST_F(SmartContract, AFailedSystemStopsTheCompile) {
+    const int32_t system4 = static_cast<int32_t>(0x80000004u);
+    const int32_t system5 = static_cast<int32_t>(0x80000005u);
+    // A 158 run touching neither edge names its row; the neck block of a plain row does
+    // not fit this canvas.
+    const Compiled mid = Run([](TestPattern& p) { Fill(p, 2, 8, 10, kTrocar); });
+    EXPECT_EQ(mid.result, 0u);
+    EXPECT_EQ(Tail(mid), Stop(ZT_ST_KNIT_TYPE_ERROR, 3));
+    EXPECT_EQ(mid.Reported(ZT_ST_SMART_START), system5);
+    EXPECT_EQ(mid.Reported(ZT_ST_SMART_END), -1);
+    EXPECT_FALSE(mid.filesLeft);
+
+    const Compiled neck = Run([](TestPattern& p) { Fill(p, 1, 8, 10, 159); });
+    EXPECT_EQ(neck.result, 0u);
+    EXPECT_EQ(Tail(neck), Stop(ZT_ST_BEYOND_HEIGHT, 0));
+    EXPECT_EQ(neck.Reported(ZT_ST_SMART_START), system4);
+    EXPECT_EQ(neck.Reported(ZT_ST_SMART_END), -1);
+}
+
 TEST_F(SmartContract, NoCompileInheritsTheContext) {
     TestPattern p(kWidth, kCanvas);
     Plain(p, kRows, 0);
