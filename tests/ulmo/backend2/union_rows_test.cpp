@@ -216,6 +216,34 @@ TEST_F(Backend2Union, JacquardLinesOfUpToSixColoursAreNotLinked) {
     }
 }
 
+// Line 0 knits the front and leaves its transfers to the back to the link; the link
+// after line 1 (back knitting followed by back knitting) has nothing to move.
+TEST_F(Backend2Union, TransfersHandedToALinkAreMadeOnce) {
+    constexpr uint8_t kKnitToBack = 60;  // a record the test writes: knit, then transfer
+    std::memcpy(CCPL::m_bActStep[kKnitToBack], std::array<uint8_t, 5>{1, 1, 16, 0, 2}.data(), 5);
+    pattern.SetRow(0, 0, std::vector<uint8_t>(kWidth, kMacroColour));
+    Lines({{0, kKnitToBack}, {1, kBack}, {2, kBack}});
+    CompileBoth();
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 4u);  // line 0, its transfers, line 1, line 2
+    EXPECT_EQ(rows[1], std::vector<uint8_t>(kWidth, 4));
+}
+
+// Intarsia and V-neck lines have no compiler here: the row is refused at its source
+// line on both sides.
+TEST_F(Backend2Union, IntarsiaAndVNeckLinesAreRefused) {
+    pattern.SetRow(0, 0, std::vector<uint8_t>(kWidth, kMacroColour));
+    Lines({{0, kFront}});
+    for (const uint8_t type : {81, 91}) {
+        SCOPED_TRACE(int{type});
+        recorder.sent.clear();
+        pattern.OptRow(0)[ZT_OPT::kKnitType] = type;
+        CompileBoth(0);
+        EXPECT_EQ(Statuses(), (std::vector<int32_t>{ZT_ST_KNIT_TYPE_ERROR, ZT_ST_KNIT_TYPE_ERROR}));
+        EXPECT_EQ(recorder.sent.back().lParam, 7);
+    }
+}
+
 // A union row of macro `number` at the row: the macro colour on needles 0-9.
 void MarkUnion(TestPattern& p, int row, uint8_t number) {
     std::fill(p.Row(0, row), p.Row(0, row) + kMacroNeedles, kMacroColour);
