@@ -11,8 +11,9 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
-#include "tests/ulmo/backend2/forget_walk.h"
+#include "tests/ulmo/backend2/walk_engine.h"
 #include "tests/ulmo/backend2/walks_fixture.h"
+#include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/status_codes.h"
@@ -51,20 +52,7 @@ protected:
         }
         pattern.OptRow(0)[ZT_OPT::kMacro] = 1;
         for (CCompile2* e : {&dat, &con}) {
-            e->m_nWidth = kWidth;
-            e->m_nHeight = 2;
-            e->m_nRows = kRows;
-            e->m_nSysCams = 2;
-            e->m_nMacType = 0;
-            for (int p = 0; p < 3; ++p) e->m_pPlane[p] = pattern.Plane(p);
-            e->m_pOptRows = pattern.Opt();
-            e->m_nOptLen = ZT_OPT::kSize;
-            e->m_pLoopCount.assign(kWidth, tagKNITINFO{});
-            e->m_pLoopOrigin.assign(kWidth, tagKNITINFO{});
-            e->m_pTranMask.assign(kWidth, 0);
-            e->m_LinkTran.assign(kWidth, 0);
-            e->m_pLinkTran = e->m_LinkTran.data();
-            e->m_pGauzeInfo.assign(kRows, tagGAUZEINFO{});
+            AttachSource(*e, pattern, 2);
             e->PushLine();
         }
     }
@@ -96,14 +84,6 @@ protected:
         std::vector<std::vector<uint8_t>> rows;
         for (size_t i = 0; i + 1 < dat.m_pLineList.size(); ++i) rows.push_back(dat.m_pLineList[i].pRow1);
         return rows;
-    }
-
-    std::vector<int32_t> Statuses() const {
-        std::vector<int32_t> codes;
-        for (const auto& m : recorder.sent) {
-            if (m.msg == zt::WM_USER + 103) codes.push_back(static_cast<int32_t>(m.wParam));
-        }
-        return codes;
     }
 
     NoWarningPause noPause_;
@@ -160,15 +140,15 @@ TEST_F(Backend2Union, ARowWhoseOnlyMacroCodeIs157CompilesNothing) {
     CompileBoth(1);
     EXPECT_EQ(dat.m_nDatCount, 0);
     EXPECT_EQ(con.m_nConCount, 0);
-    EXPECT_TRUE(Statuses().empty());
+    EXPECT_TRUE(recorder.sent.empty());
 }
 
 TEST_F(Backend2Union, AMacroNumberAbove64IsRefusedWithTheSourceLine) {
     pattern.OptRow(0)[ZT_OPT::kMacro] = 65;
     Lines({{0, kFront}});
     CompileBoth(0);
-    EXPECT_EQ(Statuses(), (std::vector<int32_t>{ZT_ST_MACRO_OUT_OF_RANGE, ZT_ST_MACRO_OUT_OF_RANGE}));
-    EXPECT_EQ(recorder.sent.back().lParam, 7);
+    const std::pair<int32_t, int32_t> refused{ZT_ST_MACRO_OUT_OF_RANGE, 7};
+    EXPECT_EQ(ulmo_test::CompileMessages(recorder), (std::vector{refused, refused}));
     EXPECT_EQ(dat.m_nDatCount, 0);
 }
 
@@ -239,8 +219,8 @@ TEST_F(Backend2Union, IntarsiaAndVNeckLinesAreRefused) {
         recorder.sent.clear();
         pattern.OptRow(0)[ZT_OPT::kKnitType] = type;
         CompileBoth(0);
-        EXPECT_EQ(Statuses(), (std::vector<int32_t>{ZT_ST_KNIT_TYPE_ERROR, ZT_ST_KNIT_TYPE_ERROR}));
-        EXPECT_EQ(recorder.sent.back().lParam, 7);
+        const std::pair<int32_t, int32_t> refused{ZT_ST_KNIT_TYPE_ERROR, 7};
+        EXPECT_EQ(ulmo_test::CompileMessages(recorder), (std::vector{refused, refused}));
     }
 }
 
