@@ -101,6 +101,7 @@ protected:
         e.m_nMacType = macType_;
         e.m_pLinePair = out.lines.data();
         e.m_nLinePairs = kCanvas;
+        if (prepare_) prepare_(e);
         TempFolder folder;
         const std::string base = folder / "piece";
         recorder_.sent.clear();
@@ -168,6 +169,9 @@ protected:
     }
 
     uint8_t macType_ = 0;
+    // Settings of the engine beyond the machine (user macros, for instance), made
+    // before each compile.
+    std::function<void(CCompile2&)> prepare_;
     NoWarningPause noPause_;
     ScopedActStep scope_;
     zt::MessageRecorder recorder_;
