@@ -296,6 +296,39 @@ TEST_F(Backend2SplitJacquard, ACarrierOfTwoSectionsStopsTheRowAtItsFirstNeedle) 
     }
 }
 
+TEST_F(Backend2SplitJacquard, APartnerOnTheOtherSideStopsTheRow) {
+    Layout();
+    Yarn(e.m_YarnData, 1, 1, 3, 8);
+    Start(8, 1, kSplitWidth);
+    for (const CCompile2::Side side : {CCompile2::Side::Dat, CCompile2::Side::Con}) {
+        SCOPED_TRACE(side == CCompile2::Side::Con);
+        recorder.sent.clear();
+        EXPECT_EQ(Walk(side).result, 0);
+        EXPECT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_GAUZE_POS_ERROR});
+        EXPECT_EQ(recorder.sent.back().lParam, kSrcBase);
+    }
+}
+
+TEST_F(Backend2SplitJacquard, TheElasticLineKnitsOnePassWithoutBacking) {
+    Layout();
+    Yarn(e.m_YarnData, 2, 17, 7);
+    e.m_nHeight = 1;
+    const Outcome o = ExpectTwinsAgree();
+
+    ASSERT_EQ(o.result, 1);
+    EXPECT_EQ(o.dat, 7);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[2].pRow1, Row({{20, 29, 1}}));  // the tie waits for the last colour
+    Bytes elastic(kSplitWidth);
+    for (int n = 0; n < kSplitWidth; ++n) elastic[n] = n % 2 == 0 ? 2 : 1;  // phase 0
+    elastic[9] = kTie;
+    EXPECT_EQ(lines[3].pRow1, elastic);
+    EXPECT_TRUE(lines[3].pRow2.empty());
+    EXPECT_EQ(lines[3].pGauzeMask[0], 0x0040);
+    ASSERT_EQ(o.con, 7);
+    EXPECT_EQ(SystemLines(records[4]), (std::array<int, 4>{6, 6, 0, 0}));
+}
+
 TEST_F(Backend2SplitJacquard, WithoutAJacquardSectionTheRowIsRunsOverItsBackedNeedles) {
     // Plane 2 is 1 on 2-37 only: the runs of carriers 5 and 6 go into one pass, the
     // tie between them and nothing beyond the backed needles.
