@@ -3,7 +3,8 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
-#include "ulmo/backend1/ccompile1_tflw_tuck.h"
+#include "ulmo/engine/tflw_tuck.h"
+#include "ulmo/model/ccheck.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -39,7 +40,10 @@ public:
         tflw::StartRow(e_, r_, true);
         whole_ = tagTRANSFER{1, width1, 0};
         e_.GetBackData(rows_[1], whole_, r_.colours, r_.backing, r_.yarns, 0);
-        if (r_.backing == 1) tuck_.Enable(rows_[0], width0);
+        if (r_.backing == 1) {
+            tuck_.Enable(CCheck::GetLeftStart0_16(rows_[0], 1, width0) - 1,
+                         CCheck::GetRghtEnd0_16(rows_[0], 1, width0) - 1);
+        }
 
         bool repeat = false;  // the elastic line's second pass of the row
         for (int k = 0; k < r_.passes;) {
@@ -104,7 +108,7 @@ private:
                 const uint8_t action = colour == kElastic
                                            ? tflw::ElasticAction(front_[n])
                                            : tflw::CurrentAction(rows_[0], steps_, n);
-                tflw::AddNeedleRecord(e_, action, front_[n], back_[n]);
+                tflw::AddNeedleRecord(e_, 0, action, front_[n], back_[n]);
             }
         }
 

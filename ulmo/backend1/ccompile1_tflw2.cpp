@@ -103,7 +103,7 @@ private:
             for (int n = std::max<int>(area.nStart, 0); n <= area.nEnd && n < e_.m_nWidth; ++n) {
                 e_.ProcessYintaAct(planes_, front_.data(), steps_, n, nextCam, row_);
                 if (con_) {
-                    tflw::AddNeedleRecord(e_, tflw::CurrentAction(planes_[0], steps_, n),
+                    tflw::AddNeedleRecord(e_, 0, tflw::CurrentAction(planes_[0], steps_, n),
                                           front_[n], 0);
                 }
             }
@@ -149,7 +149,7 @@ private:
                     const uint8_t action = colour == kElastic
                                                ? tflw::ElasticAction(front_[n])
                                                : tflw::CurrentAction(planes_[0], steps_, n);
-                    tflw::AddNeedleRecord(e_, action, front_[n], back_[n]);
+                    tflw::AddNeedleRecord(e_, 0, action, front_[n], back_[n]);
                 }
             }
             if (k == r_.passes - 1) {

@@ -169,8 +169,8 @@ protected:
     }
 
     uint8_t macType_ = 0;
-    // Settings of the engine beyond the machine (user macros, for instance), made
-    // before each compile.
+    // Settings of the engine beyond the machine (user macros, the yarn table, modes),
+    // made before each compile.
     std::function<void(CCompile2&)> prepare_;
     NoWarningPause noPause_;
     ScopedActStep scope_;
