@@ -3,6 +3,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
+#include "ulmo/engine/tflw_split.h"
 #include "ulmo/model/zt_opt.h"
 
 // The second jacquard form: plane 2 splits the row into plain areas (value 1), each
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr uint8_t kElastic = 17;
-constexpr uint8_t kLinkTuck = 0x44;  // cam 4 in both nibbles: holds the yarn at a range edge
 
 class SplitJacquardWalk {
 public:
@@ -50,7 +50,7 @@ public:
         forward_ = FirstSide() != 0;
         step_ = forward_ ? 1 : -1;
         farEnd_ = forward_ ? ranges_.back().nEnd : ranges_.front().nStart;
-        whole_ = tagTRANSFER{1, width1, 0};
+        width1_ = width1;
         for (size_t i = 0; i < ranges_.size(); ++i) {
             const tagSUOGU range = ranges_[forward_ ? i : ranges_.size() - 1 - i];
             const int done = range.bValue == 1 ? PlainAreas(range) : JacquardRange(range);
@@ -58,7 +58,7 @@ public:
         }
         tflw::EndRow(e_, r_, planes_[0], steps_);
 
-        if (row_ < e_.m_nHeight - 1 && !NextRowKeepsCarriers()) {
+        if (row_ < e_.m_nHeight - 1 && !tflw::KeepsCarriersIn(e_, opt_, optWidth_, row_)) {
             e_.m_nTflwSide = FirstSide();
             if (con_) {
                 e_.TakeGauzeOutCon(opt_, optWidth_, rows_, row_, front_.data(), sections_);
@@ -72,19 +72,11 @@ public:
 private:
     uint8_t FirstSide() const { return e_.m_Gauze.GetYarnDrt(sections_.front().bValue); }
 
-    // A following jacquard row with backing per needle keeps the carriers in work.
-    bool NextRowKeepsCarriers() const {
-        const int next = row_ + 1;
-        return CCompile1::IsTflwKnitType(e_.OptByte(opt_, optWidth_, next, ZT_OPT::kKnitType)) &&
-               e_.OptByte(opt_, optWidth_, next, ZT_OPT::kStyle) == 17;
-    }
+    // The control walk's records go to cam system 1.
+    int Records() const { return con_ ? 0 : tflw::kNoRecords; }
 
-    // Marks the needle beyond `edge` in the walk's direction with the link tuck.
-    void LinkTuck(int edge) {
-        const int n = edge + step_;
-        if (n >= 0 && n < e_.m_nWidth) front_[n] = kLinkTuck;
-        if (con_) CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{4, kLinkTuck});
-    }
+    // The tie on the needle beyond `edge` in the walk's direction.
+    void LinkTuck(int edge) { tflw::LinkTuck(e_, front_.data(), edge, step_, Records()); }
 
     // The plain areas of a range, one pass per area with the area's own carrier.
     int PlainAreas(const tagSUOGU& range) {
@@ -100,13 +92,7 @@ private:
                 if (!tflw::EmptyTraverse(e_, con_, row_)) return 0;
                 continue;
             }
-            for (int n = std::max<int>(area.nStart, 0); n <= area.nEnd && n < e_.m_nWidth; ++n) {
-                e_.ProcessYintaAct(planes_, front_.data(), steps_, n, nextCam, row_);
-                if (con_) {
-                    tflw::AddNeedleRecord(e_, 0, tflw::CurrentAction(planes_[0], steps_, n),
-                                          front_[n], 0);
-                }
-            }
+            tflw::KnitRun(e_, planes_, steps_, front_.data(), area, row_, nextCam, Records());
             const int entry = forward_ ? area.nEnd : area.nStart;
             const int exit = forward_ ? area.nStart : area.nEnd;
             e_.m_Gauze.ShiftGauzeDrt(carrier);
@@ -141,45 +127,16 @@ private:
                 if (!tflw::EmptyTraverse(e_, con_, row_)) return 0;
                 continue;
             }
-            uint8_t nextCam = 4;
-            for (int n = 0; n < e_.m_nWidth; ++n) {
-                e_.ProcessTFlwAct(planes_, steps_, front_.data(), back_.data(), n, colour, nextCam,
-                                  e_.m_nRowMark1);
-                if (con_) {
-                    const uint8_t action = colour == kElastic
-                                               ? tflw::ElasticAction(front_[n])
-                                               : tflw::CurrentAction(planes_[0], steps_, n);
-                    tflw::AddNeedleRecord(e_, 0, action, front_[n], back_[n]);
-                }
-            }
+            tflw::KnitColour(e_, planes_, steps_, front_.data(), back_.data(), colour, Records());
             if (k == r_.passes - 1) {
                 const int edge = forward_ ? range.nEnd : range.nStart;
                 if (edge != farEnd_) LinkTuck(edge);
             }
 
             const bool withBack = colour < kElastic;
-            if (withBack) {
-                if (r_.backing == 17) {
-                    e_.GetBackLine(planes_, back_.data(), colour, whole_.nLast, r_.colours,
-                                   static_cast<uint8_t>(k), r_.yarns, mark_.data());
-                } else {
-                    e_.GetBackLine(planes_[1], back_.data(), colour, whole_, r_.colours,
-                                   r_.backing, static_cast<uint8_t>(k), r_.yarns, mark_.data());
-                }
-                tflw::NextUserRow(e_);
-            }
+            if (withBack) tflw::BackColour(e_, planes_, back_.data(), colour, r_, width1_, k, mark_.data());
             if (con_) {
-                ++e_.m_nDatCount;
-                e_.m_nSysDatLine[0][0] = static_cast<uint16_t>(e_.m_nDatCount);
-                if (!withBack) {
-                    e_.m_nSysDatLine[0][1] = e_.m_nSysDatLine[0][0];
-                } else {
-                    if (tflw::AnyByte(back_)) {
-                        CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{2, 2});
-                    }
-                    e_.m_nSysDatLine[0][1] = static_cast<uint16_t>(e_.m_nDatCount + 1);
-                    ++e_.m_nDatCount;
-                }
+                tflw::CountColourLines(e_, 0, withBack, back_);
             } else {
                 tflw::StorePass(e_, front_.data(), back_.data(), withBack, yarn.bGauze,
                                 yarn.bGauze2);
@@ -208,7 +165,7 @@ private:
     bool forward_ = false;  // ranges and areas served first to last
     int step_ = -1;
     int farEnd_ = 0;
-    tagTRANSFER whole_{};
+    int16_t width1_ = 0;  // last needle of plane 1: the backing's extent
     std::vector<uint8_t> front_;
     std::vector<uint8_t> back_;
     std::vector<uint8_t> mark_;  // shared by the passes of the row (backing types 6, 7)
