@@ -6,7 +6,7 @@
 
 #include <array>
 #include <cstring>
-#include <set>
+#include <utility>
 #include <vector>
 
 #include "libs/machine_records/control_records.h"
@@ -14,6 +14,7 @@
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/ulmo/backend2/walks_fixture.h"
+#include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/status_codes.h"
@@ -26,6 +27,7 @@ namespace zt_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
+using Messages = std::vector<std::pair<int32_t, int32_t>>;
 
 constexpr int kSplitWidth = 40;
 constexpr int kRows = 4;
@@ -184,14 +186,6 @@ protected:
         return {rec.bed[0].wLine, rec.bed[1].wLine, rec.bed[2].wLine, rec.bed[3].wLine};
     }
 
-    std::vector<int32_t> Statuses() const {
-        std::vector<int32_t> codes;
-        for (const auto& m : recorder.sent) {
-            if (m.msg == zt::WM_USER + 103) codes.push_back(static_cast<int32_t>(m.wParam));
-        }
-        return codes;
-    }
-
     NoWarningPause noPause_;
     ScopedActStep scope_;
     TestPattern pattern;
@@ -289,8 +283,7 @@ TEST_F(Backend2SplitJacquard, ACarrierOfTwoSectionsStopsTheRowAtItsFirstNeedle) 
         recorder.sent.clear();
         const Outcome o = Walk(side);
         EXPECT_EQ(o.result, 0);
-        EXPECT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_TFLW_GAUZE_REPEAT});
-        EXPECT_EQ(recorder.sent.back().lParam, StatusRowCol(kSrcBase, 5));
+        EXPECT_EQ(ulmo_test::CompileMessages(recorder), (Messages{{ZT_ST_TFLW_GAUZE_REPEAT, StatusRowCol(kSrcBase, 5)}}));
         EXPECT_EQ(o.dat + o.con, 0);
         EXPECT_EQ(o.steps, Bytes(kSplitWidth, 1));
     }
@@ -304,8 +297,7 @@ TEST_F(Backend2SplitJacquard, APartnerOnTheOtherSideStopsTheRow) {
         SCOPED_TRACE(side == CCompile2::Side::Con);
         recorder.sent.clear();
         EXPECT_EQ(Walk(side).result, 0);
-        EXPECT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_GAUZE_POS_ERROR});
-        EXPECT_EQ(recorder.sent.back().lParam, kSrcBase);
+        EXPECT_EQ(ulmo_test::CompileMessages(recorder), (Messages{{ZT_ST_GAUZE_POS_ERROR, kSrcBase}}));
     }
 }
 
@@ -429,9 +421,8 @@ TEST_F(Backend2Walks, ACarrierOfTwoSectionsStopsTheRun) {
     FillPlane(p, 2, 1, 3, 16, 1);
     const Compiled c = Compile(p, 2, 2);
     EXPECT_EQ(c.result, 0u);
-    const std::vector<std::pair<int32_t, int32_t>> tail(c.messages.end() - 2, c.messages.end());
-    EXPECT_EQ(tail, (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_TFLW_GAUZE_REPEAT, StatusRowCol(2, 4)},
-                                                              {ZT_ST_STOPPED, 0}}));
+    const Messages tail(c.messages.end() - 2, c.messages.end());
+    EXPECT_EQ(tail, (Messages{{ZT_ST_TFLW_GAUZE_REPEAT, StatusRowCol(2, 4)}, {ZT_ST_STOPPED, 0}}));
     EXPECT_FALSE(c.filesLeft);
 }
 
