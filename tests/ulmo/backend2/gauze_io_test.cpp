@@ -10,7 +10,8 @@
 #include "platform/win/byte_order.h"
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
-#include "tests/ulmo/backend2/forget_walk.h"
+#include "tests/ulmo/backend2/walk_engine.h"
+#include "tests/ulmo/carrier_move_rows.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/zt_opt.h"
@@ -27,15 +28,8 @@ class Backend2GauzeIO : public ::testing::Test {
 protected:
     Backend2GauzeIO() : scope_(StandardActStep()), pattern(kWidth, kRows) {
         for (CCompile2* e : {&dat, &con}) {
-            e->m_nWidth = kWidth;
-            e->m_nHeight = kRows;
-            e->m_nRows = kRows;
-            e->m_nSysCams = 2;
-            e->m_nMacType = 0;
+            AttachSource(*e, pattern, kRows);
             e->m_nGauzeLength = 3;
-            for (int p = 0; p < 3; ++p) e->m_pPlane[p] = pattern.Plane(p);
-            e->m_pOptRows = pattern.Opt();
-            e->m_nOptLen = ZT_OPT::kSize;
         }
     }
 
@@ -68,17 +62,10 @@ protected:
         return {dat.m_pLineList.begin(), dat.m_pLineList.end() - 1};
     }
 
-    // The carrier passing needles first..last, with a tuck where (n + offset) % 4 is 0.
     static std::vector<uint8_t> Walk(int first, int last, int offset) {
-        std::vector<uint8_t> row(kWidth, 0);
-        for (int n = first; n <= last; ++n) row[n] = (n + offset) % 4 == 0 ? 68 : 255;
-        return row;
+        return CarrierWalkRow(kWidth, first, last, offset);
     }
-    static std::vector<uint8_t> Turn(int needle) {
-        std::vector<uint8_t> row(kWidth, 0);
-        row[needle] = 255;
-        return row;
-    }
+    static std::vector<uint8_t> Turn(int needle) { return CarrierTurnRow(kWidth, needle); }
 
     ScopedActStep scope_;
     TestPattern pattern;
