@@ -22,8 +22,7 @@ constexpr uint8_t kElastic = 17;
 constexpr uint8_t kOnOtherBed = 17;   // a needle moved to knit on the other bed
 constexpr uint8_t kBackStitch = 0x22;
 constexpr uint8_t kPreparedBacking = 0x80;  // backing work row: a prepared backing needle
-constexpr uint8_t kFaceFront = 1;     // option byte 57: the backing on the front bed
-constexpr uint8_t kFaceBoth = 2;      // both beds: pattern code 2 moves to the front
+constexpr uint8_t kFaceBoth = 2;  // option byte 57: both beds, pattern code 2 to the front
 constexpr uint8_t kMeshBacking = 7;
 
 class JacquardRow {
@@ -55,7 +54,8 @@ public:
             tuck_.Enable(e_.GetStartPos(rows_[0], width0, 0), e_.GetStartPos(rows_[0], width0, 1));
         }
 
-        int repeats = 0;  // elastic repeats made in this row
+        int repeats = 0;     // elastic repeats made in this row
+        int wrongSide = 0;   // turns made for the carrier of the coming sweep
         for (int k = 0; k < r_.passes;) {
             const tagYARNINFO yarn = tflw::CurrentYarn(e_, r_);
             if (r_.backing == 1 &&
@@ -64,21 +64,25 @@ public:
                 ++k;
                 continue;
             }
-            // A skipped colour leaves no carrier in a system that made no sweep.
+            // Set after the skip, so that no carrier stands in a system without a sweep.
             uint8_t* block = tflw::PassBlock(e_);
             std::memset(block, 0, sizeof(e_.m_bSysGauze[0]));
             block[0] = yarn.bGauze;
             block[1] = yarn.bGauze2;
             const uint8_t pair[2] = {yarn.bGauze, yarn.bGauze2};
             const int at = e_.m_Gauze.CheckGauzePos(pair, e_.m_bDirection);
-            if (at == 0) {
+            // A carrier that still faces away after a turn has a side that is neither
+            // left nor right (a damaged start side): turning again would never end.
+            if (at == 0 || (at == 2 && wrongSide > 0)) {
                 CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile::SrcRow(opt_, optWidth_, row_));
                 return 0;
             }
             if (at == 2) {
+                ++wrongSide;
                 if (!Turn()) return 0;
                 continue;
             }
+            wrongSide = 0;
             const int phase = CCPL::m_nLaikaMode == 1 ? e_.m_nRowMark1 : repeats;
             Sweep(k, yarn, phase);
 
@@ -138,36 +142,20 @@ private:
     void Sweep(int k, const tagYARNINFO& yarn, int phase) {
         const uint8_t colour = yarn.bColor;
         const int sys = Sys();
-        std::fill(front_.begin(), front_.end(), 0);
-        std::fill(back_.begin(), back_.end(), 0);
-        std::fill(extra_.begin(), extra_.end(), 0);
         e_.m_Cam.ClearCodeInfo();
-        uint8_t nextCam = 4;
-        e_.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e_.m_nDatCount + 1);
-        if (colour == kElastic) e_.m_nSysDatLine[sys][1] = e_.m_nSysDatLine[sys][0];
-        e_.m_nSysOptRow[sys] = row_;
-
-        tuck_.StartPass();
-        for (int n = 0; n < e_.m_nWidth; ++n) {
-            e_.ProcessTFlwAct(rows_, steps_, front_.data(), back_.data(), n, colour, nextCam, phase);
-            const tagACTINFO tuck = tuck_.Needle(e_, rows_[0], front_.data(), back_.data(),
-                                                 extra_.data(), n, nextCam);
-            if (tuck.bAct != 0) {
-                CCompile::AddActInfo(e_.m_vActInfo[sys], tuck);
-                continue;
-            }
-            const uint8_t action = colour == kElastic ? tflw::ElasticAction(front_[n])
-                                                      : tflw::CurrentAction(rows_[0], steps_, n);
-            tflw::AddNeedleRecord(e_, sys, action, front_[n], back_[n]);
-        }
+        const uint8_t nextCam = tflw::KnitColour(e_, sys, true, rows_, steps_, row_, tuck_, colour,
+                                                 phase, front_.data(), back_.data(), extra_.data());
         if (e_.HasRptGauze(r_.yarns)) CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{15, 15});
 
         const bool withBack = colour < kElastic;
         if (withBack) {
-            LayBacking(k, colour);
+            // The colour's place among the row's colours leaves out the elastic line.
+            const auto index = static_cast<uint8_t>(elasticDone_ ? k - 1 : k);
+            tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, index, front_.data(), back_.data(),
+                             mark_.data());
             tflw::NextUserRow(e_);
             MarkLoops();
-            AddBackingMarker(sys);
+            tflw::AddBackingMarker(e_, sys, face_, front_, back_);
             e_.m_nSysDatLine[sys][1] = static_cast<uint16_t>(e_.m_nDatCount + 2);
             if (face_ == kFaceBoth) MoveCode2ToFront(sys, colour, nextCam);
         } else {
@@ -184,27 +172,6 @@ private:
                                              : CCompile::GetMostRghtPos(rows_[1], e_.m_nWidth);
         tflw::MoveCarriers(e_, yarn.bGauze, yarn.bGauze2, end);
         ++e_.m_nCurSys;
-    }
-
-    // The backing of colour pass k: into the front row with byte 57 = 1 (as selection
-    // 17), otherwise into the back row. The colour's place among the row's colours
-    // leaves out the elastic line.
-    void LayBacking(int k, uint8_t colour) {
-        const auto index = static_cast<uint8_t>(elasticDone_ ? k - 1 : k);
-        if (face_ == kFaceFront) {
-            if (r_.backing == 17) return;
-            e_.GetBackLine(rows_[1], front_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-            for (uint8_t& b : front_) {
-                if ((b & 0x0F) == 2) b = kOnOtherBed;
-            }
-        } else if (r_.backing == 17) {
-            e_.GetBackLine(rows_, back_.data(), colour, whole_.nLast, r_.colours, index, r_.yarns,
-                           mark_.data());
-        } else {
-            e_.GetBackLine(rows_[1], back_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-        }
     }
 
     // The loops the sweep leaves: front knitting (selection 1) and back knitting
@@ -225,16 +192,6 @@ private:
                 loop.wBackNeedle = needle(n);
                 loop.wBackRow = row;
             }
-        }
-    }
-
-    // The record that tells the control the backing's selection value.
-    void AddBackingMarker(int sys) {
-        const bool onFront = face_ == kFaceFront;
-        const std::vector<uint8_t>& bytes = onFront ? front_ : back_;
-        const uint8_t value = onFront ? 1 : 2;
-        if (std::any_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return (b & 0x0F) == value; })) {
-            CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{value, value});
         }
     }
 

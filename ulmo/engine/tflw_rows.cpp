@@ -11,6 +11,9 @@ namespace tflw {
 namespace {
 
 constexpr uint8_t kElasticKey = 17;
+constexpr uint8_t kFaceFront = 1;     // option byte 57: the backing on the front bed
+constexpr uint8_t kPlaneBacking = 17;  // backing types per needle from the third plane
+constexpr uint8_t kOnOtherBed = 17;   // a needle moved to knit on the other bed
 
 }  // namespace
 
@@ -71,6 +74,61 @@ void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_
     if (front == 0 && back == 0) return;
     const uint8_t value = front != 0 ? front : back;
     CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
+}
+
+uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
+                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
+                   uint8_t* front, uint8_t* back, uint8_t* extra) {
+    const int width = e.m_nWidth;
+    std::fill_n(front, width, uint8_t{0});
+    std::fill_n(back, width, uint8_t{0});
+    std::fill_n(extra, width, uint8_t{0});
+    uint8_t nextCam = 4;
+    if (records) {
+        e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
+        if (colour == kElasticKey) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
+        e.m_nSysOptRow[sys] = row;
+    }
+    tuck.StartPass();
+    for (int n = 0; n < width; ++n) {
+        e.ProcessTFlwAct(planeRows, steps, front, back, n, colour, nextCam, phase);
+        const tagACTINFO tucked = tuck.Needle(e, planeRows[0], front, back, extra, n, nextCam);
+        if (!records) continue;
+        if (tucked.bAct != 0) {
+            CCompile::AddActInfo(e.m_vActInfo[sys], tucked);
+            continue;
+        }
+        const uint8_t action = colour == kElasticKey ? ElasticAction(front[n])
+                                                     : CurrentAction(planeRows[0], steps, n);
+        AddNeedleRecord(e, sys, action, front[n], back[n]);
+    }
+    return nextCam;
+}
+
+void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                const tagTRANSFER& whole, uint8_t colour, uint8_t index, uint8_t* front,
+                uint8_t* back, uint8_t* mark) {
+    if (face == kFaceFront) {
+        if (r.backing == kPlaneBacking) return;
+        e.GetBackLine(planeRows[1], front, colour, whole, r.colours, r.backing, index, r.yarns, mark);
+        for (int n = 0; n < e.m_nWidth; ++n) {
+            if ((front[n] & 0x0F) == 2) front[n] = kOnOtherBed;
+        }
+    } else if (r.backing == kPlaneBacking) {
+        e.GetBackLine(planeRows, back, colour, whole.nLast, r.colours, index, r.yarns, mark);
+    } else {
+        e.GetBackLine(planeRows[1], back, colour, whole, r.colours, r.backing, index, r.yarns, mark);
+    }
+}
+
+void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
+                      const std::vector<uint8_t>& back) {
+    const bool onFront = face == kFaceFront;
+    const std::vector<uint8_t>& bytes = onFront ? front : back;
+    const uint8_t value = onFront ? 1 : 2;
+    if (std::any_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return (b & 0x0F) == value; })) {
+        CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{value, value});
+    }
 }
 
 void StorePass(CCompile& e, const uint8_t* front, const uint8_t* back, bool withBack,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/tflw_tuck.h"
 #include "ulmo/model/cgauze.h"
 
 namespace tflw {
@@ -50,6 +51,28 @@ uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n);
 // front byte, or of the back byte when the front holds none}, into the action list of
 // the 0-based cam system sys; nothing when neither byte is set.
 void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back);
+
+// The needles of a colour pass (colour 1-16, or 17 for the elastic line in phase)
+// into the zeroed front and back rows, with the tucks of tuck and their extra row,
+// new cam codes counted from 4. With records set, the pass of the 0-based cam system
+// sys starts at the next .dat line of the row and every needle's record goes into its
+// list. Returns the next cam code.
+uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
+                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
+                   uint8_t* front, uint8_t* back, uint8_t* extra);
+// The backing of a colour pass (colours 1-16) at its place index among the row's
+// colours over the needles of whole: with face (option byte 57) 1 into the front row
+// as selection 17, none for backing 17; otherwise into the back row, by the third
+// plane's types for backing 17. mark is the row that backing types 6 and 7 share
+// between the passes of a row.
+void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                const tagTRANSFER& whole, uint8_t colour, uint8_t index, uint8_t* front,
+                uint8_t* back, uint8_t* mark);
+// The record that tells the control the backing's selection value, into the 0-based
+// cam system sys: {1, 1} when face is 1 and a front byte selects 1, {2, 2} when face
+// is not 1 and a back byte selects 2.
+void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
+                      const std::vector<uint8_t>& back);
 
 // Needle side: the pass's rows become the head machine row with the carriers' bits at
 // their non-empty needles; the back row only with withBack.

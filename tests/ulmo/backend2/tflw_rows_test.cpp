@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/win/messages.h"
@@ -187,6 +188,8 @@ TEST_F(Backend2Jacquard, TheTuckTablePicksBedActionAndExtraSweep) {
             EXPECT_EQ(e.m_vActInfo[1][0].bCam, 4);
         }
         EXPECT_EQ(e.m_nDatCount, c.extra ? 3 : 2);
+        // Colour 2, absent from the row, took its turn of the group without a sweep.
+        EXPECT_EQ(e.m_nTflwPrev[0], 0);
     }
 }
 
@@ -280,6 +283,34 @@ TEST_F(Backend2Jacquard, APassInProgressEndsBeforeTheRowWhenItsBedsDoNotFit) {
     }
 }
 
+TEST_F(Backend2Jacquard, OnBothBedsBackKnittingMovesToTheFront) {
+    // Byte 57 = 2; pattern code 2 (back knitting) on needles 0-4 of colour 1, front
+    // knitting elsewhere; colours alternate every five needles.
+    Restart();
+    Jacquard(pattern, 0, 21, 2, 2);
+    Fill(0, 0, 0, 4, 2);
+    Fill(0, 0, 5, kJWidth - 1, kKnitFront);
+    for (int n = 0; n < kJWidth; ++n) pattern.Row(1, 0)[n] = n % 10 < 5 ? 1 : 2;
+    ASSERT_EQ(CallDat(0), 1);
+
+    Bytes front1(kJWidth), back1(kJWidth, 0x22), front2(kJWidth), back2(kJWidth, 0x22);
+    for (int n = 0; n < kJWidth; ++n) {
+        const bool own = n % 10 < 5;
+        front1[n] = n < 5 ? 17 : own ? 1 : 0;
+        front2[n] = n < 5 ? 17 : own ? 0 : 1;
+    }
+    // The prepared needles knit on the front in both sweeps; only their own colour's
+    // sweep keeps the back stitch.
+    std::fill_n(back1.begin(), 5, 2);
+    std::fill_n(back2.begin(), 5, 0);
+    const std::vector<tagLINEDATA> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].pRow1, front1);
+    EXPECT_EQ(lines[0].pRow2, back1);
+    EXPECT_EQ(lines[1].pRow1, front2);
+    EXPECT_EQ(lines[1].pRow2, back2);
+}
+
 TEST_F(Backend2Jacquard, TheElasticLineKnitsTwiceUnlessItsModeIsOne) {
     Fill(0, 0, 0, kJWidth - 1, kKnitFront);
     for (int n = 0; n < kJWidth; ++n) pattern.Row(1, 0)[n] = n % 4 < 2 ? 1 : 2;
@@ -309,15 +340,40 @@ TEST_F(Backend2Jacquard, TheElasticLineKnitsTwiceUnlessItsModeIsOne) {
     }
 }
 
-TEST_F(Backend2Jacquard, AnEmptyYarnGroupStopsWithTheCarrierError) {
-    std::memset(e.m_YarnData, 0, sizeof e.m_YarnData);
-    Restart();
-    Fill(0, 0, 0, kJWidth - 1, kKnitFront);
-    ulmo::SetOptSrcLine(pattern.OptRow(0), 7);
-    EXPECT_EQ(CallDat(0), 0);
-    ASSERT_FALSE(recorder.sent.empty());
-    EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_GAUZE_POS_ERROR);
-    EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().lParam), 7);
+struct CarrierErrorCase {
+    const char* name;
+    std::function<void(CCompile2&)> spoil;
+};
+
+TEST_F(Backend2Jacquard, CarriersThatCannotKnitStopWithTheCarrierError) {
+    const CarrierErrorCase cases[] = {
+        {"empty yarn group", [](CCompile2& e) { std::memset(e.m_YarnData, 0, sizeof e.m_YarnData); }},
+        {"partner on the other side",
+         [](CCompile2& e) {
+             e.m_YarnData[5] = 5;  // colour 1's partner
+             e.m_Gauze.ShiftGauzeDrt(5);
+         }},
+        {"carrier on no side",
+         [](CCompile2& e) {
+             const std::array<uint8_t, 16> sides = {0, 0, 2};
+             e.m_Gauze.SetGauzeSrcDrt(sides.data());
+             e.m_Gauze.InitGauzeDrt();
+         }},
+    };
+    for (const CarrierErrorCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        JacquardYarns(e);
+        Restart();
+        c.spoil(e);
+        Fill(0, 0, 0, kJWidth - 1, kKnitFront);
+        Fill(1, 0, 0, kJWidth - 1, 1);
+        ulmo::SetOptSrcLine(pattern.OptRow(0), 7);
+        recorder.sent.clear();
+        EXPECT_EQ(CallDat(0), 0);
+        ASSERT_FALSE(recorder.sent.empty());
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_GAUZE_POS_ERROR);
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().lParam), 7);
+    }
 }
 
 void Colours(TestPattern& p, int row, int block) {
