@@ -4,6 +4,7 @@
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
 #include "ulmo/engine/tflw_split.h"
+#include "ulmo/engine/tflw_tuck.h"
 #include "ulmo/model/zt_opt.h"
 
 // The second jacquard form: plane 2 splits the row into plain areas (value 1), each
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr uint8_t kElastic = 17;
+constexpr uint8_t kBackOnBackBed = 0;  // option byte 57 is not read: the backing goes behind
 
 class SplitJacquardWalk {
 public:
@@ -30,6 +32,7 @@ public:
           row_(row),
           front_(tflw::WorkRow(e)),
           back_(tflw::WorkRow(e)),
+          extra_(tflw::WorkRow(e)),
           mark_(tflw::WorkRow(e)) {}
 
     int Run(int16_t width1) {
@@ -50,7 +53,7 @@ public:
         forward_ = FirstSide() != 0;
         step_ = forward_ ? 1 : -1;
         farEnd_ = forward_ ? ranges_.back().nEnd : ranges_.front().nStart;
-        width1_ = width1;
+        whole_ = tagTRANSFER{1, width1, 0};
         for (size_t i = 0; i < ranges_.size(); ++i) {
             const tagSUOGU range = ranges_[forward_ ? i : ranges_.size() - 1 - i];
             const int done = range.bValue == 1 ? PlainAreas(range) : JacquardRange(range);
@@ -119,22 +122,25 @@ private:
         for (int k = 0; k < r_.passes;) {
             const tagYARNINFO yarn = tflw::CurrentYarn(e_, r_);
             const uint8_t colour = yarn.bColor;
-            std::fill(front_.begin(), front_.end(), 0);
-            std::fill(back_.begin(), back_.end(), 0);
             e_.m_bSysGauze[0][0] = yarn.bGauze;
             e_.m_bSysGauze[0][1] = yarn.bGauze2;
             if (e_.m_Gauze.CheckGauzePos(yarn.bGauze, e_.m_bDirection) == 2) {
                 if (!tflw::EmptyTraverse(e_, con_, row_)) return 0;
                 continue;
             }
-            tflw::KnitColour(e_, planes_, steps_, front_.data(), back_.data(), colour, Records());
+            tflw::KnitColour(e_, 0, con_, planes_, steps_, row_, noTucks_, colour, e_.m_nRowMark1,
+                             front_.data(), back_.data(), extra_.data());
             if (k == r_.passes - 1) {
                 const int edge = forward_ ? range.nEnd : range.nStart;
                 if (edge != farEnd_) LinkTuck(edge);
             }
 
             const bool withBack = colour < kElastic;
-            if (withBack) tflw::BackColour(e_, planes_, back_.data(), colour, r_, width1_, k, mark_.data());
+            if (withBack) {
+                tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
+                                 front_.data(), back_.data(), mark_.data());
+                tflw::NextUserRow(e_);
+            }
             if (con_) {
                 tflw::CountColourLines(e_, 0, withBack, back_);
             } else {
@@ -165,9 +171,11 @@ private:
     bool forward_ = false;  // ranges and areas served first to last
     int step_ = -1;
     int farEnd_ = 0;
-    int16_t width1_ = 0;  // last needle of plane 1: the backing's extent
+    tagTRANSFER whole_{};
+    TflwTuck noTucks_{0, 0};  // never switched on: this form fills no gaps with tucks
     std::vector<uint8_t> front_;
     std::vector<uint8_t> back_;
+    std::vector<uint8_t> extra_;  // stays empty without tucks
     std::vector<uint8_t> mark_;  // shared by the passes of the row (backing types 6, 7)
 };
 

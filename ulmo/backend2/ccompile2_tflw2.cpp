@@ -4,6 +4,7 @@
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/engine/tflw_rows.h"
 #include "ulmo/engine/tflw_split.h"
+#include "ulmo/engine/tflw_tuck.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -20,6 +21,7 @@ namespace {
 using Side = CCompile2::Side;
 
 constexpr uint8_t kElastic = 17;
+constexpr uint8_t kBackOnBackBed = 0;  // option byte 57 is not read: the backing goes behind
 
 class SplitJacquardRow {
 public:
@@ -36,6 +38,7 @@ public:
           rule_(e.OptByte(opt, optWidth, row, ZT_OPT::kSystemSelect)),
           front_(tflw::WorkRow(e)),
           back_(tflw::WorkRow(e)),
+          extra_(tflw::WorkRow(e)),
           mark_(tflw::WorkRow(e)) {}
 
     int Run(int16_t width1) {
@@ -53,7 +56,7 @@ public:
         forward_ = e_.m_nTflwSide != 0;
         step_ = forward_ ? 1 : -1;
         farEnd_ = forward_ ? ranges_.back().nEnd : ranges_.front().nStart;
-        width1_ = width1;
+        whole_ = tagTRANSFER{1, width1, 0};
         for (size_t i = 0; i < ranges_.size(); ++i) {
             const tagSUOGU range = ranges_[forward_ ? i : ranges_.size() - 1 - i];
             if (!(range.bValue == 1 ? PlainRuns(range) : ColourPasses(range))) return 0;
@@ -152,8 +155,6 @@ private:
         for (int k = 0; k < r_.passes;) {
             const tagYARNINFO yarn = tflw::CurrentYarn(e_, r_);
             const uint8_t colour = yarn.bColor;
-            std::fill(front_.begin(), front_.end(), 0);
-            std::fill(back_.begin(), back_.end(), 0);
             uint8_t* block = tflw::PassBlock(e_);
             std::fill_n(block, sizeof e_.m_bSysGauze[0], uint8_t{0});
             block[0] = yarn.bGauze;
@@ -167,14 +168,18 @@ private:
                 if (!NewPass()) return 0;
                 continue;
             }
-            tflw::KnitColour(e_, planes_, steps_, front_.data(), back_.data(), colour, Records());
+            tflw::KnitColour(e_, Sys(), con_, planes_, steps_, row_, noTucks_, colour, e_.m_nRowMark1,
+                             front_.data(), back_.data(), extra_.data());
             if (k == r_.passes - 1) Tie(forward_ ? range.nEnd : range.nStart);
 
             const bool withBack = colour < kElastic;
-            if (withBack) tflw::BackColour(e_, planes_, back_.data(), colour, r_, width1_, k, mark_.data());
+            if (withBack) {
+                tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
+                                 front_.data(), back_.data(), mark_.data());
+                tflw::NextUserRow(e_);
+            }
             if (con_) {
                 tflw::CountColourLines(e_, Sys(), withBack, back_);
-                e_.m_nSysOptRow[Sys()] = row_;
             } else {
                 tflw::StorePass(e_, front_.data(), back_.data(), withBack, yarn.bGauze, yarn.bGauze2);
             }
@@ -203,9 +208,11 @@ private:
     bool forward_ = false;            // sections and runs served first to last
     int step_ = -1;
     int farEnd_ = 0;
-    int16_t width1_ = 0;  // last needle of the colour row: the backing's extent
+    tagTRANSFER whole_{};  // needles 1 to the colour row's last: the backing's extent
+    TflwTuck noTucks_{0, 0};  // never switched on: this method fills no gaps with tucks
     std::vector<uint8_t> front_;
     std::vector<uint8_t> back_;
+    std::vector<uint8_t> extra_;  // stays empty without tucks
     std::vector<uint8_t> mark_;  // shared by the colour passes of the row (backing types 6, 7)
 };
 

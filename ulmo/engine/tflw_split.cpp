@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "ulmo/engine/tflw_rows.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace tflw {
 
 namespace {
 
-constexpr uint8_t kElastic = 17;
 constexpr uint8_t kBackingPerNeedle = 17;
 constexpr uint8_t kTie = 0x44;
 
@@ -20,29 +20,6 @@ void KnitRun(CCompile& e, uint8_t** planes, uint8_t* steps, uint8_t* front, cons
         e.ProcessYintaAct(planes, front, steps, n, nextCam, row);
         if (sys != kNoRecords) AddNeedleRecord(e, sys, CurrentAction(planes[0], steps, n), front[n], 0);
     }
-}
-
-void KnitColour(CCompile& e, uint8_t** planes, uint8_t* steps, uint8_t* front, uint8_t* back,
-                uint8_t colour, int sys) {
-    uint8_t nextCam = 4;
-    for (int n = 0; n < e.m_nWidth; ++n) {
-        e.ProcessTFlwAct(planes, steps, front, back, n, colour, nextCam, e.m_nRowMark1);
-        if (sys == kNoRecords) continue;
-        const uint8_t action = colour == kElastic ? ElasticAction(front[n]) : CurrentAction(planes[0], steps, n);
-        AddNeedleRecord(e, sys, action, front[n], back[n]);
-    }
-}
-
-void BackColour(CCompile& e, uint8_t** planes, uint8_t* back, uint8_t colour, const RowSettings& r,
-                int16_t width1, int k, uint8_t* mark) {
-    const auto index = static_cast<uint8_t>(k);
-    if (r.backing == kBackingPerNeedle) {
-        e.GetBackLine(planes, back, colour, width1, r.colours, index, r.yarns, mark);
-    } else {
-        e.GetBackLine(planes[1], back, colour, tagTRANSFER{1, width1, 0}, r.colours, r.backing, index,
-                      r.yarns, mark);
-    }
-    NextUserRow(e);
 }
 
 void CountColourLines(CCompile& e, int sys, bool withBack, const std::vector<uint8_t>& back) {

@@ -1,14 +1,13 @@
 #pragma once
 // Pieces of the jacquard rows whose backing plane holds runs of 1 that both back ends
-// share, for both walks: the needles of a run and of a colour pass with their control
-// records, the backing of a colour, the tie between neighbours, and whether the row's
-// carriers stay in work after it.
+// share, for both walks: the needles of a run with their control records, the lines of
+// a colour pass, the tie between neighbours, and whether the row's carriers stay in
+// work after it. The colour passes themselves are knitted as tflw_rows.h knits them.
 
 #include <cstdint>
 #include <vector>
 
 #include "ulmo/engine/ccompile.h"
-#include "ulmo/engine/tflw_rows.h"
 #include "ulmo/model/suogu.h"
 
 namespace tflw {
@@ -21,15 +20,6 @@ inline constexpr int kNoRecords = -1;
 // their own carrier into front.
 void KnitRun(CCompile& e, uint8_t** planes, uint8_t* steps, uint8_t* front, const tagSUOGU& run,
              int16_t row, uint8_t& nextCam, int sys);
-// One colour pass over every needle of the row into front and back; the phase is the
-// backing row counter.
-void KnitColour(CCompile& e, uint8_t** planes, uint8_t* steps, uint8_t* front, uint8_t* back,
-                uint8_t colour, int sys);
-// The backing row of the colour at index k of the row's passes, on the back bed: per
-// needle from plane 2 for backing type 17, else by the row's type over needles
-// 1..width1; the user table moves on a row.
-void BackColour(CCompile& e, uint8_t** planes, uint8_t* back, uint8_t colour, const RowSettings& r,
-                int16_t width1, int k, uint8_t* mark);
 // Control walk: the .dat lines of a colour pass in the system's record, the front
 // row's and (withBack) the backing row's, counted as the needle walk stores them; a
 // backing that selects needles adds {2, 2}.
