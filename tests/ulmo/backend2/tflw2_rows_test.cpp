@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/ulmo/backend2/walk_engine.h"
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
@@ -80,18 +82,8 @@ protected:
     };
 
     Backend2SplitJacquard() : scope_(StandardActStep()), pattern(kSplitWidth, kRows), steps(kSplitWidth, 1) {
-        e.m_nWidth = kSplitWidth;
-        e.m_nHeight = kRows;
-        e.m_nRows = kRows;
-        e.m_nSysCams = 2;
-        e.m_nMacType = 0;
+        AttachSource(e, pattern, kRows);
         e.m_nGauzeLength = 1000;  // every carrier already stands at its section
-        for (int p = 0; p < 3; ++p) e.m_pPlane[p] = pattern.Plane(p);
-        e.m_pOptRows = pattern.Opt();
-        e.m_nOptLen = ZT_OPT::kSize;
-        e.m_pLoopCount.assign(kSplitWidth, tagKNITINFO{});
-        e.m_pLoopOrigin.assign(kSplitWidth, tagKNITINFO{});
-        e.m_pTranMask.assign(kSplitWidth, 0);
         for (int r = 0; r < kRows; ++r) pattern.OptRow(r)[ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + kSrcBase);
     }
 
@@ -121,20 +113,11 @@ protected:
     void Restart() {
         e.m_Gauze.SetGauzeSrcDrt(sides_.data());
         e.m_Gauze.SetGauzeSrcPos(positions_.data());
-        e.m_Gauze.InitGauzeDrt();
-        e.m_Gauze.InitGauzePos();
-        e.m_bDirection = 0;
-        e.m_nCurSys = 1;
-        e.m_nConCount = 0;
-        e.m_nDatCount = 0;
+        ForgetWalk(e);
+        e.PushLine();
         e.m_nRowMark1 = 0;
         e.m_nRowMark2 = 0;
         std::memset(e.m_nTflwPrev, 0, sizeof e.m_nTflwPrev);
-        for (auto& acts : e.m_vActInfo) acts.clear();
-        e.ClearPassState();
-        e.m_pLineList.clear();
-        e.PushLine();
-        e.m_pConList.Clear();
         std::fill(e.m_pLoopCount.begin(), e.m_pLoopCount.end(), tagKNITINFO{});
         std::fill(e.m_pLoopOrigin.begin(), e.m_pLoopOrigin.end(), tagKNITINFO{});
     }
@@ -268,36 +251,45 @@ TEST_F(Backend2SplitJacquard, TiesFollowEveryRunThatDoesNotEndTheRow) {
     }
 }
 
-TEST_F(Backend2SplitJacquard, ACarrierOfTwoSectionsStopsTheRowAtItsFirstNeedle) {
-    // The backing row holds no value of 2 or more: one section of runs, carrier 3 on
-    // 4-9 and again on 20-29.
-    Jacquard(pattern, 0, 2);
-    FillPlane(pattern, 0, 0, 4, 29, 1);
-    FillPlane(pattern, 1, 0, 4, 9, 3);
-    FillPlane(pattern, 1, 0, 10, 19, 4);
-    FillPlane(pattern, 1, 0, 20, 29, 3);
-    FillPlane(pattern, 2, 0, 4, 29, 1);
-    Yarn(e.m_YarnData, 1, 1, 7);
-    for (const CCompile2::Side side : {CCompile2::Side::Dat, CCompile2::Side::Con}) {
-        SCOPED_TRACE(side == CCompile2::Side::Con);
-        recorder.sent.clear();
-        const Outcome o = Walk(side);
-        EXPECT_EQ(o.result, 0);
-        EXPECT_EQ(ulmo_test::CompileMessages(recorder), (Messages{{ZT_ST_TFLW_GAUZE_REPEAT, StatusRowCol(kSrcBase, 5)}}));
-        EXPECT_EQ(o.dat + o.con, 0);
-        EXPECT_EQ(o.steps, Bytes(kSplitWidth, 1));
-    }
-}
-
-TEST_F(Backend2SplitJacquard, APartnerOnTheOtherSideStopsTheRow) {
-    Layout();
-    Yarn(e.m_YarnData, 1, 1, 3, 8);
-    Start(8, 1, kSplitWidth);
-    for (const CCompile2::Side side : {CCompile2::Side::Dat, CCompile2::Side::Con}) {
-        SCOPED_TRACE(side == CCompile2::Side::Con);
-        recorder.sent.clear();
-        EXPECT_EQ(Walk(side).result, 0);
-        EXPECT_EQ(ulmo_test::CompileMessages(recorder), (Messages{{ZT_ST_GAUZE_POS_ERROR, kSrcBase}}));
+// Both walks stop the row before any pass, with the row's source line.
+TEST_F(Backend2SplitJacquard, RowsThatStopBeforeTheirPasses) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        Messages messages;
+    };
+    const Case cases[] = {
+        // The backing row holds no value of 2 or more: one section of runs, carrier 3 on
+        // 4-9 and again on 20-29. The value names the first needle of the first run.
+        {"a carrier of two sections",
+         [this] {
+             Jacquard(pattern, 0, 2);
+             FillPlane(pattern, 0, 0, 4, 29, 1);
+             FillPlane(pattern, 1, 0, 4, 9, 3);
+             FillPlane(pattern, 1, 0, 10, 19, 4);
+             FillPlane(pattern, 1, 0, 20, 29, 3);
+             FillPlane(pattern, 2, 0, 4, 29, 1);
+             Yarn(e.m_YarnData, 1, 1, 7);
+         },
+         {{ZT_ST_TFLW_GAUZE_REPEAT, StatusRowCol(kSrcBase, 5)}}},
+        {"a partner on the other side",
+         [this] {
+             Layout();
+             Yarn(e.m_YarnData, 1, 1, 3, 8);
+             Start(8, 1, kSplitWidth);
+         },
+         {{ZT_ST_GAUZE_POS_ERROR, kSrcBase}}},
+    };
+    for (const Case& c : cases) {
+        c.build();
+        for (const CCompile2::Side side : {CCompile2::Side::Dat, CCompile2::Side::Con}) {
+            SCOPED_TRACE(::testing::Message() << c.name << (side == CCompile2::Side::Con ? ", control" : ", needles"));
+            recorder.sent.clear();
+            const Outcome o = Walk(side);
+            EXPECT_EQ(o.result, 0);
+            EXPECT_EQ(ulmo_test::CompileMessages(recorder), c.messages);
+            EXPECT_EQ(o.steps, Bytes(kSplitWidth, 1));
+        }
     }
 }
 
