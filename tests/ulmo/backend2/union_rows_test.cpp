@@ -260,6 +260,37 @@ TEST_F(Backend2Walks, UnionDesignsAgree) {
     ExpectWalksAgree(kUnionDesigns);
 }
 
+// A union row knitted as jacquard of two colours (backing on every needle): colour 1 on
+// carrier 3, colour 2 on carrier 4, alternating every five needles.
+void UnionJacquard(TestPattern& p, int row, uint8_t knitType, uint8_t macro) {
+    uint8_t* opt = p.OptRow(row);
+    opt[ZT_OPT::kKnitType] = knitType;
+    opt[ZT_OPT::kStyle] = 2;
+    opt[ZT_OPT::kYarnGroup] = 1;
+    for (int n = 0; n < kWidth; ++n) p.Row(1, row)[n] = static_cast<uint8_t>(n / 5 % 2 + 1);
+    MarkUnion(p, row, macro);
+}
+
+const Design kUnionJacquardDesigns[] = {
+    {"union row of jacquard", [](TestPattern& p, int) { UnionJacquard(p, 1, 21, 1); }},
+    {"union row of wide jacquard", [](TestPattern& p, int) { UnionJacquard(p, 1, 72, 1); }},
+    {"union rows after a jacquard row", [](TestPattern& p, int rows) {
+         // Row 0 is a jacquard row of its own, the last two rows are plain ones.
+         for (int r = 0; r < rows - 2; ++r) UnionJacquard(p, r, 21, 1);
+         p.OptRow(0)[ZT_OPT::kMacro] = 0;
+         Fill(p, 0, 0, kMacroNeedles - 1, kFront);
+     }},
+};
+
+TEST_F(Backend2Walks, UnionJacquardDesignsAgree) {
+    prepare_ = [](CCompile2& e) {
+        DefineMacros(e);
+        const uint8_t yarns[] = {2, 4, 0, 1, 3, 0};  // yarn group 1: colours 2 and 1
+        std::copy(std::begin(yarns), std::end(yarns), e.m_YarnData);
+    };
+    ExpectWalksAgree(kUnionJacquardDesigns);
+}
+
 // In a whole compile the union row of macro 1 knits its three lines with the links
 // between them: row 0, line 0, transfers to the back, line 1, transfers to the front,
 // line 2, rows 2 and 3.

@@ -169,8 +169,8 @@ protected:
     }
 
     uint8_t macType_ = 0;
-    // Settings of the engine beyond the machine (user macros, the yarn table, modes),
-    // made before each compile.
+    // Engine settings beyond the machine (user macros, yarn table, modes), set on the
+    // engine of every compile.
     std::function<void(CCompile2&)> prepare_;
     NoWarningPause noPause_;
     ScopedActStep scope_;
