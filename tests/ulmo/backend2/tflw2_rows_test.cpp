@@ -224,6 +224,22 @@ TEST_F(Backend2SplitJacquard, RunsAndColoursOfTwoSectionsAreSweepsOfTheirPasses)
     for (int c : {3, 4, 5, 6}) EXPECT_EQ(o.sides[c - 1], 1) << c;
 }
 
+TEST_F(Backend2SplitJacquard, ARunThatKnitsNothingNamesNoMachineRow) {
+    Layout();
+    FillPlane(pattern, 0, 0, 30, 39, 0);  // carrier 6's run has nothing to knit
+    e.m_nHeight = 1;
+    const Outcome o = ExpectTwinsAgree();
+
+    ASSERT_EQ(o.result, 1);
+    EXPECT_EQ(o.dat, 5);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].pRow1, Row({{10, 19, 1}}));  // no tie beside an empty run
+    EXPECT_EQ(o.positions[5], 40);                  // the carrier still crossed
+    ASSERT_EQ(o.con, 5);
+    EXPECT_EQ(SystemLines(records[0]), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(SystemLines(records[2]), (std::array<int, 4>{1, 2, 3, 4}));
+}
+
 // The tie follows every run and the last colour of a section on the next needle in
 // visiting order, except at the row's far end.
 TEST_F(Backend2SplitJacquard, TiesFollowEveryRunThatDoesNotEndTheRow) {
