@@ -43,11 +43,11 @@ protected:
     }
     // The runs of one carrier of plane 1 inside a plain section.
     std::vector<tagSUOGU> Runs(const tagSUOGU& range) const;
-    // sys is the 0-based cam system of the sweep: the control walk's records and
-    // lines go there.
-    // The run's needles into the cleared front row with its carrier; then the carrier turns and stands past
-    // the run's far side, and a run that knits is tied to the next one. true when it
-    // knits.
+    // In both, sys is the 0-based cam system of the sweep, which takes the control
+    // walk's records and lines.
+    // The run's needles into the cleared front row; then its carrier turns and stands
+    // past the run's far side, and a run that knits is tied to the next one. true when
+    // it knits.
     bool KnitRun(const tagSUOGU& run, uint8_t& nextCam, int sys);
     // The colour pass of yarn over the row into the cleared front and back rows, the
     // tie of the section's last colour, the backing of colours 1-16 and the pass as
