@@ -1,5 +1,5 @@
-// Jacquard designs compiled for two and three cam systems read back in the three
-// companion programs with the rows and lines the compiler wrote.
+// Jacquard designs of both methods compiled for two and three cam systems read back in
+// the three companion programs with the rows and lines the compiler wrote.
 
 #include <gtest/gtest.h>
 
@@ -18,12 +18,20 @@ namespace {
 
 TEST(JacquardOnSeveralSystems, ReadsBackInTheThreeReaders) {
     struct Machine {
+        SampleKind sample;
         int controller, kind;
+        std::set<int> carriers;  // the lead rows' carrier 1, the colours' 3 and 4, the areas'
     };
-    for (const Machine m : {Machine{0, 2}, Machine{2, 2}, Machine{3, 3}, Machine{5, 3}}) {
-        SCOPED_TRACE(::testing::Message() << "controller " << m.controller << ", kind " << m.kind);
+    const Machine machines[] = {
+        {SampleKind::OpenJacquard, 0, 2, {1, 3, 4}},  {SampleKind::OpenJacquard, 2, 2, {1, 3, 4}},
+        {SampleKind::OpenJacquard, 3, 3, {1, 3, 4}},  {SampleKind::OpenJacquard, 5, 3, {1, 3, 4}},
+        {SampleKind::SplitJacquard, 0, 2, {1, 3, 4, 5, 6}}, {SampleKind::SplitJacquard, 2, 3, {1, 3, 4, 5, 6}},
+    };
+    for (const Machine& m : machines) {
+        SCOPED_TRACE(::testing::Message() << "sample " << static_cast<int>(m.sample) << ", controller "
+                                          << m.controller << ", kind " << m.kind);
         TempFolder folder;
-        const SampleDesign design{SampleKind::OpenJacquard, 48, 12, m.controller, false, 21, m.kind};
+        const SampleDesign design{m.sample, 48, 12, m.controller, false, 21, m.kind};
         const SampleCompile result = CompileSample(design, folder.Path());
         for (const std::string& f : result.failures) ADD_FAILURE() << f;
         ASSERT_TRUE(result.compiled) << ::testing::PrintToString(result.statuses);
@@ -40,7 +48,6 @@ TEST(JacquardOnSeveralSystems, ReadsBackInTheThreeReaders) {
         EXPECT_EQ(program->rows.height, result.datLines);
         EXPECT_EQ(program->records.count, result.conLines);
 
-        // The lead rows knit with carrier 1, the two colours with carriers 3 and 4.
         dezad::CBuildupDoc buildup;
         ASSERT_TRUE(buildup.OpenProject(base + ".sch"));
         EXPECT_EQ(buildup.Picture().grid.Rows(), result.datLines);
@@ -50,7 +57,7 @@ TEST(JacquardOnSeveralSystems, ReadsBackInTheThreeReaders) {
                 if (carrier != 0) carriers.insert(carrier);
             }
         }
-        EXPECT_EQ(carriers, (std::set<int>{1, 3, 4}));
+        EXPECT_EQ(carriers, m.carriers);
     }
 }
 

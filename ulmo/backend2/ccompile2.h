@@ -42,6 +42,9 @@ public:
     // into a record, the needle walk makes the same state changes. 0 when the record
     // could not be built.
     int TurnPass(Side side, uint8_t rule);
+    // The turn inside a jacquard row (0-based row): a pass that used no system gives
+    // every system the row as its source row, and no cable racking is pending.
+    int TurnTflwPass(Side side, uint8_t rule, int16_t row);
 
     // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
     // no auxiliary carrier line, no first knitting row yet.

@@ -108,13 +108,7 @@ public:
 private:
     int Sys() const { return tflw::CurrentSystem(e_); }
 
-    // A new pass. Systems the pass did not reach take the source row of the last one
-    // used, or this row when it used none.
-    int Turn() {
-        if (e_.m_nCurSys <= 1) std::fill(std::begin(e_.m_nSysOptRow), std::end(e_.m_nSysOptRow), row_);
-        e_.m_nPassRock = 0;
-        return e_.TurnPass(side_, rule_);
-    }
+    int Turn() { return e_.TurnTflwPass(side_, rule_, row_); }
 
     // A pass that already uses a system may take the row's colours only after
     // jacquard, and only when its transfers leave the beds as this row needs them.
