@@ -78,10 +78,10 @@ public:
     static int IsMacroRow(const uint8_t* row, int from, int width, const uint8_t* record);
 
     // The 0-based row holding a structure that this back end does not compile yet, as
-    // the walk meets it at the 0-based row: jacquard, union rows, yarn knots (the row
-    // before), intarsia and V-neck rows, the smart structures (rows of knit types 40,
-    // 50, 76, 77, a neck marker or the bind-off colour; type 60 or 59 one row on, 70 two
-    // rows on) and a next row of macro colours to expand. -1 when the row compiles here.
+    // the walk meets it at the 0-based row: jacquard, union rows, intarsia and V-neck
+    // rows, the smart structures (rows of knit types 40, 50, 76, 77, a neck marker or
+    // the bind-off colour; type 60 or 59 one row on, 70 two rows on) and a next row of
+    // macro colours to expand. -1 when the row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                       int optWidth, int row) const;
 
@@ -122,9 +122,10 @@ public:
     int TakeGauzeOutCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
                         std::vector<tagSUOGU> sections);
 
-    // Yarn knot of carrier 1-16 before the 0-based row.
-    void YarnKnotDat(int16_t row, uint8_t carrier);
-    void YarnKnotCon(int16_t row, uint8_t carrier);
+    // Yarn knot of carrier 1-16 before the 0-based row: two passes that tie the yarn on
+    // the loops at the fabric's edge. 0 when a control record could not be built.
+    int YarnKnotDat(int16_t row, uint8_t carrier);
+    int YarnKnotCon(int16_t row, uint8_t carrier);
 
     // Controller type 5: carriers placed for the start board before the 0-based row, and
     // carriers far from the knitting moved away; both build auxiliary programmes on the
