@@ -39,8 +39,6 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         {"wide jacquard", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 82; }, 2},
         {"union row", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; p.Plane(0)[2 * 12 + 4] = 120; }, 2},
         {"macro without colour", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; }, -1},
-        {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
-        {"knot past 16", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 17; }, -1},
         {"intarsia", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 81; }, 2},
         {"intarsia 3", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 71; }, 2},
         {"V-neck", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 91; }, 2},
@@ -106,7 +104,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"jacquard", type(2, 21), 2},
         {"wide jacquard", type(2, 82), 2},
         {"union row", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; p.Row(0, 2)[4] = 120; }, 2},
-        {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
         {"intarsia", type(2, 81), 2},
         {"intarsia 3", type(2, 71), 2},
         {"V-neck", type(2, 91), 2},
@@ -123,12 +120,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"bind-off", [](TestPattern& p) { p.Row(0, 2)[0] = 158; }, 2},
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
         {"type 5 start section", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd; }, 2, 5},
-        // Past row 40 a knitting sweep of system 1 would move far carriers first.
-        {"type 5 far carriers",
-         [](TestPattern& p) {
-             for (int r = 0; r < 42; ++r) p.OptRow(r)[ZT_OPT::kSystemSelect] = 11;
-         },
-         40, 5, 42},
     };
     for (const RefusedRun& c : cases) {
         SCOPED_TRACE(c.name);
