@@ -157,6 +157,9 @@ public:
     int32_t m_nYinta3Gauze = -1;
     // Lines of the auxiliary carrier programs made so far.
     uint16_t m_nAuxLineCount = 0;
+    // Carriers a far-carrier move has brought from the left (bit n-1 for carrier n):
+    // only a carrier's first such move is kept for the writer to drop again.
+    uint16_t m_wFarGauze = 0;
     // The link transfer row of the walk (kinds 4, 5, 8, 9 per needle): the trailing
     // transfers a plain row handed over, read by the link through m_pLinkTran.
     std::vector<uint8_t> m_LinkTran;
