@@ -242,8 +242,12 @@ TEST_F(Backend2Knot, WrongSideAndEmptyBed) {
         Knot();
         EXPECT_EQ(Dat().m_nDatCount, c.rows);
         EXPECT_EQ(Con().m_nConCount, c.passes);
-        if (c.side == 1) EXPECT_EQ(zt::GetU16LE(Records().front()), 0);  // the empty pass
-        if (c.loops.empty()) EXPECT_EQ(Con().m_Gauze.GetGauzePos(kCarrier), 12);
+        if (c.side == 1) {
+            EXPECT_EQ(zt::GetU16LE(Records().front()), 0);  // the empty pass
+        }
+        if (c.loops.empty()) {
+            EXPECT_EQ(Con().m_Gauze.GetGauzePos(kCarrier), 12);
+        }
     }
 }
 
