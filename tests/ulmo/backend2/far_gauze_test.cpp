@@ -12,11 +12,18 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/temp_folder.h"
+#include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
 namespace {
@@ -173,7 +180,7 @@ TEST_F(StartBoardPlacing, OnlyAMarkFourToEighteenRowsAheadPlacesTheCarriers) {
 TEST_F(StartBoardPlacing, TheStartBoardMaskNamesTheTwoCarriers) {
     struct Case {
         const char* name;
-        uint16_t mask;
+        int mask;
         std::array<int, 4> bytes;  // 80, 81, 83, 84
     };
     for (const Case& c : {Case{"empty", 0, {0, 0x80, 0, 0x01}}, Case{"carrier 8", Bit(8), {0, 0x80, 0, 0x01}},
@@ -183,7 +190,7 @@ TEST_F(StartBoardPlacing, TheStartBoardMaskNamesTheTwoCarriers) {
         SCOPED_TRACE(c.name);
         dat->m_pAuxList.clear();
         for (int k = 1; k <= 16; ++k) Place(k, 1, 0);
-        Both([&](CCompile2& e) { e.m_wTailYarn = c.mask; });
+        Both([&](CCompile2& e) { e.m_wTailYarn = static_cast<uint16_t>(c.mask); });
         Run();
         ASSERT_EQ(dat->m_pAuxList.size(), 1u);
         EXPECT_EQ(Carriers(), c.bytes);
@@ -428,6 +435,78 @@ TEST_F(FarCarriers, CarriersNearTheKnittingStay) {
     Run();
     EXPECT_TRUE(dat->m_pAuxList.empty());
     EXPECT_EQ(con->m_Gauze.GetGauzePos(2), 32);
+}
+
+// A run begins without the programmes of a run that stopped before it wrote them.
+TEST_F(FarCarriers, ARunStartsWithoutTheProgrammesOfAnEarlierRun) {
+    Use(40, 79, Bit(2), 10, 30);
+    Place(2, 70, 1);
+    Both([](CCompile2& e) { e.m_bDirection = 1; });
+    Run();
+    dat->m_pGauzeAuxPro[1] = &dat->m_pAuxList.front();
+    uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+    zt::MessageRecorder recorder;
+    CCompileSession session(&recorder);
+    ASSERT_TRUE(dat->BeginRun(planes, pattern.Opt(), width_, ZT_OPT::kSize, rows_));
+    EXPECT_TRUE(dat->m_pAuxList.empty());
+    EXPECT_EQ(dat->m_pGauzeAuxPro[1], nullptr);
+}
+
+// A type-5 design that knits past row 40 and narrows to its right part there: the
+// carrier, parked at the left, is brought to the narrow rows by an auxiliary
+// programme that the programme file carries behind the main rows, linked from the
+// main record of its pass.
+TEST(Backend2FarRows, AType5DesignBringsItsCarrierToTheNarrowRows) {
+    NoWarningPause noPause;
+    ScopedActStep steps(StandardActStep());
+    zt::MessageRecorder recorder;
+    CCompileSession session(&recorder);
+    constexpr int kNeedles = 40, kLong = 44, kNarrowFrom = 42;
+    TestPattern p(kNeedles, kLong);
+    for (int r = 0; r < kLong; ++r) {
+        std::vector<uint8_t> row(kNeedles, 1);
+        if (r >= kNarrowFrom) std::fill_n(row.begin(), 30, uint8_t{0});
+        p.SetRow(0, r, row);
+        p.OptRow(r)[ZT_OPT::kGauze1] = 1;
+        ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1));
+    }
+    p.OptRow(kLong - 1)[ZT_OPT::kEndMark] = 1;
+    CCompile2 e;
+    e.m_nWidth = kNeedles;
+    e.m_nHeight = kLong;
+    e.m_nSysCams = 2;
+    e.m_nMacType = 5;
+    TempFolder folder;
+    const std::string base = folder / "piece";
+    uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
+    ASSERT_EQ(e.Execute(planes, p.Opt(), kNeedles, ZT_OPT::kSize, kLong, base) & 1u, 1u);
+    const auto messages = ulmo_test::CompileMessages(recorder);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), std::pair<int32_t, int32_t>{109, kLong}), 1);
+
+    // The programme file: the main rows, then the programme's going and return rows.
+    const std::vector<uint8_t> file = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
+    const size_t packed = kNeedles / 2, rows = kLong + 2;
+    ASSERT_GE(file.size(), 16 + rows * packed + 32 + 2 * kCntLineSize);
+    EXPECT_EQ(zt::GetU16LE(file.data() + 2), rows);
+    const uint8_t* going = file.data() + 16 + kLong * packed;
+    EXPECT_EQ(going[30 / 2] >> 4, 15);  // needle 31, where the carrier goes
+    const uint8_t* head = file.data() + 16 + rows * packed + 16;
+    EXPECT_EQ(zt::GetU16LE(head + 2), 2);
+    const uint8_t* records = head + 16;
+    EXPECT_EQ(zt::GetU16LE(records), kLong + 1);
+    EXPECT_EQ(records[81], 0x80);
+    EXPECT_EQ(zt::GetU16LE(records + kCntLineSize), kLong + 2);
+
+    // The main record of the pass that knits the first narrow row runs it.
+    const std::vector<uint8_t> con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
+    std::vector<int> linked;
+    for (size_t k = 0; kCntFileHead + (k + 1) * kCntLineSize <= con.size(); ++k) {
+        const uint8_t* rec = con.data() + kCntFileHead + k * kCntLineSize;
+        if (rec[114] == 0) continue;
+        linked.push_back(rec[114]);
+        EXPECT_EQ(zt::GetU16LE(rec), kNarrowFrom + 1);
+    }
+    EXPECT_EQ(linked, std::vector<int>{1});
 }
 
 }  // namespace
