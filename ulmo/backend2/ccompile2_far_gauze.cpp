@@ -1,82 +1,25 @@
 #include <algorithm>
 #include <bit>
-#include <utility>
 #include <vector>
 
-#include "platform/win/byte_order.h"
 #include "ulmo/backend2/ccompile2.h"
-#include "ulmo/model/ccheck.h"
-#include "ulmo/model/cgauze.h"
+#include "ulmo/engine/aux_program.h"
 
-using ulmo::IsValidGauze;
+using ulmo::AuxLine;
+using ulmo::MarkAuxNeedle;
+using ulmo::NameAuxLine;
+using ulmo::SetAuxMoveParams;
 
 namespace {
 
 using Side = CCompile2::Side;
 
-constexpr uint8_t kRunCode = 15;      // no selection: the carrier only passes the needle
-constexpr uint8_t kAuxCommand = 8;
-constexpr uint8_t kCode15Select = 0x80;  // high byte of a half's code mask: code 15
-constexpr int kHalfBytes = 20;        // the two bed blocks of one cam system
-constexpr int kSystemDumu[2] = {92, 102};  // per cam system, type 5's layout
-constexpr int kMoveParams[] = {cnt_at::kSpeed, cnt_at::kLabu, cnt_at::kFulabu, cnt_at::kKaihe};
-constexpr uint8_t kStartBoardQidi = 128;
-constexpr uint8_t kFarQidi = 32;      // carriers brought back from the right
-constexpr uint8_t kSpareQidi = 64;    // carriers that wait for later rows
-constexpr int kQdbAhead = 4;          // the start board is placed 5 to 19 rows ahead
-constexpr int kQdbReach = 20;
-constexpr int kFarAhead = 30;         // rows looked at for a far carrier's next use
+constexpr uint8_t kFarQidi = 32;    // carriers brought back from the right
+constexpr uint8_t kSpareQidi = 64;  // carriers that wait for later rows
+constexpr int kFarAhead = 30;       // rows looked at for a far carrier's next use
 constexpr int kSpareFrom = 20;
-constexpr int kMaxMoved = 4;          // two carriers per cam system's half
-constexpr int kReturnRun = 4;         // needles run past the target on the way back
-
-// A line of an auxiliary program over the bed, with carrier masks when carriers run.
-tagLINEDATA AuxLine(int width, bool carriers) {
-    tagLINEDATA line;
-    line.pRow1.assign(static_cast<size_t>(std::max(width, 0)), 0);
-    if (carriers) line.pGauzeMask.assign(line.pRow1.size(), 0);
-    return line;
-}
-
-// Code 15 at the 1-based needle, with the carrier's bit when the line has masks; a
-// needle off the bed is skipped.
-void Mark(tagLINEDATA& line, int needle, uint8_t carrier = 0) {
-    if (needle < 1 || needle > static_cast<int>(line.pRow1.size())) return;
-    line.pRow1[static_cast<size_t>(needle - 1)] = kRunCode;
-    if (carrier != 0 && !line.pGauzeMask.empty()) {
-        line.pGauzeMask[static_cast<size_t>(needle - 1)] |= CCPL::GetMaskFromGauze(carrier);
-    }
-}
-
-// The half of cam system sys (1 or 2) runs the auxiliary line with the carrier.
-void NameLine(CntLineBytes& rec, int sys, uint16_t line, uint8_t carrier) {
-    uint8_t* half = rec.data() + (sys - 1) * kHalfBytes;
-    zt::PutU16LE(half, line);
-    half[2] = kAuxCommand;
-    half[4] = kCode15Select;
-    half[6] = kAuxCommand;
-    zt::PutU16LE(half + 10, line);
-    rec[static_cast<size_t>(ulmo::RecordCarrierByte(sys, carrier))] |= ulmo::RecordCarrierBit(carrier);
-}
-
-void SetMoveParams(CntLineBytes& rec, uint8_t value) {
-    for (const int at : kMoveParams) rec[static_cast<size_t>(at)] = value;
-}
-
-// The first two carriers of the start-board mask; with fewer than two, carrier 8 is
-// the second and carrier 1 the first unless the mask names another.
-std::pair<uint8_t, uint8_t> StartBoardPair(uint16_t mask) {
-    uint8_t found[2] = {0, 0};
-    int count = 0;
-    for (int c = 1; c <= 16 && count < 2; ++c) {
-        if ((mask & CCPL::GetMaskFromGauze(c)) != 0) found[count++] = static_cast<uint8_t>(c);
-    }
-    if (count < 2) {
-        found[1] = 8;
-        if (found[0] == 0 || found[0] == 8) found[0] = 1;
-    }
-    return {found[0], found[1]};
-}
+constexpr int kMaxMoved = 4;        // two carriers per cam system's half
+constexpr int kReturnRun = 4;       // needles run past the target on the way back
 
 // Carriers standing far from where the next rows knit, to be brought back before
 // they are used: at most four, in carrier order, to the target needle. Spare carriers
@@ -226,62 +169,6 @@ private:
 
 }  // namespace
 
-void CCompile2::TGauzeForQdb(int row, Side side) {
-    const int mast = GetMastEnd(m_pOptRows, m_nOptLen, row + 1, m_nHeight);
-    if (mast == 0 || mast <= row + kQdbAhead || mast >= row + kQdbReach || m_bDirection != 0) return;
-    auto [first, second] = StartBoardPair(m_wTailYarn);
-    const auto used = [this](uint8_t c) { return (m_nStartGauze & GetMaskFromGauze(c)) != 0; };
-    if (!used(first)) {
-        if (used(second)) {
-            std::swap(first, second);
-        } else {
-            first = GetFirstGauzeOfCloth(m_pOptRows, m_nHeight);
-        }
-    }
-    const int left = std::min<int>(m_nWidth, CCheck::GetMostLeftPos(m_pPlane[0], m_nWidth, row + 1, mast));
-    const int target = left - m_nAutoGauze[2];
-
-    // Each carrier runs out in its own line, the first in system 1's half, the second
-    // in system 2's; the carriage comes back empty and the carriers stay.
-    tagAUXCON pro;
-    pro.nConIndex = static_cast<uint16_t>(m_nConCount);
-    CntLineBytes going{};
-    going[cnt_at::kQidi] = kStartBoardQidi;
-    std::vector<std::pair<uint8_t, int>> moved;  // carrier, cam system
-    for (const auto& [c, sys] : {std::pair{first, 1}, std::pair{second, 2}}) {
-        if (!IsValidGauze(c) || (sys == 2 && !used(c))) continue;
-        const int pos = m_Gauze.GetGauzePos(c);
-        if (left <= pos + m_nStitchNum + m_nAutoGauze[2]) continue;
-        moved.emplace_back(c, sys);
-        m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(target));
-        if (side == Side::Con) continue;
-        tagLINEDATA line = AuxLine(m_nWidth, true);
-        for (int n = pos; n <= target; ++n) Mark(line, n, c);
-        line.bGauze = 1;
-        line.bDirection = m_bDirection;
-        pro.vLines.push_back(std::move(line));
-        NameLine(going, sys, ++m_nAuxLineCount, c);
-        going[static_cast<size_t>(kSystemDumu[sys - 1])] = 1;
-    }
-    if (moved.empty() || side == Side::Con) return;
-
-    SetMoveParams(going, 1);
-    going[cnt_at::kStopPos] = 1;
-    CntLineBytes back{};
-    SetMoveParams(back, 1);
-    back[cnt_at::kStopPos] = 1;
-    back[cnt_at::kEnd] = 1;
-    for (const auto& [c, sys] : moved) {
-        tagLINEDATA line = AuxLine(m_nWidth, false);
-        Mark(line, target);
-        pro.vLines.push_back(std::move(line));
-        NameLine(back, sys, ++m_nAuxLineCount, c);
-        back[static_cast<size_t>(kSystemDumu[sys - 1])] = 1;
-    }
-    pro.vRecords = {going, back};
-    m_pAuxList.push_front(std::move(pro));
-}
-
 void CCompile2::TFarGauze(int row, Side side) {
     const FarMove move = FarPlan(*this, row).Plan();
     if (move.carriers.empty()) return;
@@ -301,16 +188,16 @@ void CCompile2::TFarGauze(int row, Side side) {
     tagLINEDATA going = AuxLine(m_nWidth, true);
     going.bGauze = 1;
     going.bDirection = m_bDirection;
-    Mark(going, t);
+    MarkAuxNeedle(going, t);
     const uint16_t goingLine = ++m_nAuxLineCount;
     CntLineBytes out{};
     out[cnt_at::kQidi] = static_cast<uint8_t>((m_bDirection == 1 ? kFarQidi : 0) | (move.spare ? kSpareQidi : 0));
     for (size_t i = 0; i < move.carriers.size(); ++i) {
         const uint8_t c = move.carriers[i];
-        Mark(going, m_Gauze.GetGauzePos(c));
-        NameLine(out, sysOf(i), goingLine, c);
+        MarkAuxNeedle(going, m_Gauze.GetGauzePos(c));
+        NameAuxLine(out, sysOf(i), goingLine, c);
         m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(t));
-        Mark(going, t, c);
+        MarkAuxNeedle(going, t, c);
         // A carrier first brought from the left before it ever knitted keeps this
         // programme, so that the writer can drop the move when it proves needless.
         if (m_bDirection == 0) {
@@ -322,7 +209,7 @@ void CCompile2::TFarGauze(int row, Side side) {
             m_wFarGauze |= bit;
         }
     }
-    SetMoveParams(out, dig);
+    SetAuxMoveParams(out, dig);
     out[cnt_at::kCarrierForm] = cnt_at::kSixteenCarriers;
     out[cnt_at::kStopPos] = 1;
 
@@ -330,14 +217,14 @@ void CCompile2::TFarGauze(int row, Side side) {
     back.bGauze = 1;
     back.bDirection = m_bDirection == 0 ? 1 : 0;
     const int runBack = move.nextRows ? kReturnRun : 0;
-    for (int k = 0; k <= runBack; ++k) Mark(back, m_bDirection == 1 ? t - k : t + k);
+    for (int k = 0; k <= runBack; ++k) MarkAuxNeedle(back, m_bDirection == 1 ? t - k : t + k);
     const uint16_t backLine = ++m_nAuxLineCount;
     CntLineBytes in{};
     for (size_t i = 0; i < move.carriers.size(); ++i) {
-        Mark(back, t, move.carriers[i]);
-        NameLine(in, sysOf(i), backLine, move.carriers[i]);
+        MarkAuxNeedle(back, t, move.carriers[i]);
+        NameAuxLine(in, sysOf(i), backLine, move.carriers[i]);
     }
-    SetMoveParams(in, dig);
+    SetAuxMoveParams(in, dig);
     in[cnt_at::kStopPos] = dig;
     in[cnt_at::kCarrierForm] = cnt_at::kSixteenCarriers;
     in[cnt_at::kEnd] = 1;
