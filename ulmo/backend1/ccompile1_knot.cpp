@@ -52,7 +52,9 @@ public:
 
         // Back over the edge loops.
         std::vector<tagACTINFO> acts;
-        if (e_.m_nYarnKnotMode == 2) acts.push_back({static_cast<uint8_t>(edge.knotBed == 2 ? 5 : 4), 4});
+        if (e_.m_nYarnKnotMode == 2) {
+            acts.push_back({static_cast<uint8_t>(edge.knotBed == 2 ? 5 : 4), 4});
+        }
         acts.push_back(kNoneAct);
         Pass(SecondKnotRow(e_, edge), acts, edge.partner >= 0 ? edge.partner : edge.knot);
     }

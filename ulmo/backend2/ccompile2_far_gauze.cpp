@@ -18,8 +18,8 @@ constexpr uint8_t kFarQidi = 32;    // carriers brought back from the right
 constexpr uint8_t kSpareQidi = 64;  // carriers that wait for later rows
 constexpr int kFarAhead = 30;       // rows looked at for a far carrier's next use
 constexpr int kSpareFrom = 20;
-constexpr int kMaxMoved = 4;        // two carriers per cam system's half
-constexpr int kReturnRun = 4;       // needles run past the target on the way back
+constexpr int kMaxMoved = 4;   // two carriers per cam system's half
+constexpr int kReturnRun = 4;  // needles run past the target on the way back
 
 // Carriers standing far from where the next rows knit, to be brought back before
 // they are used: at most four, in carrier order, to the target needle. Spare carriers
@@ -34,9 +34,13 @@ struct FarMove {
 class FarPlan {
 public:
     FarPlan(const CCompile2& e, int row)
-        : e_(e), row_(row), rows_(std::min<int>(e.m_nHeight, static_cast<int>(e.m_pGauzeInfo.size()))),
-          end_(std::min(row + kFarAhead, rows_)), spareFrom_(std::min(row + kSpareFrom, rows_)),
-          stitch_(e.m_nStitchNum), out_(e.m_nAutoGauze[2]) {}
+        : e_(e),
+          row_(row),
+          rows_(std::min<int>(e.m_nHeight, static_cast<int>(e.m_pGauzeInfo.size()))),
+          end_(std::min(row + kFarAhead, rows_)),
+          spareFrom_(std::min(row + kSpareFrom, rows_)),
+          stitch_(e.m_nStitchNum),
+          out_(e.m_nAutoGauze[2]) {}
 
     FarMove Plan() const { return e_.m_bDirection == 1 ? FromRight() : FromLeft(); }
 
@@ -91,7 +95,8 @@ private:
         FarMove move;
         uint16_t candidates = 0;
         for (int c = 1; c <= 16; ++c) {
-            if (Has(current, c) && Pos(c) > nextRight + stitch_) candidates |= CCPL::GetMaskFromGauze(c);
+            if (Has(current, c) && Pos(c) > nextRight + stitch_)
+                candidates |= CCPL::GetMaskFromGauze(c);
         }
         if (candidates != 0) {
             move.nextRows = true;
@@ -132,7 +137,8 @@ private:
         FarMove move;
         uint16_t candidates = 0;
         for (int c = 1; c <= 16; ++c) {
-            if (Has(current, c) && Pos(c) < nextLeft - stitch_ && Pos(c) < left - (out_ + stitch_)) {
+            if (Has(current, c) && Pos(c) < nextLeft - stitch_ &&
+                Pos(c) < left - (out_ + stitch_)) {
                 candidates |= CCPL::GetMaskFromGauze(c);
             }
         }
@@ -141,7 +147,8 @@ private:
             move.nextRows = true;
             move.target = width;
             for (int k = row_; k < rows_; ++k) {
-                if (Info(k).nLeftStart != 0) move.target = std::min<int>(move.target, Info(k).nLeftStart);
+                if (Info(k).nLeftStart != 0)
+                    move.target = std::min<int>(move.target, Info(k).nLeftStart);
                 if ((Info(k).wGauzeMask & candidates) != 0) break;
             }
             return Finish(move, candidates);
@@ -191,7 +198,8 @@ void CCompile2::TFarGauze(int row, Side side) {
     MarkAuxNeedle(going, t);
     const uint16_t goingLine = ++m_nAuxLineCount;
     CntLineBytes out{};
-    out[cnt_at::kQidi] = static_cast<uint8_t>((m_bDirection == 1 ? kFarQidi : 0) | (move.spare ? kSpareQidi : 0));
+    out[cnt_at::kQidi] =
+        static_cast<uint8_t>((m_bDirection == 1 ? kFarQidi : 0) | (move.spare ? kSpareQidi : 0));
     for (size_t i = 0; i < move.carriers.size(); ++i) {
         const uint8_t c = move.carriers[i];
         MarkAuxNeedle(going, m_Gauze.GetGauzePos(c));

@@ -30,7 +30,11 @@ uint8_t KnitOnBed(uint8_t bed) { return bed == 2 ? 2 : 1; }
 class KnotWalk {
 public:
     KnotWalk(CCompile2& e, Side side, int16_t row, uint8_t carrier)
-        : e_(e), con_(side == Side::Con), side_(side), row_(row), carrier_(carrier),
+        : e_(e),
+          con_(side == Side::Con),
+          side_(side),
+          row_(row),
+          carrier_(carrier),
           rule_(e.OptByte(e.m_pOptRows, e.m_nOptLen, row, ZT_OPT::kSystemSelect)) {}
 
     int Run() {
@@ -104,7 +108,8 @@ private:
         e_.m_Gauze.ShiftGauzeDrt(carrier_);
         e_.m_vActInfo[sys].insert(e_.m_vActInfo[sys].end(), acts.begin(), acts.end());
         e_.m_nSysOptRow[sys] = row_;
-        e_.m_nSysDatLine[sys][0] = e_.m_nSysDatLine[sys][1] = static_cast<uint16_t>(e_.m_nDatCount + 1);
+        e_.m_nSysDatLine[sys][0] = e_.m_nSysDatLine[sys][1] =
+            static_cast<uint16_t>(e_.m_nDatCount + 1);
         e_.m_nCompileFlags = (e_.m_nCompileFlags & ~uint32_t{7}) | static_cast<uint32_t>(sys + 1);
         ++e_.m_nCurSys;
     }

@@ -41,7 +41,8 @@ std::pair<uint8_t, uint8_t> StartBoardPair(uint16_t mask) {
 
 void CCompile2::TGauzeForQdb(int row, Side side) {
     const int mast = GetMastEnd(m_pOptRows, m_nOptLen, row + 1, m_nHeight);
-    if (mast == 0 || mast <= row + kQdbAhead || mast >= row + kQdbReach || m_bDirection != 0) return;
+    if (mast == 0 || mast <= row + kQdbAhead || mast >= row + kQdbReach || m_bDirection != 0)
+        return;
     auto [first, second] = StartBoardPair(m_wTailYarn);
     const auto used = [this](uint8_t c) { return (m_nStartGauze & GetMaskFromGauze(c)) != 0; };
     if (!used(first)) {
@@ -51,7 +52,8 @@ void CCompile2::TGauzeForQdb(int row, Side side) {
             first = GetFirstGauzeOfCloth(m_pOptRows, m_nHeight);
         }
     }
-    const int left = std::min<int>(m_nWidth, CCheck::GetMostLeftPos(m_pPlane[0], m_nWidth, row + 1, mast));
+    const int left =
+        std::min<int>(m_nWidth, CCheck::GetMostLeftPos(m_pPlane[0], m_nWidth, row + 1, mast));
     const int target = left - m_nAutoGauze[2];
 
     // Each carrier runs out in its own line, the first in system 1's half, the second

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr uint8_t kRunCode = 15;         // no selection: the carrier only passes the needle
+constexpr uint8_t kRunCode = 15;  // no selection: the carrier only passes the needle
 constexpr uint8_t kAuxCommand = 8;
 constexpr uint8_t kCode15Select = 0x80;  // high byte of a half's code mask: code 15
 constexpr int kHalfBytes = 20;           // the two bed blocks of one cam system

@@ -140,7 +140,8 @@ protected:
         for (int c = 1; c <= 16; ++c) Place(c, 1, 0);
     }
     void Mark(int row) {
-        for (int r = 0; r < rows_; ++r) pattern.OptRow(r)[ZT_OPT::kEndMark] = r == row ? ZT_OPT::kMastEnd : 0;
+        for (int r = 0; r < rows_; ++r)
+            pattern.OptRow(r)[ZT_OPT::kEndMark] = r == row ? ZT_OPT::kMastEnd : 0;
     }
     void Run() {
         dat->TGauzeForQdb(kRow, Side::Dat);
@@ -163,7 +164,8 @@ TEST_F(StartBoardPlacing, OnlyAMarkFourToEighteenRowsAheadPlacesTheCarriers) {
     };
     for (const Case& c : {Case{3, 0, false}, Case{4, 0, true}, Case{18, 0, true},
                           Case{19, 0, false}, Case{4, 1, false}}) {
-        SCOPED_TRACE(::testing::Message() << c.ahead << " rows ahead, direction " << int{c.direction});
+        SCOPED_TRACE(::testing::Message()
+                     << c.ahead << " rows ahead, direction " << int{c.direction});
         dat->m_pAuxList.clear();
         for (int k = 1; k <= 16; ++k) Place(k, 1, 0);
         Mark(kRow + c.ahead);
@@ -183,10 +185,11 @@ TEST_F(StartBoardPlacing, TheStartBoardMaskNamesTheTwoCarriers) {
         int mask;
         std::array<int, 4> bytes;  // 80, 81, 83, 84
     };
-    for (const Case& c : {Case{"empty", 0, {0, 0x80, 0, 0x01}}, Case{"carrier 8", Bit(8), {0, 0x80, 0, 0x01}},
-                          Case{"carrier 3", Bit(3), {0, 0x20, 0, 0x01}},
-                          Case{"carriers 3 and 12", Bit(3) | Bit(12), {0, 0x20, 0x10, 0}},
-                          Case{"carriers 9 and 10", Bit(9) | Bit(10), {0x80, 0, 0x40, 0}}}) {
+    for (const Case& c :
+         {Case{"empty", 0, {0, 0x80, 0, 0x01}}, Case{"carrier 8", Bit(8), {0, 0x80, 0, 0x01}},
+          Case{"carrier 3", Bit(3), {0, 0x20, 0, 0x01}},
+          Case{"carriers 3 and 12", Bit(3) | Bit(12), {0, 0x20, 0x10, 0}},
+          Case{"carriers 9 and 10", Bit(9) | Bit(10), {0x80, 0, 0x40, 0}}}) {
         SCOPED_TRACE(c.name);
         dat->m_pAuxList.clear();
         for (int k = 1; k <= 16; ++k) Place(k, 1, 0);
@@ -251,8 +254,8 @@ TEST_F(StartBoardPlacing, TheProgrammeRunsEachCarrierOutAndTheCarriageBackEmpty)
     }
 
     ASSERT_EQ(pro.vRecords.size(), 2u);
-    std::map<int, int> going{{81, 0x80}, {84, 0x01}, {92, 1}, {102, 1}, {93, 1}, {94, 1},
-                             {95, 1},    {96, 1},    {107, 1}, {111, 128}};
+    std::map<int, int> going{{81, 0x80}, {84, 0x01}, {92, 1}, {102, 1}, {93, 1},
+                             {94, 1},    {95, 1},    {96, 1}, {107, 1}, {111, 128}};
     Half(going, 1, 1);
     Half(going, 2, 2);
     EXPECT_EQ(Bytes(pro.vRecords[0]), going);
@@ -338,10 +341,12 @@ TEST_F(FarCarriers, TheCarriersOfTheNextRowsComeBackFromTheRight) {
     EXPECT_EQ(pro.vLines[1].bDirection, 0);
 
     ASSERT_EQ(pro.vRecords.size(), 2u);
-    std::map<int, int> going{{81, 0x40}, {93, 7}, {94, 7}, {95, 7}, {96, 7}, {98, 170}, {107, 1}, {111, 32}};
+    std::map<int, int> going{{81, 0x40}, {93, 7},   {94, 7},  {95, 7},
+                             {96, 7},    {98, 170}, {107, 1}, {111, 32}};
     Half(going, 1, 1);
     EXPECT_EQ(Bytes(pro.vRecords[0]), going);
-    std::map<int, int> back{{81, 0x40}, {93, 7}, {94, 7}, {95, 7}, {96, 7}, {98, 170}, {107, 7}, {116, 1}};
+    std::map<int, int> back{{81, 0x40}, {93, 7},   {94, 7},  {95, 7},
+                            {96, 7},    {98, 170}, {107, 7}, {116, 1}};
     Half(back, 1, 2);
     EXPECT_EQ(Bytes(pro.vRecords[1]), back);
     EXPECT_EQ(con->m_Gauze.GetGauzePos(2), 30);
@@ -414,11 +419,12 @@ TEST_F(FarCarriers, APlainRowMovesAndParksTheCarriersInBothWalks) {
         uint8_t* rows[3] = {cur.data(), plane1.data(), plane2.data()};
         int done = 0;
         const auto wd0 = static_cast<int16_t>(CCompile::GetWidth(cur.data(), width_));
-        const int ok = side == Side::Dat
-                           ? e.ProcessNormalFlwDat(pattern.Opt(), ZT_OPT::kSize, rows_, rows, machine.data(),
-                                                   step.data(), nullptr, kRow, wd0, done, nullptr)
-                           : e.ProcessNormalFlwCon(pattern.Opt(), ZT_OPT::kSize, rows_, rows, machine.data(),
-                                                   step.data(), nullptr, kRow, wd0, done, nullptr);
+        const int ok =
+            side == Side::Dat
+                ? e.ProcessNormalFlwDat(pattern.Opt(), ZT_OPT::kSize, rows_, rows, machine.data(),
+                                        step.data(), nullptr, kRow, wd0, done, nullptr)
+                : e.ProcessNormalFlwCon(pattern.Opt(), ZT_OPT::kSize, rows_, rows, machine.data(),
+                                        step.data(), nullptr, kRow, wd0, done, nullptr);
         ASSERT_EQ(ok, 1);
     }
     ExpectSameCarriers();
@@ -481,10 +487,12 @@ TEST(Backend2FarRows, AType5DesignBringsItsCarrierToTheNarrowRows) {
     uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
     ASSERT_EQ(e.Execute(planes, p.Opt(), kNeedles, ZT_OPT::kSize, kLong, base) & 1u, 1u);
     const auto messages = ulmo_test::CompileMessages(recorder);
-    EXPECT_EQ(std::count(messages.begin(), messages.end(), std::pair<int32_t, int32_t>{109, kLong}), 1);
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), std::pair<int32_t, int32_t>{109, kLong}),
+              1);
 
     // The programme file: the main rows, then the programme's going and return rows.
-    const std::vector<uint8_t> file = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
+    const std::vector<uint8_t> file =
+        zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
     const size_t packed = kNeedles / 2, rows = kLong + 2;
     ASSERT_GE(file.size(), 16 + rows * packed + 32 + 2 * kCntLineSize);
     EXPECT_EQ(zt::GetU16LE(file.data() + 2), rows);
@@ -498,7 +506,8 @@ TEST(Backend2FarRows, AType5DesignBringsItsCarrierToTheNarrowRows) {
     EXPECT_EQ(zt::GetU16LE(records + kCntLineSize), kLong + 2);
 
     // The main record of the pass that knits the first narrow row runs it.
-    const std::vector<uint8_t> con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
+    const std::vector<uint8_t> con =
+        zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
     std::vector<int> linked;
     for (size_t k = 0; kCntFileHead + (k + 1) * kCntLineSize <= con.size(); ++k) {
         const uint8_t* rec = con.data() + kCntFileHead + k * kCntLineSize;

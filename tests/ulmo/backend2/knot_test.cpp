@@ -114,7 +114,8 @@ protected:
     static Group GroupOfCam4(const uint8_t* rec) {
         for (int bed = 0; bed < 2; ++bed) {
             for (int k = 0; k < 2; ++k) {
-                if (zt::GetU16LE(rec + 10 * bed + 3 + 4 * k) & (1u << 4)) return static_cast<Group>(2 * bed + k);
+                if (zt::GetU16LE(rec + 10 * bed + 3 + 4 * k) & (1u << 4))
+                    return static_cast<Group>(2 * bed + k);
             }
         }
         return kNoGroup;
@@ -160,7 +161,8 @@ TEST_F(Backend2Knot, TheCodesAndActionsFollowTheKnotMode) {
         {2, 1, Span(6, 11, {{5, 4}}), {{6, 4}, {5, 15}}, kFrontKnit, {{5, 4}, none}, 6},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "mode " << int{c.mode} << ", direction " << int{c.direction});
+        SCOPED_TRACE(::testing::Message()
+                     << "mode " << int{c.mode} << ", direction " << int{c.direction});
         Fresh();
         Start(c.mode, {{5, 1}, {6, 2}}, c.direction, c.direction ? 12 : 1, c.direction);
         Knot();
@@ -171,7 +173,8 @@ TEST_F(Backend2Knot, TheCodesAndActionsFollowTheKnotMode) {
             EXPECT_EQ(lines[k].bGauze, 1);
             EXPECT_EQ(lines[k].bDirection, k == 0 ? c.direction : 1 - c.direction);
             for (int n = 0; n < kBed; ++n) {
-                EXPECT_EQ(lines[k].pGauzeMask[n], lines[k].pRow1[n] ? 1u << (kCarrier - 1) : 0u) << n;
+                EXPECT_EQ(lines[k].pGauzeMask[n], lines[k].pRow1[n] ? 1u << (kCarrier - 1) : 0u)
+                    << n;
             }
         }
         const auto records = Records();
@@ -233,9 +236,9 @@ TEST_F(Backend2Knot, WrongSideAndEmptyBed) {
         uint8_t side;
         int rows, passes;
     };
-    for (const Case& c : {Case{"wrong side", {{5, 1}, {6, 1}}, 1, 2, 2},
-                          Case{"empty bed", {}, 0, 0, 0},
-                          Case{"empty bed, wrong side", {}, 1, 0, 1}}) {
+    for (const Case& c :
+         {Case{"wrong side", {{5, 1}, {6, 1}}, 1, 2, 2}, Case{"empty bed", {}, 0, 0, 0},
+          Case{"empty bed, wrong side", {}, 1, 0, 1}}) {
         SCOPED_TRACE(c.name);
         Fresh();
         Start(0, c.loops, 0, 12, c.side);
@@ -270,7 +273,8 @@ TEST_F(Backend2Knot, TheCarrierWaitsAtItsParkingNeedle) {
 // The row's rule picks the system after each knot pass, and a pass it finds full
 // turns after the second knot pass too.
 TEST_F(Backend2Knot, TheRowsRuleTurnsThePasses) {
-    for (const auto& [rule, passes, system] : {std::tuple{0, 1, 2}, {11, 2, 1}, {12, 2, 2}, {1, 2, 2}}) {
+    for (const auto& [rule, passes, system] :
+         {std::tuple{0, 1, 2}, {11, 2, 1}, {12, 2, 2}, {1, 2, 2}}) {
         SCOPED_TRACE(rule);
         pattern.OptRow(kRow)[ZT_OPT::kSystemSelect] = static_cast<uint8_t>(rule);
         Fresh();
@@ -284,7 +288,8 @@ TEST_F(Backend2Knot, TheRowsRuleTurnsThePasses) {
 // Knots join the check that both walks of whole compiles agree, on controller types 0
 // and 5 (where the carriers park after their passes in both walks).
 const Design kKnotDesigns[] = {
-    {"knot of the knitting carrier", [](TestPattern& p, int) { p.OptRow(0)[ZT_OPT::kKnotGauze] = 1; }},
+    {"knot of the knitting carrier",
+     [](TestPattern& p, int) { p.OptRow(0)[ZT_OPT::kKnotGauze] = 1; }},
     {"knot of an idle carrier", [](TestPattern& p, int) { p.OptRow(0)[ZT_OPT::kKnotGauze] = 2; }},
     {"knots before every row",
      [](TestPattern& p, int rows) {
