@@ -180,8 +180,12 @@ void CCompile2::TFarGauze(int row, Side side) {
     const FarMove move = FarPlan(*this, row).Plan();
     if (move.carriers.empty()) return;
     const int t = move.target;
+    // A target off the bed moves no carrier; the programme's lines skip it too.
+    const auto moveTo = [&](uint8_t c) {
+        if (t >= 1 && t <= m_nWidth) m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(t));
+    };
     if (side == Side::Con) {
-        for (const uint8_t c : move.carriers) m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(t));
+        for (const uint8_t c : move.carriers) moveTo(c);
         return;
     }
 
@@ -204,7 +208,7 @@ void CCompile2::TFarGauze(int row, Side side) {
         const uint8_t c = move.carriers[i];
         MarkAuxNeedle(going, m_Gauze.GetGauzePos(c));
         NameAuxLine(out, sysOf(i), goingLine, c);
-        m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(t));
+        moveTo(c);
         MarkAuxNeedle(going, t, c);
         // A carrier first brought from the left before it ever knitted keeps this
         // programme, so that the writer can drop the move when it proves needless.
