@@ -175,7 +175,7 @@ private:
             e_.m_Gauze.ShiftGauzeDrt(block[0]);
             // A partner equal to the carrier is the same carrier: it turns once.
             if (block[1] != block[0]) e_.m_Gauze.ShiftGauzeDrt(block[1]);
-            if (dat_ && e_.m_nMacType == 5) ParkCarriersAfterPass(e_, machine_, row_);
+            if (dat_ && e_.m_nMacType == 5) ParkCarriersAfterPass(e_, machine_, row_, true);
         }
         e_.m_bKnitPass = 0;
 

@@ -89,10 +89,10 @@ public:
                         int16_t row);
 
     // The 0-based row holding a structure that this back end does not compile yet, as
-    // the walk meets it at the 0-based row: yarn knots (the row before), intarsia and
-    // V-neck rows (union rows of those too), the smart structures (rows of knit types 40,
-    // 50, 76, 77, a neck marker or the bind-off colour; type 60 or 59 one row on, 70 two
-    // rows on) and a next row of macro colours to expand. -1 when the row compiles here.
+    // the walk meets it at the 0-based row: intarsia and V-neck rows (union rows of
+    // those too), the smart structures (rows of knit types 40, 50, 76, 77, a neck marker
+    // or the bind-off colour; type 60 or 59 one row on, 70 two rows on) and a next row
+    // of macro colours to expand. -1 when the row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                       int optWidth, int row) const;
 
@@ -133,9 +133,10 @@ public:
     int TakeGauzeOutCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
                         std::vector<tagSUOGU> sections);
 
-    // Yarn knot of carrier 1-16 before the 0-based row.
-    void YarnKnotDat(int16_t row, uint8_t carrier);
-    void YarnKnotCon(int16_t row, uint8_t carrier);
+    // Yarn knot of carrier 1-16 before the 0-based row: two passes that tie the yarn on
+    // the loops at the fabric's edge. 0 when a control record could not be built.
+    int YarnKnotDat(int16_t row, uint8_t carrier);
+    int YarnKnotCon(int16_t row, uint8_t carrier);
 
     // Controller type 5: carriers placed for the start board before the 0-based row, and
     // carriers far from the knitting moved away; both build auxiliary programmes on the
@@ -167,6 +168,9 @@ public:
     int32_t m_nYinta3Gauze = -1;
     // Lines of the auxiliary carrier programs made so far.
     uint16_t m_nAuxLineCount = 0;
+    // Carriers a far-carrier move has brought from the left (bit n-1 for carrier n):
+    // only a carrier's first such move is kept for the writer to drop again.
+    uint16_t m_wFarGauze = 0;
     // The link transfer row of the walk (kinds 4, 5, 8, 9 per needle): the trailing
     // transfers a plain row handed over, read by the link through m_pLinkTran.
     std::vector<uint8_t> m_LinkTran;

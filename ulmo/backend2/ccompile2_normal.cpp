@@ -133,9 +133,7 @@ private:
                      CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth, CCPL::m_bActStep,
                                        e_.m_nRowKnitOpt, mask_) != 0;
         if (row_ + 1 > kFarRows && e_.m_nCurSys == 1 && knitSweep_ && e_.m_nMacType == 5) {
-            // The far-carrier programs of controller type 5 are not built here yet.
-            CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt_, optWidth_, row_));
-            return End::kFail;
+            e_.TFarGauze(row_, side_);
         }
         e_.m_bLinkHandOver = 0;
         if (e_.OptByte(opt_, optWidth_, row_, ZT_OPT::kNoLink) == 0 &&
@@ -157,6 +155,7 @@ private:
             e_.m_nCompileFlags |= kTranKindReady;
             if (knitSweep_) code_ = e_.GetStartCode(codes_);
         }
+        if (e_.m_nCurSys == 1 && e_.m_nMacType == 5 && knitSweep_) e_.TGauzeForQdb(row_, side_);
 
         uint8_t* block = Block();
         std::memset(block, 0, sizeof(e_.m_bSysGauze[0]));
@@ -304,7 +303,7 @@ private:
             // A partner equal to the carrier is the same carrier: it turns once.
             if (block[1] != block[0]) e_.m_Gauze.ShiftGauzeDrt(block[1]);
             noMoreKnit_ = true;
-            if (dat_ && e_.m_nMacType == 5) ParkCarriersAfterPass(e_, machine_, row_);
+            if (e_.m_nMacType == 5) ParkCarriersAfterPass(e_, machine_, row_, dat_);
         }
         const bool separate = e_.m_nTranMode != 0;
         if (!e_.m_bTranFirst) {

@@ -1,9 +1,7 @@
 #include "ulmo/backend2/ccompile2.h"
-#include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
-using ulmo::IsValidGauze;
 using ulmo::RowStride;
 
 namespace {
@@ -26,7 +24,6 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     if (LineHasThisColor(codes, 1, m_nWidth, kNeckMarker, 0) || HasTrocarColor(codes, 1, m_nWidth)) {
         return row;
     }
-    if (row > 0 && IsValidGauze(OptByte(opt, optWidth, row - 1, ZT_OPT::kKnotGauze))) return row - 1;
     const uint8_t macro = OptByte(opt, optWidth, row, ZT_OPT::kMacro);
     // Union rows compile line by line, except those of intarsia and V-neck knitting.
     if (macro >= 1 && macro <= 64 && (t == 81 || t == 91) && HasUnion(codes, m_nWidth)) return row;

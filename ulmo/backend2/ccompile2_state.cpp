@@ -6,6 +6,7 @@ void CCompile2::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
     m_bLinkHandOver = 0;
     m_nYinta3Gauze = -1;
     m_nAuxLineCount = 0;
+    m_wFarGauze = 0;
     m_nFirstKnitRow = 0;
     m_nAddNeedleLeft = 0;
     m_nAddNeedleRight = 0;

@@ -170,7 +170,9 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     if (!PassBookkeeping(e, side, opt, optWidth, i)) return 0;
     if (i > 0) {
         const uint8_t knot = e.OptByte(opt, optWidth, i - 1, ZT_OPT::kKnotGauze);
-        if (ulmo::IsValidGauze(knot)) con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
+        if (ulmo::IsValidGauze(knot) && !(con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot))) {
+            return 0;
+        }
     }
 
     e.m_Cam.ClearCodeInfo();

@@ -20,6 +20,19 @@ struct tagAUXCON {
     std::vector<CntLineBytes> vRecords;
 };
 
+namespace ulmo {
+
+// Carrier bytes of cam system sys (1 or 2) in a 128-byte record: carriers 1-8 in byte
+// 81 (system 2: 84), carriers 9-16 in byte 80 (83), carrier 1 and 9 as bit 7.
+inline int RecordCarrierByte(int sys, int carrier) {
+    return (sys == 1 ? 80 : 83) + (carrier <= 8 ? 1 : 0);
+}
+inline uint8_t RecordCarrierBit(int carrier) {
+    return static_cast<uint8_t>(0x80u >> ((carrier - 1) % 8));
+}
+
+}  // namespace ulmo
+
 // The engine's auxiliary programs, newest first. Elements keep their address while
 // others are added or removed, so a carrier may point at its program.
 using AuxConList = std::list<tagAUXCON>;

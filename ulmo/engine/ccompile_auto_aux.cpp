@@ -15,10 +15,9 @@ constexpr int kBedBlocksBytes = 20;  // the two bed blocks of one cam system
 // Takes the carrier out of the record (system 1 first); true when the record is left
 // without any carrier.
 bool DropCarrier(CntLineBytes& rec, int carrier) {
-    const bool low = carrier <= 8;
-    const uint8_t bit = static_cast<uint8_t>(0x80u >> (low ? carrier - 1 : carrier - 9));
-    uint8_t& sys1 = rec[low ? kSys1Low : kSys1High];
-    uint8_t& sys2 = rec[low ? kSys2Low : kSys2High];
+    const uint8_t bit = ulmo::RecordCarrierBit(carrier);
+    uint8_t& sys1 = rec[ulmo::RecordCarrierByte(1, carrier)];
+    uint8_t& sys2 = rec[ulmo::RecordCarrierByte(2, carrier)];
     if ((sys1 & bit) != 0) {
         sys1 = static_cast<uint8_t>(sys1 & ~bit);
     } else if ((sys2 & bit) != 0) {

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "libs/density/active_dumu.h"
 #include "ulmo/engine/ccompile.h"
@@ -27,6 +29,8 @@ bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth,
     m_pLineList.clear();
     m_pDatImage.clear();
     m_pConList.Clear();
+    m_pAuxList.clear();
+    std::fill(std::begin(m_pGauzeAuxPro), std::end(m_pGauzeAuxPro), nullptr);
     m_bWarning = 0;
     m_Gauze.InitData();
     ResetWalkState(opt, optWidth, rows);

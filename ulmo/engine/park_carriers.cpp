@@ -6,7 +6,7 @@
 
 using ulmo::IsValidGauze;
 
-void ulmo::ParkCarriersAfterPass(CCompile& e, uint8_t* machine, int row) {
+void ulmo::ParkCarriersAfterPass(CCompile& e, uint8_t* machine, int row, bool markCarriers) {
     if (row < 0 || static_cast<size_t>(row) >= e.m_pGauzeInfo.size()) return;
     const uint8_t* block = e.m_bSysGauze[std::clamp<int>(e.m_nCurSys, 1, 4) - 1];
     const uint8_t carriers[2] = {block[0], block[1]};
@@ -27,10 +27,12 @@ void ulmo::ParkCarriersAfterPass(CCompile& e, uint8_t* machine, int row) {
 
     if (target >= 1 && target <= e.m_nWidth && machine[target - 1] == 0) {
         machine[target - 1] = 15;
-        tagLINEDATA& head = e.HeadLine();
-        if (static_cast<size_t>(target - 1) < head.pGauzeMask.size()) {
-            head.pGauzeMask[target - 1] |=
-                CCPL::GetMaskFromGauze(carriers[0]) | CCPL::GetMaskFromGauze(carriers[1]);
+        if (markCarriers) {
+            tagLINEDATA& head = e.HeadLine();
+            if (static_cast<size_t>(target - 1) < head.pGauzeMask.size()) {
+                head.pGauzeMask[target - 1] |=
+                    CCPL::GetMaskFromGauze(carriers[0]) | CCPL::GetMaskFromGauze(carriers[1]);
+            }
         }
     }
     for (const uint8_t c : carriers) e.m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(target));

@@ -36,8 +36,6 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
     const std::vector<RefuseCase> cases = {
         {"plain", [](TestPattern&) {}, -1},
         {"macro without colour", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; }, -1},
-        {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
-        {"knot past 16", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 17; }, -1},
         {"intarsia", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 81; }, 2},
         {"intarsia 3", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 71; }, 2},
         {"V-neck", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 91; }, 2},
@@ -100,7 +98,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     std::vector<tagSMALLPIC> modules(1);
     const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
     const std::vector<RefusedRun> cases = {
-        {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
         {"intarsia", type(2, 81), 2},
         {"intarsia 3", type(2, 71), 2},
         {"V-neck", type(2, 91), 2},
@@ -117,12 +114,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"bind-off", [](TestPattern& p) { p.Row(0, 2)[0] = 158; }, 2},
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
         {"type 5 start section", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd; }, 2, 5},
-        // Past row 40 a knitting sweep of system 1 would move far carriers first.
-        {"type 5 far carriers",
-         [](TestPattern& p) {
-             for (int r = 0; r < 42; ++r) p.OptRow(r)[ZT_OPT::kSystemSelect] = 11;
-         },
-         40, 5, 42},
     };
     for (const RefusedRun& c : cases) {
         SCOPED_TRACE(c.name);

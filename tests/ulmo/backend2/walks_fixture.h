@@ -145,9 +145,14 @@ protected:
                         }
                         if ((c.result & 1u) == 0) continue;
                         ++compiled;
-                        const int datRows = c.DatRows();
-                        ASSERT_EQ(c.dat.size(), 4u + static_cast<size_t>(datRows) * kWidth);
-                        EXPECT_EQ(c.Reported(109), datRows);
+                        const int datRows = c.Reported(109);
+                        if (macType_ == 5) {
+                            // The programme file's head counts its auxiliary rows too.
+                            EXPECT_GE(c.DatRows(), datRows);
+                        } else {
+                            ASSERT_EQ(c.dat.size(), 4u + static_cast<size_t>(datRows) * kWidth);
+                            EXPECT_EQ(c.DatRows(), datRows);
+                        }
                         EXPECT_EQ(c.Reported(110), c.Records());
                         int highest = 0;
                         for (int k = 0; k < c.Records(); ++k) {
