@@ -88,8 +88,8 @@ public:
     // The 0-based row holding a structure that this back end does not compile yet, as
     // the walk meets it at the 0-based row: jacquard, union rows, yarn knots (the row
     // before), intarsia and V-neck rows, the smart structures (rows of knit types 40,
-    // 50, 76, 77, a neck marker or the bind-off colour; type 60 or 59 one row on, 70 two
-    // rows on) and a next row of macro colours to expand. -1 when the row compiles here.
+    // 50, 76, 77; type 60 or 59 one row on, 70 two rows on) and a next row of macro
+    // colours to expand. -1 when the row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                       int optWidth, int row) const;
 
