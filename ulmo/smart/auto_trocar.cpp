@@ -57,7 +57,7 @@ void AddTrocarSteps(tagINSROWS& s, int first, int last, int width, int listRow, 
 int ExpandSmartTrocar(SmartContext& s, uint8_t* const* planes, int width, int rows, uint8_t* opt,
                       int height, int r, const uint8_t* sides, const tagKNITINFO*, int slot) {
     if (planes == nullptr || opt == nullptr || width < 1 || r < 0 || r >= height || height > rows) {
-        return kTrocarRunMidRow;
+        return 0;
     }
     uint8_t* codes = planes[0] + static_cast<size_t>(r) * ulmo::RowStride(width);
     const uint8_t* rec = opt + static_cast<size_t>(r) * ZT_OPT::kSize;
