@@ -81,20 +81,19 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
     // (UncompiledRow) until they are built.
     if (system != 0) return 1;
 
-    const size_t stride = static_cast<size_t>(ulmo::RowStride(width));
-    const auto codes = [&] { return planes[0] + static_cast<size_t>(i) * stride; };
+    const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
+    // The systems move no carrier of the back end, so one copy of the sides serves both.
     uint8_t sides[16] = {};
     m_Gauze.GetGauzeDrt(sides);
-    if (FindNeckMarker(m_Smart, codes(), m_nWidth) &&
+    if (FindNeckMarker(m_Smart, codes, m_nWidth) &&
         !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kNeckSystem, [&] {
             return ExpandSmartNeck(m_Smart, planes, width, rows, opt, m_nHeight, i, sides,
                                    m_pLoopOrigin.data());
         })) {
         return 0;
     }
-    if (HasTrocarColor(codes(), 1, m_nWidth) != 0) {
+    if (HasTrocarColor(codes, 1, m_nWidth) != 0) {
         const int slot = type(i) == 0 ? m_Cam.SetTrocarGauze(opt, i) : 0;
-        m_Gauze.GetGauzeDrt(sides);
         if (!RunSmartSystem(*this, planes, opt, width, optWidth, rows, kTrocarSystem, [&] {
                 return ExpandSmartTrocar(m_Smart, planes, width, rows, opt, m_nHeight, i, sides,
                                          m_pLoopOrigin.data(), slot);

@@ -41,7 +41,7 @@ int GetSectReachKind(std::vector<tagSUOGU> sections, int k, int side, int width)
 // 1 when the first section below count whose done flag is 0 has start <= n or n <=
 // end; 0 when every section below count is done.
 int HasSectBreak(int n, const uint8_t* done, int count, const std::vector<tagSUOGU>& sections);
-// 0-based code of a back knit in the section: 2 for 2 and 9, 10 for 3 and 10, 4, 5 and
+// The back-bed code of a needle in the section: 2 for 2 and 9, 10 for 3 and 10, 4, 5 and
 // the codes 18, 19, 28, 29, 38, 39, 48, 49, 58, 59, 70, 78, 79, 90 as they are, else 0;
 // 0 for a needle outside the section.
 int GetSectBackCode(const tagSUOGU& section, uint8_t code, int needle);
