@@ -72,6 +72,16 @@ TEST_F(SmartRun, NeckRowOpensAndPasses) {
     ExpectFilesAgree(c);
 }
 
+TEST_F(SmartRun, EachNeckRowGetsItsOwnBlock) {
+    const Compiled c = CompileMarked(60, [](TestPattern& p) {
+        Fill(p, 1, 7, 11, 159);
+        Fill(p, 2, 5, 13, 159);
+    });
+    ASSERT_EQ(c.result & 1u, 1u) << Told(c);
+    EXPECT_EQ(std::count(c.messages.begin(), c.messages.end(), std::make_pair(ZT_ST_SMART_START, kNeckSystem)), 2);
+    ExpectFilesAgree(c);
+}
+
 TEST_F(SmartRun, BindOffRowsPass) {
     struct Case {
         const char* name;
