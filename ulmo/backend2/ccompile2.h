@@ -90,9 +90,9 @@ public:
 
     // The 0-based row holding a structure that this back end does not compile yet, as
     // the walk meets it at the 0-based row: intarsia and V-neck rows (union rows of
-    // those too), the smart structures (rows of knit types 40, 50, 76, 77, a neck marker
-    // or the bind-off colour; type 60 or 59 one row on, 70 two rows on) and a next row
-    // of macro colours to expand. -1 when the row compiles here.
+    // those too), the smart structures (rows of knit types 40, 50, 76, 77; type 60 or 59
+    // one row on, 70 two rows on) and a next row of macro colours to expand. -1 when the
+    // row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                       int optWidth, int row) const;
 

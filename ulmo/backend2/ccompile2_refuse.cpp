@@ -6,7 +6,6 @@ using ulmo::RowStride;
 
 namespace {
 
-constexpr uint8_t kNeckMarker = 159;
 constexpr uint8_t kVNeckLeft = 10;   // option byte 57: V-neck rows of any knit type
 constexpr uint8_t kVNeckRight = 11;
 
@@ -21,9 +20,6 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     if (type(row + 2) == 70) return row + 2;
     if (t == 40 || t == 50 || t == 76 || t == 77) return row;
     if (type(row + 1) == 60 || type(row + 1) == 59) return row + 1;
-    if (LineHasThisColor(codes, 1, m_nWidth, kNeckMarker, 0) || HasTrocarColor(codes, 1, m_nWidth)) {
-        return row;
-    }
     const uint8_t macro = OptByte(opt, optWidth, row, ZT_OPT::kMacro);
     // Union rows compile line by line, except those of intarsia and V-neck knitting.
     if (macro >= 1 && macro <= 64 && (t == 81 || t == 91) && HasUnion(codes, m_nWidth)) return row;

@@ -36,18 +36,14 @@ struct Neck {
     int OtherNeedle() const { return workRight ? first - 1 : last + 1; }
 };
 
-void Put(uint8_t* row, int width, int needle, uint8_t code) {
-    if (needle >= 1 && needle <= width) row[needle - 1] = code;
-}
-
 void PutSpan(uint8_t* row, int width, const Neck& n, uint8_t code) {
-    for (int k = n.first; k <= n.last; ++k) Put(row, width, k, code);
+    for (int k = n.first; k <= n.last; ++k) PutCode(row, width, k, code);
 }
 
 // A side's pair: its needle and the one further out.
 void PutPair(uint8_t* row, int width, int needle, bool right) {
-    Put(row, width, needle, kKnit);
-    Put(row, width, right ? needle + 1 : needle - 1, kKnit);
+    PutCode(row, width, needle, kKnit);
+    PutCode(row, width, right ? needle + 1 : needle - 1, kKnit);
 }
 
 uint8_t NeckDensity() { return CCPL::m_stDumu.bNeck; }
@@ -59,8 +55,8 @@ void PushSpanRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t 
     for (int k = 0; k < kSpanRows; ++k) {
         uint8_t* row = PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0);
         PutSpan(row, width, n, kKnit);
-        if (k == kMidRow) Put(row, width, (n.first + n.last) / 2, kMidMark);
-        if (k == kSpanRows - 1 && closeOnWorkSide) Put(row, width, n.WorkNeedle(), kKnit);
+        if (k == kMidRow) PutCode(row, width, (n.first + n.last) / 2, kMidMark);
+        if (k == kSpanRows - 1 && closeOnWorkSide) PutCode(row, width, n.WorkNeedle(), kKnit);
     }
 }
 
@@ -83,7 +79,7 @@ void PushOtherSide(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t
                    uint8_t* source) {
     uint8_t* row = PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0);
     PutSpan(row, width, n, kKnit);
-    Put(row, width, n.OtherNeedle(), kKnit);
+    PutCode(row, width, n.OtherNeedle(), kKnit);
     PutPair(PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0), width, n.OtherNeedle(),
             !n.workRight);
     uint8_t* moved = PushNeckRow(s, width, listRow, carrier, 0, 0);
@@ -126,10 +122,10 @@ int ExpandSmartNeck(tagINSROWS& s, uint8_t* const* planes, int width, int rows, 
     s.m_pInsRows.assign(static_cast<size_t>(rows), {});
     PutPair(PushNeckRow(s, width, b, work, NeckDensity(), 0), width, n.WorkNeedle(), n.workRight);
     uint8_t* second = PushNeckRow(s, width, b, work, NeckDensity(), 0);
-    Put(second, width, n.WorkNeedle(), kKnit);
+    PutCode(second, width, n.WorkNeedle(), kKnit);
     for (int k = first; k <= last; ++k) {
         const bool back = loops != nullptr && loops[k - 1].bBack != 0;
-        Put(second, width, k, back ? kBackLoop : kKnit);
+        PutCode(second, width, k, back ? kBackLoop : kKnit);
     }
     const bool plain = type == ZtKnit::kPlain;
     PushSpanRows(s, width, b, n, work, !plain);
@@ -148,7 +144,7 @@ void AddNeckRows(tagINSROWS& s, int width, int listRow, int side, uint8_t carrie
     PutPair(PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0), width, n.WorkNeedle(),
             n.workRight);
     uint8_t* second = PushNeckRow(s, width, listRow, carrier, 0, 0);
-    Put(second, width, n.WorkNeedle(), kKnit);
+    PutCode(second, width, n.WorkNeedle(), kKnit);
     PutSpan(second, width, n, kBackLoop);
     PushSpanRows(s, width, listRow, n, carrier, true);
     PushDropRows(s, width, listRow, n, carrier, true);

@@ -12,6 +12,11 @@ constexpr int kKnitDumuBytes[] = {ZT_OPT::kKnitDumu, ZT_OPT::kKnitSpeed, ZT_OPT:
                                   ZT_OPT::kKnitHighRoll, ZT_OPT::kKnitKaihe};
 constexpr int kTranDumuBytes[] = {ZT_OPT::kTranDumu, ZT_OPT::kTranSpeed, ZT_OPT::kTranLabu,
                                   ZT_OPT::kTranHighRoll, ZT_OPT::kTranKaihe};
+constexpr uint8_t kKnit = 8;
+constexpr uint8_t kStepRight = 71;
+constexpr uint8_t kStepLeft = 61;
+constexpr uint8_t kNoSelect = 186;
+constexpr int kStepReach = 2;        // a step's loop lands two needles on
 constexpr uint8_t kLockSecond = 2;   // CCPL::m_nGauzeLock: the carrier runs in system 2
 constexpr uint8_t kRuleSecond = 12;  // direction rules that start the row on system 2
 constexpr uint8_t kRuleFirst = 11;   // or on system 1
@@ -29,6 +34,10 @@ void ClearCarriersSetDensities(uint8_t* record, const tagINSROW& row) {
 
 }  // namespace
 
+void PutCode(uint8_t* row, int width, int needle, uint8_t code) {
+    if (needle >= 1 && needle <= width) row[needle - 1] = code;
+}
+
 uint8_t* PushNeckRow(tagINSROWS& s, int width, int listRow, uint8_t carrier, uint8_t density,
                      uint8_t tranDensity) {
     tagINSROW& row = s.m_pInsRows[static_cast<size_t>(listRow)].emplace_back(NewInsRow(width));
@@ -36,6 +45,16 @@ uint8_t* PushNeckRow(tagINSROWS& s, int width, int listRow, uint8_t carrier, uin
     row.bDumu = density;
     row.bTranDumu = tranDensity;
     return row.row.data();
+}
+
+void PushTrocarStep(tagINSROWS& s, int width, int listRow, int k, int side, uint8_t h) {
+    uint8_t* row = PushNeckRow(s, width, listRow, h, CCPL::m_stDumu.bPingShou, CCPL::m_stDumu.bTrocarTran);
+    PutCode(row, width, k, side == 0 ? kStepRight : kStepLeft);
+    PutCode(row, width, side == 0 ? k + kStepReach : k - kStepReach, kKnit);
+}
+
+void PushTrocarParity(tagINSROWS& s, int width, int listRow, int k, uint8_t h) {
+    PutCode(PushNeckRow(s, width, listRow, h, 0, 0), width, k, kNoSelect);
 }
 
 void FillNeckRecord(uint8_t* record, const tagINSROW& row, uint8_t yarnLock) {

@@ -18,14 +18,6 @@ namespace {
 
 constexpr uint8_t kTrocar = 158;
 constexpr uint8_t kKnit = 8;
-constexpr uint8_t kStepRight = 71;
-constexpr uint8_t kStepLeft = 61;
-constexpr uint8_t kNoSelect = 186;
-constexpr int kStepReach = 2;  // the step's loop lands two needles further on
-
-void Put(uint8_t* row, int width, int needle, uint8_t code) {
-    if (needle >= 1 && needle <= width) row[needle - 1] = code;
-}
 
 // The steps cast off before row r come directly before it, those cast off after it
 // directly after it; both copy row r's record. The kept slot goes into the topmost
@@ -56,24 +48,16 @@ int SpliceTrocar(tagINSROWS& s, const SmartDesign& design, int height, int r, in
 
 void AddTrocarSteps(tagINSROWS& s, int first, int last, int width, int listRow, int side,
                     uint8_t h) {
-    const uint8_t density = CCPL::m_stDumu.bPingShou;
-    const uint8_t tran = CCPL::m_stDumu.bTrocarTran;
     for (int m = 0; m <= last - first; ++m) {
-        uint8_t* row = PushNeckRow(s, width, listRow, h, density, tran);
-        const int k = side == 0 ? first + m : last - m;
-        Put(row, width, k, side == 0 ? kStepRight : kStepLeft);
-        Put(row, width, side == 0 ? k + kStepReach : k - kStepReach, kKnit);
+        PushTrocarStep(s, width, listRow, side == 0 ? first + m : last - m, side, h);
     }
-    if ((last - first + 1) % 2 != 0) {
-        Put(PushNeckRow(s, width, listRow, h, 0, 0), width, side == 0 ? last + 1 : first - 1,
-            kNoSelect);
-    }
+    if ((last - first + 1) % 2 != 0) PushTrocarParity(s, width, listRow, side == 0 ? last + 1 : first - 1, h);
 }
 
 int ExpandSmartTrocar(SmartContext& s, uint8_t* const* planes, int width, int rows, uint8_t* opt,
                       int height, int r, const uint8_t* sides, const tagKNITINFO*, int slot) {
     if (planes == nullptr || opt == nullptr || width < 1 || r < 0 || r >= height || height > rows) {
-        return kTrocarRunMidRow;
+        return 0;
     }
     uint8_t* codes = planes[0] + static_cast<size_t>(r) * ulmo::RowStride(width);
     const uint8_t* rec = opt + static_cast<size_t>(r) * ZT_OPT::kSize;

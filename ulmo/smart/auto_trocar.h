@@ -19,7 +19,8 @@ inline constexpr int kTrocarNoGauze = -124;
 // Expands the bind-off runs of row r (planes, width, canvas rows, 132-byte records,
 // row count height, carrier sides 0 left / 1 right). slot is the carrier slot that
 // CCam::SetTrocarGauze kept (1-3, or 0); it goes into byte 13 of the topmost carrier
-// row that follows row r, or of row r itself. 0 when rebuilt; -110 when the canvas
+// row that follows row r, or of row r itself. 0 when rebuilt (or when row r lies
+// outside the design); -110 when the canvas
 // has no room; kTrocarRunMidRow or kTrocarNoGauze stop before the rebuild (the runs
 // handled until then stay rewritten, the offending run keeps its 158) and leave the
 // context's stop: ZT_ST_KNIT_TYPE_ERROR at row r, as the steps of those runs are lost.

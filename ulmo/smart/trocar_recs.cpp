@@ -12,16 +12,6 @@ namespace {
 
 constexpr uint8_t kTrocar = 158;
 constexpr uint8_t kOtherRun = 159;  // a record's mark of the run that is not the left one
-constexpr uint8_t kKnit = 8;
-constexpr uint8_t kStepRight = 71;
-constexpr uint8_t kStepLeft = 61;
-constexpr uint8_t kNoSelect = 186;
-constexpr int kStepReach = 2;
-
-void Put(uint8_t* row, int width, int needle, uint8_t code) {
-    if (needle >= 1 && needle <= width) row[needle - 1] = code;
-}
-
 bool IsMarked(uint8_t code) { return code == kTrocar || code == kOtherRun; }
 
 // The 1-based needle after the run of 158 that begins at needle g (width + 1 at most).
@@ -88,24 +78,19 @@ int AddTrocarRecSteps(SmartContext& s, int width, int index, int side, uint8_t h
     }
     // The newest record is the list's head.
     const std::vector<uint8_t>& marks = s.m_pTrocarRecs[static_cast<size_t>(index)].back().row;
-    width = std::min(width, static_cast<int>(marks.size()));
-    const uint8_t density = CCPL::m_stDumu.bPingShou;
-    const uint8_t tran = CCPL::m_stDumu.bTrocarTran;
+    const int span = std::min(width, static_cast<int>(marks.size()));
     int k = 0;
-    for (int n = 1; n <= width && k == 0; ++n) {
-        const int needle = side != 0 ? width + 1 - n : n;
+    for (int n = 1; n <= span && k == 0; ++n) {
+        const int needle = side != 0 ? span + 1 - n : n;
         if (IsMarked(marks[needle - 1])) k = needle;
     }
     const int step = side != 0 ? -1 : 1;
     int count = 0;
-    for (; k >= 1 && k <= width && IsMarked(marks[k - 1]); k += step, ++count) {
-        uint8_t* row = PushNeckRow(s, width, index, h, density, tran);
-        Put(row, width, k, side != 0 ? kStepLeft : kStepRight);
-        Put(row, width, k + step * kStepReach, kKnit);
+    for (; k >= 1 && k <= span && IsMarked(marks[k - 1]); k += step, ++count) {
+        PushTrocarStep(s, width, index, k, side, h);
     }
-    if (count % 2 != 0 && k >= 1 && k <= width) {
-        Put(PushNeckRow(s, width, index, h, 0, 0), width, k, kNoSelect);
-    }
+    // A walk that left the row needs no parity row.
+    if (count % 2 != 0 && k >= 1 && k <= span) PushTrocarParity(s, width, index, k, h);
     return count;
 }
 

@@ -44,8 +44,6 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, 2},
         {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, 3},
         {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, 2},
-        {"neck marker", [](TestPattern& p) { p.Plane(0)[2 * 12 + 9] = 159; }, 2},
-        {"bind-off", [](TestPattern& p) { p.Plane(0)[2 * 12] = 158; }, 2},
         {"next macro row", [](TestPattern& p) { p.Plane(0)[3 * 12 + 1] = 130; }, 3},
     };
     for (const RefuseCase& c : cases) {
@@ -110,8 +108,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"jacquard backing 59", type(3, 59), 3},
         {"carrier rows", type(2, 76), 2},
         {"complex row", type(2, 77), 2},
-        {"neck marker", [](TestPattern& p) { p.Row(0, 2)[9] = 159; }, 2},
-        {"bind-off", [](TestPattern& p) { p.Row(0, 2)[0] = 158; }, 2},
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
         {"type 5 start section", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd; }, 2, 5},
     };

@@ -86,27 +86,28 @@ protected:
     Backend2Walks() : scope_(StandardActStep()) {}
 
     // Compiles pattern rows 0..height-1 on a two- or three-system machine of
-    // controller type macType_.
+    // controller type macType_; the pattern's rows are the canvas.
     Compiled Compile(TestPattern& pattern, int height, uint8_t systems) {
-        for (int r = 0; r < kCanvas; ++r) {
+        const int canvas = pattern.Rows();
+        for (int r = 0; r < canvas; ++r) {
             ulmo::SetOptSrcLine(pattern.OptRow(r), static_cast<uint16_t>(r + 1));
         }
         pattern.OptRow(height - 1)[ZT_OPT::kEndMark] = 1;
         Compiled out;
-        out.lines.assign(kCanvas, 0);
+        out.lines.assign(static_cast<size_t>(canvas), 0);
         CCompile2 e;
         e.m_nWidth = kWidth;
         e.m_nHeight = static_cast<int16_t>(height);
         e.m_nSysCams = systems;
         e.m_nMacType = macType_;
         e.m_pLinePair = out.lines.data();
-        e.m_nLinePairs = kCanvas;
+        e.m_nLinePairs = canvas;
         if (prepare_) prepare_(e);
         TempFolder folder;
         const std::string base = folder / "piece";
         recorder_.sent.clear();
         uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
-        out.result = e.Execute(planes, pattern.Opt(), kWidth, ZT_OPT::kSize, kCanvas, base);
+        out.result = e.Execute(planes, pattern.Opt(), kWidth, ZT_OPT::kSize, canvas, base);
         out.messages = ulmo_test::CompileMessages(recorder_);
         out.dat = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
         out.con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
