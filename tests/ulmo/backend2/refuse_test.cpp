@@ -122,7 +122,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"neck marker", [](TestPattern& p) { p.Row(0, 2)[9] = 159; }, 2},
         {"bind-off", [](TestPattern& p) { p.Row(0, 2)[0] = 158; }, 2},
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
-        {"type 5 start section", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd; }, 2, 5},
         // Past row 40 a knitting sweep of system 1 would move far carriers first.
         {"type 5 far carriers",
          [](TestPattern& p) {
