@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ulmo/backend2/board_record.h"
+#include "ulmo/backend2/board_rows.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/backend2/waste_yarn.h"
 
@@ -12,26 +13,10 @@ using Row = std::vector<uint8_t>;
 
 constexpr uint8_t kEvenGap = 4;  // gap codes: even 1-based needles 4, odd ones 5
 constexpr uint8_t kOddGap = 5;
-constexpr uint8_t kRun = 15;
 constexpr int kLoopLine = 1;      // the first board-end row: the loops of every needle
 constexpr int kWasteKnits = 6;    // K5-K10: the extra courses of a single waste yarn
 constexpr uint8_t kFirstRecord = 128;
 constexpr uint8_t kFirstAfterTurn = 160;
-
-// Which of the loop codes 1 (front), 2 (back) and 3 (both) the first row holds.
-struct LoopClasses {
-    bool front = false, back = false, both = false;
-    bool Any() const { return front || back || both; }
-    uint16_t FrontCodes() const { return static_cast<uint16_t>((front ? 1u << 1 : 0u) | (both ? 1u << 3 : 0u)); }
-    uint16_t BackCodes() const { return static_cast<uint16_t>((back ? 1u << 2 : 0u) | (both ? 1u << 3 : 0u)); }
-};
-
-// Code 15 from the carrier's position rightwards over the empty needles of the row.
-void RunIn(Row& row, int position) {
-    for (int n = std::max(position, 1); n <= static_cast<int>(row.size()) && row[n - 1] == 0; ++n) {
-        row[n - 1] = kRun;
-    }
-}
 
 }  // namespace
 
@@ -49,20 +34,16 @@ void CCompile2::Auto2GauzeBoardEnd(int gapFirst, int gapLast) {
     const uint8_t w1 = waste.first, w2 = waste.second;
     const uint8_t density = m_stDumu.bBoardEnd;
 
-    Row& loops = m_EndPro.vLines[0].pRow1;
-    LoopClasses classes;
-    for (const uint8_t v : loops) {
-        classes.front |= v == 1;
-        classes.back |= v == 2;
-        classes.both |= v == 3;
-    }
+    Row& first = m_EndPro.vLines[0].pRow1;
+    const ulmo::LoopClasses classes = ulmo::LoopClasses::Of(first, 1, static_cast<int>(first.size()));
     const bool gap = gapFirst >= 1 && gapLast >= gapFirst;
     if (gap) {
         // Alternate needles across the gap hold the two parts together.
-        for (int n = gapFirst; n <= std::min<int>(gapLast, static_cast<int>(loops.size())); ++n) {
-            loops[n - 1] = n % 2 == 0 ? kEvenGap : kOddGap;
+        for (int n = gapFirst; n <= std::min<int>(gapLast, static_cast<int>(first.size())); ++n) {
+            first[n - 1] = n % 2 == 0 ? kEvenGap : kOddGap;
         }
     }
+    const Row loops = first;  // the list grows below
     const auto pushRow = [&](Row row) {
         tagLINEDATA line;
         line.pRow1 = std::move(row);
@@ -70,8 +51,8 @@ void CCompile2::Auto2GauzeBoardEnd(int gapFirst, int gapLast) {
         return static_cast<uint16_t>(m_EndPro.vLines.size());
     };
     for (const uint8_t c : {w1, w2}) {
-        Row row = m_EndPro.vLines[0].pRow1;
-        if (c != 0) RunIn(row, m_StartSectPos[c - 1]);
+        Row row = loops;
+        if (c != 0) ulmo::RunOverEmpty(row, std::max<int>(m_StartSectPos[c - 1], 1), m_nWidth, true);
         pushRow(std::move(row));
     }
     const auto push = [&](const BoardRecord& rec) { m_EndPro.vRecords.push_back(rec.bytes); };
@@ -154,13 +135,13 @@ void CCompile2::Auto2GauzeBoardEnd(int gapFirst, int gapLast) {
         if (m_Gauze.IsGauzeOut(carrier) != 1 || (start != 0 && start != 1)) continue;
         BoardRecord& rec = groups[start];
         const int system = counts[start]++ < 2 ? 1 : 2;
-        rec.Knit(system, Half::kFront, 0, BoardRecord::Codes({kRun}));
+        rec.Knit(system, Half::kFront, 0, BoardRecord::Codes({ulmo::kCarrierRun}));
         rec.Carry(system, carrier);
         rec[system == 1 ? BoardRecord::kOperation1 : BoardRecord::kOperation2] = BoardRecord::kTakeOut;
         rec[system == 1 ? BoardRecord::kDensity1 : BoardRecord::kDensity2] = density;
         m_Gauze.SetGauzeIO(carrier, 2);
         const int at = m_Gauze.GetGauzePos(carrier);
-        if (at >= 1 && at <= static_cast<int>(takeOut.size())) takeOut[at - 1] = kRun;
+        if (at >= 1 && at <= static_cast<int>(takeOut.size())) takeOut[at - 1] = ulmo::kCarrierRun;
     }
     if (counts[0] + counts[1] == 0) {
         m_EndPro.vRecords.back()[105] = 2;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "ulmo/backend2/board_record.h"
+#include "ulmo/backend2/board_rows.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/backend2/waste_yarn.h"
 #include "ulmo/model/ccheck.h"
@@ -16,7 +17,7 @@ constexpr uint8_t kFrontCast = 4;  // cast-on codes of the start rows
 constexpr uint8_t kBackCast = 5;
 constexpr uint8_t kTieFirst = 7;   // alternate tie codes beside a zone
 constexpr uint8_t kTieSecond = 6;
-constexpr uint8_t kRun = 15;       // carrier run without stitches
+constexpr uint8_t kRun = ulmo::kCarrierRun;
 constexpr int kZone = 30;          // needles of a tie-in zone
 constexpr int kTieReach = 40;      // needles the alternate ties reach from the edge
 constexpr int kLateUse = 41;       // a carrier first used from this row on runs out

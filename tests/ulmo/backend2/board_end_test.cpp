@@ -15,6 +15,7 @@ using Row = std::vector<uint8_t>;
 
 constexpr int kWidth = 30;
 constexpr uint8_t kDensity = 17;  // the board-end density, which no setting changes
+constexpr uint8_t kRightPartSecond = 15;
 
 class Backend2BoardEnd : public ::testing::Test {
 protected:
@@ -202,6 +203,128 @@ TEST_F(Backend2BoardEnd, TwoPassesWithoutYarnCloseTheProgramme) {
         EXPECT_EQ(z2[110], right ? 2 : 0);
         EXPECT_EQ(z2[116], 3);
     }
+}
+
+
+// The neck variant over loops on needles 1-8 and 21-26 split at gap 9-20: the left part
+// (1-9) with the waste yarns 1 and 8, the right part with carriers 12 and 15.
+class Backend2NeckBoardEnd : public Backend2BoardEnd {
+protected:
+    Backend2NeckBoardEnd() {
+        Loops({{1, 8}, {21, 26}});
+        e.m_bLastParam[CCompile::kLastDumu] = 33;
+    }
+    // Records K1-K6, R0 and K7-K12 come first without neck records or a turn.
+    static constexpr int kK11 = 11, kK12 = 12;
+};
+
+TEST_F(Backend2NeckBoardEnd, WithoutNeckRecordsAndNothingToTakeOutATurnPassCloses) {
+    e.m_StartSectPos[kRightPartSecond - 1] = 29;
+    e.m_Gauze.SetGauzeBackupPos(35, 0);  // carrier 12 stood nowhere: its saved place
+    e.AutoBoardEndForNeck(9, 20);
+    // K1-K6, R0, K7-K12, the turn pass, the drop pass F and Z.
+    ASSERT_EQ(e.m_EndPro.vRecords.size(), 16u);
+    const CntLineBytes& k1 = Record(0);
+    EXPECT_EQ(k1[111], 128);
+    EXPECT_EQ(U16(k1, 0), 2);
+    EXPECT_EQ(U16(k1, 3), (1 << 1) | (1 << 15));
+    EXPECT_EQ(k1[81], 0x80);
+    EXPECT_EQ(U16(k1, 20), 3);
+    EXPECT_EQ(k1[84], 0x01);
+    EXPECT_EQ(k1[92], 2);
+    EXPECT_EQ(k1[98], 0);
+    EXPECT_EQ(Record(5)[82], 130);
+    EXPECT_EQ(Record(5)[85], 130);
+    const CntLineBytes& k7 = Record(7);
+    EXPECT_EQ(k7[80], 16);
+    EXPECT_EQ(k7[83], 2);
+    EXPECT_EQ(k7[98], 170);
+    EXPECT_EQ(Record(kK12)[105], 4);
+    EXPECT_EQ(Record(kK11)[105], 2);
+    EXPECT_EQ(U16(Record(13), 0), 0);
+    EXPECT_EQ(U16(Record(14), 0), 1);
+    EXPECT_EQ(U16(Record(14), 20), 1);
+    EXPECT_EQ(Record(14)[110], 1);
+    EXPECT_EQ(Record(15)[110], 2);
+    EXPECT_EQ(Record(15)[116], 3);
+    // The right part's carriers run in from their places over the empty needles 27-30.
+    Row right(kWidth, 0);
+    for (int n = 21; n <= 26; ++n) right[n - 1] = 1;
+    Row run12 = right, run15 = right;
+    for (int n = 27; n <= 30; ++n) run12[n - 1] = 15;
+    for (int n = 27; n <= 29; ++n) run15[n - 1] = 15;
+    EXPECT_EQ(EndRow(6), run12);
+    EXPECT_EQ(EndRow(7), run15);
+    for (const uint8_t c : {1, 8, 12, 15}) EXPECT_EQ(e.m_Gauze.IsGauzeOut(c), 2) << int(c);
+}
+
+TEST_F(Backend2NeckBoardEnd, WithoutAFirstBoardEndRowNothingIsBuilt) {
+    e.m_EndPro = tagSUBPRO{};
+    e.AutoBoardEndForNeck(9, 20);
+    EXPECT_TRUE(e.m_EndPro.vLines.empty());
+    EXPECT_TRUE(e.m_EndPro.vRecords.empty());
+}
+
+// Carriers 2-6 start at the left: four go out in one record, two per system, and the
+// wanted start position flips, so carrier 6 stays in work.
+TEST_F(Backend2NeckBoardEnd, TheOtherCarriersGoOutFourToARecord) {
+    const int16_t starts[16] = {0, 1, 1, 1, 1, 1};
+    e.m_Gauze.SetGauzeSrcPos(starts);
+    for (uint8_t c = 2; c <= 6; ++c) e.m_Gauze.SetGauzeIO(c, 1);
+    e.m_StartSectPos[1] = 5;
+    e.m_StartSectPos[3] = 40;  // beyond the bed
+    e.AutoBoardEndForNeck(9, 20);
+    // K1-K6, R0, K7-K12, G, F and Z: no turn pass.
+    ASSERT_EQ(e.m_EndPro.vRecords.size(), 16u);
+    const CntLineBytes& g = Record(13);
+    EXPECT_EQ(g[81], 0x60);
+    EXPECT_EQ(g[84], 0x18);
+    EXPECT_EQ(g[82], 130);
+    EXPECT_EQ(g[85], 130);
+    EXPECT_EQ(g[92], 33);
+    EXPECT_EQ(U16(g, 0), 10);
+    EXPECT_EQ(U16(g, 10), 10);
+    EXPECT_EQ(U16(g, 20), 11);
+    EXPECT_EQ(U16(g, 3), 1 << 15);
+    EXPECT_EQ(g[105], 2);
+    EXPECT_EQ(Record(kK12)[105], 4);
+    Row takeOut(kWidth, 0);
+    takeOut[4] = 15;
+    EXPECT_EQ(EndRow(10), takeOut);
+    EXPECT_EQ(EndRow(11), Row(kWidth, 0));
+    EXPECT_EQ(e.m_Gauze.IsGauzeOut(5), 2);
+    EXPECT_EQ(e.m_Gauze.IsGauzeOut(6), 1);
+}
+
+// The mast carrier 3 stood in the gap coming from the right: the neck records bring it
+// to the gap's first needles, and the carriage then turns before K1.
+TEST_F(Backend2NeckBoardEnd, AMastCarrierInTheGapGetsTheNeckRecords) {
+    e.m_wMastYarn = 1u << 2;
+    e.m_wNeckYarn = 1u << 5;
+    e.m_StartSectPos[2] = 10;
+    e.m_StartSectDrt[2] = 1;
+    e.m_bLastParam[CCompile::kLastSpeed] = 7;
+    e.AutoBoardEndForNeck(9, 20);
+    // NA, NB, the turn pass, then K1.
+    ASSERT_EQ(e.m_EndPro.vRecords.size(), 19u);
+    const CntLineBytes& na = Record(0);
+    EXPECT_EQ(na[111], 128);
+    EXPECT_EQ(na[93], 7);
+    EXPECT_EQ(U16(na, 0), 0);  // the neck carrier 6 stands at the left: no row of its own
+    EXPECT_EQ(U16(na, 20), 2);
+    EXPECT_EQ(na[84], 0x20);
+    EXPECT_EQ(na[102], 33);
+    const CntLineBytes& nb = Record(1);
+    EXPECT_EQ(U16(nb, 20), 3);
+    EXPECT_EQ(U16(nb, 23), (1 << 1) | (1 << 15));
+    EXPECT_EQ(nb[111], 0);
+    Row left(kWidth, 0);
+    for (int n = 1; n <= 8; ++n) left[n - 1] = 1;
+    for (int n = 9; n <= 14; ++n) left[n - 1] = 15;
+    EXPECT_EQ(EndRow(3), left);
+    EXPECT_EQ(e.m_StartSectPos[2], 14);
+    EXPECT_EQ(U16(Record(2), 0), 0);  // the turn
+    EXPECT_EQ(Record(3)[111], 0);
 }
 
 }  // namespace
