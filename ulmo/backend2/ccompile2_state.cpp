@@ -7,6 +7,8 @@ void CCompile2::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
     m_nYinta3Gauze = -1;
     m_nAuxLineCount = 0;
     m_nFirstKnitRow = 0;
+    m_nAddNeedleLeft = 0;
+    m_nAddNeedleRight = 0;
 }
 
 int CCompile2::PlanStartSection(const uint8_t* const* planes, const uint8_t* opt, int width,

@@ -99,10 +99,21 @@ int ExpandNextPleat(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int
     return 1;
 }
 
+// Does row i take the automatic extra edge needle? Asked for with the compile options,
+// for rows with carriers between two rows, when neither it nor the next row has its
+// span fixed by codes that make no stitch.
+bool WidensEdges(const CCompile2& e, int i) {
+    constexpr uint32_t kAutoAddNeedleBit = 4;
+    if ((e.m_nDrop4Tran & kAutoAddNeedleBit) == 0 || i <= 0 || i + 1 >= e.m_nHeight) return false;
+    if (static_cast<size_t>(i) + 1 >= e.m_pGauzeInfo.size()) return false;
+    const tagGAUZEINFO& g = e.m_pGauzeInfo[static_cast<size_t>(i)];
+    return g.wGauzeMask != 0 && g.bCompleted == 0 && e.m_pGauzeInfo[static_cast<size_t>(i) + 1].bCompleted == 0;
+}
+
 // One sweep over row i by the compiler of its kind: jacquard rows on their knitting
 // steps, everything else (and the transfers of every kind) as plain rows. 0 stops.
 int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
-                  int16_t i, int16_t wd0, int& done) {
+                  int16_t i, int16_t wd0, int& done, bool& edgesWidened) {
     const bool con = side == Side::Con;
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const uint8_t face = e.OptByte(opt, optWidth, i, ZT_OPT::kTflwFace);
@@ -128,6 +139,11 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows,
         }
         done = 1;
         return ok;
+    }
+    if (!edgesWidened && WidensEdges(e, i)) {
+        // Once per row: the edge adjustments it leaves are meant for the next row.
+        e.AutoAddNeedle(w.cur[0].data(), w.next[0].data(), e.m_nWidth, i);
+        edgesWidened = true;
     }
     return con ? e.ProcessNormalFlwCon(opt, optWidth, rows, w.curPtr, w.machine.data(),
                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr)
@@ -190,6 +206,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     int done = 0;
     e.m_nCompileFlags &= ~(0xFFu << 5);
     CPassWatch watch;
+    bool edgesWidened = false;
     while (!finished) {
         StartSweep(e, w);
         if (con && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
@@ -198,7 +215,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.m_bCamFull = 0;
 
         watch.Before(e, w.step);
-        if (!DispatchSweep(e, side, opt, optWidth, rows, w, i, wd0, done)) return 0;
+        if (!DispatchSweep(e, side, opt, optWidth, rows, w, i, wd0, done, edgesWidened)) return 0;
         if (watch.Stalled(e, w.step)) {
             const int pending = e.GetFanzhenFirst(cur0, w.step.data());
             const auto stuck = std::find_if(w.step.begin(), w.step.end(), [](uint8_t s) { return s < 4; });

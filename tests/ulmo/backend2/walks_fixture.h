@@ -99,6 +99,7 @@ protected:
         e.m_nHeight = static_cast<int16_t>(height);
         e.m_nSysCams = systems;
         e.m_nMacType = macType_;
+        e.m_nDrop4Tran = drop4Tran_;
         e.m_pLinePair = out.lines.data();
         e.m_nLinePairs = kCanvas;
         TempFolder folder;
@@ -186,6 +187,7 @@ protected:
     }
 
     uint8_t macType_ = 0;
+    uint32_t drop4Tran_ = 0;
     NoWarningPause noPause_;
     ScopedActStep scope_;
     zt::MessageRecorder recorder_;
