@@ -33,14 +33,15 @@ constexpr int kClampRecord = 129;
 // knits them, and the parameter bytes that each record carries on to the next.
 class StartBoard {
 public:
-    StartBoard(CCompile2& e, int marked, ulmo::WasteYarn waste)
-        : e_(e), marked_(marked), w1_(waste.first), w2_(waste.second) {}
+    StartBoard(CCompile2& e, int marked, uint8_t wasteYarn) : e_(e), marked_(marked), w1_(wasteYarn) {}
 
     // Start rows 1-5 from the 1-based first knitting row; false when the cast-on row
     // is empty (the programme is that row alone).
     bool MakeStartRows(int firstKnitRow);
     void FirstRecord();
-    void PatchMainRecords(uint16_t extra, uint16_t& records, bool rightStart);
+    // Marks the start board's switches in the main records; returns the carriers they
+    // carry, bit 16 - c for carrier c.
+    uint16_t PatchMainRecords(bool rightStart);
     void BringIn(const std::vector<uint8_t>& carriers, bool right);
     // The waste yarn over the cast-on row between and after the carrier lists.
     void MiddleRecord(uint8_t front, uint8_t back) { Push(WasteRecord(kStartLine, front, back)); }
@@ -68,7 +69,7 @@ private:
 
     CCompile2& e_;
     int marked_;
-    uint8_t w1_, w2_;
+    uint8_t w1_;  // the waste yarn
     int left_ = 0, right_ = 0;          // first and last cast-on needle, 1-based
     int rightZone_ = 0, leftZone_ = 0;  // first needle of the right zone, last of the left
     Row s1_;
@@ -120,7 +121,8 @@ void StartBoard::FirstRecord() {
     Push(rec);
 }
 
-void StartBoard::PatchMainRecords(uint16_t extra, uint16_t& carriers, bool rightStart) {
+uint16_t StartBoard::PatchMainRecords(bool rightStart) {
+    uint16_t carriers = 0;
     for (tagCNTLIST* node = e_.m_pConList.Head(); node != nullptr; node = node->pNext) {
         for (const int at : {80, 83, 86, 89}) {
             carriers = static_cast<uint16_t>(carriers | node->bRecord[at] | (node->bRecord[at + 1] << 8));
@@ -130,7 +132,7 @@ void StartBoard::PatchMainRecords(uint16_t extra, uint16_t& carriers, bool right
         }
         if (node->nNumber == kClampRecord) node->bRecord[105] = node->bRecord[110] = 1;
     }
-    carriers |= extra;
+    return carriers;
 }
 
 int StartBoard::RunOutEnd(uint8_t carrier, bool right) const {
@@ -260,7 +262,7 @@ void CCompile2::AutoBoardStart(uint16_t extraCarriers, int markedRow) {
             waste.first = GetFirstGauzeOfCloth(m_pOptRows, m_nHeight);
         }
     }
-    StartBoard board(*this, markedRow, waste);
+    StartBoard board(*this, markedRow, waste.first);
     if (!board.MakeStartRows(m_nFirstKnitRow)) return;
     board.FirstRecord();
 
@@ -271,8 +273,7 @@ void CCompile2::AutoBoardStart(uint16_t extraCarriers, int markedRow) {
         const bool named = inStart(static_cast<uint8_t>(c)) || (extraCarriers & recordBit(c)) != 0;
         if (named && m_Gauze.GetGauzeSrcDrt(static_cast<uint8_t>(c)) == 1) rightStart = true;
     }
-    uint16_t carriers = 0;
-    board.PatchMainRecords(extraCarriers, carriers, rightStart);
+    uint16_t carriers = static_cast<uint16_t>(board.PatchMainRecords(rightStart) | extraCarriers);
     if (inStart(waste.second)) carriers |= recordBit(waste.second);
     if (ulmo::IsValidGauze(waste.first)) carriers &= static_cast<uint16_t>(~recordBit(waste.first));
     std::vector<uint8_t> rightList, leftList;
