@@ -50,5 +50,9 @@ int CCompile2::StartSectionStep(Side side, const uint8_t* opt, int optWidth, int
     m_EndPro.vLines.push_back(std::move(first));
     AutoBoardStart(0, row - 1);
     Auto2GauzeBoardEnd(gapFirst, gapLast);
+    // The programme file takes the start and board-end records only as a pair: without
+    // start records the board end's would be dropped there while a main record linked
+    // them. Its rows stay: they mark the programmes as built for this run.
+    if (m_StartPro.vRecords.empty()) m_EndPro.vRecords.clear();
     return 1;
 }

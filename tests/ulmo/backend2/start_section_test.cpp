@@ -156,5 +156,31 @@ TEST_F(Backend2Walks, AStartSectionMarkWritesTheStartAndBoardEndProgrammes) {
     EXPECT_EQ(c.lines[2], boardEnd + 1);  // the first row after the mark
 }
 
+
+// Before the mark the rows knit nothing (no start board at all), or nothing the start
+// board casts on from (a start board of one row and no record): the programme file
+// keeps no board end then, and no main record may link one.
+TEST_F(Backend2Walks, WithoutStartRecordsNoMainRecordLinksAProgramme) {
+    macType_ = 5;
+    for (const uint8_t first : {0, 3}) {
+        SCOPED_TRACE(static_cast<int>(first));
+        // One more row or an empty system brings the carriage back when needed.
+        Compiled c;
+        for (int attempt = 0; attempt < 6 && (c.result & 1u) == 0; ++attempt) {
+            const int rows = 4 + attempt % 2;
+            TestPattern p(kWidth, kCanvas);
+            Plain(p, rows, 0);
+            Fill(p, 0, 0, kWidth - 1, first);
+            p.OptRow(0)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
+            p.OptRow(rows - 1)[ZT_OPT::kEmptyPasses] = static_cast<uint8_t>(attempt / 2);
+            c = Compile(p, rows, 2);
+        }
+        ASSERT_EQ(c.result & 1u, 1u);
+        for (int k = 0; k < c.Records(); ++k) {
+            EXPECT_EQ(c.con[kCntFileHead + static_cast<size_t>(k) * kCntLineSize + 114], 0) << k;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zt_test
