@@ -182,5 +182,41 @@ TEST_F(Backend2Walks, WithoutStartRecordsNoMainRecordLinksAProgramme) {
     }
 }
 
+
+// The carriers of the start section are in work from the start: carrier 2 of the first
+// two rows, whose start position lies right of the knitting, is not taken out by the
+// board end and is reported as left in work; the waste yarn 1 is taken out.
+TEST_F(Backend2Walks, TheStartSectionCarriersAreInWorkFromTheStart) {
+    // Empty systems before the last row bring the carriage back to the left.
+    for (uint8_t empty = 0; empty <= 2; ++empty) {
+        TestPattern p(kWidth, kCanvas);
+        Plain(p, 4, 0);
+        p.OptRow(0)[ZT_OPT::kGauze1] = p.OptRow(1)[ZT_OPT::kGauze1] = 2;
+        p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
+        p.OptRow(3)[ZT_OPT::kEndMark] = 1;
+        p.OptRow(3)[ZT_OPT::kEmptyPasses] = empty;
+        for (int r = 0; r < kCanvas; ++r) ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1));
+        CCompile2 e;
+        e.m_nWidth = kWidth;
+        e.m_nHeight = 4;
+        e.m_nSysCams = 2;
+        e.m_nMacType = 5;
+        const int16_t starts[16] = {1, kWidth + 5};
+        e.m_Gauze.SetGauzeSrcPos(starts);
+        TempFolder folder;
+        recorder_.sent.clear();
+        uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
+        if ((e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kCanvas, folder / "piece") & 1u) == 0) continue;
+        EXPECT_EQ(e.m_nStartGauze, 0x0003);
+        EXPECT_EQ(e.m_Gauze.IsGauzeOut(1), 2);
+        EXPECT_EQ(e.m_Gauze.IsGauzeOut(2), 1);
+        const auto messages = ulmo_test::CompileMessages(recorder_);
+        EXPECT_NE(std::find(messages.begin(), messages.end(), std::make_pair(ZT_ST_GAUZE_NOT_OUT, 2)),
+                  messages.end());
+        return;
+    }
+    FAIL() << "the design never ended on the left";
+}
+
 }  // namespace
 }  // namespace zt_test
