@@ -253,15 +253,9 @@ void StartBoard::LastRecord() {
 
 void CCompile2::AutoBoardStart(uint16_t extraCarriers, int markedRow) {
     if (m_nFirstKnitRow == 0 || !m_StartPro.vLines.empty()) return;
-    ulmo::WasteYarn waste = ulmo::TailYarnCarriers(m_wTailYarn);
+    const ulmo::WasteYarn waste =
+        ulmo::StartBoardWasteYarn(m_wTailYarn, m_nStartGauze, GetFirstGauzeOfCloth(m_pOptRows, m_nHeight));
     const auto inStart = [&](uint8_t c) { return c != 0 && (m_nStartGauze & GetMaskFromGauze(c)) != 0; };
-    if (!inStart(waste.first)) {
-        if (inStart(waste.second)) {
-            std::swap(waste.first, waste.second);
-        } else {
-            waste.first = GetFirstGauzeOfCloth(m_pOptRows, m_nHeight);
-        }
-    }
     StartBoard board(*this, markedRow, waste.first);
     if (!board.MakeStartRows(m_nFirstKnitRow)) return;
     board.FirstRecord();

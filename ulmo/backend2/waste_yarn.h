@@ -27,4 +27,22 @@ inline WasteYarn TailYarnCarriers(uint16_t tail) {
     return w;
 }
 
+// The start board's waste yarns: those of the tail-yarn mask, the second taking the
+// first's place when the start section (bit n-1 for carrier n) does not use the first
+// but uses it, else the cloth's carrier taking it.
+inline WasteYarn StartBoardWasteYarn(uint16_t tail, uint16_t startCarriers, uint8_t clothCarrier) {
+    WasteYarn w = TailYarnCarriers(tail);
+    const auto used = [&](uint8_t c) { return c != 0 && (startCarriers & (1u << (c - 1))) != 0; };
+    if (!used(w.first)) {
+        if (used(w.second)) {
+            const uint8_t first = w.first;
+            w.first = w.second;
+            w.second = first;
+        } else {
+            w.first = clothCarrier;
+        }
+    }
+    return w;
+}
+
 }  // namespace ulmo
