@@ -241,6 +241,11 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             TwoColourYarns(doc);
             JacquardBody(p, first, last, d.width);
             break;
+        case SampleKind::OpenJacquard:
+            TwoColourYarns(doc);
+            JacquardBody(p, first, last, d.width);
+            for (int r = first; r <= last; ++r) p.Fill(2, r, 0, d.width - 1, 0);
+            break;
         case SampleKind::SplitJacquard:
             TwoColourYarns(doc);
             SplitJacquardBody(p, first, last, d.width);

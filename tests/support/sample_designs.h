@@ -25,6 +25,7 @@ enum class SampleKind {
     Rib,            // front/back rows (links between them), transfers and racking
     Jacquard,       // knit type 21 over the whole row, two colours on two carriers
     SplitJacquard,  // knit type 21 with plain areas on their own carriers either side
+    OpenJacquard,   // Jacquard with an empty third plane: every colour over the whole row
     Intarsia,       // knit type 81, one carrier per area
     VNeck,          // knit type 91, each side in its own pass
     WideVNeck,      // knit type 91 style 2, both sides in one pass

@@ -1,9 +1,9 @@
-#include <algorithm>
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
-#include "ulmo/backend1/ccompile1_tflw_tuck.h"
+#include "ulmo/engine/tflw_tuck.h"
+#include "ulmo/model/ccheck.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -39,7 +39,10 @@ public:
         tflw::StartRow(e_, r_, true);
         whole_ = tagTRANSFER{1, width1, 0};
         e_.GetBackData(rows_[1], whole_, r_.colours, r_.backing, r_.yarns, 0);
-        if (r_.backing == 1) tuck_.Enable(rows_[0], width0);
+        if (r_.backing == 1) {
+            tuck_.Enable(CCheck::GetLeftStart0_16(rows_[0], 1, width0) - 1,
+                         CCheck::GetRghtEnd0_16(rows_[0], 1, width0) - 1);
+        }
 
         bool repeat = false;  // the elastic line's second pass of the row
         for (int k = 0; k < r_.passes;) {
@@ -82,41 +85,19 @@ private:
     // The colour pass of yarn: its needles, its backing, its rows or record.
     int Pass(int k, const tagYARNINFO& yarn, int phase) {
         const uint8_t colour = yarn.bColor;
-        std::fill(front_.begin(), front_.end(), 0);
-        std::fill(back_.begin(), back_.end(), 0);
-        std::fill(extra_.begin(), extra_.end(), 0);
-        uint8_t nextCam = 4;
-        if (con_) {
-            e_.m_nSysDatLine[0][0] = static_cast<uint16_t>(e_.m_nDatCount + 1);
-            if (colour == kElastic) e_.m_nSysDatLine[0][1] = e_.m_nSysDatLine[0][0];
-            e_.m_nSysOptRow[0] = row_;
-        }
-        tuck_.StartPass();
-        for (int n = 0; n < e_.m_nWidth; ++n) {
-            e_.ProcessTFlwAct(rows_, steps_, front_.data(), back_.data(), n, colour, nextCam,
-                              phase);
-            const tagACTINFO tuck = tuck_.Needle(e_, rows_[0], front_.data(), back_.data(),
-                                                 extra_.data(), n, nextCam);
-            if (!con_) continue;
-            if (tuck.bAct != 0) {
-                CCompile::AddActInfo(e_.m_vActInfo[0], tuck);
-            } else {
-                const uint8_t action = colour == kElastic
-                                           ? tflw::ElasticAction(front_[n])
-                                           : tflw::CurrentAction(rows_[0], steps_, n);
-                tflw::AddNeedleRecord(e_, action, front_[n], back_[n]);
-            }
-        }
+        tflw::KnitColour(e_, 0, con_, rows_, steps_, row_, tuck_, colour, phase, front_.data(),
+                         back_.data(), extra_.data());
 
         const bool withBack = colour < kElastic;
         if (withBack) {
-            LayBacking(k, colour);
+            tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
+                             front_.data(), back_.data(), mark_.data());
             tflw::NextUserRow(e_);
         }
         if (con_) {
             ++e_.m_nDatCount;
             if (withBack) {
-                AddBackingMarker();
+                tflw::AddBackingMarker(e_, tflw::CurrentSystem(e_), face_, front_, back_);
                 e_.m_nSysDatLine[0][1] = static_cast<uint16_t>(e_.m_nDatCount + 1);
                 ++e_.m_nDatCount;
             }
@@ -129,39 +110,6 @@ private:
                                              : CCompile::GetMostLeftPos(rows_[1], e_.m_nWidth);
         tflw::MoveCarriers(e_, yarn.bGauze, yarn.bGauze2, end);
         return tflw::ClosePass(e_, con_, row_);
-    }
-
-    // The backing of pass k: into the front row with byte 57 = 1 (as selection 17),
-    // otherwise into the back row.
-    void LayBacking(int k, uint8_t colour) {
-        const auto index = static_cast<uint8_t>(k);
-        if (face_ == 1) {
-            if (r_.backing == 17) return;
-            e_.GetBackLine(rows_[1], front_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-            for (uint8_t& b : front_) {
-                if ((b & 0x0F) == 2) b = 17;
-            }
-        } else if (r_.backing == 17) {
-            e_.GetBackLine(rows_, back_.data(), colour, whole_.nLast, r_.colours, index, r_.yarns,
-                           mark_.data());
-        } else {
-            e_.GetBackLine(rows_[1], back_.data(), colour, whole_, r_.colours, r_.backing, index,
-                           r_.yarns, mark_.data());
-        }
-    }
-
-    // The record that tells the control the backing's selection value.
-    void AddBackingMarker() {
-        const bool onFront = face_ == 1;
-        const std::vector<uint8_t>& bytes = onFront ? front_ : back_;
-        const uint8_t value = onFront ? 1 : 2;
-        const bool found = std::any_of(bytes.begin(), bytes.end(),
-                                       [value](uint8_t b) { return (b & 0x0F) == value; });
-        if (found) {
-            CCompile::AddActInfo(e_.m_vActInfo[tflw::CurrentSystem(e_)],
-                                 tagACTINFO{value, value});
-        }
     }
 
     // The tucks of a tuck kind with an extra pass are knitted in a pass of their own,

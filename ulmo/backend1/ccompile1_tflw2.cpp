@@ -1,127 +1,62 @@
-#include <algorithm>
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
-#include "ulmo/model/zt_opt.h"
+#include "ulmo/engine/tflw_split.h"
 
 // The second jacquard form: plane 2 splits the row into plain areas (value 1), each
 // knitted with its own carrier from plane 1, and one jacquard range knitted one pass
 // per yarn record. The row's carriers are brought to their sections before it and,
-// unless the next row goes on the same way, taken out after it. As with the first
-// form, one walk serves the needle side and the control side.
+// unless the next row goes on the same way, taken out after it. Every area and every
+// colour is a carriage pass of its own on cam system 1; as with the first form, one
+// walk serves the needle side and the control side.
 
 namespace {
 
-constexpr uint8_t kElastic = 17;
-constexpr uint8_t kLinkTuck = 0x44;  // cam 4 in both nibbles: holds the yarn at a range edge
-
-class SplitJacquardWalk {
+class SplitJacquardWalk : public CSplitJacquardWalk {
 public:
     SplitJacquardWalk(CCompile1& e, bool con, uint8_t* opt, int optWidth, int rows,
                       uint8_t** planeRows, uint8_t* steps, int16_t row)
-        : e_(e),
-          con_(con),
-          opt_(opt),
-          optWidth_(optWidth),
-          rows_(rows),
-          planes_(planeRows),
-          steps_(steps),
-          row_(row),
-          front_(tflw::WorkRow(e)),
-          back_(tflw::WorkRow(e)),
-          mark_(tflw::WorkRow(e)) {}
+        // A backing row without a coloured part is one jacquard range.
+        : CSplitJacquardWalk(e, con, opt, optWidth, rows, planeRows, steps, row, false), e1_(e) {}
 
-    int Run(int16_t width1) {
-        CCompile::ReadTRange(planes_[2], ranges_, 0, e_.m_nWidth - 1);
-        if (!tflw::ReadSettings(e_, opt_, optWidth_, row_, r_)) return 0;
-        CGauze::ReadTGauze(sections_, ranges_, r_.yarns, planes_[1]);
-        if (!e_.ReportTFlwGauze(sections_, row_ + 1)) return 0;
+private:
+    int BringIn() override {
+        return con_ ? e1_.TakeGauzeInCon(opt_, optWidth_, rows_, row_, front_.data(), sections_)
+                    : e1_.TakeGauzeInDat(front_.data(), sections_);
+    }
 
-        e_.m_nTflwSide = FirstSide();
-        const int in = con_ ? e_.TakeGauzeInCon(opt_, optWidth_, rows_, row_, front_.data(),
-                                                sections_)
-                            : e_.TakeGauzeInDat(front_.data(), sections_);
-        if (!in) return 0;
-
-        tflw::StartRow(e_, r_, false);
-        // The walk runs from the last range to the first while the carriers stand at
-        // the left, and forward while they stand at the right.
-        forward_ = FirstSide() != 0;
-        step_ = forward_ ? 1 : -1;
-        farEnd_ = forward_ ? ranges_.back().nEnd : ranges_.front().nStart;
-        whole_ = tagTRANSFER{1, width1, 0};
-        for (size_t i = 0; i < ranges_.size(); ++i) {
-            const tagSUOGU range = ranges_[forward_ ? i : ranges_.size() - 1 - i];
-            const int done = range.bValue == 1 ? PlainAreas(range) : JacquardRange(range);
-            if (!done) return 0;
-        }
-        tflw::EndRow(e_, r_, planes_[0], steps_);
-
-        if (row_ < e_.m_nHeight - 1 && !NextRowKeepsCarriers()) {
-            e_.m_nTflwSide = FirstSide();
-            if (con_) {
-                e_.TakeGauzeOutCon(opt_, optWidth_, rows_, row_, front_.data(), sections_);
-            } else {
-                e_.TakeGauzeOutDat(front_.data(), sections_);
-            }
+    // The take-out's result does not stop the row.
+    int TakeOut() override {
+        if (con_) {
+            e1_.TakeGauzeOutCon(opt_, optWidth_, rows_, row_, front_.data(), sections_);
+        } else {
+            e1_.TakeGauzeOutDat(front_.data(), sections_);
         }
         return 1;
     }
 
-private:
-    uint8_t FirstSide() const { return e_.m_Gauze.GetYarnDrt(sections_.front().bValue); }
-
-    // A following jacquard row with backing per needle keeps the carriers in work.
-    bool NextRowKeepsCarriers() const {
-        const int next = row_ + 1;
-        return CCompile1::IsTflwKnitType(e_.OptByte(opt_, optWidth_, next, ZT_OPT::kKnitType)) &&
-               e_.OptByte(opt_, optWidth_, next, ZT_OPT::kStyle) == 17;
-    }
-
-    // Marks the needle beyond `edge` in the walk's direction with the link tuck.
-    void LinkTuck(int edge) {
-        const int n = edge + step_;
-        if (n >= 0 && n < e_.m_nWidth) front_[n] = kLinkTuck;
-        if (con_) CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{4, kLinkTuck});
-    }
-
     // The plain areas of a range, one pass per area with the area's own carrier.
-    int PlainAreas(const tagSUOGU& range) {
-        std::vector<tagSUOGU> areas;
-        CGauze::ReadYintaGauze(planes_[1], areas, range.nStart, range.nEnd);
+    int PlainRuns(const tagSUOGU& range) override {
+        const std::vector<tagSUOGU> areas = Runs(range);
         uint8_t nextCam = 4;
         for (size_t j = 0; j < areas.size();) {
-            const tagSUOGU area = areas[forward_ ? j : areas.size() - 1 - j];
+            const tagSUOGU& area = Served(areas, j);
             const uint8_t carrier = area.bValue;
-            std::fill(front_.begin(), front_.end(), 0);
             e_.m_bSysGauze[0][0] = carrier;
             if (e_.m_Gauze.CheckGauzePos(carrier, e_.m_bDirection) == 2) {
-                if (!tflw::EmptyTraverse(e_, con_, row_)) return 0;
+                if (!tflw::EmptyTraverse(e1_, con_, row_)) return 0;
                 continue;
             }
-            for (int n = std::max<int>(area.nStart, 0); n <= area.nEnd && n < e_.m_nWidth; ++n) {
-                e_.ProcessYintaAct(planes_, front_.data(), steps_, n, nextCam, row_);
-                if (con_) {
-                    tflw::AddNeedleRecord(e_, tflw::CurrentAction(planes_[0], steps_, n),
-                                          front_[n], 0);
-                }
-            }
-            const int entry = forward_ ? area.nEnd : area.nStart;
-            const int exit = forward_ ? area.nStart : area.nEnd;
-            e_.m_Gauze.ShiftGauzeDrt(carrier);
-            e_.m_Gauze.ChangeGauzePos(carrier, static_cast<int16_t>(exit + 1));
-            const bool knits = tflw::AnyByte(front_);
-            if (entry != farEnd_ && knits) LinkTuck(entry);
-
+            const bool knits = KnitRun(area, nextCam, 0);
             if (con_) {
                 // An area that knits nothing names no machine row.
                 e_.SetPassStart(knits ? static_cast<uint16_t>(e_.m_nDatCount + 1) : 0);
-                if (!e_.CloseConPass(row_)) return 0;
+                if (!e1_.CloseConPass(row_)) return 0;
                 if (knits) ++e_.m_nDatCount;
             } else {
                 if (knits) tflw::StorePass(e_, front_.data(), nullptr, false, carrier, 0);
-                tflw::ClosePass(e_, false, row_);
+                tflw::ClosePass(e1_, false, row_);
             }
             ++j;
         }
@@ -129,89 +64,24 @@ private:
     }
 
     // The jacquard range: one pass per yarn record over the whole row.
-    int JacquardRange(const tagSUOGU& range) {
+    int ColourPasses(const tagSUOGU& range) override {
         for (int k = 0; k < r_.passes;) {
             const tagYARNINFO yarn = tflw::CurrentYarn(e_, r_);
-            const uint8_t colour = yarn.bColor;
-            std::fill(front_.begin(), front_.end(), 0);
-            std::fill(back_.begin(), back_.end(), 0);
             e_.m_bSysGauze[0][0] = yarn.bGauze;
             e_.m_bSysGauze[0][1] = yarn.bGauze2;
             if (e_.m_Gauze.CheckGauzePos(yarn.bGauze, e_.m_bDirection) == 2) {
-                if (!tflw::EmptyTraverse(e_, con_, row_)) return 0;
+                if (!tflw::EmptyTraverse(e1_, con_, row_)) return 0;
                 continue;
             }
-            uint8_t nextCam = 4;
-            for (int n = 0; n < e_.m_nWidth; ++n) {
-                e_.ProcessTFlwAct(planes_, steps_, front_.data(), back_.data(), n, colour, nextCam,
-                                  e_.m_nRowMark1);
-                if (con_) {
-                    const uint8_t action = colour == kElastic
-                                               ? tflw::ElasticAction(front_[n])
-                                               : tflw::CurrentAction(planes_[0], steps_, n);
-                    tflw::AddNeedleRecord(e_, action, front_[n], back_[n]);
-                }
-            }
-            if (k == r_.passes - 1) {
-                const int edge = forward_ ? range.nEnd : range.nStart;
-                if (edge != farEnd_) LinkTuck(edge);
-            }
-
-            const bool withBack = colour < kElastic;
-            if (withBack) {
-                if (r_.backing == 17) {
-                    e_.GetBackLine(planes_, back_.data(), colour, whole_.nLast, r_.colours,
-                                   static_cast<uint8_t>(k), r_.yarns, mark_.data());
-                } else {
-                    e_.GetBackLine(planes_[1], back_.data(), colour, whole_, r_.colours,
-                                   r_.backing, static_cast<uint8_t>(k), r_.yarns, mark_.data());
-                }
-                tflw::NextUserRow(e_);
-            }
-            if (con_) {
-                ++e_.m_nDatCount;
-                e_.m_nSysDatLine[0][0] = static_cast<uint16_t>(e_.m_nDatCount);
-                if (!withBack) {
-                    e_.m_nSysDatLine[0][1] = e_.m_nSysDatLine[0][0];
-                } else {
-                    if (tflw::AnyByte(back_)) {
-                        CCompile::AddActInfo(e_.m_vActInfo[0], tagACTINFO{2, 2});
-                    }
-                    e_.m_nSysDatLine[0][1] = static_cast<uint16_t>(e_.m_nDatCount + 1);
-                    ++e_.m_nDatCount;
-                }
-            } else {
-                tflw::StorePass(e_, front_.data(), back_.data(), withBack, yarn.bGauze,
-                                yarn.bGauze2);
-            }
-
-            const int end = e_.m_bDirection != 0 ? range.nStart + 1 : range.nEnd + 1;
-            tflw::MoveCarriers(e_, yarn.bGauze, yarn.bGauze2, end);
-            if (!tflw::ClosePass(e_, con_, row_)) return 0;
+            ColourPass(k, yarn, range, 0);
+            if (!tflw::ClosePass(e1_, con_, row_)) return 0;
             tflw::NextYarn(e_, r_);
             ++k;
         }
         return 1;
     }
 
-    CCompile1& e_;
-    const bool con_;
-    uint8_t* opt_;
-    int optWidth_;
-    int rows_;
-    uint8_t** planes_;
-    uint8_t* steps_;
-    int16_t row_;
-    tflw::RowSettings r_;
-    std::vector<tagSUOGU> ranges_;
-    std::vector<tagSUOGU> sections_;
-    bool forward_ = false;  // ranges and areas served first to last
-    int step_ = -1;
-    int farEnd_ = 0;
-    tagTRANSFER whole_{};
-    std::vector<uint8_t> front_;
-    std::vector<uint8_t> back_;
-    std::vector<uint8_t> mark_;  // shared by the passes of the row (backing types 6, 7)
+    CCompile1& e1_;
 };
 
 }  // namespace

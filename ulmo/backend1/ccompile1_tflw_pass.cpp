@@ -1,107 +1,6 @@
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
 
-#include <algorithm>
-
-#include "ulmo/model/same_gauze.h"
-#include "ulmo/model/status_codes.h"
-#include "ulmo/model/zt_opt.h"
-
 namespace tflw {
-
-namespace {
-
-constexpr uint8_t kElasticKey = 17;
-
-}  // namespace
-
-int ReadSettings(CCompile1& e, const uint8_t* opt, int optWidth, int16_t row,
-                 RowSettings& out) {
-    out.backing = e.OptByte(opt, optWidth, row, ZT_OPT::kStyle);
-    out.group = e.OptByte(opt, optWidth, row, ZT_OPT::kYarnGroup);
-    out.colours = static_cast<uint8_t>(e.OptByte(opt, optWidth, row, ZT_OPT::kKnitType) / 10);
-    CGauze::GetYarnGroup(out.yarns, e.m_YarnData, out.group);
-    if (out.yarns.empty()) {
-        CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile1::SrcRow(opt, optWidth, row));
-        return 0;
-    }
-    const bool elastic = std::find_if(out.yarns.begin(), out.yarns.end(),
-                                      CSameGauze(kElasticKey)) != out.yarns.end();
-    out.passes = out.colours + (elastic ? 1 : 0);
-    return 1;
-}
-
-void StartRow(CCompile1& e, const RowSettings& r, bool clearBack) {
-    if (r.backing == e.m_nTflwPrev[1]) {
-        ++e.m_nRowMark1;
-    } else {
-        if (clearBack) std::fill_n(e.TflwBackRow(), e.m_nWidth, uint8_t{0});
-        e.m_nRowMark1 = 0;
-        e.m_nRowMark2 = 0;
-    }
-    if (r.group != e.m_nTflwPrev[2] || e.m_nTflwPrev[0] >= r.yarns.size()) {
-        e.m_nTflwPrev[0] = 0;
-    }
-}
-
-const tagYARNINFO& CurrentYarn(const CCompile1& e, const RowSettings& r) {
-    return r.yarns[e.m_nTflwPrev[0]];
-}
-
-void NextYarn(CCompile1& e, const RowSettings& r) {
-    const size_t next = e.m_nTflwPrev[0] + 1u;
-    e.m_nTflwPrev[0] = next < r.yarns.size() ? static_cast<uint8_t>(next) : 0;
-}
-
-void EndRow(CCompile1& e, const RowSettings& r, const uint8_t* codes, uint8_t* steps) {
-    for (int n = 0; n < e.m_nWidth; ++n) CCompile1::StepOn(codes, steps, n);
-    e.m_nTflwPrev[1] = r.backing;
-    e.m_nTflwPrev[2] = r.group;
-}
-
-int CurrentSystem(const CCompile1& e) { return std::clamp<int>(e.m_nCurSys, 1, 4) - 1; }
-
-uint8_t* PassBlock(CCompile1& e) { return e.m_bSysGauze[CurrentSystem(e)]; }
-
-uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n) {
-    const uint8_t step = steps[n];
-    return step >= 1 && step <= 3 ? CCPL::m_bActStep[codes[n]][step] : 0;
-}
-
-void AddNeedleRecord(CCompile1& e, uint8_t action, uint8_t front, uint8_t back) {
-    if (front == 0 && back == 0) return;
-    const uint8_t value = front != 0 ? front : back;
-    CCompile::AddActInfo(e.m_vActInfo[0], tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
-}
-
-void StorePass(CCompile1& e, const uint8_t* front, const uint8_t* back, bool withBack,
-               uint8_t carrier, uint8_t partner) {
-    const int width = e.m_nWidth;
-    tagLINEDATA& head = e.HeadLine();
-    std::copy_n(front, head.pRow1.size(), head.pRow1.begin());
-    ++e.m_nDatCount;
-    if (withBack) {
-        head.pRow2.assign(back, back + width);
-        ++e.m_nDatCount;
-    }
-    for (uint8_t c : {carrier, partner}) {
-        CCompile::FillGauzePoint(head.pGauzeMask.data(), front, 1, width, c);
-        if (withBack) CCompile::FillGauzePoint(head.pGauzeMask.data(), back, 1, width, c);
-    }
-    head.bGauze = 1;
-    head.bDirection = e.m_bDirection;
-    e.PushLine();
-}
-
-void MoveCarriers(CCompile1& e, uint8_t carrier, uint8_t partner, int needle) {
-    for (uint8_t c : {carrier, partner}) {
-        e.m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(needle));
-        e.m_Gauze.ShiftGauzeDrt(c);
-    }
-}
-
-void NextUserRow(CCompile1& e) {
-    if (++e.m_nRowMark2 >= e.m_nTflwUserH) e.m_nRowMark2 = 0;
-}
 
 int ClosePass(CCompile1& e, bool con, int16_t row) {
     if (con) return e.CloseConPass(row);
@@ -115,14 +14,6 @@ int EmptyTraverse(CCompile1& e, bool con, int16_t row) {
     e.m_vActInfo[0].clear();
     e.SetPassStart(0);
     return ClosePass(e, con, row);
-}
-
-std::vector<uint8_t> WorkRow(const CCompile1& e) {
-    return std::vector<uint8_t>(static_cast<size_t>(std::max<int>(e.m_nWidth, 0)), 0);
-}
-
-bool AnyByte(const std::vector<uint8_t>& row) {
-    return std::any_of(row.begin(), row.end(), [](uint8_t b) { return b != 0; });
 }
 
 }  // namespace tflw

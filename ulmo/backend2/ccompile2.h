@@ -42,6 +42,9 @@ public:
     // into a record, the needle walk makes the same state changes. 0 when the record
     // could not be built.
     int TurnPass(Side side, uint8_t rule);
+    // The turn inside a jacquard row (0-based row): a pass that used no system gives
+    // every system the row as its source row, and no cable racking is pending.
+    int TurnTflwPass(Side side, uint8_t rule, int16_t row);
 
     // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
     // no auxiliary carrier line, no first knitting row yet.
@@ -77,9 +80,17 @@ public:
     // (1-based) holds a macro colour.
     static int IsMacroRow(const uint8_t* row, int from, int width, const uint8_t* record);
 
+    // The smart passes of the needle walk before the 0-based row: at most one of systems
+    // 1, 2, 3, 6 and 7 (not built yet: their rows are refused after this), then the neck
+    // opening (4) and the bind-off (5) where the row holds their marks. Each rewrites the
+    // design; the height and the carrier plan are then taken again. 0 stops the walk
+    // after its status.
+    int RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                        int16_t row);
+
     // The 0-based row holding a structure that this back end does not compile yet, as
-    // the walk meets it at the 0-based row: jacquard, union rows, yarn knots (the row
-    // before), intarsia and V-neck rows, the smart structures (rows of knit types 40,
+    // the walk meets it at the 0-based row: yarn knots (the row before), intarsia and
+    // V-neck rows (union rows of those too), the smart structures (rows of knit types 40,
     // 50, 76, 77, a neck marker or the bind-off colour; type 60 or 59 one row on, 70 two
     // rows on) and a next row of macro colours to expand. -1 when the row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <iterator>
 
 #include "ulmo/backend2/ccompile2.h"
 
@@ -17,4 +18,10 @@ int CCompile2::TurnPass(Side side, uint8_t rule) {
         if (m_nCurSys > 1) m_nSysOptRow[k - 1] = lastRow;
     }
     return FillConline(rule);
+}
+
+int CCompile2::TurnTflwPass(Side side, uint8_t rule, int16_t row) {
+    if (m_nCurSys <= 1) std::fill(std::begin(m_nSysOptRow), std::end(m_nSysOptRow), row);
+    m_nPassRock = 0;
+    return TurnPass(side, rule);
 }

@@ -28,8 +28,9 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     }
     if (row > 0 && IsValidGauze(OptByte(opt, optWidth, row - 1, ZT_OPT::kKnotGauze))) return row - 1;
     const uint8_t macro = OptByte(opt, optWidth, row, ZT_OPT::kMacro);
-    if (macro >= 1 && macro <= 64 && HasMacroColor(codes, 1, m_nWidth, t)) return row;
-    if (IsTflwKnitType(t) || t == 71 || t == 81 || t == 91) return row;
+    // Union rows compile line by line, except those of intarsia and V-neck knitting.
+    if (macro >= 1 && macro <= 64 && (t == 81 || t == 91) && HasUnion(codes, m_nWidth)) return row;
+    if (t == 71 || t == 81 || t == 91) return row;
     const uint8_t face = OptByte(opt, optWidth, row, ZT_OPT::kTflwFace);
     if (face == kVNeckLeft || face == kVNeckRight) return row;
     if (row + 1 < m_nHeight && m_pMacroModule != nullptr && !m_pMacroModule->empty()) {

@@ -14,6 +14,7 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
     // A second run finds its loop levels anew; back end 1's run does not clear them.
     m_vLoop[0].clear();
     m_vLoop[1].clear();
+    m_Smart.Clear();
     if (!BeginRun(planes, opt, width, optWidth, rows)) return 0;
 
     const int marked = PlanStartSection(planes, opt, width, optWidth);

@@ -155,6 +155,8 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows,
 int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
             int rows, WalkRows& w, int16_t i) {
     const bool con = side == Side::Con;
+    // The smart passes rewrite the rows they start at into rows the walk compiles.
+    if (!con && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
     if (const int refused = e.UncompiledRow(planes, opt, width, optWidth, i); refused >= 0) {
         CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, refused));
         return 0;

@@ -12,6 +12,7 @@
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/suogu.h"
 #include "ulmo/model/warn_info.h"
+#include "ulmo/smart/ins_rows.h"
 
 // The compiler's base class: what every colour code and every function-strip row
 // means. Its static members are exported to the design program as well.
@@ -368,6 +369,9 @@ public:
     std::vector<tagWarnInfo>* m_pWarnVct;      // the caller's; the passes append
     tagMultiKnit m_MultiKnit;
     CMacImage m_MacImage;         // the machine-file image
+    // The smart passes' state for this compile; the carrier planning reads its pass
+    // direction. Emptied at the start of every compile and preview.
+    SmartContext m_Smart;
     uint8_t m_nSinkNum;           // sinker 1 or 2
 
     // Library-wide settings: the same for every compile object, kept from one compile

@@ -35,7 +35,7 @@ int CCPL::GetAutoIntasiaGauzeDrt(const uint8_t* row, int width, tagGAUZEINFO* pl
     const int drt = GetGauzePassDrt(m_Gauze, HasYarnColor(copy.data(), 1, width));
     if (drt == 0) return 0;
     std::vector<tagSUOGU> sections;
-    GetInlayGauzeSect(sections, copy.data(), 1, width);
+    GetInlayGauzeSect(sections, copy.data(), 1, width, m_Smart.m_nPassDrt);
     for (const tagSUOGU& section : sections) {
         SetGauzeSide(m_Gauze, section.bValue, SideAfterPass(drt));
         RecordGauze(plan, section.bValue, section.nStart, section.nEnd);

@@ -119,8 +119,7 @@ public:
 
     // Clears the state a check run, compile or preview must not inherit from an
     // earlier one: m_stError, m_nPendingStatus, the cam bookkeeping's remembered row
-    // (CCam::ResetState) and the smart passes' shared state (g_stInsRows). The settings above are kept. Call it where such a run
-    // starts.
+    // (CCam::ResetState). The settings above are kept. Call it where such a run starts.
     static void ResetRunState();
 
     // CCPL::m_stDumu bytes 0, 1, 2, 4-9 (byte 3 has no setter).

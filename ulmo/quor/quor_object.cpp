@@ -35,6 +35,7 @@ int CQUOR::ShowGauzeDrt(uint8_t** planes, uint8_t* opt, int width, int optWidth,
                         tagGAUZEINFO* plans, int check) {
     if (!m_pCompile) return 0;
     ResetRunState();
+    m_pCompile->m_Smart.Clear();
     m_pCompile->m_Gauze.InitGauzeDrt();
     return m_pCompile->ShowGauzeDrt(planes, opt, width, optWidth, rows, plans, check);
 }

@@ -2,12 +2,10 @@
 
 #include "ulmo/model/ccam.h"
 #include "ulmo/quor/quor.h"
-#include "ulmo/smart/ins_rows.h"
 
 using ulmo::g_nTflwTranDelay;
 using ulmo::g_nTflwTuckMode;
 using ulmo::g_nTflwYarnDelay;
-using ulmo::g_stInsRows;
 
 ZT_ERROR CQUOR::m_stError = {0, 0};
 int32_t CQUOR::m_nPendingStatus = 0;
@@ -16,7 +14,6 @@ void CQUOR::ResetRunState() {
     m_stError = {0, 0};
     m_nPendingStatus = 0;
     CCam::ResetState();
-    g_stInsRows = {};
 }
 
 void CQUOR::SetYarnKnotDumu(uint8_t value) { CCPL::m_stDumu.bYarnKnot = value; }

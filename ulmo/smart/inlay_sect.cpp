@@ -5,13 +5,11 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
-#include "ulmo/smart/ins_rows.h"
 
 using ulmo::IsValidGauze;
-using ulmo::g_stInsRows;
 
-int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from,
-                      int width) {
+int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from, int width,
+                      uint8_t passDrt) {
     sections.clear();
     if (row == nullptr) return 0;
     const int b = CCheck::GetLeftStart0_16(row, from, width);
@@ -40,7 +38,7 @@ int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int f
     }
     // Sections are in carrier order, so a stable sort keeps the lower carrier first
     // on a tie.
-    const bool byLast = g_stInsRows.m_nPassDrt == 1;
+    const bool byLast = passDrt == 1;
     std::stable_sort(sections.begin(), sections.end(),
                      [byLast](const tagSUOGU& a, const tagSUOGU& b) {
                          return byLast ? a.nEnd < b.nEnd : a.nStart < b.nStart;

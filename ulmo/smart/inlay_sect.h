@@ -10,7 +10,7 @@
 // plain stitches before the first carrier colour to that colour's carrier, and an
 // empty needle hands the needles after it to the next carrier colour on its right.
 // One section {carrier, first needle, last needle} per carrier, ordered by first
-// needle when the smart pass flag is 0 and by last needle when it is 1 (ties: the
+// needle when the pass direction passDrt is 0 and by last needle when it is 1 (ties: the
 // lower carrier). Empties the list first; returns the number of sections.
-int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from,
-                      int width);
+int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int from, int width,
+                      uint8_t passDrt);

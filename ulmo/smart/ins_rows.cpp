@@ -1,3 +1,33 @@
 #include "ulmo/smart/ins_rows.h"
 
-tagINSROWS ulmo::g_stInsRows = {};
+#include <algorithm>
+
+tagINSROW NewInsRow(int width) {
+    tagINSROW row;
+    row.row.assign(static_cast<size_t>(std::max(width, 0)), 0);
+    return row;
+}
+
+void FreeSmartLists(tagINSROWS& ctx) {
+    ctx.m_pMarkRows = {};
+    ctx.m_pDropRows = {};
+    ctx.m_pInsRows2 = {};
+    ctx.m_pGauzeRows = {};
+    ctx.m_pTrocarRecs = {};
+    ctx.m_pNeedleBuf = {};
+    ctx.m_pNeedleMask = {};
+    ctx.m_pNeedleBuf2 = {};
+    ctx.m_pNeedleLists = {};
+}
+
+void SetSmartGauzeDrt(tagINSROWS& ctx, const uint8_t* sides) {
+    if (sides == nullptr) return;
+    std::copy_n(sides, 16, ctx.m_nGauzeDrt);
+    std::copy_n(sides, 16, ctx.m_nSrcGauzeDrt);
+}
+
+void SetSmartGauzePos(tagINSROWS& ctx, const int16_t* positions) {
+    if (positions == nullptr) return;
+    std::copy_n(positions, 16, ctx.m_nGauzePos);
+    std::copy_n(positions, 16, ctx.m_nSrcGauzePos);
+}

@@ -45,3 +45,14 @@ int GetSingleGauze(const uint8_t* row, int from, int to, uint8_t* out);
 // 1 when the carrier colours from..to name two or more carriers, the back-bed
 // carrier colours 141-156 not counted; else 0.
 int HasMultiGauze(const uint8_t* row, int from, int to);
+
+// 1 when a needle 1..width holds a transfer or racking code, else 0.
+int HasTranColor(const uint8_t* row, int width);
+// 1 for a code 120-156 or 158-183 that is no carrier colour (120, 137-140, 158-160,
+// 177-183), else 0.
+int IsFreeMacroColor(uint8_t code);
+// 1 when the first and the last carrier colour from..to name one carrier n whose entry
+// n - 1 of the 16-byte table is not 0, else 0.
+int IsOneLockedGauze(const uint8_t* row, int from, int to, const uint8_t* table);
+// 1 when every carrier of the mask has a non-zero entry in the 16-byte table, else 0.
+int IsMaskAllSet(uint16_t mask, const uint8_t* table);

@@ -6,10 +6,13 @@
 
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "tests/ulmo/backend1/pass_twins.h"
+#include "tests/ulmo/carrier_move_rows.h"
 
 namespace {
 
 using zt_test::Backend1Fixture;
+using zt_test::CarrierTurnRow;
+using zt_test::CarrierWalkRow;
 using zt_test::PlaceCarrier;
 using zt_test::Records;
 using zt_test::RecordLines;
@@ -36,18 +39,10 @@ protected:
                                       machine.data(), s);
     }
 
-    // A row carrying the carrier over the needles first..last (0-based), tucking
-    // where (q + offset) is a multiple of 4.
     static std::vector<uint8_t> Fill(int first, int last, int offset) {
-        std::vector<uint8_t> row(kWidth, 0);
-        for (int q = first; q <= last; ++q) row[q] = (q + offset) % 4 == 0 ? 68 : 255;
-        return row;
+        return CarrierWalkRow(kWidth, first, last, offset);
     }
-    static std::vector<uint8_t> Turn(int needle) {
-        std::vector<uint8_t> row(kWidth, 0);
-        row[needle] = 255;
-        return row;
-    }
+    static std::vector<uint8_t> Turn(int needle) { return CarrierTurnRow(kWidth, needle); }
 
     // The carrier's bit at every needle that the stored row selects.
     void ExpectCarrierMask(const tagLINEDATA& line, uint8_t carrier) {

@@ -23,7 +23,7 @@ void Widening(TestPattern& p) {
 TEST_F(Backend2Walks, TheRowBeforeAWiderRowKnitsTheNewEdgeNeedle) {
     for (const bool on : {false, true}) {
         SCOPED_TRACE(on ? "on" : "off");
-        drop4Tran_ = on ? kAutoAddNeedle : 0;
+        prepare_ = [on](CCompile2& e) { e.m_nDrop4Tran = on ? kAutoAddNeedle : 0; };
         TestPattern p(kWidth, kCanvas);
         Widening(p);
         const Compiled c = Compile(p, 4, 2);
@@ -41,7 +41,7 @@ TEST_F(Backend2Walks, TheRowBeforeAWiderRowKnitsTheNewEdgeNeedle) {
 }
 
 TEST_F(Backend2Walks, EdgeNeedleDesignsAgree) {
-    drop4Tran_ = kAutoAddNeedle;
+    prepare_ = [](CCompile2& e) { e.m_nDrop4Tran = kAutoAddNeedle; };
     const Design designs[] = {
         {"widening rows",
          [](TestPattern& p, int rows) {

@@ -35,9 +35,6 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
     std::vector<tagSMALLPIC> modules(1);
     const std::vector<RefuseCase> cases = {
         {"plain", [](TestPattern&) {}, -1},
-        {"jacquard", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 21; }, 2},
-        {"wide jacquard", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 82; }, 2},
-        {"union row", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; p.Plane(0)[2 * 12 + 4] = 120; }, 2},
         {"macro without colour", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; }, -1},
         {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
         {"knot past 16", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 17; }, -1},
@@ -103,9 +100,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     std::vector<tagSMALLPIC> modules(1);
     const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
     const std::vector<RefusedRun> cases = {
-        {"jacquard", type(2, 21), 2},
-        {"wide jacquard", type(2, 82), 2},
-        {"union row", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; p.Row(0, 2)[4] = 120; }, 2},
         {"yarn knot", [](TestPattern& p) { p.OptRow(1)[ZT_OPT::kKnotGauze] = 3; }, 1},
         {"intarsia", type(2, 81), 2},
         {"intarsia 3", type(2, 71), 2},

@@ -99,9 +99,9 @@ protected:
         e.m_nHeight = static_cast<int16_t>(height);
         e.m_nSysCams = systems;
         e.m_nMacType = macType_;
-        e.m_nDrop4Tran = drop4Tran_;
         e.m_pLinePair = out.lines.data();
         e.m_nLinePairs = kCanvas;
+        if (prepare_) prepare_(e);
         TempFolder folder;
         const std::string base = folder / "piece";
         recorder_.sent.clear();
@@ -187,7 +187,9 @@ protected:
     }
 
     uint8_t macType_ = 0;
-    uint32_t drop4Tran_ = 0;
+    // Engine settings beyond the machine (user macros, yarn table, modes), set on the
+    // engine of every compile.
+    std::function<void(CCompile2&)> prepare_;
     NoWarningPause noPause_;
     ScopedActStep scope_;
     zt::MessageRecorder recorder_;

@@ -5,13 +5,10 @@
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/inlay_sect.h"
-#include "ulmo/smart/ins_rows.h"
 #include "ulmo/smart/part_tflw_sect.h"
 #include "ulmo/smart/tflw_all.h"
 
 #include "tests/support/expect_sections.h"
-
-using ulmo::g_stInsRows;
 
 namespace {
 
@@ -40,15 +37,7 @@ TEST(SmartSections, PartialJacquardSections) {
     }
 }
 
-class InlaySections : public ::testing::Test {
-protected:
-    void SetUp() override { saved_ = g_stInsRows.m_nPassDrt; }
-    void TearDown() override { g_stInsRows.m_nPassDrt = saved_; }
-    uint8_t saved_ = 0;
-};
-
-TEST_F(InlaySections, CarrierOfEachNeedle) {
-    g_stInsRows.m_nPassDrt = 0;
+TEST(InlaySections, CarrierOfEachNeedle) {
     struct Case {
         Row row;
         int from;
@@ -66,27 +55,25 @@ TEST_F(InlaySections, CarrierOfEachNeedle) {
     };
     for (const Case& c : cases) {
         std::vector<tagSUOGU> out = {{9, 9, 9, 9}};
-        EXPECT_EQ(GetInlayGauzeSect(out, c.row.data(), c.from, static_cast<int>(c.row.size())),
+        EXPECT_EQ(GetInlayGauzeSect(out, c.row.data(), c.from, static_cast<int>(c.row.size()), 0),
                   static_cast<int>(c.expected.size()));
         ExpectSections(out, c.expected);
     }
 }
 
-TEST_F(InlaySections, OrderFollowsThePassFlag) {
+TEST(InlaySections, OrderFollowsThePassDirection) {
     // Carrier 4 knits needles 1-2 and 7-8, carrier 2 needles 3-4, carrier 6 needle 5-6:
     // carrier 4's section spans the others.
     const Row row = {164, 1, 162, 1, 166, 1, 164, 1};
     std::vector<tagSUOGU> out;
-    g_stInsRows.m_nPassDrt = 0;
-    GetInlayGauzeSect(out, row.data(), 1, 8);
+    GetInlayGauzeSect(out, row.data(), 1, 8, 0);
     ExpectSections(out, {{4, 1, 8, 0}, {2, 3, 4, 0}, {6, 5, 6, 0}});
-    g_stInsRows.m_nPassDrt = 1;
-    GetInlayGauzeSect(out, row.data(), 1, 8);
+    GetInlayGauzeSect(out, row.data(), 1, 8, 1);
     ExpectSections(out, {{2, 3, 4, 0}, {6, 5, 6, 0}, {4, 1, 8, 0}});
 
     // By last needle: carrier 5 ends first although it is the higher carrier.
     const Row both = {165, 163, 0, 0};
-    GetInlayGauzeSect(out, both.data(), 1, 4);
+    GetInlayGauzeSect(out, both.data(), 1, 4, 1);
     ExpectSections(out, {{5, 1, 1, 0}, {3, 2, 2, 0}});
 }
 

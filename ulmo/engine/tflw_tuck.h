@@ -12,9 +12,9 @@ public:
     // The tuck kind (5-12) by the tuck mode and option byte 57.
     TflwTuck(uint8_t tuckMode, uint8_t face);
 
-    // Switches the filling on over the stitch extent of the code row, whose last
-    // non-empty needle (1-based) is width0.
-    void Enable(const uint8_t* codes, int16_t width0);
+    // Switches the filling on over the 0-based needles left..right, the row's stitch
+    // extent as the back end reads it.
+    void Enable(int left, int right);
     void StartPass() { m_nRun = 0; }
     // Called after needle n got its bytes. Inserts a tuck at n when the run of empty
     // needles has grown past the interval: its cam goes into the front or the back

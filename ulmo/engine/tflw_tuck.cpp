@@ -1,6 +1,4 @@
-#include "ulmo/backend1/ccompile1_tflw_tuck.h"
-
-#include "ulmo/model/ccheck.h"
+#include "ulmo/engine/tflw_tuck.h"
 
 namespace {
 
@@ -20,10 +18,10 @@ TflwTuck::TflwTuck(uint8_t tuckMode, uint8_t face) : m_nKind(5) {
     }
 }
 
-void TflwTuck::Enable(const uint8_t* codes, int16_t width0) {
+void TflwTuck::Enable(int left, int right) {
     m_bEnabled = true;
-    m_nLeft = CCheck::GetLeftStart0_16(codes, 1, width0) - 1;
-    m_nRight = CCheck::GetRghtEnd0_16(codes, 1, width0) - 1;
+    m_nLeft = left;
+    m_nRight = right;
 }
 
 tagACTINFO TflwTuck::Needle(CCompile& e, const uint8_t* codes, uint8_t* front, uint8_t* back,

@@ -1,0 +1,46 @@
+#pragma once
+// Test helpers for calling back end 2's row kinds directly: an engine set up as a run
+// sets it up, and an engine that forgets what a walk built.
+
+#include <cstdint>
+
+#include "tests/ulmo/model/test_pattern.h"
+#include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace zt_test {
+
+// The pattern as the run's source, `height` rows of it compiled on a two-system machine
+// of controller type 0, with the per-needle buffers a run makes.
+inline void AttachSource(CCompile2& e, TestPattern& p, int height) {
+    e.m_nWidth = static_cast<int16_t>(p.Width());
+    e.m_nHeight = static_cast<int16_t>(height);
+    e.m_nRows = p.Rows();
+    e.m_nSysCams = 2;
+    e.m_nMacType = 0;
+    for (int k = 0; k < 3; ++k) e.m_pPlane[k] = p.Plane(k);
+    e.m_pOptRows = p.Opt();
+    e.m_nOptLen = ZT_OPT::kSize;
+    const size_t n = static_cast<size_t>(p.Width());
+    e.m_pLoopCount.assign(n, tagKNITINFO{});
+    e.m_pLoopOrigin.assign(n, tagKNITINFO{});
+    e.m_pTranMask.assign(n, 0);
+    e.m_LinkTran.assign(n, 0);
+    e.m_pLinkTran = e.m_LinkTran.data();
+    e.m_pGauzeInfo.assign(static_cast<size_t>(p.Rows()), tagGAUZEINFO{});
+}
+
+// No machine rows, records or pass state; the carriage at the left, the counter on the
+// given cam system, every carrier at its start.
+inline void ForgetWalk(CCompile2& e, uint8_t system = 1) {
+    e.m_pLineList.clear();
+    e.m_pConList.Clear();
+    e.ClearPassState();
+    e.m_nDatCount = e.m_nConCount = 0;
+    e.m_bDirection = 0;
+    e.m_nCurSys = system;
+    e.m_Gauze.InitGauzeDrt();
+    e.m_Gauze.InitGauzePos();
+}
+
+}  // namespace zt_test

@@ -1,0 +1,105 @@
+#include <functional>
+
+#include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/cgauze.h"
+#include "ulmo/model/row_stride.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+#include "ulmo/smart/auto_neck.h"
+#include "ulmo/smart/auto_trocar.h"
+#include "ulmo/smart/neck_marker.h"
+
+using ulmo::IsValidGauze;
+
+namespace {
+
+constexpr uint8_t kPartTflw = 70;   // partial jacquard, two rows on
+constexpr uint8_t kInlay = 40;
+constexpr uint8_t kHangInlay = 50;
+constexpr uint8_t kTflwAll = 59;    // normal jacquard, one row on
+constexpr uint8_t kTflwAuto = 60;
+constexpr uint8_t kAirBulge = 76;
+constexpr uint8_t kComplex = 77;
+constexpr int kNeckSystem = 4;
+constexpr int kTrocarSystem = 5;
+
+// The one of systems 1, 2, 3, 6 and 7 that starts at a row with knit type t0, the next
+// two rows t1 and t2; 0 none.
+int PrePassSystem(uint8_t t0, uint8_t t1, uint8_t t2) {
+    if (t2 == kPartTflw) return 1;
+    if (t0 == kHangInlay || t0 == kInlay) return 2;
+    if (t1 == kTflwAll || t1 == kTflwAuto) return 3;
+    if (t0 == kAirBulge) return 6;
+    if (t0 == kComplex) return 7;
+    return 0;
+}
+
+// The status value that names smart system n.
+int32_t SystemValue(int n) { return static_cast<int32_t>(0x80000000u | static_cast<uint32_t>(n)); }
+
+// Runs one system and examines its result: a stop it left names its row, any other
+// failure is a full canvas. Afterwards the height and the carrier plan are taken
+// again. 0 stops the walk after its status.
+int RunSmartSystem(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                   int system, const std::function<int()>& expand) {
+    SmartContext& s = e.m_Smart;
+    CCPL::SendStatus(ZT_ST_SMART_START, SystemValue(system));
+    s.m_bYarnLock = e.m_nYarnLock;
+    s.m_nStopStatus = 0;
+    const int result = expand();
+    if (s.m_nStopStatus != 0) {
+        CCPL::SendStatus(s.m_nStopStatus, CCompile::SrcRow(opt, optWidth, s.m_nStopRow));
+        return 0;
+    }
+    if (result < 0) {
+        CCPL::SendStatus(ZT_ST_BEYOND_HEIGHT, 0);
+        return 0;
+    }
+    if (const int height = CCPL::GetHeight(opt, optWidth, rows); height > 0) {
+        e.m_nHeight = static_cast<int16_t>(height);
+    }
+    CCPL::SendStatus(ZT_ST_SMART_END, SystemValue(system));
+    e.ShowGauzeDrt(planes, opt, width, optWidth, e.m_nHeight, e.m_pGauzeInfo.data(), 0);
+    return 1;
+}
+
+}  // namespace
+
+int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                               int16_t i) {
+    const auto type = [&](int r) {
+        return r < m_nHeight ? OptByte(opt, optWidth, r, ZT_OPT::kKnitType) : uint8_t{0};
+    };
+    const int system = PrePassSystem(type(i), type(i + 1), type(i + 2));
+    // Partial and normal jacquard start from a row that knits with a carrier.
+    if ((system == 1 || (system == 3 && OptByte(opt, optWidth, i + 1, ZT_OPT::kStyle) != 0)) &&
+        !IsValidGauze(OptByte(opt, optWidth, i, ZT_OPT::kGauze1))) {
+        SendStatus(ZT_ST_NO_KNIT_BEFORE_PART_TFLW, SrcRow(opt, optWidth, i));
+        return 0;
+    }
+    // These systems come before the neck and the bind-off; the walk refuses their rows
+    // (UncompiledRow) until they are built.
+    if (system != 0) return 1;
+
+    const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
+    // The systems move no carrier of the back end, so one copy of the sides serves both.
+    uint8_t sides[16] = {};
+    m_Gauze.GetGauzeDrt(sides);
+    if (FindNeckMarker(m_Smart, codes, m_nWidth) &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kNeckSystem, [&] {
+            return ExpandSmartNeck(m_Smart, planes, width, rows, opt, m_nHeight, i, sides,
+                                   m_pLoopOrigin.data());
+        })) {
+        return 0;
+    }
+    if (HasTrocarColor(codes, 1, m_nWidth) != 0) {
+        const int slot = type(i) == 0 ? m_Cam.SetTrocarGauze(opt, i) : 0;
+        if (!RunSmartSystem(*this, planes, opt, width, optWidth, rows, kTrocarSystem, [&] {
+                return ExpandSmartTrocar(m_Smart, planes, width, rows, opt, m_nHeight, i, sides,
+                                         m_pLoopOrigin.data(), slot);
+            })) {
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,172 @@
+#include "ulmo/engine/tflw_rows.h"
+
+#include <algorithm>
+
+#include "ulmo/model/same_gauze.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace tflw {
+
+namespace {
+
+constexpr uint8_t kElasticKey = 17;
+constexpr uint8_t kFaceFront = 1;     // option byte 57: the backing on the front bed
+constexpr uint8_t kPlaneBacking = 17;  // backing types per needle from the third plane
+constexpr uint8_t kOnOtherBed = 17;   // a needle moved to knit on the other bed
+
+}  // namespace
+
+int ReadSettings(CCompile& e, const uint8_t* opt, int optWidth, int16_t row,
+                 RowSettings& out) {
+    out.backing = e.OptByte(opt, optWidth, row, ZT_OPT::kStyle);
+    out.group = e.OptByte(opt, optWidth, row, ZT_OPT::kYarnGroup);
+    out.colours = static_cast<uint8_t>(e.OptByte(opt, optWidth, row, ZT_OPT::kKnitType) / 10);
+    CGauze::GetYarnGroup(out.yarns, e.m_YarnData, out.group);
+    if (out.yarns.empty()) {
+        CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile::SrcRow(opt, optWidth, row));
+        return 0;
+    }
+    const bool elastic = std::find_if(out.yarns.begin(), out.yarns.end(),
+                                      CSameGauze(kElasticKey)) != out.yarns.end();
+    out.passes = out.colours + (elastic ? 1 : 0);
+    return 1;
+}
+
+void StartRow(CCompile& e, const RowSettings& r, bool clearBack) {
+    if (r.backing == e.m_nTflwPrev[1]) {
+        ++e.m_nRowMark1;
+    } else {
+        if (clearBack) std::fill_n(e.TflwBackRow(), e.m_nWidth, uint8_t{0});
+        e.m_nRowMark1 = 0;
+        e.m_nRowMark2 = 0;
+    }
+    if (r.group != e.m_nTflwPrev[2] || e.m_nTflwPrev[0] >= r.yarns.size()) {
+        e.m_nTflwPrev[0] = 0;
+    }
+}
+
+const tagYARNINFO& CurrentYarn(const CCompile& e, const RowSettings& r) {
+    return r.yarns[e.m_nTflwPrev[0]];
+}
+
+void NextYarn(CCompile& e, const RowSettings& r) {
+    const size_t next = e.m_nTflwPrev[0] + 1u;
+    e.m_nTflwPrev[0] = next < r.yarns.size() ? static_cast<uint8_t>(next) : 0;
+}
+
+void EndRow(CCompile& e, const RowSettings& r, const uint8_t* codes, uint8_t* steps) {
+    for (int n = 0; n < e.m_nWidth; ++n) CCompile::StepOn(codes, steps, n);
+    e.m_nTflwPrev[1] = r.backing;
+    e.m_nTflwPrev[2] = r.group;
+}
+
+int CurrentSystem(const CCompile& e) { return std::clamp<int>(e.m_nCurSys, 1, 4) - 1; }
+
+uint8_t* PassBlock(CCompile& e) { return e.m_bSysGauze[CurrentSystem(e)]; }
+
+uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n) {
+    const uint8_t step = steps[n];
+    return step >= 1 && step <= 3 ? CCPL::m_bActStep[codes[n]][step] : 0;
+}
+
+void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back) {
+    if (front == 0 && back == 0) return;
+    const uint8_t value = front != 0 ? front : back;
+    CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
+}
+
+uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
+                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
+                   uint8_t* front, uint8_t* back, uint8_t* extra) {
+    const int width = e.m_nWidth;
+    std::fill_n(front, width, uint8_t{0});
+    std::fill_n(back, width, uint8_t{0});
+    std::fill_n(extra, width, uint8_t{0});
+    uint8_t nextCam = 4;
+    if (records) {
+        e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
+        if (colour == kElasticKey) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
+        e.m_nSysOptRow[sys] = row;
+    }
+    tuck.StartPass();
+    for (int n = 0; n < width; ++n) {
+        e.ProcessTFlwAct(planeRows, steps, front, back, n, colour, nextCam, phase);
+        const tagACTINFO tucked = tuck.Needle(e, planeRows[0], front, back, extra, n, nextCam);
+        if (!records) continue;
+        if (tucked.bAct != 0) {
+            CCompile::AddActInfo(e.m_vActInfo[sys], tucked);
+            continue;
+        }
+        const uint8_t action = colour == kElasticKey ? ElasticAction(front[n])
+                                                     : CurrentAction(planeRows[0], steps, n);
+        AddNeedleRecord(e, sys, action, front[n], back[n]);
+    }
+    return nextCam;
+}
+
+void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                const tagTRANSFER& whole, uint8_t colour, uint8_t index, uint8_t* front,
+                uint8_t* back, uint8_t* mark) {
+    if (face == kFaceFront) {
+        if (r.backing == kPlaneBacking) return;
+        e.GetBackLine(planeRows[1], front, colour, whole, r.colours, r.backing, index, r.yarns, mark);
+        for (int n = 0; n < e.m_nWidth; ++n) {
+            if ((front[n] & 0x0F) == 2) front[n] = kOnOtherBed;
+        }
+    } else if (r.backing == kPlaneBacking) {
+        e.GetBackLine(planeRows, back, colour, whole.nLast, r.colours, index, r.yarns, mark);
+    } else {
+        e.GetBackLine(planeRows[1], back, colour, whole, r.colours, r.backing, index, r.yarns, mark);
+    }
+}
+
+void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
+                      const std::vector<uint8_t>& back) {
+    const bool onFront = face == kFaceFront;
+    const std::vector<uint8_t>& bytes = onFront ? front : back;
+    const uint8_t value = onFront ? 1 : 2;
+    if (std::any_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return (b & 0x0F) == value; })) {
+        CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{value, value});
+    }
+}
+
+void StorePass(CCompile& e, const uint8_t* front, const uint8_t* back, bool withBack,
+               uint8_t carrier, uint8_t partner) {
+    const int width = e.m_nWidth;
+    tagLINEDATA& head = e.HeadLine();
+    std::copy_n(front, head.pRow1.size(), head.pRow1.begin());
+    ++e.m_nDatCount;
+    if (withBack) {
+        head.pRow2.assign(back, back + width);
+        ++e.m_nDatCount;
+    }
+    for (uint8_t c : {carrier, partner}) {
+        CCompile::FillGauzePoint(head.pGauzeMask.data(), front, 1, width, c);
+        if (withBack) CCompile::FillGauzePoint(head.pGauzeMask.data(), back, 1, width, c);
+    }
+    head.bGauze = 1;
+    head.bDirection = e.m_bDirection;
+    e.PushLine();
+}
+
+void MoveCarriers(CCompile& e, uint8_t carrier, uint8_t partner, int needle) {
+    for (uint8_t c : {carrier, partner}) {
+        e.m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(needle));
+        e.m_Gauze.ShiftGauzeDrt(c);
+    }
+}
+
+void NextUserRow(CCompile& e) {
+    if (++e.m_nRowMark2 >= e.m_nTflwUserH) e.m_nRowMark2 = 0;
+}
+
+std::vector<uint8_t> WorkRow(const CCompile& e) {
+    return std::vector<uint8_t>(static_cast<size_t>(std::max<int>(e.m_nWidth, 0)), 0);
+}
+
+bool AnyByte(const std::vector<uint8_t>& row) {
+    return std::any_of(row.begin(), row.end(), [](uint8_t b) { return b != 0; });
+}
+
+}  // namespace tflw
