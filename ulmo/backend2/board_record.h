@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
+#include "ulmo/engine/type5_program.h"
 
 // A 128-byte control record of the start board or a board end of controller type 5,
 // built byte by byte: these programmes name their lines, needle codes and carriers
@@ -80,4 +83,18 @@ private:
     uint8_t* Block(int system, Half half) {
         return bytes.data() + kSystemBytes * (system - 1) + kHalfBytes * half;
     }
+};
+
+// Appends rows (needle codes only) and records to a start or board-end programme, in the
+// order the machine knits them; a record names a row by its 1-based place.
+struct ProgrammeBuilder {
+    tagSUBPRO& pro;
+
+    uint16_t PushRow(std::vector<uint8_t> row) {
+        tagLINEDATA line;
+        line.pRow1 = std::move(row);
+        pro.vLines.push_back(std::move(line));
+        return static_cast<uint16_t>(pro.vLines.size());
+    }
+    void Push(const BoardRecord& rec) { pro.vRecords.push_back(rec.bytes); }
 };

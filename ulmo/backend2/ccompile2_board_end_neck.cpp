@@ -43,17 +43,12 @@ public:
         }
         return row;
     }
-    uint16_t PushRow(Row row) {
-        tagLINEDATA line;
-        line.pRow1 = std::move(row);
-        e_.m_EndPro.vLines.push_back(std::move(line));
-        return static_cast<uint16_t>(e_.m_EndPro.vLines.size());
-    }
+    uint16_t PushRow(Row row) { return out_.PushRow(std::move(row)); }
     // The first record made carries byte 111; later ones 0.
     void Push(BoardRecord rec) {
         if (firstFlag_ != 0 && rec[111] == 0) rec[111] = firstFlag_;
         firstFlag_ = 0;
-        e_.m_EndPro.vRecords.push_back(rec.bytes);
+        out_.Push(rec);
     }
     // The system knits the line with the part's masks: the front half always knits
     // when frontKnits is set, else only for front loops; extra codes join the front.
@@ -81,6 +76,7 @@ public:
     void Close();
 
     CCompile2& e_;
+    ProgrammeBuilder out_{e_.m_EndPro};
     int gapFirst_, gapLast_;
     Row loops_;  // the first board-end row (the list grows while this runs)
     LoopClasses left_, right_;

@@ -49,13 +49,8 @@ public:
 
 private:
     int Width() const { return e_.m_nWidth; }
-    uint16_t PushRow(Row row) {
-        tagLINEDATA line;
-        line.pRow1 = std::move(row);
-        e_.m_StartPro.vLines.push_back(std::move(line));
-        return static_cast<uint16_t>(e_.m_StartPro.vLines.size());
-    }
-    void Push(const BoardRecord& rec) { e_.m_StartPro.vRecords.push_back(rec.bytes); }
+    uint16_t PushRow(Row row) { return out_.PushRow(std::move(row)); }
+    void Push(const BoardRecord& rec) { out_.Push(rec); }
     // The tie-in (offset (c + 1) mod 8) or run-out (offset (c - 1) mod 8) row of the
     // carrier in its zone; the run-out row also runs the carrier out to where it knits.
     Row TieRow(uint8_t carrier, bool right, bool runOut) const;
@@ -68,6 +63,7 @@ private:
     BoardRecord WasteRecord(uint16_t line, uint8_t front, uint8_t back);
 
     CCompile2& e_;
+    ProgrammeBuilder out_{e_.m_StartPro};
     int marked_;
     uint8_t w1_;  // the waste yarn
     int left_ = 0, right_ = 0;          // first and last cast-on needle, 1-based
