@@ -23,8 +23,10 @@ constexpr int kNeckClear = 11;
 // The neck board end under construction: rows and records in knitting order.
 class NeckBoardEnd {
 public:
-    NeckBoardEnd(CCompile2& e, int gapFirst, int gapLast)
-        : e_(e), gapFirst_(gapFirst), gapLast_(gapLast), loops_(e.m_EndPro.vLines[0].pRow1) {
+    // firstFlag: byte 111 of the first record made.
+    NeckBoardEnd(CCompile2& e, int gapFirst, int gapLast, uint8_t firstFlag)
+        : e_(e), gapFirst_(gapFirst), gapLast_(gapLast), loops_(e.m_EndPro.vLines[0].pRow1),
+          firstFlag_(firstFlag) {
         const int width = static_cast<int>(loops_.size());
         left_ = LoopClasses::Of(loops_, 1, gapFirst);
         right_ = LoopClasses::Of(loops_, gapFirst + 1, width);
@@ -75,6 +77,7 @@ public:
     void TakeOutOthers();
     void Close();
 
+private:
     CCompile2& e_;
     ProgrammeBuilder out_{e_.m_EndPro};
     int gapFirst_, gapLast_;
@@ -239,9 +242,8 @@ void CCompile2::AutoBoardEndForNeck(int gapFirst, int gapLast) {
     if (m_EndPro.vLines.empty()) return;
     m_EndPro.vLines.resize(1);
     m_EndPro.vRecords.clear();
-    NeckBoardEnd board(*this, gapFirst, gapLast);
     uint8_t direction = m_bDirection;
-    board.firstFlag_ = direction == 1 ? 160 : 128;
+    NeckBoardEnd board(*this, gapFirst, gapLast, direction == 1 ? 160 : 128);
 
     const auto lowest = [](uint16_t mask, uint8_t other) -> uint8_t {
         for (int c = 1; c <= 16; ++c) {
