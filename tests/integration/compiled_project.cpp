@@ -15,7 +15,7 @@
 namespace zt_test {
 
 void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount,
-                    int machineKind) {
+                    int machineKind, bool startSection) {
     using namespace korvane;
     constexpr int kWidth = 24;
     constexpr int kRows = 6;
@@ -36,6 +36,7 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
         doc.GetOptData()[r * kStripStride + ZT_OPT::kGauze1] = 1;
     }
     doc.GetOptData()[3 * kStripStride + ZT_OPT::kEndMark] = 1;
+    if (startSection) doc.GetOptData()[1 * kStripStride + ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
     for (int r = 0; r < 2; ++r) doc.GetOptData()[r * kStripStride + ZT_OPT::kEconomy1] = loopCount;
     doc.SetSavePath(project.folder / "piece.sch");
 

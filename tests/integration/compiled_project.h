@@ -22,8 +22,9 @@ struct CompiledProject {
 // to 1 on the knitted needles, compiled for the controller type on a one-system
 // machine, or on a two-system machine with its right system locked (compiled as one
 // system); a machine kind of 2 or 3 without the lock compiles on two or three systems.
-// loopCount, when not 0, repeats the first two rows' passes that many times.
+// loopCount, when not 0, repeats the first two rows' passes that many times;
+// startSection marks the second row as the end of the start section.
 void CompileProject(CompiledProject& project, int controller, bool camLock, uint8_t loopCount = 0,
-                    int machineKind = 1);
+                    int machineKind = 1, bool startSection = false);
 
 }  // namespace zt_test

@@ -147,10 +147,17 @@ public:
     // the mark, the snapshot of the carriers, and on the control side the start board and
     // board-end programmes, once per run. 0 stops the walk.
     int StartSectionStep(Side side, const uint8_t* opt, int optWidth, int row);
-    // The start board and the board ends of controller type 5.
+    // The start board and the board ends of controller type 5. extraCarriers are
+    // carriers to bring in besides those of the main records, bit 16 - c for carrier c;
+    // markedRow is the 0-based row of the start-section mark; the gap (1-based needles,
+    // 0 and 0 for none) is a run of empty needles between two parts of the knitting.
     void AutoBoardStart(uint16_t extraCarriers, int markedRow);
     void Auto2GauzeBoardEnd(int gapFirst, int gapLast);
     void AutoBoardEndForNeck(int gapFirst, int gapLast);
+    // The carriers' sides and positions when the needle walk reached the row after the
+    // first start-section mark; the board ends bring their carriers in from there.
+    uint8_t m_StartSectDrt[16] = {};
+    int16_t m_StartSectPos[16] = {};
 
     // Racking of the 0-based row: option byte 29, negated when byte 28 is 1.
     int8_t RowRock(const uint8_t* opt, int optWidth, int row) const;

@@ -18,11 +18,19 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
     if (!BeginRun(planes, opt, width, optWidth, rows)) return 0;
 
     const int marked = PlanStartSection(planes, opt, width, optWidth);
-    if (m_nMacType == 5 && marked != 0) {
-        // The start board of controller type 5 is compiled by a later stage; refusing
-        // the marked row is better than a program without it.
-        SendStatus(ZT_ST_KNIT_TYPE_ERROR, SrcRow(opt, optWidth, marked - 1));
-        return StopRun();
+    if (m_nMacType == 5) {
+        // Each run builds its own start and board-end programmes at the mark: a stopped
+        // run must not leave its half-built ones to the next.
+        m_StartPro = tagSUBPRO{};
+        m_EndPro = tagSUBPRO{};
+        m_nEndConIndex = 0;
+        // The carriers of the start section are in work from the start board on; the
+        // records before the mark take out those the section no longer needs.
+        m_bAutoTakeOut = marked != 0 ? 1 : 0;
+        m_wFinishYarn = m_nStartGauze;
+        for (uint8_t c = 1; marked != 0 && c <= 16; ++c) {
+            if ((m_nStartGauze & GetMaskFromGauze(c)) != 0) m_Gauze.SetGauzeIO(c, 1);
+        }
     }
 
     // The carrier plan moved the carriers; the needle walk starts from their start.

@@ -89,7 +89,7 @@ TEST_F(Backend2Plain, TrailingTransfersGoToTheLinkAtTheRackedNeedles) {
     for (const HandOverCase& k : cases) {
         SCOPED_TRACE(static_cast<int>(k.kind) * 100 + k.shift);
         const uint8_t code = k.fake ? 157 : kOwnCode;
-        Record(code, {1, k.before == 0 ? k.transfer : k.before, k.before == 0 ? 0 : k.transfer, 0, 1});
+        Record(code, {1, k.before == 0 ? k.transfer : k.before, static_cast<uint8_t>(k.before == 0 ? 0 : k.transfer), 0, 1});
         std::fill(e.m_LinkTran.begin(), e.m_LinkTran.end(), 0);
         e.m_nDatCount = 0;
         e.m_nCurSys = 1;

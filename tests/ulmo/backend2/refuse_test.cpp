@@ -81,11 +81,8 @@ struct RefusedRun {
     std::string name;
     std::function<void(TestPattern&)> make;
     int held;  // 0-based row named by the status
-    uint8_t macType = 0;
-    int height = kRows;
 };
 
-constexpr int kLongCanvas = 44;
 constexpr int kSrcLineOffset = 10;  // source lines differ from the rows they name
 
 TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
@@ -109,12 +106,11 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"carrier rows", type(2, 76), 2},
         {"complex row", type(2, 77), 2},
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
-        {"type 5 start section", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd; }, 2, 5},
     };
     for (const RefusedRun& c : cases) {
         SCOPED_TRACE(c.name);
-        TestPattern p(kWidth, kLongCanvas);
-        for (int r = 0; r < c.height; ++r) {
+        TestPattern p(kWidth, kRows);
+        for (int r = 0; r < kRows; ++r) {
             p.SetRow(0, r, std::vector<uint8_t>(kWidth, 1));
             p.OptRow(r)[ZT_OPT::kGauze1] = 1;
             ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1 + kSrcLineOffset));
@@ -127,13 +123,12 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         ASSERT_TRUE(zt::WriteFileAtomic(base + ".con", oldCon));
         CCompile2 e;
         e.m_nWidth = kWidth;
-        e.m_nHeight = static_cast<int16_t>(c.height);
+        e.m_nHeight = static_cast<int16_t>(kRows);
         e.m_nSysCams = 2;
-        e.m_nMacType = c.macType;
         e.m_pMacroModule = &modules;
         recorder.sent.clear();
         uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
-        EXPECT_EQ(e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kLongCanvas, base), 0u);
+        EXPECT_EQ(e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kRows, base), 0u);
         ASSERT_GE(recorder.sent.size(), 2u);
         const auto& refused = recorder.sent[recorder.sent.size() - 2];
         EXPECT_EQ(refused.msg, ZT_MSG_STATUS);

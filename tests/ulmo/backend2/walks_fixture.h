@@ -146,13 +146,13 @@ protected:
                         }
                         if ((c.result & 1u) == 0) continue;
                         ++compiled;
-                        const int datRows = c.Reported(109);
+                        // Controller type 5 writes the main rows into its programme file.
+                        const int datRows = macType_ == 5 ? c.Reported(109) : c.DatRows();
                         if (macType_ == 5) {
-                            // The programme file's head counts its auxiliary rows too.
-                            EXPECT_GE(c.DatRows(), datRows);
+                            ExpectProgramFile(c, datRows);
                         } else {
                             ASSERT_EQ(c.dat.size(), 4u + static_cast<size_t>(datRows) * kWidth);
-                            EXPECT_EQ(c.DatRows(), datRows);
+                            EXPECT_EQ(c.Reported(109), datRows);
                         }
                         EXPECT_EQ(c.Reported(110), c.Records());
                         int highest = 0;
@@ -172,6 +172,19 @@ protected:
             }
             EXPECT_GT(compiled, 0) << d.name;
         }
+    }
+
+    // The programme file of controller type 5: a 16-byte head with the row count, the
+    // packed rows (the main rows first), a block head, a record head with the record
+    // count and the records of the start, end and auxiliary programmes.
+    static void ExpectProgramFile(const Compiled& c, int mainRows) {
+        constexpr size_t kHead = 16, kPacked = (kWidth + 1) / 2;
+        ASSERT_GE(c.dat.size(), 3 * kHead);
+        const size_t rows = zt::GetU16LE(c.dat.data() + 2);
+        EXPECT_GE(rows, static_cast<size_t>(mainRows));
+        const size_t records = kHead + kPacked * rows + kHead;
+        ASSERT_GE(c.dat.size(), records + kHead);
+        EXPECT_EQ(c.dat.size(), records + kHead + kCntLineSize * zt::GetU16LE(c.dat.data() + records + 2));
     }
 
     uint8_t macType_ = 0;
