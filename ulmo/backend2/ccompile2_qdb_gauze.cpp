@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/backend2/waste_yarn.h"
 #include "ulmo/engine/aux_program.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/cgauze.h"
@@ -22,36 +23,16 @@ constexpr uint8_t kStartBoardQidi = 128;
 constexpr int kQdbAhead = 4;  // the start board is placed 5 to 19 rows ahead
 constexpr int kQdbReach = 20;
 
-// The first two carriers of the start-board mask; with fewer than two, carrier 8 is
-// the second and carrier 1 the first unless the mask names another.
-std::pair<uint8_t, uint8_t> StartBoardPair(uint16_t mask) {
-    uint8_t found[2] = {0, 0};
-    int count = 0;
-    for (int c = 1; c <= 16 && count < 2; ++c) {
-        if ((mask & CCPL::GetMaskFromGauze(c)) != 0) found[count++] = static_cast<uint8_t>(c);
-    }
-    if (count < 2) {
-        found[1] = 8;
-        if (found[0] == 0 || found[0] == 8) found[0] = 1;
-    }
-    return {found[0], found[1]};
-}
-
 }  // namespace
 
 void CCompile2::TGauzeForQdb(int row, Side side) {
     const int mast = GetMastEnd(m_pOptRows, m_nOptLen, row + 1, m_nHeight);
     if (mast == 0 || mast <= row + kQdbAhead || mast >= row + kQdbReach || m_bDirection != 0)
         return;
-    auto [first, second] = StartBoardPair(m_wTailYarn);
+    const ulmo::WasteYarn waste =
+        ulmo::StartBoardWasteYarn(m_wTailYarn, m_nStartGauze, GetFirstGauzeOfCloth(m_pOptRows, m_nHeight));
+    const uint8_t first = waste.first, second = waste.second;
     const auto used = [this](uint8_t c) { return (m_nStartGauze & GetMaskFromGauze(c)) != 0; };
-    if (!used(first)) {
-        if (used(second)) {
-            std::swap(first, second);
-        } else {
-            first = GetFirstGauzeOfCloth(m_pOptRows, m_nHeight);
-        }
-    }
     const int left =
         std::min<int>(m_nWidth, CCheck::GetMostLeftPos(m_pPlane[0], m_nWidth, row + 1, mast));
     const int target = left - m_nAutoGauze[2];
