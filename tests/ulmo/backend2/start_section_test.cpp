@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
@@ -156,6 +158,30 @@ TEST_F(Backend2Walks, AStartSectionMarkWritesTheStartAndBoardEndProgrammes) {
     EXPECT_EQ(c.lines[2], boardEnd + 1);  // the first row after the mark
 }
 
+
+// A mark eight rows on: before the first row the start board's carriers run out to the
+// knitting in a programme of their own (a line out and the carriage's way back), when
+// the knitting lies right of them; both walks still agree on the main rows.
+TEST_F(Backend2Walks, AMarkAheadPlacesTheStartBoardCarriersFirst) {
+    macType_ = 5;
+    int rowsWithoutPlacing = 0;
+    for (const int from : {0, 12}) {
+        SCOPED_TRACE(from);
+        TestPattern p(kWidth, kCanvas);
+        Plain(p, 10, 0);
+        for (int r = 0; r < 10; ++r) std::fill_n(p.Row(0, r), from, uint8_t{0});
+        p.OptRow(7)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
+        const Compiled c = Compile(p, 10, 2);
+        ASSERT_EQ(c.result & 1u, 1u) << ::testing::PrintToString(c.messages);
+        EXPECT_EQ(c.Reported(109), 10);
+        EXPECT_EQ(c.Records(), 10);
+        if (from == 0) {
+            rowsWithoutPlacing = c.DatRows();
+        } else {
+            EXPECT_EQ(c.DatRows(), rowsWithoutPlacing + 2);
+        }
+    }
+}
 
 // Before the mark the rows knit nothing (no start board at all), or nothing the start
 // board casts on from (a start board of one row and no record): the programme file
