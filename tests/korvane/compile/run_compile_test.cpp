@@ -150,9 +150,9 @@ TEST_F(RunCompileTest, ALaterCompileNeverReportsToAnEarlierHost) {
     auto first = std::make_unique<RecordingHost>();
     ASSERT_TRUE(Run(*first));
     const size_t firstMessages = first->output.sent.size();
-    // A yarn knot is not compiled on a two-system machine yet: the compile stops.
+    // A complex row is not compiled on a two-system machine yet: the compile stops.
     doc.SetMachineFlags(kKind2);
-    Strip(1)[ZT_OPT::kKnotGauze] = 1;
+    Strip(1)[ZT_OPT::kKnitType] = 77;
     EXPECT_FALSE(Run());
     EXPECT_EQ(first->output.sent.size(), firstMessages);
     ASSERT_FALSE(Statuses(host).empty());
