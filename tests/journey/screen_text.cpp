@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <wx/dcclient.h>
+#include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/settings.h>
@@ -57,19 +59,26 @@ InkMask CutToInk(const InkMask& whole) {
     return mask;
 }
 
-// The text as this process's windows show it in the default window font, cut to its
-// ink: painted on a window (as a list draws its lines) and as a label. Windows, not a
-// memory picture: only a window's text takes the screen's font smoothing, which the
-// programs' windows have. The probe stands in the screen's bottom right corner, away
-// from the programs' dialogs, for a moment.
-std::vector<wxImage> RenderText(const std::string& text) {
+// The font a window shows its text in: the default window font, or the default family
+// at `pointSize` points.
+wxFont TextFont(int pointSize) {
+    if (pointSize == 0) return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    return wxFont(pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+// The text as this process's windows show it in that font, cut to its ink: painted on
+// a window (as a list draws its lines) and as a label. Windows, not a memory picture:
+// only a window's text takes the screen's font smoothing, which the programs' windows
+// have. The probe stands in the screen's bottom right corner, away from the programs'
+// dialogs, for a moment.
+std::vector<wxImage> RenderText(const std::string& text, int pointSize) {
     const wxString label = wxString::FromUTF8(text);
     const wxSize screen = wxGetDisplaySize();
     std::vector<wxImage> pictures;
     for (bool asLabel : {false, true}) {
         auto* probe = new wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxBORDER_NONE | wxFRAME_NO_TASKBAR);
-        probe->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        probe->SetFont(TextFont(pointSize));
         const wxSize size = probe->GetTextExtent(label) + wxSize(8, 8);
         probe->SetSize(screen.x - size.x, screen.y - size.y, size.x, size.y);
         // A label draws through GTK, which sends no paint event to wait for.
@@ -131,23 +140,24 @@ bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int all
 }
 
 // Each text is rendered once: the probe windows take a few event rounds.
-const std::vector<InkMask>& TextMasks(const std::string& text, Ink ink) {
-    static std::map<std::pair<std::string, Ink>, std::vector<InkMask>> masks;
-    auto found = masks.find({text, ink});
+const std::vector<InkMask>& TextMasks(const std::string& text, int pointSize, Ink ink) {
+    static std::map<std::tuple<std::string, int, Ink>, std::vector<InkMask>> masks;
+    auto found = masks.find({text, pointSize, ink});
     if (found != masks.end()) return found->second;
-    for (const wxImage& picture : RenderText(text)) {
-        for (Ink kind : {Ink::kDark, Ink::kColoured}) masks[{text, kind}].push_back(CutToInk(ImageMask(picture, kind)));
+    for (const wxImage& picture : RenderText(text, pointSize)) {
+        for (Ink kind : {Ink::kDark, Ink::kColoured})
+            masks[{text, pointSize, kind}].push_back(CutToInk(ImageMask(picture, kind)));
     }
-    return masks[{text, ink}];
+    return masks[{text, pointSize, ink}];
 }
 
 }  // namespace
 
-bool ImageShowsText(const wxImage& image, const std::string& text) {
+bool ImageShowsText(const wxImage& image, const std::string& text, int pointSize) {
     if (!image.IsOk()) return false;
     for (Ink ink : {Ink::kDark, Ink::kColoured}) {
         const InkMask screen = ImageMask(image, ink);
-        for (const InkMask& letters : TextMasks(text, ink)) {
+        for (const InkMask& letters : TextMasks(text, pointSize, ink)) {
             if (letters.width == 0) continue;
             int inkCount = 0;
             for (bool dot : letters.ink) inkCount += dot ? 1 : 0;
@@ -183,8 +193,8 @@ wxImage ScreenImage(int x, int y, int width, int height) {
     return image;
 }
 
-bool ScreenShowsText(int x, int y, int width, int height, const std::string& text) {
-    return ImageShowsText(ScreenImage(x, y, width, height), text);
+bool ScreenShowsText(int x, int y, int width, int height, const std::string& text, int pointSize) {
+    return ImageShowsText(ScreenImage(x, y, width, height), text, pointSize);
 }
 
 }  // namespace journey
