@@ -22,7 +22,9 @@
 #include "platform/win/message_box.h"
 #include "tests/journey/headless_checks.h"
 #include "dezad/core/carrier_shares.h"
+#include "stovik/core/panel_labels.h"
 #include "stovik/core/stovik_doc.h"
+#include "tests/journey/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace journey {
@@ -54,6 +56,20 @@ constexpr uint32_t kRulerMark = 0xFF0000;
 constexpr uint32_t kEmptyCell = 0x000000;
 constexpr ScreenPoint kPlusButton = {1317, 162};
 constexpr ScreenPoint kMinusButton = {1317, 578};
+// The panel's row label "第r/N行" and its pattern size "花样宽度: w 花样高度: h" lie in
+// this strip of the screen, in the panel's own 9-point letters.
+constexpr struct {
+    int x, y, width, height;
+} kPanelLabels = {1295, 112, 320, 32};
+constexpr int kPanelPoints = 9;
+
+// Whether the panel's labels show `text`, now or within a moment.
+bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 3s) {
+    return zt_test::WaitFor([&] {
+        return ScreenShowsText(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height, text,
+                               kPanelPoints);
+    }, timeout);
+}
 
 
 ScreenPoint CellCentre(int needle, int row) {
@@ -169,6 +185,15 @@ std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+// The loop table at the start of a .PRM.
+std::vector<uint8_t> LoopTable(const std::vector<uint8_t>& prm) {
+    return {prm.begin(), prm.begin() + static_cast<std::ptrdiff_t>(std::min(prm.size(), kLoopTableSize))};
+}
+
+bool HasLoops(const std::vector<uint8_t>& table) {
+    return std::any_of(table.begin(), table.end(), [](uint8_t byte) { return byte != 0; });
+}
+
 // The design's parameter file as the compiler names it.
 fs::path PrmOf(const std::string& sch) { return fs::path(sch).replace_extension(".PRM"); }
 
@@ -203,22 +228,30 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     }
     const int lines = expected.LineCount();
     ASSERT_GT(lines, 2);
+    ASSERT_GT(design.controlRows, 2);
 
     KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
     const std::optional<ShownWindow> stovik = session.WaitForWindow("Stovik[" + design.sch + "]", 15s);
     ASSERT_TRUE(stovik.has_value());
+    // The compiled rows: the control rows the compile counted in the row label, its
+    // machine rows as the pattern's height. A row count one off is not taken for it.
+    EXPECT_TRUE(PanelShows(stovik::RowLabel(1, design.controlRows), 10s)) << stovik::RowLabel(1, design.controlRows);
+    EXPECT_FALSE(PanelShows(stovik::RowLabel(1, design.controlRows + 1), 0ms));
+    EXPECT_TRUE(PanelShows(stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
+        << stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows);
     std::this_thread::sleep_for(1s);
     ExpectKnittedArea(expected);
     ExpectRulerMarks(expected, 1);
 
-    // Two lines forward with "+", one back with "-".
+    // Two lines forward with "+", one back with "-": the row label follows.
     const struct {
         ScreenPoint button;
         int line;
     } steps[] = {{kPlusButton, 2}, {kPlusButton, 3}, {kMinusButton, 2}};
     for (const auto& step : steps) {
         session.Click(step.button);
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(PanelShows(stovik::RowLabel(step.line, design.controlRows)))
+            << stovik::RowLabel(step.line, design.controlRows);
         ExpectRulerMarks(expected, step.line);
     }
     ExpectKnittedArea(expected);
@@ -281,6 +314,8 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     // over the existing .sch, which the viewer never writes.
     const fs::path prm = PrmOf(design.sch);
     ASSERT_TRUE(fs::exists(prm)) << "the type-2 compile writes " << prm;
+    const std::vector<uint8_t> loops = LoopTable(ReadFileBytes(prm));
+    ASSERT_TRUE(HasLoops(loops)) << "the design's loop is in the table";
     const fs::file_time_type compiledAt = fs::last_write_time(prm);
     session.Click(At(*ztd, kFileMenu.x, kFileMenu.y));
     const std::optional<ShownWindow> menu =
@@ -298,6 +333,7 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const fs::file_time_type editedAt = fs::last_write_time(prm);
     ASSERT_EQ(edited.size(), kPrmSize);
     EXPECT_NE(edited[kSpeedOffset] | edited[kSpeedOffset + 1] << 8, 0) << "the speed dragged to";
+    EXPECT_EQ(LoopTable(edited), loops) << "the viewer keeps the loop table";
 
     // Compiled again: the loop table is the compiler's, in the same file; the viewer's
     // block stays.
@@ -314,8 +350,10 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const HeadlessCore::Compiled headless = HeadlessCore(session.folder()).Compile(design.sch);
     ASSERT_TRUE(headless.files.count(prm.filename().string()));
     const std::vector<uint8_t>& expected = headless.files.at(prm.filename().string());
-    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + kLoopTableSize, compiled.begin()));
+    EXPECT_EQ(LoopTable(compiled), LoopTable(expected));
+    EXPECT_EQ(LoopTable(compiled), loops);
     design.machineRows = headless.machineRows;
+    design.controlRows = headless.controlRows;
 }
 
 void RestartKilledSimulation(JourneySession& session, const JourneyDesign& design) {
