@@ -211,8 +211,8 @@ std::vector<std::string> PrmFilesBeside(const std::string& sch) {
 // The file chooser's question whether to replace the existing file, answered "Replace".
 void ConfirmReplace(JourneySession& session) {
     const std::optional<ShownWindow> question =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; }, 3s);
-    if (!question) return;
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; });
+    ASSERT_TRUE(question.has_value()) << "the chooser asks before it replaces the design's file";
     // "Replace" fills the right half of the question's button row.
     session.Click(At(*question, question->width * 3 / 4, question->height - 18));
 }
@@ -325,10 +325,12 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const std::optional<ShownWindow> save =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; });
     ASSERT_TRUE(save.has_value());
-    // The chooser opens in the design's folder, which holds only the design's .sch.
+    // The chooser opens in the design's folder, which holds only the design's .sch; it
+    // reads the folder after it comes up.
+    std::this_thread::sleep_for(700ms);
     session.DoubleClick(At(*save, kFirstFile.x, kFirstFile.y));
     ConfirmReplace(session);
-    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 5s));
+    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 10s));
     const std::vector<uint8_t> edited = ReadFileBytes(prm);
     const fs::file_time_type editedAt = fs::last_write_time(prm);
     ASSERT_EQ(edited.size(), kPrmSize);
@@ -370,7 +372,9 @@ void RestartKilledSimulation(JourneySession& session, const JourneyDesign& desig
     const std::optional<std::string> socket = zt::MailboxSocketPath(kKnitMailbox);
     ASSERT_TRUE(socket.has_value());
     EXPECT_TRUE(fs::exists(*socket));
-    EXPECT_FALSE(zt::MailboxExists(kKnitMailbox));
+    // A killed process has left /proc's program link before the kernel has closed its
+    // sockets: the listener goes a moment later.
+    EXPECT_TRUE(zt_test::WaitFor([] { return !zt::MailboxExists(kKnitMailbox); }, 5s));
 
     KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
     EXPECT_TRUE(session.WaitForWindow(title, 15s).has_value());
