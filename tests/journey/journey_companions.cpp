@@ -71,6 +71,24 @@ bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 3s)
     }, timeout);
 }
 
+// Whether the row label shows row `row` of `rows`, now or within a moment: the labels
+// of the rows either side differ from it in a few pixels only, so it is the closest.
+bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = 3s) {
+    auto differing = [&](int r) {
+        return ScreenTextDiffering(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height,
+                                   stovik::RowLabel(r, rows), kPanelPoints);
+    };
+    return zt_test::WaitFor([&] {
+        const int shown = differing(row);
+        if (shown < 0) return false;
+        for (int other : {row - 1, row + 1}) {
+            const int near = other >= 1 ? differing(other) : -1;
+            if (near >= 0 && near <= shown) return false;
+        }
+        return true;
+    }, timeout);
+}
+
 
 ScreenPoint CellCentre(int needle, int row) {
     return {kNeedle1CentreX + kCell * (needle - 1), kRow1CentreY - kCell * (row - 1)};
@@ -235,7 +253,7 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     ASSERT_TRUE(stovik.has_value());
     // The compiled rows: the control rows the compile counted in the row label, its
     // machine rows as the pattern's height. A row count one off is not taken for it.
-    EXPECT_TRUE(PanelShows(stovik::RowLabel(1, design.controlRows), 10s)) << stovik::RowLabel(1, design.controlRows);
+    EXPECT_TRUE(PanelShowsRow(1, design.controlRows, 10s)) << stovik::RowLabel(1, design.controlRows);
     EXPECT_FALSE(PanelShows(stovik::RowLabel(1, design.controlRows + 1), 0ms));
     EXPECT_TRUE(PanelShows(stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
         << stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows);
@@ -243,16 +261,19 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     ExpectKnittedArea(expected);
     ExpectRulerMarks(expected, 1);
 
-    // Two lines forward with "+", one back with "-": the row label follows.
+    // Two lines forward with "+", one back with "-": the row label follows, the label
+    // of the line before gone.
     const struct {
         ScreenPoint button;
         int line;
     } steps[] = {{kPlusButton, 2}, {kPlusButton, 3}, {kMinusButton, 2}};
+    int before = 1;
     for (const auto& step : steps) {
         session.Click(step.button);
-        EXPECT_TRUE(PanelShows(stovik::RowLabel(step.line, design.controlRows)))
-            << stovik::RowLabel(step.line, design.controlRows);
+        EXPECT_TRUE(PanelShowsRow(step.line, design.controlRows)) << stovik::RowLabel(step.line, design.controlRows);
+        EXPECT_FALSE(PanelShowsRow(before, design.controlRows, 0ms)) << "line " << before;
         ExpectRulerMarks(expected, step.line);
+        before = step.line;
     }
     ExpectKnittedArea(expected);
     EXPECT_TRUE(session.Screenshot(3, "simulation"));

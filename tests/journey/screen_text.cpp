@@ -122,21 +122,22 @@ InkMask ImageMask(const wxImage& image, Ink kind) {
 }
 
 
-// Whether the text's ink lies at (x, y) of the screen, pixel for pixel but for a few
-// edge pixels, with no ink in the two columns either side: "14" is not found in "140".
-bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int allowed) {
+// How many of the text's pixels differ from the screen's at (x, y), counted up to
+// `allowed` + 1; allowed + 1 as well where the two columns either side hold ink: "14"
+// is not found in "140".
+int DifferingAt(const InkMask& screen, const InkMask& text, int x, int y, int allowed) {
     for (int ty = 0; ty < text.height; ++ty) {
         for (int side : {x - 2, x - 1, x + text.width, x + text.width + 1}) {
-            if (side >= 0 && side < screen.width && screen.At(side, y + ty)) return false;
+            if (side >= 0 && side < screen.width && screen.At(side, y + ty)) return allowed + 1;
         }
     }
     int wrong = 0;
     for (int ty = 0; ty < text.height; ++ty) {
         for (int tx = 0; tx < text.width; ++tx) {
-            if (screen.At(x + tx, y + ty) != text.At(tx, ty) && ++wrong > allowed) return false;
+            if (screen.At(x + tx, y + ty) != text.At(tx, ty) && ++wrong > allowed) return wrong;
         }
     }
-    return true;
+    return wrong;
 }
 
 // Each text is rendered once: the probe windows take a few event rounds.
@@ -151,10 +152,12 @@ const std::vector<InkMask>& TextMasks(const std::string& text, int pointSize, In
     return masks[{text, pointSize, ink}];
 }
 
-}  // namespace
-
-bool ImageShowsText(const wxImage& image, const std::string& text, int pointSize) {
-    if (!image.IsOk()) return false;
+// The fewest pixels in which the picture differs from the text's letters where it
+// shows them, pixel for pixel but for a tenth of their ink (edge pixels smoothed on
+// another ground); -1 where it does not. `first`: at the first place that shows them.
+int Differing(const wxImage& image, const std::string& text, int pointSize, bool first) {
+    int fewest = -1;
+    if (!image.IsOk()) return fewest;
     for (Ink ink : {Ink::kDark, Ink::kColoured}) {
         const InkMask screen = ImageMask(image, ink);
         for (const InkMask& letters : TextMasks(text, pointSize, ink)) {
@@ -164,12 +167,25 @@ bool ImageShowsText(const wxImage& image, const std::string& text, int pointSize
             const int allowed = inkCount / 10;
             for (int sy = 0; sy + letters.height <= screen.height; ++sy) {
                 for (int sx = 0; sx + letters.width <= screen.width; ++sx) {
-                    if (MatchesAt(screen, letters, sx, sy, allowed)) return true;
+                    const int wrong = DifferingAt(screen, letters, sx, sy, allowed);
+                    if (wrong > allowed || (fewest >= 0 && wrong >= fewest)) continue;
+                    fewest = wrong;
+                    if (first) return fewest;
                 }
             }
         }
     }
-    return false;
+    return fewest;
+}
+
+}  // namespace
+
+bool ImageShowsText(const wxImage& image, const std::string& text, int pointSize) {
+    return Differing(image, text, pointSize, true) >= 0;
+}
+
+int ScreenTextDiffering(int x, int y, int width, int height, const std::string& text, int pointSize) {
+    return Differing(ScreenImage(x, y, width, height), text, pointSize, false);
 }
 
 wxImage ScreenImage(int x, int y, int width, int height) {
