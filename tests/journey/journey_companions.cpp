@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 
 #include <X11/Xlib.h>
 #include <thread>
@@ -96,7 +98,8 @@ ScreenPoint CellCentre(int needle, int row) {
 
 // The knitted area: a cell in sight shows its stitch over its colour exactly where the
 // compiled needle rows knit (colour index not 0); the others are the empty colour.
-void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
+// The first cell in sight that shows otherwise, as "needle n, row r"; none.
+std::optional<std::string> KnittedAreaDifference(const stovik::CStovikDoc& expected) {
     const int rows = std::min(expected.m_nHeight + 1, kRowsInSight);
     const int needles = std::min(expected.m_nWidth, kNeedlesInSight);
     for (int row = 1; row <= rows; ++row) {
@@ -104,9 +107,19 @@ void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
             const bool knitted = row <= expected.m_nHeight &&
                                  (expected.m_pRows[static_cast<size_t>((row - 1) * expected.m_nWidth + needle - 1)] & 0x0F) != 0;
             const bool shown = JourneySession::Pixel(CellCentre(needle, row)) != kEmptyCell;
-            ASSERT_EQ(shown, knitted) << "needle " << needle << ", row " << row;
+            if (shown != knitted)
+                return "needle " + std::to_string(needle) + ", row " + std::to_string(row) + (knitted ? " not" : "") +
+                       " shown knitted";
         }
     }
+    return std::nullopt;
+}
+
+// The view paints a moment after the panel's labels show: waited for.
+void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
+    std::optional<std::string> difference;
+    zt_test::WaitFor([&] { return !(difference = KnittedAreaDifference(expected)); }, 3s);
+    EXPECT_EQ(difference, std::nullopt);
 }
 
 // The needle rows that control line `line` knits, as the panel marks them: the rows of
@@ -257,7 +270,6 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     EXPECT_FALSE(PanelShows(stovik::RowLabel(1, design.controlRows + 1), 0ms));
     EXPECT_TRUE(PanelShows(stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
         << stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows);
-    std::this_thread::sleep_for(1s);
     ExpectKnittedArea(expected);
     ExpectRulerMarks(expected, 1);
 
