@@ -16,6 +16,7 @@
 #include <thread>
 
 #include <wx/defs.h>
+#include <wx/image.h>
 
 #include "dezad/core/buildup_doc.h"
 #include "platform/ipc/mailbox.h"
@@ -180,15 +181,25 @@ constexpr int kCarrierTextRight = 1919;
 constexpr int kMinDigitWidth = 5;
 constexpr int kMaxDigitWidth = 10;
 
-// The rightmost dark pixel of the text line centred on `y` in the carrier list;
-// kCarrierTextLeft when there is none.
-int InkRight(int y) {
+constexpr int kCarrierLineHalf = 7;
+
+// The carrier list's texts as one picture, read at once: from the first line's top to
+// the last line's bottom.
+wxImage CarrierList() {
+    return ScreenImage(kCarrierTextLeft, kCarrierLine1Y - kCarrierLineHalf, kCarrierTextRight - kCarrierTextLeft + 1,
+                       kCarrierLineStep * (dezad::kCarriers - 1) + 2 * kCarrierLineHalf + 1);
+}
+
+// The rightmost dark pixel of carrier `carrier`'s line in the list's picture, as a
+// screen column; kCarrierTextLeft when there is none.
+int InkRight(const wxImage& list, int carrier) {
+    const int centre = kCarrierLineHalf + kCarrierLineStep * (carrier - 1);
     int right = kCarrierTextLeft;
-    for (int x = kCarrierTextLeft; x <= kCarrierTextRight; ++x) {
-        for (int dy = -7; dy <= 7; ++dy) {
-            const uint32_t p = JourneySession::Pixel({x, y + dy});
-            if (((p >> 16 & 0xFF) * 299 + (p >> 8 & 0xFF) * 587 + (p & 0xFF) * 114) < 128 * 1000) {
-                right = x;
+    for (int x = 0; x < list.GetWidth(); ++x) {
+        for (int dy = -kCarrierLineHalf; dy <= kCarrierLineHalf; ++dy) {
+            const int y = centre + dy;
+            if (list.GetRed(x, y) * 299 + list.GetGreen(x, y) * 587 + list.GetBlue(x, y) * 114 < 128 * 1000) {
+                right = kCarrierTextLeft + x;
                 break;
             }
         }
@@ -313,10 +324,12 @@ void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
     // The information panel lists each carrier as "<shown number>-<share>%": the line
     // of a carrier that knits is wider than a 0% line by the share's further digits.
     std::this_thread::sleep_for(1s);
+    const wxImage list = CarrierList();
+    ASSERT_TRUE(list.IsOk());
     int zeroLine[2] = {kCarrierTextRight, kCarrierTextRight};  // one-digit, two-digit numbers
     int right[dezad::kCarriers + 1] = {};
     for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
-        right[carrier] = InkRight(kCarrierLine1Y + kCarrierLineStep * (carrier - 1));
+        right[carrier] = InkRight(list, carrier);
         if (shares.Share(carrier) == 0) zeroLine[carrier > 8] = std::min(zeroLine[carrier > 8], right[carrier]);
     }
     for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
