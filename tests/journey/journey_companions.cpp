@@ -103,11 +103,20 @@ ScreenPoint CellCentre(int needle, int row) {
 std::optional<std::string> KnittedAreaDifference(const stovik::CStovikDoc& expected) {
     const int rows = std::min(expected.m_nHeight + 1, kRowsInSight);
     const int needles = std::min(expected.m_nWidth, kNeedlesInSight);
+    // The cells' centres in one picture, read at once.
+    const ScreenPoint first = CellCentre(1, rows);
+    const ScreenPoint last = CellCentre(needles, 1);
+    const wxImage area = ScreenImage(first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
+    if (!area.IsOk()) return "the screen cannot be read";
     for (int row = 1; row <= rows; ++row) {
         for (int needle = 1; needle <= needles; ++needle) {
             const bool knitted = row <= expected.m_nHeight &&
                                  (expected.m_pRows[static_cast<size_t>((row - 1) * expected.m_nWidth + needle - 1)] & 0x0F) != 0;
-            const bool shown = JourneySession::Pixel(CellCentre(needle, row)) != kEmptyCell;
+            const ScreenPoint at = CellCentre(needle, row);
+            const int x = at.x - first.x;
+            const int y = at.y - first.y;
+            const uint32_t pixel = area.GetRed(x, y) << 16 | area.GetGreen(x, y) << 8 | area.GetBlue(x, y);
+            const bool shown = pixel != kEmptyCell;
             if (shown != knitted)
                 return "needle " + std::to_string(needle) + ", row " + std::to_string(row) + (knitted ? " not" : "") +
                        " shown knitted";
