@@ -94,6 +94,7 @@ HeadlessCore::Compiled HeadlessCore::Compile(const std::string& sch) const {
                                      [](const std::string&, std::string&) { return false; });
     for (const auto& sent : host.output.sent) {
         if (sent.msg == ZT_MSG_DAT_LINES) out.machineRows = static_cast<int>(sent.lParam);
+        if (sent.msg == ZT_MSG_CON_LINES) out.controlRows = static_cast<int>(sent.lParam);
     }
     out.failures = host.RedTexts();
     out.files = ReadFolderFiles(folder);

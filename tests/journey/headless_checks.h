@@ -39,7 +39,8 @@ public:
 
     struct Compiled {
         bool passed = false;
-        int machineRows = -1;
+        int machineRows = -1;  // "花样总行数"
+        int controlRows = -1;  // "控制总行数"
         std::vector<std::string> failures;  // the information window's red lines
         FolderFiles files;                  // every file of the folder after the compile
     };

@@ -8,12 +8,15 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
+#include <string>
 
 #include <X11/Xlib.h>
 #include <thread>
 
 #include <wx/defs.h>
+#include <wx/image.h>
 
 #include "dezad/core/buildup_doc.h"
 #include "platform/ipc/mailbox.h"
@@ -22,7 +25,9 @@
 #include "platform/win/message_box.h"
 #include "tests/journey/headless_checks.h"
 #include "dezad/core/carrier_shares.h"
+#include "stovik/core/panel_labels.h"
 #include "stovik/core/stovik_doc.h"
+#include "tests/journey/screen_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace journey {
@@ -54,6 +59,38 @@ constexpr uint32_t kRulerMark = 0xFF0000;
 constexpr uint32_t kEmptyCell = 0x000000;
 constexpr ScreenPoint kPlusButton = {1317, 162};
 constexpr ScreenPoint kMinusButton = {1317, 578};
+// The panel's row label "第r/N行" and its pattern size "花样宽度: w 花样高度: h" lie in
+// this strip of the screen, in the panel's own 9-point letters.
+constexpr struct {
+    int x, y, width, height;
+} kPanelLabels = {1295, 112, 320, 32};
+constexpr int kPanelPoints = 9;
+
+// Whether the panel's labels show `text`, now or within a moment.
+bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 3s) {
+    return zt_test::WaitFor([&] {
+        return ScreenShowsText(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height, text,
+                               kPanelPoints);
+    }, timeout);
+}
+
+// Whether the row label shows row `row` of `rows`, now or within a moment: the labels
+// of the rows either side differ from it in a few pixels only, so it is the closest.
+bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = 3s) {
+    auto differing = [&](int r) {
+        return ScreenTextDiffering(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height,
+                                   stovik::RowLabel(r, rows), kPanelPoints);
+    };
+    return zt_test::WaitFor([&] {
+        const int shown = differing(row);
+        if (shown < 0) return false;
+        for (int other : {row - 1, row + 1}) {
+            const int near = other >= 1 ? differing(other) : -1;
+            if (near >= 0 && near <= shown) return false;
+        }
+        return true;
+    }, timeout);
+}
 
 
 ScreenPoint CellCentre(int needle, int row) {
@@ -62,17 +99,37 @@ ScreenPoint CellCentre(int needle, int row) {
 
 // The knitted area: a cell in sight shows its stitch over its colour exactly where the
 // compiled needle rows knit (colour index not 0); the others are the empty colour.
-void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
+// The first cell in sight that shows otherwise, as "needle n, row r"; none.
+std::optional<std::string> KnittedAreaDifference(const stovik::CStovikDoc& expected) {
     const int rows = std::min(expected.m_nHeight + 1, kRowsInSight);
     const int needles = std::min(expected.m_nWidth, kNeedlesInSight);
+    // The cells' centres in one picture, read at once.
+    const ScreenPoint first = CellCentre(1, rows);
+    const ScreenPoint last = CellCentre(needles, 1);
+    const wxImage area = ScreenImage(first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
+    if (!area.IsOk()) return "the screen cannot be read";
     for (int row = 1; row <= rows; ++row) {
         for (int needle = 1; needle <= needles; ++needle) {
             const bool knitted = row <= expected.m_nHeight &&
                                  (expected.m_pRows[static_cast<size_t>((row - 1) * expected.m_nWidth + needle - 1)] & 0x0F) != 0;
-            const bool shown = JourneySession::Pixel(CellCentre(needle, row)) != kEmptyCell;
-            ASSERT_EQ(shown, knitted) << "needle " << needle << ", row " << row;
+            const ScreenPoint at = CellCentre(needle, row);
+            const int x = at.x - first.x;
+            const int y = at.y - first.y;
+            const uint32_t pixel = area.GetRed(x, y) << 16 | area.GetGreen(x, y) << 8 | area.GetBlue(x, y);
+            const bool shown = pixel != kEmptyCell;
+            if (shown != knitted)
+                return "needle " + std::to_string(needle) + ", row " + std::to_string(row) + (knitted ? " not" : "") +
+                       " shown knitted";
         }
     }
+    return std::nullopt;
+}
+
+// The view paints a moment after the panel's labels show: waited for.
+void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
+    std::optional<std::string> difference;
+    zt_test::WaitFor([&] { return !(difference = KnittedAreaDifference(expected)); }, 3s);
+    EXPECT_EQ(difference, std::nullopt);
 }
 
 // The needle rows that control line `line` knits, as the panel marks them: the rows of
@@ -133,15 +190,25 @@ constexpr int kCarrierTextRight = 1919;
 constexpr int kMinDigitWidth = 5;
 constexpr int kMaxDigitWidth = 10;
 
-// The rightmost dark pixel of the text line centred on `y` in the carrier list;
-// kCarrierTextLeft when there is none.
-int InkRight(int y) {
+constexpr int kCarrierLineHalf = 7;
+
+// The carrier list's texts as one picture, read at once: from the first line's top to
+// the last line's bottom.
+wxImage CarrierList() {
+    return ScreenImage(kCarrierTextLeft, kCarrierLine1Y - kCarrierLineHalf, kCarrierTextRight - kCarrierTextLeft + 1,
+                       kCarrierLineStep * (dezad::kCarriers - 1) + 2 * kCarrierLineHalf + 1);
+}
+
+// The rightmost dark pixel of carrier `carrier`'s line in the list's picture, as a
+// screen column; kCarrierTextLeft when there is none.
+int InkRight(const wxImage& list, int carrier) {
+    const int centre = kCarrierLineHalf + kCarrierLineStep * (carrier - 1);
     int right = kCarrierTextLeft;
-    for (int x = kCarrierTextLeft; x <= kCarrierTextRight; ++x) {
-        for (int dy = -7; dy <= 7; ++dy) {
-            const uint32_t p = JourneySession::Pixel({x, y + dy});
-            if (((p >> 16 & 0xFF) * 299 + (p >> 8 & 0xFF) * 587 + (p & 0xFF) * 114) < 128 * 1000) {
-                right = x;
+    for (int x = 0; x < list.GetWidth(); ++x) {
+        for (int dy = -kCarrierLineHalf; dy <= kCarrierLineHalf; ++dy) {
+            const int y = centre + dy;
+            if (list.GetRed(x, y) * 299 + list.GetGreen(x, y) * 587 + list.GetBlue(x, y) * 114 < 128 * 1000) {
+                right = kCarrierTextLeft + x;
                 break;
             }
         }
@@ -169,6 +236,15 @@ std::vector<uint8_t> ReadFileBytes(const fs::path& path) {
     return {bytes.begin(), bytes.end()};
 }
 
+// The loop table at the start of a .PRM.
+std::vector<uint8_t> LoopTable(const std::vector<uint8_t>& prm) {
+    return {prm.begin(), prm.begin() + static_cast<std::ptrdiff_t>(std::min(prm.size(), kLoopTableSize))};
+}
+
+bool HasLoops(const std::vector<uint8_t>& table) {
+    return std::any_of(table.begin(), table.end(), [](uint8_t byte) { return byte != 0; });
+}
+
 // The design's parameter file as the compiler names it.
 fs::path PrmOf(const std::string& sch) { return fs::path(sch).replace_extension(".PRM"); }
 
@@ -186,8 +262,8 @@ std::vector<std::string> PrmFilesBeside(const std::string& sch) {
 // The file chooser's question whether to replace the existing file, answered "Replace".
 void ConfirmReplace(JourneySession& session) {
     const std::optional<ShownWindow> question =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; }, 3s);
-    if (!question) return;
+        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; });
+    ASSERT_TRUE(question.has_value()) << "the chooser asks before it replaces the design's file";
     // "Replace" fills the right half of the question's button row.
     session.Click(At(*question, question->width * 3 / 4, question->height - 18));
 }
@@ -203,23 +279,33 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     }
     const int lines = expected.LineCount();
     ASSERT_GT(lines, 2);
+    ASSERT_GT(design.controlRows, 2);
 
     KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
     const std::optional<ShownWindow> stovik = session.WaitForWindow("Stovik[" + design.sch + "]", 15s);
     ASSERT_TRUE(stovik.has_value());
-    std::this_thread::sleep_for(1s);
+    // The compiled rows: the control rows the compile counted in the row label, its
+    // machine rows as the pattern's height. A row count one off is not taken for it.
+    EXPECT_TRUE(PanelShowsRow(1, design.controlRows, 10s)) << stovik::RowLabel(1, design.controlRows);
+    EXPECT_FALSE(PanelShows(stovik::RowLabel(1, design.controlRows + 1), 0ms));
+    EXPECT_TRUE(PanelShows(stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
+        << stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows);
     ExpectKnittedArea(expected);
     ExpectRulerMarks(expected, 1);
 
-    // Two lines forward with "+", one back with "-".
+    // Two lines forward with "+", one back with "-": the row label follows, the label
+    // of the line before gone.
     const struct {
         ScreenPoint button;
         int line;
     } steps[] = {{kPlusButton, 2}, {kPlusButton, 3}, {kMinusButton, 2}};
+    int before = 1;
     for (const auto& step : steps) {
         session.Click(step.button);
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(PanelShowsRow(step.line, design.controlRows)) << stovik::RowLabel(step.line, design.controlRows);
+        EXPECT_FALSE(PanelShowsRow(before, design.controlRows, 0ms)) << "line " << before;
         ExpectRulerMarks(expected, step.line);
+        before = step.line;
     }
     ExpectKnittedArea(expected);
     EXPECT_TRUE(session.Screenshot(3, "simulation"));
@@ -247,10 +333,12 @@ void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
     // The information panel lists each carrier as "<shown number>-<share>%": the line
     // of a carrier that knits is wider than a 0% line by the share's further digits.
     std::this_thread::sleep_for(1s);
+    const wxImage list = CarrierList();
+    ASSERT_TRUE(list.IsOk());
     int zeroLine[2] = {kCarrierTextRight, kCarrierTextRight};  // one-digit, two-digit numbers
     int right[dezad::kCarriers + 1] = {};
     for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
-        right[carrier] = InkRight(kCarrierLine1Y + kCarrierLineStep * (carrier - 1));
+        right[carrier] = InkRight(list, carrier);
         if (shares.Share(carrier) == 0) zeroLine[carrier > 8] = std::min(zeroLine[carrier > 8], right[carrier]);
     }
     for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
@@ -281,6 +369,8 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     // over the existing .sch, which the viewer never writes.
     const fs::path prm = PrmOf(design.sch);
     ASSERT_TRUE(fs::exists(prm)) << "the type-2 compile writes " << prm;
+    const std::vector<uint8_t> loops = LoopTable(ReadFileBytes(prm));
+    ASSERT_TRUE(HasLoops(loops)) << "the design's loop is in the table";
     const fs::file_time_type compiledAt = fs::last_write_time(prm);
     session.Click(At(*ztd, kFileMenu.x, kFileMenu.y));
     const std::optional<ShownWindow> menu =
@@ -290,14 +380,17 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const std::optional<ShownWindow> save =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; });
     ASSERT_TRUE(save.has_value());
-    // The chooser opens in the design's folder, which holds only the design's .sch.
+    // The chooser opens in the design's folder, which holds only the design's .sch; it
+    // reads the folder after it comes up.
+    std::this_thread::sleep_for(700ms);
     session.DoubleClick(At(*save, kFirstFile.x, kFirstFile.y));
     ConfirmReplace(session);
-    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 5s));
+    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 10s));
     const std::vector<uint8_t> edited = ReadFileBytes(prm);
     const fs::file_time_type editedAt = fs::last_write_time(prm);
     ASSERT_EQ(edited.size(), kPrmSize);
     EXPECT_NE(edited[kSpeedOffset] | edited[kSpeedOffset + 1] << 8, 0) << "the speed dragged to";
+    EXPECT_EQ(LoopTable(edited), loops) << "the viewer keeps the loop table";
 
     // Compiled again: the loop table is the compiler's, in the same file; the viewer's
     // block stays.
@@ -314,8 +407,10 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const HeadlessCore::Compiled headless = HeadlessCore(session.folder()).Compile(design.sch);
     ASSERT_TRUE(headless.files.count(prm.filename().string()));
     const std::vector<uint8_t>& expected = headless.files.at(prm.filename().string());
-    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + kLoopTableSize, compiled.begin()));
+    EXPECT_EQ(LoopTable(compiled), LoopTable(expected));
+    EXPECT_EQ(LoopTable(compiled), loops);
     design.machineRows = headless.machineRows;
+    design.controlRows = headless.controlRows;
 }
 
 void RestartKilledSimulation(JourneySession& session, const JourneyDesign& design) {
@@ -332,7 +427,9 @@ void RestartKilledSimulation(JourneySession& session, const JourneyDesign& desig
     const std::optional<std::string> socket = zt::MailboxSocketPath(kKnitMailbox);
     ASSERT_TRUE(socket.has_value());
     EXPECT_TRUE(fs::exists(*socket));
-    EXPECT_FALSE(zt::MailboxExists(kKnitMailbox));
+    // A killed process has left /proc's program link before the kernel has closed its
+    // sockets: the listener goes a moment later.
+    EXPECT_TRUE(zt_test::WaitFor([] { return !zt::MailboxExists(kKnitMailbox); }, 5s));
 
     KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
     EXPECT_TRUE(session.WaitForWindow(title, 15s).has_value());

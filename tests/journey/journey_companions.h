@@ -8,9 +8,10 @@
 
 namespace journey {
 
-// Step 3: "编织模拟" starts Stovik on the compiled design; its panel steps forward and
-// back, the line ruler marks the rows of the line shown, and the knitted area shows
-// stitches exactly where the compiled needle rows knit.
+// Step 3: "编织模拟" starts Stovik on the compiled design; its panel shows the compiled
+// numbers of control and machine rows and steps forward and back, its row label
+// following; the line ruler marks the rows of the line shown, and the knitted area
+// shows stitches exactly where the compiled needle rows knit.
 void SimulateKnitting(JourneySession& session, const JourneyDesign& design);
 
 // Step 4: "控制模拟" starts Dezad on the compiled design; its information panel lists
@@ -19,8 +20,8 @@ void SimulateBuildUp(JourneySession& session, const JourneyDesign& design);
 
 // Step 5: "主程式" starts ZTD on the design (compiled for controller type 2); one speed
 // value is changed and saved into the design's .PRM; a compile from Korvane
-// (controller type `controller`) then rewrites the loop table of the same file and
-// keeps the edit.
+// (controller type `controller`) then rewrites the loop table of the same file, the
+// design's loop in it as before, and keeps the edit.
 void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& design, int controller);
 
 // Step 6 (the knitting simulation's fault): Stovik killed while open starts again

@@ -16,6 +16,7 @@ struct JourneyDesign {
     std::string sch;            // projects()/first.sch
     std::vector<int> carriers;  // the carriers the design knits with
     int machineRows = 0;        // machine rows of the last compile
+    int controlRows = 0;        // and its control rows
 };
 
 // The compile window's answer to a compile.
@@ -49,8 +50,8 @@ private:
 };
 
 // Step 1: a new 60 × 80 design drawn with the pencil and rectangle tools (a plain body
-// and a two-colour jacquard band), its carriers and end mark set in the function strip,
-// saved as first.sch; it reads back equal in the headless document.
+// and a two-colour jacquard band), its carriers, a loop and the end mark set in the
+// function strip, saved as first.sch; it reads back equal in the headless document.
 JourneyDesign DrawFirstDesign(JourneySession& session);
 
 // Step 2: compiled for controller type 0, then type 2; the files beside the project

@@ -43,6 +43,11 @@ constexpr uint8_t kColourCarriers[] = {3, 4};
 constexpr uint8_t kJacquard = 21;  // knit type
 constexpr uint8_t kJacquardStyle = 2;
 constexpr uint8_t kYarnGroup = 1;
+// A loop of the plain body, its rows knitted three times (economiser 1): it begins and
+// ends on passes of the directions the compile's loop check wants.
+constexpr int kLoopFirst = 11;
+constexpr int kLoopLast = 20;
+constexpr uint8_t kLoopCount = 3;
 // The row whose carrier the fault step clears.
 constexpr int kFailingRow = 5;
 
@@ -52,9 +57,12 @@ constexpr int kCell = 8;
 constexpr int kCanvasLeft = 96;     // the canvas's left grid line
 constexpr int kCanvasBottom = 765;  // its bottom grid line
 constexpr uint32_t kViewGround = 0xF1F0EE;  // the pattern view beside the canvas
-// The strip, paged to section 214 ("编织形式"): its first column is byte 53.
+// The strip, paged to a section: its first column is the section's first byte, 53 for
+// "214.编织形式", 0 for "201.节约与小图", thirteen pages before it.
 constexpr int kStripLeft = 1553;
-constexpr int kStripFirstByte = 53;
+constexpr int kKnitFormPage = 53;
+constexpr int kEconomyPage = 0;
+constexpr int kPagesToEconomy = 13;
 // The colour bar: code k (0-39) in the first row.
 constexpr int kCodeBarX = 125;
 constexpr int kCodeBarStep = 30;
@@ -74,8 +82,8 @@ ScreenPoint CanvasCell(int col, int row) {
     return {kCanvasLeft + kCell * (col - 1) + kCell / 2, kCanvasBottom - kCell * (row - 1) - kCell / 2};
 }
 
-ScreenPoint StripCell(int byte, int row) {
-    return {kStripLeft + kCell * (byte - kStripFirstByte) + kCell / 2, CanvasCell(1, row).y};
+ScreenPoint StripCell(int byte, int row, int page = kKnitFormPage) {
+    return {kStripLeft + kCell * (byte - page) + kCell / 2, CanvasCell(1, row).y};
 }
 
 class DesignDriver {
@@ -127,6 +135,7 @@ void DrawExpected(korvane::CKorvaneDoc& doc) {
         for (int col = 1; col <= kCols; ++col) cell(0, col, row) = 1;
         strip(row)[ZT_OPT::kGauze1] = kBodyCarrier;
     }
+    for (int row = kLoopFirst; row <= kLoopLast; ++row) strip(row)[ZT_OPT::kEconomy1] = kLoopCount;
     for (int row = kBandFirst; row <= kBandLast; ++row) {
         for (int col = 1; col <= kCols; ++col) cell(1, col, row) = 1;
         strip(row)[ZT_OPT::kKnitType] = kJacquard;
@@ -251,6 +260,15 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     draw.Code(ZT_OPT::kEndPiece);
     session.Click(StripCell(ZT_OPT::kEndMark, kRows));
 
+    // The loop in "201.节约与小图", then back to "214.编织形式", where the later steps
+    // expect the strip.
+    for (int i = 0; i < kPagesToEconomy; ++i) session.Key(WXK_PAGEUP);
+    draw.Tool('R');
+    draw.Code(kLoopCount);
+    draw.Rectangle(StripCell(ZT_OPT::kEconomy1, kLoopFirst, kEconomyPage),
+                   StripCell(ZT_OPT::kEconomy1, kLoopLast, kEconomyPage));
+    for (int i = 0; i < kPagesToEconomy; ++i) session.Key(WXK_PAGEDOWN);
+
     // The jacquard's carriers: group 1, row 1 of "纱嘴组设定", through its code pad.
     korvane.Menu('S', {'Y'});
     const std::optional<ShownWindow> groups = session.WaitForWindow("纱嘴组设定");
@@ -315,6 +333,7 @@ void CompileFirstDesign(JourneySession& session, JourneyDesign& design) {
         EXPECT_EQ(ReadFolderFiles(session.projects()), headless.files) << "controller type " << controller;
         EXPECT_NE(ReadFolderFiles(session.projects()), before);
         design.machineRows = headless.machineRows;
+        design.controlRows = headless.controlRows;
         korvane.CloseCompileWindow();
     }
 }

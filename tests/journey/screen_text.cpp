@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <wx/dcclient.h>
+#include <wx/font.h>
 #include <wx/frame.h>
 #include <wx/image.h>
 #include <wx/settings.h>
@@ -57,19 +59,26 @@ InkMask CutToInk(const InkMask& whole) {
     return mask;
 }
 
-// The text as this process's windows show it in the default window font, cut to its
-// ink: painted on a window (as a list draws its lines) and as a label. Windows, not a
-// memory picture: only a window's text takes the screen's font smoothing, which the
-// programs' windows have. The probe stands in the screen's bottom right corner, away
-// from the programs' dialogs, for a moment.
-std::vector<wxImage> RenderText(const std::string& text) {
+// The font a window shows its text in: the default window font, or the default family
+// at `pointSize` points.
+wxFont TextFont(int pointSize) {
+    if (pointSize == 0) return wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    return wxFont(pointSize, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+}
+
+// The text as this process's windows show it in that font, cut to its ink: painted on
+// a window (as a list draws its lines) and as a label. Windows, not a memory picture:
+// only a window's text takes the screen's font smoothing, which the programs' windows
+// have. The probe stands in the screen's bottom right corner, away from the programs'
+// dialogs, for a moment.
+std::vector<wxImage> RenderText(const std::string& text, int pointSize) {
     const wxString label = wxString::FromUTF8(text);
     const wxSize screen = wxGetDisplaySize();
     std::vector<wxImage> pictures;
     for (bool asLabel : {false, true}) {
         auto* probe = new wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxBORDER_NONE | wxFRAME_NO_TASKBAR);
-        probe->SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+        probe->SetFont(TextFont(pointSize));
         const wxSize size = probe->GetTextExtent(label) + wxSize(8, 8);
         probe->SetSize(screen.x - size.x, screen.y - size.y, size.x, size.y);
         // A label draws through GTK, which sends no paint event to wait for.
@@ -113,53 +122,70 @@ InkMask ImageMask(const wxImage& image, Ink kind) {
 }
 
 
-// Whether the text's ink lies at (x, y) of the screen, pixel for pixel but for a few
-// edge pixels, with no ink in the two columns either side: "14" is not found in "140".
-bool MatchesAt(const InkMask& screen, const InkMask& text, int x, int y, int allowed) {
+// How many of the text's pixels differ from the screen's at (x, y), counted up to
+// `allowed` + 1; allowed + 1 as well where the two columns either side hold ink: "14"
+// is not found in "140".
+int DifferingAt(const InkMask& screen, const InkMask& text, int x, int y, int allowed) {
     for (int ty = 0; ty < text.height; ++ty) {
         for (int side : {x - 2, x - 1, x + text.width, x + text.width + 1}) {
-            if (side >= 0 && side < screen.width && screen.At(side, y + ty)) return false;
+            if (side >= 0 && side < screen.width && screen.At(side, y + ty)) return allowed + 1;
         }
     }
     int wrong = 0;
     for (int ty = 0; ty < text.height; ++ty) {
         for (int tx = 0; tx < text.width; ++tx) {
-            if (screen.At(x + tx, y + ty) != text.At(tx, ty) && ++wrong > allowed) return false;
+            if (screen.At(x + tx, y + ty) != text.At(tx, ty) && ++wrong > allowed) return wrong;
         }
     }
-    return true;
+    return wrong;
 }
 
 // Each text is rendered once: the probe windows take a few event rounds.
-const std::vector<InkMask>& TextMasks(const std::string& text, Ink ink) {
-    static std::map<std::pair<std::string, Ink>, std::vector<InkMask>> masks;
-    auto found = masks.find({text, ink});
+const std::vector<InkMask>& TextMasks(const std::string& text, int pointSize, Ink ink) {
+    static std::map<std::tuple<std::string, int, Ink>, std::vector<InkMask>> masks;
+    auto found = masks.find({text, pointSize, ink});
     if (found != masks.end()) return found->second;
-    for (const wxImage& picture : RenderText(text)) {
-        for (Ink kind : {Ink::kDark, Ink::kColoured}) masks[{text, kind}].push_back(CutToInk(ImageMask(picture, kind)));
+    for (const wxImage& picture : RenderText(text, pointSize)) {
+        for (Ink kind : {Ink::kDark, Ink::kColoured})
+            masks[{text, pointSize, kind}].push_back(CutToInk(ImageMask(picture, kind)));
     }
-    return masks[{text, ink}];
+    return masks[{text, pointSize, ink}];
 }
 
-}  // namespace
-
-bool ImageShowsText(const wxImage& image, const std::string& text) {
-    if (!image.IsOk()) return false;
+// The fewest pixels in which the picture differs from the text's letters where it
+// shows them, pixel for pixel but for a tenth of their ink (edge pixels smoothed on
+// another ground); -1 where it does not. `first`: at the first place that shows them.
+int Differing(const wxImage& image, const std::string& text, int pointSize, bool first) {
+    int fewest = -1;
+    if (!image.IsOk()) return fewest;
     for (Ink ink : {Ink::kDark, Ink::kColoured}) {
         const InkMask screen = ImageMask(image, ink);
-        for (const InkMask& letters : TextMasks(text, ink)) {
+        for (const InkMask& letters : TextMasks(text, pointSize, ink)) {
             if (letters.width == 0) continue;
             int inkCount = 0;
             for (bool dot : letters.ink) inkCount += dot ? 1 : 0;
             const int allowed = inkCount / 10;
             for (int sy = 0; sy + letters.height <= screen.height; ++sy) {
                 for (int sx = 0; sx + letters.width <= screen.width; ++sx) {
-                    if (MatchesAt(screen, letters, sx, sy, allowed)) return true;
+                    const int wrong = DifferingAt(screen, letters, sx, sy, allowed);
+                    if (wrong > allowed || (fewest >= 0 && wrong >= fewest)) continue;
+                    fewest = wrong;
+                    if (first) return fewest;
                 }
             }
         }
     }
-    return false;
+    return fewest;
+}
+
+}  // namespace
+
+bool ImageShowsText(const wxImage& image, const std::string& text, int pointSize) {
+    return Differing(image, text, pointSize, true) >= 0;
+}
+
+int ScreenTextDiffering(int x, int y, int width, int height, const std::string& text, int pointSize) {
+    return Differing(ScreenImage(x, y, width, height), text, pointSize, false);
 }
 
 wxImage ScreenImage(int x, int y, int width, int height) {
@@ -183,8 +209,8 @@ wxImage ScreenImage(int x, int y, int width, int height) {
     return image;
 }
 
-bool ScreenShowsText(int x, int y, int width, int height, const std::string& text) {
-    return ImageShowsText(ScreenImage(x, y, width, height), text);
+bool ScreenShowsText(int x, int y, int width, int height, const std::string& text, int pointSize) {
+    return ImageShowsText(ScreenImage(x, y, width, height), text, pointSize);
 }
 
 }  // namespace journey
