@@ -89,8 +89,8 @@ public:
                         int16_t row);
 
     // The 0-based row holding a structure that this back end does not compile yet, as
-    // the walk meets it at the 0-based row: intarsia and V-neck rows (union rows of
-    // those too), the smart structures (rows of knit types 40, 50, 76, 77; type 60 or 59
+    // the walk meets it at the 0-based row: intarsia rows of knit type 71, the smart
+    // structures (rows of knit types 40, 50, 76, 77; type 60 or 59
     // one row on, 70 two rows on) and a next row of macro colours to expand. -1 when the
     // row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
@@ -123,6 +123,41 @@ public:
                         uint8_t* stepRow, int16_t row, int16_t width0, int16_t width1);
     int ProcessTFlwCon2(uint8_t* opt, int optWidth, int rows, uint8_t** planeRows,
                         uint8_t* stepRow, int16_t row, int16_t width0, int16_t width1);
+
+    // Intarsia rows (knit type 81): option byte 55 picks the mode, 2 (each carrier run
+    // its own machine row, against the carriers' travel) or 1 (mode 4: all of one
+    // carrier in one machine row). cur are the row's three plane rows, step its step
+    // buffer, wd0 the 1-based last non-empty needle of plane 0; nextLine1 and wdNext1
+    // (the next row's plane 1) are not read. 0 stops the compile.
+    int ProcessYintaDat(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* nextLine1,
+                        uint8_t* step, int16_t row, int16_t wd0, int16_t wdNext1);
+    int ProcessYintaCon(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* nextLine1,
+                        uint8_t* step, int16_t row, int16_t wd0, int16_t wdNext1);
+    int ProcessYintaDat2(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                         int16_t row, int16_t wd0);
+    int ProcessYintaCon2(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                         int16_t row, int16_t wd0);
+    int ProcessYintaDat4(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                         int16_t row, int16_t wd0, int16_t unused);
+    int ProcessYintaCon4(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                         int16_t row, int16_t wd0, int16_t unused);
+
+    // V-neck rows (knit type 91, or option byte 57 = 10 or 11 on any type but 81): the
+    // hollow, the V length and option bytes 55 and 57 pick mode 1 (each side its own
+    // machine row), mode 2 (both sides in one machine row) or mode 3 (jacquard sides,
+    // not compiled here yet). Arguments as for the intarsia rows; 0 stops the compile.
+    int ProcessVCllrDat(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* nextLine1,
+                        uint8_t* step, int16_t row, int16_t wd0, int16_t wdNext1);
+    int ProcessVCllrCon(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* nextLine1,
+                        uint8_t* step, int16_t row, int16_t wd0, int16_t wdNext1);
+    int ProcessZTVCllrDat1(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                           int16_t row, int16_t wd0);
+    int ProcessZTVCllrCon1(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                           int16_t row, int16_t wd0);
+    int ProcessZTVCllrDat2(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                           int16_t row, int16_t wd0);
+    int ProcessZTVCllrCon2(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                           int16_t row, int16_t wd0);
 
     // Carrier bring-in to the sections of a jacquard row and take-out after it; machine
     // is a work row owned by the caller. 0 for an empty section list or a failed close.

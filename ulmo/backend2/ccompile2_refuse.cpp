@@ -4,13 +4,6 @@
 
 using ulmo::RowStride;
 
-namespace {
-
-constexpr uint8_t kVNeckLeft = 10;   // option byte 57: V-neck rows of any knit type
-constexpr uint8_t kVNeckRight = 11;
-
-}  // namespace
-
 int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                              int optWidth, int row) const {
     const uint8_t* codes = planes[0] + static_cast<size_t>(row) * RowStride(width);
@@ -20,12 +13,8 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     if (type(row + 2) == 70) return row + 2;
     if (t == 40 || t == 50 || t == 76 || t == 77) return row;
     if (type(row + 1) == 60 || type(row + 1) == 59) return row + 1;
-    const uint8_t macro = OptByte(opt, optWidth, row, ZT_OPT::kMacro);
-    // Union rows compile line by line, except those of intarsia and V-neck knitting.
-    if (macro >= 1 && macro <= 64 && (t == 81 || t == 91) && HasUnion(codes, m_nWidth)) return row;
-    if (t == 71 || t == 81 || t == 91) return row;
-    const uint8_t face = OptByte(opt, optWidth, row, ZT_OPT::kTflwFace);
-    if (face == kVNeckLeft || face == kVNeckRight) return row;
+    // Intarsia mode 3 has no compiler in this back end yet.
+    if (t == 71) return row;
     if (row + 1 < m_nHeight && m_pMacroModule != nullptr && !m_pMacroModule->empty()) {
         const uint8_t* next = codes + RowStride(width);
         const uint8_t* record = opt + static_cast<size_t>(row + 1) * RowStride(optWidth);

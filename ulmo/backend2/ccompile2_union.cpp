@@ -27,10 +27,19 @@ private:
             return con_ ? e2_.ProcessTFlwCon(opt_, optWidth_, rows_, lineRows_, step_.data(), row_, Width0(), Width1())
                         : e2_.ProcessTFlwDat(opt_, optWidth_, rows_, lineRows_, step_.data(), row_, Width0(), Width1());
         }
-        if (knitPass && (type_ == 81 || type_ == 91)) {
-            // Intarsia and V-neck lines have no compiler in this back end yet.
-            CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt_, optWidth_, row_));
-            return 0;
+        if (knitPass && type_ == 81) {
+            done = 1;
+            return con_ ? e2_.ProcessYintaCon(opt_, optWidth_, rows_, lineRows_, next_[1].data(), step_.data(), row_,
+                                              Width0(), NextWidth1())
+                        : e2_.ProcessYintaDat(opt_, optWidth_, rows_, lineRows_, next_[1].data(), step_.data(), row_,
+                                              Width0(), NextWidth1());
+        }
+        if (knitPass && type_ == 91) {
+            done = 1;
+            return con_ ? e2_.ProcessVCllrCon(opt_, optWidth_, rows_, lineRows_, next_[1].data(), step_.data(), row_,
+                                              Width0(), NextWidth1())
+                        : e2_.ProcessVCllrDat(opt_, optWidth_, rows_, lineRows_, next_[1].data(), step_.data(), row_,
+                                              Width0(), NextWidth1());
         }
         return con_ ? e2_.ProcessNormalFlwCon(opt_, optWidth_, rows_, lineRows_, machine_.data(), step_.data(),
                                               bed_.data(), row_, Width0(), done, nullptr)

@@ -110,13 +110,27 @@ bool WidensEdges(const CCompile2& e, int i) {
     return g.wGauzeMask != 0 && g.bCompleted == 0 && e.m_pGauzeInfo[static_cast<size_t>(i) + 1].bCompleted == 0;
 }
 
-// One sweep over row i by the compiler of its kind: jacquard rows on their knitting
-// steps, everything else (and the transfers of every kind) as plain rows. 0 stops.
+// One sweep over row i by the compiler of its kind: intarsia, V-neck and jacquard rows
+// on their knitting steps, everything else (and the transfers of every kind) as plain
+// rows. 0 stops.
 int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
                   int16_t i, int16_t wd0, int& done, bool& edgesWidened) {
     const bool con = side == Side::Con;
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const uint8_t face = e.OptByte(opt, optWidth, i, ZT_OPT::kTflwFace);
+    const bool vNeck = type == 91 || ((face == kVNeckLeft || face == kVNeckRight) && type != 81);
+    if ((type == 81 || vNeck) && !e.m_bTranFirst && e.m_bKnitPass) {
+        uint8_t* next1 = w.next[1].data();
+        const auto wdNext1 = static_cast<int16_t>(CCompile::GetWidth(next1, e.m_nWidth));
+        uint8_t* step = w.step.data();
+        done = 1;
+        if (type == 81) {
+            return con ? e.ProcessYintaCon(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1)
+                       : e.ProcessYintaDat(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1);
+        }
+        return con ? e.ProcessVCllrCon(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1)
+                   : e.ProcessVCllrDat(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1);
+    }
     if (CCompile::IsTflwKnitType(type) && !e.m_bTranFirst && e.m_bKnitPass && face != kVNeckLeft &&
         face != kVNeckRight) {
         // Controller types 1-4 have no programme form for seven colours or more.

@@ -36,10 +36,7 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
     const std::vector<RefuseCase> cases = {
         {"plain", [](TestPattern&) {}, -1},
         {"macro without colour", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; }, -1},
-        {"intarsia", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 81; }, 2},
         {"intarsia 3", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 71; }, 2},
-        {"V-neck", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 91; }, 2},
-        {"V-neck face", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 11; }, 2},
         {"smart 1", [](TestPattern& p) { p.OptRow(4)[ZT_OPT::kKnitType] = 70; }, 4},
         {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, 2},
         {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, 3},
@@ -93,11 +90,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     std::vector<tagSMALLPIC> modules(1);
     const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
     const std::vector<RefusedRun> cases = {
-        {"intarsia", type(2, 81), 2},
         {"intarsia 3", type(2, 71), 2},
-        {"V-neck", type(2, 91), 2},
-        {"V-neck kind 10", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 10; }, 2},
-        {"V-neck kind 11", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 11; }, 2},
         {"partial jacquard", type(3, 70), 3},
         {"hanging-thread inlay", type(2, 50), 2},
         {"automatic inlay", type(2, 40), 2},
