@@ -52,9 +52,14 @@ zt::COLORREF CColorListBox::GetItemData(int index) const {
 wxCoord CColorListBox::OnMeasureItem(size_t) const {
     // As high as a menu's check mark. GTK's indicator can be smaller than a line
     // of the dialog font, which would cut the text, so never below the font's height.
-    auto* self = const_cast<CColorListBox*>(this);  // the renderer takes a non-const window
-    const int checkMark = wxRendererNative::Get().GetCheckMarkSize(self).GetHeight();
-    return std::max(checkMark, GetCharHeight());
+    // Asking GTK's renderer costs milliseconds, and a compile adds a line at every
+    // progress step: the height is measured once.
+    if (lineHeight_ == 0) {
+        auto* self = const_cast<CColorListBox*>(this);  // the renderer takes a non-const window
+        const int checkMark = wxRendererNative::Get().GetCheckMarkSize(self).GetHeight();
+        lineHeight_ = std::max(checkMark, GetCharHeight());
+    }
+    return lineHeight_;
 }
 
 void CColorListBox::OnDrawBackground(wxDC& dc, const wxRect& rect, size_t n) const {

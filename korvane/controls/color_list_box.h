@@ -42,6 +42,7 @@ private:
         zt::COLORREF colour = 0;
     };
     std::vector<Line> lines_;
+    mutable wxCoord lineHeight_ = 0;  // measured on first use
 };
 
 }  // namespace korvane

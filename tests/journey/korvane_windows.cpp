@@ -50,26 +50,26 @@ CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bo
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
     if (IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y))))
         session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
-    const fs::path dat = fs::path(sch).replace_extension(".dat");
-    std::error_code ec;
-    fs::remove(dat, ec);
     session_.MoveTo(Middle(*dialog));
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
     result.window = session_.WaitForWindow("信息视窗", 20s);
     EXPECT_TRUE(result.window.has_value());
     if (!result.window || !passes) return result;
-    // The needle file comes first; the control file follows, and the window shows its
-    // progress and the result after it.
-    const bool written = zt_test::WaitFor([&] {
-        if (!fs::exists(dat)) return false;
-        for (const fs::directory_entry& entry : fs::directory_iterator(dat.parent_path())) {
+    // The window shows the result once the library has written its files; controller
+    // types 1-4 then convert the needle file (the ".dat" makes way for the ".SET"), and
+    // the window says when that is done.
+    result.passed = JourneySession::WaitForText(*result.window, "编译通过", 30s);
+    if (controller != 0) {
+        EXPECT_TRUE(JourneySession::WaitForText(*result.window, "文件转换成功", 30s)) << "controller type " << controller;
+    }
+    const fs::path folder = fs::path(sch).parent_path();
+    const bool settled = zt_test::WaitFor([&] {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (entry.path().filename().string().find('~') != std::string::npos) return false;
         }
         return true;
     }, 30s);
-    EXPECT_TRUE(written) << dat;
-    result.passed =
-        JourneySession::WaitForText(*result.window, "编译通过", 30s);
+    EXPECT_TRUE(settled) << "a temporary file stays in " << folder;
     return result;
 }
 
