@@ -280,8 +280,13 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
         session.Click(at);
         session.Click({at.x + kPadKey1.x + kPadStep * (values[column] - 1), at.y + kPadKey1.y});
     }
+    // The screen under the dialog's first cell shows the dialog until the frame has
+    // repainted what it covered, a moment after the dialog has gone.
+    const ScreenPoint cell = At(*groups, kGroupCellX[0], kGroupRow1Y);
+    const uint32_t covered = JourneySession::Pixel(cell);
     session.Click(At(*groups, groups->width + kGroupOkFromRight, groups->height + kGroupOkFromBottom));  // "确定(O)"
     EXPECT_TRUE(session.WaitWindowGone("纱嘴组设定"));
+    EXPECT_TRUE(zt_test::WaitFor([&] { return JourneySession::Pixel(cell) != covered; }, 5s));
     EXPECT_TRUE(session.Screenshot(1, "design"));
 
     // "保存": the save dialog proposes Draw1.sch in the project folder; the name is
