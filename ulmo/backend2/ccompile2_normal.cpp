@@ -136,8 +136,7 @@ private:
             e_.TFarGauze(row_, side_);
         }
         e_.m_bLinkHandOver = 0;
-        if (e_.OptByte(opt_, optWidth_, row_, ZT_OPT::kNoLink) == 0 &&
-            e_.IsLastTran0Act(codes_, step_, e_.m_nWidth) && e_.m_nNextRowKnitOpt != 1) {
+        if (LinkFollows() && e_.IsLastTran0Act(codes_, step_, e_.m_nWidth) && e_.m_nNextRowKnitOpt != 1) {
             HandOver();
             return End::kLeave;
         }
@@ -180,6 +179,16 @@ private:
             static_cast<uint16_t>(e_.m_nDatCount + 1);
         e_.m_nSysOptRow[Sys()] = row_;
         return End::kAgain;
+    }
+
+    // Will a link with the next row take the transfers handed over? The lines of a
+    // union row are linked one to the next; the walk links a row unless it is the last,
+    // a jacquard row or a mode-3 intarsia row, or its record forbids it.
+    bool LinkFollows() const {
+        if (e_.OptByte(opt_, optWidth_, row_, ZT_OPT::kNoLink) != 0) return false;
+        if (e_.m_nMacroNo < 64) return true;
+        const uint8_t type = e_.OptByte(opt_, optWidth_, row_, ZT_OPT::kKnitType);
+        return row_ != e_.m_nHeight - 1 && !CCompile::IsTflwKnitType(type) && type != 71;
     }
 
     End Skip(bool& restart) {

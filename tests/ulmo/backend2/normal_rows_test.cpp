@@ -107,6 +107,43 @@ TEST_F(Backend2Plain, TrailingTransfersGoToTheLinkAtTheRackedNeedles) {
     }
 }
 
+// Only a row that the walk links to the next hands its trailing transfers over; on any
+// other row they would be lost, so the row makes them itself.
+struct LinkCase {
+    const char* name;
+    int row;
+    uint8_t type;
+    uint8_t macro;  // m_nMacroNo: 64 outside a union row
+    bool handed;
+};
+
+TEST_F(Backend2Plain, TrailingTransfersStayInTheRowWhenNoLinkFollows) {
+    const LinkCase cases[] = {
+        {"middle row", 1, 0, 64, true},     {"last row", kRows - 1, 0, 64, false},
+        {"jacquard row", 1, 21, 64, false}, {"mode-3 intarsia row", 1, 71, 64, false},
+        {"last line of a union row", kRows - 1, 0, 0, true},
+    };
+    Record(kOwnCode, {1, 16, 0, 0, 1});
+    for (const LinkCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        pattern.OptRow(k.row)[ZT_OPT::kKnitType] = k.type;
+        std::fill(e.m_LinkTran.begin(), e.m_LinkTran.end(), 0);
+        e.ClearPassState();
+        e.m_nDatCount = 0;
+        e.m_nCurSys = 1;
+        e.m_nMacroNo = k.macro;
+        std::vector<uint8_t> codes(kWidth, 0);
+        codes[10] = kOwnCode;
+        ASSERT_EQ(Call(k.row, codes, std::vector<uint8_t>(kWidth, 1)), 1);
+        EXPECT_EQ(e.m_bLinkHandOver, k.handed ? 1 : 0);
+        EXPECT_EQ(e.m_LinkTran[10], k.handed ? 4 : 0);
+        EXPECT_EQ(step[10], 2);  // the transfer is done either way
+        EXPECT_EQ(e.m_nDatCount, k.handed ? 0 : 1);
+        EXPECT_EQ(machine[10] != 0, !k.handed);
+        pattern.OptRow(k.row)[ZT_OPT::kKnitType] = 0;
+    }
+}
+
 TEST_F(Backend2Plain, ATransferWhoseTargetIsOffTheBedIsNotHandedOver) {
     Record(kOwnCode, {1, 'b', 16, 0, 1});
     std::vector<uint8_t> codes(kWidth, 0);
