@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -367,6 +369,53 @@ TEST_F(Backend2Yinta4, TransfersWaitForALaterCall) {
     EXPECT_EQ(datSteps, Row({{0, 1, 2}, {2, 2, 1}, {3, 4, 2}, {5, kWidth - 1, 1}}));
     EXPECT_EQ(dat.m_Gauze.GetYarnDrt(2), 0);
     EXPECT_EQ(dat.m_nCurSys, 2);
+}
+
+// Under every direction rule, on two and three systems, with carriers on both sides:
+// the twins agree (CallBoth), every machine row is named once, by the system that holds
+// its carrier, in a closed record or in the pass left open, and rules 11 and 12 keep to
+// their one system.
+TEST_F(Backend2Yinta4, BothTwinsNameEveryRowOnceUnderEveryRule) {
+    Area(1, 0, 4);
+    Area(2, 5, 9);
+    Area(3, 10, 14);
+    Area(4, 20, 29);
+    for (const uint8_t rule : {0, 1, 2, 11, 12, 21, 22}) {
+        for (const uint8_t systems : {2, 3}) {
+            SCOPED_TRACE(::testing::Message() << "rule " << int(rule) << ", " << int(systems) << " systems");
+            pattern.OptRow(kRow)[ZT_OPT::kSystemSelect] = rule;
+            Restart();
+            dat.m_nSysCams = con.m_nSysCams = systems;
+            Side(2, 1);
+            CallBoth();
+
+            const auto stored = Stored();
+            ASSERT_EQ(stored.size(), 4u);
+            std::vector<std::pair<int, int>> named;  // (.dat line, system) of every naming
+            auto name = [&](int line, int s, uint8_t carrier) {
+                if (line == 0) return;
+                named.emplace_back(line, s);
+                ASSERT_LE(line, 4);
+                uint16_t mask = 0;
+                for (const uint16_t m : stored[static_cast<size_t>(line - 1)].pGauzeMask) mask |= m;
+                EXPECT_EQ(mask, 1u << (carrier - 1)) << "line " << line << ", system " << s + 1;
+            };
+            for (const tagCNTLINE& rec : Records()) {
+                for (int s = 0; s < 4; ++s) {
+                    const uint8_t low = rec.gauze[s].bLow;
+                    const uint8_t carrier = low == 0 ? 0 : static_cast<uint8_t>(8 - std::bit_width(low) + 1);
+                    name(rec.bed[2 * s].wLine, s, carrier);
+                }
+            }
+            for (int s = 0; s < 4; ++s) name(con.m_nSysDatLine[s][0], s, con.m_bSysGauze[s][0]);
+            ASSERT_EQ(named.size(), 4u);
+            std::sort(named.begin(), named.end());
+            for (int k = 0; k < 4; ++k) {
+                EXPECT_EQ(named[static_cast<size_t>(k)].first, k + 1);
+                if (rule == 11 || rule == 12) EXPECT_EQ(named[static_cast<size_t>(k)].second, rule - 11);
+            }
+        }
+    }
 }
 
 // A carrier line naming no carrier 1-16 stops the row with its source row before anything
