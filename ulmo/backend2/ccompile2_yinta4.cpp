@@ -55,8 +55,8 @@ int Mode4Walk(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur
 
     std::vector<uint8_t> carriers;
     CCompile::GetColorVct(line, extent, carriers);
-    // The checks keep other carrier numbers out; without them the row would never be
-    // knitted and the walk would call again and again.
+    // A number outside 1-16 names no carrier that could stand on a side or feed a
+    // needle; the checks keep such rows out, and one handed over without them stops.
     if (std::any_of(carriers.begin(), carriers.end(), [](uint8_t c) { return c > 16; })) {
         CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, pass.SrcRow());
         return 0;
