@@ -93,6 +93,8 @@ TEST_F(Backend2VNeck1, TheRuleAndTheSystemsLeftDecideThePasses) {
         {"rule 0, a fresh pass", 0, 2, 1, 0, {{{1}, {2}, {}}}, 1},
         {"rule 11: system 1 only", 11, 2, 1, 0, {{{1}, {}, {}}, {{}, {}, {}}, {{2}, {}, {}}}, 1},
         {"rule 2 rightwards: system 1 only", 2, 2, 1, 0, {{{1}, {}, {}}, {{}, {}, {}}, {{2}, {}, {}}}, 2},
+        // The turn for a fresh pass leaves the carriers behind the carriage: one more.
+        {"two systems, one left", 0, 2, 2, 0, {{{}, {}, {}}, {{}, {}, {}}, {{1}, {2}, {}}}, 1},
         {"three systems, two left", 0, 3, 2, 0, {{{}, {1}, {2}}}, 1},
         // The open pass is closed and the next one keeps its third system.
         {"three systems, one left", 0, 3, 3, 1, {{{}, {}, {}}}, 3},
