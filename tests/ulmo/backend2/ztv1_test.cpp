@@ -34,6 +34,17 @@ protected:
     }
     static uint16_t Bit(uint8_t c) { return static_cast<uint16_t>(1u << (c - 1)); }
 
+    // Both twins stop the row before any needle, each with the status and the row.
+    void ExpectStopped(int32_t status) {
+        recorder.sent.clear();
+        for (CCompile2* e : {&dat, &con}) {
+            EXPECT_EQ(Call(*e), 0);
+            EXPECT_EQ(steps, std::vector<uint8_t>(kBed, 1));
+        }
+        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{status, kSrcRow}, {status, kSrcRow}}));
+        EXPECT_TRUE(Stored().empty());
+    }
+
     void ExpectCarrier(uint8_t c, int needle, uint8_t side) const {
         for (const CCompile2* e : {&dat, &con}) {
             EXPECT_EQ(e->m_Gauze.GetGauzePos(c), needle) << "carrier " << int(c);
@@ -176,16 +187,9 @@ TEST_F(Backend2VNeck1, TheLockWalksFromTheRightAndEachSideTakesItsDensity) {
 TEST_F(Backend2VNeck1, SidesFacingDifferentWaysStopWithTheRow) {
     for (const uint8_t odd : {kRight, kPartner}) {
         SCOPED_TRACE(int(odd));
-        recorder.sent.clear();
         Restart(2, 1);
         Place(odd, 40, 1);
-        for (CCompile2* e : {&dat, &con}) {
-            EXPECT_EQ(Call(*e), 0);
-            EXPECT_EQ(steps, std::vector<uint8_t>(kBed, 1));
-        }
-        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_VNECK_DRT_DIFFER, kSrcRow},
-                                                                         {ZT_ST_VNECK_DRT_DIFFER, kSrcRow}}));
-        EXPECT_TRUE(Stored().empty());
+        ExpectStopped(ZT_ST_VNECK_DRT_DIFFER);
         EXPECT_EQ(dat.m_nConCount, 1);
         ExpectTwinsAgree();
     }
@@ -201,17 +205,10 @@ TEST_F(Backend2VNeck1, ACarrierLineWithoutTwoSidesStopsWithTheRow) {
     };
     for (const Case& c : {Case{"three sides", 10, 14, 6}, Case{"one side", 0, 39, kLeft}}) {
         SCOPED_TRACE(c.name);
-        recorder.sent.clear();
         Sides(15, 10);
         for (int n = c.from; n <= c.to; ++n) pattern.Row(1, kRow)[n] = c.carrier;
         Restart(1, 0);
-        for (CCompile2* e : {&dat, &con}) {
-            EXPECT_EQ(Call(*e), 0);
-            EXPECT_EQ(steps, std::vector<uint8_t>(kBed, 1));
-        }
-        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_KNIT_TYPE_ERROR, kSrcRow},
-                                                                         {ZT_ST_KNIT_TYPE_ERROR, kSrcRow}}));
-        EXPECT_TRUE(Stored().empty());
+        ExpectStopped(ZT_ST_KNIT_TYPE_ERROR);
         ExpectTwinsAgree();
     }
 }
