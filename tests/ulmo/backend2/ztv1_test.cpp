@@ -213,6 +213,18 @@ TEST_F(Backend2VNeck1, ACarrierLineWithoutTwoSidesStopsWithTheRow) {
     }
 }
 
+// A carrier whose start side is neither 0 nor 1 faces neither way: the row stops with
+// the carrier-position error after one turn instead of turning the carriage for ever.
+TEST_F(Backend2VNeck1, ACarrierFacingNeitherWayStopsAfterOneTurn) {
+    for (const uint8_t c : {kLeft, kRight, kPartner}) Place(c, 1, 2);
+    for (CCompile2* e : {&dat, &con}) EXPECT_EQ(Call(*e), 0);
+    EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_GAUZE_POS_ERROR, kSrcRow},
+                                                                     {ZT_ST_GAUZE_POS_ERROR, kSrcRow}}));
+    EXPECT_TRUE(Stored().empty());
+    EXPECT_EQ(dat.m_nConCount, 1);
+    ExpectTwinsAgree();
+}
+
 // Controller type 5: a side whose carrier stands further from the side's entry needle
 // (the end nearest to it) than the stitch number and the rail distance allow warns of
 // a long float at that needle, on the needle walk only and only with a warning vector.
