@@ -6,6 +6,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_area_walk.h"
+#include "ulmo/engine/yinta_join.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -14,14 +15,6 @@ namespace {
 
 // Only this sub-mode has passes in this back end.
 constexpr uint8_t kAreaPasses = 2;
-
-// Action of the link mark that joins an area to the next one: the needle's loop is
-// taken to the bed where the next area's carrier finds it.
-uint8_t LinkMarkAction(uint8_t action, uint8_t direction) {
-    if (action == 2 || action == 9 || action == 22) return 5;
-    if ((action == 3 || action == 10 || action == 13) && direction == 0) return 5;
-    return 4;
-}
 
 int YintaWalk(CCompile1& e, CAreaWalk::Side side, uint8_t* opt, int optWidth,
               uint8_t** planeRows, uint8_t* stepRow, int16_t row, int16_t width0) {
@@ -80,7 +73,7 @@ int YintaWalk(CCompile1& e, CAreaWalk::Side side, uint8_t* opt, int optWidth,
                 if (differs && carrier != 0 && v != 0 && codes[i] != 0) {
                     const uint8_t action = CAreaWalk::CurrentAction(codes, stepRow, i);
                     walk.Work()[i] = static_cast<uint8_t>((nextCam & 0x0F) * 0x11);
-                    walk.AddAction(LinkMarkAction(action, e.m_bDirection),
+                    walk.AddAction(ulmo::JoinTuckAction(action, e.m_bDirection),
                                    static_cast<uint8_t>(nextCam & 0x0F));
                     ++nextCam;
                 }
