@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -49,11 +51,13 @@ std::array<uint16_t, 4> Lines(const tagCNTLIST& record) {
     return out;
 }
 
-// Row 0 of a one-row design, called on two engines: one for each walk.
+constexpr int kRow = 1;  // the intarsia row; row 0 stands for the rows before it
+
+// The intarsia row of a two-row design, called on two engines: one for each walk.
 class Backend2Yinta2 : public ::testing::Test {
 protected:
     Backend2Yinta2() : scope_(StandardActStep()), pattern(kWidth, 2) {
-        uint8_t* opt = pattern.OptRow(0);
+        uint8_t* opt = pattern.OptRow(kRow);
         opt[ZT_OPT::kKnitType] = kIntarsia;
         opt[ZT_OPT::kStyle] = kMode2;
         ulmo::SetOptSrcLine(opt, 7);
@@ -61,18 +65,18 @@ protected:
         Carriers(0, 9, 3);
         Carriers(10, 19, 4);
         for (CCompile2* e : {&dat, &con}) {
-            AttachSource(*e, pattern, 1);
+            AttachSource(*e, pattern, 2);
             ForgetWalk(*e);
         }
     }
 
     void Codes(int from, int to, uint8_t code) {
-        for (int n = from; n <= to; ++n) pattern.Row(0, 0)[n] = code;
+        for (int n = from; n <= to; ++n) pattern.Row(0, kRow)[n] = code;
     }
     void Carriers(int from, int to, uint8_t carrier) {
-        for (int n = from; n <= to; ++n) pattern.Row(1, 0)[n] = carrier;
+        for (int n = from; n <= to; ++n) pattern.Row(1, kRow)[n] = carrier;
     }
-    void Rule(uint8_t rule) { pattern.OptRow(0)[ZT_OPT::kSystemSelect] = rule; }
+    void Rule(uint8_t rule) { pattern.OptRow(kRow)[ZT_OPT::kSystemSelect] = rule; }
 
     // The walk state a run starts from: every carrier on its side at its start needle,
     // the carriage and the next cam system as given.
@@ -83,6 +87,7 @@ protected:
         for (CCompile2* e : {&dat, &con}) {
             e->m_Gauze.SetGauzeSrcDrt(start.data());
             ForgetWalk(*e, system);
+            std::fill(std::begin(e->m_nSysOptRow), std::end(e->m_nSysOptRow), int16_t{0});
             e->m_bDirection = carriage;
         }
     }
@@ -91,10 +96,10 @@ protected:
         CCompile2& e = side == Side::Dat ? dat : con;
         Bytes& step = side == Side::Dat ? datSteps : conSteps;
         step.assign(kWidth, 1);
-        uint8_t* cur[3] = {pattern.Row(0, 0), pattern.Row(1, 0), pattern.Row(2, 0)};
+        uint8_t* cur[3] = {pattern.Row(0, kRow), pattern.Row(1, kRow), pattern.Row(2, kRow)};
         const auto wd0 = static_cast<int16_t>(CCompile::GetWidth(cur[0], kWidth));
-        return side == Side::Dat ? e.ProcessYintaDat2(pattern.Opt(), ZT_OPT::kSize, 2, cur, step.data(), 0, wd0)
-                                 : e.ProcessYintaCon2(pattern.Opt(), ZT_OPT::kSize, 2, cur, step.data(), 0, wd0);
+        return side == Side::Dat ? e.ProcessYintaDat2(pattern.Opt(), ZT_OPT::kSize, 2, cur, step.data(), kRow, wd0)
+                                 : e.ProcessYintaCon2(pattern.Opt(), ZT_OPT::kSize, 2, cur, step.data(), kRow, wd0);
     }
 
     // The machine rows the needle walk stored, oldest first.
@@ -124,6 +129,10 @@ protected:
         EXPECT_EQ(dat.m_bDirection, con.m_bDirection);
         EXPECT_EQ(dat.m_nCurSys, con.m_nCurSys);
         EXPECT_EQ(datSteps, conSteps);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(dat.m_nSysOptRow[s], con.m_nSysOptRow[s]) << s;
+    }
+    std::array<int16_t, 4> SourceRows() const {
+        return {con.m_nSysOptRow[0], con.m_nSysOptRow[1], con.m_nSysOptRow[2], con.m_nSysOptRow[3]};
     }
 
     ScopedActStep scope_;
@@ -162,6 +171,7 @@ TEST_F(Backend2Yinta2, TwoRunsShareOnePassAgainstTheCarriersTravel) {
     EXPECT_EQ(dat.m_Gauze.GetYarnDrt(4), 1);
     EXPECT_EQ(dat.m_Gauze.GetYarnDrt(3), 1);
     EXPECT_EQ(datSteps, Bytes(kWidth, 2));
+    EXPECT_EQ(SourceRows(), (std::array<int16_t, 4>{kRow, kRow, 0, 0}));
     ExpectWalksAgree();
 
     const auto records = Records();
@@ -196,13 +206,19 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
         std::vector<Bytes> rows;
         std::vector<std::array<uint16_t, 4>> records;
         uint8_t openSystem;  // the next cam system when the call returns
+        // The source rows of the systems: an empty pass before any system was used
+        // gives all four the row.
+        std::array<int16_t, 4> sources;
     };
+    constexpr std::array<int16_t, 4> kAll = {kRow, kRow, kRow, kRow};
+    constexpr std::array<int16_t, 4> kTwo = {kRow, kRow, 0, 0};
     const std::vector<Case> cases = {
         {"carriers on the far side: an empty pass first, then both runs to the left",
          [&] { Start({{3, 1}, {4, 1}}); },
          {Row({{10, kKnit}, {1, kJoin}, {9, 0}}), Row({{10, 0}, {10, kKnit}})},
          {{0, 0, 0, 0}, {1, 2, 0, 0}},
-         1},
+         1,
+         kAll},
         {"rule 11: each run a pass of its own, an empty pass brings the carriage back",
          [&] {
              Rule(11);
@@ -210,7 +226,8 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
          },
          {Row({{9, 0}, {1, kJoin}, {10, kKnit}}), Row({{10, kKnit}, {10, 0}})},
          {{1, 0, 0, 0}, {0, 0, 0, 0}, {2, 0, 0, 0}},
-         1},
+         1,
+         kAll},
         {"three runs on two systems: an empty pass between the groups",
          [&] {
              Carriers(0, 5, 3);
@@ -221,16 +238,17 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
          {Row({{12, 0}, {1, kJoin}, {7, kKnit}}), Row({{5, 0}, {1, kJoin}, {7, kKnit}, {7, 0}}),
           Row({{6, kKnit}, {14, 0}})},
          {{1, 2, 0, 0}, {0, 0, 0, 0}},
-         2},
-        {"an empty needle between the runs: no join tuck",
+         2,
+         kAll},
+        {"a needle without carrier between the runs: no join tuck",
          [&] {
-             Codes(9, 9, 0);
              Carriers(9, 9, 0);
              Start({{3, 0}, {4, 0}});
          },
          {Row({{10, 0}, {10, kKnit}}), Row({{9, kKnit}, {11, 0}})},
          {{1, 2, 0, 0}},
-         1},
+         1,
+         kTwo},
         {"an edge needle without a code: no join tuck",
          [&] {
              Codes(9, 9, 0);
@@ -238,16 +256,18 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
          },
          {Row({{10, 0}, {10, kKnit}}), Row({{9, kKnit}, {11, 0}})},
          {{1, 2, 0, 0}},
-         1},
+         1,
+         kTwo},
         {"a pass left open with system 1 used turns first",
          [&] {
-             Start({{3, 1}, {4, 1}}, 0, 2);
+             Start({{3, 0}, {4, 0}}, 0, 2);
              for (CCompile2* e : {&dat, &con}) e->m_nSysDatLine[0][0] = e->m_nSysDatLine[0][1] = 9;
              con.m_vActInfo[0].push_back(tagACTINFO{1, 1});
          },
-         {Row({{10, kKnit}, {1, kJoin}, {9, 0}}), Row({{10, 0}, {10, kKnit}})},
-         {{9, 0, 0, 0}, {1, 2, 0, 0}},
-         1},
+         {Row({{9, 0}, {1, kJoin}, {10, kKnit}}), Row({{10, kKnit}, {10, 0}})},
+         {{9, 0, 0, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}},
+         1,
+         kAll},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -267,6 +287,7 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
         for (size_t k = 0; k < records.size(); ++k) EXPECT_EQ(Lines(*records[k]), c.records[k]) << k;
         EXPECT_EQ(dat.m_nDatCount, static_cast<int>(c.rows.size()));
         EXPECT_EQ(dat.m_nCurSys, c.openSystem);
+        EXPECT_EQ(SourceRows(), c.sources);
         ExpectWalksAgree();
         EXPECT_TRUE(recorder.sent.empty());
     }
