@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/ulmo/backend2/walk_engine.h"
+#include "tests/ulmo/backend2/walks_fixture.h"
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
@@ -30,10 +32,8 @@ namespace {
 using Bytes = std::vector<uint8_t>;
 using Side = CCompile2::Side;
 
-constexpr int kWidth = 20;
 constexpr uint8_t kIntarsia = 81;
 constexpr uint8_t kMode2 = 2;
-constexpr uint8_t kKnitFront = 1;  // front knitting at step 1, nothing after
 constexpr uint8_t kKnit = 0x11;    // action 1 in both nibbles
 constexpr uint8_t kJoin = 0x44;    // the first code a run numbers, 4, in both nibbles
 
@@ -61,7 +61,7 @@ protected:
         opt[ZT_OPT::kKnitType] = kIntarsia;
         opt[ZT_OPT::kStyle] = kMode2;
         ulmo::SetOptSrcLine(opt, 7);
-        Codes(0, kWidth - 1, kKnitFront);
+        Codes(0, kWidth - 1, kFront);
         Carriers(0, 9, 3);
         Carriers(10, 19, 4);
         for (CCompile2* e : {&dat, &con}) {
@@ -272,7 +272,7 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Rule(0);
-        Codes(0, kWidth - 1, kKnitFront);
+        Codes(0, kWidth - 1, kFront);
         Carriers(0, 9, 3);
         Carriers(10, 19, 4);
         c.setup();
@@ -341,7 +341,7 @@ TEST_F(Backend2Yinta2, TheJoinTuckFollowsTheEdgeNeedlesBed) {
     for (const Case& c : {Case{1, 0, false}, Case{2, 0, true}, Case{3, 0, true}, Case{3, 1, false},
                           Case{2, 1, true}}) {
         SCOPED_TRACE(::testing::Message() << "code " << int{c.code} << ", carriage " << int{c.carriage});
-        Codes(0, kWidth - 1, kKnitFront);
+        Codes(0, kWidth - 1, kFront);
         const int edge = c.carriage == 0 ? 9 : 10;  // the second run's first needle
         Codes(edge, edge, c.code);
         Start({{3, c.carriage}, {4, c.carriage}}, c.carriage);
@@ -356,5 +356,41 @@ TEST_F(Backend2Yinta2, TheJoinTuckFollowsTheEdgeNeedlesBed) {
     }
 }
 
+// Two intarsia rows compiled whole: the first knits against the carriers' travel from the
+// right, the second, with the carriers now at the right, from the left; each row one pass.
+class Backend2Yinta2Compile : public Backend2Walks {};
+
+TEST_F(Backend2Yinta2Compile, TwoRowsKnitThereAndBack) {
+    TestPattern p(kWidth, kCanvas);
+    for (int r = 0; r < 2; ++r) {
+        Fill(p, r, 0, kWidth - 1, kFront);
+        for (int n = 0; n < kWidth; ++n) p.Row(1, r)[n] = n < 10 ? 3 : 4;
+        p.OptRow(r)[ZT_OPT::kKnitType] = kIntarsia;
+        p.OptRow(r)[ZT_OPT::kStyle] = kMode2;
+    }
+    const Compiled c = Compile(p, 2, 2);
+    ASSERT_EQ(c.result & 1u, 1u);
+    const Bytes dat(c.dat.begin() + 4, c.dat.end());
+    EXPECT_EQ(dat, [] {
+        Bytes rows;
+        for (const Bytes& r : {Row({{9, 0}, {1, kJoin}, {10, kKnit}}), Row({{10, kKnit}, {10, 0}}),
+                               Row({{10, kKnit}, {1, kJoin}, {9, 0}}), Row({{10, 0}, {10, kKnit}})}) {
+            rows.insert(rows.end(), r.begin(), r.end());
+        }
+        return rows;
+    }());
+    ASSERT_EQ(c.Records(), 2);
+    const uint8_t* first = c.con.data() + kCntFileHead;
+    const uint8_t* second = first + kCntLineSize;
+    EXPECT_EQ(c.Named(0), (std::set<int>{1, 2}));
+    EXPECT_EQ(c.Named(1), (std::set<int>{3, 4}));
+    // Carrier 4 leads the first pass from the right, carrier 3 the second from the left.
+    EXPECT_EQ(first[81], 0x80 >> 3);
+    EXPECT_EQ(first[84], 0x80 >> 2);
+    EXPECT_EQ(second[81], 0x80 >> 2);
+    EXPECT_EQ(second[84], 0x80 >> 3);
+    EXPECT_EQ(c.lines[0], 1);
+    EXPECT_EQ(c.lines[1], 2);
+}
 }  // namespace
 }  // namespace zt_test
