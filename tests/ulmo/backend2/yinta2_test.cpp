@@ -114,20 +114,9 @@ protected:
         return out;
     }
 
-    // Both walks ended in the same state.
+    // Both walks ended in the same state, the steps and the systems' source rows too.
     void ExpectWalksAgree() const {
-        std::array<int16_t, 16> pd{}, pc{};
-        std::array<uint8_t, 16> sd{}, sc{};
-        dat.m_Gauze.GetGauzePos(pd.data());
-        con.m_Gauze.GetGauzePos(pc.data());
-        dat.m_Gauze.GetGauzeDrt(sd.data());
-        con.m_Gauze.GetGauzeDrt(sc.data());
-        EXPECT_EQ(pd, pc);
-        EXPECT_EQ(sd, sc);
-        EXPECT_EQ(dat.m_nDatCount, con.m_nDatCount);
-        EXPECT_EQ(dat.m_nConCount, con.m_nConCount);
-        EXPECT_EQ(dat.m_bDirection, con.m_bDirection);
-        EXPECT_EQ(dat.m_nCurSys, con.m_nCurSys);
+        ExpectWalksAlike(dat, con);
         EXPECT_EQ(datSteps, conSteps);
         for (int s = 0; s < 4; ++s) EXPECT_EQ(dat.m_nSysOptRow[s], con.m_nSysOptRow[s]) << s;
     }
