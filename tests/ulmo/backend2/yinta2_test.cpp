@@ -288,9 +288,9 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
     }
 }
 
-// Carriers on both sides: -140 with the source row and nothing of the row made. A row
-// handed over without the checks: a carrier-line value above 16 stops it with -121, and
-// so does a side byte that is neither 0 nor 1, which would send the carriage to and fro.
+// Carriers on both sides, or on neither (a side byte above 1, which would send the
+// carriage to and fro): -140 with the source row and nothing of the row made. A
+// carrier-line value above 16, which the checks keep out, stops the row with -121.
 TEST_F(Backend2Yinta2, ARowThatCannotBeKnittedStopsWithItsRow) {
     struct Case {
         const char* name;
