@@ -312,25 +312,40 @@ TEST_F(Backend2ZTV2, RulesTwentyOneAndTwentyTwoTurnWhenTheSystemDoesNotFit) {
 // Controller type 5: a side's carriers stop beyond the side where the next row needs
 // them out of the way, over needles marked 15; the control walk moves them alike.
 TEST_F(Backend2ZTV2, TypeFiveParksBeyondTheSideOverFifteens) {
-    Both([](CCompile2& e) {
-        e.m_nMacType = 5;
-        tagGAUZEINFO next{};
-        next.wGauzeMask = 1u << (kRight - 1);
-        next.stSpan[kRight - 1].nStart = 35;
-        next.stSpan[kRight - 1].nEnd = 44;
-        next.nLeftStart = 35;
-        next.nRghtEnd = 44;
-        e.m_pGauzeInfo[kRow + 1] = next;
-    });
-    ASSERT_EQ(Dat(), 1);
-    ASSERT_EQ(Con(), 1);
-    const auto rows = Stored();
-    ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(rows[0].pRow1, Row(Same(0x11), Same(0x22), {{40, 15}, {41, 15}, {42, 15}, {43, 15}}));
-    for (int n = 40; n < kWidth; ++n) EXPECT_EQ(rows[0].pGauzeMask[n], 0) << n;
-    EXPECT_EQ(dat.m_Gauze.GetGauzePos(kRight), 44);
-    EXPECT_EQ(dat.m_Gauze.GetGauzePos(kLeft), 10);  // nothing ahead of carrier 3
-    ExpectWalksAgree();
+    struct Case {
+        uint8_t side;
+        int16_t nextFirst, nextLast;  // carrier 4's span in the next row
+        int first, last;              // 1-based needles marked 15
+        int16_t leftStop, rightStop;
+    };
+    const Case cases[] = {
+        {0, 35, 44, 41, 44, 10, 44},  // rightwards: beyond the right end
+        {1, 25, 34, 25, 30, 1, 25},   // leftwards: into the opening
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int{c.side});
+        Both([&](CCompile2& e) {
+            ForgetWalk(e);
+            e.m_nMacType = 5;
+            tagGAUZEINFO next{};
+            next.wGauzeMask = 1u << (kRight - 1);
+            next.stSpan[kRight - 1].nStart = next.nLeftStart = c.nextFirst;
+            next.stSpan[kRight - 1].nEnd = next.nRghtEnd = c.nextLast;
+            e.m_pGauzeInfo[kRow + 1] = next;
+        });
+        Carriers(c.side);
+        ASSERT_EQ(Dat(), 1);
+        ASSERT_EQ(Con(), 1);
+        const auto rows = Stored();
+        ASSERT_EQ(rows.size(), 1u);
+        std::vector<std::pair<int, uint8_t>> parked;
+        for (int n = c.first; n <= c.last; ++n) parked.emplace_back(n - 1, 15);
+        EXPECT_EQ(rows[0].pRow1, Row(Same(0x11), Same(0x22), parked));
+        for (int n = c.first; n <= c.last; ++n) EXPECT_EQ(rows[0].pGauzeMask[n - 1], 0) << n;
+        EXPECT_EQ(dat.m_Gauze.GetGauzePos(kRight), c.rightStop);
+        EXPECT_EQ(dat.m_Gauze.GetGauzePos(kLeft), c.leftStop);  // nothing ahead of carrier 3
+        ExpectWalksAgree();
+    }
 }
 
 // The control walk's record of the pass: the pairs' carriers in the first carrier byte
