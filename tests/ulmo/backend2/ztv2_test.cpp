@@ -10,124 +10,70 @@
 #include <vector>
 
 #include "platform/win/byte_order.h"
-#include "platform/win/messages.h"
-#include "tests/support/act_step_tables.h"
-#include "tests/ulmo/backend2/walk_engine.h"
-#include "tests/ulmo/compile_messages.h"
-#include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/backend2/vneck_fixture.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/engine/line_data.h"
 #include "ulmo/engine/park_carriers.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
-#include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
 namespace {
 
-constexpr int kWidth = 48;
-constexpr int kRows = 3;
-constexpr int16_t kRow = 1;     // the V-neck row
-constexpr uint16_t kSrc = 7;    // its source row
-constexpr uint8_t kLeft = 3;    // carrier of needles 1-10
-constexpr uint8_t kRight = 4;   // carrier of needles 31-40; the opening is 11-30
-constexpr int kSide = 10;
+constexpr int kSide = 10;  // the sides: needles 1-10 and 31-40, the opening 11-30
 
 using Codes = std::vector<uint8_t>;
-using ulmo_test::CompileMessages;
+using Message = std::pair<int32_t, int32_t>;
 
 Codes Same(uint8_t code) { return Codes(kSide, code); }
 
-// The machine row expected: the left side's bytes from needle 1, the right side's from
-// needle 31, nothing else unless `extra` says so (0-based needle, byte).
-Codes Row(const Codes& left, const Codes& right, std::vector<std::pair<int, uint8_t>> extra = {}) {
-    Codes row(kWidth, 0);
-    std::copy(left.begin(), left.end(), row.begin());
-    std::copy(right.begin(), right.end(), row.begin() + 30);
-    for (const auto& [n, b] : extra) row[static_cast<size_t>(n)] = b;
-    return row;
-}
-
-class Backend2ZTV2 : public ::testing::Test {
+class Backend2ZTV2 : public VNeckRowTest {
 protected:
-    Backend2ZTV2() : scope_(StandardActStep()), pattern(kWidth, kRows) {
-        uint8_t* opt = pattern.OptRow(kRow);
-        opt[ZT_OPT::kKnitType] = 91;
-        opt[ZT_OPT::kStyle] = 2;
-        opt[ZT_OPT::kGauze1] = kLeft;  // the same carrier: no second carrier
-        opt[ZT_OPT::kWideGauze1] = kRight;
-        ulmo::SetOptSrcLine(opt, kSrc);
-        Knit(Same(1), Same(1));
-        for (CCompile2* e : {&dat, &con}) {
-            AttachSource(*e, pattern, kRows);
-            ForgetWalk(*e);
-        }
+    Backend2ZTV2() {
+        Opt(ZT_OPT::kStyle) = 2;
+        Opt(ZT_OPT::kGauze1) = kLeft;  // the side's own carrier: no second carrier
+        Sides(kSide, 30 - kSide);
         Carriers(0);
     }
 
-    // Codes of the left side from needle 1 and of the right side from needle 31; the
-    // carrier line covers both sides whole.
-    void Knit(const Codes& left, const Codes& right, uint8_t rightCarrier = kRight) {
-        pattern.SetRow(0, kRow, Row(left, right));
-        pattern.SetRow(1, kRow, Row(Same(kLeft), Same(rightCarrier)));
+    // The machine row expected: the left side's bytes from needle 1, the right side's
+    // from needle 31, nothing else unless `extra` says so (0-based needle, byte).
+    static Codes Row(const Codes& left, const Codes& right, std::vector<std::pair<int, uint8_t>> extra = {}) {
+        Codes row(kBed, 0);
+        std::copy(left.begin(), left.end(), row.begin());
+        std::copy(right.begin(), right.end(), row.begin() + 30);
+        for (const auto& [n, b] : extra) row[static_cast<size_t>(n)] = b;
+        return row;
     }
-    // Both carriers on one side (0: at the sides' left ends, their next move rightwards)
-    // and the carriage moving that way.
-    void Carriers(uint8_t side) {
-        for (CCompile2* e : {&dat, &con}) {
-            std::array<uint8_t, 16> sides{};
-            e->m_Gauze.GetGauzeDrt(sides.data());
-            sides[kLeft - 1] = sides[kRight - 1] = side;
-            e->m_Gauze.SetGauzeDrt(sides.data());
-            e->m_Gauze.ChangeGauzePos(kLeft, side == 0 ? 1 : 10);
-            e->m_Gauze.ChangeGauzePos(kRight, side == 0 ? 31 : 40);
-            e->m_bDirection = side;
-        }
-    }
-    template <typename F>
-    void Both(F f) {
-        f(dat);
-        f(con);
+    // Codes of the left side from needle 1 and of the right side from needle 31.
+    void Knit(const Codes& left, const Codes& right) { pattern.SetRow(0, kRow, Row(left, right)); }
+    // Both walks before the row, the pass on `system`, both carriers at the sides'
+    // ends on one side (0: at the left ends, their next move rightwards) and the
+    // carriage moving that way.
+    void Carriers(uint8_t side, uint8_t system = 1) {
+        Restart(system, side);
+        Place(kLeft, side == 0 ? 1 : 10, side);
+        Place(kRight, side == 0 ? 31 : 40, side);
     }
 
-    int Call(CCompile2& e, std::vector<uint8_t>& steps) {
-        steps.assign(kWidth, 1);
+    int Call2(CCompile2& e, Codes& steps) {
+        steps.assign(kBed, 1);
         uint8_t* rows[3] = {pattern.Row(0, kRow), pattern.Row(1, kRow), pattern.Row(2, kRow)};
-        const auto wd0 = static_cast<int16_t>(CCompile::GetWidth(rows[0], kWidth));
+        const auto wd0 = static_cast<int16_t>(CCompile::GetWidth(rows[0], kBed));
         return &e == &dat ? e.ProcessZTVCllrDat2(pattern.Opt(), ZT_OPT::kSize, kRows, rows, steps.data(), kRow, wd0)
                           : e.ProcessZTVCllrCon2(pattern.Opt(), ZT_OPT::kSize, kRows, rows, steps.data(), kRow, wd0);
     }
-    int Dat() { return Call(dat, datSteps); }
-    int Con() { return Call(con, conSteps); }
+    int Dat() { return Call2(dat, datSteps); }
+    int Con() { return Call2(con, conSteps); }
 
-    // The machine rows the needle walk stored, oldest first.
-    std::vector<tagLINEDATA> Stored() const {
-        if (dat.m_pLineList.empty()) return {};
-        return {dat.m_pLineList.begin(), dat.m_pLineList.end() - 1};
-    }
-
-    // Both walks leave the carriers, the carriage and the pass alike.
+    // Besides what ExpectTwinsAgree checks: the same steps and action lists.
     void ExpectWalksAgree() const {
-        EXPECT_EQ(dat.m_nDatCount, con.m_nDatCount);
-        EXPECT_EQ(dat.m_nConCount, con.m_nConCount);
-        EXPECT_EQ(dat.m_bDirection, con.m_bDirection);
-        EXPECT_EQ(dat.m_nCurSys, con.m_nCurSys);
-        for (uint8_t c : {kLeft, kRight}) {
-            EXPECT_EQ(dat.m_Gauze.GetGauzePos(c), con.m_Gauze.GetGauzePos(c)) << int{c};
-            EXPECT_EQ(dat.m_Gauze.GetYarnDrt(c), con.m_Gauze.GetYarnDrt(c)) << int{c};
-        }
-        for (int s = 0; s < 4; ++s) {
-            EXPECT_EQ(dat.m_vActInfo[s].size(), con.m_vActInfo[s].size()) << s;
-        }
+        ExpectTwinsAgree();
         EXPECT_EQ(datSteps, conSteps);
+        for (int s = 0; s < 4; ++s) EXPECT_EQ(dat.m_vActInfo[s], con.m_vActInfo[s]) << s;
     }
 
-    ScopedActStep scope_;
-    TestPattern pattern;
-    CCompile2 dat, con;
-    std::vector<uint8_t> datSteps, conSteps;
-    zt::MessageRecorder recorder;
-    CCompileSession session_{&recorder};
+    Codes datSteps, conSteps;
 };
 
 // Carriers at the left: the row knits rightwards on system 1, the left pair first in
@@ -141,7 +87,6 @@ TEST_F(Backend2ZTV2, BothSidesKnitInOneMachineRowOfKindNinetyOne) {
     };
     for (const Case& c : {Case{0, {kLeft, 0, kRight, 0}, 10, 40}, Case{1, {kRight, 0, kLeft, 0}, 1, 31}}) {
         SCOPED_TRACE(int{c.side});
-        Both([](CCompile2& e) { ForgetWalk(e); });
         Carriers(c.side);
         ASSERT_EQ(Dat(), 1);
         ASSERT_EQ(Con(), 1);
@@ -153,7 +98,7 @@ TEST_F(Backend2ZTV2, BothSidesKnitInOneMachineRowOfKindNinetyOne) {
         EXPECT_EQ(rows[0].bGauze, 1);
         EXPECT_EQ(rows[0].bDirection, c.side);
         EXPECT_EQ(dat.m_pLineList.back().bRowKind, 0);  // the open row after it
-        for (int n = 0; n < kWidth; ++n) {
+        for (int n = 0; n < kBed; ++n) {
             const uint16_t mask = n < kSide ? 1u << (kLeft - 1) : n >= 30 && n < 40 ? 1u << (kRight - 1) : 0;
             EXPECT_EQ(rows[0].pGauzeMask[n], mask) << n;
         }
@@ -174,7 +119,7 @@ TEST_F(Backend2ZTV2, BothSidesKnitInOneMachineRowOfKindNinetyOne) {
             EXPECT_EQ(e->m_vActInfo[0], (std::vector<tagACTINFO>{{1, 1}, {1, 2}}));
         }
         EXPECT_EQ(con.m_bYintaPass, 1);
-        Codes stepped(kWidth, 1);  // the knitted needles move on to step 2
+        Codes stepped(kBed, 1);  // the knitted needles move on to step 2
         std::fill_n(stepped.begin(), kSide, uint8_t{2});
         std::fill_n(stepped.begin() + 30, kSide, uint8_t{2});
         EXPECT_EQ(datSteps, stepped);
@@ -203,7 +148,6 @@ TEST_F(Backend2ZTV2, OneCodePerActionAndCarrier) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Both([](CCompile2& e) { ForgetWalk(e); });
         Carriers(0);
         Knit(c.left, c.right);
         ASSERT_EQ(Dat(), 1);
@@ -219,9 +163,8 @@ TEST_F(Backend2ZTV2, ASixteenthCodeStopsWithTheRow) {
     const Codes left = {1, 2, 3, 4, 5, 6, 7, 11, 12, 13};  // ten actions on carrier 3
     for (const auto& [rightActions, ok] : {std::pair{5, 1}, std::pair{6, 0}}) {
         SCOPED_TRACE(rightActions);
-        Both([](CCompile2& e) { ForgetWalk(e); });
-        recorder.sent.clear();
         Carriers(0);
+        recorder.sent.clear();
         Codes right = Same(1);
         for (int k = 0; k < rightActions; ++k) right[static_cast<size_t>(k)] = static_cast<uint8_t>(k + 1);
         Knit(left, right);
@@ -234,9 +177,8 @@ TEST_F(Backend2ZTV2, ASixteenthCodeStopsWithTheRow) {
             EXPECT_TRUE(recorder.sent.empty());
         } else {
             EXPECT_TRUE(Stored().empty());
-            using Message = std::pair<int32_t, int32_t>;
-            EXPECT_EQ(CompileMessages(recorder),
-                      (std::vector<Message>{{ZT_ST_TOO_MANY_CODES, kSrc}, {ZT_ST_TOO_MANY_CODES, kSrc}}));
+            EXPECT_EQ(Messages(),
+                      (std::vector<Message>{{ZT_ST_TOO_MANY_CODES, kSrcRow}, {ZT_ST_TOO_MANY_CODES, kSrcRow}}));
         }
     }
 }
@@ -270,12 +212,11 @@ TEST_F(Backend2ZTV2, AConflictWithTheUsedSystemsTurnsOnlyWithTheSwitchOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Both([&](CCompile2& e) {
-            ForgetWalk(e, c.system);
-            e.m_nKnitAgainstTran = c.knitAgainstTran;
-            if (c.system > 1) e.m_vActInfo[0] = {{16, 1}};  // a transfer on system 1
-        });
-        Carriers(0);
+        Carriers(0, c.system);
+        for (CCompile2* e : {&dat, &con}) {
+            e->m_nKnitAgainstTran = c.knitAgainstTran;
+            if (c.system > 1) e->m_vActInfo[0] = {{16, 1}};  // a transfer on system 1
+        }
         ASSERT_EQ(Dat(), 1);
         ASSERT_EQ(Con(), 1);
         EXPECT_EQ(dat.m_nConCount, c.turns);
@@ -297,8 +238,7 @@ TEST_F(Backend2ZTV2, RulesTwentyOneAndTwentyTwoTurnWhenTheSystemDoesNotFit) {
     for (const Case& c : {Case{21, 0, 2}, Case{22, 1, 1}, Case{0, 1, 1}}) {
         SCOPED_TRACE(int{c.rule});
         pattern.OptRow(kRow)[ZT_OPT::kSystemSelect] = c.rule;
-        Both([](CCompile2& e) { ForgetWalk(e, 2); });
-        Carriers(1);
+        Carriers(1, 2);
         ASSERT_EQ(Dat(), 1);
         ASSERT_EQ(Con(), 1);
         const auto rows = Stored();
@@ -324,16 +264,15 @@ TEST_F(Backend2ZTV2, TypeFiveParksBeyondTheSideOverFifteens) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int{c.side});
-        Both([&](CCompile2& e) {
-            ForgetWalk(e);
-            e.m_nMacType = 5;
+        Carriers(c.side);
+        for (CCompile2* e : {&dat, &con}) {
+            e->m_nMacType = 5;
             tagGAUZEINFO next{};
             next.wGauzeMask = 1u << (kRight - 1);
             next.stSpan[kRight - 1].nStart = next.nLeftStart = c.nextFirst;
             next.stSpan[kRight - 1].nEnd = next.nRghtEnd = c.nextLast;
-            e.m_pGauzeInfo[kRow + 1] = next;
-        });
-        Carriers(c.side);
+            e->m_pGauzeInfo[kRow + 1] = next;
+        }
         ASSERT_EQ(Dat(), 1);
         ASSERT_EQ(Con(), 1);
         const auto rows = Stored();
@@ -363,9 +302,8 @@ TEST_F(Backend2ZTV2, TheControlRecordCarriesThePairsAndTheFlag) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "type " << int{c.type} << ", side " << int{c.side});
-        ForgetWalk(con);
-        con.m_nMacType = c.type;
         Carriers(c.side);
+        con.m_nMacType = c.type;
         ASSERT_EQ(Con(), 1);
         ASSERT_EQ(con.TurnPass(CCompile2::Side::Con, 0), 1);
         ASSERT_EQ(con.m_nConCount, 1);
@@ -399,16 +337,15 @@ TEST_F(Backend2ZTV2, ACarrierLineOfOtherThanTwoSidesStopsWithTheRow) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Both([](CCompile2& e) { ForgetWalk(e); });
+        Carriers(0);
         recorder.sent.clear();
         pattern.SetRow(1, kRow, c.line);
         EXPECT_EQ(Dat(), 0);
         EXPECT_EQ(Con(), 0);
         EXPECT_TRUE(Stored().empty());
-        EXPECT_EQ(datSteps, Codes(kWidth, 1));
-        using Message = std::pair<int32_t, int32_t>;
-        EXPECT_EQ(CompileMessages(recorder),
-                  (std::vector<Message>{{ZT_ST_KNIT_TYPE_ERROR, kSrc}, {ZT_ST_KNIT_TYPE_ERROR, kSrc}}));
+        EXPECT_EQ(datSteps, Codes(kBed, 1));
+        EXPECT_EQ(Messages(),
+                  (std::vector<Message>{{ZT_ST_KNIT_TYPE_ERROR, kSrcRow}, {ZT_ST_KNIT_TYPE_ERROR, kSrcRow}}));
     }
 }
 
@@ -421,8 +358,7 @@ TEST_F(Backend2ZTV2, CarriersFacingDifferentWaysStopWithTheRow) {
     EXPECT_EQ(Dat(), 0);
     EXPECT_TRUE(Stored().empty());
     EXPECT_EQ(dat.m_nConCount, 0);
-    using Message = std::pair<int32_t, int32_t>;
-    EXPECT_EQ(CompileMessages(recorder), (std::vector<Message>{{ZT_ST_VNECK_DRT_DIFFER, kSrc}}));
+    EXPECT_EQ(Messages(), (std::vector<Message>{{ZT_ST_VNECK_DRT_DIFFER, kSrcRow}}));
 }
 
 // Controller type 5, a plain row on system 2 of the pass that knitted a V-neck row of
