@@ -124,16 +124,26 @@ StitchRange ThinPass(tagINSROW& pass, const uint16_t* masks, int width, StitchRa
 }
 
 // One 9 on the side the carrier moved to when its pass lies more than eight needles
-// from its earlier one, on an even needle so that it falls where the backing knits.
+// from its earlier one, moved onto an even needle so that it falls where the backing
+// knits; but it never takes the place of a stitch, so an even needle that holds one
+// leaves the tie on the thinned needle itself.
 void TiePass(tagINSROW& pass, int width, const StitchRange& range, const StitchRange& earlier,
              const StitchRange& thinned) {
     int p = -1;
+    int even = -1;
     if (range.first > earlier.first && range.first - earlier.last > kTieGap) {
-        p = thinned.first + thinned.first % 2;
+        p = thinned.first;
+        even = p + p % 2;
     } else if (range.first < earlier.first && earlier.first - range.last > kTieGap) {
-        p = thinned.last - thinned.last % 2;
+        p = thinned.last;
+        even = p - p % 2;
+    } else {
+        return;
     }
-    if (p >= 0 && p < PassWidth(pass, width)) pass.row[p] = kBackKnit;
+    if (even < PassWidth(pass, width) && (pass.row[even] == kNoSelect || pass.row[even] == kBackKnit)) {
+        p = even;
+    }
+    pass.row[p] = kBackKnit;
 }
 
 void ThinPasses(InsRowList& passes, const uint16_t* masks, int width) {

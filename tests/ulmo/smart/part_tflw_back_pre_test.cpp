@@ -149,6 +149,18 @@ TEST(AddPreBackStitches, ALoneMiddleColourGetsNoTuck) {
     EXPECT_EQ(same.p.GetRow(0, 0), Knit(3, {B, T, B}));
 }
 
+// An end row past the canvas stops at the canvas' last row; rows without lists take
+// their stitches into the plane row.
+TEST(AddPreBackStitches, AnEndRowPastTheCanvasStopsAtItsLastRow) {
+    PreBack b(2);
+    b.s.m_pInsRows.clear();
+    b.p.SetRow(0, kRows - 3, Row(kWidth, F));
+    b.Mark(kRows - 1, 1, 4);
+    b.Add(kRows + 5);
+    EXPECT_EQ(b.p.GetRow(0, kRows - 3), Knit(1, {B, T, N, B}));
+    EXPECT_EQ(b.p.GetRow(1, kRows - 1), Row(kWidth, 0));
+}
+
 TEST(GetPassBedFlags, FrontInTheLowNibbleBackInTheHigh) {
     InsRowList passes(2, NewInsRow(4));
     passes[0].row = {F, B, 0, 10};

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
@@ -225,6 +226,62 @@ TEST(PartTflwBacking, AFarPassOfACarrierGetsATieStitch) {
     left.Make(0, 2);
     EXPECT_EQ(Row(left.s.m_pInsRows[2][1].row.begin(), left.s.m_pInsRows[2][1].row.begin() + 5),
               (Row{N, N, B, N, B}));
+}
+
+// A tie whose even needle holds a front stitch of the pass stays on the thinned
+// needle, so the section keeps its stitch.
+TEST(PartTflwBacking, ATieStitchNeverReplacesAFrontStitch) {
+    Backing b;
+    b.Pass(2, 1, 0, 3, F);
+    tagINSROW& pass = b.Pass(2, 1, 22, 23, F);
+    pass.row[21] = B;
+    b.Pass(2, 2, 20, 21);
+    b.Make(0, 2);
+    EXPECT_EQ(Row(b.s.m_pInsRows[2][1].row.begin() + 20, b.s.m_pInsRows[2][1].row.end()),
+              (Row{0, B, F, F}));
+}
+
+// Whatever the passes and the backing type, backing only thins 9s to 186, turns 8s
+// into 10s and ties with 9: no pass loses a front stitch or gains a code elsewhere, and
+// no run of back stitches is thinned over more than eight needles.
+TEST(PartTflwBacking, RandomPassesKeepTheirStitchesAndShortFloats) {
+    std::mt19937 rng(40);
+    const int types[] = {0, 1, 2, 3, 11, 13, 7};
+    for (int trial = 0; trial < 300; ++trial) {
+        const int width = 8 + static_cast<int>(rng() % 40);
+        const int type = types[rng() % 7];
+        Backing b(width);
+        for (int r = 2; r <= 3; ++r) {
+            const int passes = 1 + static_cast<int>(rng() % 5);
+            for (int k = 0; k < passes; ++k) {
+                const int from = static_cast<int>(rng() % width);
+                const int to = from + static_cast<int>(rng() % (width - from));
+                tagINSROW& pass = b.Pass(r, static_cast<uint8_t>(1 + rng() % 6), from, to);
+                for (int n = from; n <= to; ++n) {
+                    if (rng() % 4 == 0) pass.row[n] = rng() % 2 == 0 ? F : N;
+                }
+            }
+            const InsRowList before = b.s.m_pInsRows[r];
+            b.s.m_nPassDrt = static_cast<uint8_t>(r % 2);
+            b.Make(type, r);
+            for (size_t i = 0; i < before.size(); ++i) {
+                const Row& was = before[i].row;
+                const Row& now = b.s.m_pInsRows[r][i].row;
+                int thinned = 0;
+                for (int n = 0; n < width; ++n) {
+                    const bool ok = now[n] == was[n] || (was[n] == B && now[n] == N) ||
+                                    (was[n] == F && now[n] == 10) || (was[n] == N && now[n] == B);
+                    EXPECT_TRUE(ok) << "type " << type << " needle " << n << ": " << int(was[n])
+                                    << " -> " << int(now[n]);
+                    thinned = was[n] == B && now[n] != B ? thinned + 1 : 0;
+                    EXPECT_LE(thinned, 8) << "type " << type << " needle " << n;
+                }
+                if (type == 1) {
+                    EXPECT_EQ(now, was);
+                }
+            }
+        }
+    }
 }
 
 TEST(PartTflwBack1x1, ThreeCarriersOverTwoNeedlesKeepTheTwoHighest) {
