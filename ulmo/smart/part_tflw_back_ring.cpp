@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kNeighbourLooks = 4;  // even needles looked at on each side of a run
+constexpr int kNeighbourLooks = 4;  // needles of the run's spacing looked at on each side
 
 // The rings live as long as the run; a run that started without them gets them here.
 void EnsureRings(tagINSROWS& ctx, int width) {
