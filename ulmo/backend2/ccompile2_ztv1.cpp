@@ -7,6 +7,7 @@
 
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/backend2/row_pass.h"
+#include "ulmo/engine/park_carriers.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/vneck_sides.h"
 #include "ulmo/model/cgauze.h"
@@ -141,12 +142,8 @@ private:
     // leave them room. The needle walk marks that needle when it is free; both walks
     // move the carriers there. Returns the needle.
     int Park(int stop, uint8_t carrier, uint8_t partner) {
-        const bool right = e_.m_bDirection == 0;
-        for (const uint8_t c : {carrier, partner}) {
-            if (!ulmo::IsValidGauze(c)) continue;
-            const int safe = e_.GetGauzeSafePos(c, pass_.Row() + 2, e_.m_bDirection);
-            if (safe != 0) stop = right ? std::max(stop, safe) : std::min(stop, safe);
-        }
+        const uint8_t pair[2] = {carrier, partner};
+        stop = ulmo::SafeParkingNeedle(e_, pair, stop, pass_.Row());
         if (!pass_.Con() && stop >= 1 && stop <= e_.m_nWidth && pass_.Work()[stop - 1] == 0) {
             pass_.Work()[stop - 1] = kParked;
         }
