@@ -99,21 +99,10 @@ protected:
     }
 
     // The machine rows the needle walk made, oldest first.
-    std::vector<tagLINEDATA> Stored() const {
-        if (dat.m_pLineList.empty()) return {};
-        return {dat.m_pLineList.begin(), dat.m_pLineList.end() - 1};
-    }
+    std::vector<tagLINEDATA> Stored() const { return StoredLines(dat); }
 
     // The control records, oldest first.
-    std::vector<tagCNTLINE> Records() const {
-        std::vector<tagCNTLINE> out;
-        for (const tagCNTLIST* n = con.m_pConList.Head(); n != nullptr; n = n->pNext) {
-            tagCNTLINE line;
-            std::memcpy(&line, n->bRecord, sizeof line);
-            out.insert(out.begin(), line);
-        }
-        return out;
-    }
+    std::vector<tagCNTLINE> Records() const { return ConRecords(con); }
     // The .dat lines that cam system s (1-4) names in a record, front and back bed.
     static std::set<int> Named(const tagCNTLINE& rec, int s) {
         std::set<int> out;

@@ -6,7 +6,10 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
+#include "libs/machine_records/control_records.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/zt_opt.h"
@@ -61,6 +64,23 @@ inline void ExpectWalksAlike(const CCompile2& dat, const CCompile2& con) {
     con.m_Gauze.GetGauzeDrt(sc.data());
     EXPECT_EQ(pd, pc);
     EXPECT_EQ(sd, sc);
+}
+
+// The machine rows a needle walk stored, oldest first (the open row left out).
+inline std::vector<tagLINEDATA> StoredLines(const CCompile2& e) {
+    if (e.m_pLineList.empty()) return {};
+    return {e.m_pLineList.begin(), e.m_pLineList.end() - 1};
+}
+
+// The records a control walk closed, oldest first.
+inline std::vector<tagCNTLINE> ConRecords(const CCompile2& e) {
+    std::vector<tagCNTLINE> out;
+    for (const tagCNTLIST* n = e.m_pConList.Head(); n != nullptr; n = n->pNext) {
+        tagCNTLINE rec;
+        std::memcpy(&rec, n->bRecord, sizeof rec);
+        out.insert(out.begin(), rec);
+    }
+    return out;
 }
 
 }  // namespace zt_test

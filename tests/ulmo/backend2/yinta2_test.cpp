@@ -105,10 +105,7 @@ protected:
     }
 
     // The machine rows the needle walk stored, oldest first.
-    std::vector<tagLINEDATA> Stored() const {
-        if (dat.m_pLineList.empty()) return {};
-        return {dat.m_pLineList.begin(), dat.m_pLineList.end() - 1};
-    }
+    std::vector<tagLINEDATA> Stored() const { return StoredLines(dat); }
     // The records the control walk closed, oldest first.
     std::vector<const tagCNTLIST*> Records() const {
         std::vector<const tagCNTLIST*> out;

@@ -119,20 +119,9 @@ protected:
     }
 
     // The machine rows the needle twin stored, oldest first.
-    std::vector<tagLINEDATA> Stored() const {
-        if (dat.m_pLineList.empty()) return {};
-        return {dat.m_pLineList.begin(), dat.m_pLineList.end() - 1};
-    }
+    std::vector<tagLINEDATA> Stored() const { return StoredLines(dat); }
     // The control twin's records, oldest first.
-    std::vector<tagCNTLINE> Records() const {
-        std::vector<tagCNTLINE> out;
-        for (const tagCNTLIST* n = con.m_pConList.Head(); n != nullptr; n = n->pNext) {
-            tagCNTLINE rec;
-            std::memcpy(&rec, n->bRecord, sizeof rec);
-            out.insert(out.begin(), rec);
-        }
-        return out;
-    }
+    std::vector<tagCNTLINE> Records() const { return ConRecords(con); }
     // The .dat line of the front bed of systems 1 and 2.
     static std::array<int, 2> Lines(const tagCNTLINE& rec) { return {rec.bed[0].wLine, rec.bed[2].wLine}; }
 
