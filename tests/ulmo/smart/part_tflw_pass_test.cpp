@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "tests/ulmo/smart/part_tflw_fixture.h"
@@ -287,6 +288,136 @@ TEST(PartTflwPass, ParkedCarriersAreMovedOutTwoToARow) {
         EXPECT_EQ(m.bKnitType, 1);
         EXPECT_EQ(CodesOf(m), (Codes{{10, 186}, {11, 16}, {12, 16}}));
     }
+}
+
+// Carrier 3 knits needles 10..12 leftwards first, inside the reach of carriers 1 and 2:
+// its anchoring tuck is a back tuck at needle 13.
+TEST(PartTflwPass, LeftwardBackTuckStaysOnlyBesideAnOwnStitch) {
+    struct Case {
+        uint8_t at11, at12;
+        int want11, want12, want13;
+    } const cases[] = {
+        {163, 163, 8, 8, 5}, {163, 161, 8, 9, 0}, {163, 0, 6, 0, 0}, {161, 0, 9, 0, 0}, {0, 0, 0, 0, 0},
+    };
+    const uint8_t savedMode = ulmo::g_nTflwTuckMode;
+    ulmo::g_nTflwTuckMode = 0;
+    for (const Case& c : cases) {
+        PassRow r;
+        r.Add(1, 3, 20);
+        r.Add(2, 5, 18);
+        r.Add(3, 10, 12);
+        r.p.Row(0, kRow - 1)[10] = c.at11;
+        r.p.Row(0, kRow - 1)[11] = c.at12;
+        r.Stand(1, 1, 20);
+        r.Stand(2, 1, 18);
+        r.Stand(3, 1, 12);
+        const InsRowList& list = r.Run(1);
+        ASSERT_FALSE(list.empty());
+        ASSERT_EQ(list[0].bGauze, 3);
+        EXPECT_EQ(list[0].row[10], c.want11) << int(c.at11) << "/" << int(c.at12);
+        EXPECT_EQ(list[0].row[11], c.want12) << int(c.at11) << "/" << int(c.at12);
+        EXPECT_EQ(list[0].row[12], c.want13) << int(c.at11) << "/" << int(c.at12);
+    }
+    ulmo::g_nTflwTuckMode = savedMode;
+}
+
+TEST(PartTflwPass, BackStitchDropGoesToTheRowWithKeptCodes) {
+    struct Case {
+        int kept;  // 0-based row holding a kept-codes row, -1 none
+        int drop;
+    } const cases[] = {{-1, kRow + 1}, {kRow - 1, kRow - 1}, {kRow, kRow}};
+    for (const Case& c : cases) {
+        PassRow r;
+        r.Add(2, 3, 10);
+        r.Add(1, 12, 18);
+        r.Stand(1, 0, 4);
+        r.Stand(2, 0, 1);
+        r.s.m_pMarkRows.resize(kCanvas);
+        if (c.kept >= 0) r.s.m_pMarkRows[c.kept] = NewInsRow(kWidth);
+        r.Run(0);
+        for (int i = 0; i < kCanvas; ++i) {
+            const InsRowList& drops = r.s.m_pDropRows[i];
+            const Codes want = i == c.drop ? Codes{{6, 17}} : Codes{};
+            EXPECT_EQ(drops.empty() ? Codes{} : CodesOf(drops.front()), want) << c.kept << "/" << i;
+        }
+    }
+}
+
+TEST(PartTflwPass, KeptCodesMoveWithTheTurnThatCompletesTheRow) {
+    struct Case {
+        Codes kept, moved, left;
+    } const cases[] = {
+        {{{4, 100}, {14, 110}}, {{4, 100}}, {{14, 110}}},
+        {{{4, 100}}, {{4, 100}}, {}},
+    };
+    for (const Case& c : cases) {
+        PassRow r;
+        r.p.Row(0, kRow - 1)[0] = 8;  // the row starts left of both sections
+        r.Add(1, 3, 10);
+        r.Add(2, 12, 18);
+        r.Stand(1, 0, 2);
+        r.Stand(2, 0, 11);
+        r.s.m_pMarkRows.resize(kCanvas);
+        tagINSROW kept = NewInsRow(kWidth);
+        for (const auto& [n, code] : c.kept) kept.row[n - 1] = static_cast<uint8_t>(code);
+        r.s.m_pMarkRows[kRow - 1] = kept;
+        const InsRowList& list = r.Run(0);
+        ASSERT_EQ(list.size(), 3u);
+        EXPECT_EQ(list[1].bGauze, 1);  // completes the row
+        const tagINSROW& q = list[2];
+        EXPECT_EQ(q.bGauze, 0);
+        EXPECT_EQ(q.bSide, 0);
+        EXPECT_EQ(q.bFlag, 1);
+        EXPECT_EQ(CodesOf(q), c.moved);
+        const std::optional<tagINSROW>& rest = r.s.m_pMarkRows[kRow - 1];
+        EXPECT_EQ(rest.has_value(), !c.left.empty());
+        if (rest) {
+            EXPECT_EQ(CodesOf(*rest), c.left);
+        }
+    }
+}
+
+TEST(PartTflwPass, BindOffNeedlesPassToThePassInItsDirection) {
+    for (const int direction : {0, 1}) {
+        PassRow r;
+        r.Add(1, 3, 12);
+        r.p.Row(0, kRow - 1)[6] = 158;
+        r.Stand(1, direction, direction == 1 ? 12 : 3);
+        const InsRowList& list = r.Run(direction);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(list[0].row[6], 158);
+        EXPECT_EQ(list[0].bKnitType, direction == 1 ? 4 : 3);
+    }
+}
+
+TEST(PartTflwPass, CarriedOverRowCopiesCarriersOutsideTheCarryMask) {
+    struct Case {
+        uint16_t carry;
+        uint8_t at7, atOthers;
+    } const cases[] = {{0b10, 141, 8}, {0b01, 8, 9}};
+    for (const Case& c : cases) {
+        PassRow r;
+        for (int n = 3; n <= 12; ++n) r.p.Row(0, kRow - 1)[n - 1] = 8;
+        r.p.Row(0, kRow - 1)[6] = 141;
+        r.sects = {Sect(1, 3, 12)};
+        r.next = r.sects;
+        r.plans[kRow - 1].wGauzeMask = 0b01;
+        r.s.m_wCarryMask = c.carry;
+        r.Stand(1, 0, 3);
+        const InsRowList& list = r.Run(0);
+        ASSERT_EQ(list.size(), 1u);
+        EXPECT_EQ(CodesOf(list[0]), Fill(Fill({}, 3, 12, c.atOthers), 7, 7, c.at7)) << c.carry;
+    }
+}
+
+TEST(PartTflwPass, CarrierMarkedToLeaveOnTheStartSideStopsTheRow) {
+    PassRow r;
+    r.Add(1, 3, 12);
+    r.Stand(1, 0, 3);
+    r.s.m_wPassMask = 1;  // its return row would turn it against the row on every turn
+    r.Run(0);
+    EXPECT_EQ(r.s.m_nStopStatus, ZT_ST_KNIT_TYPE_ERROR);
+    EXPECT_EQ(r.s.m_nStopRow, kRow - 1);
 }
 
 TEST(PartTflwPass, CarriedOverRowWithoutCarrierPlanStops) {

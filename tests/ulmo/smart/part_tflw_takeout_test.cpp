@@ -155,6 +155,27 @@ TEST(PartTflwTakeOut, CancelledWalkKnitsNothingOnItsNeedle) {
     EXPECT_EQ(list[1].bTag, 'B');
 }
 
+TEST(PartTflwTakeOut, CarrierMarkedToLeaveReturnsAndIsTakenOut) {
+    TakeOutRow r(2);
+    r.Stand(1, 1, 11);
+    r.s.m_nGauzeShift[0] = 1;
+    r.s.m_wPassMask = 1;
+    const InsRowList& list = r.Run(0);
+    ASSERT_GE(list.size(), 3u);
+    // Picked before carrier 2: the return row turns it along the row.
+    EXPECT_EQ(list[0].bGauze, 1);
+    EXPECT_EQ(list[0].bSide, 2);
+    EXPECT_EQ(CodesOf(list[0]), (Codes{{11, 186}, {12, 186}}));
+    EXPECT_EQ(list[1].bGauze, 1);
+    EXPECT_EQ(list[1].bSide, 1);
+    EXPECT_EQ(r.s.m_wPassMask, 0);
+    EXPECT_EQ(r.s.m_nGauzeShift[0], 0);
+    EXPECT_EQ(r.s.m_wInMask & 1, 0);
+    int tagged = 0;
+    for (const tagINSROW& row : list) tagged += row.bGauze == 1 && row.bTag == 'B';
+    EXPECT_EQ(tagged, 1);
+}
+
 TEST(PartTflwTakeOut, MarkBackKnitNeedlesFindsNines) {
     InsRowList list(2, NewInsRow(kWidth));
     list[0].row[3] = 9;
