@@ -90,7 +90,10 @@ int NarrowNeck(TflwRowWork& w, TflwTurn& t) {
 int PartTflwNeckHook(TflwRowWork& w, TflwTurn& t, int n) {
     const SmartContext& s = w.s;
     const int next = n + t.Step();
-    if (s.m_nNeckStart <= 0 || t.k != s.m_nNeckYarn || !t.along) return next;
+    // A reversed span would send the walk back over the neck.
+    if (s.m_nNeckStart <= 0 || s.m_nNeckEnd < s.m_nNeckStart || t.k != s.m_nNeckYarn || !t.along) {
+        return next;
+    }
     const bool leftwards = t.side == 1;
     if (CCPL::m_nNeckMode == kModeDroppedNeck) {
         if (n == (leftwards ? s.m_nNeckStart : s.m_nNeckEnd)) KnitAndDropNeck(w, t);

@@ -16,7 +16,8 @@
 // their own once the row is complete. Sections name their carrier by the front colour;
 // prev and next are the neighbouring rows' sections (next may gain the carry-over's
 // pseudo section). Planes and records are only read; nothing is written off the
-// canvas or off needles 1..width.
+// canvas or off needles 1..width. The carrier plans (m_pGauzeInfo), when set, hold one
+// entry per canvas row.
 //
 // A carried-over row with an empty carrier plan, or a look-ahead whose next row has
 // one, stops with ZT_ST_GAUZE_POS_ERROR; a row whose sections would need more than

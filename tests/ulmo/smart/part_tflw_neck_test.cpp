@@ -94,6 +94,9 @@ TEST(PartTflwNeck, AgainstPassAndOtherCarriersMakeNoNeckRows) {
     r.s.m_nNeckYarn = 2;
     r.Stand(1, 1, 20);
     EXPECT_EQ(r.Run(1).size(), 1u);
+    NeckRow reversed(0, 12, 8);
+    reversed.Stand(1, 1, 20);
+    EXPECT_EQ(reversed.Run(1).size(), 1u);
     NeckRow against(0, 8, 12);
     against.Stand(1, 0, 3);
     const InsRowList& list = against.Run(1);
