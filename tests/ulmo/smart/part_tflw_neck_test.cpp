@@ -39,38 +39,34 @@ void ExpectRow(const tagINSROW& r, int gauze, int side, const Codes& codes, int 
     EXPECT_EQ(r.bDumu2, dumu2);
 }
 
-TEST(PartTflwNeck, OddNeckNarrowsLeftwardsWithoutTravelRow) {
-    NeckRow r(0, 8, 12);
-    r.Stand(1, 1, 20);
-    const InsRowList& list = r.Run(1);
-    ASSERT_EQ(list.size(), 7u);
-    ExpectRow(list[0], 1, 2, Fill({}, 13, 20, 8));
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        ExpectRow(list[1 + i], 1, i % 2 == 1 ? 2 : 1, {{12 - i, 61}, {10 - i, 8}}, kNeck);
+// The staircase of the other modes: one row per neck needle moving its loop away from
+// the pass's way with 8 two needles beyond, and for an even neck one travel row back.
+TEST(PartTflwNeck, OtherModesNarrowTheNeckNeedleByNeedle) {
+    struct Case {
+        int first, last, direction;
+    } const cases[] = {{8, 12, 1}, {7, 12, 1}, {8, 12, 0}, {8, 13, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.first * 100 + c.last * 10 + c.direction);
+        NeckRow r(0, c.first, c.last);
+        const bool leftwards = c.direction == 1;
+        r.Stand(1, c.direction, leftwards ? 20 : 3);
+        const InsRowList& list = r.Run(c.direction);
+        const int width = c.last - c.first + 1;
+        const bool even = width % 2 == 0;
+        ASSERT_EQ(list.size(), static_cast<size_t>(width + (even ? 3 : 2)));
+        const int along = c.direction + 1;
+        const int against = 3 - along;
+        ExpectRow(list[0], 1, along, leftwards ? Fill({}, c.last + 1, 20, 8) : Fill({}, 3, c.first - 1, 8));
+        for (int i = 0; i < width; ++i) {
+            const int n = leftwards ? c.last - i : c.first + i;
+            ExpectRow(list[1 + i], 1, i % 2 == 1 ? along : against,
+                      {{n, leftwards ? 61 : 71}, {leftwards ? n - 2 : n + 2, 8}}, kNeck);
+        }
+        if (even) ExpectRow(list[1 + width], 1, against, {{leftwards ? c.first - 1 : c.last + 1, 186}});
+        // The pass goes on beyond the neck.
+        ExpectRow(list.back(), 1, along, leftwards ? Fill({}, 3, c.first - 1, 8) : Fill({}, c.last + 1, 20, 8));
+        EXPECT_EQ(r.s.m_nGauzePos[0], leftwards ? 3 : 20);
     }
-    ExpectRow(list[6], 1, 2, Fill({}, 3, 7, 8));
-    EXPECT_EQ(r.s.m_nGauzePos[0], 3);
-}
-
-TEST(PartTflwNeck, EvenNeckEndsWithOneTravelRow) {
-    NeckRow r(0, 7, 12);
-    r.Stand(1, 1, 20);
-    const InsRowList& list = r.Run(1);
-    ASSERT_EQ(list.size(), 9u);
-    for (int i = 0; i < 6; ++i) ExpectRow(list[1 + i], 1, i % 2 == 1 ? 2 : 1, {{12 - i, 61}, {10 - i, 8}}, kNeck);
-    ExpectRow(list[7], 1, 1, {{6, 186}});
-    ExpectRow(list[8], 1, 2, Fill({}, 3, 6, 8));
-}
-
-TEST(PartTflwNeck, RightwardNarrowsFromTheNeckStart) {
-    NeckRow r(0, 8, 12);
-    r.Stand(1, 0, 3);
-    const InsRowList& list = r.Run(0);
-    ASSERT_EQ(list.size(), 7u);
-    ExpectRow(list[0], 1, 1, Fill({}, 3, 7, 8));
-    for (int i = 0; i < 5; ++i) ExpectRow(list[1 + i], 1, i % 2 == 1 ? 1 : 2, {{8 + i, 71}, {10 + i, 8}}, kNeck);
-    ExpectRow(list[6], 1, 1, Fill({}, 13, 20, 8));
 }
 
 TEST(PartTflwNeck, DroppedNeckKnitsTwelveRowsAndDropsEight) {
