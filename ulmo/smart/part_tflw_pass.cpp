@@ -288,6 +288,10 @@ void BuildPartTflwPasses(SmartContext& s, const uint8_t* const* planes, int widt
         if (static_cast<int>(lists->size()) < canvas) lists->resize(static_cast<size_t>(canvas));
     }
     if (static_cast<int>(s.m_pMarkRows.size()) < canvas) s.m_pMarkRows.resize(static_cast<size_t>(canvas));
+    // The kept codes are read needle by needle over the whole width.
+    if (auto& kept = s.m_pMarkRows[static_cast<size_t>(row - 1)]; kept && static_cast<int>(kept->row.size()) < width) {
+        kept->row.resize(static_cast<size_t>(width), 0);
+    }
     const size_t rowStride = static_cast<size_t>(ulmo::RowStride(width));
     TflwRowWork w{s, planes, width, canvas, records, stride, row, flag,
                   planes[0] + static_cast<size_t>(row - 1) * rowStride,
