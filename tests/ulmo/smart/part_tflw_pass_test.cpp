@@ -290,6 +290,19 @@ TEST(PartTflwPass, ParkedCarriersAreMovedOutTwoToARow) {
     }
 }
 
+TEST(PartTflwPass, MovedCarrierWithAnotherAheadStaysOut) {
+    PassRow r;
+    r.Add(1, 3, 20);
+    r.Stand(1, 0, 3);
+    r.Stand(2, 1, 10);
+    r.Stand(5, 0, 15, false);  // within the safety distance ahead of carrier 2
+    const InsRowList& list = r.Run(0);
+    ASSERT_EQ(list.size(), 4u);  // pass, turn, carrier 2 crosses, pass goes on
+    EXPECT_EQ(list[2].bGauze, 2);
+    EXPECT_EQ(list[3].bGauze, 1);
+    EXPECT_EQ(r.s.m_nGauzeDrt[1], 0);
+}
+
 // Carrier 3 knits needles 10..12 leftwards first, inside the reach of carriers 1 and 2:
 // its anchoring tuck is a back tuck at needle 13.
 TEST(PartTflwPass, LeftwardBackTuckStaysOnlyBesideAnOwnStitch) {
