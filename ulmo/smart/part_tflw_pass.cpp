@@ -48,7 +48,7 @@ bool SetUpRow(TflwRowWork& w) {
     return true;
 }
 
-// Steps 8 and 9: the previous row's section reaching farther on the row's start side
+// The previous row's section reaching farther on the row's start side
 // widens the pass; a pending shift brings the carrier back with 186 on the way.
 void ReachFromPrevRow(TflwRowWork& w, TflwTurn& t) {
     SmartContext& s = w.s;
@@ -71,7 +71,7 @@ void ReachFromPrevRow(TflwRowWork& w, TflwTurn& t) {
     }
 }
 
-// Step 11: the anchoring tuck where the section starts inside another's reach.
+// The anchoring tuck where the section starts inside another's reach.
 void PlanAnchoringTuck(TflwRowWork& w, TflwTurn& t) {
     const int f = t.from;
     const int dir = t.side == 1 ? 1 : -1;
@@ -88,7 +88,7 @@ void PlanAnchoringTuck(TflwRowWork& w, TflwTurn& t) {
     }
 }
 
-// Step 12: the carrier's way to its section: 186 when it stands close, else the walk
+// The carrier's way to its section: 186 when it stands close, else the walk
 // starts where it stands.
 void Approach(TflwRowWork& w, TflwTurn& t) {
     tagINSROW& p = w.List()[t.pass];
@@ -108,7 +108,7 @@ void Approach(TflwRowWork& w, TflwTurn& t) {
     }
 }
 
-// Step 13: the next row's section of the carrier reaching farther in the pass direction
+// The next row's section of the carrier reaching farther in the pass direction
 // extends the pass; none at all asks whether the carrier leaves.
 void ReachIntoNextRow(TflwRowWork& w, TflwTurn& t) {
     if (!t.along) return;
@@ -126,7 +126,7 @@ void ReachIntoNextRow(TflwRowWork& w, TflwTurn& t) {
     }
 }
 
-// Step 17: the tuck goes into the pass that first knitted; a back tuck in a leftward
+// The tuck goes into the pass that first knitted; a back tuck in a leftward
 // row stays only beside an own stitch, or passes to the own stitch one further left.
 void PlaceAnchoringTuck(TflwRowWork& w, TflwTurn& t) {
     if (t.t == 0 || t.tuckPass < 0) return;
@@ -140,7 +140,7 @@ void PlaceAnchoringTuck(TflwRowWork& w, TflwTurn& t) {
     PutCode(p, t.tuck, 0);
 }
 
-// Step 21: where the carrier stands after the pass.
+// Where the carrier stands after the pass.
 void CompleteTurn(TflwRowWork& w, TflwTurn& t) {
     SmartContext& s = w.s;
     tagINSROW& p = w.List()[t.pass];
@@ -191,7 +191,7 @@ void CompleteTurn(TflwRowWork& w, TflwTurn& t) {
     }
 }
 
-// Step 23: once the row is complete, the codes the row held before its stitches were
+// Once the row is complete, the codes the row held before its stitches were
 // rewritten go into a pass of their own under the section that completed it.
 void MoveKeptCodes(TflwRowWork& w, const TflwTurn& t) {
     std::optional<tagINSROW>& kept = w.s.m_pMarkRows[w.row - 1];

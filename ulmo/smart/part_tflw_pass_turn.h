@@ -104,7 +104,7 @@ void MarkTflwDrop(TflwRowWork& w, int index, int n);
 // or the next row, else 0 (a back stitch 2 is free to go there).
 uint8_t TflwBackTuckCode(const TflwRowWork& w, int n);
 
-// Step 16 of a turn: walks the pass's needles, writing each needle's code, moving
+// Walks the pass's needles, writing each needle's code, moving
 // carriers that block the way and splitting the pass at the section's edge; the neck
 // hook runs at every needle.
 void WalkTflwPass(TflwRowWork& w, TflwTurn& t);

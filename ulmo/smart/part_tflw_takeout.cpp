@@ -42,7 +42,7 @@ bool HasColourSect(const std::vector<tagSUOGU>& sections, uint8_t colour) {
                        [colour](const tagSUOGU& sect) { return sect.bValue == colour; });
 }
 
-// Step 5 of the decision: a carrier leaving from the wrong side with three sections
+// A carrier leaving from the wrong side with three sections
 // stacked in the row goes on to the farthest 9 the previous row's passes knitted.
 void ReachPrevBackKnits(TflwRowWork& w, TflwTurn& t) {
     std::vector<uint8_t> marks(static_cast<size_t>(w.width), 0);
