@@ -176,6 +176,42 @@ TEST(PartTflwTakeOut, CarrierMarkedToLeaveReturnsAndIsTakenOut) {
     EXPECT_EQ(tagged, 1);
 }
 
+TEST(PartTflwTakeOut, KeptCodesAheadParkTheCarrier) {
+    struct Case {
+        int keptNeedle;  // 0: no kept codes
+        bool takenOut;
+    } const cases[] = {{0, true}, {15, false}};
+    for (const Case& c : cases) {
+        TakeOutRow r(2);
+        r.UseAgain(1, kRow + 5);
+        if (c.keptNeedle != 0) {
+            r.s.m_pMarkRows.resize(kCanvas);
+            r.s.m_pMarkRows[kRow - 1] = NewInsRow(kWidth);
+            r.s.m_pMarkRows[kRow - 1]->row[c.keptNeedle - 1] = 100;
+        }
+        const InsRowList& list = r.Run(0);
+        int tagged = 0;
+        for (const tagINSROW& row : list) tagged += row.bTag == 'B';
+        EXPECT_EQ(tagged, c.takenOut ? 1 : 0) << c.keptNeedle;
+        EXPECT_EQ(r.s.m_stPendSect[0].nPending, c.takenOut ? 0 : 1) << c.keptNeedle;
+        EXPECT_EQ(r.s.m_wPassMask, 0);
+    }
+}
+
+TEST(PartTflwTakeOut, NextRowEdgeCarrierIsTakenOutAndKeptActive) {
+    TakeOutRow r(2);
+    r.next = {Sect(1, 3, 22), Sect(2, 13, 20)};
+    r.p.Row(0, kRow)[21] = 161;  // carrier 1 ends the next row
+    r.plans[kRow].nRghtEnd = 22;
+    const InsRowList& list = r.Run(0);
+    ASSERT_GE(list.size(), 3u);
+    EXPECT_EQ(CodesOf(list[1]), Fill({}, 3, 10, 8));  // the walk ends at its own section
+    EXPECT_EQ(list.back().bTag, 'B');
+    EXPECT_EQ(list.back().bGauze, 1);
+    EXPECT_EQ(r.s.m_wInMask & 1, 1);
+    EXPECT_EQ(r.s.m_nGauzePos[0], 22);
+}
+
 TEST(PartTflwTakeOut, MarkBackKnitNeedlesFindsNines) {
     InsRowList list(2, NewInsRow(kWidth));
     list[0].row[3] = 9;
