@@ -212,6 +212,31 @@ TEST(PartTflwTakeOut, NextRowEdgeCarrierIsTakenOutAndKeptActive) {
     EXPECT_EQ(r.s.m_nGauzePos[0], 22);
 }
 
+// With three sections stacked over needles 13..20, a carrier leaving from the wrong side
+// walks on to the last 9 the previous row's passes knitted.
+TEST(PartTflwTakeOut, StackedSectionsReachThePreviousRowsBackKnits) {
+    for (const bool stacked : {false, true}) {
+        TakeOutRow r(2);
+        r.UseAgain(1, kRow + 5);
+        if (stacked) {
+            r.sects.push_back(Sect(3, 13, 20));
+            r.sects.push_back(Sect(4, 13, 20));
+            r.Stand(3, 0, 12);
+            r.Stand(4, 0, 12);
+        }
+        r.s.m_pInsRows.resize(kCanvas);
+        r.s.m_pInsRows[kRow - 2].push_back(NewInsRow(kWidth));
+        r.s.m_pInsRows[kRow - 2].back().row[11] = 9;
+        const InsRowList& list = r.Run(0);
+        size_t pass = 0;
+        while (pass < list.size() && list[pass].bGauze != 1) ++pass;
+        ASSERT_LT(pass + 1, list.size());
+        EXPECT_EQ(CodesOf(list[pass]), Fill({}, 3, 10, 8));
+        // The take-out pass turns where the walk ended.
+        EXPECT_EQ(CodesOf(list[pass + 1]), (Codes{{stacked ? 12 : 10, 186}})) << stacked;
+    }
+}
+
 TEST(PartTflwTakeOut, MarkBackKnitNeedlesFindsNines) {
     InsRowList list(2, NewInsRow(kWidth));
     list[0].row[3] = 9;
