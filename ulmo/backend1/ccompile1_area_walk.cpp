@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
-#include "ulmo/model/zt_opt.h"
 
 CAreaWalk::CAreaWalk(CCompile1& engine, Side side, int16_t row)
     : m_engine(engine),
@@ -105,22 +103,4 @@ int CAreaWalk::CloseRecord(bool knitted) {
     const int closed = knitted ? m_engine.CloseConPass(m_row) : m_engine.FillConline(0);
     m_engine.m_bNoSecondRec = keep;
     return closed;
-}
-
-int ulmo::ReadVNeckSides(CCompile1& engine, const uint8_t* opt, int optWidth,
-                   const uint8_t* carrierLine, int16_t row, int16_t width0,
-                   std::vector<tagSUOGU>& sides) {
-    const int width = std::clamp<int>(width0, 0, engine.m_nWidth);
-    CCPL::GetCodeSection(sides, carrierLine, width);
-    if (sides.size() == 2) {
-        const uint8_t left = engine.OptByte(engine.m_pOptRows, engine.m_nOptLen, row,
-                                            ZT_OPT::kGauze1);
-        const uint8_t right = engine.OptByte(engine.m_pOptRows, engine.m_nOptLen, row,
-                                             ZT_OPT::kWideGauze1);
-        sides[0].bValue2 = left == sides[0].bValue ? 0 : left;
-        sides[1].bValue2 = right == sides[1].bValue ? 0 : right;
-    }
-    if (engine.m_Gauze.IsGauzeSameDrt(sides)) return 1;
-    CCPL::SendStatus(ZT_ST_VNECK_DRT_DIFFER, CCompile1::SrcRow(opt, optWidth, row));
-    return 0;
 }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/model/suogu.h"
 
 // One call of a row kind that knits a row area by area, each area with its own
 // carriers (intarsia and V-neck rows). The needle-row walk and the control-line walk
@@ -70,15 +69,3 @@ private:
     std::vector<uint8_t> m_work;
     bool m_moved = false;
 };
-
-namespace ulmo {
-
-// The two sides of a V-neck row, {carrier, 1-based start, 1-based end, partner}; with
-// exactly two sides the left one's partner is option byte 59 and the right one's 67
-// (0 where it repeats the side's own carrier). 0, after -143, when the carriers and
-// partners do not all stand on one side.
-int ReadVNeckSides(CCompile1& engine, const uint8_t* opt, int optWidth,
-                   const uint8_t* carrierLine, int16_t row, int16_t width0,
-                   std::vector<tagSUOGU>& sides);
-
-}  // namespace ulmo

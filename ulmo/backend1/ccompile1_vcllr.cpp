@@ -6,6 +6,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_area_walk.h"
+#include "ulmo/engine/vneck_sides.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
 

@@ -563,6 +563,7 @@ public:
     std::vector<tagKNITINFO> m_pLoopOrigin;  // one per needle: loop flags and origins
     std::vector<tagACTINFO> m_vActInfo[4];   // actions of each cam system
     uint8_t m_bSysGauze[4][32] = {};       // per system 16 pairs (carrier, partner)
+    uint8_t m_bSysVSide[4] = {};           // V-neck side each system knits: 1 left, 2 right
     std::vector<SuoguPair> m_vSuoguPair;   // cable pairs of the row
     std::vector<SuoguCode> m_vSuoguCode;   // the ten allowed cable code pairs
     std::vector<tagCOMMAND> m_vCmd;        // controller types 0, 5 and others

@@ -117,6 +117,7 @@ void CCompile::ClearPassState() {
     std::memset(m_bSysGauze, 0, sizeof(m_bSysGauze));
     for (std::vector<tagACTINFO>& acts : m_vActInfo) acts.clear();
     std::memset(m_bSysRock, 0, sizeof(m_bSysRock));
+    std::memset(m_bSysVSide, 0, sizeof(m_bSysVSide));
     m_bNullPass = m_nSysDatLine[0][0] == 0 && m_nSysDatLine[1][0] == 0 ? 1 : 0;
     std::memset(m_nSysDatLine, 0, sizeof(m_nSysDatLine));
     m_nYintaWord = 0;

@@ -60,9 +60,15 @@ uint8_t CCompile::GetZTDumu(int sys) {
         } else {
             value = row[ZT_OPT::kKnitDumu];
             if (value >= 129) {
-                // The two densities alternate between the systems with the direction.
+                // The two densities alternate between the systems with the direction;
+                // a system knitting one side of a V-neck takes that side's density.
                 const std::pair<uint8_t, uint8_t> two = TwoDensities(value);
-                value = (m_bDirection == 0) == (sys == 1) ? two.first : two.second;
+                const uint8_t side = valid ? m_bSysVSide[sys] : 0;
+                if (side != 0) {
+                    value = side == 1 ? two.first : two.second;
+                } else {
+                    value = (m_bDirection == 0) == (sys == 1) ? two.first : two.second;
+                }
             }
         }
     }

@@ -44,6 +44,30 @@ TEST_F(CCompileParamTest, TwoDensityCodesAlternateWithTheDirection) {
     }
 }
 
+// A system knitting one side of a V-neck takes the left side's density (the first)
+// or the right side's (the second) in either direction.
+TEST_F(CCompileParamTest, AVNeckSideTakesItsOwnOfTwoDensities) {
+    const struct {
+        uint8_t code;
+        uint8_t side;
+        uint8_t direction;
+        int sys;
+        uint8_t density;
+    } cases[] = {
+        {135, 1, 0, 0, 3}, {135, 2, 0, 1, 5}, {135, 1, 1, 1, 3}, {135, 2, 1, 0, 5},
+        {129, 1, 0, 0, 25}, {129, 2, 0, 1, 26}, {130, 2, 0, 1, 28}, {120, 2, 0, 0, 120},
+    };
+    for (const auto& c : cases) {
+        Acts(c.sys, {1});
+        At(c.sys, 24) = c.code;
+        engine.m_bDirection = c.direction;
+        engine.m_bSysVSide[c.sys] = c.side;
+        EXPECT_EQ(engine.GetZTDumu(c.sys), c.density)
+            << "code " << int(c.code) << " side " << int(c.side) << " sys " << c.sys;
+        engine.m_bSysVSide[c.sys] = 0;
+    }
+}
+
 TEST_F(CCompileParamTest, DensityOfZeroIsTheLastDensity) {
     Acts(0, {1});
     At(0, 24) = 140;  // 4 and 0
