@@ -303,7 +303,8 @@ private:
             // A partner equal to the carrier is the same carrier: it turns once.
             if (block[1] != block[0]) e_.m_Gauze.ShiftGauzeDrt(block[1]);
             noMoreKnit_ = true;
-            if (e_.m_nMacType == 5) ParkCarriersAfterPass(e_, machine_, row_, dat_);
+            // Only the needle walk keeps the machine rows that the V-neck test looks back on.
+            if (e_.m_nMacType == 5) ParkCarriersAfterPass(e_, machine_, row_, dat_, dat_);
         }
         const bool separate = e_.m_nTranMode != 0;
         if (!e_.m_bTranFirst) {

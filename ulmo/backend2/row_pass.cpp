@@ -52,15 +52,13 @@ bool CRowPass::WorkEmpty() const {
 void CRowPass::ClearWork() { std::fill(m_work.begin(), m_work.end(), uint8_t{0}); }
 
 void CRowPass::Knitted(const uint8_t* codes, uint8_t* steps, int n, uint8_t action) {
-    if (Con()) {
-        AddAction(action, static_cast<uint8_t>(m_work[static_cast<size_t>(n)] & 0x0F));
-        NameLine(false);
-    }
+    AddAction(action, static_cast<uint8_t>(m_work[static_cast<size_t>(n)] & 0x0F));
+    NameLine(false);
     CCompile::StepOn(codes, steps, n);
 }
 
 void CRowPass::AddAction(uint8_t action, uint8_t cam) {
-    if (Con()) CCompile::AddActInfo(m_e.m_vActInfo[System() - 1], tagACTINFO{action, cam});
+    CCompile::AddActInfo(m_e.m_vActInfo[System() - 1], tagACTINFO{action, cam});
 }
 
 void CRowPass::MarkCarrier(uint8_t carrier, int first, int last) {

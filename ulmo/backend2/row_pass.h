@@ -51,12 +51,13 @@ public:
     bool WorkEmpty() const;
     void ClearWork();
 
-    // The needle's byte is in the work row: the control side records its action (as
-    // ulmo::CurrentAction read it before) with the byte's low nibble for the next cam
-    // system and names the machine row there; the needle's step moves on.
+    // The needle's byte is in the work row: its action (as ulmo::CurrentAction read it
+    // before) with the byte's low nibble joins the next cam system's list, the system
+    // names the machine row, and the needle's step moves on. Both walks keep the lists:
+    // the pass checks of the rows that follow read them.
     void Knitted(const uint8_t* codes, uint8_t* steps, int n, uint8_t action);
-    // Control side: an action of the next cam system with its cam code (a tuck that
-    // no step stands for). Nothing on the needle side.
+    // An action of the next cam system with its cam code (a tuck that no step stands
+    // for).
     void AddAction(uint8_t action, uint8_t cam);
 
     // Needle side: the carrier's bit (1-16) at every non-empty work needle of the
