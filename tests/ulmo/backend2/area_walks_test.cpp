@@ -197,6 +197,31 @@ TEST_F(Backend2Walks, VNeckDesignsAgree) {
     }
 }
 
+// With the carrier lock on, openings as wide as the V length: mode 1 walks from the
+// right end whatever side its carriers stand at.
+const Design kLockedVNeckDesigns[] = {
+    {"mode 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 8, 11, 5, 6); });
+     }},
+    {"mode 2",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11); });
+     }},
+};
+
+TEST_F(Backend2Walks, VNeckDesignsWithTheCarrierLockAgree) {
+    prepare_ = [](CCompile2& e) {
+        e.m_nVLen = kVLen;
+        e.m_nYarnLock = 1;
+    };
+    for (const uint8_t type : {0, 5}) {
+        SCOPED_TRACE(::testing::Message() << "controller type " << int(type));
+        macType_ = type;
+        ExpectWalksAgree(kLockedVNeckDesigns, kRules);
+    }
+}
+
 // Macro 1: front, back and front knitting on lines 0-2; macro 2: front knitting on
 // lines 0 and 1. Every knitting needle of a union row holds the macro colour, so each
 // line knits every carrier of the row.
