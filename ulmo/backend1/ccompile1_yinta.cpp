@@ -32,8 +32,9 @@ int YintaWalk(CCompile1& e, CAreaWalk::Side side, uint8_t* opt, int optWidth,
         walk.MoveCarrier(carrier, static_cast<int16_t>(first + 1));
         return walk.ClosePass();
     };
-    if (!ulmo::KnitIntarsiaRuns(e, walk, [&] { return walk.EmptyTraverse(); }, closeArea, planeRows,
-                                stepRow, row, width, areas)) {
+    if (!ulmo::KnitIntarsiaRuns(
+            e, walk, [&] { return walk.EmptyTraverse(); }, closeArea, planeRows, stepRow, row,
+            width, areas)) {
         return 0;
     }
     return walk.Finish(opt, optWidth);

@@ -20,8 +20,8 @@ bool NamesCarriers(const std::vector<tagSUOGU>& runs) {
                        [](const tagSUOGU& r) { return ulmo::IsValidGauze(r.bValue); });
 }
 
-int YintaWalk2(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur,
-               uint8_t* step, int16_t row, int16_t wd0) {
+int YintaWalk2(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* step,
+               int16_t row, int16_t wd0) {
     CRowPass pass(e, side, opt, optWidth, row);
     // An intarsia row starts on a fresh pass.
     if (e.m_nCurSys > 1 && !pass.Turn()) return 0;
@@ -50,8 +50,8 @@ int YintaWalk2(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cu
         ++e.m_nDatCount;
         return 1;
     };
-    return ulmo::KnitIntarsiaRuns(e, pass, [&] { return pass.TurnWrongSide(); }, closeRun, cur, step, row,
-                                  extent, runs);
+    return ulmo::KnitIntarsiaRuns(
+        e, pass, [&] { return pass.TurnWrongSide(); }, closeRun, cur, step, row, extent, runs);
 }
 
 }  // namespace

@@ -29,7 +29,8 @@ inline uint8_t JoinTuckAction(uint8_t action, uint8_t direction) {
 // side byte other than 0 and 1 would send the carriage to and fro for ever).
 inline bool RunsOnOneSide(const CGauze& gauze, const std::vector<tagSUOGU>& runs) {
     return gauze.IsGauzeSameDrt(runs) &&
-           std::all_of(runs.begin(), runs.end(), [&](const tagSUOGU& r) { return gauze.GetYarnDrt(r.bValue) <= 1; });
+           std::all_of(runs.begin(), runs.end(),
+                       [&](const tagSUOGU& r) { return gauze.GetYarnDrt(r.bValue) <= 1; });
 }
 
 // One sweep over needles 0..extent-1 of the row (0-based) whose carrier runs, all on
@@ -39,8 +40,9 @@ inline bool RunsOnOneSide(const CGauze& gauze, const std::vector<tagSUOGU>& runs
 // machine row is in the work row, first being its first needle in walk order. Both
 // return 0 when a pass could not be closed, and so does the sweep.
 template <class Pass, class Turn, class CloseRun>
-int KnitIntarsiaRuns(CCompile& e, Pass& pass, Turn turn, CloseRun closeRun, const uint8_t* const* cur,
-                     uint8_t* step, int16_t row, int extent, const std::vector<tagSUOGU>& runs) {
+int KnitIntarsiaRuns(CCompile& e, Pass& pass, Turn turn, CloseRun closeRun,
+                     const uint8_t* const* cur, uint8_t* step, int16_t row, int extent,
+                     const std::vector<tagSUOGU>& runs) {
     if (runs.empty() || extent <= 0) return 1;
     const uint8_t* codes = cur[0];
     const uint8_t* line = cur[1];
@@ -86,7 +88,8 @@ int KnitIntarsiaRuns(CCompile& e, Pass& pass, Turn turn, CloseRun closeRun, cons
                 if (differs && c != 0 && codes[i] != 0) {
                     const auto code = static_cast<uint8_t>(cam & 0x0F);
                     pass.Work()[i] = static_cast<uint8_t>(code * 0x11);
-                    pass.AddAction(JoinTuckAction(CurrentAction(codes, step, i), e.m_bDirection), code);
+                    pass.AddAction(JoinTuckAction(CurrentAction(codes, step, i), e.m_bDirection),
+                                   code);
                     ++cam;
                 }
                 if (!closeRun(carrier, first)) return 0;

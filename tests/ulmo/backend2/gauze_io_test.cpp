@@ -207,18 +207,7 @@ TEST_F(Backend2GauzeIO, BothWalksMakeTheSamePasses) {
                 ASSERT_EQ(Dat(s.in, s.sections), 1);
                 ASSERT_EQ(Con(s.in, s.sections), 1);
 
-                EXPECT_EQ(dat.m_nDatCount, con.m_nDatCount);
-                EXPECT_EQ(dat.m_nConCount, con.m_nConCount);
-                EXPECT_EQ(dat.m_bDirection, con.m_bDirection);
-                EXPECT_EQ(dat.m_nCurSys, con.m_nCurSys);
-                std::array<int16_t, 16> pd{}, pc{};
-                std::array<uint8_t, 16> sd{}, sc{};
-                dat.m_Gauze.GetGauzePos(pd.data());
-                con.m_Gauze.GetGauzePos(pc.data());
-                dat.m_Gauze.GetGauzeDrt(sd.data());
-                con.m_Gauze.GetGauzeDrt(sc.data());
-                EXPECT_EQ(pd, pc);
-                EXPECT_EQ(sd, sc);
+                ExpectWalksAlike(dat, con);
 
                 const auto rows = Stored();
                 int named = 0;

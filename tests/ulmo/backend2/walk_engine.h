@@ -2,6 +2,9 @@
 // Test helpers for calling back end 2's row kinds directly: an engine set up as a run
 // sets it up, and an engine that forgets what a walk built.
 
+#include <gtest/gtest.h>
+
+#include <array>
 #include <cstdint>
 
 #include "tests/ulmo/model/test_pattern.h"
@@ -41,6 +44,23 @@ inline void ForgetWalk(CCompile2& e, uint8_t system = 1) {
     e.m_nCurSys = system;
     e.m_Gauze.InitGauzeDrt();
     e.m_Gauze.InitGauzePos();
+}
+
+// The needle walk and the control walk left the same state: counters, carriage, next
+// cam system, and every carrier at the same needle on the same side.
+inline void ExpectWalksAlike(const CCompile2& dat, const CCompile2& con) {
+    EXPECT_EQ(dat.m_nDatCount, con.m_nDatCount);
+    EXPECT_EQ(dat.m_nConCount, con.m_nConCount);
+    EXPECT_EQ(dat.m_bDirection, con.m_bDirection);
+    EXPECT_EQ(dat.m_nCurSys, con.m_nCurSys);
+    std::array<int16_t, 16> pd{}, pc{};
+    std::array<uint8_t, 16> sd{}, sc{};
+    dat.m_Gauze.GetGauzePos(pd.data());
+    con.m_Gauze.GetGauzePos(pc.data());
+    dat.m_Gauze.GetGauzeDrt(sd.data());
+    con.m_Gauze.GetGauzeDrt(sc.data());
+    EXPECT_EQ(pd, pc);
+    EXPECT_EQ(sd, sc);
 }
 
 }  // namespace zt_test

@@ -34,8 +34,8 @@ using Side = CCompile2::Side;
 
 constexpr uint8_t kIntarsia = 81;
 constexpr uint8_t kMode2 = 2;
-constexpr uint8_t kKnit = 0x11;    // action 1 in both nibbles
-constexpr uint8_t kJoin = 0x44;    // the first code a run numbers, 4, in both nibbles
+constexpr uint8_t kKnit = 0x11;  // action 1 in both nibbles
+constexpr uint8_t kJoin = 0x44;  // the first code a run numbers, 4, in both nibbles
 
 // Runs of equal bytes, left to right.
 Bytes Row(std::initializer_list<std::pair<int, uint8_t>> runs) {
@@ -98,8 +98,10 @@ protected:
         step.assign(kWidth, 1);
         uint8_t* cur[3] = {pattern.Row(0, kRow), pattern.Row(1, kRow), pattern.Row(2, kRow)};
         const auto wd0 = static_cast<int16_t>(CCompile::GetWidth(cur[0], kWidth));
-        return side == Side::Dat ? e.ProcessYintaDat2(pattern.Opt(), ZT_OPT::kSize, 2, cur, step.data(), kRow, wd0)
-                                 : e.ProcessYintaCon2(pattern.Opt(), ZT_OPT::kSize, 2, cur, step.data(), kRow, wd0);
+        return side == Side::Dat ? e.ProcessYintaDat2(pattern.Opt(), ZT_OPT::kSize, 2, cur,
+                                                      step.data(), kRow, wd0)
+                                 : e.ProcessYintaCon2(pattern.Opt(), ZT_OPT::kSize, 2, cur,
+                                                      step.data(), kRow, wd0);
     }
 
     // The machine rows the needle walk stored, oldest first.
@@ -110,24 +112,14 @@ protected:
     // The records the control walk closed, oldest first.
     std::vector<const tagCNTLIST*> Records() const {
         std::vector<const tagCNTLIST*> out;
-        for (const tagCNTLIST* n = con.m_pConList.Head(); n != nullptr; n = n->pNext) out.insert(out.begin(), n);
+        for (const tagCNTLIST* n = con.m_pConList.Head(); n != nullptr; n = n->pNext)
+            out.insert(out.begin(), n);
         return out;
     }
 
-    // Both walks ended in the same state.
+    // Both walks ended in the same state, the steps and the systems' source rows too.
     void ExpectWalksAgree() const {
-        std::array<int16_t, 16> pd{}, pc{};
-        std::array<uint8_t, 16> sd{}, sc{};
-        dat.m_Gauze.GetGauzePos(pd.data());
-        con.m_Gauze.GetGauzePos(pc.data());
-        dat.m_Gauze.GetGauzeDrt(sd.data());
-        con.m_Gauze.GetGauzeDrt(sc.data());
-        EXPECT_EQ(pd, pc);
-        EXPECT_EQ(sd, sc);
-        EXPECT_EQ(dat.m_nDatCount, con.m_nDatCount);
-        EXPECT_EQ(dat.m_nConCount, con.m_nConCount);
-        EXPECT_EQ(dat.m_bDirection, con.m_bDirection);
-        EXPECT_EQ(dat.m_nCurSys, con.m_nCurSys);
+        ExpectWalksAlike(dat, con);
         EXPECT_EQ(datSteps, conSteps);
         for (int s = 0; s < 4; ++s) EXPECT_EQ(dat.m_nSysOptRow[s], con.m_nSysOptRow[s]) << s;
     }
@@ -214,7 +206,9 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
     constexpr std::array<int16_t, 4> kTwo = {kRow, kRow, 0, 0};
     const std::vector<Case> cases = {
         {"carriers on the far side: an empty pass first, then both runs to the left",
-         [&] { Start({{3, 1}, {4, 1}}); },
+         [&] {
+             Start({{3, 1}, {4, 1}});
+         },
          {Row({{10, kKnit}, {1, kJoin}, {9, 0}}), Row({{10, 0}, {10, kKnit}})},
          {{0, 0, 0, 0}, {1, 2, 0, 0}},
          1,
@@ -284,7 +278,8 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
         for (size_t k = 0; k < rows.size(); ++k) EXPECT_EQ(rows[k].pRow1, c.rows[k]) << k;
         const auto records = Records();
         ASSERT_EQ(records.size(), c.records.size());
-        for (size_t k = 0; k < records.size(); ++k) EXPECT_EQ(Lines(*records[k]), c.records[k]) << k;
+        for (size_t k = 0; k < records.size(); ++k)
+            EXPECT_EQ(Lines(*records[k]), c.records[k]) << k;
         EXPECT_EQ(dat.m_nDatCount, static_cast<int>(c.rows.size()));
         EXPECT_EQ(dat.m_nCurSys, c.openSystem);
         EXPECT_EQ(SourceRows(), c.sources);
@@ -293,9 +288,9 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
     }
 }
 
-// Carriers on both sides: -140 with the source row and nothing of the row made. A row
-// handed over without the checks: a carrier-line value above 16 stops it with -121, and
-// so does a side byte that is neither 0 nor 1, which would send the carriage to and fro.
+// Carriers on both sides, or on neither (a side byte above 1, which would send the
+// carriage to and fro): -140 with the source row and nothing of the row made. A
+// carrier-line value above 16, which the checks keep out, stops the row with -121.
 TEST_F(Backend2Yinta2, ARowThatCannotBeKnittedStopsWithItsRow) {
     struct Case {
         const char* name;
@@ -303,8 +298,16 @@ TEST_F(Backend2Yinta2, ARowThatCannotBeKnittedStopsWithItsRow) {
         int32_t status;
     };
     const std::vector<Case> cases = {
-        {"carriers on both sides", [&] { Start({{3, 0}, {4, 1}}); }, ZT_ST_YINTA_DRT_DIFFER},
-        {"a carrier on neither side", [&] { Start({{3, 2}, {4, 2}}); }, ZT_ST_YINTA_DRT_DIFFER},
+        {"carriers on both sides",
+         [&] {
+             Start({{3, 0}, {4, 1}});
+         },
+         ZT_ST_YINTA_DRT_DIFFER},
+        {"a carrier on neither side",
+         [&] {
+             Start({{3, 2}, {4, 2}});
+         },
+         ZT_ST_YINTA_DRT_DIFFER},
         {"carrier 17", [&] { Carriers(10, 19, 17); }, ZT_ST_KNIT_TYPE_ERROR},
     };
     for (const Case& c : cases) {
@@ -317,7 +320,8 @@ TEST_F(Backend2Yinta2, ARowThatCannotBeKnittedStopsWithItsRow) {
         for (const Side side : {Side::Dat, Side::Con}) {
             recorder.sent.clear();
             EXPECT_EQ(Call(side), 0);
-            EXPECT_EQ(ulmo_test::CompileMessages(recorder), (std::vector<std::pair<int32_t, int32_t>>{{c.status, 7}}));
+            EXPECT_EQ(ulmo_test::CompileMessages(recorder),
+                      (std::vector<std::pair<int32_t, int32_t>>{{c.status, 7}}));
         }
         EXPECT_TRUE(Stored().empty());
         EXPECT_TRUE(Records().empty());
@@ -340,7 +344,8 @@ TEST_F(Backend2Yinta2, TheJoinTuckFollowsTheEdgeNeedlesBed) {
     };
     for (const Case& c : {Case{1, 0, false}, Case{2, 0, true}, Case{3, 0, true}, Case{3, 1, false},
                           Case{2, 1, true}}) {
-        SCOPED_TRACE(::testing::Message() << "code " << int{c.code} << ", carriage " << int{c.carriage});
+        SCOPED_TRACE(::testing::Message()
+                     << "code " << int{c.code} << ", carriage " << int{c.carriage});
         Codes(0, kWidth - 1, kFront);
         const int edge = c.carriage == 0 ? 9 : 10;  // the second run's first needle
         Codes(edge, edge, c.code);
@@ -373,8 +378,9 @@ TEST_F(Backend2Yinta2Compile, TwoRowsKnitThereAndBack) {
     const Bytes dat(c.dat.begin() + 4, c.dat.end());
     EXPECT_EQ(dat, [] {
         Bytes rows;
-        for (const Bytes& r : {Row({{9, 0}, {1, kJoin}, {10, kKnit}}), Row({{10, kKnit}, {10, 0}}),
-                               Row({{10, kKnit}, {1, kJoin}, {9, 0}}), Row({{10, 0}, {10, kKnit}})}) {
+        for (const Bytes& r :
+             {Row({{9, 0}, {1, kJoin}, {10, kKnit}}), Row({{10, kKnit}, {10, 0}}),
+              Row({{10, kKnit}, {1, kJoin}, {9, 0}}), Row({{10, 0}, {10, kKnit}})}) {
             rows.insert(rows.end(), r.begin(), r.end());
         }
         return rows;
