@@ -10,6 +10,7 @@
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/vneck_sides.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/warn_info.h"
 
 namespace {
@@ -50,6 +51,7 @@ private:
         const uint8_t* line = cur_[1];
         const uint8_t* codes = cur_[0];
         bool newRun = true;
+        bool turned = false;  // the carriage turned for the run's carrier
         bool listed = false;  // a run has been met
         uint8_t carrier = 0;  // the run's carrier, 0 past the last side
         for (;;) {
@@ -60,9 +62,17 @@ private:
                 block[0] = v;
                 block[1] = sides_[leftNext ? 0 : 1].bValue2;
                 if (e_.m_Gauze.CheckGauzePos(v, e_.m_bDirection) == 2) {
+                    // A carrier that faces neither way after a turn (a start side
+                    // other than 0 or 1) would turn the carriage for ever.
+                    if (turned) {
+                        CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, pass_.SrcRow());
+                        return 0;
+                    }
                     if (!pass_.TurnWrongSide()) return 0;
+                    turned = true;
                     continue;
                 }
+                turned = false;
                 if (pass_.Con()) e_.m_bSysVSide[pass_.System() - 1] = leftNext ? kLeftSide : kRightSide;
                 leftNext = !leftNext;
                 newRun = false;

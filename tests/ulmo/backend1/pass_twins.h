@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win/byte_order.h"
+#include "tests/ulmo/place_carrier.h"
 #include "ulmo/backend1/ccompile1.h"
 
 namespace zt_test {
@@ -95,15 +96,6 @@ inline void ExpectTwinsAgree(CCompile1& e, const std::function<void()>& setup,
             }
         }
     }
-}
-
-// Puts carrier c (1-16) at the 1-based needle on a side (0 left, 1 right).
-inline void PlaceCarrier(CCompile1& e, uint8_t c, int16_t needle, uint8_t side) {
-    std::array<uint8_t, 16> sides{};
-    e.m_Gauze.GetGauzeDrt(sides.data());
-    sides[c - 1] = side;
-    e.m_Gauze.SetGauzeDrt(sides.data());
-    e.m_Gauze.ChangeGauzePos(c, needle);
 }
 
 }  // namespace zt_test

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstring>
 #include <set>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "tests/ulmo/backend2/walk_engine.h"
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/place_carrier.h"
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
@@ -78,13 +78,7 @@ protected:
 
     // Carrier c at the 1-based needle, facing side (0: its next move is rightwards).
     void Place(uint8_t c, int16_t needle, uint8_t side) {
-        for (CCompile2* e : {&dat, &con}) {
-            std::array<uint8_t, 16> sides{};
-            e->m_Gauze.GetGauzeDrt(sides.data());
-            sides[c - 1] = side;
-            e->m_Gauze.SetGauzeDrt(sides.data());
-            e->m_Gauze.ChangeGauzePos(c, needle);
-        }
+        for (CCompile2* e : {&dat, &con}) PlaceCarrier(*e, c, needle, side);
     }
 
     // One call of the row compiler on the engine's walk, the steps starting at 1: the

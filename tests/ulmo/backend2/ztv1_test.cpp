@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -33,6 +34,17 @@ protected:
         return out;
     }
     static uint16_t Bit(uint8_t c) { return static_cast<uint16_t>(1u << (c - 1)); }
+
+    // Both twins stop the row before any needle, each with the status and the row.
+    void ExpectStopped(int32_t status) {
+        recorder.sent.clear();
+        for (CCompile2* e : {&dat, &con}) {
+            EXPECT_EQ(Call(*e), 0);
+            EXPECT_EQ(steps, std::vector<uint8_t>(kBed, 1));
+        }
+        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{status, kSrcRow}, {status, kSrcRow}}));
+        EXPECT_TRUE(Stored().empty());
+    }
 
     void ExpectCarrier(uint8_t c, int needle, uint8_t side) const {
         for (const CCompile2* e : {&dat, &con}) {
@@ -171,47 +183,38 @@ TEST_F(Backend2VNeck1, TheLockWalksFromTheRightAndEachSideTakesItsDensity) {
     }
 }
 
-// Carriers or second carriers of the two sides facing different ways stop the row
-// before any needle: -143 with the source row. A turn made before stays made.
-TEST_F(Backend2VNeck1, SidesFacingDifferentWaysStopWithTheRow) {
-    for (const uint8_t odd : {kRight, kPartner}) {
-        SCOPED_TRACE(int(odd));
-        recorder.sent.clear();
-        Restart(2, 1);
-        Place(odd, 40, 1);
-        for (CCompile2* e : {&dat, &con}) {
-            EXPECT_EQ(Call(*e), 0);
-            EXPECT_EQ(steps, std::vector<uint8_t>(kBed, 1));
-        }
-        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_VNECK_DRT_DIFFER, kSrcRow},
-                                                                         {ZT_ST_VNECK_DRT_DIFFER, kSrcRow}}));
-        EXPECT_TRUE(Stored().empty());
-        EXPECT_EQ(dat.m_nConCount, 1);
-        ExpectTwinsAgree();
-    }
-}
-
-// A carrier line of other than two sides stops with the knit-type error of the row,
-// so that the stop names it, and compiles nothing.
-TEST_F(Backend2VNeck1, ACarrierLineWithoutTwoSidesStopsWithTheRow) {
+// Rows that cannot be knitted stop before any needle, each with the row's source row:
+// carriers of the sides facing different ways (-143), a carrier line of other than two
+// sides (the knit-type error, so that the stop names the row), and carriers facing
+// neither way (a start side other than 0 or 1), which after one turn would turn the
+// carriage for ever (-138). A turn made before stays made.
+TEST_F(Backend2VNeck1, RowsThatCannotBeKnittedStopWithTheirRow) {
     struct Case {
         const char* name;
-        int from, to;
-        uint8_t carrier;
+        std::function<void()> setUp;
+        int32_t status;
+        int turns;
     };
-    for (const Case& c : {Case{"three sides", 10, 14, 6}, Case{"one side", 0, 39, kLeft}}) {
+    const auto line = [this](int from, int to, uint8_t carrier) {
+        for (int n = from; n <= to; ++n) pattern.Row(1, kRow)[n] = carrier;
+    };
+    const std::vector<Case> cases = {
+        {"a side's carrier facing the other way", [&] { Restart(2, 1); Place(kRight, 40, 1); },
+         ZT_ST_VNECK_DRT_DIFFER, 1},
+        {"a second carrier facing the other way", [&] { Restart(2, 1); Place(kPartner, 40, 1); },
+         ZT_ST_VNECK_DRT_DIFFER, 1},
+        {"three sides", [&] { line(10, 14, 6); }, ZT_ST_KNIT_TYPE_ERROR, 0},
+        {"one side", [&] { line(0, 39, kLeft); }, ZT_ST_KNIT_TYPE_ERROR, 0},
+        {"carriers facing neither way",
+         [&] { for (const uint8_t c : {kLeft, kRight, kPartner}) Place(c, 1, 2); }, ZT_ST_GAUZE_POS_ERROR, 1},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        recorder.sent.clear();
         Sides(15, 10);
-        for (int n = c.from; n <= c.to; ++n) pattern.Row(1, kRow)[n] = c.carrier;
         Restart(1, 0);
-        for (CCompile2* e : {&dat, &con}) {
-            EXPECT_EQ(Call(*e), 0);
-            EXPECT_EQ(steps, std::vector<uint8_t>(kBed, 1));
-        }
-        EXPECT_EQ(Messages(), (std::vector<std::pair<int32_t, int32_t>>{{ZT_ST_KNIT_TYPE_ERROR, kSrcRow},
-                                                                         {ZT_ST_KNIT_TYPE_ERROR, kSrcRow}}));
-        EXPECT_TRUE(Stored().empty());
+        c.setUp();
+        ExpectStopped(c.status);
+        EXPECT_EQ(dat.m_nConCount, c.turns);
         ExpectTwinsAgree();
     }
 }
