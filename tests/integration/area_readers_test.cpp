@@ -18,14 +18,25 @@ namespace {
 
 TEST(IntarsiaAndVNeckOnSeveralSystems, ReadBackInTheThreeReaders) {
     struct Machine {
+        SampleKind sample;
         int controller, kind;
+        std::set<int> carriers;  // the lead rows' carrier 1, the areas' 3-5, the sides' 3 and 4
     };
-    const Machine machines[] = {{0, 2}, {0, 3}, {2, 2}, {3, 3}, {5, 2}, {5, 3}};
+    // Both sides of a V-neck in one pass need controller type 0 or 5.
+    const Machine machines[] = {
+        {SampleKind::IntarsiaAndVNeck, 0, 2, {1, 3, 4, 5}},
+        {SampleKind::IntarsiaAndVNeck, 2, 3, {1, 3, 4, 5}},
+        {SampleKind::IntarsiaAndVNeck, 3, 2, {1, 3, 4, 5}},
+        {SampleKind::IntarsiaAndVNeck, 5, 3, {1, 3, 4, 5}},
+        {SampleKind::WideVNeck, 0, 3, {1, 3, 4}},
+        {SampleKind::WideVNeck, 5, 2, {1, 3, 4}},
+    };
     for (const Machine& m : machines) {
-        SCOPED_TRACE(::testing::Message() << "controller " << m.controller << ", kind " << m.kind);
+        SCOPED_TRACE(::testing::Message()
+                     << "sample " << static_cast<int>(m.sample) << ", controller " << m.controller
+                     << ", kind " << m.kind);
         TempFolder folder;
-        const SampleDesign design{
-            SampleKind::IntarsiaAndVNeck, 60, 16, m.controller, false, 37, m.kind};
+        const SampleDesign design{m.sample, 60, 16, m.controller, false, 37, m.kind};
         const SampleCompile result = CompileSample(design, folder.Path());
         for (const std::string& f : result.failures) ADD_FAILURE() << f;
         ASSERT_TRUE(result.compiled) << ::testing::PrintToString(result.statuses);
@@ -45,14 +56,13 @@ TEST(IntarsiaAndVNeckOnSeveralSystems, ReadBackInTheThreeReaders) {
         dezad::CBuildupDoc buildup;
         ASSERT_TRUE(buildup.OpenProject(base + ".sch"));
         EXPECT_EQ(buildup.Picture().grid.Rows(), result.datLines);
-        // The lead rows' carrier 1, the areas' 3, 4 and 5, the sides' 3 and 4.
         std::set<int> carriers;
         for (const auto& pass : buildup.Picture().passes) {
             for (uint8_t carrier : pass.bGauze) {
                 if (carrier != 0) carriers.insert(carrier);
             }
         }
-        EXPECT_EQ(carriers, (std::set<int>{1, 3, 4, 5}));
+        EXPECT_EQ(carriers, m.carriers);
     }
 }
 

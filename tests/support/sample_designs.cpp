@@ -272,10 +272,8 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         case SampleKind::WholeBed: WholeBedBody(p, first, last, d.width); break;
         case SampleKind::IntarsiaAndVNeck: {
             const int vNeck = (first + last + 1) / 2;
-            const int wide = (vNeck + last + 1) / 2;
             IntarsiaBody(p, first, vNeck - 1, d.width, 3, true);
-            VNeckBody(p, vNeck, wide - 1, d.width, 1, 6);
-            VNeckBody(p, wide, last, d.width, 2, 24);
+            VNeckBody(p, vNeck, last, d.width, 1, 6);
             break;
         }
     }

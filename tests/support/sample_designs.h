@@ -33,8 +33,7 @@ enum class SampleKind {
     Union,          // a user macro's lines in place of a row
     Repeat,         // rows repeated through the economiser byte
     WholeBed,       // plain rows with whole-bed rows of one transfer or racking code
-    // Knit type 81 of both styles (areas on carriers 3-5), then knit type 91 with
-    // sides on carriers 3 and 4, first each in its own pass, then both in one.
+    // Knit type 81 of both styles (areas on carriers 3-5), then the rows of VNeck
     IntarsiaAndVNeck,
 };
 
