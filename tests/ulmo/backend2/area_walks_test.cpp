@@ -61,6 +61,13 @@ void From(TestPattern& p, int first, int rows, Make make) {
 
 const std::vector<Area> kTwoAreas = {{0, 9, 3}, {10, 19, 4}};
 
+// Needles 2-5 knit and then move their loops to the back on even rows, and knit on
+// the back on odd rows: the rows' knitting waits for transfers and links.
+void KnitAndTransfer(TestPattern& p, int row) {
+    constexpr uint8_t kKnitThenToBack = 20;
+    Fill(p, row, 2, 5, row % 2 == 0 ? kKnitThenToBack : kBack);
+}
+
 const Design kIntarsiaDesigns[] = {
     {"mode 2",
      [](TestPattern& p, int rows) {
@@ -93,6 +100,13 @@ const Design kIntarsiaDesigns[] = {
              if (r % 2 == 1) Fill(q, r, 0, kWidth - 1, kBack);
          });
      }},
+    {"mode 2, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, kTwoAreas);
+             KnitAndTransfer(q, r);
+         });
+     }},
     {"mode 4",
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) { Intarsia(q, r, kMode4, kTwoAreas); });
@@ -111,6 +125,13 @@ const Design kIntarsiaDesigns[] = {
          From(p, 0, rows, [](TestPattern& q, int r) {
              Intarsia(q, r, kMode4, {{0, 6, 3}, {7, 13, 4}, {14, 19, 5}});
              if (r % 2 == 1) Fill(q, r, 0, kWidth - 1, kBack);
+         });
+     }},
+    {"mode 4, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, kTwoAreas);
+             KnitAndTransfer(q, r);
          });
      }},
     {"modes 2 and 4 in turn",
@@ -153,6 +174,13 @@ const Design kVNeckDesigns[] = {
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 8, 11); });
      }},
+    {"mode 1, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesApart, 9, 10);
+             KnitAndTransfer(q, r);
+         });
+     }},
     // Byte 57 makes a plain row a V-neck row.
     {"mode 1 by the face byte",
      [](TestPattern& p, int rows) {
@@ -171,8 +199,15 @@ const Design kVNeckDesigns[] = {
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11, 5, 6); });
      }},
-    // The opening widens by a needle each side every row; the side's empty needles
-    // after a tuck-free gap get 15.
+    {"mode 2, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    // The opening widens by a needle each side every row; a needle of the left side
+    // that does not knit gets 15.
     {"mode 2, a widening opening",
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) {
