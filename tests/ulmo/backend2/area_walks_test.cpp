@@ -257,6 +257,43 @@ TEST_F(Backend2Walks, VNeckDesignsWithTheCarrierLockAgree) {
     }
 }
 
+// Controller type 5 with the start section marked on the plain first row: the start
+// board brings in the carriers of the rows after it.
+template <class Make>
+void AfterAStartSection(TestPattern& p, int rows, Make make) {
+    p.OptRow(0)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
+    From(p, 1, rows, make);
+}
+
+const Design kAfterAStartSectionDesigns[] = {
+    {"intarsia mode 2",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { Intarsia(q, r, kMode2, kTwoAreas); });
+     }},
+    {"intarsia mode 4",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { Intarsia(q, r, kMode4, kTwoAreas); });
+     }},
+    {"V-neck mode 1",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 9, 10, 5, 6); });
+     }},
+    {"V-neck mode 2",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11); });
+     }},
+};
+
+TEST_F(Backend2Walks, IntarsiaAndVNeckAfterAStartSectionAgree) {
+    macType_ = 5;
+    prepare_ = [](CCompile2& e) { e.m_nVLen = kVLen; };
+    ExpectWalksAgree(kAfterAStartSectionDesigns, kRules);
+}
+
 // Macro 1: front, back and front knitting on lines 0-2; macro 2: front knitting on
 // lines 0 and 1. Every knitting needle of a union row holds the macro colour, so each
 // line knits every carrier of the row.
