@@ -20,8 +20,10 @@ TEST(IntarsiaAndVNeckOnSeveralSystems, ReadBackInTheThreeReaders) {
     // Both sides of a V-neck in one pass need controller type 0 or 5.
     const Machine machines[] = {
         {SampleKind::IntarsiaAndVNeck, 0, 2, {1, 3, 4, 5}},
+        {SampleKind::IntarsiaAndVNeck, 1, 2, {1, 3, 4, 5}},
         {SampleKind::IntarsiaAndVNeck, 2, 3, {1, 3, 4, 5}},
         {SampleKind::IntarsiaAndVNeck, 3, 2, {1, 3, 4, 5}},
+        {SampleKind::IntarsiaAndVNeck, 4, 3, {1, 3, 4, 5}},
         {SampleKind::IntarsiaAndVNeck, 5, 3, {1, 3, 4, 5}},
         {SampleKind::WideVNeck, 0, 3, {1, 3, 4}},
         {SampleKind::WideVNeck, 5, 2, {1, 3, 4}},
