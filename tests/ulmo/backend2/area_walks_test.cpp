@@ -100,6 +100,36 @@ const Design kIntarsiaDesigns[] = {
              if (r % 2 == 1) Fill(q, r, 0, kWidth - 1, kBack);
          });
      }},
+    {"mode 2, four areas, one on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, {{0, 4, 3}, {5, 9, 4}, {10, 14, 5}, {15, 19, 6}});
+             Fill(q, r, 5, 9, kBack);
+         });
+     }},
+    // A needle of an area that does not knit: no join tuck lands on it.
+    {"mode 2, an idle needle in each area",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, kTwoAreas);
+             Fill(q, r, 9, 10, 0);
+         });
+     }},
+    // The sides' outer and inner needles do not knit.
+    {"mode 2, idle edge needles",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             for (const int n : {0, 7, 12, kWidth - 1}) q.Row(0, r)[n] = 0;
+         });
+     }},
+    {"mode 2, the right side on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             Fill(q, r, 12, kWidth - 1, kBack);
+         });
+     }},
     {"mode 2, knit and transfer",
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) {
@@ -125,6 +155,14 @@ const Design kIntarsiaDesigns[] = {
          From(p, 0, rows, [](TestPattern& q, int r) {
              Intarsia(q, r, kMode4, {{0, 6, 3}, {7, 13, 4}, {14, 19, 5}});
              if (r % 2 == 1) Fill(q, r, 0, kWidth - 1, kBack);
+         });
+     }},
+    {"mode 4, an idle needle in each area, one area on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, {{0, 6, 3}, {7, 13, 4}, {14, 19, 5}});
+             Fill(q, r, 7, 13, kBack);
+             Fill(q, r, 6, 7, 0);
          });
      }},
     {"mode 4, knit and transfer",
@@ -173,6 +211,13 @@ const Design kVNeckDesigns[] = {
     {"mode 1, a wide opening of style 1",
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 8, 11); });
+     }},
+    {"mode 1, the right side on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesApart, 9, 10);
+             Fill(q, r, 11, kWidth - 1, kBack);
+         });
      }},
     {"mode 1, knit and transfer",
      [](TestPattern& p, int rows) {
