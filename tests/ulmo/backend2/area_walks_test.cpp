@@ -266,6 +266,27 @@ const Design kVNeckDesigns[] = {
          From(p, 0, rows,
               [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8 + r / 2, 11 - r / 2); });
      }},
+    // Carriers 3 and 4 knit intarsia areas and V-neck sides in turn.
+    {"intarsia mode 2 and V-neck mode 2 in turn",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             if (r % 2 == 0) {
+                 Intarsia(q, r, kMode2, kTwoAreas);
+             } else {
+                 VNeck(q, r, kSidesTogether, 8, 11);
+             }
+         });
+     }},
+    {"intarsia mode 4 and V-neck mode 1 in turn",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             if (r % 2 == 0) {
+                 Intarsia(q, r, kMode4, kTwoAreas);
+             } else {
+                 VNeck(q, r, kSidesApart, 9, 10);
+             }
+         });
+     }},
 };
 
 TEST_F(Backend2Walks, VNeckDesignsAgree) {
