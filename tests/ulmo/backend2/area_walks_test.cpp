@@ -1,8 +1,10 @@
 // The two walks of back end 2 agree over designs with intarsia and V-neck rows, also
-// as union rows: the records name the machine rows the needle file holds, and both
-// walks leave every carrier at the same needle and side after each row.
+// as union rows: the records name the machine rows the needle file holds, and after
+// each row both walks have counted the same machine rows and left the carriage and
+// every carrier at the same place.
 
 #include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include "tests/ulmo/backend2/walks_fixture.h"
