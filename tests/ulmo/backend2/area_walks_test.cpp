@@ -117,21 +117,6 @@ const Design kIntarsiaDesigns[] = {
              Fill(q, r, 9, 10, 0);
          });
      }},
-    // The sides' outer and inner needles do not knit.
-    {"mode 2, idle edge needles",
-     [](TestPattern& p, int rows) {
-         From(p, 0, rows, [](TestPattern& q, int r) {
-             VNeck(q, r, kSidesTogether, 8, 11);
-             for (const int n : {0, 7, 12, kWidth - 1}) q.Row(0, r)[n] = 0;
-         });
-     }},
-    {"mode 2, the right side on the back",
-     [](TestPattern& p, int rows) {
-         From(p, 0, rows, [](TestPattern& q, int r) {
-             VNeck(q, r, kSidesTogether, 8, 11);
-             Fill(q, r, 12, kWidth - 1, kBack);
-         });
-     }},
     {"mode 2, knit and transfer",
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) {
@@ -245,6 +230,21 @@ const Design kVNeckDesigns[] = {
     {"mode 2, second carriers",
      [](TestPattern& p, int rows) {
          From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11, 5, 6); });
+     }},
+    // The sides' outer and inner needles do not knit.
+    {"mode 2, idle edge needles",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             for (const int n : {0, 7, 12, kWidth - 1}) q.Row(0, r)[n] = 0;
+         });
+     }},
+    {"mode 2, the right side on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             Fill(q, r, 12, kWidth - 1, kBack);
+         });
      }},
     {"mode 2, knit and transfer",
      [](TestPattern& p, int rows) {
