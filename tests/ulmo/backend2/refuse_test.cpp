@@ -82,6 +82,7 @@ struct RefusedRun {
     std::string name;
     std::function<void(TestPattern&)> make;
     int held;  // 0-based row named by the status
+    int32_t status = ZT_ST_KNIT_TYPE_ERROR;
 };
 
 constexpr int kSrcLineOffset = 10;  // source lines differ from the rows they name
@@ -111,6 +112,16 @@ std::function<void(TestPattern&)> VNeck(uint8_t style, uint8_t face, std::vector
     };
 }
 
+void KnitsCarrier3(TestPattern& p) { p.OptRow(1)[ZT_OPT::kGauze1] = 3; }
+
+std::function<void(TestPattern&)> Then(std::function<void(TestPattern&)> first,
+                                       std::function<void(TestPattern&)> second) {
+    return [=](TestPattern& p) {
+        first(p);
+        second(p);
+    };
+}
+
 TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     NoWarningPause noPause;
     ScopedActStep scope(StandardActStep());
@@ -132,6 +143,13 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         // Jacquard sides beside a V-neck opening have no compiler here yet.
         {"V-neck 3, face 10", VNeck(1, 10, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), 2},
         {"V-neck 3, face 11 on knit type 0", VNeck(1, 11, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}, 0), 2},
+        // Row 1 knits carrier 3 over to the right; carrier 4 still stands at the left.
+        {"intarsia carriers on both sides",
+         Then(Intarsia(2, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), KnitsCarrier3), 2,
+         ZT_ST_YINTA_DRT_DIFFER},
+        {"V-neck carriers on both sides",
+         Then(VNeck(1, 0, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), KnitsCarrier3), 2,
+         ZT_ST_VNECK_DRT_DIFFER},
         {"partial jacquard", type(3, 70), 3},
         {"hanging-thread inlay", type(2, 50), 2},
         {"automatic inlay", type(2, 40), 2},
@@ -167,7 +185,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         ASSERT_GE(recorder.sent.size(), 2u);
         const auto& refused = recorder.sent[recorder.sent.size() - 2];
         EXPECT_EQ(refused.msg, ZT_MSG_STATUS);
-        EXPECT_EQ(static_cast<int32_t>(refused.wParam), ZT_ST_KNIT_TYPE_ERROR);
+        EXPECT_EQ(static_cast<int32_t>(refused.wParam), c.status);
         EXPECT_EQ(static_cast<int32_t>(refused.lParam), c.held + 1 + kSrcLineOffset);
         EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_STOPPED);
         EXPECT_EQ(zt::ReadWholeFile(base + ".dat"), oldDat);
