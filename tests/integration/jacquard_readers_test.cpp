@@ -4,14 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <string>
 
-#include "dezad/core/buildup_doc.h"
-#include "stovik/core/stovik_doc.h"
+#include "tests/integration/read_back.h"
 #include "tests/support/sample_designs.h"
-#include "tests/support/temp_folder.h"
-#include "ztd/core/machine_files.h"
-#include "ztd/core/machine_word.h"
 
 namespace zt_test {
 namespace {
@@ -30,34 +25,7 @@ TEST(JacquardOnSeveralSystems, ReadsBackInTheThreeReaders) {
     for (const Machine& m : machines) {
         SCOPED_TRACE(::testing::Message() << "sample " << static_cast<int>(m.sample) << ", controller "
                                           << m.controller << ", kind " << m.kind);
-        TempFolder folder;
-        const SampleDesign design{m.sample, 48, 12, m.controller, false, 21, m.kind};
-        const SampleCompile result = CompileSample(design, folder.Path());
-        for (const std::string& f : result.failures) ADD_FAILURE() << f;
-        ASSERT_TRUE(result.compiled) << ::testing::PrintToString(result.statuses);
-        const std::string base = folder / "piece";
-
-        stovik::CStovikDoc simulation;
-        simulation.OpenProject(base + ".sch");
-        EXPECT_EQ(simulation.m_nHeight, result.datLines);
-        EXPECT_EQ(simulation.LineCount(), result.conLines);
-
-        const ztd::FilePrefix header = ztd::ReadProjectHeader(base + ".sch");
-        const auto program = ztd::ReadMachineFiles(base, ztd::MachineWordFromHeader(header.bytes));
-        ASSERT_TRUE(program.has_value());
-        EXPECT_EQ(program->rows.height, result.datLines);
-        EXPECT_EQ(program->records.count, result.conLines);
-
-        dezad::CBuildupDoc buildup;
-        ASSERT_TRUE(buildup.OpenProject(base + ".sch"));
-        EXPECT_EQ(buildup.Picture().grid.Rows(), result.datLines);
-        std::set<int> carriers;
-        for (const auto& pass : buildup.Picture().passes) {
-            for (uint8_t carrier : pass.bGauze) {
-                if (carrier != 0) carriers.insert(carrier);
-            }
-        }
-        EXPECT_EQ(carriers, m.carriers);
+        ExpectReadBack({m.sample, 48, 12, m.controller, false, 21, m.kind}, m.carriers);
     }
 }
 

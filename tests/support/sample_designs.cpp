@@ -151,16 +151,27 @@ void SplitJacquardBody(Painter& p, int first, int last, int width) {
     }
 }
 
-void IntarsiaBody(Painter& p, int first, int last, int width) {
-    const int areas = p.Pick(2, std::min(5, width / 8));
+// Areas on carriers 3 upwards; rows of style 2 (the carrier line names the carriers) or,
+// with mixedStyles, styles 2 and 1 (front knitting in carrier colours) in turn.
+void IntarsiaBody(Painter& p, int first, int last, int width, int areas, bool mixedStyles = false) {
+    constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
     const std::vector<int> cuts = p.Cuts(width, areas, 4);
     for (int r = first; r <= last; ++r) {
         p.PlainRow(r);
         uint8_t* s = p.Strip(r);
+        const bool colours = mixedStyles && (r - first) % 2 == 1;
         s[ZT_OPT::kKnitType] = 81;
-        s[ZT_OPT::kStyle] = 2;
+        s[ZT_OPT::kStyle] = colours ? 1 : 2;
         s[ZT_OPT::kGauze1] = 0;
-        for (int a = 0; a < areas; ++a) p.Fill(1, r, cuts[a], cuts[a + 1] - 1, static_cast<uint8_t>(3 + a));
+        for (int a = 0; a < areas; ++a) {
+            const auto carrier = static_cast<uint8_t>(3 + a);
+            if (colours) {
+                p.Fill(0, r, cuts[a], cuts[a + 1] - 1,
+                       static_cast<uint8_t>(kFrontCarrierColour + carrier));
+            } else {
+                p.Fill(1, r, cuts[a], cuts[a + 1] - 1, carrier);
+            }
+        }
     }
 }
 
@@ -250,13 +261,21 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             TwoColourYarns(doc);
             SplitJacquardBody(p, first, last, d.width);
             break;
-        case SampleKind::Intarsia: IntarsiaBody(p, first, last, d.width); break;
+        case SampleKind::Intarsia:
+            IntarsiaBody(p, first, last, d.width, p.Pick(2, std::min(5, d.width / 8)));
+            break;
         case SampleKind::VNeck: VNeckBody(p, first, last, d.width, 1, 6); break;
         case SampleKind::WideVNeck: VNeckBody(p, first, last, d.width, 2, 24); break;
         case SampleKind::YarnKnot: YarnKnotBody(p, first, last); break;
         case SampleKind::Union: UnionBody(p, first, last, d.width); break;
         case SampleKind::Repeat: RepeatBody(p, first, last); break;
         case SampleKind::WholeBed: WholeBedBody(p, first, last, d.width); break;
+        case SampleKind::IntarsiaAndVNeck: {
+            const int vNeck = (first + last + 1) / 2;
+            IntarsiaBody(p, first, vNeck - 1, d.width, 3, true);
+            VNeckBody(p, vNeck, last, d.width, 1, 6);
+            break;
+        }
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -33,6 +33,8 @@ enum class SampleKind {
     Union,          // a user macro's lines in place of a row
     Repeat,         // rows repeated through the economiser byte
     WholeBed,       // plain rows with whole-bed rows of one transfer or racking code
+    // Knit type 81 of both styles (areas on carriers 3-5), then the rows of VNeck
+    IntarsiaAndVNeck,
 };
 
 struct SampleDesign {

@@ -1,5 +1,5 @@
-// The rows that back end 2 refuses until their compilers exist, each named by the row
-// that holds the structure.
+// The rows that back end 2 refuses until their compilers exist, and the rows it cannot
+// compile, each named by the row that holds the structure.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,10 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
     const std::vector<RefuseCase> cases = {
         {"plain", [](TestPattern&) {}, -1},
         {"macro without colour", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; }, -1},
+        // Intarsia and V-neck rows go to their own compilers, which judge them.
+        {"intarsia", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 81; }, -1},
+        {"V-neck", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 91; }, -1},
+        {"V-neck face", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 11; }, -1},
         {"intarsia 3", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 71; }, 2},
         {"smart 1", [](TestPattern& p) { p.OptRow(4)[ZT_OPT::kKnitType] = 70; }, 4},
         {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, 2},
@@ -78,9 +82,45 @@ struct RefusedRun {
     std::string name;
     std::function<void(TestPattern&)> make;
     int held;  // 0-based row named by the status
+    int32_t status = ZT_ST_KNIT_TYPE_ERROR;
 };
 
 constexpr int kSrcLineOffset = 10;  // source lines differ from the rows they name
+constexpr int16_t kVLen = 4;        // the V-neck openings below are this wide
+
+// Row 2 as an intarsia row of the sub-mode (option byte 55) with the carrier line.
+std::function<void(TestPattern&)> Intarsia(uint8_t mode, std::vector<uint8_t> carriers) {
+    return [=](TestPattern& p) {
+        p.OptRow(2)[ZT_OPT::kKnitType] = 81;
+        p.OptRow(2)[ZT_OPT::kStyle] = mode;
+        p.SetRow(1, 2, carriers);
+    };
+}
+
+// Row 2 as a V-neck row of the style (option byte 55) and face (byte 57) whose carrier
+// line's gaps are the openings; no knitting in them.
+std::function<void(TestPattern&)> VNeck(uint8_t style, uint8_t face, std::vector<uint8_t> carriers,
+                                        uint8_t knitType = 91) {
+    return [=](TestPattern& p) {
+        p.OptRow(2)[ZT_OPT::kKnitType] = knitType;
+        p.OptRow(2)[ZT_OPT::kStyle] = style;
+        p.OptRow(2)[ZT_OPT::kTflwFace] = face;
+        p.SetRow(1, 2, carriers);
+        for (size_t n = 0; n < carriers.size(); ++n) {
+            if (carriers[n] == 0) p.Row(0, 2)[n] = 0;
+        }
+    };
+}
+
+void KnitsCarrier3(TestPattern& p) { p.OptRow(1)[ZT_OPT::kGauze1] = 3; }
+
+std::function<void(TestPattern&)> Then(std::function<void(TestPattern&)> first,
+                                       std::function<void(TestPattern&)> second) {
+    return [=](TestPattern& p) {
+        first(p);
+        second(p);
+    };
+}
 
 TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     NoWarningPause noPause;
@@ -91,6 +131,25 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
     const std::vector<RefusedRun> cases = {
         {"intarsia 3", type(2, 71), 2},
+        // Sub-modes and carrier lines the pattern checks keep out of a compile: the row
+        // would otherwise be called again and again without a step moving.
+        {"intarsia sub-mode 3", Intarsia(3, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), 2},
+        {"intarsia 2, carrier 17", Intarsia(2, {3, 3, 3, 3, 3, 17, 17, 17, 17, 17}), 2},
+        {"intarsia 4, carrier 17", Intarsia(1, {3, 3, 3, 3, 3, 17, 17, 17, 17, 17}), 2},
+        // A V-neck row has two sides.
+        {"V-neck 1, one side", VNeck(1, 0, {3, 3, 3, 3, 3, 3, 0, 0, 0, 0}), 2},
+        {"V-neck 1, three sides", VNeck(1, 0, {3, 3, 0, 4, 4, 0, 0, 5, 5, 5}), 2},
+        {"V-neck 2, three sides", VNeck(2, 0, {3, 0, 0, 0, 0, 4, 0, 5, 5, 5}), 2},
+        // Jacquard sides beside a V-neck opening have no compiler here yet.
+        {"V-neck 3, face 10", VNeck(1, 10, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), 2},
+        {"V-neck 3, face 11 on knit type 0", VNeck(1, 11, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}, 0), 2},
+        // Row 1 knits carrier 3 over to the right; carrier 4 still stands at the left.
+        {"intarsia carriers on both sides",
+         Then(Intarsia(2, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), KnitsCarrier3), 2,
+         ZT_ST_YINTA_DRT_DIFFER},
+        {"V-neck carriers on both sides",
+         Then(VNeck(1, 0, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), KnitsCarrier3), 2,
+         ZT_ST_VNECK_DRT_DIFFER},
         {"partial jacquard", type(3, 70), 3},
         {"hanging-thread inlay", type(2, 50), 2},
         {"automatic inlay", type(2, 40), 2},
@@ -118,6 +177,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         e.m_nWidth = kWidth;
         e.m_nHeight = static_cast<int16_t>(kRows);
         e.m_nSysCams = 2;
+        e.m_nVLen = kVLen;
         e.m_pMacroModule = &modules;
         recorder.sent.clear();
         uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
@@ -125,7 +185,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         ASSERT_GE(recorder.sent.size(), 2u);
         const auto& refused = recorder.sent[recorder.sent.size() - 2];
         EXPECT_EQ(refused.msg, ZT_MSG_STATUS);
-        EXPECT_EQ(static_cast<int32_t>(refused.wParam), ZT_ST_KNIT_TYPE_ERROR);
+        EXPECT_EQ(static_cast<int32_t>(refused.wParam), c.status);
         EXPECT_EQ(static_cast<int32_t>(refused.lParam), c.held + 1 + kSrcLineOffset);
         EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_STOPPED);
         EXPECT_EQ(zt::ReadWholeFile(base + ".dat"), oldDat);

@@ -24,15 +24,11 @@ namespace zt_test {
 namespace {
 
 constexpr int kRows = 3;
-constexpr uint8_t kMacroColour = 130;
 constexpr uint8_t kFakeBack = 157;  // back knitting with a fake transfer: no macro colour
 constexpr int kMacroNeedles = 10;   // the macro colour holds needles 0-9 of the union row
 constexpr int kOptNoLink = 1;       // macro option columns
 constexpr int kOptEnd = 46;
 
-void Define(CCompile2& e, int macro, uint8_t colour, int line, uint8_t code) {
-    e.m_UnionData[(static_cast<size_t>(macro) * 64 + (colour - 120)) * 64 + line] = code;
-}
 void SetOpt(CCompile2& e, int macro, int column, int line, uint8_t value) {
     e.m_UnionOpt[(static_cast<size_t>(macro) * 48 + column) * 64 + line] = value;
 }
@@ -60,7 +56,7 @@ protected:
     // The macro colour's code at the lines given (both engines).
     void Lines(const std::vector<std::pair<int, uint8_t>>& lines) {
         for (CCompile2* e : {&dat, &con}) {
-            for (const auto& [line, code] : lines) Define(*e, 0, kMacroColour, line, code);
+            for (const auto& [line, code] : lines) DefineMacroLine(*e, 0, kMacroColour, line, code);
         }
     }
     void Opt(int column, int line, uint8_t value) {
@@ -209,21 +205,6 @@ TEST_F(Backend2Union, TransfersHandedToALinkAreMadeOnce) {
     EXPECT_EQ(rows[1], std::vector<uint8_t>(kWidth, 4));
 }
 
-// Intarsia and V-neck lines have no compiler here: the row is refused at its source
-// line on both sides.
-TEST_F(Backend2Union, IntarsiaAndVNeckLinesAreRefused) {
-    pattern.SetRow(0, 0, std::vector<uint8_t>(kWidth, kMacroColour));
-    Lines({{0, kFront}});
-    for (const uint8_t type : {81, 91}) {
-        SCOPED_TRACE(int{type});
-        recorder.sent.clear();
-        pattern.OptRow(0)[ZT_OPT::kKnitType] = type;
-        CompileBoth(0);
-        const std::pair<int32_t, int32_t> refused{ZT_ST_KNIT_TYPE_ERROR, 7};
-        EXPECT_EQ(ulmo_test::CompileMessages(recorder), (std::vector{refused, refused}));
-    }
-}
-
 // A union row of macro `number` at the row: the macro colour on needles 0-9.
 void MarkUnion(TestPattern& p, int row, uint8_t number) {
     std::fill(p.Row(0, row), p.Row(0, row) + kMacroNeedles, kMacroColour);
@@ -233,10 +214,10 @@ void MarkUnion(TestPattern& p, int row, uint8_t number) {
 // Macro 1: front, back and front knitting on lines 0-2, linked between; macro 2: front
 // knitting on lines 0-3, ending at line 1, line 0 not linked.
 void DefineMacros(CCompile2& e) {
-    Define(e, 0, kMacroColour, 0, kFront);
-    Define(e, 0, kMacroColour, 1, kBack);
-    Define(e, 0, kMacroColour, 2, kFront);
-    for (int line = 0; line < 4; ++line) Define(e, 1, kMacroColour, line, kFront);
+    DefineMacroLine(e, 0, kMacroColour, 0, kFront);
+    DefineMacroLine(e, 0, kMacroColour, 1, kBack);
+    DefineMacroLine(e, 0, kMacroColour, 2, kFront);
+    for (int line = 0; line < 4; ++line) DefineMacroLine(e, 1, kMacroColour, line, kFront);
     SetOpt(e, 1, kOptEnd, 1, 1);
     SetOpt(e, 1, kOptNoLink, 0, 1);
 }
@@ -306,24 +287,6 @@ TEST_F(Backend2Walks, AUnionRowKnitsItsLinesInTheRun) {
     EXPECT_TRUE(std::all_of(row(1), row(2), [](uint8_t v) { return v != 0; }));  // line 0: the whole row
     for (const int k : {2, 3, 4, 5}) {  // the links and line 1: the macro needles only
         EXPECT_EQ(std::count(row(k), row(k + 1), 0), kWidth - kMacroNeedles) << k;
-    }
-}
-
-// A union row of intarsia or V-neck knitting is refused at its row, before anything of
-// the row is compiled.
-TEST_F(Backend2Walks, UnionRowsOfIntarsiaAndVNeckAreRefused) {
-    prepare_ = DefineMacros;
-    for (const uint8_t type : {81, 91}) {
-        SCOPED_TRACE(int{type});
-        TestPattern p(kWidth, kCanvas);
-        Plain(p, 3, 0);
-        MarkUnion(p, 1, 1);
-        p.OptRow(1)[ZT_OPT::kKnitType] = type;
-        const Compiled c = Compile(p, 3, 2);
-        EXPECT_EQ(c.result, 0u);
-        ASSERT_GE(c.messages.size(), 2u);
-        EXPECT_EQ(c.messages[c.messages.size() - 2], std::make_pair(ZT_ST_KNIT_TYPE_ERROR, 2));
-        EXPECT_FALSE(c.filesLeft);
     }
 }
 

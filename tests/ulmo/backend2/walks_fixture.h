@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <utility>
@@ -33,6 +35,56 @@ inline constexpr int kCanvas = 16;  // room for the rows a pleat inserts
 inline constexpr uint8_t kFront = 1;  // standard codes: front and back knitting
 inline constexpr uint8_t kBack = 2;
 
+// What a walk has made when it reaches a row: where the sixteen carriers stand and
+// which way each goes next, the machine rows counted, the carriage direction and the
+// next cam system.
+struct WalkState {
+    std::array<uint8_t, 16> sides{};
+    std::array<int16_t, 16> positions{};
+    int machineRows = 0, direction = 0, system = 0;
+};
+
+// Records the compile's messages and, at each progress message of a walk (one before
+// each row while the design has at most 100 rows, one at the walk's end), the state of
+// the engine that sends them: the state after each row of each walk.
+class WalkRecorder : public zt::MessageRecorder {
+public:
+    zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override {
+        if (engine_ != nullptr && msg == ZT_MSG_STATUS) {
+            switch (static_cast<int32_t>(wParam)) {
+                case ZT_ST_MAKING_DAT: walk_ = &dat; break;
+                case ZT_ST_MAKING_CON: walk_ = &con; break;
+                case ZT_ST_PROGRESS:
+                    if (walk_ != nullptr) {
+                        WalkState s;
+                        engine_->m_Gauze.GetGauzeDrt(s.sides.data());
+                        engine_->m_Gauze.GetGauzePos(s.positions.data());
+                        s.machineRows = engine_->m_nDatCount;
+                        s.direction = engine_->m_bDirection;
+                        s.system = engine_->m_nCurSys;
+                        walk_->push_back(s);
+                    }
+                    break;
+                default: break;
+            }
+        }
+        return MessageRecorder::Send(msg, wParam, lParam);
+    }
+    // Starts watching e; nullptr stops.
+    void Watch(const CCompile2* e) {
+        engine_ = e;
+        walk_ = nullptr;
+        dat.clear();
+        con.clear();
+    }
+
+    std::vector<WalkState> dat, con;
+
+private:
+    const CCompile2* engine_ = nullptr;
+    std::vector<WalkState>* walk_ = nullptr;
+};
+
 // One compile of a design of `height` rows on a fresh engine and folder.
 struct Compiled {
     tagUlmoRetMask result = 0;
@@ -40,6 +92,9 @@ struct Compiled {
     std::vector<uint8_t> dat, con;
     std::vector<uint16_t> lines;  // the line table, one entry per canvas row
     bool filesLeft = false;       // anything in the output folder
+    // The state after each row of the needle walk and of the control walk; the first
+    // entry is their start.
+    std::vector<WalkState> datWalk, conWalk;
 
     int Reported(int32_t kind) const {
         const auto it = std::find_if(messages.begin(), messages.end(),
@@ -60,6 +115,13 @@ struct Compiled {
         return out;
     }
 };
+
+inline constexpr uint8_t kMacroColour = 130;  // colour 10 of a user macro
+
+// The code of a user-macro colour (120-183) on a line of the macro (0-based index).
+inline void DefineMacroLine(CCompile2& e, int macro, uint8_t colour, int line, uint8_t code) {
+    e.m_UnionData[(static_cast<size_t>(macro) * 64 + (colour - 120)) * 64 + line] = code;
+}
 
 inline void Fill(TestPattern& p, int row, int from, int to, uint8_t code) {
     for (int n = from; n <= to; ++n) p.Row(0, row)[n] = code;
@@ -106,8 +168,12 @@ protected:
         TempFolder folder;
         const std::string base = folder / "piece";
         recorder_.sent.clear();
+        recorder_.Watch(&e);
         uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
         out.result = e.Execute(planes, pattern.Opt(), kWidth, ZT_OPT::kSize, canvas, base);
+        out.datWalk = std::move(recorder_.dat);
+        out.conWalk = std::move(recorder_.con);
+        recorder_.Watch(nullptr);
         out.messages = ulmo_test::CompileMessages(recorder_);
         out.dat = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
         out.con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
@@ -117,13 +183,15 @@ protected:
 
     // Over every design, direction rule, two and three systems and two to four rows:
     // a run either stops with its status and leaves no file, or both walks counted the
-    // same machine rows, every record names rows of the .dat, and every design row is
-    // named by a record.
+    // same machine rows, every record names rows of the .dat, every design row is
+    // named by a record, and after each row both walks counted the same machine rows,
+    // left the carriage on the same side and every carrier at the same place and side.
     template <class Designs>
-    void ExpectWalksAgree(const Designs& designs) {
+    void ExpectWalksAgree(const Designs& designs,
+                          std::initializer_list<uint8_t> rules = {0, 1, 2, 11, 12}) {
         for (const Design& d : designs) {
             int compiled = 0;
-            for (const uint8_t rule : {0, 1, 2, 11, 12}) {
+            for (const uint8_t rule : rules) {
                 for (const uint8_t systems : {2, 3}) {
                     for (int rows = 2; rows <= 4; ++rows) {
                         SCOPED_TRACE(::testing::Message() << d.name << ", rule " << int(rule) << ", "
@@ -167,10 +235,37 @@ protected:
                             EXPECT_GE(c.lines[r], 1) << "row " << r;
                             EXPECT_LE(c.lines[r], c.Records()) << "row " << r;
                         }
+                        ExpectSameWalks(c, rows);
                     }
                 }
             }
             EXPECT_GT(compiled, 0) << d.name;
+        }
+    }
+
+    // The walks agree before the first row and after every row (a walk may insert rows,
+    // the other walks them too); the first difference is reported. The control walk
+    // starts on the first row's cam system, the needle walk turns to it in the row.
+    static void ExpectSameWalks(const Compiled& c, int rows) {
+        ASSERT_GE(c.datWalk.size(), static_cast<size_t>(rows) + 1);
+        ASSERT_EQ(c.datWalk.size(), c.conWalk.size());
+        for (size_t k = 0; k < c.datWalk.size(); ++k) {
+            const WalkState& dat = c.datWalk[k];
+            const WalkState& con = c.conWalk[k];
+            if (dat.sides == con.sides && dat.positions == con.positions &&
+                dat.machineRows == con.machineRows && dat.direction == con.direction &&
+                (k == 0 || dat.system == con.system)) {
+                continue;
+            }
+            SCOPED_TRACE(::testing::Message() << "after " << k << " rows");
+            EXPECT_EQ(dat.machineRows, con.machineRows);
+            EXPECT_EQ(dat.direction, con.direction);
+            if (k > 0) EXPECT_EQ(dat.system, con.system);
+            for (size_t n = 0; n < dat.sides.size(); ++n) {
+                EXPECT_EQ(dat.sides[n], con.sides[n]) << "side of carrier " << n + 1;
+                EXPECT_EQ(dat.positions[n], con.positions[n]) << "position of carrier " << n + 1;
+            }
+            return;
         }
     }
 
@@ -193,7 +288,7 @@ protected:
     std::function<void(CCompile2&)> prepare_;
     NoWarningPause noPause_;
     ScopedActStep scope_;
-    zt::MessageRecorder recorder_;
+    WalkRecorder recorder_;
     CCompileSession session_{&recorder_};
 };
 

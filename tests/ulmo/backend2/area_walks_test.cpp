@@ -1,0 +1,438 @@
+// The two walks of back end 2 agree over designs with intarsia and V-neck rows, also
+// as union rows: the records name the machine rows the needle file holds, and after
+// each row both walks have counted the same machine rows and left the carriage and
+// every carrier at the same place.
+
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
+#include "tests/ulmo/backend2/walks_fixture.h"
+#include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
+
+namespace zt_test {
+namespace {
+
+constexpr uint8_t kIntarsia = 81;
+constexpr uint8_t kVNeck = 91;
+constexpr uint8_t kMode2 = 2;       // option byte 55 of an intarsia row: each run a machine row
+constexpr uint8_t kMode4 = 1;       // each carrier a machine row
+constexpr uint8_t kSidesApart = 1;  // option byte 55 of a V-neck row: each side a machine row
+constexpr uint8_t kSidesTogether = 2;
+constexpr uint8_t kJacquardFace = 10;  // option byte 57: a V-neck opening in any knit type
+constexpr int16_t kVLen = 4;           // openings of this width or more are wide
+
+const std::initializer_list<uint8_t> kRules = {0, 1, 2, 11, 12, 21, 22};
+
+struct Area {
+    int from, to;  // needles, 0-based
+    uint8_t carrier;
+};
+
+// Intarsia row of the sub-mode: the carrier line over the areas; needles outside
+// them do not knit.
+void Intarsia(TestPattern& p, int row, uint8_t mode, const std::vector<Area>& areas) {
+    Fill(p, row, 0, kWidth - 1, 0);
+    for (const Area& a : areas) {
+        Fill(p, row, a.from, a.to, kFront);
+        for (int n = a.from; n <= a.to; ++n) p.Row(1, row)[n] = a.carrier;
+    }
+    uint8_t* opt = p.OptRow(row);
+    opt[ZT_OPT::kKnitType] = kIntarsia;
+    opt[ZT_OPT::kStyle] = mode;
+    opt[ZT_OPT::kGauze1] = 0;
+}
+
+// V-neck row of the style: carrier 3 left and 4 right of an opening over needles
+// first..last, with second carriers from option bytes 59 and 67.
+void VNeck(TestPattern& p, int row, uint8_t style, int first, int last, uint8_t second3 = 0,
+           uint8_t second4 = 0) {
+    Intarsia(p, row, style, {{0, first - 1, 3}, {last + 1, kWidth - 1, 4}});
+    uint8_t* opt = p.OptRow(row);
+    opt[ZT_OPT::kKnitType] = kVNeck;
+    opt[ZT_OPT::kGauze1] = second3;
+    opt[ZT_OPT::kWideGauze1] = second4;
+}
+
+// Rows first.. of the design built by make(p, row).
+template <class Make>
+void From(TestPattern& p, int first, int rows, Make make) {
+    for (int r = first; r < rows; ++r) make(p, r);
+}
+
+const std::vector<Area> kTwoAreas = {{0, 9, 3}, {10, 19, 4}};
+
+// Needles 2-5 knit and then move their loops to the back on even rows, and knit on
+// the back on odd rows: the rows' knitting waits for transfers and links.
+void KnitAndTransfer(TestPattern& p, int row) {
+    constexpr uint8_t kKnitThenToBack = 20;
+    Fill(p, row, 2, 5, row % 2 == 0 ? kKnitThenToBack : kBack);
+}
+
+const Design kIntarsiaDesigns[] = {
+    {"mode 2",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia(q, r, kMode2, kTwoAreas); });
+     }},
+    {"mode 2 after a plain row",
+     [](TestPattern& p, int rows) {
+         From(p, 1, rows, [](TestPattern& q, int r) { Intarsia(q, r, kMode2, kTwoAreas); });
+     }},
+    {"mode 2 between plain rows", [](TestPattern& p, int) { Intarsia(p, 1, kMode2, kTwoAreas); }},
+    // More runs than a pass has systems: the carriage turns between the groups.
+    {"mode 2, three areas",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, {{0, 5, 3}, {6, 12, 4}, {13, 19, 5}});
+         });
+     }},
+    // No join tuck across needles without a carrier.
+    {"mode 2, areas apart",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, {{0, 7, 3}, {11, 19, 4}});
+         });
+     }},
+    // Back knitting on odd rows: the rows are linked by transfers.
+    {"mode 2, front and back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, kTwoAreas);
+             if (r % 2 == 1) Fill(q, r, 0, kWidth - 1, kBack);
+         });
+     }},
+    {"mode 2, four areas, one on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, {{0, 4, 3}, {5, 9, 4}, {10, 14, 5}, {15, 19, 6}});
+             Fill(q, r, 5, 9, kBack);
+         });
+     }},
+    // A needle of an area that does not knit: no join tuck lands on it.
+    {"mode 2, an idle needle in each area",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, kTwoAreas);
+             Fill(q, r, 9, 10, 0);
+         });
+     }},
+    {"mode 2, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, kTwoAreas);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    {"mode 4",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia(q, r, kMode4, kTwoAreas); });
+     }},
+    {"mode 4 between plain rows", [](TestPattern& p, int) { Intarsia(p, 1, kMode4, kTwoAreas); }},
+    // Carrier 3 knits both its areas in one machine row; carriers 3 and 4 end short
+    // of the right edge and tuck there.
+    {"mode 4, one carrier in two areas",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, {{0, 5, 3}, {6, 13, 4}, {14, 16, 3}, {17, 19, 5}});
+         });
+     }},
+    {"mode 4, front and back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, {{0, 6, 3}, {7, 13, 4}, {14, 19, 5}});
+             if (r % 2 == 1) Fill(q, r, 0, kWidth - 1, kBack);
+         });
+     }},
+    {"mode 4, an idle needle in each area, one area on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, {{0, 6, 3}, {7, 13, 4}, {14, 19, 5}});
+             Fill(q, r, 7, 13, kBack);
+             Fill(q, r, 6, 7, 0);
+         });
+     }},
+    {"mode 4, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, kTwoAreas);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    {"modes 2 and 4 in turn",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, r % 2 == 0 ? kMode2 : kMode4, kTwoAreas);
+         });
+     }},
+};
+
+// With the jacquard tuck interval 2, mode 4 tucks carriers that end short of the edge.
+TEST_F(Backend2Walks, IntarsiaDesignsAgree) {
+    const uint8_t tuckSafe = CCPL::m_nTflwTuckSafe;
+    CCPL::m_nTflwTuckSafe = 2;
+    for (const uint8_t type : {0, 5}) {
+        SCOPED_TRACE(::testing::Message() << "controller type " << int(type));
+        macType_ = type;
+        ExpectWalksAgree(kIntarsiaDesigns, kRules);
+    }
+    CCPL::m_nTflwTuckSafe = tuckSafe;
+}
+
+const Design kVNeckDesigns[] = {
+    // An opening narrower than the V length: each side its own machine row.
+    {"mode 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 9, 10); });
+     }},
+    {"mode 1 between plain rows", [](TestPattern& p, int) { VNeck(p, 1, kSidesApart, 9, 10); }},
+    {"mode 1, second carriers",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 9, 10, 5, 6); });
+     }},
+    // A second carrier equal to its side's carrier is none.
+    {"mode 1, second carriers the sides' own",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 9, 10, 3, 4); });
+     }},
+    {"mode 1, a wide opening of style 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 8, 11); });
+     }},
+    {"mode 1, the right side on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesApart, 9, 10);
+             Fill(q, r, 11, kWidth - 1, kBack);
+         });
+     }},
+    {"mode 1, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesApart, 9, 10);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    // Byte 57 makes a plain row a V-neck row.
+    {"mode 1 by the face byte",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesApart, 9, 10);
+             q.OptRow(r)[ZT_OPT::kKnitType] = 0;
+             q.OptRow(r)[ZT_OPT::kTflwFace] = kJacquardFace;
+         });
+     }},
+    {"mode 2",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11); });
+     }},
+    {"mode 2 between plain rows", [](TestPattern& p, int) { VNeck(p, 1, kSidesTogether, 8, 11); }},
+    {"mode 2, second carriers",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11, 5, 6); });
+     }},
+    // The sides' outer and inner needles do not knit.
+    {"mode 2, idle edge needles",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             for (const int n : {0, 7, 12, kWidth - 1}) q.Row(0, r)[n] = 0;
+         });
+     }},
+    {"mode 2, the right side on the back",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             Fill(q, r, 12, kWidth - 1, kBack);
+         });
+     }},
+    {"mode 2, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    // The opening widens by a needle each side every row; a needle of the left side
+    // that does not knit gets 15.
+    {"mode 2, a widening opening",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8 - r, 11 + r);
+             q.Row(0, r)[2] = 0;
+         });
+     }},
+    // The opening narrows below the V length: mode 2 rows, then mode 1 rows.
+    {"modes 2 and 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows,
+              [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8 + r / 2, 11 - r / 2); });
+     }},
+    // Carriers 3 and 4 knit intarsia areas and V-neck sides in turn.
+    {"intarsia mode 2 and V-neck mode 2 in turn",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             if (r % 2 == 0) {
+                 Intarsia(q, r, kMode2, kTwoAreas);
+             } else {
+                 VNeck(q, r, kSidesTogether, 8, 11);
+             }
+         });
+     }},
+    {"intarsia mode 4 and V-neck mode 1 in turn",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             if (r % 2 == 0) {
+                 Intarsia(q, r, kMode4, kTwoAreas);
+             } else {
+                 VNeck(q, r, kSidesApart, 9, 10);
+             }
+         });
+     }},
+};
+
+TEST_F(Backend2Walks, VNeckDesignsAgree) {
+    prepare_ = [](CCompile2& e) { e.m_nVLen = kVLen; };
+    for (const uint8_t type : {0, 5}) {
+        SCOPED_TRACE(::testing::Message() << "controller type " << int(type));
+        macType_ = type;
+        ExpectWalksAgree(kVNeckDesigns, kRules);
+    }
+}
+
+// With the carrier lock on, openings as wide as the V length: mode 1 walks from the
+// right end whatever side its carriers stand at.
+const Design kLockedVNeckDesigns[] = {
+    {"mode 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 8, 11, 5, 6); });
+     }},
+    {"mode 2",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11); });
+     }},
+};
+
+TEST_F(Backend2Walks, VNeckDesignsWithTheCarrierLockAgree) {
+    prepare_ = [](CCompile2& e) {
+        e.m_nVLen = kVLen;
+        e.m_nYarnLock = 1;
+    };
+    for (const uint8_t type : {0, 5}) {
+        SCOPED_TRACE(::testing::Message() << "controller type " << int(type));
+        macType_ = type;
+        ExpectWalksAgree(kLockedVNeckDesigns, kRules);
+    }
+}
+
+// Controller type 5 with the start section marked on the plain first row: the start
+// board brings in the carriers of the rows after it.
+template <class Make>
+void AfterAStartSection(TestPattern& p, int rows, Make make) {
+    p.OptRow(0)[ZT_OPT::kEndMark] = ZT_OPT::kMastEnd;
+    From(p, 1, rows, make);
+}
+
+const Design kAfterAStartSectionDesigns[] = {
+    {"intarsia mode 2",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { Intarsia(q, r, kMode2, kTwoAreas); });
+     }},
+    {"intarsia mode 4",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { Intarsia(q, r, kMode4, kTwoAreas); });
+     }},
+    {"V-neck mode 1",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { VNeck(q, r, kSidesApart, 9, 10, 5, 6); });
+     }},
+    {"V-neck mode 2",
+     [](TestPattern& p, int rows) {
+         AfterAStartSection(p, rows,
+                            [](TestPattern& q, int r) { VNeck(q, r, kSidesTogether, 8, 11); });
+     }},
+};
+
+TEST_F(Backend2Walks, IntarsiaAndVNeckAfterAStartSectionAgree) {
+    macType_ = 5;
+    prepare_ = [](CCompile2& e) { e.m_nVLen = kVLen; };
+    ExpectWalksAgree(kAfterAStartSectionDesigns, kRules);
+}
+
+// Macro 1: front, back and front knitting on lines 0-2; macro 2: front knitting on
+// lines 0 and 1. Every knitting needle of a union row holds the macro colour, so each
+// line knits every carrier of the row.
+void DefineMacros(CCompile2& e) {
+    DefineMacroLine(e, 0, kMacroColour, 0, kFront);
+    DefineMacroLine(e, 0, kMacroColour, 1, kBack);
+    DefineMacroLine(e, 0, kMacroColour, 2, kFront);
+    DefineMacroLine(e, 1, kMacroColour, 0, kFront);
+    DefineMacroLine(e, 1, kMacroColour, 1, kFront);
+    e.m_nVLen = kVLen;
+}
+
+void Union(TestPattern& p, int row, uint8_t macro) {
+    for (int n = 0; n < kWidth; ++n) {
+        if (p.Row(0, row)[n] != 0) p.Row(0, row)[n] = kMacroColour;
+    }
+    p.OptRow(row)[ZT_OPT::kMacro] = macro;
+}
+
+const Design kUnionDesigns[] = {
+    {"intarsia mode 2",
+     [](TestPattern& p, int) {
+         Intarsia(p, 1, kMode2, kTwoAreas);
+         Union(p, 1, 1);
+     }},
+    {"intarsia mode 2, two lines",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode2, {{0, 5, 3}, {6, 12, 4}, {13, 19, 5}});
+             Union(q, r, 2);
+         });
+     }},
+    {"intarsia mode 4",
+     [](TestPattern& p, int) {
+         Intarsia(p, 1, kMode4, {{0, 5, 3}, {6, 13, 4}, {14, 19, 3}});
+         Union(p, 1, 1);
+     }},
+    {"intarsia mode 4, two lines",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia(q, r, kMode4, kTwoAreas);
+             Union(q, r, 2);
+         });
+     }},
+    {"V-neck mode 1",
+     [](TestPattern& p, int) {
+         VNeck(p, 1, kSidesApart, 9, 10, 5, 6);
+         Union(p, 1, 1);
+     }},
+    {"V-neck mode 2",
+     [](TestPattern& p, int) {
+         VNeck(p, 1, kSidesTogether, 8, 11);
+         Union(p, 1, 1);
+     }},
+    {"V-neck mode 2, two lines",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             VNeck(q, r, kSidesTogether, 8, 11);
+             Union(q, r, 2);
+         });
+     }},
+};
+
+TEST_F(Backend2Walks, UnionRowsOfIntarsiaAndVNeckAgree) {
+    prepare_ = DefineMacros;
+    for (const uint8_t type : {0, 5}) {
+        SCOPED_TRACE(::testing::Message() << "controller type " << int(type));
+        macType_ = type;
+        ExpectWalksAgree(kUnionDesigns, kRules);
+    }
+}
+
+}  // namespace
+}  // namespace zt_test
