@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <X11/Xlib.h>
 #include <thread>
@@ -332,22 +333,33 @@ void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
     ASSERT_TRUE(dezad.has_value());
     // The information panel lists each carrier as "<shown number>-<share>%": the line
     // of a carrier that knits is wider than a 0% line by the share's further digits.
-    std::this_thread::sleep_for(1s);
-    const wxImage list = CarrierList();
-    ASSERT_TRUE(list.IsOk());
-    int zeroLine[2] = {kCarrierTextRight, kCarrierTextRight};  // one-digit, two-digit numbers
-    int right[dezad::kCarriers + 1] = {};
-    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
-        right[carrier] = InkRight(list, carrier);
-        if (shares.Share(carrier) == 0) zeroLine[carrier > 8] = std::min(zeroLine[carrier > 8], right[carrier]);
-    }
-    for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
-        const int share = shares.Share(carrier);
-        const int furtherDigits = share >= 100 ? 2 : share >= 10 ? 1 : 0;
-        const int wider = right[carrier] - zeroLine[carrier > 8];
-        EXPECT_TRUE(wider >= furtherDigits * kMinDigitWidth && wider <= furtherDigits * kMaxDigitWidth + 1)
-            << "carrier " << carrier << ", " << share << "%: " << wider << " pixels wider than a 0% line";
-    }
+    // The panel fills its list once the program has read the compiled files.
+    std::vector<std::string> faults;
+    const auto listShown = [&] {
+        faults.clear();
+        const wxImage list = CarrierList();
+        if (!list.IsOk()) {
+            faults.push_back("no picture of the carrier list");
+            return false;
+        }
+        int zeroLine[2] = {kCarrierTextRight, kCarrierTextRight};  // one-digit, two-digit numbers
+        int right[dezad::kCarriers + 1] = {};
+        for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+            right[carrier] = InkRight(list, carrier);
+            if (shares.Share(carrier) == 0) zeroLine[carrier > 8] = std::min(zeroLine[carrier > 8], right[carrier]);
+        }
+        for (int carrier = 1; carrier <= dezad::kCarriers; ++carrier) {
+            const int share = shares.Share(carrier);
+            const int furtherDigits = share >= 100 ? 2 : share >= 10 ? 1 : 0;
+            const int wider = right[carrier] - zeroLine[carrier > 8];
+            if (wider < furtherDigits * kMinDigitWidth || wider > furtherDigits * kMaxDigitWidth + 1) {
+                faults.push_back("carrier " + std::to_string(carrier) + ", " + std::to_string(share) + "%: " +
+                                 std::to_string(wider) + " pixels wider than a 0% line");
+            }
+        }
+        return faults.empty();
+    };
+    EXPECT_TRUE(zt_test::WaitFor(listShown, 15s)) << ::testing::PrintToString(faults);
     EXPECT_TRUE(session.Screenshot(4, "build-up"));
     CloseByCloseBox(session, *dezad);
 }
