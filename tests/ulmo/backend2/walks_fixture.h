@@ -260,7 +260,9 @@ protected:
             SCOPED_TRACE(::testing::Message() << "after " << k << " rows");
             EXPECT_EQ(dat.machineRows, con.machineRows);
             EXPECT_EQ(dat.direction, con.direction);
-            if (k > 0) EXPECT_EQ(dat.system, con.system);
+            if (k > 0) {
+                EXPECT_EQ(dat.system, con.system);
+            }
             for (size_t n = 0; n < dat.sides.size(); ++n) {
                 EXPECT_EQ(dat.sides[n], con.sides[n]) << "side of carrier " << n + 1;
                 EXPECT_EQ(dat.positions[n], con.positions[n]) << "position of carrier " << n + 1;
