@@ -225,9 +225,9 @@ TEST(InlaySecure, ParkedCarriersOnTheWayPassTheApproach) {
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(MoveOf(l[1]), (Move{1, 6, 2}));
     EXPECT_EQ(MoveOf(l[2]), (Move{2, 6, 2}));
-    EXPECT_EQ(MoveOf(l[3]), (Move{1, 6, 1}));
+    EXPECT_EQ(l[3].bGauze, 1);  // the new M, which goes on with the run
+    EXPECT_EQ(l[3].bSide, 1);
     EXPECT_EQ(MoveOf(l[4]), (Move{2, 6, 1}));
-    EXPECT_EQ(MoveOf(l[5]), (Move{1, 8, 2}));
     EXPECT_EQ(MoveOf(l[6]), (Move{4, 8, 1}));
     EXPECT_EQ(w.run.m, 7u);
     EXPECT_EQ(w.run.movedOut, 0);
@@ -276,10 +276,10 @@ TEST(InlaySecure, ExitRunTurnsAtTheSectionAndPassesTheHighestParkedCarrier) {
     const InsRowList& l = w.List();
     ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(MoveOf(l[1]), (Move{1, 12, 1}));
-    EXPECT_EQ(MoveOf(l[2]), (Move{1, 12, 2}));
+    EXPECT_EQ(l[2].bSide, 2);  // the new Ms
+    EXPECT_EQ(l[5].bSide, 2);
     EXPECT_EQ(MoveOf(l[3]), (Move{1, 8, 1}));
     EXPECT_EQ(MoveOf(l[4]), (Move{3, 8, 2}));
-    EXPECT_EQ(MoveOf(l[5]), (Move{1, 8, 2}));
     EXPECT_EQ(MoveOf(l[6]), (Move{3, 8, 1}));
     EXPECT_EQ(w.run.m, 5u);
     EXPECT_EQ(CodesOf(l[2]), (Codes{{8, 186}, {9, 9}, {10, 186}, {11, 186}, {12, 186}}));

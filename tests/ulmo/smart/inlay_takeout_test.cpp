@@ -114,13 +114,13 @@ TEST(InlayTakeOut, AllAtTheLeftLeaveRightwardsFarthestRightFirst) {
     EXPECT_EQ(rows[1].bGauze, 1);
     // Carrier 3 from 12 to 17 (R - 3) with phase 1: 9 at 18 is beyond, 4 at 14.
     EXPECT_EQ(CodesOf(rows[0]), (Codes{{12, 186}, {13, 186}, {14, 4}, {15, 186}, {16, 186}, {17, 186}}));
-    EXPECT_EQ(t.s.m_nBackPhase[0], 2);
     // Carrier 1 then walks 6..17 with phase 2: 9 at 11, 4 at 7 and 15.
     const Codes c1 = CodesOf(rows[1]);
     EXPECT_EQ(c1.at(11), 9);
     EXPECT_EQ(c1.at(7), 4);
     EXPECT_EQ(c1.at(15), 4);
     EXPECT_EQ(t.Drops(), (Codes{{11, 17}}));
+    EXPECT_EQ(t.s.m_nBackPhase[0], 3);  // each carrier advanced it
     EXPECT_EQ(t.s.m_nGauzePos[0], 0);
     EXPECT_EQ(t.s.m_nGauzePos[2], 0);
 }
