@@ -305,4 +305,17 @@ TEST(InlaySecure, ExitRunStartsAndEnds) {
     }
 }
 
+TEST(InlaySecure, WithoutAMainRowNothingIsWritten) {
+    SecureRow w(0, 0, 0);
+    w.run.m = 1;
+    InlayApproachRun(w.run, {}, 0, 1, 17, true, true);
+    InlayExitRun(w.run, 1, 2, 20, true, false, false);
+    EXPECT_EQ(w.List().size(), 1u);
+    EXPECT_TRUE(CodesOf(w.List()[0]).empty());
+    w.run.r = kCanvas;  // a row without a list
+    w.run.m = 0;
+    InlayExitRun(w.run, 1, 2, 20, true, false, false);
+    for (const InsRowList& drops : w.s.m_pDropRows) EXPECT_TRUE(drops.empty());
+}
+
 }  // namespace
