@@ -45,3 +45,8 @@ int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int f
                      });
     return static_cast<int>(sections.size());
 }
+
+int NextInlaySect(const tagINSROWS& s, const std::vector<tagSUOGU>& sections,
+                  const std::vector<uint8_t>& done) {
+    return -1;
+}
