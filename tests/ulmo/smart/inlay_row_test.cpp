@@ -10,6 +10,8 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/inlay_row.h"
+#include "ulmo/smart/inlay_sect.h"
+#include "ulmo/smart/trocar_recs.h"
 
 namespace {
 
@@ -338,6 +340,87 @@ TEST_F(InlayRow, NeckStepsOfTheNeckCarrier) {
             EXPECT_EQ(made[i].bDumu, i >= 1 && i <= c.dense ? CCPL::m_stDumu.bNeck : 0) << "mode " << c.mode << " row " << i;
         }
     }
+}
+
+TEST_F(InlayRow, HeldCarrierIsReleasedBeforeItsNextSection) {
+    Add(1, 5, 12);
+    Stand(1, 1, 12);
+    s.m_wAuxMask = CCPL::GetMaskFromGauze(1);
+    const std::vector<Made> rows = Run(1);
+    EXPECT_EQ(rows, (std::vector<Made>{{1, 1, {{5, 186}}}, {1, 2, Fill({}, 5, 12, 1)}}));
+    EXPECT_EQ(s.m_wAuxMask, 0);
+    EXPECT_EQ(s.m_nGauzePos[0], 5);
+}
+
+TEST_F(InlayRow, PendingPlaceholderPassesItsNeedleAndStaysPending) {
+    Add(2, 12, 20);
+    sects.insert(sects.begin(), Sect(1, 9, 8));
+    Paint(kRow + 1, 9, 9, 161);  // carrier 1 is used again two rows on
+    Stand(1, 0, 9);
+    Stand(2, 0, 12);
+    const std::vector<Made> rows = Run(0);
+    EXPECT_EQ(rows, (std::vector<Made>{{2, 1, Fill({}, 12, 20, 1)}, {1, 1, {{9, 186}}}}));
+    const tagPENDSECT& pend = s.m_stPendSect[0];
+    EXPECT_EQ((std::vector<int>{pend.nPending, pend.nStart, pend.nEnd}), (std::vector<int>{1, 9, 8}));
+    EXPECT_EQ(s.m_nGauzePos[0], 9);
+    EXPECT_EQ(s.m_nGauzeDrt[0], 1);
+}
+
+TEST_F(InlayRow, EnteringCarrierMovesCarriersInWorkOutOfItsWayAndBack) {
+    Add(1, 3, 6);
+    Add(2, 8, 12);
+    Add(3, 14, 20);
+    Stand(1, 0, 3);
+    Stand(2, 0, 4);
+    Stand(3, 0, 0, false);
+    const std::vector<Made> rows = Run(0);
+    // Carrier 3 comes in from L + 3 = 6 on the phase grid (9 at 10, 4 at 6, 186 next
+    // to the section), turns before its section because it knitted on the way, and
+    // carrier 2 steps out at the start and back at the end.
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (Made{2, 1, {{4, 186}}}));
+    EXPECT_EQ(rows[1], (Made{3, 1, {{6, 4}, {7, 186}, {8, 186}, {9, 186}, {10, 9}, {11, 186}, {12, 186}, {13, 186}}}));
+    EXPECT_EQ(rows[2], (Made{3, 2, {{13, 186}}}));
+    EXPECT_EQ(rows[3], (Made{3, 1, Fill({{13, 186}}, 14, 20, 1)}));
+    EXPECT_EQ(rows[4], (Made{2, 2, {{4, 186}}}));
+    EXPECT_EQ(s.m_nGauzeDrt[1], 1);  // only its own pass later in the row turned it
+}
+
+TEST_F(InlayRow, MarksLeftAtAClosedEntryEdgeSplitOffAfterTheRow) {
+    Add(1, 3, 8);
+    Add(2, 10, 14);
+    Stand(1, 0, 3);
+    Stand(2, 0, 10);
+    s.m_pMarkRows.resize(kCanvas);
+    s.m_pMarkRows[kRow - 1] = NewInsRow(kWidth);
+    s.m_pMarkRows[kRow - 1]->row[10 - 1] = 61;  // moves its stitch left, against the pass
+    s.m_pMarkRows[kRow - 1]->row[12 - 1] = 100;
+    const std::vector<Made> rows = Run(0);
+    // Carrier 1, parked at 8 within reach of the marks, steps aside for their row.
+    const std::vector<Made> want{
+        {2, 1, Fill({}, 10, 14, 1)}, {1, 1, Fill({}, 3, 8, 1)}, {1, 2, {{8, 186}}},
+        {0, 0, {{10, 61}, {12, 100}}}, {1, 1, {{8, 186}}},
+    };
+    EXPECT_EQ(rows, want);
+    EXPECT_EQ(s.m_pInsRows[kRow - 1][3].bFlag, 1);
+    EXPECT_FALSE(s.m_pMarkRows[kRow - 1].has_value());
+}
+
+TEST_F(InlayRow, EdgeCarrierMakesTheBindOffStepsAndFollowsThem) {
+    Add(1, 3, 12);
+    Paint(kRow - 1, 13, 16, 158);
+    Paint(kRow, 13, 16, 161);
+    next[0].nEnd = 16;
+    s.m_pTrocarRecs.resize(kCanvas);
+    s.m_pInsRows.resize(kCanvas);
+    SplitTrocarRow(s, p.Row(0, kRow - 1), kWidth, kRow - 1);
+    GetInlayGauzeSect(sects, p.Row(0, kRow - 1), 1, kWidth, 0);
+    ASSERT_EQ(sects.size(), 1u);
+    Stand(1, 0, 3);
+    const std::vector<Made> rows = Run(0);
+    ASSERT_EQ(rows.size(), 5u);  // the main row and a step for each of the four needles
+    EXPECT_EQ(rows[0], (Made{1, 1, Fill({}, 3, 16, 1)}));
+    EXPECT_EQ(s.m_nGauzePos[0], 12);
 }
 
 TEST_F(InlayRow, CarriedOverRowWithEmptyPlanStops) {
