@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/ins_row_codes.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/status_codes.h"
@@ -15,7 +15,9 @@
 
 namespace {
 
-using Codes = std::map<int, int>;  // needle -> code, non-zero needles only
+using smart_test::Codes;
+using smart_test::CodesOf;
+using smart_test::Fill;
 using Sects = std::vector<tagSUOGU>;
 
 constexpr int kWidth = 24;
@@ -24,19 +26,6 @@ constexpr int kRow = 2;  // 1-based row generated; plane row kRow - 1
 
 tagSUOGU Sect(int carrier, int first, int last) {
     return tagSUOGU{static_cast<uint8_t>(carrier), static_cast<int16_t>(first), static_cast<int16_t>(last), 0};
-}
-
-Codes CodesOf(const tagINSROW& r) {
-    Codes out;
-    for (int n = 1; n <= static_cast<int>(r.row.size()); ++n) {
-        if (r.row[n - 1] != 0) out[n] = r.row[n - 1];
-    }
-    return out;
-}
-
-Codes Fill(Codes c, int from, int to, int code) {
-    for (int n = from; n <= to; ++n) c[n] = code;
-    return c;
 }
 
 // What a generated row says: carrier, side field and codes.
