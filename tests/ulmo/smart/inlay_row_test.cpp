@@ -412,6 +412,50 @@ TEST_F(InlayRow, EdgeCarrierMakesTheBindOffStepsAndFollowsThem) {
     EXPECT_EQ(s.m_nGauzePos[0], 12);
 }
 
+TEST_F(InlayRow, FirstCarrierLeavesLeftwardsWithoutExitRun) {
+    Add(1, 5, 12, false);
+    EndAreaAfterRow();
+    Stand(1, 1, 12);
+    s.m_nSrcGauzeDrt[0] = 0;
+    const std::vector<Made> rows = Run(1);
+    EXPECT_EQ(rows, (std::vector<Made>{{1, 2, Fill({}, 5, 12, 1)}}));
+    EXPECT_EQ(s.m_nGauzePos[0], 0);
+    EXPECT_FALSE(InWork(1));
+}
+
+TEST_F(InlayRow, CarrierBeforeAWideEmptyStretchLeavesWithARestartMark) {
+    Add(1, 3, 5, false);
+    Add(2, 22, 24);
+    Stand(1, 0, 3);
+    Stand(2, 0, 22);
+    const std::vector<Made> rows = Run(0);
+    EXPECT_EQ(rows, (std::vector<Made>{{2, 1, Fill({}, 22, 24, 1)}, {1, 1, Fill({}, 3, 5, 1)}}));
+    EXPECT_EQ(s.m_nGauzePos[0], 0);
+    EXPECT_EQ(s.m_nGauzeShift[0], 5);
+    EXPECT_FALSE(InWork(1));
+    EXPECT_EQ(s.m_nBackPhase[0], 1);
+}
+
+TEST_F(InlayRow, DropsJustAheadDeferTheCrossedCarriersReturn) {
+    Add(1, 5, 16);
+    Stand(1, 0, 5);
+    Stand(2, 1, 8);
+    s.m_pDropRows.resize(kCanvas);
+    s.m_pDropRows[kRow - 1].push_back(NewInsRow(kWidth));
+    s.m_pDropRows[kRow - 1].front().row[12 - 1] = 17;
+    const std::vector<Made> want{
+        {1, 1, Fill({}, 5, 8, 1)},
+        {1, 2, {{8, 186}}},
+        {2, 2, {{8, 186}}},
+        {1, 1, Fill({{8, 186}}, 9, 16, 1)},
+        {0, 0, {{12, 17}}},
+        {0, 0, {{12, 17}}},
+        {2, 1, {{8, 186}}},
+    };
+    EXPECT_EQ(Run(0), want);
+    EXPECT_EQ(s.m_nGauzeDrt[1], 1);
+}
+
 TEST_F(InlayRow, CarriedOverRowWithEmptyPlanStops) {
     Add(1, 5, 12);
     Stand(1, 0, 5);
