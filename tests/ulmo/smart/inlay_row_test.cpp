@@ -64,10 +64,7 @@ struct InlayRow : testing::Test {
         CCPL::m_stDumu.bNeck = 16;
         CCPL::m_stDumu.bDig = 21;
         ulmo::g_nTflwYarnDelay = 0;
-        s.m_pGauzeInfo = plans.data();
-        s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
-        s.m_nSmartSystem = 1;
-        s.m_nNeckStart = s.m_nNeckEnd = -1;
+        Reset();
         for (int r = 0; r < kCanvas; ++r) p.OptRow(r)[ZT_OPT::kKnitType] = 40;
     }
     ~InlayRow() override {
@@ -81,6 +78,16 @@ struct InlayRow : testing::Test {
         ulmo::g_nTflwYarnDelay = savedDelay;
     }
 
+    // A fresh context at the start of an inlay run, without sections.
+    void Reset() {
+        s = SmartContext{};
+        s.m_pGauzeInfo = plans.data();
+        s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
+        s.m_nSmartSystem = 1;
+        s.m_nNeckStart = s.m_nNeckEnd = -1;
+        sects.clear();
+        next.clear();
+    }
     // Codes on plane-0 row `row` (0-based) from first to last.
     void Paint(int row, int first, int last, int code) {
         for (int n = first; n <= last; ++n) p.Row(0, row)[n - 1] = static_cast<uint8_t>(code);
@@ -307,13 +314,7 @@ TEST_F(InlayRow, NeckStepsOfTheNeckCarrier) {
          Fill({}, 3, 9, 1), Fill({}, 14, 20, 1), 4},
     };
     for (const NeckCase& c : cases) {
-        SmartContext fresh;
-        s = fresh;
-        s.m_pGauzeInfo = plans.data();
-        s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
-        s.m_nSmartSystem = 1;
-        sects.clear();
-        next.clear();
+        Reset();
         Add(1, 3, 20);
         Stand(1, 0, 3);
         CCPL::m_nNeckMode = static_cast<uint8_t>(c.mode);
@@ -454,6 +455,39 @@ TEST_F(InlayRow, DropsJustAheadDeferTheCrossedCarriersReturn) {
     };
     EXPECT_EQ(Run(0), want);
     EXPECT_EQ(s.m_nGauzeDrt[1], 1);
+}
+
+TEST_F(InlayRow, DotTuckBesideTheSectionByBedAndTuckSpacing) {
+    struct Case {
+        int neighbour;  // code on the needle before carrier 2's section
+        int spacing;    // CCPL::m_n1x1Tuck
+        Codes tuck;
+    } const cases[] = {{161, 0, {{11, 4}}}, {141, 0, {{11, 5}}}, {141, 1, {{10, 5}}}};
+    for (const Case& c : cases) {
+        Reset();
+        Add(1, 3, 11);
+        Paint(kRow - 1, 9, 11, c.neighbour);
+        Add(2, 12, 16);
+        Stand(1, 0, 3);
+        Stand(2, 0, 12);
+        CCPL::m_n1x1Tuck = static_cast<uint8_t>(c.spacing);
+        const std::vector<Made> rows = Run(0);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0], (Made{2, 1, Fill(c.tuck, 12, 16, 1)})) << c.neighbour << "/" << c.spacing;
+    }
+}
+
+TEST_F(InlayRow, EnteringCarrierTucksNearTheRowsStart) {
+    Add(2, 3, 4);
+    Add(1, 6, 12);
+    Stand(2, 0, 3);
+    Stand(1, 0, 0, false);
+    const std::vector<Made> rows = Run(0);
+    // From L + 3 = 6, with a front tuck at L + phase mod 4 = 4.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Made{1, 1, Fill({{4, 4}}, 6, 12, 1)}));
+    EXPECT_EQ(rows[1], (Made{2, 1, Fill({}, 3, 4, 1)}));
+    EXPECT_TRUE(InWork(1));
 }
 
 TEST_F(InlayRow, CarriedOverRowWithEmptyPlanStops) {
