@@ -194,16 +194,20 @@ TEST_F(InlayRow, HighStartGivesBackRowAndTransferToTheNextRowsBed) {
     EXPECT_EQ(s.m_nGauzePos[0], 10);
 }
 
-TEST_F(InlayRow, LastCarrierLeavesWithoutExitRun) {
-    Add(1, 5, 12, false);
-    EndAreaAfterRow();
-    Stand(1, 0, 5);
-    s.m_nSrcGauzeDrt[0] = 1;
-    const std::vector<Made> rows = Run(0);
-    EXPECT_EQ(rows, (std::vector<Made>{{1, 1, Fill({}, 5, 12, 1)}}));
-    EXPECT_EQ(s.m_nGauzePos[0], 0);
-    EXPECT_EQ(s.m_nGauzeDrt[0], 1);
-    EXPECT_FALSE(InWork(1));
+TEST_F(InlayRow, EdgeCarrierNotUsedAgainLeavesWithoutExitRun) {
+    // The row's last carrier rightwards and its first leftwards, back from the other side.
+    for (const int pass : {0, 1}) {
+        Reset();
+        Add(1, 5, 12, false);
+        EndAreaAfterRow();
+        Stand(1, pass, pass == 0 ? 5 : 12);
+        s.m_nSrcGauzeDrt[0] = static_cast<uint8_t>(1 - pass);
+        const std::vector<Made> rows = Run(pass);
+        EXPECT_EQ(rows, (std::vector<Made>{{1, pass + 1, Fill({}, 5, 12, 1)}})) << pass;
+        EXPECT_EQ(s.m_nGauzePos[0], 0) << pass;
+        EXPECT_EQ(s.m_nGauzeDrt[0], 1 - pass) << pass;
+        EXPECT_FALSE(InWork(1)) << pass;
+    }
 }
 
 TEST_F(InlayRow, LeavingCarrierRunsOutTowardsRMinus3) {
@@ -411,17 +415,6 @@ TEST_F(InlayRow, EdgeCarrierMakesTheBindOffStepsAndFollowsThem) {
     ASSERT_EQ(rows.size(), 5u);  // the main row and a step for each of the four needles
     EXPECT_EQ(rows[0], (Made{1, 1, Fill({}, 3, 16, 1)}));
     EXPECT_EQ(s.m_nGauzePos[0], 12);
-}
-
-TEST_F(InlayRow, FirstCarrierLeavesLeftwardsWithoutExitRun) {
-    Add(1, 5, 12, false);
-    EndAreaAfterRow();
-    Stand(1, 1, 12);
-    s.m_nSrcGauzeDrt[0] = 0;
-    const std::vector<Made> rows = Run(1);
-    EXPECT_EQ(rows, (std::vector<Made>{{1, 2, Fill({}, 5, 12, 1)}}));
-    EXPECT_EQ(s.m_nGauzePos[0], 0);
-    EXPECT_FALSE(InWork(1));
 }
 
 TEST_F(InlayRow, CarrierBeforeAWideEmptyStretchLeavesWithARestartMark) {
