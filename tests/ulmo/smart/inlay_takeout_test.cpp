@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/part_tflw_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/inlay_takeout.h"
 
 namespace {
 
-using Codes = std::map<int, int>;  // needle -> code, non-zero needles only
+using tflw_test::Codes;
+using tflw_test::CodesOf;
 
 constexpr int kWidth = 24;
 constexpr int kCanvas = 8;
 constexpr uint8_t kDig = 33;
-
-Codes CodesOf(const tagINSROW& r) {
-    Codes out;
-    for (int n = 1; n <= static_cast<int>(r.row.size()); ++n) {
-        if (r.row[n - 1] != 0) out[n] = r.row[n - 1];
-    }
-    return out;
-}
 
 // An area whose last row (0-based a - 2) knits needles left..right, followed by the
 // first row after it, 0-based a - 1.
