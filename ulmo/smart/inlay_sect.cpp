@@ -45,3 +45,21 @@ int GetInlayGauzeSect(std::vector<tagSUOGU>& sections, const uint8_t* row, int f
                      });
     return static_cast<int>(sections.size());
 }
+
+int NextInlaySect(const tagINSROWS& s, const std::vector<tagSUOGU>& sections,
+                  const std::vector<uint8_t>& done) {
+    const int count = static_cast<int>(std::min(sections.size(), done.size()));
+    const bool reverse = s.m_nPassDrt == 1;
+    const auto at = [&](int i) { return reverse ? count - 1 - i : i; };
+    for (int i = 0; i < count; ++i) {
+        const int k = at(i);
+        const int c = sections[static_cast<size_t>(k)].bValue;
+        if (done[static_cast<size_t>(k)] == 0 && IsValidGauze(c) && s.m_nGauzeDrt[c - 1] != s.m_nPassDrt) {
+            return k;
+        }
+    }
+    for (int i = count - 1; i >= 0; --i) {
+        if (done[static_cast<size_t>(at(i))] == 0) return at(i);
+    }
+    return -1;
+}
