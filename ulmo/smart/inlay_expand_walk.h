@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ulmo/smart/ins_rows.h"
+#include "ulmo/smart/splice_rows.h"
+
+// The inlay's walk over the design of height rows from row 0: rows of knit type 1 take
+// their carriers' positions from the carrier plans, the rows of the area (type 40, and
+// rows a carry-over of the generator draws in, which become type 40) are prepared
+// (bind-off and neck marks, transfer codes and 100/110 marks into mark rows) and
+// handed to the row generator with their own, the previous and the next row's
+// carrier sections, each getting its pass direction in byte 65; the first row after
+// the area (the first row that follows an area row and is neither an area row nor of
+// type 1) gets the carriers' take-out rows and ends the walk. aEnd: that row, or the
+// height. 0, or the status of a stop left in the context.
+int WalkInlayArea(SmartContext& s, const SmartDesign& d, int height, int& aEnd);
