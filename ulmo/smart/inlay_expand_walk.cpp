@@ -21,6 +21,7 @@ constexpr uint8_t kInlay = 40;
 constexpr uint8_t kPlainRow = 1;
 constexpr uint8_t kToBack = 100;
 constexpr uint8_t kToFront = 110;
+constexpr int kSystemInlay = 1;  // m_nSmartSystem of this system
 
 using Sections = std::vector<tagSUOGU>;
 
@@ -209,6 +210,23 @@ private:
 };
 
 }  // namespace
+
+void SetUpInlayRun(SmartContext& s, int rows, const uint8_t* sides) {
+    s.m_nSmartSystem = kSystemInlay;
+    s.m_pInsRows.assign(static_cast<size_t>(rows), {});
+    s.m_pDropRows.assign(static_cast<size_t>(rows), {});
+    s.m_pMarkRows.assign(static_cast<size_t>(rows), std::nullopt);
+    s.m_pTrocarRecs.assign(static_cast<size_t>(rows), {});
+    const uint8_t left[16] = {};
+    SetSmartGauzeDrt(s, sides != nullptr ? sides : left);
+    std::fill(std::begin(s.m_nGauzePos), std::end(s.m_nGauzePos), int16_t{0});
+    std::fill(std::begin(s.m_nGauzeShift), std::end(s.m_nGauzeShift), int16_t{0});
+    std::fill(std::begin(s.m_stPendSect), std::end(s.m_stPendSect), tagPENDSECT{});
+    s.m_wInMask = s.m_wAuxMask = 0;
+    // A carry-over left by an earlier run would draw the rows before this area in.
+    s.m_wCarryMask = 0;
+    s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
+}
 
 int WalkInlayArea(SmartContext& s, const SmartDesign& d, int height, int& aEnd) {
     return InlayWalk(s, d, height).Run(aEnd);

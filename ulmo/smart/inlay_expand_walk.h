@@ -3,6 +3,11 @@
 #include "ulmo/smart/ins_rows.h"
 #include "ulmo/smart/splice_rows.h"
 
+// Starts an inlay run on a canvas of `rows` rows: empty per-row lists, the carrier
+// sides (16 bytes, 0 left; null: all left) with no positions, no pending sections,
+// no carriers in work, held or carried over, both phase bytes 1.
+void SetUpInlayRun(SmartContext& s, int rows, const uint8_t* sides);
+
 // The inlay's walk over the design of height rows from row 0: rows of knit type 1 take
 // their carriers' positions from the carrier plans, the rows of the area (type 40, and
 // rows a carry-over of the generator draws in, which become type 40) are prepared
