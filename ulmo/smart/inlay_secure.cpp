@@ -5,6 +5,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/smart/part_tflw_pass_turn.h"
 
 using ulmo::IsValidGauze;
 
@@ -17,10 +18,6 @@ constexpr uint8_t kBackKnit = 9;
 constexpr uint8_t kFrontDrop = 15;
 constexpr uint8_t kBackDrop = 17;
 constexpr uint8_t kTravel = 186;
-
-void Put(tagINSROW& row, int n, uint8_t code) {
-    if (n >= 1 && n <= static_cast<int>(row.row.size())) row.row[n - 1] = code;
-}
 
 // Plane-0 code of 0-based row `row` at needle n; empty off the row or the canvas.
 uint8_t PlaneCode(const InlayRun& run, int row, int n) {
@@ -49,21 +46,12 @@ NeedleKnit KnitAt(const InlayRun& run, int n) {
     return k;
 }
 
-// A stitch dropped again two rows on: the drop row of row r + 2, made on first need;
-// none when that row lies beyond the canvas.
-void MarkDrop(InlayRun& run, int n, uint8_t code) {
-    const int row = run.r + 2;
-    if (row >= run.canvas || row >= static_cast<int>(run.s.m_pDropRows.size())) return;
-    InsRowList& drops = run.s.m_pDropRows[static_cast<size_t>(row)];
-    if (drops.empty()) drops.push_back(NewInsRow(run.width));
-    Put(drops.front(), n, code);
-}
-
 // A 9 or 8 that is dropped again: dig density on M and the drop mark.
 void DroppedStitch(InlayRun& run, int n, bool approach, uint8_t code, uint8_t drop) {
-    Put(run.M(), n, code);
+    PutCode(run.M(), n, code);
     run.M().bDumu = CCPL::m_stDumu.bDig;
-    MarkDrop(run, n, drop);
+    // Dropped again two rows on.
+    MarkInlayDrop(run.s, run.r + 2, n, drop, run.width, run.canvas);
     if (approach) run.knit = true;
 }
 
@@ -82,9 +70,9 @@ int GridKind(const InlayRun& run, int n, bool phaseGrid) {
 void AnchorStitch(InlayRun& run, int n, bool approach) {
     const NeedleKnit k = KnitAt(run, n);
     if (k.full) {
-        Put(run.M(), n, kBackTuck);
+        PutCode(run.M(), n, kBackTuck);
     } else if (k.back > 0) {
-        Put(run.M(), n, k.ownBack ? kBackTuck : kFrontTuck);
+        PutCode(run.M(), n, k.ownBack ? kBackTuck : kFrontTuck);
         if (!k.ownBack) run.tuck = true;
     } else {
         DroppedStitch(run, n, approach, kBackKnit, kBackDrop);
@@ -98,7 +86,7 @@ uint8_t SecondaryStitch(InlayRun& run, int n, bool approach, int approachEnd) {
     uint8_t code;
     if (run.tuck && k.full) {
         code = kBackTuck;
-        Put(run.M(), n, code);
+        PutCode(run.M(), n, code);
         run.tuck = false;
     } else if (run.tuck && k.back == 0) {
         code = kBackKnit;
@@ -107,7 +95,7 @@ uint8_t SecondaryStitch(InlayRun& run, int n, bool approach, int approachEnd) {
     } else if (k.back < 3) {
         // The needle next to the section stays free for the section's own stitches.
         code = approach && n == approachEnd ? kTravel : kFrontTuck;
-        Put(run.M(), n, code);
+        PutCode(run.M(), n, code);
     } else {
         code = kFrontKnit;
         DroppedStitch(run, n, approach, code, kFrontDrop);
@@ -130,7 +118,7 @@ void SecureStitch(InlayRun& run, int n, bool phaseGrid, bool approach, int appro
         break;
     }
     default:
-        Put(run.M(), n, kTravel);
+        PutCode(run.M(), n, kTravel);
     }
 }
 
@@ -203,9 +191,16 @@ uint16_t CarriersInTheWay(const InlayRun& run, const std::vector<tagSUOGU>& sect
 
 }  // namespace
 
+void MarkInlayDrop(SmartContext& s, int row, int n, uint8_t code, int width, int canvas) {
+    if (row < 0 || row >= canvas || row >= static_cast<int>(s.m_pDropRows.size())) return;
+    InsRowList& drops = s.m_pDropRows[static_cast<size_t>(row)];
+    if (drops.empty()) drops.push_back(NewInsRow(width));
+    PutCode(drops.front(), n, code);
+}
+
 tagINSROW InlayMoveRow(int width, int k, int n, uint8_t side) {
     tagINSROW row = NewInsRow(width);
-    Put(row, n, kTravel);
+    PutCode(row, n, kTravel);
     row.bGauze = static_cast<uint8_t>(k);
     row.bSide = side;
     return row;
@@ -229,7 +224,7 @@ void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int 
     const auto walked = [&](int n) { return right ? n <= last : n >= last; };
 
     if (right ? p + safe >= target : target + safe >= p) {
-        for (int n = first; walked(n); n += step) Put(run.M(), n, kTravel);
+        for (int n = first; walked(n); n += step) PutCode(run.M(), n, kTravel);
         return;
     }
     const uint16_t way = entering ? 0 : CarriersInTheWay(run, sections, t, p);

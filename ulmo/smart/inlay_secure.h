@@ -37,6 +37,9 @@ struct InlayRun {
 
 // A move row: 186 at needle n only (when on the row), carrier k, side field side.
 tagINSROW InlayMoveRow(int width, int k, int n, uint8_t side);
+// Puts the drop code at needle n of the drop row of 0-based row `row`, made with a
+// zeroed row on first need; nothing at or beyond the canvas rows.
+void MarkInlayDrop(SmartContext& s, int row, int n, uint8_t code, int width, int canvas);
 // Pushes a move row onto the run's insertion list (knitted after every row there);
 // returns its index.
 size_t PushInlayMove(InlayRun& run, int k, int n, uint8_t side);

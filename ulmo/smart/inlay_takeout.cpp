@@ -5,6 +5,8 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/smart/inlay_secure.h"
+#include "ulmo/smart/part_tflw_pass_turn.h"
 
 namespace {
 
@@ -12,10 +14,6 @@ constexpr uint8_t kFrontTuck = 4;
 constexpr uint8_t kBackKnit = 9;
 constexpr uint8_t kBackDrop = 17;
 constexpr uint8_t kTravel = 186;
-
-void Put(tagINSROW& row, int n, uint8_t code) {
-    if (n >= 1 && n <= static_cast<int>(row.row.size())) row.row[n - 1] = code;
-}
 
 // The carrier of the mask that leaves next: leftwards the one nearest the left
 // (positions below width + 1), rightwards the one nearest the right (above 0); the
@@ -29,15 +27,6 @@ int NextToLeave(const SmartContext& s, uint16_t mask, bool leftwards, int width)
         if (pick == 0 || (leftwards ? pos < s.m_nGauzePos[pick - 1] : pos > s.m_nGauzePos[pick - 1])) pick = k;
     }
     return pick;
-}
-
-// 17 at needle n of the drop row of 0-based row `row`, made on first need; none at or
-// beyond the canvas.
-void MarkDrop(SmartContext& s, int row, int n, int width, int canvas) {
-    if (row >= canvas || row >= static_cast<int>(s.m_pDropRows.size())) return;
-    InsRowList& drops = s.m_pDropRows[static_cast<size_t>(row)];
-    if (drops.empty()) drops.push_back(NewInsRow(width));
-    Put(drops.front(), n, kBackDrop);
 }
 
 }  // namespace
@@ -71,22 +60,22 @@ void AddInlayTakeOutRows(SmartContext& s, const uint8_t* const* planes, int widt
         const int step = leftwards ? -1 : 1;
         bool secured = false;
         if (!walk) {
-            Put(row, p, kTravel);
+            PutCode(row, p, kTravel);
         } else {
             // Only the needles on the bed are walked.
             const int from = leftwards ? std::min(p, width) : std::max(p, 1);
             const int end = leftwards ? std::max(to, 1) : std::min(to, width);
             for (int n = from; leftwards ? n >= end : n <= end; n += step) {
                 if ((n - 1) % 8 == phase) {
-                    Put(row, n, kBackKnit);
+                    PutCode(row, n, kBackKnit);
                     row.bDumu = dig;
-                    MarkDrop(s, a, n, width, canvas);
+                    MarkInlayDrop(s, a, n, kBackDrop, width, canvas);
                     secured = true;
                 } else if ((n - 1) % 4 == phase % 4) {
-                    Put(row, n, kFrontTuck);
+                    PutCode(row, n, kFrontTuck);
                     secured = true;
                 } else {
-                    Put(row, n, kTravel);
+                    PutCode(row, n, kTravel);
                 }
             }
         }
