@@ -251,12 +251,23 @@ TEST(InlayWalk, AreaRowsAlternateTheirPassDirectionAndTheRowAfterGetsOne) {
     }
 }
 
+// The code at needle n (1-based) of row r's mark row, or, once the row generator has
+// taken it into a transfer row of its own, of that row; 0 when none holds one.
+uint8_t MarkAt(const SmartContext& s, int r, int n) {
+    const auto& mark = s.m_pMarkRows[static_cast<size_t>(r)];
+    if (mark && mark->row[static_cast<size_t>(n - 1)] != 0) return mark->row[static_cast<size_t>(n - 1)];
+    for (const tagINSROW& row : s.m_pInsRows[static_cast<size_t>(r)]) {
+        if (row.bFlag != 0 && row.row[static_cast<size_t>(n - 1)] != 0) return row.row[static_cast<size_t>(n - 1)];
+    }
+    return 0;
+}
+
 TEST(InlayWalk, TransferMarksFollowTheNextRowsBedUnlessTheRowIsNotLinked) {
     struct Case {
         const char* name;
         uint8_t cur, next;  // codes at needles 5-6 of rows 1 and 2
         uint8_t noLink;
-        uint8_t mark;  // at needles 5-6 of row 1's mark row, 0: no mark row
+        uint8_t mark;  // for needles 5-6 of row 1, 0 none
     };
     const Case cases[] = {
         {"front to back colour", 161, 141, 0, 100},
@@ -274,12 +285,9 @@ TEST(InlayWalk, TransferMarksFollowTheNextRowsBedUnlessTheRowIsNotLinked) {
         SmartContext s = Started(p.Rows());
         int aEnd = 0;
         ASSERT_EQ(WalkInlayArea(s, DesignOf(p), 4, aEnd), 0) << c.name;
-        const auto& mark = s.m_pMarkRows[1];
-        ASSERT_EQ(mark.has_value(), c.mark != 0) << c.name;
-        if (!mark) continue;
-        Row expected(kWidth, 0);
-        expected[4] = expected[5] = c.mark;
-        EXPECT_EQ(mark->row, expected) << c.name;
+        for (int n = 1; n <= kWidth; ++n) {
+            EXPECT_EQ(MarkAt(s, 1, n), n == 5 || n == 6 ? c.mark : 0) << c.name << " needle " << n;
+        }
     }
 }
 
@@ -288,12 +296,11 @@ TEST(InlayWalk, AMarkRowMadeFromTheRowBeforeKeepsItsMarks) {
     p.Row(0, 1)[6] = 61;  // a transfer code still in the row
     SmartContext s = Started(p.Rows());
     s.m_pMarkRows[1] = NewInsRow(kWidth);
-    s.m_pMarkRows[1]->row[3] = 9;
+    s.m_pMarkRows[1]->row[3] = 100;
     int aEnd = 0;
     ASSERT_EQ(WalkInlayArea(s, DesignOf(p), 3, aEnd), 0);
-    ASSERT_TRUE(s.m_pMarkRows[1].has_value());
-    EXPECT_EQ(s.m_pMarkRows[1]->row[3], 9);
-    EXPECT_EQ(s.m_pMarkRows[1]->row[6], 61);
+    EXPECT_EQ(MarkAt(s, 1, 4), 100);
+    EXPECT_EQ(MarkAt(s, 1, 7), 61);
     EXPECT_EQ(p.Row(0, 1)[6], 161);
 }
 
