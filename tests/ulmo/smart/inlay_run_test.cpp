@@ -68,6 +68,17 @@ TEST_F(InlayRun, HangingThreadRowsCompileAsAutomaticInlay) {
     for (int r = 0; r < automatic.Rows(); ++r) EXPECT_EQ(hanging.GetRow(0, r), automatic.GetRow(0, r)) << r;
 }
 
+TEST_F(InlayRun, AnAreaThatDoesNotFitTheCanvasStopsTheCompile) {
+    TestPattern p = Inlaid(kRows + 2, 40);
+    const Compiled c = Compile(p, kRows, 2);
+    EXPECT_EQ(c.result & 1u, 0u);
+    ASSERT_GE(c.messages.size(), 2u) << Told(c);
+    EXPECT_EQ(c.messages[c.messages.size() - 2], std::make_pair(ZT_ST_BEYOND_HEIGHT, 0)) << Told(c);
+    EXPECT_EQ(c.messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
+    EXPECT_FALSE(Sent(c, ZT_ST_SMART_END, kInlaySystem));
+    EXPECT_FALSE(c.filesLeft);
+}
+
 // Rows 1 to rows - 1 become an inlay area: the carriers share the row in equal
 // sections, in the given order or, with `cross`, in reverse order on odd rows.
 void Area(TestPattern& p, int rows, const std::vector<uint8_t>& carriers, bool cross = false) {
