@@ -185,6 +185,16 @@ protected:
         return out;
     }
 
+    // The messages, for a failing expectation.
+    static std::string Told(const Compiled& c) {
+        std::string out;
+        for (const auto& [code, value] : c.messages) out += "(" + std::to_string(code) + ", " + std::to_string(value) + ") ";
+        return out;
+    }
+    static bool Sent(const Compiled& c, int32_t code, int32_t value) {
+        return std::find(c.messages.begin(), c.messages.end(), std::make_pair(code, value)) != c.messages.end();
+    }
+
     // Over every design, direction rule, two and three systems and two to four rows:
     // a run either stops with its status and leaves no file, or both walks counted the
     // same machine rows, every record names rows of the .dat, every design row is

@@ -31,14 +31,6 @@ protected:
         }
         return p;
     }
-    static std::string Told(const Compiled& c) {
-        std::string out;
-        for (const auto& [code, value] : c.messages) out += "(" + std::to_string(code) + ", " + std::to_string(value) + ") ";
-        return out;
-    }
-    static bool Sent(const Compiled& c, int32_t code, int32_t value) {
-        return std::find(c.messages.begin(), c.messages.end(), std::make_pair(code, value)) != c.messages.end();
-    }
 };
 
 TEST_F(InlayRun, AnAreaIsAnnouncedExpandedAndPasses) {
