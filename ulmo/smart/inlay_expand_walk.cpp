@@ -111,25 +111,6 @@ private:
         if (!wrote && !had) mark.reset();
     }
 
-    // Where a pending section goes among the row's sections.
-    size_t PendingPlace(const Sections& cur, int c, int start) const {
-        const bool parked = (s_.m_wPassMask & CCPL::GetMaskFromGauze(c)) != 0;
-        size_t n = 0;
-        for (; n < cur.size(); ++n) {
-            if (cur[n].nStart >= start) break;
-            if (cur[n].nEnd > start &&
-                (parked ? s_.m_nPassDrt == 1 : s_.m_nGauzeDrt[c - 1] == 1)) {
-                return n;
-            }
-        }
-        if (n == cur.size() || cur[n].nStart != start) return n;
-        const int other = cur[n].bValue;
-        const bool otherIdle = other >= 1 && other <= 16 && s_.m_nGauzePos[other - 1] == 0 &&
-                               s_.m_nGauzeDrt[other - 1] == 0;
-        if (parked ? s_.m_nPassDrt == 0 : otherIdle && s_.m_nPassDrt == 0) ++n;
-        return n;
-    }
-
     // Releases the pending sections into the list: each in its place when inPlace is set, else
     // at the end.
     void TakePending(Sections& cur, bool inPlace) {
@@ -137,7 +118,7 @@ private:
             tagPENDSECT& pend = s_.m_stPendSect[c - 1];
             if (pend.nPending == 0) continue;
             const tagSUOGU sect{static_cast<uint8_t>(c), pend.nStart, pend.nEnd, 0};
-            const size_t at = inPlace ? PendingPlace(cur, c, pend.nStart) : cur.size();
+            const size_t at = inPlace ? PendingSectPlace(s_, cur, c, pend.nStart) : cur.size();
             cur.insert(cur.begin() + static_cast<std::ptrdiff_t>(at), sect);
             pend.nPending = 0;
             pend.nDone = 1;
@@ -210,6 +191,21 @@ private:
 };
 
 }  // namespace
+
+size_t PendingSectPlace(const tagINSROWS& s, const std::vector<tagSUOGU>& sects, int c, int start) {
+    const bool parked = (s.m_wPassMask & CCPL::GetMaskFromGauze(c)) != 0;
+    size_t n = 0;
+    for (; n < sects.size(); ++n) {
+        if (sects[n].nStart >= start) break;
+        if (sects[n].nEnd > start && (parked ? s.m_nPassDrt == 1 : s.m_nGauzeDrt[c - 1] == 1)) return n;
+    }
+    if (n == sects.size() || sects[n].nStart != start) return n;
+    const int other = sects[n].bValue;
+    const bool otherIdle = other >= 1 && other <= 16 && s.m_nGauzePos[other - 1] == 0 &&
+                           s.m_nGauzeDrt[other - 1] == 0;
+    if (parked ? s.m_nPassDrt == 0 : otherIdle && s.m_nPassDrt == 0) ++n;
+    return n;
+}
 
 void SetUpInlayRun(SmartContext& s, int rows, const uint8_t* sides) {
     s.m_nSmartSystem = kSystemInlay;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstddef>
+#include <vector>
+
+#include "ulmo/model/suogu.h"
 #include "ulmo/smart/ins_rows.h"
 #include "ulmo/smart/splice_rows.h"
 
@@ -18,3 +22,11 @@ void SetUpInlayRun(SmartContext& s, int rows, const uint8_t* sides);
 // type 1) gets the carriers' take-out rows and ends the walk. aEnd: that row, or the
 // height. 0, or the status of a stop left in the context.
 int WalkInlayArea(SmartContext& s, const SmartDesign& d, int height, int& aEnd);
+
+// Where the pending section of carrier c (1-16) starting at needle `start` goes among
+// the row's sections: before the first section that starts at or after it, or, on the
+// way, before a section it overlaps when the carrier stands at the right (a parked
+// carrier: when the row's passes run leftwards). A section starting at the same needle
+// stays first on a rightward row when the carrier is parked or that section's carrier
+// has no position yet and stands at the left.
+size_t PendingSectPlace(const tagINSROWS& s, const std::vector<tagSUOGU>& sects, int c, int start);

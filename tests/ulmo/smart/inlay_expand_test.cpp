@@ -329,5 +329,40 @@ TEST(InlayExpand, ACarryOverOfAnEarlierRunDoesNotDrawInTheRowsBeforeTheArea) {
     EXPECT_TRUE(s.m_pMarkRows.empty());
 }
 
+TEST(InlayWalk, PendingSectionsTakeTheirPlaceAmongTheRowsSections) {
+    // Carrier 1 over 1-4, carrier 2 over 5-10, carrier 3 over 11-12; carrier 4 pends.
+    const std::vector<tagSUOGU> sects = {{1, 1, 4, 0}, {2, 5, 10, 0}, {3, 11, 12, 0}};
+    struct Case {
+        const char* name;
+        int start;
+        bool parked;       // carrier 4 in m_wPassMask
+        uint8_t passDrt;   // the row's pass direction
+        uint8_t side;      // carrier 4's side
+        int16_t pos2;      // carrier 2's position
+        size_t place;
+    };
+    const Case cases[] = {
+        {"at a section's last needle, carrier at the right", 4, false, 0, 1, 3, 1},
+        {"overlapped, carrier at the left", 7, false, 0, 0, 3, 2},
+        {"overlapped, carrier at the right", 7, false, 0, 1, 3, 1},
+        {"overlapped, parked, leftward row", 7, true, 1, 0, 3, 1},
+        {"overlapped, parked, rightward row", 7, true, 0, 1, 3, 2},
+        {"after the last", 13, false, 0, 0, 3, 3},
+        {"same start, other carrier placed", 5, false, 0, 0, 3, 1},
+        {"same start, other carrier unplaced", 5, false, 0, 0, 0, 2},
+        {"same start, unplaced, leftward row", 5, false, 1, 0, 0, 1},
+        {"same start, parked, rightward row", 5, true, 0, 0, 3, 2},
+        {"same start, parked, leftward row", 5, true, 1, 0, 3, 1},
+    };
+    for (const Case& c : cases) {
+        SmartContext s;
+        s.m_wPassMask = c.parked ? CCPL::GetMaskFromGauze(4) : 0;
+        s.m_nPassDrt = c.passDrt;
+        s.m_nGauzeDrt[3] = c.side;
+        s.m_nGauzePos[1] = c.pos2;
+        EXPECT_EQ(PendingSectPlace(s, sects, 4, c.start), c.place) << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace zt_test
