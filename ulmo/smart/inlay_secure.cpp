@@ -122,6 +122,12 @@ void SecureStitch(InlayRun& run, int n, bool phaseGrid, bool approach, int appro
     }
 }
 
+// The run's row has an insertion list holding M.
+bool HasMainRow(const InlayRun& run) {
+    return run.r >= 0 && static_cast<size_t>(run.r) < run.s.m_pInsRows.size() &&
+           run.m < run.s.m_pInsRows[static_cast<size_t>(run.r)].size();
+}
+
 uint16_t Bit(int k) { return CCPL::GetMaskFromGauze(static_cast<uint8_t>(k)); }
 
 int Side(const InlayRun& run, int k) { return run.s.m_nGauzeDrt[k - 1]; }
@@ -213,6 +219,7 @@ size_t PushInlayMove(InlayRun& run, int k, int n, uint8_t side) {
 
 void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int t, int p, int target,
                       bool entering, bool startSide) {
+    if (!HasMainRow(run)) return;
     const int safe = CCPL::m_nIntasiaSafe;
     const bool right = run.d == 0;
     run.tuck = false;
@@ -251,6 +258,7 @@ void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int 
 
 void InlayExitRun(InlayRun& run, int first, int last, int target, bool leaving, bool highStart,
                   bool noTurn) {
+    if (!HasMainRow(run)) return;
     const int safe = CCPL::m_nIntasiaSafe;
     const bool right = run.d == 0;
     if (target < 1 || (right ? last + safe >= target : target + safe >= first)) return;

@@ -44,6 +44,8 @@ void MarkInlayDrop(SmartContext& s, int row, int n, uint8_t code, int width, int
 // returns its index.
 size_t PushInlayMove(InlayRun& run, int k, int n, uint8_t side);
 
+// Both runs do nothing unless the row's insertion list holds M.
+
 // The approach run from position p towards the approach end `target` of section t of
 // the list (S, or E + 1 for a crossing approach, when travelling rightwards; E, or S - 1,
 // leftwards), written into M. entering: the carrier enters the area (phase grid; no

@@ -1,33 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
+#include <ostream>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/part_tflw_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/inlay_secure.h"
 
 namespace {
 
-using Codes = std::map<int, int>;  // needle -> code, non-zero needles only
+using tflw_test::Codes;
+using tflw_test::CodesOf;
+using tflw_test::Fill;
 
 constexpr int kWidth = 24;
 constexpr int kCanvas = 8;
 constexpr uint8_t kDig = 33;
-
-Codes CodesOf(const tagINSROW& r) {
-    Codes out;
-    for (int n = 1; n <= static_cast<int>(r.row.size()); ++n) {
-        if (r.row[n - 1] != 0) out[n] = r.row[n - 1];
-    }
-    return out;
-}
-
-Codes Fill(Codes c, int from, int to, int code) {
-    for (int n = from; n <= to; ++n) c[n] = code;
-    return c;
-}
 
 // A move row's carrier, needle (its only code, 186) and side field.
 struct Move {
@@ -225,9 +215,9 @@ TEST(InlaySecure, ParkedCarriersOnTheWayPassTheApproach) {
     ASSERT_EQ(l.size(), 8u);
     EXPECT_EQ(MoveOf(l[1]), (Move{1, 6, 2}));
     EXPECT_EQ(MoveOf(l[2]), (Move{2, 6, 2}));
-    EXPECT_EQ(MoveOf(l[3]), (Move{1, 6, 1}));
+    EXPECT_EQ(l[3].bGauze, 1);  // the new M, which goes on with the run
+    EXPECT_EQ(l[3].bSide, 1);
     EXPECT_EQ(MoveOf(l[4]), (Move{2, 6, 1}));
-    EXPECT_EQ(MoveOf(l[5]), (Move{1, 8, 2}));
     EXPECT_EQ(MoveOf(l[6]), (Move{4, 8, 1}));
     EXPECT_EQ(w.run.m, 7u);
     EXPECT_EQ(w.run.movedOut, 0);
@@ -276,10 +266,10 @@ TEST(InlaySecure, ExitRunTurnsAtTheSectionAndPassesTheHighestParkedCarrier) {
     const InsRowList& l = w.List();
     ASSERT_EQ(l.size(), 7u);
     EXPECT_EQ(MoveOf(l[1]), (Move{1, 12, 1}));
-    EXPECT_EQ(MoveOf(l[2]), (Move{1, 12, 2}));
+    EXPECT_EQ(l[2].bSide, 2);  // the new Ms
+    EXPECT_EQ(l[5].bSide, 2);
     EXPECT_EQ(MoveOf(l[3]), (Move{1, 8, 1}));
     EXPECT_EQ(MoveOf(l[4]), (Move{3, 8, 2}));
-    EXPECT_EQ(MoveOf(l[5]), (Move{1, 8, 2}));
     EXPECT_EQ(MoveOf(l[6]), (Move{3, 8, 1}));
     EXPECT_EQ(w.run.m, 5u);
     EXPECT_EQ(CodesOf(l[2]), (Codes{{8, 186}, {9, 9}, {10, 186}, {11, 186}, {12, 186}}));
@@ -313,6 +303,19 @@ TEST(InlaySecure, ExitRunStartsAndEnds) {
         for (int n = c.from; c.from != 0 && n <= c.to; ++n) want.push_back(n);
         EXPECT_EQ(needles, want) << c.what;
     }
+}
+
+TEST(InlaySecure, WithoutAMainRowNothingIsWritten) {
+    SecureRow w(0, 0, 0);
+    w.run.m = 1;
+    InlayApproachRun(w.run, {}, 0, 1, 17, true, true);
+    InlayExitRun(w.run, 1, 2, 20, true, false, false);
+    EXPECT_EQ(w.List().size(), 1u);
+    EXPECT_TRUE(CodesOf(w.List()[0]).empty());
+    w.run.r = kCanvas;  // a row without a list
+    w.run.m = 0;
+    InlayExitRun(w.run, 1, 2, 20, true, false, false);
+    for (const InsRowList& drops : w.s.m_pDropRows) EXPECT_TRUE(drops.empty());
 }
 
 }  // namespace

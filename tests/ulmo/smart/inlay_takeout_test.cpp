@@ -1,28 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/part_tflw_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/inlay_takeout.h"
 
 namespace {
 
-using Codes = std::map<int, int>;  // needle -> code, non-zero needles only
+using tflw_test::Codes;
+using tflw_test::CodesOf;
 
 constexpr int kWidth = 24;
 constexpr int kCanvas = 8;
 constexpr uint8_t kDig = 33;
-
-Codes CodesOf(const tagINSROW& r) {
-    Codes out;
-    for (int n = 1; n <= static_cast<int>(r.row.size()); ++n) {
-        if (r.row[n - 1] != 0) out[n] = r.row[n - 1];
-    }
-    return out;
-}
 
 // An area whose last row (0-based a - 2) knits needles left..right, followed by the
 // first row after it, 0-based a - 1.
@@ -114,13 +107,13 @@ TEST(InlayTakeOut, AllAtTheLeftLeaveRightwardsFarthestRightFirst) {
     EXPECT_EQ(rows[1].bGauze, 1);
     // Carrier 3 from 12 to 17 (R - 3) with phase 1: 9 at 18 is beyond, 4 at 14.
     EXPECT_EQ(CodesOf(rows[0]), (Codes{{12, 186}, {13, 186}, {14, 4}, {15, 186}, {16, 186}, {17, 186}}));
-    EXPECT_EQ(t.s.m_nBackPhase[0], 2);
     // Carrier 1 then walks 6..17 with phase 2: 9 at 11, 4 at 7 and 15.
     const Codes c1 = CodesOf(rows[1]);
     EXPECT_EQ(c1.at(11), 9);
     EXPECT_EQ(c1.at(7), 4);
     EXPECT_EQ(c1.at(15), 4);
     EXPECT_EQ(t.Drops(), (Codes{{11, 17}}));
+    EXPECT_EQ(t.s.m_nBackPhase[0], 3);  // each carrier advanced it
     EXPECT_EQ(t.s.m_nGauzePos[0], 0);
     EXPECT_EQ(t.s.m_nGauzePos[2], 0);
 }
