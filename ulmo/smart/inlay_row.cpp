@@ -55,7 +55,7 @@ void SetPos(InlayRowWork& w, InlayTurn& t, int p) {
     w.s.m_nGauzePos[t.c - 1] = static_cast<int16_t>(p);
 }
 
-// Step 1: a carrier held at the end of a high start is released, one starting
+// A carrier held at the end of a high start is released, one starting
 // high on the start side is held.
 void TakeHeldGauze(InlayRowWork& w, InlayTurn& t) {
     SmartContext& s = w.s;
@@ -67,7 +67,7 @@ void TakeHeldGauze(InlayRowWork& w, InlayTurn& t) {
     }
 }
 
-// Step 2: where the carrier starts its approach; a carrier new to the area clears the
+// Where the carrier starts its approach; a carrier new to the area clears the
 // carriers in work out of its way on the start side, or crosses its section when it
 // stands on the far side.
 void PlaceEntry(InlayRowWork& w, InlayTurn& t) {
@@ -101,7 +101,7 @@ void PlaceEntry(InlayRowWork& w, InlayTurn& t) {
     t.entering = true;
 }
 
-// Step 3: the main row, with the entering carrier's edge tuck near the row's edge.
+// The main row, with the entering carrier's edge tuck near the row's edge.
 void PushMainRow(InlayRowWork& w, InlayTurn& t) {
     t.run.m = PushInlayRow(w, t.c, t.OwnSide());
     if (!t.entering) return;
@@ -113,7 +113,7 @@ void PushMainRow(InlayRowWork& w, InlayTurn& t) {
     }
 }
 
-// Step 6.5: where the exit run takes the carrier; -1 when it has no section in the
+// Where the exit run takes the carrier; -1 when it has no section in the
 // next row.
 int ExitTarget(const InlayRowWork& w, const InlayTurn& t) {
     const tagSUOGU& sect = w.sects[static_cast<size_t>(t.t)];
@@ -126,7 +126,7 @@ int ExitTarget(const InlayRowWork& w, const InlayTurn& t) {
     return GetSectLeftLimit(t.d, static_cast<uint8_t>(t.c), t.first, t.last, w.next);
 }
 
-// Step 6: whether the carrier leaves and where it goes. false when it leaves from
+// Whether the carrier leaves and where it goes. false when it leaves from
 // the row's edge or before a wide gap without an exit run.
 bool Exit(InlayRowWork& w, InlayTurn& t) {
     SmartContext& s = w.s;
@@ -158,7 +158,7 @@ bool Exit(InlayRowWork& w, InlayTurn& t) {
     return true;
 }
 
-// Step 7.8: the row's bind-off steps follow the first section done by its edge carrier.
+// The row's bind-off steps follow the first section done by its edge carrier.
 void AddBindOff(InlayRowWork& w, InlayTurn& t) {
     SmartContext& s = w.s;
     if (w.trocarDone || !w.done[static_cast<size_t>(t.t)] || t.placeholder) return;
@@ -172,7 +172,7 @@ void AddBindOff(InlayRowWork& w, InlayTurn& t) {
     SetPos(w, t, std::clamp(p, 1, w.width));
 }
 
-// Step 7: the carrier's state for the next section and the next row.
+// The carrier's state for the next section and the next row.
 void Bookkeep(InlayRowWork& w, InlayTurn& t) {
     SmartContext& s = w.s;
     if (t.leaving) {
@@ -244,7 +244,7 @@ void RunSection(InlayRowWork& w, int index) {
     Bookkeep(w, t);
 }
 
-// Step 9: transfer marks left in the mark row go into rows of their own, section by
+// Transfer marks left in the mark row go into rows of their own, section by
 // section in the pass order, with carriers parked next to them moved aside first.
 void SplitMarkRow(InlayRowWork& w) {
     SmartContext& s = w.s;

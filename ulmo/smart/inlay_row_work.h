@@ -92,7 +92,7 @@ inline uint8_t* InlayCell(tagINSROW& row, int n) {
 // index.
 size_t PushInlayRow(InlayRowWork& w, int c, uint8_t side);
 
-// Step 5: knits section t.t into M (dot tuck, drops, transfer marks, neck, crossings),
+// Knits section t.t into M (dot tuck, drops, transfer marks, neck, crossings),
 // then the high start rows, the pending drop and transfer rows and the deferred
 // returns of crossed carriers.
 void KnitInlaySection(InlayRowWork& w, InlayTurn& t);

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/ins_row_codes.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/inlay_row.h"
+#include "ulmo/smart/inlay_sect.h"
+#include "ulmo/smart/trocar_recs.h"
 
 namespace {
 
-using Codes = std::map<int, int>;  // needle -> code, non-zero needles only
+using smart_test::Codes;
+using smart_test::CodesOf;
+using smart_test::Fill;
 using Sects = std::vector<tagSUOGU>;
 
 constexpr int kWidth = 24;
@@ -22,19 +26,6 @@ constexpr int kRow = 2;  // 1-based row generated; plane row kRow - 1
 
 tagSUOGU Sect(int carrier, int first, int last) {
     return tagSUOGU{static_cast<uint8_t>(carrier), static_cast<int16_t>(first), static_cast<int16_t>(last), 0};
-}
-
-Codes CodesOf(const tagINSROW& r) {
-    Codes out;
-    for (int n = 1; n <= static_cast<int>(r.row.size()); ++n) {
-        if (r.row[n - 1] != 0) out[n] = r.row[n - 1];
-    }
-    return out;
-}
-
-Codes Fill(Codes c, int from, int to, int code) {
-    for (int n = from; n <= to; ++n) c[n] = code;
-    return c;
 }
 
 // What a generated row says: carrier, side field and codes.
@@ -73,10 +64,7 @@ struct InlayRow : testing::Test {
         CCPL::m_stDumu.bNeck = 16;
         CCPL::m_stDumu.bDig = 21;
         ulmo::g_nTflwYarnDelay = 0;
-        s.m_pGauzeInfo = plans.data();
-        s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
-        s.m_nSmartSystem = 1;
-        s.m_nNeckStart = s.m_nNeckEnd = -1;
+        Reset();
         for (int r = 0; r < kCanvas; ++r) p.OptRow(r)[ZT_OPT::kKnitType] = 40;
     }
     ~InlayRow() override {
@@ -90,6 +78,16 @@ struct InlayRow : testing::Test {
         ulmo::g_nTflwYarnDelay = savedDelay;
     }
 
+    // A fresh context at the start of an inlay run, without sections.
+    void Reset() {
+        s = SmartContext{};
+        s.m_pGauzeInfo = plans.data();
+        s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
+        s.m_nSmartSystem = 1;
+        s.m_nNeckStart = s.m_nNeckEnd = -1;
+        sects.clear();
+        next.clear();
+    }
     // Codes on plane-0 row `row` (0-based) from first to last.
     void Paint(int row, int first, int last, int code) {
         for (int n = first; n <= last; ++n) p.Row(0, row)[n - 1] = static_cast<uint8_t>(code);
@@ -196,16 +194,20 @@ TEST_F(InlayRow, HighStartGivesBackRowAndTransferToTheNextRowsBed) {
     EXPECT_EQ(s.m_nGauzePos[0], 10);
 }
 
-TEST_F(InlayRow, LastCarrierLeavesWithoutExitRun) {
-    Add(1, 5, 12, false);
-    EndAreaAfterRow();
-    Stand(1, 0, 5);
-    s.m_nSrcGauzeDrt[0] = 1;
-    const std::vector<Made> rows = Run(0);
-    EXPECT_EQ(rows, (std::vector<Made>{{1, 1, Fill({}, 5, 12, 1)}}));
-    EXPECT_EQ(s.m_nGauzePos[0], 0);
-    EXPECT_EQ(s.m_nGauzeDrt[0], 1);
-    EXPECT_FALSE(InWork(1));
+TEST_F(InlayRow, EdgeCarrierNotUsedAgainLeavesWithoutExitRun) {
+    // The row's last carrier rightwards and its first leftwards, back from the other side.
+    for (const int pass : {0, 1}) {
+        Reset();
+        Add(1, 5, 12, false);
+        EndAreaAfterRow();
+        Stand(1, pass, pass == 0 ? 5 : 12);
+        s.m_nSrcGauzeDrt[0] = static_cast<uint8_t>(1 - pass);
+        const std::vector<Made> rows = Run(pass);
+        EXPECT_EQ(rows, (std::vector<Made>{{1, pass + 1, Fill({}, 5, 12, 1)}})) << pass;
+        EXPECT_EQ(s.m_nGauzePos[0], 0) << pass;
+        EXPECT_EQ(s.m_nGauzeDrt[0], 1 - pass) << pass;
+        EXPECT_FALSE(InWork(1)) << pass;
+    }
 }
 
 TEST_F(InlayRow, LeavingCarrierRunsOutTowardsRMinus3) {
@@ -316,13 +318,7 @@ TEST_F(InlayRow, NeckStepsOfTheNeckCarrier) {
          Fill({}, 3, 9, 1), Fill({}, 14, 20, 1), 4},
     };
     for (const NeckCase& c : cases) {
-        SmartContext fresh;
-        s = fresh;
-        s.m_pGauzeInfo = plans.data();
-        s.m_nBackPhase[0] = s.m_nBackPhase[1] = 1;
-        s.m_nSmartSystem = 1;
-        sects.clear();
-        next.clear();
+        Reset();
         Add(1, 3, 20);
         Stand(1, 0, 3);
         CCPL::m_nNeckMode = static_cast<uint8_t>(c.mode);
@@ -338,6 +334,153 @@ TEST_F(InlayRow, NeckStepsOfTheNeckCarrier) {
             EXPECT_EQ(made[i].bDumu, i >= 1 && i <= c.dense ? CCPL::m_stDumu.bNeck : 0) << "mode " << c.mode << " row " << i;
         }
     }
+}
+
+TEST_F(InlayRow, HeldCarrierIsReleasedBeforeItsNextSection) {
+    Add(1, 5, 12);
+    Stand(1, 1, 12);
+    s.m_wAuxMask = CCPL::GetMaskFromGauze(1);
+    const std::vector<Made> rows = Run(1);
+    EXPECT_EQ(rows, (std::vector<Made>{{1, 1, {{5, 186}}}, {1, 2, Fill({}, 5, 12, 1)}}));
+    EXPECT_EQ(s.m_wAuxMask, 0);
+    EXPECT_EQ(s.m_nGauzePos[0], 5);
+}
+
+TEST_F(InlayRow, PendingPlaceholderPassesItsNeedleAndStaysPending) {
+    Add(2, 12, 20);
+    sects.insert(sects.begin(), Sect(1, 9, 8));
+    Paint(kRow + 1, 9, 9, 161);  // carrier 1 is used again two rows on
+    Stand(1, 0, 9);
+    Stand(2, 0, 12);
+    const std::vector<Made> rows = Run(0);
+    EXPECT_EQ(rows, (std::vector<Made>{{2, 1, Fill({}, 12, 20, 1)}, {1, 1, {{9, 186}}}}));
+    const tagPENDSECT& pend = s.m_stPendSect[0];
+    EXPECT_EQ((std::vector<int>{pend.nPending, pend.nStart, pend.nEnd}), (std::vector<int>{1, 9, 8}));
+    EXPECT_EQ(s.m_nGauzePos[0], 9);
+    EXPECT_EQ(s.m_nGauzeDrt[0], 1);
+}
+
+TEST_F(InlayRow, EnteringCarrierMovesCarriersInWorkOutOfItsWayAndBack) {
+    Add(1, 3, 6);
+    Add(2, 8, 12);
+    Add(3, 14, 20);
+    Stand(1, 0, 3);
+    Stand(2, 0, 4);
+    Stand(3, 0, 0, false);
+    const std::vector<Made> rows = Run(0);
+    // Carrier 3 comes in from L + 3 = 6 on the phase grid (9 at 10, 4 at 6, 186 next
+    // to the section), turns before its section because it knitted on the way, and
+    // carrier 2 steps out at the start and back at the end.
+    ASSERT_GE(rows.size(), 5u);
+    EXPECT_EQ(rows[0], (Made{2, 1, {{4, 186}}}));
+    EXPECT_EQ(rows[1], (Made{3, 1, {{6, 4}, {7, 186}, {8, 186}, {9, 186}, {10, 9}, {11, 186}, {12, 186}, {13, 186}}}));
+    EXPECT_EQ(rows[2], (Made{3, 2, {{13, 186}}}));
+    EXPECT_EQ(rows[3], (Made{3, 1, Fill({{13, 186}}, 14, 20, 1)}));
+    EXPECT_EQ(rows[4], (Made{2, 2, {{4, 186}}}));
+    EXPECT_EQ(s.m_nGauzeDrt[1], 1);  // only its own pass later in the row turned it
+}
+
+TEST_F(InlayRow, MarksLeftAtAClosedEntryEdgeSplitOffAfterTheRow) {
+    Add(1, 3, 8);
+    Add(2, 10, 14);
+    Stand(1, 0, 3);
+    Stand(2, 0, 10);
+    s.m_pMarkRows.resize(kCanvas);
+    s.m_pMarkRows[kRow - 1] = NewInsRow(kWidth);
+    s.m_pMarkRows[kRow - 1]->row[10 - 1] = 61;  // moves its stitch left, against the pass
+    s.m_pMarkRows[kRow - 1]->row[12 - 1] = 100;
+    const std::vector<Made> rows = Run(0);
+    // Carrier 1, parked at 8 within reach of the marks, steps aside for their row.
+    const std::vector<Made> want{
+        {2, 1, Fill({}, 10, 14, 1)}, {1, 1, Fill({}, 3, 8, 1)}, {1, 2, {{8, 186}}},
+        {0, 0, {{10, 61}, {12, 100}}}, {1, 1, {{8, 186}}},
+    };
+    EXPECT_EQ(rows, want);
+    EXPECT_EQ(s.m_pInsRows[kRow - 1][3].bFlag, 1);
+    EXPECT_FALSE(s.m_pMarkRows[kRow - 1].has_value());
+}
+
+TEST_F(InlayRow, EdgeCarrierMakesTheBindOffStepsAndFollowsThem) {
+    Add(1, 3, 12);
+    Paint(kRow - 1, 13, 16, 158);
+    Paint(kRow, 13, 16, 161);
+    next[0].nEnd = 16;
+    s.m_pTrocarRecs.resize(kCanvas);
+    s.m_pInsRows.resize(kCanvas);
+    SplitTrocarRow(s, p.Row(0, kRow - 1), kWidth, kRow - 1);
+    GetInlayGauzeSect(sects, p.Row(0, kRow - 1), 1, kWidth, 0);
+    ASSERT_EQ(sects.size(), 1u);
+    Stand(1, 0, 3);
+    const std::vector<Made> rows = Run(0);
+    ASSERT_EQ(rows.size(), 5u);  // the main row and a step for each of the four needles
+    EXPECT_EQ(rows[0], (Made{1, 1, Fill({}, 3, 16, 1)}));
+    EXPECT_EQ(s.m_nGauzePos[0], 12);
+}
+
+TEST_F(InlayRow, CarrierBeforeAWideEmptyStretchLeavesWithARestartMark) {
+    Add(1, 3, 5, false);
+    Add(2, 22, 24);
+    Stand(1, 0, 3);
+    Stand(2, 0, 22);
+    const std::vector<Made> rows = Run(0);
+    EXPECT_EQ(rows, (std::vector<Made>{{2, 1, Fill({}, 22, 24, 1)}, {1, 1, Fill({}, 3, 5, 1)}}));
+    EXPECT_EQ(s.m_nGauzePos[0], 0);
+    EXPECT_EQ(s.m_nGauzeShift[0], 5);
+    EXPECT_FALSE(InWork(1));
+    EXPECT_EQ(s.m_nBackPhase[0], 1);
+}
+
+TEST_F(InlayRow, DropsJustAheadDeferTheCrossedCarriersReturn) {
+    Add(1, 5, 16);
+    Stand(1, 0, 5);
+    Stand(2, 1, 8);
+    s.m_pDropRows.resize(kCanvas);
+    s.m_pDropRows[kRow - 1].push_back(NewInsRow(kWidth));
+    s.m_pDropRows[kRow - 1].front().row[12 - 1] = 17;
+    const std::vector<Made> want{
+        {1, 1, Fill({}, 5, 8, 1)},
+        {1, 2, {{8, 186}}},
+        {2, 2, {{8, 186}}},
+        {1, 1, Fill({{8, 186}}, 9, 16, 1)},
+        {0, 0, {{12, 17}}},
+        {0, 0, {{12, 17}}},
+        {2, 1, {{8, 186}}},
+    };
+    EXPECT_EQ(Run(0), want);
+    EXPECT_EQ(s.m_nGauzeDrt[1], 1);
+}
+
+TEST_F(InlayRow, DotTuckBesideTheSectionByBedAndTuckSpacing) {
+    struct Case {
+        int neighbour;  // code on the needle before carrier 2's section
+        int spacing;    // CCPL::m_n1x1Tuck
+        Codes tuck;
+    } const cases[] = {{161, 0, {{11, 4}}}, {141, 0, {{11, 5}}}, {141, 1, {{10, 5}}}};
+    for (const Case& c : cases) {
+        Reset();
+        Add(1, 3, 11);
+        Paint(kRow - 1, 9, 11, c.neighbour);
+        Add(2, 12, 16);
+        Stand(1, 0, 3);
+        Stand(2, 0, 12);
+        CCPL::m_n1x1Tuck = static_cast<uint8_t>(c.spacing);
+        const std::vector<Made> rows = Run(0);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(rows[0], (Made{2, 1, Fill(c.tuck, 12, 16, 1)})) << c.neighbour << "/" << c.spacing;
+    }
+}
+
+TEST_F(InlayRow, EnteringCarrierTucksNearTheRowsStart) {
+    Add(2, 3, 4);
+    Add(1, 6, 12);
+    Stand(2, 0, 3);
+    Stand(1, 0, 0, false);
+    const std::vector<Made> rows = Run(0);
+    // From L + 3 = 6, with a front tuck at L + phase mod 4 = 4.
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0], (Made{1, 1, Fill({{4, 4}}, 6, 12, 1)}));
+    EXPECT_EQ(rows[1], (Made{2, 1, Fill({}, 3, 4, 1)}));
+    EXPECT_TRUE(InWork(1));
 }
 
 TEST_F(InlayRow, CarriedOverRowWithEmptyPlanStops) {

@@ -3,10 +3,10 @@
 // the smart context around it, expanded by the row worker.
 
 #include <cstdint>
-#include <map>
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/ins_row_codes.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/zt_opt.h"
@@ -14,7 +14,9 @@
 
 namespace tflw_test {
 
-using Codes = std::map<int, int>;  // needle -> code, non-zero needles only
+using smart_test::Codes;
+using smart_test::CodesOf;
+using smart_test::Fill;
 using Sects = std::vector<tagSUOGU>;
 
 constexpr int kWidth = 24;
@@ -24,19 +26,6 @@ constexpr int kRow = 2;  // 1-based row the worker expands
 inline tagSUOGU Sect(int carrier, int first, int last, int flag = 0) {
     return tagSUOGU{static_cast<uint8_t>(160 + carrier), static_cast<int16_t>(first),
                     static_cast<int16_t>(last), static_cast<uint8_t>(flag)};
-}
-
-inline Codes CodesOf(const tagINSROW& r) {
-    Codes out;
-    for (int n = 1; n <= static_cast<int>(r.row.size()); ++n) {
-        if (r.row[n - 1] != 0) out[n] = r.row[n - 1];
-    }
-    return out;
-}
-
-inline Codes Fill(Codes c, int from, int to, int code) {
-    for (int n = from; n <= to; ++n) c[n] = code;
-    return c;
 }
 
 // One partial-jacquard row (0-based plane row kRow - 1) of carrier colours, its
