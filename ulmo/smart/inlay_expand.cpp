@@ -15,9 +15,11 @@ int ExpandSmartInlay(SmartContext& s, uint8_t* const* planes, int width, int row
     SmartRunLists release(s);
     SetUpInlayRun(s, rows, sides);
     const SmartDesign design{planes, width, rows, opt};
+    int first = 0;  // the area's first row: the walk has compiled the rows below it
+    while (first < height && design.Record(first)[ZT_OPT::kKnitType] != 40) ++first;
     int aEnd = height;
     if (const int status = WalkInlayArea(s, design, height, aEnd); status != 0) return status;
     const int result = RebuildInlay(s, design, height, aEnd);
     if (result != 0) return result;
-    return ExpandTrocarTypeRows(design);
+    return ExpandTrocarTypeRows(design, first);
 }
