@@ -19,14 +19,6 @@
 namespace zt_test {
 namespace {
 
-std::vector<uint8_t> RowsBelow(TestPattern& p, int row) {
-    const size_t stride = static_cast<size_t>(ulmo::RowStride(p.Width()));
-    std::vector<uint8_t> out;
-    for (int q = 0; q < 3; ++q) out.insert(out.end(), p.Plane(q), p.Plane(q) + stride * row);
-    out.insert(out.end(), p.Opt(), p.Opt() + static_cast<size_t>(row) * ZT_OPT::kSize);
-    return out;
-}
-
 // Rows first..last of p become inlay rows: two to four carriers in runs of their
 // front, back or high-start colours, now and then a transfer code, a bind-off run at
 // the left edge or a neck span.
