@@ -81,7 +81,7 @@ public:
     static int IsMacroRow(const uint8_t* row, int from, int width, const uint8_t* record);
 
     // The smart passes of the needle walk before the 0-based row: at most one of systems
-    // 1, 2, 3, 6 and 7 (not built yet: their rows are refused after this), then the neck
+    // 1, 2, 3, 6 and 7 (all but 2 not built yet: their rows are refused after this), then the neck
     // opening (4) and the bind-off (5) where the row holds their marks. Each rewrites the
     // design; the height and the carrier plan are then taken again. 0 stops the walk
     // after its status.
@@ -90,7 +90,7 @@ public:
 
     // The 0-based row holding a structure that this back end does not compile yet, as
     // the walk meets it at the 0-based row: intarsia rows of knit type 71, the smart
-    // structures (rows of knit types 40, 50, 76, 77; type 60 or 59
+    // structures (rows of knit types 76, 77; type 60 or 59
     // one row on, 70 two rows on) and a next row of macro colours to expand. -1 when the
     // row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,

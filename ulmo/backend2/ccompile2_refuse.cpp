@@ -11,7 +11,7 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     const uint8_t t = type(row);
 
     if (type(row + 2) == 70) return row + 2;
-    if (t == 40 || t == 50 || t == 76 || t == 77) return row;
+    if (t == 76 || t == 77) return row;
     if (type(row + 1) == 60 || type(row + 1) == 59) return row + 1;
     // Intarsia mode 3 has no compiler in this back end yet.
     if (t == 71) return row;

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/model/cgauze.h"
@@ -7,6 +9,7 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/auto_trocar.h"
+#include "ulmo/smart/inlay_expand.h"
 #include "ulmo/smart/neck_marker.h"
 
 using ulmo::IsValidGauze;
@@ -20,6 +23,7 @@ constexpr uint8_t kTflwAll = 59;    // normal jacquard, one row on
 constexpr uint8_t kTflwAuto = 60;
 constexpr uint8_t kAirBulge = 76;
 constexpr uint8_t kComplex = 77;
+constexpr int kInlaySystem = 2;
 constexpr int kNeckSystem = 4;
 constexpr int kTrocarSystem = 5;
 
@@ -63,6 +67,33 @@ int RunSmartSystem(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int 
     return 1;
 }
 
+// Smart system 2 from row i. A hanging-thread area (its run of type-50 rows) becomes
+// an automatic one first. The transfers that row i - 1's loops need before the area
+// knits go into a row of their own in front of it once the area is expanded.
+int ExpandInlay(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, int optWidth,
+                int rows, int i, const uint8_t* sides) {
+    const auto row = [&](int r) { return planes[0] + static_cast<size_t>(r) * ulmo::RowStride(width); };
+    std::vector<uint8_t> tran(static_cast<size_t>(width), 0);
+    const int hasTran = i > 0 ? CCPL::GetAutoTranData(tran.data(), row(i - 1), row(i), width, CCPL::m_bActStep) : 0;
+    SmartContext& s = e.m_Smart;
+    s.m_pGauzeInfo = e.m_pGauzeInfo.data();
+    uint8_t* type = opt + static_cast<size_t>(i) * ulmo::RowStride(optWidth) + ZT_OPT::kKnitType;
+    s.m_bHangInlay = *type == kHangInlay ? 1 : 0;
+    for (int r = i; s.m_bHangInlay != 0 && r < e.m_nHeight && *type == kHangInlay; ++r) {
+        *type = kInlay;
+        type += ulmo::RowStride(optWidth);
+    }
+    const int result = ExpandSmartInlay(s, planes, width, rows, opt, sides);
+    if (result < 0 || hasTran == 0) return result;
+    // The expansion keeps the last canvas row free, so the row fits.
+    const int height = CCPL::GetHeight(opt, optWidth, rows);
+    if (height < 1 || height >= rows) return -110;
+    for (int p = 0; p < 3; ++p) CCompile::InsertRow(i + 1, 1, width, rows, planes[p], 0);
+    CCompile::InsertRow(i + 1, 1, optWidth, rows, opt, 2);
+    std::copy(tran.begin(), tran.end(), row(i));
+    return result;
+}
+
 }  // namespace
 
 int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
@@ -77,14 +108,20 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
         SendStatus(ZT_ST_NO_KNIT_BEFORE_PART_TFLW, SrcRow(opt, optWidth, i));
         return 0;
     }
-    // These systems come before the neck and the bind-off; the walk refuses their rows
-    // (UncompiledRow) until they are built.
-    if (system != 0) return 1;
-
-    const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
-    // The systems move no carrier of the back end, so one copy of the sides serves both.
+    // The systems move no carrier of the back end, so one copy of the sides serves all.
     uint8_t sides[16] = {};
     m_Gauze.GetGauzeDrt(sides);
+    if (system == kInlaySystem &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kInlaySystem, [&] {
+            return ExpandInlay(*this, planes, opt, width, optWidth, rows, i, sides);
+        })) {
+        return 0;
+    }
+    // The other systems come before the neck and the bind-off; the walk refuses their
+    // rows (UncompiledRow) until they are built.
+    if (system != 0 && system != kInlaySystem) return 1;
+
+    const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
     if (FindNeckMarker(m_Smart, codes, m_nWidth) &&
         !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kNeckSystem, [&] {
             return ExpandSmartNeck(m_Smart, planes, width, rows, opt, m_nHeight, i, sides,

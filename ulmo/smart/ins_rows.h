@@ -81,6 +81,7 @@ struct tagINSROWS {
 struct SmartContext : tagINSROWS {
     uint8_t m_nBackPhase[2] = {};   // backing phase of carriers 1-8 and 9-16
     int32_t m_nBackType = 0;
+    uint8_t m_bHangInlay = 0;       // the inlay that runs is a hanging-thread one
     // A pass that must stop the compile leaves the status and the 0-based row it
     // concerns; 0 when it did not stop.
     int32_t m_nStopStatus = 0;

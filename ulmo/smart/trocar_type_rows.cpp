@@ -23,9 +23,9 @@ void Put(uint8_t* row, int width, int needle, uint8_t code) {
 
 }  // namespace
 
-int ExpandTrocarTypeRows(const SmartDesign& d) {
+int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
     int end = CCPL::GetHeight(d.records, ZT_OPT::kSize, d.canvasRows);
-    for (int i = d.canvasRows - 1; i >= 0; --i) {
+    for (int i = d.canvasRows - 1; i >= std::max(from, 0); --i) {
         uint8_t* record = d.Record(i);
         const uint8_t type = record[ZT_OPT::kKnitType];
         if (type != kStepsRight && type != kStepsLeft) continue;

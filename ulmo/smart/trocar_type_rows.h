@@ -8,4 +8,6 @@
 // step rows before it (n + 1 when n is odd, the last one a 186 parity row), with the
 // bind-off densities. -110 when the steps of a row would push rows of the design past
 // the canvas's last free row: that row is left whole and the walk stops; 0 otherwise.
-int ExpandTrocarTypeRows(const SmartDesign& design);
+// Rows below `from` (0-based) are left alone: a pass that runs at a row never changes
+// the rows the walk has compiled.
+int ExpandTrocarTypeRows(const SmartDesign& design, int from = 0);

@@ -45,8 +45,9 @@ struct WalkState {
 };
 
 // Records the compile's messages and, at each progress message of a walk (one before
-// each row while the design has at most 100 rows, one at the walk's end), the state of
-// the engine that sends them: the state after each row of each walk.
+// each row while the design has at most 100 rows, one at the walk's end; not those a
+// smart system sends while it runs), the state of the engine that sends them: the
+// state after each row of each walk.
 class WalkRecorder : public zt::MessageRecorder {
 public:
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override {
@@ -54,8 +55,10 @@ public:
             switch (static_cast<int32_t>(wParam)) {
                 case ZT_ST_MAKING_DAT: walk_ = &dat; break;
                 case ZT_ST_MAKING_CON: walk_ = &con; break;
+                case ZT_ST_SMART_START: smart_ = true; break;
+                case ZT_ST_SMART_END: smart_ = false; break;
                 case ZT_ST_PROGRESS:
-                    if (walk_ != nullptr) {
+                    if (walk_ != nullptr && !smart_) {
                         WalkState s;
                         engine_->m_Gauze.GetGauzeDrt(s.sides.data());
                         engine_->m_Gauze.GetGauzePos(s.positions.data());
@@ -83,6 +86,7 @@ public:
 private:
     const CCompile2* engine_ = nullptr;
     std::vector<WalkState>* walk_ = nullptr;
+    bool smart_ = false;
 };
 
 // One compile of a design of `height` rows on a fresh engine and folder.
@@ -181,6 +185,16 @@ protected:
         return out;
     }
 
+    // The messages, for a failing expectation.
+    static std::string Told(const Compiled& c) {
+        std::string out;
+        for (const auto& [code, value] : c.messages) out += "(" + std::to_string(code) + ", " + std::to_string(value) + ") ";
+        return out;
+    }
+    static bool Sent(const Compiled& c, int32_t code, int32_t value) {
+        return std::find(c.messages.begin(), c.messages.end(), std::make_pair(code, value)) != c.messages.end();
+    }
+
     // Over every design, direction rule, two and three systems and two to four rows:
     // a run either stops with its status and leaves no file, or both walks counted the
     // same machine rows, every record names rows of the .dat, every design row is
@@ -200,7 +214,7 @@ protected:
                         // last row until its passes bring the carriage back.
                         Compiled c;
                         for (uint8_t empty = 0; empty <= systems && (c.result & 1u) == 0; ++empty) {
-                            TestPattern p(kWidth, kCanvas);
+                            TestPattern p(kWidth, canvas_);
                             Plain(p, rows, rule);
                             d.build(p, rows);
                             p.OptRow(rows - 1)[ZT_OPT::kEmptyPasses] = empty;
@@ -285,6 +299,7 @@ protected:
     }
 
     uint8_t macType_ = 0;
+    int canvas_ = kCanvas;  // the canvas rows of the designs ExpectWalksAgree compiles
     // Engine settings beyond the machine (user macros, yarn table, modes), set on the
     // engine of every compile.
     std::function<void(CCompile2&)> prepare_;

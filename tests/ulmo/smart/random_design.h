@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <random>
+#include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
@@ -52,6 +54,15 @@ inline void RandomRows(Rng& rng, TestPattern& p, int rows) {
         rec[ZT_OPT::kGauze2] = static_cast<uint8_t>(rng.Chance(30) ? rng.In(1, 3) : 0);
         rec[ZT_OPT::kGauze3] = static_cast<uint8_t>(rng.Chance(15) ? rng.In(1, 3) : 0);
     }
+}
+
+// Rows 0..row-1 of the three planes and the records.
+inline std::vector<uint8_t> RowsBelow(TestPattern& p, int row) {
+    const size_t stride = static_cast<size_t>(ulmo::RowStride(p.Width()));
+    std::vector<uint8_t> out;
+    for (int q = 0; q < 3; ++q) out.insert(out.end(), p.Plane(q), p.Plane(q) + stride * row);
+    out.insert(out.end(), p.Opt(), p.Opt() + static_cast<size_t>(row) * ZT_OPT::kSize);
+    return out;
 }
 
 }  // namespace zt_test

@@ -39,6 +39,7 @@ TEST_F(SmartContract, JacquardPassesNeedACarrierFirst) {
         const char* name;
         std::function<void(TestPattern&)> mark;
         std::vector<std::pair<int32_t, int32_t>> end;
+        int32_t started = -1;  // the system announced, -1 none
     };
     const auto noCarrier = [](TestPattern& p, int row) { p.OptRow(row)[ZT_OPT::kGauze1] = 0; };
     const auto type = [](TestPattern& p, int row, uint8_t t) { p.OptRow(row)[ZT_OPT::kKnitType] = t; };
@@ -53,10 +54,11 @@ TEST_F(SmartContract, JacquardPassesNeedACarrierFirst) {
          Stop(ZT_ST_NO_KNIT_BEFORE_PART_TFLW, 2)},
         {"normal jacquard of sub-mode 0", [&](TestPattern& p) { type(p, 2, 60); noCarrier(p, 1); },
          Stop(ZT_ST_KNIT_TYPE_ERROR, 3)},
-        // An inlay row comes first among the systems, so the jacquard's test is not made.
+        // An inlay row comes first among the systems, so the jacquard's test is not made:
+        // the inlay expands and the jacquard row, not built yet, is refused at its row.
         {"inlay before jacquard",
          [&](TestPattern& p) { type(p, 1, 40); type(p, 2, 59); p.OptRow(2)[ZT_OPT::kStyle] = 1; noCarrier(p, 1); },
-         Stop(ZT_ST_KNIT_TYPE_ERROR, 2)},
+         Stop(ZT_ST_KNIT_TYPE_ERROR, 3), static_cast<int32_t>(0x80000002u)},
         // The look-ahead stops at the design's end.
         {"jacquard past the end", [&](TestPattern& p) { type(p, kRows, 70); noCarrier(p, kRows - 2); }, {}},
     };
@@ -69,7 +71,7 @@ TEST_F(SmartContract, JacquardPassesNeedACarrierFirst) {
         }
         EXPECT_EQ(out.result, 0u);
         EXPECT_EQ(Tail(out), c.end);
-        EXPECT_EQ(out.Reported(ZT_ST_SMART_START), -1);
+        EXPECT_EQ(out.Reported(ZT_ST_SMART_START), c.started);
         EXPECT_FALSE(out.filesLeft);
     }
 }

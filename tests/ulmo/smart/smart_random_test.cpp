@@ -21,15 +21,6 @@
 namespace zt_test {
 namespace {
 
-// Rows 0..row-1 of the three planes and the records.
-std::vector<uint8_t> RowsBelow(TestPattern& p, int row) {
-    const size_t stride = static_cast<size_t>(ulmo::RowStride(p.Width()));
-    std::vector<uint8_t> out;
-    for (int q = 0; q < 3; ++q) out.insert(out.end(), p.Plane(q), p.Plane(q) + stride * row);
-    out.insert(out.end(), p.Opt(), p.Opt() + static_cast<size_t>(row) * ZT_OPT::kSize);
-    return out;
-}
-
 TEST(SmartRandom, SystemsKeepTheRowsBelowAndGiveTheirStatuses) {
     Rng rng{std::mt19937(38)};
     for (int design = 0; design < 300; ++design) {

@@ -38,15 +38,6 @@ protected:
         mark(p);
         return Compile(p, kRows, 2);
     }
-    // The messages, for a failing expectation.
-    static std::string Told(const Compiled& c) {
-        std::string out;
-        for (const auto& [code, value] : c.messages) out += "(" + std::to_string(code) + ", " + std::to_string(value) + ") ";
-        return out;
-    }
-    static bool Sent(const Compiled& c, int32_t code, int32_t value) {
-        return std::find(c.messages.begin(), c.messages.end(), std::make_pair(code, value)) != c.messages.end();
-    }
     // The walks agree: the .dat holds the rows the needle walk reports, and the control
     // walk's records name every one of them and no other.
     static void ExpectFilesAgree(const Compiled& c) {
