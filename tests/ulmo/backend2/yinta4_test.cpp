@@ -215,14 +215,15 @@ TEST_F(Backend2Yinta4, TheTuckTakesTheCamOfTheRowsTuckOrTheNextCam) {
     ASSERT_GE(records.size(), 1u);
     const tagCNTLINE& pass = records[0];
     EXPECT_EQ(Lines(pass), (std::array<int, 2>{1, 2}));
-    // System 1: front knit {1}, front tuck {5}; back tuck {4}.
-    EXPECT_EQ(pass.bed[0].wColor1, 1u << 1);
-    EXPECT_EQ(pass.bed[0].wColor2, 1u << 5);
-    EXPECT_EQ(pass.bed[1].wColor2, 1u << 4);
+    // System 1: front knit {1}, front tuck {5}; back tuck {4}. The packed record's
+    // fields are read by value.
+    EXPECT_EQ(unsigned{pass.bed[0].wColor1}, 1u << 1);
+    EXPECT_EQ(unsigned{pass.bed[0].wColor2}, 1u << 5);
+    EXPECT_EQ(unsigned{pass.bed[1].wColor2}, 1u << 4);
     // System 2: front knit {1}, the edge tuck {4}.
-    EXPECT_EQ(pass.bed[2].wColor1, 1u << 1);
-    EXPECT_EQ(pass.bed[2].wColor2, 1u << 4);
-    EXPECT_EQ(pass.bed[3].wColor1 | pass.bed[3].wColor2, 0u);
+    EXPECT_EQ(unsigned{pass.bed[2].wColor1}, 1u << 1);
+    EXPECT_EQ(unsigned{pass.bed[2].wColor2}, 1u << 4);
+    EXPECT_EQ(unsigned{pass.bed[3].wColor1} | pass.bed[3].wColor2, 0u);
 }
 
 // No tuck when the setting is 0 or the row is not wider than the zone. Carrier 1 knits
