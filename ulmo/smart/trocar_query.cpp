@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kEdgeReach = 5;    // needles within which a run counts as at an edge
-constexpr int kLookBack = 3;     // needles left of the run that are counted
-constexpr int kRowsCounted = 3;  // row b and the two rows below it
-constexpr int kCrowded = 6;      // that many stitches hold the run back
+constexpr int kEdgeReach = 5;     // needles within which a run counts as at an edge
+constexpr int kLookBack = 3;      // needles left of the run that are counted
+constexpr int kRowsCounted = 3;   // row b and the two rows below it
+constexpr int kCrowded = 6;       // that many stitches hold the run back
 
 }  // namespace
 

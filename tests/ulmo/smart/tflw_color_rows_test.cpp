@@ -317,8 +317,8 @@ TEST(TflwColorRows, BadCallsGiveAStatus) {
     EXPECT_TRUE(r.List().empty());
 }
 
-// Tuck points in floats longer than the interval: the Done-when case (interval 6,
-// type 1, 2 carriers, a float of 20 needles from index 10) and its neighbours.
+// Tuck points in floats longer than the interval; the float covers the 20 needles
+// from index 10.
 TEST(TflwTuckSafe, FloatsGetTuckPointsOnTheBackingRepeat) {
     struct Case {
         int interval, type, count;
