@@ -27,13 +27,11 @@ constexpr int kBlockBytes[] = {ZT_OPT::kClampClose, ZT_OPT::kClampOpen, ZT_OPT::
 constexpr int kClearedBytes[] = {ZT_OPT::kWideGauze1, ZT_OPT::kWideGauze2, ZT_OPT::kYarnOut1,
                                  ZT_OPT::kYarnOut1 + 1, ZT_OPT::kYarnOut1 + 2};
 
-enum class Kind { Source, Ins, Mark };
-
 // One row of the rebuilt design from the first changed row up, in knitting order.
 struct Item {
-    Kind kind;
     int p;                  // the source row it belongs to
     const tagINSROW* row;   // null for a source row
+    bool mark = false;      // a kept-code or transfer row
     bool blockTop = false;  // the replaced row's last pass: takes its block bytes
     bool takeOut = false;   // the last pass of a carrier the replaced row takes out
 };
@@ -110,11 +108,11 @@ void FillPassRecord(uint8_t* rec, const Item& it, const uint8_t* anchor, uint8_t
     if (r.bFlag != 0) rec[ZT_OPT::kCancelKnit] = 1;
 }
 
-// A kept-code or transfer row: no carrier, no knit type, cancel-knit set.
+// A kept-code or transfer row: no carrier in byte 59 (the copy has no knit type),
+// cancel-knit set.
 void FillMarkRecord(uint8_t* rec, const uint8_t* anchor) {
     CCPL::CopyOpt(rec, anchor, ZT_OPT::kSize);
     rec[ZT_OPT::kGauze1] = 0;
-    rec[ZT_OPT::kKnitType] = 0;
     rec[ZT_OPT::kCancelKnit] = 1;
 }
 
@@ -166,16 +164,16 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
     for (int p = p0; p < rowCount; ++p) {
         const InsRowList& ins = insOf(p);
         const Block block{p, items.size(), ins.size()};
-        for (const tagINSROW& r : ins) items.push_back({Kind::Ins, p, &r});
+        for (const tagINSROW& r : ins) items.push_back({p, &r});
         if (!ins.empty()) blocks.push_back(block);
         if (Replaced(d, p, endRow)) {
             if (!ins.empty()) items.back().blockTop = true;
             gone.push_back(block);
         } else {
-            items.push_back({Kind::Source, p, nullptr});
+            items.push_back({p, nullptr});
         }
         if (const InsRowList* m = MarksOf(marks, p, endRow)) {
-            for (const tagINSROW& r : *m) items.push_back({Kind::Mark, p, &r});
+            for (const tagINSROW& r : *m) items.push_back({p, &r, true});
         }
     }
     const int placed = static_cast<int>(items.size());
@@ -198,7 +196,7 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
     rows.reserve(items.size());
     for (const Item& it : items) rows.push_back({it.p, it.row});
     LayOutRebuiltRows(d, p0, rowCount, rows, [&](uint8_t* rec, size_t n, const uint8_t* anchor) {
-        if (items[n].kind == Kind::Mark) {
+        if (items[n].mark) {
             FillMarkRecord(rec, anchor);
         } else {
             FillPassRecord(rec, items[n], anchor, s.m_bYarnLock);
