@@ -56,12 +56,6 @@ protected:
                   : con.TakeGauzeOutCon(pattern.Opt(), ZT_OPT::kSize, kRows, kRow, machine.data(), s);
     }
 
-    // The machine rows the needle walk stored, oldest first.
-    std::vector<tagLINEDATA> Stored() const {
-        if (dat.m_pLineList.empty()) return {};
-        return {dat.m_pLineList.begin(), dat.m_pLineList.end() - 1};
-    }
-
     static std::vector<uint8_t> Walk(int first, int last, int offset) {
         return CarrierWalkRow(kWidth, first, last, offset);
     }
@@ -105,7 +99,7 @@ TEST_F(Backend2GauzeIO, BringInTucksEveryFourthNeedleOnTheWay) {
         Place(3, 20, 0);
         Place(4, 40, 0);
         ASSERT_EQ(Dat(true, c.sections), 1);
-        const auto rows = Stored();
+        const auto rows = StoredLines(dat);
         ASSERT_EQ(rows.size(), c.rows.size());
         for (size_t k = 0; k < rows.size(); ++k) {
             EXPECT_EQ(rows[k].pRow1, c.rows[k]) << k;
@@ -148,7 +142,7 @@ TEST_F(Backend2GauzeIO, TakeOutTurnsAndWaitsThenWalksToTheEdge) {
     Place(2, 11, 0);
     Place(3, 31, 1);
     ASSERT_EQ(Dat(false, {{2, 5, 10, 0}, {3, 20, 30, 0}}), 1);
-    const auto rows = Stored();
+    const auto rows = StoredLines(dat);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].pRow1, Turn(10));
     EXPECT_EQ(rows[1].pRow1, Walk(5, 10, 0));
@@ -209,7 +203,7 @@ TEST_F(Backend2GauzeIO, BothWalksMakeTheSamePasses) {
 
                 ExpectWalksAlike(dat, con);
 
-                const auto rows = Stored();
+                const auto rows = StoredLines(dat);
                 int named = 0;
                 for (const tagCNTLIST* n = con.m_pConList.Head(); n != nullptr; n = n->pNext) {
                     for (int sys = 0; sys < 4; ++sys) {

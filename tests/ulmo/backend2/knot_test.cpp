@@ -13,6 +13,7 @@
 #include "platform/win/byte_order.h"
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
+#include "tests/ulmo/backend2/walk_engine.h"
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
@@ -96,8 +97,7 @@ protected:
     // The knot rows the needle twin made, oldest first.
     std::vector<std::vector<uint8_t>> Rows() const {
         std::vector<std::vector<uint8_t>> rows;
-        const std::vector<tagLINEDATA>& lines = datEngine->m_pLineList;
-        for (size_t k = 0; k + 1 < lines.size(); ++k) rows.push_back(lines[k].pRow1);
+        for (const tagLINEDATA& line : StoredLines(*datEngine)) rows.push_back(line.pRow1);
         return rows;
     }
 

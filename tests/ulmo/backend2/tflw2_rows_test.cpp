@@ -148,18 +148,13 @@ protected:
     // kept in `lines`, the control walk's records in `records`.
     Outcome ExpectTwinsAgree() {
         const Outcome dat = Walk(CCompile2::Side::Dat);
-        lines.assign(e.m_pLineList.begin(), e.m_pLineList.end() - 1);
+        lines = StoredLines(e);
         int made = 0;
         for (const tagLINEDATA& line : lines) made += (line.pRow1.empty() ? 0 : 1) + (line.pRow2.empty() ? 0 : 1);
         EXPECT_EQ(made, dat.dat);
         const Outcome con = Walk(CCompile2::Side::Con);
         EXPECT_EQ(dat, con);
-        records.clear();
-        for (const tagCNTLIST* n = e.m_pConList.Head(); n != nullptr; n = n->pNext) {
-            tagCNTLINE rec;
-            std::memcpy(&rec, n->bRecord, sizeof rec);
-            records.insert(records.begin(), rec);
-        }
+        records = ConRecords(e);
         EXPECT_EQ(static_cast<int>(records.size()), con.con);
         return dat;
     }

@@ -12,6 +12,7 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/ulmo/backend2/walk_engine.h"
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
@@ -112,11 +113,6 @@ protected:
                    : e.ProcessTFlwCon(pattern.Opt(), ZT_OPT::kSize, kJRows, rows, steps.data(), r, width0, width1);
     }
 
-    // The machine rows made: every node but the unfilled head.
-    std::vector<tagLINEDATA> Lines() const {
-        return {e.m_pLineList.begin(), e.m_pLineList.end() - 1};
-    }
-
     NoWarningPause noPause_;
     ScopedActStep scope_;
     TestPattern pattern;
@@ -170,7 +166,7 @@ TEST_F(Backend2Jacquard, TheTuckTablePicksBedActionAndExtraSweep) {
         pattern.OptRow(0)[ZT_OPT::kTflwFace] = c.face;
         ASSERT_EQ(CallDat(0), 1);
 
-        const std::vector<tagLINEDATA> lines = Lines();
+        const std::vector<tagLINEDATA> lines = StoredLines(e);
         ASSERT_EQ(lines.size(), c.extra ? 2u : 1u);
         Bytes front = knits, back(kJWidth, 0);
         for (int n = 0; n < kJWidth; ++n) (c.back ? back : front)[n] |= tucks[n];
@@ -205,7 +201,7 @@ TEST_F(Backend2Jacquard, TucksNeedBackingOneAndAnInterval) {
         GappedRow(pattern);
         pattern.OptRow(0)[ZT_OPT::kStyle] = c.backing;
         ASSERT_EQ(CallDat(0), 1);
-        for (const tagLINEDATA& line : Lines()) {
+        for (const tagLINEDATA& line : StoredLines(e)) {
             for (int n : {15, 23, 30}) EXPECT_EQ(line.pRow1[n], 0) << n;
             EXPECT_EQ(line.bGauze, 1);  // no extra sweep
         }
@@ -220,7 +216,7 @@ TEST_F(Backend2Jacquard, ACarrierOnTheWrongSideOpensANewPass) {
     Restart({0, 0, 0, 1});
     ASSERT_EQ(CallDat(0), 1);
 
-    const std::vector<tagLINEDATA> lines = Lines();
+    const std::vector<tagLINEDATA> lines = StoredLines(e);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].bDirection, 0);
     EXPECT_EQ(lines[0].pGauzeMask[0], 0x0004);  // carrier 3
@@ -303,7 +299,7 @@ TEST_F(Backend2Jacquard, OnBothBedsBackKnittingMovesToTheFront) {
     // sweep keeps the back stitch.
     std::fill_n(back1.begin(), 5, 2);
     std::fill_n(back2.begin(), 5, 0);
-    const std::vector<tagLINEDATA> lines = Lines();
+    const std::vector<tagLINEDATA> lines = StoredLines(e);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].pRow1, front1);
     EXPECT_EQ(lines[0].pRow2, back1);
@@ -331,7 +327,7 @@ TEST_F(Backend2Jacquard, TheElasticLineKnitsTwiceUnlessItsModeIsOne) {
         Restart({0, 0, 0, 0, 1});
         ASSERT_EQ(CallDat(0), 1);
         std::vector<Bytes> elastic;
-        for (const tagLINEDATA& line : Lines()) {
+        for (const tagLINEDATA& line : StoredLines(e)) {
             if (!line.pRow2.empty()) continue;
             elastic.push_back(line.pRow1);
             EXPECT_EQ(line.pGauzeMask[0], 0x0010);
