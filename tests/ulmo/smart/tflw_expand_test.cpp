@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/quor.h"
+#include "ulmo/smart/tflw_expand.h"
 #include "ulmo/smart/tflw_expand_run.h"
 
 namespace zt_test {
@@ -313,6 +316,27 @@ TEST_F(TflwWalk, NearPartsKnitInTurnAndTheOrderFlips) {
     EXPECT_TRUE(run.partList[kTflwRight].empty());
     EXPECT_EQ(TflwMaskOf(run.partList[kTflwLeft]), 0x0003);
     EXPECT_EQ(run.order, 1);
+}
+
+TEST_F(TflwWalk, ARefusedBackingStopsTheRunAtItsRowWithoutARebuild) {
+    // Backing type 2 leaves too many back needles empty with four carriers.
+    const Row four = Repeat({{F1, 4}, {F2, 4}, {F3, 4}, {164, 4}});
+    Design({0, kAll, kAll, 0}, {Repeat({{1, 16}}), four, four, Repeat({{1, 16}})});
+    for (int r = 1; r <= 2; ++r) p.OptRow(r)[ZT_OPT::kStyle] = 2;
+    p.OptRow(3)[ZT_OPT::kEndMark] = 1;
+    TestPattern before = p;
+    CQUOR::m_stError = {0, 0};
+    const uint8_t sides[16] = {};
+    EXPECT_EQ(ExpandSmartTflw(s, p.Planes(), kWidth, kCanvas, p.Opt(), 2, count, sides), -122);
+    EXPECT_EQ(CQUOR::m_stError.nRow, 2);
+    // The refused row is the first: nothing was turned, moved or inserted.
+    for (int r = 0; r < kCanvas; ++r) {
+        EXPECT_EQ(p.GetRow(0, r), before.GetRow(0, r)) << r;
+        EXPECT_TRUE(std::equal(p.OptRow(r), p.OptRow(r) + ZT_OPT::kSize, before.OptRow(r))) << r;
+    }
+    EXPECT_TRUE(s.m_pInsRows.empty());
+    EXPECT_TRUE(s.m_pTrocarRecs.empty());
+    EXPECT_TRUE(s.m_pNeedleMask.empty());
 }
 
 }  // namespace
