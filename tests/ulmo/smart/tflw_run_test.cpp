@@ -8,6 +8,8 @@
 
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/compile_settings.h"
+#include "ulmo/quor/quor.h"
 
 namespace zt_test {
 namespace {
@@ -89,6 +91,31 @@ TEST_F(TflwCompile, FarPartsAfterANeckKnitInTwoCarrierRows) {
         twoCarriers |= p.OptRow(r)[ZT_OPT::kKnitType] == 91 && p.OptRow(r)[ZT_OPT::kStyle] == 2;
     }
     EXPECT_TRUE(twoCarriers);
+}
+
+TEST_F(TflwCompile, InShoeKnittingAModuleCodeOfARunTakesItsModule) {
+    // Code 205 on needles 11 and 12 of an automatic row of carriers 2 and 3: each pass
+    // keeps it, and the module puts its first row into the first pass, its second into
+    // the second.
+    ShoeModuleTable table;
+    table[205].push_front({2, 2, {8, 8, 10, 10}});
+    const uint8_t shoe = CCPL::m_bShoe;
+    const ShoeModuleTable* modules = CCPL::m_pShoeModule;
+    CQUOR::SetShoeKnit(1);
+    CQUOR::SetShoeModule(&table);
+    TestPattern p(kWidth, 40);
+    Plain(p, 3, 0);
+    JacquardRun(p, 2, kAuto, 1, {2, 3});
+    Fill(p, 1, 10, 11, 205);
+    const Compiled c = Compile(p, 3, 2);
+    CQUOR::SetShoeKnit(shoe);
+    CQUOR::SetShoeModule(modules);
+    ASSERT_EQ(c.result & 1u, 1u) << Told(c);
+    ASSERT_EQ(Height(p), 4);
+    EXPECT_EQ(p.Row(0, 1)[10], 8);
+    EXPECT_EQ(p.Row(0, 1)[11], 8);
+    EXPECT_EQ(p.Row(0, 2)[10], 10);
+    EXPECT_EQ(p.Row(0, 2)[11], 10);
 }
 
 TEST_F(TflwCompile, ARunThatDoesNotFitTheCanvasStopsTheCompile) {
