@@ -13,9 +13,9 @@ constexpr int kLookBack = 3;      // needles left of the run that are counted
 constexpr int kRowsCounted = 3;   // row b and the two rows below it
 constexpr int kCrowded = 6;       // that many stitches hold the run back
 
-bool IsCountedStitch(uint8_t code) { return code != 0 && code != 16 && code != 186; }
-
 }  // namespace
+
+bool IsCountedStitch(uint8_t code) { return code != 0 && code != 16 && code != 186; }
 
 int GetTrocarRunCount(const uint8_t* row, int width, int needle) {
     if (row == nullptr || needle < 1 || needle > width) return 0;

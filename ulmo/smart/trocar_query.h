@@ -5,6 +5,9 @@
 // Read-only questions about bind-off runs (code 158) of plane 0. Needles and the row
 // given to CanStartPartTflw are 1-based.
 
+// A stitch of a generated row: any code but empty, 16 and 186.
+bool IsCountedStitch(uint8_t code);
+
 // The number of 158 needles of the run that begins at needle `needle` (0 when that
 // needle holds no 158); the run ends at the first other code or at the width.
 int GetTrocarRunCount(const uint8_t* row, int width, int needle);
