@@ -198,7 +198,11 @@ void VNeckBody(Painter& p, int first, int last, int width, uint8_t style, int op
 }
 
 // A global run in carriers 3 and 4, then an automatic run in carriers 3 to 5, each
-// carrier in blocks of its front colour, with the backing of type 1.
+// carrier in blocks of its front colour, with the backing of type 1. The runs expand
+// into one row per carrier: the design ends after the lead-out, and the canvas above
+// stays empty for the rows they gain.
+constexpr int kNormalJacquardRows = 4;
+
 void NormalJacquardBody(Painter& p, int first, int last, int width) {
     constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
     const int middle = (first + last + 1) / 2;
@@ -298,7 +302,16 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             VNeckBody(p, vNeck, last, d.width, 1, 6);
             break;
         }
-        case SampleKind::NormalJacquard: NormalJacquardBody(p, first, last, d.width); break;
+        case SampleKind::NormalJacquard: {
+            const int end = first + kNormalJacquardRows + kLeadRows;
+            NormalJacquardBody(p, first, end - kLeadRows - 1, d.width);
+            for (int r = end; r < d.rows; ++r) {
+                for (int plane = 0; plane < 3; ++plane) p.Fill(plane, r, 0, d.width - 1, 0);
+                std::fill(p.Strip(r), p.Strip(r) + korvane::kStripStride, uint8_t{0});
+            }
+            p.Strip(end - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
+            return;
+        }
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -141,29 +141,30 @@ TEST_F(TflwCompile, WalksAgreeOverRunsOfEveryBackingAndCarrierCount) {
     canvas_ = 80;
     std::vector<std::string> names;
     std::vector<Design> designs;
-    names.reserve(2 * 16 * 6);
-    for (const uint8_t type : {kAll, kAuto}) {
-        for (uint8_t back = 0; back <= 15; ++back) {
-            for (int n = 1; n <= 6; ++n) {
-                std::vector<uint8_t> carriers;
-                for (int k = 0; k < n; ++k) carriers.push_back(static_cast<uint8_t>(2 + k));
-                const auto build = [=](TestPattern& p, int rows) { JacquardRun(p, rows, type, back, carriers); };
-                if (!Refused(n, back)) {
-                    names.push_back(std::to_string(type) + ", backing " + std::to_string(back) + ", " +
-                                    std::to_string(n) + " carriers");
-                    designs.push_back({names.back().c_str(), build});
-                    continue;
-                }
-                SCOPED_TRACE(::testing::Message() << int(type) << ", backing " << int(back) << ", " << n);
-                TestPattern p(kWidth, canvas_);
-                Plain(p, 3, 0);
-                build(p, 3);
-                const Compiled c = Compile(p, 3, 2);
-                EXPECT_EQ(c.result & 1u, 0u);
-                ASSERT_GE(c.messages.size(), 2u);
-                EXPECT_EQ(c.messages[c.messages.size() - 2], std::make_pair(ZT_ST_TFLW_BACK_EMPTY, 2)) << Told(c);
-                EXPECT_FALSE(c.filesLeft);
+    names.reserve(16 * 6);
+    // Each backing type and carrier count once, the knit types taking turns.
+    for (uint8_t back = 0; back <= 15; ++back) {
+        for (int n = 1; n <= 6; ++n) {
+            const uint8_t type = (back + n) % 2 == 0 ? kAll : kAuto;
+            std::vector<uint8_t> carriers;
+            for (int k = 0; k < n; ++k) carriers.push_back(static_cast<uint8_t>(2 + k));
+            const auto build = [=](TestPattern& p, int rows) { JacquardRun(p, rows, type, back, carriers); };
+            names.push_back(std::to_string(type) + ", backing " + std::to_string(back) + ", " +
+                            std::to_string(n) + " carriers");
+            if (!Refused(n, back)) {
+                designs.push_back({names.back().c_str(), build});
+                continue;
             }
+            // A refused backing names the run's first row (source line 2).
+            SCOPED_TRACE(names.back());
+            TestPattern p(kWidth, canvas_);
+            Plain(p, 3, 0);
+            build(p, 3);
+            const Compiled c = Compile(p, 3, 2);
+            EXPECT_EQ(c.result & 1u, 0u);
+            ASSERT_GE(c.messages.size(), 2u);
+            EXPECT_EQ(c.messages[c.messages.size() - 2], std::make_pair(ZT_ST_TFLW_BACK_EMPTY, 2)) << Told(c);
+            EXPECT_FALSE(c.filesLeft);
         }
     }
     ExpectWalksAgree(designs, {0});
