@@ -71,6 +71,21 @@ TEST_F(TflwCompile, EveryRowOfAGlobalRunKnitsEveryMainCarrier) {
     EXPECT_EQ(p.OptRow(4)[ZT_OPT::kGauze1], 3);
 }
 
+TEST_F(TflwCompile, ACarrierMissingFromOneAutomaticRowKeepsItsPassForTheBacking) {
+    // Row 2 shows carrier 2 only; rows 1 and 3 use 2 and 3. With a backing, carrier 3
+    // goes on knitting row 2's back; without one it rests there.
+    for (const auto& [back, height] : {std::pair{1, 8}, std::pair{0, 7}}) {
+        SCOPED_TRACE(back);
+        TestPattern p(kWidth, 40);
+        Plain(p, 5, 0);
+        JacquardRun(p, 4, kAuto, static_cast<uint8_t>(back), {2, 3});
+        Fill(p, 2, 0, kWidth - 1, 162);
+        const Compiled c = Compile(p, 5, 2);
+        ASSERT_EQ(c.result & 1u, 1u) << Told(c);
+        EXPECT_EQ(Height(p), height);
+    }
+}
+
 TEST_F(TflwCompile, FarPartsAfterANeckKnitInTwoCarrierRows) {
     // The neck marker of row 1 splits row 2 into parts 13 needles apart, further than
     // the intarsia safety length: V-neck rows of sub-mode 2 knit both.
