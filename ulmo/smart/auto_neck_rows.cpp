@@ -3,33 +3,23 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/smart/ins_record.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr int kKnitDumuBytes[] = {ZT_OPT::kKnitDumu, ZT_OPT::kKnitSpeed, ZT_OPT::kKnitLabu,
-                                  ZT_OPT::kKnitHighRoll, ZT_OPT::kKnitKaihe};
-constexpr int kTranDumuBytes[] = {ZT_OPT::kTranDumu, ZT_OPT::kTranSpeed, ZT_OPT::kTranLabu,
-                                  ZT_OPT::kTranHighRoll, ZT_OPT::kTranKaihe};
 constexpr uint8_t kKnit = 8;
 constexpr uint8_t kStepRight = 71;
 constexpr uint8_t kStepLeft = 61;
 constexpr uint8_t kNoSelect = 186;
-constexpr int kStepReach = 2;        // a step's loop lands two needles on
-constexpr uint8_t kLockSecond = 2;   // CCPL::m_nGauzeLock: the carrier runs in system 2
-constexpr uint8_t kRuleSecond = 12;  // direction rules that start the row on system 2
-constexpr uint8_t kRuleFirst = 11;   // or on system 1
+constexpr int kStepReach = 2;  // a step's loop lands two needles on
 
 // The anchor's carriers leave the record; the densities of the row go in.
 void ClearCarriersSetDensities(uint8_t* record, const tagINSROW& row) {
     record[ZT_OPT::kGauze1] = record[ZT_OPT::kGauze2] = 0;
-    if (row.bDumu != 0) {
-        for (const int b : kKnitDumuBytes) record[b] = row.bDumu;
-    }
-    if (row.bTranDumu != 0) {
-        for (const int b : kTranDumuBytes) record[b] = row.bTranDumu;
-    }
+    if (row.bDumu != 0) SetRecordKnitDumu(record, row.bDumu);
+    if (row.bTranDumu != 0) SetRecordTranDumu(record, row.bTranDumu);
 }
 
 }  // namespace
@@ -59,15 +49,7 @@ void PushTrocarParity(tagINSROWS& s, int width, int listRow, int k, uint8_t h) {
 
 void FillNeckRecord(uint8_t* record, const tagINSROW& row, uint8_t yarnLock) {
     ClearCarriersSetDensities(record, row);
-    const uint8_t c = row.bGauze;
-    if (!IsValidGauze(c)) return;
-    const uint8_t lock = CCPL::m_nGauzeLock[c - 1];
-    if (yarnLock != 0) {
-        record[lock == kLockSecond ? ZT_OPT::kGauze2 : ZT_OPT::kGauze1] = c;
-        return;
-    }
-    record[ZT_OPT::kGauze1] = c;
-    if (lock != 0) record[ZT_OPT::kSystemSelect] = lock == kLockSecond ? kRuleSecond : kRuleFirst;
+    SetRecordLockGauze(record, row.bGauze, yarnLock);
 }
 
 void FillTrocarRecord(uint8_t* record, const tagINSROW& row, uint8_t yarnLock, int slot) {

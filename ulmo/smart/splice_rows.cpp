@@ -17,24 +17,12 @@ constexpr int kCanvasFull = -110;
 // Moves rows from..to-1 of every plane and of the records up by shift rows.
 void MoveRowsUp(const SmartDesign& d, int from, int to, int shift) {
     if (from >= to || shift == 0) return;
-    const size_t stride = static_cast<size_t>(RowStride(d.width));
-    const size_t count = static_cast<size_t>(to - from);
-    for (int p = 0; p < 3; ++p) {
-        std::memmove(d.Row(p, from + shift), d.Row(p, from), count * stride);
-    }
-    std::memmove(d.Record(from + shift), d.Record(from), count * ZT_OPT::kSize);
+    MoveDesignRows(d, from, to - from, from + shift);
 }
 
 void WriteInsRow(const SmartDesign& d, int at, const tagINSROW& row, const uint8_t* anchorRecord,
                  const InsRecordFill& fill) {
-    const size_t stride = static_cast<size_t>(RowStride(d.width));
-    const size_t width = static_cast<size_t>(d.width);
-    const std::vector<uint8_t>* sources[2] = {&row.row, &row.second};
-    for (int p = 0; p < 3; ++p) {
-        uint8_t* out = d.Row(p, at);
-        std::memset(out, 0, stride);
-        if (p < 2) std::copy_n(sources[p]->data(), std::min(width, sources[p]->size()), out);
-    }
+    WriteInsRowPlanes(d, at, row);
     uint8_t* record = d.Record(at);
     CCPL::CopyOpt(record, anchorRecord, ZT_OPT::kSize);
     if (fill) fill(record, row);
@@ -48,6 +36,25 @@ uint8_t* SmartDesign::Row(int plane, int row) const {
 
 uint8_t* SmartDesign::Record(int row) const {
     return records + static_cast<size_t>(row) * ZT_OPT::kSize;
+}
+
+void MoveDesignRows(const SmartDesign& d, int from, int count, int to) {
+    const size_t stride = static_cast<size_t>(RowStride(d.width));
+    for (int p = 0; p < 3; ++p) {
+        std::memmove(d.Row(p, to), d.Row(p, from), static_cast<size_t>(count) * stride);
+    }
+    std::memmove(d.Record(to), d.Record(from), static_cast<size_t>(count) * ZT_OPT::kSize);
+}
+
+void WriteInsRowPlanes(const SmartDesign& d, int at, const tagINSROW& row) {
+    const size_t stride = static_cast<size_t>(RowStride(d.width));
+    const size_t width = static_cast<size_t>(d.width);
+    const std::vector<uint8_t>* sources[2] = {&row.row, &row.second};
+    for (int p = 0; p < 3; ++p) {
+        uint8_t* out = d.Row(p, at);
+        std::memset(out, 0, stride);
+        if (p < 2) std::copy_n(sources[p]->data(), std::min(width, sources[p]->size()), out);
+    }
 }
 
 int SpliceInsRows(const SmartDesign& design, int rowCount, std::vector<SpliceBlock>& blocks,

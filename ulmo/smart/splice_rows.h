@@ -18,6 +18,13 @@ struct SmartDesign {
     uint8_t* Record(int row) const;
 };
 
+// Moves count rows of every plane and of the records from row `from` to row `to`
+// (the two ranges may overlap).
+void MoveDesignRows(const SmartDesign& d, int from, int count, int to);
+// Writes the planes of a generated row at row `at`: plane 0 its row, plane 1 its second
+// row (empty when it has none), plane 2 empty.
+void WriteInsRowPlanes(const SmartDesign& d, int at, const tagINSROW& row);
+
 // Rows of one list spliced in front of a source row, in knitting order.
 struct SpliceBlock {
     int before = 0;            // 0-based source row they precede; the row count: after the last

@@ -2,9 +2,13 @@
 
 #include <cstddef>
 
+#include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/smart/ins_record.h"
+#include "ulmo/smart/tflw_color_rows.h"
 
 using ulmo::RowStride;
 
@@ -41,4 +45,96 @@ int SkipTflwAllRows(const uint8_t* records, int from, int rows) {
         if (records[i * ZT_OPT::kSize + ZT_OPT::kKnitType] != ZtKnit::kTflwAll) return i;
     }
     return rows;
+}
+
+namespace {
+
+constexpr uint8_t kFrontKnit = 8;
+constexpr uint8_t kBackKnit = 9;
+constexpr uint8_t kBothKnit = 10;
+constexpr uint8_t kFrontTuck = 4;
+constexpr uint8_t kTranFront = 110;
+constexpr int kCloseSpan = 6;  // knitting needles closer than this crowd a back stitch
+
+uint8_t GauzeOf(const uint8_t* records, int row) {
+    const uint8_t c = records[static_cast<size_t>(row - 1) * ZT_OPT::kSize + ZT_OPT::kGauze1];
+    return ulmo::IsValidGauze(c) ? c : 0;
+}
+
+// The fixed backing code of a 0-based needle index.
+uint8_t FixedBackCode(int index, int backType) {
+    switch (backType) {
+    case 1:
+        return index % 2 == 0 ? kBackKnit : kFrontTuck;
+    case 2:
+        return index % 3 == 0 ? kBackKnit : index % 3 == 2 ? kFrontTuck : 0;
+    case 3:
+        return index % 4 == 0 ? kBackKnit : index % 2 == 0 ? kFrontTuck : 0;
+    case 4:
+        return index % 5 == 0 ? kBackKnit : index % 5 == 2 ? kFrontTuck : 0;
+    default:
+        return kBothKnit;
+    }
+}
+
+}  // namespace
+
+tagGAUZEROW FindTflwGauzeRowUp(const uint8_t* records, int from, int rows) {
+    if (records == nullptr) return {};
+    for (int r = from < 1 ? 1 : from; r <= rows; ++r) {
+        if (const uint8_t c = GauzeOf(records, r)) return {r, c};
+    }
+    return {};
+}
+
+tagGAUZEROW FindTflwGauzeRowDown(const uint8_t* records, int from, int lower) {
+    if (records == nullptr) return {};
+    for (int r = from; r >= lower && r >= 1; --r) {
+        if (const uint8_t c = GauzeOf(records, r)) return {r, c};
+    }
+    return {};
+}
+
+void MakeTflwFixedBack(uint8_t* row, int from, int to, int backType) {
+    const bool known = (backType >= 1 && backType <= 4) || backType == 11 || backType == 12;
+    if (!known || from < 1 || from > to) return;
+    for (int n = from; n <= to; ++n) row[n - 1] = FixedBackCode(n - 1, backType);
+    if (backType != 3) return;
+    for (const int n : {from, to}) {
+        if (row[n - 1] == 0 || row[n - 1] == kFrontTuck) row[n - 1] = kFrontKnit;
+    }
+}
+
+void MakeTflwLaikaRow(uint8_t* record, const uint8_t* src, uint8_t* line, const uint8_t* row,
+                      int first, int last, int phase, uint8_t c, uint8_t yarnLock) {
+    CCPL::CopyOpt(record, src, ZT_OPT::kSize);
+    SetRecordKnitDumu(record, CCPL::m_stDumu.bTflwTuck);
+    record[ZT_OPT::kGauze1] = record[ZT_OPT::kGauze2] = 0;
+    SetRecordLockGauze(record, c, yarnLock);
+    MakeTflwLaikaLine(line, row, first, last, phase);
+}
+
+void MarkTflwBackRows(uint8_t* a, uint8_t* b, const uint8_t* row, int width) {
+    uint8_t* next = a;
+    for (int i = 0; i < width; ++i) {
+        if (row[i] != kBackKnit && row[i] != kBothKnit) continue;
+        next[i] = kTranFront;
+        next = next == a ? b : a;
+    }
+}
+
+int TakeTflwBackStitch(uint8_t* plane, int width, int first, int last, const uint8_t* ref) {
+    const size_t stride = static_cast<size_t>(RowStride(width));
+    for (int r = first; r <= last; ++r) {
+        uint8_t* row = plane + static_cast<size_t>(r - 1) * stride;
+        for (int x = 1; x <= width; ++x) {
+            if (row[x - 1] != kBackKnit || ref[x - 1] != 0) continue;
+            const int b = GetRghtKnitPos(row, 1, x - 1, CCPL::m_bActStep);
+            const int c = GetLeftKnitPos(row, x + 1, width, CCPL::m_bActStep);
+            if (b == 0 || c == 0 || c - b >= kCloseSpan) continue;
+            row[x - 1] = 0;
+            return x;
+        }
+    }
+    return 0;
 }

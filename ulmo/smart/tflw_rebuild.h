@@ -18,8 +18,14 @@ void GetTflwBedMarks(uint8_t* marks, const InsRowList& list, int width);
 // Rebuilds the design of rowCount rows: for each source row in knitting order, its
 // insertion rows (m_pInsRows), the row itself unless it is replaced (knit type 59 or
 // 60 below endRow, the first row after the run), then its mark rows (marks, one list
-// per canvas row: kept-code and transfer rows). Clears bytes 67, 68 and 70-72 of the
-// replaced source records. The placed rows leave their lists. -110 when the rebuilt
-// design would not leave the last canvas row free (nothing copied back); 0 otherwise.
+// per canvas row: kept-code and transfer rows; only below endRow). Rows below the first
+// changed row stay; the rest move as whole blocks. A replaced row's last pass takes its
+// clamp, cutter and end-mark bytes, the last pass of each carrier it takes out (bytes
+// 70-72) gets byte 64 = 2, and bytes 67, 68 and 70-72 leave its record before its rows
+// copy it. With shoe knitting the passes of each row get their shoe modules. Sends the
+// rebuild's progress (-134) once the rows fit. The placed rows leave their lists. -110
+// when the rebuilt design would not leave the last canvas row free: nothing is placed,
+// only the replaced rows the walk from the top reached have lost bytes 67, 68 and
+// 70-72; 0 otherwise.
 int RebuildTflwRun(tagINSROWS& s, const SmartDesign& design, int rowCount, int endRow,
                    std::vector<InsRowList>& marks);

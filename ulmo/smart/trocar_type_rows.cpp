@@ -5,6 +5,7 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/smart/ins_record.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ constexpr uint8_t kStepsRight = 3;  // knit type: steps from the left end rightw
 constexpr uint8_t kStepsLeft = 4;
 constexpr uint8_t kParityCode = 186;
 constexpr int kShortestRun = 4;
-constexpr int kDumuBytes[] = {24, 35, 39, 43, 47};
-constexpr int kTranDumuBytes[] = {25, 36, 40, 44, 48};
 
 void Put(uint8_t* row, int width, int needle, uint8_t code) {
     if (needle >= 1 && needle <= width) row[needle - 1] = code;
@@ -51,8 +50,8 @@ int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
         for (int m = 0; m < count; ++m) {
             uint8_t* step = d.Record(i + m);
             if (m < n) {
-                for (int b : kDumuBytes) step[b] = CCPL::m_stDumu.bPingShou;
-                for (int b : kTranDumuBytes) step[b] = CCPL::m_stDumu.bTrocarTran;
+                SetRecordKnitDumu(step, CCPL::m_stDumu.bPingShou);
+                SetRecordTranDumu(step, CCPL::m_stDumu.bTrocarTran);
             }
             uint8_t* codes = d.Row(0, i + m);
             if (m == n) {

@@ -6,8 +6,7 @@
 
 #include <vector>
 
-#include "platform/win/messages.h"
-#include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/rebuild_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -23,26 +22,7 @@ using Row = std::vector<uint8_t>;
 constexpr int kWidth = 12;
 constexpr uint8_t kInlay = 40;
 
-// rows design rows on a canvas: plane p holds 10 * (p + 1) + r at needle 1, the
-// record its source row r + 1, knit type types[r] and clamp bytes 75-77 = 5, 6, 7.
-TestPattern Design(const std::vector<uint8_t>& types, int canvas) {
-    TestPattern p(kWidth, canvas);
-    for (size_t r = 0; r < types.size(); ++r) {
-        const int row = static_cast<int>(r);
-        for (int plane = 0; plane < 3; ++plane) p.Row(plane, row)[0] = static_cast<uint8_t>(10 * (plane + 1) + row);
-        uint8_t* rec = p.OptRow(row);
-        ulmo::SetOptSrcLine(rec, static_cast<uint16_t>(row + 1));
-        rec[ZT_OPT::kKnitType] = types[r];
-        rec[ZT_OPT::kKnitDumu] = 33;
-        rec[ZT_OPT::kClampClose] = 5;
-        rec[ZT_OPT::kClampOpen] = 6;
-        rec[ZT_OPT::kCutter] = 7;
-    }
-    p.OptRow(static_cast<int>(types.size()) - 1)[ZT_OPT::kEndMark] = 1;
-    return p;
-}
-
-SmartDesign DesignOf(TestPattern& p) { return {p.Planes(), p.Width(), p.Rows(), p.Opt()}; }
+TestPattern Design(const std::vector<uint8_t>& types, int canvas) { return RebuildDesign(kWidth, types, canvas); }
 
 tagINSROW Generated(uint8_t code, uint8_t carrier) {
     tagINSROW row = NewInsRow(kWidth);
@@ -57,10 +37,6 @@ SmartContext Started(int canvas) {
     SetUpInlayRun(s, canvas, nullptr);
     return s;
 }
-
-int Height(TestPattern& p) { return CCPL::GetHeight(p.Opt(), ZT_OPT::kSize, p.Rows()); }
-
-uint8_t Byte(TestPattern& p, int r, int b) { return p.OptRow(r)[b]; }
 
 TEST(InlayRebuild, GeneratedRowsTakeTheAreaRowsPlaceInKnittingOrder) {
     TestPattern p = Design({0, kInlay, 0, 0}, 12);
@@ -200,16 +176,9 @@ TEST(InlayRebuild, ProgressRunsUpTo100) {
     TestPattern p = Design({kInlay, 0, 0}, 10);
     SmartContext s = Started(p.Rows());
     s.m_pInsRows[0] = {Generated(161, 1)};
-    zt::MessageRecorder recorder;
-    zt::MessageTarget* const saved = CCPL::m_hOutputWnd;
-    CCPL::m_hOutputWnd = &recorder;
-    const int result = RebuildInlay(s, DesignOf(p), 3, 1);
-    CCPL::m_hOutputWnd = saved;
+    int result = 0;
+    const std::vector<int64_t> progress = ProgressOf([&] { return RebuildInlay(s, DesignOf(p), 3, 1); }, result);
     ASSERT_EQ(result, 0);
-    std::vector<int64_t> progress;
-    for (const auto& m : recorder.sent) {
-        if (static_cast<int32_t>(m.wParam) == ZT_ST_PROGRESS) progress.push_back(static_cast<int64_t>(m.lParam));
-    }
     const std::vector<int64_t> expected = {static_cast<int32_t>(0x80000000u + 33),
                                            static_cast<int32_t>(0x80000000u + 66),
                                            static_cast<int32_t>(0x80000000u + 100)};
