@@ -26,12 +26,8 @@ void RandomRun(Rng& rng, TestPattern& p, int first, int last) {
     const int carriers = rng.In(1, 6);
     for (int r = first; r <= last; ++r) {
         uint8_t* row = p.Row(0, r);
-        for (int n = 1; n <= width;) {
-            const int c = rng.In(1, carriers);
-            const uint8_t bases[] = {160, 160, 160, 140, 120};
-            const uint8_t colour = static_cast<uint8_t>(bases[rng.In(0, 4)] + c);
-            for (int end = std::min(width, n + rng.In(0, 5)); n <= end; ++n) row[n - 1] = colour;
-        }
+        const uint8_t bases[] = {160, 160, 160, 140, 120};
+        RandomCarrierStretches(rng, row, width, carriers, bases, 0);
         if (rng.Chance(15)) row[rng.In(0, width - 1)] = static_cast<uint8_t>(rng.Chance(50) ? 61 : 72);
         if (rng.Chance(15)) row[rng.In(0, width - 1)] = 70;
         if (rng.Chance(25)) {
