@@ -197,6 +197,32 @@ void VNeckBody(Painter& p, int first, int last, int width, uint8_t style, int op
     }
 }
 
+// A global run in carriers 3 and 4, then an automatic run in carriers 3 to 5, each
+// carrier in blocks of its front colour, with the backing of type 1. The runs expand
+// into one row per carrier: the design ends after the lead-out, and the canvas above
+// stays empty for the rows they gain.
+constexpr int kNormalJacquardRows = 4;
+
+void NormalJacquardBody(Painter& p, int first, int last, int width) {
+    constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
+    const int middle = (first + last + 1) / 2;
+    const int block = p.Pick(2, 6);
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        uint8_t* s = p.Strip(r);
+        const bool global = r < middle;
+        s[ZT_OPT::kKnitType] = global ? 59 : 60;
+        s[ZT_OPT::kStyle] = 1;
+        s[ZT_OPT::kGauze1] = 0;
+        const int carriers = global ? 2 : 3;
+        const int shift = p.Pick(0, block);
+        uint8_t* codes = p.Cells(0, r);
+        for (int n = 0; n < width; ++n) {
+            codes[n] = static_cast<uint8_t>(kFrontCarrierColour + 3 + (n + shift) / block % carriers);
+        }
+    }
+}
+
 void YarnKnotBody(Painter& p, int first, int last) {
     for (int r = first; r <= last; ++r) p.PlainRow(r);
     p.Strip(p.Pick(first, last))[ZT_OPT::kKnotGauze] = kPlainCarrier;
@@ -275,6 +301,16 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             IntarsiaBody(p, first, vNeck - 1, d.width, 3, true);
             VNeckBody(p, vNeck, last, d.width, 1, 6);
             break;
+        }
+        case SampleKind::NormalJacquard: {
+            const int end = first + kNormalJacquardRows + kLeadRows;
+            NormalJacquardBody(p, first, end - kLeadRows - 1, d.width);
+            for (int r = end; r < d.rows; ++r) {
+                for (int plane = 0; plane < 3; ++plane) p.Fill(plane, r, 0, d.width - 1, 0);
+                std::fill(p.Strip(r), p.Strip(r) + korvane::kStripStride, uint8_t{0});
+            }
+            p.Strip(end - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
+            return;
         }
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
