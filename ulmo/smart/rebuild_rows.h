@@ -31,6 +31,6 @@ void SendRebuildProgress(int height);
 // rows from `first` up are all listed as sources or anchors. Source rows keep their
 // planes and record and move as whole blocks; a generated row gets its planes
 // (WriteInsRowPlanes) and the record fill writes. The design's end mark moves onto the
-// new last row. The caller has made sure that first + rows.size() rows fit the canvas.
+// new last row (row first - 1 when nothing is laid out). The caller has made sure that first + rows.size() rows fit the canvas.
 void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
                        const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill);

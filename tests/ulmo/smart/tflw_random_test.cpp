@@ -67,9 +67,9 @@ TEST(TflwRandom, TheExpansionKeepsTheRowsBelowAndGivesItsStatuses) {
         const int canvas = height + rng.In(0, 60);
         TestPattern p(width, canvas);
         RandomRows(rng, p, height);
-        // The run's first row, 0-based; a row of another knit type ends the design.
+        // The run's first row, 0-based; the run may reach the design's last row.
         const int first = rng.In(1, height - 2);
-        RandomRun(rng, p, first, rng.In(first, height - 2));
+        RandomRun(rng, p, first, rng.In(first, height - 1));
         if (rng.Chance(20)) p.OptRow(first - 1)[131] = 1;
         p.OptRow(height - 1)[ZT_OPT::kEndMark] = 1;
         uint8_t sides[16];
