@@ -29,6 +29,7 @@ constexpr uint8_t kMacroColour = 130;      // colour 10 of a user macro
 constexpr int kMacroIndex = 2;             // strip value 3
 
 constexpr uint8_t kPlainCarrier = 1;
+constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier: front knitting with it
 constexpr int kLeadRows = 2;  // plain rows before and after the body
 constexpr int kInlayRoom = 6;  // canvas rows per design row of an inlay design
 
@@ -155,7 +156,6 @@ void SplitJacquardBody(Painter& p, int first, int last, int width) {
 // Areas on carriers 3 upwards; rows of style 2 (the carrier line names the carriers) or,
 // with mixedStyles, styles 2 and 1 (front knitting in carrier colours) in turn.
 void IntarsiaBody(Painter& p, int first, int last, int width, int areas, bool mixedStyles = false) {
-    constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
     const std::vector<int> cuts = p.Cuts(width, areas, 4);
     for (int r = first; r <= last; ++r) {
         p.PlainRow(r);
@@ -229,7 +229,6 @@ void RepeatBody(Painter& p, int first, int last) {
 // An inlay area of knit type 40, one or two plain rows, then one of type 50: carriers
 // 3 upwards side by side in their front colours, each over at least four needles.
 void InlayBody(Painter& p, int first, int last, int width) {
-    constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
     const int carriers = p.Pick(2, std::min(4, width / 4));
     const std::vector<int> cuts = p.Cuts(width, carriers, 4);
     const int split = (first + last) / 2;
