@@ -128,14 +128,16 @@ void BM_Rebuild(benchmark::State& state) {
 // rows, carrier 2 on the left half and carrier 3 on the right half of its rows. With a
 // yarn delay of one row the area's carriers leave at its end, since the next area
 // uses them only 16 rows on: each area is a run of its own, which the needle walk
-// starts when it reaches it, and each run walks the design from row 0. Without the
-// delay the carriers stay for the next area and draw the plain rows between into one
-// run, where carrier 1's rows become inlay sections whose passes follow the run's
-// alternating pass direction rather than its own side (a carrier on the far side
-// crosses once more); whether the design then ends with the carriage on the left
-// depends on the area heights and counts, and it ends on the right (-137) for areas
-// of odd height. Here carrier 1 knits an even number of plain rows, and nothing else
-// knits after it, so the carriage ends on the left at every height.
+// starts when it reaches it, and each run walks the design from row 0.
+// The expansion keeps no count of passes: crossings, move rows and the carrier-less
+// drop pairs of the securing stitches add passes, so where the carriage ends depends
+// on the layout, and the back end stops a design whose last pass runs to the right
+// (-137). Without the delay the carriers stay for the next area and draw the plain
+// rows between into one run, where carrier 1 knits inlay sections in the run's
+// alternating pass direction and crosses once more where it stands on the far side:
+// areas of odd height then end on the right. Here carrier 1 knits an even number of
+// plain rows on its own, the last ones after the last area's drop pairs, so the
+// carriage ends on the left at every height.
 constexpr int kAreaEvery = 20;
 constexpr int kAreaRows = 4;
 constexpr int kAreaFrom = 10;  // the first area's first row
