@@ -134,8 +134,8 @@ void BM_Rebuild(benchmark::State& state) {
 // on the layout, and the back end stops a design whose last pass runs to the right
 // (-137). Without the delay the carriers stay for the next area and draw the plain
 // rows between into one run, where carrier 1 knits inlay sections in the run's
-// alternating pass direction and crosses once more where it stands on the far side:
-// areas of odd height then end on the right. Here carrier 1 knits an even number of
+// alternating pass direction, split and crossed by the waiting carriers' one-needle
+// places: areas of odd height then end on the right. Here carrier 1 knits an even number of
 // plain rows on its own, the last ones after the last area's drop pairs, so the
 // carriage ends on the left at every height.
 constexpr int kAreaEvery = 20;
