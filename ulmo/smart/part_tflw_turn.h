@@ -25,9 +25,10 @@ void AddEndTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int ro
 // The carriers of the list still on their start side at the end of the run: each turns
 // at its section's start, then, from the outermost in the row direction, knits a fixing
 // pass to the edge of plane-0 row r - 1 (back stitches every 8 needles, front tucks
-// every 4) and goes back to its start position. Their sections leave the list; the
-// others stay for AddEndTuckRows1x1. A back stitch drops in the drop row of row r when
-// that row lies on the canvas.
+// every 4, at the dig density) and goes back to its start position. Their sections
+// leave the list; the others stay for AddEndTuckRows1x1. Over a back or both-bed code
+// of the row a back stitch becomes a back tuck 5; any other drops in the drop row of
+// row r when that row lies on the canvas.
 void AddEndTuckRows(tagINSROWS& s, const uint8_t* plane0, int width, int canvas,
                     std::vector<tagSUOGU>& sections, int row);
 
