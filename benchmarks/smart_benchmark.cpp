@@ -2,8 +2,9 @@
 // of every 4th row. Three figures per height, each per source row x needle: the whole
 // compile, the carrier re-plan the needle walk makes after each bind-off (one re-plan
 // of the expanded design, times the number of runs), and the bind-off's own rebuild of
-// every run. Linear work keeps each figure flat as the rows grow. Run through
-// scripts/bench.sh.
+// every run. Then inlay designs of the same width with an area every 20th row: the
+// whole compile and the expansion of every area. Linear work keeps each figure flat as
+// the rows grow. Run through scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -19,7 +20,9 @@
 #include "ulmo/model/gauze_info.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
+#include "ulmo/quor/quor.h"
 #include "ulmo/smart/auto_trocar.h"
+#include "ulmo/smart/inlay_expand.h"
 
 namespace {
 
@@ -61,13 +64,14 @@ int ExpandAll(TestPattern& p, int rows, const uint8_t* sides) {
 // scripts/bench.sh divides the time by the cells: source rows x needles.
 void PerCell(benchmark::State& state, int rows) { state.counters["cells"] = static_cast<double>(rows) * kWidth; }
 
-void BM_Compile(benchmark::State& state) {
+// The whole compile through back end 2 of a design whose end mark stands on its last
+// source row.
+void CompileBench(benchmark::State& state, const TestPattern& design) {
     const int rows = static_cast<int>(state.range(0));
     zt_test::NoWarningPause noPause;
     zt_test::ScopedActStep actStep(zt_test::StandardActStep());
     zt::MessageRecorder recorder;
     CCompileSession session(&recorder);
-    const TestPattern design = Design(rows);
     for (auto _ : state) {
         state.PauseTiming();
         TestPattern p = design;
@@ -85,6 +89,8 @@ void BM_Compile(benchmark::State& state) {
     }
     PerCell(state, rows);
 }
+
+void BM_Compile(benchmark::State& state) { CompileBench(state, Design(static_cast<int>(state.range(0)))); }
 
 // One re-plan of the expanded design per run, as the walk makes them.
 void BM_Replan(benchmark::State& state) {
@@ -118,6 +124,84 @@ void BM_Rebuild(benchmark::State& state) {
     PerCell(state, rows);
 }
 
+// Inlay designs: plain rows of carrier 1 with an area of knit type 40 every kAreaEvery
+// rows, carrier 2 on the left half and carrier 3 on the right half of its rows. With a
+// yarn delay of one row the area's carriers leave at its end, since the next area
+// uses them only 16 rows on: each area is a run of its own, which the needle walk
+// starts when it reaches it, and each run walks the design from row 0.
+// The expansion keeps no count of passes: crossings, move rows and the carrier-less
+// drop pairs of the securing stitches add passes, so where the carriage ends depends
+// on the layout, and the back end stops a design whose last pass runs to the right
+// (-137). Without the delay the carriers stay for the next area and draw the plain
+// rows between into one run, where carrier 1 knits inlay sections in the run's
+// alternating pass direction, split and crossed by the waiting carriers' one-needle
+// places: areas of odd height then end on the right. Here carrier 1 knits an even number of
+// plain rows on its own, the last ones after the last area's drop pairs, so the
+// carriage ends on the left at every height.
+constexpr int kAreaEvery = 20;
+constexpr int kAreaRows = 4;
+constexpr int kAreaFrom = 10;  // the first area's first row
+constexpr uint8_t kYarnDelay = 1;
+constexpr uint8_t kLeftCarrier = 162;  // front colours of carriers 2 and 3
+constexpr uint8_t kRightCarrier = 163;
+
+int Areas(int rows) { return (rows - kAreaFrom + kAreaEvery - 1) / kAreaEvery; }
+
+// The expansion takes about 1.6 rows per source row.
+TestPattern InlayDesign(int rows) {
+    TestPattern p(kWidth, rows * 2);
+    for (int r = 0; r < rows; ++r) {
+        uint8_t* rec = p.OptRow(r);
+        ulmo::SetOptSrcLine(rec, static_cast<uint16_t>(r + 1));
+        if (r >= kAreaFrom && (r - kAreaFrom) % kAreaEvery < kAreaRows) {
+            std::memset(p.Row(0, r), kLeftCarrier, kWidth / 2);
+            std::memset(p.Row(0, r) + kWidth / 2, kRightCarrier, kWidth - kWidth / 2);
+            rec[ZT_OPT::kKnitType] = ZtKnit::kAutoInlay;
+        } else {
+            std::memset(p.Row(0, r), kFrontKnit, kWidth);
+            rec[ZT_OPT::kGauze1] = 1;
+        }
+    }
+    p.OptRow(rows - 1)[ZT_OPT::kEndMark] = 1;
+    return p;
+}
+
+// The yarn delay the inlay reads, put back afterwards.
+struct ScopedYarnDelay {
+    explicit ScopedYarnDelay(uint8_t delay) : before(ulmo::g_nTflwYarnDelay) { CQUOR::SetTflwYarnDelay(delay); }
+    ~ScopedYarnDelay() { CQUOR::SetTflwYarnDelay(before); }
+    uint8_t before;
+};
+
+// Each area's run in turn, as the needle walk meets them: a run takes the first area
+// left, and an expanded area keeps no row of type 40.
+int ExpandAreas(TestPattern& p, int rows) {
+    SmartContext s;
+    const uint8_t sides[16] = {};
+    for (int area = 0; area < Areas(rows); ++area) {
+        if (ExpandSmartInlay(s, p.Planes(), kWidth, p.Rows(), p.Opt(), sides) != 0) return -1;
+    }
+    return CCPL::GetHeight(p.Opt(), ZT_OPT::kSize, p.Rows());
+}
+
+void BM_InlayCompile(benchmark::State& state) {
+    ScopedYarnDelay delay(kYarnDelay);
+    CompileBench(state, InlayDesign(static_cast<int>(state.range(0))));
+}
+
+void BM_InlayExpand(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    ScopedYarnDelay delay(kYarnDelay);
+    const TestPattern design = InlayDesign(rows);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TestPattern p = design;
+        state.ResumeTiming();
+        if (ExpandAreas(p, rows) < 0) state.SkipWithError("the design did not expand");
+    }
+    PerCell(state, rows);
+}
+
 void Heights(benchmark::internal::Benchmark* b) {
     for (const int rows : {500, 1000, 2000, 4000}) b->Arg(rows);
     b->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -126,6 +210,8 @@ void Heights(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Compile)->Apply(Heights)->Iterations(1);
 BENCHMARK(BM_Replan)->Apply(Heights);
 BENCHMARK(BM_Rebuild)->Apply(Heights);
+BENCHMARK(BM_InlayCompile)->Apply(Heights)->Iterations(1);
+BENCHMARK(BM_InlayExpand)->Apply(Heights);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// Designs with intarsia and V-neck rows compiled for two and three cam systems read back
-// in the three companion programs with the rows and lines the compiler wrote.
+// Designs with intarsia, V-neck and normal jacquard rows compiled for two and three cam
+// systems read back in the three companion programs with the rows and lines the
+// compiler wrote.
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,14 @@ TEST(IntarsiaAndVNeckOnSeveralSystems, ReadBackInTheThreeReaders) {
                      << "sample " << static_cast<int>(m.sample) << ", controller " << m.controller
                      << ", kind " << m.kind);
         ExpectReadBack({m.sample, 60, 16, m.controller, false, 37, m.kind}, m.carriers);
+    }
+}
+
+TEST(NormalJacquardOnSeveralSystems, ReadBackInTheThreeReaders) {
+    // The lead rows' carrier 1 and the runs' carriers 3 to 5.
+    for (const int kind : {2, 3}) {
+        SCOPED_TRACE(::testing::Message() << "kind " << kind);
+        ExpectReadBack({SampleKind::NormalJacquard, 60, 16, 0, false, 41, kind}, {1, 3, 4, 5});
     }
 }
 

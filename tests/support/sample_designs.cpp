@@ -29,7 +29,9 @@ constexpr uint8_t kMacroColour = 130;      // colour 10 of a user macro
 constexpr int kMacroIndex = 2;             // strip value 3
 
 constexpr uint8_t kPlainCarrier = 1;
+constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier: front knitting with it
 constexpr int kLeadRows = 2;  // plain rows before and after the body
+constexpr int kInlayRoom = 6;  // canvas rows per design row of an inlay design
 
 class Painter {
 public:
@@ -154,7 +156,6 @@ void SplitJacquardBody(Painter& p, int first, int last, int width) {
 // Areas on carriers 3 upwards; rows of style 2 (the carrier line names the carriers) or,
 // with mixedStyles, styles 2 and 1 (front knitting in carrier colours) in turn.
 void IntarsiaBody(Painter& p, int first, int last, int width, int areas, bool mixedStyles = false) {
-    constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
     const std::vector<int> cuts = p.Cuts(width, areas, 4);
     for (int r = first; r <= last; ++r) {
         p.PlainRow(r);
@@ -197,6 +198,32 @@ void VNeckBody(Painter& p, int first, int last, int width, uint8_t style, int op
     }
 }
 
+// A global run in carriers 3 and 4, then an automatic run in carriers 3 to 5, each
+// carrier in blocks of its front colour, with the backing of type 1. The runs expand
+// into one row per carrier: the design ends after the lead-out, and the canvas above
+// stays empty for the rows they gain.
+constexpr int kNormalJacquardRows = 4;
+
+void NormalJacquardBody(Painter& p, int first, int last, int width) {
+    constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier
+    const int middle = (first + last + 1) / 2;
+    const int block = p.Pick(2, 6);
+    for (int r = first; r <= last; ++r) {
+        p.PlainRow(r);
+        uint8_t* s = p.Strip(r);
+        const bool global = r < middle;
+        s[ZT_OPT::kKnitType] = global ? 59 : 60;
+        s[ZT_OPT::kStyle] = 1;
+        s[ZT_OPT::kGauze1] = 0;
+        const int carriers = global ? 2 : 3;
+        const int shift = p.Pick(0, block);
+        uint8_t* codes = p.Cells(0, r);
+        for (int n = 0; n < width; ++n) {
+            codes[n] = static_cast<uint8_t>(kFrontCarrierColour + 3 + (n + shift) / block % carriers);
+        }
+    }
+}
+
 void YarnKnotBody(Painter& p, int first, int last) {
     for (int r = first; r <= last; ++r) p.PlainRow(r);
     p.Strip(p.Pick(first, last))[ZT_OPT::kKnotGauze] = kPlainCarrier;
@@ -225,6 +252,24 @@ void RepeatBody(Painter& p, int first, int last) {
     p.Strip(start + 1)[ZT_OPT::kEconomy1] = count;
 }
 
+// An inlay area of knit type 40, one or two plain rows, then one of type 50: carriers
+// 3 upwards side by side in their front colours, each over at least four needles.
+void InlayBody(Painter& p, int first, int last, int width) {
+    const int carriers = p.Pick(2, std::min(4, width / 4));
+    const std::vector<int> cuts = p.Cuts(width, carriers, 4);
+    const int split = (first + last) / 2;
+    const int plain = p.Pick(1, 2);
+    for (int r = first; r <= last; ++r) {
+        if (r >= split && r < split + plain) continue;
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = r < split ? ZtKnit::kAutoInlay : ZtKnit::kHangInlay;
+        s[ZT_OPT::kGauze1] = 0;
+        for (int a = 0; a < carriers; ++a) {
+            p.Fill(0, r, cuts[a], cuts[a + 1] - 1, static_cast<uint8_t>(kFrontCarrierColour + 3 + a));
+        }
+    }
+}
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -235,7 +280,8 @@ struct SavedMacros {
 }  // namespace
 
 void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
-    doc.CreateCanvas(d.width, d.rows);
+    // The inlay's expanded rows take the canvas above the design.
+    doc.CreateCanvas(d.width, d.kind == SampleKind::Inlay ? kInlayRoom * d.rows : d.rows);
     uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
     flags |= d.camLock ? (2u << korvane::kMachineKindShift) | korvane::kOptSingleLock3
                        : static_cast<uint32_t>(d.machineKind) << korvane::kMachineKindShift;
@@ -276,6 +322,17 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             VNeckBody(p, vNeck, last, d.width, 1, 6);
             break;
         }
+        case SampleKind::NormalJacquard: {
+            const int end = first + kNormalJacquardRows + kLeadRows;
+            NormalJacquardBody(p, first, end - kLeadRows - 1, d.width);
+            for (int r = end; r < d.rows; ++r) {
+                for (int plane = 0; plane < 3; ++plane) p.Fill(plane, r, 0, d.width - 1, 0);
+                std::fill(p.Strip(r), p.Strip(r) + korvane::kStripStride, uint8_t{0});
+            }
+            p.Strip(end - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
+            return;
+        }
+        case SampleKind::Inlay: InlayBody(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -35,6 +35,11 @@ enum class SampleKind {
     WholeBed,       // plain rows with whole-bed rows of one transfer or racking code
     // Knit type 81 of both styles (areas on carriers 3-5), then the rows of VNeck
     IntarsiaAndVNeck,
+    // Normal jacquard runs (knit types 59 and 60) in the front colours of carriers 3-5
+    NormalJacquard,
+    // An inlay area of knit type 40 and one of type 50 (two to four carriers from 3 on,
+    // front colours side by side), each with plain rows around
+    Inlay,
 };
 
 struct SampleDesign {

@@ -12,7 +12,6 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
 
     if (type(row + 2) == 70) return row + 2;
     if (t == 76 || t == 77) return row;
-    if (type(row + 1) == 60 || type(row + 1) == 59) return row + 1;
     // Intarsia mode 3 has no compiler in this back end yet.
     if (t == 71) return row;
     if (row + 1 < m_nHeight && m_pMacroModule != nullptr && !m_pMacroModule->empty()) {

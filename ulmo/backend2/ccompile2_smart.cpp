@@ -7,10 +7,12 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/quor/quor.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/auto_trocar.h"
 #include "ulmo/smart/inlay_expand.h"
 #include "ulmo/smart/neck_marker.h"
+#include "ulmo/smart/tflw_expand.h"
 
 using ulmo::IsValidGauze;
 
@@ -24,6 +26,8 @@ constexpr uint8_t kTflwAuto = 60;
 constexpr uint8_t kAirBulge = 76;
 constexpr uint8_t kComplex = 77;
 constexpr int kInlaySystem = 2;
+constexpr int kTflwSystem = 3;
+constexpr int kRefusedBacking = -122;
 constexpr int kNeckSystem = 4;
 constexpr int kTrocarSystem = 5;
 
@@ -94,6 +98,25 @@ int ExpandInlay(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, i
     return result;
 }
 
+// Smart system 3 for the run that starts on row i + 1. Row i's carriers stand where its
+// planned pass leaves them; the others where the back end has them. A refused backing
+// stops the compile at the row it names.
+int ExpandTflw(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, int optWidth,
+               int rows, int i, const uint8_t* sides) {
+    uint8_t drt[16];
+    std::copy_n(sides, 16, drt);
+    if (static_cast<size_t>(i) < e.m_pGauzeInfo.size()) {
+        const tagGAUZEINFO& plan = e.m_pGauzeInfo[static_cast<size_t>(i)];
+        opt[static_cast<size_t>(i) * ulmo::RowStride(optWidth) + ZT_OPT::kGauzeDrt] = plan.bDrt;
+        for (int c = 1; c <= 16; ++c) {
+            if ((plan.wGauzeMask & CCPL::GetMaskFromGauze(c)) != 0) drt[c - 1] = plan.bDrt == 1 ? 1 : 0;
+        }
+    }
+    const int result = ExpandSmartTflw(e.m_Smart, planes, width, rows, opt, i + 2, e.m_nHeight, drt);
+    if (result == kRefusedBacking) e.m_Smart.Stop(ZT_ST_TFLW_BACK_EMPTY, CQUOR::m_stError.nRow - 1);
+    return result;
+}
+
 }  // namespace
 
 int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
@@ -117,9 +140,15 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
         })) {
         return 0;
     }
+    if (system == kTflwSystem &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kTflwSystem, [&] {
+            return ExpandTflw(*this, planes, opt, width, optWidth, rows, i, sides);
+        })) {
+        return 0;
+    }
     // The other systems come before the neck and the bind-off; the walk refuses their
     // rows (UncompiledRow) until they are built.
-    if (system != 0 && system != kInlaySystem) return 1;
+    if (system != 0 && system != kInlaySystem && system != kTflwSystem) return 1;
 
     const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
     if (FindNeckMarker(m_Smart, codes, m_nWidth) &&

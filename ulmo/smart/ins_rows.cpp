@@ -8,6 +8,14 @@ tagINSROW NewInsRow(int width) {
     return row;
 }
 
+void MarkDropNeedle(tagINSROWS& ctx, int row, int width, int n) {
+    if (row < 0 || row >= static_cast<int>(ctx.m_pDropRows.size())) return;
+    InsRowList& drops = ctx.m_pDropRows[static_cast<size_t>(row)];
+    if (drops.empty()) drops.push_back(NewInsRow(width));
+    std::vector<uint8_t>& codes = drops.front().row;
+    if (n >= 1 && n <= static_cast<int>(codes.size())) codes[static_cast<size_t>(n - 1)] = 17;
+}
+
 void FreeSmartLists(tagINSROWS& ctx) {
     ctx.m_pMarkRows = {};
     ctx.m_pDropRows = {};

@@ -98,6 +98,10 @@ struct SmartContext : tagINSROWS {
 // A zeroed insertion row with a zeroed row of width codes.
 tagINSROW NewInsRow(int width);
 
+// Puts the back-bed drop 17 at needle n of the drop row of the 0-based row, made on
+// first use; nothing for a row without a drop list.
+void MarkDropNeedle(tagINSROWS& ctx, int row, int width, int n);
+
 // Releases the per-run lists and arrays but m_pInsRows, which the pass entry holds
 // until it is done with it.
 void FreeSmartLists(tagINSROWS& ctx);

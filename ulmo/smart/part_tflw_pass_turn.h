@@ -96,9 +96,6 @@ inline bool HasTflwMarkRow(const TflwRowWork& w, int index) {
     return index >= 0 && index < w.canvas && w.s.m_pMarkRows[index].has_value();
 }
 
-// Puts 17 at needle n of the drop row of 0-based row index, made on first use; nothing
-// unless the index lies below the canvas rows.
-void MarkTflwDrop(TflwRowWork& w, int index, int n);
 // The code of a backing needle of a pass that knits no stitches there: 5 with backing
 // type 1 on a needle two sections share or over a back or both-bed code of the row
 // or the next row, else 0 (a back stitch 2 is free to go there).

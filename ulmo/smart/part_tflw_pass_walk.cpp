@@ -49,7 +49,7 @@ void WriteBacking(TflwRowWork& w, TflwTurn& t, int n) {
         const int index = HasTflwMarkRow(w, w.row - 1) ? w.row - 1
                           : HasTflwMarkRow(w, w.row) ? w.row
                           : t.along ? w.row + 1 : w.row;
-        if (w.row + 1 < w.canvas) MarkTflwDrop(w, index, n);
+        if (w.row + 1 < w.canvas) MarkDropNeedle(w.s, index, w.width, n);
     } else if (IsTflwTuckNeedle(w.s, n, w.flag, t.phase)) {
         t.used = true;
         PutCode(p, n, IsBackCode(w.At(w.cur, n)) ? kBackTuck : kFrontTuck);
@@ -220,13 +220,6 @@ void SplitAtSectionEdge(TflwRowWork& w, TflwTurn& t, int n) {
 }
 
 }  // namespace
-
-void MarkTflwDrop(TflwRowWork& w, int index, int n) {
-    if (index < 0 || index >= w.canvas) return;
-    InsRowList& drops = w.s.m_pDropRows[index];
-    if (drops.empty()) drops.push_back(NewInsRow(w.width));
-    PutCode(drops.front(), n, 17);
-}
 
 uint8_t TflwBackTuckCode(const TflwRowWork& w, int n) {
     if (w.s.m_nBackType == 1 && IsSharedNeedle(w.sects, n)) return kBackTuck;

@@ -252,8 +252,8 @@ void MakeTflwTakeOutPass(TflwRowWork& w, TflwTurn& t) {
             const uint8_t tuck = TflwBackTuckCode(w, n);
             PutCode(p, n, tuck != 0 ? tuck : kBackKnit);
             if (tuck == 0 && w.row + 1 < w.canvas) {
-                MarkTflwDrop(w, HasTflwMarkRow(w, w.row - 1) ? w.row - 1
-                                : HasTflwMarkRow(w, w.row) ? w.row : w.row + 1, n);
+                MarkDropNeedle(s, HasTflwMarkRow(w, w.row - 1) ? w.row - 1
+                                  : HasTflwMarkRow(w, w.row) ? w.row : w.row + 1, w.width, n);
             }
         } else if (IsTflwTuckNeedle(s, n, w.flag, t.phase)) {
             t.used = true;

@@ -33,7 +33,12 @@ void SendRebuildProgress(int height) {
 void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
                        const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill,
                        EndMarkPlace place) {
-    if (rows.empty()) return;
+    if (rows.empty()) {
+        // Every row from `first` on was left out: the design ends below them.
+        if (first > 0 && first < height) d.Record(first - 1)[ZT_OPT::kEndMark] = d.Record(height - 1)[ZT_OPT::kEndMark];
+        for (int r = first; r < height; ++r) d.Record(r)[ZT_OPT::kEndMark] = 0;
+        return;
+    }
     // The anchors' records as they were: the moves below overwrite them.
     std::vector<Record> anchors(static_cast<size_t>(height - first));
     for (int p = first; p < height; ++p) {

@@ -34,8 +34,9 @@ enum class EndMarkPlace { LastRow, SourceRow };
 // Lays out rows (knitting order) from row first on, for a design of height rows whose
 // rows from `first` up are all listed as sources or anchors. Source rows keep their
 // planes and record and move as whole blocks; a generated row gets its planes
-// (WriteInsRowPlanes) and the record fill writes. The end mark goes where `place` says.
-// The caller has made sure that first + rows.size() rows fit the canvas.
+// (WriteInsRowPlanes) and the record fill writes. The end mark goes where `place` says
+// (onto row first - 1 when nothing is laid out). The caller has made sure that
+// first + rows.size() rows fit the canvas.
 void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
                        const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill,
                        EndMarkPlace place = EndMarkPlace::LastRow);

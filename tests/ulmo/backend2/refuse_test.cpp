@@ -44,7 +44,8 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         {"smart 1", [](TestPattern& p) { p.OptRow(4)[ZT_OPT::kKnitType] = 70; }, 4},
         // Inlay rows are expanded before the walk asks.
         {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, -1},
-        {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, 3},
+        // Normal jacquard rows are expanded before the walk asks.
+        {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, -1},
         {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, 2},
         {"next macro row", [](TestPattern& p) { p.Plane(0)[3 * 12 + 1] = 130; }, 3},
     };
@@ -152,8 +153,24 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
          Then(VNeck(1, 0, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), KnitsCarrier3), 2,
          ZT_ST_VNECK_DRT_DIFFER},
         {"partial jacquard", type(3, 70), 3},
-        {"jacquard backing 60", type(3, 60), 3},
-        {"jacquard backing 59", type(3, 59), 3},
+        // Four carriers leave too many back needles empty with backing type 2.
+        {"jacquard backing refused",
+         [](TestPattern& p) {
+             for (int r : {3, 4}) {
+                 p.SetRow(0, r, {161, 161, 162, 162, 163, 163, 164, 164, 161, 162});
+                 p.OptRow(r)[ZT_OPT::kKnitType] = 59;
+                 p.OptRow(r)[ZT_OPT::kStyle] = 2;
+             }
+         },
+         3, ZT_ST_TFLW_BACK_EMPTY},
+        // A jacquard run with a backing starts from a row that knits with a carrier.
+        {"jacquard without a carrier before",
+         [](TestPattern& p) {
+             p.OptRow(2)[ZT_OPT::kGauze1] = 0;
+             p.OptRow(3)[ZT_OPT::kKnitType] = 60;
+             p.OptRow(3)[ZT_OPT::kStyle] = 1;
+         },
+         2, ZT_ST_NO_KNIT_BEFORE_PART_TFLW},
         {"carrier rows", type(2, 76), 2},
         {"complex row", type(2, 77), 2},
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},

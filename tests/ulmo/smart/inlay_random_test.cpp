@@ -27,14 +27,8 @@ void RandomArea(Rng& rng, TestPattern& p, int first, int last) {
     const int carriers = rng.In(2, 4);
     for (int r = first; r <= last; ++r) {
         uint8_t* row = p.Row(0, r);
-        for (int n = 1; n <= width;) {
-            const int c = rng.In(1, carriers);
-            const uint8_t bases[] = {160, 160, 140, 240};
-            const uint8_t colour = static_cast<uint8_t>(bases[rng.In(0, 3)] + c);
-            for (int end = std::min(width, n + rng.In(0, 5)); n <= end; ++n) {
-                row[n - 1] = rng.Chance(80) ? colour : static_cast<uint8_t>(rng.Chance(50) ? 1 : 2);
-            }
-        }
+        const uint8_t bases[] = {160, 160, 140, 240};
+        RandomCarrierStretches(rng, row, width, carriers, bases, 20);
         if (rng.Chance(10)) row[rng.In(0, width - 1)] = 61;
         if (rng.Chance(10)) row[rng.In(0, width - 1)] = 0;
         if (rng.Chance(8)) {

@@ -56,6 +56,21 @@ inline void RandomRows(Rng& rng, TestPattern& p, int rows) {
     }
 }
 
+// Needles 1..width of the row in stretches of up to six needles, each of one carrier
+// 1..carriers in the colour base + carrier of one of the bases; with plainPercent,
+// that share of the needles knits plainly (1 or 2) instead.
+template <size_t N>
+void RandomCarrierStretches(Rng& rng, uint8_t* row, int width, int carriers, const uint8_t (&bases)[N],
+                            int plainPercent) {
+    for (int n = 1; n <= width;) {
+        const int c = rng.In(1, carriers);
+        const uint8_t colour = static_cast<uint8_t>(bases[rng.In(0, static_cast<int>(N) - 1)] + c);
+        for (int end = std::min(width, n + rng.In(0, 5)); n <= end; ++n) {
+            row[n - 1] = rng.Chance(100 - plainPercent) ? colour : static_cast<uint8_t>(rng.Chance(50) ? 1 : 2);
+        }
+    }
+}
+
 // Rows 0..row-1 of the three planes and the records.
 inline std::vector<uint8_t> RowsBelow(TestPattern& p, int row) {
     const size_t stride = static_cast<size_t>(ulmo::RowStride(p.Width()));

@@ -52,13 +52,13 @@ TEST_F(SmartContract, JacquardPassesNeedACarrierFirst) {
         // Normal jacquard on the next row with a sub-mode: the same test.
         {"normal jacquard", [&](TestPattern& p) { type(p, 2, 59); p.OptRow(2)[ZT_OPT::kStyle] = 1; noCarrier(p, 1); },
          Stop(ZT_ST_NO_KNIT_BEFORE_PART_TFLW, 2)},
-        {"normal jacquard of sub-mode 0", [&](TestPattern& p) { type(p, 2, 60); noCarrier(p, 1); },
-         Stop(ZT_ST_KNIT_TYPE_ERROR, 3)},
-        // An inlay row comes first among the systems, so the jacquard's test is not made:
-        // the inlay expands and the jacquard row, not built yet, is refused at its row.
+        {"normal jacquard of sub-mode 0", [&](TestPattern& p) { type(p, 2, 60); noCarrier(p, 1); }, {},
+         static_cast<int32_t>(0x80000003u)},
+        // An inlay row comes first among the systems, so the jacquard's test is not made
+        // there: the inlay expands, and the jacquard run starts after its rows.
         {"inlay before jacquard",
          [&](TestPattern& p) { type(p, 1, 40); type(p, 2, 59); p.OptRow(2)[ZT_OPT::kStyle] = 1; noCarrier(p, 1); },
-         Stop(ZT_ST_KNIT_TYPE_ERROR, 3), static_cast<int32_t>(0x80000002u)},
+         {}, static_cast<int32_t>(0x80000002u)},
         // The look-ahead stops at the design's end.
         {"jacquard past the end", [&](TestPattern& p) { type(p, kRows, 70); noCarrier(p, kRows - 2); }, {}},
     };
@@ -67,6 +67,7 @@ TEST_F(SmartContract, JacquardPassesNeedACarrierFirst) {
         const Compiled out = Run(c.mark);
         if (c.end.empty()) {
             EXPECT_EQ(out.Reported(ZT_ST_NO_KNIT_BEFORE_PART_TFLW), -1);
+            EXPECT_EQ(out.Reported(ZT_ST_SMART_START), c.started);
             continue;
         }
         EXPECT_EQ(out.result, 0u);

@@ -108,6 +108,17 @@ TEST(TflwRebuild, TheEndMarkOfTheLastReplacedRowMovesToItsLastPass) {
     EXPECT_EQ(p.Row(0, 2)[1], 162);
 }
 
+// Replaced rows at the top of the design that made no row leave it: the design ends
+// on the row before them, and no row of the run is left to start the run again.
+TEST(TflwRebuild, ARunAtTheTopWithoutPassesEndsTheDesignBelowIt) {
+    TestPattern p = Design({0, 0, kAuto, kAll}, 8);
+    RunLists run(p.Rows());
+    ASSERT_EQ(RebuildTflwRun(run.s, DesignOf(p), 4, 4, run.marks), 0);
+    EXPECT_EQ(Height(p), 2);
+    EXPECT_EQ(Byte(p, 1, ZT_OPT::kEndMark), 1);
+    EXPECT_EQ(Byte(p, 3, ZT_OPT::kEndMark), 0);
+}
+
 TEST(TflwRebuild, ATakenOutCarrierLeavesOnItsLastPassOfTheRow) {
     TestPattern p = Design({0, kAll, kAll}, 16);
     p.OptRow(1)[ZT_OPT::kYarnOut1] = 2;
