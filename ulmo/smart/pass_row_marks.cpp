@@ -166,7 +166,7 @@ void MarkGauzePassRows(const SmartDesign& d, int a, int b) {
 void DeletePassRows(const SmartDesign& d, int a, int b) {
     if (!ClampRows(d, a, b)) return;
     for (int r = b; r >= a; --r) {
-        if (KnitType(d, r) == kPassRow) DeleteDesignRow(d, r);
+        if (KnitType(d, r) == kPassRow) DeleteDesignRows(d, r, 1);
     }
 }
 

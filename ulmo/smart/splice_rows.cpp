@@ -47,9 +47,9 @@ void MoveDesignRows(const SmartDesign& d, int from, int count, int to) {
     std::memmove(d.Record(to), d.Record(from), static_cast<size_t>(count) * ZT_OPT::kSize);
 }
 
-void DeleteDesignRow(const SmartDesign& d, int row) {
-    for (int p = 0; p < 3; ++p) CCompile::DelRow(row + 1, 1, d.width, d.canvasRows, d.planes[p]);
-    CCompile::DelRow(row + 1, 1, ZT_OPT::kSize, d.canvasRows, d.records);
+void DeleteDesignRows(const SmartDesign& d, int row, int count) {
+    for (int p = 0; p < 3; ++p) CCompile::DelRow(row + 1, count, d.width, d.canvasRows, d.planes[p]);
+    CCompile::DelRow(row + 1, count, ZT_OPT::kSize, d.canvasRows, d.records);
 }
 
 void WriteInsRowPlanes(const SmartDesign& d, int at, const tagINSROW& row) {
