@@ -82,9 +82,8 @@ void FillInsRecord(uint8_t* rec, const Item& it, const uint8_t* src) {
     if (r.bTag != 0) rec[ZT_OPT::kCamSlot] = r.bTag;
     if (r.bDumu != 0) {
         SetRecordKnitDumu(rec, r.bDumu);
-    } else if (CCPL::m_nEnableYarnDumu != 0 && r.bGauze >= 1 && r.bGauze <= 16 &&
-               CCPL::m_nYarnDumu[r.bGauze - 1] != 0) {
-        rec[ZT_OPT::kKnitDumu] = CCPL::m_nYarnDumu[r.bGauze - 1];
+    } else if (const uint8_t yarn = GetYarnDumu(r.bGauze); yarn != 0) {
+        rec[ZT_OPT::kKnitDumu] = yarn;
     }
     if (r.bKnitType != 0) rec[ZT_OPT::kKnitType] = r.bKnitType;
     if (r.bFlag != 0) rec[ZT_OPT::kCancelKnit] = 1;

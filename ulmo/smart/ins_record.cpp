@@ -20,6 +20,12 @@ void SetRecordKnitDumu(uint8_t* record, uint8_t dumu) {
     for (const int b : kKnitDumuBytes) record[b] = dumu;
 }
 
+void SetRecordSecondDumu(uint8_t* record, uint8_t dumu) {
+    for (const int b : kKnitDumuBytes) {
+        if (b != ZT_OPT::kKnitDumu) record[b] = dumu;
+    }
+}
+
 void SetRecordTranDumu(uint8_t* record, uint8_t dumu) {
     for (const int b : kTranDumuBytes) record[b] = dumu;
 }
@@ -33,4 +39,8 @@ void SetRecordLockGauze(uint8_t* record, uint8_t c, uint8_t yarnLock) {
     }
     record[ZT_OPT::kGauze1] = c;
     if (lock != 0) record[ZT_OPT::kSystemSelect] = lock == kLockSecond ? kRuleSecond : kRuleFirst;
+}
+
+uint8_t GetYarnDumu(uint8_t c) {
+    return CCPL::m_nEnableYarnDumu != 0 && ulmo::IsValidGauze(c) ? CCPL::m_nYarnDumu[c - 1] : 0;
 }

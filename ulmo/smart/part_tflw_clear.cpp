@@ -9,14 +9,13 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/smart/pass_row_marks.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
 
 constexpr int kCanvasFull = -110;
-constexpr uint8_t kRunStart = 199;  // byte 95 of the row before the run
-constexpr uint8_t kRunEnd = 200;    // byte 95 of the row after it
 constexpr uint8_t kMarkRow = 255;   // byte 13 of a transfer or kept-code row
 constexpr uint8_t kDropPair = 254;  // byte 13 of the lower row of a drop pair
 constexpr uint8_t kTakeOut = 'B';   // byte 13 of a pass that takes its carrier out
@@ -32,14 +31,6 @@ struct ClearKind {
     int Copies() const { return Drops() ? 2 : 1; }
     bool Picks(uint8_t code) const { return Drops() ? code == kDrop : code != 0; }
 };
-
-// The 1-based row whose byte 95 holds the mark; -1 when none.
-int FindRunMark(const SmartDesign& d, uint8_t mark) {
-    for (int r = 0; r < d.canvasRows; ++r) {
-        if (d.Record(r)[ZT_OPT::kEndMark] == mark) return r + 1;
-    }
-    return -1;
-}
 
 // One marked row being cleared: its codes as they are worked on, apart from the
 // design until every row is known to fit.
@@ -204,11 +195,6 @@ void InsertList(const SmartDesign& d, int x, InsRowList& list) {
     list.clear();
 }
 
-void DeleteRows(const SmartDesign& d, int x, int count) {
-    for (int p = 0; p < 3; ++p) CCompile::DelRow(x + 1, count, d.width, d.canvasRows, d.planes[p]);
-    CCompile::DelRow(x + 1, count, ZT_OPT::kSize, d.canvasRows, d.records);
-}
-
 int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
     if (d.planes == nullptr || d.records == nullptr || d.width < 1 || d.canvasRows < 1) return 0;
     if (static_cast<int>(s.m_pInsRows.size()) < d.canvasRows) s.m_pInsRows.resize(static_cast<size_t>(d.canvasRows));
@@ -216,8 +202,8 @@ int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
         s.m_nGauzeDrt[q] = s.m_nSrcGauzeDrt[q] != 0 ? 0 : 1;
         s.m_nGauzePos[q] = s.m_nSrcGauzePos[q];
     }
-    const int a = FindRunMark(d, kRunStart);
-    const int b = FindRunMark(d, kRunEnd);
+    const int a = FindRowMark199(d.records, ZT_OPT::kSize, d.canvasRows);
+    const int b = FindRowMark200(d.records, ZT_OPT::kSize, d.canvasRows);
     const int first = std::max(a, 0);
     Clearance clearance(s, d, kind);
     std::vector<MarkedRow> marked;
@@ -247,7 +233,7 @@ int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
     }
     for (int x = d.canvasRows - 1; x >= 0; --x) {
         if (d.Record(x)[ZT_OPT::kCamSlot] != kind.mark) continue;
-        DeleteRows(d, x, std::min(kind.Copies(), d.canvasRows - x));
+        DeleteDesignRows(d, x, std::min(kind.Copies(), d.canvasRows - x));
     }
     return 0;
 }

@@ -31,7 +31,8 @@ void SendRebuildProgress(int height) {
 }
 
 void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
-                       const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill) {
+                       const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill,
+                       EndMarkPlace place) {
     if (rows.empty()) {
         // Every row from `first` on was left out: the design ends below them.
         if (first > 0 && first < height) d.Record(first - 1)[ZT_OPT::kEndMark] = d.Record(height - 1)[ZT_OPT::kEndMark];
@@ -70,6 +71,7 @@ void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
         WriteInsRowPlanes(d, at, *rows[n].row);
         fill(d.Record(at), n, anchors[static_cast<size_t>(rows[n].src - first)].data());
     }
+    if (place == EndMarkPlace::SourceRow) return;
     // The old end row may now lie below rows generated after it.
     const int total = first + static_cast<int>(rows.size());
     for (int r = first; r < total - 1; ++r) {

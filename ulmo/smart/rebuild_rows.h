@@ -27,10 +27,16 @@ using RebuiltRecordFill = std::function<void(uint8_t* record, size_t index, cons
 // bit 31 set.
 void SendRebuildProgress(int height);
 
+// Where the design's end mark goes: onto the new last row, or it stays on its source
+// row (rows generated after that row then lie past the design's end).
+enum class EndMarkPlace { LastRow, SourceRow };
+
 // Lays out rows (knitting order) from row first on, for a design of height rows whose
 // rows from `first` up are all listed as sources or anchors. Source rows keep their
 // planes and record and move as whole blocks; a generated row gets its planes
-// (WriteInsRowPlanes) and the record fill writes. The design's end mark moves onto the
-// new last row (row first - 1 when nothing is laid out). The caller has made sure that first + rows.size() rows fit the canvas.
+// (WriteInsRowPlanes) and the record fill writes. The end mark goes where `place` says
+// (onto row first - 1 when nothing is laid out). The caller has made sure that
+// first + rows.size() rows fit the canvas.
 void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
-                       const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill);
+                       const std::vector<RebuiltRow>& rows, const RebuiltRecordFill& fill,
+                       EndMarkPlace place = EndMarkPlace::LastRow);

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cstring>
 
+#include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
@@ -44,6 +45,11 @@ void MoveDesignRows(const SmartDesign& d, int from, int count, int to) {
         std::memmove(d.Row(p, to), d.Row(p, from), static_cast<size_t>(count) * stride);
     }
     std::memmove(d.Record(to), d.Record(from), static_cast<size_t>(count) * ZT_OPT::kSize);
+}
+
+void DeleteDesignRows(const SmartDesign& d, int row, int count) {
+    for (int p = 0; p < 3; ++p) CCompile::DelRow(row + 1, count, d.width, d.canvasRows, d.planes[p]);
+    CCompile::DelRow(row + 1, count, ZT_OPT::kSize, d.canvasRows, d.records);
 }
 
 void WriteInsRowPlanes(const SmartDesign& d, int at, const tagINSROW& row) {

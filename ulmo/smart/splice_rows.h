@@ -21,6 +21,10 @@ struct SmartDesign {
 // Moves count rows of every plane and of the records from row `from` to row `to`
 // (the two ranges may overlap).
 void MoveDesignRows(const SmartDesign& d, int from, int count, int to);
+// Deletes count rows from 0-based row `row` on from every plane and the records: the
+// rows above move down and the top count canvas rows are cleared; nothing unless the
+// rows lie on the canvas.
+void DeleteDesignRows(const SmartDesign& d, int row, int count);
 // Writes the planes of a generated row at row `at`: plane 0 its row, plane 1 its second
 // row (empty when it has none), plane 2 empty.
 void WriteInsRowPlanes(const SmartDesign& d, int at, const tagINSROW& row);

@@ -3,13 +3,10 @@
 #include <algorithm>
 
 #include "ulmo/model/ccpl.h"
-#include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/rebuild_rows.h"
 #include "ulmo/smart/shoe_module.h"
-
-using ulmo::IsValidGauze;
 
 namespace {
 
@@ -100,9 +97,8 @@ void FillPassRecord(uint8_t* rec, const Item& it, const uint8_t* anchor, uint8_t
     }
     if (r.bDumu != 0) {
         SetRecordKnitDumu(rec, r.bDumu);
-    } else if (r.bKnitType != kTwoGauzeRow && IsValidGauze(r.bGauze) && CCPL::m_nEnableYarnDumu != 0 &&
-               CCPL::m_nYarnDumu[r.bGauze - 1] != 0) {
-        SetRecordKnitDumu(rec, CCPL::m_nYarnDumu[r.bGauze - 1]);
+    } else if (const uint8_t yarn = r.bKnitType != kTwoGauzeRow ? GetYarnDumu(r.bGauze) : 0; yarn != 0) {
+        SetRecordKnitDumu(rec, yarn);
     }
     if (r.bTranDumu != 0) SetRecordTranDumu(rec, r.bTranDumu);
     if (r.bFlag != 0) rec[ZT_OPT::kCancelKnit] = 1;
