@@ -402,7 +402,9 @@ TEST_F(Backend2Yinta4, BothTwinsNameEveryRowOnceUnderEveryRule) {
             std::sort(named.begin(), named.end());
             for (int k = 0; k < 4; ++k) {
                 EXPECT_EQ(named[static_cast<size_t>(k)].first, k + 1);
-                if (rule == 11 || rule == 12) EXPECT_EQ(named[static_cast<size_t>(k)].second, rule - 11);
+                if (rule == 11 || rule == 12) {
+                    EXPECT_EQ(named[static_cast<size_t>(k)].second, rule - 11);
+                }
             }
         }
     }
