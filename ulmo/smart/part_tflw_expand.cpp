@@ -90,7 +90,8 @@ int ExpandSmartPartTflw(SmartContext& s, uint8_t* const* planes, int width, int 
     }
 
     const SmartDesign& d = w.d;
-    AddPreBackStitches(s, planes, width, rows, endRow);
+    // The walk's second row is the first that a run row's back stitches can reach.
+    AddPreBackStitches(s, planes, width, rows, start, endRow);
     int result = RebuildPartTflw(s, d, endRow, tuckSafe, flag);
     if (result == 0) {
         DropEmptyPassRows(d);
