@@ -61,7 +61,6 @@ void SetUpPartTflwRun(SmartContext& s, int width, int rows, const uint8_t* sides
     std::fill(std::begin(s.m_stPendSect), std::end(s.m_stPendSect), tagPENDSECT{});
 }
 
-
 int ExpandSmartPartTflw(SmartContext& s, uint8_t* const* planes, int width, int rows, uint8_t* opt,
                         const uint8_t* sides, const int16_t* positions, int tuckSafe, int flag,
                         int start) {

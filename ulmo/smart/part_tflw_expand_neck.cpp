@@ -4,17 +4,11 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/smart/neck_marker.h"
 #include "ulmo/smart/part_tflw_expand_walk.h"
-#include "ulmo/smart/part_tflw_pass_turn.h"
+#include "ulmo/smart/part_tflw_neck.h"
 
 namespace {
 
-constexpr uint8_t kOwnKnit = 8;
-constexpr uint8_t kFrontDrop = 15;
-constexpr uint8_t kNarrowLeft = 61;
-constexpr uint8_t kNarrowRight = 71;
-constexpr uint8_t kTravel = 186;
-constexpr int kModeDroppedNeck = 3;
-
+// An empty neck row of the carrier with its side byte.
 tagINSROW NeckRow(int width, int carrier, int side) {
     tagINSROW r = NewInsRow(width);
     r.bGauze = static_cast<uint8_t>(carrier);
@@ -36,7 +30,7 @@ void KnitAndDropNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int 
     const uint8_t neck = CCPL::m_stDumu.bNeck;
     for (int i = 0; i < 12; ++i) {
         tagINSROW r = NeckRow(width, c, 0);
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(r, n, kOwnKnit);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(r, n, kNeckOwnKnit);
         if (i < 11) {
             r.bDumu = r.bDumu2 = neck;
         } else if (rightwards) {
@@ -48,7 +42,7 @@ void KnitAndDropNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int 
     }
     for (int i = 0; i < 8; ++i) {
         tagINSROW r = NewInsRow(width);
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(r, n, kFrontDrop);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(r, n, kNeckFrontDrop);
         list.push_back(std::move(r));
     }
 }
@@ -70,14 +64,14 @@ void NarrowNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int width
     for (int j = 0; j < n; ++j) {
         tagINSROW r = NeckRow(width, c, j % 2 == 1 ? side + 1 : 2 - side);
         const int at = rightwards ? s.m_nNeckStart + j : s.m_nNeckEnd - j;
-        PutCode(r, at, rightwards ? kNarrowRight : kNarrowLeft);
-        PutCode(r, rightwards ? at + 2 : at - 2, kOwnKnit);
+        PutCode(r, at, rightwards ? kNeckNarrowRight : kNeckNarrowLeft);
+        PutCode(r, rightwards ? at + 2 : at - 2, kNeckOwnKnit);
         r.bDumu = r.bDumu2 = CCPL::m_stDumu.bNeck;
         list.push_back(std::move(r));
     }
     if (n % 2 == 0) {
         tagINSROW r = NeckRow(width, c, 2 - side);
-        PutCode(r, rightwards ? s.m_nNeckStart + n : s.m_nNeckEnd - n, kTravel);
+        PutCode(r, rightwards ? s.m_nNeckStart + n : s.m_nNeckEnd - n, kNeckTravel);
         list.push_back(std::move(r));
     }
 }
@@ -89,7 +83,7 @@ bool WalkPartTflwNeckRow(PartTflwWalk& w, int h) {
     const int width = w.d.width;
     uint8_t* row = w.d.Row(0, h);
     if (FindNeckMarker(s, row, width) == 0 || s.m_nNeckEnd < s.m_nNeckStart) return true;
-    for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) row[n - 1] = kOwnKnit;
+    for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) row[n - 1] = kNeckOwnKnit;
     // The neck rows knit with the row's lowest carrier from its side: without one there
     // is nothing to knit them with.
     const tagGAUZEINFO* plan = s.m_pGauzeInfo != nullptr ? &s.m_pGauzeInfo[h] : nullptr;
