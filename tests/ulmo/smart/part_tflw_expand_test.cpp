@@ -125,15 +125,22 @@ struct Walk : Design {
 };
 
 TEST(ExpandSmartPartTflw, TheRowAfterTheRunIsMarked200) {
-    Walk t(6);
-    t.Run(2, 3, 1);
-    t.p.OptRow(4)[ZT_OPT::kEndMark] = 4;  // a section mark comes back afterwards
-    t.s.m_nPassDrt = 1;
-    WalkPartTflwEndRow(t.w, 4);
-    EXPECT_EQ(t.p.OptRow(4)[ZT_OPT::kEndMark], 200);
-    EXPECT_EQ(t.p.OptRow(4)[ZT_OPT::kGauzeDrt], 2);
-    EXPECT_EQ(t.w.afterMark, 4);
-    EXPECT_TRUE(t.s.m_pInsRows[4].empty());  // every carrier at its start, none inside
+    // Carriers 2 and 3 within two needles of the row's edges get no turn rows and no
+    // fixing passes; carrier 2 standing inside the knitting does.
+    for (const int pos : {3, 10}) {
+        SCOPED_TRACE(pos);
+        Walk t(6);
+        t.Run(2, 3, 1);
+        t.p.OptRow(4)[ZT_OPT::kEndMark] = 4;  // a section mark comes back afterwards
+        t.s.m_nPassDrt = 1;
+        t.s.m_nGauzePos[1] = static_cast<int16_t>(pos);
+        t.s.m_nGauzePos[2] = kWidth - 2;
+        WalkPartTflwEndRow(t.w, 4);
+        EXPECT_EQ(t.p.OptRow(4)[ZT_OPT::kEndMark], 200);
+        EXPECT_EQ(t.p.OptRow(4)[ZT_OPT::kGauzeDrt], 2);
+        EXPECT_EQ(t.w.afterMark, 4);
+        EXPECT_EQ(t.s.m_pInsRows[4].empty(), pos == 3);
+    }
 }
 
 TEST(ExpandSmartPartTflw, BackLoopsGoToTheFrontOnTheBackingsNeedles) {
@@ -211,6 +218,24 @@ TEST(ExpandSmartPartTflw, ANeckBeforeTheRunNarrowsOrDropsBeforeTheRow) {
         EXPECT_EQ(t.p.GetRow(0, 1), kept);
     }
     CCPL::m_nNeckMode = mode;
+}
+
+TEST(ExpandSmartPartTflw, ACarriedOverRowJoinsTheRunWithItsPlansCarriers) {
+    // Row 4 after the run: carried over it takes knit type 70; without a carrier in its
+    // plan there is nothing to carry and the walk stops there.
+    for (const uint16_t mask : {0x0002, 0x0000}) {
+        SCOPED_TRACE(mask);
+        Walk t(6);
+        t.Run(2, 3, 1);
+        t.Plan(4, mask, 1);
+        t.s.m_wCarryMask = 0x0002;
+        t.s.m_nGauzePos[1] = 12;
+        const bool walked = WalkPartTflwRunRow(t.w, 4);
+        EXPECT_EQ(t.p.OptRow(4)[ZT_OPT::kKnitType], kPartTflw);
+        EXPECT_EQ(walked, mask != 0);
+        EXPECT_EQ(t.s.m_nStopStatus, mask != 0 ? 0 : ZT_ST_GAUZE_POS_ERROR);
+        if (mask == 0) EXPECT_EQ(t.s.m_nStopRow, 4);
+    }
 }
 
 TEST(ExpandSmartPartTflw, ANeckBeforeTheRunWithoutACarrierStops) {
