@@ -3,7 +3,8 @@
 // compile, the carrier re-plan the needle walk makes after each bind-off (one re-plan
 // of the expanded design, times the number of runs), and the bind-off's own rebuild of
 // every run. Then inlay designs of the same width with an area every 20th row: the
-// whole compile and the expansion of every area. Linear work keeps each figure flat as
+// whole compile and the expansion of every area, and the whole compile of designs with
+// a partial-jacquard run every 8th row. Linear work keeps each figure flat as
 // the rows grow. Run through scripts/bench.sh.
 #include <benchmark/benchmark.h>
 
@@ -202,6 +203,38 @@ void BM_InlayExpand(benchmark::State& state) {
     PerCell(state, rows);
 }
 
+// Partial-jacquard designs: plain rows of carrier 1 with a run of two rows of knit type
+// 70 every kPartTflwEvery rows from row kPartTflwFrom, carrier 2 on the left half and
+// carrier 3 on the right half, backing type 1. Each run is a system of its own, which
+// the needle walk starts two rows before it.
+constexpr int kPartTflwEvery = 8;
+constexpr int kPartTflwRows = 2;
+constexpr int kPartTflwFrom = 4;
+
+// The expansion takes about three rows per source row.
+TestPattern PartTflwDesign(int rows) {
+    TestPattern p(kWidth, rows * 4);
+    for (int r = 0; r < rows; ++r) {
+        uint8_t* rec = p.OptRow(r);
+        ulmo::SetOptSrcLine(rec, static_cast<uint16_t>(r + 1));
+        if (r >= kPartTflwFrom && (r - kPartTflwFrom) % kPartTflwEvery < kPartTflwRows && r + 1 < rows) {
+            std::memset(p.Row(0, r), kLeftCarrier, kWidth / 2);
+            std::memset(p.Row(0, r) + kWidth / 2, kRightCarrier, kWidth - kWidth / 2);
+            rec[ZT_OPT::kKnitType] = 70;
+            rec[ZT_OPT::kStyle] = 1;
+        } else {
+            std::memset(p.Row(0, r), kFrontKnit, kWidth);
+            rec[ZT_OPT::kGauze1] = 1;
+        }
+    }
+    p.OptRow(rows - 1)[ZT_OPT::kEndMark] = 1;
+    return p;
+}
+
+void BM_PartTflwCompile(benchmark::State& state) {
+    CompileBench(state, PartTflwDesign(static_cast<int>(state.range(0))));
+}
+
 void Heights(benchmark::internal::Benchmark* b) {
     for (const int rows : {500, 1000, 2000, 4000}) b->Arg(rows);
     b->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -212,6 +245,7 @@ BENCHMARK(BM_Replan)->Apply(Heights);
 BENCHMARK(BM_Rebuild)->Apply(Heights);
 BENCHMARK(BM_InlayCompile)->Apply(Heights)->Iterations(1);
 BENCHMARK(BM_InlayExpand)->Apply(Heights);
+BENCHMARK(BM_PartTflwCompile)->Apply(Heights)->Iterations(1);
 
 }  // namespace
 

@@ -32,6 +32,7 @@ constexpr uint8_t kPlainCarrier = 1;
 constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier: front knitting with it
 constexpr int kLeadRows = 2;  // plain rows before and after the body
 constexpr int kInlayRoom = 6;  // canvas rows per design row of an inlay design
+constexpr int kPartTflwRoom = 12;  // and of a partial-jacquard design
 
 class Painter {
 public:
@@ -270,6 +271,26 @@ void InlayBody(Painter& p, int first, int last, int width) {
     }
 }
 
+// Runs of two rows of knit type 70 from the first row on, four plain rows between them
+// so that each run has a plain row two rows before it also when the run before carries
+// over into a row: carrier 3 up to a cut, carrier 4 after it, each run with a backing
+// type of its own.
+void PartialJacquardBody(Painter& p, int first, int last, int width) {
+    constexpr uint8_t kBackings[] = {0, 1, 2, 3, 11, 13};
+    const int cut = p.Pick(width / 4, 3 * width / 4);
+    for (int r = first; r + 1 <= last; r += 6) {
+        const uint8_t back = kBackings[p.Pick(0, 5)];
+        for (int k = r; k <= r + 1; ++k) {
+            uint8_t* s = p.Strip(k);
+            s[ZT_OPT::kKnitType] = 70;
+            s[ZT_OPT::kStyle] = back;
+            s[ZT_OPT::kGauze1] = 0;
+            p.Fill(0, k, 0, cut - 1, kFrontCarrierColour + 3);
+            p.Fill(0, k, cut, width - 1, kFrontCarrierColour + 4);
+        }
+    }
+}
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -280,8 +301,9 @@ struct SavedMacros {
 }  // namespace
 
 void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
-    // The inlay's expanded rows take the canvas above the design.
-    doc.CreateCanvas(d.width, d.kind == SampleKind::Inlay ? kInlayRoom * d.rows : d.rows);
+    // The inlay's and the partial jacquard's expanded rows take the canvas above the design.
+    const int room = d.kind == SampleKind::Inlay ? kInlayRoom : d.kind == SampleKind::PartialJacquard ? kPartTflwRoom : 1;
+    doc.CreateCanvas(d.width, room * d.rows);
     uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
     flags |= d.camLock ? (2u << korvane::kMachineKindShift) | korvane::kOptSingleLock3
                        : static_cast<uint32_t>(d.machineKind) << korvane::kMachineKindShift;
@@ -333,6 +355,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             return;
         }
         case SampleKind::Inlay: InlayBody(p, first, last, d.width); break;
+        case SampleKind::PartialJacquard: PartialJacquardBody(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

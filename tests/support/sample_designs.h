@@ -40,6 +40,9 @@ enum class SampleKind {
     // An inlay area of knit type 40 and one of type 50 (two to four carriers from 3 on,
     // front colours side by side), each with plain rows around
     Inlay,
+    // Runs of two partial-jacquard rows (knit type 70, carriers 3 and 4 side by side in
+    // their front colours, a backing type each) with four plain rows between them
+    PartialJacquard,
 };
 
 struct SampleDesign {

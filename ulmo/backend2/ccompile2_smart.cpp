@@ -12,6 +12,7 @@
 #include "ulmo/smart/auto_trocar.h"
 #include "ulmo/smart/inlay_expand.h"
 #include "ulmo/smart/neck_marker.h"
+#include "ulmo/smart/part_tflw_expand.h"
 #include "ulmo/smart/tflw_expand.h"
 
 using ulmo::IsValidGauze;
@@ -25,6 +26,7 @@ constexpr uint8_t kTflwAll = 59;    // normal jacquard, one row on
 constexpr uint8_t kTflwAuto = 60;
 constexpr uint8_t kAirBulge = 76;
 constexpr uint8_t kComplex = 77;
+constexpr int kPartTflwSystem = 1;
 constexpr int kInlaySystem = 2;
 constexpr int kTflwSystem = 3;
 constexpr int kRefusedBacking = -122;
@@ -69,6 +71,29 @@ int RunSmartSystem(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int 
     CCPL::SendStatus(ZT_ST_SMART_END, SystemValue(system));
     e.ShowGauzeDrt(planes, opt, width, optWidth, e.m_nHeight, e.m_pGauzeInfo.data(), 0);
     return 1;
+}
+
+// Smart system 1 for the run that starts on row i + 2. The carriers of rows i and i + 1
+// stand where those rows' planned passes leave them, the others where the back end has
+// them; the two planned directions go into the rows' byte 65.
+int ExpandPartTflw(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, int optWidth, int rows,
+                   int i, const uint8_t* sides) {
+    uint8_t drt[16];
+    int16_t pos[16];
+    std::copy_n(sides, 16, drt);
+    e.m_Gauze.GetGauzePos(pos);
+    for (int r = i; r <= i + 1 && static_cast<size_t>(r) < e.m_pGauzeInfo.size(); ++r) {
+        const tagGAUZEINFO& plan = e.m_pGauzeInfo[static_cast<size_t>(r)];
+        opt[static_cast<size_t>(r) * ulmo::RowStride(optWidth) + ZT_OPT::kGauzeDrt] = plan.bDrt;
+        for (int c = 1; c <= 16; ++c) {
+            if ((plan.wGauzeMask & CCPL::GetMaskFromGauze(c)) == 0) continue;
+            drt[c - 1] = plan.bDrt == 1 ? 1 : 0;
+            pos[c - 1] = plan.bDrt == 1 ? plan.nRghtEnd : plan.nLeftStart;
+        }
+    }
+    e.m_Smart.m_pGauzeInfo = e.m_pGauzeInfo.data();
+    return ExpandSmartPartTflw(e.m_Smart, planes, width, rows, opt, drt, pos, CCPL::m_nTflwTuckSafe,
+                               static_cast<int>(e.m_nModeFlags & 1u), i + 1);
 }
 
 // Smart system 2 from row i. A hanging-thread area (its run of type-50 rows) becomes
@@ -134,6 +159,12 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
     // The systems move no carrier of the back end, so one copy of the sides serves all.
     uint8_t sides[16] = {};
     m_Gauze.GetGauzeDrt(sides);
+    if (system == kPartTflwSystem &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kPartTflwSystem, [&] {
+            return ExpandPartTflw(*this, planes, opt, width, optWidth, rows, i, sides);
+        })) {
+        return 0;
+    }
     if (system == kInlaySystem &&
         !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kInlaySystem, [&] {
             return ExpandInlay(*this, planes, opt, width, optWidth, rows, i, sides);
@@ -148,7 +179,7 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
     }
     // The other systems come before the neck and the bind-off; the walk refuses their
     // rows (UncompiledRow) until they are built.
-    if (system != 0 && system != kInlaySystem && system != kTflwSystem) return 1;
+    if (system != 0 && system != kPartTflwSystem && system != kInlaySystem && system != kTflwSystem) return 1;
 
     const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
     if (FindNeckMarker(m_Smart, codes, m_nWidth) &&

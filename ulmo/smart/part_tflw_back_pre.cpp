@@ -94,7 +94,7 @@ void MergePreBackStitches(InsRowList& passes, const uint8_t* stitches, int width
 }
 
 void AddPreBackStitches(SmartContext& ctx, uint8_t* const* planes, int width, int canvasRows,
-                        int endRow) {
+                        int first, int endRow) {
     if (planes == nullptr || planes[0] == nullptr || planes[1] == nullptr || width <= 0) return;
     const int backType = ctx.m_nBackType;
     const size_t stride = static_cast<size_t>(ulmo::RowStride(width));
@@ -103,7 +103,7 @@ void AddPreBackStitches(SmartContext& ctx, uint8_t* const* planes, int width, in
     std::vector<uint8_t> prev(width, 0);
     std::vector<uint8_t> cur(width);
     std::vector<uint8_t> stitches(width);
-    for (int i = 1; i <= end - 2; ++i) {
+    for (int i = std::max(first, 1); i <= end - 2; ++i) {
         std::fill(cur.begin(), cur.end(), 0);
         if (i + 1 < lists) GetPassBedFlags(cur.data(), ctx.m_pInsRows[i + 1], width);
         uint8_t* above = planes[1] + (i + 1) * stride;

@@ -17,7 +17,9 @@ void GetPassBedFlags(uint8_t* flags, const InsRowList& passes, int width);
 // takes that code.
 void MergePreBackStitches(InsRowList& passes, const uint8_t* stitches, int width);
 
-// For every 0-based row i from 1 to endRow - 2: where the back bed is used in row i + 1
+// For every 0-based row i from first (at least 1) to endRow - 2, row first not using
+// the back bed (a run's rows lie two rows after the walk's first row, and the rows
+// below it are compiled already): where the back bed is used in row i + 1
 // (a 9 of its passes or a backing mark 255 of its plane-1 row, which is cleared) but
 // not in row i, each run of such needles but the short ones (two needles from an odd
 // 1-based needle, three from an even one) gets holding stitches in row i - 1 by the
@@ -26,4 +28,4 @@ void MergePreBackStitches(InsRowList& passes, const uint8_t* stitches, int width
 // else into its plane-0 row within its knitted extent. Rows at or past canvasRows are
 // not touched.
 void AddPreBackStitches(SmartContext& ctx, uint8_t* const* planes, int width, int canvasRows,
-                        int endRow);
+                        int first, int endRow);

@@ -175,10 +175,12 @@ private:
 };
 
 // The rows of the design that its lists and the canvas leave room for: the end mark's
-// row, or the whole canvas without one.
+// row; without one the 200 row (1-based `lowest`), which took the end row's mark while
+// the run is cleared, or else the whole canvas.
 int DesignRows(const SmartDesign& d, int lowest) {
     const int end = CCPL::GetHeight(d.records, ZT_OPT::kSize, d.canvasRows);
-    return end > 0 ? std::max(end, lowest) : d.canvasRows;
+    if (end > 0) return std::max(end, lowest);
+    return lowest > 0 ? lowest : d.canvasRows;
 }
 
 void InsertList(const SmartDesign& d, int x, InsRowList& list) {

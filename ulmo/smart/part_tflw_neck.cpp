@@ -7,13 +7,6 @@
 
 namespace {
 
-constexpr uint8_t kOwnKnit = 8;
-constexpr uint8_t kFrontDrop = 15;
-constexpr uint8_t kNarrowLeft = 61;
-constexpr uint8_t kNarrowRight = 71;
-constexpr uint8_t kTravel = 186;
-constexpr int kModeDroppedNeck = 3;
-
 // The carriers other than k parked on the side the pass came from within the safety
 // distance of the neck; each moves out of the way now.
 std::vector<int> MoveNeighboursOut(TflwRowWork& w, const TflwTurn& t) {
@@ -52,13 +45,13 @@ void KnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
     for (int i = 0; i < 12; ++i) {
         const size_t r = PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i));
         tagINSROW& row = w.List()[r];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kOwnKnit);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kNeckOwnKnit);
         if (i < 11) row.bDumu = row.bDumu2 = neck;
         t.pass = r;
     }
     for (int i = 0; i < 8; ++i) {
         tagINSROW& row = w.List()[PushTflwRow(w, 0, 0)];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kFrontDrop);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kNeckFrontDrop);
     }
     MoveNeighboursBack(w, moved);
 }
@@ -73,8 +66,8 @@ int NarrowNeck(TflwRowWork& w, TflwTurn& t) {
     for (int i = 0; i < width; ++i) {
         tagINSROW& row = w.List()[PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i))];
         const int n = leftwards ? s.m_nNeckEnd - i : s.m_nNeckStart + i;
-        PutCode(row, n, leftwards ? kNarrowLeft : kNarrowRight);
-        PutCode(row, leftwards ? n - 2 : n + 2, kOwnKnit);
+        PutCode(row, n, leftwards ? kNeckNarrowLeft : kNeckNarrowRight);
+        PutCode(row, leftwards ? n - 2 : n + 2, kNeckOwnKnit);
         row.bDumu = CCPL::m_stDumu.bNeck;
     }
     const int beyond = leftwards ? s.m_nNeckStart - 1 : s.m_nNeckEnd + 1;

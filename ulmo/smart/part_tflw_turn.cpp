@@ -101,6 +101,8 @@ void AddRunTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int ro
                 p = n;
             }
             s.m_nGauzePos[k - 1] = static_cast<int16_t>(p);
+            // The turn has moved the carrier by its shift; the pass must not again.
+            s.m_nGauzeShift[k - 1] = 0;
         }
         list->push_back(std::move(turn));
     }

@@ -16,7 +16,8 @@
 // direction (m_nPassDrt) and that stands within two needles of its section's start in
 // that direction turns (knit type 1). Unless it is leaving the area (m_wPassMask) the
 // turn row then carries it, with 16 on the way, to the next odd needle past its
-// position plus its pending shift, in the row direction, and it stands there.
+// position plus its pending shift, in the row direction, and it stands there; the
+// shift is used up.
 void AddRunTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int row, int width);
 
 // A turn row for each carrier of the list whose side differs from the row direction.

@@ -41,7 +41,8 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         {"V-neck", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 91; }, -1},
         {"V-neck face", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 11; }, -1},
         {"intarsia 3", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 71; }, 2},
-        {"smart 1", [](TestPattern& p) { p.OptRow(4)[ZT_OPT::kKnitType] = 70; }, 4},
+        // Partial jacquard rows are expanded before the walk asks.
+        {"smart 1", [](TestPattern& p) { p.OptRow(4)[ZT_OPT::kKnitType] = 70; }, -1},
         // Inlay rows are expanded before the walk asks.
         {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, -1},
         // Normal jacquard rows are expanded before the walk asks.
@@ -152,7 +153,6 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"V-neck carriers on both sides",
          Then(VNeck(1, 0, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), KnitsCarrier3), 2,
          ZT_ST_VNECK_DRT_DIFFER},
-        {"partial jacquard", type(3, 70), 3},
         // Four carriers leave too many back needles empty with backing type 2.
         {"jacquard backing refused",
          [](TestPattern& p) {

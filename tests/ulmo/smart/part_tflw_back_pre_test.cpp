@@ -34,7 +34,7 @@ struct PreBack {
     void Mark(int r, int from, int to) {
         for (int n = from; n <= to; ++n) p.Row(1, r)[n - 1] = M;
     }
-    void Add(int endRow = 4) { AddPreBackStitches(s, p.Planes(), kWidth, kRows, endRow); }
+    void Add(int endRow = 4, int first = 1) { AddPreBackStitches(s, p.Planes(), kWidth, kRows, first, endRow); }
 };
 
 // Row of 8 with the codes from 1-based needle `from` on.
@@ -176,6 +176,16 @@ TEST(MergePreBackStitches, OnlyFrontStitchesTakeTheHoldingStitch) {
     const uint8_t stitches[5] = {B, T, 0, T, N};
     MergePreBackStitches(passes, stitches, 5);
     EXPECT_EQ(passes[0].row, (Row{B, B, F, 0, N}));
+}
+
+TEST(AddPreBackStitches, RowsBelowTheFirstAreLeftAlone) {
+    // From row 2 on only the back bed used from row 3 on is looked at: row 2's use gets
+    // no holding stitches in row 0.
+    PreBack b(0);
+    b.Mark(2, 3, 5);
+    b.Add(4, 2);
+    EXPECT_EQ(b.p.GetRow(0, 0), Row(kWidth, F));
+    EXPECT_EQ(b.p.GetRow(1, 0), Row(kWidth, 0));
 }
 
 }  // namespace

@@ -170,6 +170,15 @@ TEST(ClearMarkRowGauzes, RowsThatDoNotFitLeaveTheDesignAsItWas) {
     }
 }
 
+TEST(ClearMarkRowGauzes, ARunEndingOnTheEndRowCountsTheDesignToIt) {
+    // The 200 row took the end row's mark: the design ends there, not at the canvas.
+    RunRows r(8);
+    r.Marked(2, 255, {15, 18, 21}, kTran);
+    r.p.OptRow(3)[ZT_OPT::kEndMark] = 200;
+    EXPECT_EQ(ClearMarkRowGauzes(r.s, r.d), 0);
+    EXPECT_EQ(r.p.OptRow(5)[ZT_OPT::kEndMark], 200);
+}
+
 TEST(ClearDropRowGauzes, DropPairNearACarrierIsRegroupedInPairs) {
     RunRows r;
     r.Marked(2, 254, {15, 18}, 17);

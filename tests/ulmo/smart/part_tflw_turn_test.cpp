@@ -279,6 +279,8 @@ TEST(AddRunTurnRows, CarrierNearItsSectionStartTurnsOntoAnOddNeedle) {
         EXPECT_EQ(list[0].bSide, (c.passDrt ^ 1) + 1);
         EXPECT_EQ(list[0].bKnitType, 1);
         EXPECT_EQ(s.m_nGauzeDrt[0], c.passDrt);
+        // A carrier that stays has moved by its shift: the pass must not move it again.
+        EXPECT_EQ(s.m_nGauzeShift[0], c.leaving ? c.shift : 0);
     }
 }
 

@@ -47,8 +47,8 @@ TEST_F(SmartContract, JacquardPassesNeedACarrierFirst) {
         // Partial jacquard two rows on: row 1 has no carrier.
         {"partial jacquard", [&](TestPattern& p) { type(p, 3, 70); noCarrier(p, 1); },
          Stop(ZT_ST_NO_KNIT_BEFORE_PART_TFLW, 2)},
-        {"partial jacquard after a carrier", [&](TestPattern& p) { type(p, 3, 70); },
-         Stop(ZT_ST_KNIT_TYPE_ERROR, 4)},
+        {"partial jacquard after a carrier", [&](TestPattern& p) { type(p, 3, 70); }, {},
+         static_cast<int32_t>(0x80000001u)},
         // Normal jacquard on the next row with a sub-mode: the same test.
         {"normal jacquard", [&](TestPattern& p) { type(p, 2, 59); p.OptRow(2)[ZT_OPT::kStyle] = 1; noCarrier(p, 1); },
          Stop(ZT_ST_NO_KNIT_BEFORE_PART_TFLW, 2)},
