@@ -19,13 +19,13 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr uint8_t kPartTflw = 70;   // partial jacquard, two rows on
-constexpr uint8_t kInlay = 40;
-constexpr uint8_t kHangInlay = 50;
-constexpr uint8_t kTflwAll = 59;    // normal jacquard, one row on
-constexpr uint8_t kTflwAuto = 60;
-constexpr uint8_t kAirBulge = 76;
-constexpr uint8_t kComplex = 77;
+using ZtKnit::kAirLayer;
+using ZtKnit::kAutoInlay;
+using ZtKnit::kComplex;
+using ZtKnit::kHangInlay;
+using ZtKnit::kTflwAll;
+using ZtKnit::kTflwAuto;
+using ZtKnit::kTflwSpread;
 constexpr int kPartTflwSystem = 1;
 constexpr int kInlaySystem = 2;
 constexpr int kTflwSystem = 3;
@@ -36,10 +36,10 @@ constexpr int kTrocarSystem = 5;
 // The one of systems 1, 2, 3, 6 and 7 that starts at a row with knit type t0, the next
 // two rows t1 and t2; 0 none.
 int PrePassSystem(uint8_t t0, uint8_t t1, uint8_t t2) {
-    if (t2 == kPartTflw) return 1;
-    if (t0 == kHangInlay || t0 == kInlay) return 2;
+    if (t2 == kTflwSpread) return 1;
+    if (t0 == kHangInlay || t0 == kAutoInlay) return 2;
     if (t1 == kTflwAll || t1 == kTflwAuto) return 3;
-    if (t0 == kAirBulge) return 6;
+    if (t0 == kAirLayer) return 6;
     if (t0 == kComplex) return 7;
     return 0;
 }
@@ -109,7 +109,7 @@ int ExpandInlay(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, i
     uint8_t* type = opt + static_cast<size_t>(i) * ulmo::RowStride(optWidth) + ZT_OPT::kKnitType;
     s.m_bHangInlay = *type == kHangInlay ? 1 : 0;
     for (int r = i; s.m_bHangInlay != 0 && r < e.m_nHeight && *type == kHangInlay; ++r) {
-        *type = kInlay;
+        *type = kAutoInlay;
         type += ulmo::RowStride(optWidth);
     }
     const int result = ExpandSmartInlay(s, planes, width, rows, opt, sides);

@@ -185,12 +185,7 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
             }
         }
         if (m_nMacType == 5 && v != 0 && g.bMark == 0) {
-            uint16_t out = 0;
-            for (int i = 0; i < 3; ++i) {
-                int c = ulmo::OptByte(row, ZT_OPT::kYarnOut1 + i);
-                if (c >= 11 && c <= 18) c -= 2;
-                out |= GetMaskFromGauze(c);
-            }
+            const uint16_t out = row != nullptr ? ulmo::GetYarnOutMask(row) : 0;
             const uint16_t order = static_cast<uint16_t>(
                 ShiftBit(static_cast<uint8_t>(v & 0xFF)) | (ShiftBit(static_cast<uint8_t>(v >> 8)) << 8));
             if ((order & ~out) == 0) {

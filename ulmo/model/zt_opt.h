@@ -121,4 +121,16 @@ constexpr bool IsEndRowMark(uint8_t mark) { return mark == 1 || (mark >= 10 && m
 inline uint16_t GetOptSrcLine(const uint8_t* opt) { return zt::GetU16BE(opt + ZT_OPT::kSrcLine); }
 inline void SetOptSrcLine(uint8_t* opt, uint16_t row) { zt::PutU16BE(opt + ZT_OPT::kSrcLine, row); }
 
+// The carriers the yarn-out bytes (70-72) of a record take out, bit n - 1 for carrier
+// n: a value 11-18 names carrier 9-16; a value outside 1-16 after that names none.
+inline uint16_t GetYarnOutMask(const uint8_t* opt) {
+    uint16_t mask = 0;
+    for (int b = ZT_OPT::kYarnOut1; b < ZT_OPT::kYarnOut1 + 3; ++b) {
+        int c = opt[b];
+        if (c >= 11 && c <= 18) c -= 2;
+        if (c >= 1 && c <= 16) mask = static_cast<uint16_t>(mask | (1u << (c - 1)));
+    }
+    return mask;
+}
+
 }  // namespace ulmo

@@ -45,17 +45,6 @@ bool Replaced(const SmartDesign& d, int p, int endRow) {
     return p < endRow && (type == ZtKnit::kTflwAll || type == ZtKnit::kTflwAuto);
 }
 
-// The carriers bytes 70-72 take out: 11-18 name carriers 9-16.
-uint16_t TakeOutMask(const uint8_t* record) {
-    uint16_t mask = 0;
-    for (int b = ZT_OPT::kYarnOut1; b < ZT_OPT::kYarnOut1 + 3; ++b) {
-        int c = record[b];
-        if (c >= 11 && c <= 18) c -= 2;
-        mask |= CCPL::GetMaskFromGauze(c);
-    }
-    return mask;
-}
-
 // The last pass of each carrier the replaced row takes out gets the take-out mark.
 void MarkTakeOut(std::vector<Item>& items, size_t start, size_t end, uint16_t mask) {
     for (size_t n = end; n-- > start && mask != 0;) {
@@ -184,7 +173,7 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
     // A replaced row's elastic and take-out carriers leave its record, so that neither
     // its passes nor its mark rows repeat them; its passes take its carriers out.
     for (const Block& b : gone) {
-        MarkTakeOut(items, b.start, b.start + b.count, TakeOutMask(d.Record(b.p)));
+        MarkTakeOut(items, b.start, b.start + b.count, ulmo::GetYarnOutMask(d.Record(b.p)));
         ClearTakenBytes(d.Record(b.p));
     }
     SendRebuildProgress(rowCount);
