@@ -46,7 +46,7 @@ public:
     // every system the row as its source row, and no cable racking is pending.
     int TurnTflwPass(Side side, uint8_t rule, int16_t row);
 
-    // The engine's walk state and back end 2's own: no intarsia-3 carrier remembered,
+    // The engine's walk state and back end 2's own: no narrow intarsia-3 run open,
     // no auxiliary carrier line, no first knitting row yet.
     void ResetWalkState(uint8_t* opt, int optWidth, int rows) override;
     // The carriers of the start section (m_nStartGauze): all sixteen, or, when a row up
@@ -142,6 +142,48 @@ public:
     int ProcessYintaCon4(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
                          int16_t row, int16_t wd0, int16_t unused);
 
+    // Intarsia rows of knit type 71 (mode 3), two rows at a time: the first knitted
+    // rightwards, the second leftwards, each in group passes of its carrier areas.
+    // rows0 and rows1 hold rows r, r + 1, r + 2 and r + 3 of planes 0 and 1 (entries 0
+    // and 1 the caller's copies; 2 and 3 null beyond the design); width is the machine
+    // width. 1 on success, 0 stops the compile.
+    int ProcessYintaDat3(uint8_t* opt, int optWidth, int rows, uint8_t** rows0, uint8_t** rows1,
+                         int width, int16_t row);
+    int ProcessYintaCon3(uint8_t* opt, int optWidth, int rows, uint8_t** rows0, uint8_t** rows1,
+                         int width, int16_t row);
+    // 1 when an area of the list is narrower than the carrier safety length (its last
+    // needle minus its first below CCPL::m_nYintaSafe): such pairs take four groups.
+    static uint8_t GetYinta3Mode(std::vector<tagSUOGU> sections);
+    // The group passes of a mode-3 row: one carriage pass that moves the carriers of
+    // one group of areas and knits another. pair holds the row's plane-0 and plane-1
+    // rows; own, prev and next are the area lists of the row, of the pair's first row
+    // and of the row after; second is 0 for the pair's first row, 1 for its second.
+    // mask marks the needles knitted. The needle routines return 1; the control
+    // routines 0 when a control record could not be built.
+    int ProcessYintaDat3_ODD1(uint8_t* opt, int optWidth, int rows, uint8_t** pair,
+                              std::vector<tagSUOGU> own, std::vector<tagSUOGU> prev,
+                              std::vector<tagSUOGU> next, uint8_t* work, uint8_t* step,
+                              int16_t row, int16_t wd, uint8_t* mask, uint8_t second);
+    int ProcessYintaDat3_EVEN1(uint8_t* opt, int optWidth, int rows, uint8_t** pair,
+                               std::vector<tagSUOGU> own, std::vector<tagSUOGU> prev,
+                               std::vector<tagSUOGU> next, uint8_t* work, uint8_t* step,
+                               int16_t row, int16_t wd, uint8_t* mask, uint8_t second);
+#define ZT_YINTA3_GROUP_DECL(name)                                                          \
+    int name(uint8_t* opt, int optWidth, int rows, uint8_t** pair, std::vector<tagSUOGU> own, \
+             std::vector<tagSUOGU> prev, uint8_t* work, uint8_t* step, int16_t row, int16_t wd, \
+             uint8_t* mask, uint8_t second);
+    ZT_YINTA3_GROUP_DECL(ProcessYintaDat3_NUM1)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaDat3_NUM2)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaDat3_NUM3)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaDat3_NUM4)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaCon3_ODD1)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaCon3_EVEN1)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaCon3_NUM1)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaCon3_NUM2)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaCon3_NUM3)
+    ZT_YINTA3_GROUP_DECL(ProcessYintaCon3_NUM4)
+#undef ZT_YINTA3_GROUP_DECL
+
     // V-neck rows (knit type 91, or option byte 57 = 10 or 11 on any type but 81): the
     // hollow, the V length and option bytes 55 and 57 pick mode 1 (each side its own
     // machine row), mode 2 (both sides in one machine row) or mode 3 (jacquard sides,
@@ -157,6 +199,13 @@ public:
     int ProcessZTVCllrDat2(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
                            int16_t row, int16_t wd0);
     int ProcessZTVCllrCon2(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                           int16_t row, int16_t wd0);
+    // Mode 3: jacquard sides, one colour of both sides per cam system with its backing.
+    // 0 on success; -102 (carrier 17 in the yarn group), -103 (a colour's carriers on
+    // different sides) or, on the control side, -105 (a record could not be built).
+    int ProcessZTVCllrDat3(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
+                           int16_t row, int16_t wd0);
+    int ProcessZTVCllrCon3(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* step,
                            int16_t row, int16_t wd0);
 
     // Carrier bring-in to the sections of a jacquard row and take-out after it; machine
@@ -206,8 +255,9 @@ public:
     // Carriers of the start section, bit n-1 for carrier n; read by the start board
     // and the board end.
     uint16_t m_nStartGauze = 0xFFFF;
-    // Intarsia mode 3: the carrier of the last block, -1 none.
-    int32_t m_nYinta3Gauze = -1;
+    // Intarsia mode 3 pairs: -1 no narrow run open, 0 the last pair took two groups,
+    // 1 it took four and the carriers its entry row turned may still be turned back.
+    int32_t m_nYinta3Mode = -1;
     // Lines of the auxiliary carrier programs made so far.
     uint16_t m_nAuxLineCount = 0;
     // Carriers a far-carrier move has brought from the left (bit n-1 for carrier n):

@@ -4,7 +4,7 @@ void CCompile2::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
     CCompile::ResetWalkState(opt, optWidth, rows);
     m_bTranAfterRock = 0;
     m_bLinkHandOver = 0;
-    m_nYinta3Gauze = -1;
+    m_nYinta3Mode = -1;
     m_nAuxLineCount = 0;
     m_wFarGauze = 0;
     m_nFirstKnitRow = 0;

@@ -50,13 +50,13 @@ TEST_F(Backend2StartSection, AMarkPastTheHeightIsNoMark) {
 
 TEST_F(Backend2StartSection, TheWalkResetClearsBackEnd2sState) {
     engine.m_nRows = 4;
-    engine.m_nYinta3Gauze = 5;
+    engine.m_nYinta3Mode = 5;
     engine.m_nAuxLineCount = 7;
     engine.m_nFirstKnitRow = 2;
     engine.m_bTranAfterRock = 1;
     engine.m_nCurSys = 2;
     engine.ResetWalkState(pattern.Opt(), ZT_OPT::kSize, 4);
-    EXPECT_EQ(engine.m_nYinta3Gauze, -1);
+    EXPECT_EQ(engine.m_nYinta3Mode, -1);
     EXPECT_EQ(engine.m_nAuxLineCount, 0);
     EXPECT_EQ(engine.m_nFirstKnitRow, 0);
     EXPECT_EQ(engine.m_bTranAfterRock, 0);
