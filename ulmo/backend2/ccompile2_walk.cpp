@@ -23,6 +23,7 @@ constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of plea
 constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
 constexpr uint8_t kVNeckLeft = 10;     // option byte 57: V-neck rows of any knit type
 constexpr uint8_t kVNeckRight = 11;
+constexpr uint8_t kMaxVariant = 64;    // option byte 4: macro variants 1-64
 
 bool AnySystemActs(const CCompile2& e) {
     for (int s = 0; s < e.m_nSysCams && s < 4; ++s) {
@@ -93,7 +94,7 @@ int ExpandNextMacroRow(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, 
     const MacroSource src{CCPL::m_pSrcData, CCPL::m_pSrcOpt, width, optWidth, rows};
     const uint8_t variant = record[ZT_OPT::kSmallPicCount];
     int r = 0;
-    if (variant < 1 || variant > 64) {
+    if (variant < 1 || variant > kMaxVariant) {
         r = SelectMacroVariant(src, w.next[0].data(), *e.m_pMacroModule);
         if (r >= 0) record[ZT_OPT::kSmallPicCount] = static_cast<uint8_t>(r);
     }

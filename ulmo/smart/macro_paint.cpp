@@ -25,7 +25,6 @@ public:
     Painter(const MacroSource& src, const MacroRun& run, const tagSMALLPIC& module, MacroPaint& out)
         : src_(src), module_(module), out_(out), p_(run.first), q_(run.last), u_(run.srcFirst),
           ws_(run.srcLast - run.srcFirst + 1), wt_(run.last - run.first + 1) {
-        out_ = MacroPaint{};
         a_ = 0;
         e_ = ws_ - 1;
         int first = -1, last = -1;
