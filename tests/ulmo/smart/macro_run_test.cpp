@@ -163,6 +163,16 @@ TEST_F(MacroCompile, ModulesThatCannotBeDrawnStopWithTheMacroRow) {
     }
 }
 
+TEST_F(MacroCompile, ACarrierColourThatAModuleDefinesIsDrawn) {
+    TestPattern src(kWidth, kMacroCanvas);
+    modules_ = {AddMacroModule(src, 1, {161, 161, 161, 161}, {{1, 0, {kBack, kBack, kBack, kBack}}})};
+    session_.SetSourceData(src.Plane(0), src.Opt());
+    TestPattern p(kWidth, kMacroCanvas);
+    const Compiled c = CompileHome([](TestPattern& q) { MacroAt(q, 2, 0, 3, 161); }, 4, p);
+    ASSERT_EQ(c.result & 1u, 1u) << Told(c);
+    EXPECT_EQ(std::vector<uint8_t>(p.Row(0, 2), p.Row(0, 2) + 5), (std::vector<uint8_t>{kBack, kBack, kBack, kBack, kFront}));
+}
+
 TEST_F(MacroCompile, TheFirstRowIsNeverExpanded) {
     TestPattern p(kWidth, kMacroCanvas);
     const Compiled c = CompileHome([](TestPattern& q) { MacroAt(q, 0, 0, 3, 161); }, 3, p);
