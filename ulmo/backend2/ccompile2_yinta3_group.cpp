@@ -214,21 +214,19 @@ private:
 
 }  // namespace
 
-int CCompile2::ProcessYintaDat3_ODD1(uint8_t* opt, int optWidth, int, uint8_t** pair,
-                                     std::vector<tagSUOGU> own, std::vector<tagSUOGU> prev,
-                                     std::vector<tagSUOGU> next, uint8_t*, uint8_t* step,
-                                     int16_t row, int16_t, uint8_t* mask, uint8_t second) {
-    return GroupPass(*this, Side::Dat, kOdd1, opt, optWidth, pair, step, row, mask)
-        .Run(own, prev, next, second != 0);
-}
-
-int CCompile2::ProcessYintaDat3_EVEN1(uint8_t* opt, int optWidth, int, uint8_t** pair,
-                                      std::vector<tagSUOGU> own, std::vector<tagSUOGU> prev,
-                                      std::vector<tagSUOGU> next, uint8_t*, uint8_t* step,
-                                      int16_t row, int16_t, uint8_t* mask, uint8_t second) {
-    return GroupPass(*this, Side::Dat, kEven1, opt, optWidth, pair, step, row, mask)
-        .Run(own, prev, next, second != 0);
-}
+// The normal-mode needle routines read the row after the knitted one for the
+// extension marks.
+#define ZT_YINTA3_NEXT_GROUP(name, member)                                                       \
+    int CCompile2::name(uint8_t* opt, int optWidth, int, uint8_t** pair,                         \
+                        std::vector<tagSUOGU> own, std::vector<tagSUOGU> prev,                   \
+                        std::vector<tagSUOGU> next, uint8_t*, uint8_t* step, int16_t row,        \
+                        int16_t, uint8_t* mask, uint8_t second) {                                \
+        return GroupPass(*this, Side::Dat, member, opt, optWidth, pair, step, row, mask)         \
+            .Run(own, prev, next, second != 0);                                                  \
+    }
+ZT_YINTA3_NEXT_GROUP(ProcessYintaDat3_ODD1, kOdd1)
+ZT_YINTA3_NEXT_GROUP(ProcessYintaDat3_EVEN1, kEven1)
+#undef ZT_YINTA3_NEXT_GROUP
 
 // The narrow-mode routines and the control twins take no next list: their passes make
 // no extension marks.
