@@ -24,8 +24,6 @@ int SplitComplexRows(SmartContext& s, uint8_t* const* planes, int width, int row
     const size_t count = static_cast<size_t>(rows);
     s.m_pInsRows.assign(count, {});
     s.m_pMarkRows.assign(count, std::nullopt);
-    s.m_pInsRows2.assign(count, {});
-    s.m_pTrocarRecs.assign(count, {});
     s.m_pNeedleMask.assign(static_cast<size_t>(width), 0);
     s.m_wInMask = 0;
     s.m_nPassDrt = 0;
