@@ -43,6 +43,9 @@ enum class SampleKind {
     // Runs of two partial-jacquard rows (knit type 70, carriers 3 and 4 side by side in
     // their front colours, a backing type each) with four plain rows between them
     PartialJacquard,
+    // Runs of two complex rows (knit type 77) every fourth row: carrier 3 in a plain
+    // section up to a cut, an empty needle, carrier 4 in a plain section after it
+    ComplexRows,
 };
 
 struct SampleDesign {
