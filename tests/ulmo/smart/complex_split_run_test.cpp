@@ -54,33 +54,34 @@ TEST_F(ComplexRun, ARunIsAnnouncedSplitAndPasses) {
     EXPECT_EQ(ulmo::GetOptSrcLine(p.OptRow(5)), 4);
 }
 
-TEST_F(ComplexRun, ARunThatDoesNotFitTheCanvasStopsTheCompile) {
-    TestPattern p(kWidth, 6);
-    Plain(p, 4, 0);
-    Complex(p, 1, 2, 3);
-    Complex(p, 2, 2, 3);
-    const Compiled c = Compile(p, 4, 2);
-    EXPECT_EQ(c.result & 1u, 0u);
-    ASSERT_GE(c.messages.size(), 2u) << Told(c);
-    EXPECT_EQ(c.messages[c.messages.size() - 2], std::make_pair(ZT_ST_BEYOND_HEIGHT, 0)) << Told(c);
-    EXPECT_EQ(c.messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-    EXPECT_FALSE(Sent(c, ZT_ST_SMART_END, kComplexSystem));
-    EXPECT_FALSE(c.filesLeft);
-}
-
-TEST_F(ComplexRun, StitchesNoPassKnitsStopTheCompileAtTheirRow) {
-    // The right half of row 2 is a section of structure code 5.
-    TestPattern p(kWidth, 40);
-    Plain(p, 4, 0);
-    Complex(p, 1, 2, 3);
-    Complex(p, 2, 2, 3);
-    for (int n = 11; n < kWidth; ++n) p.Row(1, 2)[n] = 5;
-    const Compiled c = Compile(p, 4, 2);
-    EXPECT_EQ(c.result & 1u, 0u);
-    ASSERT_GE(c.messages.size(), 2u) << Told(c);
-    EXPECT_EQ(c.messages[c.messages.size() - 2], std::make_pair(ZT_ST_KNIT_TYPE_ERROR, 3)) << Told(c);
-    EXPECT_EQ(c.messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
-    EXPECT_FALSE(c.filesLeft);
+TEST_F(ComplexRun, StopsEndTheCompileWithTheirStatusAndRow) {
+    struct Case {
+        const char* name;
+        int canvas;
+        bool code5;  // the right half of row 2 is a section of structure code 5
+        std::pair<int32_t, int32_t> stop;
+    };
+    const Case cases[] = {
+        {"the run does not fit the canvas", 6, false, {ZT_ST_BEYOND_HEIGHT, 0}},
+        {"stitches no pass knits (source line 3)", 40, true, {ZT_ST_KNIT_TYPE_ERROR, 3}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TestPattern p(kWidth, k.canvas);
+        Plain(p, 4, 0);
+        Complex(p, 1, 2, 3);
+        Complex(p, 2, 2, 3);
+        if (k.code5) {
+            for (int n = 11; n < kWidth; ++n) p.Row(1, 2)[n] = 5;
+        }
+        const Compiled c = Compile(p, 4, 2);
+        EXPECT_EQ(c.result & 1u, 0u);
+        ASSERT_GE(c.messages.size(), 2u) << Told(c);
+        EXPECT_EQ(c.messages[c.messages.size() - 2], k.stop) << Told(c);
+        EXPECT_EQ(c.messages.back(), std::make_pair(ZT_ST_STOPPED, 0));
+        EXPECT_FALSE(Sent(c, ZT_ST_SMART_END, kComplexSystem));
+        EXPECT_FALSE(c.filesLeft);
+    }
 }
 
 TEST_F(ComplexRun, ARowWithoutPassesCompilesAsAnOrdinaryRow) {
