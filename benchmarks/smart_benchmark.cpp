@@ -289,6 +289,36 @@ void BM_MacroCompile(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_MacroCompile)->Apply(Heights)->Iterations(1);
+// Complex-row designs: plain rows of carrier 1 with a complex row (knit type 77) every
+// kRunEvery rows, carrier 2 in a plain section on the left half and carrier 3 in one on
+// the right, an empty needle between them. Each row is a run of its own, two passes; an
+// even number of them keeps the design ending on the left.
+TestPattern ComplexDesign(int rows) {
+    TestPattern p(kWidth, rows * 2);
+    const int complexRows = ((rows - 1) / kRunEvery) & ~1;
+    for (int r = 0; r < rows; ++r) {
+        uint8_t* rec = p.OptRow(r);
+        ulmo::SetOptSrcLine(rec, static_cast<uint16_t>(r + 1));
+        if (r % kRunEvery == kRunEvery - 1 && r / kRunEvery < complexRows) {
+            std::memset(p.Row(0, r), kLeftCarrier, kWidth / 2);
+            std::memset(p.Row(0, r) + kWidth / 2 + 1, kRightCarrier, kWidth - kWidth / 2 - 1);
+            std::memset(p.Row(1, r), 1, kWidth);
+            p.Row(1, r)[kWidth / 2] = 0;
+            rec[ZT_OPT::kKnitType] = 77;
+        } else {
+            std::memset(p.Row(0, r), kFrontKnit, kWidth);
+            rec[ZT_OPT::kGauze1] = 1;
+        }
+    }
+    p.OptRow(rows - 1)[ZT_OPT::kEndMark] = 1;
+    return p;
+}
+
+void BM_ComplexCompile(benchmark::State& state) {
+    CompileBench(state, ComplexDesign(static_cast<int>(state.range(0))));
+}
+
+BENCHMARK(BM_ComplexCompile)->Apply(Heights)->Iterations(1);
 
 }  // namespace
 

@@ -34,6 +34,7 @@ constexpr int kLeadRows = 2;  // plain rows before and after the body
 constexpr int kInlayRoom = 6;  // canvas rows per design row of an inlay design
 constexpr int kPartTflwRoom = 12;  // and of a partial-jacquard design
 constexpr int kMacroRoom = 3;      // and of a macro-colour design, its module included
+constexpr int kComplexRoom = 2;    // and of a complex-row design
 
 class Painter {
 public:
@@ -316,6 +317,25 @@ void MacroColoursBody(Painter& p, int first, int last, int width, int rows) {
     for (int r = top; r <= count; ++r) p.Strip(r)[ZT_OPT::kSmallPicMark] = 1;
 }
 
+// Runs of two complex rows every fourth row from the first row on, cut into two plain
+// sections by an empty needle: carrier 3 on the left, carrier 4 on the right. A run
+// becomes four passes, so the design still ends on the left.
+void ComplexRowsBody(Painter& p, int first, int last, int width) {
+    const int cut = p.Pick(width / 4, 3 * width / 4);
+    for (int r = first; r + 1 <= last; r += 4) {
+        for (int k = r; k <= r + 1; ++k) {
+            uint8_t* s = p.Strip(k);
+            s[ZT_OPT::kKnitType] = 77;
+            s[ZT_OPT::kGauze1] = 0;
+            p.Fill(0, k, 0, cut - 1, kFrontCarrierColour + 3);
+            p.Fill(0, k, cut, cut, 0);
+            p.Fill(0, k, cut + 1, width - 1, kFrontCarrierColour + 4);
+            p.Fill(1, k, 0, width - 1, 1);
+            p.Fill(1, k, cut, cut, 0);
+        }
+    }
+}
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -326,10 +346,12 @@ struct SavedMacros {
 }  // namespace
 
 void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
-    // The inlay's and the partial jacquard's expanded rows take the canvas above the design.
+    // The expanded rows of the inlay, the partial jacquard, the macro colours and the
+    // complex rows take the canvas above the design.
     const int room = d.kind == SampleKind::Inlay             ? kInlayRoom
                      : d.kind == SampleKind::PartialJacquard ? kPartTflwRoom
                      : d.kind == SampleKind::MacroColours    ? kMacroRoom
+                     : d.kind == SampleKind::ComplexRows     ? kComplexRoom
                                                              : 1;
     doc.CreateCanvas(d.width, room * d.rows);
     uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
@@ -385,6 +407,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         case SampleKind::Inlay: InlayBody(p, first, last, d.width); break;
         case SampleKind::PartialJacquard: PartialJacquardBody(p, first, last, d.width); break;
         case SampleKind::MacroColours: MacroColoursBody(p, first, last, d.width, d.rows); break;
+        case SampleKind::ComplexRows: ComplexRowsBody(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -46,6 +46,9 @@ enum class SampleKind {
     // Every fourth body row holds a run of macro colour 130, drawn from a macro module
     // (variants 1 and 2 of one and two rows) that stands above the design
     MacroColours,
+    // Runs of two complex rows (knit type 77) every fourth row: carrier 3 in a plain
+    // section up to a cut, an empty needle, carrier 4 in a plain section after it
+    ComplexRows,
 };
 
 struct SampleDesign {

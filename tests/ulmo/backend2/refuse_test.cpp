@@ -48,6 +48,8 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         // Normal jacquard rows are expanded before the walk asks.
         {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, -1},
         {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, 2},
+        // Complex rows are split before the walk asks.
+        {"smart 7", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 77; }, -1},
         // The walk draws a next macro row from its module before it gets there.
         {"next macro row", [](TestPattern& p) { p.Plane(0)[3 * 12 + 1] = 130; }, -1},
     };
@@ -159,7 +161,14 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
          },
          2, ZT_ST_NO_KNIT_BEFORE_PART_TFLW},
         {"carrier rows", type(2, 76), 2},
-        {"complex row", type(2, 77), 2},
+        // A complex row whose section of structure code 5 no pass knits.
+        {"complex row",
+         [](TestPattern& p) {
+             p.SetRow(0, 2, std::vector<uint8_t>(kWidth, 163));
+             p.SetRow(1, 2, std::vector<uint8_t>(kWidth, 5));
+             p.OptRow(2)[ZT_OPT::kKnitType] = 77;
+         },
+         2},
         // A macro colour that no module defines.
         {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3, ZT_ST_CODE_UNDEFINED},
     };
