@@ -8,6 +8,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
+#include "ulmo/smart/air_bulge.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/auto_trocar.h"
 #include "ulmo/smart/inlay_expand.h"
@@ -32,6 +33,7 @@ constexpr int kTflwSystem = 3;
 constexpr int kRefusedBacking = -122;
 constexpr int kNeckSystem = 4;
 constexpr int kTrocarSystem = 5;
+constexpr int kAirBulgeSystem = 6;
 
 // The one of systems 1, 2, 3, 6 and 7 that starts at a row with knit type t0, the next
 // two rows t1 and t2; 0 none.
@@ -142,6 +144,17 @@ int ExpandTflw(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, in
     return result;
 }
 
+// Smart system 6 for the bulge run that starts on row i, from where the back end has
+// its carriers.
+int ExpandAirBulge(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, int rows, int i,
+                   const uint8_t* sides) {
+    int16_t pos[16];
+    e.m_Gauze.GetGauzePos(pos);
+    SetSmartGauzeDrt(e.m_Smart, sides);
+    SetSmartGauzePos(e.m_Smart, pos);
+    return ExpandSmartAirBulge(e.m_Smart, planes, width, rows, opt, i + 1, e.m_nHeight);
+}
+
 }  // namespace
 
 int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
@@ -177,9 +190,18 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
         })) {
         return 0;
     }
+    if (system == kAirBulgeSystem &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kAirBulgeSystem, [&] {
+            return ExpandAirBulge(*this, planes, opt, width, rows, i, sides);
+        })) {
+        return 0;
+    }
     // The other systems come before the neck and the bind-off; the walk refuses their
     // rows (UncompiledRow) until they are built.
-    if (system != 0 && system != kPartTflwSystem && system != kInlaySystem && system != kTflwSystem) return 1;
+    if (system != 0 && system != kPartTflwSystem && system != kInlaySystem && system != kTflwSystem &&
+        system != kAirBulgeSystem) {
+        return 1;
+    }
 
     const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);
     if (FindNeckMarker(m_Smart, codes, m_nWidth) &&
