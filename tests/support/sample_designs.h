@@ -43,6 +43,9 @@ enum class SampleKind {
     // Runs of two partial-jacquard rows (knit type 70, carriers 3 and 4 side by side in
     // their front colours, a backing type each) with four plain rows between them
     PartialJacquard,
+    // An air-layer bulge row (knit type 76, carrier 3's front colour over the row, one to
+    // three passes, every second one with a back pass of carrier 4) every fourth row
+    AirBulge,
 };
 
 struct SampleDesign {
