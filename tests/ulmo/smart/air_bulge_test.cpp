@@ -27,6 +27,15 @@ constexpr uint8_t kTransit = 55;
 constexpr uint8_t kTuckDumu = 77;
 constexpr uint8_t kRowDumu = 33;
 
+// The codes with `code` on needles from..to.
+std::vector<uint8_t> Span(std::vector<uint8_t> codes, int from, int to, uint8_t code) {
+    codes.resize(kWidth);
+    std::fill(codes.begin() + (from - 1), codes.begin() + to, code);
+    return codes;
+}
+
+const std::vector<uint8_t> kEmpty(kWidth, 0);
+
 // A design of plain rows of carrier 1, the bulge settings fixed for the test and
 // restored after it.
 class AirBulge : public ::testing::Test {
@@ -68,6 +77,13 @@ protected:
         p_.OptRow(r)[ZT_OPT::kKnitType] = kBulge;
         p_.OptRow(r)[ZT_OPT::kStyle] = total;
     }
+    // Row 2 of `height` rows holds carrier 2's front colour on needles 5-12, knitted in
+    // three passes by byte 55; the carrier stands at needle 12 on side 1.
+    void SingleBulge(int height) {
+        Design(height);
+        Bulge(2, Span(kEmpty, 5, 12, 162), 3);
+        Place(2, 12, 1);
+    }
     // Carrier c stands at needle pos on the side, which is also its start side.
     void Place(int c, int16_t pos, uint8_t side) {
         sides_[c - 1] = side;
@@ -99,14 +115,6 @@ private:
     uint8_t tuckSafe_ = 0, yintaSafe_ = 0, enable_ = 0;
 };
 
-// The codes with `code` on needles from..to.
-std::vector<uint8_t> Span(std::vector<uint8_t> codes, int from, int to, uint8_t code) {
-    codes.resize(kWidth);
-    std::fill(codes.begin() + (from - 1), codes.begin() + to, code);
-    return codes;
-}
-
-const std::vector<uint8_t> kEmpty(kWidth, 0);
 
 TEST(ReadBulgeSections, OneSectionPerCarrierInCarrierOrderSpanningTheRow) {
     // Carrier 5 front then back (back wins), carrier 2 air layer, carrier 3 front only.
@@ -212,9 +220,7 @@ TEST_F(AirBulge, AFrontSectionsPassesJoinThenKnitTheFrontAndTurnOnParityTucks) {
 }
 
 TEST_F(AirBulge, ASingleBulgeRowBecomesItsPassesInPlaceOfTheRow) {
-    Design(5);
-    Bulge(2, Span(kEmpty, 5, 12, 162), 3);
-    Place(2, 12, 1);
+    SingleBulge(5);
     ASSERT_EQ(Expand(3), 0);
     // A colour of no other bulge row: byte 55 = 3 gives four passes.
     ASSERT_EQ(Height(), 8);
@@ -377,16 +383,13 @@ TEST_F(AirBulge, AnEmptyBulgeRowIsDropped) {
 
 TEST_F(AirBulge, TheRunMustLeaveTheLastCanvasRowFree) {
     // One row becomes four: 36 rows grow to 39 of the 40.
-    Design(36);
-    Bulge(2, Span(kEmpty, 5, 12, 162), 3);
-    Place(2, 12, 1);
+    SingleBulge(36);
     ASSERT_EQ(Expand(3), 0);
     EXPECT_EQ(Height(), 39);
 
     p_ = zt_test::TestPattern(kWidth, kCanvas);
     s_.Clear();
-    Design(37);
-    Bulge(2, Span(kEmpty, 5, 12, 162), 3);
+    SingleBulge(37);
     zt_test::TestPattern before = p_;
     EXPECT_EQ(Expand(3), -110);
     EXPECT_EQ(Height(), 37);
