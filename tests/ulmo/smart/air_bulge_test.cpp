@@ -247,6 +247,40 @@ TEST_F(AirBulge, ASingleBulgeRowBecomesItsPassesInPlaceOfTheRow) {
     EXPECT_EQ(Byte(7, ZT_OPT::kEndMark), 1);
 }
 
+TEST_F(AirBulge, ACarrierOnTheFarSideTurnsAndTucksItsWayToTheSectionAndBack) {
+    // Row 1 holds carrier 2's front colour on needles 10-16 only; the carrier stands
+    // beyond the end its pass starts from, on the side it started on.
+    struct Case {
+        int16_t pos;
+        uint8_t side;
+        std::vector<Codes> rows;
+    };
+    const std::vector<Case> cases = {
+        {2, 1, {{{2, 186}}, {{2, 186}, {11, 5}, {15, 5}}, Fill({}, 10, 16, 10), {{10, 186}, {11, 5}, {15, 5}}}},
+        {22, 0, {{{22, 186}}, {{22, 186}, {11, 5}, {15, 5}}, Fill({}, 10, 16, 10), {{16, 186}, {11, 5}, {15, 5}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pos);
+        p_ = zt_test::TestPattern(kWidth, kCanvas);
+        s_.Clear();
+        Design(3);
+        Bulge(1, Span(kEmpty, 10, 16, 162), 1);
+        Place(2, c.pos, c.side);
+        ASSERT_EQ(Expand(2), 0);
+        ASSERT_EQ(Height(), 6);
+        const std::vector<int> dumu = {kRowDumu, kTuckDumu, kTransit, kTuckDumu};
+        for (size_t k = 0; k < c.rows.size(); ++k) {
+            const int r = 1 + static_cast<int>(k);
+            EXPECT_EQ(CodesAt(r), c.rows[k]) << r;
+            EXPECT_EQ(Byte(r, ZT_OPT::kGauze1), 2) << r;
+            EXPECT_EQ(Byte(r, ZT_OPT::kKnitDumu), dumu[k]) << r;
+        }
+        // Back at the row's edge on its start side.
+        EXPECT_EQ(s_.m_nGauzePos[1], c.side == 1 ? 16 : 10);
+        EXPECT_EQ(s_.m_nGauzeDrt[1], c.side);
+    }
+}
+
 TEST_F(AirBulge, BackAndTuckPassesOverTheRowFollowTheFrontAndMixedSections) {
     Design(4);
     Bulge(1, Span(Span(kEmpty, 1, 6, 162), 7, 12, 245), 1);
