@@ -238,6 +238,39 @@ void BM_PartTflwCompile(benchmark::State& state) {
     CompileBench(state, PartTflwDesign(static_cast<int>(state.range(0))));
 }
 
+// Air-layer bulge designs: plain rows of carrier 1 with a bulge row every
+// kAirBulgeEvery rows from row kAirBulgeFrom, carrier 2's front colour over the row in
+// two passes (three with the lone colour's extra one). Each row is a run of its own.
+// Each bulge row turns the carriage once more than a plain row: an even number of them
+// ends the design on the left.
+constexpr int kAirBulgeEvery = 4;
+constexpr int kAirBulgeFrom = 4;
+
+// The expansion takes at most three rows per source row.
+TestPattern AirBulgeDesign(int rows) {
+    TestPattern p(kWidth, rows * 3);
+    const int runs = ((rows - 2 - kAirBulgeFrom) / kAirBulgeEvery + 1) & ~1;
+    for (int r = 0; r < rows; ++r) {
+        uint8_t* rec = p.OptRow(r);
+        ulmo::SetOptSrcLine(rec, static_cast<uint16_t>(r + 1));
+        const int k = r - kAirBulgeFrom;
+        if (k >= 0 && k % kAirBulgeEvery == 0 && k / kAirBulgeEvery < runs) {
+            std::memset(p.Row(0, r), kLeftCarrier, kWidth);
+            rec[ZT_OPT::kKnitType] = 76;
+            rec[ZT_OPT::kStyle] = 2;
+        } else {
+            std::memset(p.Row(0, r), kFrontKnit, kWidth);
+            rec[ZT_OPT::kGauze1] = 1;
+        }
+    }
+    p.OptRow(rows - 1)[ZT_OPT::kEndMark] = 1;
+    return p;
+}
+
+void BM_AirBulgeCompile(benchmark::State& state) {
+    CompileBench(state, AirBulgeDesign(static_cast<int>(state.range(0))));
+}
+
 void Heights(benchmark::internal::Benchmark* b) {
     for (const int rows : {500, 1000, 2000, 4000}) b->Arg(rows);
     b->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -249,6 +282,7 @@ BENCHMARK(BM_Rebuild)->Apply(Heights);
 BENCHMARK(BM_InlayCompile)->Apply(Heights)->Iterations(1);
 BENCHMARK(BM_InlayExpand)->Apply(Heights);
 BENCHMARK(BM_PartTflwCompile)->Apply(Heights)->Iterations(1);
+BENCHMARK(BM_AirBulgeCompile)->Apply(Heights)->Iterations(1);
 
 // Macro-colour designs: plain rows of carrier 1 with a run of macro colour 130 over the
 // first kMacroNeedles needles of every kRunEvery-th row from row 2. The module, which

@@ -35,6 +35,7 @@ constexpr int kInlayRoom = 6;  // canvas rows per design row of an inlay design
 constexpr int kPartTflwRoom = 12;  // and of a partial-jacquard design
 constexpr int kMacroRoom = 3;      // and of a macro-colour design, its module included
 constexpr int kComplexRoom = 2;    // and of a complex-row design
+constexpr int kAirBulgeRoom = 3;   // and of an air-layer bulge design
 
 class Painter {
 public:
@@ -336,6 +337,20 @@ void ComplexRowsBody(Painter& p, int first, int last, int width) {
     }
 }
 
+// A bulge row every fourth row from the first row on: carrier 3's front colour over the
+// whole row, knitted in one to three passes; every second one with a back pass of
+// carrier 4.
+void AirBulgeBody(Painter& p, int first, int last, int width) {
+    for (int r = first; r <= last; r += 4) {
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = 76;
+        s[ZT_OPT::kStyle] = static_cast<uint8_t>(p.Pick(1, 3));
+        s[ZT_OPT::kYarnGroup] = (r - first) % 8 == 4 ? 4 : 0;
+        s[ZT_OPT::kGauze1] = 0;
+        p.Fill(0, r, 0, width - 1, kFrontCarrierColour + 3);
+    }
+}
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -346,12 +361,13 @@ struct SavedMacros {
 }  // namespace
 
 void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
-    // The expanded rows of the inlay, the partial jacquard, the macro colours and the
-    // complex rows take the canvas above the design.
+    // The expanded rows of the inlay, the partial jacquard, the macro colours, the
+    // complex rows and the bulge take the canvas above the design.
     const int room = d.kind == SampleKind::Inlay             ? kInlayRoom
                      : d.kind == SampleKind::PartialJacquard ? kPartTflwRoom
                      : d.kind == SampleKind::MacroColours    ? kMacroRoom
                      : d.kind == SampleKind::ComplexRows     ? kComplexRoom
+                     : d.kind == SampleKind::AirBulge        ? kAirBulgeRoom
                                                              : 1;
     doc.CreateCanvas(d.width, room * d.rows);
     uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
@@ -408,6 +424,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         case SampleKind::PartialJacquard: PartialJacquardBody(p, first, last, d.width); break;
         case SampleKind::MacroColours: MacroColoursBody(p, first, last, d.width, d.rows); break;
         case SampleKind::ComplexRows: ComplexRowsBody(p, first, last, d.width); break;
+        case SampleKind::AirBulge: AirBulgeBody(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

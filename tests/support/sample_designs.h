@@ -49,6 +49,9 @@ enum class SampleKind {
     // Runs of two complex rows (knit type 77) every fourth row: carrier 3 in a plain
     // section up to a cut, an empty needle, carrier 4 in a plain section after it
     ComplexRows,
+    // An air-layer bulge row (knit type 76, carrier 3's front colour over the row, one to
+    // three passes, every second one with a back pass of carrier 4) every fourth row
+    AirBulge,
 };
 
 struct SampleDesign {

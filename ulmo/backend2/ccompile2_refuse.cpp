@@ -6,7 +6,6 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     const auto type = [&](int r) { return OptByte(opt, optWidth, r, ZT_OPT::kKnitType); };
     const uint8_t t = type(row);
 
-    if (t == 76) return row;
     // Intarsia mode 3 has no compiler in this back end yet.
     if (t == 71) return row;
     return -1;

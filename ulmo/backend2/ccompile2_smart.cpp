@@ -8,6 +8,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
+#include "ulmo/smart/air_bulge.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/auto_trocar.h"
 #include "ulmo/smart/complex_split.h"
@@ -33,6 +34,7 @@ constexpr int kTflwSystem = 3;
 constexpr int kRefusedBacking = -122;
 constexpr int kNeckSystem = 4;
 constexpr int kTrocarSystem = 5;
+constexpr int kAirBulgeSystem = 6;
 constexpr int kComplexSystem = 7;
 
 // The one of systems 1, 2, 3, 6 and 7 that starts at a row with knit type t0, the next
@@ -144,15 +146,12 @@ int ExpandTflw(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, in
     return result;
 }
 
-// Smart system 7 for the run of complex rows from row i, with the carriers where the
-// back end has them.
-int SplitComplex(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, int rows, int i,
-                 const uint8_t* sides) {
+// Systems 6 and 7 start from where the back end has its carriers.
+void PublishCarriers(CCompile2& e, const uint8_t* sides) {
     int16_t pos[16];
     e.m_Gauze.GetGauzePos(pos);
     SetSmartGauzeDrt(e.m_Smart, sides);
     SetSmartGauzePos(e.m_Smart, pos);
-    return SplitComplexRows(e.m_Smart, planes, width, rows, opt, i + 1, e.m_nHeight);
 }
 
 }  // namespace
@@ -190,17 +189,19 @@ int CCompile2::RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int op
         })) {
         return 0;
     }
-    if (system == kComplexSystem &&
-        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kComplexSystem, [&] {
-            return SplitComplex(*this, planes, opt, width, rows, i, sides);
+    if (system == kAirBulgeSystem &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kAirBulgeSystem, [&] {
+            PublishCarriers(*this, sides);
+            return ExpandSmartAirBulge(m_Smart, planes, width, rows, opt, i + 1, m_nHeight);
         })) {
         return 0;
     }
-    // The other systems come before the neck and the bind-off; the walk refuses their
-    // rows (UncompiledRow) until they are built.
-    if (system != 0 && system != kPartTflwSystem && system != kInlaySystem && system != kTflwSystem &&
-        system != kComplexSystem) {
-        return 1;
+    if (system == kComplexSystem &&
+        !RunSmartSystem(*this, planes, opt, width, optWidth, rows, kComplexSystem, [&] {
+            PublishCarriers(*this, sides);
+            return SplitComplexRows(m_Smart, planes, width, rows, opt, i + 1, m_nHeight);
+        })) {
+        return 0;
     }
 
     const uint8_t* codes = planes[0] + static_cast<size_t>(i) * ulmo::RowStride(width);

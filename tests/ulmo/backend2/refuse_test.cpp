@@ -47,7 +47,8 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, -1},
         // Normal jacquard rows are expanded before the walk asks.
         {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, -1},
-        {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, 2},
+        // Air-layer bulge rows are expanded before the walk asks.
+        {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, -1},
         // Complex rows are split before the walk asks.
         {"smart 7", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 77; }, -1},
         // The walk draws a next macro row from its module before it gets there.
@@ -160,7 +161,8 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
              p.OptRow(3)[ZT_OPT::kStyle] = 1;
          },
          2, ZT_ST_NO_KNIT_BEFORE_PART_TFLW},
-        {"carrier rows", type(2, 76), 2},
+        // A bulge row of stitches without a carrier colour has no pass to knit them.
+        {"bulge row without a carrier", type(2, 76), 2},
         // A complex row whose section of structure code 5 no pass knits.
         {"complex row",
          [](TestPattern& p) {

@@ -77,6 +77,7 @@ public:
     void Watch(const CCompile2* e) {
         engine_ = e;
         walk_ = nullptr;
+        smart_ = false;  // a compile stopped inside a system never ended it
         dat.clear();
         con.clear();
     }
