@@ -81,10 +81,9 @@ public:
     static int IsMacroRow(const uint8_t* row, int from, int width, const uint8_t* record);
 
     // The smart passes of the needle walk before the 0-based row: at most one of systems
-    // 1, 2, 3, 6 and 7, then the neck
-    // opening (4) and the bind-off (5) where the row holds their marks. Each rewrites the
-    // design; the height and the carrier plan are then taken again. 0 stops the walk
-    // after its status.
+    // 1, 2, 3, 6 and 7, then the neck opening (4) and the bind-off (5) where the row holds
+    // their marks. Each rewrites the design; the height and the carrier plan are then
+    // taken again. 0 stops the walk after its status.
     int RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                         int16_t row);
 

@@ -76,6 +76,8 @@ struct RefusedRun {
     std::function<void(TestPattern&)> make;
     int held;  // 0-based row named by the status
     int32_t status = ZT_ST_KNIT_TYPE_ERROR;
+    // The compile has macro modules: carrier colours then count as macro colours too.
+    bool macroModules = false;
 };
 
 constexpr int kSrcLineOffset = 10;  // source lines differ from the rows they name
@@ -172,7 +174,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
          },
          2},
         // A macro colour that no module defines.
-        {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3, ZT_ST_CODE_UNDEFINED},
+        {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3, ZT_ST_CODE_UNDEFINED, true},
     };
     for (const RefusedRun& c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,7 +195,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         e.m_nHeight = static_cast<int16_t>(kRows);
         e.m_nSysCams = 2;
         e.m_nVLen = kVLen;
-        e.m_pMacroModule = &modules;
+        if (c.macroModules) e.m_pMacroModule = &modules;
         recorder.sent.clear();
         uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
         EXPECT_EQ(e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, kRows, base), 0u);
