@@ -43,6 +43,9 @@ enum class SampleKind {
     // Runs of two partial-jacquard rows (knit type 70, carriers 3 and 4 side by side in
     // their front colours, a backing type each) with four plain rows between them
     PartialJacquard,
+    // Two-colour jacquard sides (knit type 21, byte 57 = 10) beside a wide opening:
+    // carriers 3 and 5 on the left, 4 and 6 on the right
+    JacquardVNeck,
 };
 
 struct SampleDesign {
