@@ -21,7 +21,8 @@ int Dispatch(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint
     const bool wide = CCompile::GetHllwLen(cur[1], extent) >= e.m_nVLen;
     const uint8_t face = e.OptByte(opt, optWidth, row, ZT_OPT::kTflwFace);
     if ((face == kVNeckLeft || face == kVNeckRight) && wide) {
-        // Mode 3 tells its failures by its result (and CQUOR::m_stError), not by a status.
+        // Mode 3 reports the rows it refuses; its other failures stop the compile without
+        // a status of their own (the row is in CQUOR::m_stError).
         return (con ? e.ProcessZTVCllrCon3(opt, optWidth, rows, cur, step, row, wd0)
                     : e.ProcessZTVCllrDat3(opt, optWidth, rows, cur, step, row, wd0)) >= 0;
     }

@@ -200,8 +200,9 @@ private:
         // Codes restart at 4 for each colour: the colour's rows are machine rows of their own.
         e_.m_Cam.ClearCodeInfo();
         uint8_t nextCam = 4;
-        for (std::vector<uint8_t>* row : {&front_, &back_, &extra_})
+        for (std::vector<uint8_t>* row : {&front_, &back_, &extra_}) {
             std::fill(row->begin(), row->end(), uint8_t{0});
+        }
         if (k < left_.colours) KnitSide(left_, k, sys, nextCam);
         if (k < right_.colours) KnitSide(right_, k, sys, nextCam);
 
