@@ -202,6 +202,27 @@ void VNeckBody(Painter& p, int first, int last, int width, uint8_t style, int op
     }
 }
 
+// The two colours of each side of a V-neck opening with jacquard sides, in yarn group 1:
+// colours 1 and 2 on carriers 3 and 5 on the left (records 0 and 1), on 4 and 6 on the
+// right (records 16 and 17).
+void VNeckYarns(CKorvaneDoc& doc) {
+    uint8_t* table = doc.YarnTable().data();
+    const uint8_t records[][4] = {{0, 1, 3, 0}, {1, 2, 5, 0}, {16, 1, 4, 0}, {17, 2, 6, 0}};
+    for (const auto& r : records) std::copy_n(r + 1, 3, table + 3 * r[0]);
+}
+
+// The rows of a wide opening as jacquard sides of two colours with a backing on every
+// needle.
+void JacquardVNeckBody(Painter& p, int first, int last, int width) {
+    VNeckBody(p, first, last, width, 2, 24);
+    for (int r = first; r <= last; ++r) {
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = 21;
+        s[ZT_OPT::kYarnGroup] = 1;
+        s[ZT_OPT::kTflwFace] = 10;
+    }
+}
+
 // A global run in carriers 3 and 4, then an automatic run in carriers 3 to 5, each
 // carrier in blocks of its front colour, with the backing of type 1. The runs expand
 // into one row per carrier: the design ends after the lead-out, and the canvas above
@@ -425,6 +446,10 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         case SampleKind::MacroColours: MacroColoursBody(p, first, last, d.width, d.rows); break;
         case SampleKind::ComplexRows: ComplexRowsBody(p, first, last, d.width); break;
         case SampleKind::AirBulge: AirBulgeBody(p, first, last, d.width); break;
+        case SampleKind::JacquardVNeck:
+            VNeckYarns(doc);
+            JacquardVNeckBody(p, first, last, d.width);
+            break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

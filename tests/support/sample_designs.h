@@ -52,6 +52,9 @@ enum class SampleKind {
     // An air-layer bulge row (knit type 76, carrier 3's front colour over the row, one to
     // three passes, every second one with a back pass of carrier 4) every fourth row
     AirBulge,
+    // Two-colour jacquard sides (knit type 21, byte 57 = 10) beside a wide opening:
+    // carriers 3 and 5 on the left, 4 and 6 on the right
+    JacquardVNeck,
 };
 
 struct SampleDesign {

@@ -184,8 +184,8 @@ public:
 
     // V-neck rows (knit type 91, or option byte 57 = 10 or 11 on any type but 81): the
     // hollow, the V length and option bytes 55 and 57 pick mode 1 (each side its own
-    // machine row), mode 2 (both sides in one machine row) or mode 3 (jacquard sides,
-    // not compiled here yet). Arguments as for the intarsia rows; 0 stops the compile.
+    // machine row), mode 2 (both sides in one machine row) or mode 3 (jacquard sides).
+    // Arguments as for the intarsia rows; 0 stops the compile.
     int ProcessVCllrDat(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* nextLine1,
                         uint8_t* step, int16_t row, int16_t wd0, int16_t wdNext1);
     int ProcessVCllrCon(uint8_t* opt, int optWidth, int rows, uint8_t** cur, uint8_t* nextLine1,

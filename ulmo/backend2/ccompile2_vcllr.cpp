@@ -21,9 +21,10 @@ int Dispatch(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint
     const bool wide = CCompile::GetHllwLen(cur[1], extent) >= e.m_nVLen;
     const uint8_t face = e.OptByte(opt, optWidth, row, ZT_OPT::kTflwFace);
     if ((face == kVNeckLeft || face == kVNeckRight) && wide) {
-        // Jacquard sides have no compiler in this back end yet.
-        CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, row));
-        return 0;
+        // Mode 3 reports the rows it refuses; its other failures stop the compile without
+        // a status of their own (the row is in CQUOR::m_stError).
+        return (con ? e.ProcessZTVCllrCon3(opt, optWidth, rows, cur, step, row, wd0)
+                    : e.ProcessZTVCllrDat3(opt, optWidth, rows, cur, step, row, wd0)) >= 0;
     }
     if (e.OptByte(opt, optWidth, row, ZT_OPT::kStyle) == kOneRow && wide) {
         return (con ? e.ProcessZTVCllrCon2(opt, optWidth, rows, cur, step, row, wd0)

@@ -95,6 +95,9 @@ public:
                                 int group);
     static int GetRightYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable,
                                  int group);
+    // 1 when a used record among the 24 that GetYarnGroup reads names the carrier,
+    // also one that GetYarnGroup refuses (17 and above); 0 for a group outside 1-32.
+    static int HasGroupGauze(const uint8_t* yarnTable, int group, uint8_t carrier);
     // Splits row[from..to] into runs of one non-zero value {value, start, end}; empty
     // positions neither end nor start a run and are trimmed from a run's end.
     static void ReadYintaGauze(const uint8_t* row, std::vector<tagSUOGU>& out, int from,

@@ -6,6 +6,7 @@ namespace {
 
 constexpr int kGroups = 32;
 constexpr int kRecordsPerGroup = 32;
+constexpr int kGroupListRecords = 24;  // the records a group's list is read from
 
 tagYARNINFO GroupRecord(const uint8_t* yarnTable, int group, int index) {
     const uint8_t* p = yarnTable + ((group - 1) * kRecordsPerGroup + index) * 3;
@@ -35,8 +36,9 @@ int ReadSideGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable, int g
 int CGauze::GetYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable, int group) {
     // Only the first 24 records count; the pairs (0,1), (4,5), ... (20,21) are read
     // second member first.
-    static constexpr int kOrder[24] = {1,  0,  2,  3,  5,  4,  6,  7,  9,  8,  10, 11,
-                                       13, 12, 14, 15, 17, 16, 18, 19, 21, 20, 22, 23};
+    static constexpr int kOrder[kGroupListRecords] = {1,  0,  2,  3,  5,  4,  6,  7,
+                                                      9,  8,  10, 11, 13, 12, 14, 15,
+                                                      17, 16, 18, 19, 21, 20, 22, 23};
     out.clear();
     if (!IsGroup(yarnTable, group)) return 0;
     for (int index : kOrder) {
@@ -48,6 +50,15 @@ int CGauze::GetYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable
         out.push_back(rec);
     }
     return 1;
+}
+
+int CGauze::HasGroupGauze(const uint8_t* yarnTable, int group, uint8_t carrier) {
+    if (!IsGroup(yarnTable, group)) return 0;
+    for (int index = 0; index < kGroupListRecords; ++index) {
+        const tagYARNINFO rec = GroupRecord(yarnTable, group, index);
+        if (rec.bColor != 0 && rec.bGauze == carrier) return 1;
+    }
+    return 0;
 }
 
 int CGauze::GetLeftYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable,

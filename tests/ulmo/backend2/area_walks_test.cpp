@@ -3,6 +3,7 @@
 // each row both walks have counted the same machine rows and left the carriage and
 // every carrier at the same place.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <vector>
@@ -298,6 +299,111 @@ TEST_F(Backend2Walks, VNeckDesignsAgree) {
         macType_ = type;
         ExpectWalksAgree(kVNeckDesigns, kRules);
     }
+}
+
+// Jacquard sides beside an opening (mode 3) of the knit type's colours and the backing,
+// the yarn group 1 of DefineJacquardYarns; with extra carriers from bytes 67 and 68.
+void JacquardVNeck(TestPattern& p, int row, uint8_t knitType, uint8_t backing, int first, int last,
+                   uint8_t extra67 = 0, uint8_t extra68 = 0) {
+    VNeck(p, row, kSidesApart, first, last, 0, extra67);
+    uint8_t* opt = p.OptRow(row);
+    opt[ZT_OPT::kKnitType] = knitType;
+    opt[ZT_OPT::kStyle] = backing;
+    opt[ZT_OPT::kYarnGroup] = 1;
+    opt[ZT_OPT::kTflwFace] = kJacquardFace;
+    opt[ZT_OPT::kWideGauze2] = extra68;
+}
+
+// Group 1: carriers 3, 5 and 7 on the left, 4, 6 and 8 on the right, each of the colour
+// of its own number (the sides' colour line names the carriers).
+void DefineJacquardYarns(CCompile2& e) {
+    const uint8_t records[][4] = {{0, 3, 3, 0},  {1, 5, 5, 0},  {2, 7, 7, 0},
+                                  {16, 4, 4, 0}, {17, 6, 6, 0}, {18, 8, 8, 0}};
+    for (const auto& r : records) std::copy_n(r + 1, 3, e.m_YarnData + 3 * r[0]);
+    e.m_nVLen = kVLen;
+}
+
+constexpr uint8_t kTwoColours = 21;
+constexpr uint8_t kThreeColours = 31;
+
+const Design kJacquardVNeckDesigns[] = {
+    {"mode 3",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows,
+              [](TestPattern& q, int r) { JacquardVNeck(q, r, kTwoColours, 2, 8, 11); });
+     }},
+    {"mode 3 between plain rows",
+     [](TestPattern& p, int) { JacquardVNeck(p, 1, kTwoColours, 2, 8, 11); }},
+    // Idle needles leave floats that backing type 1 tucks.
+    {"mode 3, floats of backing 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             JacquardVNeck(q, r, kTwoColours, 1, 8, 11);
+             Fill(q, r, 1, 5, 0);
+             Fill(q, r, 14, 18, 0);
+         });
+     }},
+    {"mode 3, extra carriers",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows,
+              [](TestPattern& q, int r) { JacquardVNeck(q, r, kTwoColours, 1, 8, 11, 9, 10); });
+     }},
+    {"mode 3, an extra carrier of the group",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows,
+              [](TestPattern& q, int r) { JacquardVNeck(q, r, kTwoColours, 2, 8, 11, 5); });
+     }},
+    {"mode 3, three colours of the mesh backing",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows,
+              [](TestPattern& q, int r) { JacquardVNeck(q, r, kThreeColours, 7, 8, 11); });
+     }},
+    {"mode 3, knit and transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             JacquardVNeck(q, r, kTwoColours, 1, 8, 11);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    // The opening narrows below the V length: mode 3 rows, then mode 1 rows.
+    {"modes 3 and 1",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             JacquardVNeck(q, r, kTwoColours, 1, 8 + r / 2, 11 - r / 2);
+         });
+     }},
+    // The backing counters go on after a V-neck row of one pass with a yarn group.
+    {"V-neck mode 2 and mode 3 in turn",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             if (r % 2 == 0) {
+                 VNeck(q, r, kSidesTogether, 8, 11);
+                 q.OptRow(r)[ZT_OPT::kYarnGroup] = 1;
+             } else {
+                 JacquardVNeck(q, r, kTwoColours, 1, 8, 11);
+             }
+         });
+     }},
+};
+
+// Over the tuck modes (byte 1: front tucks; 2: back tucks with an extra row) with the
+// jacquard tuck interval 2.
+TEST_F(Backend2Walks, JacquardVNeckDesignsAgree) {
+    const uint8_t tuckSafe = CCPL::m_nTflwTuckSafe;
+    CCPL::m_nTflwTuckSafe = 2;
+    for (const uint8_t tuckMode : {1, 2}) {
+        for (const uint8_t type : {0, 5}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "tuck mode " << int(tuckMode) << ", controller type " << int(type));
+            prepare_ = [tuckMode](CCompile2& e) {
+                DefineJacquardYarns(e);
+                e.m_nTuckMode = tuckMode;
+            };
+            macType_ = type;
+            ExpectWalksAgree(kJacquardVNeckDesigns, kRules);
+        }
+    }
+    CCPL::m_nTflwTuckSafe = tuckSafe;
 }
 
 // With the carrier lock on, openings as wide as the V length: mode 1 walks from the

@@ -135,7 +135,7 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         {"V-neck 1, one side", VNeck(1, 0, {3, 3, 3, 3, 3, 3, 0, 0, 0, 0}), 2},
         {"V-neck 1, three sides", VNeck(1, 0, {3, 3, 0, 4, 4, 0, 0, 5, 5, 5}), 2},
         {"V-neck 2, three sides", VNeck(2, 0, {3, 0, 0, 0, 0, 4, 0, 5, 5, 5}), 2},
-        // Jacquard sides beside a V-neck opening have no compiler here yet.
+        // Jacquard sides beside a V-neck opening need a yarn group.
         {"V-neck 3, face 10", VNeck(1, 10, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}), 2},
         {"V-neck 3, face 11 on knit type 0", VNeck(1, 11, {3, 3, 3, 0, 0, 0, 0, 4, 4, 4}, 0), 2},
         // Row 1 knits carrier 3 over to the right; carrier 4 still stands at the left.

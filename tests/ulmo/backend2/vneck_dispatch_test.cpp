@@ -29,9 +29,9 @@ protected:
 };
 
 // With the V length 20: an opening of 20 is wide enough, 19 is not. Side by side in
-// machine rows of their own (two rows) unless the jacquard sides of byte 57 need the
-// wide opening's own compiler, which is not built; a locked carrier beside a narrow
-// opening would collide.
+// machine rows of their own (two rows) unless the jacquard sides of byte 57 go to the
+// wide opening's own compiler, which refuses these rows without a yarn group; a locked
+// carrier beside a narrow opening would collide.
 TEST_F(Backend2VNeckDispatch, TheOpeningTheOptionBytesAndTheLockPickTheMode) {
     struct Case {
         const char* name;
@@ -62,7 +62,7 @@ TEST_F(Backend2VNeckDispatch, TheOpeningTheOptionBytesAndTheLockPickTheMode) {
 
 // The control walk only follows a needle walk that passed: it compiles a narrow
 // opening beside a locked carrier as the needle walk would have without the lock, and
-// refuses the jacquard sides alike.
+// refuses jacquard sides without a yarn group alike.
 TEST_F(Backend2VNeckDispatch, TheControlWalkKnowsNoCollision) {
     Row(19, 0, 0, 1);
     EXPECT_EQ(Call(con, true), 1);
