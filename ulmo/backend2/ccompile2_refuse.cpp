@@ -11,8 +11,6 @@ int CCompile2::UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, i
     const uint8_t t = type(row);
 
     if (t == 76 || t == 77) return row;
-    // Intarsia mode 3 has no compiler in this back end yet.
-    if (t == 71) return row;
     if (row + 1 < m_nHeight && m_pMacroModule != nullptr && !m_pMacroModule->empty()) {
         const uint8_t* next = codes + RowStride(width);
         const uint8_t* record = opt + static_cast<size_t>(row + 1) * RowStride(optWidth);
