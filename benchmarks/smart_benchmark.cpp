@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,9 @@ int ExpandAll(TestPattern& p, int rows, const uint8_t* sides) {
 void PerCell(benchmark::State& state, int rows) { state.counters["cells"] = static_cast<double>(rows) * kWidth; }
 
 // The whole compile through back end 2 of a design whose end mark stands on its last
-// source row.
-void CompileBench(benchmark::State& state, const TestPattern& design) {
+// source row; prepare sets what the engine needs beyond the machine.
+void CompileBench(benchmark::State& state, const TestPattern& design,
+                  const std::function<void(CCompile2&)>& prepare = {}) {
     const int rows = static_cast<int>(state.range(0));
     zt_test::NoWarningPause noPause;
     zt_test::ScopedActStep actStep(zt_test::StandardActStep());
@@ -83,6 +85,7 @@ void CompileBench(benchmark::State& state, const TestPattern& design) {
         e.m_nWidth = kWidth;
         e.m_nHeight = static_cast<int16_t>(rows);
         e.m_nSysCams = 2;
+        if (prepare) prepare(e);
         uint8_t* planes[3] = {p.Plane(0), p.Plane(1), p.Plane(2)};
         if ((e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, p.Rows(), folder / "piece") & 1u) == 0) {
             state.SkipWithError("the design did not compile");
@@ -246,6 +249,46 @@ BENCHMARK(BM_Rebuild)->Apply(Heights);
 BENCHMARK(BM_InlayCompile)->Apply(Heights)->Iterations(1);
 BENCHMARK(BM_InlayExpand)->Apply(Heights);
 BENCHMARK(BM_PartTflwCompile)->Apply(Heights)->Iterations(1);
+
+// Macro-colour designs: plain rows of carrier 1 with a run of macro colour 130 over the
+// first kMacroNeedles needles of every kRunEvery-th row from row 2. The module, which
+// stands above the design in the source pattern, draws the run as kMacroRows rows of
+// front knitting: each macro row gets two rows inserted above it, and the carriage
+// ends on the left at every height.
+constexpr int kMacroNeedles = 100;
+constexpr int kMacroRows = 3;
+constexpr uint8_t kMacroColour = 130;
+
+TestPattern MacroDesign(int rows) {
+    const int module = rows + 1;  // 0-based colour row of the module
+    TestPattern p(kWidth, rows + Runs(rows) * (kMacroRows - 1) + kMacroRows + 8);
+    for (int r = 0; r < rows; ++r) {
+        std::memset(p.Row(0, r), kFrontKnit, kWidth);
+        if (r % kRunEvery == 2) std::memset(p.Row(0, r), kMacroColour, kMacroNeedles);
+        p.OptRow(r)[ZT_OPT::kGauze1] = 1;
+        ulmo::SetOptSrcLine(p.OptRow(r), static_cast<uint16_t>(r + 1));
+    }
+    p.OptRow(rows - 1)[ZT_OPT::kEndMark] = 1;
+    std::memset(p.Row(0, module), kMacroColour, kMacroNeedles);
+    for (int k = 0; k < kMacroRows; ++k) {
+        std::memset(p.Row(0, module + 3 + k), kFrontKnit, kMacroNeedles);
+        p.OptRow(module + 3 + k)[ZT_OPT::kSmallPicCount] = 1;
+    }
+    return p;
+}
+
+void BM_MacroCompile(benchmark::State& state) {
+    const int rows = static_cast<int>(state.range(0));
+    // The driver's unexpanded copy of the design is where the module is read.
+    TestPattern source = MacroDesign(rows);
+    const int16_t first = static_cast<int16_t>(rows + 2);
+    std::vector<tagSMALLPIC> modules = {{first, static_cast<int16_t>(first + kMacroRows + 5), 1, 0, 1}};
+    CompileBench(state, source, [&](CCompile2& e) {
+        e.m_pMacroModule = &modules;
+        CQUOR::SetSourceData(source.Plane(0), source.Opt());
+    });
+}
+BENCHMARK(BM_MacroCompile)->Apply(Heights)->Iterations(1);
 
 }  // namespace
 

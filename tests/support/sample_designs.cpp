@@ -33,6 +33,7 @@ constexpr uint8_t kFrontCarrierColour = 160;  // + the carrier: front knitting w
 constexpr int kLeadRows = 2;  // plain rows before and after the body
 constexpr int kInlayRoom = 6;  // canvas rows per design row of an inlay design
 constexpr int kPartTflwRoom = 12;  // and of a partial-jacquard design
+constexpr int kMacroRoom = 3;      // and of a macro-colour design, its module included
 
 class Painter {
 public:
@@ -291,6 +292,30 @@ void PartialJacquardBody(Painter& p, int first, int last, int width) {
     }
 }
 
+// A run of macro colour 130 on every fourth body row, and above the design (from the
+// second row after its last) the module that defines it: the colour row over four
+// columns, two empty rows, variant 1 (back, then front knitting) and variant 2 (front and
+// back alternating), two empty rows and the colour-count row, all rows marked.
+void MacroColoursBody(Painter& p, int first, int last, int width, int rows) {
+    for (int r = first; r <= last; ++r) {
+        if ((r - first) % 4 != 1) continue;
+        const int from = p.Pick(0, width / 2);
+        p.Fill(0, r, from, std::min(width - 1, from + p.Pick(2, width / 3)), kMacroColour);
+    }
+    const int top = rows + 1;
+    p.Fill(0, top, 0, 3, kMacroColour);
+    const uint8_t variants[] = {1, 1, 2};
+    for (int k = 0; k < 3; ++k) {
+        const int r = top + 3 + k;
+        for (int n = 0; n < 4; ++n) p.Cells(0, r)[n] = k == 0 || (k == 2 && n % 2 == 1) ? kBack : kFront;
+        p.Strip(r)[ZT_OPT::kSmallPicCount] = variants[k];
+        p.Strip(r)[ZT_OPT::kGauze1] = kPlainCarrier;
+    }
+    const int count = top + 8;
+    p.Fill(0, count, 0, 0, 1);
+    for (int r = top; r <= count; ++r) p.Strip(r)[ZT_OPT::kSmallPicMark] = 1;
+}
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -302,7 +327,10 @@ struct SavedMacros {
 
 void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     // The inlay's and the partial jacquard's expanded rows take the canvas above the design.
-    const int room = d.kind == SampleKind::Inlay ? kInlayRoom : d.kind == SampleKind::PartialJacquard ? kPartTflwRoom : 1;
+    const int room = d.kind == SampleKind::Inlay             ? kInlayRoom
+                     : d.kind == SampleKind::PartialJacquard ? kPartTflwRoom
+                     : d.kind == SampleKind::MacroColours    ? kMacroRoom
+                                                             : 1;
     doc.CreateCanvas(d.width, room * d.rows);
     uint32_t flags = static_cast<uint32_t>(d.controller) << korvane::kControllerShift;
     flags |= d.camLock ? (2u << korvane::kMachineKindShift) | korvane::kOptSingleLock3
@@ -356,6 +384,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         }
         case SampleKind::Inlay: InlayBody(p, first, last, d.width); break;
         case SampleKind::PartialJacquard: PartialJacquardBody(p, first, last, d.width); break;
+        case SampleKind::MacroColours: MacroColoursBody(p, first, last, d.width, d.rows); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -43,6 +43,9 @@ enum class SampleKind {
     // Runs of two partial-jacquard rows (knit type 70, carriers 3 and 4 side by side in
     // their front colours, a backing type each) with four plain rows between them
     PartialJacquard,
+    // Every fourth body row holds a run of macro colour 130, drawn from a macro module
+    // (variants 1 and 2 of one and two rows) that stands above the design
+    MacroColours,
 };
 
 struct SampleDesign {

@@ -90,7 +90,7 @@ public:
 
     // The 0-based row holding a structure that this back end does not compile yet, as
     // the walk meets it at the 0-based row: the smart structures (rows of knit types 76
-    // and 77) and a next row of macro colours to expand. -1 when the row compiles here.
+    // and 77). -1 when the row compiles here.
     int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
                       int optWidth, int row) const;
 

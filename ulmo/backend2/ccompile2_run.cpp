@@ -15,6 +15,10 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
     m_vLoop[0].clear();
     m_vLoop[1].clear();
     m_Smart.Clear();
+    // Each compile draws its macro rows from the modules' first variants on.
+    if (m_pMacroModule != nullptr) {
+        for (tagSMALLPIC& module : *m_pMacroModule) module.bVariant = 0;
+    }
     if (!BeginRun(planes, opt, width, optWidth, rows)) return 0;
 
     const int marked = PlanStartSection(planes, opt, width, optWidth);

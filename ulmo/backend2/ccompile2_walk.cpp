@@ -10,6 +10,7 @@
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "ulmo/smart/macro_expand.h"
 
 using ulmo::StatusProgress;
 
@@ -23,6 +24,7 @@ constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of plea
 constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
 constexpr uint8_t kVNeckLeft = 10;     // option byte 57: V-neck rows of any knit type
 constexpr uint8_t kVNeckRight = 11;
+constexpr uint8_t kMaxVariant = 64;    // option byte 4: macro variants 1-64
 
 bool AnySystemActs(const CCompile2& e) {
     for (int s = 0; s < e.m_nSysCams && s < 4; ++s) {
@@ -70,6 +72,50 @@ int PassBookkeeping(CCompile2& e, Side side, const uint8_t* opt, int optWidth, i
     return 1;
 }
 
+// After rows were inserted above the next row: the end row moved with them, the next
+// rows are read again and the carriers planned anew.
+void ReloadExpandedRow(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                       WalkRows& w, int next) {
+    if (const int height = CCPL::GetHeight(opt, optWidth, rows); height > 0) {
+        e.m_nHeight = static_cast<int16_t>(height);
+    }
+    for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, next);
+    e.ShowGauzeDrt(planes, opt, width, optWidth, e.m_nHeight, e.m_pGauzeInfo.data(), 0);
+}
+
+// Macro colours in the next row: the needle walk draws them from their modules in the
+// source pattern (a variant chosen first when the row has none), and the control walk
+// meets the expanded design. 0 stops the walk after its status.
+int ExpandNextMacroRow(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                       int rows, WalkRows& w, int i) {
+    const int next = i + 1;
+    if (next >= e.m_nHeight || e.m_pMacroModule == nullptr || e.m_pMacroModule->empty()) return 1;
+    uint8_t* record = opt + static_cast<size_t>(next) * ulmo::RowStride(optWidth);
+    if (!CCompile2::IsMacroRow(w.next[0].data(), 1, e.m_nWidth, record)) return 1;
+    const MacroSource src{CCPL::m_pSrcData, CCPL::m_pSrcOpt, width, optWidth, rows};
+    const uint8_t variant = record[ZT_OPT::kSmallPicCount];
+    int r = 0;
+    if (variant < 1 || variant > kMaxVariant) {
+        r = SelectMacroVariant(src, w.next[0].data(), *e.m_pMacroModule);
+        if (r >= 0) record[ZT_OPT::kSmallPicCount] = static_cast<uint8_t>(r);
+    }
+    if (r >= 0) r = ExpandMacroRow(planes, width, rows, e.m_nHeight, opt, optWidth, src, *e.m_pMacroModule, next);
+    if (r == kMacroUndefined) {
+        CCPL::SendStatus(ZT_ST_CODE_UNDEFINED, CCompile::SrcRow(opt, optWidth, next));
+        return 0;
+    }
+    if (r == kMacroOutOfRange) {
+        CCPL::SendStatus(ZT_ST_MACRO_OUT_OF_RANGE, CCompile::SrcRow(opt, optWidth, next));
+        return 0;
+    }
+    if (r < 0) {
+        CCPL::SendStatus(ZT_ST_BEYOND_HEIGHT, 0);
+        return 0;
+    }
+    ReloadExpandedRow(e, planes, opt, width, optWidth, rows, w, next);
+    return 1;
+}
+
 // A pleat in the next row: the needle walk expands it into that row's plain knitting
 // and the rows that move its loops over, and the control walk meets the expanded
 // design. 0 stops the walk after its status.
@@ -88,14 +134,7 @@ int ExpandNextPleat(CCompile2& e, uint8_t** planes, uint8_t* opt, int width, int
         CCPL::SendStatus(ZT_ST_PLEAT_ERROR, CCompile::SrcRow(opt, optWidth, next));
         return 0;
     }
-    if (expanded > 0) {
-        // The inserted rows move the end row down with them.
-        if (const int height = CCPL::GetHeight(opt, optWidth, rows); height > 0) {
-            e.m_nHeight = static_cast<int16_t>(height);
-        }
-        for (int p = 0; p < 3; ++p) CopyPlaneRow(w.next[p], planes[p], width, next);
-        e.ShowGauzeDrt(planes, opt, width, optWidth, e.m_nHeight, e.m_pGauzeInfo.data(), 0);
-    }
+    if (expanded > 0) ReloadExpandedRow(e, planes, opt, width, optWidth, rows, w, next);
     opt[static_cast<size_t>(next) * ulmo::RowStride(optWidth) + ZT_OPT::kCancelKnit] = 0;
     return 1;
 }
@@ -273,6 +312,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     }
 
     e.m_Cam.ClearCodeInfo();
+    if (!con && !ExpandNextMacroRow(e, planes, opt, width, optWidth, rows, w, i)) return 0;
     if (!con && !ExpandNextPleat(e, planes, opt, width, optWidth, rows, w, i)) return 0;
     const bool jacquard = CCompile::IsTflwKnitType(type);
     if (jacquard) {

@@ -48,7 +48,8 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
         // Normal jacquard rows are expanded before the walk asks.
         {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, -1},
         {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, 2},
-        {"next macro row", [](TestPattern& p) { p.Plane(0)[3 * 12 + 1] = 130; }, 3},
+        // The walk draws a next macro row from its module before it gets there.
+        {"next macro row", [](TestPattern& p) { p.Plane(0)[3 * 12 + 1] = 130; }, -1},
     };
     for (const RefuseCase& c : cases) {
         TestPattern pattern(kWidth, kRows);
@@ -63,20 +64,6 @@ TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
                   c.held)
             << c.name;
     }
-}
-
-TEST(Backend2Refuse, ANextMacroRowNeedsMacroModulesAndANextRow) {
-    TestPattern pattern(kWidth, kRows);
-    pattern.Plane(0)[3 * 12 + 1] = 130;
-    CCompile2 engine;
-    engine.m_nWidth = kWidth;
-    engine.m_nHeight = kRows;
-    engine.m_nRows = kRows;
-    EXPECT_EQ(engine.UncompiledRow(pattern.Planes(), pattern.Opt(), kWidth, ZT_OPT::kSize, 2), -1);
-    std::vector<tagSMALLPIC> modules(1);
-    engine.m_pMacroModule = &modules;
-    engine.m_nHeight = 3;  // row 3 lies past the design's end
-    EXPECT_EQ(engine.UncompiledRow(pattern.Planes(), pattern.Opt(), kWidth, ZT_OPT::kSize, 2), -1);
 }
 
 // A refused run: the status names the source line of the row holding the structure,
@@ -173,7 +160,8 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
          2, ZT_ST_NO_KNIT_BEFORE_PART_TFLW},
         {"carrier rows", type(2, 76), 2},
         {"complex row", type(2, 77), 2},
-        {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3},
+        // A macro colour that no module defines.
+        {"next macro row", [](TestPattern& p) { p.Row(0, 3)[1] = 130; }, 3, ZT_ST_CODE_UNDEFINED},
     };
     for (const RefusedRun& c : cases) {
         SCOPED_TRACE(c.name);

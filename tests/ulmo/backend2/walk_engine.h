@@ -16,6 +16,20 @@
 
 namespace zt_test {
 
+// A needle row of `width` bytes: each run's value over its needles first..last
+// (0-based), 0 elsewhere.
+struct NeedleRun {
+    int first, last;
+    uint8_t value;
+};
+inline std::vector<uint8_t> NeedleRow(int width, const std::vector<NeedleRun>& runs) {
+    std::vector<uint8_t> row(static_cast<size_t>(width), 0);
+    for (const NeedleRun& r : runs) {
+        for (int n = r.first; n <= r.last; ++n) row[static_cast<size_t>(n)] = r.value;
+    }
+    return row;
+}
+
 // The pattern as the run's source, `height` rows of it compiled on a two-system machine
 // of controller type 0, with the per-needle buffers a run makes.
 inline void AttachSource(CCompile2& e, TestPattern& p, int height) {

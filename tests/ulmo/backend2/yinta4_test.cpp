@@ -34,18 +34,7 @@ constexpr uint8_t kKnit = 0x11;  // code 1, front knit: cam 1 in both nibbles
 constexpr uint8_t kTuck4 = 0x44;
 constexpr uint8_t kTuck5 = 0x55;
 
-struct Run {
-    int first, last;
-    uint8_t value;
-};
-
-Bytes Row(const std::vector<Run>& runs) {
-    Bytes row(kWidth, 0);
-    for (const Run& r : runs) {
-        for (int n = r.first; n <= r.last; ++n) row[static_cast<size_t>(n)] = r.value;
-    }
-    return row;
-}
+Bytes Row(const std::vector<NeedleRun>& runs) { return NeedleRow(kWidth, runs); }
 
 // Direct calls of both twins of the dispatcher on a two-system machine: the needle twin
 // on `dat`, the control twin on `con`, each from the same start.
