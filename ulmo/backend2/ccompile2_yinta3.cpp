@@ -12,6 +12,7 @@
 
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/backend2/row_pass.h"
+#include "ulmo/backend2/yinta3_moves.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
@@ -23,10 +24,7 @@ namespace {
 using Side = CCompile2::Side;
 using Sections = std::vector<tagSUOGU>;
 
-constexpr uint8_t kMove = 15;          // needle byte, action and cam of a carrier move
-constexpr size_t kFirstTurned = 1;     // the entry and exit rows turn areas 1, 5, 9, ...
-constexpr size_t kTurnedStride = 4;
-constexpr int kRecordCarriers = 16;    // carrier entries of a cam system's record
+constexpr Yinta3Group kTurned = {1, 4};  // the entry and exit rows turn areas 1, 5, 9, ...
 constexpr uint8_t kNormal = 0;
 constexpr uint8_t kNarrow = 1;
 
@@ -223,19 +221,9 @@ private:
     // control walk into a record of intarsia carriers; the exit row lists them in the
     // order of its leftward travel.
     int TurnRow(bool leftwards) {
-        uint8_t* work = pass_.Work();
-        uint8_t* block = pass_.Block();
         int k = 0;
-        for (size_t i = kFirstTurned; i < areas_[0].size(); i += kTurnedStride) {
-            const tagSUOGU& a = areas_[0][i];
-            if (k < kRecordCarriers) block[2 * k++] = a.bValue;
-            work[a.nStart] = kMove;
-            pass_.MarkCarrier(a.bValue, a.nStart + 1, a.nStart + 1);
-            pass_.AddAction(kMove, kMove);
-            e_.m_Gauze.ShiftGauzeDrt(a.bValue);
-            e_.m_Gauze.ChangeGauzePos(a.bValue, static_cast<int16_t>(a.nStart + 1));
-        }
-        if (leftwards) CCompile::ReverseGauze(block);
+        MoveYinta3Carriers(e_, pass_, areas_[0], kTurned, k);
+        if (leftwards && pass_.Con()) CCompile::ReverseGauze(pass_.Block());
         pass_.NameLine(true);
         pass_.StoreRow();
         ++e_.m_nCurSys;
