@@ -102,6 +102,14 @@ std::function<void(TestPattern&)> VNeck(uint8_t style, uint8_t face, std::vector
     };
 }
 
+// Row 2 as an intarsia row of knit type 71 with the carrier line.
+std::function<void(TestPattern&)> Intarsia3(std::vector<uint8_t> carriers) {
+    return [=](TestPattern& p) {
+        p.OptRow(2)[ZT_OPT::kKnitType] = 71;
+        p.SetRow(1, 2, carriers);
+    };
+}
+
 void KnitsCarrier3(TestPattern& p) { p.OptRow(1)[ZT_OPT::kGauze1] = 3; }
 
 std::function<void(TestPattern&)> Then(std::function<void(TestPattern&)> first,
@@ -120,7 +128,10 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     std::vector<tagSMALLPIC> modules(1);
     const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
     const std::vector<RefusedRun> cases = {
-        {"intarsia 3", type(2, 71), 2},
+        // Knit type 71 without a carrier line: the pair would leave its knitting out.
+        {"intarsia 3 without areas", type(2, 71), 2},
+        {"intarsia 3 carriers not at the left",
+         Then(Intarsia3({3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), KnitsCarrier3), 2, ZT_ST_YINTA_NOT_LEFT},
         // Sub-modes and carrier lines the pattern checks keep out of a compile: the row
         // would otherwise be called again and again without a step moving.
         {"intarsia sub-mode 3", Intarsia(3, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), 2},
