@@ -316,6 +316,26 @@ void MacroColoursBody(Painter& p, int first, int last, int width, int rows) {
     for (int r = top; r <= count; ++r) p.Strip(r)[ZT_OPT::kSmallPicMark] = 1;
 }
 
+// Rows of knit type 71 in pairs that share their areas: two areas of at least a third
+// of the row each, then five areas (one at most a fifth of the row, narrower than the
+// program's carrier safety length on a row of 60 needles), and so on.
+void Intarsia3Body(Painter& p, int first, int last, int width) {
+    std::vector<int> cuts;
+    for (int r = first; r <= last; ++r) {
+        const bool pairStart = (r - first) % 2 == 0;
+        if (pairStart) {
+            const bool narrow = (r - first) % 4 == 2;
+            cuts = narrow ? p.Cuts(width, 5, 4) : p.Cuts(width, 2, width / 3);
+        }
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = ZtKnit::kFastIntasia;
+        s[ZT_OPT::kGauze1] = 0;
+        for (size_t a = 0; a + 1 < cuts.size(); ++a) {
+            p.Fill(1, r, cuts[a], cuts[a + 1] - 1, static_cast<uint8_t>(3 + a));
+        }
+    }
+}
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -385,6 +405,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
         case SampleKind::Inlay: InlayBody(p, first, last, d.width); break;
         case SampleKind::PartialJacquard: PartialJacquardBody(p, first, last, d.width); break;
         case SampleKind::MacroColours: MacroColoursBody(p, first, last, d.width, d.rows); break;
+        case SampleKind::Intarsia3: Intarsia3Body(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -46,6 +46,9 @@ enum class SampleKind {
     // Every fourth body row holds a run of macro colour 130, drawn from a macro module
     // (variants 1 and 2 of one and two rows) that stands above the design
     MacroColours,
+    // Knit type 71 (carrier line, areas on carriers 3 up): pairs of two wide areas and
+    // pairs of five areas, some narrower than the carrier safety length, in turn
+    Intarsia3,
 };
 
 struct SampleDesign {
