@@ -117,6 +117,16 @@ protected:
                                  : e.ProcessYintaCon3(pattern.Opt(), ZT_OPT::kSize, kRows, rows0, rows1, kNeedles, row);
     }
 
+    // The call for row r stops with the status, whose value is the source row of row
+    // held, and sends nothing else.
+    void ExpectStops(Side side, int r, int32_t status, int held) {
+        recorder.sent.clear();
+        EXPECT_EQ(Call(side, r), 0);
+        ASSERT_EQ(recorder.sent.size(), 1u);
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].wParam), status);
+        EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].lParam), held + 1 + kSrcOffset);
+    }
+
     // What the needle walk's call for a row made: whether it began with an entry row
     // and ended with an exit row, and the mode-3 state it left.
     struct Made {
@@ -284,11 +294,7 @@ TEST_F(Backend2Yinta3, CarriersNotAllAtTheLeftStopBeforeAnything) {
     }
     for (const Side side : {Side::Dat, Side::Con}) {
         CCompile2& e = side == Side::Dat ? dat : con;
-        recorder.sent.clear();
-        EXPECT_EQ(Call(side, 1), 0);
-        ASSERT_EQ(recorder.sent.size(), 1u);
-        EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].wParam), ZT_ST_YINTA_NOT_LEFT);
-        EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].lParam), 2 + kSrcOffset);
+        ExpectStops(side, 1, ZT_ST_YINTA_NOT_LEFT, 1);
         EXPECT_EQ(e.m_nCurSys, 2);
         EXPECT_EQ(e.m_bDirection, 0);
         EXPECT_EQ(e.m_nConCount, 0);
@@ -329,11 +335,7 @@ TEST_F(Backend2Yinta3, KnittingOutsideThePairsAreasIsRefused) {
         if (c.needle >= 0) pattern.Row(0, c.held)[c.needle] = kFront;
         for (const Side side : {Side::Dat, Side::Con}) {
             CCompile2& e = side == Side::Dat ? dat : con;
-            recorder.sent.clear();
-            EXPECT_EQ(Call(side, 0), 0);
-            ASSERT_EQ(recorder.sent.size(), 1u);
-            EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].wParam), ZT_ST_KNIT_TYPE_ERROR);
-            EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].lParam), c.held + 1 + kSrcOffset);
+            ExpectStops(side, 0, ZT_ST_KNIT_TYPE_ERROR, c.held);
             EXPECT_EQ(e.m_nConCount, 0);
             EXPECT_EQ(e.m_nDatCount, 0);
         }
