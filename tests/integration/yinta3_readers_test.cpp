@@ -16,7 +16,8 @@ TEST(Intarsia3OnTwoSystems, ReadBackInTheThreeReaders) {
         for (const uint32_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(::testing::Message() << "controller " << controller << ", seed " << seed);
             // Six rows of knit type 71: a normal pair, a narrow pair, a normal pair.
-            ExpectReadBack({SampleKind::Intarsia3, 60, 10, controller, false, seed, 2}, {1, 3, 4, 5, 6, 7});
+            ExpectReadBack({SampleKind::Intarsia3, 60, 10, controller, false, seed, 2},
+                           {1, 3, 4, 5, 6, 7});
         }
     }
 }

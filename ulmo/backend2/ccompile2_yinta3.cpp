@@ -30,8 +30,8 @@ constexpr uint8_t kNarrow = 1;
 
 // The group passes: the needle routines of normal mode also see the row after.
 using GroupWithNext = int (CCompile2::*)(uint8_t*, int, int, uint8_t**, Sections, Sections,
-                                         Sections, uint8_t*, uint8_t*, int16_t, int16_t,
-                                         uint8_t*, uint8_t);
+                                         Sections, uint8_t*, uint8_t*, int16_t, int16_t, uint8_t*,
+                                         uint8_t);
 using Group = int (CCompile2::*)(uint8_t*, int, int, uint8_t**, Sections, Sections, uint8_t*,
                                  uint8_t*, int16_t, int16_t, uint8_t*, uint8_t);
 
@@ -53,8 +53,14 @@ class Yinta3Pair {
 public:
     Yinta3Pair(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint8_t** rows0,
                uint8_t** rows1, int width, int16_t row)
-        : e_(e), pass_(e, side, opt, optWidth, row), opt_(opt), optWidth_(optWidth),
-          rows_(rows), rows0_(rows0), rows1_(rows1), width_(std::clamp<int>(width, 0, e.m_nWidth)),
+        : e_(e),
+          pass_(e, side, opt, optWidth, row),
+          opt_(opt),
+          optWidth_(optWidth),
+          rows_(rows),
+          rows0_(rows0),
+          rows1_(rows1),
+          width_(std::clamp<int>(width, 0, e.m_nWidth)),
           row_(row) {}
 
     int Run() {
@@ -79,7 +85,8 @@ public:
         }
         for (int k = 0; k < (second_ != row_ ? 2 : 1); ++k) {
             if (LeavesNeedles(k)) {
-                CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt_, optWidth_, Number(k)));
+                CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR,
+                                 CCompile::SrcRow(opt_, optWidth_, Number(k)));
                 return 0;
             }
         }
@@ -88,7 +95,8 @@ public:
 
         if (e_.m_nCurSys > 1 && !pass_.Turn()) return 0;
         pass_.ClearWork();
-        const uint8_t mode = CCompile2::GetYinta3Mode(areas_[0]) | CCompile2::GetYinta3Mode(areas_[1]);
+        const uint8_t mode =
+            CCompile2::GetYinta3Mode(areas_[0]) | CCompile2::GetYinta3Mode(areas_[1]);
         if (e_.m_nYinta3Mode != 1 && mode == kNarrow && !TurnRow(false)) return 0;
         e_.m_nYinta3Mode = mode;
         if (!Passes(mode)) return 0;
@@ -120,7 +128,8 @@ private:
     }
     Sections Read(int k) const {
         Sections out;
-        if (const int extent = Extent(k); extent > 0) CGauze::ReadYintaGauze(rows1_[k], out, 0, extent - 1);
+        if (const int extent = Extent(k); extent > 0)
+            CGauze::ReadYintaGauze(rows1_[k], out, 0, extent - 1);
         return out;
     }
 
@@ -139,8 +148,9 @@ private:
                 knit(first);
                 continue;
             }
-            const auto own = std::find_if(areas_[1].begin(), areas_[1].end(),
-                                          [&](const tagSUOGU& a) { return a.bValue == first.bValue; });
+            const auto own =
+                std::find_if(areas_[1].begin(), areas_[1].end(),
+                             [&](const tagSUOGU& a) { return a.bValue == first.bValue; });
             if (own != areas_[1].end()) knit(*own);
         }
         const std::vector<uint8_t> steps(n, 1);
@@ -158,7 +168,8 @@ private:
             // The plain rows of the finishing loops separate transfers by the density map.
             uint8_t* density = zero_.data();
             if (e_.m_pPlane[2] != nullptr && row_ + k < e_.m_nHeight && row_ + k < e_.m_nRows) {
-                density = e_.m_pPlane[2] + static_cast<size_t>(row_ + k) * ulmo::RowStride(e_.m_nWidth);
+                density =
+                    e_.m_pPlane[2] + static_cast<size_t>(row_ + k) * ulmo::RowStride(e_.m_nWidth);
             }
             planes_[k] = {rows0_[k], rows1_[k], density};
         }
@@ -180,7 +191,9 @@ private:
                                              areas_[k + 1], pass_.Work(), step_[k].data(),
                                              Number(k), extent_[k], mask_[k].data(), second);
                 } else {
-                    const Group routine = mode == kNormal ? kNormalCon[g] : con ? kNarrowCon[g] : kNarrowDat[g];
+                    const Group routine = mode == kNormal ? kNormalCon[g]
+                                          : con           ? kNarrowCon[g]
+                                                          : kNarrowDat[g];
                     ok = (e_.*routine)(opt_, optWidth_, rows_, pair, areas_[k], areas_[0],
                                        pass_.Work(), step_[k].data(), Number(k), extent_[k],
                                        mask_[k].data(), second);
@@ -200,15 +213,17 @@ private:
             pass_.ClearWork();
             watch.Before(e_, step_[k]);
             uint8_t** pair = planes_[k].data();
-            const int ok =
-                pass_.Con()
-                    ? e_.ProcessNormalFlwCon(opt_, optWidth_, rows_, pair, pass_.Work(), step_[k].data(),
-                                             scratch_.data(), Number(k), extent_[k], done, mask_[k].data())
-                    : e_.ProcessNormalFlwDat(opt_, optWidth_, rows_, pair, pass_.Work(), step_[k].data(),
-                                             scratch_.data(), Number(k), extent_[k], done, mask_[k].data());
+            const int ok = pass_.Con()
+                               ? e_.ProcessNormalFlwCon(opt_, optWidth_, rows_, pair, pass_.Work(),
+                                                        step_[k].data(), scratch_.data(), Number(k),
+                                                        extent_[k], done, mask_[k].data())
+                               : e_.ProcessNormalFlwDat(opt_, optWidth_, rows_, pair, pass_.Work(),
+                                                        step_[k].data(), scratch_.data(), Number(k),
+                                                        extent_[k], done, mask_[k].data());
             if (!ok) return 0;
             if (watch.Stalled(e_, step_[k])) {
-                CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt_, optWidth_, Number(k)));
+                CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR,
+                                 CCompile::SrcRow(opt_, optWidth_, Number(k)));
                 return 0;
             }
         }

@@ -30,12 +30,12 @@ using Side = CCompile2::Side;
 
 constexpr int kNeedles = 24;
 constexpr int kRows = 6;
-constexpr uint8_t kSafe = 4;     // the carrier safety length of these designs
-constexpr uint8_t kFront = 1;    // front knitting
-constexpr uint8_t kMove = 15;    // a carrier move
-constexpr int kSrcOffset = 10;   // source rows differ from the rows they name
-constexpr uint8_t kTurned = 4;   // the carrier of area 1, turned by entry and exit rows
-constexpr int kTurnedAt = 8;     // the first needle of area 1
+constexpr uint8_t kSafe = 4;    // the carrier safety length of these designs
+constexpr uint8_t kFront = 1;   // front knitting
+constexpr uint8_t kMove = 15;   // a carrier move
+constexpr int kSrcOffset = 10;  // source rows differ from the rows they name
+constexpr uint8_t kTurned = 4;  // the carrier of area 1, turned by entry and exit rows
+constexpr int kTurnedAt = 8;    // the first needle of area 1
 
 struct Area {
     int from, to;  // needles, 0-based
@@ -54,7 +54,9 @@ const Areas kOther = {};
 
 class Backend2Yinta3 : public ::testing::Test {
 protected:
-    Backend2Yinta3() : scope_(StandardActStep()), pattern(kNeedles, kRows) { CCPL::m_nYintaSafe = kSafe; }
+    Backend2Yinta3() : scope_(StandardActStep()), pattern(kNeedles, kRows) {
+        CCPL::m_nYintaSafe = kSafe;
+    }
     ~Backend2Yinta3() override { CCPL::m_nYintaSafe = safe_; }
 
     // The design on an empty pattern: rows of knit type 71 over their areas (front
@@ -86,7 +88,8 @@ protected:
     }
 
     bool IsPairRow(int r) {
-        return r < height_ && pattern.Opt()[r * ZT_OPT::kSize + ZT_OPT::kKnitType] == ZtKnit::kFastIntasia;
+        return r < height_ &&
+               pattern.Opt()[r * ZT_OPT::kSize + ZT_OPT::kKnitType] == ZtKnit::kFastIntasia;
     }
 
     // The driver's call for row r as the walk makes it: its copies of rows r and r + 1
@@ -113,8 +116,10 @@ protected:
             }
         }
         const auto row = static_cast<int16_t>(r);
-        return side == Side::Dat ? e.ProcessYintaDat3(pattern.Opt(), ZT_OPT::kSize, kRows, rows0, rows1, kNeedles, row)
-                                 : e.ProcessYintaCon3(pattern.Opt(), ZT_OPT::kSize, kRows, rows0, rows1, kNeedles, row);
+        return side == Side::Dat ? e.ProcessYintaDat3(pattern.Opt(), ZT_OPT::kSize, kRows, rows0,
+                                                      rows1, kNeedles, row)
+                                 : e.ProcessYintaCon3(pattern.Opt(), ZT_OPT::kSize, kRows, rows0,
+                                                      rows1, kNeedles, row);
     }
 
     // The call for row r stops with the status, whose value is the source row of row
@@ -198,21 +203,27 @@ TEST_F(Backend2Yinta3, NarrowRunsOpenAndCloseWithTheirPairs) {
          {kWide, kWide, kWide},
          {{0, false, false, 0}, {2, false, false, -1}}},
         // The look-ahead finds no further pair: exit row, and the run is closed.
-        {"a narrow pair between other rows", {kOther, kNarrow, kNarrow, kOther}, {{1, true, true, -1}}},
+        {"a narrow pair between other rows",
+         {kOther, kNarrow, kNarrow, kOther},
+         {{1, true, true, -1}}},
         {"a narrow area in the second row only", {kWide, kNarrow}, {{0, true, true, -1}}},
         // The exit row turns the carriers back; the state stays 1, so the normal pair
         // is not checked.
         {"a narrow pair, then a normal pair",
          {kNarrow, kNarrow, kWide, kWide},
          {{0, true, true, 1}, {2, false, false, -1}}},
-        {"two narrow pairs", {kNarrow, kNarrow, kNarrow, kNarrow}, {{0, true, false, 1}, {2, false, true, -1}}},
+        {"two narrow pairs",
+         {kNarrow, kNarrow, kNarrow, kNarrow},
+         {{0, true, false, 1}, {2, false, true, -1}}},
         // The look-ahead reads row r + 2 after a lone row too: the run stays open across
         // the other row, and the third row gets neither the check nor an entry row (its
         // area-1 carrier stands at the right).
         {"a lone narrow row, another row, a narrow row",
          {kNarrow, kOther, kNarrow},
          {{0, true, false, 1}, {2, false, true, -1}}},
-        {"last - first equal to the safety length", {kAtSafety, kAtSafety}, {{0, false, false, -1}}},
+        {"last - first equal to the safety length",
+         {kAtSafety, kAtSafety},
+         {{0, false, false, -1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,12 +332,15 @@ TEST_F(Backend2Yinta3, KnittingOutsideThePairsAreasIsRefused) {
     struct Case {
         const char* name;
         std::vector<Areas> rows;
-        int needle;   // a knitting needle added outside the areas of row `held`, -1 none
+        int needle;  // a knitting needle added outside the areas of row `held`, -1 none
         int held;
     };
     const Case cases[] = {
         {"a needle beyond the areas", {{{0, 7, 3}, {8, 15, 4}}, kWide}, 20, 0},
-        {"a second-row carrier the first row lacks", {kWide, {{0, 7, 3}, {8, 15, 6}, {16, 23, 5}}}, -1, 1},
+        {"a second-row carrier the first row lacks",
+         {kWide, {{0, 7, 3}, {8, 15, 6}, {16, 23, 5}}},
+         -1,
+         1},
         {"carrier 17", {{{0, 7, 3}, {8, 15, 17}, {16, 23, 5}}, kWide}, -1, 0},
     };
     for (const Case& c : cases) {
