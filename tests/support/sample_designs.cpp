@@ -358,6 +358,26 @@ void ComplexRowsBody(Painter& p, int first, int last, int width) {
     }
 }
 
+// Rows of knit type 71 in pairs that share their areas: two areas of at least a third
+// of the row each, then five areas (one at most a fifth of the row, narrower than the
+// program's carrier safety length on a row of 60 needles), and so on.
+void Intarsia3Body(Painter& p, int first, int last, int width) {
+    std::vector<int> cuts;
+    for (int r = first; r <= last; ++r) {
+        const bool pairStart = (r - first) % 2 == 0;
+        if (pairStart) {
+            const bool narrow = (r - first) % 4 == 2;
+            cuts = narrow ? p.Cuts(width, 5, 4) : p.Cuts(width, 2, width / 3);
+        }
+        uint8_t* s = p.Strip(r);
+        s[ZT_OPT::kKnitType] = ZtKnit::kFastIntasia;
+        s[ZT_OPT::kGauze1] = 0;
+        for (size_t a = 0; a + 1 < cuts.size(); ++a) {
+            p.Fill(1, r, cuts[a], cuts[a + 1] - 1, static_cast<uint8_t>(3 + a));
+        }
+    }
+}
+
 // A bulge row every fourth row from the first row on: carrier 3's front colour over the
 // whole row, knitted in one to three passes; every second one with a back pass of
 // carrier 4.
@@ -450,6 +470,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
             VNeckYarns(doc);
             JacquardVNeckBody(p, first, last, d.width);
             break;
+        case SampleKind::Intarsia3: Intarsia3Body(p, first, last, d.width); break;
     }
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }

@@ -55,6 +55,9 @@ enum class SampleKind {
     // Two-colour jacquard sides (knit type 21, byte 57 = 10) beside a wide opening:
     // carriers 3 and 5 on the left, 4 and 6 on the right
     JacquardVNeck,
+    // Knit type 71 (carrier line, areas on carriers 3 up): pairs of two wide areas and
+    // pairs of five areas, some narrower than the carrier safety length, in turn
+    Intarsia3,
 };
 
 struct SampleDesign {

@@ -87,13 +87,6 @@ public:
     int RunSmartSystems(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                         int16_t row);
 
-    // The 0-based row holding a structure that this back end does not compile yet, as
-    // the walk meets it at the 0-based row: intarsia rows of knit type 71, the smart
-    // structures (rows of knit types 76, 77; type 60 or 59
-    // one row on). -1 when the row compiles here.
-    int UncompiledRow(const uint8_t* const* planes, const uint8_t* opt, int width,
-                      int optWidth, int row) const;
-
     // Transfer stages (at most four, one machine row) that move the loops of the row
     // just compiled onto the beds the next row needs; bed is the loop-bed map (1 front,
     // 2 back, 3 both), machine a zeroed work row. The control twin returns 0 when a

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
@@ -149,11 +150,24 @@ bool WidensEdges(const CCompile2& e, int i) {
     return g.wGauzeMask != 0 && g.bCompleted == 0 && e.m_pGauzeInfo[static_cast<size_t>(i) + 1].bCompleted == 0;
 }
 
+// Rows i + 2 and i + 3 of a plane for the intarsia pairs of knit type 71, after its
+// caller's copies of rows i and i + 1; none past the design's end.
+std::array<uint8_t*, 4> PairRows(const CCompile2& e, uint8_t* plane, int width, std::vector<uint8_t>& cur,
+                                 std::vector<uint8_t>& next, int i) {
+    std::array<uint8_t*, 4> out = {cur.data(), next.data(), nullptr, nullptr};
+    for (int k = 2; k < 4; ++k) {
+        if (i + k < e.m_nHeight) out[k] = plane + static_cast<size_t>(i + k) * ulmo::RowStride(width);
+    }
+    return out;
+}
+
 // One sweep over row i by the compiler of its kind: intarsia, V-neck and jacquard rows
 // on their knitting steps, everything else (and the transfers of every kind) as plain
-// rows. 0 stops.
-int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
-                  int16_t i, int16_t wd0, int& done, bool& edgesWidened) {
+// rows. Intarsia rows of knit type 71 are compiled whole, with the next row when it is
+// one too, in one call that sets whole. 0 stops.
+int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                  int rows, WalkRows& w, int16_t i, int16_t wd0, int& done, bool& edgesWidened,
+                  bool& whole) {
     const bool con = side == Side::Con;
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const uint8_t face = e.OptByte(opt, optWidth, i, ZT_OPT::kTflwFace);
@@ -193,6 +207,14 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows,
         done = 1;
         return ok;
     }
+    if (type == ZtKnit::kFastIntasia) {
+        std::array<uint8_t*, 4> rows0 = PairRows(e, planes[0], width, w.cur[0], w.next[0], i);
+        std::array<uint8_t*, 4> rows1 = PairRows(e, planes[1], width, w.cur[1], w.next[1], i);
+        done = 1;
+        whole = true;
+        return con ? e.ProcessYintaCon3(opt, optWidth, rows, rows0.data(), rows1.data(), e.m_nWidth, i)
+                   : e.ProcessYintaDat3(opt, optWidth, rows, rows0.data(), rows1.data(), e.m_nWidth, i);
+    }
     if (!edgesWidened && WidensEdges(e, i)) {
         // Once per row: the edge adjustments it leaves are meant for the next row.
         e.AutoAddNeedle(w.cur[0].data(), w.next[0].data(), e.m_nWidth, i);
@@ -204,16 +226,13 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows,
                                        w.step.data(), w.bed.data(), i, wd0, done, nullptr);
 }
 
-// Row i of the walk; 0 ends the walk (the failing step has reported).
+// Row i of the walk: the rows it took (2 when an intarsia pair of knit type 71 compiled
+// the next row with it), 0 when the walk ends (the failing step has reported).
 int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
             int rows, WalkRows& w, int16_t i) {
     const bool con = side == Side::Con;
     // The smart passes rewrite the rows they start at into rows the walk compiles.
     if (!con && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
-    if (const int refused = e.UncompiledRow(planes, opt, width, optWidth, i); refused >= 0) {
-        CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, refused));
-        return 0;
-    }
     if (e.m_nMacType == 5) {
         if (!e.StartSectionStep(side, opt, optWidth, i)) return 0;
         if (e.m_nCurSys == 1) e.TGauzeForQdb(i, side);
@@ -264,7 +283,8 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     e.m_nCompileFlags &= ~(0xFFu << 5);
     CPassWatch watch;
     bool edgesWidened = false;
-    while (!finished) {
+    bool whole = false;
+    while (!finished && !whole) {
         StartSweep(e, w);
         if (con && e.m_bKnitPass && e.m_nFirstKnitRow == 0) {
             e.m_nFirstKnitRow = static_cast<uint16_t>(i + 1);
@@ -272,8 +292,11 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.m_bCamFull = 0;
 
         watch.Before(e, w.step);
-        if (!DispatchSweep(e, side, opt, optWidth, rows, w, i, wd0, done, edgesWidened)) return 0;
-        if (watch.Stalled(e, w.step)) {
+        if (!DispatchSweep(e, side, planes, opt, width, optWidth, rows, w, i, wd0, done, edgesWidened,
+                           whole)) {
+            return 0;
+        }
+        if (!whole && watch.Stalled(e, w.step)) {
             const int pending = e.GetFanzhenFirst(cur0, w.step.data());
             const auto stuck = std::find_if(w.step.begin(), w.step.end(), [](uint8_t s) { return s < 4; });
             const int needle = pending >= 0 ? pending : static_cast<int>(stuck - w.step.begin());
@@ -296,7 +319,8 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
         e.ProcessFanzhen(w.bed.data(), w.next[0].data());
     }
     std::fill(w.machine.begin(), w.machine.end(), uint8_t{0});
-    if (i != e.m_nHeight - 1 && !jacquard && type != 71 &&
+    const bool pair = type == ZtKnit::kFastIntasia;
+    if (i != e.m_nHeight - 1 && !jacquard && !pair &&
         e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
         if (e.m_bLinkHandOver) e.GetNextFanzhenFirst(w.next[0].data(), e.m_nWidth, e.m_LinkTran.data());
         const int linked =
@@ -305,6 +329,11 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
                 : e.ProcessLinkWithNxtLineDat(opt, optWidth, rows, i, cur0, w.next[0].data(),
                                               w.bed.data(), w.machine.data());
         if (!linked) return 0;
+    }
+    if (pair) {
+        const bool second = i + 1 < e.m_nHeight &&
+                            e.OptByte(opt, optWidth, i + 1, ZT_OPT::kKnitType) == ZtKnit::kFastIntasia;
+        return second ? 2 : 1;
     }
     if (const uint8_t slot = e.OptByte(opt, optWidth, i, ZT_OPT::kCamSlot)) e.m_Cam.SetLastCamGauze(slot);
     return 1;

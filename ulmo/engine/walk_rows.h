@@ -59,9 +59,10 @@ inline void StartSweep(CCompile& e, WalkRows& w) {
                                       e.m_nRowKnitOpt, nullptr) != 0;
 }
 
-// Walks rows 0 .. m_nHeight - 1 through walkRow(i), which returns 0 to end the walk
-// (after its own status). Progress 0 opens the line; each new whole percent, or each
-// row when everyRow is set, replaces it.
+// Walks rows 0 .. m_nHeight - 1 through walkRow(i), which returns the rows it took
+// from i on (a row compiled with the next takes both), or 0 to end the walk (after its
+// own status). Progress 0 opens the line; each new whole percent, or each row walked
+// when everyRow is set, replaces it.
 template <class WalkRow>
 int WalkEveryRow(const CCompile& e, bool everyRow, WalkRow&& walkRow) {
     int lastPercent = -1;
@@ -71,7 +72,9 @@ int WalkEveryRow(const CCompile& e, bool everyRow, WalkRow&& walkRow) {
             CCPL::SendStatus(ZT_ST_PROGRESS, ulmo::StatusProgress(percent, i != 0));
             lastPercent = percent;
         }
-        if (!walkRow(static_cast<int16_t>(i))) return 0;
+        const int taken = walkRow(static_cast<int16_t>(i));
+        if (taken <= 0) return 0;
+        i += taken - 1;
     }
     return 1;
 }

@@ -180,6 +180,110 @@ TEST_F(Backend2Walks, IntarsiaDesignsAgree) {
     CCPL::m_nTflwTuckSafe = tuckSafe;
 }
 
+// Intarsia rows of knit type 71 over the areas, knitted in pairs.
+void Intarsia3(TestPattern& p, int row, const std::vector<Area>& areas) {
+    Intarsia(p, row, 0, areas);
+    p.OptRow(row)[ZT_OPT::kKnitType] = ZtKnit::kFastIntasia;
+}
+
+constexpr uint8_t kIntarsia3Safe = 4;  // the carrier safety length of the designs below
+// kTwoAreas (last - first = 9) knit in normal mode; these in narrow mode.
+const std::vector<Area> kNarrowAreas = {{0, 7, 3}, {8, 10, 4}, {11, 19, 5}};
+const std::vector<Area> kFourNarrowAreas = {{0, 4, 3}, {5, 7, 4}, {8, 13, 5}, {14, 19, 6}};
+
+const Design kIntarsia3Designs[] = {
+    {"normal pairs",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia3(q, r, kTwoAreas); });
+     }},
+    {"narrow pairs",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia3(q, r, kNarrowAreas); });
+     }},
+    {"narrow pairs of four areas",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia3(q, r, kFourNarrowAreas); });
+     }},
+    {"a lone row between plain rows", [](TestPattern& p, int) { Intarsia3(p, 1, kTwoAreas); }},
+    {"narrow pairs after a plain row",
+     [](TestPattern& p, int rows) {
+         From(p, 1, rows, [](TestPattern& q, int r) { Intarsia3(q, r, kNarrowAreas); });
+     }},
+    {"a narrow pair, then normal rows",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia3(q, r, r < 2 ? kNarrowAreas : kTwoAreas); });
+     }},
+    {"a normal pair, then narrow rows",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) { Intarsia3(q, r, r < 2 ? kTwoAreas : kNarrowAreas); });
+     }},
+    {"areas that knit and then transfer",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             Intarsia3(q, r, kTwoAreas);
+             KnitAndTransfer(q, r);
+         });
+     }},
+    {"a lone narrow row, a plain row, narrow rows",
+     [](TestPattern& p, int rows) {
+         From(p, 0, rows, [](TestPattern& q, int r) {
+             if (r != 1) Intarsia3(q, r, kNarrowAreas);
+         });
+     }},
+};
+
+// Pairs of both modes, odd runs ending in a lone row, with the tuck modes that shape the
+// markers beside the areas.
+TEST_F(Backend2Walks, Intarsia3DesignsAgree) {
+    const uint8_t safe = CCPL::m_nYintaSafe;
+    CCPL::m_nYintaSafe = kIntarsia3Safe;
+    for (const uint8_t tuckMode : {1, 5, 6}) {
+        prepare_ = [tuckMode](CCompile2& e) { e.m_nTuckMode = tuckMode; };
+        for (const uint8_t type : {0, 5}) {
+            SCOPED_TRACE(::testing::Message() << "tuck mode " << int(tuckMode) << ", controller type " << int(type));
+            macType_ = type;
+            ExpectWalksAgree(kIntarsia3Designs, kRules);
+        }
+    }
+    CCPL::m_nYintaSafe = safe;
+}
+
+// A row of knit type 71 takes the next row with it when that is one too: three such
+// rows are walked as a pair and a lone row, each call making the eight machine rows of
+// the two normal-mode groups over two rows; a lone row between plain rows leaves the
+// next row to the walk.
+TEST_F(Backend2Walks, Intarsia3PairsTakeTheirSecondRow) {
+    const uint8_t safe = CCPL::m_nYintaSafe;
+    CCPL::m_nYintaSafe = kIntarsia3Safe;
+    struct Case {
+        const char* name;
+        std::vector<bool> pairRows;  // rows of knit type 71, the others plain
+        size_t walked;               // rows the walks visit
+        int datRows;
+    };
+    const Case cases[] = {
+        {"three rows", {true, true, true}, 2, 16},
+        {"a lone row between plain rows", {false, true, false}, 3, 1 + 8 + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int rows = static_cast<int>(c.pairRows.size());
+        TestPattern p(kWidth, kCanvas);
+        Plain(p, rows, 0);
+        for (int r = 0; r < rows; ++r) {
+            if (c.pairRows[r]) Intarsia3(p, r, kTwoAreas);
+        }
+        const Compiled out = Compile(p, rows, 2);
+        ASSERT_EQ(out.result & 1u, 1u) << Told(out);
+        // One state before each row walked and one at the end.
+        EXPECT_EQ(out.datWalk.size(), c.walked + 1);
+        EXPECT_EQ(out.conWalk.size(), c.walked + 1);
+        EXPECT_EQ(out.DatRows(), c.datRows);
+        ExpectSameWalks(out, static_cast<int>(c.walked));
+    }
+    CCPL::m_nYintaSafe = safe;
+}
+
 const Design kVNeckDesigns[] = {
     // An opening narrower than the V length: each side its own machine row.
     {"mode 1",

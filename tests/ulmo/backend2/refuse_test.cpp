@@ -1,5 +1,5 @@
-// The rows that back end 2 refuses until their compilers exist, and the rows it cannot
-// compile, each named by the row that holds the structure.
+// The rows that back end 2 cannot compile, each named by the row that holds the
+// structure.
 
 #include <gtest/gtest.h>
 
@@ -24,50 +24,6 @@ namespace {
 
 constexpr int kWidth = 10;
 constexpr int kRows = 6;
-
-struct RefuseCase {
-    std::string name;
-    std::function<void(TestPattern&)> make;  // marks the design around row 2
-    int held;                                // the row named, -1 none
-};
-
-TEST(Backend2Refuse, EachLaterStructureIsNamedByItsRow) {
-    std::vector<tagSMALLPIC> modules(1);
-    const std::vector<RefuseCase> cases = {
-        {"plain", [](TestPattern&) {}, -1},
-        {"macro without colour", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kMacro] = 1; }, -1},
-        // Intarsia and V-neck rows go to their own compilers, which judge them.
-        {"intarsia", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 81; }, -1},
-        {"V-neck", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 91; }, -1},
-        {"V-neck face", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kTflwFace] = 11; }, -1},
-        {"intarsia 3", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 71; }, 2},
-        // Partial jacquard rows are expanded before the walk asks.
-        {"smart 1", [](TestPattern& p) { p.OptRow(4)[ZT_OPT::kKnitType] = 70; }, -1},
-        // Inlay rows are expanded before the walk asks.
-        {"smart 2", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 50; }, -1},
-        // Normal jacquard rows are expanded before the walk asks.
-        {"smart 3", [](TestPattern& p) { p.OptRow(3)[ZT_OPT::kKnitType] = 59; }, -1},
-        // Air-layer bulge rows are expanded before the walk asks.
-        {"smart 6", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 76; }, -1},
-        // Complex rows are split before the walk asks.
-        {"smart 7", [](TestPattern& p) { p.OptRow(2)[ZT_OPT::kKnitType] = 77; }, -1},
-        // The walk draws a next macro row from its module before it gets there.
-        {"next macro row", [](TestPattern& p) { p.Plane(0)[3 * 12 + 1] = 130; }, -1},
-    };
-    for (const RefuseCase& c : cases) {
-        TestPattern pattern(kWidth, kRows);
-        for (int r = 0; r < kRows; ++r) pattern.SetRow(0, r, std::vector<uint8_t>(kWidth, 1));
-        c.make(pattern);
-        CCompile2 engine;
-        engine.m_nWidth = kWidth;
-        engine.m_nHeight = kRows;
-        engine.m_nRows = kRows;
-        engine.m_pMacroModule = &modules;
-        EXPECT_EQ(engine.UncompiledRow(pattern.Planes(), pattern.Opt(), kWidth, ZT_OPT::kSize, 2),
-                  c.held)
-            << c.name;
-    }
-}
 
 // A refused run: the status names the source line of the row holding the structure,
 // the run stops and the files of an earlier run stay as they were.
@@ -107,6 +63,14 @@ std::function<void(TestPattern&)> VNeck(uint8_t style, uint8_t face, std::vector
     };
 }
 
+// Row 2 as an intarsia row of knit type 71 with the carrier line.
+std::function<void(TestPattern&)> Intarsia3(std::vector<uint8_t> carriers) {
+    return [=](TestPattern& p) {
+        p.OptRow(2)[ZT_OPT::kKnitType] = 71;
+        p.SetRow(1, 2, carriers);
+    };
+}
+
 void KnitsCarrier3(TestPattern& p) { p.OptRow(1)[ZT_OPT::kGauze1] = 3; }
 
 std::function<void(TestPattern&)> Then(std::function<void(TestPattern&)> first,
@@ -125,7 +89,10 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     std::vector<tagSMALLPIC> modules(1);
     const auto type = [](int row, uint8_t t) { return [=](TestPattern& p) { p.OptRow(row)[ZT_OPT::kKnitType] = t; }; };
     const std::vector<RefusedRun> cases = {
-        {"intarsia 3", type(2, 71), 2},
+        // Knit type 71 without a carrier line: the pair would leave its knitting out.
+        {"intarsia 3 without areas", type(2, 71), 2},
+        {"intarsia 3 carriers not at the left",
+         Then(Intarsia3({3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), KnitsCarrier3), 2, ZT_ST_YINTA_NOT_LEFT},
         // Sub-modes and carrier lines the pattern checks keep out of a compile: the row
         // would otherwise be called again and again without a step moving.
         {"intarsia sub-mode 3", Intarsia(3, {3, 3, 3, 3, 3, 4, 4, 4, 4, 4}), 2},

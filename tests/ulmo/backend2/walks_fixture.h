@@ -214,11 +214,13 @@ protected:
                         // A design that ends on the right gets empty systems before its
                         // last row until its passes bring the carriage back.
                         Compiled c;
+                        int walked = rows;
                         for (uint8_t empty = 0; empty <= systems && (c.result & 1u) == 0; ++empty) {
                             TestPattern p(kWidth, canvas_);
                             Plain(p, rows, rule);
                             d.build(p, rows);
                             p.OptRow(rows - 1)[ZT_OPT::kEmptyPasses] = empty;
+                            walked = WalkedRows(p, rows);
                             c = Compile(p, rows, systems);
                             if ((c.result & 1u) == 0) {
                                 ASSERT_GE(c.messages.size(), 2u);
@@ -250,7 +252,7 @@ protected:
                             EXPECT_GE(c.lines[r], 1) << "row " << r;
                             EXPECT_LE(c.lines[r], c.Records()) << "row " << r;
                         }
-                        ExpectSameWalks(c, rows);
+                        ExpectSameWalks(c, walked);
                     }
                 }
             }
@@ -258,11 +260,23 @@ protected:
         }
     }
 
-    // The walks agree before the first row and after every row (a walk may insert rows,
-    // the other walks them too); the first difference is reported. The control walk
-    // starts on the first row's cam system, the needle walk turns to it in the row.
-    static void ExpectSameWalks(const Compiled& c, int rows) {
-        ASSERT_GE(c.datWalk.size(), static_cast<size_t>(rows) + 1);
+    // The rows of the design that the walks visit: a row of knit type 71 compiles the
+    // next row with it when that is one too.
+    static int WalkedRows(TestPattern& p, int rows) {
+        const auto pairRow = [&](int r) { return p.OptRow(r)[ZT_OPT::kKnitType] == ZtKnit::kFastIntasia; };
+        int walked = 0;
+        for (int r = 0; r < rows; ++r, ++walked) {
+            if (pairRow(r) && r + 1 < rows && pairRow(r + 1)) ++r;
+        }
+        return walked;
+    }
+
+    // The walks agree before the first row and after every row they visit (a walk may
+    // insert rows, the other walks them too); the first difference is reported. The
+    // control walk starts on the first row's cam system, the needle walk turns to it in
+    // the row.
+    static void ExpectSameWalks(const Compiled& c, int walked) {
+        ASSERT_GE(c.datWalk.size(), static_cast<size_t>(walked) + 1);
         ASSERT_EQ(c.datWalk.size(), c.conWalk.size());
         for (size_t k = 0; k < c.datWalk.size(); ++k) {
             const WalkState& dat = c.datWalk[k];
