@@ -150,9 +150,10 @@ TEST_F(RunCompileTest, ALaterCompileNeverReportsToAnEarlierHost) {
     auto first = std::make_unique<RecordingHost>();
     ASSERT_TRUE(Run(*first));
     const size_t firstMessages = first->output.sent.size();
-    // A complex row is not compiled on a two-system machine yet: the compile stops.
+    // An air-layer bulge row without a carrier colour has nothing to knit its stitches
+    // with: the compile stops.
     doc.SetMachineFlags(kKind2);
-    Strip(1)[ZT_OPT::kKnitType] = 77;
+    Strip(1)[ZT_OPT::kKnitType] = 76;
     EXPECT_FALSE(Run());
     EXPECT_EQ(first->output.sent.size(), firstMessages);
     ASSERT_FALSE(Statuses(host).empty());
