@@ -148,11 +148,11 @@ protected:
                                  const std::vector<uint8_t>& system2, int knitSystem) {
         const tagCNTBED& knit = r.bed[knitSystem == 1 ? 0 : 2];
         const tagCNTBED& move = r.bed[knitSystem == 1 ? 2 : 0];
-        EXPECT_EQ(knit.wColor1, 1u << 1);
-        EXPECT_EQ(knit.wColor2, 1u << 10);
+        EXPECT_EQ(unsigned{knit.wColor1}, 1u << 1);
+        EXPECT_EQ(unsigned{knit.wColor2}, 1u << 10);
         EXPECT_EQ(move.wColor1 | move.wColor2, 1u << 15);
-        EXPECT_EQ(r.bed[0].wLine, lines[0]);
-        EXPECT_EQ(r.bed[2].wLine, lines[1]);
+        EXPECT_EQ(int{r.bed[0].wLine}, lines[0]);
+        EXPECT_EQ(int{r.bed[2].wLine}, lines[1]);
         EXPECT_EQ(r.gauze[0].bLow, CarrierBits(system1));
         EXPECT_EQ(r.gauze[1].bLow, CarrierBits(system2));
         EXPECT_EQ(CntParam(r, cnt_at::kGauzeGroup), 1);
@@ -249,10 +249,10 @@ TEST_F(Backend2Yinta3Group, TuckMode6MarksTheFirstRowOnTheBackBed) {
     EXPECT_EQ(StoredRows()[2], Row({{0, 4, kKnit}, {5, 5, 10}, {10, 14, kKnit}, {15, 15, 10}}));
     const auto records = ConRecords(con);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0].bed[3].wColor2, 1u << 11);
-    EXPECT_EQ(records[0].bed[2].wColor2, 0u);
-    EXPECT_EQ(records[1].bed[0].wColor2, 1u << 10);
-    EXPECT_EQ(records[1].bed[1].wColor2, 0u);
+    EXPECT_EQ(unsigned{records[0].bed[3].wColor2}, 1u << 11);
+    EXPECT_EQ(unsigned{records[0].bed[2].wColor2}, 0u);
+    EXPECT_EQ(unsigned{records[1].bed[0].wColor2}, 1u << 10);
+    EXPECT_EQ(unsigned{records[1].bed[1].wColor2}, 0u);
 }
 
 // The needle bytes of single passes, each over both walks: markers, wide markers,

@@ -285,9 +285,9 @@ TEST_F(Backend2Yinta3, TheEntryRowIsAPassOfItsOwn) {
     const auto records = ConRecords(con);
     ASSERT_FALSE(records.empty());
     const tagCNTLINE& entry = records.front();
-    EXPECT_EQ(entry.bed[0].wLine, 1);
+    EXPECT_EQ(int{entry.bed[0].wLine}, 1);
     EXPECT_EQ(entry.bed[0].bGauze1, CCompile::GetCntGauzeCode(kTurned));
-    for (int b = 2; b < 8; ++b) EXPECT_EQ(entry.bed[b].wLine, 0) << b;
+    for (int b = 2; b < 8; ++b) EXPECT_EQ(int{entry.bed[b].wLine}, 0) << b;
     ExpectWalksAlike(dat, con);
 }
 
