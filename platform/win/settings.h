@@ -1,0 +1,130 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/profile_text.h"
+
+// A program's settings file (zt.ini) behind one table of declared settings. Every
+// setting is declared once: where it lives, its type, the default a missing key gives,
+// the values a dialog may set and how a list choice is stored. Values are read with
+// profile semantics (an integer is the leading decimal number of the text) and a value
+// outside its range or list reads as stored and stays so until something sets it.
+namespace zt {
+
+struct SettingKey {
+    std::string_view section;
+    std::string_view key;
+};
+
+enum class SettingType : uint8_t {
+    kInt,   // a number, within min..max when a dialog sets it
+    kList,  // a choice among `items` entries of a list, stored as `stored` says
+    kText,  // any text
+};
+
+// How a list stores its choice: the index of the entry, or the index + 1.
+enum class StoredForm : uint8_t { kIndex, kIndexPlusOne };
+
+struct SettingDef {
+    SettingKey key;
+    SettingType type = SettingType::kInt;
+    int32_t defaultInt = 0;
+    std::string_view defaultText;
+    int32_t min = std::numeric_limits<int32_t>::min();
+    int32_t max = std::numeric_limits<int32_t>::max();
+    int32_t items = 0;
+    StoredForm stored = StoredForm::kIndex;
+    uint32_t labelId = 0;  // the string id of the label a dialog shows beside it, or 0
+};
+
+// Declarations, for tables that read like a list of settings.
+constexpr SettingDef IntSetting(SettingKey key, int32_t def,
+                                int32_t min = std::numeric_limits<int32_t>::min(),
+                                int32_t max = std::numeric_limits<int32_t>::max(),
+                                uint32_t label = 0) {
+    return SettingDef{key, SettingType::kInt, def, {}, min, max, 0, StoredForm::kIndex, label};
+}
+// A check box: 0 or 1, read as "not 0".
+constexpr SettingDef FlagSetting(SettingKey key, int32_t def, uint32_t label = 0) {
+    return IntSetting(key, def, 0, 1, label);
+}
+constexpr SettingDef ListSetting(SettingKey key, int32_t def, int32_t items, StoredForm stored,
+                                 uint32_t label = 0) {
+    return SettingDef{key, SettingType::kList, def, {}, 0, 0, items, stored, label};
+}
+constexpr SettingDef TextSetting(SettingKey key, std::string_view def, uint32_t label = 0) {
+    return SettingDef{key, SettingType::kText, 0, def, 0, 0, 0, StoredForm::kIndex, label};
+}
+
+class Settings {
+public:
+    using Listener = std::function<void(const SettingDef&)>;
+
+    // The settings of table, kept in the file that path() names (asked anew before
+    // each read, so that a program folder set later is followed). Nothing is read yet.
+    Settings(std::span<const SettingDef> table, std::function<std::string()> path);
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    std::span<const SettingDef> Table() const { return table_; }
+    // The declaration of a key, found case-insensitively; null when undeclared.
+    const SettingDef* Find(SettingKey key) const;
+
+    // The value as the readers take it: the declared default when the key is missing,
+    // else the stored text (Int: its leading number, the default without one).
+    int32_t Int(SettingKey key) const;
+    bool Flag(SettingKey key) const { return Int(key) != 0; }
+    std::string Text(SettingKey key) const;
+    // The stored text, nullopt when the key is missing.
+    std::optional<std::string> Stored(SettingKey key) const;
+    // A list's entry: the stored choice as an index, -1 when it names no entry.
+    int32_t Index(SettingKey key) const;
+    // True when a dialog may set value (an Int within its range, a list index of an entry).
+    bool Accepts(SettingKey key, int32_t value) const;
+
+    // Changes, kept in memory until Save; each listener hears of a change once, when the
+    // value really changes. An undeclared key is not set (false).
+    bool SetInt(SettingKey key, int32_t value);
+    bool SetText(SettingKey key, std::string_view text);
+    // A list's choice by index; -1 (nothing chosen, as a list shows a stored value that
+    // names no entry) keeps the stored value as it is.
+    bool SetIndex(SettingKey key, int32_t index);
+
+    // Writes the changes into the file as it is on disk now, every other line kept, through
+    // a temporary file renamed into place. False, and the old file whole, when the file
+    // cannot be read or written; the changes stay pending then.
+    bool Save();
+
+    // Listeners hear of every change: one set here, a save elsewhere seen at the next read.
+    int Subscribe(Listener listener);
+    void Unsubscribe(int id);
+
+private:
+    // Takes the file again when its name or content changed since the last read.
+    void Refresh() const;
+    std::optional<std::string> Current(const SettingDef& def) const;
+    bool Set(const SettingDef& def, std::string text);
+    void Notify(const SettingDef& def) const;
+
+    std::span<const SettingDef> table_;
+    std::function<std::string()> path_;
+    mutable bool loaded_ = false;
+    mutable std::string loadedPath_;
+    mutable bool readable_ = false;
+    mutable std::string content_;
+    mutable ProfileText file_;
+    // Changed values not saved yet, by the index of their declaration.
+    std::map<size_t, std::string> pending_;
+    std::map<int, Listener> listeners_;
+    int nextListener_ = 1;
+};
+
+}  // namespace zt
