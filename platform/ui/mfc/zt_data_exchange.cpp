@@ -1,15 +1,18 @@
 #include "platform/ui/mfc/zt_data_exchange.h"
 
-#include <cstdio>
-#include <string_view>
-#include <vector>
 #include <wx/app.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/radiobut.h>
 #include <wx/textentry.h>
 #include <wx/window.h>
+#include <cstdio>
+#include <string_view>
+#include <vector>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/win/message_box.h"
+#include "platform/win/settings.h"
 
 namespace zt::ui {
 namespace {
@@ -22,7 +25,8 @@ constexpr const char* kParseIntRange = "请输入一个介于 %s 和 %s 之间�
 
 // The framework's message boxes carry the program's name and the exclamation icon.
 void Complain(std::string_view text) {
-    const std::string caption = wxTheApp ? wxTheApp->GetAppDisplayName().utf8_string() : std::string();
+    const std::string caption =
+        wxTheApp ? wxTheApp->GetAppDisplayName().utf8_string() : std::string();
     zt::MessageBox(text, caption, zt::MB_OK | zt::MB_ICONEXCLAMATION);
 }
 
@@ -63,11 +67,13 @@ bool ExchangeNumber(CDataExchange* pDX, int nIDC, bool isSigned, int64_t minVal,
     if (edit == nullptr) return false;
     if (!pDX->m_bSaveAndValidate) {
         const std::string text = std::to_string(shown);
-        if (GetDlgItemText(pDX->m_pDlgWnd, nIDC) != text) SetDlgItemText(pDX->m_pDlgWnd, nIDC, text);
+        if (GetDlgItemText(pDX->m_pDlgWnd, nIDC) != text)
+            SetDlgItemText(pDX->m_pDlgWnd, nIDC, text);
         return false;
     }
     int64_t n = 0;
-    if (!ScanNumber(GetDlgItemText(pDX->m_pDlgWnd, nIDC), isSigned, &n) || n < minVal || n > maxVal) {
+    if (!ScanNumber(GetDlgItemText(pDX->m_pDlgWnd, nIDC), isSigned, &n) || n < minVal ||
+        n > maxVal) {
         Complain(message);
         pDX->Fail();
         return false;
@@ -111,7 +117,8 @@ void CDataExchange::Fail() {
     failed_ = true;
     if (lastControl_ == nullptr) return;
     lastControl_->SetFocus();
-    if (wxTextEntry* entry = lastIsEdit_ ? dynamic_cast<wxTextEntry*>(lastControl_) : nullptr) entry->SelectAll();
+    if (wxTextEntry* entry = lastIsEdit_ ? dynamic_cast<wxTextEntry*>(lastControl_) : nullptr)
+        entry->SelectAll();
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
@@ -125,22 +132,26 @@ void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int16_t& value) {
     int64_t n = 0;
-    if (ExchangeNumber(pDX, nIDC, true, INT16_MIN, INT16_MAX, kParseInt, value, &n)) value = static_cast<int16_t>(n);
+    if (ExchangeNumber(pDX, nIDC, true, INT16_MIN, INT16_MAX, kParseInt, value, &n))
+        value = static_cast<int16_t>(n);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, int32_t& value) {
     int64_t n = 0;
-    if (ExchangeNumber(pDX, nIDC, true, INT32_MIN, INT32_MAX, kParseInt, value, &n)) value = static_cast<int32_t>(n);
+    if (ExchangeNumber(pDX, nIDC, true, INT32_MIN, INT32_MAX, kParseInt, value, &n))
+        value = static_cast<int32_t>(n);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, uint32_t& value) {
     int64_t n = 0;
-    if (ExchangeNumber(pDX, nIDC, false, 0, UINT32_MAX, kParseUInt, value, &n)) value = static_cast<uint32_t>(n);
+    if (ExchangeNumber(pDX, nIDC, false, 0, UINT32_MAX, kParseUInt, value, &n))
+        value = static_cast<uint32_t>(n);
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, uint8_t& value) {
     int64_t n = 0;
-    if (ExchangeNumber(pDX, nIDC, false, 0, 255, kParseByte, value, &n)) value = static_cast<uint8_t>(n);
+    if (ExchangeNumber(pDX, nIDC, false, 0, 255, kParseByte, value, &n))
+        value = static_cast<uint8_t>(n);
 }
 
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value) {
@@ -174,14 +185,67 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
     }
 }
 
+void DDX_Setting(CDataExchange* pDX, int nIDC, Settings& settings, const SettingKey& key) {
+    const SettingDef* def = settings.Find(key);
+    if (pDX->Failed() || def == nullptr) return;
+    wxWindow* control = pDX->PrepareCtrl(nIDC);
+    if (control == nullptr) return;
+    if (auto* check = dynamic_cast<wxCheckBox*>(control)) {
+        const bool stored = settings.Int(key) != 0;
+        if (!pDX->m_bSaveAndValidate) {
+            check->SetValue(stored);
+        } else if (check->GetValue() != stored) {
+            settings.SetInt(key, check->GetValue() ? 1 : 0);
+        }
+        return;
+    }
+    if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+        if (!pDX->m_bSaveAndValidate) {
+            choice->SetSelection(settings.Index(key));
+        } else {
+            settings.SetIndex(key, choice->GetSelection());
+        }
+        return;
+    }
+    if (auto* first = dynamic_cast<wxRadioButton*>(control)) {
+        // A group cannot show "none": it shows its first button instead. What it showed
+        // is kept on that button, so that leaving it is told from choosing it.
+        int index = settings.Index(key);
+        DDX_Radio(pDX, nIDC, index);
+        if (!pDX->m_bSaveAndValidate) {
+            CDataExchange read(pDX->m_pDlgWnd, true);
+            int shown = -1;
+            DDX_Radio(&read, nIDC, shown);
+            first->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(shown) + 1));
+        } else if (index + 1 != reinterpret_cast<intptr_t>(first->GetClientData())) {
+            settings.SetIndex(key, index);
+        }
+        return;
+    }
+    if (def->type == SettingType::kText) {
+        std::string text = settings.Text(key);
+        DDX_Text(pDX, nIDC, text);
+        if (pDX->m_bSaveAndValidate) settings.SetText(key, text);
+        return;
+    }
+    const int32_t stored = settings.Int(key);
+    int32_t value = stored;
+    DDX_Text(pDX, nIDC, value);
+    if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == stored) return;
+    DDV_MinMaxInt(pDX, value, def->min, def->max);
+    if (!pDX->Failed()) settings.SetInt(key, value);
+}
+
 void DDV_MinMaxInt(CDataExchange* pDX, int32_t value, int32_t minVal, int32_t maxVal) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
-    if (value < minVal || value > maxVal) FailRange(pDX, std::to_string(minVal), std::to_string(maxVal));
+    if (value < minVal || value > maxVal)
+        FailRange(pDX, std::to_string(minVal), std::to_string(maxVal));
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, uint32_t value, uint32_t minVal, uint32_t maxVal) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
-    if (value < minVal || value > maxVal) FailRange(pDX, std::to_string(minVal), std::to_string(maxVal));
+    if (value < minVal || value > maxVal)
+        FailRange(pDX, std::to_string(minVal), std::to_string(maxVal));
 }
 
 }  // namespace zt::ui

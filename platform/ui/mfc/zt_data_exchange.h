@@ -11,6 +11,11 @@
 
 class wxWindow;
 
+namespace zt {
+class Settings;
+struct SettingKey;
+}  // namespace zt
+
 namespace zt::ui {
 
 class CDataExchange {
@@ -45,6 +50,13 @@ void DDX_Text(CDataExchange* pDX, int nIDC, uint8_t& value);
 void DDX_Check(CDataExchange* pDX, int nIDC, int& value);
 // A radio group that starts at nIDC: the position of its checked button, -1 for none.
 void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
+
+// A declared setting, by the control's kind: a check box holds a number as "not 0", a
+// choice or a radio group starting at nIDC a list's entry, an edit a number (checked
+// against the declared range, the framework's message when outside) or a text. A value
+// the user left as it was shown is not set again, so a stored value outside its range
+// or list stays as read. Saving sets the value in `settings`; the caller saves the file.
+void DDX_Setting(CDataExchange* pDX, int nIDC, Settings& settings, const SettingKey& key);
 
 // Range checks of the value just transferred (only when saving).
 void DDV_MinMaxInt(CDataExchange* pDX, int32_t value, int32_t minVal, int32_t maxVal);
