@@ -42,26 +42,21 @@ struct SettingDef {
     int32_t max = std::numeric_limits<int32_t>::max();
     int32_t items = 0;
     StoredForm stored = StoredForm::kIndex;
-    uint32_t labelId = 0;  // the string id of the label a dialog shows beside it, or 0
 };
 
 // Declarations, for tables that read like a list of settings.
 constexpr SettingDef IntSetting(SettingKey key, int32_t def,
                                 int32_t min = std::numeric_limits<int32_t>::min(),
-                                int32_t max = std::numeric_limits<int32_t>::max(),
-                                uint32_t label = 0) {
-    return SettingDef{key, SettingType::kInt, def, {}, min, max, 0, StoredForm::kIndex, label};
+                                int32_t max = std::numeric_limits<int32_t>::max()) {
+    return SettingDef{key, SettingType::kInt, def, {}, min, max, 0, StoredForm::kIndex};
 }
 // A check box: 0 or 1, read as "not 0".
-constexpr SettingDef FlagSetting(SettingKey key, int32_t def, uint32_t label = 0) {
-    return IntSetting(key, def, 0, 1, label);
+constexpr SettingDef FlagSetting(SettingKey key, int32_t def) { return IntSetting(key, def, 0, 1); }
+constexpr SettingDef ListSetting(SettingKey key, int32_t def, int32_t items, StoredForm stored) {
+    return SettingDef{key, SettingType::kList, def, {}, 0, 0, items, stored};
 }
-constexpr SettingDef ListSetting(SettingKey key, int32_t def, int32_t items, StoredForm stored,
-                                 uint32_t label = 0) {
-    return SettingDef{key, SettingType::kList, def, {}, 0, 0, items, stored, label};
-}
-constexpr SettingDef TextSetting(SettingKey key, std::string_view def, uint32_t label = 0) {
-    return SettingDef{key, SettingType::kText, 0, def, 0, 0, 0, StoredForm::kIndex, label};
+constexpr SettingDef TextSetting(SettingKey key, std::string_view def) {
+    return SettingDef{key, SettingType::kText, 0, def, 0, 0, 0, StoredForm::kIndex};
 }
 
 class Settings {
