@@ -218,8 +218,9 @@ TEST(SettingsTable, EachKeyIsDeclaredOnceAndEachListDefaultNamesAnEntry) {
                 def.stored == zt::StoredForm::kIndexPlusOne ? def.defaultInt - 1 : def.defaultInt;
             EXPECT_TRUE(index >= 0 && index < def.items);
         }
-        if (def.type == zt::SettingType::kInt)
+        if (def.type == zt::SettingType::kInt) {
             EXPECT_TRUE(def.min <= def.defaultInt && def.defaultInt <= def.max);
+        }
     }
 }
 
