@@ -14,8 +14,7 @@ void BindRowScroll(wxWindow* panel, int id, std::function<void(wxScrollEvent&)> 
         panel->Bind(type, handler, id);
 }
 
-stovik::PanelState::Scroll ScrollCodeOf(const wxScrollEvent& event) {
-    using Scroll = stovik::PanelState::Scroll;
+Scroll ScrollCodeOf(const wxScrollEvent& event) {
     const wxEventType type = event.GetEventType();
     if (type == wxEVT_SCROLL_LINEUP) return Scroll::LineUp;
     if (type == wxEVT_SCROLL_LINEDOWN) return Scroll::LineDown;

@@ -7,7 +7,7 @@
 
 #include <wx/event.h>
 
-#include "stovik/core/panel_state.h"
+#include "libs/simpanel/core/row_steps.h"
 
 class wxScrollBar;
 class wxWindow;
@@ -19,7 +19,7 @@ namespace simpanel {
 void BindRowScroll(wxWindow* panel, int id, std::function<void(wxScrollEvent&)> handler);
 
 // The panel's scroll code of a scroll event.
-stovik::PanelState::Scroll ScrollCodeOf(const wxScrollEvent& event);
+Scroll ScrollCodeOf(const wxScrollEvent& event);
 
 // Sets the bar to `rowCount` rows (at least 1) at scroll position `position`; only a
 // change is passed on to the bar.

@@ -6,14 +6,15 @@
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
 
-#include "stovik/core/carriage_speed.h"
+#include "libs/simpanel/core/panel_labels.h"
+#include "libs/simpanel/core/side_files.h"
+#include "libs/simpanel/core/value_texts.h"
 #include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_scroll.h"
+#include "stovik/core/carriage_speed.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time.h"
-#include "stovik/core/side_files.h"
 #include "stovik/core/value_buttons.h"
-#include "stovik/core/value_texts.h"
 #include "stovik/core/write_back_files.h"
 #include "stovik/ui/dropdown_list.h"
 #include "stovik/ui/line_number_view.h"
@@ -25,6 +26,11 @@
 
 namespace stovik {
 namespace {
+
+using simpanel::ActionPair;
+using simpanel::PanelColumn;
+using simpanel::PanelRow;
+using simpanel::ParameterFiles;
 
 constexpr int kMaxRowField = 9999;
 
@@ -108,7 +114,7 @@ bool CDialogPanel::OnInitDialog() {
     m_controls.scroll->SetScrollbar(1, 1, 2, 1);
     SetupButtons();
     // Set once, from the document open when the panel is made.
-    const auto labels = DensityLabels(MachineKind(GetSystemWord()));
+    const auto labels = simpanel::DensityLabels(MachineKind(GetSystemWord()));
     for (int k = 0; k < 8; ++k)
         if (labels[static_cast<size_t>(k)]) SetText(kIdFirstDensityLabel + k, *labels[static_cast<size_t>(k)]);
     SetCursorCell(0, 0);
@@ -129,8 +135,8 @@ void CDialogPanel::SetupButtons() {
     for (CValueButton* b : m_controls.buttons) setUp(b);
     for (CValueButton* b : m_controls.lookups) setUp(b);
     const auto pair = [](CValueButton* stitch, CValueButton* tuck) {
-        stitch->SetKind(kStitchAction);
-        tuck->SetKind(kTuckAction);
+        stitch->SetKind(simpanel::kStitchAction);
+        tuck->SetKind(simpanel::kTuckAction);
         for (CValueButton* b : {stitch, tuck}) {
             b->SetLimit(kActionLimit);
             b->SetCaption({});
@@ -156,16 +162,17 @@ void CDialogPanel::LoadProject(const std::string& base) {
     StovikDocument* document = ActiveDocument();
     if (document == nullptr) return;
     CStovikDoc& doc = document->Core();
-    ParameterFiles files = LoadParameterFiles(base);
+    ParameterFiles files = simpanel::LoadParameterFiles(base);
     const std::optional<int> seconds = PieceSeconds(doc, files);
     if (!m_state.Load(PanelState::FromDocument(doc, std::move(files)))) return;
 
     const uint32_t system = m_state.System();
     SetText(kIdSinkerLabel, SinkerLabel(system));
-    SetText(kIdSizeLabel, PatternSizeLabel(doc.m_nWidth, doc.m_nHeight));
+    SetText(kIdSizeLabel, simpanel::PatternSizeLabel(doc.m_nWidth, doc.m_nHeight));
     if (CDropdownList* bar = FindDropdownBar()) bar->UpdateLabels();
     // A program the estimate refuses keeps the label without a time.
-    SetText(kIdTimeLabel, seconds ? PieceTimeLabel(*seconds) : std::string("估计单片时间："));
+    SetText(kIdTimeLabel,
+            seconds ? simpanel::PieceTimeLabel(*seconds) : std::string("估计单片时间："));
     const int kind = MachineKind(system);
     ShowThirdSystem(ColumnShown(3, kind));
     ShowFourthSystem(ColumnShown(4, kind));
@@ -211,11 +218,11 @@ bool CDialogPanel::ExchangeControls() {
 
 void CDialogPanel::Display() {
     const PanelRow& row = m_state.Shown();
-    const std::string_view arrow = ArrowText(row);
+    const std::string_view arrow = simpanel::ArrowText(row);
     for (int j = 0; j < row.columnCount; ++j) {
         const PanelColumn& column = row.columns[static_cast<size_t>(j)];
         const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
-        SetText(c.header->GetId(), SystemHeader(column.system));
+        SetText(c.header->GetId(), simpanel::SystemHeader(column.system));
         SetText(c.yarn->GetId(), YarnText(column.yarnMark));
         if (j + 1 < row.columnCount) SetText(c.arrow->GetId(), arrow);
         m_edits[kTopField[j]] = column.topRow;
@@ -341,7 +348,7 @@ void CDialogPanel::OnSelchangeProgram(wxCommandEvent&) {
 void CDialogPanel::OnValueEdited(CValueButton& button, int value) {
     const int id = button.GetId();
     if (id >= PanelRow::kFirstButton && id <= PanelRow::kLastButton) {
-        if (ButtonSetup(id, m_state.System()).kind == kRacking)
+        if (ButtonSetup(id, m_state.System()).kind == simpanel::kRacking)
             m_state.EnterRacking(RockChoiceOf(value));
         else
             m_state.EnterNumber(id, value);

@@ -8,6 +8,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "libs/simpanel/core/panel_labels.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/ui/panel_lamp.h"
 #include "stovik/ui/panel_ruler.h"
@@ -123,7 +124,7 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
         const int id = k < 8 ? ids.carriers1 + k : ids.carriers9 + k - 8;
         const wxRect r = p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10);
         c.carriers[k] = new simpanel::CStateButton(p.panel(), id, r.GetPosition(), r.GetSize(),
-                                                   Utf8(CarrierLabel(k + 1)));
+                                                   Utf8(simpanel::CarrierLabel(k + 1)));
         all.push_back(c.carriers[k]);
     }
     c.lowerStitch = action(ids.lowerStitch, 140);
@@ -169,7 +170,7 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
         for (const ParameterCell& cell : cells) {
             const int x = 20 + 39 * i++;
             p.Text(cell.labelId, cell.label, p.R(x, y, 37, 9), wxALIGN_CENTRE_HORIZONTAL);
-            c.buttons[static_cast<size_t>(cell.button - PanelRow::kFirstButton)] =
+            c.buttons[static_cast<size_t>(cell.button - simpanel::PanelRow::kFirstButton)] =
                 p.Value(cell.button, p.R(x, y + 10, 36, 11));
         }
     };

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
+#include "libs/simpanel/core/panel_row.h"
 #include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/state_button.h"
 #include "stovik/core/racking.h"
-#include "stovik/core/write_back_row.h"
 
 class wxChoice;
 class wxScrollBar;
@@ -46,14 +46,22 @@ struct PanelColumnControls {
 struct PanelControls {
     std::array<PanelColumnControls, 4> columns;
     // Value buttons 1501-1522 and the lookups 1181-1194.
-    std::array<CValueButton*, PanelRow::kLastButton - PanelRow::kFirstButton + 1> buttons{};
-    std::array<CValueButton*, PanelRow::kLastLookup - PanelRow::kFirstLookup + 1> lookups{};
+    std::array<CValueButton*,
+               simpanel::PanelRow::kLastButton - simpanel::PanelRow::kFirstButton + 1>
+        buttons{};
+    std::array<CValueButton*,
+               simpanel::PanelRow::kLastLookup - simpanel::PanelRow::kFirstLookup + 1>
+        lookups{};
     wxScrollBar* scroll = nullptr;
     wxChoice* programs = nullptr;
     CRackingRuler* ruler = nullptr;
 
-    CValueButton* Button(int id) const { return buttons[static_cast<size_t>(id - PanelRow::kFirstButton)]; }
-    CValueButton* Lookup(int id) const { return lookups[static_cast<size_t>(id - PanelRow::kFirstLookup)]; }
+    CValueButton* Button(int id) const {
+        return buttons[static_cast<size_t>(id - simpanel::PanelRow::kFirstButton)];
+    }
+    CValueButton* Lookup(int id) const {
+        return lookups[static_cast<size_t>(id - simpanel::PanelRow::kFirstLookup)];
+    }
 };
 
 // Control ids of the template.

@@ -3,11 +3,11 @@
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
 
+#include "libs/simpanel/core/panel_labels.h"
 #include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_scroll.h"
 #include "libs/simpanel/state_button.h"
-#include "stovik/core/panel_labels.h"
 #include "ztd/core/machine_word.h"
 #include "ztd/core/panel_buttons.h"
 #include "ztd/ui/dialog_param_tab.h"
@@ -47,7 +47,7 @@ CDialogPanel::CDialogPanel(wxWindow* parent, const CDialogParamTab* tab) : ZtDia
 
 bool CDialogPanel::OnInitDialog() {
     const uint32_t word = m_pTab->MachineWord();
-    const auto labels = stovik::DensityLabels(MachineKind(word));
+    const auto labels = simpanel::DensityLabels(MachineKind(word));
     for (int k = 0; k < 8; ++k)
         if (labels[static_cast<size_t>(k)]) SetText(kIdFirstDensityLabel + k, *labels[static_cast<size_t>(k)]);
     // Set up without a project: row 1.
@@ -76,11 +76,11 @@ void CDialogPanel::LoadProject(const std::string& base) {
 }
 
 void CDialogPanel::Display() {
-    const stovik::PanelRow& row = m_state.Shown();
+    const simpanel::PanelRow& row = m_state.Shown();
     for (size_t j = 0; j < m_controls.columns.size(); ++j) {
-        const stovik::PanelColumn& column = row.columns[j];
+        const simpanel::PanelColumn& column = row.columns[j];
         const PanelColumnControls& c = m_controls.columns[j];
-        SetText(c.headerId, stovik::SystemHeader(column.system));
+        SetText(c.headerId, simpanel::SystemHeader(column.system));
         SetField(c.top, column.topRow);
         SetField(c.bottom, column.bottomRow);
         c.upperStitch->SetValue(column.upper.code);
@@ -94,9 +94,9 @@ void CDialogPanel::Display() {
         for (size_t k = 0; k < c.carriers.size(); ++k)
             if ((c.carriers[k]->on() != 0) != column.carriers[k]) c.carriers[k]->SetOn(column.carriers[k] ? 1 : 0);
     }
-    SetText(kIdArrow, stovik::ArrowText(row));
+    SetText(kIdArrow, simpanel::ArrowText(row));
     for (const auto& [id, button] : m_controls.buttons) {
-        if (id >= stovik::PanelRow::kFirstButton && id <= stovik::PanelRow::kLastButton)
+        if (id >= simpanel::PanelRow::kFirstButton && id <= simpanel::PanelRow::kLastButton)
             button->SetValue(row.Button(id));
         else
             button->SetValue(row.Lookup(id));
