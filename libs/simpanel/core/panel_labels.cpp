@@ -15,6 +15,11 @@ std::string CarrierLabel(int carrier) {
     return std::to_string(carrier <= 8 ? carrier : carrier + 2);
 }
 
+std::string LampLabel(int lamp) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    return lamp >= 0 && lamp < 16 ? std::string(1, kDigits[lamp]) : std::string();
+}
+
 std::string PatternSizeLabel(int width, int height) {
     return "花样宽度: " + std::to_string(width) + " 花样高度: " + std::to_string(height);
 }

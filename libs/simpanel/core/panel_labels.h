@@ -22,6 +22,9 @@ std::string_view ArrowText(const PanelRow& row);
 // Label of carrier button k (1-16): "1"-"8", then "11"-"18".
 std::string CarrierLabel(int carrier);
 
+// Label of selector lamp n (0-15), the colour index it stands for: "0"-"9", "A"-"F".
+std::string LampLabel(int lamp);
+
 std::string PatternSizeLabel(int width, int height);  // "花样宽度: %d 花样高度: %d"
 std::string PieceTimeLabel(int seconds);              // "估计单片时间：%d : %d : %d"
 

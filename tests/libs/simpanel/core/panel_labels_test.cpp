@@ -12,6 +12,7 @@ TEST(PanelLabelsTest, LabelsOfBothPanels) {
     EXPECT_EQ(CarrierLabel(8), "8");
     EXPECT_EQ(CarrierLabel(9), "11");
     EXPECT_EQ(CarrierLabel(16), "18");
+    EXPECT_EQ(LampLabel(0) + LampLabel(9) + LampLabel(10) + LampLabel(15), "09AF");
     EXPECT_EQ(DensityLabels(1)[6], "右前");
     EXPECT_EQ(DensityLabels(2)[0], "前2");
     EXPECT_FALSE(DensityLabels(3)[0]);

@@ -70,24 +70,30 @@ TEST(RowReadingTest, ActionBytesWithoutACodeKeepThePair) {
 }
 
 TEST(RowReadingTest, SharedButtonsAndTheRepeatBlock) {
+    // Each field's byte, and what its button shows of it.
+    const struct {
+        size_t at;
+        uint8_t byte;
+        int id;
+        int shown;
+    } fields[] = {
+        {92, 7, 1501, 7},    {93, 8, 1502, 8},  {94, 9, 1503, 9},    {95, 0xFF, 1504, 0x7F},
+        {96, 0x85, 1505, 5}, {107, 3, 1508, 3}, {97, 4, 1510, 4},    {120, 6, 1511, 6},
+        {102, 2, 1513, 2},   {119, 1, 1515, 1}, {111, 10, 1517, 10}, {110, 11, 1519, 11},
+    };
     Record r{};
-    for (size_t at = 92; at < 122; ++at) r[at] = static_cast<uint8_t>(at);
-    r[95] = 0xFF;
-    r[96] = 0x85;
-    r[100] = 0xC2;
+    for (const auto& f : fields) r[f.at] = f.byte;
+    r[100] = 0xC2;  // the racking word, high byte first
     r[101] = 0x03;
     zt::PutU16LE(r.data() + 122, 300);
     zt::PutU16LE(r.data() + 124, 301);
     zt::PutU16LE(r.data() + 126, 2);
+
     PanelRow row;
     row.buttons.fill(-1);
     ShowSharedButtons(row, r.data());
-    const std::pair<int, int> read[] = {
-        {1501, 92},     {1502, 93},  {1503, 94},  {1504, 0x7F}, {1505, 0x05},
-        {1507, 0xC203}, {1508, 107}, {1510, 97},  {1511, 120},  {1513, 102},
-        {1515, 119},    {1517, 111}, {1519, 110},
-    };
-    for (const auto& [id, value] : read) EXPECT_EQ(row.Button(id), value) << id;
+    for (const auto& f : fields) EXPECT_EQ(row.Button(f.id), f.shown) << f.id;
+    EXPECT_EQ(row.Button(1507), 0xC203);
     // Each program reads the others its own way.
     for (const int id : {1506, 1509, 1512, 1514, 1516, 1518, 1520, 1521, 1522})
         EXPECT_EQ(row.Button(id), -1) << id;
