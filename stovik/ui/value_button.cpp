@@ -7,15 +7,12 @@
 #include "stovik/ui/dialog_rock.h"
 
 namespace stovik {
-namespace {
 
 using simpanel::kNumber;
 using simpanel::kNumberWithLookup;
 using simpanel::kRacking;
 using simpanel::kStitchAction;
 using simpanel::kTuckAction;
-
-}  // namespace
 
 CValueButton::CValueButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : ZtOwnerButton(parent, id, pos, size) {}
