@@ -33,7 +33,7 @@ void DrawCircle(wxDC& dc, int cx, int cy, int r, const wxColour& colour) {
 
 CLampButton::CLampButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                          const wxString& text)
-    : SwitchButton(parent, id, pos, size, text), shape_(stovik::LampShapeOf(size.x, size.y)) {
+    : SwitchButton(parent, id, pos, size, text), shape_(LampShapeOf(size.x, size.y)) {
     const wxSize square(shape_.side, shape_.side);
     SetMinSize(square);
     SetSize(square);

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
+#include "libs/simpanel/core/panel_switches.h"
 #include "libs/simpanel/switch_button.h"
-#include "stovik/core/panel_switches.h"
 
 namespace simpanel {
 
@@ -20,7 +20,7 @@ protected:
     bool TakesPress(const wxPoint& pt) const override;
 
 private:
-    stovik::LampShape shape_;
+    LampShape shape_;
 };
 
 }  // namespace simpanel

@@ -1,12 +1,12 @@
 #include "libs/simpanel/state_button.h"
 
 #include "libs/simpanel/button_face.h"
-#include "stovik/core/panel_switches.h"
+#include "libs/simpanel/core/panel_switches.h"
 
 namespace simpanel {
 
 void CStateButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t) {
-    DrawButtonFace(dc, rect, stovik::StateInterior(on()), GetLabel());
+    DrawButtonFace(dc, rect, StateInterior(on()), GetLabel());
 }
 
 }  // namespace simpanel

@@ -1,6 +1,6 @@
 #include "libs/simpanel/switch_button.h"
 
-#include "stovik/core/panel_switches.h"
+#include "libs/simpanel/core/panel_switches.h"
 
 namespace simpanel {
 
@@ -22,7 +22,7 @@ bool SwitchButton::TakesPress(const wxPoint&) const { return true; }
 void SwitchButton::OnLeftDown(wxMouseEvent& event) {
     if (!TakesPress(event.GetPosition())) return;
     flippedByPress_ = !readOnly_;
-    if (flippedByPress_) SetOn(stovik::Flipped(on_));
+    if (flippedByPress_) SetOn(Flipped(on_));
     event.Skip();  // the press itself
 }
 
@@ -34,7 +34,7 @@ void SwitchButton::OnLeftUp(wxMouseEvent& event) {
 void SwitchButton::OnLButtonDblClk(const wxPoint& pt) {
     // GTK sends a second press before the double click; a double click flips nothing,
     // so that press's flip is taken back.
-    if (flippedByPress_) SetOn(stovik::Flipped(on_));
+    if (flippedByPress_) SetOn(Flipped(on_));
     flippedByPress_ = false;
     ZtOwnerButton::OnLButtonDblClk(pt);
 }

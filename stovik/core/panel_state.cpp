@@ -2,15 +2,17 @@
 
 #include <algorithm>
 
+#include "libs/simpanel/core/value_texts.h"
 #include "stovik/core/machine_files_read.h"
 #include "stovik/core/value_buttons.h"
 #include "stovik/core/value_lookup.h"
-#include "stovik/core/value_texts.h"
+#include "stovik/core/write_back_row.h"
 
 namespace stovik {
 namespace {
 
-constexpr int kPage = 5;
+using simpanel::ActionPair;
+using simpanel::PanelColumn;
 
 bool EndsSubProgram(const tagCNTLINE& line) { return (Bytes(line)[116] & 1) != 0; }
 
@@ -18,7 +20,7 @@ bool ShowsTransfer(const ActionPair& pair) { return pair.code == 3 || pair.code 
 
 }  // namespace
 
-PanelState::Project PanelState::FromDocument(CStovikDoc& doc, ParameterFiles files) {
+PanelState::Project PanelState::FromDocument(CStovikDoc& doc, simpanel::ParameterFiles files) {
     // A one-system machine shows its merged second pass as system 2 whenever the
     // merge setting is on.
     return {doc.m_pLines, doc.m_pAuxLines, doc.m_dwSystem, doc.m_nRockCompress == 0,
@@ -86,18 +88,10 @@ bool PanelState::StepDown() {
 }
 
 bool PanelState::ScrollBar(Scroll code, int thumbPosition) {
-    switch (code) {
-        case Scroll::LineUp: return MoveTo(m_row + 1);
-        case Scroll::LineDown: return MoveTo(m_row - 1);
-        case Scroll::PageUp: return MoveTo(m_row + kPage);
-        case Scroll::PageDown: return MoveTo(m_row - kPage);
-        case Scroll::ThumbTrack: return MoveTo(RowCount() - thumbPosition + 1);
-        case Scroll::Other: return MoveTo(m_row);
-    }
-    return false;
+    return MoveTo(simpanel::ScrolledRow(code, m_row, RowCount(), thumbPosition));
 }
 
-bool PanelState::ArrowKey(bool up) { return MoveTo(up ? m_row + 1 : m_row - 1); }
+bool PanelState::ArrowKey(bool up) { return MoveTo(simpanel::ArrowRow(up, m_row, RowCount())); }
 
 bool PanelState::SelectProgram(int index) {
     const auto count = static_cast<int>(ProgramNames().size());
@@ -141,7 +135,7 @@ bool PanelState::EnterNumber(int id, int entered) {
     const auto value = AcceptEntry(setup, entered);
     if (!value) return false;
     m_controls.Button(id) = *value;
-    if (setup.kind == kNumberWithLookup)
+    if (setup.kind == simpanel::kNumberWithLookup)
         NotifyLookup(m_controls, id, *value, m_project.files, m_project.system);
     return true;
 }

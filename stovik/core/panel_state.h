@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "libs/machine_records/control_records.h"
+#include "libs/simpanel/core/panel_row.h"
+#include "libs/simpanel/core/row_steps.h"
+#include "libs/simpanel/core/side_files.h"
 #include "stovik/core/racking.h"
-#include "stovik/core/side_files.h"
 #include "stovik/core/stovik_doc.h"
-#include "stovik/core/write_back_row.h"
 
 // The machine panel without its window: which program and control row it shows, what
 // the row's controls hold, and how the panel moves through the program. Every move off
@@ -27,13 +28,12 @@ public:
         std::span<tagCNTLINE> auxLines;
         uint32_t system = 0;   // the document's system word
         bool mergeOn = false;  // the transfer-pass merge is switched on
-        ParameterFiles files;
+        simpanel::ParameterFiles files;
     };
     // The open document's programs and settings with the project's side files.
-    static Project FromDocument(CStovikDoc& doc, ParameterFiles files);
+    static Project FromDocument(CStovikDoc& doc, simpanel::ParameterFiles files);
 
-    // The scroll bar's codes; row 1 sits at the bottom of the bar.
-    enum class Scroll { LineUp, LineDown, PageUp, PageDown, ThumbTrack, Other };
+    using Scroll = simpanel::Scroll;
 
     // Row 1 of no program.
     void Reset();
@@ -44,16 +44,16 @@ public:
     int RowCount() const { return static_cast<int>(m_shown.size()); }
     // The control rows of the shown program.
     std::span<const tagCNTLINE> ShownLines() const { return m_shown; }
-    int ScrollPosition() const { return RowCount() - m_row + 1; }
+    int ScrollPosition() const { return simpanel::ScrollPosition(m_row, RowCount()); }
     int ProgramIndex() const { return m_program; }
     uint32_t System() const { return m_project.system; }
-    const ParameterFiles& Files() const { return m_project.files; }
+    const simpanel::ParameterFiles& Files() const { return m_project.files; }
     // "主程式", then "1" to "N" for the sub-programs.
     std::vector<std::string> ProgramNames() const;
 
     // What the controls show; the window's edits go into Controls().
-    const PanelRow& Shown() const { return m_controls; }
-    PanelRow& Controls() { return m_controls; }
+    const simpanel::PanelRow& Shown() const { return m_controls; }
+    simpanel::PanelRow& Controls() { return m_controls; }
 
     // The moves. Each returns whether it showed a row (the window then repaints);
     // false leaves the panel where it was, or at the first or last row.
@@ -91,7 +91,7 @@ private:
     std::span<tagCNTLINE> m_shown;
     int m_row = 1;
     int m_program = 0;
-    PanelRow m_controls;
+    simpanel::PanelRow m_controls;
 };
 
 }  // namespace stovik

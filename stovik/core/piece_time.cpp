@@ -55,7 +55,7 @@ bool Transfers(const Record& r) {
 
 // The side files' common inputs: the .spd speed settings and the .spr right end, which
 // moves when the .spr says so (word 2 is 2 and byte 204 is set).
-std::optional<PieceTimeInputs> SideFileInputs(const ParameterFiles& files, int width) {
+std::optional<PieceTimeInputs> SideFileInputs(const simpanel::ParameterFiles& files, int width) {
     if (!files.spd || !files.spr) return std::nullopt;
     PieceTimeInputs in;
     in.speedSettings.assign(files.spd->begin() + kSpeedRow,
@@ -233,14 +233,15 @@ std::optional<float> EstimatePieceTime(std::span<const tagCNTLINE> lines, const 
     return walk.Total();
 }
 
-std::optional<PieceTimeInputs> PassMethodInputs(const ParameterFiles& files, uint32_t system,
-                                                int width) {
+std::optional<PieceTimeInputs> PassMethodInputs(const simpanel::ParameterFiles& files,
+                                                uint32_t system, int width) {
     std::optional<PieceTimeInputs> in = SideFileInputs(files, width);
     if (in) in->gauge = static_cast<int>(system & 0xFF);
     return in;
 }
 
-std::optional<PieceTimeInputs> TurningMethodInputs(const ParameterFiles& files, int width) {
+std::optional<PieceTimeInputs> TurningMethodInputs(const simpanel::ParameterFiles& files,
+                                                   int width) {
     std::optional<PieceTimeInputs> in = SideFileInputs(files, width);
     if (!in) return in;
     in->method = PieceTimeMethod::Turning;

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "libs/machine_records/control_records.h"
+#include "libs/simpanel/core/side_files.h"
 #include "stovik/core/needle_rows_view.h"
-#include "stovik/core/side_files.h"
 
 // How long the machine needs to knit one piece, worked out from the main program's
 // control lines: the carriage travel of each row at the row's speed, fixed times for
@@ -69,11 +69,12 @@ std::optional<float> EstimatePieceTime(std::span<const tagCNTLINE> lines, const 
 // speed settings of .spd row 1 and the right-end correction of the .spr. None without
 // the .spd or the .spr (the estimate is then 0).
 // Pass method: the gauge is the system word's low byte.
-std::optional<PieceTimeInputs> PassMethodInputs(const ParameterFiles& files, uint32_t system,
-                                                int width);
+std::optional<PieceTimeInputs> PassMethodInputs(const simpanel::ParameterFiles& files,
+                                                uint32_t system, int width);
 // Turning method: the gauge is zt.ini [MachineType] StitchNum (default 12), the turning
 // distances the first four .yrn bytes (0 without the .yrn).
-std::optional<PieceTimeInputs> TurningMethodInputs(const ParameterFiles& files, int width);
+std::optional<PieceTimeInputs> TurningMethodInputs(const simpanel::ParameterFiles& files,
+                                                   int width);
 
 // zt.ini [MachineType] StitchNum, default 12.
 int GaugeSetting();

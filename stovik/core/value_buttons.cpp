@@ -1,9 +1,17 @@
 #include "stovik/core/value_buttons.h"
 
-#include "stovik/core/value_texts.h"
+#include "libs/simpanel/core/value_texts.h"
 
 namespace stovik {
 namespace {
+
+using simpanel::kBracketedNumber;
+using simpanel::kCarrierSet;
+using simpanel::kDisplayNumber;
+using simpanel::kNumber;
+using simpanel::kNumberWithLookup;
+using simpanel::kRacking;
+using simpanel::PanelRow;
 
 constexpr int kLookupSidesLimit = 32;
 constexpr int kLookupImageLimit = 24;
@@ -67,7 +75,7 @@ std::optional<int> AcceptEntry(const ValueButtonSetup& setup, int entered) {
     return entered;
 }
 
-bool ChooseAction(ActionPair& pair, int code) {
+bool ChooseAction(simpanel::ActionPair& pair, int code) {
     if (code < 0 || code > kActionLimit) return false;
     pair.Choose(code);
     return true;

@@ -5,13 +5,13 @@
 #include <string>
 #include <string_view>
 
-#include "stovik/core/write_back_row.h"
+#include "libs/simpanel/core/panel_row.h"
 
 // How the machine panel's value buttons are set up and what an edit of one accepts.
 namespace stovik {
 
 struct ValueButtonSetup {
-    int kind = 1;              // a ValueKind
+    int kind = 1;              // a simpanel::ValueKind
     int limit = 32;            // the largest value an entry accepts
     std::string_view caption;  // names the entry dialog and chooses the lookup
     int link = 0;              // the first button this one fills; 0 none
@@ -37,6 +37,6 @@ std::optional<int> AcceptEntry(const ValueButtonSetup& setup, int entered);
 
 // A code chosen in the action dialog on either button of the pair; both buttons show
 // it. A code above the limit changes nothing (false).
-bool ChooseAction(ActionPair& pair, int code);
+bool ChooseAction(simpanel::ActionPair& pair, int code);
 
 }  // namespace stovik

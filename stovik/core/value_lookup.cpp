@@ -9,30 +9,10 @@
 namespace stovik {
 namespace {
 
-constexpr int kRowValues = 32;
+using simpanel::PanelRow;
+using simpanel::ParameterFiles;
+
 constexpr int kDensityRows = 9;
-
-// .spd rows: 0 second-stage density, 1 main speed, 2 open/close, 3 low roller (the
-// take-down), 4 high roller, 5 start-board pull.
-int SpdRow(std::string_view caption) {
-    if (caption == "速度") return 1;
-    if (caption == "拉布") return 3;
-    if (caption == "副拉布") return 4;
-    if (caption == "开合") return 2;
-    return -1;
-}
-
-// Value v (1-32) of .stp row k.
-int StpValue(const ParameterFiles& files, int k, int v) {
-    if (!files.stp || v > kRowValues) return 0;
-    return zt::GetU16LE(files.stp->data() + 2 * (kRowValues * k + v - 1));
-}
-
-int SpdValue(const ParameterFiles& files, std::string_view caption, int v) {
-    const int k = SpdRow(caption);
-    if (!files.spd || k < 0 || v > kRowValues) return 0;
-    return (*files.spd)[static_cast<size_t>(kRowValues * k + v - 1)];
-}
 
 }  // namespace
 
@@ -54,10 +34,12 @@ void NotifyLookup(PanelRow& row, int id, int v, const ParameterFiles& files, uin
     }
     if (v <= 0) return;
     if (density) {
-        for (int k = 0; k < kDensityRows; ++k) row.Lookup(setup.link + k) = StpValue(files, k, v);
+        for (int k = 0; k < kDensityRows; ++k)
+            row.Lookup(setup.link + k) = simpanel::StpEntry(files, k, v);
         return;
     }
-    if (setup.link != 0) row.Lookup(setup.link) = SpdValue(files, setup.caption, v);
+    if (setup.link != 0)
+        row.Lookup(setup.link) = simpanel::SpdEntry(files, simpanel::SpdRowOf(setup.caption), v);
 }
 
 void ShowRowLookups(PanelRow& row, const tagCNTLINE& record, const ParameterFiles& files,

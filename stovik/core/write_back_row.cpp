@@ -1,13 +1,17 @@
 #include "stovik/core/write_back_row.h"
 
+#include "libs/simpanel/core/row_reading.h"
 #include "platform/win/byte_order.h"
 #include "stovik/core/machine_files_read.h"
 
 namespace stovik {
 namespace {
 
-constexpr int kSystemBytes = 20;
-constexpr int kUpperBlock = 10;
+using simpanel::ActionPair;
+using simpanel::kSystemBytes;
+using simpanel::kUpperBlock;
+using simpanel::PanelColumn;
+using simpanel::PanelRow;
 
 int Kind(uint32_t systemWord) { return static_cast<int>((systemWord >> 24) & 0x0F); }
 int Type(uint32_t systemWord) { return static_cast<int>(systemWord >> 28); }
@@ -24,16 +28,6 @@ int ColumnSystems(int kind, int row, const uint8_t* first, int (&systems)[4]) {
     systems[0] = d == 1 ? 2 : 1;
     systems[1] = d == 1 ? 1 : 2;
     return 2;
-}
-
-void ShowLamps(std::array<bool, 16>& lamps, uint16_t selector) {
-    for (int n = 0; n < 16; ++n) lamps[static_cast<size_t>(n)] = (selector >> n) & 1u;
-}
-
-void ShowAction(ActionPair& pair, uint8_t action) {
-    const int code = DisplayCode(action);
-    pair.keep = code < 0;
-    if (code >= 0) pair.code = code;
 }
 
 // A clamp byte as a carrier set: records without the sixteen-carrier mark hold one
@@ -57,28 +51,6 @@ void PutLamps(uint8_t* r, const std::array<bool, 16>& lamps, int at) {
 
 }  // namespace
 
-int DisplayCode(uint8_t action) {
-    switch (action) {
-    case 0: return 0;
-    case 1: return 3;
-    case 4: return 8;
-    case 6: return 4;
-    case 7: return 5;
-    case 8: return 1;
-    case 10: return 6;
-    case 11: return 11;
-    case 12: return 7;
-    case 13: return 2;
-    case 16: return 9;
-    case 20: return 14;
-    case 21: return 15;
-    case 22: return 12;
-    case 24: return 13;
-    case 25: return 10;
-    default: return -1;
-    }
-}
-
 void ShowRowState(PanelRow& state, const tagCNTLINE& record, const tagCNTLINE& first, int row,
                   uint32_t systemWord, bool mergeOn) {
     const uint8_t* r = Bytes(record);
@@ -90,56 +62,27 @@ void ShowRowState(PanelRow& state, const tagCNTLINE& record, const tagCNTLINE& f
     for (int j = 0; j < state.columnCount; ++j) {
         PanelColumn& c = state.columns[static_cast<size_t>(j)];
         const int s = systems[j];
-        c.system = s;
-        const int blocks = (kind == 1 && mergeOn && s == 2) ? 2 * kSystemBytes : (s - 1) * kSystemBytes;
-        const uint8_t* lower = r + blocks;
-        const uint8_t* upper = lower + kUpperBlock;
-        c.topRow = zt::GetU16LE(upper);
-        c.bottomRow = zt::GetU16LE(lower);
-        ShowAction(c.lower, lower[2]);
-        ShowAction(c.upper, upper[2]);
-        ShowLamps(c.lowerInner, zt::GetU16LE(lower + 3));
-        ShowLamps(c.lowerOuter, zt::GetU16LE(lower + 7));
-        ShowLamps(c.upperInner, zt::GetU16LE(upper + 3));
-        ShowLamps(c.upperOuter, zt::GetU16LE(upper + 7));
+        const int blocks =
+            (kind == 1 && mergeOn && s == 2) ? 2 * kSystemBytes : (s - 1) * kSystemBytes;
         const int g = 80 + 3 * (s - 1);
-        const uint16_t word = static_cast<uint16_t>(r[g + 1] | ((r[g] << 8) & high));
-        for (int k = 1; k <= 8; ++k) {
-            c.carriers[static_cast<size_t>(k - 1)] = (word >> (8 - k)) & 1u;
-            c.carriers[static_cast<size_t>(k + 7)] = (word >> (16 - k)) & 1u;
-        }
+        const uint16_t carriers = static_cast<uint16_t>(r[g + 1] | ((r[g] << 8) & high));
+        simpanel::ShowColumn(c, s, r + blocks, carriers, simpanel::RowForm{});
         const int mark = r[g + 2] & 3;
         c.yarnMark = mark == 1 || mark == 2 ? mark : 0;
     }
 
-    state.Button(1501) = r[92];
-    state.Button(1502) = r[93];
-    state.Button(1503) = r[94];
-    state.Button(1504) = r[95] & 0x7F;
-    state.Button(1505) = r[96] & 0x7F;
+    simpanel::ShowSharedButtons(state, r);
     state.Button(1506) = (r[116] >> 4) & 1;
-    int racking = (r[100] << 8) | r[101];
     if (Type(systemWord) == 5 && (r[113] != 0 || r[117] != 0))
-        racking = static_cast<int>(static_cast<uint32_t>((r[113] << 8) | r[117]) << 16) | racking;
-    state.Button(1507) = racking;
-    state.Button(1508) = r[107];
+        state.Button(1507) |= static_cast<int>(static_cast<uint32_t>((r[113] << 8) | r[117]) << 16);
     state.Button(1509) = r[115];
-    state.Button(1510) = r[97];
-    state.Button(1511) = r[120];
     state.Button(1512) = r[114];
-    state.Button(1513) = r[102];
     state.Button(1514) = r[121];
-    state.Button(1515) = r[119];
     state.Button(1516) = r[116] & 0xEF;
-    state.Button(1517) = r[111];
     state.Button(1518) = r[104];
-    state.Button(1519) = r[110];
     state.Button(1520) = ClampSet(r, 105);
     state.Button(1521) = ClampSet(r, 106);
     state.Button(1522) = r[103];
-    state.repeatFirst = zt::GetU16LE(r + 122);
-    state.repeatLast = zt::GetU16LE(r + 124);
-    state.repeatCount = zt::GetU16LE(r + 126);
 }
 
 void PutAction(uint8_t* record, int code, int pos) {

@@ -6,14 +6,17 @@
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
 
-#include "stovik/core/carriage_speed.h"
+#include "libs/simpanel/core/panel_labels.h"
+#include "libs/simpanel/core/side_files.h"
+#include "libs/simpanel/core/value_texts.h"
+#include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/panel_label.h"
-#include "libs/simpanel/row_scroll.h"
+#include "libs/simpanel/row_stepping.h"
+#include "libs/simpanel/state_button.h"
+#include "stovik/core/carriage_speed.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time.h"
-#include "stovik/core/side_files.h"
 #include "stovik/core/value_buttons.h"
-#include "stovik/core/value_texts.h"
 #include "stovik/core/write_back_files.h"
 #include "stovik/ui/dropdown_list.h"
 #include "stovik/ui/line_number_view.h"
@@ -25,6 +28,11 @@
 
 namespace stovik {
 namespace {
+
+using simpanel::ActionPair;
+using simpanel::PanelColumn;
+using simpanel::PanelRow;
+using simpanel::ParameterFiles;
 
 constexpr int kMaxRowField = 9999;
 
@@ -49,15 +57,9 @@ void SetValue(CValueButton* button, int value) {
     if (button->GetValue() != value) button->SetValue(value);
 }
 
-// Lamps and carrier buttons: only those that change are repainted.
-template <typename Button>
-void SetSwitches(const std::array<Button*, 16>& buttons, const std::array<bool, 16>& on) {
-    for (size_t n = 0; n < 16; ++n)
-        if ((buttons[n]->on() != 0) != on[n]) buttons[n]->SetOn(on[n] ? 1 : 0);
-}
-template <typename Button>
-void ReadSwitches(const std::array<Button*, 16>& buttons, std::array<bool, 16>& on) {
-    for (size_t n = 0; n < 16; ++n) on[n] = buttons[n]->on() != 0;
+template <typename Buttons>
+void ReadSwitches(const Buttons& buttons, std::array<bool, 16>& on) {
+    for (size_t n = 0; n < buttons.size(); ++n) on[n] = buttons[n]->on() != 0;
 }
 
 // The estimate that fits the machine, truncated to whole seconds; none when the
@@ -94,10 +96,24 @@ CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     for (CValueButton* b : m_controls.buttons)
         b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
 
-    Bind(wxEVT_BUTTON, &CDialogPanel::OnStepUp, this, kIdStepUp);
-    Bind(wxEVT_BUTTON, &CDialogPanel::OnStepDown, this, kIdStepDown);
-    simpanel::BindRowScroll(this, kIdScroll, [this](wxScrollEvent& event) { OnScroll(event); });
-    Bind(wxEVT_CHAR_HOOK, &CDialogPanel::OnCharHook, this);
+    // Every move takes the controls into the row it leaves first.
+    simpanel::BindRowStepping(
+        this, {[this] {
+                   if (ExchangeControls() && m_state.StepUp()) Display();
+               },
+               [this] {
+                   if (ExchangeControls() && m_state.StepDown()) Display();
+               },
+               [this](simpanel::Scroll code, int position) {
+                   if (ExchangeControls() && m_state.ScrollBar(code, position))
+                       Display();
+                   else
+                       DisplayScrollBar();  // the bar goes back to the row shown
+               },
+               [this](bool up) {
+                   if (m_state.RowCount() > 0 && ExchangeControls() && m_state.ArrowKey(up))
+                       Display();
+               }});
     Bind(wxEVT_CHOICE, &CDialogPanel::OnSelchangeProgram, this, kIdPrograms);
     Reset();
 }
@@ -108,9 +124,10 @@ bool CDialogPanel::OnInitDialog() {
     m_controls.scroll->SetScrollbar(1, 1, 2, 1);
     SetupButtons();
     // Set once, from the document open when the panel is made.
-    const auto labels = DensityLabels(MachineKind(GetSystemWord()));
+    const auto labels = simpanel::DensityLabels(MachineKind(GetSystemWord()));
     for (int k = 0; k < 8; ++k)
-        if (labels[static_cast<size_t>(k)]) SetText(kIdFirstDensityLabel + k, *labels[static_cast<size_t>(k)]);
+        if (labels[static_cast<size_t>(k)])
+            SetText(simpanel::kIdFirstDensityLabel + k, *labels[static_cast<size_t>(k)]);
     SetCursorCell(0, 0);
     ShowThirdSystem(false);
     ShowFourthSystem(false);
@@ -129,8 +146,8 @@ void CDialogPanel::SetupButtons() {
     for (CValueButton* b : m_controls.buttons) setUp(b);
     for (CValueButton* b : m_controls.lookups) setUp(b);
     const auto pair = [](CValueButton* stitch, CValueButton* tuck) {
-        stitch->SetKind(kStitchAction);
-        tuck->SetKind(kTuckAction);
+        stitch->SetKind(simpanel::kStitchAction);
+        tuck->SetKind(simpanel::kTuckAction);
         for (CValueButton* b : {stitch, tuck}) {
             b->SetLimit(kActionLimit);
             b->SetCaption({});
@@ -142,7 +159,7 @@ void CDialogPanel::SetupButtons() {
         pair(c.upperStitch, c.upperTuck);
         pair(c.lowerStitch, c.lowerTuck);
     }
-    SetText(kIdRowLabel, "第" + std::to_string(m_state.Row()) + "行");
+    SetText(simpanel::kIdRowLabel, "第" + std::to_string(m_state.Row()) + "行");
 }
 
 void CDialogPanel::Reset() {
@@ -156,16 +173,17 @@ void CDialogPanel::LoadProject(const std::string& base) {
     StovikDocument* document = ActiveDocument();
     if (document == nullptr) return;
     CStovikDoc& doc = document->Core();
-    ParameterFiles files = LoadParameterFiles(base);
+    ParameterFiles files = simpanel::LoadParameterFiles(base);
     const std::optional<int> seconds = PieceSeconds(doc, files);
     if (!m_state.Load(PanelState::FromDocument(doc, std::move(files)))) return;
 
     const uint32_t system = m_state.System();
     SetText(kIdSinkerLabel, SinkerLabel(system));
-    SetText(kIdSizeLabel, PatternSizeLabel(doc.m_nWidth, doc.m_nHeight));
+    SetText(simpanel::kIdSizeLabel, simpanel::PatternSizeLabel(doc.m_nWidth, doc.m_nHeight));
     if (CDropdownList* bar = FindDropdownBar()) bar->UpdateLabels();
     // A program the estimate refuses keeps the label without a time.
-    SetText(kIdTimeLabel, seconds ? PieceTimeLabel(*seconds) : std::string("估计单片时间："));
+    SetText(simpanel::kIdTimeLabel,
+            seconds ? simpanel::PieceTimeLabel(*seconds) : std::string("估计单片时间："));
     const int kind = MachineKind(system);
     ShowThirdSystem(ColumnShown(3, kind));
     ShowFourthSystem(ColumnShown(4, kind));
@@ -211,11 +229,11 @@ bool CDialogPanel::ExchangeControls() {
 
 void CDialogPanel::Display() {
     const PanelRow& row = m_state.Shown();
-    const std::string_view arrow = ArrowText(row);
+    const std::string_view arrow = simpanel::ArrowText(row);
     for (int j = 0; j < row.columnCount; ++j) {
         const PanelColumn& column = row.columns[static_cast<size_t>(j)];
         const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
-        SetText(c.header->GetId(), SystemHeader(column.system));
+        SetText(c.header->GetId(), simpanel::SystemHeader(column.system));
         SetText(c.yarn->GetId(), YarnText(column.yarnMark));
         if (j + 1 < row.columnCount) SetText(c.arrow->GetId(), arrow);
         m_edits[kTopField[j]] = column.topRow;
@@ -224,11 +242,7 @@ void CDialogPanel::Display() {
         SetValue(c.upperTuck, column.upper.code);
         SetValue(c.lowerStitch, column.lower.code);
         SetValue(c.lowerTuck, column.lower.code);
-        SetSwitches(c.upperOuter, column.upperOuter);
-        SetSwitches(c.upperInner, column.upperInner);
-        SetSwitches(c.lowerInner, column.lowerInner);
-        SetSwitches(c.lowerOuter, column.lowerOuter);
-        SetSwitches(c.carriers, column.carriers);
+        simpanel::ShowSwitches(c, column);
     }
     for (int id = PanelRow::kFirstButton; id <= PanelRow::kLastButton; ++id)
         SetValue(m_controls.Button(id), row.Button(id));
@@ -237,7 +251,7 @@ void CDialogPanel::Display() {
     m_edits[5] = row.repeatLast;
     m_edits[6] = row.repeatCount;
     UpdateData(false);
-    SetText(kIdRowLabel, RowLabel(m_state.Row(), m_state.RowCount()));
+    SetText(simpanel::kIdRowLabel, RowLabel(m_state.Row(), m_state.RowCount()));
     DisplayScrollBar();
     m_controls.ruler->Refresh(false);
 
@@ -306,30 +320,6 @@ void CDialogPanel::ShowColumn(int column, bool show) {
     for (wxWindow* w : m_controls.columns[static_cast<size_t>(column)].all) w->Show(show);
 }
 
-void CDialogPanel::OnStepUp(wxCommandEvent&) {
-    if (ExchangeControls() && m_state.StepUp()) Display();
-}
-
-void CDialogPanel::OnStepDown(wxCommandEvent&) {
-    if (ExchangeControls() && m_state.StepDown()) Display();
-}
-
-void CDialogPanel::OnScroll(wxScrollEvent& event) {
-    if (ExchangeControls() && m_state.ScrollBar(simpanel::ScrollCodeOf(event), event.GetPosition() + 1)) Display();
-    else DisplayScrollBar();  // the bar goes back to the row shown
-}
-
-void CDialogPanel::OnCharHook(wxKeyEvent& event) {
-    const int key = event.GetKeyCode();
-    const bool up = key == WXK_UP || key == WXK_NUMPAD_UP;
-    if (!up && key != WXK_DOWN && key != WXK_NUMPAD_DOWN) {
-        event.Skip();
-        return;
-    }
-    // The arrows step the panel wherever the focus is inside it.
-    if (m_state.RowCount() > 0 && ExchangeControls() && m_state.ArrowKey(up)) Display();
-}
-
 void CDialogPanel::OnSelchangeProgram(wxCommandEvent&) {
     if (ExchangeControls() && m_state.SelectProgram(m_controls.programs->GetSelection())) {
         Display();
@@ -341,7 +331,7 @@ void CDialogPanel::OnSelchangeProgram(wxCommandEvent&) {
 void CDialogPanel::OnValueEdited(CValueButton& button, int value) {
     const int id = button.GetId();
     if (id >= PanelRow::kFirstButton && id <= PanelRow::kLastButton) {
-        if (ButtonSetup(id, m_state.System()).kind == kRacking)
+        if (ButtonSetup(id, m_state.System()).kind == simpanel::kRacking)
             m_state.EnterRacking(RockChoiceOf(value));
         else
             m_state.EnterNumber(id, value);

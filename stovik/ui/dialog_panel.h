@@ -14,9 +14,6 @@
 #include "stovik/core/stovik_doc.h"
 #include "stovik/ui/panel_layout.h"
 
-class wxKeyEvent;
-class wxScrollEvent;
-
 namespace stovik {
 
 class CValueButton;
@@ -67,10 +64,6 @@ private:
     void DisplayScrollBar();
     void SetText(int id, std::string_view text);
 
-    void OnStepUp(wxCommandEvent& event);
-    void OnStepDown(wxCommandEvent& event);
-    void OnScroll(wxScrollEvent& event);
-    void OnCharHook(wxKeyEvent& event);
     void OnSelchangeProgram(wxCommandEvent& event);
     // An entry dialog of a value button accepted `value`.
     void OnValueEdited(CValueButton& button, int value);

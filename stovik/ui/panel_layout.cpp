@@ -8,6 +8,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "libs/simpanel/core/panel_labels.h"
+#include "libs/simpanel/state_button.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/ui/panel_lamp.h"
 #include "stovik/ui/panel_ruler.h"
@@ -75,9 +77,6 @@ private:
     wxWindow* panel_;
 };
 
-const char* const kLampLabels[16] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                     "8", "9", "A", "B", "C", "D", "E", "F"};
-
 // Sixteen lamps in two rows of eight from (x, y).
 std::array<simpanel::CLampButton*, 16> Lamps(const Placer& p, int firstId, int x, int y,
                                              std::vector<wxWindow*>& all) {
@@ -85,7 +84,7 @@ std::array<simpanel::CLampButton*, 16> Lamps(const Placer& p, int firstId, int x
     for (int n = 0; n < 16; ++n) {
         const wxRect r = p.R(x + 12 * (n % 8), y + 9 * (n / 8), 11, 8);
         lamps[n] = new CPanelLamp(p.panel(), firstId + n, r.GetPosition(), r.GetSize(),
-                                             kLampLabels[n]);
+                                  simpanel::LampLabel(n));
         all.push_back(lamps[n]);
     }
     return lamps;
@@ -122,9 +121,9 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
     for (int k = 0; k < 16; ++k) {
         const int id = k < 8 ? ids.carriers1 + k : ids.carriers9 + k - 8;
         const wxRect r = p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10);
-        c.carriers[k] = new simpanel::CStateButton(p.panel(), id, r.GetPosition(), r.GetSize(),
-                                                   Utf8(CarrierLabel(k + 1)));
-        all.push_back(c.carriers[k]);
+        c.carriers.push_back(new simpanel::CStateButton(p.panel(), id, r.GetPosition(), r.GetSize(),
+                                                        Utf8(simpanel::CarrierLabel(k + 1))));
+        all.push_back(c.carriers.back());
     }
     c.lowerStitch = action(ids.lowerStitch, 140);
     c.lowerInner = Lamps(p, ids.lowerInner, x0 + 3, 153, all);
@@ -141,14 +140,16 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
     const Placer p(panel);
     PanelControls c;
 
-    p.Text(kIdRowLabel, "行数", p.R(2, 3, 64, 9));
-    p.Text(kIdSizeLabel, "", p.R(70, 3, 160, 9));
-    p.Text(kIdTimeLabel, "估计单片时间：", p.R(240, 3, 150, 9));
+    p.Text(simpanel::kIdRowLabel, "行数", p.R(2, 3, 64, 9));
+    p.Text(simpanel::kIdSizeLabel, "", p.R(70, 3, 160, 9));
+    p.Text(simpanel::kIdTimeLabel, "估计单片时间：", p.R(240, 3, 150, 9));
 
     const wxRect up = p.R(2, 16, 15, 14), down = p.R(2, 212, 15, 14), bar = p.R(4, 32, 11, 178);
-    new wxButton(panel, kIdStepUp, "+", up.GetPosition(), up.GetSize(), wxBU_EXACTFIT);
-    c.scroll = new wxScrollBar(panel, kIdScroll, bar.GetPosition(), bar.GetSize(), wxSB_VERTICAL);
-    new wxButton(panel, kIdStepDown, "-", down.GetPosition(), down.GetSize(), wxBU_EXACTFIT);
+    new wxButton(panel, simpanel::kIdStepUp, "+", up.GetPosition(), up.GetSize(), wxBU_EXACTFIT);
+    c.scroll = new wxScrollBar(panel, simpanel::kIdScroll, bar.GetPosition(), bar.GetSize(),
+                               wxSB_VERTICAL);
+    new wxButton(panel, simpanel::kIdStepDown, "-", down.GetPosition(), down.GetSize(),
+                 wxBU_EXACTFIT);
 
     for (int j = 0; j < 4; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], 20 + 108 * j);
     // The arrow between two columns goes with the right-hand one.
@@ -157,7 +158,8 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
 
     // The density row: eight labels around "度目", the wide index button, the nine values.
     for (int k = 0; k < 9; ++k) {
-        const int id = k < 4 ? kIdFirstDensityLabel + k : (k == 4 ? 1204 : kIdFirstDensityLabel + k - 1);
+        const int id = k < 4 ? simpanel::kIdFirstDensityLabel + k
+                             : (k == 4 ? 1204 : simpanel::kIdFirstDensityLabel + k - 1);
         const std::string text = k == 4 ? "度目" : "度目" + std::to_string(k < 4 ? k + 1 : k);
         p.Text(id, text, p.R(20 + 26 * k, 232, 24, 9), wxALIGN_CENTRE_HORIZONTAL);
         c.lookups[k] = p.Value(1181 + k, p.R(20 + 26 * k, 255, 24, 11));
@@ -169,7 +171,7 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
         for (const ParameterCell& cell : cells) {
             const int x = 20 + 39 * i++;
             p.Text(cell.labelId, cell.label, p.R(x, y, 37, 9), wxALIGN_CENTRE_HORIZONTAL);
-            c.buttons[static_cast<size_t>(cell.button - PanelRow::kFirstButton)] =
+            c.buttons[static_cast<size_t>(cell.button - simpanel::PanelRow::kFirstButton)] =
                 p.Value(cell.button, p.R(x, y + 10, 36, 11));
         }
     };

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "libs/simpanel/lamp_button.h"
-#include "libs/simpanel/state_button.h"
+#include "libs/simpanel/column_switches.h"
+#include "libs/simpanel/core/panel_row.h"
+#include "libs/simpanel/panel_ids.h"
 #include "stovik/core/racking.h"
-#include "stovik/core/write_back_row.h"
 
 class wxChoice;
 class wxScrollBar;
@@ -22,7 +22,8 @@ namespace stovik {
 class CValueButton;
 class CRackingRuler;
 
-struct PanelColumnControls {
+// A column's lamps and carrier buttons (carriers 1-16), then its own controls.
+struct PanelColumnControls : simpanel::ColumnSwitches {
     wxStaticText* header = nullptr;
     wxStaticText* arrow = nullptr;  // to the right of the column; none in column 4
     wxStaticText* yarn = nullptr;
@@ -34,11 +35,6 @@ struct PanelColumnControls {
     CValueButton* upperStitch = nullptr;
     CValueButton* lowerStitch = nullptr;
     CValueButton* lowerTuck = nullptr;
-    std::array<simpanel::CLampButton*, 16> upperOuter{};
-    std::array<simpanel::CLampButton*, 16> upperInner{};
-    std::array<simpanel::CLampButton*, 16> lowerInner{};
-    std::array<simpanel::CLampButton*, 16> lowerOuter{};
-    std::array<simpanel::CStateButton*, 16> carriers{};  // carriers 1-16
     // Everything the column shows or hides together, the arrow to its left included.
     std::vector<wxWindow*> all;
 };
@@ -46,24 +42,26 @@ struct PanelColumnControls {
 struct PanelControls {
     std::array<PanelColumnControls, 4> columns;
     // Value buttons 1501-1522 and the lookups 1181-1194.
-    std::array<CValueButton*, PanelRow::kLastButton - PanelRow::kFirstButton + 1> buttons{};
-    std::array<CValueButton*, PanelRow::kLastLookup - PanelRow::kFirstLookup + 1> lookups{};
+    std::array<CValueButton*,
+               simpanel::PanelRow::kLastButton - simpanel::PanelRow::kFirstButton + 1>
+        buttons{};
+    std::array<CValueButton*,
+               simpanel::PanelRow::kLastLookup - simpanel::PanelRow::kFirstLookup + 1>
+        lookups{};
     wxScrollBar* scroll = nullptr;
     wxChoice* programs = nullptr;
     CRackingRuler* ruler = nullptr;
 
-    CValueButton* Button(int id) const { return buttons[static_cast<size_t>(id - PanelRow::kFirstButton)]; }
-    CValueButton* Lookup(int id) const { return lookups[static_cast<size_t>(id - PanelRow::kFirstLookup)]; }
+    CValueButton* Button(int id) const {
+        return buttons[static_cast<size_t>(id - simpanel::PanelRow::kFirstButton)];
+    }
+    CValueButton* Lookup(int id) const {
+        return lookups[static_cast<size_t>(id - simpanel::PanelRow::kFirstLookup)];
+    }
 };
 
-// Control ids of the template.
+// Control ids of the template beyond those of simpanel/panel_ids.h.
 enum PanelId : int {
-    kIdStepUp = 1000,
-    kIdStepDown = 1001,
-    kIdRowLabel = 1130,
-    kIdScroll = 1156,
-    kIdSizeLabel = 1195,
-    kIdTimeLabel = 1206,
     kIdCursorX = 1225,
     kIdCursorY = 1226,
     kIdRepeatFirst = 1228,
@@ -72,7 +70,6 @@ enum PanelId : int {
     kIdRuler = 1233,
     kIdSinkerLabel = 1303,
     kIdPrograms = 2000,
-    kIdFirstDensityLabel = 1196,  // 1196-1203
 };
 
 // Creates the controls on `panel` (whose font is set) and returns them; the racking

@@ -3,9 +3,16 @@
 #include "libs/number/act_dlg.h"
 #include "libs/number/num_dlg.h"
 #include "libs/simpanel/button_face.h"
+#include "stovik/core/racking.h"
 #include "stovik/ui/dialog_rock.h"
 
 namespace stovik {
+
+using simpanel::kNumber;
+using simpanel::kNumberWithLookup;
+using simpanel::kRacking;
+using simpanel::kStitchAction;
+using simpanel::kTuckAction;
 
 CValueButton::CValueButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size)
     : ZtOwnerButton(parent, id, pos, size) {}
@@ -26,7 +33,7 @@ void CValueButton::SetValue(int value) {
 ValueButtonSetup CValueButton::Setup() const { return {m_nKind, m_nLimit, m_strCaption, 0}; }
 
 void CValueButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t) {
-    const ValueFace face = FaceOf(m_nKind, m_nValue);
+    const simpanel::ValueFace face = simpanel::FaceOf(m_nKind, m_nValue, RackingText);
     simpanel::DrawButtonFace(dc, rect, face.interior, wxString::FromUTF8(face.text));
 }
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "libs/simpanel/core/value_texts.h"
 #include "platform/ui/mfc/zt_owner_button.h"
 #include "stovik/core/value_buttons.h"
-#include "stovik/core/value_texts.h"
 
 namespace stovik {
 
@@ -18,7 +18,7 @@ public:
     CValueButton(wxWindow* parent, wxWindowID id, const wxPoint& pos = wxDefaultPosition,
                  const wxSize& size = wxDefaultSize);
 
-    void SetKind(int kind);  // a ValueKind
+    void SetKind(int kind);  // a simpanel::ValueKind
     void SetLimit(int limit);
     void SetCaption(const std::string& caption);
     // The button this one fills (the first of a lookup's row, or the other button of an
@@ -44,7 +44,7 @@ private:
     // it was cancelled or its entry lies outside the button's range.
     std::optional<int> RunEntryDialog(const wxPoint& at);
 
-    int m_nKind = kNumber;
+    int m_nKind = simpanel::kNumber;
     int m_nLimit = 32;
     int m_nValue = 0;
     std::string m_strCaption;

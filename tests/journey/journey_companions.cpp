@@ -20,14 +20,15 @@
 #include <wx/image.h>
 
 #include "dezad/core/buildup_doc.h"
+#include "dezad/core/carrier_shares.h"
+#include "libs/simpanel/core/panel_labels.h"
 #include "platform/ipc/mailbox.h"
 #include "platform/ipc/mailbox_socket.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/message_box.h"
-#include "tests/journey/headless_checks.h"
-#include "dezad/core/carrier_shares.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/stovik_doc.h"
+#include "tests/journey/headless_checks.h"
 #include "tests/journey/screen_text.h"
 #include "tests/support/temp_folder.h"
 
@@ -289,8 +290,8 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     // machine rows as the pattern's height. A row count one off is not taken for it.
     EXPECT_TRUE(PanelShowsRow(1, design.controlRows, 10s)) << stovik::RowLabel(1, design.controlRows);
     EXPECT_FALSE(PanelShows(stovik::RowLabel(1, design.controlRows + 1), 0ms));
-    EXPECT_TRUE(PanelShows(stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
-        << stovik::PatternSizeLabel(expected.m_nWidth, design.machineRows);
+    EXPECT_TRUE(PanelShows(simpanel::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
+        << simpanel::PatternSizeLabel(expected.m_nWidth, design.machineRows);
     ExpectKnittedArea(expected);
     ExpectRulerMarks(expected, 1);
 

@@ -28,9 +28,8 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"libs/number", "libs/number", "the value dialogs compute through their GUI-free core"},
         {"libs/number", "platform/ui", "the value dialogs are dialogs of the window layer"},
         {"libs/number", "wx", "the value dialogs are built on wxWidgets"},
-        {"libs/simpanel", "stovik/core",
-         "the panel's lamps and carrier buttons show the on/off logic of the simulation's "
-         "core, which the viewer links as well"},
+        {"libs/simpanel", "libs/simpanel",
+         "the lamps and buttons take their logic from the panel's GUI-free core"},
         {"libs/simpanel", "platform/ui", "the lamps and carrier buttons are owner-drawn buttons"},
         {"libs/simpanel", "wx", "the lamps and carrier buttons are built on wxWidgets"},
 
@@ -77,6 +76,9 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"stovik/core", "libs/machine_records", "the simulation reads and writes control records"},
         {"stovik/core", "platform/outside", "the density dialog finds a row's first and last needle"},
         {"stovik/core", "platform/win", "files, messages and settings"},
+        {"stovik/core", "libs/simpanel",
+         "the simulation's panel state fills the shared panel row, reads the side files and "
+         "steps as the viewer's does (the panel's GUI-free core)"},
         // The simulation program's windows.
         {"stovik/ui", "stovik/core", "the windows show what the simulation's core computes"},
         {"stovik/ui", "wx", "the program's windows are built on wxWidgets"},
@@ -84,7 +86,8 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"stovik/ui", "platform/ipc", "a second start hands its project over before wx starts"},
         {"stovik/ui", "libs/zttip", "the tip window is also the program's mailbox"},
         {"stovik/ui", "libs/number", "the panel's values are entered on the shared keypads"},
-        {"stovik/ui", "libs/simpanel", "the panel's lamps and carrier buttons"},
+        {"stovik/ui", "libs/simpanel",
+         "the panel's lamps, carrier buttons, labels and value faces"},
         {"stovik/ui", "libs/draw", "the view presents its raster"},
         {"stovik/ui", "libs/machine_records", "the panel shows control records"},
         {"stovik/ui", "platform/win", "the program folder, zt.ini and the single-instance mutex"},
@@ -103,6 +106,9 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"ztd/core", "libs/draw", "the viewer's pictures"},
         {"ztd/core", "libs/machine_records", "the viewer reads and writes control records"},
         {"ztd/core", "platform/win", "files, messages and settings"},
+        {"ztd/core", "libs/simpanel",
+         "the viewer's panel state fills the shared panel row, reads the side files and steps "
+         "as the simulation's does (the panel's GUI-free core)"},
         // The updater: its core moves the files, its dialog only shows the progress.
         {"update/core", "platform/win", "the registry value, the design program's mutex and message boxes"},
         {"update/ui", "update/core", "the dialog shows what the updater's core does"},
@@ -110,16 +116,14 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"update/ui", "platform/ui", "the dialog stands on the window layer"},
         {"update/ui", "libs/number", "the dialog shares the value dialogs' OK and Cancel row"},
         {"ztd/core", "stovik/core",
-         "the viewer's panel shares the simulation's panel state, side files and piece-time walk"},
+         "the viewer shares the simulation's piece-time walk, model label and project-path rules"},
         // The viewer's windows.
         {"ztd/ui", "ztd/core", "the windows show what the viewer's core computes"},
-        {"ztd/ui", "stovik/core",
-         "the viewer shares the simulation's panel row, labels, value faces and project-path "
-         "rules, as its core does"},
         {"ztd/ui", "wx", "the program's windows are built on wxWidgets"},
         {"ztd/ui", "platform/ui", "the windows stand on the window layer"},
         {"ztd/ui", "platform/ipc", "the command line's file is taken before wx starts"},
-        {"ztd/ui", "libs/simpanel", "the panel's lamps and carrier buttons, read-only"},
+        {"ztd/ui", "libs/simpanel",
+         "the panel's lamps and carrier buttons (read-only), labels and value faces"},
         {"ztd/ui", "platform/win", "the single-instance mutex and message boxes"},
     };
     return table;

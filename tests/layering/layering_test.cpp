@@ -79,6 +79,12 @@ TEST(Layering, TheProjectTableForbidsTheWrongDirections) {
         {"libs/machine_records/control_records.h", "libs/draw/raster.h"},
         {"korvane/document/korvane_doc.h", "<wx/dc.h>"},
         {"ztd/core/viewer_doc.cpp", "platform/ui/frame.h"},
+        // The shared machine panel stands below both programs; its core is GUI-free.
+        {"libs/simpanel/lamp_button.h", "stovik/core/panel_switches.h"},
+        {"libs/simpanel/core/panel_row.h", "stovik/core/write_back_row.h"},
+        {"libs/simpanel/core/panel_switches.cpp", "<wx/dc.h>"},
+        {"libs/simpanel/core/panel_labels.cpp", "platform/ui/colour.h"},
+        {"ztd/ui/main_frame.cpp", "stovik/core/stovik_doc.h"},
     };
     EXPECT_EQ(ForbiddenIncludes(wrong, layering::AllowedEdges()).size(), wrong.size());
 }

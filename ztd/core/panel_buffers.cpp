@@ -23,7 +23,7 @@ std::optional<std::array<uint8_t, N>> ReadBuffer(const std::string& path, size_t
 PanelBuffers LoadPanelBuffers(const std::string& base, uint32_t word) {
     PanelBuffers buffers;
     if (ControllerType(word) == 0) {
-        buffers.sideFiles = stovik::LoadParameterFiles(base);
+        buffers.sideFiles = simpanel::LoadParameterFiles(base);
         return buffers;
     }
     size_t got = 0;

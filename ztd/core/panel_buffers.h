@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "stovik/core/side_files.h"
+#include "libs/simpanel/core/side_files.h"
 #include "ztd/core/prm_layout.h"
 #include "ztd/core/set_layout.h"
 
@@ -15,7 +15,7 @@
 namespace ztd {
 
 struct PanelBuffers {
-    stovik::ParameterFiles sideFiles;
+    simpanel::ParameterFiles sideFiles;
     // Zero beyond what the file held. Absent too when the file held exactly the
     // compiler's 512 bytes, which carry no parameter block.
     std::optional<std::array<uint8_t, kPrmFileSize>> prm;

@@ -33,13 +33,13 @@ bool IsTuckButton(int id) { return id == 1161 || id == 1158 || id == 1164 || id 
 
 PanelButtonSetup PanelButton(int id) {
     for (const LookupButton& b : kLookupButtons)
-        if (b.id == id) return {stovik::kNumberWithLookup, b.caption, b.link};
+        if (b.id == id) return {simpanel::kNumberWithLookup, b.caption, b.link};
     for (const NamedButton& b : kNamedButtons)
-        if (b.id == id) return {stovik::kNumber, b.caption, 0};
-    if (id == 1507) return {stovik::kRacking, {}, 0};
-    if (id >= 1181 && id <= 1194) return {stovik::kBracketedNumber, {}, 0};
-    if (IsStitchButton(id)) return {stovik::kStitchAction, {}, 0};
-    if (IsTuckButton(id)) return {stovik::kTuckAction, {}, 0};
+        if (b.id == id) return {simpanel::kNumber, b.caption, 0};
+    if (id == 1507) return {simpanel::kRacking, {}, 0};
+    if (id >= 1181 && id <= 1194) return {simpanel::kBracketedNumber, {}, 0};
+    if (IsStitchButton(id)) return {simpanel::kStitchAction, {}, 0};
+    if (IsTuckButton(id)) return {simpanel::kTuckAction, {}, 0};
     return {};
 }
 
@@ -57,12 +57,6 @@ std::string RackingText(int value) {
         default: break;
     }
     return text + std::to_string(value & 0xF);
-}
-
-stovik::ValueFace FaceOf(int kind, int value) {
-    stovik::ValueFace face = stovik::FaceOf(kind, value);
-    if (kind == stovik::kRacking) face.text = RackingText(value);
-    return face;
 }
 
 }  // namespace ztd

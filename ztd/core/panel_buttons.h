@@ -3,16 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "stovik/core/value_texts.h"
+#include "libs/simpanel/core/value_texts.h"
 
 // The value buttons of the viewer's machine panel, an earlier build of the simulation's:
-// they only show, and a double click opens nothing. Kinds and faces are the
-// simulation's (stovik::ValueKind, stovik::ValueFace) but for the racking text; the
-// viewer sets no kinds 0 and 7.
+// they only show, and a double click opens nothing. Kinds and faces are the panel's
+// (simpanel::ValueKind, simpanel::FaceOf) with this build's racking text; the viewer
+// sets no kinds 0 and 7.
 namespace ztd {
 
 struct PanelButtonSetup {
-    int kind = stovik::kNumber;
+    int kind = simpanel::kNumber;
     std::string_view caption;  // chooses the lookup (see panel_lookup.h); empty: none
     int link = 0;              // the first lookup button it fills; 0 none
 };
@@ -25,10 +25,7 @@ PanelButtonSetup PanelButton(int id);
 
 // The racking word (byte 100 x 256 + byte 101): "0" for 0, else "R" (bits 12-15 = 8)
 // or "L" (0xC), then "*", "+", "-" or "T" (bits 8-11 = 1, 2, 4, 8), then the needle
-// count of bits 0-3: 0xC203 reads "L+3".
+// count of bits 0-3: 0xC203 reads "L+3". The faces take it as their racking form.
 std::string RackingText(int value);
-
-// What a button of the kind shows for the value.
-stovik::ValueFace FaceOf(int kind, int value);
 
 }  // namespace ztd

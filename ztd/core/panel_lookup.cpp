@@ -10,19 +10,9 @@
 namespace ztd {
 namespace {
 
-constexpr int kRowEntries = 32;  // entries of a side-file row
 constexpr int kDensities = 9;
 // Bytes of a .PRM density record in the order of buttons 1181-1189.
 constexpr size_t kDensityBytes[kDensities] = {2, 3, 4, 5, 1, 11, 10, 13, 12};
-
-// The .spd byte before entry 1 of the row that the caption reads (entry v at + v).
-int SpdByteBefore(std::string_view caption) {
-    if (caption == "速度") return 31;
-    if (caption == "拉布") return 95;
-    if (caption == "副拉布") return 127;
-    if (caption == "副拉布关闭") return 159;
-    return -1;
-}
 
 // Byte `at` of the .PRM; 0 beyond it or without it.
 int PrmByte(const PanelBuffers& buffers, size_t at) {
@@ -30,23 +20,19 @@ int PrmByte(const PanelBuffers& buffers, size_t at) {
     return (*buffers.prm)[at];
 }
 
-void FromSideFiles(stovik::PanelRow& row, std::string_view caption, int link, int v,
-                   const stovik::ParameterFiles& files) {
-    const bool inRow = v >= 1 && v <= kRowEntries;
+void FromSideFiles(simpanel::PanelRow& row, std::string_view caption, int link, int v,
+                   const simpanel::ParameterFiles& files) {
     if (caption == "度目") {
-        for (int j = 0; j < kDensities; ++j) {
-            const bool has = inRow && files.stp;
-            row.Lookup(link + j) = has ? zt::GetU16LE(files.stp->data() + 2 * (kRowEntries * j + v - 1)) : 0;
-        }
+        for (int j = 0; j < kDensities; ++j) row.Lookup(link + j) = simpanel::StpEntry(files, j, v);
     } else if (caption == "回转距") {
+        const bool inRow = v >= 1 && v <= simpanel::kRowEntries;
         row.Lookup(link) = inRow && files.yrn ? (*files.yrn)[static_cast<size_t>(v - 1)] : 0;
     } else {
-        const int before = SpdByteBefore(caption);
-        row.Lookup(link) = inRow && files.spd ? (*files.spd)[static_cast<size_t>(before + v)] : 0;
+        row.Lookup(link) = simpanel::SpdEntry(files, simpanel::SpdRowOf(caption), v);
     }
 }
 
-void FromPrm(stovik::PanelRow& row, std::string_view caption, int link, int v,
+void FromPrm(simpanel::PanelRow& row, std::string_view caption, int link, int v,
              const PanelBuffers& buffers) {
     const size_t index = v >= 1 ? static_cast<size_t>(v - 1) : 0;
     const auto value = [&](size_t at) { return v >= 1 ? PrmByte(buffers, at) : 0; };
@@ -62,7 +48,8 @@ void FromPrm(stovik::PanelRow& row, std::string_view caption, int link, int v,
 
 }  // namespace
 
-void ShowLookup(stovik::PanelRow& row, int id, int v, const PanelBuffers& buffers, uint32_t word) {
+void ShowLookup(simpanel::PanelRow& row, int id, int v, const PanelBuffers& buffers,
+                uint32_t word) {
     const PanelButtonSetup setup = PanelButton(id);
     if (setup.link == 0) return;
     if (ControllerType(word) == 0)

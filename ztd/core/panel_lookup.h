@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "stovik/core/write_back_row.h"
+#include "libs/simpanel/core/panel_row.h"
 #include "ztd/core/panel_buffers.h"
 
 // The machine parameters that the viewer panel's index buttons (1501-1506) look up and
@@ -20,6 +20,6 @@ namespace ztd {
 //   127 + v, .spd byte 159 + v, .yrn byte v - 1; with the .PRM they keep what they show.
 // A value of 0, a missing buffer, a v beyond the 32 entries of a side-file row or beyond
 // the .PRM shows 0. Other buttons fill nothing.
-void ShowLookup(stovik::PanelRow& row, int id, int v, const PanelBuffers& buffers, uint32_t word);
+void ShowLookup(simpanel::PanelRow& row, int id, int v, const PanelBuffers& buffers, uint32_t word);
 
 }  // namespace ztd

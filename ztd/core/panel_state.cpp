@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/win/byte_order.h"
+#include "libs/simpanel/core/panel_labels.h"
+#include "libs/simpanel/core/row_reading.h"
 #include "stovik/core/model_label.h"
-#include "stovik/core/panel_labels.h"
 #include "ztd/core/machine_word.h"
 #include "ztd/core/panel_lookup.h"
 #include "ztd/core/piece_estimate.h"
@@ -15,64 +15,26 @@
 namespace ztd {
 namespace {
 
-constexpr int kPage = 5;
-constexpr int kSystemBytes = 20;
-constexpr int kUpperBlock = 10;
-constexpr int kLastActionCode = 9;  // this build shows action codes 0-9 only
-
-void ShowAction(stovik::ActionPair& pair, uint8_t action) {
-    const int code = stovik::DisplayCode(action);
-    if (code >= 0 && code <= kLastActionCode) pair.code = code;
-}
-
-// Lamps 1-15; lamp 0 is never set.
-void ShowLamps(std::array<bool, 16>& lamps, uint16_t selector) {
-    for (size_t n = 1; n < lamps.size(); ++n) lamps[n] = (selector >> n) & 1u;
-}
+// This build shows action codes 0-9 only and never lights lamp 0.
+constexpr simpanel::RowForm kThisBuild{9, 1};
 
 // The column of `system` (1 or 2): blocks 0 (lower) and 1 (upper) for system 1, 2 and 3
-// for system 2; carriers 1-8 from byte 81 or 84, carrier k at bit 8 - k.
-void ShowColumn(stovik::PanelColumn& c, int system, const uint8_t* r) {
-    c.system = system;
-    const uint8_t* lower = r + (system - 1) * kSystemBytes;
-    const uint8_t* upper = lower + kUpperBlock;
-    c.topRow = zt::GetU16LE(upper);
-    c.bottomRow = zt::GetU16LE(lower);
-    ShowAction(c.lower, lower[2]);
-    ShowAction(c.upper, upper[2]);
-    ShowLamps(c.lowerInner, zt::GetU16LE(lower + 3));
-    ShowLamps(c.lowerOuter, zt::GetU16LE(lower + 7));
-    ShowLamps(c.upperInner, zt::GetU16LE(upper + 3));
-    ShowLamps(c.upperOuter, zt::GetU16LE(upper + 7));
-    const uint8_t carriers = r[system == 1 ? 81 : 84];
-    for (int k = 1; k <= 8; ++k) c.carriers[static_cast<size_t>(k - 1)] = (carriers >> (8 - k)) & 1u;
+// for system 2; carriers 1-8 from byte 81 or 84, 9-16 never.
+void ShowColumn(simpanel::PanelColumn& c, int system, const uint8_t* r) {
+    const uint8_t* lower = r + (system - 1) * simpanel::kSystemBytes;
+    simpanel::ShowColumn(c, system, lower, r[system == 1 ? 81 : 84], kThisBuild);
 }
 
-// Button 1509 is not set by a row.
-void ShowButtons(stovik::PanelRow& s, const uint8_t* r) {
-    s.Button(1501) = r[92];
-    s.Button(1502) = r[93];
-    s.Button(1503) = r[94];
-    s.Button(1504) = r[95] & 0x7F;
-    s.Button(1505) = r[96] & 0x7F;
+// Beyond the buttons every build reads alike; button 1509 is not set by a row.
+void ShowButtons(simpanel::PanelRow& s, const uint8_t* r) {
+    simpanel::ShowSharedButtons(s, r);
     s.Button(1506) = r[108];
-    s.Button(1507) = (r[100] << 8) | r[101];
-    s.Button(1508) = r[107];
-    s.Button(1510) = r[97];
-    s.Button(1511) = r[120];
     s.Button(1512) = r[98];
-    s.Button(1513) = r[102];
     s.Button(1514) = r[113] & 0x7F;
-    s.Button(1515) = r[119];
     s.Button(1516) = r[116];
-    s.Button(1517) = r[111];
     s.Button(1518) = r[112];
-    s.Button(1519) = r[110];
     s.Button(1520) = r[105];
     s.Button(1521) = r[106];
-    s.repeatFirst = zt::GetU16LE(r + 122);
-    s.repeatLast = zt::GetU16LE(r + 124);
-    s.repeatCount = zt::GetU16LE(r + 126);
 }
 
 }  // namespace
@@ -136,22 +98,13 @@ bool PanelState::StepDown() {
 
 bool PanelState::ScrollBar(Scroll code, int thumbPosition) {
     if (records_.empty()) return false;
-    int row = row_;
-    switch (code) {
-        case Scroll::LineUp: row += 1; break;
-        case Scroll::LineDown: row -= 1; break;
-        case Scroll::PageUp: row += kPage; break;
-        case Scroll::PageDown: row -= kPage; break;
-        case Scroll::ThumbTrack: row = RowCount() - thumbPosition + 1; break;
-        case Scroll::Other: break;
-    }
-    Show(std::clamp(row, 1, RowCount()));
+    Show(simpanel::ScrolledRow(code, row_, RowCount(), thumbPosition));
     return true;
 }
 
 bool PanelState::ArrowKey(bool up) {
     if (records_.empty()) return false;
-    Show(std::clamp(up ? row_ + 1 : row_ - 1, 1, RowCount()));
+    Show(simpanel::ArrowRow(up, row_, RowCount()));
     return true;
 }
 
@@ -161,7 +114,7 @@ std::string PanelState::RowLabel() const {
     return "第" + std::to_string(row_) + " / " + std::to_string(RowCount()) + "行";
 }
 
-std::string PanelState::SizeLabel() const { return stovik::PatternSizeLabel(width_, height_); }
+std::string PanelState::SizeLabel() const { return simpanel::PatternSizeLabel(width_, height_); }
 
 std::string PanelState::EfficiencyLabel() const {
     const double efficiency = records_.empty() ? 0.0 : static_cast<double>(height_) / RowCount();
@@ -170,7 +123,7 @@ std::string PanelState::EfficiencyLabel() const {
     return std::string("编织效率：") + text;
 }
 
-std::string PanelState::TimeLabel() const { return stovik::PieceTimeLabel(seconds_); }
+std::string PanelState::TimeLabel() const { return simpanel::PieceTimeLabel(seconds_); }
 
 std::string_view PanelState::ModelLabel() const {
     // This build names no model for machine kind 3.

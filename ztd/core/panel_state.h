@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "libs/machine_records/control_records.h"
-#include "stovik/core/panel_state.h"
-#include "stovik/core/write_back_row.h"
+#include "libs/simpanel/core/panel_row.h"
+#include "libs/simpanel/core/row_steps.h"
 #include "ztd/core/panel_buffers.h"
 
 // The viewer's machine panel without its window: an earlier, smaller build of the
@@ -19,16 +19,16 @@
 // The window shows Shown(): column 0 is the left column (its header 1154, row fields
 // 1131 top and 1150 bottom, carrier buttons 1133-1140), column 1 the right one (header
 // 1153, fields 1151/1152, carriers 1142-1149). A column's header is
-// stovik::SystemHeader(column.system), the direction label 1290 stovik::ArrowText(Shown());
+// simpanel::SystemHeader(column.system), the direction label 1290 simpanel::ArrowText(Shown());
 // the value buttons take Shown().Button(id) (1501-1521) and Shown().Lookup(id)
 // (1181-1194) with the faces of panel_buttons.h, the edits 1207-1209 repeatFirst,
 // repeatLast and repeatCount. Lamp 0 and carriers 9-16 are never set. The density
-// labels 1196-1203 are stovik::DensityLabels(1), set when the panel is made.
+// labels 1196-1203 are simpanel::DensityLabels(1), set when the panel is made.
 namespace ztd {
 
 class PanelState {
 public:
-    using Scroll = stovik::PanelState::Scroll;
+    using Scroll = simpanel::Scroll;
 
     // The machine-file readers hand the program over; each keeps a copy.
     void SetNeedleRows(const uint8_t* rows, int width, int height);
@@ -44,10 +44,10 @@ public:
     int Row() const { return row_; }
     int RowCount() const { return static_cast<int>(records_.size()); }
     // Scroll range 1 to the row count; row 1 sits at the bottom of the bar.
-    int ScrollPosition() const { return RowCount() - row_ + 1; }
+    int ScrollPosition() const { return simpanel::ScrollPosition(row_, RowCount()); }
     uint32_t Word() const { return word_; }
     const PanelBuffers& Buffers() const { return buffers_; }
-    const stovik::PanelRow& Shown() const { return shown_; }
+    const simpanel::PanelRow& Shown() const { return shown_; }
 
     // The moves, as the simulation's but without write-back; each shows the row it
     // reaches and returns true, false when nothing was shown (no program, or "+" on the
@@ -83,7 +83,7 @@ private:
     int row_ = 1;
     bool loaded_ = false;  // a project's rows are shown
     bool setUp_ = false;   // LoadProject ran
-    stovik::PanelRow shown_;
+    simpanel::PanelRow shown_;
 };
 
 }  // namespace ztd

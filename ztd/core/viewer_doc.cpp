@@ -2,6 +2,8 @@
 
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
+#include "stovik/core/project_message.h"
+#include "stovik/core/stovik_doc.h"
 #include "ztd/core/file_access.h"
 #include "ztd/core/machine_word.h"
 
@@ -19,6 +21,16 @@ CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& path) {
         view_->ProjectOpened(zt::StripExtension(path), MachineWordFromHeader(header.bytes));
     }
     return OpenResult::Opened;
+}
+
+CStovikDoc::OpenResult CStovikDoc::OpenSentProject(std::span<const uint8_t> bytes) {
+    const std::string path = stovik::PathOfMessage(bytes);
+    if (!stovik::IsProjectFile(path)) return OpenResult::Missing;
+    return OpenProject(path);
+}
+
+std::string ProjectTitle(std::string_view currentTitle, std::string_view path) {
+    return stovik::ProjectTitle(currentTitle, path);
 }
 
 void CStovikDoc::OnNewDocument() {

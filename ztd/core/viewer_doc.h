@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 // The viewer's document. It holds no data of its own beyond the path the parameters
 // are saved under; opening a project reads the project header and hands the machine
@@ -14,14 +16,17 @@ namespace ztd {
 class ViewerDocSink {
 public:
     virtual ~ViewerDocSink() = default;
-    // The project's header was read: the title shows its path, as
-    // stovik::ProjectTitle (stovik_doc.h) makes it: "ZTD[path]", one bracketed part.
+    // The project's header was read: the title shows its path, as ProjectTitle makes it.
     virtual void ShowProjectPath(const std::string& path) = 0;
     virtual void ProjectOpened(const std::string& base, uint32_t word) = 0;
     // A new document: the parameter pages take the templates.
     virtual void NewParams() = 0;
     virtual void SaveParams(const std::string& path) = 0;
 };
+
+// The frame's title for an opened project, as the simulation makes its own: the title up
+// to its first '[' followed by "[" path "]" ("ZTD[path]", one bracketed part).
+std::string ProjectTitle(std::string_view currentTitle, std::string_view path);
 
 class CStovikDoc {
 public:
@@ -33,9 +38,11 @@ public:
         Opened,
     };
     // Opens a project by the path of its ".sch" file. The save path is not changed.
-    // A path that arrives by mailbox is stovik::PathOfMessage of its bytes and is
-    // opened only when stovik::IsProjectFile (project_message.h) accepts it.
     OpenResult OpenProject(const std::string& path);
+    // A project path another program sent (to the frame's title), by the simulation's
+    // rules (stovik/core/project_message.h): the bytes up to the first zero, opened only
+    // when they name an existing project file (Missing otherwise).
+    OpenResult OpenSentProject(std::span<const uint8_t> bytes);
 
     // New: the save path is cleared and the pages reload the templates.
     void OnNewDocument();

@@ -14,9 +14,6 @@
 #include "ztd/core/param_tab_data.h"
 #include "ztd/ui/panel_layout.h"
 
-class wxKeyEvent;
-class wxScrollEvent;
-
 namespace ztd {
 
 class CDialogParamTab;
@@ -48,11 +45,6 @@ private:
     void Display();
     void DisplayScrollBar();
     void SetText(int id, std::string_view text);
-
-    void OnStepUp(wxCommandEvent& event);
-    void OnStepDown(wxCommandEvent& event);
-    void OnScroll(wxScrollEvent& event);
-    void OnCharHook(wxKeyEvent& event);
 
     const CDialogParamTab* m_pTab;
     PanelState m_state;

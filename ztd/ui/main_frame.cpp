@@ -7,8 +7,6 @@
 
 #include "platform/ui/title_mailbox.h"
 #include "platform/win/message_box.h"
-#include "stovik/core/project_message.h"
-#include "stovik/core/stovik_doc.h"
 #include "ztd/ui/res_about.h"
 #include "ztd/ui/res_menu.h"
 #include "ztd/ui/viewer_document.h"
@@ -67,8 +65,7 @@ void CMainFrame::SetTitle(const wxString& title) {
 }
 
 intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
-    const std::string path = stovik::PathOfMessage(bytes);
-    if (stovik::IsProjectFile(path)) document_->Core().OpenProject(path);
+    document_->Core().OpenSentProject(bytes);
     return 0;
 }
 
@@ -81,7 +78,7 @@ void CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
         zt::MessageBox(kMachineFilesFailed, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
         return;
     }
-    SetTitle(wxString::FromUTF8(stovik::ProjectTitle(GetTitle().utf8_string(), path)));
+    SetTitle(wxString::FromUTF8(ProjectTitle(GetTitle().utf8_string(), path)));
 }
 
 void CMainFrame::NewParams() {

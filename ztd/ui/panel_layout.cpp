@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "libs/simpanel/core/panel_labels.h"
 #include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/state_button.h"
 #include "ztd/ui/dialog_units.h"
@@ -43,8 +44,6 @@ constexpr ParameterCell kRows[4][5] = {
 constexpr int kRight = 250;     // left edge of the parameter part
 constexpr int kCellStep = 48;
 constexpr int kColumnStep = 112;
-const char* const kLampLabels[16] = {"0", "1", "2", "3", "4", "5", "6", "7",
-                                     "8", "9", "A", "B", "C", "D", "E", "F"};
 
 CValueButton* Value(const DluPlacer& p, PanelControls& c, int id, int x, int y, int w) {
     const wxRect r = p.Rect(x, y, w, 12);
@@ -58,7 +57,8 @@ std::array<simpanel::CLampButton*, 16> Lamps(const DluPlacer& p, int firstId, in
     std::array<simpanel::CLampButton*, 16> lamps{};
     for (int n = 0; n < 16; ++n) {
         const wxRect r = p.Rect(x + 12 * (n % 8), y + 11 * (n / 8), 11, 10);
-        lamps[n] = new simpanel::CLampButton(p.parent(), firstId + n, r.GetPosition(), r.GetSize(), kLampLabels[n]);
+        lamps[n] = new simpanel::CLampButton(p.parent(), firstId + n, r.GetPosition(), r.GetSize(),
+                                             simpanel::LampLabel(n));
         lamps[n]->SetReadOnly(true);
     }
     return lamps;
@@ -87,9 +87,10 @@ PanelColumnControls LayOutColumn(const DluPlacer& p, const ColumnIds& ids, const
     c.upperInner = Lamps(p, ids.upperInner, x0 + 4, 98);
     for (int k = 0; k < 8; ++k) {
         const wxRect r = p.Rect(x0 + 4 + 12 * k, 122, 11, 10);
-        c.carriers[k] = new simpanel::CStateButton(p.parent(), ids.carriers + k, r.GetPosition(), r.GetSize(),
-                                                   std::to_string(k + 1));
-        c.carriers[k]->SetReadOnly(true);
+        c.carriers.push_back(new simpanel::CStateButton(p.parent(), ids.carriers + k,
+                                                        r.GetPosition(), r.GetSize(),
+                                                        simpanel::CarrierLabel(k + 1)));
+        c.carriers.back()->SetReadOnly(true);
     }
     c.lowerStitch = action(ids.lowerStitch, 136);
     c.lowerInner = Lamps(p, ids.lowerInner, x0 + 4, 150);
@@ -106,19 +107,20 @@ PanelControls LayOutPanel(wxWindow* panel) {
     PanelControls c;
 
     // The top line.
-    p.Text(kIdSizeLabel, "", 20, 2, 115, 10);
-    p.Text(kIdTimeLabel, "估计单片时间：", 138, 2, 105, 10);
+    p.Text(simpanel::kIdSizeLabel, "", 20, 2, 115, 10);
+    p.Text(simpanel::kIdTimeLabel, "估计单片时间：", 138, 2, 105, 10);
     p.Text(kIdEfficiencyLabel, "效率：", 246, 2, 75, 10);
     p.Text(kIdModelLabel, "", 324, 2, 65, 10);
     p.Text(wxID_ANY, "结束", 392, 2, 18, 10);
     Value(p, c, 1516, 412, 1, 24);
 
     // Stepping, left of the columns.
-    p.Button(kIdStepUp, "+", 2, 14, 15, 16);
+    p.Button(simpanel::kIdStepUp, "+", 2, 14, 15, 16);
     const wxRect bar = p.Rect(4, 32, 11, 186);
-    c.scroll = new wxScrollBar(panel, kIdScroll, bar.GetPosition(), bar.GetSize(), wxSB_VERTICAL);
-    p.Button(kIdStepDown, "-", 2, 220, 15, 16);
-    p.Text(kIdRowLabel, "行数", 2, 240, 100, 10);
+    c.scroll = new wxScrollBar(panel, simpanel::kIdScroll, bar.GetPosition(), bar.GetSize(),
+                               wxSB_VERTICAL);
+    p.Button(simpanel::kIdStepDown, "-", 2, 220, 15, 16);
+    p.Text(simpanel::kIdRowLabel, "行数", 2, 240, 100, 10);
 
     for (int j = 0; j < 2; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], kHeaderTexts[j], 20 + kColumnStep * j);
     p.Text(kIdArrow, ">>>>>>", 20 + 60, 19, 40, 10);
@@ -128,7 +130,9 @@ PanelControls LayOutPanel(wxWindow* panel) {
     p.Text(wxID_ANY, "度目1", kRight, 16, 40, 10);
     Value(p, c, 1501, kRight, 27, 232);
     for (int k = 0; k < 9; ++k) {
-        if (k != 4) p.Text(kIdFirstDensityLabel + (k < 4 ? k : k - 1), "", kRight + 26 * k, 41, 24, 10, wxALIGN_CENTRE_HORIZONTAL);
+        if (k != 4)
+            p.Text(simpanel::kIdFirstDensityLabel + (k < 4 ? k : k - 1), "", kRight + 26 * k, 41,
+                   24, 10, wxALIGN_CENTRE_HORIZONTAL);
         Value(p, c, 1181 + k, kRight + 26 * k, 52, 24);
     }
     for (int row = 0; row < 4; ++row) {

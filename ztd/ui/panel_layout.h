@@ -6,20 +6,19 @@
 #include <array>
 #include <map>
 
+#include "libs/simpanel/column_switches.h"
+#include "libs/simpanel/panel_ids.h"
+
 class wxScrollBar;
 class wxTextCtrl;
 class wxWindow;
-
-namespace simpanel {
-class CLampButton;
-class CStateButton;
-}  // namespace simpanel
 
 namespace ztd {
 
 class CValueButton;
 
-struct PanelColumnControls {
+// A column's lamps and carrier buttons (carriers 1-8), then its own controls.
+struct PanelColumnControls : simpanel::ColumnSwitches {
     int headerId = 0;
     wxTextCtrl* top = nullptr;
     wxTextCtrl* bottom = nullptr;
@@ -27,11 +26,6 @@ struct PanelColumnControls {
     CValueButton* upperStitch = nullptr;
     CValueButton* lowerStitch = nullptr;
     CValueButton* lowerTuck = nullptr;
-    std::array<simpanel::CLampButton*, 16> upperOuter{};
-    std::array<simpanel::CLampButton*, 16> upperInner{};
-    std::array<simpanel::CLampButton*, 16> lowerInner{};
-    std::array<simpanel::CLampButton*, 16> lowerOuter{};
-    std::array<simpanel::CStateButton*, 8> carriers{};  // carriers 1-8
 };
 
 struct PanelControls {
@@ -41,15 +35,8 @@ struct PanelControls {
     wxScrollBar* scroll = nullptr;
 };
 
-// Control ids of the template.
+// Control ids of the template beyond those of simpanel/panel_ids.h.
 enum PanelId : int {
-    kIdStepUp = 1000,
-    kIdStepDown = 1001,
-    kIdRowLabel = 1130,
-    kIdScroll = 1156,
-    kIdSizeLabel = 1195,
-    kIdFirstDensityLabel = 1196,  // 1196-1203
-    kIdTimeLabel = 1206,
     kIdRepeatFirst = 1207,  // 1207-1209
     kIdEfficiencyLabel = 1210,
     kIdModelLabel = 1211,

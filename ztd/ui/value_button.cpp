@@ -15,7 +15,7 @@ void CValueButton::SetValue(int value) {
 }
 
 void CValueButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t) {
-    const stovik::ValueFace face = FaceOf(m_nKind, m_nValue);
+    const simpanel::ValueFace face = simpanel::FaceOf(m_nKind, m_nValue, RackingText);
     simpanel::DrawButtonFace(dc, rect, face.interior, wxString::FromUTF8(face.text));
 }
 

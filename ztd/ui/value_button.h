@@ -13,7 +13,7 @@ class CValueButton : public zt::ui::ZtOwnerButton {
 public:
     CValueButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size);
 
-    // A stovik::ValueKind: number, bracketed number, stitch, tuck or racking.
+    // A simpanel::ValueKind: number, bracketed number, stitch, tuck or racking.
     void SetKind(int kind) { m_nKind = kind; }
     // Shows `value` (repaints when it changed).
     void SetValue(int value);

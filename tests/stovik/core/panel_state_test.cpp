@@ -4,15 +4,21 @@
 
 #include <vector>
 
+#include "libs/simpanel/core/panel_labels.h"
+#include "libs/simpanel/core/value_texts.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/value_buttons.h"
-#include "stovik/core/value_texts.h"
 #include "tests/stovik/core/control_line_bytes.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
 using namespace stovik;
+using simpanel::ArrowText;
+using simpanel::kCarrierSet;
+using simpanel::PanelColumn;
+using simpanel::ParameterFiles;
+using simpanel::SystemHeader;
 using stovik_test::LineBytes;
 using stovik_test::SetHalfBlock;
 using stovik_test::ToLines;
@@ -105,12 +111,12 @@ TEST_F(PanelStateTest, OldRecordsShowEightCarriersAndAClampNumberAsASet) {
     carriers[0] = carriers[7] = true;
     EXPECT_EQ(system1.carriers, carriers);
     EXPECT_EQ(YarnText(system1.yarnMark), "纱入");
-    EXPECT_EQ(FaceOf(kCarrierSet, m_panel.Shown().Button(1520)).text, "3");
-    EXPECT_EQ(FaceOf(kCarrierSet, m_panel.Shown().Button(1521)).text, "");
+    EXPECT_EQ(simpanel::FaceOf(kCarrierSet, m_panel.Shown().Button(1520), RackingText).text, "3");
+    EXPECT_EQ(simpanel::FaceOf(kCarrierSet, m_panel.Shown().Button(1521), RackingText).text, "");
 
     line[98] = 0xAA;  // a set: bits 0 and 1
     Load(kKind1, {line});
-    EXPECT_EQ(FaceOf(kCarrierSet, m_panel.Shown().Button(1520)).text, "12");
+    EXPECT_EQ(simpanel::FaceOf(kCarrierSet, m_panel.Shown().Button(1520), RackingText).text, "12");
     EXPECT_TRUE(m_panel.Shown().columns[1].carriers[8]);
 }
 
@@ -134,7 +140,8 @@ TEST_F(PanelStateTest, RulerMarkFollowsTheShownRackingAndTransfer) {
 
 TEST_F(PanelStateTest, EntriesOutsideTheRangeKeepTheOldValueAndLookup) {
     m_files.spd.emplace();
-    for (size_t i = 0; i < kSpdBytes; ++i) (*m_files.spd)[i] = static_cast<uint8_t>(200 + i % 50);
+    for (size_t i = 0; i < simpanel::kSpdBytes; ++i)
+        (*m_files.spd)[i] = static_cast<uint8_t>(200 + i % 50);
     LineBytes line = NumberedLine(1);
     line[93] = 2;
     line[107] = 4;
@@ -317,20 +324,12 @@ TEST(PanelStateDocumentTest, OneSystemMachineShowsTheMergedPassAsSystemTwoWhileM
     }
 }
 
-TEST(PanelLabelsTest, LabelsOfThePanel) {
-    EXPECT_EQ(PieceTimeLabel(3723), "估计单片时间：1 : 2 : 3");
-    EXPECT_EQ(PatternSizeLabel(60, 50), "花样宽度: 60 花样高度: 50");
+TEST(PanelLabelsTest, LabelsOfTheSimulationsPanel) {
     EXPECT_EQ(CursorLabelX(7) + CursorLabelY(0), "X: 7Y: 0");
-    EXPECT_EQ(CarrierLabel(8), "8");
-    EXPECT_EQ(CarrierLabel(9), "11");
-    EXPECT_EQ(CarrierLabel(16), "18");
     EXPECT_EQ(SinkerLabel(0x01000000), "展开");
     EXPECT_EQ(SinkerLabel(0x01200000), "辛克2");
     EXPECT_EQ(YarnText(2), "纱出");
     EXPECT_EQ(YarnText(3), "");
-    EXPECT_EQ(DensityLabels(1)[6], "右前");
-    EXPECT_EQ(DensityLabels(2)[0], "前2");
-    EXPECT_FALSE(DensityLabels(3)[0]);
     EXPECT_TRUE(ColumnShown(3, 3));
     EXPECT_FALSE(ColumnShown(4, 3));
     EXPECT_TRUE(ColumnShown(4, 4));

@@ -13,8 +13,8 @@
 
 namespace {
 
+using simpanel::ParameterFiles;
 using stovik::NeedleRowsView;
-using stovik::ParameterFiles;
 using stovik_test::LineBytes;
 using stovik_test::SetHalfBlock;
 using stovik_test::SetLoop;

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "libs/simpanel/core/value_texts.h"
+#include "stovik/core/racking.h"
 #include "stovik/core/value_lookup.h"
-#include "stovik/core/value_texts.h"
+#include "stovik/core/write_back_row.h"
 #include "tests/stovik/core/control_line_bytes.h"
 
 namespace {
 
 using namespace stovik;
+using namespace simpanel;  // the row, the value kinds and the side files
 
 constexpr uint32_t kType0 = 0x01000000;  // kind 1, controller type 0
 constexpr uint32_t kType5 = 0x52000000;
@@ -70,11 +75,28 @@ TEST(ValueButtonsTest, EitherButtonOfAPairShowsTheChosenActionOnBoth) {
     pair.code = 1;
     pair.keep = true;                    // the row showed an action byte without a display code
     ASSERT_TRUE(ChooseAction(pair, 4));  // "翻针,接针"
-    EXPECT_EQ(FaceOf(kStitchAction, pair.code).text, "翻针");
-    EXPECT_EQ(FaceOf(kTuckAction, pair.code).text, "接针");
+    EXPECT_EQ(FaceOf(kStitchAction, pair.code, RackingText).text, "翻针");
+    EXPECT_EQ(FaceOf(kTuckAction, pair.code, RackingText).text, "接针");
     EXPECT_FALSE(pair.keep);  // a choice is written back
     EXPECT_FALSE(ChooseAction(pair, 10));
     EXPECT_EQ(pair.code, 4);
+}
+
+TEST(ValueButtonsTest, RackingButtonsShowTheSimulationsRackingText) {
+    const struct {
+        int value;
+        const char* text;
+        std::optional<zt::COLORREF> interior;
+    } cases[] = {
+        {0xC203, "L3+", zt::RGB(0, 100, 255)},
+        {0x8045, "R5S", zt::RGB(0, 100, 255)},
+        {0, "0", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const ValueFace f = FaceOf(kRacking, c.value, RackingText);
+        EXPECT_EQ(f.text, c.text) << std::hex << c.value;
+        EXPECT_EQ(f.interior, c.interior) << std::hex << c.value;
+    }
 }
 
 TEST(ValueLookupTest, DensityIndexShowsItsColumnOfTheDensityFile) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "libs/simpanel/core/row_reading.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -20,10 +21,10 @@
 namespace {
 
 using namespace stovik_test;
-using stovik::CStovikDoc;
+using simpanel::PanelColumn;
+using simpanel::PanelRow;
 using stovik::ControlFileForm;
-using stovik::PanelColumn;
-using stovik::PanelRow;
+using stovik::CStovikDoc;
 using zt_test::ScopedProgramFolder;
 using zt_test::WriteBinaryFile;
 
@@ -231,7 +232,7 @@ TEST_F(WriteBackTest, EditsOfAKindTwoColumnReachTheirBytes) {
 
 TEST_F(WriteBackTest, ActionBytesSurviveTheirDisplayCodes) {
     for (int action = 0; action < 256; ++action) {
-        const int code = stovik::DisplayCode(static_cast<uint8_t>(action));
+        const int code = simpanel::DisplayCode(static_cast<uint8_t>(action));
         if (code < 0) continue;
         uint8_t rec[kCntLineSize] = {};
         rec[2] = static_cast<uint8_t>(action);

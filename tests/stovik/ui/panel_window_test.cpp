@@ -98,8 +98,8 @@ protected:
         control->GetEventHandler()->ProcessEvent(event);
     }
     void Scroll(wxEventType type, int position = 0) const {
-        wxWindow* bar = Panel().GetDlgItem(stovik::kIdScroll);
-        wxScrollEvent event(type, stovik::kIdScroll, position, wxVERTICAL);
+        wxWindow* bar = Panel().GetDlgItem(simpanel::kIdScroll);
+        wxScrollEvent event(type, simpanel::kIdScroll, position, wxVERTICAL);
         event.SetEventObject(bar);
         bar->GetEventHandler()->ProcessEvent(event);
     }
@@ -116,7 +116,7 @@ protected:
 
 TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     Open(2, {SimpleLine(1), SimpleLine(2), SimpleLine(3)});
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第1/3行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第1/3行");
     // Row 1 of a first record without the direction bit: system 2 left, system 1 right.
     EXPECT_EQ(Text(1154), "第二口");
     EXPECT_EQ(Text(1153), "第一口");
@@ -130,18 +130,18 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_EQ(Value(1501), 1);
     EXPECT_FALSE(Panel().GetDlgItem(1682)->IsShown());  // no third system on kind 2
 
-    const auto row = [&] { return Text(stovik::kIdRowLabel); };
-    Command(wxEVT_BUTTON, stovik::kIdStepUp);
+    const auto row = [&] { return Text(simpanel::kIdRowLabel); };
+    Command(wxEVT_BUTTON, simpanel::kIdStepUp);
     EXPECT_EQ(row(), "第2/3行");
     EXPECT_EQ(Text(1154), "第一口");  // the carriage turns
     EXPECT_TRUE(LampOn(1034 + 2));
     EXPECT_TRUE(CarrierOn(1134));     // carrier 2 in column 1
     EXPECT_FALSE(CarrierOn(1142));
-    Command(wxEVT_BUTTON, stovik::kIdStepUp);
-    Command(wxEVT_BUTTON, stovik::kIdStepUp);
+    Command(wxEVT_BUTTON, simpanel::kIdStepUp);
+    Command(wxEVT_BUTTON, simpanel::kIdStepUp);
     EXPECT_EQ(row(), "第3/3行");
     EXPECT_EQ(Value(1501), 3);
-    for (int i = 0; i < 3; ++i) Command(wxEVT_BUTTON, stovik::kIdStepDown);
+    for (int i = 0; i < 3; ++i) Command(wxEVT_BUTTON, simpanel::kIdStepDown);
     EXPECT_EQ(row(), "第1/3行");
 
     Arrow(true);
@@ -151,7 +151,7 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_EQ(row(), "第1/3行");
 
     // Row 1 sits at the bottom of the bar.
-    auto* bar = Item<wxScrollBar>(stovik::kIdScroll);
+    auto* bar = Item<wxScrollBar>(simpanel::kIdScroll);
     EXPECT_EQ(bar->GetThumbPosition(), 2);
     Scroll(wxEVT_SCROLL_LINEUP);
     EXPECT_EQ(row(), "第2/3行");
@@ -180,17 +180,17 @@ TEST_F(PanelWindowTest, SubProgramReturnsToItsCallingRowAndRowMessagesStayInside
     EXPECT_EQ(programs->GetString(2).utf8_string(), "2");
 
     ChooseProgram(2);
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第1/2行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第1/2行");
     EXPECT_EQ(Value(1501), 7);
     ChooseProgram(0);
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第4/5行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第4/5行");
     EXPECT_EQ(Value(1501), 4);
 
     EXPECT_TRUE(Panel().GoToRow(5));
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第5/5行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第5/5行");
     for (int row : {0, 6, 0x10000}) {
         EXPECT_FALSE(Panel().GoToRow(row)) << row;
-        EXPECT_EQ(Text(stovik::kIdRowLabel), "第5/5行") << row;
+        EXPECT_EQ(Text(simpanel::kIdRowLabel), "第5/5行") << row;
     }
 }
 
@@ -210,7 +210,7 @@ TEST_F(PanelWindowTest, DensityEditedThenArrowKeyThenSaveIsInTheControlFile) {
     EXPECT_EQ(Value(1182), 135);  // entry 3 of the second row
 
     Arrow(true);
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第2/2行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第2/2行");
     // The save command: the needle rows from the view, the control file through the panel.
     wxCommandEvent save(wxEVT_MENU, stovik::kIdFileSave);
     EXPECT_TRUE(m_windows.Document().ProcessEvent(save));
@@ -231,12 +231,12 @@ TEST_F(PanelWindowTest, RowFieldOutOfRangeKeepsThePanelAndTheRecord) {
     Arrow(true);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "请输入一个介于 0 和 9999 之间的整数。");
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第1/2行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第1/2行");
     EXPECT_EQ(stovik_test::LineBytes(doc.m_pLines[0]), before);
 
     Item<wxTextCtrl>(1152)->ChangeValue("7");
     Arrow(true);
-    EXPECT_EQ(Text(stovik::kIdRowLabel), "第2/2行");
+    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第2/2行");
     EXPECT_EQ(zt::GetU16LE(stovik::Bytes(doc.m_pLines[0])), 7);
     EXPECT_EQ(m_boxes.shown.size(), 1u);
 }
@@ -272,7 +272,7 @@ TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     zt_test::PumpFor(200);
 
     // Each step shows the row and repaints the view, the panel and the line ruler at once.
-    for (int r = 2; r <= kLines; ++r) Command(wxEVT_BUTTON, stovik::kIdStepUp);
+    for (int r = 2; r <= kLines; ++r) Command(wxEVT_BUTTON, simpanel::kIdStepUp);
     EXPECT_EQ(Panel().State().Row(), kLines);
 
     // The screen as it shows the panel, kept beside the tests' output.

@@ -17,7 +17,9 @@
 #include "libs/number/core/action_pair.h"
 #include "libs/number/core/keypad.h"
 #include "libs/number/num_dlg.h"
+#include "libs/simpanel/core/value_texts.h"
 #include "platform/win/message_box.h"
+#include "stovik/core/racking.h"
 #include "stovik/ui/dialog_rock.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
@@ -121,7 +123,7 @@ protected:
 };
 
 TEST_F(ValueButtonTest, SpeedKeypadTakesEntriesUpToItsLimit) {
-    ProbeButton* speed = AddButton(stovik::kNumberWithLookup, 32, "速度", 5);
+    ProbeButton* speed = AddButton(simpanel::kNumberWithLookup, 32, "速度", 5);
     ASSERT_TRUE(Show());
     const wxPoint click(12, 9);
     struct Case {
@@ -164,8 +166,8 @@ TEST_F(ValueButtonTest, SpeedKeypadTakesEntriesUpToItsLimit) {
 // "翻针,接针" on either button of a pair: the stitch button reads "翻针" in orange, the
 // tuck button "接针" in yellow-green.
 TEST_F(ValueButtonTest, ActionChosenOnEitherButtonShowsOnBoth) {
-    ProbeButton* stitch = AddButton(stovik::kStitchAction, stovik::kActionLimit, "", 1);
-    ProbeButton* tuck = AddButton(stovik::kTuckAction, stovik::kActionLimit, "", 1);
+    ProbeButton* stitch = AddButton(simpanel::kStitchAction, stovik::kActionLimit, "", 1);
+    ProbeButton* tuck = AddButton(simpanel::kTuckAction, stovik::kActionLimit, "", 1);
     stitch->SetLink(tuck);
     tuck->SetLink(stitch);
     ASSERT_TRUE(Show());
@@ -185,8 +187,10 @@ TEST_F(ValueButtonTest, ActionChosenOnEitherButtonShowsOnBoth) {
         EXPECT_EQ(tuck->GetValue(), kTransferReceive);
         EXPECT_EQ(m_edits, (std::vector<Edit>{{clicked, kTransferReceive}}));
 
-        EXPECT_EQ(stovik::FaceOf(stitch->GetKind(), stitch->GetValue()).text, "翻针");
-        EXPECT_EQ(stovik::FaceOf(tuck->GetKind(), tuck->GetValue()).text, "接针");
+        EXPECT_EQ(simpanel::FaceOf(stitch->GetKind(), stitch->GetValue(), stovik::RackingText).text,
+                  "翻针");
+        EXPECT_EQ(simpanel::FaceOf(tuck->GetKind(), tuck->GetValue(), stovik::RackingText).text,
+                  "接针");
         const wxImage stitchDrawn = stitch->Drawn();
         const wxImage tuckDrawn = tuck->Drawn();
         EXPECT_EQ(PixelAt(stitchDrawn, 0, 12), 0x000000u);  // the outline
@@ -200,7 +204,7 @@ TEST_F(ValueButtonTest, ActionChosenOnEitherButtonShowsOnBoth) {
 // A racking edited in the dialog, which opens with its lower right corner at the
 // click, becomes the value, and the panel redraws its ruler at once.
 TEST_F(ValueButtonTest, RackingDialogGivesTheValue) {
-    ProbeButton* racking = AddButton(stovik::kRacking, 32, "", 0xC000);
+    ProbeButton* racking = AddButton(simpanel::kRacking, 32, "", 0xC000);
     ASSERT_TRUE(Show());
     int panelPaints = 0;
     m_panel->Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
@@ -239,7 +243,8 @@ TEST_F(ValueButtonTest, RackingDialogGivesTheValue) {
     EXPECT_EQ(special, CDialogRock::IDC_SPECIAL_FIRST);  // "空"
     EXPECT_EQ(racking->GetValue(), 0x8802);
     EXPECT_EQ(m_edits, (std::vector<Edit>{{racking, 0x8802}}));
-    EXPECT_EQ(stovik::FaceOf(racking->GetKind(), racking->GetValue()).text, "R2#");
+    EXPECT_EQ(simpanel::FaceOf(racking->GetKind(), racking->GetValue(), stovik::RackingText).text,
+              "R2#");
     // Repainted after the panel took the edit.
     EXPECT_GT(panelPaints, paintsAfterEdit);
 }

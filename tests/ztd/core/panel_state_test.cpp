@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "libs/simpanel/core/panel_labels.h"
+#include "libs/simpanel/core/value_texts.h"
 #include "platform/win/byte_order.h"
-#include "stovik/core/panel_labels.h"
 #include "tests/stovik/core/control_line_bytes.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -16,6 +17,7 @@
 namespace ztd {
 namespace {
 
+using simpanel::FaceOf;
 using stovik_test::LineBytes;
 using zt_test::WriteBinaryFile;
 
@@ -39,7 +41,8 @@ void Give(PanelState& panel, const std::vector<LineBytes>& lines, uint32_t word 
 }
 
 std::string Header(const PanelState& panel, int column) {
-    return std::string(stovik::SystemHeader(panel.Shown().columns[static_cast<size_t>(column)].system));
+    return std::string(
+        simpanel::SystemHeader(panel.Shown().columns[static_cast<size_t>(column)].system));
 }
 
 TEST(ZtdPanel, ColumnsFollowTheParityOfTheRow) {
@@ -62,7 +65,7 @@ TEST(ZtdPanel, ColumnsFollowTheParityOfTheRow) {
     const Expected sys1{1, 12, 11, 0};
     const Expected sys2{2, 22, 21, 7};
     const auto check = [&](int column, const Expected& e) {
-        const stovik::PanelColumn& c = panel.Shown().columns[static_cast<size_t>(column)];
+        const simpanel::PanelColumn& c = panel.Shown().columns[static_cast<size_t>(column)];
         EXPECT_EQ(c.system, e.system);
         EXPECT_EQ(c.topRow, e.top);
         EXPECT_EQ(c.bottomRow, e.bottom);
@@ -74,14 +77,14 @@ TEST(ZtdPanel, ColumnsFollowTheParityOfTheRow) {
     check(1, sys1);
     EXPECT_EQ(Header(panel, 0), "第二口");
     EXPECT_EQ(Header(panel, 1), "第一口");
-    EXPECT_EQ(stovik::ArrowText(panel.Shown()), ">>>>>>");
+    EXPECT_EQ(simpanel::ArrowText(panel.Shown()), ">>>>>>");
 
     ASSERT_TRUE(panel.StepUp());
     check(0, sys1);
     check(1, sys2);
     EXPECT_EQ(Header(panel, 0), "第一口");
     EXPECT_EQ(Header(panel, 1), "第二口");
-    EXPECT_EQ(stovik::ArrowText(panel.Shown()), "<<<<<<");
+    EXPECT_EQ(simpanel::ArrowText(panel.Shown()), "<<<<<<");
 }
 
 TEST(ZtdPanel, LampsOneToFifteenFollowTheSelectors) {
@@ -91,8 +94,8 @@ TEST(ZtdPanel, LampsOneToFifteenFollowTheSelectors) {
     PanelState panel;
     Give(panel, {line, line});
     ASSERT_TRUE(panel.StepUp());  // system 1 on the left
-    const stovik::PanelColumn& c1 = panel.Shown().columns[0];
-    const stovik::PanelColumn& c2 = panel.Shown().columns[1];
+    const simpanel::PanelColumn& c1 = panel.Shown().columns[0];
+    const simpanel::PanelColumn& c2 = panel.Shown().columns[1];
     EXPECT_FALSE(c1.lowerInner[0]);  // lamp 0 is never set
     for (size_t n = 1; n < 16; ++n) EXPECT_TRUE(c1.lowerInner[n]) << n;
     EXPECT_FALSE(c1.lowerOuter[0]);
@@ -141,7 +144,7 @@ TEST(ZtdPanel, ParameterButtonsShowTheirBytes) {
     zt::PutU16LE(line.data() + 126, 2);
     PanelState panel;
     Give(panel, {line});
-    const stovik::PanelRow& s = panel.Shown();
+    const simpanel::PanelRow& s = panel.Shown();
     const std::pair<int, int> buttons[] = {
         {1501, 92},   {1502, 93},  {1503, 94},  {1504, 0x7F}, {1505, 0x05},  {1506, 108},
         {1507, 0xC203}, {1508, 107}, {1509, 0},  {1510, 97},   {1511, 120},   {1512, 98},
@@ -192,11 +195,11 @@ TEST(ZtdPanel, FacesOfThisBuild) {
         {4, 7, "粗目", true},     {4, 9, "", false},
     };
     for (const Case& c : cases) {
-        const stovik::ValueFace face = FaceOf(c.kind, c.value);
+        const simpanel::ValueFace face = FaceOf(c.kind, c.value, RackingText);
         EXPECT_EQ(face.text, c.text) << c.kind << " " << std::hex << c.value;
         EXPECT_EQ(face.interior.has_value(), c.filled) << c.kind << " " << std::hex << c.value;
     }
-    EXPECT_EQ(FaceOf(8, 0xC203).interior, zt::RGB(0, 100, 255));
+    EXPECT_EQ(FaceOf(8, 0xC203, RackingText).interior, zt::RGB(0, 100, 255));
 }
 
 // Projects written into a folder of their own; zt.ini of a program folder of their own.
@@ -233,8 +236,8 @@ TEST_F(ZtdPanelFiles, SideFileLookupsOfControllerType0) {
     panel.SetControlRecords(records.data(), 3);
     panel.LoadProject(Base(), kType0Kind1);
 
-    const stovik::PanelRow& s = panel.Shown();
-    EXPECT_EQ(FaceOf(PanelButton(1181).kind, s.Lookup(1181)).text, "(250)");
+    const simpanel::PanelRow& s = panel.Shown();
+    EXPECT_EQ(FaceOf(PanelButton(1181).kind, s.Lookup(1181), RackingText).text, "(250)");
     EXPECT_EQ(s.Lookup(1189), 999);
     EXPECT_EQ(s.Lookup(1182), 0);
     const std::pair<int, int> others[] = {{1190, 61}, {1191, 62}, {1192, 63}, {1193, 64}, {1194, 65}};
@@ -271,7 +274,7 @@ TEST_F(ZtdPanelFiles, PrmLookupsOfOtherControllerTypes) {
     const std::vector<uint8_t> records = RecordBytes({two});
     panel.SetControlRecords(records.data(), 1);
     panel.LoadProject(Base(), kType0Kind1);
-    const stovik::PanelRow& s = panel.Shown();
+    const simpanel::PanelRow& s = panel.Shown();
     ASSERT_EQ(s.Lookup(1192), 33);
 
     panel.LoadProject(Base(), kType1Kind1);
@@ -287,7 +290,7 @@ TEST_F(ZtdPanelFiles, PrmLookupsOfOtherControllerTypes) {
     panel.LoadProject(Base(), kType1Kind1);
     EXPECT_FALSE(panel.Buffers().prm);
     for (const int id : {1181, 1185, 1189, 1190, 1191})
-        EXPECT_EQ(FaceOf(16, s.Lookup(id)).text, "(0)") << id;
+        EXPECT_EQ(FaceOf(16, s.Lookup(id), RackingText).text, "(0)") << id;
 }
 
 TEST_F(ZtdPanelFiles, BuffersByControllerType) {
@@ -400,7 +403,7 @@ TEST(ZtdPanel, ProgramWithoutSpeedsTakesNoTime) {
     zt::PutU16LE(line.data() + 126, 10000);  // row 1 ten thousand times more
     Give(panel, std::vector<LineBytes>(10, line), 0x0200000C, buffers);
     EXPECT_GT(panel.PieceSeconds(), 3600);
-    EXPECT_EQ(panel.TimeLabel(), stovik::PieceTimeLabel(panel.PieceSeconds()));
+    EXPECT_EQ(panel.TimeLabel(), simpanel::PieceTimeLabel(panel.PieceSeconds()));
 }
 
 }  // namespace

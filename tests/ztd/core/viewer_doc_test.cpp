@@ -77,6 +77,25 @@ TEST(ZtdViewerDoc, OpeningAProjectLoadsItsMachineFiles) {
     EXPECT_EQ(view.tab.Tables().gauzeStop[1][2], 33);
 }
 
+TEST(ZtdViewerDoc, ASentPathOpensOnlyAnExistingProjectFile) {
+    TempFolder dir;
+    const std::string sch = dir / "coat.sch";
+    ASSERT_TRUE(WriteBinaryFile(sch, ProjectHeader(0, 1, 12)));
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.dat", ProjectHeader(0, 1, 12)));
+    const auto sent = [](const std::string& text) { return Bytes(text.begin(), text.end()); };
+
+    RecordingView view;
+    CStovikDoc doc(&view);
+    for (const std::string& other : {dir / "coat.dat", dir / "none.sch", std::string()})
+        EXPECT_EQ(doc.OpenSentProject(sent(other)), CStovikDoc::OpenResult::Missing) << other;
+    EXPECT_TRUE(view.log.empty());
+
+    Bytes padded = sent(sch);
+    padded.insert(padded.end(), {0, 'x'});  // what follows the first zero is not the path
+    EXPECT_EQ(doc.OpenSentProject(padded), CStovikDoc::OpenResult::Opened);
+    EXPECT_EQ(view.log, (std::vector<std::string>{"title " + sch, "opened " + dir / "coat"}));
+}
+
 TEST(ZtdViewerDoc, BaseIsThePathWithoutTheExtensionOfItsFileName) {
     TempFolder dir;
     std::filesystem::create_directories(dir / "a.b");

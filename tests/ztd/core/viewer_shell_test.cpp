@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "stovik/core/project_message.h"
-#include "stovik/core/stovik_doc.h"
 #include "tests/support/temp_folder.h"
+#include "ztd/core/viewer_doc.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 
 TEST(ZtdShell, TitleHoldsOneBracketedPath) {
     std::string title = "ZTD";
-    title = stovik::ProjectTitle(title, "/a/first.sch");
+    title = ztd::ProjectTitle(title, "/a/first.sch");
     EXPECT_EQ(title, "ZTD[/a/first.sch]");
-    title = stovik::ProjectTitle(title, "/b/second.sch");
+    title = ztd::ProjectTitle(title, "/b/second.sch");
     EXPECT_EQ(title, "ZTD[/b/second.sch]");
 }
 

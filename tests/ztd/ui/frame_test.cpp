@@ -69,9 +69,10 @@ TEST_F(ViewerFrame, ACompiledDesignSentToTheTitleLoadsAndThePanelShowsLineOne) {
     EXPECT_EQ(Panel()->GetDlgItemText(1195),
               "花样宽度: " + std::to_string(project.width) + " 花样高度: " + std::to_string(project.datLines));
     // Every value button, lamp and carrier shows what the row holds.
-    const stovik::PanelRow& row = state.Shown();
+    const simpanel::PanelRow& row = state.Shown();
     for (const auto& [id, button] : Panel()->Controls().buttons) {
-        const bool parameter = id >= stovik::PanelRow::kFirstButton && id <= stovik::PanelRow::kLastButton;
+        const bool parameter =
+            id >= simpanel::PanelRow::kFirstButton && id <= simpanel::PanelRow::kLastButton;
         EXPECT_EQ(button->GetValue(), parameter ? row.Button(id) : row.Lookup(id)) << id;
     }
     int lampsOn = 0;

@@ -51,14 +51,15 @@ TEST_F(ViewerPanel, ClicksOnLampsAndCarrierButtonsChangeNothing) {
 TEST_F(ViewerPanel, SteppingMovesTheRowAndWritesNoRecord) {
     const std::string control = zt_test::ReadTextFile(project_.base + ".con");
     const int rows = Panel()->State().RowCount();
-    Press(ztd::kIdStepUp);
+    Press(simpanel::kIdStepUp);
     EXPECT_EQ(Panel()->State().Row(), 2);
-    EXPECT_EQ(Panel()->GetDlgItemText(ztd::kIdRowLabel), "第2 / " + std::to_string(rows) + "行");
+    EXPECT_EQ(Panel()->GetDlgItemText(simpanel::kIdRowLabel),
+              "第2 / " + std::to_string(rows) + "行");
     // Row 2 is even: system 1 in the left column.
     EXPECT_EQ(Panel()->GetDlgItemText(1154), "第一口");
     EXPECT_EQ(Panel()->GetDlgItemText(1290), "<<<<<<");
-    Press(ztd::kIdStepDown);
-    Press(ztd::kIdStepDown);
+    Press(simpanel::kIdStepDown);
+    Press(simpanel::kIdStepDown);
     EXPECT_EQ(Panel()->State().Row(), 1);
 
     zt::ui::ScriptedDialogs dialogs;
@@ -72,7 +73,8 @@ TEST_F(ViewerPanel, TheArrowKeysStepThePanelFromAnyOfItsControls) {
     ASSERT_NE(field, nullptr);
     EXPECT_TRUE(zt_test::SendKey(field, WXK_UP));
     EXPECT_EQ(Panel()->State().Row(), 2);
-    EXPECT_EQ(Panel()->GetDlgItemText(ztd::kIdRowLabel), "第2 / " + std::to_string(project_.conLines) + "行");
+    EXPECT_EQ(Panel()->GetDlgItemText(simpanel::kIdRowLabel),
+              "第2 / " + std::to_string(project_.conLines) + "行");
     EXPECT_TRUE(zt_test::SendKey(field, WXK_DOWN));
     EXPECT_TRUE(zt_test::SendKey(field, WXK_DOWN));
     EXPECT_EQ(Panel()->State().Row(), 1);

@@ -1,11 +1,12 @@
-#include "stovik/core/side_files.h"
+#include "libs/simpanel/core/side_files.h"
 
 #include <filesystem>
 #include <fstream>
 
+#include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
 
-namespace stovik {
+namespace simpanel {
 namespace {
 
 // The first bytes of the file into a zeroed block; absent when the file is missing, is
@@ -23,6 +24,12 @@ std::optional<std::array<uint8_t, N>> ReadBlock(const std::string& path) {
     return block;
 }
 
+// Whether a file of `entries` entries has entry v (1-32) of row k.
+bool RowHolds(size_t entries, int k, int v) {
+    return k >= 0 && v >= 1 && v <= kRowEntries &&
+           static_cast<size_t>(kRowEntries * (k + 1)) <= entries;
+}
+
 }  // namespace
 
 ParameterFiles LoadParameterFiles(const std::string& base) {
@@ -34,4 +41,23 @@ ParameterFiles LoadParameterFiles(const std::string& base) {
     return files;
 }
 
-}  // namespace stovik
+int StpEntry(const ParameterFiles& files, int k, int v) {
+    if (!files.stp || !RowHolds(kStpBytes / 2, k, v)) return 0;
+    return zt::GetU16LE(files.stp->data() + 2 * (kRowEntries * k + v - 1));
+}
+
+int SpdEntry(const ParameterFiles& files, int k, int v) {
+    if (!files.spd || !RowHolds(kSpdBytes, k, v)) return 0;
+    return (*files.spd)[static_cast<size_t>(kRowEntries * k + v - 1)];
+}
+
+int SpdRowOf(std::string_view caption) {
+    if (caption == "速度") return 1;
+    if (caption == "开合") return 2;
+    if (caption == "拉布") return 3;
+    if (caption == "副拉布") return 4;
+    if (caption == "副拉布关闭") return 5;
+    return -1;
+}
+
+}  // namespace simpanel

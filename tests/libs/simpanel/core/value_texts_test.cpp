@@ -1,11 +1,16 @@
-#include "stovik/core/value_texts.h"
+#include "libs/simpanel/core/value_texts.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace stovik;
+using namespace simpanel;
 using zt::RGB;
+
+// A racking form of neither program: the faces take whatever text it gives.
+std::string Racked(int value) { return "r" + std::to_string(value); }
+
+ValueFace Face(int kind, int value) { return FaceOf(kind, value, Racked); }
 
 struct FaceCase {
     int kind;
@@ -25,12 +30,11 @@ TEST(ValueTextsTest, EachKindDrawsItsTextAndColour) {
         {kCarrierSet, 0b1011, "124", RGB(0, 100, 255)},
         {kCarrierSet, 0x30, "", RGB(0, 100, 255)},  // only four carriers have a digit
         {kCarrierSet, 0, "", std::nullopt},
-        {kRacking, 0xC203, "L3+", RGB(0, 100, 255)},
-        {kRacking, 0x8045, "R5S", RGB(0, 100, 255)},
-        {kRacking, 0, "0", std::nullopt},
+        {kRacking, 0xC203, "r49667", RGB(0, 100, 255)},
+        {kRacking, 0, "r0", std::nullopt},
     };
     for (const FaceCase& c : cases) {
-        const ValueFace f = FaceOf(c.kind, c.value);
+        const ValueFace f = Face(c.kind, c.value);
         EXPECT_EQ(f.text, c.text) << c.kind << " " << c.value;
         EXPECT_EQ(f.interior, c.interior) << c.kind << " " << c.value;
     }
@@ -62,20 +66,20 @@ TEST(ValueTextsTest, ActionCodesShowTheirStitchAndTuckHalves) {
         {40, "挑半目", "粗目"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FaceOf(kStitchAction, c.code).text, c.stitch) << c.code;
-        EXPECT_EQ(FaceOf(kTuckAction, c.code).text, c.tuck) << c.code;
+        EXPECT_EQ(Face(kStitchAction, c.code).text, c.stitch) << c.code;
+        EXPECT_EQ(Face(kTuckAction, c.code).text, c.tuck) << c.code;
         if (*c.stitch == '\0') {
-            EXPECT_FALSE(FaceOf(kStitchAction, c.code).interior) << c.code;
+            EXPECT_FALSE(Face(kStitchAction, c.code).interior) << c.code;
         }
         if (*c.tuck == '\0') {
-            EXPECT_FALSE(FaceOf(kTuckAction, c.code).interior) << c.code;
+            EXPECT_FALSE(Face(kTuckAction, c.code).interior) << c.code;
         }
     }
-    EXPECT_EQ(FaceOf(kStitchAction, 4).interior, RGB(255, 100, 0));  // orange
-    EXPECT_EQ(FaceOf(kTuckAction, 4).interior, RGB(100, 255, 0));    // yellow-green
-    EXPECT_EQ(FaceOf(kTuckAction, 12).interior, RGB(255, 0, 100));
-    EXPECT_EQ(FaceOf(kTuckAction, 14).interior, RGB(0, 100, 255));
-    EXPECT_EQ(FaceOf(kStitchAction, 9).interior, RGB(100, 255, 100));
+    EXPECT_EQ(Face(kStitchAction, 4).interior, RGB(255, 100, 0));  // orange
+    EXPECT_EQ(Face(kTuckAction, 4).interior, RGB(100, 255, 0));    // yellow-green
+    EXPECT_EQ(Face(kTuckAction, 12).interior, RGB(255, 0, 100));
+    EXPECT_EQ(Face(kTuckAction, 14).interior, RGB(0, 100, 255));
+    EXPECT_EQ(Face(kStitchAction, 9).interior, RGB(100, 255, 100));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "stovik/core/panel_switches.h"
+#include "libs/simpanel/core/panel_switches.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace stovik;
+using namespace simpanel;
 using zt::RGB;
 
 TEST(PanelSwitchesTest, ASecondClickTurnsASwitchOffAgain) {

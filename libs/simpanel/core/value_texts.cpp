@@ -1,8 +1,6 @@
-#include "stovik/core/value_texts.h"
+#include "libs/simpanel/core/value_texts.h"
 
-#include "stovik/core/racking.h"
-
-namespace stovik {
+namespace simpanel {
 namespace {
 
 using zt::RGB;
@@ -83,7 +81,7 @@ std::string CarrierSetText(int value) {
 
 }  // namespace
 
-ValueFace FaceOf(int kind, int value) {
+ValueFace FaceOf(int kind, int value, RackingForm rackingText) {
     switch (kind) {
         case kDisplayNumber:
         case kNumber:
@@ -91,11 +89,11 @@ ValueFace FaceOf(int kind, int value) {
         case kStitchAction: return Action(kStitch, kStitchAbove, value);
         case kTuckAction: return Action(kTuckFaces, kTuckAbove, value);
         case kCarrierSet: return Marked(CarrierSetText(value), value, RGB(0, 100, 255));
-        case kRacking: return Marked(RackingText(value), value, RGB(0, 100, 255));
+        case kRacking: return Marked(rackingText(value), value, RGB(0, 100, 255));
         case kBracketedNumber:
             return Marked("(" + std::to_string(value) + ")", value, RGB(100, 100, 255));
         default: return {};
     }
 }
 
-}  // namespace stovik
+}  // namespace simpanel

@@ -1,9 +1,9 @@
-#include "stovik/core/panel_switches.h"
+#include "libs/simpanel/core/panel_switches.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace stovik {
+namespace simpanel {
 namespace {
 
 constexpr double kLight = -2.356;  // the upper left, in radians
@@ -31,4 +31,4 @@ zt::COLORREF RimColour(int dx, int dy, zt::COLORREF bright, zt::COLORREF dark) {
                    Mix(zt::GetBValue(bright), zt::GetBValue(dark), w));
 }
 
-}  // namespace stovik
+}  // namespace simpanel

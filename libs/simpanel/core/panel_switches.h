@@ -6,7 +6,7 @@
 
 // The panel's on/off controls without a window: the round selector lamps and the
 // square state (carrier) buttons. A click flips them; the owner reads the flag.
-namespace stovik {
+namespace simpanel {
 
 // The flag after a click: 0 becomes 1, any other value 0.
 inline int Flipped(int on) { return on == 0 ? 1 : 0; }
@@ -31,4 +31,4 @@ LampShape LampShapeOf(int width, int height);
 // (1 + cos d) / 2 with d the angle between the point's direction and the light's.
 zt::COLORREF RimColour(int dx, int dy, zt::COLORREF bright, zt::COLORREF dark);
 
-}  // namespace stovik
+}  // namespace simpanel

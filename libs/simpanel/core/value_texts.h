@@ -7,7 +7,7 @@
 
 // What a value button of the machine panel shows: its text and the colour of its
 // interior, by the button's kind.
-namespace stovik {
+namespace simpanel {
 
 enum ValueKind : int {
     kDisplayNumber = 0,
@@ -25,6 +25,10 @@ struct ValueFace {
     std::optional<zt::COLORREF> interior;  // none: the button-face colour
 };
 
-ValueFace FaceOf(int kind, int value);
+// How a program writes a racking value; the simulation and the viewer each have their own
+// form of it.
+using RackingForm = std::string (*)(int value);
 
-}  // namespace stovik
+ValueFace FaceOf(int kind, int value, RackingForm rackingText);
+
+}  // namespace simpanel
