@@ -67,14 +67,16 @@ int ExpandAll(TestPattern& p, int rows, const uint8_t* sides) {
 void PerCell(benchmark::State& state, int rows) { state.counters["cells"] = static_cast<double>(rows) * kWidth; }
 
 // The whole compile through back end 2 of a design whose end mark stands on its last
-// source row; prepare sets what the engine needs beyond the machine.
+// source row; prepare sets what the engine needs beyond the machine, settings what the
+// library needs.
 void CompileBench(benchmark::State& state, const TestPattern& design,
-                  const std::function<void(CCompile2&)>& prepare = {}) {
+                  const std::function<void(CCompile2&)>& prepare = {},
+                  const LibrarySettings& settings = {}) {
     const int rows = static_cast<int>(state.range(0));
     zt_test::NoWarningPause noPause;
     zt_test::ScopedActStep actStep(zt_test::StandardActStep());
     zt::MessageRecorder recorder;
-    CCompileSession session(&recorder);
+    CCompileSession session(&recorder, settings);
     for (auto _ : state) {
         state.PauseTiming();
         TestPattern p = design;
@@ -170,12 +172,12 @@ TestPattern InlayDesign(int rows) {
     return p;
 }
 
-// The yarn delay the inlay reads, put back afterwards.
-struct ScopedYarnDelay {
-    explicit ScopedYarnDelay(uint8_t delay) : before(ulmo::g_nTflwYarnDelay) { CQUOR::SetTflwYarnDelay(delay); }
-    ~ScopedYarnDelay() { CQUOR::SetTflwYarnDelay(before); }
-    uint8_t before;
-};
+// The library settings of the inlay designs: the yarn delay the inlay reads.
+LibrarySettings InlaySettings() {
+    LibrarySettings settings;
+    settings.tflwYarnDelay = kYarnDelay;
+    return settings;
+}
 
 // Each area's run in turn, as the needle walk meets them: a run takes the first area
 // left, and an expanded area keeps no row of type 40.
@@ -189,13 +191,12 @@ int ExpandAreas(TestPattern& p, int rows) {
 }
 
 void BM_InlayCompile(benchmark::State& state) {
-    ScopedYarnDelay delay(kYarnDelay);
-    CompileBench(state, InlayDesign(static_cast<int>(state.range(0))));
+    CompileBench(state, InlayDesign(static_cast<int>(state.range(0))), {}, InlaySettings());
 }
 
 void BM_InlayExpand(benchmark::State& state) {
     const int rows = static_cast<int>(state.range(0));
-    ScopedYarnDelay delay(kYarnDelay);
+    CCompileSession session(nullptr, InlaySettings());
     const TestPattern design = InlayDesign(rows);
     for (auto _ : state) {
         state.PauseTiming();

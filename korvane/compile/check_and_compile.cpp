@@ -56,10 +56,10 @@ void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc) {
 
 }  // namespace
 
-CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, int endRow, int usedWidth,
-                                uint16_t used, int out1, int out3) {
+CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, const uint8_t* plane0, int endRow,
+                                int usedWidth, uint16_t used, int out1, int out3) {
     CarrierStarts s;
-    const int rightEdge = GetLastUsedCol(doc.GetPlane(0), doc.GetWidth(), 1, endRow);
+    const int rightEdge = GetLastUsedCol(plane0, doc.GetWidth(), 1, endRow);
     int farthest = 0;
     for (int i = 0; i < 16; ++i) {
         if ((used & (1u << i)) == 0) continue;
@@ -85,10 +85,12 @@ CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, int endRow, int usedWidt
     return s;
 }
 
-int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& base,
-                    std::vector<tagSMALLPIC>& modules, uint8_t* rows) {
+int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
+                    const std::string& base, std::vector<tagSMALLPIC>& modules) {
     CompileMachine m;
-    if (!RunCompileChecks(doc, host, rows, m)) return 0;
+    if (!RunCompileChecks(doc, design, host, m)) return 0;
+    uint8_t* rows = design.rows.data();
+    std::array<uint8_t*, kPlaneCount> planes = design.Planes();
 
     const std::string ini = zt::ProgramPath("zt.ini");
     const uint32_t flags = doc.GetMachineFlags();
@@ -107,13 +109,13 @@ int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& bas
     quor.SetAutoGauze(autoGauze);
     host.AddLine(autoTake != 0 ? "自动带纱嘴: 开启" : "自动带纱嘴: 关闭", InfoColour::Normal);
 
-    const uint8_t* planes[3] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
-    const uint16_t used = static_cast<uint16_t>(
-        CCPL::GetGauzeUsed(planes, doc.GetWidth(), m.endRow, rows, kRowBytes,
-                           doc.YarnTable().data()) |
-        m.tflwMask);
+    const uint16_t used =
+        static_cast<uint16_t>(CCPL::GetGauzeUsed(planes.data(), doc.GetWidth(), m.endRow, rows,
+                                                 kRowBytes, doc.YarnTable().data()) |
+                              m.tflwMask);
     const uint16_t tail = CarrierBit("InitData", "FSYN1", 1, ini) | CarrierBit("InitData", "FSYN2", 8, ini);
-    const CarrierStarts starts = PlanCarrierStarts(doc, m.endRow, m.usedWidth, used, out1, out3);
+    const CarrierStarts starts =
+        PlanCarrierStarts(doc, planes[0], m.endRow, m.usedWidth, used, out1, out3);
     host.AddLine("左侧纱嘴: " + starts.left, InfoColour::Normal);
     host.AddLine("右侧纱嘴: " + starts.right, InfoColour::Normal);
     quor.SetGauzeDrt(doc.GauzeStartSides().data());
@@ -141,7 +143,6 @@ int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& bas
     quor.SetYarnKnotMode(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "YARNKNOTMODE", 0, ini)));
     quor.SetKTFuLabu(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "KNITPLUS", 0, ini)));
     quor.SetGauzeLength(3);
-    CQUOR::SetIntasiaSafe(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "MaxRange", 3, ini)));
     quor.SetTuckMode(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "TUCKMODE", 1, ini)),
                      static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "LAIKA_TUCK_MODE", 0, ini)));
     quor.SetVMode(m.vMode);
@@ -151,11 +152,11 @@ int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& bas
     quor.SetSysCams(static_cast<uint8_t>(m.kind));
     quor.SetCamLock(m.camLock);
     quor.SetYarnLock(m.yarnLock);
-    quor.SetAutoMacDrop(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "MAC_DROP", 0, ini)));
-    CQUOR::SetTflwOptmise(static_cast<uint8_t>(zt::GetPrivateProfileInt("MachineType", "OPTMIZE", 1, ini)));
+    quor.SetAutoMacDrop(
+        static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "MAC_DROP", 0, ini)));
 
     if ((flags & kOptOneByOne) != 0) {
-        const std::span<const uint8_t> plane0(doc.GetPlane(0), doc.GetPlaneSize());
+        const std::span<const uint8_t> plane0(design.planes[0]);
         const std::span<const uint8_t> strip(doc.GetOptData(), doc.GetOptSize());
         quor.Set1x1Mode(Is1x1Knit(plane0, doc.GetWidth(), m.endRow, strip) ? 1 : 2);
     } else {
@@ -178,9 +179,8 @@ int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& bas
     doc.Warnings().clear();
     quor.SetWarnVct(&doc.Warnings());
 
-    uint8_t* docPlanes[3] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
     const tagUlmoRetMask result =
-        quor.Execute(docPlanes, rows, doc.GetWidth(), kRowBytes, doc.GetHeight(), base);
+        quor.Execute(planes.data(), rows, doc.GetWidth(), kRowBytes, doc.GetHeight(), base);
     CompileOutcome outcome;
     outcome.mask = result;
     outcome.machineKind = m.kind;

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "korvane/compile/compile_copy.h"
 #include "korvane/compile/compile_host.h"
 #include "ulmo/model/compile_settings.h"
 
 namespace korvane {
-
-class CKorvaneDoc;
 
 // Where the carriers wait when the compile starts, and the machine width that holds
 // them: carriers starting at the left at needle 1, those starting at the right beyond
@@ -21,17 +20,21 @@ struct CarrierStarts {
     int width = 0;
     std::string left, right;              // shown numbers, each followed by a blank
 };
-CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, int endRow, int usedWidth,
-                                uint16_t used, int out1, int out3);
+// plane0 is the expanded plane 0 of the document's size.
+CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, const uint8_t* plane0, int endRow,
+                                int usedWidth, uint16_t used, int out1, int out3);
 
 // Checks the expanded design and, when every check passes, compiles it with the
 // document's settings and those of zt.ini into the machine files at base (the save path
-// without its extension), then finishes the result files. rows are the document's
-// expanded compile rows; modules the small-figure definitions handed to the compiler.
-// Every step is a line of the host's information window, failures in red; the
-// compiler's status messages reach the host through the caller's CCompileSession. 1
+// without its extension), then finishes the result files. design is the compile's
+// expanded copy of the document's design; modules the small-figure definitions handed to
+// the compiler. Of the document it writes only the compile's results: the line table,
+// the warnings and the piece's placement
+// (FillExpandParam). Every step is a line of the host's
+// information window, failures in red; the compiler's status messages reach the host,
+// and its library-wide settings the compiler, through the caller's CCompileSession. 1
 // when the machine files were written, else 0.
-int CheckAndCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& base,
-                    std::vector<tagSMALLPIC>& modules, uint8_t* rows);
+int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
+                    const std::string& base, std::vector<tagSMALLPIC>& modules);
 
 }  // namespace korvane

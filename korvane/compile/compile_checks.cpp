@@ -1,5 +1,6 @@
 #include "korvane/compile/compile_checks.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -145,8 +146,10 @@ bool CheckMachineParams(const uint8_t* rows, int endRow, CCompileHost& host) {
     return true;
 }
 
-bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
+bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
                       CompileMachine& m) {
+    uint8_t* rows = design.rows.data();
+    const std::array<uint8_t*, kPlaneCount> planes = design.Planes();
     const std::string ini = zt::ProgramPath("zt.ini");
     const uint32_t flags = doc.GetMachineFlags();
     const int width = doc.GetWidth();
@@ -162,13 +165,12 @@ bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
     m.endRow = CCPL::GetHeight(rows, kRowBytes, doc.GetHeight());
     if (m.endRow <= 0) return Fail(host, "结束点未设");
     Line(host, "检查衣服宽度...");
-    m.usedWidth = GetUsedWidth(doc.GetPlane(0), width, m.endRow);
+    m.usedWidth = GetUsedWidth(planes[0], width, m.endRow);
     if (m.usedWidth <= 0) return Fail(host, "衣服宽度有误");
     m.stitchNum = zt::GetPrivateProfileInt("MachineType", "StitchNum", 12, ini);
     m.controller = doc.GetControllerType();
 
     const int end = m.endRow;
-    const uint8_t* planes[3] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
     if (!ReportCode(CCheck::CheckCtrl214(rows, kRowBytes, end), kCtrl214Texts, rows, host)) {
         return false;
     }
@@ -179,7 +181,7 @@ bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
         !ReportCode(CCheck::CheckVarnMode(rows, kRowBytes, end), kVarnTexts, rows, host)) {
         return false;
     }
-    if (!ReportCode(CCheck::CheckYinta(planes, width, end, rows, kRowBytes, table,
+    if (!ReportCode(CCheck::CheckYinta(planes.data(), width, end, rows, kRowBytes, table,
                                        static_cast<uint8_t>(m.stitchNum)),
                     kYintaTexts, rows, host)) {
         return false;
@@ -188,7 +190,7 @@ bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
         return Fail(host, "纱嘴组设置错误行: " + std::to_string(SrcRow(rows, r)));
     }
     m.tflwMask = 0;
-    if (!ReportRow(CCheck::CheckAutoTflw(doc.GetPlane(0), width, end, m.tflwMask, rows),
+    if (!ReportRow(CCheck::CheckAutoTflw(planes[0], width, end, m.tflwMask, rows),
                    "提花配对纱嘴设置不正确: 第%d行", rows, host)) {
         return false;
     }
@@ -216,9 +218,9 @@ bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
     }
 
     const tagUSERMACROLIB& macros = GetUserMacroLib();
-    if (!ReportRow(CCheck::CheckNormalYarn(doc.GetPlane(0), width, rows, kRowBytes, end,
-                                           m.yarnLock, DesignActStep(rdfForYarn),
-                                           &macros.bPattern[0][0], &macros.bOption[0][0]),
+    if (!ReportRow(CCheck::CheckNormalYarn(planes[0], width, rows, kRowBytes, end, m.yarnLock,
+                                           DesignActStep(rdfForYarn), &macros.bPattern[0][0],
+                                           &macros.bOption[0][0]),
                    "第%d行的纱嘴设置有误", rows, host) ||
         !ReportRow(CCheck::CheckExtYarn(rows, kRowBytes, end), "第%d行的纱嘴设置有误", rows,
                    host)) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "korvane/compile/act_step_tables.h"
+#include "korvane/compile/compile_copy.h"
 #include "korvane/compile/compile_host.h"
 
 namespace korvane {
@@ -34,10 +35,10 @@ std::string FormatLine(std::string_view pattern, int a, int b = 0);
 
 // The checks of the expanded design before it is compiled, in their order; every
 // failure is one red line of the host's information window and the result false.
-// rows are the document's height compile rows of 132 bytes (the carrier lock may clear
-// their direction rules). The action-step tables are the design program's, with their
-// fixed records.
-bool RunCompileChecks(CKorvaneDoc& doc, CCompileHost& host, uint8_t* rows,
+// design is the compile's copy of the document's design (the carrier lock may clear
+// the direction rules of its compile rows); doc gives the machine and the tables. The
+// action-step tables are the design program's, with their fixed records.
+bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
                       CompileMachine& machine);
 
 // The machine-parameter columns of rows 1..end, each within its limit.

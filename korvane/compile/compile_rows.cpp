@@ -57,9 +57,14 @@ std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
     return doc.CompileRows();
 }
 
-uint16_t GetGauzeUsed(const CKorvaneDoc& doc) {
+std::vector<uint8_t> BuildCompileRows(const CKorvaneDoc& doc) {
     std::vector<uint8_t> rows;
     BuildOptRows(doc, rows);
+    return rows;
+}
+
+uint16_t GetGauzeUsed(const CKorvaneDoc& doc) {
+    const std::vector<uint8_t> rows = BuildCompileRows(doc);
     if (rows.empty()) return 0;
     const int endRow = CCPL::GetHeight(rows.data(), ZT_OPT::kSize, doc.GetHeight());
     if (endRow < 1) return 0;

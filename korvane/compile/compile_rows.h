@@ -14,6 +14,8 @@ class CKorvaneDoc;
 // takes the system-2 carriers into it, except on a two-system machine with carrier lock.
 // Empty without a canvas.
 std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc);
+// The same rows built aside: the document's own stay as they are.
+std::vector<uint8_t> BuildCompileRows(const CKorvaneDoc& doc);
 
 // The carriers the design uses up to its end row (bit n-1 for carrier n), from compile
 // rows built aside, so the document's own stay as they are; 0 without rows or end row.

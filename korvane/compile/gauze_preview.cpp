@@ -17,12 +17,12 @@ constexpr int kSystem2CarrierColumn = 61;
 
 }  // namespace
 
-int MakeGauzeInfo(const CKorvaneDoc& doc, uint8_t** planes, int width, uint8_t* rows,
-                  int rowLength, int n, tagGAUZEINFO* plans) {
+int MakeGauzeInfo(const CKorvaneDoc& doc, const LibrarySettings& settings, uint8_t** planes,
+                  int width, uint8_t* rows, int rowLength, int n, tagGAUZEINFO* plans) {
     if (!HasMainFrame()) return kGauzePreviewNoMainFrame;
-    // Its own run state and no status window; a preview inside a compile gives the
-    // compile's targets back when it ends.
-    CCompileSession session(nullptr);
+    // Its own run state and settings and no status window; a preview inside a compile
+    // gives the compile's targets back when it ends.
+    CCompileSession session(nullptr, settings);
     ActStepTable& actStep = StandardActStepTable();
     SetActStepRecords(actStep);
     if (n < 1) return kGauzePreviewNoRows;
@@ -36,8 +36,6 @@ int MakeGauzeInfo(const CKorvaneDoc& doc, uint8_t** planes, int width, uint8_t* 
     if (CCheck::CheckYarnGroup(rows, rowLength, n, doc.YarnTable().data()) != 0) {
         return kGauzePreviewYarnGroupFault;
     }
-    CQUOR::SetTflwGauzePair(doc.GauzePairTable().data());
-
     const uint32_t flags = doc.GetMachineFlags();
     int kind = doc.GetMachineKind();
     if (kind == 1 && CCheck::IsNullCol(rows, rowLength, n, kSystem2CarrierColumn) != 0) {

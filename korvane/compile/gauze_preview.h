@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "ulmo/model/gauze_info.h"
+#include "ulmo/quor/library_settings.h"
 
 namespace korvane {
 
@@ -27,10 +28,12 @@ inline constexpr int kGauzePreviewNotPlanned = -11;       // the planner answere
 // direction into byte 65 of its compile row and, when `plans` is given (n records,
 // the caller's), one carrier plan per row. planes are the three planes the compile
 // rows describe, `width` their width; rowLength is the compile-row length (132).
-// Always works with the RDF-off action-step table, whose five fixed records it
-// writes first, and leaves that table and the RDF switch off in the library.
+// settings are the library's for the preview's session (MakeLibrarySettings): the
+// carrier pairs and the shoe-knitting switch plan with them, never with an earlier
+// compile's. Always works with the RDF-off action-step table, whose five fixed records
+// it writes first, and leaves that table and the RDF switch off in the library.
 // CheckNormalYarn clears the carrier bytes of rows that knit nothing.
-int MakeGauzeInfo(const CKorvaneDoc& doc, uint8_t** planes, int width, uint8_t* rows, int rowLength,
-                  int n, tagGAUZEINFO* plans = nullptr);
+int MakeGauzeInfo(const CKorvaneDoc& doc, const LibrarySettings& settings, uint8_t** planes,
+                  int width, uint8_t* rows, int rowLength, int n, tagGAUZEINFO* plans = nullptr);
 
 }  // namespace korvane

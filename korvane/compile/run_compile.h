@@ -10,13 +10,14 @@ namespace korvane {
 class CKorvaneDoc;
 
 // The compile command after its options were saved: saves the project (title and ask
-// as for the save command), builds and checks the compile rows, hands the library its
-// static options, expands small figures, merge stitches and visible decreases in the
-// document's planes, checks and compiles, previews the carrier directions, and then
-// restores the planes as they were; of the strip only byte 65 (carrier direction)
-// keeps the compile's result. True when the machine files were
-// written and the preview ran: the window layer then shows the strip's carrier
-// section and redraws.
+// as for the save command; a failed save, with the save's message, ends it), copies the
+// design (CompileCopy) and checks its compile rows, opens the library's session with
+// its settings (MakeLibrarySettings), expands small figures, merge stitches and visible
+// decreases in the copy, checks and compiles the copy and previews its carrier
+// directions. The document's planes are only read; of its strip only byte 65 (carrier
+// direction) takes the compile's result, as one edit. True when the machine files were
+// written and the preview ran: the window layer then shows the strip's carrier section
+// and redraws.
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
                 const SavePathAsk& ask);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "korvane/compile/gauze_preview.h"
+#include "korvane/compile/library_settings.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_snapshot.h"
@@ -163,7 +164,9 @@ void AutoTakeGauze(const CKorvaneDoc& doc, uint8_t** planes, int32_t width, int3
     const int endRow = CCPL::GetHeight(rows, ZT_OPT::kSize, height);
     if (endRow < 1 || GetLastUsedCol(planes[0], width, 1, endRow) == 0) return;
     std::vector<tagGAUZEINFO> plans(static_cast<size_t>(endRow));
-    if (MakeGauzeInfo(doc, planes, width, rows, ZT_OPT::kSize, endRow, plans.data()) < 0) return;
+    if (MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes, width, rows, ZT_OPT::kSize,
+                      endRow, plans.data()) < 0)
+        return;
     WriteTakeGauzeMarks(planes[0], width, rows, plans.data(), endRow, doc.GauzeStartSides(),
                         ReadTakeGauzeDistances());
 }

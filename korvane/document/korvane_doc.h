@@ -192,7 +192,8 @@ public:
     // Density per colour code in shoe knitting.
     std::array<uint8_t, 256>& ShoeDumuTable() { return m_shoeDumu; }
     const std::array<uint8_t, 256>& ShoeDumuTable() const { return m_shoeDumu; }
-    // The ZT_OPT rows of the last compile (height × 132 bytes), empty before.
+    // The ZT_OPT rows the last carrier command built (MakeOptRows; height × 132 bytes),
+    // empty before. The compile builds its own.
     std::vector<uint8_t>& CompileRows() { return m_compileRows; }
     // Control-line number per pattern row after a compile; empty before.
     std::vector<uint16_t>& LineTable() { return m_lineTable; }

@@ -4,6 +4,7 @@
 
 #include "korvane/compile/compile_rows.h"
 #include "korvane/compile/gauze_preview.h"
+#include "korvane/compile/library_settings.h"
 #include "korvane/document/auto_take_gauze.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
@@ -26,8 +27,9 @@ void OnGauzeDrt(CKorvaneDoc& doc) {
     } else {
         std::vector<uint8_t>& rows = MakeOptRows(doc);
         uint8_t* planes[kPlaneCount] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
-        if (!rows.empty() && MakeGauzeInfo(doc, planes, doc.GetWidth(), rows.data(), ZT_OPT::kSize,
-                                           endRow) == kGauzePreviewDone) {
+        if (!rows.empty() &&
+            MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes, doc.GetWidth(), rows.data(),
+                          ZT_OPT::kSize, endRow) == kGauzePreviewDone) {
             for (int r = 0; r < endRow; ++r) {
                 const size_t at = static_cast<size_t>(r) * kStripStride + ZT_OPT::kGauzeDrt;
                 strip[at] = rows[static_cast<size_t>(r) * ZT_OPT::kSize + ZT_OPT::kGauzeDrt];

@@ -4,6 +4,7 @@
 
 #include "korvane/compile/compile_rows.h"
 #include "korvane/compile/gauze_preview.h"
+#include "korvane/compile/library_settings.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "ulmo/model/ccpl.h"
@@ -125,7 +126,9 @@ bool OnTrimEdges2(CKorvaneDoc& doc) {
     if (ranges.empty()) return false;
     for (size_t r = 0; r < rows.size() / ZT_OPT::kSize; ++r) rows[r * ZT_OPT::kSize + ZT_OPT::kGauzeDrt] = 0;
     uint8_t* planes[kPlaneCount] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
-    if (MakeGauzeInfo(doc, planes, doc.GetWidth(), rows.data(), ZT_OPT::kSize, endRow) < 0) return false;
+    if (MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes, doc.GetWidth(), rows.data(),
+                      ZT_OPT::kSize, endRow) < 0)
+        return false;
     DocEdit edit(doc, kUndoFlagPlane0);
     TrimEdgeRanges(doc.GetPlane(0), rows.data(), doc.GetWidth(), height, ranges);
     edit.Commit();

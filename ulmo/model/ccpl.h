@@ -374,8 +374,9 @@ public:
     SmartContext m_Smart;
     uint8_t m_nSinkNum;           // sinker 1 or 2
 
-    // Library-wide settings: the same for every compile object, kept from one compile
-    // to the next until a CQUOR static setter changes them.
+    // Library-wide settings: the same for every compile object, set for each compile
+    // and preview by its CCompileSession (LibrarySettings) through the CQUOR static
+    // setters.
     static zt::MessageTarget* m_hOutputWnd;  // receives the status messages; may be null
     static ST_DUMU m_stDumu;                 // 21, 9, 25, 17, 0, 0, 0, 31, 18, 16
     static uint8_t m_nYintaSafe;             // intarsia carrier safety length, 10

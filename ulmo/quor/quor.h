@@ -14,8 +14,9 @@ class CCompile;
 
 // The compiler's front class: the compile object with its setters, the error record
 // and the pending status of a run, and the static setters of the library-wide
-// settings of CCPL. Those settings stay until set again, also from one compile to the
-// next; a byte setter stores its argument as it is.
+// settings of CCPL. Those settings stay until set again; drivers hand them over through
+// CCompileSession, which sets them for one compile or preview and puts the earlier ones
+// back. A byte setter stores its argument as it is.
 class CQUOR {
 public:
     // The object

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "korvane/compile/act_step_tables.h"
+#include "korvane/compile/library_settings.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "ulmo/model/ccpl.h"
@@ -28,12 +29,12 @@ constexpr uint32_t kKind2 = 2u << kMachineKindShift;
 
 // A design of four plain rows knitted with carrier 1 over needles 2-6, on a
 // one-system machine, with the main frame up. The library's process-wide state that
-// the preview sets is saved and put back.
+// the preview leaves behind (the action-step table and the RDF switch) is saved and
+// put back.
 class GauzePreviewTest : public ::testing::Test {
 public:
     GauzePreviewTest() {
         std::memcpy(savedActStep_, CCPL::m_bActStep, sizeof savedActStep_);
-        std::memcpy(savedPairs_, CCPL::m_nGauzePair, sizeof savedPairs_);
         savedRdf_ = CCPL::m_bRDF;
         SetMainFramePresent(true);
 
@@ -48,7 +49,6 @@ public:
     ~GauzePreviewTest() override {
         SetMainFramePresent(false);
         std::memcpy(CCPL::m_bActStep, savedActStep_, sizeof savedActStep_);
-        std::memcpy(CCPL::m_nGauzePair, savedPairs_, sizeof savedPairs_);
         CCPL::m_bRDF = savedRdf_;
     }
 
@@ -56,7 +56,8 @@ public:
     uint8_t* Opt(int r) { return rows_.data() + r * ZT_OPT::kSize; }
 
     int Preview(int n = kRows, tagGAUZEINFO* plans = nullptr) {
-        return MakeGauzeInfo(doc_, planes_, kWidth, rows_.data(), ZT_OPT::kSize, n, plans);
+        return MakeGauzeInfo(doc_, MakeLibrarySettings(doc_, false), planes_, kWidth, rows_.data(),
+                             ZT_OPT::kSize, n, plans);
     }
 
     std::vector<int> Directions() {
@@ -78,7 +79,6 @@ public:
 
 private:
     uint8_t savedActStep_[256][5];
-    uint8_t savedPairs_[16];
     uint8_t savedRdf_;
 };
 
@@ -189,12 +189,30 @@ TEST_F(GauzePreviewTest, HandsTheRdfOffTableEvenWithRdfOn) {
     EXPECT_EQ(CCPL::m_bRDF, 0);
 }
 
-TEST_F(GauzePreviewTest, HandsTheDocumentsCarrierPairs) {
-    doc_.GauzePairTable()[0] = 9;
-    doc_.GauzePairTable()[8] = 1;
-    ASSERT_EQ(Preview(), kGauzePreviewDone);
-    EXPECT_EQ(CCPL::m_nGauzePair[0], 9);
-    EXPECT_EQ(CCPL::m_nGauzePair[8], 1);
+// Rows 1-3 normal jacquard of carrier 1 (code 161) and carrier 5 (165), row 2 showing
+// carrier 1 alone, then a plain row of carrier 5. Paired with carrier 1, carrier 5
+// moves with the block in row 2 and comes to row 4 from the right; unpaired, it knits
+// row 4 from the left.
+TEST_F(GauzePreviewTest, PlansWithTheDocumentsCarrierPairs) {
+    const uint8_t both[kWidth] = {8, 8, 8, 161, 8, 8, 8, 165};
+    const uint8_t one[kWidth] = {161, 8, 8, 8, 8, 8, 8, 8};
+    for (int r = 0; r < 3; ++r) {
+        std::memcpy(Row0(r), r == 1 ? one : both, kWidth);
+        Opt(r)[ZT_OPT::kKnitType] = ZtKnit::kTflwAll;
+        Opt(r)[ZT_OPT::kGauze1] = 0;
+    }
+    Opt(3)[ZT_OPT::kGauze1] = 5;
+    struct Case {
+        uint8_t partner;
+        std::vector<int> directions;
+    };
+    for (const Case& c : {Case{5, {1, 2, 1, 1}}, Case{0, {1, 2, 1, 2}}}) {
+        doc_.GauzePairTable()[0] = c.partner;
+        doc_.GauzePairTable()[4] = c.partner != 0 ? 1 : 0;
+        for (int r = 0; r < kRows; ++r) Opt(r)[ZT_OPT::kGauzeDrt] = 0;
+        ASSERT_EQ(Preview(), kGauzePreviewDone) << int(c.partner);
+        EXPECT_EQ(Directions(), c.directions) << int(c.partner);
+    }
 }
 
 // A two-system machine with cam lock is planned as a one-system machine without

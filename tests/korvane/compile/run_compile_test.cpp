@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,6 +18,8 @@
 #include "korvane/compile/check_and_compile.h"
 #include "korvane/compile/compile_checks.h"
 #include "korvane/compile/compile_rows.h"
+#include "korvane/compile/gauze_preview.h"
+#include "korvane/compile/library_settings.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "platform/win/atomic_file.h"
@@ -42,6 +46,26 @@ constexpr uint8_t kFrontKnit = 1;
 constexpr uint32_t kKind1 = 1u << kMachineKindShift;
 constexpr uint32_t kKind2 = 2u << kMachineKindShift;
 
+// A host that runs `watch` whenever the compile reaches it (a line, a mode, a progress
+// step): what the document and the library hold while the compile runs.
+class WatchingHost : public RecordingHost {
+public:
+    void ShowMode(int mode) override {
+        RecordingHost::ShowMode(mode);
+        watch();
+    }
+    void StepProgress() override {
+        RecordingHost::StepProgress();
+        watch();
+    }
+    void AddLine(const std::string& text, InfoColour colour) override {
+        RecordingHost::AddLine(text, colour);
+        watch();
+    }
+
+    std::function<void()> watch;
+};
+
 // A design of four rows of front knitting with carrier 1 and its end mark on row 4,
 // on a one-system machine with controller type 0; the program folder is empty, so
 // every setting takes its default.
@@ -63,6 +87,25 @@ protected:
             Strip(r)[ZT_OPT::kGauze1] = 1;
         }
         Strip(3)[ZT_OPT::kEndMark] = 1;
+    }
+
+    // A small-figure block above the end row on a canvas of 16 rows, and a figure of
+    // it in design row 2.
+    void DrawSmallFigure() {
+        constexpr int kCanvasRows = 16;
+        MakeDesign(kCanvasRows);
+        small_pics_test::Design drawn(kWidth, kCanvasRows);
+        small_pics_test::AddBlock(drawn, {6, 1, {120, 120}, {{{kFrontKnit, kFrontKnit}}}, 1});
+        drawn.Set(0, 2, {120, 120, 120, 120}, 3);
+        for (int r = 1; r <= kCanvasRows; ++r) {
+            for (int c = 0; c < kWidth; ++c) {
+                if (const uint8_t code = drawn.Cells(0, r)[c])
+                    doc.GetPlane(0)[(r - 1) * doc.GetRowStride() + c] = code;
+            }
+            for (int b = 0; b < small_pics_test::kRec; ++b) {
+                if (const uint8_t value = drawn.Rec(r, b)) Strip(r - 1)[b] = value;
+            }
+        }
     }
 
     uint8_t* Strip(int r) { return doc.GetOptData() + r * kStripStride; }
@@ -262,10 +305,11 @@ TEST(FormatLine, FillsOnlyTheTwoNumberMarkers) {
 class CompileChecksOnDesign : public RunCompileTest {
 protected:
     bool Check(CompileMachine& m) {
-        std::vector<uint8_t>& rows = MakeOptRows(doc);
-        for (int r = 0; r < kRows; ++r) rows[r * 132 + ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
+        CompileCopy design(doc);
+        for (int r = 0; r < kRows; ++r)
+            design.rows[r * 132 + ZT_OPT::kSrcLine + 1] = static_cast<uint8_t>(r + 1);
         CCompileSession session(host.OutputWindow());
-        return RunCompileChecks(doc, host, rows.data(), m);
+        return RunCompileChecks(doc, design, host, m);
     }
 };
 
@@ -303,34 +347,164 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
     wide.GauzeStartSides()[2] = 1;
     wide.GauzeStartSides()[10] = 1;
 
-    CarrierStarts alone = PlanCarrierStarts(wide, 1, 20, carrier1 | carrier3, 10, 50);
+    CarrierStarts alone =
+        PlanCarrierStarts(wide, wide.GetPlane(0), 1, 20, carrier1 | carrier3, 10, 50);
     EXPECT_EQ(alone.positions[0], 1);
     EXPECT_EQ(alone.positions[2], 30);
     EXPECT_EQ(alone.width, 30);
     EXPECT_EQ(alone.left, "1 ");
     EXPECT_EQ(alone.right, "3 ");
 
-    CarrierStarts paired = PlanCarrierStarts(wide, 1, 20, carrier3 | carrier11, 10, 50);
+    CarrierStarts paired =
+        PlanCarrierStarts(wide, wide.GetPlane(0), 1, 20, carrier3 | carrier11, 10, 50);
     EXPECT_EQ(paired.positions[2], 70);
     EXPECT_EQ(paired.positions[10], 70);
     EXPECT_EQ(paired.right, "3 13 ");
     EXPECT_EQ(paired.width, 70);
 
     // Beyond the canvas the width is the canvas and no carrier starts past it.
-    CarrierStarts capped = PlanCarrierStarts(wide, 1, 20, carrier3 | carrier11, 10, 90);
+    CarrierStarts capped =
+        PlanCarrierStarts(wide, wide.GetPlane(0), 1, 20, carrier3 | carrier11, 10, 90);
     EXPECT_EQ(capped.width, 100);
     EXPECT_EQ(capped.positions[2], 100);
 }
 
 // The machine-type page may just have changed the shoe-knitting switch: the library
-// takes the host's.
+// takes the host's while the compile runs, and the compile's session puts back what
+// was there.
 TEST_F(RunCompileTest, TheLibraryTakesTheHostsShoeKnittingSwitch) {
+    const uint8_t saved = CCPL::m_bShoe;
     for (const bool shoe : {true, false}) {
-        CCPL::m_bShoe = shoe ? 0 : 1;
-        RecordingHost to;
+        const uint8_t before = shoe ? 0 : 1;
+        CCPL::m_bShoe = before;
+        WatchingHost to;
         to.shoeKnitting = shoe;
+        std::vector<uint8_t> seen;
+        to.watch = [&seen] { seen.push_back(CCPL::m_bShoe); };
         EXPECT_TRUE(Run(to));
-        EXPECT_EQ(CCPL::m_bShoe, shoe ? 1 : 0);
+        ASSERT_FALSE(seen.empty());
+        for (const uint8_t value : seen) EXPECT_EQ(value, shoe ? 1 : 0);
+        EXPECT_EQ(CCPL::m_bShoe, before);
+    }
+    CCPL::m_bShoe = saved;
+}
+
+// zt.ini's settings hold for the compile only: the jacquard tuck interval (6 by zt.ini's
+// default, 0 in the library) is the library's own again once the compile ends.
+TEST_F(RunCompileTest, TheLibrarySettingsEndWithTheCompile) {
+    const uint8_t before = CCPL::m_nTflwTuckSafe;
+    ASSERT_NE(before, 6);
+    WatchingHost to;
+    std::vector<uint8_t> seen;
+    to.watch = [&seen] { seen.push_back(CCPL::m_nTflwTuckSafe); };
+    EXPECT_TRUE(Run(to));
+    EXPECT_EQ(seen, std::vector<uint8_t>(seen.size(), 6));
+    EXPECT_EQ(CCPL::m_nTflwTuckSafe, before);
+}
+
+// A preview plans with the settings it is handed, never with those of the compile
+// before it: carrier pairs changed after a compile reach the next preview, and a second
+// preview plans as the first. Rows 1-3 are normal jacquard of carrier 1 (code 161) and
+// carrier 5 (165), row 2 showing carrier 1 alone; row 4 is knitted by carrier 5, which
+// comes to it from the left when unpaired (from the right when paired, as in the
+// compile).
+TEST_F(RunCompileTest, APreviewAfterACompilePlansWithTheNewSettings) {
+    doc.GauzePairTable()[0] = 5;
+    doc.GauzePairTable()[4] = 1;
+    ASSERT_TRUE(Run());
+    doc.GauzePairTable().fill(0);
+
+    const uint8_t both[8] = {8, 8, 8, 161, 8, 8, 8, 165};
+    const uint8_t one[8] = {161, 8, 8, 8, 8, 8, 8, 8};
+    for (int r = 0; r < 3; ++r) {
+        uint8_t* row = doc.GetPlane(0) + r * doc.GetRowStride();
+        std::fill_n(row, kWidth, 0);
+        std::copy_n(r == 1 ? one : both, 8, row);
+        Strip(r)[ZT_OPT::kKnitType] = ZtKnit::kTflwAll;
+        Strip(r)[ZT_OPT::kGauze1] = 0;
+    }
+    Strip(3)[ZT_OPT::kGauze1] = 5;
+    const auto preview = [this] {
+        CompileCopy design(doc);
+        std::array<uint8_t*, kPlaneCount> planes = design.Planes();
+        EXPECT_EQ(MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes.data(), kWidth,
+                                design.rows.data(), ZT_OPT::kSize, 4),
+                  kGauzePreviewDone);
+        std::vector<int> directions;
+        for (int r = 0; r < 4; ++r)
+            directions.push_back(design.rows[r * ZT_OPT::kSize + ZT_OPT::kGauzeDrt]);
+        return directions;
+    };
+    const std::vector<int> first = preview();
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 1, 2}));
+    EXPECT_EQ(preview(), first);
+}
+
+// A save that fails stops the compile with the save's own message: no check, no
+// machine file, and the document still modified.
+TEST_F(RunCompileTest, AFailedSaveStopsTheCompile) {
+    fs::create_directory(project / "piece.sch");  // the project file cannot replace a folder
+    doc.SetModifiedFlag(true);
+    EXPECT_FALSE(Run());
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "保存文件失败");
+    EXPECT_TRUE(host.lines.empty());
+    EXPECT_TRUE(host.output.sent.empty());
+    EXPECT_TRUE(doc.IsModified());
+    for (const char* ext : {".dat", ".con", ".CNT", ".PAT", ".PRM"}) {
+        EXPECT_FALSE(fs::exists(project / ("piece" + std::string(ext)))) << ext;
+    }
+}
+
+// The compile expands and compiles a copy: whenever it reaches the host, and after it,
+// the document's planes and strip are those it started from (bar the carrier
+// directions it hands back at the end), whatever it expands.
+TEST_F(RunCompileTest, TheDocumentStaysAsItWasWhileTheCompileRuns) {
+    struct Case {
+        const char* name;
+        std::function<void()> draw;
+    };
+    const Case cases[] = {
+        {"small figures", [this] { DrawSmallFigure(); }},
+        {"merge stitches",
+         [this] {
+             MakeDesign(16);
+             uint8_t* row = doc.GetPlane(0) + doc.GetRowStride();
+             std::fill_n(row, 8, 182);      // the merge area
+             std::fill_n(row + 8, 4, 183);  // its steps
+             Strip(1)[ZT_OPT::kCancelKnit] = 4;
+         }},
+        // Row 1 has a density cell: its row's density fills the others.
+        {"density cells",
+         [this] {
+             doc.GetPlane(2)[0] = 3;
+             Strip(0)[ZT_OPT::kKnitDumu] = 5;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeDesign(kRows);
+        c.draw();
+        const std::vector<uint8_t> planes[3] = {Plane(0), Plane(1), Plane(2)};
+        const auto strip = [this] {
+            std::vector<uint8_t> bytes(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize());
+            for (size_t r = 0; r < bytes.size() / kStripStride; ++r)
+                bytes[r * kStripStride + ZT_OPT::kGauzeDrt] = 0;
+            return bytes;
+        };
+        const std::vector<uint8_t> strip0 = strip();
+        WatchingHost to;
+        int watched = 0, changed = 0;
+        to.watch = [&] {
+            ++watched;
+            for (int p = 0; p < 3; ++p) changed += Plane(p) != planes[p];
+            changed += strip() != strip0;
+        };
+        Run(to);
+        EXPECT_GT(watched, 0);
+        EXPECT_EQ(changed, 0);
+        for (int p = 0; p < 3; ++p) EXPECT_EQ(Plane(p), planes[p]) << p;
+        EXPECT_EQ(strip(), strip0);
     }
 }
 
@@ -338,19 +512,7 @@ TEST_F(RunCompileTest, TheLibraryTakesTheHostsShoeKnittingSwitch) {
 // host's progress page, one step per design row, before the compile; afterwards the
 // planes hold the block and the figure codes again.
 TEST_F(RunCompileTest, SmallFiguresExpandOnTheProgressPageBeforeTheCompile) {
-    constexpr int kCanvasRows = 16;
-    MakeDesign(kCanvasRows);
-    small_pics_test::Design drawn(kWidth, kCanvasRows);
-    small_pics_test::AddBlock(drawn, {6, 1, {120, 120}, {{{kFrontKnit, kFrontKnit}}}, 1});
-    drawn.Set(0, 2, {120, 120, 120, 120}, 3);  // a figure in design row 2
-    for (int r = 1; r <= kCanvasRows; ++r) {
-        for (int c = 0; c < kWidth; ++c) {
-            if (const uint8_t code = drawn.Cells(0, r)[c]) doc.GetPlane(0)[(r - 1) * doc.GetRowStride() + c] = code;
-        }
-        for (int b = 0; b < small_pics_test::kRec; ++b) {
-            if (const uint8_t value = drawn.Rec(r, b)) Strip(r - 1)[b] = value;
-        }
-    }
+    DrawSmallFigure();
     const std::vector<uint8_t> plane0 = Plane(0);
 
     ASSERT_TRUE(Run()) << ::testing::PrintToString(host.RedTexts());

@@ -1,7 +1,7 @@
 #pragma once
-// Test helper: the carrier planning (MakeGauzeInfo) needs the main frame up and sets
-// process-wide library state (the action-step table, the carrier pairs, the RDF switch).
-// While alive, the frame counts as present; when it ends, that state is put back.
+// Test helper: the carrier planning (MakeGauzeInfo) needs the main frame up and leaves
+// process-wide library state behind (the action-step table, the RDF switch). While
+// alive, the frame counts as present; when it ends, that state is put back.
 
 #include <cstdint>
 #include <cstring>
@@ -15,14 +15,12 @@ class CarrierPlanningScope {
 public:
     CarrierPlanningScope() {
         std::memcpy(savedActStep_, ::CCPL::m_bActStep, sizeof savedActStep_);
-        std::memcpy(savedPairs_, ::CCPL::m_nGauzePair, sizeof savedPairs_);
         savedRdf_ = ::CCPL::m_bRDF;
         korvane::SetMainFramePresent(true);
     }
     ~CarrierPlanningScope() {
         korvane::SetMainFramePresent(false);
         std::memcpy(::CCPL::m_bActStep, savedActStep_, sizeof savedActStep_);
-        std::memcpy(::CCPL::m_nGauzePair, savedPairs_, sizeof savedPairs_);
         ::CCPL::m_bRDF = savedRdf_;
     }
     CarrierPlanningScope(const CarrierPlanningScope&) = delete;
@@ -30,7 +28,6 @@ public:
 
 private:
     uint8_t savedActStep_[256][5];
-    uint8_t savedPairs_[16];
     uint8_t savedRdf_;
 };
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/win/messages.h"
@@ -19,7 +20,6 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
-#include "ulmo/quor/quor.h"
 
 namespace zt_test {
 namespace {
@@ -40,8 +40,8 @@ Bytes Row(const std::vector<NeedleRun>& runs) { return NeedleRow(kWidth, runs); 
 // on `dat`, the control twin on `con`, each from the same start.
 class Backend2Yinta4 : public ::testing::Test {
 protected:
-    Backend2Yinta4() : scope_(StandardActStep()), pattern(kWidth, kRows), tuckSafe_(CCPL::m_nTflwTuckSafe) {
-        CQUOR::SetTuckLength(2);
+    Backend2Yinta4() : scope_(StandardActStep()), pattern(kWidth, kRows) {
+        TuckLength(2);
         uint8_t* opt = pattern.OptRow(kRow);
         opt[ZT_OPT::kKnitType] = 81;
         opt[ZT_OPT::kStyle] = 1;
@@ -51,8 +51,6 @@ protected:
             ForgetWalk(*e);
         }
     }
-    ~Backend2Yinta4() override { CCPL::m_nTflwTuckSafe = tuckSafe_; }
-
     // Needles first..last knit `code` with carrier c.
     void Area(uint8_t c, int first, int last, uint8_t code = 1) {
         for (int n = first; n <= last; ++n) {
@@ -72,6 +70,12 @@ protected:
             sides[c - 1] = side;
             e->m_Gauze.SetGauzeDrt(sides.data());
         }
+    }
+    // A new session whose edge-tuck zone (CCPL::m_nTflwTuckSafe) is `needles` wide.
+    void TuckLength(uint8_t needles) {
+        LibrarySettings settings;
+        settings.tuckLength = needles;
+        session_.emplace(&recorder, settings);
     }
     void Carriage(uint8_t direction) { dat.m_bDirection = con.m_bDirection = direction; }
     void Restart() {
@@ -137,10 +141,7 @@ protected:
     CCompile2 dat, con;
     Bytes datSteps, conSteps;
     zt::MessageRecorder recorder;
-    CCompileSession session_{&recorder};
-
-private:
-    uint8_t tuckSafe_;
+    std::optional<CCompileSession> session_;
 };
 
 // Setting 2 makes a zone of three needles (27-29 of a row ending at needle 29). Four
@@ -225,7 +226,7 @@ TEST_F(Backend2Yinta4, NoTuckWithoutTheSettingOrOnARowNoWiderThanTheZone) {
     };
     for (const Case& c : {Case{0, 30, -1}, Case{2, 3, -1}, Case{2, 4, 3}, Case{1, 3, 2}, Case{1, 2, -1}}) {
         SCOPED_TRACE(::testing::Message() << "setting " << int(c.setting) << ", extent " << c.extent);
-        CQUOR::SetTuckLength(c.setting);
+        TuckLength(c.setting);
         Restart();
         ClearRow();
         Area(1, 0, 0);
@@ -254,7 +255,7 @@ TEST_F(Backend2Yinta4, ACarrierInTheZoneNeitherTucksNorMovesTheCount) {
 // Carrier 3 in two areas with carrier 4 between them: carrier 3 comes first and knits
 // both areas in one machine row, carrier 4 the next; the pass is then full and closes.
 TEST_F(Backend2Yinta4, OneCarrierKnitsItsTwoAreasInOneMachineRow) {
-    CQUOR::SetTuckLength(0);
+    TuckLength(0);
     Area(3, 0, 4);
     Area(4, 5, 9);
     Area(3, 10, 14);
@@ -273,7 +274,7 @@ TEST_F(Backend2Yinta4, OneCarrierKnitsItsTwoAreasInOneMachineRow) {
 // used yet the control twin closes an empty record; after carrier 1's row, a record
 // naming that row in system 1. The carrier then knits leftwards on system 1.
 TEST_F(Backend2Yinta4, ACarrierOnTheOtherSideTurnsTheCarriageFirst) {
-    CQUOR::SetTuckLength(0);
+    TuckLength(0);
     struct Case {
         const char* name;
         bool carrier1;  // carrier 1 (at the left) knits needles 0-4 before carrier 2
@@ -312,7 +313,7 @@ TEST_F(Backend2Yinta4, ACarrierOnTheOtherSideTurnsTheCarriageFirst) {
 // that stitch and tucks nowhere; carriers 1 and 2 tuck at 5 and 6 (carrier 2 after the
 // turn of the full pass and the empty pass back).
 TEST_F(Backend2Yinta4, LeftwardCarriersTuckFromTheFirstStitchInwards) {
-    CQUOR::SetTuckLength(2);
+    TuckLength(2);
     Area(3, 5, 5);
     Area(1, 15, 19);
     Area(2, 20, 24);
@@ -327,7 +328,7 @@ TEST_F(Backend2Yinta4, LeftwardCarriersTuckFromTheFirstStitchInwards) {
 // The left zone ends at the bed: a row whose first stitch is one needle from the bed's
 // end has only two zone needles on the bed, and the stitch stands in them.
 TEST_F(Backend2Yinta4, TheLeftZoneIsClippedToTheBed) {
-    CQUOR::SetTuckLength(5);
+    TuckLength(5);
     Area(1, kWidth - 2, kWidth - 1);
     Side(1, 1);
     Carriage(1);
@@ -339,7 +340,7 @@ TEST_F(Backend2Yinta4, TheLeftZoneIsClippedToTheBed) {
 // Needles whose step transfers are left for a later call: nothing in the row, the step
 // stays. A carrier with nothing to knit makes no row and keeps its side.
 TEST_F(Backend2Yinta4, TransfersWaitForALaterCall) {
-    CQUOR::SetTuckLength(0);
+    TuckLength(0);
     Area(1, 0, 4);
     Area(1, 2, 2, 70);  // step 1 transfers to the back
     Area(2, 10, 10, 70);

@@ -9,7 +9,7 @@
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/compile_settings.h"
-#include "ulmo/quor/quor.h"
+#include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
 namespace {
@@ -114,17 +114,17 @@ TEST_F(TflwCompile, InShoeKnittingAModuleCodeOfARunTakesItsModule) {
     // the second.
     ShoeModuleTable table;
     table[205].push_front({2, 2, {8, 8, 10, 10}});
-    const uint8_t shoe = CCPL::m_bShoe;
-    const ShoeModuleTable* modules = CCPL::m_pShoeModule;
-    CQUOR::SetShoeKnit(1);
-    CQUOR::SetShoeModule(&table);
+    LibrarySettings shoe;
+    shoe.shoeKnit = 1;
+    shoe.shoeModules = &table;
     TestPattern p(kWidth, 40);
     Plain(p, 3, 0);
     JacquardRun(p, 2, kAuto, 1, {2, 3});
     Fill(p, 1, 10, 11, 205);
-    const Compiled c = Compile(p, 3, 2);
-    CQUOR::SetShoeKnit(shoe);
-    CQUOR::SetShoeModule(modules);
+    const Compiled c = [&] {
+        CCompileSession session(&recorder_, shoe);
+        return Compile(p, 3, 2);
+    }();
     ASSERT_EQ(c.result & 1u, 1u) << Told(c);
     ASSERT_EQ(Height(p), 4);
     EXPECT_EQ(p.Row(0, 1)[10], 8);
