@@ -13,8 +13,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/user_macros.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
@@ -29,8 +28,8 @@ constexpr uint32_t kOptFourSinkers = 1u << 22;
 constexpr uint32_t kOptKnitAgainstTran = 1u << 21;
 
 // Bit n-1 of a carrier n read from zt.ini, when it is 1-16.
-uint16_t CarrierBit(const char* section, const char* key, int def, const std::string& ini) {
-    const int n = zt::GetPrivateProfileInt(section, key, def, ini);
+uint16_t CarrierBit(const zt::SettingKey& key) {
+    const int n = TheSettings().Int(key);
     return n >= 1 && n <= 16 ? static_cast<uint16_t>(1u << (n - 1)) : 0;
 }
 
@@ -92,7 +91,8 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     uint8_t* rows = design.rows.data();
     std::array<uint8_t*, kPlaneCount> planes = design.Planes();
 
-    const std::string ini = zt::ProgramPath("zt.ini");
+    using namespace setting;
+    const zt::Settings& settings = TheSettings();
     const uint32_t flags = doc.GetMachineFlags();
     CQUOR quor;
     quor.Create(m.kind);
@@ -100,10 +100,10 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     quor.SetMacroModule(&modules);
     quor.SetHeight(m.endRow);
 
-    const int out1 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum1", 10, ini);
-    const int out2 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum2", 2, ini);
-    const int out3 = zt::GetPrivateProfileInt("AutoTakeGauze", "Outnum3", 50, ini);
-    const int autoTake = zt::GetPrivateProfileInt("AutoTakeGauze", "AutoTakeGauze", 0, ini);
+    const int out1 = settings.Int(kAutoTakeGauzeOutnum1);
+    const int out2 = settings.Int(kAutoTakeGauzeOutnum2);
+    const int out3 = settings.Int(kAutoTakeGauzeOutnum3);
+    const int autoTake = settings.Int(kAutoTakeGauzeAutoTakeGauze);
     const uint8_t autoGauze[4] = {static_cast<uint8_t>(autoTake), static_cast<uint8_t>(out2),
                                   static_cast<uint8_t>(out1), static_cast<uint8_t>(out3)};
     quor.SetAutoGauze(autoGauze);
@@ -113,7 +113,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
         static_cast<uint16_t>(CCPL::GetGauzeUsed(planes.data(), doc.GetWidth(), m.endRow, rows,
                                                  kRowBytes, doc.YarnTable().data()) |
                               m.tflwMask);
-    const uint16_t tail = CarrierBit("InitData", "FSYN1", 1, ini) | CarrierBit("InitData", "FSYN2", 8, ini);
+    const uint16_t tail = CarrierBit(kInitDataFsyn1) | CarrierBit(kInitDataFsyn2);
     const CarrierStarts starts =
         PlanCarrierStarts(doc, planes[0], m.endRow, m.usedWidth, used, out1, out3);
     host.AddLine("左侧纱嘴: " + starts.left, InfoColour::Normal);
@@ -124,36 +124,36 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     const int width = starts.width;
     quor.SetStitchNum(static_cast<uint8_t>(m.stitchNum));
 
-    const int needles = m.stitchNum * zt::GetPrivateProfileInt("MachineType", "MLen", 52, ini);
+    const int needles = m.stitchNum * settings.Int(kMachineTypeMLen);
     const bool even = m.kind == 2 || m.camLock;
     FillExpandParam(doc, needles, even ? (width + 1) / 2 * 2 : width);
     if (m.controller == 0 || m.controller == 5) WriteSprFile(doc, base);
 
     quor.SetYarnData(doc.YarnTable().data());
     if (!doc.GetBackJqd().empty()) {
-        quor.SetTFlwUserData(doc.GetBackJqd().data(), doc.GetBackJqdWidth(), doc.GetBackJqdHeight());
+        quor.SetTFlwUserData(doc.GetBackJqd().data(), doc.GetBackJqdWidth(),
+                             doc.GetBackJqdHeight());
     }
     // The user-macro store belongs to the program and always exists.
     const tagUSERMACROLIB& macros = GetUserMacroLib();
     quor.SetUnionData(&macros.bPattern[0][0], &macros.bOption[0][0]);
     quor.SetMacType(m.controller);
 
-    quor.SetRTModeNeedles(static_cast<int16_t>(zt::GetPrivateProfileInt("Compile", "FlwLen", 3, ini)));
-    quor.SetNullSpeed(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "Speed", 0, ini)));
-    quor.SetYarnKnotMode(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "YARNKNOTMODE", 0, ini)));
-    quor.SetKTFuLabu(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "KNITPLUS", 0, ini)));
+    quor.SetRTModeNeedles(static_cast<int16_t>(settings.Int(kCompileFlwLen)));
+    quor.SetNullSpeed(static_cast<uint8_t>(settings.Int(kCompileSpeed)));
+    quor.SetYarnKnotMode(static_cast<uint8_t>(settings.Int(kCompileYarnknotmode)));
+    quor.SetKTFuLabu(static_cast<uint8_t>(settings.Int(kCompileKnitplus)));
     quor.SetGauzeLength(3);
-    quor.SetTuckMode(static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "TUCKMODE", 1, ini)),
-                     static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "LAIKA_TUCK_MODE", 0, ini)));
+    quor.SetTuckMode(static_cast<uint8_t>(settings.Int(kCompileTuckmode)),
+                     static_cast<uint8_t>(settings.Int(kCompileLaikaTuckMode)));
     quor.SetVMode(m.vMode);
-    const int hollow = zt::GetPrivateProfileInt("Compile", "HllwLen", 16, ini);
+    const int hollow = settings.Int(kCompileHllwLen);
     quor.SetVLen(static_cast<int16_t>(hollow));
     quor.SetGauzeSafeLen(static_cast<uint8_t>(hollow));
     quor.SetSysCams(static_cast<uint8_t>(m.kind));
     quor.SetCamLock(m.camLock);
     quor.SetYarnLock(m.yarnLock);
-    quor.SetAutoMacDrop(
-        static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "MAC_DROP", 0, ini)));
+    quor.SetAutoMacDrop(static_cast<uint8_t>(settings.Int(kCompileMacDrop)));
 
     if ((flags & kOptOneByOne) != 0) {
         const std::span<const uint8_t> plane0(design.planes[0]);
@@ -166,16 +166,16 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     quor.SetDrop4Tran(static_cast<uint8_t>(((flags & kOptAutoAddNeedle) != 0 ? 2 : 0) |
                                            ((flags & kOptDropForTran) != 0 ? 1 : 0)));
     quor.SetMultiKnit(doc.MultiKnit());
-    const int against = ((flags & kOptKnitAgainstTran) != 0 ? 1 : 0) +
-                        (zt::GetPrivateProfileInt("Compile", "4P2_TRAN", 0, ini) != 0 ? 2 : 0);
+    const int against =
+        ((flags & kOptKnitAgainstTran) != 0 ? 1 : 0) + (settings.Int(kCompile4p2Tran) != 0 ? 2 : 0);
     quor.SetKnitAgainstTran(static_cast<uint8_t>(against));
     CQUOR::SetActStepInfo(DesignActStep(m.rdf), m.rdf ? 1 : 0);
     quor.SetTailYarn(tail);
-    quor.SetMastYarn(CarrierBit("InitData", "Gauze1", 3, ini) | CarrierBit("InitData", "Gauze2", 0, ini));
-    quor.SetNeckYarn(CarrierBit("InitData", "SecondYarn", 6, ini));
+    quor.SetMastYarn(CarrierBit(kInitDataGauze1) | CarrierBit(kInitDataGauze2));
+    quor.SetNeckYarn(CarrierBit(kInitDataSecondYarn));
     uint16_t* lineTable = doc.LineTable().data();
     quor.SetLinePair(&lineTable, static_cast<int>(doc.LineTable().size()));
-    quor.SetSprtTranMode(static_cast<unsigned>(zt::GetPrivateProfileInt("Compile", "TRAN_MODE", 0, ini)));
+    quor.SetSprtTranMode(static_cast<unsigned>(settings.Int(kCompileTranMode)));
     doc.Warnings().clear();
     quor.SetWarnVct(&doc.Warnings());
 

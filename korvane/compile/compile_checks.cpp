@@ -10,8 +10,7 @@
 #include "korvane/document/strip_rows.h"
 #include "korvane/document/user_macros.h"
 #include "korvane/res/string_catalogue.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/check_codes.h"
@@ -94,8 +93,7 @@ int SrcRow(const uint8_t* rows, int row) { return CCheck::GetSrcLine(rows, kRowB
 // A check that leaves its row and column in CQUOR::m_stError: its text, or true when
 // the code is none of the texts' codes.
 template <size_t N>
-bool ReportCode(int32_t code, const CodeText (&texts)[N], const uint8_t* rows,
-                CCompileHost& host) {
+bool ReportCode(int32_t code, const CodeText (&texts)[N], const uint8_t* rows, CCompileHost& host) {
     for (const CodeText& t : texts) {
         if (t.code != code) continue;
         const int row = SrcRow(rows, CQUOR::m_stError.nRow);
@@ -150,7 +148,6 @@ bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost&
                       CompileMachine& m) {
     uint8_t* rows = design.rows.data();
     const std::array<uint8_t*, kPlaneCount> planes = design.Planes();
-    const std::string ini = zt::ProgramPath("zt.ini");
     const uint32_t flags = doc.GetMachineFlags();
     const int width = doc.GetWidth();
     m.kind = doc.GetMachineKind();
@@ -167,7 +164,7 @@ bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost&
     Line(host, "检查衣服宽度...");
     m.usedWidth = GetUsedWidth(planes[0], width, m.endRow);
     if (m.usedWidth <= 0) return Fail(host, "衣服宽度有误");
-    m.stitchNum = zt::GetPrivateProfileInt("MachineType", "StitchNum", 12, ini);
+    m.stitchNum = TheSettings().Int(setting::kMachineTypeStitchNum);
     m.controller = doc.GetControllerType();
 
     const int end = m.endRow;
@@ -175,7 +172,8 @@ bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost&
         return false;
     }
     if (CCheck::CheckEndKnit(rows, kRowBytes, end) == ZT_CHK_END_KNIT) {
-        return Fail(host, FormatLine("正常花样不能以特殊组织结束(无法套口): 第%d行", SrcRow(rows, end)));
+        return Fail(host,
+                    FormatLine("正常花样不能以特殊组织结束(无法套口): 第%d行", SrcRow(rows, end)));
     }
     if (m.controller != 0 && m.controller != 5 &&
         !ReportCode(CCheck::CheckVarnMode(rows, kRowBytes, end), kVarnTexts, rows, host)) {
@@ -204,7 +202,7 @@ bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost&
     }
 
     m.camLock = m.kind == 2 && (flags & (kOptCamLockLeft | kOptCamLockRight)) != 0 ? 1 : 0;
-    m.vMode = static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "ZTMode", 0, ini));
+    m.vMode = static_cast<uint8_t>(TheSettings().Int(setting::kCompileZTMode));
     bool rdfForYarn = m.rdf;
     if (m.camLock) {
         m.kind = 1;

@@ -5,8 +5,7 @@
 
 #include "korvane/compile/strip_carriers.h"
 #include "korvane/document/korvane_doc.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
@@ -21,10 +20,9 @@ namespace {
 constexpr int kMargin = 20;
 
 uint16_t WasteYarnMask() {
-    const std::string ini = zt::ProgramPath("zt.ini");
-    return static_cast<uint16_t>(
-        CCPL::GetMaskFromGauze(zt::GetPrivateProfileInt("InitData", "FSYN1", 1, ini)) |
-        CCPL::GetMaskFromGauze(zt::GetPrivateProfileInt("InitData", "FSYN2", 8, ini)));
+    const zt::Settings& settings = TheSettings();
+    return static_cast<uint16_t>(CCPL::GetMaskFromGauze(settings.Int(setting::kInitDataFsyn1)) |
+                                 CCPL::GetMaskFromGauze(settings.Int(setting::kInitDataFsyn2)));
 }
 
 bool IsGapFree(uint8_t code) { return code == 0 || code == 16 || code == 186; }
@@ -48,15 +46,15 @@ int Is1x1Knit(std::span<const uint8_t> plane0, int width, int rows,
               std::span<const uint8_t> strip) {
     if (width < 1 || rows < 1) return 0;
     const size_t stride = static_cast<size_t>(RowStride(width));
-    const size_t count = std::min({static_cast<size_t>(rows), plane0.size() / stride,
-                                   strip.size() / kStripStride});
+    const size_t count =
+        std::min({static_cast<size_t>(rows), plane0.size() / stride, strip.size() / kStripStride});
     const uint16_t waste = WasteYarnMask();
     int votes = 0;
     for (size_t r = 0; r < count; ++r) {
         const uint8_t* opt = strip.data() + r * kStripStride;
-        const uint16_t carriers = static_cast<uint16_t>(
-            CCPL::GetMaskFromGauze(CarrierFromStrip(opt[ZT_OPT::kGauze1])) |
-            CCPL::GetMaskFromGauze(CarrierFromStrip(opt[ZT_OPT::kGauze2])));
+        const uint16_t carriers =
+            static_cast<uint16_t>(CCPL::GetMaskFromGauze(CarrierFromStrip(opt[ZT_OPT::kGauze1])) |
+                                  CCPL::GetMaskFromGauze(CarrierFromStrip(opt[ZT_OPT::kGauze2])));
         if ((carriers & ~waste) == 0) continue;
         votes += RowVote(plane0.data() + r * stride, width);
     }

@@ -6,44 +6,44 @@
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/korvane_doc.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 
 LibrarySettings MakeLibrarySettings(const CKorvaneDoc& doc, bool shoeKnitting) {
-    const std::string ini = zt::ProgramPath("zt.ini");
-    const auto value = [&](const char* section, const char* key, int def) {
-        return static_cast<uint8_t>(zt::GetPrivateProfileInt(section, key, def, ini));
+    using namespace setting;
+    const zt::Settings& settings = TheSettings();
+    const auto value = [&](const zt::SettingKey& key) {
+        return static_cast<uint8_t>(settings.Int(key));
     };
     LibrarySettings s;
-    s.dropDumu = value("LType", "LDumu", 18);
-    s.neckDumu = value("VType", "VDumu", 16);
-    s.pingShouDumu = value("PType", "Dumu", 9);
-    s.trocarTranDumu = value("PType", "Dumu2", 20);
-    s.trocarMode = value("PType", "PType", 1);
-    const int neck = zt::GetPrivateProfileInt("Compile", "NECK_MODE", 0, ini);
+    s.dropDumu = value(kLTypeLDumu);
+    s.neckDumu = value(kVTypeVDumu);
+    s.pingShouDumu = value(kPTypeDumu);
+    s.trocarTranDumu = value(kPTypeDumu2);
+    s.trocarMode = value(kPTypePType);
+    const int neck = settings.Int(kCompileNeckMode);
     s.neckMode = neck == 0 || neck == 1 ? 3 : 9;
-    s.digDumu = value("Density", "ZSQD", 4);
-    s.fullDumu = value("Density", "FSSP", 2);
-    s.tflwTransitDumu = value("TFLW", "DUMU", 11);
-    s.yarnKnotDumu = value("Compile", "YARNKNOTDUMU", 21);
-    s.tflwYarnDelay = value("Compile", "TFLWYARNDELAY", 0);
-    s.tflwTuckMode = value("Compile", "TFLWSPREADTUCKCOLOR", 0);
+    s.digDumu = value(kDensityZsqd);
+    s.fullDumu = value(kDensityFssp);
+    s.tflwTransitDumu = value(kTflwDumu);
+    s.yarnKnotDumu = value(kCompileYarnknotdumu);
+    s.tflwYarnDelay = value(kCompileTflwyarndelay);
+    s.tflwTuckMode = value(kCompileTflwspreadtuckcolor);
     s.yarnDumu = GetYarnDumu().data();
-    s.tuck1x1 = value("Compile", "1X1_TUCK", 0);
-    s.enableYarnDumu = value("Compile", "YARNDUMU", 0);
+    s.tuck1x1 = value(kCompile1x1Tuck);
+    s.enableYarnDumu = value(kCompileYarndumu);
     s.gauzePair = doc.GauzePairTable().data();
     s.gauzeLock = doc.GauzeLockTable().data();
-    s.tflwTuckDumu = value("Compile", "TFLWTUCk", 31);
-    s.laikaLine = value("Compile", "LAIKA_LINE", 1);
-    s.tuckLength = value("Compile", "TuckInterval", 6);
-    s.newTflwMode = value("Compile", "NEW_JAC", 0);
+    s.tflwTuckDumu = value(kCompileTflwtuck);
+    s.laikaLine = value(kCompileLaikaLine);
+    s.tuckLength = value(kCompileTuckInterval);
+    s.newTflwMode = value(kCompileNewJac);
     s.shoeKnit = shoeKnitting ? 1 : 0;
     s.shoeModules = &GetShoeModules();
-    s.intasiaDotTuck = value("Compile", "DOT_TUCK", 1);
-    s.intasiaSafe = value("Compile", "MaxRange", 3);
-    s.tflwOptimise = value("MachineType", "OPTMIZE", 1);
+    s.intasiaDotTuck = value(kCompileDotTuck);
+    s.intasiaSafe = value(kCompileMaxRange);
+    s.tflwOptimise = value(kMachineTypeOptmize);
     return s;
 }
 
