@@ -1,5 +1,7 @@
 #include "platform/win/settings.h"
 
+#include <algorithm>
+
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
@@ -54,8 +56,10 @@ void Settings::Refresh() const {
 }
 
 std::optional<std::string> Settings::Current(const SettingDef& def) const {
-    const auto pending = pending_.find(static_cast<size_t>(&def - table_.data()));
-    if (pending != pending_.end()) return pending->second;
+    const size_t index = IndexOf(def);
+    for (const auto& [changed, text] : pending_) {
+        if (changed == index) return text;
+    }
     return file_.Find(def.key.section, def.key.key);
 }
 
@@ -113,7 +117,14 @@ bool Settings::Set(const SettingDef& def, std::string text) {
         return std::to_string(t ? ProfileInt(*t, def.defaultInt) : def.defaultInt);
     };
     const bool changed = read(stored) != read(text);
-    pending_[static_cast<size_t>(&def - table_.data())] = std::move(text);
+    const size_t index = IndexOf(def);
+    const auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                      [index](const auto& entry) { return entry.first == index; });
+    if (pending != pending_.end()) {
+        pending->second = std::move(text);
+    } else {
+        pending_.emplace_back(index, std::move(text));
+    }
     if (changed) Notify(def);
     return true;
 }

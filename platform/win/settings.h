@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win/profile_text.h"
@@ -94,8 +95,9 @@ public:
     bool SetIndex(SettingKey key, int32_t index);
 
     // Writes the changes into the file as it is on disk now, every other line kept, through
-    // a temporary file renamed into place. False, and the old file whole, when the file
-    // cannot be read or written; the changes stay pending then.
+    // a temporary file renamed into place; keys new to the file are added in the order
+    // they were set. False, and the old file whole, when the file cannot be read or
+    // written; the changes stay pending then.
     bool Save();
 
     // Listeners hear of every change: one set here, a save elsewhere seen at the next read.
@@ -108,6 +110,9 @@ private:
     std::optional<std::string> Current(const SettingDef& def) const;
     bool Set(const SettingDef& def, std::string text);
     void Notify(const SettingDef& def) const;
+    size_t IndexOf(const SettingDef& def) const {
+        return static_cast<size_t>(&def - table_.data());
+    }
 
     std::span<const SettingDef> table_;
     std::function<std::string()> path_;
@@ -116,10 +121,39 @@ private:
     mutable bool readable_ = false;
     mutable std::string content_;
     mutable ProfileText file_;
-    // Changed values not saved yet, by the index of their declaration.
-    std::map<size_t, std::string> pending_;
+    // Changed values not saved yet, by the index of their declaration, in the order they
+    // were first set.
+    std::vector<std::pair<size_t, std::string>> pending_;
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
+};
+
+// A listener that hears of the changes of a settings object while it lives, for owners
+// that end before the settings do (windows).
+class SettingsListener {
+public:
+    SettingsListener(Settings& settings, Settings::Listener listener)
+        : settings_(&settings), id_(settings.Subscribe(std::move(listener))) {}
+    ~SettingsListener() { Reset(); }
+    SettingsListener(SettingsListener&& other) noexcept
+        : settings_(std::exchange(other.settings_, nullptr)), id_(other.id_) {}
+    SettingsListener& operator=(SettingsListener&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            settings_ = std::exchange(other.settings_, nullptr);
+            id_ = other.id_;
+        }
+        return *this;
+    }
+
+private:
+    void Reset() {
+        if (settings_ != nullptr) settings_->Unsubscribe(id_);
+        settings_ = nullptr;
+    }
+
+    Settings* settings_;
+    int id_;
 };
 
 }  // namespace zt
