@@ -15,13 +15,20 @@ std::string_view AsText(const std::vector<uint8_t>& data) {
 
 }  // namespace
 
+bool SameSection(const SettingKey& a, const SettingKey& b) {
+    return EqualsNoCase(a.section, b.section);
+}
+
+bool SameKey(const SettingKey& a, const SettingKey& b) {
+    return SameSection(a, b) && EqualsNoCase(a.key, b.key);
+}
+
 Settings::Settings(std::span<const SettingDef> table, std::function<std::string()> path)
     : table_(table), path_(std::move(path)) {}
 
 const SettingDef* Settings::Find(SettingKey key) const {
     for (const SettingDef& def : table_) {
-        if (EqualsNoCase(def.key.section, key.section) && EqualsNoCase(def.key.key, key.key))
-            return &def;
+        if (SameKey(def.key, key)) return &def;
     }
     return nullptr;
 }

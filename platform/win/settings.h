@@ -25,6 +25,11 @@ struct SettingKey {
     std::string_view key;
 };
 
+// Whether two keys lie in one section, and whether they name one setting: names match
+// case-insensitively, as in the file.
+bool SameSection(const SettingKey& a, const SettingKey& b);
+bool SameKey(const SettingKey& a, const SettingKey& b);
+
 enum class SettingType : uint8_t {
     kInt,   // a number, within min..max when a dialog sets it
     kList,  // a choice among `items` entries of a list, stored as `stored` says
