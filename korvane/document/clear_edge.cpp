@@ -40,14 +40,14 @@ struct Settings {
 };
 
 Settings ReadSettings() {
-    const zt::Settings& ini = TheSettings();
+    const zt::Settings& settings = TheSettings();
     Settings s;
-    s.range = ini.Int(setting::kClearEdgeRange);
-    s.desColor = static_cast<uint8_t>(ini.Int(setting::kClearEdgeDesColor));
-    s.yRange = ini.Int(setting::kClearEdgeYrange);
+    s.range = settings.Int(setting::kClearEdgeRange);
+    s.desColor = static_cast<uint8_t>(settings.Int(setting::kClearEdgeDesColor));
+    s.yRange = settings.Int(setting::kClearEdgeYrange);
     s.acts = GetClearActs();
-    s.leftBian = static_cast<uint8_t>(ini.Int(setting::kStitchSgnLeftBian));
-    s.rghtBian = static_cast<uint8_t>(ini.Int(setting::kStitchSgnRghtBian));
+    s.leftBian = static_cast<uint8_t>(settings.Int(setting::kStitchSgnLeftBian));
+    s.rghtBian = static_cast<uint8_t>(settings.Int(setting::kStitchSgnRghtBian));
     return s;
 }
 

@@ -28,25 +28,25 @@ uint32_t ReadMachineFlagsFromIni() {
 }
 
 bool CKorvaneDoc::OnNewDocument(const CanvasSizeAsk& askSize) {
-    const zt::Settings& ini = TheSettings();
+    const zt::Settings& settings = TheSettings();
     LoadTemplates(*this);
     m_dwMachineFlags = ReadMachineFlagsFromIni();
 
     int32_t rows = 0;
     int32_t cols = 0;
-    const bool fixed = ini.Int(setting::kNewDocumentAuto) != 0;
+    const bool fixed = settings.Int(setting::kNewDocumentAuto) != 0;
     if (fixed) {
-        rows = ini.Int(setting::kNewDocumentRows);
-        cols = ini.Int(setting::kNewDocumentCols);
+        rows = settings.Int(setting::kNewDocumentRows);
+        cols = settings.Int(setting::kNewDocumentCols);
     }
     // A fixed size the editor cannot hold is asked for like no fixed size at all.
     if (!fixed || rows <= 0 || cols <= 0 || rows > kMaxCanvasHeight || cols > kMaxCanvasWidth) {
         if (!askSize || !askSize(rows, cols)) return false;
     }
-    const auto color = static_cast<uint8_t>(ini.Int(setting::kNewDocumentColor));
+    const auto color = static_cast<uint8_t>(settings.Int(setting::kNewDocumentColor));
     if (!CreateCanvas(cols, rows, color)) return false;
 
-    if (ini.Int(setting::kAutoFillAutoFill) != 0) {
+    if (settings.Int(setting::kAutoFillAutoFill) != 0) {
         AutoFillOptRows(m_strip.data(), 1, m_nHeight);
     }
     return true;

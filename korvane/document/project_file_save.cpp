@@ -18,14 +18,14 @@ namespace korvane {
 namespace {
 
 SchProject MakeSchProject(const CKorvaneDoc& doc) {
-    const zt::Settings& ini = TheSettings();
+    const zt::Settings& settings = TheSettings();
     SchProject sch;
     SetSchOptionBytes(sch, doc.GetMachineFlags());
     sch.width = static_cast<uint16_t>(doc.GetWidth());
     sch.height = static_cast<uint16_t>(doc.GetHeight());
-    sch.hllwLen = static_cast<uint8_t>(ini.Int(setting::kCompileHllwLen));
-    sch.ztModePlusOne = static_cast<uint8_t>(ini.Int(setting::kCompileZTMode) + 1);
-    sch.stitchNum = static_cast<uint8_t>(ini.Int(setting::kMachineTypeStitchNum));
+    sch.hllwLen = static_cast<uint8_t>(settings.Int(setting::kCompileHllwLen));
+    sch.ztModePlusOne = static_cast<uint8_t>(settings.Int(setting::kCompileZTMode) + 1);
+    sch.stitchNum = static_cast<uint8_t>(settings.Int(setting::kMachineTypeStitchNum));
     sch.multiKnit = doc.MultiKnit();
     sch.startSides = doc.GauzeStartSides();
     sch.tflwWidth = doc.GetBackJqdWidth();

@@ -182,10 +182,10 @@ void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
 
 void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
                     std::span<const uint8_t> fillBlock, const tagUSERMACROLIB& lib) {
-    const zt::Settings& ini = TheSettings();
-    const bool stp = ini.Int(setting::kSaveStp) != 0;
-    const bool speed = ini.Int(setting::kSaveSpeed) != 0;
-    const bool yrn = ini.Int(setting::kSaveYrn) != 0;
+    const zt::Settings& settings = TheSettings();
+    const bool stp = settings.Int(setting::kSaveStp) != 0;
+    const bool speed = settings.Int(setting::kSaveSpeed) != 0;
+    const bool yrn = settings.Int(setting::kSaveYrn) != 0;
 
     if (!WriteSprFile(doc, base)) ShowSideFileError("写展开数据失败");
     if (yrn && !WriteYrnFile(doc, base)) ShowSideFileError("写纱嘴停放点和回转距数据失败");

@@ -1,6 +1,7 @@
 #include "platform/win/settings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
@@ -191,6 +192,28 @@ void Settings::Notify(const SettingDef& def) const {
     for (const auto& [id, listener] : listeners) {
         if (listeners_.count(id) != 0) listener(def);
     }
+}
+
+SettingsListener::SettingsListener(Settings& settings, Settings::Listener listener)
+    : settings_(&settings), id_(settings.Subscribe(std::move(listener))) {}
+
+SettingsListener::~SettingsListener() { Reset(); }
+
+SettingsListener::SettingsListener(SettingsListener&& other) noexcept
+    : settings_(std::exchange(other.settings_, nullptr)), id_(other.id_) {}
+
+SettingsListener& SettingsListener::operator=(SettingsListener&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        settings_ = std::exchange(other.settings_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+void SettingsListener::Reset() {
+    if (settings_ != nullptr) settings_->Unsubscribe(id_);
+    settings_ = nullptr;
 }
 
 }  // namespace zt

@@ -137,25 +137,13 @@ private:
 // that end before the settings do (windows).
 class SettingsListener {
 public:
-    SettingsListener(Settings& settings, Settings::Listener listener)
-        : settings_(&settings), id_(settings.Subscribe(std::move(listener))) {}
-    ~SettingsListener() { Reset(); }
-    SettingsListener(SettingsListener&& other) noexcept
-        : settings_(std::exchange(other.settings_, nullptr)), id_(other.id_) {}
-    SettingsListener& operator=(SettingsListener&& other) noexcept {
-        if (this != &other) {
-            Reset();
-            settings_ = std::exchange(other.settings_, nullptr);
-            id_ = other.id_;
-        }
-        return *this;
-    }
+    SettingsListener(Settings& settings, Settings::Listener listener);
+    ~SettingsListener();
+    SettingsListener(SettingsListener&& other) noexcept;
+    SettingsListener& operator=(SettingsListener&& other) noexcept;
 
 private:
-    void Reset() {
-        if (settings_ != nullptr) settings_->Unsubscribe(id_);
-        settings_ = nullptr;
-    }
+    void Reset();
 
     Settings* settings_;
     int id_;
