@@ -9,8 +9,7 @@
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_snapshot.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -127,17 +126,15 @@ void TakeOneCarrier(const TakeGauzeWalk& walk, int carrier, int park, int fc, in
 }  // namespace
 
 TakeGauzeDistances ReadTakeGauzeDistances() {
-    const std::string ini = zt::ProgramPath("zt.ini");
     // Typed by hand: a negative distance means nothing, and none reaches past the widest
     // canvas, so the sums with needle numbers stay small.
-    auto read = [&](const char* key, int32_t def) {
-        return std::clamp(zt::GetPrivateProfileInt("AutoTakeGauze", key, def, ini), 0,
-                          kMaxCanvasWidth);
+    auto read = [](const zt::SettingKey& key) {
+        return std::clamp(TheSettings().Int(key), 0, kMaxCanvasWidth);
     };
     TakeGauzeDistances distances;
-    distances.outnum1 = read("Outnum1", distances.outnum1);
-    distances.outnum2 = read("Outnum2", distances.outnum2);
-    distances.outnum3 = read("Outnum3", distances.outnum3);
+    distances.outnum1 = read(setting::kAutoTakeGauzeOutnum1);
+    distances.outnum2 = read(setting::kAutoTakeGauzeOutnum2);
+    distances.outnum3 = read(setting::kAutoTakeGauzeOutnum3);
     return distances;
 }
 

@@ -4,11 +4,10 @@
 #include <cstring>
 #include <vector>
 
-#include "korvane/document/app_helpers.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/core/select_box.h"
-#include "platform/win/profile.h"
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
@@ -19,18 +18,27 @@ namespace {
 constexpr int32_t kStripKeptFrom = 91;
 
 struct Keys {
-    const char* interval;
-    const char* count;
-    const char* all;  // null for the insertions
+    const zt::SettingKey* interval;
+    const zt::SettingKey* count;
+    const zt::SettingKey* all;  // null for the insertions
 };
 
 bool KeysOf(int command, Keys& keys) {
+    using namespace setting;
     switch (command) {
-    case kBoxInsertRows: keys = {"InsertRowInter", "InsertRowNum", nullptr}; return true;
-    case kBoxDeleteRows: keys = {"DelRowInter", "DelRowNum", "DelRowAll"}; return true;
-    case kBoxInsertCols: keys = {"InsertColInter", "InsertColNum", nullptr}; return true;
-    case kBoxDeleteCols: keys = {"DelColInter", "DelColNum", "DelColAll"}; return true;
-    default: return false;
+        case kBoxInsertRows:
+            keys = {&kInsertDelSetInsertRowInter, &kInsertDelSetInsertRowNum, nullptr};
+            return true;
+        case kBoxDeleteRows:
+            keys = {&kInsertDelSetDelRowInter, &kInsertDelSetDelRowNum, &kInsertDelSetDelRowAll};
+            return true;
+        case kBoxInsertCols:
+            keys = {&kInsertDelSetInsertColInter, &kInsertDelSetInsertColNum, nullptr};
+            return true;
+        case kBoxDeleteCols:
+            keys = {&kInsertDelSetDelColInter, &kInsertDelSetDelColNum, &kInsertDelSetDelColAll};
+            return true;
+        default: return false;
     }
 }
 
@@ -61,10 +69,9 @@ InsertDelSettings ReadInsertDelSettings(int command, const CSelectBox& box) {
     Keys keys{};
     InsertDelSettings settings;
     if (!KeysOf(command, keys)) return settings;
-    const std::string ini = GetAppDir() + "/zt.ini";
-    settings.interval = zt::GetPrivateProfileInt("InsertDelSet", keys.interval, 1, ini);
-    settings.count = zt::GetPrivateProfileInt("InsertDelSet", keys.count, 1, ini);
-    if (keys.all != nullptr && zt::GetPrivateProfileInt("InsertDelSet", keys.all, 1, ini) != 0)
+    settings.interval = TheSettings().Int(*keys.interval);
+    settings.count = TheSettings().Int(*keys.count);
+    if (keys.all != nullptr && TheSettings().Int(*keys.all) != 0)
         settings.count = command == kBoxDeleteRows ? box.GetHeight() : box.GetWidth();
     return settings;
 }

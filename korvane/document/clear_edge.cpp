@@ -8,8 +8,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_ring.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
@@ -41,14 +40,14 @@ struct Settings {
 };
 
 Settings ReadSettings() {
-    const std::string ini = zt::ProgramPath("zt.ini");
+    const zt::Settings& settings = TheSettings();
     Settings s;
-    s.range = zt::GetPrivateProfileInt("ClearEdge", "Range", 3, ini);
-    s.desColor = static_cast<uint8_t>(zt::GetPrivateProfileInt("ClearEdge", "DesColor", 1, ini));
-    s.yRange = zt::GetPrivateProfileInt("ClearEdge", "Yrange", 1, ini);
+    s.range = settings.Int(setting::kClearEdgeRange);
+    s.desColor = static_cast<uint8_t>(settings.Int(setting::kClearEdgeDesColor));
+    s.yRange = settings.Int(setting::kClearEdgeYrange);
     s.acts = GetClearActs();
-    s.leftBian = static_cast<uint8_t>(zt::GetPrivateProfileInt("StitchSgn", "LeftBian", 61, ini));
-    s.rghtBian = static_cast<uint8_t>(zt::GetPrivateProfileInt("StitchSgn", "RghtBian", 71, ini));
+    s.leftBian = static_cast<uint8_t>(settings.Int(setting::kStitchSgnLeftBian));
+    s.rghtBian = static_cast<uint8_t>(settings.Int(setting::kStitchSgnRghtBian));
     return s;
 }
 
@@ -301,20 +300,17 @@ void WriteMarks(const Cells& cells, const std::vector<zt::POINT>& points, uint8_
 }  // namespace
 
 std::vector<int> GetClearActs() {
-    const std::string ini = zt::ProgramPath("zt.ini");
+    using namespace setting;
     struct Key {
-        const char* name;
+        zt::SettingKey key;
         int group;
-        int fallback;
     };
-    static constexpr Key kKeys[] = {{"Act1", 1, 1},   {"Act2", 2, 1}, {"Act4", 4, 1},
-                                    {"Act5", 5, 1},   {"Act17", 17, 1}, {"Act0", 0, 1},
-                                    {"Act187", 187, 187}};
+    static constexpr Key kKeys[] = {
+        {kClearEdgeAct1, 1},   {kClearEdgeAct2, 2}, {kClearEdgeAct4, 4},    {kClearEdgeAct5, 5},
+        {kClearEdgeAct17, 17}, {kClearEdgeAct0, 0}, {kClearEdgeAct187, 187}};
     std::vector<int> acts;
     for (const Key& key : kKeys) {
-        if (zt::GetPrivateProfileInt("ClearEdge", key.name, key.fallback, ini) != 0) {
-            acts.push_back(key.group);
-        }
+        if (TheSettings().Int(key.key) != 0) acts.push_back(key.group);
     }
     return acts;
 }

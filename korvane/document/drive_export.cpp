@@ -7,10 +7,10 @@
 
 #include "korvane/document/project_file.h"
 #include "korvane/document/side_files_io.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/disk/show_udisk.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -25,7 +25,7 @@ struct ExportFile {
     const char* ext;
     const char* failText;
     bool step;
-    const char* optionKey;
+    const zt::SettingKey* optionKey;
 };
 
 constexpr std::array<ExportFile, 4> kVarnFiles{{
@@ -40,9 +40,9 @@ constexpr std::array<ExportFile, 7> kPlainFiles{{
     {".con", "写控制文件失败!", true, nullptr},
     {".spr", "写展开数据失败", true, nullptr},
     {".dst", "", false, nullptr},
-    {".spd", "写速度数据失败", true, "Speed"},
-    {".stp", "写度目数据失败", true, "Dumu"},
-    {".yrn", "写纱嘴停放点和回转距数据失败", true, "YarnStop"},
+    {".spd", "写速度数据失败", true, &setting::kWriteToUdiskSpeed},
+    {".stp", "写度目数据失败", true, &setting::kWriteToUdiskDumu},
+    {".yrn", "写纱嘴停放点和回转距数据失败", true, &setting::kWriteToUdiskYarnStop},
 }};
 
 bool Exists(const std::string& path) { return zt::FindPathNoCase(path).has_value(); }
@@ -121,11 +121,9 @@ DriveExportResult CopyMachineFilesToDrive(const DriveExportPaths& paths, int con
     };
     step();  // the progress dialog is shown
 
-    const std::string ini = zt::ProgramPath("zt.ini");
     const auto copyAll = [&](const auto& files) {
         for (const ExportFile& f : files) {
-            const bool wanted = f.optionKey == nullptr ||
-                                zt::GetPrivateProfileInt("WriteToUdisk", f.optionKey, 0, ini) != 0;
+            const bool wanted = f.optionKey == nullptr || TheSettings().Int(*f.optionKey) != 0;
             if (wanted && !CopyOver(paths.sourceBase + f.ext, dest + f.ext)) {
                 result.failed.push_back(f.ext);
                 if (*f.failText != '\0') {

@@ -13,9 +13,9 @@
 #include "korvane/document/project_file_format.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/side_files_io.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "ulmo/model/row_stride.h"
 
@@ -100,8 +100,10 @@ bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& b
         ReadVarnFiles(doc, base);
     }
     if (sch.version == kSchVersionOldStrip) ConvertVersion1Strip(doc.GetOptData(), doc.GetHeight());
-    zt::WritePrivateProfileString("MachineType", "StitchNum", std::to_string(sch.stitchNum),
-                                  zt::ProgramPath("zt.ini"));
+    // The program-wide gauge follows the opened project; a settings file that cannot be
+    // written is left as it is, without a message.
+    TheSettings().SetInt(setting::kMachineTypeStitchNum, sch.stitchNum);
+    TheSettings().Save();
     return true;
 }
 

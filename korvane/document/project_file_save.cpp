@@ -9,25 +9,23 @@
 #include "korvane/document/project_file_format.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/side_files_io.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
 
 SchProject MakeSchProject(const CKorvaneDoc& doc) {
-    const std::string ini = zt::ProgramPath("zt.ini");
+    const zt::Settings& settings = TheSettings();
     SchProject sch;
     SetSchOptionBytes(sch, doc.GetMachineFlags());
     sch.width = static_cast<uint16_t>(doc.GetWidth());
     sch.height = static_cast<uint16_t>(doc.GetHeight());
-    sch.hllwLen = static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "HllwLen", 16, ini));
-    sch.ztModePlusOne =
-        static_cast<uint8_t>(zt::GetPrivateProfileInt("Compile", "ZTMode", 0, ini) + 1);
-    sch.stitchNum =
-        static_cast<uint8_t>(zt::GetPrivateProfileInt("MachineType", "StitchNum", 12, ini));
+    sch.hllwLen = static_cast<uint8_t>(settings.Int(setting::kCompileHllwLen));
+    sch.ztModePlusOne = static_cast<uint8_t>(settings.Int(setting::kCompileZTMode) + 1);
+    sch.stitchNum = static_cast<uint8_t>(settings.Int(setting::kMachineTypeStitchNum));
     sch.multiKnit = doc.MultiKnit();
     sch.startSides = doc.GauzeStartSides();
     sch.tflwWidth = doc.GetBackJqdWidth();

@@ -7,8 +7,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/strip_rows.h"
 #include "korvane/document/undo_ring.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
@@ -87,11 +86,10 @@ bool InsertDeleteCols(CKorvaneDoc& doc, const RowColRequest& r) {
 bool IsRowTool(int tool) { return tool >= kDeleteRows && tool <= kInsertCopiedRows; }
 
 RowColCounts ReadRowColCounts() {
-    const std::string ini = zt::ProgramPath("zt.ini");
-    const auto read = [&](const char* key) {
-        return zt::GetPrivateProfileInt("InsertDelSet", key, 1, ini);
-    };
-    return {read("InsertRowNum"), read("DelRowNum"), read("InsertColNum"), read("DelColNum")};
+    using namespace setting;
+    const auto read = [](const zt::SettingKey& key) { return TheSettings().Int(key); };
+    return {read(kInsertDelSetInsertRowNum), read(kInsertDelSetDelRowNum),
+            read(kInsertDelSetInsertColNum), read(kInsertDelSetDelColNum)};
 }
 
 uint8_t RowColToolParts(const RowColRequest& request) {

@@ -9,9 +9,9 @@
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/side_files_io.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -182,10 +182,10 @@ void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
 
 void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
                     std::span<const uint8_t> fillBlock, const tagUSERMACROLIB& lib) {
-    const std::string ini = zt::ProgramPath("zt.ini");
-    const bool stp = zt::GetPrivateProfileInt("Save", "Stp", 0, ini) != 0;
-    const bool speed = zt::GetPrivateProfileInt("Save", "Speed", 0, ini) != 0;
-    const bool yrn = zt::GetPrivateProfileInt("Save", "Yrn", 0, ini) != 0;
+    const zt::Settings& settings = TheSettings();
+    const bool stp = settings.Int(setting::kSaveStp) != 0;
+    const bool speed = settings.Int(setting::kSaveSpeed) != 0;
+    const bool yrn = settings.Int(setting::kSaveYrn) != 0;
 
     if (!WriteSprFile(doc, base)) ShowSideFileError("写展开数据失败");
     if (yrn && !WriteYrnFile(doc, base)) ShowSideFileError("写纱嘴停放点和回转距数据失败");

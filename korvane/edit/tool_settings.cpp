@@ -1,13 +1,13 @@
 #include "korvane/edit/tool_settings.h"
 
-#include "platform/win/profile.h"
+#include <span>
+
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
 
-int32_t Read(const char* section, const char* key, int32_t def, const std::string& iniPath) {
-    return zt::GetPrivateProfileInt(section, key, def, iniPath);
-}
+using namespace setting;
 
 // A pen side: values of 0 or less, and those whose low 16 bits are 0, give 1.
 uint16_t PenSide(int value) {
@@ -15,75 +15,105 @@ uint16_t PenSide(int value) {
     return side == 0 ? 1 : side;
 }
 
+// The rotate and zoom values, each kept from one key.
+struct KeyedValue {
+    zt::SettingKey key;
+    void (*take)(ToolSettings& s, int32_t value);
+};
+
+constexpr KeyedValue kRotateValues[] = {
+    {kRotateClear, [](ToolSettings& s, int32_t v) { s.g_bRotateClear = static_cast<uint8_t>(v); }},
+    {kRotateAutomatism,
+     [](ToolSettings& s, int32_t v) { s.g_bRotateManual = static_cast<uint8_t>(v); }},
+    {kRotateAngle, [](ToolSettings& s, int32_t v) { s.g_nRotateAngle = static_cast<uint16_t>(v); }},
+    {kRotateDirection,
+     [](ToolSettings& s, int32_t v) { s.g_bRotateCcw = static_cast<uint8_t>(v); }},
+};
+
+constexpr KeyedValue kZoomValues[] = {
+    {kZoomWidth, [](ToolSettings& s, int32_t v) { s.g_nZoomWidth = static_cast<uint16_t>(v); }},
+    {kZoomHeight, [](ToolSettings& s, int32_t v) { s.g_nZoomHeight = static_cast<uint16_t>(v); }},
+};
+
+// Takes the values whose key def names, or all of them without def.
+void Take(std::span<const KeyedValue> values, const zt::Settings& settings,
+          const zt::SettingDef* def = nullptr) {
+    for (const KeyedValue& value : values) {
+        if (def == nullptr || zt::SameKey(def->key, value.key))
+            value.take(TheToolSettings(), settings.Int(value.key));
+    }
+}
+
+// The change notice of the program's settings.
+void TakeChange(const zt::SettingDef& def) {
+    const zt::Settings& settings = TheSettings();
+    if (zt::SameSection(def.key, kLinesetStyle)) LoadLineSet(settings);
+    if (zt::SameSection(def.key, kPointsetWidth)) LoadPointSet(settings);
+    if (zt::SameSection(def.key, kRhombussetBase)) LoadRhombusSet(settings);
+    if (zt::SameSection(def.key, kFillsetStyle)) LoadFillSet(settings);
+    if (zt::SameSection(def.key, kFillpicsetStyle)) LoadFillPicSet(settings);
+    Take(kRotateValues, settings, &def);
+    Take(kZoomValues, settings, &def);
+}
+
 }  // namespace
 
 ToolSettings& TheToolSettings() {
     static ToolSettings settings;
+    [[maybe_unused]] static const int listener = TheSettings().Subscribe(TakeChange);
     return settings;
 }
 
-void LoadLineSet(const std::string& iniPath) {
-    const int32_t style = Read("LINESET", "STYLE", 0, iniPath);
-    const int32_t num = Read("LINESET", "NUM", 0, iniPath);
-    const int32_t inter = Read("LINESET", "INTER", 0, iniPath);
+void LoadLineSet(const zt::Settings& settings) {
+    const int32_t style = settings.Int(kLinesetStyle);
+    const int32_t num = settings.Int(kLinesetNum);
+    const int32_t inter = settings.Int(kLinesetInter);
     ApplyLineStyle(static_cast<unsigned>(style), num, inter);
 }
 
-void LoadPointSet(const std::string& iniPath) {
-    const int32_t width = Read("POINTSET", "WIDTH", 0, iniPath);
-    const int32_t height = Read("POINTSET", "HEIGHT", 0, iniPath);
-    ApplyPointSize(width, height);
+void LoadPointSet(const zt::Settings& settings) {
+    ApplyPointSize(settings.Int(kPointsetWidth), settings.Int(kPointsetHeight));
 }
 
-void LoadRhombusSet(const std::string& iniPath) {
-    int32_t base = Read("RHOMBUSSET", "BASE", 0, iniPath);
+void LoadRhombusSet(const zt::Settings& settings) {
+    int32_t base = settings.Int(kRhombussetBase);
     if (base < 0 || base > 3) base = 0;
-    int32_t priority = Read("RHOMBUSSET", "PRIORITY", 0, iniPath);
+    int32_t priority = settings.Int(kRhombussetPriority);
     if (priority < 0 || priority > 1) priority = 0;
     DrawSettings& draw = TheToolSettings().draw;
     draw.g_nShapeBase = static_cast<int16_t>(base);
     draw.g_bShapeWidthFirst = priority == 0 ? 1 : 0;
-    draw.g_bShapeSized = static_cast<uint8_t>(Read("RHOMBUSSET", "SIZE", 0, iniPath));
-    draw.g_nShapeWidth = static_cast<uint16_t>(Read("RHOMBUSSET", "WIDTH", 0, iniPath));
-    draw.g_nShapeHeight = static_cast<uint16_t>(Read("RHOMBUSSET", "HEIGHT", 0, iniPath));
-    draw.g_nShapeDeltaX = static_cast<uint16_t>(Read("RHOMBUSSET", "DELTAX", 0, iniPath));
-    draw.g_nShapeDeltaY = static_cast<uint16_t>(Read("RHOMBUSSET", "DELTAY", 0, iniPath));
+    draw.g_bShapeSized = static_cast<uint8_t>(settings.Int(kRhombussetSize));
+    draw.g_nShapeWidth = static_cast<uint16_t>(settings.Int(kRhombussetWidth));
+    draw.g_nShapeHeight = static_cast<uint16_t>(settings.Int(kRhombussetHeight));
+    draw.g_nShapeDeltaX = static_cast<uint16_t>(settings.Int(kRhombussetDeltax));
+    draw.g_nShapeDeltaY = static_cast<uint16_t>(settings.Int(kRhombussetDeltay));
 }
 
-void LoadRotateSet(const std::string& iniPath) {
+void LoadRotateSet(const zt::Settings& settings) { Take(kRotateValues, settings); }
+
+void LoadZoomSet(const zt::Settings& settings) { Take(kZoomValues, settings); }
+
+void LoadFillSet(const zt::Settings& settings) {
     ToolSettings& s = TheToolSettings();
-    s.g_bRotateClear = static_cast<uint8_t>(Read("ROTATE", "CLEAR", 1, iniPath));
-    s.g_bRotateManual = static_cast<uint8_t>(Read("ROTATE", "AUTOMATISM", 0, iniPath));
-    s.g_nRotateAngle = static_cast<uint16_t>(Read("ROTATE", "ANGLE", 0, iniPath));
-    s.g_bRotateCcw = static_cast<uint8_t>(Read("ROTATE", "DIRECTION", 0, iniPath));
+    s.g_nFillStyle = static_cast<int16_t>(settings.Int(kFillsetStyle));
+    s.g_nFillCode = static_cast<int16_t>(settings.Int(kFillsetCode));
 }
 
-void LoadZoomSet(const std::string& iniPath) {
+void LoadFillPicSet(const zt::Settings& settings) {
     ToolSettings& s = TheToolSettings();
-    s.g_nZoomWidth = static_cast<uint16_t>(Read("ZOOM", "WIDTH", 100, iniPath));
-    s.g_nZoomHeight = static_cast<uint16_t>(Read("ZOOM", "HEIGHT", 100, iniPath));
+    s.g_nFillPicStyle = static_cast<int16_t>(settings.Int(kFillpicsetStyle));
+    s.g_nFillPicBase = static_cast<int16_t>(settings.Int(kFillpicsetStandard));
 }
 
-void LoadFillSet(const std::string& iniPath) {
-    ToolSettings& s = TheToolSettings();
-    s.g_nFillStyle = static_cast<int16_t>(Read("FILLSET", "STYLE", 0, iniPath));
-    s.g_nFillCode = static_cast<int16_t>(Read("FILLSET", "CODE", 16, iniPath));
-}
-
-void LoadFillPicSet(const std::string& iniPath) {
-    ToolSettings& s = TheToolSettings();
-    s.g_nFillPicStyle = static_cast<int16_t>(Read("FILLPICSET", "STYLE", 0, iniPath));
-    s.g_nFillPicBase = static_cast<int16_t>(Read("FILLPICSET", "STANDARD", 1, iniPath));
-}
-
-void LoadToolSettings(const std::string& iniPath) {
-    LoadLineSet(iniPath);
-    LoadPointSet(iniPath);
-    LoadRhombusSet(iniPath);
-    LoadRotateSet(iniPath);
-    LoadZoomSet(iniPath);
-    LoadFillSet(iniPath);
-    LoadFillPicSet(iniPath);
+void LoadToolSettings(const zt::Settings& settings) {
+    LoadLineSet(settings);
+    LoadPointSet(settings);
+    LoadRhombusSet(settings);
+    LoadRotateSet(settings);
+    LoadZoomSet(settings);
+    LoadFillSet(settings);
+    LoadFillPicSet(settings);
 }
 
 void ApplyLineStyle(unsigned style, int num, int inter) {

@@ -1,12 +1,13 @@
 #pragma once
 // The editing tools' program-wide settings: what the tool option dialogs set and the
 // tools read while they draw. zt.ini keeps them, one section per dialog; the loaders
-// copy the file into the settings once, when the main frame is created.
+// copy the settings in when the main frame is created, and a section is taken again
+// whenever one of its keys changes in the program's settings.
 
 #include <cstdint>
-#include <string>
 
 #include "korvane/edit/draw_tool.h"
+#include "platform/win/settings.h"
 
 namespace korvane {
 
@@ -33,19 +34,22 @@ struct ToolSettings {
 };
 
 // The program's one set; its initial values are those of a start without the keys.
+// From its first use on, a change of a key of the program's settings (TheSettings())
+// loads that key's section again; the rotate and zoom values, which the rotate dialog
+// and the paint bar also set in memory, take only the changed key.
 ToolSettings& TheToolSettings();
 
-// The start-up loaders, each reading its section of iniPath into TheToolSettings();
+// The start-up loaders, each reading its section of settings into TheToolSettings();
 // missing keys take the values of a start without them.
-void LoadLineSet(const std::string& iniPath);
-void LoadPointSet(const std::string& iniPath);
-void LoadRhombusSet(const std::string& iniPath);
-void LoadRotateSet(const std::string& iniPath);
-void LoadZoomSet(const std::string& iniPath);
-void LoadFillSet(const std::string& iniPath);
-void LoadFillPicSet(const std::string& iniPath);
+void LoadLineSet(const zt::Settings& settings);
+void LoadPointSet(const zt::Settings& settings);
+void LoadRhombusSet(const zt::Settings& settings);
+void LoadRotateSet(const zt::Settings& settings);
+void LoadZoomSet(const zt::Settings& settings);
+void LoadFillSet(const zt::Settings& settings);
+void LoadFillPicSet(const zt::Settings& settings);
 // All seven, in that order.
-void LoadToolSettings(const std::string& iniPath);
+void LoadToolSettings(const zt::Settings& settings);
 
 // The dashed-line period of line style `style`: the presets 0-6 ("实心", "1 隔 1" ..
 // "2 隔 2"), or for any other style ("自定义") `num` cells left out and `inter` drawn.

@@ -43,12 +43,12 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/res/ui/toolbars.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
 #include "platform/win/launch.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -119,8 +119,6 @@ std::string NormalPath(const std::string& path) {
     return std::filesystem::weakly_canonical(absolute, error).string();
 }
 
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
-
 bool IsViewBarCommand(int id) { return id >= kIdShowTips && id <= kIdOverview && id != 32604; }
 
 }  // namespace
@@ -135,19 +133,18 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     docManager_.LoadRecentFileList(kRecentFileListKey);
     UpdateRecentFileMenu();
 
-    displayFlags_ = LoadDisplayFlags(IniPath());
+    displayFlags_ = LoadDisplayFlags(TheSettings());
     ResetMirrorViewFlags(viewFlags_);
     CreateBars();
     CreateStatusPanes();
     SetTimer(kClockTimer, 1000);
-    ShowBar(toolsBar_, (displayFlags_ & kShowToolsBar) != 0);
-    ShowBar(paintBar_, (displayFlags_ & kShowPaintBar) != 0);
-    ShowBar(colorBar_, (displayFlags_ & kShowColorBar) != 0);
     panorama_ = new CPanoramaDlg(this);
     panorama_->Move(wxGetDisplaySize().x - 2 * panorama_->GetSize().x, 80);
-    panorama_->Show((displayFlags_ & kShowOverview) != 0);
-    StartAutoSave(zt::GetPrivateProfileInt("Save", "AutoTime", 0, IniPath()));
+    ShowFlaggedBars();
+    StartAutoSave(TheSettings().Int(setting::kSaveAutoTime));
     LoadGlobalSettings();
+    settingsListener_.emplace(TheSettings(),
+                              [this](const zt::SettingDef& def) { OnSettingChanged(def); });
     tip_ = tip;
     if (tip_ != nullptr && !CreateTip()) {
         tip_ = nullptr;
@@ -176,12 +173,14 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
 
 CMainFrame::~CMainFrame() {
     wxEvtHandler::RemoveFilter(this);
+    settingsListener_.reset();
     clipboard_.Stop();
     // The tip outlives the frame: no message may reach it any more.
     if (tip_ != nullptr) tip_->SetHooks({});
     panorama_->Destroy();
     panorama_ = nullptr;
-    SaveDisplayFlags(IniPath(), displayFlags_);
+    // As before, a settings file that cannot be written keeps its flags, without a message.
+    SaveDisplayFlags(TheSettings(), displayFlags_);
     SaveMirrorPairs(MirrorPairsPath(), mirrorPairs_);
     docManager_.SaveRecentFileList(kRecentFileListKey);
     // The pages go before their documents: views must not outlive what they show.
@@ -244,17 +243,34 @@ draw::Raster& CMainFrame::GetScreenRaster(int index, wxSize atLeast) {
 void CMainFrame::LoadGlobalSettings() {
     LoadYarnDumu();
     LoadDecFile();
-    const DesignSize size = LoadDesignSize(IniPath());
+    const DesignSize size = LoadDesignSize(TheSettings());
     TheFileDlgSettings().outputWidth = static_cast<int16_t>(size.width);
     TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
     if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
     AddBuiltinShoeModules();
-    LoadToolSettings(IniPath());
+    LoadToolSettings(TheSettings());
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {
     bar->Show(show);
     Layout();
+}
+
+void CMainFrame::ShowFlaggedBars() {
+    ShowBar(toolsBar_, (displayFlags_ & kShowToolsBar) != 0);
+    ShowBar(paintBar_, (displayFlags_ & kShowPaintBar) != 0);
+    ShowBar(colorBar_, (displayFlags_ & kShowColorBar) != 0);
+    panorama_->Show((displayFlags_ & kShowOverview) != 0);
+}
+
+void CMainFrame::OnSettingChanged(const zt::SettingDef& def) {
+    if (zt::SameKey(def.key, setting::kSaveAutoTime))
+        StartAutoSave(TheSettings().Int(setting::kSaveAutoTime));
+    if (!zt::SameKey(def.key, setting::kTipShow)) return;
+    displayFlags_ = LoadDisplayFlags(TheSettings());
+    ShowFlaggedBars();
+    // The views draw the grid and arm the tips by the flags.
+    for (const auto& document : docManager_.GetDocuments()) document->UpdateAllViews(nullptr);
 }
 
 // --- Documents and pages
@@ -598,9 +614,7 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case kOnlineUpgrade:
         zt::MessageBox("您的软件已经是最新版本", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
         return;
-    case kFactoryReset:
-        RestoreFactorySettings(IniPath());
-        return;
+    case kFactoryReset: RestoreFactorySettings(TheSettings()); return;
     case kBrowsePieces: {
         CBrowsePieceDlg browse;
         if (browse.ShowModal() == wxID_OK) OpenDocumentFile(PieceFileToOpen(browse.GetSelectedFile()));

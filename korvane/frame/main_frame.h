@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_timers.h"
 #include "platform/win/messages.h"
+#include "platform/win/settings.h"
 
 namespace korvane {
 
@@ -115,8 +117,8 @@ public:
     // The title: "PLAIVO", with the active design's name as "PLAIVO - [Draw1]".
     void UpdateFrameTitle();
 
-    // The switch words: display flags ([Tip] Show, written back when the frame goes)
-    // and the view flags the views draw by.
+    // The switch words: display flags ([Tip] Show, taken again when the setting changes,
+    // written back when the frame goes) and the view flags the views draw by.
     uint32_t GetDisplayFlags() const { return displayFlags_; }
     void SetDisplayFlags(uint32_t flags) { displayFlags_ = flags; }
     // Command 32701 "选项(&O)": the options sheet, modal.
@@ -181,6 +183,10 @@ private:
     // design stays open.
     bool CloseActivePage();
     void ShowBar(wxWindow* bar, bool show);
+    // The bars and the overview as the display flags say.
+    void ShowFlaggedBars();
+    // A setting changed: the display flags and the auto-save interval follow it.
+    void OnSettingChanged(const zt::SettingDef& def);
     // The program's start-up settings: the carriers' density sections, the size of
     // inserted pictures and the shoe-knitting switch.
     void LoadGlobalSettings();
@@ -233,6 +239,7 @@ private:
     ToolKeyLetters toolKeys_ = kDefaultToolKeys;
     // The digits typed with Ctrl held, as one number.
     uint16_t toolKeyCount_ = 0;
+    std::optional<zt::SettingsListener> settingsListener_;
 };
 
 // The main frame of the running program; null before it exists and after it went.

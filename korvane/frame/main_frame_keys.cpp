@@ -11,12 +11,11 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_router.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -25,8 +24,9 @@ static_assert(kKeyPageUp == WXK_PAGEUP && kKeyPageDown == WXK_PAGEDOWN &&
               kKeyNumpad0 == WXK_NUMPAD0);
 
 // Where the count goes: the insert and delete of rows and columns read it.
-constexpr const char* kCountSection = "InsertDelSet";
-constexpr const char* kCountKeys[] = {"InsertRowNum", "InsertColNum", "DelRowNum", "DelColNum"};
+constexpr zt::SettingKey kCountKeys[] = {
+    setting::kInsertDelSetInsertRowNum, setting::kInsertDelSetInsertColNum,
+    setting::kInsertDelSetDelRowNum, setting::kInsertDelSetDelColNum};
 
 }  // namespace
 
@@ -63,10 +63,9 @@ bool CMainFrame::TranslateToolKey(int keyCode, bool ctrl) {
         case ToolKeyAction::kPageStrip: strip->PageSect(result.value); return true;
         case ToolKeyAction::kWriteCount: {
             toolKeyCount_ = static_cast<uint16_t>(result.value);
-            const std::string value = std::to_string(toolKeyCount_);
-            const std::string ini = zt::ProgramPath("zt.ini");
-            for (const char* key : kCountKeys)
-                zt::WritePrivateProfileString(kCountSection, key, value, ini);
+            for (const zt::SettingKey& key : kCountKeys) TheSettings().SetInt(key, toolKeyCount_);
+            // Typed on every key: a file that cannot be written says nothing, as before.
+            TheSettings().Save();
             return true;
         }
         case ToolKeyAction::kTypeDigit: colorBar_->TypeCodeDigit(result.value); return true;

@@ -10,7 +10,7 @@ namespace korvane::setting {
 inline constexpr zt::SettingKey kMachineTypeMachineType{"MachineType", "MachineType"};
 inline constexpr zt::SettingKey kMachineTypeSingleLock{"MachineType", "SingleLock"};
 inline constexpr zt::SettingKey kMachineTypeRdf{"MachineType", "RDF"};
-inline constexpr zt::SettingKey kMachineTypeMLen{"MachineType", "MLen"};
+inline constexpr zt::SettingKey kMachineTypeMLen{"MachineType", "MLEN"};
 inline constexpr zt::SettingKey kMachineTypeStitchNum{"MachineType", "StitchNum"};
 inline constexpr zt::SettingKey kMachineTypeGauzeLock{"MachineType", "GauzeLock"};
 inline constexpr zt::SettingKey kMachineTypeOptmize{"MachineType", "OPTMIZE"};

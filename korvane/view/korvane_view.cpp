@@ -100,6 +100,10 @@ void CKorvaneView::OnInitialUpdate() {
     state_.scrollY = doc_.GetHeight() * s - lastClientHeight_;
     state_.initialised = true;
     gridPens_ = LoadGridColors();
+    gridColorWatch_ = WatchGridColors([this] {
+        gridPens_ = LoadGridColors();
+        Repaint();
+    });
     // The text tool's font: zt.fnt's record, else the system font's.
     textFontRecord_ = ReadTextFont(TextFontPath()).value_or(SystemTextFont());
     ApplyTextFont();

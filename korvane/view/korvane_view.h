@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -444,6 +445,8 @@ private:
     std::unique_ptr<CDrawTool> drawTool_;
     std::unique_ptr<CSelectBox> selectBox_;
     GridPens gridPens_;
+    // Takes the pens again when the grid colours change.
+    std::optional<zt::SettingsListener> gridColorWatch_;
     // The paint raster when no main frame lends its screen raster.
     draw::Raster scratch_;
     draw::Raster lastFrame_;

@@ -25,13 +25,13 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/core/context_menu.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "libs/disk/show_udisk.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -234,9 +234,10 @@ void CKorvaneView::OnInsertBitmap() {
     settings.insertMode = openMode;
     if (answer != wxID_OK) return;
 
-    const std::string ini = zt::ProgramPath("zt.ini");
-    zt::WritePrivateProfileString("BMP", "DESWIDTH", std::to_string(settings.outputWidth), ini);
-    zt::WritePrivateProfileString("BMP", "DESHEIGHT", std::to_string(settings.outputHeight), ini);
+    TheSettings().SetInt(setting::kBmpDeswidth, settings.outputWidth);
+    TheSettings().SetInt(setting::kBmpDesheight, settings.outputHeight);
+    // The picture is inserted whether or not the size could be kept for the next start.
+    TheSettings().Save();
 
     const std::string path = zt::FindPathNoCase(dialog.GetBmpPathName()).value_or(dialog.GetBmpPathName());
     wxImage picture;

@@ -6,13 +6,12 @@
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/placement_tools.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -28,7 +27,7 @@ enum : int {
 constexpr int kLayer0Command = 32817;
 
 // The import dialog's "写选项信息(功能条)": modules bring their strip rows along.
-bool WriteModuleStrip() { return zt::GetPrivateProfileInt("Module", "WriteOpt", 0, zt::ProgramPath("zt.ini")) != 0; }
+bool WriteModuleStrip() { return TheSettings().Int(setting::kModuleWriteOpt) != 0; }
 
 }  // namespace
 

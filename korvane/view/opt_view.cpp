@@ -96,6 +96,10 @@ void COptView::OnInitialUpdate() {
     selectBox_->SetShiftQuery([this] { return drawTool_->HeldKeys().shift; });
     BuildValuePopups();
     gridPens_ = LoadGridColors();
+    gridColorWatch_ = WatchGridColors([this] {
+        gridPens_ = LoadGridColors();
+        Refresh(false);
+    });
     Redraw();
 }
 

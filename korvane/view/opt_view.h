@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,8 @@ private:
     // The value menu: one pop-up per numbered section.
     std::vector<std::unique_ptr<wxMenu>> valuePopups_;
     GridPens gridPens_;
+    // Takes the pens again when the grid colours change.
+    std::optional<zt::SettingsListener> gridColorWatch_;
     PatternFollower followPattern_;
     MenuTracker trackMenu_;
     draw::Raster ownRaster_;

@@ -1,5 +1,8 @@
 #include "platform/win/settings.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
@@ -13,13 +16,20 @@ std::string_view AsText(const std::vector<uint8_t>& data) {
 
 }  // namespace
 
+bool SameSection(const SettingKey& a, const SettingKey& b) {
+    return EqualsNoCase(a.section, b.section);
+}
+
+bool SameKey(const SettingKey& a, const SettingKey& b) {
+    return SameSection(a, b) && EqualsNoCase(a.key, b.key);
+}
+
 Settings::Settings(std::span<const SettingDef> table, std::function<std::string()> path)
     : table_(table), path_(std::move(path)) {}
 
 const SettingDef* Settings::Find(SettingKey key) const {
     for (const SettingDef& def : table_) {
-        if (EqualsNoCase(def.key.section, key.section) && EqualsNoCase(def.key.key, key.key))
-            return &def;
+        if (SameKey(def.key, key)) return &def;
     }
     return nullptr;
 }
@@ -54,8 +64,10 @@ void Settings::Refresh() const {
 }
 
 std::optional<std::string> Settings::Current(const SettingDef& def) const {
-    const auto pending = pending_.find(static_cast<size_t>(&def - table_.data()));
-    if (pending != pending_.end()) return pending->second;
+    const size_t index = IndexOf(def);
+    for (const auto& [changed, text] : pending_) {
+        if (changed == index) return text;
+    }
     return file_.Find(def.key.section, def.key.key);
 }
 
@@ -113,7 +125,14 @@ bool Settings::Set(const SettingDef& def, std::string text) {
         return std::to_string(t ? ProfileInt(*t, def.defaultInt) : def.defaultInt);
     };
     const bool changed = read(stored) != read(text);
-    pending_[static_cast<size_t>(&def - table_.data())] = std::move(text);
+    const size_t index = IndexOf(def);
+    const auto pending = std::find_if(pending_.begin(), pending_.end(),
+                                      [index](const auto& entry) { return entry.first == index; });
+    if (pending != pending_.end()) {
+        pending->second = std::move(text);
+    } else {
+        pending_.emplace_back(index, std::move(text));
+    }
     if (changed) Notify(def);
     return true;
 }
@@ -173,6 +192,28 @@ void Settings::Notify(const SettingDef& def) const {
     for (const auto& [id, listener] : listeners) {
         if (listeners_.count(id) != 0) listener(def);
     }
+}
+
+SettingsListener::SettingsListener(Settings& settings, Settings::Listener listener)
+    : settings_(&settings), id_(settings.Subscribe(std::move(listener))) {}
+
+SettingsListener::~SettingsListener() { Reset(); }
+
+SettingsListener::SettingsListener(SettingsListener&& other) noexcept
+    : settings_(std::exchange(other.settings_, nullptr)), id_(other.id_) {}
+
+SettingsListener& SettingsListener::operator=(SettingsListener&& other) noexcept {
+    if (this != &other) {
+        Reset();
+        settings_ = std::exchange(other.settings_, nullptr);
+        id_ = other.id_;
+    }
+    return *this;
+}
+
+void SettingsListener::Reset() {
+    if (settings_ != nullptr) settings_->Unsubscribe(id_);
+    settings_ = nullptr;
 }
 
 }  // namespace zt

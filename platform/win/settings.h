@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/win/profile_text.h"
@@ -23,6 +24,11 @@ struct SettingKey {
     std::string_view section;
     std::string_view key;
 };
+
+// Whether two keys lie in one section, and whether they name one setting: names match
+// case-insensitively, as in the file.
+bool SameSection(const SettingKey& a, const SettingKey& b);
+bool SameKey(const SettingKey& a, const SettingKey& b);
 
 enum class SettingType : uint8_t {
     kInt,   // a number, within min..max when a dialog sets it
@@ -94,8 +100,9 @@ public:
     bool SetIndex(SettingKey key, int32_t index);
 
     // Writes the changes into the file as it is on disk now, every other line kept, through
-    // a temporary file renamed into place. False, and the old file whole, when the file
-    // cannot be read or written; the changes stay pending then.
+    // a temporary file renamed into place; keys new to the file are added in the order
+    // they were set. False, and the old file whole, when the file cannot be read or
+    // written; the changes stay pending then.
     bool Save();
 
     // Listeners hear of every change: one set here, a save elsewhere seen at the next read.
@@ -108,6 +115,9 @@ private:
     std::optional<std::string> Current(const SettingDef& def) const;
     bool Set(const SettingDef& def, std::string text);
     void Notify(const SettingDef& def) const;
+    size_t IndexOf(const SettingDef& def) const {
+        return static_cast<size_t>(&def - table_.data());
+    }
 
     std::span<const SettingDef> table_;
     std::function<std::string()> path_;
@@ -116,10 +126,27 @@ private:
     mutable bool readable_ = false;
     mutable std::string content_;
     mutable ProfileText file_;
-    // Changed values not saved yet, by the index of their declaration.
-    std::map<size_t, std::string> pending_;
+    // Changed values not saved yet, by the index of their declaration, in the order they
+    // were first set.
+    std::vector<std::pair<size_t, std::string>> pending_;
     std::map<int, Listener> listeners_;
     int nextListener_ = 1;
+};
+
+// A listener that hears of the changes of a settings object while it lives, for owners
+// that end before the settings do (windows).
+class SettingsListener {
+public:
+    SettingsListener(Settings& settings, Settings::Listener listener);
+    ~SettingsListener();
+    SettingsListener(SettingsListener&& other) noexcept;
+    SettingsListener& operator=(SettingsListener&& other) noexcept;
+
+private:
+    void Reset();
+
+    Settings* settings_;
+    int id_;
 };
 
 }  // namespace zt

@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "platform/win/byte_order.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "stovik/core/stovik_settings.h"
 
 namespace stovik {
 namespace {
@@ -24,7 +23,6 @@ constexpr int kLoopLastAt = 124;
 constexpr int kLoopCountAt = 126;
 constexpr int kSpeedRow = 32;  // .spd row 1: speed settings of indexes 1-32
 constexpr int kSpeedIndexes = 32;
-constexpr int kDefaultGauge = 12;
 
 constexpr double kMetresPerInch = 0.0254;
 constexpr double kShortestPass = 0.06;
@@ -251,9 +249,7 @@ std::optional<PieceTimeInputs> TurningMethodInputs(const simpanel::ParameterFile
     return in;
 }
 
-int GaugeSetting() {
-    return zt::GetPrivateProfileInt("MachineType", "StitchNum", kDefaultGauge, zt::ProgramPath("zt.ini"));
-}
+int GaugeSetting() { return TheSettings().Int(setting::kMachineTypeStitchNum); }
 
 float EstimatePieceTimeKind1Prm() { return 0.0f; }
 

@@ -7,11 +7,11 @@
 #include "libs/draw/convert_mac.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "stovik/core/machine_files_read.h"
-#include "stovik/core/transfer_merge.h"
 #include "stovik/core/machine_files_write.h"
+#include "stovik/core/stovik_settings.h"
+#include "stovik/core/transfer_merge.h"
 
 namespace stovik {
 namespace {
@@ -64,10 +64,10 @@ std::string ProjectTitle(std::string_view currentTitle, std::string_view path) {
 }
 
 CStovikDoc::CStovikDoc() {
-    const std::string ini = zt::ProgramPath("zt.ini");
-    m_fHeadLength = ParseDecimal(zt::GetPrivateProfileString("PARAMETERSET", "MACLENGTH", "27.5", ini));
-    m_nRockType = zt::GetPrivateProfileInt("ParameterSet", "ROCKTYPE", 0, ini);
-    m_nRockCompress = zt::GetPrivateProfileInt("ParameterSet", "ROCKCOMPRESS", 0, ini);
+    const zt::Settings& settings = TheSettings();
+    m_fHeadLength = ParseDecimal(settings.Text(setting::kParameterSetMacLength));
+    m_nRockType = settings.Int(setting::kParameterSetRockType);
+    m_nRockCompress = settings.Int(setting::kParameterSetRockCompress);
 }
 
 void CStovikDoc::OpenProject(const std::string& path) {

@@ -9,24 +9,19 @@
 #include <wx/textctrl.h>
 
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "stovik/core/stovik_settings.h"
 #include "stovik/ui/panes.h"
 #include "stovik/ui/stovik_document.h"
 
 namespace stovik {
 namespace {
 
-constexpr char kSection[] = "PARAMETERSET";
-constexpr char kDefaultLength[] = "27.5";
+using namespace setting;
+
 // The stored length is read into a buffer of 8 characters.
 constexpr size_t kStoredLengthChars = 7;
-// The document's default, so that the check box shows the merge the document does.
-constexpr int kDefaultCompress = 0;
 constexpr int kNoMode = 3;
 const wxSize kTemplateSize(146, 154);
-
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
 
 wxStaticText* NewLabel(wxWindow* parent, const char* text) {
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
@@ -68,23 +63,23 @@ CDialogSetting::CDialogSetting(wxWindow* parent) : ZtDialog(parent, IDD, wxStrin
 
 bool CDialogSetting::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const std::string ini = IniPath();
-    std::string length = zt::GetPrivateProfileString(kSection, "MACLENGTH", kDefaultLength, ini);
+    // The document reads the same settings, so that the dialog shows what it does.
+    const zt::Settings& settings = TheSettings();
+    std::string length = settings.Text(kParameterSetMacLength);
     if (length.size() > kStoredLengthChars) length.resize(kStoredLengthChars);
     SetDlgItemText(IDC_LENGTH, wxString::FromCDouble(LeadingDecimal(length), 1).utf8_string());
-    const int mode = zt::GetPrivateProfileInt(kSection, "ROCKTYPE", 0, ini);
-    if (mode >= 0 && IDC_BACK + mode <= IDC_BOTH) {
+    const int mode = settings.Index(kParameterSetRockType);
+    if (mode >= 0) {
         CheckDlgButton(IDC_BACK + mode, zt::ui::BST_CHECKED);
     } else {
         m_noMode->SetValue(true);
     }
-    const int compress = zt::GetPrivateProfileInt(kSection, "ROCKCOMPRESS", kDefaultCompress, ini);
-    CheckDlgButton(IDC_MERGE, compress == 0);
+    CheckDlgButton(IDC_MERGE, settings.Int(kParameterSetRockCompress) == 0);
     return true;
 }
 
 void CDialogSetting::OnOK() {
-    const std::string ini = IniPath();
+    zt::Settings& settings = TheSettings();
     StovikDocument* document = ActiveDocument();
     CStovikDoc* doc = document != nullptr ? &document->Core() : nullptr;
     // Without a checked mode the stored one stays, rather than storing a mode that none
@@ -92,14 +87,18 @@ void CDialogSetting::OnOK() {
     const int mode = GetCheckedRadioIndex(IDC_BACK, IDC_BOTH, kNoMode);
     if (mode != kNoMode) {
         if (doc != nullptr) doc->m_nRockType = mode;
-        zt::WritePrivateProfileString(kSection, "ROCKTYPE", std::to_string(mode), ini);
+        settings.SetIndex(kParameterSetRockType, mode);
     }
+    // Checked merges: stored as 0.
     const int compress = IsDlgButtonChecked(IDC_MERGE) ? 0 : 1;
     if (doc != nullptr) doc->m_nRockCompress = compress;
-    zt::WritePrivateProfileString(kSection, "ROCKCOMPRESS", std::to_string(compress), ini);
+    settings.SetInt(kParameterSetRockCompress, compress);
     const std::string length = GetDlgItemText(IDC_LENGTH);
     if (doc != nullptr) doc->m_fHeadLength = LeadingDecimal(length);
-    zt::WritePrivateProfileString(kSection, "MACLENGTH", length, ini);
+    settings.SetText(kParameterSetMacLength, length);
+    // As before, a settings file that cannot be written keeps its values, without a
+    // message; the document takes them all the same.
+    settings.Save();
     EndWith(wxID_OK);
 }
 

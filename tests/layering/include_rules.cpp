@@ -69,11 +69,10 @@ std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines
     return out;
 }
 
-std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
-                                          const std::vector<std::string>& folders) {
+std::vector<std::string> SourceFiles(const std::string& root,
+                                     const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
-    static const std::regex kInclude(R"(^\s*#\s*include\s*(<[^>]+>|"[^"]+"))");
-    std::vector<IncludeLine> out;
+    std::vector<std::string> out;
     for (const std::string& folder : folders) {
         const fs::path top = fs::path(root) / folder;
         if (!fs::is_directory(top)) continue;
@@ -83,17 +82,24 @@ std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
             if (entry.is_regular_file() && (ext == ".h" || ext == ".cpp")) files.push_back(entry.path());
         }
         std::sort(files.begin(), files.end());
-        for (const fs::path& file : files) {
-            const std::string name = fs::relative(file, root).generic_string();
-            std::ifstream in(file);
-            std::string text;
-            std::smatch m;
-            while (std::getline(in, text)) {
-                if (!std::regex_search(text, m, kInclude)) continue;
-                std::string include = m[1].str();
-                if (include.front() == '"') include = include.substr(1, include.size() - 2);
-                out.push_back({name, include});
-            }
+        for (const fs::path& file : files) out.push_back(fs::relative(file, root).generic_string());
+    }
+    return out;
+}
+
+std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
+                                          const std::vector<std::string>& folders) {
+    static const std::regex kInclude(R"(^\s*#\s*include\s*(<[^>]+>|"[^"]+"))");
+    std::vector<IncludeLine> out;
+    for (const std::string& name : SourceFiles(root, folders)) {
+        std::ifstream in(std::filesystem::path(root) / name);
+        std::string text;
+        std::smatch m;
+        while (std::getline(in, text)) {
+            if (!std::regex_search(text, m, kInclude)) continue;
+            std::string include = m[1].str();
+            if (include.front() == '"') include = include.substr(1, include.size() - 2);
+            out.push_back({name, include});
         }
     }
     return out;

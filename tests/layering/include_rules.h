@@ -39,6 +39,11 @@ std::string IncludedFolder(std::string_view include);
 std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines,
                                            const std::vector<AllowedEdge>& table);
 
+// The non-test sources (*.h, *.cpp) under the given top-level folders of root, as
+// paths from root, in order.
+std::vector<std::string> SourceFiles(const std::string& root,
+                                     const std::vector<std::string>& folders);
+
 // Every #include line of the non-test sources (*.h, *.cpp) under the given
 // top-level folders of root.
 std::vector<IncludeLine> ReadIncludeLines(const std::string& root,

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/win/settings.h"
+
 namespace korvane {
 
 struct CanvasSize {
@@ -29,9 +31,14 @@ struct CanvasSizeSettings {
 
     // Missing keys give the defaults; an Index outside 0-4 names no choice and reads
     // as 0, the first fixed size.
+    static CanvasSizeSettings Load(const zt::Settings& settings);
+    // Sets Index, and Row and Col only for the custom size, so that a fixed choice
+    // keeps the custom size last typed, and saves them. False when the file cannot be
+    // written.
+    bool Save(zt::Settings& settings) const;
+    // The same over the settings file iniPath, for the canvas-size dialog, which still
+    // names the file.
     static CanvasSizeSettings Load(const std::string& iniPath);
-    // Writes Index, and Row and Col only for the custom size, so that a fixed choice
-    // keeps the custom size last typed. False when the file cannot be written.
     bool Save(const std::string& iniPath) const;
 };
 

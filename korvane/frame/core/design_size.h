@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include "platform/win/settings.h"
 
 namespace korvane {
 
@@ -12,8 +12,8 @@ struct DesignSize {
     bool shoeKnit = false;  // becomes view-flag kViewShoeKnit
 };
 
-// zt.ini [BMP] DESWIDTH and DESHEIGHT (300 when missing or not above 0) and bit 0 of [Compile]
+// [BMP] DESWIDTH and DESHEIGHT (300 when missing or not above 0) and bit 0 of [Compile]
 // SHOE_KNIT (0 when missing).
-DesignSize LoadDesignSize(const std::string& iniPath);
+DesignSize LoadDesignSize(const zt::Settings& settings);
 
 }  // namespace korvane

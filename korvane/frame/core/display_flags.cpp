@@ -1,12 +1,9 @@
 #include "korvane/frame/core/display_flags.h"
 
-#include "platform/win/profile.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
-
-constexpr const char* kSection = "Tip";
-constexpr const char* kKey = "Show";
 
 // The display-flag bit of a switch that toggles one: id - 32601.
 uint32_t DisplayBit(int id) { return 1u << (id - kIdShowTips); }
@@ -17,14 +14,13 @@ void CopyBit(uint32_t& flags, uint32_t from, uint32_t to) {
 
 }  // namespace
 
-uint32_t LoadDisplayFlags(const std::string& iniPath) {
-    return static_cast<uint32_t>(zt::GetPrivateProfileInt(
-        kSection, kKey, static_cast<int32_t>(kDisplayFlagsDefault), iniPath));
+uint32_t LoadDisplayFlags(const zt::Settings& settings) {
+    return static_cast<uint32_t>(settings.Int(setting::kTipShow));
 }
 
-bool SaveDisplayFlags(const std::string& iniPath, uint32_t displayFlags) {
-    return zt::WritePrivateProfileString(
-        kSection, kKey, std::to_string(static_cast<int32_t>(displayFlags)), iniPath);
+bool SaveDisplayFlags(zt::Settings& settings, uint32_t displayFlags) {
+    settings.SetInt(setting::kTipShow, static_cast<int32_t>(displayFlags));
+    return settings.Save();
 }
 
 void ResetMirrorViewFlags(uint32_t& viewFlags) { viewFlags &= ~(kViewMirrorDraw | kViewCenterLocked); }

@@ -1,7 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
+
+#include "platform/win/settings.h"
 
 // The main frame's two switch words: the display flags (bars, tips, grid; kept in
 // zt.ini [Tip] Show) and the view flags shared with the views (centre line, mirror
@@ -17,9 +18,6 @@ inline constexpr uint32_t kShowColorBar = 1u << 7;     // 32608
 inline constexpr uint32_t kShowOverview = 1u << 8;     // 32609
 inline constexpr uint32_t kRightDragPans = 1u << 30;   // set by the general options
 inline constexpr uint32_t kUseMirrorPairs = 1u << 31;  // set by the mirror-pair dialog
-
-// Without the key: tips on, every bar and the overview hidden.
-inline constexpr uint32_t kDisplayFlagsDefault = kShowTips;
 
 // View-flag bits.
 inline constexpr uint32_t kViewCenterLine = 1u << 2;
@@ -41,10 +39,11 @@ inline constexpr int kIdPaintBar = 32607;
 inline constexpr int kIdColorBar = 32608;
 inline constexpr int kIdOverview = 32609;
 
-// zt.ini [Tip] Show, kDisplayFlagsDefault when missing.
-uint32_t LoadDisplayFlags(const std::string& iniPath);
-// Writes [Tip] Show as a signed decimal. False when it cannot be written.
-bool SaveDisplayFlags(const std::string& iniPath, uint32_t displayFlags);
+// [Tip] Show; without the key tips on, every bar and the overview hidden.
+uint32_t LoadDisplayFlags(const zt::Settings& settings);
+// Sets [Tip] Show (a signed decimal in the file) and saves it. False when it cannot be
+// written.
+bool SaveDisplayFlags(zt::Settings& settings, uint32_t displayFlags);
 
 // At the frame's creation mirror drawing is off and the centre line unlocked.
 void ResetMirrorViewFlags(uint32_t& viewFlags);

@@ -2,8 +2,6 @@
 
 #include <array>
 
-#include "platform/win/profile.h"
-
 namespace korvane {
 namespace {
 
@@ -127,12 +125,12 @@ constexpr std::array<FactorySetting, 107> kSettings{{
 
 std::span<const FactorySetting> FactorySettings() { return kSettings; }
 
-bool RestoreFactorySettings(const std::string& iniPath) {
-    bool allWritten = true;
+bool RestoreFactorySettings(zt::Settings& settings) {
+    bool allSet = true;
     for (const FactorySetting& setting : kSettings) {
-        allWritten &= zt::WritePrivateProfileString(setting.section, setting.key, setting.value, iniPath);
+        allSet &= settings.SetText({setting.section, setting.key}, setting.value);
     }
-    return allWritten;
+    return settings.Save() && allSet;
 }
 
 }  // namespace korvane

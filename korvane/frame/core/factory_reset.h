@@ -1,7 +1,8 @@
 #pragma once
 
 #include <span>
-#include <string>
+
+#include "platform/win/settings.h"
 
 // The design program's "restore factory settings": a fixed list of zt.ini keys is put
 // back to the values the system ships with. Every other key is left alone.
@@ -16,9 +17,9 @@ struct FactorySetting {
 // The 107 keys in 18 sections, in the order they are written.
 std::span<const FactorySetting> FactorySettings();
 
-// Writes every key of FactorySettings() into iniPath with the profile writer, which
-// creates a missing file, section or key. A row that cannot be written does not stop
-// the others; false when any failed.
-bool RestoreFactorySettings(const std::string& iniPath);
+// Sets every key of FactorySettings() in settings and saves them at once, creating a
+// missing file, section or key (in the list's order). A row that cannot be set does not
+// stop the others; false when any failed or the file cannot be written.
+bool RestoreFactorySettings(zt::Settings& settings);
 
 }  // namespace korvane

@@ -3,14 +3,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
 
-draw::Pen ReadPen(const char* key, const std::string& iniPath) {
-    const std::string text = zt::GetPrivateProfileString("GridColor", key, "0", iniPath);
+draw::Pen ReadPen(const zt::SettingKey& key) {
+    const std::string text = TheSettings().Text(key);
     // Like the 64-bit decimal conversion of the C library: leading blanks and a sign,
     // digits up to the first other character, 0 without any.
     const long long value = std::strtoll(text.c_str(), nullptr, 10);
@@ -21,8 +20,15 @@ draw::Pen ReadPen(const char* key, const std::string& iniPath) {
 }  // namespace
 
 GridPens LoadGridColors() {
-    const std::string iniPath = zt::ProgramPath("zt.ini");
-    return {ReadPen("InGrid", iniPath), ReadPen("OutGrid", iniPath)};
+    return {ReadPen(setting::kGridColorInGrid), ReadPen(setting::kGridColorOutGrid)};
+}
+
+zt::SettingsListener WatchGridColors(std::function<void()> changed) {
+    return zt::SettingsListener(TheSettings(),
+                                [changed = std::move(changed)](const zt::SettingDef& def) {
+                                    if (zt::SameSection(def.key, setting::kGridColorInGrid))
+                                        changed();
+                                });
 }
 
 }  // namespace korvane

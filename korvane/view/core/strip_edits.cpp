@@ -7,8 +7,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_ring.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
@@ -46,7 +45,7 @@ void ClearStrip(CKorvaneDoc& doc) {
     if (doc.GetOptData() == nullptr) return;
     DocEdit edit(doc, kUndoFlagStrip);
     std::fill_n(doc.GetOptData(), doc.GetOptSize(), 0);
-    if (zt::GetPrivateProfileInt("AutoFill", "AutoFill", 0, zt::ProgramPath("zt.ini")) != 0) {
+    if (TheSettings().Int(setting::kAutoFillAutoFill) != 0) {
         AutoFillOptRows(doc.GetOptData(), 1, doc.GetHeight());
     }
     edit.Commit();

@@ -19,6 +19,7 @@
 #include "korvane/dialogs/rotate_set_dlg.h"
 #include "korvane/dialogs/zoom_set_dlg.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "tests/korvane/dialogs/click_control.h"
@@ -335,7 +336,7 @@ TEST(ToolSetDlgsTest, RotationSettingsRoundTripThroughTheFile) {
 
     // A start reads them back, and the dialog opens on them.
     s = ToolSettings{};
-    LoadRotateSet(program / "zt.ini");
+    LoadRotateSet(TheSettings());
     EXPECT_EQ(s.g_bRotateClear, 0);
     EXPECT_EQ(s.g_bRotateManual, 1);
     EXPECT_EQ(s.g_nRotateAngle, 90);

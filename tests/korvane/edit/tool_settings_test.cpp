@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
+#include <vector>
 
+#include "korvane/settings/zt_settings.h"
+#include "platform/win/profile.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -35,6 +40,12 @@ void Scramble() {
     s.g_nRotateAngle = s.g_nZoomWidth = s.g_nZoomHeight = 9;
 }
 
+// The loaders over the settings file ini.
+void LoadFrom(const std::string& ini) {
+    const zt::Settings file(SettingsTable(), [&] { return ini; });
+    LoadToolSettings(file);
+}
+
 constexpr char kStartUp[] =
     "line 0/0 pen 1x1 shape 0 sized 0 wfirst 1 0x0 +0+0 fill 0/16 pic 0/1 rotate 10 0 0 zoom 100x100";
 
@@ -47,7 +58,7 @@ TEST(ToolSettingsTest, AStartWithoutTheKeysGivesTheStartUpValues) {
     ASSERT_TRUE(zt_test::WriteTextFile(other, "[Save]\nAutoTime=5\n[LINESET]\n"));
     for (const std::string& ini : {missing, empty, other}) {
         Scramble();
-        LoadToolSettings(ini);
+        LoadFrom(ini);
         EXPECT_EQ(Summary(), kStartUp) << ini;
     }
 }
@@ -89,9 +100,43 @@ TEST(ToolSettingsTest, LoadersTakeTheFileWithTheirClamps) {
         const std::string ini = folder / "zt.ini";
         ASSERT_TRUE(zt_test::WriteTextFile(ini, c.ini));
         Scramble();
-        LoadToolSettings(ini);
+        LoadFrom(ini);
         EXPECT_EQ(Summary(), c.settings) << c.ini;
     }
+}
+
+// The program's settings tell the tools of a change: the section of a changed key is
+// taken again, once per change, also after a write by another program; the rotate and
+// zoom values set in memory keep what their own keys did not change.
+TEST(ToolSettingsTest, AChangedSettingReachesTheToolsOnce) {
+    zt_test::ScopedProgramFolder program;
+    ASSERT_TRUE(program.WriteIni("[FILLSET]\nSTYLE=2\nCODE=16\n[ZOOM]\nWIDTH=100\nHEIGHT=100\n"));
+    LoadToolSettings(TheSettings());
+    ToolSettings& s = TheToolSettings();
+    std::vector<std::string> heard;
+    const zt::SettingsListener listener(TheSettings(), [&](const zt::SettingDef& def) {
+        heard.push_back(std::string(def.key.section) + "/" + std::string(def.key.key));
+    });
+
+    ASSERT_TRUE(TheSettings().SetInt(setting::kFillsetCode, 40));
+    EXPECT_EQ(s.g_nFillCode, 40);
+    EXPECT_EQ(s.g_nFillStyle, 2);
+    ASSERT_TRUE(SaveSettings());
+    EXPECT_EQ(TheSettings().Int(setting::kFillsetCode), 40);
+    EXPECT_EQ(heard, std::vector<std::string>{"FILLSET/CODE"});
+
+    // The zoom box of the paint bar sets the width in memory only.
+    s.g_nZoomWidth = 3;
+    ASSERT_TRUE(TheSettings().SetInt(setting::kZoomHeight, 7));
+    EXPECT_EQ(s.g_nZoomHeight, 7);
+    EXPECT_EQ(s.g_nZoomWidth, 3);
+    ASSERT_TRUE(SaveSettings());
+
+    ASSERT_TRUE(zt::WritePrivateProfileString("FILLSET", "CODE", "41", program / "zt.ini"));
+    EXPECT_EQ(s.g_nFillCode, 40);  // heard at the next read
+    EXPECT_EQ(TheSettings().Int(setting::kFillsetStyle), 2);
+    EXPECT_EQ(s.g_nFillCode, 41);
+    EXPECT_EQ(heard, (std::vector<std::string>{"FILLSET/CODE", "ZOOM/HEIGHT", "FILLSET/CODE"}));
 }
 
 TEST(ToolSettingsTest, LineStylesGiveGapAndDrawnCount) {

@@ -27,6 +27,7 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/controls/color_label_list.h"
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
@@ -319,6 +320,27 @@ TEST_F(MainFrameTest, AHugeAutoSaveIntervalWaitsAsLongAsATimerCan) {
     // 100,000 minutes in milliseconds overflow 32 bits into about 44 minutes.
     ReopenWith("[Save]\nAutoTime=100000\n");
     EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 0x7FFFFFFFu);
+}
+
+// The frame follows its settings while it runs: a new auto-save interval restarts the
+// timer, new display flags (the factory reset's) show their bars and are the ones the
+// frame writes back when it goes.
+TEST_F(MainFrameTest, TheAutoSaveIntervalAndTheDisplayFlagsFollowTheirSettings) {
+    ReopenWith("[Save]\nAutoTime=1\n");
+    ASSERT_TRUE(TheSettings().SetInt(setting::kSaveAutoTime, 3));
+    EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 180'000u);
+    ASSERT_TRUE(SaveSettings());
+
+    EXPECT_FALSE(frame_->GetToolsToolBar()->IsShown());
+    Command(32919);
+    EXPECT_EQ(frame_->GetDisplayFlags(), 0xC00000E3u);
+    EXPECT_TRUE(frame_->GetToolsToolBar()->IsShown());
+    EXPECT_TRUE(frame_->GetPaintToolBar()->IsShown());
+    EXPECT_TRUE(frame_->GetColorToolBar()->IsShown());
+    EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 0u);  // [Save] AutoTime=0
+    Close();
+    EXPECT_EQ(zt::GetPrivateProfileInt("Tip", "Show", 0, program_ / "zt.ini"), -1073741597);
+    Open();
 }
 
 TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {

@@ -20,6 +20,7 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/core/centre_line.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/core/select_box.h"
@@ -159,6 +160,38 @@ TEST_F(PatternViewTest, GridLinesFromSizeFiveWithTheGridSwitch) {
             EXPECT_EQ(PixelAt(Centre(cell.x, cell.y)), ColourOf(CodeAt(cell.x, cell.y, 0)));
         }
     }
+}
+
+// The open views take new grid colours as soon as the settings change.
+TEST_F(PatternViewTest, OpenViewsTakeNewGridColoursFromTheSettings) {
+    Open(20, 10, 12);
+    SetGrid(true);
+    const uint32_t inner = draw::XrgbFromColorRef(0x123456);
+    const uint32_t outer = draw::XrgbFromColorRef(0x654321);
+    auto* strip = dynamic_cast<COptView*>(DocumentView(*document, 8));
+    ASSERT_NE(strip, nullptr);
+    const auto stripShows = [&](uint32_t colour) {
+        wxBitmap bitmap(strip->GetClientSize(), 24);
+        wxMemoryDC dc(bitmap);
+        strip->OnDraw(dc);
+        const draw::Raster& frame = strip->LastFrame();
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x)
+                if (frame.At(x, y) == colour) return true;
+        return false;
+    };
+    ASSERT_FALSE(stripShows(inner));
+
+    ASSERT_TRUE(TheSettings().SetInt(setting::kGridColorInGrid, 0x123456));
+    ASSERT_TRUE(TheSettings().SetInt(setting::kGridColorOutGrid, 0x654321));
+    Draw();
+    // Halfway down a cell's left edge only the column line is drawn: every tenth one
+    // with the outer pen.
+    const wxPoint down(0, CellSize() / 2);
+    EXPECT_EQ(PixelAt(Corner(3, 4) + down), inner);
+    EXPECT_EQ(PixelAt(Corner(11, 4) + down), outer);
+    EXPECT_TRUE(stripShows(inner));
+    ASSERT_TRUE(SaveSettings());
 }
 
 TEST_F(PatternViewTest, SymbolsOnlyAtSizeTwentyWithTheSwitchOn) {

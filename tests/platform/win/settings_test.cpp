@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,34 @@ TEST_F(SettingsTest, ListenersHearOfEachRealChangeOnce) {
     settings.Unsubscribe(id);
     settings.SetInt(kWidth, 3);
     EXPECT_EQ(heard.size(), 2u);
+}
+
+TEST_F(SettingsTest, KeysNewToTheFileAreAddedInTheOrderTheyWereSet) {
+    WriteIni("[Init]\r\nWidth=10\r\n");
+    settings.SetText(kName, "a");
+    settings.SetIndex(kSpeed, 3);
+    settings.SetInt(kShown, 0);
+    settings.SetText(kName, "b");  // a second change keeps the first one's place
+    settings.SetIndex(kTuck, 1);
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(ReadText(ini),
+              "[Init]\r\nWidth=10\r\nName=b\r\nShown=0\r\n[Compile]\r\nSpeed=3\r\nTUCKMODE=2\r\n");
+}
+
+TEST_F(SettingsTest, AListenerHearsWhileItsOwnerLives) {
+    std::vector<std::string> heard;
+    {
+        zt::SettingsListener first(settings,
+                                   [&](const zt::SettingDef&) { heard.emplace_back("first"); });
+        std::optional<zt::SettingsListener> second;
+        second.emplace(settings, [&](const zt::SettingDef&) { heard.emplace_back("second"); });
+        settings.SetInt(kWidth, 7);
+        zt::SettingsListener moved = std::move(*second);
+        second.reset();  // the moved-from one no longer holds the subscription
+        settings.SetInt(kWidth, 8);
+    }
+    settings.SetInt(kWidth, 9);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first", "second", "first", "second"}));
 }
 
 TEST_F(SettingsTest, UndeclaredKeysAreNeitherReadNorSet) {

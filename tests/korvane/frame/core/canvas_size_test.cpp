@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/profile.h"
 #include "tests/support/temp_folder.h"
 
@@ -29,7 +30,8 @@ TEST(CheckCanvasSizeTest, RefusesWhatTheEditorCannotTake) {
 
 TEST(CanvasSizeSettingsTest, DefaultsWithoutTheFile) {
     zt_test::TempFolder folder;
-    const CanvasSizeSettings s = CanvasSizeSettings::Load(folder / "zt.ini");
+    const zt::Settings settings(korvane::SettingsTable(), [&] { return folder / "zt.ini"; });
+    const CanvasSizeSettings s = CanvasSizeSettings::Load(settings);
     EXPECT_EQ(s.index, 0);
     EXPECT_EQ(s.rows, 512);
     EXPECT_EQ(s.cols, 512);
@@ -37,18 +39,20 @@ TEST(CanvasSizeSettingsTest, DefaultsWithoutTheFile) {
 
 TEST(CanvasSizeSettingsTest, IndexOutsideTheChoicesReadsAsTheFirst) {
     zt_test::TempFolder folder;
+    const zt::Settings settings(korvane::SettingsTable(), [&] { return folder / "zt.ini"; });
     for (const char* index : {"5", "-1", "99"}) {
         ASSERT_TRUE(zt_test::WriteTextFile(folder / "zt.ini", std::string("[CanvasSize]\nIndex=") + index + "\n"));
-        EXPECT_EQ(CanvasSizeSettings::Load(folder / "zt.ini").index, 0) << index;
+        EXPECT_EQ(CanvasSizeSettings::Load(settings).index, 0) << index;
     }
 }
 
 TEST(CanvasSizeSettingsTest, FixedChoiceWritesOnlyTheIndexAndKeepsTheCustomSize) {
     zt_test::TempFolder folder;
     const std::string ini = folder / "zt.ini";
-    ASSERT_TRUE((CanvasSizeSettings{4, 300, 200}.Save(ini)));
-    ASSERT_TRUE((CanvasSizeSettings{1, 800, 600}.Save(ini)));
-    const CanvasSizeSettings s = CanvasSizeSettings::Load(ini);
+    zt::Settings settings(korvane::SettingsTable(), [&] { return ini; });
+    ASSERT_TRUE((CanvasSizeSettings{4, 300, 200}.Save(settings)));
+    ASSERT_TRUE((CanvasSizeSettings{1, 800, 600}.Save(settings)));
+    const CanvasSizeSettings s = CanvasSizeSettings::Load(settings);
     EXPECT_EQ(s.index, 1);
     EXPECT_EQ(s.rows, 300);
     EXPECT_EQ(s.cols, 200);

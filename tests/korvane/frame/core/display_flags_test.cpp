@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/profile.h"
 #include "tests/support/temp_folder.h"
 
@@ -16,16 +17,17 @@ namespace {
 TEST(DisplayFlagsTest, LoadAndSaveTipShow) {
     zt_test::TempFolder folder;
     const std::string ini = folder / "zt.ini";
-    EXPECT_EQ(LoadDisplayFlags(ini), 1u);  // no file
+    zt::Settings settings(SettingsTable(), [&] { return ini; });
+    EXPECT_EQ(LoadDisplayFlags(settings), 1u);  // no file
     ASSERT_TRUE(zt_test::WriteTextFile(ini, "[Tip]\nOther=3\n"));
-    EXPECT_EQ(LoadDisplayFlags(ini), 1u);  // no key
+    EXPECT_EQ(LoadDisplayFlags(settings), 1u);  // no key
     ASSERT_TRUE(zt_test::WriteTextFile(ini, "[Tip]\nShow=-1073741597\n"));
-    EXPECT_EQ(LoadDisplayFlags(ini), 0xC00000E3u);
+    EXPECT_EQ(LoadDisplayFlags(settings), 0xC00000E3u);
 
-    ASSERT_TRUE(SaveDisplayFlags(ini, 0x800001E2u));
+    ASSERT_TRUE(SaveDisplayFlags(settings, 0x800001E2u));
     EXPECT_EQ(zt::GetPrivateProfileString("Tip", "Show", "", ini), "-2147483166");
-    EXPECT_EQ(LoadDisplayFlags(ini), 0x800001E2u);
-    ASSERT_TRUE(SaveDisplayFlags(ini, 0x23u));
+    EXPECT_EQ(LoadDisplayFlags(settings), 0x800001E2u);
+    ASSERT_TRUE(SaveDisplayFlags(settings, 0x23u));
     EXPECT_EQ(zt::GetPrivateProfileString("Tip", "Show", "", ini), "35");
 }
 

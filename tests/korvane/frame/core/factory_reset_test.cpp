@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/profile.h"
 #include "tests/support/temp_folder.h"
 
@@ -46,10 +47,16 @@ IniLayout Layout(const std::string& text) {
     return layout;
 }
 
+// The reset through the program's settings over the file ini.
+bool RestoreInto(const std::string& ini) {
+    zt::Settings settings(SettingsTable(), [&] { return ini; });
+    return RestoreFactorySettings(settings);
+}
+
 TEST(FactoryResetTest, WritesTheTableInOrderIntoANewFile) {
     zt_test::TempFolder folder;
     const std::string ini = folder / "zt.ini";
-    ASSERT_TRUE(RestoreFactorySettings(ini));
+    ASSERT_TRUE(RestoreInto(ini));
 
     const IniLayout layout = Layout(ReadText(ini));
     const std::vector<std::string> wantSections = {
@@ -84,7 +91,7 @@ TEST(FactoryResetTest, ReplacesTableKeysAndKeepsOthers) {
                                        "; comment kept\n"
                                        "[InsertDelSet]\nInsertRowNum=37\n"
                                        "[LType]\nLDumu=18\nOther=5\n"));
-    ASSERT_TRUE(RestoreFactorySettings(ini));
+    ASSERT_TRUE(RestoreInto(ini));
 
     EXPECT_EQ(zt::GetPrivateProfileInt("InsertDelSet", "InsertRowNum", 0, ini), 37);
     EXPECT_EQ(zt::GetPrivateProfileInt("LType", "Other", 0, ini), 5);
@@ -98,9 +105,9 @@ TEST(FactoryResetTest, TwiceEqualsOnce) {
     zt_test::TempFolder folder;
     const std::string ini = folder / "zt.ini";
     ASSERT_TRUE(zt_test::WriteTextFile(ini, "[InsertDelSet]\r\nInsertRowNum=3\r\n[Tip]\r\nShow=1\r\n"));
-    ASSERT_TRUE(RestoreFactorySettings(ini));
+    ASSERT_TRUE(RestoreInto(ini));
     const std::string once = ReadText(ini);
-    ASSERT_TRUE(RestoreFactorySettings(ini));
+    ASSERT_TRUE(RestoreInto(ini));
     EXPECT_EQ(ReadText(ini), once);
 }
 
@@ -112,14 +119,14 @@ TEST(FactoryResetTest, ShippedSettingsAreTheResetValues) {
     zt_test::TempFolder folder;
     const std::string ini = folder / "zt.ini";
     ASSERT_TRUE(zt_test::WriteTextFile(ini, shipped));
-    ASSERT_TRUE(RestoreFactorySettings(ini));
+    ASSERT_TRUE(RestoreInto(ini));
     EXPECT_EQ(ReadText(ini), shipped);
     EXPECT_EQ(Layout(shipped).keys.size(), 107u);
 }
 
 TEST(FactoryResetTest, MissingFolderIsReportedNotThrown) {
     zt_test::TempFolder folder;
-    EXPECT_FALSE(RestoreFactorySettings(folder / "no/such/zt.ini"));
+    EXPECT_FALSE(RestoreInto(folder / "no/such/zt.ini"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "korvane/frame/core/auto_save.h"
 #include "korvane/frame/core/design_size.h"
+#include "korvane/settings/zt_settings.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -29,7 +30,8 @@ TEST(DesignSizeTest, ReadsBmpSizeAndShoeKnitBit) {
     for (const Case& c : cases) {
         zt_test::TempFolder folder;
         ASSERT_TRUE(zt_test::WriteTextFile(folder / "zt.ini", c.ini));
-        const DesignSize size = LoadDesignSize(folder / "zt.ini");
+        const zt::Settings settings(SettingsTable(), [&] { return folder / "zt.ini"; });
+        const DesignSize size = LoadDesignSize(settings);
         EXPECT_EQ(size.width, c.width) << c.name;
         EXPECT_EQ(size.height, c.height) << c.name;
         EXPECT_EQ(size.shoeKnit, c.shoeKnit) << c.name;

@@ -1,4 +1,4 @@
-// The grid pens from zt.ini [GridColor].
+// The grid pens from zt.ini [GridColor], and the notice of their change.
 
 #include "korvane/view/core/grid_pens.h"
 
@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "korvane/settings/zt_settings.h"
 #include "tests/support/program_folder.h"
 
 namespace korvane {
@@ -33,6 +34,21 @@ TEST(GridPens, ColoursFromTheSettingsFile) {
         EXPECT_EQ(pens.inner.dashOn, 0);
         EXPECT_EQ(pens.outer.op, draw::PenOp::kCopy);
     }
+}
+
+TEST(GridPens, TheWatchHearsOfTheGridColoursWhileItLives) {
+    zt_test::ScopedProgramFolder folder;
+    LoadGridColors();  // the settings follow this folder's file from here
+    int calls = 0;
+    {
+        const zt::SettingsListener watch = WatchGridColors([&] { ++calls; });
+        ASSERT_TRUE(TheSettings().SetInt(setting::kGridColorOutGrid, 100));
+        ASSERT_TRUE(TheSettings().SetInt(setting::kSaveStp, 1));
+        EXPECT_EQ(calls, 1);
+    }
+    ASSERT_TRUE(TheSettings().SetInt(setting::kGridColorInGrid, 5));
+    EXPECT_EQ(calls, 1);
+    ASSERT_TRUE(SaveSettings());
 }
 
 }  // namespace

@@ -1,0 +1,75 @@
+// zt.ini is read and written through the settings objects: outside the platform layer
+// and the design program's settings table no source calls the profile functions.
+
+#include "profile_calls.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "include_rules.h"
+
+namespace {
+
+// The folders whose files keep the settings file itself.
+constexpr std::string_view kSettingsFolders[] = {"platform/win/", "korvane/settings/"};
+
+// Still to move onto the settings table: the dialogs and the compile driver read and
+// write zt.ini directly until their own change lands. Shrink the list as they move; a
+// file that no longer calls the functions may stay listed until then.
+constexpr std::string_view kStillToMove[] = {
+    "korvane/compile/check_and_compile.cpp",  "korvane/compile/compile_checks.cpp",
+    "korvane/compile/knit_1x1.cpp",           "korvane/compile/machine_type_settings.cpp",
+    "korvane/compile/run_compile.cpp",        "korvane/dialogs/curve_set_dlg.cpp",
+    "korvane/dialogs/fill_pic_set_dlg.cpp",   "korvane/dialogs/fill_set_dlg.cpp",
+    "korvane/dialogs/general_page.cpp",       "korvane/dialogs/import_module_dlg.cpp",
+    "korvane/dialogs/insert_del_set_dlg.cpp", "korvane/dialogs/line_set_dlg.cpp",
+    "korvane/dialogs/point_set_dlg.cpp",      "korvane/dialogs/rhombus_set_dlg.cpp",
+    "korvane/dialogs/rotate_set_dlg.cpp",     "korvane/dialogs/struct_page.cpp",
+    "korvane/dialogs/udisk_extra_dlg.cpp",    "korvane/dialogs/zoom_set_dlg.cpp",
+};
+
+bool MayCallProfileFunctions(std::string_view file) {
+    const auto inFolder = [&](std::string_view folder) { return file.starts_with(folder); };
+    return std::any_of(std::begin(kSettingsFolders), std::end(kSettingsFolders), inFolder) ||
+           std::find(std::begin(kStillToMove), std::end(kStillToMove), file) !=
+               std::end(kStillToMove);
+}
+
+TEST(ProfileCalls, TheCheckSeesCallsNotNames) {
+    struct Case {
+        const char* line;
+        bool call;
+    };
+    const Case cases[] = {
+        {R"(    const int n = zt::GetPrivateProfileInt("Save", "Stp", 0, ini);)", true},
+        {R"(zt::WritePrivateProfileString (kSection, "CODE", code, ini);)", true},
+        {R"(return GetPrivateProfileString("GridColor", key, "0", path);)", true},
+        {R"(    if (auto v = zt::FindProfileValue("A", "B", ini)) {)", true},
+        {R"(    // GetPrivateProfileInt("Save", "Stp", 0, ini) reads the leading number)", false},
+        {R"(x = 1;  // as WritePrivateProfileString(...) did)", false},
+        {R"(    const int n = TheSettings().Int(setting::kSaveStp);)", false},
+        {R"(int32_t MyGetPrivateProfileIntLike(int);)", false},
+        {R"(#include "platform/win/profile.h")", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(layering::CallsProfileFunction(c.line), c.call) << c.line;
+}
+
+TEST(ProfileCalls, OnlyTheSettingsFoldersAndTheListStillToMoveCallTheProfileFunctions) {
+    const std::vector<std::string> files = layering::SourceFiles(
+        ZT_SOURCE_ROOT,
+        {"platform", "libs", "ulmo", "korvane", "stovik", "dezad", "ztd", "update"});
+    ASSERT_GT(files.size(), 500u) << "the source tree was not found under " << ZT_SOURCE_ROOT;
+    const std::vector<std::string> callers = layering::ProfileCallers(ZT_SOURCE_ROOT, files);
+    // The check sees the platform's own callers (the registry file).
+    EXPECT_NE(std::find(callers.begin(), callers.end(), "platform/win/registry.cpp"),
+              callers.end());
+    for (const std::string& file : callers)
+        EXPECT_TRUE(MayCallProfileFunctions(file))
+            << file << " reads or writes zt.ini past the settings table";
+}
+
+}  // namespace
