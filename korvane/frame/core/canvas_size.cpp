@@ -1,27 +1,25 @@
 #include "korvane/frame/core/canvas_size.h"
 
+#include <algorithm>
+
 #include "korvane/res/string_catalogue.h"
-#include "platform/win/profile.h"
+#include "korvane/settings/setting_keys.h"
 
 namespace korvane {
-namespace {
-constexpr const char* kSection = "CanvasSize";
-}  // namespace
 
-CanvasSizeSettings CanvasSizeSettings::Load(const std::string& iniPath) {
+CanvasSizeSettings CanvasSizeSettings::Load(const zt::Settings& settings) {
     CanvasSizeSettings s;
-    s.index = zt::GetPrivateProfileInt(kSection, "Index", 0, iniPath);
-    if (s.index < 0 || s.index > kCustomCanvasSize) s.index = 0;
-    s.rows = zt::GetPrivateProfileInt(kSection, "Row", 512, iniPath);
-    s.cols = zt::GetPrivateProfileInt(kSection, "Col", 512, iniPath);
+    s.index = std::max(settings.Index(setting::kCanvasSizeIndex), 0);
+    s.rows = settings.Int(setting::kCanvasSizeRow);
+    s.cols = settings.Int(setting::kCanvasSizeCol);
     return s;
 }
 
-bool CanvasSizeSettings::Save(const std::string& iniPath) const {
-    if (!zt::WritePrivateProfileString(kSection, "Index", std::to_string(index), iniPath)) return false;
-    if (index != kCustomCanvasSize) return true;
-    return zt::WritePrivateProfileString(kSection, "Row", std::to_string(rows), iniPath) &&
-           zt::WritePrivateProfileString(kSection, "Col", std::to_string(cols), iniPath);
+void CanvasSizeSettings::Save(zt::Settings& settings) const {
+    settings.SetIndex(setting::kCanvasSizeIndex, index);
+    if (index != kCustomCanvasSize) return;
+    settings.SetInt(setting::kCanvasSizeRow, rows);
+    settings.SetInt(setting::kCanvasSizeCol, cols);
 }
 
 uint32_t CheckCanvasSize(int32_t rows, int32_t cols) {

@@ -4,7 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+namespace zt {
+class Settings;
+}  // namespace zt
 
 namespace korvane {
 
@@ -29,10 +32,10 @@ struct CanvasSizeSettings {
 
     // Missing keys give the defaults; an Index outside 0-4 names no choice and reads
     // as 0, the first fixed size.
-    static CanvasSizeSettings Load(const std::string& iniPath);
-    // Writes Index, and Row and Col only for the custom size, so that a fixed choice
-    // keeps the custom size last typed. False when the file cannot be written.
-    bool Save(const std::string& iniPath) const;
+    static CanvasSizeSettings Load(const zt::Settings& settings);
+    // Sets Index, and Row and Col only for the custom size, so that a fixed choice
+    // keeps the custom size last typed; the caller saves the settings.
+    void Save(zt::Settings& settings) const;
 };
 
 // 0 when the editor can take a canvas of rows x cols; otherwise the id of the
