@@ -1,20 +1,16 @@
 #include "korvane/dialogs/rhombus_set_dlg.h"
 
-#include <string>
+#include <algorithm>
+
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
-namespace {
-
-constexpr char kSection[] = "RHOMBUSSET";
-
-}  // namespace
 
 CRhombusSetDlg::CRhombusSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("菱形/椭圆设置")) {
     auto* column = new wxBoxSizer(wxVERTICAL);
@@ -50,45 +46,37 @@ void CRhombusSetDlg::EnableSize(bool enable) {
 
 bool CRhombusSetDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const std::string ini = ToolSettingsIniPath();
-    auto read = [&](const char* key) { return zt::GetPrivateProfileInt(kSection, key, 0, ini); };
-    int32_t base = read("BASE");
-    if (base < 0 || base > 3) base = 0;
-    int32_t priority = read("PRIORITY");
-    if (priority < 0 || priority > 1) priority = 0;
-    CheckRadioButton(IDC_BASE_FIRST, IDC_BASE_LAST, IDC_BASE_FIRST + base);
-    CheckRadioButton(IDC_WIDTH_FIRST, IDC_HEIGHT_FIRST, IDC_WIDTH_FIRST + priority);
-    const bool sized = read("SIZE") != 0;
-    CheckDlgButton(IDC_SIZED, sized);
-    EnableSize(sized);
-    SetDlgItemInt(IDC_WIDTH, static_cast<uint32_t>(read("WIDTH")), false);
-    SetDlgItemInt(IDC_HEIGHT, static_cast<uint32_t>(read("HEIGHT")), false);
-    SetDlgItemInt(IDC_DELTA_X, static_cast<uint32_t>(read("DELTAX")), false);
-    SetDlgItemInt(IDC_DELTA_Y, static_cast<uint32_t>(read("DELTAY")), false);
+    EnableSize(IsDlgButtonChecked(IDC_SIZED) != 0);
     return true;
 }
 
+void CRhombusSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    using namespace setting;
+    zt::Settings& settings = TheSettings();
+    zt::ui::DDX_Setting(dx, IDC_BASE_FIRST, settings, kRhombussetBase);
+    zt::ui::DDX_Setting(dx, IDC_SIZED, settings, kRhombussetSize);
+    zt::ui::DDX_Setting(dx, IDC_WIDTH, settings, kRhombussetWidth);
+    zt::ui::DDX_Setting(dx, IDC_HEIGHT, settings, kRhombussetHeight);
+    zt::ui::DDX_Setting(dx, IDC_WIDTH_FIRST, settings, kRhombussetPriority);
+    zt::ui::DDX_Setting(dx, IDC_DELTA_X, settings, kRhombussetDeltax);
+    zt::ui::DDX_Setting(dx, IDC_DELTA_Y, settings, kRhombussetDeltay);
+}
+
 void CRhombusSetDlg::OnOK() {
-    const int base = GetCheckedRadioIndex(IDC_BASE_FIRST, IDC_BASE_LAST, 0);
-    const uint32_t sized = IsDlgButtonChecked(IDC_SIZED);
-    const bool widthFirst = IsDlgButtonChecked(IDC_WIDTH_FIRST) != 0;
-    const std::string ini = ToolSettingsIniPath();
-    zt::WritePrivateProfileString(kSection, "BASE", std::to_string(base), ini);
-    zt::WritePrivateProfileString(kSection, "SIZE", std::to_string(sized), ini);
-    zt::WritePrivateProfileString(kSection, "PRIORITY", widthFirst ? "0" : "1", ini);
-    zt::WritePrivateProfileString(kSection, "WIDTH", GetDlgItemText(IDC_WIDTH), ini);
-    zt::WritePrivateProfileString(kSection, "HEIGHT", GetDlgItemText(IDC_HEIGHT), ini);
-    zt::WritePrivateProfileString(kSection, "DELTAX", GetDlgItemText(IDC_DELTA_X), ini);
-    zt::WritePrivateProfileString(kSection, "DELTAY", GetDlgItemText(IDC_DELTA_Y), ini);
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
+    // The shapes take the stored values as a start does: a choice naming no button is
+    // the first.
+    using namespace setting;
+    const zt::Settings& settings = TheSettings();
     DrawSettings& draw = TheToolSettings().draw;
-    auto value = [this](int id) { return static_cast<uint16_t>(GetDlgItemInt(id, nullptr, false)); };
-    draw.g_nShapeBase = static_cast<int16_t>(base);
-    draw.g_bShapeSized = static_cast<uint8_t>(sized);
-    draw.g_nShapeWidth = value(IDC_WIDTH);
-    draw.g_nShapeHeight = value(IDC_HEIGHT);
-    draw.g_nShapeDeltaX = value(IDC_DELTA_X);
-    draw.g_nShapeDeltaY = value(IDC_DELTA_Y);
-    draw.g_bShapeWidthFirst = widthFirst ? 1 : 0;
+    draw.g_nShapeBase = static_cast<int16_t>(std::max(settings.Index(kRhombussetBase), 0));
+    draw.g_bShapeSized = static_cast<uint8_t>(settings.Int(kRhombussetSize));
+    draw.g_nShapeWidth = static_cast<uint16_t>(settings.Int(kRhombussetWidth));
+    draw.g_nShapeHeight = static_cast<uint16_t>(settings.Int(kRhombussetHeight));
+    draw.g_nShapeDeltaX = static_cast<uint16_t>(settings.Int(kRhombussetDeltax));
+    draw.g_nShapeDeltaY = static_cast<uint16_t>(settings.Int(kRhombussetDeltay));
+    draw.g_bShapeWidthFirst = settings.Index(kRhombussetPriority) == 1 ? 0 : 1;
     EndWith(wxID_OK);
 }
 

@@ -1,19 +1,17 @@
 #include "korvane/dialogs/zoom_set_dlg.h"
 
 #include <cstdint>
-#include <string>
+
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
 namespace {
-
-constexpr char kSection[] = "ZOOM";
 
 // The list's item applied to one side of the zoom size, truncated towards zero.
 uint32_t Scaled(int item, uint32_t side) {
@@ -54,9 +52,15 @@ CZoomSetDlg::CZoomSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::Fro
 bool CZoomSetDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
     ratio_->SetSelection(0);
-    SetDlgItemInt(IDC_WIDTH, TheToolSettings().g_nZoomWidth, false);
-    SetDlgItemInt(IDC_HEIGHT, TheToolSettings().g_nZoomHeight, false);
     return true;
+}
+
+void CZoomSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    // The boxes open on the zoom size in memory, not on the stored one.
+    zt::ui::DDX_SettingShowing(dx, IDC_WIDTH, TheSettings(), setting::kZoomWidth,
+                               TheToolSettings().g_nZoomWidth);
+    zt::ui::DDX_SettingShowing(dx, IDC_HEIGHT, TheSettings(), setting::kZoomHeight,
+                               TheToolSettings().g_nZoomHeight);
 }
 
 void CZoomSetDlg::OnRatioChanged() {
@@ -68,11 +72,11 @@ void CZoomSetDlg::OnRatioChanged() {
 }
 
 void CZoomSetDlg::OnOK() {
-    const std::string ini = ToolSettingsIniPath();
-    zt::WritePrivateProfileString(kSection, "WIDTH", GetDlgItemText(IDC_WIDTH), ini);
-    zt::WritePrivateProfileString(kSection, "HEIGHT", GetDlgItemText(IDC_HEIGHT), ini);
-    TheToolSettings().g_nZoomWidth = static_cast<uint16_t>(GetDlgItemInt(IDC_WIDTH, nullptr, false));
-    TheToolSettings().g_nZoomHeight = static_cast<uint16_t>(GetDlgItemInt(IDC_HEIGHT, nullptr, false));
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
+    TheToolSettings().g_nZoomWidth = static_cast<uint16_t>(TheSettings().Int(setting::kZoomWidth));
+    TheToolSettings().g_nZoomHeight =
+        static_cast<uint16_t>(TheSettings().Int(setting::kZoomHeight));
     EndWith(wxID_OK);
 }
 
