@@ -20,9 +20,11 @@ int IndexOf(const std::array<int, N>& table, int value, int fallback) {
     return it == table.end() ? fallback : static_cast<int>(std::distance(table.begin(), it));
 }
 
+// The value of entry index, or of the entry `fallback` when index names none.
 template <size_t N>
 int ValueAt(const std::array<int, N>& table, int index, int fallback) {
-    return index >= 0 && index < static_cast<int>(N) ? table[static_cast<size_t>(index)] : fallback;
+    const bool listed = index >= 0 && index < static_cast<int>(N);
+    return table[static_cast<size_t>(listed ? index : fallback)];
 }
 
 // A key the page takes from elsewhere (the option words, a list entry): set unless it
@@ -78,8 +80,8 @@ uint32_t SaveMachineTypeSettings(const MachineTypeSettings& s, CKorvaneDoc* doc,
     Put(ini, kMachineTypeRdf, s.rdf);
     const int singleLock = s.closeLeft ? 1 : s.closeRight ? 8 : 0;
     Put(ini, kMachineTypeSingleLock, singleLock);
-    Put(ini, kMachineTypeMLen, ValueAt(kMachineLengths, s.lengthIndex, 52));
-    Put(ini, kMachineTypeStitchNum, ValueAt(kGauges, s.gaugeIndex, 12));
+    Put(ini, kMachineTypeMLen, ValueAt(kMachineLengths, s.lengthIndex, kDefaultLengthIndex));
+    Put(ini, kMachineTypeStitchNum, ValueAt(kGauges, s.gaugeIndex, kDefaultGaugeIndex));
     PutSwitch(ini, kMachineTypeOptmize, s.optimize);
     PutSwitch(ini, kMachineTypeHidewnd, s.closeAfterSuccess);
     Put(ini, kMachineTypeKangt, s.noKnitWithTransfer);

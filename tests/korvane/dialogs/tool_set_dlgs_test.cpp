@@ -222,6 +222,24 @@ TEST(ToolSetDlgsTest, FillDialogsShowAStoredStyleOutsideItsGroupAsTheFirstButton
     }
 }
 
+TEST(ToolSetDlgsTest, PictureFillKeepsAStyleLeftAsShownAndTakesAChangedCorner) {
+    zt_test::ScopedProgramFolder program;
+    ASSERT_TRUE(program.WriteIni("[FILLPICSET]\nSTYLE=5\nSTANDARD=1\n"));
+    TheToolSettings() = ToolSettings{};
+    auto* dialog = new CFillPicSetDlg;
+    const int result = RunModal(dialog, [&] {
+        Click(dialog, CFillPicSetDlg::IDC_BASE_LAST);  // "右下角"
+        Press(dialog, wxID_OK);
+    });
+    dialog->Destroy();
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(zt_test::ReadTextFile(program / "zt.ini"), "[FILLPICSET]\nSTYLE=5\nSTANDARD=3\n");
+    // The tool takes them as a start reads them.
+    EXPECT_EQ(TheToolSettings().g_nFillPicStyle, 5);
+    EXPECT_EQ(TheToolSettings().g_nFillPicBase, 3);
+    TheToolSettings() = ToolSettings{};
+}
+
 TEST(ToolSetDlgsTest, FillOpeningSetsTheToolToTheFileAndItsEdgeBoxFollowsTheMode) {
     zt_test::ScopedProgramFolder program;
     zt::ScriptedMessageBoxes boxes;
