@@ -6,7 +6,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/frame/core/display_flags.h"
-#include "platform/win/profile.h"
+#include "korvane/settings/setting_keys.h"
 
 namespace korvane {
 namespace {
@@ -20,19 +20,29 @@ int IndexOf(const std::array<int, N>& table, int value, int fallback) {
     return it == table.end() ? fallback : static_cast<int>(std::distance(table.begin(), it));
 }
 
+// The value of entry index, or of the entry `fallback` when index names none.
 template <size_t N>
 int ValueAt(const std::array<int, N>& table, int index, int fallback) {
-    return index >= 0 && index < static_cast<int>(N) ? table[static_cast<size_t>(index)] : fallback;
+    const bool listed = index >= 0 && index < static_cast<int>(N);
+    return table[static_cast<size_t>(listed ? index : fallback)];
 }
 
-void WriteInt(const char* section, const char* key, int value, const std::string& ini) {
-    zt::WritePrivateProfileString(section, key, std::to_string(value), ini);
+// A key the page takes from elsewhere (the option words, a list entry): set unless it
+// reads as that value already.
+void Put(zt::Settings& ini, zt::SettingKey key, int value) {
+    if (ini.Int(key) != value) ini.SetInt(key, value);
+}
+
+// A switch the page shows from its key as "not 0": set only when turned.
+void PutSwitch(zt::Settings& ini, zt::SettingKey key, bool on) {
+    if (ini.Flag(key) != on) ini.SetInt(key, on ? 1 : 0);
 }
 
 }  // namespace
 
 MachineTypeSettings LoadMachineTypeSettings(const CKorvaneDoc* doc, uint32_t globalFlags,
-                                            const std::string& ini) {
+                                            const zt::Settings& ini) {
+    using namespace setting;
     const uint32_t word = doc != nullptr ? doc->GetMachineFlags() : 1u << kMachineKindShift;
     MachineTypeSettings s;
     const int controller = static_cast<int>(word >> kControllerShift);
@@ -45,16 +55,16 @@ MachineTypeSettings LoadMachineTypeSettings(const CKorvaneDoc* doc, uint32_t glo
     s.variablePitch = (word & kOptSingleLock2) != 0;
     s.sinker4 = (word & kSinker4) != 0;
 
-    const int length = zt::GetPrivateProfileInt("MachineType", "MLen", 52, ini) & 0xFF;
+    const int length = ini.Int(kMachineTypeMLen) & 0xFF;
     s.lengthIndex = IndexOf(kMachineLengths, length, kDefaultLengthIndex);
-    const int gauge = zt::GetPrivateProfileInt("MachineType", "StitchNum", 12, ini) & 0xFF;
+    const int gauge = ini.Int(kMachineTypeStitchNum) & 0xFF;
     s.gaugeIndex = IndexOf(kGauges, gauge, kDefaultGaugeIndex);
 
-    s.optimize = zt::GetPrivateProfileInt("MachineType", "OPTMIZE", 1, ini) != 0;
-    s.closeAfterSuccess = zt::GetPrivateProfileInt("MachineType", "HIDEWND", 1, ini) != 0;
-    s.machineDrop = zt::GetPrivateProfileInt("Compile", "MAC_DROP", 0, ini) != 0;
+    s.optimize = ini.Flag(kMachineTypeOptmize);
+    s.closeAfterSuccess = ini.Flag(kMachineTypeHidewnd);
+    s.machineDrop = ini.Flag(kCompileMacDrop);
     s.noKnitWithTransfer = (word & kOptKangt) != 0;
-    s.fourPlainTransfer = zt::GetPrivateProfileInt("Compile", "4P2_TRAN", 0, ini) != 0;
+    s.fourPlainTransfer = ini.Flag(kCompile4p2Tran);
     s.gauzeLock = (word & kOptGauzeLock) != 0;
     s.shoeKnit = (globalFlags & kViewShoeKnit) != 0;
     s.dropForTransfer = (word & kOptDropForTran) != 0;
@@ -63,26 +73,27 @@ MachineTypeSettings LoadMachineTypeSettings(const CKorvaneDoc* doc, uint32_t glo
 }
 
 uint32_t SaveMachineTypeSettings(const MachineTypeSettings& s, CKorvaneDoc* doc,
-                                 uint32_t* globalFlags, const std::string& ini) {
-    WriteInt("Compile", "Tovarn", s.controller, ini);
-    WriteInt("MachineType", "MachineType", s.kind, ini);
-    WriteInt("MachineType", "RDF", s.rdf, ini);
+                                 uint32_t* globalFlags, zt::Settings& ini) {
+    using namespace setting;
+    Put(ini, kCompileTovarn, s.controller);
+    Put(ini, kMachineTypeMachineType, s.kind);
+    Put(ini, kMachineTypeRdf, s.rdf);
     const int singleLock = s.closeLeft ? 1 : s.closeRight ? 8 : 0;
-    WriteInt("MachineType", "SingleLock", singleLock, ini);
-    WriteInt("MachineType", "MLEN", ValueAt(kMachineLengths, s.lengthIndex, 52), ini);
-    WriteInt("MachineType", "StitchNum", ValueAt(kGauges, s.gaugeIndex, 12), ini);
-    WriteInt("MachineType", "OPTMIZE", s.optimize, ini);
-    WriteInt("MachineType", "HIDEWND", s.closeAfterSuccess, ini);
-    WriteInt("MachineType", "KANGT", s.noKnitWithTransfer, ini);
-    WriteInt("Compile", "4P2_TRAN", s.fourPlainTransfer, ini);
-    WriteInt("MachineType", "GauzeLock", s.gauzeLock, ini);
-    WriteInt("Compile", "MAC_DROP", s.machineDrop, ini);
-    WriteInt("Compile", "SHOE_KNIT", s.shoeKnit, ini);
+    Put(ini, kMachineTypeSingleLock, singleLock);
+    Put(ini, kMachineTypeMLen, ValueAt(kMachineLengths, s.lengthIndex, kDefaultLengthIndex));
+    Put(ini, kMachineTypeStitchNum, ValueAt(kGauges, s.gaugeIndex, kDefaultGaugeIndex));
+    PutSwitch(ini, kMachineTypeOptmize, s.optimize);
+    PutSwitch(ini, kMachineTypeHidewnd, s.closeAfterSuccess);
+    Put(ini, kMachineTypeKangt, s.noKnitWithTransfer);
+    PutSwitch(ini, kCompile4p2Tran, s.fourPlainTransfer);
+    Put(ini, kMachineTypeGauzeLock, s.gauzeLock);
+    PutSwitch(ini, kCompileMacDrop, s.machineDrop);
+    Put(ini, kCompileShoeKnit, s.shoeKnit);
     if (globalFlags != nullptr) {
         *globalFlags = s.shoeKnit ? *globalFlags | kViewShoeKnit : *globalFlags & ~kViewShoeKnit;
     }
-    WriteInt("Compile", "DROP_FOR_TRAN", s.dropForTransfer, ini);
-    WriteInt("Compile", "AUTO_ADD_NEEDLE", s.autoAddNeedle, ini);
+    Put(ini, kCompileDropForTran, s.dropForTransfer);
+    Put(ini, kCompileAutoAddNeedle, s.autoAddNeedle);
 
     uint32_t word = static_cast<uint32_t>(s.controller & 0xF) << kControllerShift |
                     static_cast<uint32_t>(s.kind & 0xF) << kMachineKindShift;

@@ -1,11 +1,14 @@
 #pragma once
 // The machine-type page's state without its window: what it loads from a document's
-// machine option word, the program's global option word and zt.ini, and what it writes
-// back to all three when a compile starts.
+// machine option word, the program's global option word and the settings, and what it
+// writes back to all three when a compile starts.
 
 #include <array>
 #include <cstdint>
-#include <string>
+
+namespace zt {
+class Settings;
+}  // namespace zt
 
 namespace korvane {
 
@@ -40,12 +43,14 @@ struct MachineTypeSettings {
 
 // doc null: machine kind 1 and every other option bit clear.
 MachineTypeSettings LoadMachineTypeSettings(const CKorvaneDoc* doc, uint32_t globalFlags,
-                                            const std::string& ini);
+                                            const zt::Settings& ini);
 
-// Writes the zt.ini keys, sets bit 14 of *globalFlags (when given) to the shoe-knitting
-// state and gives doc (when given) the new option word, which replaces the old one
-// whole. Returns that word.
+// Sets the keys of zt.ini in `ini` (the caller saves it), sets bit 14 of *globalFlags
+// (when given) to the shoe-knitting state and gives doc (when given) the new option word,
+// which replaces the old one whole. Returns that word. A key is set only when it would
+// read otherwise, so that a stored switch the page showed as on or off stays as stored
+// when left so.
 uint32_t SaveMachineTypeSettings(const MachineTypeSettings& settings, CKorvaneDoc* doc,
-                                 uint32_t* globalFlags, const std::string& ini);
+                                 uint32_t* globalFlags, zt::Settings& ini);
 
 }  // namespace korvane

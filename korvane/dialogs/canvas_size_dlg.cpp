@@ -9,16 +9,11 @@
 
 #include "korvane/frame/core/canvas_size.h"
 #include "korvane/res/string_catalogue.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
 #include "platform/win/message_box.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
-namespace {
-
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
-
-}  // namespace
 
 CCanvasSizeDlg::CCanvasSizeDlg(wxWindow* parent)
     : ZtDialog(parent, IDD, wxString::FromUTF8("选择画布大小")) {
@@ -47,7 +42,7 @@ CCanvasSizeDlg::CCanvasSizeDlg(wxWindow* parent)
 
 bool CCanvasSizeDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const CanvasSizeSettings settings = CanvasSizeSettings::Load(IniPath());
+    const CanvasSizeSettings settings = CanvasSizeSettings::Load(TheSettings());
     CheckRadioButton(IDC_SIZE_512, IDC_SIZE_CUSTOM, IDC_SIZE_512 + settings.index);
     if (settings.index == kCustomCanvasSize) {
         SetDlgItemText(IDC_ROWS, std::to_string(settings.rows));
@@ -57,7 +52,7 @@ bool CCanvasSizeDlg::OnInitDialog() {
 }
 
 void CCanvasSizeDlg::OnOK() {
-    CanvasSizeSettings settings = CanvasSizeSettings::Load(IniPath());
+    CanvasSizeSettings settings = CanvasSizeSettings::Load(TheSettings());
     // The first checked button; with none checked (not possible with a group) the
     // custom size.
     settings.index = GetCheckedRadioIndex(IDC_SIZE_512, IDC_SIZE_CUSTOM, kCustomCanvasSize);
@@ -78,7 +73,8 @@ void CCanvasSizeDlg::OnOK() {
     cols_ = cols;
     settings.rows = rows;
     settings.cols = cols;
-    settings.Save(IniPath());
+    settings.Save(TheSettings());
+    korvane::SaveSettings();
     EndWith(wxID_OK);
 }
 

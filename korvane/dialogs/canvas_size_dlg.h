@@ -1,7 +1,7 @@
 #pragma once
 // CCanvasSizeDlg: asks for the canvas size of a new design (or of a resize): four fixed
-// sizes or a custom one, remembered in zt.ini; sizes the editor cannot take are refused
-// with a message and the dialog stays open.
+// sizes or a custom one, remembered in the settings; sizes the editor cannot take are
+// refused with a message and the dialog stays open.
 
 #include <cstdint>
 #include <wx/dialog.h>

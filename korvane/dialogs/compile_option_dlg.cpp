@@ -9,6 +9,7 @@
 #include "korvane/dialogs/multi_piece_page.h"
 #include "korvane/dialogs/struct_page.h"
 #include "korvane/res/string_catalogue.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/message_box.h"
 
 namespace korvane {
@@ -44,6 +45,7 @@ bool CCompileOptionDlg::Validate() {
 void CCompileOptionDlg::SaveAll() {
     machineType_->SaveSettings();
     structure_->SaveSettings();
+    korvane::SaveSettings();
     multiPiece_->ApplyToDoc();
 }
 

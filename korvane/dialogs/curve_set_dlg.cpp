@@ -4,9 +4,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -16,8 +15,6 @@ uint16_t g_curveMode = 0;
 // A GTK radio group always has one button checked: a stored mode other than 0 and 1
 // checks this hidden member, so that neither visible button shows checked.
 constexpr int kNoModeButton = 1235;
-
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
 
 }  // namespace
 
@@ -40,19 +37,25 @@ CCurveSetDlg::CCurveSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::F
     SetSizerAndFit(column);
 }
 
-bool CCurveSetDlg::OnInitDialog() {
-    ZtDialog::OnInitDialog();
-    const int32_t mode = zt::GetPrivateProfileInt("CURVESET", "MODEL", 0, IniPath());
-    const bool known = mode == 0 || mode == 1;
-    CheckRadioButton(IDC_TWO_POINTS, kNoModeButton, known ? IDC_TWO_POINTS + mode : kNoModeButton);
-    return true;
+void CCurveSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    zt::Settings& settings = TheSettings();
+    const int32_t shown = settings.Index(setting::kCurvesetModel);
+    if (!dx->m_bSaveAndValidate) {
+        CheckRadioButton(IDC_TWO_POINTS, kNoModeButton,
+                         shown >= 0 ? IDC_TWO_POINTS + shown : kNoModeButton);
+        return;
+    }
+    // The hidden button left checked keeps the stored mode.
+    const int checked = GetCheckedRadioIndex(IDC_TWO_POINTS, IDC_MANY_POINTS, -1);
+    if (checked != shown)
+        dx->Defer([&settings, checked] { settings.SetIndex(setting::kCurvesetModel, checked); });
 }
 
 void CCurveSetDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
     // Anything but "两点" counts as many points, also when neither button is checked.
-    const uint16_t mode = IsDlgButtonChecked(IDC_TWO_POINTS) == zt::ui::BST_CHECKED ? 0 : 1;
-    zt::WritePrivateProfileString("CURVESET", "MODEL", mode == 0 ? "0" : "1", IniPath());
-    SetCurveMode(mode);
+    SetCurveMode(IsDlgButtonChecked(IDC_TWO_POINTS) == zt::ui::BST_CHECKED ? 0 : 1);
     EndWith(wxID_OK);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // CCurveSetDlg "曲线": whether the curve tool draws through two points or many
-// ([CURVESET] MODEL of zt.ini). The curve mode the tool follows is the program's own:
-// two points from start-up until this dialog is confirmed.
+// ([CURVESET] MODEL of the settings). The curve mode the tool follows is the program's
+// own: two points from start-up until this dialog is confirmed.
 
 #include <cstdint>
 
@@ -26,7 +26,7 @@ public:
     static void SetCurveMode(uint16_t mode);
 
 protected:
-    bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 };
 

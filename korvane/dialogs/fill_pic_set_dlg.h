@@ -1,6 +1,6 @@
 #pragma once
 // CFillPicSetDlg "小图填充": the area of the small-picture fill and the corner its
-// picture is anchored at ([FILLPICSET] of zt.ini and the tool settings).
+// picture is anchored at ([FILLPICSET] of the settings and the tool settings).
 
 #include <wx/dialog.h>
 
@@ -21,7 +21,7 @@ public:
     explicit CFillPicSetDlg(wxWindow* parent = nullptr);
 
 protected:
-    bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // CFillSetDlg "填充": the fill mode and the edge code of "填充指定区域" ([FILLSET] of
-// zt.ini and the tool settings).
+// the settings and the tool settings).
 
 #include <wx/dialog.h>
 
@@ -21,6 +21,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 };
 

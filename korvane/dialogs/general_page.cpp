@@ -18,11 +18,9 @@
 #include "korvane/dialogs/spin_steps.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
-#include "korvane/view/core/grid_pens.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/dialog_runner.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
@@ -30,21 +28,25 @@ namespace {
 // The auto-save interval's arrows count 0 to a day of minutes.
 constexpr long kMaxAutoTime = 24 * 60;
 
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
-
 wxString Utf8(const char* text) { return wxString::FromUTF8(text); }
-
-int32_t ReadInt(const char* section, const char* key) {
-    return zt::GetPrivateProfileInt(section, key, 0, IniPath());
-}
-
-void Write(const char* section, const char* key, const std::string& value) {
-    zt::WritePrivateProfileString(section, key, value, IniPath());
-}
 
 // The leading decimal number of a text, as the settings' readers take it; 0 when there
 // is none.
 long LeadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
+
+// A swatch's colour, stored as the signed number of its COLORREF; a colour left as
+// loaded keeps the stored text.
+void ExchangeColour(zt::ui::CDataExchange* dx, zt::Settings& settings, zt::SettingKey key,
+                    zt::COLORREF& colour) {
+    const auto stored = static_cast<zt::COLORREF>(settings.Int(key));
+    if (!dx->m_bSaveAndValidate) {
+        colour = stored;
+    } else if (colour != stored) {
+        dx->Defer([&settings, key, value = static_cast<int32_t>(colour)] {
+            settings.SetInt(key, value);
+        });
+    }
+}
 
 // A framed colour field; the page fills it and takes its clicks.
 wxWindow* MakeSwatch(wxWindow* parent, int id) {
@@ -54,7 +56,8 @@ wxWindow* MakeSwatch(wxWindow* parent, int id) {
 // A swatch with its label before it.
 wxBoxSizer* Labelled(wxWindow* parent, const char* label, wxWindow* field) {
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    row->Add(new wxStaticText(parent, wxID_ANY, Utf8(label)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    row->Add(new wxStaticText(parent, wxID_ANY, Utf8(label)), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT,
+             6);
     row->Add(field, 0, wxALIGN_CENTER_VERTICAL);
     return row;
 }
@@ -84,18 +87,21 @@ CGeneralPage::CGeneralPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     files->Add(new wxCheckBox(box, IDC_SAVE_ALL, Utf8("全部")), 0, wxALL, 3);
     save->Add(files);
     auto* autoTime = new wxBoxSizer(wxHORIZONTAL);
-    autoTime->Add(new wxStaticText(box, wxID_ANY, Utf8("自动保存时间间隔")), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
+    autoTime->Add(new wxStaticText(box, wxID_ANY, Utf8("自动保存时间间隔")), 0,
+                  wxALIGN_CENTER_VERTICAL | wxRIGHT, 6);
     autoTime->Add(new wxTextCtrl(box, IDC_AUTO_TIME, wxString(), wxDefaultPosition, editSize), 0,
                   wxALIGN_CENTER_VERTICAL);
-    auto* spin = new wxSpinButton(box, IDC_AUTO_TIME_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
+    auto* spin =
+        new wxSpinButton(box, IDC_AUTO_TIME_SPIN, wxDefaultPosition, wxDefaultSize, wxSP_VERTICAL);
     autoTime->Add(spin, 0, wxALIGN_CENTER_VERTICAL);
-    autoTime->Add(new wxStaticText(box, wxID_ANY, Utf8("分钟")), 0, wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
+    autoTime->Add(new wxStaticText(box, wxID_ANY, Utf8("分钟")), 0,
+                  wxALIGN_CENTER_VERTICAL | wxLEFT, 4);
     save->Add(autoTime, 0, wxALL, 3);
 
     auto* newDoc = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("开档设置"));
     box = newDoc->GetStaticBox();
-    newDoc->Add(new wxRadioButton(box, IDC_MANUAL_NEW, Utf8("手动开档"), wxDefaultPosition, wxDefaultSize,
-                                  wxRB_GROUP),
+    newDoc->Add(new wxRadioButton(box, IDC_MANUAL_NEW, Utf8("手动开档"), wxDefaultPosition,
+                                  wxDefaultSize, wxRB_GROUP),
                 0, wxALL, 3);
     newDoc->Add(new wxRadioButton(box, IDC_AUTO_NEW, Utf8("自动开档")), 0, wxALL, 3);
     auto* fields = new wxFlexGridSizer(2, 3, 6);
@@ -105,9 +111,10 @@ CGeneralPage::CGeneralPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     };
     addField("行数", new wxTextCtrl(box, IDC_ROWS, wxString(), wxDefaultPosition, editSize));
     addField("列数", new wxTextCtrl(box, IDC_COLS, wxString(), wxDefaultPosition, editSize));
-    addField("新开档的色码", new wxTextCtrl(box, IDC_COLOR, wxString(), wxDefaultPosition, editSize));
-    addField("度目补正锁定", new wxTextCtrl(box, IDC_DUMU_BUZHENG, wxString(), wxDefaultPosition, editSize, 0,
-                                          wxTextValidator(wxFILTER_DIGITS)));
+    addField("新开档的色码",
+             new wxTextCtrl(box, IDC_COLOR, wxString(), wxDefaultPosition, editSize));
+    addField("度目补正锁定", new wxTextCtrl(box, IDC_DUMU_BUZHENG, wxString(), wxDefaultPosition,
+                                            editSize, 0, wxTextValidator(wxFILTER_DIGITS)));
     newDoc->Add(fields, 0, wxALL, 3);
 
     auto* left = new wxBoxSizer(wxVERTICAL);
@@ -122,9 +129,11 @@ CGeneralPage::CGeneralPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     for (const int id : {IDC_IN_GRID, IDC_OUT_GRID}) {
         GetDlgItem(id)->Bind(wxEVT_LEFT_UP, [this, id](wxMouseEvent&) { OnPickColor(id); });
     }
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); }, IDC_DEFAULT_COLORS);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); }, IDC_DEFAULT_COLORS);
     BindSpinSteps(*spin, [this](int delta) {
-        const long minutes = std::clamp(LeadingNumber(GetDlgItemText(IDC_AUTO_TIME)) + delta, 0L, kMaxAutoTime);
+        const long minutes =
+            std::clamp(LeadingNumber(GetDlgItemText(IDC_AUTO_TIME)) + delta, 0L, kMaxAutoTime);
         SetDlgItemText(IDC_AUTO_TIME, std::to_string(minutes));
     });
     InitDialog();
@@ -132,57 +141,53 @@ CGeneralPage::CGeneralPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
 
 bool CGeneralPage::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    m_crInGrid = static_cast<zt::COLORREF>(ReadInt("GridColor", "InGrid"));
-    m_crOutGrid = static_cast<zt::COLORREF>(ReadInt("GridColor", "OutGrid"));
-    CheckRadioButton(IDC_MANUAL_NEW, IDC_AUTO_NEW,
-                     ReadInt("NewDocument", "Auto") != 0 ? IDC_AUTO_NEW : IDC_MANUAL_NEW);
-    SetDlgItemText(IDC_ROWS, std::to_string(static_cast<uint16_t>(ReadInt("NewDocument", "Rows"))));
-    SetDlgItemText(IDC_COLS, std::to_string(static_cast<uint16_t>(ReadInt("NewDocument", "Cols"))));
-    SetDlgItemText(IDC_COLOR, std::to_string(static_cast<uint8_t>(ReadInt("NewDocument", "Color"))));
     ShowDlgItem(IDC_SAVE_ALL, false);
-    CheckDlgButton(IDC_SAVE_SPEED, ReadInt("Save", "Speed") != 0);
-    CheckDlgButton(IDC_SAVE_STP, ReadInt("Save", "Stp") != 0);
-    CheckDlgButton(IDC_SAVE_YRN, ReadInt("Save", "Yrn") != 0);
-    SetDlgItemText(IDC_AUTO_TIME, std::to_string(ReadInt("Save", "AutoTime")));
     const CMainFrame* frame = GetMainFrame();
-    CheckDlgButton(IDC_RIGHT_DRAG, frame != nullptr && (frame->GetDisplayFlags() & kRightDragPans) != 0);
-    CheckDlgButton(IDC_AUTO_FILL, ReadInt("AutoFill", "AutoFill") != 0);
-    SetDlgItemText(IDC_DUMU_BUZHENG, std::to_string(static_cast<uint8_t>(ReadInt("AutoFill", "DumuBuzheng"))));
+    CheckDlgButton(IDC_RIGHT_DRAG,
+                   frame != nullptr && (frame->GetDisplayFlags() & kRightDragPans) != 0);
     DrawSwatches();
     return true;
 }
 
-void CGeneralPage::SaveSettings() {
-    const auto checked = [this](int id) { return std::to_string(IsDlgButtonChecked(id)); };
+void CGeneralPage::DoDataExchange(zt::ui::CDataExchange* dx) {
+    using namespace setting;
+    zt::Settings& settings = TheSettings();
+    zt::ui::DDX_Setting(dx, IDC_AUTO_FILL, settings, kAutoFillAutoFill);
+    ExchangeColour(dx, settings, kGridColorInGrid, m_crInGrid);
+    ExchangeColour(dx, settings, kGridColorOutGrid, m_crOutGrid);
+    zt::ui::DDX_Setting(dx, IDC_SAVE_STP, settings, kSaveStp);
+    zt::ui::DDX_Setting(dx, IDC_SAVE_SPEED, settings, kSaveSpeed);
+    zt::ui::DDX_Setting(dx, IDC_SAVE_YRN, settings, kSaveYrn);
+    zt::ui::DDX_Setting(dx, IDC_AUTO_TIME, settings, kSaveAutoTime);
+    // A new document is made by hand only when the stored value is 0, as it reads.
+    const bool automatic = settings.Flag(kNewDocumentAuto);
+    if (!dx->m_bSaveAndValidate) {
+        CheckRadioButton(IDC_MANUAL_NEW, IDC_AUTO_NEW, automatic ? IDC_AUTO_NEW : IDC_MANUAL_NEW);
+    } else if (const bool checked = IsDlgButtonChecked(IDC_AUTO_NEW) != 0; checked != automatic) {
+        dx->Defer([&settings, checked] { settings.SetInt(kNewDocumentAuto, checked ? 1 : 0); });
+    }
+    zt::ui::DDX_Setting(dx, IDC_ROWS, settings, kNewDocumentRows);
+    zt::ui::DDX_Setting(dx, IDC_COLS, settings, kNewDocumentCols);
+    zt::ui::DDX_Setting(dx, IDC_COLOR, settings, kNewDocumentColor);
+    zt::ui::DDX_Setting(dx, IDC_DUMU_BUZHENG, settings, kAutoFillDumuBuzheng);
+}
+
+bool CGeneralPage::SaveSettings() {
+    if (!UpdateData(true)) return false;
+    korvane::SaveSettings();
     CMainFrame* frame = GetMainFrame();
-    if (frame != nullptr) {
-        const uint32_t flags = frame->GetDisplayFlags() & ~kRightDragPans;
-        frame->SetDisplayFlags(IsDlgButtonChecked(IDC_RIGHT_DRAG) != 0 ? flags | kRightDragPans : flags);
-    }
-    Write("AutoFill", "AutoFill", checked(IDC_AUTO_FILL));
-    Write("AutoFill", "DumuBuzheng", GetDlgItemText(IDC_DUMU_BUZHENG));
-    Write("GridColor", "InGrid", std::to_string(static_cast<int32_t>(m_crInGrid)));
-    Write("GridColor", "OutGrid", std::to_string(static_cast<int32_t>(m_crOutGrid)));
-    // The views draw their grids with the pens of zt.ini: the open ones take them now.
-    if (frame != nullptr) {
-        for (const auto& document : frame->GetDocManager().GetDocuments())
-            document->UpdateAllViews(nullptr, kHintGridColors);
-    }
-    Write("NewDocument", "Auto", checked(IDC_AUTO_NEW));
-    Write("NewDocument", "Rows", GetDlgItemText(IDC_ROWS));
-    Write("NewDocument", "Cols", GetDlgItemText(IDC_COLS));
-    Write("NewDocument", "Color", GetDlgItemText(IDC_COLOR));
-    Write("Save", "Speed", checked(IDC_SAVE_SPEED));
-    Write("Save", "Stp", checked(IDC_SAVE_STP));
-    Write("Save", "Yrn", checked(IDC_SAVE_YRN));
-    const std::string autoTime = GetDlgItemText(IDC_AUTO_TIME);
-    Write("Save", "AutoTime", autoTime);
-    // As at start-up, only a positive interval saves.
-    if (frame != nullptr) frame->StartAutoSave(LeadingNumber(autoTime));
+    if (frame == nullptr) return true;
+    const uint32_t flags = frame->GetDisplayFlags() & ~kRightDragPans;
+    frame->SetDisplayFlags(IsDlgButtonChecked(IDC_RIGHT_DRAG) != 0 ? flags | kRightDragPans
+                                                                   : flags);
+    // The open views' grid pens and the auto-save interval follow the settings' change
+    // notice.
+    return true;
 }
 
 void CGeneralPage::DrawSwatches() {
-    for (const auto& [id, colour] : {std::pair{IDC_IN_GRID, m_crInGrid}, std::pair{IDC_OUT_GRID, m_crOutGrid}}) {
+    for (const auto& [id, colour] :
+         {std::pair{IDC_IN_GRID, m_crInGrid}, std::pair{IDC_OUT_GRID, m_crOutGrid}}) {
         wxWindow* swatch = GetDlgItem(id);
         swatch->SetBackgroundColour(zt::ui::ToWxColour(colour));
         swatch->Refresh();
@@ -190,7 +195,8 @@ void CGeneralPage::DrawSwatches() {
 }
 
 void CGeneralPage::OnPickColor(int id) {
-    const zt::ui::ColourDialogAnswer answer = zt::ui::DialogRunner::RunColourDialog({this, std::nullopt});
+    const zt::ui::ColourDialogAnswer answer =
+        zt::ui::DialogRunner::RunColourDialog({this, std::nullopt});
     if (answer.button != wxID_OK) return;
     (id == IDC_OUT_GRID ? m_crOutGrid : m_crInGrid) = zt::ui::ToColorRef(answer.colour);
     DrawSwatches();

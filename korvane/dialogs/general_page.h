@@ -1,8 +1,9 @@
 #pragma once
-// CGeneralPage "常规", the one page of the options sheet: program-wide settings of
-// zt.ini (right-drag panning, the strip's auto-fill, the pattern view's grid colours,
-// new documents, the parameter files saved with a project, the auto-save interval).
-// The page is loaded from zt.ini when it is made; nothing is stored before SaveSettings.
+// CGeneralPage "常规", the one page of the options sheet: program-wide settings
+// (right-drag panning, the strip's auto-fill, the pattern view's grid colours, new
+// documents, the parameter files saved with a project, the auto-save interval). The
+// page is loaded from the settings when it is made; nothing is stored before
+// SaveSettings.
 
 #include <cstdint>
 
@@ -38,15 +39,17 @@ public:
 
     explicit CGeneralPage(wxWindow* parent);
 
-    // Writes the page to zt.ini and applies what lives in memory: the display flag of
-    // right-drag panning, the grid colours of the open views and the auto-save timer.
-    void SaveSettings();
+    // Takes the page into the settings and saves them, then applies what lives in
+    // memory: the display flag of right-drag panning, the grid colours of the open views
+    // and the auto-save timer. False, with nothing taken, when a field was refused.
+    bool SaveSettings();
 
     zt::COLORREF GetInGrid() const { return m_crInGrid; }
     zt::COLORREF GetOutGrid() const { return m_crOutGrid; }
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
 
 private:
     void DrawSwatches();

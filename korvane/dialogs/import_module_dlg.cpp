@@ -16,15 +16,13 @@
 #include "korvane/document/module_library.h"
 #include "korvane/document/module_transfer.h"
 #include "korvane/res/string_catalogue.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/ui/res_tables.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
 namespace {
 
-constexpr char kSection[] = "Module";
-constexpr char kWriteOpt[] = "WriteOpt";
 constexpr int kShownColumns = StitchPreviewBuffer::kShownColumns;
 constexpr int kShownRows = StitchPreviewBuffer::kShownRows;
 constexpr int kPage = 4;
@@ -104,7 +102,6 @@ CImportModuleDlg::CImportModuleDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxS
 
 bool CImportModuleDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    CheckDlgButton(IDC_WRITE_OPT, zt::GetPrivateProfileInt(kSection, kWriteOpt, 0, ToolSettingsIniPath()) != 0);
     hBar_->Hide();
     vBar_->Hide();
     category_->SetSelection(0);
@@ -112,6 +109,10 @@ bool CImportModuleDlg::OnInitDialog() {
     SetDlgItemInt(IDC_WIDTH, static_cast<uint32_t>(width_));
     SetDlgItemInt(IDC_HEIGHT, static_cast<uint32_t>(height_));
     return true;
+}
+
+void CImportModuleDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    zt::ui::DDX_Setting(dx, IDC_WRITE_OPT, TheSettings(), setting::kModuleWriteOpt);
 }
 
 int CImportModuleDlg::Category() const { return category_->GetSelection(); }
@@ -217,9 +218,9 @@ void CImportModuleDlg::OnOK() {
         zt::MessageBox("请选择一个模块", "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
         return;
     }
+    if (!UpdateData(true)) return;
     placement_ = ResolveModuleImport(Category(), name, width_, height);
-    zt::WritePrivateProfileString(kSection, kWriteOpt, std::to_string(IsDlgButtonChecked(IDC_WRITE_OPT) ? 1 : 0),
-                                  ToolSettingsIniPath());
+    korvane::SaveSettings();
     EndWith(wxID_OK);
 }
 

@@ -41,6 +41,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

@@ -1,33 +1,30 @@
 #include "korvane/dialogs/insert_del_set_dlg.h"
 
-#include <string>
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/res/string_catalogue.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/message_box.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
 namespace {
 
-constexpr char kSection[] = "InsertDelSet";
-
 struct NumberKey {
     int id;
-    const char* key;
+    zt::SettingKey key;
 };
-// In the order OK writes them.
+// In the order the fields are checked.
 constexpr NumberKey kNumberKeys[] = {
-    {CInsertDelSetDlg::IDC_INSERT_ROW_NUM, "InsertRowNum"},
-    {CInsertDelSetDlg::IDC_DEL_ROW_NUM, "DelRowNum"},
-    {CInsertDelSetDlg::IDC_INSERT_COL_NUM, "InsertColNum"},
-    {CInsertDelSetDlg::IDC_DEL_COL_NUM, "DelColNum"},
-    {CInsertDelSetDlg::IDC_INSERT_ROW_INTER, "InsertRowInter"},
-    {CInsertDelSetDlg::IDC_DEL_ROW_INTER, "DelRowInter"},
-    {CInsertDelSetDlg::IDC_INSERT_COL_INTER, "InsertColInter"},
-    {CInsertDelSetDlg::IDC_DEL_COL_INTER, "DelColInter"},
+    {CInsertDelSetDlg::IDC_INSERT_ROW_NUM, setting::kInsertDelSetInsertRowNum},
+    {CInsertDelSetDlg::IDC_DEL_ROW_NUM, setting::kInsertDelSetDelRowNum},
+    {CInsertDelSetDlg::IDC_INSERT_COL_NUM, setting::kInsertDelSetInsertColNum},
+    {CInsertDelSetDlg::IDC_DEL_COL_NUM, setting::kInsertDelSetDelColNum},
+    {CInsertDelSetDlg::IDC_INSERT_ROW_INTER, setting::kInsertDelSetInsertRowInter},
+    {CInsertDelSetDlg::IDC_DEL_ROW_INTER, setting::kInsertDelSetDelRowInter},
+    {CInsertDelSetDlg::IDC_INSERT_COL_INTER, setting::kInsertDelSetInsertColInter},
+    {CInsertDelSetDlg::IDC_DEL_COL_INTER, setting::kInsertDelSetDelColInter},
 };
 
 }  // namespace
@@ -72,13 +69,17 @@ CInsertDelSetDlg::CInsertDelSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxS
 
 bool CInsertDelSetDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const std::string ini = ToolSettingsIniPath();
-    for (const NumberKey& number : kNumberKeys) {
-        SetDlgItemText(number.id, std::to_string(zt::GetPrivateProfileInt(kSection, number.key, 1, ini)));
-    }
-    CheckDlgButton(IDC_DEL_ROW_ALL, zt::GetPrivateProfileInt(kSection, "DelRowAll", 1, ini) != 0);
-    CheckDlgButton(IDC_DEL_COL_ALL, zt::GetPrivateProfileInt(kSection, "DelColAll", 1, ini) != 0);
+    // A stored value of 0 or less is warned about as it shows.
+    for (const NumberKey& number : kNumberKeys) OnNumberChanged(number.id);
     return true;
+}
+
+void CInsertDelSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    zt::Settings& settings = TheSettings();
+    for (const NumberKey& number : kNumberKeys)
+        zt::ui::DDX_Setting(dx, number.id, settings, number.key);
+    zt::ui::DDX_Setting(dx, IDC_DEL_COL_ALL, settings, setting::kInsertDelSetDelColAll);
+    zt::ui::DDX_Setting(dx, IDC_DEL_ROW_ALL, settings, setting::kInsertDelSetDelRowAll);
 }
 
 void CInsertDelSetDlg::OnNumberChanged(int id) {
@@ -89,12 +90,8 @@ void CInsertDelSetDlg::OnNumberChanged(int id) {
 }
 
 void CInsertDelSetDlg::OnOK() {
-    const std::string ini = ToolSettingsIniPath();
-    for (const NumberKey& number : kNumberKeys) {
-        zt::WritePrivateProfileString(kSection, number.key, GetDlgItemText(number.id), ini);
-    }
-    zt::WritePrivateProfileString(kSection, "DelColAll", IsDlgButtonChecked(IDC_DEL_COL_ALL) ? "1" : "0", ini);
-    zt::WritePrivateProfileString(kSection, "DelRowAll", IsDlgButtonChecked(IDC_DEL_ROW_ALL) ? "1" : "0", ini);
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
     EndWith(wxID_OK);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // CInsertDelSetDlg "插入删除设定": intervals and counts of inserting and deleting rows
-// and columns ([InsertDelSet] of zt.ini, read by the tools each time they act).
+// and columns ([InsertDelSet] of the settings, read by the tools each time they act).
 
 #include <wx/dialog.h>
 
@@ -28,6 +28,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

@@ -1,18 +1,16 @@
 #include "korvane/dialogs/line_set_dlg.h"
 
-#include <string>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
 namespace {
 
-constexpr char kSection[] = "LINESET";
 constexpr int kStyleCount = CLineSetDlg::IDC_STYLE_CUSTOM - CLineSetDlg::IDC_STYLE_FIRST + 1;
 
 }  // namespace
@@ -42,24 +40,32 @@ void CLineSetDlg::EnableCustom(bool enable) {
 
 bool CLineSetDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const std::string ini = ToolSettingsIniPath();
-    const int32_t style = zt::GetPrivateProfileInt(kSection, "STYLE", 0, ini);
-    SetDlgItemInt(IDC_NUM, static_cast<uint32_t>(zt::GetPrivateProfileInt(kSection, "NUM", 0, ini)), false);
-    SetDlgItemInt(IDC_INTER, static_cast<uint32_t>(zt::GetPrivateProfileInt(kSection, "INTER", 0, ini)), false);
-    const bool custom = style < 0 || style > 6;
-    CheckRadioButton(IDC_STYLE_FIRST, IDC_STYLE_CUSTOM, custom ? IDC_STYLE_CUSTOM : IDC_STYLE_FIRST + style);
-    EnableCustom(custom);
+    EnableCustom(IsDlgButtonChecked(IDC_STYLE_CUSTOM) != 0);
     return true;
 }
 
+void CLineSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    zt::Settings& settings = TheSettings();
+    // A stored style naming no preset draws with the custom pair, and shows as "自定义";
+    // left so, it stays as stored.
+    const int32_t stored = settings.Index(setting::kLinesetStyle);
+    const int shown = stored >= 0 ? stored : kStyleCount - 1;
+    if (!dx->m_bSaveAndValidate) {
+        CheckRadioButton(IDC_STYLE_FIRST, IDC_STYLE_CUSTOM, IDC_STYLE_FIRST + shown);
+    } else if (const int style = GetCheckedRadioIndex(IDC_STYLE_FIRST, IDC_STYLE_CUSTOM, shown);
+               style != shown) {
+        dx->Defer([&settings, style] { settings.SetIndex(setting::kLinesetStyle, style); });
+    }
+    zt::ui::DDX_Setting(dx, IDC_NUM, settings, setting::kLinesetNum);
+    zt::ui::DDX_Setting(dx, IDC_INTER, settings, setting::kLinesetInter);
+}
+
 void CLineSetDlg::OnOK() {
-    const int style = GetCheckedRadioIndex(IDC_STYLE_FIRST, IDC_STYLE_CUSTOM, kStyleCount);
-    const std::string ini = ToolSettingsIniPath();
-    zt::WritePrivateProfileString(kSection, "NUM", GetDlgItemText(IDC_NUM), ini);
-    zt::WritePrivateProfileString(kSection, "INTER", GetDlgItemText(IDC_INTER), ini);
-    zt::WritePrivateProfileString(kSection, "STYLE", std::to_string(style), ini);
-    ApplyLineStyle(static_cast<unsigned>(style), static_cast<int>(GetDlgItemInt(IDC_NUM, nullptr, false)),
-                   static_cast<int>(GetDlgItemInt(IDC_INTER, nullptr, false)));
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
+    const zt::Settings& settings = TheSettings();
+    ApplyLineStyle(static_cast<unsigned>(settings.Int(setting::kLinesetStyle)),
+                   settings.Int(setting::kLinesetNum), settings.Int(setting::kLinesetInter));
     EndWith(wxID_OK);
 }
 

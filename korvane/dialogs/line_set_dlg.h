@@ -1,6 +1,6 @@
 #pragma once
 // CLineSetDlg "直线": the line style, a preset or a custom gap and drawn count
-// ([LINESET] of zt.ini and the tool settings).
+// ([LINESET] of the settings and the tool settings).
 
 #include <wx/dialog.h>
 
@@ -22,6 +22,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

@@ -9,7 +9,7 @@
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/frame/main_frame.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
@@ -32,8 +32,6 @@ constexpr RadioValue kSystems[] = {
     {CMachineTypePage::IDC_SYSTEM_2P2, 0},
 };
 constexpr const char* kSystemLabels[] = {"2 口", "1+1 口", "3 口", "4 口", "2+2 口"};
-
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
 
 wxCheckBox* NewCheck(wxWindow* parent, int id, const char* label) {
     return new wxCheckBox(parent, id, wxString::FromUTF8(label));
@@ -123,7 +121,7 @@ bool CMachineTypePage::OnInitDialog() {
     for (const int inches : kMachineLengths) m_cbMachineLength->Append(std::to_string(inches) + "\"");
     for (const int gauge : kGauges) m_cbGauge->Append(std::to_string(gauge) + "G");
     const uint32_t* global = GlobalFlags();
-    ShowSettings(LoadMachineTypeSettings(doc_, global != nullptr ? *global : 0, IniPath()));
+    ShowSettings(LoadMachineTypeSettings(doc_, global != nullptr ? *global : 0, TheSettings()));
     return true;
 }
 
@@ -187,7 +185,7 @@ MachineTypeSettings CMachineTypePage::ReadSettings() const {
 }
 
 void CMachineTypePage::SaveSettings() {
-    SaveMachineTypeSettings(ReadSettings(), doc_, GlobalFlags(), IniPath());
+    SaveMachineTypeSettings(ReadSettings(), doc_, GlobalFlags(), TheSettings());
 }
 
 int CMachineTypePage::GetOptimize() const { return static_cast<int>(IsDlgButtonChecked(IDC_OPTIMIZE)); }

@@ -1,8 +1,9 @@
 #pragma once
 // The "常规" page of the compile option sheet (dialog template 260): controller type,
 // cam systems, closed system, direct selection, machine length and gauge, and the
-// advanced compile switches. Loaded from its document's option word and zt.ini when
-// created; SaveSettings writes both back each time a compile starts.
+// advanced compile switches. Loaded from its document's option word and the settings
+// when created; SaveSettings sets both each time a compile starts (the sheet then saves
+// the settings).
 
 #include <wx/panel.h>
 

@@ -33,8 +33,7 @@ COptionsDlg::COptionsDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::Fro
 }
 
 void COptionsDlg::OnOK() {
-    general_->SaveSettings();
-    EndWith(wxID_OK);
+    if (general_->SaveSettings()) EndWith(wxID_OK);
 }
 
 }  // namespace korvane

@@ -1,20 +1,14 @@
 #include "korvane/dialogs/point_set_dlg.h"
 
-#include <string>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
-namespace {
-
-constexpr char kSection[] = "POINTSET";
-
-}  // namespace
 
 CPointSetDlg::CPointSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("点")) {
     auto* group = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("设置"));
@@ -30,20 +24,16 @@ CPointSetDlg::CPointSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::F
     SetSizerAndFit(column);
 }
 
-bool CPointSetDlg::OnInitDialog() {
-    ZtDialog::OnInitDialog();
-    const std::string ini = ToolSettingsIniPath();
-    SetDlgItemInt(IDC_WIDTH, static_cast<uint32_t>(zt::GetPrivateProfileInt(kSection, "WIDTH", 0, ini)), false);
-    SetDlgItemInt(IDC_HEIGHT, static_cast<uint32_t>(zt::GetPrivateProfileInt(kSection, "HEIGHT", 0, ini)), false);
-    return true;
+void CPointSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    zt::ui::DDX_Setting(dx, IDC_HEIGHT, TheSettings(), setting::kPointsetHeight);
+    zt::ui::DDX_Setting(dx, IDC_WIDTH, TheSettings(), setting::kPointsetWidth);
 }
 
 void CPointSetDlg::OnOK() {
-    const std::string ini = ToolSettingsIniPath();
-    zt::WritePrivateProfileString(kSection, "WIDTH", GetDlgItemText(IDC_WIDTH), ini);
-    zt::WritePrivateProfileString(kSection, "HEIGHT", GetDlgItemText(IDC_HEIGHT), ini);
-    ApplyPointSize(static_cast<int>(GetDlgItemInt(IDC_WIDTH, nullptr, false)),
-                   static_cast<int>(GetDlgItemInt(IDC_HEIGHT, nullptr, false)));
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
+    ApplyPointSize(TheSettings().Int(setting::kPointsetWidth),
+                   TheSettings().Int(setting::kPointsetHeight));
     EndWith(wxID_OK);
 }
 

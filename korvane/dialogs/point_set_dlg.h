@@ -1,6 +1,6 @@
 #pragma once
-// CPointSetDlg "点": the pen size of the drawing tools ([POINTSET] of zt.ini and the
-// tool settings).
+// CPointSetDlg "点": the pen size of the drawing tools ([POINTSET] of the settings and
+// the tool settings).
 
 #include <wx/dialog.h>
 
@@ -19,7 +19,7 @@ public:
     explicit CPointSetDlg(wxWindow* parent = nullptr);
 
 protected:
-    bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 };
 

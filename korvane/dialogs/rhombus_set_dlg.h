@@ -1,6 +1,6 @@
 #pragma once
 // CRhombusSetDlg "菱形/椭圆设置": the reference point of diamonds and ellipses and
-// their fixed size ([RHOMBUSSET] of zt.ini and the tool settings).
+// their fixed size ([RHOMBUSSET] of the settings and the tool settings).
 
 #include <wx/dialog.h>
 
@@ -27,6 +27,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

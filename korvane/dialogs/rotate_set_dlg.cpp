@@ -1,23 +1,17 @@
 #include "korvane/dialogs/rotate_set_dlg.h"
 
-#include <string>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/frame/main_frame.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/view/core/rotate_stretch.h"
 #include "korvane/view/korvane_view.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
-namespace {
-
-constexpr char kSection[] = "ROTATE";
-
-}  // namespace
 
 CRotateSetDlg::CRotateSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("旋转")) {
     auto* settings = new wxStaticBoxSizer(wxVERTICAL, this, wxString::FromUTF8("设置"));
@@ -41,8 +35,10 @@ CRotateSetDlg::CRotateSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString:
                 wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 8);
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 4);
     SetSizerAndFit(column);
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableManual(false); }, IDC_AUTO);
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableManual(true); }, IDC_MANUAL);
+    Bind(
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableManual(false); }, IDC_AUTO);
+    Bind(
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableManual(true); }, IDC_MANUAL);
 }
 
 void CRotateSetDlg::EnableManual(bool enable) {
@@ -51,26 +47,37 @@ void CRotateSetDlg::EnableManual(bool enable) {
 
 bool CRotateSetDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const ToolSettings& s = TheToolSettings();
-    CheckRadioButton(IDC_CLEAR, IDC_KEEP, s.g_bRotateClear ? IDC_CLEAR : IDC_KEEP);
-    CheckRadioButton(IDC_CW, IDC_CCW, s.g_bRotateCcw ? IDC_CCW : IDC_CW);
-    SetDlgItemText(IDC_ANGLE, std::to_string(s.g_nRotateAngle));
-    CheckRadioButton(IDC_AUTO, IDC_MANUAL, s.g_bRotateManual ? IDC_MANUAL : IDC_AUTO);
-    EnableManual(s.g_bRotateManual != 0);
+    EnableManual(IsDlgButtonChecked(IDC_MANUAL) != 0);
     return true;
 }
 
+void CRotateSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    using namespace setting;
+    zt::Settings& settings = TheSettings();
+    const ToolSettings& s = TheToolSettings();
+    // Each pair of buttons is one switch: "清除原始区域" is 1, "手动设置" and "逆时针" are 1.
+    int keep = s.g_bRotateClear ? 0 : 1;
+    int manual = s.g_bRotateManual ? 1 : 0;
+    int ccw = s.g_bRotateCcw ? 1 : 0;
+    zt::ui::DDX_Radio(dx, IDC_CLEAR, keep);
+    zt::ui::DDX_Radio(dx, IDC_AUTO, manual);
+    zt::ui::DDX_SettingShowing(dx, IDC_ANGLE, settings, kRotateAngle, s.g_nRotateAngle);
+    zt::ui::DDX_Radio(dx, IDC_CW, ccw);
+    if (!dx->m_bSaveAndValidate) return;
+    dx->Defer([&settings, keep, manual, ccw] {
+        settings.SetInt(kRotateClear, keep == 1 ? 0 : 1);
+        settings.SetInt(kRotateAutomatism, manual == 1 ? 1 : 0);
+        settings.SetInt(kRotateDirection, ccw == 1 ? 1 : 0);
+    });
+}
+
 void CRotateSetDlg::OnOK() {
-    ToolSettings& s = TheToolSettings();
-    const std::string ini = ToolSettingsIniPath();
-    s.g_bRotateClear = static_cast<uint8_t>(IsDlgButtonChecked(IDC_CLEAR));
-    zt::WritePrivateProfileString(kSection, "CLEAR", std::to_string(s.g_bRotateClear), ini);
-    s.g_bRotateManual = static_cast<uint8_t>(IsDlgButtonChecked(IDC_MANUAL));
-    zt::WritePrivateProfileString(kSection, "AUTOMATISM", std::to_string(s.g_bRotateManual), ini);
-    s.g_bRotateCcw = static_cast<uint8_t>(IsDlgButtonChecked(IDC_CCW));
-    zt::WritePrivateProfileString(kSection, "DIRECTION", std::to_string(s.g_bRotateCcw), ini);
-    s.g_nRotateAngle = static_cast<uint16_t>(GetDlgItemInt(IDC_ANGLE, nullptr, false));
-    zt::WritePrivateProfileString(kSection, "ANGLE", GetDlgItemText(IDC_ANGLE), ini);
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
+    // The dialog showed the tool's values, which may differ from the stored ones: the
+    // tool takes what was confirmed, changed or not.
+    LoadRotateSet(TheSettings());
+    const ToolSettings& s = TheToolSettings();
     // "手动设置" turns the active design's box by the given angle at once; "自动" leaves
     // the turning to the rotate tool.
     if (s.g_bRotateManual == 1) {

@@ -1,6 +1,7 @@
 #pragma once
 // CRotateSetDlg "旋转": whether a rotation clears the block's source area, and a given
-// angle and direction ([ROTATE] of zt.ini and the tool settings).
+// angle and direction ([ROTATE] of the settings and the tool settings). It opens on the
+// tool settings in memory.
 
 #include <wx/dialog.h>
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

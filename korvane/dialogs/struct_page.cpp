@@ -10,13 +10,35 @@
 #include "korvane/dialogs/spin_steps.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/res/string_catalogue.h"
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
 
-constexpr char kSection[] = "Compile";
+struct Field {
+    int id;
+    zt::SettingKey key;
+};
+// The fields bound to one key each; the numbers last, in the order they are checked.
+constexpr Field kFields[] = {
+    {CStructPage::IDC_TUCK_MODE, setting::kCompileTuckmode},
+    {CStructPage::IDC_YARN_KNOT_MODE, setting::kCompileYarnknotmode},
+    {CStructPage::IDC_SPEED, setting::kCompileSpeed},
+    {CStructPage::IDC_KNIT_PLUS, setting::kCompileKnitplus},
+    {CStructPage::IDC_TFLW_TUCK, setting::kCompileTflwtuck},
+    {CStructPage::IDC_YARN_KNOT_DUMU, setting::kCompileYarnknotdumu},
+    {CStructPage::IDC_SPREAD_TUCK_COLOR, setting::kCompileTflwspreadtuckcolor},
+    {CStructPage::IDC_TRAN_MODE, setting::kCompileTranMode},
+    {CStructPage::IDC_LAIKA_TUCK_MODE, setting::kCompileLaikaTuckMode},
+    {CStructPage::IDC_NEW_JAC, setting::kCompileNewJac},
+    {CStructPage::IDC_TUCK_1X1, setting::kCompile1x1Tuck},
+    {CStructPage::IDC_YARN_DUMU, setting::kCompileYarndumu},
+    {CStructPage::IDC_DOT_TUCK, setting::kCompileDotTuck},
+    {CStructPage::IDC_SAFE_DISTANCE, setting::kCompileMaxRange},
+    {CStructPage::IDC_AVOID_LENGTH, setting::kCompileHllwLen},
+    {CStructPage::IDC_TUCK_INTERVAL, setting::kCompileTuckInterval},
+    {CStructPage::IDC_YARN_DELAY, setting::kCompileTflwyarndelay},
+};
 
 wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
@@ -24,11 +46,6 @@ wxChoice* ChoiceOf(const wxWindow* page, int id) { return dynamic_cast<wxChoice*
 
 void Fill(wxChoice* choice, std::initializer_list<const char*> items) {
     for (const char* item : items) choice->Append(Utf8(item));
-}
-
-// A stored value outside the list leaves it without a selection.
-void Select(wxChoice* choice, int index) {
-    choice->SetSelection(index >= 0 && index < static_cast<int>(choice->GetCount()) ? index : wxNOT_FOUND);
 }
 
 // A labelled row of a group box: the label, then the control.
@@ -45,8 +62,7 @@ wxFlexGridSizer* NewGrid() {
 
 }  // namespace
 
-CStructPage::CStructPage(wxWindow* parent)
-    : ZtDialog(parent, wxID_ANY), ini_(zt::ProgramPath("zt.ini")) {
+CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     auto* tuck = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("吊目"));
     wxWindow* tuckBox = tuck->GetStaticBox();
     auto* interval = new wxBoxSizer(wxHORIZONTAL);
@@ -116,25 +132,23 @@ CStructPage::CStructPage(wxWindow* parent)
 }
 
 void CStructPage::DoDataExchange(zt::ui::CDataExchange* dx) {
-    zt::ui::DDX_Text(dx, IDC_SAFE_DISTANCE, maxRange_);
-    zt::ui::DDX_Text(dx, IDC_AVOID_LENGTH, hllwLen_);
-    zt::ui::DDX_Text(dx, IDC_TUCK_INTERVAL, tuckInterval_);
+    zt::Settings& settings = TheSettings();
+    // "莱卡行数" shows "2" for a stored 2 and "1" for anything else, which a save then
+    // stores.
+    wxChoice* laikaLine = ChoiceOf(this, IDC_LAIKA_LINE);
+    const int32_t lines = settings.Int(setting::kCompileLaikaLine);
+    if (!dx->m_bSaveAndValidate) {
+        laikaLine->SetSelection(lines == 2 ? 1 : 0);
+    } else if (const int chosen = laikaLine->GetSelection() + 1; chosen != lines) {
+        dx->Defer([&settings, chosen] { settings.SetInt(setting::kCompileLaikaLine, chosen); });
+    }
+    for (const Field& field : kFields) zt::ui::DDX_Setting(dx, field.id, settings, field.key);
 }
 
 bool CStructPage::OnInitDialog() {
-    ZtDialog::OnInitDialog();
-    auto read = [this](const char* key, int def) { return zt::GetPrivateProfileInt(kSection, key, def, ini_); };
-    maxRange_ = read("MaxRange", 3);
-    tuckInterval_ = static_cast<uint8_t>(read("TuckInterval", 6));
-    flwLen_ = read("FlwLen", 3);
-
-    wxChoice* tuckMode = ChoiceOf(this, IDC_TUCK_MODE);
-    Fill(tuckMode, {"吊目", "吊目落布", "编织", "编织落布", "1x1", "四平吊目"});
-    Select(tuckMode, read("TUCKMODE", 1) - 1);
-    wxChoice* knotMode = ChoiceOf(this, IDC_YARN_KNOT_MODE);
-    Fill(knotMode, {"吊目", "编织", "编织吊目"});
-    Select(knotMode, read("YARNKNOTMODE", 0));
-
+    Fill(ChoiceOf(this, IDC_TUCK_MODE),
+         {"吊目", "吊目落布", "编织", "编织落布", "1x1", "四平吊目"});
+    Fill(ChoiceOf(this, IDC_YARN_KNOT_MODE), {"吊目", "编织", "编织吊目"});
     wxChoice* speed = ChoiceOf(this, IDC_SPEED);
     wxChoice* knitPlus = ChoiceOf(this, IDC_KNIT_PLUS);
     wxChoice* tflwTuck = ChoiceOf(this, IDC_TFLW_TUCK);
@@ -150,64 +164,20 @@ bool CStructPage::OnInitDialog() {
             knotDumu->Append(number);
         }
     }
-    Select(speed, read("Speed", 0));
-    Select(knitPlus, read("KNITPLUS", 0));
-    // Written as TFLWTUCK: key names match whatever their case.
-    Select(tflwTuck, read("TFLWTUCk", 31) - 1);
-    Select(knotDumu, read("YARNKNOTDUMU", 21) - 1);
-
-    hllwLen_ = read("HllwLen", 16);
+    Fill(ChoiceOf(this, IDC_SPREAD_TUCK_COLOR), {"自动", "前吊目"});
+    Fill(ChoiceOf(this, IDC_LAIKA_LINE), {"1", "2"});
+    Fill(ChoiceOf(this, IDC_TRAN_MODE), {"正常", "重复接针", "重复翻针"});
+    Fill(ChoiceOf(this, IDC_LAIKA_TUCK_MODE), {"吊目", "四平吊目"});
     ShowDlgItem(IDC_RDF_SPECIAL, false);
-
-    CheckDlgButton(IDC_NEW_JAC, read("NEW_JAC", 0));
-    CheckDlgButton(IDC_TUCK_1X1, read("1X1_TUCK", 0));
-    SetDlgItemText(IDC_YARN_DELAY, zt::GetPrivateProfileString(kSection, "TFLWYARNDELAY", "0", ini_));
-    CheckDlgButton(IDC_YARN_DUMU, read("YARNDUMU", 0));
-
-    wxChoice* spread = ChoiceOf(this, IDC_SPREAD_TUCK_COLOR);
-    Fill(spread, {"自动", "前吊目"});
-    Select(spread, read("TFLWSPREADTUCKCOLOR", 0));
-    wxChoice* laikaLine = ChoiceOf(this, IDC_LAIKA_LINE);
-    Fill(laikaLine, {"1", "2"});
-    Select(laikaLine, read("LAIKA_LINE", 1) == 2 ? 1 : 0);
-    wxChoice* tranMode = ChoiceOf(this, IDC_TRAN_MODE);
-    Fill(tranMode, {"正常", "重复接针", "重复翻针"});
-    Select(tranMode, read("TRAN_MODE", 0));
-    CheckDlgButton(IDC_DOT_TUCK, read("DOT_TUCK", 1));
-    wxChoice* laikaTuck = ChoiceOf(this, IDC_LAIKA_TUCK_MODE);
-    Fill(laikaTuck, {"吊目", "四平吊目"});
-    Select(laikaTuck, read("LAIKA_TUCK_MODE", 0));
-
-    UpdateData(false);
-    return true;
+    return ZtDialog::OnInitDialog();
 }
 
 void CStructPage::SaveSettings() {
-    // A refused field keeps its previous value; the save goes on.
-    UpdateData(true);
-    auto write = [this](const char* key, int value) {
-        zt::WritePrivateProfileString(kSection, key, std::to_string(value), ini_);
-    };
-    auto selected = [this](int id) { return ChoiceOf(this, id)->GetSelection(); };
-    write("MaxRange", maxRange_);
-    write("TuckInterval", tuckInterval_);
-    write("TUCKMODE", selected(IDC_TUCK_MODE) + 1);
-    write("FlwLen", flwLen_);
-    write("Speed", selected(IDC_SPEED));
-    write("KNITPLUS", selected(IDC_KNIT_PLUS));
-    write("TFLWTUCK", selected(IDC_TFLW_TUCK) + 1);
-    write("YARNKNOTDUMU", selected(IDC_YARN_KNOT_DUMU) + 1);
-    write("YARNKNOTMODE", selected(IDC_YARN_KNOT_MODE));
-    write("HllwLen", hllwLen_);
-    write("1X1_TUCK", static_cast<int>(IsDlgButtonChecked(IDC_TUCK_1X1)));
-    zt::WritePrivateProfileString(kSection, "TFLWYARNDELAY", GetDlgItemText(IDC_YARN_DELAY), ini_);
-    write("YARNDUMU", static_cast<int>(IsDlgButtonChecked(IDC_YARN_DUMU)));
-    write("NEW_JAC", static_cast<int>(IsDlgButtonChecked(IDC_NEW_JAC)));
-    write("TFLWSPREADTUCKCOLOR", selected(IDC_SPREAD_TUCK_COLOR));
-    write("LAIKA_LINE", selected(IDC_LAIKA_LINE) + 1);
-    write("TRAN_MODE", selected(IDC_TRAN_MODE));
-    write("DOT_TUCK", static_cast<int>(IsDlgButtonChecked(IDC_DOT_TUCK)));
-    write("LAIKA_TUCK_MODE", selected(IDC_LAIKA_TUCK_MODE));
+    // Unlike UpdateData, takes what was accepted before a refused number: the compile
+    // goes on.
+    zt::ui::CDataExchange dx(this, true);
+    DoDataExchange(&dx);
+    dx.Commit();
     UpdateData(false);
 }
 

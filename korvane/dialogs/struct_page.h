@@ -1,10 +1,8 @@
 #pragma once
-// The "组织" page of the compile option sheet (dialog template 241): the zt.ini
-// [Compile] keys of tucks, yarn knots, idle runs, lycra and intarsia. Read when the
-// page is created, written by SaveSettings when a compile starts.
+// The "组织" page of the compile option sheet (dialog template 241): the [Compile]
+// settings of tucks, yarn knots, idle runs, lycra and intarsia. Read when the page is
+// created, taken into the settings by SaveSettings when a compile starts.
 
-#include <cstdint>
-#include <string>
 #include <wx/panel.h>
 
 #include "platform/ui/mfc/zt_dialog.h"
@@ -39,18 +37,14 @@ public:
 
     explicit CStructPage(wxWindow* parent);
 
+    // Takes the page into the settings (the caller saves them). A refused number is
+    // reported and keeps its stored value, and so do the numbers after it; the other
+    // fields are taken.
     void SaveSettings();
 
 protected:
     bool OnInitDialog() override;
     void DoDataExchange(zt::ui::CDataExchange* dx) override;
-
-private:
-    std::string ini_;
-    int maxRange_ = 0;
-    int hllwLen_ = 0;
-    int flwLen_ = 0;
-    uint8_t tuckInterval_ = 0;
 };
 
 }  // namespace korvane

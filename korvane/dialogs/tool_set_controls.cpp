@@ -9,11 +9,7 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
-#include "platform/win/program_folder.h"
-
 namespace korvane {
-
-std::string ToolSettingsIniPath() { return zt::ProgramPath("zt.ini"); }
 
 wxRadioButton* NewRadio(wxWindow* parent, int id, const char* label, bool startsGroup) {
     return new wxRadioButton(parent, id, wxString::FromUTF8(label), wxDefaultPosition, wxDefaultSize,

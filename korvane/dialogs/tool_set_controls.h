@@ -1,9 +1,7 @@
 #pragma once
-// The controls the tool option dialogs are built from, and the settings file they
-// read and write.
+// The controls the tool option dialogs are built from.
 
 #include <initializer_list>
-#include <string>
 
 class wxBoxSizer;
 class wxRadioButton;
@@ -13,9 +11,6 @@ class wxTextCtrl;
 class wxWindow;
 
 namespace korvane {
-
-// zt.ini in the program folder.
-std::string ToolSettingsIniPath();
 
 // A radio button; `startsGroup` begins a new group among its siblings.
 wxRadioButton* NewRadio(wxWindow* parent, int id, const char* label, bool startsGroup);

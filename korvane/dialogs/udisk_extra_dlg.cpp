@@ -7,27 +7,22 @@
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 
-#include "platform/win/profile.h"
-#include "platform/win/program_folder.h"
+#include "korvane/settings/zt_settings.h"
 
 namespace korvane {
 namespace {
-
-constexpr char kSection[] = "WriteToUdisk";
 
 struct ExtraFile {
     int id;
     const char* label;
     uint8_t bit;
-    const char* key;
+    zt::SettingKey key;
 };
 constexpr ExtraFile kExtraFiles[] = {
-    {CUdiskExtraDlg::IDC_SPEED, "速度", 1, "Speed"},
-    {CUdiskExtraDlg::IDC_DUMU, "度目", 2, "Dumu"},
-    {CUdiskExtraDlg::IDC_YARN_STOP, "回转距与纱嘴停放点", 4, "YarnStop"},
+    {CUdiskExtraDlg::IDC_SPEED, "速度", 1, setting::kWriteToUdiskSpeed},
+    {CUdiskExtraDlg::IDC_DUMU, "度目", 2, setting::kWriteToUdiskDumu},
+    {CUdiskExtraDlg::IDC_YARN_STOP, "回转距与纱嘴停放点", 4, setting::kWriteToUdiskYarnStop},
 };
-
-std::string IniPath() { return zt::ProgramPath("zt.ini"); }
 
 // The header picture: a removable drive beside the machine's needle bed, drawn here
 // as there is no artwork.
@@ -75,21 +70,26 @@ CUdiskExtraDlg::CUdiskExtraDlg(const std::string& caption, wxWindow* parent)
 
 bool CUdiskExtraDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    const std::string ini = IniPath();
-    for (const ExtraFile& file : kExtraFiles) {
-        const bool present = (fileMask_ & file.bit) != 0;
-        CheckDlgButton(file.id, present && zt::GetPrivateProfileInt(kSection, file.key, 0, ini) != 0);
-        EnableDlgItem(file.id, present);
-    }
+    for (const ExtraFile& file : kExtraFiles) EnableDlgItem(file.id, (fileMask_ & file.bit) != 0);
     return true;
 }
 
-void CUdiskExtraDlg::OnOK() {
-    const std::string ini = IniPath();
+void CUdiskExtraDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    zt::Settings& settings = TheSettings();
     for (const ExtraFile& file : kExtraFiles) {
-        const bool wanted = (fileMask_ & file.bit) != 0 && IsDlgButtonChecked(file.id) != 0;
-        zt::WritePrivateProfileString(kSection, file.key, wanted ? "1" : "0", ini);
+        if ((fileMask_ & file.bit) != 0) {
+            zt::ui::DDX_Setting(dx, file.id, settings, file.key);
+        } else if (!dx->m_bSaveAndValidate) {
+            CheckDlgButton(file.id, 0);
+        } else if (settings.Flag(file.key)) {
+            dx->Defer([&settings, key = file.key] { settings.SetInt(key, 0); });
+        }
     }
+}
+
+void CUdiskExtraDlg::OnOK() {
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
     EndWith(wxID_OK);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // CUdiskExtraDlg: before the machine files go to a drive, the user ticks which of the
-// project's parameter side files the machine also needs. The choice is kept in zt.ini
-// [WriteToUdisk], where the export reads it.
+// project's parameter side files the machine also needs. The choice is kept in the
+// settings' [WriteToUdisk], where the export reads it.
 
 #include <cstdint>
 #include <string>
@@ -29,9 +29,9 @@ public:
     void SetFileMask(uint8_t mask) { fileMask_ = mask; }
 
 protected:
-    // Each present file's box takes its zt.ini value.
     bool OnInitDialog() override;
-    // All three keys written: "1" for a checked box of a present file, else "0".
+    // Each present file's box shows its key; the key of an absent file is set to 0.
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

@@ -1,19 +1,17 @@
 #include "korvane/dialogs/zoom_set_dlg.h"
 
 #include <cstdint>
-#include <string>
+
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/edit/tool_settings.h"
+#include "korvane/settings/zt_settings.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/profile.h"
 
 namespace korvane {
 namespace {
-
-constexpr char kSection[] = "ZOOM";
 
 // The list's item applied to one side of the zoom size, truncated towards zero.
 uint32_t Scaled(int item, uint32_t side) {
@@ -41,22 +39,30 @@ CZoomSetDlg::CZoomSetDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::Fro
     grid->Add(NewLabel(this, "高度"), 0, wxALIGN_CENTER_VERTICAL);
     grid->Add(NewEdit(this, IDC_HEIGHT, true));
     ratio_ = new wxChoice(this, IDC_RATIO);
-    for (const char* item : {"选择比列", "25%", "50%", "150%", "200%"}) ratio_->Append(wxString::FromUTF8(item));
+    for (const char* item : {"选择比列", "25%", "50%", "150%", "200%"})
+        ratio_->Append(wxString::FromUTF8(item));
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL, 10);
     column->Add(ratio_, 0, wxEXPAND | wxLEFT | wxRIGHT, 10);
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 6);
     SetSizerAndFit(column);
-    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { OnRatioChanged(); }, IDC_RATIO);
+    Bind(
+        wxEVT_CHOICE, [this](wxCommandEvent&) { OnRatioChanged(); }, IDC_RATIO);
     IgnoreWheel(this);
 }
 
 bool CZoomSetDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
     ratio_->SetSelection(0);
-    SetDlgItemInt(IDC_WIDTH, TheToolSettings().g_nZoomWidth, false);
-    SetDlgItemInt(IDC_HEIGHT, TheToolSettings().g_nZoomHeight, false);
     return true;
+}
+
+void CZoomSetDlg::DoDataExchange(zt::ui::CDataExchange* dx) {
+    // The boxes open on the zoom size in memory, not on the stored one.
+    zt::ui::DDX_SettingShowing(dx, IDC_WIDTH, TheSettings(), setting::kZoomWidth,
+                               TheToolSettings().g_nZoomWidth);
+    zt::ui::DDX_SettingShowing(dx, IDC_HEIGHT, TheSettings(), setting::kZoomHeight,
+                               TheToolSettings().g_nZoomHeight);
 }
 
 void CZoomSetDlg::OnRatioChanged() {
@@ -68,11 +74,11 @@ void CZoomSetDlg::OnRatioChanged() {
 }
 
 void CZoomSetDlg::OnOK() {
-    const std::string ini = ToolSettingsIniPath();
-    zt::WritePrivateProfileString(kSection, "WIDTH", GetDlgItemText(IDC_WIDTH), ini);
-    zt::WritePrivateProfileString(kSection, "HEIGHT", GetDlgItemText(IDC_HEIGHT), ini);
-    TheToolSettings().g_nZoomWidth = static_cast<uint16_t>(GetDlgItemInt(IDC_WIDTH, nullptr, false));
-    TheToolSettings().g_nZoomHeight = static_cast<uint16_t>(GetDlgItemInt(IDC_HEIGHT, nullptr, false));
+    if (!UpdateData(true)) return;
+    korvane::SaveSettings();
+    // The dialog showed the tool's size, which may differ from the stored one: the tool
+    // takes what was confirmed, changed or not.
+    LoadZoomSet(TheSettings());
     EndWith(wxID_OK);
 }
 

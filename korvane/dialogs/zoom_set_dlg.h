@@ -1,6 +1,6 @@
 #pragma once
-// CZoomSetDlg "放大缩小": the size a selection is scaled to ([ZOOM] of zt.ini and the
-// tool settings). It opens on the zoom size, which the paint toolbar sets to the
+// CZoomSetDlg "放大缩小": the size a selection is scaled to ([ZOOM] of the settings and
+// the tool settings). It opens on the zoom size, which the paint toolbar sets to the
 // selection's size just before; the list offers fractions and multiples of it.
 
 #include <wx/dialog.h>
@@ -24,6 +24,7 @@ public:
 
 protected:
     bool OnInitDialog() override;
+    void DoDataExchange(zt::ui::CDataExchange* dx) override;
     void OnOK() override;
 
 private:

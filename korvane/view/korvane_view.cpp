@@ -118,7 +118,6 @@ void CKorvaneView::OnInitialUpdate() {
 }
 
 void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
-    if (hint == kHintGridColors) gridPens_ = LoadGridColors();
     if (hint == kHintCanvasResized) ResetCanvasBuffers(doc_.GetWidth(), doc_.GetHeight(), GetCellSize());
     Repaint();
 }

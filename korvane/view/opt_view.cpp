@@ -104,7 +104,6 @@ void COptView::OnInitialUpdate() {
 }
 
 void COptView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
-    if (hint == kHintGridColors) gridPens_ = LoadGridColors();
     if (hint == kHintCanvasResized) ResetCanvasBuffers(kStripWidth, doc_.GetHeight(), doc_.GetCellSize());
     SyncStripScroll();
     Refresh(false);

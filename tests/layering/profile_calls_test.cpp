@@ -17,26 +17,9 @@ namespace {
 // The folders whose files keep the settings file itself.
 constexpr std::string_view kSettingsFolders[] = {"platform/win/", "korvane/settings/"};
 
-// Still to move onto the settings table: the dialogs and the compile driver read and
-// write zt.ini directly until their own change lands. Shrink the list as they move; a
-// file that no longer calls the functions may stay listed until then.
-constexpr std::string_view kStillToMove[] = {
-    "korvane/compile/check_and_compile.cpp",  "korvane/compile/compile_checks.cpp",
-    "korvane/compile/knit_1x1.cpp",           "korvane/compile/machine_type_settings.cpp",
-    "korvane/compile/run_compile.cpp",        "korvane/dialogs/curve_set_dlg.cpp",
-    "korvane/dialogs/fill_pic_set_dlg.cpp",   "korvane/dialogs/fill_set_dlg.cpp",
-    "korvane/dialogs/general_page.cpp",       "korvane/dialogs/import_module_dlg.cpp",
-    "korvane/dialogs/insert_del_set_dlg.cpp", "korvane/dialogs/line_set_dlg.cpp",
-    "korvane/dialogs/point_set_dlg.cpp",      "korvane/dialogs/rhombus_set_dlg.cpp",
-    "korvane/dialogs/rotate_set_dlg.cpp",     "korvane/dialogs/struct_page.cpp",
-    "korvane/dialogs/udisk_extra_dlg.cpp",    "korvane/dialogs/zoom_set_dlg.cpp",
-};
-
 bool MayCallProfileFunctions(std::string_view file) {
     const auto inFolder = [&](std::string_view folder) { return file.starts_with(folder); };
-    return std::any_of(std::begin(kSettingsFolders), std::end(kSettingsFolders), inFolder) ||
-           std::find(std::begin(kStillToMove), std::end(kStillToMove), file) !=
-               std::end(kStillToMove);
+    return std::any_of(std::begin(kSettingsFolders), std::end(kSettingsFolders), inFolder);
 }
 
 TEST(ProfileCalls, TheCheckSeesCallsNotNames) {
@@ -58,7 +41,7 @@ TEST(ProfileCalls, TheCheckSeesCallsNotNames) {
     for (const Case& c : cases) EXPECT_EQ(layering::CallsProfileFunction(c.line), c.call) << c.line;
 }
 
-TEST(ProfileCalls, OnlyTheSettingsFoldersAndTheListStillToMoveCallTheProfileFunctions) {
+TEST(ProfileCalls, OnlyTheSettingsFoldersCallTheProfileFunctions) {
     const std::vector<std::string> files = layering::SourceFiles(
         ZT_SOURCE_ROOT,
         {"platform", "libs", "ulmo", "korvane", "stovik", "dezad", "ztd", "update"});
@@ -67,9 +50,10 @@ TEST(ProfileCalls, OnlyTheSettingsFoldersAndTheListStillToMoveCallTheProfileFunc
     // The check sees the platform's own callers (the registry file).
     EXPECT_NE(std::find(callers.begin(), callers.end(), "platform/win/registry.cpp"),
               callers.end());
-    for (const std::string& file : callers)
+    for (const std::string& file : callers) {
         EXPECT_TRUE(MayCallProfileFunctions(file))
             << file << " reads or writes zt.ini past the settings table";
+    }
 }
 
 }  // namespace

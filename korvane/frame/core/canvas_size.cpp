@@ -1,36 +1,25 @@
 #include "korvane/frame/core/canvas_size.h"
 
+#include <algorithm>
+
 #include "korvane/res/string_catalogue.h"
-#include "korvane/settings/zt_settings.h"
+#include "korvane/settings/setting_keys.h"
 
 namespace korvane {
 
 CanvasSizeSettings CanvasSizeSettings::Load(const zt::Settings& settings) {
     CanvasSizeSettings s;
-    s.index = settings.Int(setting::kCanvasSizeIndex);
-    if (s.index < 0 || s.index > kCustomCanvasSize) s.index = 0;
+    s.index = std::max(settings.Index(setting::kCanvasSizeIndex), 0);
     s.rows = settings.Int(setting::kCanvasSizeRow);
     s.cols = settings.Int(setting::kCanvasSizeCol);
     return s;
 }
 
-bool CanvasSizeSettings::Save(zt::Settings& settings) const {
-    settings.SetInt(setting::kCanvasSizeIndex, index);
-    if (index == kCustomCanvasSize) {
-        settings.SetInt(setting::kCanvasSizeRow, rows);
-        settings.SetInt(setting::kCanvasSizeCol, cols);
-    }
-    return settings.Save();
-}
-
-CanvasSizeSettings CanvasSizeSettings::Load(const std::string& iniPath) {
-    const zt::Settings file(SettingsTable(), [&] { return iniPath; });
-    return Load(file);
-}
-
-bool CanvasSizeSettings::Save(const std::string& iniPath) const {
-    zt::Settings file(SettingsTable(), [&] { return iniPath; });
-    return Save(file);
+void CanvasSizeSettings::Save(zt::Settings& settings) const {
+    settings.SetIndex(setting::kCanvasSizeIndex, index);
+    if (index != kCustomCanvasSize) return;
+    settings.SetInt(setting::kCanvasSizeRow, rows);
+    settings.SetInt(setting::kCanvasSizeCol, cols);
 }
 
 uint32_t CheckCanvasSize(int32_t rows, int32_t cols) {

@@ -4,9 +4,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 
-#include "platform/win/settings.h"
+namespace zt {
+class Settings;
+}  // namespace zt
 
 namespace korvane {
 
@@ -33,13 +34,8 @@ struct CanvasSizeSettings {
     // as 0, the first fixed size.
     static CanvasSizeSettings Load(const zt::Settings& settings);
     // Sets Index, and Row and Col only for the custom size, so that a fixed choice
-    // keeps the custom size last typed, and saves them. False when the file cannot be
-    // written.
-    bool Save(zt::Settings& settings) const;
-    // The same over the settings file iniPath, for the canvas-size dialog, which still
-    // names the file.
-    static CanvasSizeSettings Load(const std::string& iniPath);
-    bool Save(const std::string& iniPath) const;
+    // keeps the custom size last typed; the caller saves the settings.
+    void Save(zt::Settings& settings) const;
 };
 
 // 0 when the editor can take a canvas of rows x cols; otherwise the id of the

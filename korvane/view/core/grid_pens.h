@@ -23,8 +23,4 @@ GridPens LoadGridColors();
 // as the returned listener lives: the views that draw a grid take their pens again.
 zt::SettingsListener WatchGridColors(std::function<void()> changed);
 
-// The hint of UpdateAllViews after the grid colours of zt.ini changed: the views that
-// draw a grid load their pens again.
-inline constexpr intptr_t kHintGridColors = 262;
-
 }  // namespace korvane

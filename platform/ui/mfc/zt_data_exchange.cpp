@@ -8,6 +8,7 @@
 #include <wx/window.h>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
@@ -121,6 +122,14 @@ void CDataExchange::Fail() {
         entry->SelectAll();
 }
 
+void CDataExchange::Defer(std::function<void()> change) { deferred_.push_back(std::move(change)); }
+
+void CDataExchange::Commit() {
+    const auto changes = std::move(deferred_);
+    deferred_.clear();
+    for (const auto& change : changes) change();
+}
+
 void DDX_Text(CDataExchange* pDX, int nIDC, std::string& value) {
     if (pDX->Failed() || pDX->PrepareEditCtrl(nIDC) == nullptr) return;
     if (pDX->m_bSaveAndValidate) {
@@ -194,16 +203,17 @@ void DDX_Setting(CDataExchange* pDX, int nIDC, Settings& settings, const Setting
         const bool stored = settings.Int(key) != 0;
         if (!pDX->m_bSaveAndValidate) {
             check->SetValue(stored);
-        } else if (check->GetValue() != stored) {
-            settings.SetInt(key, check->GetValue() ? 1 : 0);
+        } else if (const bool on = check->GetValue(); on != stored) {
+            pDX->Defer([&settings, key, on] { settings.SetInt(key, on ? 1 : 0); });
         }
         return;
     }
     if (auto* choice = dynamic_cast<wxChoice*>(control)) {
+        const int shown = settings.Index(key);
         if (!pDX->m_bSaveAndValidate) {
-            choice->SetSelection(settings.Index(key));
-        } else {
-            settings.SetIndex(key, choice->GetSelection());
+            choice->SetSelection(shown);
+        } else if (const int index = choice->GetSelection(); index != shown) {
+            pDX->Defer([&settings, key, index] { settings.SetIndex(key, index); });
         }
         return;
     }
@@ -218,14 +228,16 @@ void DDX_Setting(CDataExchange* pDX, int nIDC, Settings& settings, const Setting
             DDX_Radio(&read, nIDC, shown);
             first->SetClientData(reinterpret_cast<void*>(static_cast<intptr_t>(shown) + 1));
         } else if (index + 1 != reinterpret_cast<intptr_t>(first->GetClientData())) {
-            settings.SetIndex(key, index);
+            pDX->Defer([&settings, key, index] { settings.SetIndex(key, index); });
         }
         return;
     }
     if (def->type == SettingType::kText) {
-        std::string text = settings.Text(key);
+        const std::string shown = settings.Text(key);
+        std::string text = shown;
         DDX_Text(pDX, nIDC, text);
-        if (pDX->m_bSaveAndValidate) settings.SetText(key, text);
+        if (pDX->m_bSaveAndValidate && text != shown)
+            pDX->Defer([&settings, key, text] { settings.SetText(key, text); });
         return;
     }
     const int32_t stored = settings.Int(key);
@@ -233,7 +245,18 @@ void DDX_Setting(CDataExchange* pDX, int nIDC, Settings& settings, const Setting
     DDX_Text(pDX, nIDC, value);
     if (!pDX->m_bSaveAndValidate || pDX->Failed() || value == stored) return;
     DDV_MinMaxInt(pDX, value, def->min, def->max);
-    if (!pDX->Failed()) settings.SetInt(key, value);
+    if (!pDX->Failed()) pDX->Defer([&settings, key, value] { settings.SetInt(key, value); });
+}
+
+void DDX_SettingShowing(CDataExchange* pDX, int nIDC, Settings& settings, const SettingKey& key,
+                        int32_t shown) {
+    const SettingDef* def = settings.Find(key);
+    if (pDX->Failed() || def == nullptr) return;
+    int32_t value = shown;
+    DDX_Text(pDX, nIDC, value);
+    if (!pDX->m_bSaveAndValidate || pDX->Failed()) return;
+    DDV_MinMaxInt(pDX, value, def->min, def->max);
+    if (!pDX->Failed()) pDX->Defer([&settings, key, value] { settings.SetInt(key, value); });
 }
 
 void DDV_MinMaxInt(CDataExchange* pDX, int32_t value, int32_t minVal, int32_t maxVal) {

@@ -7,7 +7,9 @@
 // nothing, and UpdateData returns false.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 class wxWindow;
 
@@ -30,6 +32,13 @@ public:
     void Fail();
     bool Failed() const { return failed_; }
 
+    // A change the saving pass makes only at its end, so that a refused value leaves
+    // everything the pass would have changed as it was.
+    void Defer(std::function<void()> change);
+    // Makes the deferred changes in order and forgets them; UpdateData calls it when no
+    // value was refused.
+    void Commit();
+
     const bool m_bSaveAndValidate;
     wxWindow* const m_pDlgWnd;
 
@@ -37,6 +46,7 @@ private:
     wxWindow* lastControl_ = nullptr;
     bool lastIsEdit_ = false;
     bool failed_ = false;
+    std::vector<std::function<void()>> deferred_;
 };
 
 // Edits: the text as it is, or a number. A number must be the whole text (blanks
@@ -55,8 +65,14 @@ void DDX_Radio(CDataExchange* pDX, int nIDC, int& value);
 // choice or a radio group starting at nIDC a list's entry, an edit a number (checked
 // against the declared range, the framework's message when outside) or a text. A value
 // the user left as it was shown is not set again, so a stored value outside its range
-// or list stays as read. Saving sets the value in `settings`; the caller saves the file.
+// or list stays as read. Saving sets the value in `settings` when the pass commits; the
+// caller saves the file.
 void DDX_Setting(CDataExchange* pDX, int nIDC, Settings& settings, const SettingKey& key);
+// An edit showing `shown`, a number the program keeps elsewhere, in place of the stored
+// one: saving checks it against the declared range of `key` and sets it, also when left
+// as shown.
+void DDX_SettingShowing(CDataExchange* pDX, int nIDC, Settings& settings, const SettingKey& key,
+                        int32_t shown);
 
 // Range checks of the value just transferred (only when saving).
 void DDV_MinMaxInt(CDataExchange* pDX, int32_t value, int32_t minVal, int32_t maxVal);

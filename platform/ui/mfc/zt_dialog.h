@@ -41,13 +41,14 @@ public:
         }
     }
 
-    // save: controls -> variables, with the checks; false when a value was refused.
-    // Otherwise variables -> controls.
+    // save: controls -> variables, with the checks; false when a value was refused, and
+    // then no deferred change is made. Otherwise variables -> controls.
     bool UpdateData(bool save = true) {
         const bool wasLocked = lockNotifications_;
         lockNotifications_ = true;
         CDataExchange dx(this, save);
         DoDataExchange(&dx);
+        if (!dx.Failed()) dx.Commit();
         lockNotifications_ = wasLocked;
         return !dx.Failed();
     }

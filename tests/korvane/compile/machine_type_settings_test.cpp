@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "korvane/document/korvane_doc.h"
-#include "platform/win/profile.h"
+#include "korvane/settings/zt_settings.h"
+#include "tests/korvane/settings/saved_setting.h"
 #include "tests/support/program_folder.h"
 
 namespace korvane {
@@ -19,16 +22,23 @@ uint32_t Word(int controller, int kind, uint32_t bits = 0) {
 
 class MachineTypeSettingsTest : public testing::Test {
 protected:
-    int Ini(const char* section, const char* key, int def = -99) {
-        return zt::GetPrivateProfileInt(section, key, def, ini_);
+    // What a reader of the saved file takes for the key.
+    int Ini(const char* section, const char* key) {
+        return korvane_test::SavedInt(ini_, {section, key});
+    }
+    // Saves s and the document's word, and the settings file.
+    uint32_t Save(const MachineTypeSettings& s, CKorvaneDoc* doc, uint32_t* global = nullptr) {
+        const uint32_t saved = SaveMachineTypeSettings(s, doc, global, TheSettings());
+        EXPECT_TRUE(SaveSettings());
+        return saved;
     }
     // Loads the document, lets change edit the settings and saves them again.
     template <typename Change>
     uint32_t Resave(uint32_t word, Change change, uint32_t* global = nullptr) {
         doc_.SetMachineFlags(word);
-        MachineTypeSettings s = LoadMachineTypeSettings(&doc_, global ? *global : 0, ini_);
+        MachineTypeSettings s = LoadMachineTypeSettings(&doc_, global ? *global : 0, TheSettings());
         change(s);
-        const uint32_t saved = SaveMachineTypeSettings(s, &doc_, global, ini_);
+        const uint32_t saved = Save(s, &doc_, global);
         EXPECT_EQ(doc_.GetMachineFlags(), saved);
         return saved;
     }
@@ -174,7 +184,7 @@ TEST_F(MachineTypeSettingsTest, ShoeKnittingSetsAndClearsBitFourteenAtOnce) {
 }
 
 TEST_F(MachineTypeSettingsTest, WithoutADocumentKindOneAndTheKeysOfAnEmptyIni) {
-    const MachineTypeSettings s = LoadMachineTypeSettings(nullptr, 0, ini_);
+    MachineTypeSettings s = LoadMachineTypeSettings(nullptr, 0, TheSettings());
     EXPECT_EQ(s.controller, 0);
     EXPECT_EQ(s.kind, 1);
     EXPECT_FALSE(s.rdf || s.closeLeft || s.closeRight || s.variablePitch || s.sinker4 ||
@@ -185,18 +195,35 @@ TEST_F(MachineTypeSettingsTest, WithoutADocumentKindOneAndTheKeysOfAnEmptyIni) {
     EXPECT_EQ(s.lengthIndex, 3);
     EXPECT_EQ(s.gaugeIndex, 5);
 
-    EXPECT_EQ(SaveMachineTypeSettings(s, nullptr, nullptr, ini_), Word(0, 1));
+    // Every value is what the missing keys read as: nothing to write.
+    EXPECT_EQ(Save(s, nullptr), Word(0, 1));
+    EXPECT_FALSE(std::filesystem::exists(ini_));
+    // Changed values are added in the table's order, under the readers' spelling.
+    s.kind = 2;
+    s.optimize = false;
+    s.lengthIndex = 0;
+    s.machineDrop = true;
+    EXPECT_EQ(Save(s, nullptr), Word(0, 2));
     EXPECT_EQ(zt_test::ReadTextFile(ini_),
-              "[Compile]\r\nTovarn=0\r\n4P2_TRAN=0\r\nMAC_DROP=0\r\nSHOE_KNIT=0\r\n"
-              "DROP_FOR_TRAN=0\r\nAUTO_ADD_NEEDLE=0\r\n"
-              "[MachineType]\r\nMachineType=1\r\nRDF=0\r\nSingleLock=0\r\nMLEN=52\r\n"
-              "StitchNum=12\r\nOPTMIZE=1\r\nHIDEWND=1\r\nKANGT=0\r\nGauzeLock=0\r\n");
+              "[MachineType]\r\nMachineType=2\r\nMLen=42\r\nOPTMIZE=0\r\n"
+              "[Compile]\r\nMAC_DROP=1\r\n");
+}
+
+TEST_F(MachineTypeSettingsTest, SwitchesLeftAsShownKeepTheirStoredValue) {
+    ASSERT_TRUE(
+        folder_.WriteIni("[MachineType]\r\nOPTMIZE=5\r\nHIDEWND=7\r\n[Compile]\r\nMAC_DROP=2\r\n"));
+    MachineTypeSettings s = LoadMachineTypeSettings(nullptr, 0, TheSettings());
+    ASSERT_TRUE(s.optimize && s.closeAfterSuccess && s.machineDrop);
+    s.closeAfterSuccess = false;
+    Save(s, nullptr);
+    EXPECT_EQ(zt_test::ReadTextFile(ini_),
+              "[MachineType]\r\nOPTMIZE=5\r\nHIDEWND=0\r\n[Compile]\r\nMAC_DROP=2\r\n");
 }
 
 TEST_F(MachineTypeSettingsTest, IniSwitchesLoadFromTheirKeys) {
     ASSERT_TRUE(folder_.WriteIni(
         "[MachineType]\r\nOPTMIZE=0\r\nHIDEWND=0\r\n[Compile]\r\nMAC_DROP=1\r\n4P2_TRAN=1\r\n"));
-    const MachineTypeSettings s = LoadMachineTypeSettings(nullptr, 0, ini_);
+    const MachineTypeSettings s = LoadMachineTypeSettings(nullptr, 0, TheSettings());
     EXPECT_FALSE(s.optimize);
     EXPECT_FALSE(s.closeAfterSuccess);
     EXPECT_TRUE(s.machineDrop);

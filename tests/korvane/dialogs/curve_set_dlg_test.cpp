@@ -13,19 +13,18 @@ namespace {
 using korvane::CCurveSetDlg;
 using zt::ui::BST_CHECKED;
 
-TEST(CCurveSetDlgTest, OpensOnTheStoredModeAndOkStoresTwoPointsOnlyWhenThatIsChecked) {
+TEST(CCurveSetDlgTest, OpensOnTheStoredModeAndOkKeepsAModeLeftAsShown) {
     struct Case {
         const char* stored;  // [CURVESET] MODEL; null: none
         bool twoChecked;
         bool manyChecked;
-        const char* written;  // after OK
+        const char* written;  // after OK; "" none
+        int mode;             // the tool's mode after OK
     };
     const Case cases[] = {
-        {nullptr, true, false, "0"},
-        {"0", true, false, "0"},
-        {"1", false, true, "1"},
-        {"5", false, false, "1"},  // neither button: not two points
-        {"-1", false, false, "1"},
+        {nullptr, true, false, "", 0}, {"0", true, false, "0", 0}, {"1", false, true, "1", 1},
+        {"5", false, false, "5", 1},  // neither button: not two points
+        {"-1", false, false, "-1", 1},
     };
     for (const Case& c : cases) {
         zt_test::ScopedProgramFolder program;
@@ -46,7 +45,7 @@ TEST(CCurveSetDlgTest, OpensOnTheStoredModeAndOkStoresTwoPointsOnlyWhenThatIsChe
         EXPECT_EQ(two, c.twoChecked) << label;
         EXPECT_EQ(many, c.manyChecked) << label;
         EXPECT_EQ(zt::GetPrivateProfileString("CURVESET", "MODEL", "", program / "zt.ini"), c.written) << label;
-        EXPECT_EQ(CCurveSetDlg::GetCurveMode(), c.written[0] - '0') << label;
+        EXPECT_EQ(CCurveSetDlg::GetCurveMode(), c.mode) << label;
     }
     CCurveSetDlg::SetCurveMode(0);
 }

@@ -11,8 +11,9 @@
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/frame/core/display_flags.h"
-#include "platform/win/profile.h"
+#include "korvane/settings/zt_settings.h"
 #include "tests/korvane/dialogs/click_control.h"
+#include "tests/korvane/settings/saved_setting.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/program_folder.h"
 
@@ -54,8 +55,13 @@ protected:
     wxString Shown(int comboId) const {
         return dynamic_cast<wxChoice*>(page_->GetDlgItem(comboId))->GetStringSelection();
     }
+    // Takes the page into the settings and saves them, as the sheet does.
+    void Save() const {
+        page_->SaveSettings();
+        EXPECT_TRUE(SaveSettings());
+    }
     int Ini(const char* section, const char* key) const {
-        return zt::GetPrivateProfileInt(section, key, -99, folder_ / "zt.ini");
+        return korvane_test::SavedInt(folder_ / "zt.ini", {section, key});
     }
 
     zt_test::ScopedProgramFolder folder_;
@@ -71,7 +77,7 @@ TEST_F(MachineTypePageTest, KindZeroShowsFourSystemsAndSavesFour) {
     Open(Word(0, 0));
     EXPECT_EQ(Checked(kSystemRadios), "1240 ");
     EXPECT_EQ(Checked(kControllerRadios), "1233 ");
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(doc_.GetMachineFlags(), Word(0, 4));
     EXPECT_EQ(Ini("MachineType", "MachineType"), 4);
 }
@@ -79,7 +85,7 @@ TEST_F(MachineTypePageTest, KindZeroShowsFourSystemsAndSavesFour) {
 TEST_F(MachineTypePageTest, ControllerFourShowsZtAndSavesZero) {
     Open(Word(4, 2));
     EXPECT_EQ(Checked(kControllerRadios), "1233 ");
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(doc_.GetMachineFlags(), Word(0, 2));
     EXPECT_EQ(Ini("Compile", "Tovarn"), 0);
 }
@@ -129,13 +135,13 @@ TEST_F(MachineTypePageTest, CloseLeftAfterCloseRightLeavesOnlyTheLeft) {
     Click(page_, 1268);
     Click(page_, 1266);
     EXPECT_EQ(Checked({1266, 1268}), "1266 ");
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(Ini("MachineType", "SingleLock"), 1);
     EXPECT_EQ(doc_.GetMachineFlags(), Word(0, 2, 1u << 16));
 
     Click(page_, 1268);
     EXPECT_EQ(Checked({1266, 1268}), "1268 ");
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(Ini("MachineType", "SingleLock"), 8);
     EXPECT_EQ(doc_.GetMachineFlags(), Word(0, 2, 1u << 19));
 }
@@ -144,7 +150,7 @@ TEST_F(MachineTypePageTest, AMachineLengthOutsideTheTableShowsAndSavesFiftyTwo) 
     Open(Word(0, 1), "[MachineType]\r\nMLen=50\r\nStitchNum=7\r\n");
     EXPECT_EQ(Shown(1273), "52\"");
     EXPECT_EQ(Shown(1274), "7G");
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(Ini("MachineType", "MLEN"), 52);
     EXPECT_EQ(Ini("MachineType", "StitchNum"), 7);
 }
@@ -153,7 +159,7 @@ TEST_F(MachineTypePageTest, VariablePitchAndFourSinkersReachTheOptionWordOnly) {
     Open(Word(0, 2));
     Click(page_, 1267);
     Click(page_, 1360);
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(doc_.GetMachineFlags(), Word(0, 2, 1u << 18 | 1u << 22));
     EXPECT_EQ(Ini("MachineType", "SingleLock"), 0);
     EXPECT_EQ(ReadMachineFlagsFromIni(), Word(0, 2));
@@ -166,7 +172,7 @@ TEST_F(MachineTypePageTest, WithoutADocumentOneSystemAndNoWordToSet) {
     EXPECT_EQ(Enabled({1266, 1268}), "");
     EXPECT_EQ(page_->GetOptimize(), 0);
     EXPECT_EQ(page_->GetCloseAfterSuccess(), 0);
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(Ini("MachineType", "MachineType"), 1);
     EXPECT_EQ(Ini("MachineType", "HIDEWND"), 0);
 }
@@ -184,11 +190,14 @@ TEST_F(MachineTypePageShoeTest, ClearingShoeKnittingClearsBitFourteenOnSave) {
     Click(page, Page::IDC_SHOE_KNIT);
     EXPECT_NE(frame_->ViewFlags() & kViewShoeKnit, 0u) << "only a save changes it";
     page->SaveSettings();
+    EXPECT_TRUE(SaveSettings());
     EXPECT_EQ(frame_->ViewFlags(), others);
-    EXPECT_EQ(zt::GetPrivateProfileInt("Compile", "SHOE_KNIT", -1, program_ / "zt.ini"), 0);
+    EXPECT_EQ(korvane_test::SavedInt(program_ / "zt.ini", setting::kCompileShoeKnit), 0);
     Click(page, Page::IDC_SHOE_KNIT);
     page->SaveSettings();
+    EXPECT_TRUE(SaveSettings());
     EXPECT_EQ(frame_->ViewFlags(), others | kViewShoeKnit);
+    EXPECT_EQ(korvane_test::SavedInt(program_ / "zt.ini", setting::kCompileShoeKnit), 1);
     page->Destroy();
 }
 

@@ -1,6 +1,6 @@
 // The options sheet and its general page under Xvfb: what a zt.ini shows, what OK
-// writes and applies (display flag, auto-save timer, the open views' grid colours), and
-// that Cancel and a cancelled colour dialog change nothing.
+// writes and applies (display flag, auto-save timer, the open views' grid colours), what
+// it refuses, and that Cancel and a cancelled colour dialog change nothing.
 
 #include "korvane/dialogs/options_dlg.h"
 
@@ -25,6 +25,7 @@
 #include "libs/draw/raster.h"
 #include "platform/ui/colour.h"
 #include "platform/ui/dialog_runner.h"
+#include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "tests/korvane/view/frame_with_design.h"
@@ -111,16 +112,17 @@ TEST_F(OptionsSheetTest, FreshIniShowsBlackSwatchesManualNewDocumentsAndZeros) {
     EXPECT_FALSE(std::filesystem::exists(program_ / "zt.ini"));
 }
 
-TEST_F(OptionsSheetTest, LoadsTheIniAndWritesTheTextsAsTyped) {
-    Open("[NewDocument]\nAuto=1\nRows=65541\nCols=70000\nColor=300\n"
-         "[Save]\nStp=1\nYrn=1\nAutoTime=7\n[AutoFill]\nAutoFill=1\nDumuBuzheng=258\n"
-         "[GridColor]\nInGrid=16711680\nOutGrid=255\n");
-    EXPECT_TRUE(Checked(Page::IDC_AUTO_NEW));
-    EXPECT_EQ(Text(Page::IDC_ROWS), "5");  // only the low 16 bits
-    EXPECT_EQ(Text(Page::IDC_COLS), "4464");
-    EXPECT_EQ(Text(Page::IDC_COLOR), "44");
+TEST_F(OptionsSheetTest, LoadsTheIniAndStoresNumbersWithinTheirRanges) {
+    Open(
+        "[NewDocument]\nAuto=2\nRows=65541\nCols=70000\nColor=300\n"
+        "[Save]\nStp=1\nYrn=1\nAutoTime=7\n[AutoFill]\nAutoFill=1\nDumuBuzheng=258\n"
+        "[GridColor]\nInGrid=16711680\nOutGrid=255\n");
+    EXPECT_TRUE(Checked(Page::IDC_AUTO_NEW));  // as a new document reads it: not 0
+    EXPECT_EQ(Text(Page::IDC_ROWS), "65541");  // as stored, beyond its range
+    EXPECT_EQ(Text(Page::IDC_COLS), "70000");
+    EXPECT_EQ(Text(Page::IDC_COLOR), "300");
     EXPECT_EQ(Text(Page::IDC_AUTO_TIME), "7");
-    EXPECT_EQ(Text(Page::IDC_DUMU_BUZHENG), "2");
+    EXPECT_EQ(Text(Page::IDC_DUMU_BUZHENG), "258");
     EXPECT_TRUE(Checked(Page::IDC_SAVE_STP));
     EXPECT_FALSE(Checked(Page::IDC_SAVE_SPEED));
     EXPECT_TRUE(Checked(Page::IDC_SAVE_YRN));
@@ -128,25 +130,49 @@ TEST_F(OptionsSheetTest, LoadsTheIniAndWritesTheTextsAsTyped) {
     EXPECT_EQ(SwatchColour(sheet_, Page::IDC_IN_GRID), wxColour(0, 0, 255));
     EXPECT_EQ(SwatchColour(sheet_, Page::IDC_OUT_GRID), wxColour(255, 0, 0));
 
+    zt::ScriptedMessageBoxes boxes;
     SetText(sheet_, Page::IDC_COLS, "");
     SetText(sheet_, Page::IDC_COLOR, "12x");
     Check(sheet_, Page::IDC_SAVE_SPEED, true);
     Check(sheet_, Page::IDC_SAVE_STP, false);
     Check(sheet_, Page::IDC_MANUAL_NEW, true);
     number_test::Press(sheet_, zt::IDOK);
+    EXPECT_TRUE(sheet_->IsShown());
+    EXPECT_FALSE(IniValue("Save", "Speed").has_value()) << "nothing is taken before every field is";
+    SetText(sheet_, Page::IDC_COLS, "2048");
+    number_test::Press(sheet_, zt::IDOK);
+    SetText(sheet_, Page::IDC_COLOR, "256");
+    number_test::Press(sheet_, zt::IDOK);
+    EXPECT_TRUE(sheet_->IsShown());
+    SetText(sheet_, Page::IDC_COLOR, "12");
+    number_test::Press(sheet_, zt::IDOK);
+    EXPECT_FALSE(sheet_->IsShown());
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].text, "请输入一个整数。");
+    EXPECT_EQ(boxes.shown[1].text, "请输入一个整数。");
+    EXPECT_EQ(boxes.shown[2].text, "请输入一个介于 0 和 255 之间的整数。");
 
-    EXPECT_EQ(IniValue("NewDocument", "Rows"), "5");  // the shown value
-    EXPECT_EQ(IniValue("NewDocument", "Cols"), "");   // empty stays empty
-    EXPECT_EQ(IniValue("NewDocument", "Color"), "12x");
+    EXPECT_EQ(IniValue("NewDocument", "Rows"), "65541");  // left as shown: as stored
+    EXPECT_EQ(IniValue("NewDocument", "Cols"), "2048");
+    EXPECT_EQ(IniValue("NewDocument", "Color"), "12");
     EXPECT_EQ(IniValue("NewDocument", "Auto"), "0");
     EXPECT_EQ(IniValue("Save", "Speed"), "1");
     EXPECT_EQ(IniValue("Save", "Stp"), "0");
     EXPECT_EQ(IniValue("Save", "Yrn"), "1");
     EXPECT_EQ(IniValue("Save", "AutoTime"), "7");
     EXPECT_EQ(IniValue("AutoFill", "AutoFill"), "1");
-    EXPECT_EQ(IniValue("AutoFill", "DumuBuzheng"), "2");
+    EXPECT_EQ(IniValue("AutoFill", "DumuBuzheng"), "258");
     EXPECT_EQ(IniValue("GridColor", "InGrid"), "16711680");
     EXPECT_EQ(IniValue("GridColor", "OutGrid"), "255");
+}
+
+TEST_F(OptionsSheetTest, ValuesLeftAsShownKeepTheirStoredText) {
+    const std::string ini =
+        "[NewDocument]\nAuto=2\nRows=0100\n[GridColor]\nInGrid=4294967295\nOutGrid=x\n";
+    Open(ini);
+    number_test::Press(sheet_, zt::IDOK);
+    EXPECT_FALSE(sheet_->IsShown());
+    EXPECT_EQ(zt_test::ReadTextFile(program_ / "zt.ini"), ini);
 }
 
 TEST_F(OptionsSheetTest, CancelledColourDialogKeepsTheSwatchAndSheetCancelWritesNothing) {
@@ -237,11 +263,21 @@ TEST_F(OptionsCommandTest, AutoTimeStopsAndRestartsTheAutoSaveTimer) {
     RunOptions([](COptionsDlg& sheet) { SetText(&sheet, Page::IDC_AUTO_TIME, "5"); });
     EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 300'000u);
     EXPECT_EQ(IniValue("Save", "AutoTime"), "5");
-    // A text that reads as 0 leaves no timer either.
-    RunOptions([](COptionsDlg& sheet) { SetText(&sheet, Page::IDC_AUTO_TIME, "abc"); });
-    EXPECT_FALSE(frame_->IsTimerRunning(kAutoSaveTimer));
-    RunOptions([](COptionsDlg& sheet) { SetText(&sheet, Page::IDC_AUTO_TIME, "2 min"); });
+    // No number of minutes within a day is refused, and the sheet stays open until one is.
+    zt::ScriptedMessageBoxes boxes;
+    RunOptions([](COptionsDlg& sheet) {
+        for (const char* refused : {"abc", "2 min", "1441"}) {
+            SetText(&sheet, Page::IDC_AUTO_TIME, refused);
+            number_test::Press(&sheet, zt::IDOK);
+            EXPECT_TRUE(sheet.IsModal()) << refused;
+        }
+        SetText(&sheet, Page::IDC_AUTO_TIME, "2");
+    });
     EXPECT_EQ(frame_->GetTimerInterval(kAutoSaveTimer), 120'000u);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    EXPECT_EQ(boxes.shown[0].text, "请输入一个整数。");
+    EXPECT_EQ(boxes.shown[1].text, "请输入一个整数。");
+    EXPECT_EQ(boxes.shown[2].text, "请输入一个介于 0 和 1440 之间的整数。");
 }
 
 TEST_F(OptionsCommandTest, RightDragSetsDisplayBit30AtOk) {

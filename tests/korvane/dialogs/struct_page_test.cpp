@@ -1,4 +1,4 @@
-// The compile structure page: what it shows for zt.ini's [Compile] keys and what a save
+// The compile structure page: what it shows for the [Compile] settings and what a save
 // writes back.
 
 #include "korvane/dialogs/struct_page.h"
@@ -10,6 +10,7 @@
 #include <wx/frame.h>
 #include <wx/spinbutt.h>
 
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "tests/support/program_folder.h"
@@ -27,6 +28,11 @@ protected:
         EXPECT_TRUE(folder_.WriteIni(ini));
         page_ = new Page(frame_);
         return page_;
+    }
+    // Takes the page into the settings and saves them, as the sheet does.
+    void Save() const {
+        page_->SaveSettings();
+        EXPECT_TRUE(SaveSettings());
     }
     wxChoice* Combo(int id) const { return dynamic_cast<wxChoice*>(page_->GetDlgItem(id)); }
     std::string Shown(int id) const { return Combo(id)->GetStringSelection().utf8_string(); }
@@ -69,14 +75,20 @@ TEST_F(StructPageTest, AnEmptyIniShowsTheDefaults) {
     EXPECT_FALSE(page_->GetDlgItem(Page::IDC_RDF_SPECIAL)->IsShown());
 }
 
-TEST_F(StructPageTest, SavingAnEmptyIniWritesEveryKeyInOrder) {
+TEST_F(StructPageTest, ChangedFieldsAloneAreWrittenInTheirStoredForm) {
     Open("");
-    page_->SaveSettings();
+    Save();
+    EXPECT_EQ(zt_test::ReadTextFile(ini_), "") << "every field shows what the file gives";
+    Combo(Page::IDC_TUCK_MODE)->SetSelection(2);  // "编织", stored as index + 1
+    Combo(Page::IDC_TFLW_TUCK)->SetSelection(4);  // "5", index + 1
+    Combo(Page::IDC_SPEED)->SetSelection(3);      // the index
+    page_->CheckDlgButton(Page::IDC_DOT_TUCK, 0);
+    page_->SetDlgItemText(Page::IDC_TUCK_INTERVAL, "12");
+    page_->SetDlgItemText(Page::IDC_YARN_DELAY, "0012");  // the number, not the text
+    Save();
     EXPECT_EQ(zt_test::ReadTextFile(ini_),
-              "[Compile]\r\nMaxRange=3\r\nTuckInterval=6\r\nTUCKMODE=1\r\nFlwLen=3\r\nSpeed=0\r\n"
-              "KNITPLUS=0\r\nTFLWTUCK=31\r\nYARNKNOTDUMU=21\r\nYARNKNOTMODE=0\r\nHllwLen=16\r\n"
-              "1X1_TUCK=0\r\nTFLWYARNDELAY=0\r\nYARNDUMU=0\r\nNEW_JAC=0\r\nTFLWSPREADTUCKCOLOR=0\r\n"
-              "LAIKA_LINE=1\r\nTRAN_MODE=0\r\nDOT_TUCK=1\r\nLAIKA_TUCK_MODE=0\r\n");
+              "[Compile]\r\nTuckInterval=12\r\nSpeed=3\r\nTFLWTUCK=5\r\nTUCKMODE=3\r\n"
+              "TFLWYARNDELAY=12\r\nDOT_TUCK=0\r\n");
 }
 
 TEST_F(StructPageTest, StoredValuesShowAndSaveAsTheyWere) {
@@ -89,49 +101,65 @@ TEST_F(StructPageTest, StoredValuesShowAndSaveAsTheyWere) {
     EXPECT_EQ(Shown(Page::IDC_TFLW_TUCK), "2");
     EXPECT_EQ(Shown(Page::IDC_LAIKA_LINE), "2");
     const std::string before = zt_test::ReadTextFile(ini_);
-    page_->SaveSettings();
-    // Every stored value is written back as it was, in its own line (TFLWTUCk and
-    // TFLWTUCK are one key); the two keys missing come last.
-    EXPECT_EQ(zt_test::ReadTextFile(ini_), before + "FlwLen=3\r\nTFLWYARNDELAY=0\r\n");
+    Save();
+    // Every stored value stays as it was, in its own line (TFLWTUCk and TFLWTUCK are one
+    // key), and the keys missing stay missing.
+    EXPECT_EQ(zt_test::ReadTextFile(ini_), before);
 }
 
 TEST_F(StructPageTest, LycraLinesThreeShowsOneAndSavesOne) {
     Open("[Compile]\r\nLAIKA_LINE=3\r\n");
     EXPECT_EQ(Shown(Page::IDC_LAIKA_LINE), "1");
-    page_->SaveSettings();
+    Save();
     EXPECT_EQ(Key("LAIKA_LINE"), "1");
 }
 
-TEST_F(StructPageTest, ValuesOutsideTheListsSaveWhatNoSelectionGives) {
-    Open("[Compile]\r\nTUCKMODE=9\r\nSpeed=33\r\nTFLWTUCK=0\r\nYARNKNOTMODE=-1\r\nTRAN_MODE=3\r\n");
+TEST_F(StructPageTest, ValuesOutsideTheListsShowNoSelectionAndSurviveASave) {
+    Open(
+        "[Compile]\r\nTUCKMODE=9\r\nSpeed=40\r\nTFLWTUCK=0\r\nYARNKNOTMODE=-1\r\nTRAN_MODE=3\r\n"
+        "TuckInterval=300\r\n");
     for (int id : {Page::IDC_TUCK_MODE, Page::IDC_SPEED, Page::IDC_TFLW_TUCK, Page::IDC_YARN_KNOT_MODE,
                    Page::IDC_TRAN_MODE}) {
         EXPECT_EQ(Combo(id)->GetSelection(), wxNOT_FOUND) << id;
     }
-    page_->SaveSettings();
-    EXPECT_EQ(Key("TUCKMODE"), "0");
-    EXPECT_EQ(Key("Speed"), "-1");
-    EXPECT_EQ(Key("TFLWTUCK"), "0");
-    EXPECT_EQ(Key("YARNKNOTMODE"), "-1");
-    EXPECT_EQ(Key("TRAN_MODE"), "-1");
+    EXPECT_EQ(page_->GetDlgItemText(Page::IDC_TUCK_INTERVAL), "300");
+    const std::string before = zt_test::ReadTextFile(ini_);
+    zt::ScriptedMessageBoxes boxes;
+    Save();
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(zt_test::ReadTextFile(ini_), before);
 }
 
 TEST_F(StructPageTest, FlwLenSurvivesEverySave) {
     Open("[Compile]\r\nFlwLen=12\r\n");
     for (int i = 0; i < 3; ++i) {
-        page_->SaveSettings();
+        Save();
         EXPECT_EQ(Key("FlwLen"), "12");
     }
 }
 
-TEST_F(StructPageTest, YarnDelayIsStoredAsTyped) {
+TEST_F(StructPageTest, YarnDelayIsStoredAsANumberWithinItsRange) {
     Open("[Compile]\r\nTFLWYARNDELAY=5\r\n");
     EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), "5");
-    for (const char* typed : {"0012", "", "7"}) {
-        page_->SetDlgItemText(Page::IDC_YARN_DELAY, typed);
-        page_->SaveSettings();
-        EXPECT_EQ(Key("TFLWYARNDELAY"), typed);
-        EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), typed);
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* message;  // null: accepted
+    };
+    const Case cases[] = {
+        {"0012", "12", nullptr},
+        {"", "12", "请输入一个整数。"},
+        {"256", "12", "请输入一个介于 0 和 255 之间的整数。"},
+        {"7", "7", nullptr},
+    };
+    for (const Case& c : cases) {
+        zt::ScriptedMessageBoxes boxes;
+        page_->SetDlgItemText(Page::IDC_YARN_DELAY, c.typed);
+        Save();
+        EXPECT_EQ(Key("TFLWYARNDELAY"), c.stored) << c.typed;
+        EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), c.stored) << c.typed;
+        ASSERT_EQ(boxes.shown.size(), c.message ? 1u : 0u) << c.typed;
+        if (c.message) EXPECT_EQ(boxes.shown[0].text, c.message);
     }
 }
 
@@ -142,13 +170,17 @@ TEST_F(StructPageTest, ARefusedNumberIsReportedAndKeepsItsValue) {
     page_->SetDlgItemText(Page::IDC_SAFE_DISTANCE, "5");
     page_->SetDlgItemText(Page::IDC_AVOID_LENGTH, "20");
     page_->SetDlgItemText(Page::IDC_TUCK_INTERVAL, "256");
-    page_->SaveSettings();
-    EXPECT_EQ(boxes.shown.size(), 1u);
+    page_->SetDlgItemText(Page::IDC_YARN_DELAY, "3");
+    Combo(Page::IDC_TUCK_MODE)->SetSelection(2);
+    Save();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "请输入一个介于 0 和 255 之间的整数。");
     EXPECT_EQ(Key("MaxRange"), "5");
     EXPECT_EQ(Key("HllwLen"), "20");
     EXPECT_EQ(Key("TuckInterval"), "9");
     EXPECT_EQ(page_->GetDlgItemText(Page::IDC_TUCK_INTERVAL), "9");
-    EXPECT_EQ(Key("TUCKMODE"), "1") << "the save goes on";
+    EXPECT_EQ(Key("TFLWYARNDELAY"), "<none>") << "a number after the refused one is not taken";
+    EXPECT_EQ(Key("TUCKMODE"), "3") << "the save goes on";
 }
 
 TEST_F(StructPageTest, TheArrowsStepTheTuckIntervalWithinAByte) {

@@ -1,11 +1,14 @@
 // The tool option dialogs: what they show on opening, what their controls enable, and
-// what OK writes to zt.ini and the tool settings.
+// what OK writes to the settings file and the tool settings.
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -107,13 +110,14 @@ TEST(ToolSetDlgsTest, ZoomCancelKeepsTheSizeAndWritesNothing) {
     dialog->Destroy();
 }
 
-TEST(ToolSetDlgsTest, InsertDeleteWarnsOfZeroAndOkStillWritesTheTexts) {
+TEST(ToolSetDlgsTest, InsertDeleteWarnsOfZeroAndOkStoresTheNumbers) {
     zt_test::ScopedProgramFolder program;
     ASSERT_TRUE(program.WriteIni("[InsertDelSet]\nDelColNum=0\nDelRowAll=0\n"));
     zt::ScriptedMessageBoxes boxes;
     auto* dialog = new CInsertDelSetDlg;
     std::vector<std::string> opened;
     size_t warningsAtOpening = 0;
+    bool stayedOpen = false;
     const int result = RunModal(dialog, [&] {
         warningsAtOpening = boxes.shown.size();  // the stored 0 shows and is warned about
         for (int id = CInsertDelSetDlg::IDC_INSERT_ROW_INTER; id <= CInsertDelSetDlg::IDC_DEL_COL_NUM; ++id) {
@@ -124,23 +128,26 @@ TEST(ToolSetDlgsTest, InsertDeleteWarnsOfZeroAndOkStillWritesTheTexts) {
         dialog->SetDlgItemText(CInsertDelSetDlg::IDC_INSERT_ROW_INTER, "");  // empty: no warning
         dialog->SetDlgItemText(CInsertDelSetDlg::IDC_DEL_ROW_INTER, "3");
         Click(dialog, CInsertDelSetDlg::IDC_DEL_COL_ALL);
+        Press(dialog, wxID_OK);  // the empty number is refused
+        stayedOpen = dialog->IsModal();
+        dialog->SetDlgItemText(CInsertDelSetDlg::IDC_INSERT_ROW_INTER, "04");
         Press(dialog, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
+    EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(opened, (std::vector<std::string>{"1", "1", "1", "1", "1", "1", "1", "0", "1216 "}));
     EXPECT_EQ(warningsAtOpening, 1u);
-    ASSERT_EQ(boxes.shown.size(), 2u);
-    for (const auto& shown : boxes.shown) {
-        EXPECT_EQ(shown.text, "数据必须大于0");
-        EXPECT_EQ(shown.caption, "信息");
-        EXPECT_EQ(shown.type, zt::MB_OK | zt::MB_ICONWARNING);
+    ASSERT_EQ(boxes.shown.size(), 3u);
+    for (size_t i : {0u, 1u}) {
+        EXPECT_EQ(boxes.shown[i].text, "数据必须大于0");
+        EXPECT_EQ(boxes.shown[i].caption, "信息");
+        EXPECT_EQ(boxes.shown[i].type, zt::MB_OK | zt::MB_ICONWARNING);
     }
-    const std::pair<const char*, const char*> stored[] = {
-        {"InsertRowInter", ""}, {"InsertRowNum", "0"}, {"InsertColInter", "1"}, {"InsertColNum", "1"},
-        {"DelRowInter", "3"},   {"DelRowNum", "1"},    {"DelColInter", "1"},    {"DelColNum", "0"},
-        {"DelRowAll", "0"},     {"DelColAll", "0"},
-    };
-    for (const auto& [key, value] : stored) EXPECT_EQ(Stored(program, "InsertDelSet", key), value) << key;
+    EXPECT_EQ(boxes.shown[2].text, "请输入一个整数。");
+    // The changed numbers as numbers, after the stored ones; what was left as shown stays.
+    EXPECT_EQ(zt_test::ReadTextFile(program / "zt.ini"),
+              "[InsertDelSet]\nDelColNum=0\nDelRowAll=0\n"
+              "InsertRowNum=0\nInsertRowInter=4\nDelRowInter=3\nDelColAll=0\n");
     dialog->Destroy();
 }
 
@@ -163,8 +170,9 @@ TEST(ToolSetDlgsTest, DiamondOpensOnStoredValuesOutsideTheirRangesAsZero) {
     EXPECT_EQ(checked, "1233 1237 ");
     EXPECT_EQ(before, "1117- 1237- 1121- ");
     EXPECT_EQ(after, "1117+ 1237+ 1121+ ");
-    EXPECT_EQ(Stored(program, "RHOMBUSSET", "BASE"), "0");
-    EXPECT_EQ(Stored(program, "RHOMBUSSET", "PRIORITY"), "0");
+    // Left as shown, they stay as stored; the shapes take them as a start does.
+    EXPECT_EQ(Stored(program, "RHOMBUSSET", "BASE"), "7");
+    EXPECT_EQ(Stored(program, "RHOMBUSSET", "PRIORITY"), "5");
     EXPECT_EQ(Stored(program, "RHOMBUSSET", "SIZE"), "1");
     EXPECT_EQ(Stored(program, "RHOMBUSSET", "WIDTH"), "3");
     const DrawSettings& draw = TheToolSettings().draw;
@@ -214,8 +222,27 @@ TEST(ToolSetDlgsTest, FillDialogsShowAStoredStyleOutsideItsGroupAsTheFirstButton
     }
 }
 
+TEST(ToolSetDlgsTest, PictureFillKeepsAStyleLeftAsShownAndTakesAChangedCorner) {
+    zt_test::ScopedProgramFolder program;
+    ASSERT_TRUE(program.WriteIni("[FILLPICSET]\nSTYLE=5\nSTANDARD=1\n"));
+    TheToolSettings() = ToolSettings{};
+    auto* dialog = new CFillPicSetDlg;
+    const int result = RunModal(dialog, [&] {
+        Click(dialog, CFillPicSetDlg::IDC_BASE_LAST);  // "右下角"
+        Press(dialog, wxID_OK);
+    });
+    dialog->Destroy();
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(zt_test::ReadTextFile(program / "zt.ini"), "[FILLPICSET]\nSTYLE=5\nSTANDARD=3\n");
+    // The tool takes them as a start reads them.
+    EXPECT_EQ(TheToolSettings().g_nFillPicStyle, 5);
+    EXPECT_EQ(TheToolSettings().g_nFillPicBase, 3);
+    TheToolSettings() = ToolSettings{};
+}
+
 TEST(ToolSetDlgsTest, FillOpeningSetsTheToolToTheFileAndItsEdgeBoxFollowsTheMode) {
     zt_test::ScopedProgramFolder program;
+    zt::ScriptedMessageBoxes boxes;
     ASSERT_TRUE(program.WriteIni("[FILLSET]\nSTYLE=1\nCODE=40\n"));
     TheToolSettings().g_nFillStyle = 0;
     TheToolSettings().g_nFillCode = 16;
@@ -234,35 +261,103 @@ TEST(ToolSetDlgsTest, FillOpeningSetsTheToolToTheFileAndItsEdgeBoxFollowsTheMode
         enabled += Enabled(dialog, {CFillSetDlg::IDC_CODE});
         Click(dialog, 1235);
         dialog->SetDlgItemText(CFillSetDlg::IDC_CODE, "77x");
+        Press(dialog, wxID_OK);  // refused: not a number
+        dialog->SetDlgItemText(CFillSetDlg::IDC_CODE, "77");
         Press(dialog, wxID_OK);
     });
     EXPECT_EQ(result, wxID_OK);
     EXPECT_EQ(enabled, "1117+ 1117- ");
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "请输入一个整数。");
     EXPECT_EQ(Stored(program, "FILLSET", "STYLE"), "2");
-    EXPECT_EQ(Stored(program, "FILLSET", "CODE"), "77x");
+    EXPECT_EQ(Stored(program, "FILLSET", "CODE"), "77");
     EXPECT_EQ(TheToolSettings().g_nFillStyle, 2);
     EXPECT_EQ(TheToolSettings().g_nFillCode, 77);
     dialog->Destroy();
 }
 
-TEST(ToolSetDlgsTest, PenTextsAreWrittenAsTypedAndGiveAtLeastOne) {
+TEST(ToolSetDlgsTest, PenSizesAreStoredAsNumbersAndGiveAtLeastOne) {
     zt_test::ScopedProgramFolder program;
     ASSERT_TRUE(program.WriteIni("[POINTSET]\nWIDTH=4\nHEIGHT=2\n"));
     ApplyPointSize(4, 2);
+    zt::ScriptedMessageBoxes boxes;
     auto* dialog = new CPointSetDlg;
     std::string opened;
     RunModal(dialog, [&] {
         opened = dialog->GetDlgItemText(CPointSetDlg::IDC_WIDTH) + "x" + dialog->GetDlgItemText(CPointSetDlg::IDC_HEIGHT);
         dialog->SetDlgItemText(CPointSetDlg::IDC_WIDTH, "0");
         dialog->SetDlgItemText(CPointSetDlg::IDC_HEIGHT, "");
+        Press(dialog, wxID_OK);  // refused: the height is no number
+        dialog->SetDlgItemText(CPointSetDlg::IDC_HEIGHT, "0");
         Press(dialog, wxID_OK);
     });
     EXPECT_EQ(opened, "4x2");
+    ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(Stored(program, "POINTSET", "WIDTH"), "0");
-    EXPECT_EQ(Stored(program, "POINTSET", "HEIGHT"), "");
+    EXPECT_EQ(Stored(program, "POINTSET", "HEIGHT"), "0");
     EXPECT_EQ(TheToolSettings().draw.g_nPointWidth, 1);
     EXPECT_EQ(TheToolSettings().draw.g_nPointHeight, 1);
     dialog->Destroy();
+}
+
+// Each tool dialog's number field: a value outside its declared range is refused with
+// the range and leaves every setting as it was, with the dialog open; a value within it
+// reaches the settings' readers.
+TEST(ToolSetDlgsTest, NumbersAreCheckedAgainstTheirDeclaredRanges) {
+    struct Case {
+        const char* name;
+        std::function<Dialog*()> make;
+        int id;
+        zt::SettingKey key;
+        const char* refused;
+        const char* message;
+        int32_t accepted;
+    };
+    const char* const kWord = "请输入一个介于 0 和 65535 之间的整数。";
+    const Case cases[] = {
+        {"point", [] { return new CPointSetDlg; }, CPointSetDlg::IDC_WIDTH, setting::kPointsetWidth,
+         "65536", kWord, 3},
+        {"line", [] { return new CLineSetDlg; }, CLineSetDlg::IDC_INTER, setting::kLinesetInter,
+         "70000", kWord, 65535},
+        {"diamond", [] { return new CRhombusSetDlg; }, CRhombusSetDlg::IDC_DELTA_X,
+         setting::kRhombussetDeltax, "-1", kWord, 9},
+        {"insert", [] { return new CInsertDelSetDlg; }, CInsertDelSetDlg::IDC_DEL_COL_INTER,
+         setting::kInsertDelSetDelColInter, "99999", kWord, 2},
+        {"fill", [] { return new CFillSetDlg; }, CFillSetDlg::IDC_CODE, setting::kFillsetCode,
+         "32768", "请输入一个介于 -32768 和 32767 之间的整数。", -40},
+        {"zoom", [] { return new CZoomSetDlg; }, CZoomSetDlg::IDC_HEIGHT, setting::kZoomHeight,
+         "65536", kWord, 250},
+        {"rotate", [] { return new CRotateSetDlg; }, CRotateSetDlg::IDC_ANGLE,
+         setting::kRotateAngle, "-90", kWord, 270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zt_test::ScopedProgramFolder program;
+        TheToolSettings() = ToolSettings{};
+        zt::ScriptedMessageBoxes boxes;
+        Dialog* dialog = c.make();
+        bool stayedOpen = false;
+        bool fileWritten = true;
+        const int result = RunModal(dialog, [&] {
+            dialog->SetDlgItemText(c.id, c.refused);
+            Press(dialog, wxID_OK);
+            stayedOpen = dialog->IsModal();
+            fileWritten = std::filesystem::exists(program / "zt.ini");
+            dialog->SetDlgItemText(c.id, std::to_string(c.accepted));
+            Press(dialog, wxID_OK);
+        });
+        dialog->Destroy();
+        EXPECT_EQ(result, wxID_OK);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_FALSE(fileWritten);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, c.message);
+        EXPECT_EQ(TheSettings().Int(c.key), c.accepted);
+        EXPECT_EQ(
+            Stored(program, std::string(c.key.section).c_str(), std::string(c.key.key).c_str()),
+            std::to_string(c.accepted));
+    }
+    TheToolSettings() = ToolSettings{};
 }
 
 TEST(ToolSetDlgsTest, LineStyleOpensOnItsButtonAndOkAppliesTheCustomPair) {

@@ -1,5 +1,6 @@
 // The drive export's extras dialog: which boxes it offers for the side files present,
-// what it preselects from zt.ini [WriteToUdisk], and what OK and Cancel leave there.
+// what it preselects from the settings' [WriteToUdisk], and what OK and Cancel leave
+// there.
 
 #include <gtest/gtest.h>
 
@@ -95,7 +96,18 @@ TEST(UdiskExtraDlgTest, ACheckedSpeedIsPreselectedNextTimeAndCancelWritesNothing
     EXPECT_EQ(states, "c+ -+ -+");
     Show(7, states, [](CUdiskExtraDlg& d) { Press(&d, wxID_CANCEL); });
     EXPECT_EQ(states, "c+ -+ -+");
-    EXPECT_EQ(Stored(program, "YarnStop"), "0");
+    EXPECT_EQ(Stored(program, "Speed"), "1");
+    EXPECT_FALSE(Stored(program, "YarnStop")) << "left off at OK, checked only before Cancel";
+}
+
+TEST(UdiskExtraDlgTest, AStoredValueLeftAsShownStaysAndAnAbsentFileClearsItsKey) {
+    zt_test::ScopedProgramFolder program;
+    ASSERT_TRUE(program.WriteIni("[WriteToUdisk]\nSpeed=5\nDumu=0\nYarnStop=2\n"));
+    std::string states;
+    EXPECT_EQ(Show(3, states, [](CUdiskExtraDlg& d) { Press(&d, wxID_OK); }), wxID_OK);
+    EXPECT_EQ(states, "c+ -+ -x");
+    EXPECT_EQ(zt_test::ReadTextFile(program / "zt.ini"),
+              "[WriteToUdisk]\nSpeed=5\nDumu=0\nYarnStop=0\n");
 }
 
 TEST(UdiskExtraDlgTest, CaptionLabelsAndHeaderPicture) {

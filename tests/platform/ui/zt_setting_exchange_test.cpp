@@ -59,7 +59,9 @@ struct SettingExchangeTest : ::testing::Test {
                                {kText, kLength}}) {
             zt::ui::DDX_Setting(&dx, id, settings, key);
         }
-        return !dx.Failed();
+        if (dx.Failed()) return false;
+        dx.Commit();
+        return true;
     }
     std::string File() {
         const auto data = zt::ReadWholeFile(ini);
@@ -97,8 +99,19 @@ TEST_F(SettingExchangeTest, ChangedFieldsAreStoredInTheirDeclaredForm) {
     EXPECT_EQ(File(), "[Page]\r\nShown=1\r\nMode=3\r\nBase=1\r\nSpeed=32\r\nLength=28\r\n");
 }
 
+TEST_F(SettingExchangeTest, FieldsLeftAsShownChangeNothing) {
+    ASSERT_TRUE(Exchange(false));
+    ASSERT_TRUE(Exchange(true));
+    for (const SettingKey& key : {kShown, kMode, kBase, kSpeed, kLength})
+        EXPECT_FALSE(settings.Stored(key).has_value()) << key.key;
+    ASSERT_TRUE(settings.Save());
+    EXPECT_EQ(File(), "<none>");
+}
+
 TEST_F(SettingExchangeTest, AChangedNumberOutsideItsRangeIsRefusedWithTheDeclaredRange) {
     ASSERT_TRUE(Exchange(false));
+    zt::ui::CheckDlgButton(page, kCheck, 1);
+    dynamic_cast<wxChoice*>(zt::ui::FindDlgItem(page, kChoice))->SetSelection(2);
     zt::ui::SetDlgItemText(page, kEdit, "33");
     zt::ScriptedMessageBoxes boxes;
     EXPECT_FALSE(Exchange(true));
@@ -106,6 +119,9 @@ TEST_F(SettingExchangeTest, AChangedNumberOutsideItsRangeIsRefusedWithTheDeclare
     EXPECT_EQ(boxes.shown[0].text, "请输入一个介于 0 和 32 之间的整数。");
     EXPECT_FALSE(settings.Stored(kSpeed).has_value());
     EXPECT_FALSE(settings.Stored(kLength).has_value());  // the exchange stopped there
+    // and the fields before it, changed and accepted, are not set either
+    EXPECT_FALSE(settings.Stored(kShown).has_value());
+    EXPECT_FALSE(settings.Stored(kMode).has_value());
 }
 
 }  // namespace

@@ -28,10 +28,16 @@ TEST(CheckCanvasSizeTest, RefusesWhatTheEditorCannotTake) {
     }
 }
 
+// The settings of folder/zt.ini.
+struct SettingsIn {
+    explicit SettingsIn(const zt_test::TempFolder& folder) : ini(folder / "zt.ini") {}
+    std::string ini;
+    zt::Settings settings{korvane::SettingsTable(), [this] { return ini; }};
+};
+
 TEST(CanvasSizeSettingsTest, DefaultsWithoutTheFile) {
     zt_test::TempFolder folder;
-    const zt::Settings settings(korvane::SettingsTable(), [&] { return folder / "zt.ini"; });
-    const CanvasSizeSettings s = CanvasSizeSettings::Load(settings);
+    const CanvasSizeSettings s = CanvasSizeSettings::Load(SettingsIn(folder).settings);
     EXPECT_EQ(s.index, 0);
     EXPECT_EQ(s.rows, 512);
     EXPECT_EQ(s.cols, 512);
@@ -39,20 +45,21 @@ TEST(CanvasSizeSettingsTest, DefaultsWithoutTheFile) {
 
 TEST(CanvasSizeSettingsTest, IndexOutsideTheChoicesReadsAsTheFirst) {
     zt_test::TempFolder folder;
-    const zt::Settings settings(korvane::SettingsTable(), [&] { return folder / "zt.ini"; });
     for (const char* index : {"5", "-1", "99"}) {
         ASSERT_TRUE(zt_test::WriteTextFile(folder / "zt.ini", std::string("[CanvasSize]\nIndex=") + index + "\n"));
-        EXPECT_EQ(CanvasSizeSettings::Load(settings).index, 0) << index;
+        EXPECT_EQ(CanvasSizeSettings::Load(SettingsIn(folder).settings).index, 0) << index;
     }
 }
 
 TEST(CanvasSizeSettingsTest, FixedChoiceWritesOnlyTheIndexAndKeepsTheCustomSize) {
     zt_test::TempFolder folder;
-    const std::string ini = folder / "zt.ini";
-    zt::Settings settings(korvane::SettingsTable(), [&] { return ini; });
-    ASSERT_TRUE((CanvasSizeSettings{4, 300, 200}.Save(settings)));
-    ASSERT_TRUE((CanvasSizeSettings{1, 800, 600}.Save(settings)));
-    const CanvasSizeSettings s = CanvasSizeSettings::Load(settings);
+    SettingsIn in(folder);
+    const std::string& ini = in.ini;
+    CanvasSizeSettings{4, 300, 200}.Save(in.settings);
+    ASSERT_TRUE(in.settings.Save());
+    CanvasSizeSettings{1, 800, 600}.Save(in.settings);
+    ASSERT_TRUE(in.settings.Save());
+    const CanvasSizeSettings s = CanvasSizeSettings::Load(SettingsIn(folder).settings);
     EXPECT_EQ(s.index, 1);
     EXPECT_EQ(s.rows, 300);
     EXPECT_EQ(s.cols, 200);
