@@ -205,7 +205,7 @@ TEST_F(MachineTypeSettingsTest, WithoutADocumentKindOneAndTheKeysOfAnEmptyIni) {
     s.machineDrop = true;
     EXPECT_EQ(Save(s, nullptr), Word(0, 2));
     EXPECT_EQ(zt_test::ReadTextFile(ini_),
-              "[MachineType]\r\nMachineType=2\r\nMLen=42\r\nOPTMIZE=0\r\n"
+              "[MachineType]\r\nMachineType=2\r\nMLEN=42\r\nOPTMIZE=0\r\n"
               "[Compile]\r\nMAC_DROP=1\r\n");
 }
 

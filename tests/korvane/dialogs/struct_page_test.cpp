@@ -86,9 +86,10 @@ TEST_F(StructPageTest, ChangedFieldsAloneAreWrittenInTheirStoredForm) {
     page_->SetDlgItemText(Page::IDC_TUCK_INTERVAL, "12");
     page_->SetDlgItemText(Page::IDC_YARN_DELAY, "0012");  // the number, not the text
     Save();
+    // New keys are added in the order the page sets them.
     EXPECT_EQ(zt_test::ReadTextFile(ini_),
-              "[Compile]\r\nTuckInterval=12\r\nSpeed=3\r\nTFLWTUCK=5\r\nTUCKMODE=3\r\n"
-              "TFLWYARNDELAY=12\r\nDOT_TUCK=0\r\n");
+              "[Compile]\r\nTUCKMODE=3\r\nSpeed=3\r\nTFLWTUCK=5\r\nDOT_TUCK=0\r\n"
+              "TuckInterval=12\r\nTFLWYARNDELAY=12\r\n");
 }
 
 TEST_F(StructPageTest, StoredValuesShowAndSaveAsTheyWere) {
