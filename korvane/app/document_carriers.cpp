@@ -8,12 +8,12 @@
 #include <wx/event.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/merge_stitch_command.h"
 #include "korvane/dialogs/auto_dec_dlg.h"
 #include "korvane/dialogs/tflw_gauze_dlg.h"
 #include "korvane/dialogs/tflw_trim_dlg.h"
 #include "korvane/document/edge_gauze.h"
 #include "korvane/document/fake_stitch.h"
-#include "korvane/document/merge_stitch_command.h"
 #include "korvane/document/outside_programs.h"
 #include "korvane/document/param_commands.h"
 #include "korvane/document/tflw_trim_table.h"

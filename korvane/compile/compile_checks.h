@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "korvane/compile/act_step_tables.h"
 #include "korvane/compile/compile_host.h"
+#include "korvane/document/act_step_tables.h"
 
 namespace korvane {
 

@@ -1,6 +1,6 @@
 #include "korvane/compile/gauze_preview.h"
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "korvane/document/small_pics.h"

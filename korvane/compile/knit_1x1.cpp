@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "korvane/compile/strip_carriers.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/strip_carriers.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 #include "ulmo/model/ccheck.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "korvane/compile/check_and_compile.h"
-#include "korvane/compile/compile_rows.h"
 #include "korvane/compile/gauze_preview.h"
 #include "korvane/compile/merge_stitch.h"
 #include "korvane/compile/rib_decrease.h"
 #include "korvane/compile/small_pic_command.h"
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/small_pics.h"

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "korvane/compile/compile_rows.h"
 #include "korvane/compile/gauze_preview.h"
 #include "korvane/document/auto_take_gauze.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/message_box.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "korvane/compile/compile_rows.h"
 #include "korvane/compile/gauze_preview.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "ulmo/model/ccpl.h"

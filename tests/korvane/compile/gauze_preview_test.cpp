@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "ulmo/model/ccpl.h"

@@ -15,7 +15,7 @@
 
 #include "korvane/compile/check_and_compile.h"
 #include "korvane/compile/compile_checks.h"
-#include "korvane/compile/compile_rows.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "platform/win/atomic_file.h"

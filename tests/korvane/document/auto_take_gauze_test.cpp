@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "korvane/compile/compile_rows.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/main_frame_presence.h"
 #include "tests/korvane/document/carrier_planning_scope.h"
