@@ -6,6 +6,7 @@
 #include <wx/event.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/carrier_preview_commands.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/package_tile_dlg.h"
 #include "korvane/document/box_insert_delete.h"
@@ -14,7 +15,7 @@
 #include "korvane/document/resize_canvas.h"
 #include "korvane/document/spread_stitches.h"
 #include "korvane/document/swap_beds.h"
-#include "korvane/document/trim_edges.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
@@ -70,7 +71,7 @@ void CKorvaneDocument::BindPatternOpsCommands() {
     }, kHideEmptyRows);
     command(kSpreadStitches, [this](int) { return OnSpreadStitches(doc_); });
     command(kSwapBeds, [this](int) { return OnSwapBeds(doc_); });
-    command(kTrimEdges2, [this](int) { return OnTrimEdges2(doc_); });
+    command(kTrimEdges2, [this](int) { return OnTrimEdges2(doc_, HasMainFrame()); });
     command(kResizeCanvas, [this](int) {
         CCanvasSizeDlg dialog(GetMainFrame());
         if (dialog.ShowModal() != wxID_OK) return false;

@@ -97,7 +97,7 @@ struct SavedDesign {
 }  // namespace
 
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask) {
+                const SavePathAsk& ask, bool hasMainFrame) {
     host.Hide();
     // The library reports to the host and reads the source copies only while this
     // compile runs.
@@ -159,7 +159,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         host.ShowCloseButton();
         if (compiled) {
             endRow = CCPL::GetHeight(rows, kRowBytes, height);
-            MakeGauzeInfo(doc, planes, width, rows, kRowBytes, endRow, nullptr);
+            MakeGauzeInfo(doc, hasMainFrame, planes, width, rows, kRowBytes, endRow, nullptr);
         }
     }
 

@@ -16,8 +16,8 @@ class CKorvaneDoc;
 // restores the planes as they were; of the strip only byte 65 (carrier direction)
 // keeps the compile's result. True when the machine files were
 // written and the preview ran: the window layer then shows the strip's carrier
-// section and redraws.
+// section and redraws. hasMainFrame goes to the preview (MakeGauzeInfo).
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask);
+                const SavePathAsk& ask, bool hasMainFrame);
 
 }  // namespace korvane

@@ -17,7 +17,6 @@
 #include "korvane/compile/compile_checks.h"
 #include "korvane/document/compile_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -41,6 +40,8 @@ constexpr int kRows = 6;
 constexpr uint8_t kFrontKnit = 1;
 constexpr uint32_t kKind1 = 1u << kMachineKindShift;
 constexpr uint32_t kKind2 = 2u << kMachineKindShift;
+// The compiles run as in the program, with its main window up for the carrier preview.
+constexpr bool kMainFrameUp = true;
 
 // A design of four rows of front knitting with carrier 1 and its end mark on row 4,
 // on a one-system machine with controller type 0; the program folder is empty, so
@@ -48,11 +49,9 @@ constexpr uint32_t kKind2 = 2u << kMachineKindShift;
 class RunCompileTest : public ::testing::Test {
 protected:
     RunCompileTest() {
-        SetMainFramePresent(true);
         MakeDesign(kRows);
         doc.SetSavePath(project / "piece.sch");
     }
-    ~RunCompileTest() override { SetMainFramePresent(false); }
 
     // The four rows on a canvas of `rows` rows.
     void MakeDesign(int rows) {
@@ -71,7 +70,8 @@ protected:
     }
     bool Run() { return Run(host); }
     bool Run(RecordingHost& to) {
-        return RunCompile(doc, to, "piece", [](const std::string&, std::string&) { return false; });
+        return RunCompile(doc, to, "piece", [](const std::string&, std::string&) { return false; },
+                          kMainFrameUp);
     }
 
     zt_test::ScopedProgramFolder program;
