@@ -70,8 +70,8 @@ protected:
     }
     bool Run() { return Run(host); }
     bool Run(RecordingHost& to) {
-        return RunCompile(doc, to, "piece", [](const std::string&, std::string&) { return false; },
-                          kMainFrameUp);
+        return RunCompile(
+            doc, to, "piece", [](const std::string&, std::string&) { return false; }, kMainFrameUp);
     }
 
     zt_test::ScopedProgramFolder program;
