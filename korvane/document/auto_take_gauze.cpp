@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"

@@ -1,16 +1,7 @@
 #include "korvane/document/param_commands.h"
 
-#include <vector>
-
-#include "korvane/compile/gauze_preview.h"
-#include "korvane/document/auto_take_gauze.h"
-#include "korvane/document/compile_rows.h"
-#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
-#include "ulmo/model/ccpl.h"
-#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 

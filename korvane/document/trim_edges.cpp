@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "korvane/document/korvane_doc.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
