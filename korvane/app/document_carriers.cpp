@@ -77,7 +77,8 @@ void CKorvaneDocument::BindCarrierCommands() {
         if (pattern == nullptr) return;
         CTflwTrimDlg dialog(GetMainFrame());
         if (dialog.ShowModal() != wxID_OK) return;
-        if (TrimTflwEdges(doc_, pattern->GetCurLayer(), GetTflwTrimTable(), pattern->GetSelectBox()))
+        if (TrimTflwEdges(doc_, pattern->GetCurLayer(), GetTflwTrimTable(),
+                          pattern->GetSelectBox().GetCells()))
             UpdateAllViews(nullptr);
     });
     // Enabled with the pattern view's box, by the tool commands' update.

@@ -45,8 +45,15 @@ void CKorvaneDocument::BindPatternOpsCommands() {
             CKorvaneView* pattern = PatternViewOf(*this);
             COptView* strip = StripViewOf(*this);
             if (pattern == nullptr || strip == nullptr) return false;
-            const CSelectBox& box = pattern->GetSelectBox();
-            return InsertDeleteInBox(doc_, nID, box, strip->GetSelectBox(), ReadInsertDelSettings(nID, box));
+            const DocRect box = pattern->GetSelectBox().GetCells();
+            CSelectBox* stripBox = strip->GetSelectBox();
+            DocRect stripCells;
+            const bool done =
+                InsertDeleteInBox(doc_, nID, box, stripBox != nullptr ? &stripCells : nullptr,
+                                  ReadInsertDelSettings(nID, box));
+            // The strip view's box takes the strip cells a row command moved.
+            if (stripCells.cols > 0) stripBox->SetCells(stripCells);
+            return done;
         });
         Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
             CKorvaneView* pattern = PatternViewOf(*this);
@@ -58,11 +65,12 @@ void CKorvaneDocument::BindPatternOpsCommands() {
         if (dialog.ShowModal() != wxID_OK) return false;
         CKorvaneView* pattern = PatternViewOf(*this);
         return pattern != nullptr &&
-               OnPackageTile(doc_, pattern->GetCurLayer(), pattern->GetSelectBox(), dialog.GetSettings());
+               OnPackageTile(doc_, pattern->GetCurLayer(), pattern->GetSelectBox().GetCells(),
+                             dialog.GetSettings());
     });
     command(kHideEmptyRows, [this](int) {
         CKorvaneView* pattern = PatternViewOf(*this);
-        OnHideEmptyRows(doc_, pattern != nullptr ? pattern->GetSelectBox() : CSelectBox());
+        OnHideEmptyRows(doc_, pattern != nullptr ? pattern->GetSelectBox().GetCells() : DocRect{});
         return true;
     });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
