@@ -8,15 +8,16 @@
 #include <wx/event.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/carrier_preview_commands.h"
+#include "korvane/compile/merge_stitch_command.h"
 #include "korvane/dialogs/auto_dec_dlg.h"
 #include "korvane/dialogs/tflw_gauze_dlg.h"
 #include "korvane/dialogs/tflw_trim_dlg.h"
 #include "korvane/document/edge_gauze.h"
 #include "korvane/document/fake_stitch.h"
-#include "korvane/document/merge_stitch_command.h"
 #include "korvane/document/outside_programs.h"
-#include "korvane/document/param_commands.h"
 #include "korvane/document/tflw_trim_table.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
@@ -47,12 +48,12 @@ void CKorvaneDocument::BindCarrierCommands() {
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
     };
     command(kGauzeDrt, [this] {
-        korvane::OnGauzeDrt(doc_);
+        korvane::OnGauzeDrt(doc_, HasMainFrame());
         if (COptView* strip = StripViewOf(*this)) strip->ScrollToSect(kGauzeDrtSection);
         UpdateAllViews(nullptr);
     });
     command(kAutoTakeGauze, [this] {
-        korvane::OnAutoTakeGauze(doc_);
+        korvane::OnAutoTakeGauze(doc_, HasMainFrame());
         UpdateAllViews(nullptr);
     });
     command(kVarnProgram, [this] { korvane::OnVarnProgram(doc_); });
@@ -76,7 +77,8 @@ void CKorvaneDocument::BindCarrierCommands() {
         if (pattern == nullptr) return;
         CTflwTrimDlg dialog(GetMainFrame());
         if (dialog.ShowModal() != wxID_OK) return;
-        if (TrimTflwEdges(doc_, pattern->GetCurLayer(), GetTflwTrimTable(), pattern->GetSelectBox()))
+        if (TrimTflwEdges(doc_, pattern->GetCurLayer(), GetTflwTrimTable(),
+                          pattern->GetSelectBox().GetCells()))
             UpdateAllViews(nullptr);
     });
     // Enabled with the pattern view's box, by the tool commands' update.

@@ -5,6 +5,7 @@
 #include "korvane/compile/run_compile.h"
 #include "korvane/compile/small_pic_command.h"
 #include "korvane/dialogs/compile_host_dlg.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/opt_view.h"
 
@@ -50,7 +51,7 @@ void CKorvaneDocument::OnCompile() {
 }
 
 bool CKorvaneDocument::RunCompile(CCompileHost& host) {
-    const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), AskSavePath);
+    const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), AskSavePath, HasMainFrame());
     // The compile saved the design, maybe under a path it asked for.
     TakeSavePath();
     if (compiled) {

@@ -38,7 +38,8 @@ void CKorvaneDocument::BindModuleCommands() {
         }
         CExportModuleDlg dialog(GetMainFrame());
         if (dialog.ShowModal() != wxID_OK) return;
-        ExportBoxModule(doc_, view->GetSelectBox(), view->GetCurLayer(), dialog.GetPath());
+        ExportBoxModule(doc_, view->GetSelectBox().GetCells(), view->GetCurLayer(),
+                        dialog.GetPath());
     }, kExportModule);
     for (int id : {kImportModule, kExportModule})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);

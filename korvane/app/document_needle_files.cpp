@@ -79,7 +79,8 @@ void CKorvaneDocument::BindNeedleFileCommands() {
             if (view == nullptr || !view->GetSelectBox().IsValid()) return;
             const auto chosen = AskExportPath();
             if (!chosen) return;
-            ExportBlockFile(doc_, view->GetSelectBox(), view->GetCurLayer(), chosen->first,
+            ExportBlockFile(doc_, view->GetSelectBox().GetCells(), view->GetCurLayer(),
+                            chosen->first,
                             BlockFileFormFor(chosen->second, doc_.GetControllerType()));
         },
         kIdCopyToFile);

@@ -6,6 +6,7 @@
 #include <wx/event.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/carrier_preview_commands.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/package_tile_dlg.h"
 #include "korvane/document/box_insert_delete.h"
@@ -14,7 +15,7 @@
 #include "korvane/document/resize_canvas.h"
 #include "korvane/document/spread_stitches.h"
 #include "korvane/document/swap_beds.h"
-#include "korvane/document/trim_edges.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
@@ -44,8 +45,15 @@ void CKorvaneDocument::BindPatternOpsCommands() {
             CKorvaneView* pattern = PatternViewOf(*this);
             COptView* strip = StripViewOf(*this);
             if (pattern == nullptr || strip == nullptr) return false;
-            const CSelectBox& box = pattern->GetSelectBox();
-            return InsertDeleteInBox(doc_, nID, box, strip->GetSelectBox(), ReadInsertDelSettings(nID, box));
+            const DocRect box = pattern->GetSelectBox().GetCells();
+            CSelectBox* stripBox = strip->GetSelectBox();
+            DocRect stripCells;
+            const bool done =
+                InsertDeleteInBox(doc_, nID, box, stripBox != nullptr ? &stripCells : nullptr,
+                                  ReadInsertDelSettings(nID, box));
+            // The strip view's box takes the strip cells a row command moved.
+            if (stripCells.cols > 0) stripBox->SetCells(stripCells);
+            return done;
         });
         Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
             CKorvaneView* pattern = PatternViewOf(*this);
@@ -57,11 +65,12 @@ void CKorvaneDocument::BindPatternOpsCommands() {
         if (dialog.ShowModal() != wxID_OK) return false;
         CKorvaneView* pattern = PatternViewOf(*this);
         return pattern != nullptr &&
-               OnPackageTile(doc_, pattern->GetCurLayer(), pattern->GetSelectBox(), dialog.GetSettings());
+               OnPackageTile(doc_, pattern->GetCurLayer(), pattern->GetSelectBox().GetCells(),
+                             dialog.GetSettings());
     });
     command(kHideEmptyRows, [this](int) {
         CKorvaneView* pattern = PatternViewOf(*this);
-        OnHideEmptyRows(doc_, pattern != nullptr ? pattern->GetSelectBox() : CSelectBox());
+        OnHideEmptyRows(doc_, pattern != nullptr ? pattern->GetSelectBox().GetCells() : DocRect{});
         return true;
     });
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
@@ -70,7 +79,7 @@ void CKorvaneDocument::BindPatternOpsCommands() {
     }, kHideEmptyRows);
     command(kSpreadStitches, [this](int) { return OnSpreadStitches(doc_); });
     command(kSwapBeds, [this](int) { return OnSwapBeds(doc_); });
-    command(kTrimEdges2, [this](int) { return OnTrimEdges2(doc_); });
+    command(kTrimEdges2, [this](int) { return OnTrimEdges2(doc_, HasMainFrame()); });
     command(kResizeCanvas, [this](int) {
         CCanvasSizeDlg dialog(GetMainFrame());
         if (dialog.ShowModal() != wxID_OK) return false;

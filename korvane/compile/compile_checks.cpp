@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/small_pics.h"
 #include "korvane/document/strip_rows.h"

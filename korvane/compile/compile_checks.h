@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include "korvane/compile/act_step_tables.h"
 #include "korvane/compile/compile_copy.h"
 #include "korvane/compile/compile_host.h"
+#include "korvane/document/act_step_tables.h"
 
 namespace korvane {
 

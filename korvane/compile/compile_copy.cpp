@@ -1,6 +1,6 @@
 #include "korvane/compile/compile_copy.h"
 
-#include "korvane/compile/compile_rows.h"
+#include "korvane/document/compile_rows.h"
 
 namespace korvane {
 

@@ -1,8 +1,7 @@
 #include "korvane/compile/gauze_preview.h"
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "korvane/document/small_pics.h"
 #include "korvane/document/user_macros.h"
 #include "ulmo/model/ccheck.h"
@@ -17,9 +16,10 @@ constexpr int kSystem2CarrierColumn = 61;
 
 }  // namespace
 
-int MakeGauzeInfo(const CKorvaneDoc& doc, const LibrarySettings& settings, uint8_t** planes,
-                  int width, uint8_t* rows, int rowLength, int n, tagGAUZEINFO* plans) {
-    if (!HasMainFrame()) return kGauzePreviewNoMainFrame;
+int MakeGauzeInfo(const CKorvaneDoc& doc, const LibrarySettings& settings, bool hasMainFrame,
+                  uint8_t** planes, int width, uint8_t* rows, int rowLength, int n,
+                  tagGAUZEINFO* plans) {
+    if (!hasMainFrame) return kGauzePreviewNoMainFrame;
     // Its own run state and settings and no status window; a preview inside a compile
     // gives the compile's targets back when it ends.
     CCompileSession session(nullptr, settings);

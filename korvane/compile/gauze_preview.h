@@ -23,8 +23,9 @@ inline constexpr int kGauzePreviewSystem2Carrier = -9;    // kind-1 machine, row
 inline constexpr int kGauzePreviewNormalYarnFault = -10;  // CCheck::CheckNormalYarn
 inline constexpr int kGauzePreviewNotPlanned = -11;       // the planner answered 0
 
-// Plans the direction of every yarn carrier in rows 1..n without compiling: a subset
-// of the pattern checks, then a short-lived CQUOR whose planner writes each row's
+// Plans the direction of every yarn carrier in rows 1..n without compiling; only while
+// the program's main window is up (hasMainFrame, which the window layer hands down).
+// A subset of the pattern checks, then a short-lived CQUOR whose planner writes each row's
 // direction into byte 65 of its compile row and, when `plans` is given (n records,
 // the caller's), one carrier plan per row. planes are the three planes the compile
 // rows describe, `width` their width; rowLength is the compile-row length (132).
@@ -33,7 +34,8 @@ inline constexpr int kGauzePreviewNotPlanned = -11;       // the planner answere
 // compile's. Always works with the RDF-off action-step table, whose five fixed records
 // it writes first, and leaves that table and the RDF switch off in the library.
 // CheckNormalYarn clears the carrier bytes of rows that knit nothing.
-int MakeGauzeInfo(const CKorvaneDoc& doc, const LibrarySettings& settings, uint8_t** planes,
-                  int width, uint8_t* rows, int rowLength, int n, tagGAUZEINFO* plans = nullptr);
+int MakeGauzeInfo(const CKorvaneDoc& doc, const LibrarySettings& settings, bool hasMainFrame,
+                  uint8_t** planes, int width, uint8_t* rows, int rowLength, int n,
+                  tagGAUZEINFO* plans = nullptr);
 
 }  // namespace korvane

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "korvane/compile/strip_carriers.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/strip_carriers.h"
 #include "korvane/settings/zt_settings.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"

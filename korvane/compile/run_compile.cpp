@@ -11,6 +11,7 @@
 #include "korvane/compile/rib_decrease.h"
 #include "korvane/compile/small_pic_command.h"
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/small_pics.h"
@@ -44,7 +45,7 @@ void PrepareRows(uint8_t* rows, int endRow) {
 }  // namespace
 
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask) {
+                const SavePathAsk& ask, bool hasMainFrame) {
     host.Hide();
     // The library reports to the host, reads the source copies and holds this compile's
     // settings only while this compile runs.
@@ -111,7 +112,8 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         host.ShowCloseButton();
         if (compiled) {
             endRow = CCPL::GetHeight(rows, kRowBytes, height);
-            MakeGauzeInfo(doc, settings, planes.data(), width, rows, kRowBytes, endRow, nullptr);
+            MakeGauzeInfo(doc, settings, hasMainFrame, planes.data(), width, rows, kRowBytes, endRow,
+                          nullptr);
         }
     }
 

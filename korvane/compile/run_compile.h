@@ -17,8 +17,8 @@ class CKorvaneDoc;
 // directions. The document's planes are only read; of its strip only byte 65 (carrier
 // direction) takes the compile's result, as one edit. True when the machine files were
 // written and the preview ran: the window layer then shows the strip's carrier section
-// and redraws.
+// and redraws. hasMainFrame goes to the preview (MakeGauzeInfo).
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask);
+                const SavePathAsk& ask, bool hasMainFrame);
 
 }  // namespace korvane

@@ -7,7 +7,7 @@
 
 #include <wx/panel.h>
 
-#include "korvane/compile/machine_type_settings.h"
+#include "korvane/frame/core/machine_type_settings.h"
 #include "platform/ui/mfc/zt_dialog.h"
 
 class wxChoice;

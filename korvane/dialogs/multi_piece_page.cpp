@@ -5,10 +5,10 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 
-#include "korvane/compile/compile_rows.h"
-#include "korvane/controls/color_cell_list.h"
 #include "korvane/controls/cell_edit_list.h"
+#include "korvane/controls/color_cell_list.h"
 #include "korvane/dialogs/tool_set_controls.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/res/string_catalogue.h"

@@ -6,7 +6,7 @@
 
 #include <wx/panel.h>
 
-#include "korvane/compile/multi_piece.h"
+#include "korvane/document/multi_piece.h"
 #include "platform/ui/mfc/zt_dialog.h"
 #include "platform/win/messages.h"
 

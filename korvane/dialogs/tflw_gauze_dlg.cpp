@@ -6,10 +6,10 @@
 #include <array>
 #include <string>
 
-#include "korvane/compile/strip_carriers.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/strip_carriers.h"
 #include "libs/number/value_dialog.h"
 
 namespace korvane {

@@ -4,8 +4,8 @@
 #include <wx/panel.h>
 #include <wx/sizer.h>
 
-#include "korvane/compile/strip_carriers.h"
 #include "korvane/dialogs/tool_set_controls.h"
+#include "korvane/document/strip_carriers.h"
 #include "korvane/document/tflw_trim_table.h"
 #include "libs/number/value_dialog.h"
 

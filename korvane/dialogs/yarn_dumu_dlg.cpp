@@ -5,9 +5,9 @@
 #include <wx/sizer.h>
 #include <string>
 
-#include "korvane/compile/multi_piece.h"
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/dialogs/tool_set_controls.h"
+#include "korvane/document/multi_piece.h"
 #include "libs/number/value_dialog.h"
 #include "platform/win/message_box.h"
 

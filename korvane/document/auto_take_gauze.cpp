@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
-#include "korvane/compile/gauze_preview.h"
-#include "korvane/compile/library_settings.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_snapshot.h"
@@ -153,19 +150,6 @@ void WriteTakeGauzeMarks(uint8_t* plane0, int32_t width, const uint8_t* rows,
                                                       : std::max(fc - distances.outnum1, 1);
         TakeOneCarrier(walk, carrier, park, fc, lc, distances);
     }
-}
-
-void AutoTakeGauze(const CKorvaneDoc& doc, uint8_t** planes, int32_t width, int32_t height,
-                   uint8_t* rows) {
-    if (planes == nullptr || planes[0] == nullptr || rows == nullptr || width < 1) return;
-    const int endRow = CCPL::GetHeight(rows, ZT_OPT::kSize, height);
-    if (endRow < 1 || GetLastUsedCol(planes[0], width, 1, endRow) == 0) return;
-    std::vector<tagGAUZEINFO> plans(static_cast<size_t>(endRow));
-    if (MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes, width, rows, ZT_OPT::kSize,
-                      endRow, plans.data()) < 0)
-        return;
-    WriteTakeGauzeMarks(planes[0], width, rows, plans.data(), endRow, doc.GauzeStartSides(),
-                        ReadTakeGauzeDistances());
 }
 
 }  // namespace korvane

@@ -7,8 +7,6 @@
 
 namespace korvane {
 
-class CKorvaneDoc;
-
 // Needles between the knitting and a carrier's parking place, zt.ini [AutoTakeGauze]:
 // Outnum1 for a carrier not used again (and carriers 1 and 8), Outnum2 for a carrier
 // used again, Outnum3 for a carrier whose partner eight numbers away knits in between.
@@ -35,14 +33,5 @@ void WriteTakeGauzeMarks(uint8_t* plane0, int32_t width, const uint8_t* rows,
                          const tagGAUZEINFO* plans, int32_t endRow,
                          const std::array<uint8_t, 16>& startSides,
                          const TakeGauzeDistances& distances);
-
-// Automatic carrier bring-in and take-out on the given planes (width × height, as the
-// document's) and compile rows (132 bytes a row, height rows): finds the end row, plans
-// the carrier directions (MakeGauzeInfo, which writes the rows' directions) and writes
-// the marks with the zt.ini distances and the document's start sides. Nothing happens
-// without an end row or a stitch, or when the planning fails. Records no undo step and
-// does not mark the document modified: the caller does what its command needs.
-void AutoTakeGauze(const CKorvaneDoc& doc, uint8_t** planes, int32_t width, int32_t height,
-                   uint8_t* rows);
 
 }  // namespace korvane

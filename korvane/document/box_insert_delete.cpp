@@ -4,10 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/settings/zt_settings.h"
-#include "korvane/view/core/select_box.h"
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
@@ -43,16 +43,25 @@ bool KeysOf(int command, Keys& keys) {
 }
 
 // The box operation of the command on one grid, from a copy of it.
-void RunBoxOp(const CSelectBox& box, int command, uint8_t* grid, int32_t width, int32_t height,
+void RunBoxOp(const DocRect& box, int command, uint8_t* grid, int32_t width, int32_t height,
               const InsertDelSettings& s) {
+    using namespace cell_blocks;
     const size_t size = static_cast<size_t>((width + 3) / 4 * 4) * static_cast<size_t>(height);
     const std::vector<uint8_t> backup(grid, grid + size);
     switch (command) {
-    case kBoxInsertRows: box.InsertRowsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
-    case kBoxDeleteRows: box.DeleteRowsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
-    case kBoxInsertCols: box.InsertColsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
-    case kBoxDeleteCols: box.DeleteColsInBox(grid, backup.data(), width, height, s.interval, s.count); break;
-    default: break;
+        case kBoxInsertRows:
+            InsertRowsInBox(box, grid, backup.data(), width, height, s.interval, s.count);
+            break;
+        case kBoxDeleteRows:
+            DeleteRowsInBox(box, grid, backup.data(), width, height, s.interval, s.count);
+            break;
+        case kBoxInsertCols:
+            InsertColsInBox(box, grid, backup.data(), width, height, s.interval, s.count);
+            break;
+        case kBoxDeleteCols:
+            DeleteColsInBox(box, grid, backup.data(), width, height, s.interval, s.count);
+            break;
+        default: break;
     }
 }
 
@@ -65,39 +74,37 @@ bool RowHasCode(const CKorvaneDoc& doc, int32_t row) {
 
 }  // namespace
 
-InsertDelSettings ReadInsertDelSettings(int command, const CSelectBox& box) {
+InsertDelSettings ReadInsertDelSettings(int command, const DocRect& box) {
     Keys keys{};
     InsertDelSettings settings;
     if (!KeysOf(command, keys)) return settings;
     settings.interval = TheSettings().Int(*keys.interval);
     settings.count = TheSettings().Int(*keys.count);
     if (keys.all != nullptr && TheSettings().Int(*keys.all) != 0)
-        settings.count = command == kBoxDeleteRows ? box.GetHeight() : box.GetWidth();
+        settings.count = command == kBoxDeleteRows ? box.rows : box.cols;
     return settings;
 }
 
-bool InsertDeleteInBox(CKorvaneDoc& doc, int command, const CSelectBox& box, CSelectBox* stripBox,
+bool InsertDeleteInBox(CKorvaneDoc& doc, int command, const DocRect& box, DocRect* stripBox,
                        const InsertDelSettings& settings) {
     Keys keys{};
-    if (!KeysOf(command, keys) || !box.IsValid() || !doc.HasCanvas()) return false;
+    if (!KeysOf(command, keys) || !cell_blocks::HasCells(box) || !doc.HasCanvas()) return false;
     DocEdit edit(doc, kUndoFlagAll);
     const int32_t width = doc.GetWidth();
     const int32_t height = doc.GetHeight();
     // Past the larger of the grid and the box an interval or count acts alike; cut
     // there, the box operations' row and column sums cannot overflow.
     const bool rows = command == kBoxInsertRows || command == kBoxDeleteRows;
-    const int32_t limit = std::max(rows ? height : width, rows ? box.GetHeight() : box.GetWidth()) + 1;
+    const int32_t limit = std::max(rows ? height : width, rows ? box.rows : box.cols) + 1;
     const InsertDelSettings s{std::min(settings.interval, limit), std::min(settings.count, limit)};
     for (int plane = 0; plane < kPlaneCount; ++plane) RunBoxOp(box, command, doc.GetPlane(plane), width, height, s);
     if (stripBox != nullptr && rows) {
-        const zt::RECT rect = box.GetRect();
         int32_t right = kStripWidth;
         if (command == kBoxDeleteRows) {
             const int endRow = CCPL::GetHeight(doc.GetOptData(), kStripStride, height);
             if (RowHasCode(doc, endRow)) right = kStripKeptFrom - 1;
         }
-        stripBox->SetStartPoint(1, rect.top);
-        stripBox->SetEndPoint(right, rect.bottom);
+        *stripBox = DocRect{0, box.row, right, box.rows};
         RunBoxOp(*stripBox, command, doc.GetOptData(), kStripWidth, height, s);
     }
     edit.Commit();

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "korvane/document/doc_change.h"
+
 namespace korvane {
 
 class CKorvaneDoc;
-class CSelectBox;
 
 // Commands 36032 "框内插行", 36033 "框内删行", 36034 "框内插列" and 36035 "框内删列".
 inline constexpr int kBoxInsertRows = 36032;
@@ -22,15 +23,16 @@ struct InsertDelSettings {
 // The command's settings from zt.ini [InsertDelSet] in the program folder, read anew at
 // every run (default 1 each); for the deletions "DelRowAll" / "DelColAll" (default 1)
 // make the count the box's height / width. Defaults for another command.
-InsertDelSettings ReadInsertDelSettings(int command, const CSelectBox& box);
+InsertDelSettings ReadInsertDelSettings(int command, const DocRect& box);
 
 // Inserts or deletes rows or columns inside the pattern box on all three planes, as one
 // edit (DocEdit) of the planes and the function strip. The row commands move the strip
-// rows of the box's rows too, through stripBox (the strip view's box, set to columns
-// 1-130 of those rows; null: the strip stays); deleting rows leaves strip columns 91-130
-// in place when plane 0's end row (the strip's end mark) still holds a code afterwards.
-// False, nothing changed and no step, for another command or an invalid box.
-bool InsertDeleteInBox(CKorvaneDoc& doc, int command, const CSelectBox& box, CSelectBox* stripBox,
+// rows of the box's rows too, in the strip cells they set stripBox to (columns 1-130 of
+// those rows, for the strip view's box; null: the strip stays); deleting rows leaves
+// strip columns 91-130 in place when plane 0's end row (the strip's end mark) still
+// holds a code afterwards. The column commands leave stripBox as it is. False, nothing
+// changed and no step, for another command or a box without cells.
+bool InsertDeleteInBox(CKorvaneDoc& doc, int command, const DocRect& box, DocRect* stripBox,
                        const InsertDelSettings& settings);
 
 }  // namespace korvane

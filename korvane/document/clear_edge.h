@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/fill_region.h"
 #include "korvane/document/shape_records.h"
 #include "platform/win/types.h"

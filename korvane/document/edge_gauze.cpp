@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_snapshot.h"
-#include "korvane/view/core/select_box.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
@@ -205,17 +205,16 @@ uint16_t GetSideGauzeMask(const uint8_t* plane, int32_t width, int32_t fromRow, 
 }
 
 bool TrimTflwEdges(CKorvaneDoc& doc, int layer, const std::array<uint8_t, 4>& edges,
-                   const CSelectBox& box) {
+                   const DocRect& box) {
     if (!doc.HasCanvas() || layer < 0 || layer >= kPlaneCount) return false;
     DocEdit edit(doc, UndoFlagOf(layer));
     const int32_t endRow = CCPL::GetHeight(doc.GetOptData(), kStripStride, doc.GetHeight());
     const int32_t scanLast = endRow >= 1 ? endRow : doc.GetHeight();
     int32_t first = 1;
     int32_t last = scanLast;
-    if (box.IsValid()) {
-        const zt::RECT rect = box.GetRect();
-        first = std::max(first, rect.bottom);
-        last = std::min(last, rect.top);
+    if (cell_blocks::HasCells(box)) {
+        first = std::max(first, box.row + 1);
+        last = std::min(last, box.row + box.rows);
     }
     EdgeTrim trim(doc, layer, edges, scanLast);
     for (int32_t row = first; row <= last; ++row) trim.Row(row);

@@ -3,10 +3,11 @@
 #include <array>
 #include <cstdint>
 
+#include "korvane/document/doc_change.h"
+
 namespace korvane {
 
 class CKorvaneDoc;
-class CSelectBox;
 
 // Jacquard edge trimming (command 32991 "提花修边"): the outermost two needles on each
 // side of a normal-jacquard row (knit type 59 or 60) are knitted by chosen edge carriers.
@@ -28,7 +29,7 @@ uint16_t GetSideGauzeMask(const uint8_t* plane, int32_t width, int32_t fromRow, 
                           int32_t first, int32_t last, const uint8_t* rows);
 
 // Trims the jacquard edges of plane `layer` (the pattern view's current layer) in rows
-// 1 to the end row (all rows without one), within the box's rows when it is valid.
+// 1 to the end row (all rows without one), within the box's rows when it holds cells.
 // edges: the edge-trim table, upper left, upper right, lower left, lower right (e0-e3).
 // Walking upward, a jacquard row's needles Ls, Ls+1, Re-1, Re (first and last stitch)
 // get e2, e3, e1, e0, the next jacquard row e0, e1, e3, e2 and so on; any other row
@@ -39,6 +40,6 @@ uint16_t GetSideGauzeMask(const uint8_t* plane, int32_t width, int32_t fromRow, 
 // undo step of its plane and marks the document modified. False without a canvas or
 // for a layer outside 0-2.
 bool TrimTflwEdges(CKorvaneDoc& doc, int layer, const std::array<uint8_t, 4>& edges,
-                   const CSelectBox& box);
+                   const DocRect& box);
 
 }  // namespace korvane

@@ -3,25 +3,25 @@
 #include <algorithm>
 #include <deque>
 
-#include "korvane/view/core/select_box_cells.h"
+#include "korvane/document/cell_grid.h"
 
 namespace korvane {
 
-int32_t FillGrid::Stride() const { return box_cells::Stride(width); }
+int32_t FillGrid::Stride() const { return cell_grid::Stride(width); }
 
 size_t FillGrid::Size() const {
     return static_cast<size_t>(Stride()) * static_cast<size_t>(std::max(height, 0));
 }
 
 bool FillGrid::Contains(int32_t x, int32_t y) const {
-    return cells != nullptr && box_cells::InGrid(width, height, x, y);
+    return cells != nullptr && cell_grid::InGrid(width, height, x, y);
 }
 
 bool FillGrid::AcceptsPress(int32_t x, int32_t y) const {
-    return Contains(x, y) && !box_cells::IsHiddenRow(rowRecords, y);
+    return Contains(x, y) && !cell_grid::IsHiddenRow(rowRecords, y);
 }
 
-uint8_t& FillGrid::At(int32_t x, int32_t y) const { return cells[box_cells::At(Stride(), x, y)]; }
+uint8_t& FillGrid::At(int32_t x, int32_t y) const { return cells[cell_grid::At(Stride(), x, y)]; }
 
 std::vector<zt::POINT> GrowRegion(const FillGrid& grid, int32_t x, int32_t y,
                                   const std::function<bool(int32_t, int32_t)>& enter) {
@@ -53,7 +53,7 @@ DocRect ChangedCells(const FillGrid& grid, std::span<const uint8_t> before) {
     int32_t left = grid.width + 1, right = 0, bottom = grid.height + 1, top = 0;
     for (int32_t y = 1; y <= grid.height; ++y) {
         for (int32_t x = 1; x <= grid.width; ++x) {
-            const size_t at = box_cells::At(grid.Stride(), x, y);
+            const size_t at = cell_grid::At(grid.Stride(), x, y);
             if (at >= before.size() || before[at] == grid.cells[at]) continue;
             left = std::min(left, x);
             right = std::max(right, x);

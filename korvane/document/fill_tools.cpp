@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/edit/tool_settings.h"
-#include "korvane/view/core/select_box.h"
 
 namespace korvane {
 namespace {
@@ -30,13 +30,16 @@ void Recolour(const FillGrid& grid, const std::vector<zt::POINT>& cells, uint8_t
 }
 
 // The area fill by style; false for an unknown style.
-bool FillByStyle(const FillGrid& grid, const CSelectBox* box, bool clickInBox, int32_t x, int32_t y,
+bool FillByStyle(const FillGrid& grid, const DocRect& box, bool clickInBox, int32_t x, int32_t y,
                  uint8_t from, uint8_t to, const ToolSettings& settings) {
     switch (settings.g_nFillStyle) {
     case kStyleConnected:
-        Recolour(grid, GrowRegion(grid, x, y, [&](int32_t cx, int32_t cy) {
-                     return grid.At(cx, cy) == from && (!clickInBox || box->Contains(cx, cy));
-                 }),
+        Recolour(grid,
+                 GrowRegion(grid, x, y,
+                            [&](int32_t cx, int32_t cy) {
+                                return grid.At(cx, cy) == from &&
+                                       (!clickInBox || cell_blocks::Contains(box, cx, cy));
+                            }),
                  from, to);
         return true;
     case kStyleEveryCell:
@@ -57,38 +60,35 @@ bool FillByStyle(const FillGrid& grid, const CSelectBox* box, bool clickInBox, i
     }
 }
 
-void FillArea(const FillGrid& grid, const CSelectBox* box, int32_t x, int32_t y, uint8_t from, uint8_t to,
-              const ToolSettings& settings, Modifiers keys) {
-    const bool clickInBox = box != nullptr && box->Contains(x, y);
+void FillArea(const FillGrid& grid, const DocRect& box, int32_t x, int32_t y, uint8_t from,
+              uint8_t to, const ToolSettings& settings, Modifiers keys) {
+    const bool clickInBox = cell_blocks::Contains(box, x, y);
     if (keys.shift && clickInBox) {
-        // FillBox fills every cell only while SHIFT is down; it is, so say so.
-        CSelectBox shifted = *box;
-        shifted.SetShiftQuery([] { return true; });
-        shifted.FillBox(grid.width, grid.height, grid.cells, to);
+        cell_blocks::FillBox(box, grid.width, grid.height, grid.cells, to, true);
         return;
     }
-    // A fill started outside a valid box leaves the box's cells as they were (ALT lifts
+    // A fill started outside a box of cells leaves the box's cells as they were (ALT lifts
     // the protection). The fill may pass through the box; only its cells are put back.
     std::vector<uint8_t> saved;
-    if (box != nullptr && box->IsValid() && !keys.alt && !clickInBox) {
-        saved = box->CopyBlock(grid.width, grid.height, grid.cells);
+    if (cell_blocks::HasCells(box) && !keys.alt && !clickInBox) {
+        saved = cell_blocks::CopyBlock(box, grid.width, grid.height, grid.cells);
     }
     if (!FillByStyle(grid, box, clickInBox, x, y, from, to, settings)) return;
     if (!saved.empty()) {
-        const zt::POINT origin = box->GetOrigin();
-        box->PasteBlock(saved.data(), origin.x, origin.y, box->GetWidth(), box->GetHeight(), grid.width,
-                        grid.height, grid.cells, {}, CSelectBox::kPastePlain, 0.0f, {});
+        cell_blocks::PasteBlock(saved.data(), box.col + 1, box.row + 1, box.cols, box.rows,
+                                grid.width, grid.height, grid.cells, {}, cell_blocks::kPastePlain,
+                                0.0f, {});
     }
 }
 
 }  // namespace
 
-FillResult FillPress(const FillGrid& grid, const CSelectBox* box, int32_t x, int32_t y, uint8_t code,
+FillResult FillPress(const FillGrid& grid, const DocRect& box, int32_t x, int32_t y, uint8_t code,
                      const ToolSettings& settings, Modifiers keys) {
     if (!grid.AcceptsPress(x, y)) return {};
     const uint8_t clicked = grid.At(x, y);
     if (clicked == code) return {};
-    const bool clickInBox = box != nullptr && box->Contains(x, y);
+    const bool clickInBox = cell_blocks::Contains(box, x, y);
     const bool rowFill = keys.shift && !clickInBox;
     const bool columnFill = !rowFill && keys.ctrl && !clickInBox;
     if ((rowFill || columnFill) && clicked == 0) return {};

@@ -9,20 +9,19 @@
 // that hold the clicked code with the current code.
 namespace korvane {
 
-class CSelectBox;
 struct ToolSettings;
 
 // A press of the fill tool at cell (x, y) with the current code `code`; box is the
-// view's selection box (null when it has none). SHIFT outside the box fills the clicked
-// row's run, CTRL outside the box the clicked column's run; every other press fills the
+// cells of the view's selection box (none when it has no valid box). SHIFT outside the box fills
+// the clicked row's run, CTRL outside the box the clicked column's run; every other press fills the
 // area by the fill style of `settings` (0 connected region, 1 every cell of the code,
 // 2 the region bounded by the border code). A SHIFT press inside the box fills the whole
-// box. A press outside a valid box without ALT never changes the box's cells.
+// box. A press outside a box of cells without ALT never changes the box's cells.
 //
 // No step when the clicked code already is `code`, when a row or column fill meets an
 // empty cell, or when (x, y) is outside the grid or on a hidden row. An unknown fill
 // style keeps a step that changed nothing.
-FillResult FillPress(const FillGrid& grid, const CSelectBox* box, int32_t x, int32_t y, uint8_t code,
+FillResult FillPress(const FillGrid& grid, const DocRect& box, int32_t x, int32_t y, uint8_t code,
                      const ToolSettings& settings, Modifiers keys);
 
 }  // namespace korvane

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "korvane/compile/multi_piece.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/multi_piece.h"
 
 namespace korvane {
 

@@ -2,18 +2,17 @@
 
 #include <algorithm>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/view/core/select_box.h"
 
 namespace korvane {
 
-void OnHideEmptyRows(CKorvaneDoc& doc, const CSelectBox& box) {
+void OnHideEmptyRows(CKorvaneDoc& doc, const DocRect& box) {
     bool marked = false;
-    if (doc.HasCanvas() && box.IsValid() && doc.GetHideFlag() == 0) {
-        const zt::RECT rect = box.GetRect();
-        const int32_t left = rect.left, right = std::min(rect.right, doc.GetWidth());
-        for (int32_t r = rect.bottom; r <= std::min(rect.top, doc.GetHeight()); ++r) {
+    if (doc.HasCanvas() && cell_blocks::HasCells(box) && doc.GetHideFlag() == 0) {
+        const int32_t left = box.col + 1, right = std::min(box.col + box.cols, doc.GetWidth());
+        for (int32_t r = box.row + 1; r <= std::min(box.row + box.rows, doc.GetHeight()); ++r) {
             const uint8_t* line = doc.GetPlane(0) + static_cast<size_t>(r - 1) * doc.GetRowStride();
             if (left > right || std::any_of(line + left - 1, line + right, [](uint8_t v) { return v != 0; }))
                 continue;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "korvane/document/doc_change.h"
 #include "korvane/document/module_file.h"
 #include "korvane/document/module_placement.h"
 
@@ -10,17 +11,17 @@
 namespace korvane {
 
 class CKorvaneDoc;
-class CSelectBox;
 
 inline constexpr int kModuleTool = 27;
 
 // The boxed cells of plane `layer` and columns 1-130 of the strip rows between the
-// box's corners, each lowest row first. The box must be valid.
-ModuleFile BoxModule(const CKorvaneDoc& doc, const CSelectBox& box, int layer);
+// box's rows, each lowest row first. The box must hold cells.
+ModuleFile BoxModule(const CKorvaneDoc& doc, const DocRect& box, int layer);
 
 // Writes BoxModule to `path` whole (an old file stays as it was when that fails) and
 // says so: "导出模块成功" or "导出模块失败". Returns whether it was written.
-bool ExportBoxModule(const CKorvaneDoc& doc, const CSelectBox& box, int layer, const std::string& path);
+bool ExportBoxModule(const CKorvaneDoc& doc, const DocRect& box, int layer,
+                     const std::string& path);
 
 // The import of module `name` of `category`, repeated to width × height. The rib
 // category stretches the module to that size first (MakeCustomRib) and hands on

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/companion_bmp.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_snapshot.h"
 #include "korvane/res/string_catalogue.h"
-#include "korvane/view/core/select_box.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -100,15 +100,15 @@ std::optional<std::vector<uint8_t>> EncodeBlockFile(BlockFileForm form,
     return EncodeNeedle(NeedleFormOf(form), block, width, height);
 }
 
-BlockExport ExportBlockFile(const CKorvaneDoc& doc, const CSelectBox& box, int layer,
+BlockExport ExportBlockFile(const CKorvaneDoc& doc, const DocRect& box, int layer,
                             const std::string& path, BlockFileForm form) {
-    if (!box.IsValid()) return BlockExport::kNotWritten;
+    if (!cell_blocks::HasCells(box)) return BlockExport::kNotWritten;
     std::vector<uint8_t> block =
-        box.CopyBlock(doc.GetWidth(), doc.GetHeight(), doc.GetPlane(layer));
+        cell_blocks::CopyBlock(box, doc.GetWidth(), doc.GetHeight(), doc.GetPlane(layer));
     // Without the plane every cell lies outside the design.
-    block.resize(static_cast<size_t>(box.GetWidth()) * static_cast<size_t>(box.GetHeight()), 0);
+    block.resize(static_cast<size_t>(box.cols) * static_cast<size_t>(box.rows), 0);
     const std::optional<std::vector<uint8_t>> file =
-        EncodeBlockFile(form, block, box.GetWidth(), box.GetHeight());
+        EncodeBlockFile(form, block, box.cols, box.rows);
     if (!file) {
         if (form == BlockFileForm::kBmp) return BlockExport::kNotWritten;
         zt::MessageBox(LoadString(IDS_STRING40001), LoadString(IDS_STRING40004),

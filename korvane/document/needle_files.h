@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/doc_change.h"
 #include "korvane/edit/draw_tool.h"
 
 // Blocks of colour codes as files of their own: the export of the pattern view's box
@@ -16,7 +17,6 @@
 namespace korvane {
 
 class CKorvaneDoc;
-class CSelectBox;
 
 inline constexpr uint8_t kNeedleFileTool = 25;
 
@@ -44,8 +44,8 @@ enum class BlockExport { kWritten, kCodeAbove15, kNotWritten };
 // Writes the box's cells of plane `layer` (cells outside the design read 0) to `path`
 // whole, replacing a file there. A code above 15 in a needle form shows the program's
 // "信息" error box and leaves the path as it was, as does a failed write (silently).
-// Nothing for a box that is not valid.
-BlockExport ExportBlockFile(const CKorvaneDoc& doc, const CSelectBox& box, int layer,
+// Nothing for a box without cells.
+BlockExport ExportBlockFile(const CKorvaneDoc& doc, const DocRect& box, int layer,
                             const std::string& path, BlockFileForm form);
 
 // ---- Needle file import ----

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstring>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/module_library.h"
-#include "korvane/view/core/select_box.h"
 
 namespace korvane {
 namespace {
@@ -23,7 +23,7 @@ void WriteStripRow(CKorvaneDoc& doc, const ModuleFile& module, int32_t i, int32_
 
 }  // namespace
 
-bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const ModuleFile& module,
+bool TilePackage(CKorvaneDoc& doc, int layer, const DocRect& box, const ModuleFile& module,
                  const PackageTileSettings& settings) {
     uint8_t* plane = doc.GetPlane(layer);
     const int32_t w = module.pattern.width, h = module.pattern.height;
@@ -36,12 +36,12 @@ bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const Modul
     const auto cell = [&](int32_t i, int32_t j) { return module.pattern.codes[static_cast<size_t>(i) * w + j]; };
     DocEdit edit(doc, static_cast<uint8_t>(UndoFlagOf(layer) | (settings.writeOptions ? kUndoFlagStrip : 0)));
     int32_t bands = 0;
-    if (box.IsValid()) {
-        const zt::POINT origin = box.GetOrigin();
-        const int32_t bw = box.GetWidth();
-        const int32_t copies = box.GetHeight() / std::max(gap, 1);
+    if (cell_blocks::HasCells(box)) {
+        const zt::POINT origin{box.col + 1, box.row + 1};
+        const int32_t bw = box.cols;
+        const int32_t copies = box.rows / std::max(gap, 1);
         for (int32_t y = origin.y + gap; bands < copies && y <= height - h + 1; y += h + gap, ++bands) {
-            box.InsertRowsAt(y, h, width, height, plane, 0);
+            cell_blocks::InsertRowsAt(box, y, h, width, height, plane, 0);
             for (int32_t i = 0; i < h; ++i) {
                 uint8_t* line = plane + static_cast<size_t>(y + i - 1) * stride;
                 for (int32_t e = 0; e < bw; ++e) {
@@ -78,7 +78,8 @@ bool TilePackage(CKorvaneDoc& doc, int layer, const CSelectBox& box, const Modul
     return true;
 }
 
-bool OnPackageTile(CKorvaneDoc& doc, int layer, const CSelectBox& box, const PackageTileSettings& settings) {
+bool OnPackageTile(CKorvaneDoc& doc, int layer, const DocRect& box,
+                   const PackageTileSettings& settings) {
     const std::optional<std::string> path = ModuleFilePath(ModuleFolderPath(kPackageCategory), settings.name);
     if (!path) return false;
     const std::optional<ModuleFile> module = ReadModuleFile(*path);

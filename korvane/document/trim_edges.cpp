@@ -2,12 +2,6 @@
 
 #include <vector>
 
-#include "korvane/compile/compile_rows.h"
-#include "korvane/compile/gauze_preview.h"
-#include "korvane/compile/library_settings.h"
-#include "korvane/document/doc_edit.h"
-#include "korvane/document/korvane_doc.h"
-#include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
@@ -114,25 +108,6 @@ void TrimEdgeRanges(uint8_t* plane, const uint8_t* rows, int32_t width, int32_t 
         TrimPass(plane, rows, width, height, range.first, range.last, 1);
         TrimPass(plane, rows, width, height, range.first, range.last, 2);
     }
-}
-
-bool OnTrimEdges2(CKorvaneDoc& doc) {
-    if (!doc.HasCanvas()) return false;
-    const int32_t height = doc.GetHeight();
-    std::vector<uint8_t>& rows = MakeOptRows(doc);
-    const int endRow = CCPL::GetHeight(rows.data(), ZT_OPT::kSize, height);
-    if (endRow < 1) return false;
-    const std::vector<TrimRange> ranges = FindTrimRanges(rows.data(), endRow);
-    if (ranges.empty()) return false;
-    for (size_t r = 0; r < rows.size() / ZT_OPT::kSize; ++r) rows[r * ZT_OPT::kSize + ZT_OPT::kGauzeDrt] = 0;
-    uint8_t* planes[kPlaneCount] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
-    if (MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes, doc.GetWidth(), rows.data(),
-                      ZT_OPT::kSize, endRow) < 0)
-        return false;
-    DocEdit edit(doc, kUndoFlagPlane0);
-    TrimEdgeRanges(doc.GetPlane(0), rows.data(), doc.GetWidth(), height, ranges);
-    edit.Commit();
-    return true;
 }
 
 }  // namespace korvane

@@ -5,8 +5,6 @@
 
 namespace korvane {
 
-class CKorvaneDoc;
-
 // Edge trimming on plane 0 (width × height, rows padded to 4) of rows whose carrier
 // direction stands in byte 65 of their 132-byte records `rows` (1 left to right, 2
 // right to left). A stitch is a code other than 0, 16, 186 and 255; cells left of
@@ -34,10 +32,5 @@ std::vector<TrimRange> FindTrimRanges(const uint8_t* rows, int32_t endRow);
 // rows of direction 1, then those of direction 2.
 void TrimEdgeRanges(uint8_t* plane, const uint8_t* rows, int32_t width, int32_t height,
                     const std::vector<TrimRange>& ranges);
-
-// Command 32909 "修边2": builds the compile rows, plans the carrier directions
-// (MakeGauzeInfo) and trims the ranges as one edit of plane 0. False, nothing changed,
-// without an end row or a range, or when the planning fails.
-bool OnTrimEdges2(CKorvaneDoc& doc);
 
 }  // namespace korvane

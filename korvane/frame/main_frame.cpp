@@ -17,7 +17,7 @@
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/document/dec_table.h"
-#include "korvane/document/main_frame_presence.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/core/auto_save.h"
 #include "korvane/frame/child_frame.h"

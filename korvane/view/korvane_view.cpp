@@ -48,9 +48,8 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
       drawTool_(std::make_unique<CDrawTool>()),
       selectBox_(std::make_unique<CSelectBox>()) {
     textFontRecord_ = SystemTextFont();
-    // One answer to "which keys are held" for the draw tool, the box and the handlers.
+    // One answer to "which keys are held" for the draw tool and the handlers.
     drawTool_->SetModifierQuery(HeldKeysNow);
-    selectBox_->SetShiftQuery([this] { return drawTool_->HeldKeys().shift; });
     doc_.AddListener(this);
     BindInput();
     BindCommands();

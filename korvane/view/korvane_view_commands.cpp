@@ -16,6 +16,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/view/core/code_blink.h"
 #include "korvane/view/core/layer_edits.h"
@@ -106,7 +107,8 @@ void CKorvaneView::FlipBlock(unsigned command) {
 }
 
 void CKorvaneView::OnEditCopy() {
-    selectBox_->CopyToClipboard(doc_.GetWidth(), doc_.GetHeight(), doc_.GetPlane(state_.currentLayer));
+    cell_blocks::CopyToClipboard(selectBox_->GetCells(), doc_.GetWidth(), doc_.GetHeight(),
+                                 doc_.GetPlane(state_.currentLayer));
 }
 
 void CKorvaneView::OnEditCut() {

@@ -16,6 +16,7 @@
 #include "korvane/dialogs/file_dlg.h"
 #include "korvane/dialogs/insert_del_set_dlg.h"
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/edit/draw_tool.h"
@@ -272,10 +273,10 @@ void CKorvaneView::OnTile() {
     if (!selectBox_->IsValid() || plane == nullptr) return;
     DocEdit edit(doc_, static_cast<uint8_t>(kUndoFlagPlane0 << state_.currentLayer));
     if (wxGetKeyState(WXK_SHIFT)) {
-        selectBox_->TileRegion(doc_.GetWidth(), doc_.GetHeight(), plane, state_.previousCell.x,
-                               state_.previousCell.y);
+        cell_blocks::TileRegion(selectBox_->GetCells(), doc_.GetWidth(), doc_.GetHeight(), plane,
+                                state_.previousCell.x, state_.previousCell.y);
     } else {
-        selectBox_->TileGrid(doc_.GetWidth(), doc_.GetHeight(), plane);
+        cell_blocks::TileGrid(selectBox_->GetCells(), doc_.GetWidth(), doc_.GetHeight(), plane);
     }
     edit.Commit();
 }

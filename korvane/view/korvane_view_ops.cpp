@@ -8,6 +8,7 @@
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/slide_draw_dlg.h"
+#include "korvane/document/cell_blocks.h"
 #include "korvane/view/core/narrowing_separation.h"
 #include "korvane/view/core/scale_block.h"
 #include "korvane/view/core/select_box.h"
@@ -62,7 +63,8 @@ void CKorvaneView::ScaleSelection(int width, int height) {
     doc_.SetPrevTool(doc_.GetCurTool());
     doc_.SetCurTool(kPlaceBlockTool);
     const std::vector<uint8_t> block =
-        selectBox_->CopyBlock(doc_.GetWidth(), doc_.GetHeight(), doc_.GetPlane(state_.currentLayer));
+        cell_blocks::CopyBlock(selectBox_->GetCells(), doc_.GetWidth(), doc_.GetHeight(),
+                               doc_.GetPlane(state_.currentLayer));
     blockBuffer_ = ScaleBlock(block, selectBox_->GetWidth(), selectBox_->GetHeight(), width, height);
     blockBufferSize_ = {width, height};
     // A scaled block brings no strip rows of an earlier module along.

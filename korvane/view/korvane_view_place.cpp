@@ -4,6 +4,7 @@
 
 #include <wx/utils.h>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
 #include "korvane/settings/zt_settings.h"
@@ -169,9 +170,9 @@ void CKorvaneView::ShowPiece(int piece) {
     const std::vector<zt::POINT> body = shaping_->BodyPoints(piece);
     if (pieceRib_.codes.empty() || body.empty() || workingCopy_.size() != doc_.GetPlaneSize()) return;
     const zt::POINT origin = state_.pieceOrigin[piece];
-    selectBox_->PasteBlock(pieceRib_.codes.data(), origin.x + body.front().x, origin.y, pieceRib_.width,
-                           pieceRib_.height, doc_.GetWidth(), doc_.GetHeight(), workingCopy_.data(), {},
-                           CSelectBox::kPastePlain, 0.0f, {});
+    cell_blocks::PasteBlock(pieceRib_.codes.data(), origin.x + body.front().x, origin.y,
+                            pieceRib_.width, pieceRib_.height, doc_.GetWidth(), doc_.GetHeight(),
+                            workingCopy_.data(), {}, cell_blocks::kPastePlain, 0.0f, {});
 }
 
 void CKorvaneView::DropPiece(int piece) {

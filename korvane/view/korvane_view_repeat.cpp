@@ -7,6 +7,7 @@
 
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/document/cell_blocks.h"
 #include "korvane/view/core/repeat_tools.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
@@ -64,7 +65,8 @@ void CKorvaneView::CopyFormatBrush() {
 void CKorvaneView::FreeFormatBrush() { blockBuffers_.formatBrush = {}; }
 
 void CKorvaneView::CopySelectedBlock(std::vector<uint8_t>& cells, uint16_t& width, uint16_t& height) const {
-    cells = selectBox_->CopyBlock(doc_.GetWidth(), doc_.GetHeight(), doc_.GetPlane(0));
+    cells = cell_blocks::CopyBlock(selectBox_->GetCells(), doc_.GetWidth(), doc_.GetHeight(),
+                                   doc_.GetPlane(0));
     const bool taken = !cells.empty();
     width = taken ? static_cast<uint16_t>(selectBox_->GetWidth()) : 0;
     height = taken ? static_cast<uint16_t>(selectBox_->GetHeight()) : 0;

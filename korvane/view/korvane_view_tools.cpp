@@ -8,15 +8,16 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/fill_tools.h"
-#include "korvane/document/small_picture_fill.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/small_picture_fill.h"
 #include "korvane/view/korvane_view.h"
 
 namespace korvane {
@@ -48,8 +49,9 @@ void CKorvaneView::BindBlockTools() {
         const FillGrid grid = LayerFillGrid();
         if (grid.cells == nullptr) return;
         DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
-        const FillResult result = FillPress(grid, selectBox_.get(), args.cell.x, args.cell.y,
-                                            CurrentCode(GetDocument()), TheToolSettings(), drawTool_->HeldKeys());
+        const FillResult result =
+            FillPress(grid, selectBox_->GetCells(), args.cell.x, args.cell.y,
+                      CurrentCode(GetDocument()), TheToolSettings(), drawTool_->HeldKeys());
         if (result.step) edit.Commit(result.cells);
     });
 

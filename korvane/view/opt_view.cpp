@@ -93,7 +93,6 @@ void COptView::OnInitialUpdate() {
     drawTool_ = std::make_unique<CDrawTool>();
     drawTool_->SetModifierQuery(HeldKeysNow);
     selectBox_ = std::make_unique<CSelectBox>();
-    selectBox_->SetShiftQuery([this] { return drawTool_->HeldKeys().shift; });
     BuildValuePopups();
     gridPens_ = LoadGridColors();
     gridColorWatch_ = WatchGridColors([this] {

@@ -13,11 +13,11 @@
 
 #include <wx/menu.h>
 
-#include "korvane/document/strip_tools.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/view/core/grid_pens.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/strip_tools.h"
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
 #include "platform/win/messages.h"

@@ -6,6 +6,7 @@
 #include <wx/utils.h>
 
 #include "korvane/dialogs/keypad_dlg.h"
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_ring.h"
@@ -118,13 +119,13 @@ void COptView::WriteCell(int column, int row, int value, int value2) {
 
 void COptView::OnStripCopy() {
     if (!selectBox_ || !selectBox_->IsValid() || Strip() == nullptr) return;
-    selectBox_->CopyToClipboard(kStripWidth, doc_.GetHeight(), Strip());
+    cell_blocks::CopyToClipboard(selectBox_->GetCells(), kStripWidth, doc_.GetHeight(), Strip());
 }
 
 void COptView::OnStripCut() {
     if (!selectBox_ || !selectBox_->IsValid() || Strip() == nullptr) return;
     DocEdit edit(doc_, kUndoFlagStrip);
-    selectBox_->CutToClipboard(kStripWidth, doc_.GetHeight(), Strip());
+    cell_blocks::CutToClipboard(selectBox_->GetCells(), kStripWidth, doc_.GetHeight(), Strip());
     edit.Commit(StripRect(selectBox_->GetRect()));
     Redraw();
 }

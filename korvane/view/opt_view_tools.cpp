@@ -3,6 +3,7 @@
 // event that writes the strip rows is one undo step.
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/row_col_tools.h"
 #include "korvane/view/core/select_box.h"

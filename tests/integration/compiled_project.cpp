@@ -4,7 +4,6 @@
 
 #include "korvane/compile/run_compile.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/support/no_warning_pause.h"
@@ -21,7 +20,6 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     constexpr int kRows = 6;
     ScopedProgramFolder program;
     NoWarningPause noPause;
-    SetMainFramePresent(true);
     zt::ScriptedMessageBoxes boxes;
 
     CKorvaneDoc doc;
@@ -41,7 +39,9 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     doc.SetSavePath(project.folder / "piece.sch");
 
     RecordingHost host;
-    project.compiled = RunCompile(doc, host, "piece", [](const std::string&, std::string&) { return false; });
+    // As in the program, whose main window is up for the carrier preview.
+    project.compiled = RunCompile(
+        doc, host, "piece", [](const std::string&, std::string&) { return false; }, true);
     for (const auto& m : host.output.sent) {
         if (m.msg == ZT_MSG_DAT_LINES) project.datLines = static_cast<int>(m.lParam);
         if (m.msg == ZT_MSG_CON_LINES) project.conLines = static_cast<int>(m.lParam);
@@ -49,8 +49,6 @@ void CompileProject(CompiledProject& project, int controller, bool camLock, uint
     project.base = project.folder / "piece";
     project.width = kWidth;
     project.rows = kRows;
-
-    SetMainFramePresent(false);
 }
 
 }  // namespace zt_test

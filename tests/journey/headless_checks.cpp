@@ -6,7 +6,6 @@
 
 #include "korvane/compile/run_compile.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "korvane/document/project_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -49,10 +48,9 @@ HeadlessCore::HeadlessCore(const std::string& programFolder) : state_(std::make_
         if (!IsProgram(entry))
             fs::copy(entry.path(), state_->folder / entry.path().filename().string(), fs::copy_options::recursive);
     }
-    korvane::SetMainFramePresent(true);
 }
 
-HeadlessCore::~HeadlessCore() { korvane::SetMainFramePresent(false); }
+HeadlessCore::~HeadlessCore() = default;
 
 std::unique_ptr<korvane::CKorvaneDoc> HeadlessCore::NewDesign(int cols, int rows) const {
     auto doc = std::make_unique<korvane::CKorvaneDoc>();
@@ -90,8 +88,10 @@ HeadlessCore::Compiled HeadlessCore::Compile(const std::string& sch) const {
     const std::unique_ptr<korvane::CKorvaneDoc> doc = Open(folder + "/" + source.filename().string());
     if (!doc) return out;
     korvane::RecordingHost host;
-    out.passed = korvane::RunCompile(*doc, host, source.filename().string(),
-                                     [](const std::string&, std::string&) { return false; });
+    // As in the program, whose main window is up for the carrier preview.
+    out.passed = korvane::RunCompile(
+        *doc, host, source.filename().string(),
+        [](const std::string&, std::string&) { return false; }, true);
     for (const auto& sent : host.output.sent) {
         if (sent.msg == ZT_MSG_DAT_LINES) out.machineRows = static_cast<int>(sent.lParam);
         if (sent.msg == ZT_MSG_CON_LINES) out.controlRows = static_cast<int>(sent.lParam);

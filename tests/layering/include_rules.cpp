@@ -8,8 +8,8 @@
 namespace layering {
 namespace {
 
-constexpr std::string_view kProjectFolders[] = {"platform", "libs", "ulmo", "korvane",
-                                                "stovik", "dezad", "ztd"};
+constexpr std::string_view kProjectFolders[] = {"platform", "libs",  "ulmo", "korvane",
+                                                "stovik",   "dezad", "ztd",  "update"};
 
 // Whether `prefix` is `path` or a leading run of its components.
 bool CoversPath(std::string_view prefix, std::string_view path) {
@@ -27,10 +27,32 @@ std::string Components(std::string_view path, int n) {
     return std::string(path.substr(0, end));
 }
 
+// The core/ (GUI-free) and ui/ (windows) subfolders of a folder are folders of their own.
+bool IsSplitName(std::string_view name) { return name == "core" || name == "ui"; }
+
 std::string FolderOfFile(std::string_view file) {
+    const std::string split = Components(file, 3);
+    if (split != file && IsSplitName(split.substr(split.rfind('/') + 1))) return split;
     const std::string folder = Components(file, 2);
     // A file directly in a top-level folder belongs to that folder.
     return folder == file ? Components(file, 1) : folder;
+}
+
+// The core/ or ui/ split when `folder` is the side's own split folder, else empty.
+std::string_view SplitOfSide(std::string_view side, std::string_view folder) {
+    if (folder.size() <= side.size() || !CoversPath(side, folder)) return {};
+    const std::string_view rest = folder.substr(side.size() + 1);
+    return IsSplitName(rest) ? rest : std::string_view{};
+}
+
+// An edge from a folder does not speak for its own core/ or ui/ folder.
+bool FromCovers(std::string_view side, std::string_view folder) {
+    return CoversPath(side, folder) && SplitOfSide(side, folder).empty();
+}
+
+// An edge to a folder reaches its core, which lies below it, but not its ui/ folder.
+bool ToCovers(std::string_view side, std::string_view folder) {
+    return CoversPath(side, folder) && SplitOfSide(side, folder) != "ui";
 }
 
 bool IsProjectPath(std::string_view include) {
@@ -62,7 +84,7 @@ std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines
         bool allowed = !to.empty() && to == from;
         for (const AllowedEdge& edge : table) {
             if (allowed) break;
-            allowed = !to.empty() && CoversPath(edge.from, from) && CoversPath(edge.to, to);
+            allowed = !to.empty() && FromCovers(edge.from, from) && ToCovers(edge.to, to);
         }
         if (!allowed) out.push_back(line.file + ": " + line.include);
     }

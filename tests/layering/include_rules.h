@@ -17,8 +17,12 @@ struct IncludeLine {
 };
 
 // An allowed edge: files in folder `from` may include files of folder `to`. Folders
-// are path prefixes on whole components ("ulmo" covers "ulmo/engine"); the pseudo
-// folder "wx" stands for the wxWidgets headers.
+// are path prefixes on whole components ("ulmo" covers "ulmo/engine", "korvane" covers
+// "korvane/view/core"); the pseudo folder "wx" stands for the wxWidgets headers. A
+// folder's core/ and ui/ subfolders are folders of their own: an edge from
+// "korvane/view" does not speak for "korvane/view/core", and an edge to "korvane/res"
+// does not reach "korvane/res/ui"; an edge to a folder does reach its core/, which lies
+// below it.
 struct AllowedEdge {
     std::string_view from;
     std::string_view to;
@@ -29,8 +33,9 @@ struct AllowedEdge {
 const std::vector<AllowedEdge>& AllowedEdges();
 
 // The folder an include line points into: the first two components of a project
-// path ("libs/draw"), "wx" for <wx/...>; empty for the other system headers, which
-// the layering does not govern.
+// path ("libs/draw"), three when the third is a core/ or ui/ subfolder
+// ("korvane/view/core", "korvane/res/ui"), "wx" for <wx/...>; empty for the other system
+// headers, which the layering does not govern.
 std::string IncludedFolder(std::string_view include);
 
 // The include lines that no edge of the table allows, as "file: include" texts. An

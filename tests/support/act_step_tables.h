@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 
 namespace zt_test {
 

@@ -6,7 +6,6 @@
 
 #include "korvane/compile/run_compile.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "korvane/document/user_macros.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "ulmo/model/ccpl.h"
@@ -475,10 +474,6 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }
 
-SampleProgram::SampleProgram() { korvane::SetMainFramePresent(true); }
-
-SampleProgram::~SampleProgram() { korvane::SetMainFramePresent(false); }
-
 SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
     SampleProgram program;
     SavedMacros macros;
@@ -487,8 +482,8 @@ SampleCompile CompileSample(const SampleDesign& design, const std::string& folde
     doc.SetSavePath(folder + "/piece.sch");
     korvane::RecordingHost host;
     SampleCompile out;
-    out.compiled = korvane::RunCompile(doc, host, "piece",
-                                       [](const std::string&, std::string&) { return false; });
+    out.compiled = korvane::RunCompile(
+        doc, host, "piece", [](const std::string&, std::string&) { return false; }, true);
     for (const auto& m : host.output.sent) {
         if (m.msg == ZT_MSG_DAT_LINES) out.datLines = static_cast<int>(m.lParam);
         if (m.msg == ZT_MSG_CON_LINES) out.conLines = static_cast<int>(m.lParam);

@@ -75,15 +75,9 @@ struct SampleDesign {
 void BuildSample(korvane::CKorvaneDoc& doc, const SampleDesign& design);
 
 // The program's surroundings for a run of the design program's core: a fresh empty
-// program folder (every setting takes its default), a main frame, answered message
-// boxes and no pause after warnings. Everything is put back when it ends.
+// program folder (every setting takes its default), answered message boxes and no
+// pause after warnings. Everything is put back when it ends.
 class SampleProgram {
-public:
-    SampleProgram();
-    ~SampleProgram();
-    SampleProgram(const SampleProgram&) = delete;
-    SampleProgram& operator=(const SampleProgram&) = delete;
-
 private:
     ScopedProgramFolder folder_;
     zt::ScriptedMessageBoxes boxes_;
@@ -98,8 +92,9 @@ struct SampleCompile {
     std::vector<int32_t> statuses;      // the compiler's status codes, in order
 };
 
-// Builds the design and compiles it as the compile command does, in a SampleProgram,
-// saving the project as folder/piece.sch: the machine files land beside it. The
+// Builds the design and compiles it as the compile command does, in a SampleProgram
+// with the program's main window up for the carrier preview, saving the project as
+// folder/piece.sch: the machine files land beside it. The
 // user-macro library is as before afterwards.
 SampleCompile CompileSample(const SampleDesign& design, const std::string& folder);
 

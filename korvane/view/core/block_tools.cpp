@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "korvane/view/core/select_box_cells.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_grid.h"
 
 namespace korvane {
 
-using box_cells::IsHiddenRow;
-using box_cells::Stride;
+using cell_grid::IsHiddenRow;
+using cell_grid::Stride;
 
 namespace {
 
@@ -63,19 +64,19 @@ void Grab(BlockToolContext& c, int32_t x, int32_t y) {
         collapsed = CollapsedLayer(c);
         source = collapsed.data();
     }
-    b.block = {box.GetWidth(), box.GetHeight(), box.CopyBlock(c.width, c.height, source)};
+    b.block = {box.GetWidth(), box.GetHeight(),
+               cell_blocks::CopyBlock(box.GetCells(), c.width, c.height, source)};
     const Modifiers& k = c.keys;
+    const auto flip = [&](int mode) {
+        cell_blocks::MirrorBlock(b.block.codes.data(), b.block.width, b.block.height, mode,
+                                 box.Context());
+    };
     if (k.shift || k.alt) b.moveClear = {};  // a mirrored copy leaves its source
     if (k.shift) {
-        box.MirrorBlock(b.block.codes.data(), b.block.width, b.block.height,
-                        CSelectBox::kFlipLeftRight);
-        if (k.ctrl) {
-            box.MirrorBlock(b.block.codes.data(), b.block.width, b.block.height,
-                            CSelectBox::kFlipTopBottom);
-        }
+        flip(cell_blocks::kFlipLeftRight);
+        if (k.ctrl) flip(cell_blocks::kFlipTopBottom);
     } else if (k.alt) {
-        box.MirrorBlock(b.block.codes.data(), b.block.width, b.block.height,
-                        CSelectBox::kFlipTopBottom);
+        flip(cell_blocks::kFlipTopBottom);
     } else if (k.ctrl) {
         b.moveClear = ZeroBlock(b.block.width, b.block.height);
     }
@@ -100,7 +101,8 @@ bool Drop(BlockToolContext& c, int32_t x, int32_t y) {
 void FinishBox(BlockToolContext& c) {
     CSelectBox& box = *c.box;
     CodeBlock& sel = c.buffers.selection;
-    sel = {box.GetWidth(), box.GetHeight(), box.CopyBlock(c.width, c.height, c.layer)};
+    sel = {box.GetWidth(), box.GetHeight(),
+           cell_blocks::CopyBlock(box.GetCells(), c.width, c.height, c.layer)};
     if (sel.codes.empty()) {
         sel = {};
         return;
@@ -206,8 +208,8 @@ void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {
     uint8_t* grid = c.workingCopy.data();
     if (!clear.codes.empty()) {
         const zt::POINT o = box.GetOrigin();
-        box.PasteBlock(clear.codes.data(), o.x, o.y, clear.width, clear.height, c.width, c.height,
-                       grid, {}, CSelectBox::kPastePlain, 0.0f, {});
+        cell_blocks::PasteBlock(clear.codes.data(), o.x, o.y, clear.width, clear.height, c.width,
+                                c.height, grid, {}, cell_blocks::kPastePlain, 0.0f, {});
     }
     const uint8_t current[] = {c.currentCode};
     const std::span<const uint8_t> codes = c.codeList.empty() ? std::span<const uint8_t>(current)
@@ -220,8 +222,9 @@ void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {
         if (IsHiddenRow(records, r)) ++ty;
     }
     if (!UsableBlock(block)) return;
-    box.PasteBlock(block.codes.data(), tx, ty, block.width, block.height, c.width, c.height, grid,
-                   codes, c.pasteMode, c.symmetric ? c.state.centreColumn : 0.0f, records);
+    cell_blocks::PasteBlock(
+        block.codes.data(), tx, ty, block.width, block.height, c.width, c.height, grid, codes,
+        c.pasteMode, c.symmetric ? c.state.centreColumn : 0.0f, records, box.Context().mirrorPairs);
 }
 
 bool MultiCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
@@ -237,16 +240,17 @@ bool MultiCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
         c.buffers.block = {};
         if (w >= 1 && h >= 1 && box.IsValid()) {
             c.buffers.block = {w, h,
-                               CSelectBox::CopyRectBlock(o.x, o.y, o.x + w - 1, o.y + h - 1, c.width,
-                                                         c.height, c.layer)};
+                               cell_blocks::CopyRectBlock(o.x, o.y, o.x + w - 1, o.y + h - 1,
+                                                          c.width, c.height, c.layer)};
         }
     } else if (UsableBlock(c.buffers.block) && box.IsValid()) {
         const CodeBlock& block = c.buffers.block;
         const zt::POINT o = box.GetOrigin();
         const zt::POINT to{o.x + s.anchorOffset.x, o.y + s.anchorOffset.y};
         box.SetAnchor(o.x, o.y);
-        box.PasteBlock(block.codes.data(), to.x, to.y, block.width, block.height, c.width, c.height,
-                       c.layer, {}, CSelectBox::kPastePlain, 0.0f, RowRecordsIfHiding(c));
+        cell_blocks::PasteBlock(block.codes.data(), to.x, to.y, block.width, block.height, c.width,
+                                c.height, c.layer, {}, cell_blocks::kPastePlain, 0.0f,
+                                RowRecordsIfHiding(c));
         box.MoveTo(to.x, to.y, c.width, c.height);
         written = true;
     }
@@ -267,9 +271,9 @@ bool PastePress(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int3
 void PasteDrag(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y) {
     if (!HasLayer(c) || !UsableBlock(clipboard) || c.state.idle) return;
     LayerToWorkingCopy(c);
-    c.box->PasteBlock(clipboard.codes.data(), x, y, clipboard.width, clipboard.height, c.width,
-                      c.height, c.workingCopy.data(), {}, CSelectBox::kPastePlain, 0.0f,
-                      c.box->Context().rowRecords);
+    cell_blocks::PasteBlock(clipboard.codes.data(), x, y, clipboard.width, clipboard.height,
+                            c.width, c.height, c.workingCopy.data(), {}, cell_blocks::kPastePlain,
+                            0.0f, c.box->Context().rowRecords);
 }
 
 }  // namespace korvane

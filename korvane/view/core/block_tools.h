@@ -38,7 +38,7 @@ struct BlockToolContext {
     // The colour-stack panel's codes for block drags; empty: the current code alone.
     std::span<const uint8_t> codeList;
     uint8_t currentCode = 0;
-    int pasteMode = CSelectBox::kPastePlain;
+    int pasteMode = cell_blocks::kPastePlain;
     bool symmetric = false;        // symmetric drawing: drags also write mirrored cells
     bool collapsedDisplay = false; // display bit 2: hidden rows are left out of the display
     Modifiers keys;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
 #include "ulmo/model/ccam.h"
 #include "ulmo/model/ccpl.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
@@ -10,15 +11,6 @@
 #include "korvane/view/core/select_box.h"
 
 namespace korvane {
-namespace {
-
-// The box's cells as the document's change area.
-DocRect BoxCells(const CSelectBox& box) {
-    const zt::POINT origin = box.GetOrigin();
-    return DocRect{origin.x - 1, origin.y - 1, box.GetWidth(), box.GetHeight()};
-}
-
-}  // namespace
 
 uint8_t LayerUndoFlag(int layer) { return static_cast<uint8_t>(kUndoFlagPlane0 << layer); }
 
@@ -32,10 +24,12 @@ bool EraseLayer(CKorvaneDoc& doc, int layer, const CSelectBox& box, unsigned com
         std::fill_n(plane, doc.GetPlaneSize(), 0);
         edit.Commit();
     } else if (command == kEraseInside) {
-        box.ClearCells(doc.GetWidth(), doc.GetHeight(), plane, CSelectBox::kClearInside);
-        edit.Commit(BoxCells(box));
+        cell_blocks::ClearCells(box.GetCells(), doc.GetWidth(), doc.GetHeight(), plane,
+                                cell_blocks::kClearInside);
+        edit.Commit(box.GetCells());
     } else {
-        box.ClearCells(doc.GetWidth(), doc.GetHeight(), plane, CSelectBox::kClearOutside);
+        cell_blocks::ClearCells(box.GetCells(), doc.GetWidth(), doc.GetHeight(), plane,
+                                cell_blocks::kClearOutside);
         edit.Commit();
     }
     return true;
@@ -46,14 +40,17 @@ bool FlipLayerBlock(CKorvaneDoc& doc, int layer, const CSelectBox& box, unsigned
     if (plane == nullptr || !box.IsValid()) return false;
     const int32_t w = box.GetWidth(), h = box.GetHeight();
     DocEdit edit(doc, LayerUndoFlag(layer));
-    std::vector<uint8_t> block = box.CopyBlock(doc.GetWidth(), doc.GetHeight(), plane);
-    box.MirrorBlock(block.data(), w, h,
-                    command == kFlipTopBottom ? CSelectBox::kFlipTopBottom : CSelectBox::kFlipLeftRight);
+    std::vector<uint8_t> block =
+        cell_blocks::CopyBlock(box.GetCells(), doc.GetWidth(), doc.GetHeight(), plane);
+    cell_blocks::MirrorBlock(
+        block.data(), w, h,
+        command == kFlipTopBottom ? cell_blocks::kFlipTopBottom : cell_blocks::kFlipLeftRight,
+        box.Context());
     // Back in place as it stands: no code list, no centre line, no rows skipped.
     const zt::POINT origin = box.GetOrigin();
-    box.PasteBlock(block.data(), origin.x, origin.y, w, h, doc.GetWidth(), doc.GetHeight(), plane, {},
-                   CSelectBox::kPastePlain, 0.0f, {});
-    edit.Commit(BoxCells(box));
+    cell_blocks::PasteBlock(block.data(), origin.x, origin.y, w, h, doc.GetWidth(), doc.GetHeight(),
+                            plane, {}, cell_blocks::kPastePlain, 0.0f, {});
+    edit.Commit(box.GetCells());
     return true;
 }
 
@@ -61,8 +58,8 @@ bool CutLayerBlock(CKorvaneDoc& doc, int layer, const CSelectBox& box) {
     uint8_t* plane = doc.GetPlane(layer);
     if (plane == nullptr || !box.IsValid()) return false;
     DocEdit edit(doc, LayerUndoFlag(layer));
-    box.CutToClipboard(doc.GetWidth(), doc.GetHeight(), plane);
-    edit.Commit(BoxCells(box));
+    cell_blocks::CutToClipboard(box.GetCells(), doc.GetWidth(), doc.GetHeight(), plane);
+    edit.Commit(box.GetCells());
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
@@ -14,8 +15,8 @@ std::span<const uint8_t> SkippedRows(const BlockToolContext& c, HiddenRows hidde
 
 void Paste(const BlockToolContext& c, const PlacedBlock& block, int32_t x, int32_t y, HiddenRows hidden,
            uint8_t* grid) {
-    c.box->PasteBlock(block.codes.data(), x, y, block.width, block.height, c.width, c.height, grid, {},
-                      CSelectBox::kPastePlain, 0.0f, SkippedRows(c, hidden));
+    cell_blocks::PasteBlock(block.codes.data(), x, y, block.width, block.height, c.width, c.height,
+                            grid, {}, cell_blocks::kPastePlain, 0.0f, SkippedRows(c, hidden));
 }
 
 }  // namespace

@@ -4,16 +4,17 @@
 #include <cstdlib>
 
 #include "korvane/document/block_match.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_grid.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/select_box.h"
-#include "korvane/view/core/select_box_cells.h"
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
 
-using box_cells::IsHiddenRow;
-using box_cells::Stride;
+using cell_grid::IsHiddenRow;
+using cell_grid::Stride;
 
 namespace {
 
@@ -95,10 +96,12 @@ void RepeatDrag(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     const float centre = c.symmetric ? c.state.centreColumn : 0.0f;
     const uint8_t* block = c.buffers.block.codes.data();
     if (tool == 12) {
-        box.RepeatAlongLine(block, x, y, c.state.anchorOffset.x, c.state.anchorOffset.y, c.width, c.height,
-                            c.workingCopy.data(), centre);
+        cell_blocks::RepeatAlongLine(box.GetCells(), box.Context(), block, x, y,
+                                     c.state.anchorOffset.x, c.state.anchorOffset.y, c.width,
+                                     c.height, c.workingCopy.data(), centre);
     } else {
-        box.RepeatOverRect(block, x, y, c.width, c.height, c.workingCopy.data(), centre);
+        cell_blocks::RepeatOverRect(box.GetCells(), box.Context(), block, x, y, c.width, c.height,
+                                    c.workingCopy.data(), centre);
     }
 }
 
@@ -136,8 +139,8 @@ void RowCopyDrag(BlockToolContext& c, int32_t y) {
     for (int32_t r = 1; !records.empty() && r <= y && y <= c.height; ++r) {
         if (IsHiddenRow(records, r)) ++y;
     }
-    box.PasteBlock(block.codes.data(), 1, y, block.width, block.height, c.width, c.height, c.workingCopy.data(),
-                   c.codeList, c.pasteMode, 0.0f, records);
+    cell_blocks::PasteBlock(block.codes.data(), 1, y, block.width, block.height, c.width, c.height,
+                            c.workingCopy.data(), c.codeList, c.pasteMode, 0.0f, records);
 }
 
 bool FormatBrushPress(BlockToolContext& c) {
@@ -194,8 +197,8 @@ CodeBlock CaptureFormatBrush(const CSelectBox& box, const uint8_t* layer, int32_
         for (int32_t j = 0; j < brush.width; ++j) {
             const int32_t column = left + j;
             if (column < 1 || column > width) continue;
-            brush.codes[static_cast<size_t>(i) * static_cast<size_t>(brush.width) + static_cast<size_t>(j)] =
-                layer[box_cells::At(stride, column, row)];
+            brush.codes[static_cast<size_t>(i) * static_cast<size_t>(brush.width) +
+                        static_cast<size_t>(j)] = layer[cell_grid::At(stride, column, row)];
         }
     }
     return brush;

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "korvane/view/core/select_box_cells.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_grid.h"
 
 namespace korvane {
 
-using box_cells::At;
-using box_cells::InGrid;
-using box_cells::Stride;
+using cell_grid::At;
+using cell_grid::InGrid;
+using cell_grid::Stride;
 
 namespace {
 
@@ -68,7 +69,9 @@ void RotateDrag(BlockToolContext& c, int32_t x, int32_t y, bool clearSource) {
         return;
     }
     if (!UsableBlock(c.buffers.block) || !box.IsValid()) return;
-    if (clearSource) box.ClearCells(c.width, c.height, c.workingCopy.data(), CSelectBox::kClearInside);
+    if (clearSource)
+        cell_blocks::ClearCells(box.GetCells(), c.width, c.height, c.workingCopy.data(),
+                                cell_blocks::kClearInside);
     const zt::POINT o = box.GetOrigin(), far = box.GetFarCorner();
     const double cx = (o.x + far.x) / 2.0;
     const double cy = (o.y + far.y) / 2.0;
@@ -86,9 +89,11 @@ bool RotateSelection(BlockToolContext& c, double angle, bool clearSource) {
     c.buffers.block = {};
     // A block left by another box would be read past its own size.
     if (!UsableBlock(block) || block.width != w || block.height != h) {
-        block = {w, h, box.CopyBlock(c.width, c.height, c.layer)};
+        block = {w, h, cell_blocks::CopyBlock(box.GetCells(), c.width, c.height, c.layer)};
     }
-    if (clearSource) box.ClearCells(c.width, c.height, c.layer, CSelectBox::kClearInside);
+    if (clearSource)
+        cell_blocks::ClearCells(box.GetCells(), c.width, c.height, c.layer,
+                                cell_blocks::kClearInside);
     // The centre rounded down to a whole cell.
     const zt::POINT o = box.GetOrigin(), far = box.GetFarCorner();
     const double cx = (o.x + far.x) / 2;
@@ -109,7 +114,7 @@ void StretchDrag(BlockToolContext& c, int32_t x, int32_t y) {
     const CodeBlock& block = c.buffers.block;
     if (!UsableBlock(block) || !box.IsValid()) return;
     uint8_t* grid = c.workingCopy.data();
-    box.ClearCells(c.width, c.height, grid, CSelectBox::kClearInside);
+    cell_blocks::ClearCells(box.GetCells(), c.width, c.height, grid, cell_blocks::kClearInside);
     const zt::POINT o = box.GetOrigin(), far = box.GetFarCorner();
     // The new rectangle: first column and row, and the counts m and n.
     int32_t x0 = o.x, y0 = o.y, m = block.width, n = block.height;

@@ -1,60 +1,22 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <span>
-#include <vector>
 
-#include "korvane/edit/draw_tool.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/doc_change.h"
 #include "libs/draw/primitives.h"
 #include "libs/draw/raster.h"
 #include "platform/win/types.h"
 
-// The rectangular block selection of the pattern view and the function-strip view, and
-// the block algorithms their tools and the document's commands share.
+// The rectangular block selection of the pattern view and the function-strip view: its
+// corners as the user drags them, the grab cell of a move and its border. What the tools
+// and commands do to the boxed cells is the document's (cell_blocks.h), on GetCells.
 //
-// A grid is width × height code bytes, rows padded to (width + 3) / 4 * 4 bytes, row 1
-// first (the bottom row on screen); cells are 1-based (column x, row y). A packed block
-// is w × h bytes without padding, its lowest row first, each row left to right. The
-// operations take the grid they work on, so one box serves the pattern planes and the
-// strip rows alike; they never read or write a cell outside the grid.
+// Cells are 1-based (column x, row y), row 1 the bottom row on screen.
 namespace korvane {
-
-// The program-wide cell clipboard: the block the last copy or cut took (or the frame
-// made from a picture); empty while its codes are empty. It outlives documents and views.
-CodeBlock& CellClipboard();
-
-// What the owning view and the document tell the box. The spans point into the view's
-// and the document's storage; the view refreshes them before it calls the box.
-struct SelectBoxContext {
-    // The colour-stack panel's masked codes while masked codes are on (bit 1 of the
-    // document's display flags); empty while off.
-    std::span<const uint8_t> maskedCodes;
-    // The document's function-strip rows (132 bytes each, byte 13 = 1 marks a hidden row)
-    // and its hide-empty-rows flag.
-    std::span<const uint8_t> rowRecords;
-    bool hideEmptyRows = false;
-    // The 60 mirror pairs (120 bytes) that give a code's mirror partner; null: every code
-    // is its own partner.
-    const uint8_t* mirrorPairs = nullptr;
-    // Mirror replacement (bit 31 of the application flags): a left-right flip turns the
-    // codes into their partners.
-    bool mirrorReplace = false;
-};
 
 class CSelectBox {
 public:
-    // Paste modes of PasteBlock.
-    enum : int {
-        kPastePlain = 0,     // every cell; hidden rows of the row records are skipped
-        kPasteListed = 1,    // only block codes in the list
-        kPasteUnlisted = 2,  // only block codes not in the list
-        kPasteUnmasked = 3,  // only over grid codes not in the list; no mirrored cells
-    };
-    // ClearCells modes.
-    enum : int { kClearInside = 0, kClearOutside = 1 };
-    // MirrorBlock modes.
-    enum : int { kFlipLeftRight = 0, kFlipTopBottom = 1 };
     // HitTestEdge codes.
     enum : int {
         kHitNone = 0,
@@ -71,9 +33,9 @@ public:
     CSelectBox() = default;
     virtual ~CSelectBox() = default;
 
+    // What the owning view and the document tell the block operations on this box.
     SelectBoxContext& Context() { return m_context; }
-    // Whether SHIFT is held; FillBox asks at each call. Without a query it never is.
-    void SetShiftQuery(std::function<bool()> query) { m_isShiftDown = std::move(query); }
+    const SelectBoxContext& Context() const { return m_context; }
 
     // ---- The box ----
     // The corners are kept as set and normalised on use: left/right the smaller/larger
@@ -96,6 +58,11 @@ public:
     zt::POINT GetFarCorner() const;
     // The normalised corners, top the larger row; not checked for validity.
     zt::RECT GetRect() const;
+    // The boxed cells as the document addresses them; empty when not valid.
+    DocRect GetCells() const;
+    // The box over the given cells: the start at their top left cell, the end at their
+    // bottom right one; cells without a size empty the box (Reset).
+    void SetCells(const DocRect& cells);
     // (left - x, bottom - y): where the box origin lies from a grab cell.
     zt::POINT GetOffset(int32_t x, int32_t y) const;
     bool Contains(int32_t x, int32_t y) const;
@@ -112,87 +79,12 @@ public:
     void DrawFrame(draw::Raster& raster, int32_t gridHeight, int32_t scrollX, int32_t scrollY,
                    int cellSize, int32_t clientWidth, int32_t clientHeight) const;
 
-    // ---- Blocks ----
-    // The boxed cells as a packed block (cells outside the grid read 0); empty when the
-    // box is not valid.
-    std::vector<uint8_t> CopyBlock(int32_t width, int32_t height, const uint8_t* grid) const;
-    // The same for the rectangle between two corners given in any order; empty unless all
-    // four coordinates are above 0.
-    static std::vector<uint8_t> CopyRectBlock(int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                              int32_t width, int32_t height, const uint8_t* grid);
-    // The boxed block becomes the cell clipboard. Nothing when the box is not valid.
-    void CopyToClipboard(int32_t width, int32_t height, const uint8_t* grid) const;
-    // CopyToClipboard, then the box is cleared.
-    void CutToClipboard(int32_t width, int32_t height, uint8_t* grid) const;
-    // kClearInside: the boxed cells become 0; kClearOutside: every other cell does.
-    void ClearCells(int32_t width, int32_t height, uint8_t* grid, int mode) const;
-    // Writes the packed block with its first cell at (x, y), cells outside the grid left
-    // out, by the paste mode (kPaste*) with the code list (empty: none; an empty list
-    // lets no cell through in kPasteListed and every cell in the others). With a centre
-    // column above 0.1 every written cell is also written mirrored, as its partner code
-    // (not in kPasteUnmasked). kPastePlain skips the rows the row records mark hidden and
-    // goes on above them. Nothing without a block or for another mode.
-    void PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t blockWidth,
-                    int32_t blockHeight, int32_t width, int32_t height, uint8_t* grid,
-                    std::span<const uint8_t> codes, int mode, float centreColumn,
-                    std::span<const uint8_t> rowRecords) const;
-    // kFlipTopBottom swaps the rows, kFlipLeftRight reverses each row (the codes turned
-    // into their partners, the middle one too, while mirror replacement is on).
-    void MirrorBlock(uint8_t* block, int32_t blockWidth, int32_t blockHeight, int mode) const;
-    // Every box cell holding the code at (x, y) takes the clipboard cell at its place in
-    // the clipboard tiled from the box origin. Nothing with an empty clipboard.
-    void FillCodeFromClipboard(int32_t x, int32_t y, int32_t width, int32_t height,
-                               uint8_t* grid) const;
-    // With SHIFT every box cell becomes code; else each box row is filled from its first
-    // to its last non-zero box cell (a row without one stays).
-    void FillBox(int32_t width, int32_t height, uint8_t* grid, uint8_t code) const;
-
-    // ---- Repeats and tiling ----
-    // Tool 12: copies of the boxed block (taken at the grab) in a line from the box
-    // towards T = (x + dx, y + dy), one per whole box size covered. Masked codes keep
-    // their cells. (dx, dy) is GetOffset at the grab.
-    void RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int32_t dx, int32_t dy,
-                         int32_t width, int32_t height, uint8_t* grid, float centreColumn) const;
-    // Tool 13: copies of the boxed block over the rectangle between the box and (x, y),
-    // cut at that rectangle. Masked codes keep their cells.
-    void RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int32_t width, int32_t height,
-                        uint8_t* grid, float centreColumn) const;
-    // The whole grid becomes the boxed block tiled from cell (1, 1).
-    void TileGrid(int32_t width, int32_t height, uint8_t* grid) const;
-    // The cells reached from (x, y) through its code or through the box become the boxed
-    // block tiled from the box origin; the box's own cells stay.
-    void TileRegion(int32_t width, int32_t height, uint8_t* grid, int32_t x, int32_t y) const;
-
-    // ---- Rows and columns inside the box (columns L..R, or rows B..T, only) ----
-    // count rows at row: rows from row on move up by count (the top ones are lost); mode
-    // 0 clears the new rows, mode 1 repeats the insertion row in them, others leave them.
-    // Nothing unless 1 <= row, count >= 1 and row + count <= height.
-    void InsertRowsAt(int32_t row, int32_t count, int32_t width, int32_t height, uint8_t* grid,
-                      int mode) const;
-    // After every `interval` box rows `count` empty rows are inserted; the rows above the
-    // box move up. Values are read from backup, a copy of the grid. Nothing unless
-    // interval and count are at least 1.
-    void InsertRowsInBox(uint8_t* grid, const uint8_t* backup, int32_t width, int32_t height,
-                         int32_t interval, int32_t count) const;
-    // After every `interval` box rows `count` rows are removed (all of them when count is
-    // the box height); the rows above move down and the freed top rows become 0. Nothing
-    // for an interval below 1 or a negative count.
-    void DeleteRowsInBox(uint8_t* grid, const uint8_t* backup, int32_t width, int32_t height,
-                         int32_t interval, int32_t count) const;
-    // The same turned by a quarter: columns of the box's rows, the right edge for the top.
-    void InsertColsInBox(uint8_t* grid, const uint8_t* backup, int32_t width, int32_t height,
-                         int32_t interval, int32_t count) const;
-    void DeleteColsInBox(uint8_t* grid, const uint8_t* backup, int32_t width, int32_t height,
-                         int32_t interval, int32_t count) const;
-
 private:
     // The normalised corners.
     struct Edges {
         int32_t left, right, bottom, top;
     };
     Edges GetEdges() const;
-    bool IsShiftDown() const { return m_isShiftDown && m_isShiftDown(); }
-    uint8_t MirrorCode(uint8_t code) const;
 
     zt::POINT m_start{-1, -1};
     zt::POINT m_end{-1, -1};
@@ -200,7 +92,6 @@ private:
     // The border pen: solid, one pixel, white.
     draw::Pen m_framePen{draw::kWhite, 1, 0, 0, draw::PenOp::kCopy};
     SelectBoxContext m_context;
-    std::function<bool()> m_isShiftDown;
 };
 
 }  // namespace korvane

@@ -20,6 +20,7 @@
 #include "korvane/dialogs/compile_option_dlg.h"
 #include "korvane/dialogs/info_dlg.h"
 #include "korvane/dialogs/multi_piece_page.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
@@ -158,8 +159,9 @@ TEST_F(CompileCommandTest, CompilesFromTheMenuIntoTheInformationWindow) {
     fs::remove(Project("piece.con"));
     RecordingHost headless;
     headless.shoeKnitting = host->ShoeKnitting();
-    ASSERT_TRUE(RunCompile(Doc(), headless, Document().GetTitle(),
-                           [](const std::string&, std::string&) { return false; }));
+    ASSERT_TRUE(RunCompile(
+        Doc(), headless, Document().GetTitle(),
+        [](const std::string&, std::string&) { return false; }, HasMainFrame()));
     EXPECT_EQ(zt::ReadWholeFile(Project("piece.dat")), dat);
     EXPECT_EQ(zt::ReadWholeFile(Project("piece.con")), con);
     // Every line of the driver, in its order, between the compiler's.

@@ -1,7 +1,7 @@
 // The design program's action-step tables, record by record in decimal, and the five
 // records every table handed on must hold.
 
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 
 #include <gtest/gtest.h>
 

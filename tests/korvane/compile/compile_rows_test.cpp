@@ -1,7 +1,7 @@
 // The compile rows are the strip as the compiler reads it: chosen columns, carriers 9-16
 // instead of their shown numbers, and system-2-only rows moved to system 1.
 
-#include "korvane/compile/compile_rows.h"
+#include "korvane/document/compile_rows.h"
 
 #include <gtest/gtest.h>
 

@@ -11,10 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "korvane/compile/act_step_tables.h"
 #include "korvane/compile/library_settings.h"
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
@@ -36,7 +35,6 @@ public:
     GauzePreviewTest() {
         std::memcpy(savedActStep_, CCPL::m_bActStep, sizeof savedActStep_);
         savedRdf_ = CCPL::m_bRDF;
-        SetMainFramePresent(true);
 
         doc_.CreateCanvas(kWidth, kRows);
         doc_.SetMachineFlags(kKind1);
@@ -47,7 +45,6 @@ public:
         for (int p = 0; p < 3; ++p) planes_[p] = doc_.GetPlane(p);
     }
     ~GauzePreviewTest() override {
-        SetMainFramePresent(false);
         std::memcpy(CCPL::m_bActStep, savedActStep_, sizeof savedActStep_);
         CCPL::m_bRDF = savedRdf_;
     }
@@ -56,8 +53,8 @@ public:
     uint8_t* Opt(int r) { return rows_.data() + r * ZT_OPT::kSize; }
 
     int Preview(int n = kRows, tagGAUZEINFO* plans = nullptr) {
-        return MakeGauzeInfo(doc_, MakeLibrarySettings(doc_, false), planes_, kWidth, rows_.data(),
-                             ZT_OPT::kSize, n, plans);
+        return MakeGauzeInfo(doc_, MakeLibrarySettings(doc_, false), mainFrame_, planes_, kWidth,
+                             rows_.data(), ZT_OPT::kSize, n, plans);
     }
 
     std::vector<int> Directions() {
@@ -73,6 +70,7 @@ public:
         g[3] = 2, g[4] = 2;
     }
 
+    bool mainFrame_ = true;
     CKorvaneDoc doc_;
     uint8_t* planes_[3] = {};
     std::vector<uint8_t> rows_ = std::vector<uint8_t>(kRows * ZT_OPT::kSize, 0);
@@ -118,7 +116,7 @@ class GauzePreviewFailure : public GauzePreviewTest,
                             public ::testing::WithParamInterface<FailureCase> {};
 
 const FailureCase kFailures[] = {
-    {"NoMainFrame", [](GauzePreviewTest&) { SetMainFramePresent(false); }, kRows,
+    {"NoMainFrame", [](GauzePreviewTest& t) { t.mainFrame_ = false; }, kRows,
      kGauzePreviewNoMainFrame},
     {"NoRows", [](GauzePreviewTest&) {}, 0, kGauzePreviewNoRows},
     {"EmptyPattern",

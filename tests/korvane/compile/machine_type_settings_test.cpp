@@ -1,6 +1,6 @@
 // The machine-type page's option word and zt.ini keys, without its window.
 
-#include "korvane/compile/machine_type_settings.h"
+#include "korvane/frame/core/machine_type_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The multi-piece table: rows from the design's carriers, the check of the pieces'
 // carriers and the record it applies.
 
-#include "korvane/compile/multi_piece.h"
+#include "korvane/document/multi_piece.h"
 
 #include <gtest/gtest.h>
 

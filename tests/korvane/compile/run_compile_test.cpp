@@ -17,11 +17,10 @@
 
 #include "korvane/compile/check_and_compile.h"
 #include "korvane/compile/compile_checks.h"
-#include "korvane/compile/compile_rows.h"
 #include "korvane/compile/gauze_preview.h"
 #include "korvane/compile/library_settings.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -45,6 +44,8 @@ constexpr int kRows = 6;
 constexpr uint8_t kFrontKnit = 1;
 constexpr uint32_t kKind1 = 1u << kMachineKindShift;
 constexpr uint32_t kKind2 = 2u << kMachineKindShift;
+// The compiles run as in the program, with its main window up for the carrier preview.
+constexpr bool kMainFrameUp = true;
 
 // A host that runs `watch` whenever the compile reaches it (a line, a mode, a progress
 // step): what the document and the library hold while the compile runs.
@@ -72,11 +73,9 @@ public:
 class RunCompileTest : public ::testing::Test {
 protected:
     RunCompileTest() {
-        SetMainFramePresent(true);
         MakeDesign(kRows);
         doc.SetSavePath(project / "piece.sch");
     }
-    ~RunCompileTest() override { SetMainFramePresent(false); }
 
     // The four rows on a canvas of `rows` rows.
     void MakeDesign(int rows) {
@@ -114,7 +113,8 @@ protected:
     }
     bool Run() { return Run(host); }
     bool Run(RecordingHost& to) {
-        return RunCompile(doc, to, "piece", [](const std::string&, std::string&) { return false; });
+        return RunCompile(
+            doc, to, "piece", [](const std::string&, std::string&) { return false; }, kMainFrameUp);
     }
 
     zt_test::ScopedProgramFolder program;
@@ -427,8 +427,8 @@ TEST_F(RunCompileTest, APreviewAfterACompilePlansWithTheNewSettings) {
     const auto preview = [this] {
         CompileCopy design(doc);
         std::array<uint8_t*, kPlaneCount> planes = design.Planes();
-        EXPECT_EQ(MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), planes.data(), kWidth,
-                                design.rows.data(), ZT_OPT::kSize, 4),
+        EXPECT_EQ(MakeGauzeInfo(doc, MakeLibrarySettings(doc, false), kMainFrameUp, planes.data(),
+                                kWidth, design.rows.data(), ZT_OPT::kSize, 4),
                   kGauzePreviewDone);
         std::vector<int> directions;
         for (int r = 0; r < 4; ++r)

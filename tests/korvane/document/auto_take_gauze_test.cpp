@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "korvane/compile/compile_rows.h"
+#include "korvane/compile/carrier_preview_commands.h"
+#include "korvane/document/compile_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "tests/korvane/document/carrier_planning_scope.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "tests/support/program_folder.h"
@@ -227,7 +227,7 @@ protected:
     void Run() {
         std::vector<uint8_t>& rows = MakeOptRows(doc_);
         uint8_t* planes[kPlaneCount] = {doc_.GetPlane(0), doc_.GetPlane(1), doc_.GetPlane(2)};
-        AutoTakeGauze(doc_, planes, doc_.GetWidth(), doc_.GetHeight(), rows.data());
+        AutoTakeGauze(doc_, true, planes, doc_.GetWidth(), doc_.GetHeight(), rows.data());
     }
     uint8_t* Row(int row) { return doc_.GetPlane(0) + (row - 1) * doc_.GetRowStride(); }
 

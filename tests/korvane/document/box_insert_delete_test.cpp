@@ -10,7 +10,7 @@
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/view/core/select_box.h"
+#include "tests/korvane/document/box_cells.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "tests/support/program_folder.h"
 
@@ -27,10 +27,9 @@ uint8_t& Strip(CKorvaneDoc& doc, int row, int byte) {
     return doc.GetOptData()[static_cast<size_t>(row - 1) * kStripStride + byte];
 }
 
-// Left, top, right, bottom.
-std::vector<int> Corners(const CSelectBox& box) {
-    const zt::RECT r = box.GetRect();
-    return {r.left, r.top, r.right, r.bottom};
+// Left, top, right, bottom (1-based).
+std::vector<int> Corners(const DocRect& box) {
+    return {box.col + 1, box.row + box.rows, box.col + box.cols, box.row + 1};
 }
 
 // Box columns 2-4, rows 10-15. Column 3 of rows 10-15 holds r1-r6 (101-106) on every
@@ -47,8 +46,6 @@ protected:
             Strip(doc_, r, 0) = v;
             Strip(doc_, r, 100) = v;
         }
-        box_.SetStartPoint(2, 15);
-        box_.SetEndPoint(4, 10);
     }
 
     std::vector<int> Column(int plane, int col) {
@@ -64,8 +61,8 @@ protected:
 
     zt_test::ScopedProgramFolder folder_;
     CKorvaneDoc doc_;
-    CSelectBox box_;
-    CSelectBox stripBox_;
+    DocRect box_ = korvane_test::BoxCells(2, 15, 4, 10);
+    DocRect stripBox_;
 };
 
 TEST_F(BoxInsertDelete, InsertsAfterEveryIntervalAndLiftsTheRowsAbove) {
@@ -145,7 +142,7 @@ TEST_F(BoxInsertDelete, ColumnCommandsLeaveTheStrip) {
     EXPECT_EQ(Cell(doc_, 1, 12, 1), 7);   // left of the box nothing moves
     EXPECT_EQ(Cell(doc_, 1, 16, 3), 16);  // nor above it
     EXPECT_EQ(korvane_test::Contents(doc_)[3], before[3]);
-    EXPECT_FALSE(stripBox_.IsValid());
+    EXPECT_EQ(stripBox_, DocRect{});
 }
 
 TEST_F(BoxInsertDelete, HugeSettingsActAsTheGridAllows) {
@@ -158,7 +155,7 @@ TEST_F(BoxInsertDelete, HugeSettingsActAsTheGridAllows) {
 
 TEST_F(BoxInsertDelete, WithoutABoxNothingHappens) {
     const auto before = korvane_test::Contents(doc_);
-    box_.Reset();
+    box_ = {};
     EXPECT_FALSE(InsertDeleteInBox(doc_, kBoxInsertRows, box_, &stripBox_, {2, 1}));
     EXPECT_EQ(korvane_test::Contents(doc_), before);
     EXPECT_FALSE(doc_.UndoRing().CanUndo());

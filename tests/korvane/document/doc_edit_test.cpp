@@ -10,8 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "korvane/compile/merge_stitch_command.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/merge_stitch_command.h"
 #include "korvane/document/undo_ring.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/document/doc_contents.h"

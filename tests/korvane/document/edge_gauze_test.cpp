@@ -12,7 +12,7 @@
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/view/core/select_box.h"
+#include "tests/korvane/document/box_cells.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -98,7 +98,7 @@ protected:
     }
 
     CKorvaneDoc doc_;
-    CSelectBox noBox_;
+    DocRect noBox_;
 };
 
 // Rows 2-3 and 5 are jacquard rows of carrier 1 on needles 3-12 in the three bed
@@ -147,9 +147,7 @@ TEST_F(TrimPlainRows, ColoursAndOtherValuesOfTheTable) {
 }
 
 TEST_F(TrimPlainRows, TheBoxChoosesTheRowsAndStartsAfresh) {
-    CSelectBox box;
-    box.SetStartPoint(1, 3);
-    box.SetEndPoint(8, 8);  // rows 3-8, cut at the end row 5
+    const DocRect box = korvane_test::BoxCells(1, 3, 8, 8);  // rows 3-8, cut at the end row 5
     ASSERT_TRUE(TrimTflwEdges(doc_, 0, kEdges, box));
     using Codes = std::array<uint8_t, 4>;
     EXPECT_EQ(Needles(2, {3, 4, 11, 12}), (Codes{161, 141, 121, 161}));

@@ -6,10 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/fill_tools.h"
-#include "korvane/document/small_picture_fill.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/small_picture_fill.h"
 
 namespace korvane {
 namespace {
@@ -85,8 +86,8 @@ TEST_P(FillPressTable, PaintsCode7) {
     const FillCase& c = GetParam();
     Plane plane(c.before);
     const CSelectBox box = Box(4, 3, 2, 2);
-    const FillResult result =
-        FillPress(plane.Grid(), c.withBox ? &box : nullptr, c.x, c.y, 7, FillStyle(c.style), c.keys);
+    const FillResult result = FillPress(plane.Grid(), c.withBox ? box.GetCells() : DocRect{}, c.x,
+                                        c.y, 7, FillStyle(c.style), c.keys);
     EXPECT_EQ(result.step, c.step);
     EXPECT_EQ(plane.Rows(), c.after);
     EXPECT_EQ(result.cells, c.cells);
@@ -131,7 +132,7 @@ TEST(FillPress, Style2GrowsUpToTheBorderCodeAndRecoloursTheClickedCode) {
     // Region inside the border code 1: every cell there that holds 3 becomes 7; the 3
     // outside the border stays.
     Plane plane({"111113", "13.313", "1.3.13", "111113"});
-    const FillResult result = FillPress(plane.Grid(), nullptr, 3, 2, 7, FillStyle(2, 1), kNoKeys);
+    const FillResult result = FillPress(plane.Grid(), {}, 3, 2, 7, FillStyle(2, 1), kNoKeys);
     EXPECT_TRUE(result.step);
     EXPECT_EQ(plane.Rows(), (std::vector<std::string>{"111113", "17.713", "1.7.13", "111113"}));
     EXPECT_EQ(result.cells, (DocRect{1, 1, 3, 2}));
@@ -139,7 +140,7 @@ TEST(FillPress, Style2GrowsUpToTheBorderCodeAndRecoloursTheClickedCode) {
 
 TEST(FillPress, Style2WithTheClickedCodeAsBorderStillChangesTheClickedCell) {
     Plane plane({"....", ".11.", "...."});
-    const FillResult result = FillPress(plane.Grid(), nullptr, 2, 2, 7, FillStyle(2, 1), kNoKeys);
+    const FillResult result = FillPress(plane.Grid(), {}, 2, 2, 7, FillStyle(2, 1), kNoKeys);
     EXPECT_EQ(plane.Rows(), (std::vector<std::string>{"....", ".71.", "...."}));
     EXPECT_EQ(result.cells, (DocRect{1, 1, 1, 1}));
 }
@@ -255,7 +256,9 @@ TEST_F(SmallPictureFill, PressesOutsideTheCanvasOrOnHiddenRowsWriteNothing) {
         CSelectBox box = Box(1, 1, 6, 3);
         for (const Modifiers keys : {kNoKeys, kShift, kCtrl, kAlt}) {
             for (int16_t style = 0; style < 3; ++style) {
-                EXPECT_FALSE(FillPress(plane.Grid(), &box, x, y, 7, FillStyle(style), keys).step) << x << "," << y;
+                EXPECT_FALSE(
+                    FillPress(plane.Grid(), box.GetCells(), x, y, 7, FillStyle(style), keys).step)
+                    << x << "," << y;
             }
         }
         for (int16_t mode = 0; mode < 2; ++mode) {

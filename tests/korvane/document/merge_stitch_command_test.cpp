@@ -1,6 +1,6 @@
 // The merge-stitch command on the document: messages, one undo step, the modified flag.
 
-#include "korvane/document/merge_stitch_command.h"
+#include "korvane/compile/merge_stitch_command.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,13 @@
 #include "korvane/document/custom_rib.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/module_library.h"
-#include "korvane/view/core/select_box.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/document/box_cells.h"
 #include "tests/support/program_folder.h"
 
 namespace {
 
 using korvane::CKorvaneDoc;
-using korvane::CSelectBox;
 
 // A 20 × 12 design whose plane 1 cell (x, y) holds 10 * y + x and whose strip row y
 // holds 100 + y in every column.
@@ -29,9 +28,7 @@ protected:
     }
     static uint8_t Code(int x, int y) { return static_cast<uint8_t>(10 * y + x); }
     std::vector<uint8_t> Export(int x1, int y1, int x2, int y2) {
-        CSelectBox box;
-        box.SetStartPoint(x1, y1);
-        box.SetEndPoint(x2, y2);
+        const korvane::DocRect box = korvane_test::BoxCells(x1, y1, x2, y2);
         const std::string path = program_ / "Module/Other/m.mdl";
         EXPECT_TRUE(korvane::ExportBoxModule(doc_, box, 1, path));
         const std::string text = zt_test::ReadTextFile(path);
@@ -67,9 +64,7 @@ TEST_F(ModuleTransfer, BoxOverRowsSevenToNineTakesThoseStripRowsInOrder) {
 }
 
 TEST_F(ModuleTransfer, FailedWriteSaysSo) {
-    CSelectBox box;
-    box.SetStartPoint(1, 1);
-    box.SetEndPoint(2, 2);
+    const korvane::DocRect box = korvane_test::BoxCells(1, 1, 2, 2);
     EXPECT_FALSE(korvane::ExportBoxModule(doc_, box, 0, program_ / "Module/Missing/m.mdl"));
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, "导出模块失败");

@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/view/core/select_box.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/document/box_cells.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -93,14 +93,12 @@ protected:
         uint8_t* plane = doc_.GetPlane(1);
         plane[doc_.GetRowStride() * 1 + 2] = 17;  // cell (3, 2) of plane 1
         plane[doc_.GetRowStride() * 1 + 3] = 5;   // cell (4, 2)
-        box_.SetStartPoint(4, 3);
-        box_.SetEndPoint(3, 2);
     }
 
     zt_test::TempFolder folder_;
     zt::ScriptedMessageBoxes boxes_;
     CKorvaneDoc doc_;
-    CSelectBox box_;
+    DocRect box_ = korvane_test::BoxCells(4, 3, 3, 2);
 };
 
 TEST_F(BlockExportTest, ACodeAbove15LeavesAnOldFileAsItWasAndMakesNoNewOne) {
@@ -132,8 +130,7 @@ TEST_F(BlockExportTest, AnOldLongerFileHoldsExactlyTheNewBlock) {
 }
 
 TEST_F(BlockExportTest, CellsOutsideTheDesignAreEmpty) {
-    box_.SetStartPoint(10, 6);
-    box_.SetEndPoint(11, 7);
+    box_ = korvane_test::BoxCells(10, 6, 11, 7);
     doc_.GetPlane(0)[doc_.GetRowStride() * 5 + 9] = 8;  // cell (10, 6)
     const std::string path = folder_ / "edge.dat";
     EXPECT_EQ(ExportBlockFile(doc_, box_, 0, path, BlockFileForm::kByteDat), BlockExport::kWritten);
@@ -141,7 +138,7 @@ TEST_F(BlockExportTest, CellsOutsideTheDesignAreEmpty) {
 }
 
 TEST_F(BlockExportTest, NothingWithoutAValidBox) {
-    box_.Reset();
+    box_ = {};
     const std::string path = folder_ / "none.bmp";
     EXPECT_EQ(ExportBlockFile(doc_, box_, 0, path, BlockFileForm::kBmp), BlockExport::kNotWritten);
     EXPECT_FALSE(std::filesystem::exists(path));

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/view/core/select_box.h"
 #include "platform/win/atomic_file.h"
+#include "tests/korvane/document/box_cells.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "tests/support/program_folder.h"
 
@@ -79,7 +79,7 @@ protected:
     }
 
     CKorvaneDoc doc_;
-    CSelectBox noBox_;
+    DocRect noBox_;
 };
 
 TEST_F(PackageTile, WithoutABoxBandsClimbGapRowsApartAndTheStripStays) {
@@ -119,9 +119,7 @@ TEST_F(PackageTile, MirroredLeavesTheLeftmostColumnsEmpty) {
 }
 
 TEST_F(PackageTile, GapZeroInABoxStacksAsManyBandsAsBoxRows) {
-    CSelectBox box;
-    box.SetStartPoint(2, 5);
-    box.SetEndPoint(5, 2);  // columns 2-5, rows 2-5
+    const DocRect box = korvane_test::BoxCells(2, 5, 5, 2);  // columns 2-5, rows 2-5
     PackageTileSettings settings;
     settings.gap = 0;
     ASSERT_TRUE(TilePackage(doc_, 0, box, Module(), settings));
@@ -149,9 +147,7 @@ TEST_F(PackageTile, AModuleTallerThanTheRoomLeftIsNotInserted) {
     EXPECT_FALSE(TilePackage(doc_, 0, noBox_, Module(), settings));
     settings.gap = INT32_MAX;
     EXPECT_FALSE(TilePackage(doc_, 0, noBox_, Module(), settings));
-    CSelectBox box;
-    box.SetStartPoint(2, 11);
-    box.SetEndPoint(3, 12);
+    const DocRect box = korvane_test::BoxCells(2, 11, 3, 12);
     settings.gap = 1;
     EXPECT_FALSE(TilePackage(doc_, 0, box, Module(), settings));
     EXPECT_EQ(korvane_test::Contents(doc_), before);

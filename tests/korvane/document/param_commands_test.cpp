@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/compile/carrier_preview_commands.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/message_box.h"
@@ -72,6 +73,7 @@ public:
     }
 
     korvane_test::CarrierPlanningScope planning_;
+    bool mainFrame_ = true;  // the program's main window is up for the planning
     zt_test::ScopedProgramFolder folder_;
     zt::ScriptedMessageBoxes boxes_;
     CKorvaneDoc doc_;
@@ -81,7 +83,7 @@ public:
 TEST_F(CarrierCommands, DirectionsGoIntoRowsUpToTheEndRowOnly) {
     SetEndRow();
     const auto want = WithDirections(Contents(doc_), {1, 2, 1, 2, 0, 0});
-    OnGauzeDrt(doc_);
+    OnGauzeDrt(doc_, mainFrame_);
     EXPECT_EQ(Contents(doc_), want);
     EXPECT_TRUE(boxes_.shown.empty());
     // Shown, not designed: no step, no mark; the views hear of the strip.
@@ -103,7 +105,7 @@ TEST_P(GauzeDrtFailure, LeavesTheColumnAtZero) {
     SetEndRow();
     GetParam().spoil(*this);
     const auto want = WithDirections(Contents(doc_), std::vector<uint8_t>(kH, 0));
-    OnGauzeDrt(doc_);
+    OnGauzeDrt(doc_, mainFrame_);
     EXPECT_EQ(Contents(doc_), want);
     EXPECT_TRUE(boxes_.shown.empty());
     EXPECT_FALSE(doc_.IsModified());
@@ -116,7 +118,7 @@ const FailCase kFailCases[] = {
      }},
     // A one-system machine has no system-2 carrier.
     {"System2Carrier", [](CarrierCommands& t) { t.Opt(2)[ZT_OPT::kGauze1 + 1] = 3; }},
-    {"NoMainFrame", [](CarrierCommands&) { SetMainFramePresent(false); }},
+    {"NoMainFrame", [](CarrierCommands& t) { t.mainFrame_ = false; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, GauzeDrtFailure, ::testing::ValuesIn(kFailCases),
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GauzeDrtFailure, ::testing::ValuesIn(kFailCases)
 
 TEST_F(CarrierCommands, WithoutAnEndRowOnlyTheColumnIsCleared) {
     const auto want = WithDirections(Contents(doc_), std::vector<uint8_t>(kH, 0));
-    OnGauzeDrt(doc_);
+    OnGauzeDrt(doc_, mainFrame_);
     EXPECT_EQ(Contents(doc_), want);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, "结束点未设");
@@ -139,7 +141,7 @@ TEST_F(CarrierCommands, AutoTakeGauzeIsOneStepOfPlane0) {
     auto want = before;
     for (const int row : {1, kEndRow})
         std::memset(&want[0][(row - 1) * doc_.GetRowStride() + 6], 16, 4);
-    OnAutoTakeGauze(doc_);
+    OnAutoTakeGauze(doc_, mainFrame_);
     EXPECT_EQ(Contents(doc_), want);
     EXPECT_TRUE(doc_.IsModified());
     EXPECT_EQ(doc_.UndoRing().GetSlotFlags(doc_.UndoRing().GetCurIndex()), kUndoFlagPlane0);

@@ -7,9 +7,9 @@
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/strip_tools.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/strip_tools.h"
 
 namespace korvane {
 namespace {

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "korvane/compile/strip_carriers.h"
+#include "korvane/document/strip_carriers.h"
 
 namespace korvane {
 namespace {

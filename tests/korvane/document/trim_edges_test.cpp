@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
+#include "korvane/compile/carrier_preview_commands.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
 #include "tests/korvane/document/carrier_planning_scope.h"
 #include "tests/korvane/document/doc_contents.h"
 #include "ulmo/model/ccpl.h"
@@ -22,6 +22,8 @@ namespace {
 constexpr int kW = 16;
 constexpr int kH = 12;
 constexpr size_t kStride = 16;
+// The command runs as in the program, with its main window up for the planning.
+constexpr bool kMainFrameUp = true;
 
 // Plane 0 and row records of a 16 x 12 design: rows 1-10 knit columns 3-12 with code
 // 1; rows alternate direction 1 (odd rows) and 2; byte 95 opens a range at row 1 and
@@ -149,11 +151,11 @@ TEST(TrimEdges, CommandStopsWithoutEndRowOrRange) {
     ASSERT_TRUE(doc.CreateCanvas(kW, kH));
     for (int r = 0; r < kH; ++r) std::memset(doc.GetPlane(0) + r * doc.GetRowStride() + 2, 1, 10);
     const auto before = korvane_test::Contents(doc);
-    EXPECT_FALSE(OnTrimEdges2(doc));  // no end row
+    EXPECT_FALSE(OnTrimEdges2(doc, kMainFrameUp));  // no end row
     EXPECT_EQ(korvane_test::Contents(doc), before);
     doc.GetOptData()[11 * kStripStride + ZT_OPT::kEndMark] = 1;
     const auto marked = korvane_test::Contents(doc);
-    EXPECT_FALSE(OnTrimEdges2(doc));  // no range
+    EXPECT_FALSE(OnTrimEdges2(doc, kMainFrameUp));  // no range
     EXPECT_EQ(korvane_test::Contents(doc), marked);
     EXPECT_FALSE(doc.IsModified());
 }
@@ -182,7 +184,7 @@ TEST_F(TrimEdgesCommand, TrimsTheRangeAsOneStepOfPlane0) {
     for (const auto& [col, row] : {std::pair{12, 9}, {12, 5}, {3, 8}, {3, 4}})
         want[0][(row - 1) * doc.GetRowStride() + col - 1] = 186;
 
-    ASSERT_TRUE(OnTrimEdges2(doc));
+    ASSERT_TRUE(OnTrimEdges2(doc, kMainFrameUp));
     EXPECT_EQ(korvane_test::Contents(doc), want);
     EXPECT_EQ(doc.UndoRing().GetSlotFlags(doc.UndoRing().GetCurIndex()), kUndoFlagPlane0);
     ASSERT_TRUE(OnUndo(doc));

@@ -12,8 +12,8 @@
 #include "korvane/document/resize_canvas.h"
 #include "korvane/document/spread_stitches.h"
 #include "korvane/document/swap_beds.h"
-#include "korvane/view/core/select_box.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/document/box_cells.h"
 #include "tests/korvane/document/doc_contents.h"
 
 namespace korvane {
@@ -32,9 +32,7 @@ TEST(HideEmptyRows, MarksTheBoxedEmptyRowsOnceAndTogglesTheFlag) {
     Cell(doc, 0, 4, 5) = 3;  // the last boxed column counts
     Cell(doc, 0, 5, 6) = 3;  // right of the box
     Cell(doc, 1, 6, 3) = 3;  // other planes do not count
-    CSelectBox box;
-    box.SetStartPoint(5, 7);
-    box.SetEndPoint(2, 3);
+    DocRect box = korvane_test::BoxCells(5, 7, 2, 3);
     OnHideEmptyRows(doc, box);
     std::vector<int> marks;
     for (int r = 1; r <= 10; ++r) marks.push_back(Strip(doc, r, 13));
@@ -51,7 +49,7 @@ TEST(HideEmptyRows, MarksTheBoxedEmptyRowsOnceAndTogglesTheFlag) {
     EXPECT_EQ(Strip(doc, 5, 13), 1);
 
     // Without a box only the flag changes.
-    box.Reset();
+    box = {};
     OnHideEmptyRows(doc, box);
     EXPECT_EQ(doc.GetHideFlag(), 1);
     EXPECT_EQ(Strip(doc, 3, 13), 0);

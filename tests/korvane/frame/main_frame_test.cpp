@@ -23,7 +23,7 @@
 #include "korvane/frame/core/mirror_pairs.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/main_frame_presence.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"

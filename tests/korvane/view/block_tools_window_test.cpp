@@ -10,6 +10,7 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/tool_modifiers.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/edit/tool_settings.h"

@@ -18,6 +18,7 @@
 #include "korvane/dialogs/keypad_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/frame/color_tool_bar.h"
@@ -27,12 +28,12 @@
 #include "korvane/view/document_view.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/dialogs/keypad_script.h"
 #include "tests/korvane/frame/design_page_fixture.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
-#include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
 namespace {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
@@ -248,9 +249,9 @@ struct DropCase {
 
 TEST(BlockTools, MoveDroppedInPlaceKeepsOnlyWhatThePasteModeLets) {
     const DropCase cases[] = {
-        {"plain", CSelectBox::kPastePlain, {1, 4}, 0, "0120000000", "0340000000"},
-        {"listed", CSelectBox::kPasteListed, {1, 4}, 0, "0100000000", "0040000000"},
-        {"listed, current code", CSelectBox::kPasteListed, {}, 3, "0000000000", "0300000000"},
+        {"plain", cell_blocks::kPastePlain, {1, 4}, 0, "0120000000", "0340000000"},
+        {"listed", cell_blocks::kPasteListed, {1, 4}, 0, "0100000000", "0040000000"},
+        {"listed, current code", cell_blocks::kPasteListed, {}, 3, "0000000000", "0300000000"},
     };
     for (const DropCase& k : cases) {
         SCOPED_TRACE(k.name);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/view/core/select_box.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/view/core/select_box.h"
 #include "tests/korvane/view/core/block_tool_bench.h"
@@ -154,7 +155,7 @@ TEST(RowCopy, TheDragPastesWithThePasteModeAndSkipsHiddenRows) {
     b.SetBox(1, 1, 4, 2);
     const std::vector<uint8_t> list = {3};
     b.ctx.codeList = list;
-    b.ctx.pasteMode = CSelectBox::kPasteListed;
+    b.ctx.pasteMode = cell_blocks::kPasteListed;
     b.Hide(4);
     b.box.Context().hideEmptyRows = true;
     EXPECT_FALSE(RowCopyPress(b.ctx, 2, 2));

@@ -1,4 +1,4 @@
-// The block selection box: the box itself, its border, and the block operations on grids.
+// The block selection box: the box itself, its border, and the block operations on its cells.
 
 #include "korvane/view/core/select_box.h"
 
@@ -9,11 +9,15 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_clipboard.h"
 #include "korvane/document/korvane_doc.h"
 #include "libs/draw/primitives.h"
 
 namespace korvane {
 namespace {
+
+using namespace cell_blocks;
 
 constexpr uint8_t kPad = 0xEE;  // row padding; no operation may write it
 
@@ -127,6 +131,27 @@ TEST(SelectBoxTest, CornersSetInAnyOrderAreNormalised) {
     EXPECT_TRUE(box.Contains(7, 5));
     EXPECT_FALSE(box.Contains(8, 5));
     EXPECT_FALSE(box.Contains(3, 6));
+}
+
+// The document's operations take the boxed cells 0-based; a box set from cells starts at
+// their top left cell and ends at their bottom right one.
+TEST(SelectBoxTest, CellsAreTheNormalisedBoxCountedFromZero) {
+    EXPECT_EQ(Box(7, 2, 3, 5).GetCells(), (DocRect{2, 1, 5, 4}));
+    EXPECT_EQ(Box(4, 4, 4, 4).GetCells(), (DocRect{3, 3, 1, 1}));
+    for (const CSelectBox& empty : {CSelectBox(), Box(0, 3, 5, 6), Box(2, 3, 5, -1)}) {
+        EXPECT_EQ(empty.GetCells(), DocRect{});
+        EXPECT_FALSE(HasCells(empty.GetCells()));
+    }
+
+    CSelectBox box;
+    box.SetCells({2, 1, 5, 4});
+    EXPECT_EQ(box.GetStartPoint().x, 3);
+    EXPECT_EQ(box.GetStartPoint().y, 5);
+    EXPECT_EQ(box.GetEndPoint().x, 7);
+    EXPECT_EQ(box.GetEndPoint().y, 2);
+    EXPECT_EQ(box.GetCells(), (DocRect{2, 1, 5, 4}));
+    box.SetCells({2, 1, 0, 4});
+    EXPECT_FALSE(box.IsValid());
 }
 
 TEST(SelectBoxTest, HitTestGivesTheEdgeCodes) {
@@ -265,30 +290,30 @@ TEST(SelectBoxTest, FrameDrawsRoundedCellsInsideTheClientArea) {
 
 TEST(SelectBoxTest, CopyBlockPacksTheBoxFromItsLowestRow) {
     Grid grid({"12345", "6789A", "BCDEF", "GHIJK"});
-    EXPECT_EQ(Box(4, 3, 2, 1).CopyBlock(grid.width, grid.height, grid.data()),
+    EXPECT_EQ(CopyBlock(Box(4, 3, 2, 1).GetCells(), grid.width, grid.height, grid.data()),
               Block({"234", "789", "CDE"}));
-    EXPECT_EQ(CSelectBox::CopyRectBlock(2, 3, 4, 1, grid.width, grid.height, grid.data()),
+    EXPECT_EQ(CopyRectBlock(2, 3, 4, 1, grid.width, grid.height, grid.data()),
               Block({"234", "789", "CDE"}));
     // Cells past the grid read 0; padding is never read as a cell.
-    EXPECT_EQ(Box(4, 4, 6, 4).CopyBlock(grid.width, grid.height, grid.data()), Block({"JK0"}));
-    EXPECT_TRUE(CSelectBox().CopyBlock(grid.width, grid.height, grid.data()).empty());
-    EXPECT_TRUE(
-        CSelectBox::CopyRectBlock(0, 1, 2, 2, grid.width, grid.height, grid.data()).empty());
+    EXPECT_EQ(CopyBlock(Box(4, 4, 6, 4).GetCells(), grid.width, grid.height, grid.data()),
+              Block({"JK0"}));
+    EXPECT_TRUE(CopyBlock(CSelectBox().GetCells(), grid.width, grid.height, grid.data()).empty());
+    EXPECT_TRUE(CopyRectBlock(0, 1, 2, 2, grid.width, grid.height, grid.data()).empty());
 }
 
 TEST(SelectBoxTest, CopyAndCutFillTheCellClipboard) {
     Grid grid({"123", "456"});
     CellClipboard() = {};
-    Box(3, 2, 2, 1).CopyToClipboard(grid.width, grid.height, grid.data());
+    CopyToClipboard(Box(3, 2, 2, 1).GetCells(), grid.width, grid.height, grid.data());
     EXPECT_EQ(CellClipboard().width, 2);
     EXPECT_EQ(CellClipboard().height, 2);
     EXPECT_EQ(CellClipboard().codes, Block({"23", "56"}));
 
     // An empty box leaves the clipboard as it was.
-    CSelectBox().CopyToClipboard(grid.width, grid.height, grid.data());
+    CopyToClipboard(CSelectBox().GetCells(), grid.width, grid.height, grid.data());
     EXPECT_EQ(CellClipboard().codes, Block({"23", "56"}));
 
-    Box(1, 1, 1, 2).CutToClipboard(grid.width, grid.height, grid.data());
+    CutToClipboard(Box(1, 1, 1, 2).GetCells(), grid.width, grid.height, grid.data());
     EXPECT_EQ(CellClipboard().width, 1);
     EXPECT_EQ(CellClipboard().codes, Block({"1", "4"}));
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"023", "056"}));
@@ -301,18 +326,18 @@ TEST(SelectBoxTest, ClearCellsInsideOrOutsideTheBox) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {CSelectBox::kClearInside, {"11111", "10011", "10011", "11111"}},
-        {CSelectBox::kClearOutside, {"00000", "01100", "01100", "00000"}},
+        {kClearInside, {"11111", "10011", "10011", "11111"}},
+        {kClearOutside, {"00000", "01100", "01100", "00000"}},
         {2, {"11111", "11111", "11111", "11111"}},
     };
     for (const Case& c : cases) {
         Grid grid({"11111", "11111", "11111", "11111"});
-        Box(3, 3, 2, 2).ClearCells(grid.width, grid.height, grid.data(), c.mode);
+        ClearCells(Box(3, 3, 2, 2).GetCells(), grid.width, grid.height, grid.data(), c.mode);
         EXPECT_EQ(grid.Rows(), c.want) << c.mode;
         EXPECT_TRUE(grid.PaddingIntact());
     }
     Grid grid({"11", "11"});
-    CSelectBox().ClearCells(grid.width, grid.height, grid.data(), CSelectBox::kClearInside);
+    ClearCells(CSelectBox().GetCells(), grid.width, grid.height, grid.data(), kClearInside);
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"11", "11"}));
 }
 
@@ -472,10 +497,8 @@ TEST(SelectBoxTest, PasteBlockByMode) {
         const auto blockHeight = static_cast<int32_t>(c.block.size());
         const std::vector<uint8_t> records =
             c.hidden.empty() ? std::vector<uint8_t>{} : RowRecords(grid.height, c.hidden);
-        CSelectBox box;
-        box.Context().mirrorPairs = Pairs().data();
-        box.PasteBlock(block.data(), c.x, c.y, blockWidth, blockHeight, grid.width, grid.height,
-                       grid.data(), c.codes, c.mode, c.centre, records);
+        PasteBlock(block.data(), c.x, c.y, blockWidth, blockHeight, grid.width, grid.height,
+                   grid.data(), c.codes, c.mode, c.centre, records, Pairs().data());
         EXPECT_EQ(grid.Rows(), c.want) << c.name;
         EXPECT_TRUE(grid.PaddingIntact()) << c.name;
     }
@@ -485,10 +508,9 @@ TEST(SelectBoxTest, PasteBlockByMode) {
 // partner code.
 TEST(SelectBoxTest, PasteMirrorsToThePartnerCode) {
     Grid grid({"00000000000000"});
-    CSelectBox box;
-    box.Context().mirrorPairs = Pairs().data();
     const uint8_t cell = 5;
-    box.PasteBlock(&cell, 8, 1, 1, 1, grid.width, grid.height, grid.data(), {}, 0, 10.5f, {});
+    PasteBlock(&cell, 8, 1, 1, 1, grid.width, grid.height, grid.data(), {}, 0, 10.5f, {},
+               Pairs().data());
     EXPECT_EQ(grid.At(8, 1), 5);
     EXPECT_EQ(grid.At(13, 1), 6);
     EXPECT_EQ(grid.Rows()[0], "00000005000060");
@@ -496,8 +518,7 @@ TEST(SelectBoxTest, PasteMirrorsToThePartnerCode) {
 
 TEST(SelectBoxTest, PasteWithoutABlockDoesNothing) {
     Grid grid({"11", "11"});
-    CSelectBox().PasteBlock(nullptr, 1, 1, 2, 2, grid.width, grid.height, grid.data(), {}, 0, 0,
-                            {});
+    PasteBlock(nullptr, 1, 1, 2, 2, grid.width, grid.height, grid.data(), {}, 0, 0, {});
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"11", "11"}));
 }
 
@@ -510,10 +531,10 @@ TEST(SelectBoxTest, MirrorBlockFlipsRowsOrColumns) {
         std::vector<std::string> want;
     };
     const Case cases[] = {
-        {CSelectBox::kFlipTopBottom, true, {"347", "125"}},
-        {CSelectBox::kFlipLeftRight, false, {"521", "743"}},
+        {kFlipTopBottom, true, {"347", "125"}},
+        {kFlipLeftRight, false, {"521", "743"}},
         // Partners for every code, the middle column too.
-        {CSelectBox::kFlipLeftRight, true, {"631", "742"}},
+        {kFlipLeftRight, true, {"631", "742"}},
         {2, true, {"125", "347"}},
     };
     for (const Case& c : cases) {
@@ -521,7 +542,7 @@ TEST(SelectBoxTest, MirrorBlockFlipsRowsOrColumns) {
         CSelectBox box;
         box.Context().mirrorPairs = Pairs().data();
         box.Context().mirrorReplace = c.replace;
-        box.MirrorBlock(block.data(), 3, 2, c.mode);
+        MirrorBlock(block.data(), 3, 2, c.mode, box.Context());
         EXPECT_EQ(block, Block(c.want)) << c.mode << c.replace;
     }
 }
@@ -534,22 +555,20 @@ TEST(SelectBoxTest, FillCodeFromClipboardTilesOverOneCode) {
         {7, 8},
     };
     Grid grid({"111211", "111111"});
-    Box(2, 1, 5, 2).FillCodeFromClipboard(1, 1, grid.width, grid.height, grid.data());
+    FillCodeFromClipboard(Box(2, 1, 5, 2).GetCells(), 1, 1, grid.width, grid.height, grid.data());
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"178281", "178781"}));
 
     CellClipboard() = {};
     Grid unchanged({"111211", "111111"});
-    Box(2, 1, 5, 2)
-        .FillCodeFromClipboard(1, 1, unchanged.width, unchanged.height, unchanged.data());
+    FillCodeFromClipboard(Box(2, 1, 5, 2).GetCells(), 1, 1, unchanged.width, unchanged.height,
+                          unchanged.data());
     EXPECT_EQ(unchanged.Rows(), (std::vector<std::string>{"111211", "111111"}));
 }
 
 TEST(SelectBoxTest, FillBoxFillsRunsOrTheWholeBoxWithShift) {
     for (const bool shift : {false, true}) {
         Grid grid({"000000", "020300", "100201"});
-        CSelectBox box = Box(2, 1, 5, 3);
-        box.SetShiftQuery([shift] { return shift; });
-        box.FillBox(grid.width, grid.height, grid.data(), 9);
+        FillBox(Box(2, 1, 5, 3).GetCells(), grid.width, grid.height, grid.data(), 9, shift);
         const std::vector<std::string> want =
             shift ? std::vector<std::string>{"099990", "099990", "199991"}
                   : std::vector<std::string>{"000000", "099900", "100901"};
@@ -580,10 +599,11 @@ TEST(SelectBoxTest, LinearRepeatPlacesWholeCopiesTowardsThePointer) {
     for (const Case& c : cases) {
         Grid grid({"123400000000", "567800000000", "000000000000", "000000000000"});
         const CSelectBox box = Box(1, 1, 4, 2);
-        const std::vector<uint8_t> block = box.CopyBlock(grid.width, grid.height, grid.data());
+        const std::vector<uint8_t> block =
+            CopyBlock(box.GetCells(), grid.width, grid.height, grid.data());
         const zt::POINT offset = box.GetOffset(1, 1);
-        box.RepeatAlongLine(block.data(), c.x, c.y, offset.x, offset.y, grid.width, grid.height,
-                            grid.data(), 0);
+        RepeatAlongLine(box.GetCells(), box.Context(), block.data(), c.x, c.y, offset.x, offset.y,
+                        grid.width, grid.height, grid.data(), 0);
         EXPECT_EQ(grid.Rows(), c.want) << c.name;
         EXPECT_TRUE(grid.PaddingIntact()) << c.name;
     }
@@ -595,7 +615,8 @@ TEST(SelectBoxTest, LinearRepeatKeepsMaskedCodesAndSkipsHiddenRows) {
     const std::vector<uint8_t> list = {3};
     box.Context().maskedCodes = list;
     const std::vector<uint8_t> block = {5, 5};
-    box.RepeatAlongLine(block.data(), 5, 1, 0, 0, masked.width, masked.height, masked.data(), 0);
+    RepeatAlongLine(box.GetCells(), box.Context(), block.data(), 5, 1, 0, 0, masked.width,
+                    masked.height, masked.data(), 0);
     EXPECT_EQ(masked.Rows()[0], "555355000000");
 
     // Row 3 is hidden: the copy one box height up lands on rows 4 and 5.
@@ -605,7 +626,8 @@ TEST(SelectBoxTest, LinearRepeatKeepsMaskedCodesAndSkipsHiddenRows) {
     tall.Context().rowRecords = records;
     tall.Context().hideEmptyRows = true;
     const std::vector<uint8_t> tallBlock = Block({"12", "34"});
-    tall.RepeatAlongLine(tallBlock.data(), 1, 3, 0, 0, grid.width, grid.height, grid.data(), 0);
+    RepeatAlongLine(tall.GetCells(), tall.Context(), tallBlock.data(), 1, 3, 0, 0, grid.width,
+                    grid.height, grid.data(), 0);
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"12", "34", "00", "12", "34", "00"}));
 }
 
@@ -615,7 +637,8 @@ TEST(SelectBoxTest, LinearRepeatMirrorsCopiesAndTheBox) {
     CSelectBox box = Box(1, 1, 2, 1);
     box.Context().mirrorPairs = Pairs().data();
     const std::vector<uint8_t> block = {5, 7};
-    box.RepeatAlongLine(block.data(), 3, 1, 0, 0, grid.width, grid.height, grid.data(), 5.5f);
+    RepeatAlongLine(box.GetCells(), box.Context(), block.data(), 3, 1, 0, 0, grid.width,
+                    grid.height, grid.data(), 5.5f);
     EXPECT_EQ(grid.Rows()[0], "5757007675");
 }
 
@@ -636,7 +659,8 @@ TEST(SelectBoxTest, RectangleRepeatIsCutAtThePointerCell) {
         const std::vector<uint8_t> list = {9};
         box.Context().maskedCodes = list;
         const std::vector<uint8_t> block = Block({"12", "34"});
-        box.RepeatOverRect(block.data(), c.x, c.y, grid.width, grid.height, grid.data(), 0);
+        RepeatOverRect(box.GetCells(), box.Context(), block.data(), c.x, c.y, grid.width,
+                       grid.height, grid.data(), 0);
         EXPECT_EQ(grid.Rows(), c.want) << c.name;
         EXPECT_TRUE(grid.PaddingIntact()) << c.name;
     }
@@ -651,7 +675,8 @@ TEST(SelectBoxTest, RectangleRepeatSkipsHiddenRowsAndMirrors) {
     box.Context().mirrorPairs = Pairs().data();
     const uint8_t cell = 5;
     // Rows 1-3 counted in shown rows land on 1, 3 and 4; column 1 mirrors to 8 about 4.5.
-    box.RepeatOverRect(&cell, 1, 3, grid.width, grid.height, grid.data(), 4.5f);
+    RepeatOverRect(box.GetCells(), box.Context(), &cell, 1, 3, grid.width, grid.height, grid.data(),
+                   4.5f);
     EXPECT_EQ(grid.Rows(),
               (std::vector<std::string>{"50000006", "00000000", "50000006", "50000006"}));
 }
@@ -660,7 +685,7 @@ TEST(SelectBoxTest, RectangleRepeatSkipsHiddenRowsAndMirrors) {
 
 TEST(SelectBoxTest, TileGridStartsAtTheFirstCell) {
     Grid grid({"056000", "000000"});
-    Box(2, 1, 3, 1).TileGrid(grid.width, grid.height, grid.data());
+    TileGrid(Box(2, 1, 3, 1).GetCells(), grid.width, grid.height, grid.data());
     EXPECT_EQ(grid.Rows(), (std::vector<std::string>{"565656", "565656"}));
 }
 
@@ -693,7 +718,7 @@ TEST(SelectBoxTest, TileRegionFillsTheReachedCellsFromTheBoxOrigin) {
     };
     for (const Case& c : cases) {
         Grid grid(c.grid);
-        c.box.TileRegion(grid.width, grid.height, grid.data(), c.click.x, c.click.y);
+        TileRegion(c.box.GetCells(), grid.width, grid.height, grid.data(), c.click.x, c.click.y);
         EXPECT_EQ(grid.Rows(), c.want) << c.name;
     }
 }
@@ -712,7 +737,8 @@ TEST(SelectBoxTest, InsertRowsAtChangesOnlyTheBoxColumns) {
     };
     for (const Case& c : cases) {
         Grid grid({"111", "222", "333", "444", "555"});
-        Box(2, 1, 2, 1).InsertRowsAt(2, 2, grid.width, grid.height, grid.data(), c.mode);
+        InsertRowsAt(Box(2, 1, 2, 1).GetCells(), 2, 2, grid.width, grid.height, grid.data(),
+                     c.mode);
         EXPECT_EQ(grid.Rows(), c.want) << c.mode;
     }
 }
@@ -795,16 +821,20 @@ TEST(SelectBoxTest, IntervalOperationsOnRowsAndColumns) {
         const uint8_t* b = backup.bytes.data();
         switch (c.op) {
             case kInsRows:
-                c.box.InsertRowsInBox(grid.data(), b, grid.width, grid.height, c.interval, c.count);
+                InsertRowsInBox(c.box.GetCells(), grid.data(), b, grid.width, grid.height,
+                                c.interval, c.count);
                 break;
             case kDelRows:
-                c.box.DeleteRowsInBox(grid.data(), b, grid.width, grid.height, c.interval, c.count);
+                DeleteRowsInBox(c.box.GetCells(), grid.data(), b, grid.width, grid.height,
+                                c.interval, c.count);
                 break;
             case kInsCols:
-                c.box.InsertColsInBox(grid.data(), b, grid.width, grid.height, c.interval, c.count);
+                InsertColsInBox(c.box.GetCells(), grid.data(), b, grid.width, grid.height,
+                                c.interval, c.count);
                 break;
             case kDelCols:
-                c.box.DeleteColsInBox(grid.data(), b, grid.width, grid.height, c.interval, c.count);
+                DeleteColsInBox(c.box.GetCells(), grid.data(), b, grid.width, grid.height,
+                                c.interval, c.count);
                 break;
         }
         EXPECT_EQ(grid.Rows(), c.want) << c.name;
@@ -841,34 +871,39 @@ TEST(SelectBoxTest, NoOperationWritesOutsideTheGrid) {
                 box.SetAnchor(2, 2);
                 const int32_t w = grid.width, h = grid.height;
                 uint8_t* g = grid.data();
-                std::vector<uint8_t> block = box.CopyBlock(w, h, g);
+                std::vector<uint8_t> block = CopyBlock(box.GetCells(), w, h, g);
                 const int32_t bw = std::max(box.GetWidth(), 0), bh = std::max(box.GetHeight(), 0);
                 const uint8_t* b = backup.bytes.data();
                 switch (op) {
                     case 0:
-                        box.PasteBlock(block.data(), p.x, p.y, bw, bh, w, h, g, {}, 0, 7.5f,
-                                       records);
+                        PasteBlock(block.data(), p.x, p.y, bw, bh, w, h, g, {}, 0, 7.5f, records,
+                                   box.Context().mirrorPairs);
                         break;
                     case 1:
-                        box.PasteBlock(block.data(), p.x, p.y, bw, bh, w, h, g, {}, 2, -3.5f, {});
+                        PasteBlock(block.data(), p.x, p.y, bw, bh, w, h, g, {}, 2, -3.5f, {},
+                                   box.Context().mirrorPairs);
                         break;
                     case 2:
-                        box.RepeatAlongLine(block.data(), p.x, p.y, -1, 0, w, h, g, 9.5f);
+                        RepeatAlongLine(box.GetCells(), box.Context(), block.data(), p.x, p.y, -1,
+                                        0, w, h, g, 9.5f);
                         break;
-                    case 3: box.RepeatOverRect(block.data(), p.x, p.y, w, h, g, 0.5f); break;
-                    case 4: box.TileGrid(w, h, g); break;
-                    case 5: box.TileRegion(w, h, g, p.x, p.y); break;
-                    case 6: box.FillCodeFromClipboard(p.x, p.y, w, h, g); break;
-                    case 7: box.FillBox(w, h, g, 9); break;
-                    case 8: box.ClearCells(w, h, g, CSelectBox::kClearOutside); break;
-                    case 9: box.InsertRowsAt(1, 2, w, h, g, 1); break;
-                    case 10: box.InsertRowsInBox(g, b, w, h, 1, 3); break;
-                    case 11: box.DeleteRowsInBox(g, b, w, h, 2, 1); break;
-                    case 12: box.InsertColsInBox(g, b, w, h, 1, 2); break;
+                    case 3:
+                        RepeatOverRect(box.GetCells(), box.Context(), block.data(), p.x, p.y, w, h,
+                                       g, 0.5f);
+                        break;
+                    case 4: TileGrid(box.GetCells(), w, h, g); break;
+                    case 5: TileRegion(box.GetCells(), w, h, g, p.x, p.y); break;
+                    case 6: FillCodeFromClipboard(box.GetCells(), p.x, p.y, w, h, g); break;
+                    case 7: FillBox(box.GetCells(), w, h, g, 9, false); break;
+                    case 8: ClearCells(box.GetCells(), w, h, g, kClearOutside); break;
+                    case 9: InsertRowsAt(box.GetCells(), 1, 2, w, h, g, 1); break;
+                    case 10: InsertRowsInBox(box.GetCells(), g, b, w, h, 1, 3); break;
+                    case 11: DeleteRowsInBox(box.GetCells(), g, b, w, h, 2, 1); break;
+                    case 12: InsertColsInBox(box.GetCells(), g, b, w, h, 1, 2); break;
                     case 13:
-                        box.DeleteColsInBox(g, b, w, h, 1, 1);
+                        DeleteColsInBox(box.GetCells(), g, b, w, h, 1, 1);
                         box.MoveTo(p.x, p.y, w, h);
-                        box.CutToClipboard(w, h, g);
+                        CutToClipboard(box.GetCells(), w, h, g);
                         break;
                 }
                 EXPECT_TRUE(std::all_of(grid.bytes.begin() + grid.Stride() * h, grid.bytes.end(),

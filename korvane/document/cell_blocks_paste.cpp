@@ -4,16 +4,19 @@
 #include <cstdlib>
 #include <vector>
 
-#include "korvane/view/core/select_box.h"
-#include "korvane/view/core/select_box_cells.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_grid.h"
 
-namespace korvane {
+namespace korvane::cell_blocks {
 
-using box_cells::At;
-using box_cells::InGrid;
-using box_cells::InList;
-using box_cells::IsHiddenRow;
-using box_cells::Stride;
+using cell_grid::At;
+using cell_grid::Edges;
+using cell_grid::EdgesOf;
+using cell_grid::InGrid;
+using cell_grid::InList;
+using cell_grid::IsHiddenRow;
+using cell_grid::MirrorCode;
+using cell_grid::Stride;
 
 namespace {
 
@@ -30,10 +33,10 @@ std::vector<int32_t> ShownRows(std::span<const uint8_t> rowRecords, int32_t heig
 
 }  // namespace
 
-void CSelectBox::PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t blockWidth,
-                            int32_t blockHeight, int32_t width, int32_t height, uint8_t* grid,
-                            std::span<const uint8_t> codes, int mode, float centreColumn,
-                            std::span<const uint8_t> rowRecords) const {
+void PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t blockWidth, int32_t blockHeight,
+                int32_t width, int32_t height, uint8_t* grid, std::span<const uint8_t> codes,
+                int mode, float centreColumn, std::span<const uint8_t> rowRecords,
+                const uint8_t* mirrorPairs) {
     if (!block || !grid || mode < kPastePlain || mode > kPasteUnmasked) return;
     const int32_t stride = Stride(width);
     const bool mirror = centreColumn > 0.1f && mode != kPasteUnmasked;
@@ -55,7 +58,7 @@ void CSelectBox::PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t 
             const auto m =
                 static_cast<int32_t>(2.0f * centreColumn - static_cast<float>(column - 1) - 2.0f);
             if (m >= 0 && m < width) {
-                grid[static_cast<size_t>(row - 1) * stride + m] = MirrorCode(code);
+                grid[static_cast<size_t>(row - 1) * stride + m] = MirrorCode(code, mirrorPairs);
             }
         }
     };
@@ -75,12 +78,12 @@ void CSelectBox::PasteBlock(const uint8_t* block, int32_t x, int32_t y, int32_t 
     }
 }
 
-void CSelectBox::RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int32_t dx, int32_t dy,
-                                 int32_t width, int32_t height, uint8_t* grid,
-                                 float centreColumn) const {
-    if (!IsValid() || !block || !grid) return;
-    const Edges e = GetEdges();
-    const int32_t bw = GetWidth(), bh = GetHeight();
+void RepeatAlongLine(const DocRect& box, const SelectBoxContext& context, const uint8_t* block,
+                     int32_t x, int32_t y, int32_t dx, int32_t dy, int32_t width, int32_t height,
+                     uint8_t* grid, float centreColumn) {
+    if (!HasCells(box) || !block || !grid) return;
+    const Edges e = EdgesOf(box);
+    const int32_t bw = box.cols, bh = box.rows;
     const int32_t tx = x + dx, ty = y + dy;
     const int32_t n = std::max(std::abs(ty - e.bottom) / bh, std::abs(tx - e.left) / bw);
     if (n == 0) return;
@@ -89,19 +92,19 @@ void CSelectBox::RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int
     int32_t stepsY = ty - e.bottom;
     if (std::abs(stepsY) > n * bh) stepsY = (ty > e.bottom ? 1 : -1) * n * bh;
     if (std::abs(stepsX) > n * bw) stepsX = (tx < e.left ? 1 : -1) * n * bw;
-    const std::span<const uint8_t> masked = m_context.maskedCodes;
+    const std::span<const uint8_t> masked = context.maskedCodes;
     const int mode = masked.empty() ? kPastePlain : kPasteUnmasked;
     const int32_t stride = Stride(width);
     for (int32_t k = 1; k <= n; ++k) {
         const int32_t px = e.left - (stepsX / n) * k;
         int32_t py = e.bottom + (stepsY / n) * k;
-        if (m_context.hideEmptyRows) {
+        if (context.hideEmptyRows) {
             for (int32_t r = 1; r <= py && py <= height - 1; ++r) {
-                if (IsHiddenRow(m_context.rowRecords, r)) ++py;
+                if (IsHiddenRow(context.rowRecords, r)) ++py;
             }
         }
         PasteBlock(block, px, py, bw, bh, width, height, grid, masked, mode, centreColumn,
-                   m_context.rowRecords);
+                   context.rowRecords, context.mirrorPairs);
         if (centreColumn <= 0.5f) continue;
         // The box's own block is mirrored too, in the box's rows.
         for (int32_t i = 0; i < bh; ++i) {
@@ -118,11 +121,12 @@ void CSelectBox::RepeatAlongLine(const uint8_t* block, int32_t x, int32_t y, int
     }
 }
 
-void CSelectBox::RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int32_t width,
-                                int32_t height, uint8_t* grid, float centreColumn) const {
-    if (!IsValid() || !block || !grid) return;
-    const Edges e = GetEdges();
-    const int32_t bw = GetWidth(), bh = GetHeight();
+void RepeatOverRect(const DocRect& box, const SelectBoxContext& context, const uint8_t* block,
+                    int32_t x, int32_t y, int32_t width, int32_t height, uint8_t* grid,
+                    float centreColumn) {
+    if (!HasCells(box) || !block || !grid) return;
+    const Edges e = EdgesOf(box);
+    const int32_t bw = box.cols, bh = box.rows;
     const int32_t copyRows = 1 + std::max(std::abs(y - e.bottom), std::abs(y - e.top)) / bh;
     const int32_t copyCols = 1 + std::max(std::abs(x - e.left), std::abs(x - e.right)) / bw;
     // Nothing is written outside the rectangle spanned by the box and (x, y).
@@ -130,10 +134,10 @@ void CSelectBox::RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int3
     const int32_t clipBottom = std::min(e.bottom, y), clipTop = std::max(e.top, y);
     const int32_t sx = e.left < x ? 1 : -1;
     const int32_t sy = e.bottom < y ? 1 : -1;
-    const std::span<const uint8_t> masked = m_context.maskedCodes;
+    const std::span<const uint8_t> masked = context.maskedCodes;
     const int32_t stride = Stride(width);
     std::vector<int32_t> shown;
-    if (m_context.hideEmptyRows) shown = ShownRows(m_context.rowRecords, height);
+    if (context.hideEmptyRows) shown = ShownRows(context.rowRecords, height);
     for (int32_t u = 0; u < copyRows; ++u) {
         for (int32_t v = 0; v < copyCols; ++v) {
             const int32_t ox = e.left + sx * v * bw;
@@ -147,7 +151,7 @@ void CSelectBox::RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int3
                         InList(masked, grid[At(stride, column, row)])) {
                         continue;
                     }
-                    if (m_context.hideEmptyRows) {
+                    if (context.hideEmptyRows) {
                         // Counted in shown rows; past the last shown row is above the top.
                         if (row > static_cast<int32_t>(shown.size())) continue;
                         row = shown[static_cast<size_t>(row - 1)];
@@ -157,11 +161,13 @@ void CSelectBox::RepeatOverRect(const uint8_t* block, int32_t x, int32_t y, int3
                     if (centreColumn <= 0.1f) continue;
                     const auto m =
                         static_cast<int32_t>(2.0f * centreColumn - static_cast<float>(column));
-                    if (m >= 1 && m <= width) grid[At(stride, m, row)] = MirrorCode(code);
+                    if (m >= 1 && m <= width) {
+                        grid[At(stride, m, row)] = MirrorCode(code, context.mirrorPairs);
+                    }
                 }
             }
         }
     }
 }
 
-}  // namespace korvane
+}  // namespace korvane::cell_blocks

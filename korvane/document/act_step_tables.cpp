@@ -1,4 +1,4 @@
-#include "korvane/compile/act_step_tables.h"
+#include "korvane/document/act_step_tables.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "korvane/compile/multi_piece.h"
+#include "korvane/document/multi_piece.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "korvane/document/merge_stitch_command.h"
+#include "korvane/compile/merge_stitch_command.h"
 
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/strip_tools.h"
 #include "korvane/view/core/select_box.h"
+#include "korvane/view/core/strip_tools.h"
 
 namespace korvane {
 namespace {

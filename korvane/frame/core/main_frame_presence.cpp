@@ -1,4 +1,4 @@
-#include "korvane/document/main_frame_presence.h"
+#include "korvane/frame/core/main_frame_presence.h"
 
 namespace korvane {
 namespace {

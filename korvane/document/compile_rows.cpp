@@ -1,11 +1,11 @@
-#include "korvane/compile/compile_rows.h"
+#include "korvane/document/compile_rows.h"
 
 #include <algorithm>
 #include <array>
 
-#include "korvane/compile/strip_carriers.h"
 #include "korvane/document/companion_strip.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/strip_carriers.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"

@@ -1,4 +1,4 @@
-#include "korvane/compile/machine_type_settings.h"
+#include "korvane/frame/core/machine_type_settings.h"
 
 #include <algorithm>
 #include <iterator>

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <span>
 
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/doc_change.h"
 #include "korvane/document/korvane_doc.h"
 #include "libs/draw/raster.h"
 
-// Cell addressing shared by the selection box's sources.
-namespace korvane::box_cells {
+// Cell addressing shared by the block operations and the fill tools.
+namespace korvane::cell_grid {
 
 inline int32_t Stride(int32_t width) { return draw::Plane8View::PaddedStride(width); }
 
@@ -40,4 +42,17 @@ inline int32_t Mod(int32_t a, int32_t m) {
     return r < 0 ? r + m : r;
 }
 
-}  // namespace korvane::box_cells
+// The mirror partner of code by the 60 pairs; null pairs: the code itself.
+inline uint8_t MirrorCode(uint8_t code, const uint8_t* mirrorPairs) {
+    return mirrorPairs != nullptr ? GetMirrorCode(code, mirrorPairs) : code;
+}
+
+// A box's 1-based columns left..right and rows bottom..top.
+struct Edges {
+    int32_t left, right, bottom, top;
+};
+inline Edges EdgesOf(const DocRect& box) {
+    return {box.col + 1, box.col + box.cols, box.row + 1, box.row + box.rows};
+}
+
+}  // namespace korvane::cell_grid

@@ -1,9 +1,10 @@
 // The strip view's tool handlers: presses, moves and releases by tool number.
 
-#include "korvane/document/strip_tools.h"
+#include "korvane/view/core/strip_tools.h"
 
 #include <algorithm>
 
+#include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_ring.h"
@@ -54,10 +55,9 @@ void WorkFromStrip(StripToolState& state, const StripToolContext& ctx) {
 // Writes the block with its first cell at `at`, every cell inside the strip, hidden rows
 // included: the strip rows are themselves the rows that mark rows hidden.
 void PasteInto(uint8_t* grid, int32_t height, const CodeBlock& block, zt::POINT at) {
-    static const CSelectBox paster;
     if (block.codes.size() < static_cast<size_t>(block.width) * static_cast<size_t>(block.height)) return;
-    paster.PasteBlock(block.codes.data(), at.x, at.y, block.width, block.height, kStripWidth, height, grid, {},
-                      CSelectBox::kPastePlain, 0.0f, {});
+    cell_blocks::PasteBlock(block.codes.data(), at.x, at.y, block.width, block.height, kStripWidth,
+                            height, grid, {}, cell_blocks::kPastePlain, 0.0f, {});
 }
 
 // The cells of the 130 columns where the working copy differs from the strip rows.
@@ -111,7 +111,8 @@ void PasteMove(StripToolState& state, const StripToolContext& ctx, zt::POINT cel
 // ---- Box, move and multi copy (2, 22, 23)
 
 CodeBlock BoxBlock(const CSelectBox& box, const StripToolContext& ctx) {
-    return CodeBlock{box.GetWidth(), box.GetHeight(), box.CopyBlock(kStripWidth, ctx.height, ctx.strip)};
+    return CodeBlock{box.GetWidth(), box.GetHeight(),
+                     cell_blocks::CopyBlock(box.GetCells(), kStripWidth, ctx.height, ctx.strip)};
 }
 
 // First press: a new box at the cell, or the boxed block grabbed. Second press: a
@@ -218,11 +219,13 @@ void RepeatMove(int tool, StripToolState& state, const StripToolContext& ctx, zt
     }
     WorkFromStrip(state, ctx);
     if (tool == kLinearRepeatTool) {
-        box.RepeatAlongLine(block.codes.data(), cell.x, cell.y, state.anchorOffset.x, state.anchorOffset.y,
-                            kStripWidth, ctx.height, state.workingCopy.data(), 0.0f);
+        cell_blocks::RepeatAlongLine(box.GetCells(), box.Context(), block.codes.data(), cell.x,
+                                     cell.y, state.anchorOffset.x, state.anchorOffset.y,
+                                     kStripWidth, ctx.height, state.workingCopy.data(), 0.0f);
     } else {
-        box.RepeatOverRect(block.codes.data(), cell.x, cell.y, kStripWidth, ctx.height, state.workingCopy.data(),
-                           0.0f);
+        cell_blocks::RepeatOverRect(box.GetCells(), box.Context(), block.codes.data(), cell.x,
+                                    cell.y, kStripWidth, ctx.height, state.workingCopy.data(),
+                                    0.0f);
     }
 }
 

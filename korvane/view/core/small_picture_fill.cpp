@@ -1,11 +1,13 @@
-#include "korvane/document/small_picture_fill.h"
+#include "korvane/view/core/small_picture_fill.h"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_clipboard.h"
+#include "korvane/document/cell_grid.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/view/core/select_box.h"
-#include "korvane/view/core/select_box_cells.h"
 
 namespace korvane {
 namespace {
@@ -33,8 +35,8 @@ void TileRegionFromCorner(const FillGrid& grid, int32_t x, int32_t y, const Code
         if (anchorCol < 0 || (right ? cell.x > anchorCol : cell.x < anchorCol)) anchorCol = cell.x;
     }
     for (const zt::POINT& cell : region) {
-        const int32_t dc = box_cells::Mod(std::abs(cell.x - anchorCol), clip.width);
-        const int32_t dr = box_cells::Mod(std::abs(cell.y - anchorRow), clip.height);
+        const int32_t dc = cell_grid::Mod(std::abs(cell.x - anchorCol), clip.width);
+        const int32_t dr = cell_grid::Mod(std::abs(cell.y - anchorRow), clip.height);
         const int32_t col = right ? clip.width - 1 - dc : dc;
         const int32_t row = top ? clip.height - 1 - dr : dr;
         grid.At(cell.x, cell.y) = clip.codes[static_cast<size_t>(row) * static_cast<size_t>(clip.width) +
@@ -60,7 +62,8 @@ FillResult SmallPicturePress(const FillGrid& grid, CSelectBox* box, SmallPicture
     if ((mode == kModeInBox && state.grabbed) || (mode == kModeRegion && (state.grabbed || HasPicture(clip)))) {
         const std::vector<uint8_t> before(grid.cells, grid.cells + grid.Size());
         if (mode == kModeInBox) {
-            box->FillCodeFromClipboard(x, y, grid.width, grid.height, grid.cells);
+            cell_blocks::FillCodeFromClipboard(box->GetCells(), x, y, grid.width, grid.height,
+                                               grid.cells);
         } else if (HasPicture(clip)) {
             TileRegionFromCorner(grid, x, y, clip, settings.g_nFillPicBase);
         }

@@ -2,20 +2,22 @@
 
 #include <vector>
 
-#include "korvane/view/core/select_box.h"
-#include "korvane/view/core/select_box_cells.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_grid.h"
 
-namespace korvane {
+namespace korvane::cell_blocks {
 
-using box_cells::At;
-using box_cells::InGrid;
-using box_cells::Mod;
-using box_cells::Stride;
+using cell_grid::At;
+using cell_grid::Edges;
+using cell_grid::EdgesOf;
+using cell_grid::InGrid;
+using cell_grid::Mod;
+using cell_grid::Stride;
 
-void CSelectBox::TileGrid(int32_t width, int32_t height, uint8_t* grid) const {
-    if (!IsValid() || !grid) return;
-    const std::vector<uint8_t> block = CopyBlock(width, height, grid);
-    const int32_t bw = GetWidth(), bh = GetHeight();
+void TileGrid(const DocRect& box, int32_t width, int32_t height, uint8_t* grid) {
+    if (!HasCells(box) || !grid) return;
+    const std::vector<uint8_t> block = CopyBlock(box, width, height, grid);
+    const int32_t bw = box.cols, bh = box.rows;
     const int32_t stride = Stride(width);
     for (int32_t r = 1; r <= height; ++r) {
         for (int32_t c = 1; c <= width; ++c) {
@@ -25,12 +27,12 @@ void CSelectBox::TileGrid(int32_t width, int32_t height, uint8_t* grid) const {
     }
 }
 
-void CSelectBox::TileRegion(int32_t width, int32_t height, uint8_t* grid, int32_t x,
-                            int32_t y) const {
-    if (!IsValid() || !grid || !InGrid(width, height, x, y)) return;
-    const Edges e = GetEdges();
-    const std::vector<uint8_t> block = CopyBlock(width, height, grid);
-    const int32_t bw = GetWidth(), bh = GetHeight();
+void TileRegion(const DocRect& box, int32_t width, int32_t height, uint8_t* grid, int32_t x,
+                int32_t y) {
+    if (!HasCells(box) || !grid || !InGrid(width, height, x, y)) return;
+    const Edges e = EdgesOf(box);
+    const std::vector<uint8_t> block = CopyBlock(box, width, height, grid);
+    const int32_t bw = box.cols, bh = box.rows;
     const int32_t stride = Stride(width);
     std::vector<uint8_t> marks(static_cast<size_t>(stride) * height, 0);
     const uint8_t k = grid[At(stride, x, y)];
@@ -38,7 +40,7 @@ void CSelectBox::TileRegion(int32_t width, int32_t height, uint8_t* grid, int32_
 
     // Box cells are passed over, cells of code k marked; anything else ends a direction.
     const auto passes = [&](int32_t c, int32_t r) {
-        if (Contains(c, r)) return true;
+        if (Contains(box, c, r)) return true;
         if (grid[At(stride, c, r)] != k) return false;
         marks[At(stride, c, r)] = 1;
         return true;
@@ -56,7 +58,7 @@ void CSelectBox::TileRegion(int32_t width, int32_t height, uint8_t* grid, int32_
             r += step;
             int32_t next = 0;
             for (int32_t c = lo; c <= hi && next == 0; ++c) {
-                if (Contains(c, r) || grid[At(stride, c, r)] == k) next = c;
+                if (Contains(box, c, r) || grid[At(stride, c, r)] == k) next = c;
             }
             if (next == 0) return;
             lo = hi = next;
@@ -67,11 +69,11 @@ void CSelectBox::TileRegion(int32_t width, int32_t height, uint8_t* grid, int32_
 
     for (int32_t r = 1; r <= height; ++r) {
         for (int32_t c = 1; c <= width; ++c) {
-            if (!marks[At(stride, c, r)] || Contains(c, r)) continue;
+            if (!marks[At(stride, c, r)] || Contains(box, c, r)) continue;
             grid[At(stride, c, r)] = block[static_cast<size_t>(Mod(c - e.left, bw)) +
                                            static_cast<size_t>(bw) * Mod(r - e.bottom, bh)];
         }
     }
 }
 
-}  // namespace korvane
+}  // namespace korvane::cell_blocks

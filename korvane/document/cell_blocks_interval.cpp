@@ -4,13 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "korvane/view/core/select_box.h"
-#include "korvane/view/core/select_box_cells.h"
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/cell_grid.h"
 
-namespace korvane {
+namespace korvane::cell_blocks {
 
-using box_cells::At;
-using box_cells::Stride;
+using cell_grid::At;
+using cell_grid::Edges;
+using cell_grid::EdgesOf;
+using cell_grid::Stride;
 
 namespace {
 
@@ -44,10 +46,10 @@ void CopyColPart(uint8_t* grid, const uint8_t* source, int32_t stride, int32_t w
 
 }  // namespace
 
-void CSelectBox::InsertRowsAt(int32_t row, int32_t count, int32_t width, int32_t height,
-                              uint8_t* grid, int mode) const {
-    if (!IsValid() || !grid || row < 1 || count < 1 || row + count > height) return;
-    const Edges e = GetEdges();
+void InsertRowsAt(const DocRect& box, int32_t row, int32_t count, int32_t width, int32_t height,
+                  uint8_t* grid, int mode) {
+    if (!HasCells(box) || !grid || row < 1 || count < 1 || row + count > height) return;
+    const Edges e = EdgesOf(box);
     const Span cols{e.left, std::min(e.right, width)};
     if (cols.Empty()) return;
     const int32_t stride = Stride(width);
@@ -60,14 +62,14 @@ void CSelectBox::InsertRowsAt(int32_t row, int32_t count, int32_t width, int32_t
     }
 }
 
-void CSelectBox::InsertRowsInBox(uint8_t* grid, const uint8_t* backup, int32_t width,
-                                 int32_t height, int32_t interval, int32_t count) const {
-    if (interval <= 0 || count <= 0 || !IsValid() || !grid || !backup) return;
-    const Edges e = GetEdges();
+void InsertRowsInBox(const DocRect& box, uint8_t* grid, const uint8_t* backup, int32_t width,
+                     int32_t height, int32_t interval, int32_t count) {
+    if (interval <= 0 || count <= 0 || !HasCells(box) || !grid || !backup) return;
+    const Edges e = EdgesOf(box);
     const Span cols{e.left, std::min(e.right, width)};
     if (cols.Empty()) return;
     const int32_t stride = Stride(width);
-    const int32_t h = GetHeight();
+    const int32_t h = box.rows;
     const int32_t n = (h / interval) * count + h;
     // The box rows, count empty rows after every interval of them.
     for (int32_t i = 0; i < n && e.bottom + i <= height; ++i) {
@@ -81,14 +83,14 @@ void CSelectBox::InsertRowsInBox(uint8_t* grid, const uint8_t* backup, int32_t w
     }
 }
 
-void CSelectBox::DeleteRowsInBox(uint8_t* grid, const uint8_t* backup, int32_t width,
-                                 int32_t height, int32_t interval, int32_t count) const {
-    if (interval <= 0 || count < 0 || !IsValid() || !grid || !backup) return;
-    const Edges e = GetEdges();
+void DeleteRowsInBox(const DocRect& box, uint8_t* grid, const uint8_t* backup, int32_t width,
+                     int32_t height, int32_t interval, int32_t count) {
+    if (interval <= 0 || count < 0 || !HasCells(box) || !grid || !backup) return;
+    const Edges e = EdgesOf(box);
     const Span cols{e.left, std::min(e.right, width)};
     if (cols.Empty()) return;
     const int32_t stride = Stride(width);
-    const int32_t h = GetHeight();
+    const int32_t h = box.rows;
     const int32_t gone = count == h ? count : (h / (interval + count)) * count;
     const int32_t kept = h - gone;
     // After every interval kept rows, count rows are skipped.
@@ -104,14 +106,14 @@ void CSelectBox::DeleteRowsInBox(uint8_t* grid, const uint8_t* backup, int32_t w
     }
 }
 
-void CSelectBox::InsertColsInBox(uint8_t* grid, const uint8_t* backup, int32_t width,
-                                 int32_t height, int32_t interval, int32_t count) const {
-    if (interval <= 0 || count < 0 || !IsValid() || !grid || !backup) return;
-    const Edges e = GetEdges();
+void InsertColsInBox(const DocRect& box, uint8_t* grid, const uint8_t* backup, int32_t width,
+                     int32_t height, int32_t interval, int32_t count) {
+    if (interval <= 0 || count < 0 || !HasCells(box) || !grid || !backup) return;
+    const Edges e = EdgesOf(box);
     const Span rows{e.bottom, std::min(e.top, height)};
     if (rows.Empty()) return;
     const int32_t stride = Stride(width);
-    const int32_t w = GetWidth();
+    const int32_t w = box.cols;
     const int32_t n = (w / interval) * count + w;
     for (int32_t i = 0; i < n && e.left + i <= width; ++i) {
         const int32_t q = i / (interval + count), p = i % (interval + count);
@@ -125,14 +127,14 @@ void CSelectBox::InsertColsInBox(uint8_t* grid, const uint8_t* backup, int32_t w
     }
 }
 
-void CSelectBox::DeleteColsInBox(uint8_t* grid, const uint8_t* backup, int32_t width,
-                                 int32_t height, int32_t interval, int32_t count) const {
-    if (interval <= 0 || count < 0 || !IsValid() || !grid || !backup) return;
-    const Edges e = GetEdges();
+void DeleteColsInBox(const DocRect& box, uint8_t* grid, const uint8_t* backup, int32_t width,
+                     int32_t height, int32_t interval, int32_t count) {
+    if (interval <= 0 || count < 0 || !HasCells(box) || !grid || !backup) return;
+    const Edges e = EdgesOf(box);
     const Span rows{e.bottom, std::min(e.top, height)};
     if (rows.Empty()) return;
     const int32_t stride = Stride(width);
-    const int32_t w = GetWidth();
+    const int32_t w = box.cols;
     const int32_t gone = count == w ? count : (w / (interval + count)) * count;
     const int32_t kept = w - gone;
     for (int32_t k = 0; k < kept && e.left + k <= width; ++k) {
@@ -147,4 +149,4 @@ void CSelectBox::DeleteColsInBox(uint8_t* grid, const uint8_t* backup, int32_t w
     }
 }
 
-}  // namespace korvane
+}  // namespace korvane::cell_blocks

@@ -1,0 +1,10 @@
+#include "korvane/document/cell_clipboard.h"
+
+namespace korvane {
+
+CodeBlock& CellClipboard() {
+    static CodeBlock clipboard;
+    return clipboard;
+}
+
+}  // namespace korvane
