@@ -38,6 +38,14 @@ private:
 bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> data);
 bool WriteFileAtomic(const std::string& path, std::string_view data);
 
+// The folder part of path ("." without one).
+std::string FolderOf(const std::string& path);
+// The permission bits a replacement of target gets: the target's own when it exists,
+// else 0644 minus the umask.
+unsigned ReplacementMode(const std::string& target);
+// Makes renames in folder durable: 0, or the errno of the failing call.
+int SyncFolder(const std::string& folder);
+
 // The whole content of a file; nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 
