@@ -44,6 +44,20 @@ unsigned ReplacementMode(const std::string& target) {
     return stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0644 & ~CurrentUmask());
 }
 
+int WriteAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
 int SyncFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -81,18 +95,9 @@ bool AtomicFile::Open(const std::string& path) {
 
 bool AtomicFile::Write(const void* data, size_t size) {
     if (fd_ < 0 || failed_) return false;
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd_, p, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failed_ = true;
-            return false;
-        }
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    if (WriteAll(fd_, data, size) == 0) return true;
+    failed_ = true;
+    return false;
 }
 
 bool AtomicFile::Commit() {

@@ -38,6 +38,8 @@ private:
 bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> data);
 bool WriteFileAtomic(const std::string& path, std::string_view data);
 
+// Writes all of data to fd, going on after interruptions: 0, or the errno of the failure.
+int WriteAll(int fd, const void* data, size_t size);
 // The folder part of path ("." without one).
 std::string FolderOf(const std::string& path);
 // The permission bits a replacement of target gets: the target's own when it exists,

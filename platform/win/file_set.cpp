@@ -62,17 +62,7 @@ bool Whole(const std::string& path, const Entry& e) {
 // Writes data whole to fd and syncs it: 0, or the errno of the failing call.
 int WriteAndSync(int fd, std::span<const uint8_t> data) {
     if (const int err = Injected(FileSetCall::Write)) return err;
-    const uint8_t* p = data.data();
-    size_t left = data.size();
-    while (left > 0) {
-        const ssize_t n = write(fd, p, left);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        p += n;
-        left -= static_cast<size_t>(n);
-    }
+    if (const int err = WriteAll(fd, data.data(), data.size())) return err;
     if (const int err = Injected(FileSetCall::Sync)) return err;
     return fsync(fd) == 0 ? 0 : errno;
 }

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -14,9 +12,9 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
 #include "platform/win/atomic_file.h"
-#include "platform/win/file_set.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/document/project_test_designs.h"
+#include "tests/support/file_set_faults.h"
 #include "tests/support/program_folder.h"
 
 namespace {
@@ -27,16 +25,6 @@ using korvane_test::Bytes;
 using korvane_test::DocState;
 using korvane_test::MakeDesign;
 using Folder = std::map<std::string, Bytes>;
-
-int g_calls = 0;
-int g_failAt = 0;
-int g_error = 0;
-
-int FailNth(zt::FileSetCall) { return ++g_calls == g_failAt ? g_error : 0; }
-int ExitNth(zt::FileSetCall) {
-    if (++g_calls == g_failAt) _exit(0);
-    return 0;
-}
 
 // Design A saved over design B in a project folder of its own (opening writes zt.ini
 // in the program folder).
@@ -54,7 +42,6 @@ protected:
         folderB = Files();
         ASSERT_NE(stateA, stateB);
     }
-    ~ProjectSet() override { zt::SetFileSetFault(nullptr); }
 
     std::string Project() const { return dir / "project"; }
     std::string Base() const { return Project() + "/design"; }
@@ -82,17 +69,7 @@ protected:
     // Saves A in a child process killed at the Nth call of the save; false when the
     // save ran to its end.
     bool KilledAt(int n) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            g_calls = 0;
-            g_failAt = n;
-            zt::SetFileSetFault(&ExitNth);
-            korvane::WriteSchFile(a, Base());
-            _exit(3);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return zt_test::KilledAtCall(n, [this] { korvane::WriteSchFile(a, Base()); });
     }
 
     zt_test::ScopedProgramFolder dir;
@@ -109,14 +86,13 @@ TEST_F(ProjectSet, ASaveFailingAtAnyCallLeavesBWholeAndNamesTheReason) {
         int n = 1;
         for (;; ++n) {
             ASSERT_LT(n, 200);
-            g_calls = 0;
-            g_failAt = n;
-            g_error = error;
-            zt::SetFileSetFault(&FailNth);
             a.SetSavePath(Base() + ".sch");
             boxes.shown.clear();
-            const bool saved = korvane::OnFileSave(a, "t", nullptr);
-            zt::SetFileSetFault(nullptr);
+            bool saved = false;
+            {
+                zt_test::ScopedFileSetFault fault(n, error);
+                saved = korvane::OnFileSave(a, "t", nullptr);
+            }
             if (saved) break;
             ASSERT_EQ(boxes.shown.size(), 1u) << n;
             EXPECT_EQ(boxes.shown[0].text, "保存文件失败\n" + std::string(std::strerror(error)));

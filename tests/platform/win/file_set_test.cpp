@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,23 +11,13 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/file_set_faults.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Contents = std::map<std::string, std::string>;
-
-int g_calls = 0;
-int g_failAt = 0;
-int g_error = 0;
-
-int FailNth(zt::FileSetCall) { return ++g_calls == g_failAt ? g_error : 0; }
-// A save killed at the Nth call: the process ends there without cleaning anything up.
-int ExitNth(zt::FileSetCall) {
-    if (++g_calls == g_failAt) _exit(0);
-    return 0;
-}
 
 class FileSetCommitTest : public ::testing::Test {
 protected:
@@ -39,8 +27,6 @@ protected:
                            {"b.dat", "new b"},
                            {"c.dat", "new c"},
                            {"keep.dat.tmp123456", "x"}};
-
-    ~FileSetCommitTest() override { zt::SetFileSetFault(nullptr); }
 
     std::string Journal() const { return t / "set.journal"; }
     std::vector<std::string> Targets() const { return {t / "a.dat", t / "b.dat", t / "c.dat"}; }
@@ -63,17 +49,7 @@ protected:
 
     // Runs the commit in a child killed at the Nth call; false when it ran to its end.
     bool KilledAt(int n) {
-        const pid_t pid = fork();
-        if (pid == 0) {
-            g_calls = 0;
-            g_failAt = n;
-            zt::SetFileSetFault(&ExitNth);
-            Commit();
-            _exit(3);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return zt_test::KilledAtCall(n, [this] { Commit(); });
     }
 
     Contents Read() const {
@@ -95,13 +71,12 @@ TEST_F(FileSetCommitTest, AFailureAtAnyCallLeavesTheOldSetAndNothingElse) {
         int n = 1;
         for (;; ++n) {
             Reset();
-            g_calls = 0;
-            g_failAt = n;
-            g_error = error;
-            zt::SetFileSetFault(&FailNth);
             std::string why;
-            const bool ok = Commit(&why);
-            zt::SetFileSetFault(nullptr);
+            bool ok = false;
+            {
+                zt_test::ScopedFileSetFault fault(n, error);
+                ok = Commit(&why);
+            }
             if (ok) break;
             EXPECT_EQ(Read(), kOld) << "call " << n;
             EXPECT_EQ(why, std::strerror(error)) << "call " << n;
