@@ -91,12 +91,16 @@ int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode,
 // system has none.
 int Backup(const Entry& e, std::string& backup) {
     const int fd = MakeTemp(e.target, backup);
-    if (fd < 0) return errno;
+    if (fd < 0) {
+        const int err = errno;
+        backup.clear();
+        return err;
+    }
     close(fd);
     unlink(backup.c_str());
     if (link(e.target.c_str(), backup.c_str()) == 0) return 0;
     const auto old = ReadWholeFile(e.target);
-    if (!old) return errno;
+    if (!old) return errno != 0 ? errno : EIO;
     return Stage(e.target, *old, ReplacementMode(e.target), backup);
 }
 
@@ -254,7 +258,9 @@ void RecoverFileSet(const std::string& journal, std::span<const std::string> tar
             }
             if (whole) {
                 for (const Entry& e : *entries) {
-                    if (!e.renamed) rename(e.temp.c_str(), e.target.c_str());
+                    // Left for a later try, journal and temporaries with it: going on
+                    // would leave a mix of the two sets.
+                    if (!e.renamed && rename(e.temp.c_str(), e.target.c_str()) != 0) return;
                 }
                 SyncFolder(FolderOf(journal));
                 Finish(*entries, journal);

@@ -44,7 +44,8 @@ private:
 
 // Finishes or undoes the commit a journal left at journal describes, then removes the
 // temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder. Nothing
-// happens to files of other names.
+// happens to files of other names. A commit that cannot be finished now (a rename
+// fails) is left as it is for a later call.
 void RecoverFileSet(const std::string& journal, std::span<const std::string> targets);
 
 }  // namespace zt
