@@ -77,7 +77,8 @@ std::vector<uint8_t> EncodeYsy(const uint8_t* table, int controllerType,
     std::fill(image.begin(), image.begin() + 8, uint8_t{1});
     for (int g = 0; g < kGroups; ++g) {
         for (int s = 0; s < kUsedSlots; ++s) {
-            uint8_t* slot = image.data() + kYsyHeaderSize + layout.groupSize * g + layout.slotSize * s;
+            uint8_t* slot =
+                image.data() + kYsyHeaderSize + layout.groupSize * g + layout.slotSize * s;
             for (int half = 0; half < 2; ++half) {
                 const int r = 2 * s + half;
                 const uint8_t* rec = table + (g * kRecordsPerGroup + r) * kRecordSize;
@@ -103,18 +104,14 @@ constexpr size_t kUwdRowSize = kUserMacroPatternColumns + kUserMacroOptionColumn
 constexpr size_t kUwdMacroSize = kUwdRowSize * kUserMacroRows;
 static_assert(kUwdMacroSize * kUserMacroCount == kUwdFileSize);
 
-}  // namespace
-
-int WriteYsyFile(const CKorvaneDoc& doc, const std::string& base) {
+std::vector<uint8_t> YsyBytes(const CKorvaneDoc& doc, std::string& warning) {
     std::vector<UnfitValue> unfit;
-    const std::vector<uint8_t> image =
-        EncodeYsy(doc.YarnTable().data(), doc.GetControllerType(), unfit);
-    if (!zt::WriteFileAtomic(base + ".YSY", image)) return 0;
-    if (!unfit.empty()) zt::MessageBox(UnfitWarning(unfit), "警告", zt::MB_OK | zt::MB_ICONWARNING);
-    return 1;
+    std::vector<uint8_t> image = EncodeYsy(doc.YarnTable().data(), doc.GetControllerType(), unfit);
+    warning = unfit.empty() ? std::string() : UnfitWarning(unfit);
+    return image;
 }
 
-int WriteUwdFile(const std::string& base, const tagUSERMACROLIB& lib) {
+std::vector<uint8_t> UwdBytes(const tagUSERMACROLIB& lib) {
     std::vector<uint8_t> image(kUwdFileSize);
     for (int m = 0; m < kUserMacroCount; ++m) {
         for (int r = 0; r < kUserMacroRows; ++r) {
@@ -127,7 +124,32 @@ int WriteUwdFile(const std::string& base, const tagUSERMACROLIB& lib) {
             }
         }
     }
-    return zt::WriteFileAtomic(base + ".UWD", image) ? 1 : 0;
+    return image;
+}
+
+}  // namespace
+
+void ShowUnfitWarning(const std::string& warning) {
+    if (!warning.empty()) zt::MessageBox(warning, "警告", zt::MB_OK | zt::MB_ICONWARNING);
+}
+
+int WriteYsyFile(const CKorvaneDoc& doc, const std::string& base) {
+    std::string warning;
+    if (!zt::WriteFileAtomic(base + ".YSY", YsyBytes(doc, warning))) return 0;
+    ShowUnfitWarning(warning);
+    return 1;
+}
+
+int WriteUwdFile(const std::string& base, const tagUSERMACROLIB& lib) {
+    return zt::WriteFileAtomic(base + ".UWD", UwdBytes(lib)) ? 1 : 0;
+}
+
+std::vector<SideFileImage> VarnFileImages(const CKorvaneDoc& doc, const std::string& base,
+                                          std::string& warning, const tagUSERMACROLIB& lib) {
+    std::vector<SideFileImage> images;
+    images.push_back({base + ".YSY", YsyBytes(doc, warning), "写日系纱嘴组数据失败"});
+    images.push_back({base + ".UWD", UwdBytes(lib), "写日系使用者巨集数据失败"});
+    return images;
 }
 
 int ReadYsyFile(CKorvaneDoc& doc, const std::string& base) {
@@ -142,7 +164,8 @@ int ReadYsyFile(CKorvaneDoc& doc, const std::string& base) {
     uint8_t* table = doc.YarnTable().data();
     for (int g = 0; g < kGroups; ++g) {
         for (int s = 0; s < kUsedSlots; ++s) {
-            const uint8_t* slot = image + kYsyHeaderSize + layout.groupSize * g + layout.slotSize * s;
+            const uint8_t* slot =
+                image + kYsyHeaderSize + layout.groupSize * g + layout.slotSize * s;
             for (int half = 0; half < 2; ++half) {
                 uint8_t* rec = table + (g * kRecordsPerGroup + 2 * s + half) * kRecordSize;
                 if (layout.wide) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "korvane/document/side_files.h"
 #include "korvane/document/user_macros.h"
 
 // The side files of the Japanese-style controllers (controller types other than 0 and
@@ -34,6 +36,14 @@ void WriteVarnFiles(const CKorvaneDoc& doc, const std::string& base,
                     const tagUSERMACROLIB& lib = GetUserMacroLib());
 void ReadVarnFiles(CKorvaneDoc& doc, const std::string& base,
                    tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// The ".YSY" and ".UWD" of a save, as WriteVarnFiles writes them. warning gets the text
+// naming the values the ".YSY" cannot hold, empty when there are none.
+std::vector<SideFileImage> VarnFileImages(const CKorvaneDoc& doc, const std::string& base,
+                                          std::string& warning,
+                                          const tagUSERMACROLIB& lib = GetUserMacroLib());
+// Shows the warning of VarnFileImages, if any.
+void ShowUnfitWarning(const std::string& warning);
 
 // The expansion data after a compile: 512 zero records of 16 bytes, record 0 holding
 // expansion segment 1 when its command is 1. 1 written; 0 after showing

@@ -11,6 +11,7 @@
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file_format.h"
+#include "korvane/document/project_set.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/side_files_io.h"
 #include "korvane/settings/zt_settings.h"
@@ -31,11 +32,20 @@ void ShowOpenError(std::string_view text) {
     zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR);
 }
 
+void ShowCompanionError(const std::string& path) { ShowOpenError(path + std::string(kOpenFailed)); }
+
 // Reads one companion picture; one that cannot be read is named in a message.
 bool ReadCompanion(CKorvaneDoc& doc, const std::string& path, int target) {
     if (ReadPlaneBmp(doc, path, target)) return true;
-    ShowOpenError(path + std::string(kOpenFailed));
+    ShowCompanionError(path);
     return false;
+}
+
+// A companion after plane 0: one that is missing is named and the design keeps its
+// default there; one that is there but cannot be read or does not fit the design
+// refuses the open, so that a save never writes defaults over it.
+bool ReadPresentCompanion(CKorvaneDoc& doc, const std::string& path, int target) {
+    return ReadCompanion(doc, path, target) || !zt::FindPathNoCase(path);
 }
 
 // The extension of the file name in path, without its dot; empty when there is none.
@@ -59,38 +69,48 @@ void ApplySchTables(CKorvaneDoc& doc, const SchProject& sch) {
     doc.GauzeLockTable() = sch.gauzeLocks;
 }
 
-// The companion pictures of a project; false when plane 0 cannot be read.
-bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base) {
-    if (!ReadCompanion(doc, base + ".bmp", kBmpTargetPlane0)) return false;
+// The companion pictures of a project; false when plane 0 cannot be read or does not
+// have the header's size, or a companion there cannot be read.
+bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base, const SchProject& sch) {
+    const std::string bmp = base + ".bmp";
+    if (!ReadCompanion(doc, bmp, kBmpTargetPlane0)) return false;
+    if (doc.GetWidth() != sch.width || doc.GetHeight() != sch.height) {
+        ShowCompanionError(bmp);
+        return false;
+    }
     const int type = doc.GetControllerType();
     if (UsesFlwFamily(type)) {
-        ReadCompanion(doc, base + ".flw", kBmpTargetPlane1);
-        ReadCompanion(doc, base + ".tlz", kBmpTargetPlane2);
-        ReadCompanion(doc, base + ".lst", kBmpTargetStrip);
+        if (!ReadPresentCompanion(doc, base + ".flw", kBmpTargetPlane1) ||
+            !ReadPresentCompanion(doc, base + ".tlz", kBmpTargetPlane2) ||
+            !ReadPresentCompanion(doc, base + ".lst", kBmpTargetStrip)) {
+            return false;
+        }
         LstCarriersToShown(doc.GetOptData(), doc.GetHeight());
         return true;
     }
-    ReadCompanion(doc, base + ".INA", kBmpTargetPlane1);
+    if (!ReadPresentCompanion(doc, base + ".INA", kBmpTargetPlane1)) return false;
     // Every save writes plane 2 to the .JQD, so it is read back whenever it is there;
     // only controller type 3 counts it missing.
     const std::string jqd = base + ".JQD";
-    if (type == 3 || zt::FindPathNoCase(jqd)) ReadCompanion(doc, jqd, kBmpTargetPlane2);
-    ReadCompanion(doc, base + ".OPT", kBmpTargetStrip);
-    return true;
+    if ((type == 3 || zt::FindPathNoCase(jqd)) &&
+        !ReadPresentCompanion(doc, jqd, kBmpTargetPlane2)) {
+        return false;
+    }
+    return ReadPresentCompanion(doc, base + ".OPT", kBmpTargetStrip);
 }
 
 bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& base) {
+    RecoverProjectSet(base);
     const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
     SchProject sch;
-    const SchReadStatus status =
-        bytes ? DecodeSchFile(*bytes, sch) : SchReadStatus::BadHeader;
+    const SchReadStatus status = bytes ? DecodeSchFile(*bytes, sch) : SchReadStatus::BadHeader;
     if (status == SchReadStatus::BadHeader) {
         ShowOpenError(kOpenFailed);
         return false;
     }
     if (status == SchReadStatus::ShortTables) ShowOpenError(kTablesFailed);
     ApplySchTables(doc, sch);
-    if (!ReadProjectCompanions(doc, base)) return false;
+    if (!ReadProjectCompanions(doc, base, sch)) return false;
 
     // Nothing can fail from here on: the program-wide state changes only now.
     LoadTemplates(doc);
@@ -146,8 +166,8 @@ int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
                 picture.height != doc.GetHeight()) {
                 return 0;
             }
-            CopyBmpCodes(picture, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2),
-                         doc.GetWidth(), doc.GetHeight());
+            CopyBmpCodes(picture, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2), doc.GetWidth(),
+                         doc.GetHeight());
             return 1;
         case kBmpTargetStrip: {
             if (!doc.HasCanvas() || picture.height != doc.GetHeight()) return 0;
@@ -160,8 +180,7 @@ int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
             }
             return 1;
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -170,7 +189,7 @@ bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path) {
     opened.SetSavePath(path);
     const std::string base = zt::StripExtension(path);
     const bool ok = zt::EqualsNoCase(Extension(path), "sch") ? OpenProject(opened, path, base)
-                                                              : OpenCompanions(opened, base);
+                                                             : OpenCompanions(opened, base);
     if (!ok) return false;
     doc = std::move(opened);
     return true;

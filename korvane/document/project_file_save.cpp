@@ -7,10 +7,9 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
 #include "korvane/document/project_file_format.h"
+#include "korvane/document/project_set.h"
 #include "korvane/document/side_files.h"
-#include "korvane/document/side_files_io.h"
 #include "korvane/settings/zt_settings.h"
-#include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -41,48 +40,73 @@ std::span<const uint8_t> Plane(const CKorvaneDoc& doc, int n) {
     return {doc.GetPlane(n), doc.GetPlaneSize()};
 }
 
-bool WritePlanes(const CKorvaneDoc& doc, const std::string& base, const char* ext1,
-                 const char* ext2) {
+// Adds a picture to the set; false when the picture cannot be encoded.
+bool AddPicture(std::vector<SideFileImage>& files, const std::string& path,
+                std::span<const uint8_t> rows, int32_t width, int32_t height) {
+    std::vector<uint8_t> bytes = EncodeCompanionBmp(rows, width, height);
+    if (bytes.empty()) return false;
+    files.push_back({path, std::move(bytes), {}});
+    return true;
+}
+
+bool AddPlanes(std::vector<SideFileImage>& files, const CKorvaneDoc& doc, const std::string& base,
+               const char* ext1, const char* ext2) {
     const int32_t w = doc.GetWidth();
     const int32_t h = doc.GetHeight();
-    return WriteBmp(base + ".bmp", Plane(doc, 0), w, h) &&
-           WriteBmp(base + ext1, Plane(doc, 1), w, h) && WriteBmp(base + ext2, Plane(doc, 2), w, h);
+    return AddPicture(files, base + ".bmp", Plane(doc, 0), w, h) &&
+           AddPicture(files, base + ext1, Plane(doc, 1), w, h) &&
+           AddPicture(files, base + ext2, Plane(doc, 2), w, h);
+}
+
+void Append(std::vector<SideFileImage>& files, std::vector<SideFileImage> more) {
+    for (SideFileImage& f : more) files.push_back(std::move(f));
 }
 
 bool SaveAtSavePath(CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
-    if (WriteSchFile(doc, zt::StripExtension(doc.GetSavePath()), fillBlock)) {
+    std::string reason;
+    if (WriteSchFile(doc, zt::StripExtension(doc.GetSavePath()), fillBlock, &reason)) {
         doc.SetModifiedFlag(false);
         return true;
     }
-    zt::MessageBox("保存文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
+    const std::string text = reason.empty() ? "保存文件失败" : "保存文件失败\n" + reason;
+    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR);
     return false;
 }
 
 }  // namespace
 
-int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint8_t> fillBlock) {
+int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint8_t> fillBlock,
+                 std::string* reason) {
     if (!doc.HasCanvas()) return 0;
     const int32_t h = doc.GetHeight();
     ClearSectionMarkers(doc.GetOptData(), h);
-    if (!zt::WriteFileAtomic(base + ".sch", EncodeSchFile(MakeSchProject(doc)))) return 0;
+    std::vector<SideFileImage> files;
+    files.push_back({base + ".sch", EncodeSchFile(MakeSchProject(doc)), {}});
 
     const int type = doc.GetControllerType();
+    std::string warning;
     if (UsesFlwFamily(type)) {
-        if (!WritePlanes(doc, base, ".flw", ".tlz")) return 0;
-        const std::vector<uint8_t> lst = MakeLstRows(doc.GetOptData(), h);
-        if (!WriteBmp(base + ".lst", lst, kStripWidth, h)) return 0;
-        WriteSideFiles(doc, base, fillBlock);
-        return 1;
+        if (!AddPlanes(files, doc, base, ".flw", ".tlz") ||
+            !AddPicture(files, base + ".lst", MakeLstRows(doc.GetOptData(), h), kStripWidth, h)) {
+            return 0;
+        }
+        Append(files, SideFileImages(doc, base, fillBlock));
+    } else {
+        if (!AddPlanes(files, doc, base, ".INA", ".JQD")) return 0;
+        const int32_t width = OptFileWidth(type);
+        if (!AddPicture(files, base + ".OPT", MakeOptFileRows(doc.GetOptData(), h, width), width,
+                        h)) {
+            return 0;
+        }
+        files.push_back({base + ".PXP", files.back().bytes, {}});
+        Append(files, VarnFileImages(doc, base, warning));
     }
-    if (!WritePlanes(doc, base, ".INA", ".JQD")) return 0;
-    const int32_t width = OptFileWidth(type);
-    const std::vector<uint8_t> opt =
-        EncodeCompanionBmp(MakeOptFileRows(doc.GetOptData(), h, width), width, h);
-    if (opt.empty() || !zt::WriteFileAtomic(base + ".OPT", opt) ||
-        !zt::WriteFileAtomic(base + ".PXP", opt)) {
+    std::string why;
+    if (!CommitProjectSet(base, files, why)) {
+        if (reason) *reason = why;
         return 0;
     }
-    WriteVarnFiles(doc, base);
+    ShowUnfitWarning(warning);
     return 1;
 }
 

@@ -20,8 +20,8 @@ namespace {
 // The parameter blocks are the files' records byte for byte.
 static_assert(std::endian::native == std::endian::little);
 
-constexpr size_t kYrnFileSize = 580;   // yarn head value, carrier parking area
-constexpr size_t kPosSidesSize = 16;   // carrier start sides; a table may follow
+constexpr size_t kYrnFileSize = 580;  // yarn head value, carrier parking area
+constexpr size_t kPosSidesSize = 16;  // carrier start sides; a table may follow
 
 constexpr int kMissingPlain = 1;    // .spr .spd .stp .yrn .pos
 constexpr int kMissingLibrary = 2;  // .yms .unn, which have fallbacks
@@ -51,13 +51,44 @@ int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int
     return 1;
 }
 
-int WriteBlocks(const std::string& path, std::initializer_list<ConstBlock> blocks) {
+std::vector<uint8_t> Concat(std::initializer_list<ConstBlock> blocks) {
     std::vector<uint8_t> bytes;
     for (const ConstBlock& b : blocks) {
         const auto* p = static_cast<const uint8_t*>(b.data);
         bytes.insert(bytes.end(), p, p + b.size);
     }
+    return bytes;
+}
+
+int WriteImage(const std::string& path, const std::vector<uint8_t>& bytes) {
     return zt::WriteFileAtomic(path, bytes) ? 1 : 0;
+}
+
+std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc) {
+    return Concat(
+        {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)}, {&doc.NextPiece(), sizeof(tagNEXTPIECE)}});
+}
+
+std::vector<uint8_t> SpdBytes(const CKorvaneDoc& doc) {
+    return Concat({{&doc.SpeedParam(), sizeof(tagSPEEDPARAM)}});
+}
+
+std::vector<uint8_t> StpBytes(const CKorvaneDoc& doc) {
+    return Concat({{&doc.DumuParam(), sizeof(tagDUMUPARAM)}});
+}
+
+std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc) {
+    uint8_t head[4];
+    zt::PutI32LE(head, doc.GetYarnHead());
+    return Concat({{head, sizeof head}, {doc.YarnStop().data(), doc.YarnStop().size()}});
+}
+
+std::vector<uint8_t> YmsBytes(const CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
+    return Concat({{doc.YarnTable().data(), kYarnTableSize}, {fillBlock.data(), fillBlock.size()}});
+}
+
+std::vector<uint8_t> UnnBytes(const tagUSERMACROLIB& lib) {
+    return Concat({{lib.Bytes(), kUserMacroLibSize}});
 }
 
 // The yarn head value and the parking area are read together, so that a short file
@@ -82,10 +113,10 @@ int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
 }  // namespace
 
 int ReadSprFile(CKorvaneDoc& doc, const std::string& base) {
-    return ReadBlocks(base + ".spr",
-                      {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)},
-                       {&doc.NextPiece(), sizeof(tagNEXTPIECE)}},
-                      kMissingPlain);
+    return ReadBlocks(
+        base + ".spr",
+        {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)}, {&doc.NextPiece(), sizeof(tagNEXTPIECE)}},
+        kMissingPlain);
 }
 
 int ReadSpdFile(CKorvaneDoc& doc, const std::string& base) {
@@ -131,33 +162,28 @@ int ReadUnnFile(const std::string& base, tagUSERMACROLIB& lib) {
 }
 
 int WriteSprFile(const CKorvaneDoc& doc, const std::string& base) {
-    return WriteBlocks(base + ".spr", {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)},
-                                       {&doc.NextPiece(), sizeof(tagNEXTPIECE)}});
+    return WriteImage(base + ".spr", SprBytes(doc));
 }
 
 int WriteSpdFile(const CKorvaneDoc& doc, const std::string& base) {
-    return WriteBlocks(base + ".spd", {{&doc.SpeedParam(), sizeof(tagSPEEDPARAM)}});
+    return WriteImage(base + ".spd", SpdBytes(doc));
 }
 
 int WriteStpFile(const CKorvaneDoc& doc, const std::string& base) {
-    return WriteBlocks(base + ".stp", {{&doc.DumuParam(), sizeof(tagDUMUPARAM)}});
+    return WriteImage(base + ".stp", StpBytes(doc));
 }
 
 int WriteYrnFile(const CKorvaneDoc& doc, const std::string& base) {
-    uint8_t head[4];
-    zt::PutI32LE(head, doc.GetYarnHead());
-    return WriteBlocks(base + ".yrn",
-                       {{head, sizeof head}, {doc.YarnStop().data(), doc.YarnStop().size()}});
+    return WriteImage(base + ".yrn", YrnBytes(doc));
 }
 
 int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base,
                  std::span<const uint8_t> fillBlock) {
-    return WriteBlocks(base + ".yms", {{doc.YarnTable().data(), kYarnTableSize},
-                                       {fillBlock.data(), fillBlock.size()}});
+    return WriteImage(base + ".yms", YmsBytes(doc, fillBlock));
 }
 
 int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib) {
-    return WriteBlocks(base + ".unn", {{lib.Bytes(), kUserMacroLibSize}});
+    return WriteImage(base + ".unn", UnnBytes(lib));
 }
 
 void ReadSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& lib) {
@@ -169,8 +195,7 @@ void ReadSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& l
     ReadStpFile(doc, base);
 }
 
-void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
-                              tagUSERMACROLIB& lib) {
+void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& lib) {
     if (ReadUnnFile(base, lib) == kMissingLibrary) ReadUwdFile(base, lib);
     if (ReadYmsFile(doc, base) == kMissingLibrary) ReadYsyFile(doc, base);
     ReadSpdFile(doc, base);
@@ -180,19 +205,31 @@ void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
     ReadSprFile(doc, base);
 }
 
+std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::string& base,
+                                          std::span<const uint8_t> fillBlock,
+                                          const tagUSERMACROLIB& lib) {
+    const zt::Settings& settings = TheSettings();
+    std::vector<SideFileImage> images;
+    images.push_back({base + ".spr", SprBytes(doc), "写展开数据失败"});
+    if (settings.Int(setting::kSaveYrn) != 0) {
+        images.push_back({base + ".yrn", YrnBytes(doc), "写纱嘴停放点和回转距数据失败"});
+    }
+    if (settings.Int(setting::kSaveSpeed) != 0) {
+        images.push_back({base + ".spd", SpdBytes(doc), "写速度数据失败"});
+    }
+    if (settings.Int(setting::kSaveStp) != 0) {
+        images.push_back({base + ".stp", StpBytes(doc), "写度目数据失败"});
+    }
+    images.push_back({base + ".yms", YmsBytes(doc, fillBlock), "写纱嘴组数据失败"});
+    images.push_back({base + ".unn", UnnBytes(lib), "写使用者巨集数据失败"});
+    return images;
+}
+
 void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
                     std::span<const uint8_t> fillBlock, const tagUSERMACROLIB& lib) {
-    const zt::Settings& settings = TheSettings();
-    const bool stp = settings.Int(setting::kSaveStp) != 0;
-    const bool speed = settings.Int(setting::kSaveSpeed) != 0;
-    const bool yrn = settings.Int(setting::kSaveYrn) != 0;
-
-    if (!WriteSprFile(doc, base)) ShowSideFileError("写展开数据失败");
-    if (yrn && !WriteYrnFile(doc, base)) ShowSideFileError("写纱嘴停放点和回转距数据失败");
-    if (speed && !WriteSpdFile(doc, base)) ShowSideFileError("写速度数据失败");
-    if (stp && !WriteStpFile(doc, base)) ShowSideFileError("写度目数据失败");
-    if (!WriteYmsFile(doc, base, fillBlock)) ShowSideFileError("写纱嘴组数据失败");
-    if (!WriteUnnFile(base, lib)) ShowSideFileError("写使用者巨集数据失败");
+    for (const SideFileImage& image : SideFileImages(doc, base, fillBlock, lib)) {
+        if (!WriteImage(image.path, image.bytes)) ShowSideFileError(image.failText);
+    }
 }
 
 void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib) {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "korvane/document/user_macros.h"
 
@@ -47,6 +49,19 @@ void ReadSideFiles(CKorvaneDoc& doc, const std::string& base,
 // then .spd .stp .yrn .pos .spr.
 void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
                               tagUSERMACROLIB& lib = GetUserMacroLib());
+
+// One side file as a save writes it, and the message that names its failure.
+struct SideFileImage {
+    std::string path;
+    std::vector<uint8_t> bytes;
+    std::string_view failText;
+};
+
+// The side files of a project of controller type 0 or 5 that a save writes, in the
+// order and under the keys of WriteSideFiles.
+std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::string& base,
+                                          std::span<const uint8_t> fillBlock = {},
+                                          const tagUSERMACROLIB& lib = GetUserMacroLib());
 
 // Saving a project of controller type 0 or 5: .spr, .yrn, .spd, .stp, .yms and .unn,
 // the three in the middle only when zt.ini [Save] "Yrn", "Speed", "Stp" are set. A side

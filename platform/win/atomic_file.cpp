@@ -30,6 +30,8 @@ mode_t CurrentUmask() {
     return mask;
 }
 
+}  // namespace
+
 std::string FolderOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -37,15 +39,32 @@ std::string FolderOf(const std::string& path) {
     return path.substr(0, slash);
 }
 
-// Makes the rename itself durable; a folder that cannot be synced is no error.
-void SyncFolder(const std::string& folder) {
-    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+unsigned ReplacementMode(const std::string& target) {
+    struct stat st {};
+    return stat(target.c_str(), &st) == 0 ? (st.st_mode & 07777) : (0644 & ~CurrentUmask());
 }
 
-}  // namespace
+int WriteAll(int fd, const void* data, size_t size) {
+    const char* p = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t n = write(fd, p, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        p += n;
+        size -= static_cast<size_t>(n);
+    }
+    return 0;
+}
+
+int SyncFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    const int result = fsync(fd) == 0 ? 0 : errno;
+    close(fd);
+    return result;
+}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -76,18 +95,9 @@ bool AtomicFile::Open(const std::string& path) {
 
 bool AtomicFile::Write(const void* data, size_t size) {
     if (fd_ < 0 || failed_) return false;
-    const char* p = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t n = write(fd_, p, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            failed_ = true;
-            return false;
-        }
-        p += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
+    if (WriteAll(fd_, data, size) == 0) return true;
+    failed_ = true;
+    return false;
 }
 
 bool AtomicFile::Commit() {
@@ -95,9 +105,7 @@ bool AtomicFile::Commit() {
         Discard();
         return false;
     }
-    struct stat st {};
-    const mode_t mode = stat(target_.c_str(), &st) == 0 ? (st.st_mode & 07777)
-                                                         : (0644 & ~CurrentUmask());
+    const auto mode = static_cast<mode_t>(ReplacementMode(target_));
     bool ok = fchmod(fd_, mode) == 0 && fsync(fd_) == 0;
     ok = close(fd_) == 0 && ok;
     fd_ = -1;
@@ -106,7 +114,7 @@ bool AtomicFile::Commit() {
         return false;
     }
     temp_.clear();
-    SyncFolder(FolderOf(target_));
+    SyncFolder(FolderOf(target_));  // the file is in place even when this fails
     target_.clear();
     return true;
 }

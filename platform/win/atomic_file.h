@@ -38,6 +38,16 @@ private:
 bool WriteFileAtomic(const std::string& path, std::span<const uint8_t> data);
 bool WriteFileAtomic(const std::string& path, std::string_view data);
 
+// Writes all of data to fd, going on after interruptions: 0, or the errno of the failure.
+int WriteAll(int fd, const void* data, size_t size);
+// The folder part of path ("." without one).
+std::string FolderOf(const std::string& path);
+// The permission bits a replacement of target gets: the target's own when it exists,
+// else 0644 minus the umask.
+unsigned ReplacementMode(const std::string& target);
+// Makes renames in folder durable: 0, or the errno of the failing call.
+int SyncFolder(const std::string& folder);
+
 // The whole content of a file; nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 

@@ -447,7 +447,7 @@ TEST_F(RunCompileTest, AFailedSaveStopsTheCompile) {
     doc.SetModifiedFlag(true);
     EXPECT_FALSE(Run());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "保存文件失败");
+    EXPECT_EQ(boxes.shown[0].text, "保存文件失败\nIs a directory");
     EXPECT_TRUE(host.lines.empty());
     EXPECT_TRUE(host.output.sent.empty());
     EXPECT_TRUE(doc.IsModified());

@@ -378,7 +378,7 @@ TEST_F(ProjectFile, SaveCommands) {
     EXPECT_FALSE(korvane::OnFileSave(doc, "t", ask));
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "保存文件失败");
+    EXPECT_EQ(boxes.shown[0].text, "保存文件失败\nNo such file or directory");
     EXPECT_EQ(boxes.shown[0].caption, "信息");
 }
 

@@ -235,7 +235,7 @@ TEST_F(MainFrameTest, AYesWhoseSaveFailsKeepsTheDesignOpen) {
     ASSERT_GE(messages_.shown.size(), 2u);
     EXPECT_EQ(messages_.shown[0].caption, "询问");
     EXPECT_NE(messages_.shown[0].text.find(path), std::string::npos) << messages_.shown[0].text;
-    EXPECT_EQ(messages_.shown[1].text, "保存文件失败");
+    EXPECT_EQ(messages_.shown[1].text, "保存文件失败\nNo such file or directory");
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
     EXPECT_TRUE(document->IsModified());
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "korvane/document/side_files.h"
+
+// A project's files (the .sch, its pictures and companions, the side files) replaced
+// together or not at all, under a journal beside the project (zt::FileSetCommit).
+namespace korvane {
+
+// Finishes or undoes a save of the project at base that was cut off, and removes the
+// temporaries such a save left beside the project's files.
+void RecoverProjectSet(const std::string& base);
+
+// Recovers as above, then puts every file in place. False with the system's reason when
+// anything failed; the project's files are then as they were.
+bool CommitProjectSet(const std::string& base, const std::vector<SideFileImage>& files,
+                      std::string& reason);
+
+}  // namespace korvane

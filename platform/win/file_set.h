@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+// A set of files in one folder replaced together: all of them or none. Each file is
+// staged to its temporary "<file>.tmpXXXXXX" and synced; a journal beside them then
+// lists every target with its temporary, the temporary's size and checksum and a
+// hard-link backup of the old file; only then are the temporaries renamed into place.
+// A journal left by a crash is finished (every temporary whole) or undone on the next
+// RecoverFileSet.
+namespace zt {
+
+// The calls of a set commit that a test can make fail.
+enum class FileSetCall { Write, Sync, Rename };
+// Called before each such call; a nonzero result is the errno that call fails with.
+using FileSetFault = int (*)(FileSetCall call);
+// Installs the hook (nullptr: none) and returns the previous one.
+FileSetFault SetFileSetFault(FileSetFault hook);
+
+class FileSetCommit {
+public:
+    // journal: the journal's path, in the folder of every target.
+    explicit FileSetCommit(std::string journal);
+
+    void Add(std::string target, std::vector<uint8_t> data);
+    // Puts every added file in place. False when something failed: then every target
+    // is as it was, nothing of the commit is left and Error() gives the system's reason.
+    bool Commit();
+    const std::string& Error() const { return error_; }
+
+private:
+    struct File {
+        std::string target;
+        std::vector<uint8_t> data;
+    };
+
+    std::string journal_;
+    std::vector<File> files_;
+    std::string error_;
+};
+
+// Finishes or undoes the commit a journal left at journal describes, then removes the
+// temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder. Nothing
+// happens to files of other names. A commit that cannot be finished now (a rename
+// fails) is left as it is for a later call.
+void RecoverFileSet(const std::string& journal, std::span<const std::string> targets);
+
+}  // namespace zt

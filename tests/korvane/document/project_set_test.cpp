@@ -1,0 +1,198 @@
+#include "korvane/document/project_set.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/project_file.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
+#include "tests/korvane/document/project_test_designs.h"
+#include "tests/support/file_set_faults.h"
+#include "tests/support/program_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using korvane::CKorvaneDoc;
+using korvane_test::Bytes;
+using korvane_test::DocState;
+using korvane_test::MakeDesign;
+using Folder = std::map<std::string, Bytes>;
+
+// Design A saved over design B in a project folder of its own (opening writes zt.ini
+// in the program folder).
+class ProjectSet : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directory(Project());
+        // A differs from B in size, planes, strip and tables.
+        a.SetNote("A");
+        a.SetBackJqdSize(2, 2);
+        a.BackJqd() = {1, 1, 0, 1};
+        stateA = SavedState(a);
+        for (const auto& e : fs::directory_iterator(Project())) fs::remove(e.path());
+        stateB = SavedState(b);
+        folderB = Files();
+        ASSERT_NE(stateA, stateB);
+    }
+
+    std::string Project() const { return dir / "project"; }
+    std::string Base() const { return Project() + "/design"; }
+
+    // Saves doc as the project and gives the state it opens to.
+    Bytes SavedState(CKorvaneDoc& doc) {
+        EXPECT_EQ(korvane::WriteSchFile(doc, Base()), 1);
+        return OpenedState();
+    }
+
+    Bytes OpenedState() {
+        CKorvaneDoc opened;
+        EXPECT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));
+        return DocState(opened);
+    }
+
+    Folder Files() const {
+        Folder files;
+        for (const auto& e : fs::directory_iterator(Project())) {
+            files[e.path().filename()] = zt::ReadWholeFile(e.path()).value_or(Bytes{});
+        }
+        return files;
+    }
+
+    // Saves A in a child process killed at the Nth call of the save; false when the
+    // save ran to its end.
+    bool KilledAt(int n) {
+        return zt_test::KilledAtCall(n, [this] { korvane::WriteSchFile(a, Base()); });
+    }
+
+    zt_test::ScopedProgramFolder dir;
+    zt::ScriptedMessageBoxes boxes;
+    CKorvaneDoc a = MakeDesign(0, 9, 6);
+    CKorvaneDoc b = MakeDesign(0, 7, 5);
+    Bytes stateA;
+    Bytes stateB;
+    Folder folderB;
+};
+
+TEST_F(ProjectSet, ASaveFailingAtAnyCallLeavesBWholeAndNamesTheReason) {
+    for (const int error : {EIO, ENOSPC}) {
+        int n = 1;
+        for (;; ++n) {
+            ASSERT_LT(n, 200);
+            a.SetSavePath(Base() + ".sch");
+            boxes.shown.clear();
+            bool saved = false;
+            {
+                zt_test::ScopedFileSetFault fault(n, error);
+                saved = korvane::OnFileSave(a, "t", nullptr);
+            }
+            if (saved) break;
+            ASSERT_EQ(boxes.shown.size(), 1u) << n;
+            EXPECT_EQ(boxes.shown[0].text, "保存文件失败\n" + std::string(std::strerror(error)));
+            EXPECT_EQ(Files(), folderB) << "failed at call " << n;
+            EXPECT_EQ(OpenedState(), stateB) << "failed at call " << n;
+        }
+        // .sch, four pictures, three side files: each written and synced; the journal
+        // written, synced and renamed, the folder synced, eight renames, the folder synced
+        EXPECT_EQ(n, 30);
+        EXPECT_EQ(OpenedState(), stateA);
+        for (const auto& e : fs::directory_iterator(Project())) fs::remove(e.path());
+        ASSERT_EQ(SavedState(b), stateB);
+    }
+}
+
+TEST_F(ProjectSet, ASaveKilledAtAnyCallOpensAsAOrBAndLeavesNothingBehind) {
+    bool sawA = false;
+    bool sawB = false;
+    int n = 1;
+    for (; n < 200; ++n) {
+        if (!KilledAt(n)) break;
+        const Bytes state = OpenedState();
+        EXPECT_TRUE(state == stateA || state == stateB) << "killed at call " << n;
+        for (const auto& [name, bytes] : Files()) {
+            EXPECT_EQ(name.find(".tmp"), std::string::npos) << name << ", killed at call " << n;
+            EXPECT_EQ(name.find("journal"), std::string::npos) << name << ", killed at call " << n;
+        }
+        sawA = sawA || state == stateA;
+        sawB = sawB || state == stateB;
+        if (state == stateA) {
+            for (const auto& e : fs::directory_iterator(Project())) fs::remove(e.path());
+            ASSERT_EQ(SavedState(b), stateB);
+        } else {
+            EXPECT_EQ(Files(), folderB) << "killed at call " << n;
+        }
+    }
+    EXPECT_EQ(n, 30);
+    EXPECT_TRUE(sawA);
+    EXPECT_TRUE(sawB);
+}
+
+TEST_F(ProjectSet, AKilledSaveWithATruncatedTemporaryOpensAsB) {
+    // Killed at the first rename of a project file: the journal and every staged file
+    // are in place.
+    ASSERT_TRUE(KilledAt(21));
+    int truncated = 0;
+    for (const auto& e : fs::directory_iterator(Project())) {
+        struct stat st {};
+        const std::string name = e.path().filename();
+        // the staged .flw, not the hard-link backup of the old one
+        if (name.starts_with("design.flw.tmp") && stat(e.path().c_str(), &st) == 0 &&
+            st.st_nlink == 1) {
+            fs::resize_file(e.path(), fs::file_size(e.path()) - 1);
+            ++truncated;
+        }
+    }
+    ASSERT_EQ(truncated, 1);
+    EXPECT_EQ(OpenedState(), stateB);
+    EXPECT_EQ(Files(), folderB);
+}
+
+TEST_F(ProjectSet, ACompanionThatIsThereButDoesNotFitRefusesTheOpen) {
+    const Folder saved = Files();
+    const std::string sch = Base() + ".sch";
+    struct Case {
+        const char* ext;
+        bool truncate;  // else the file is another design's
+    };
+    for (const Case c : {Case{".flw", true}, Case{".tlz", true}, Case{".lst", true},
+                         Case{".bmp", true}, Case{".bmp", false}, Case{".flw", false}}) {
+        const std::string path = Base() + c.ext;
+        if (c.truncate) {
+            fs::resize_file(path, fs::file_size(path) - 1);
+        } else {
+            CKorvaneDoc other = MakeDesign(0, 7, 4);
+            ASSERT_EQ(korvane::WriteSchFile(other, dir / "other"), 1);
+            fs::copy_file(dir / ("other" + std::string(c.ext)), path,
+                          fs::copy_options::overwrite_existing);
+        }
+        CKorvaneDoc open = MakeDesign(1, 3, 2);
+        const Bytes before = DocState(open);
+        boxes.shown.clear();
+        EXPECT_FALSE(korvane::OnOpenDocument(open, sch)) << c.ext;
+        EXPECT_EQ(DocState(open), before) << c.ext;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.ext;
+        EXPECT_EQ(boxes.shown[0].text, path + "打开文件失败");
+        ASSERT_TRUE(zt::WriteFileAtomic(path, saved.at(fs::path(path).filename())));
+    }
+}
+
+TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
+    fs::remove(Base() + ".flw");
+    CKorvaneDoc opened;
+    ASSERT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, Base() + ".flw打开文件失败");
+    EXPECT_EQ(Bytes(opened.GetPlane(1), opened.GetPlane(1) + opened.GetPlaneSize()),
+              Bytes(opened.GetPlaneSize(), 0));
+    EXPECT_EQ(Bytes(opened.GetPlane(2), opened.GetPlane(2) + opened.GetPlaneSize()),
+              Bytes(b.GetPlane(2), b.GetPlane(2) + b.GetPlaneSize()));
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "platform/win/file_set.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "tests/support/file_set_faults.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Contents = std::map<std::string, std::string>;
+
+class FileSetCommitTest : public ::testing::Test {
+protected:
+    const Contents kOld = {
+        {"a.dat", "old a"}, {"c.dat", "old c, longer"}, {"keep.dat.tmp123456", "x"}};
+    const Contents kNew = {{"a.dat", "new a, longer"},
+                           {"b.dat", "new b"},
+                           {"c.dat", "new c"},
+                           {"keep.dat.tmp123456", "x"}};
+
+    std::string Journal() const { return t / "set.journal"; }
+    std::vector<std::string> Targets() const { return {t / "a.dat", t / "b.dat", t / "c.dat"}; }
+
+    void Reset() {
+        for (const auto& e : fs::directory_iterator(t.Path())) fs::remove(e.path());
+        for (const auto& [name, text] : kOld) ASSERT_TRUE(zt::WriteFileAtomic(t / name, text));
+    }
+
+    bool Commit(std::string* error = nullptr) {
+        zt::FileSetCommit commit(Journal());
+        for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
+            const std::string& text = kNew.at(name);
+            commit.Add(t / name, std::vector<uint8_t>(text.begin(), text.end()));
+        }
+        const bool ok = commit.Commit();
+        if (error) *error = commit.Error();
+        return ok;
+    }
+
+    // Runs the commit in a child killed at the Nth call; false when it ran to its end.
+    bool KilledAt(int n) {
+        return zt_test::KilledAtCall(n, [this] { Commit(); });
+    }
+
+    Contents Read() const {
+        Contents c;
+        for (const auto& e : fs::directory_iterator(t.Path())) {
+            const auto bytes = zt::ReadWholeFile(e.path());
+            c[e.path().filename()] = std::string(bytes->begin(), bytes->end());
+        }
+        return c;
+    }
+
+    void Recover() { zt::RecoverFileSet(Journal(), Targets()); }
+
+    zt_test::TempFolder t;
+};
+
+TEST_F(FileSetCommitTest, AFailureAtAnyCallLeavesTheOldSetAndNothingElse) {
+    for (const int error : {EIO, ENOSPC}) {
+        int n = 1;
+        for (;; ++n) {
+            Reset();
+            std::string why;
+            bool ok = false;
+            {
+                zt_test::ScopedFileSetFault fault(n, error);
+                ok = Commit(&why);
+            }
+            if (ok) break;
+            EXPECT_EQ(Read(), kOld) << "call " << n;
+            EXPECT_EQ(why, std::strerror(error)) << "call " << n;
+            ASSERT_LT(n, 100);
+        }
+        // three writes and syncs, the journal's write, sync and rename, the folder's
+        // sync, three renames and the last folder sync
+        EXPECT_EQ(n, 15);
+        EXPECT_EQ(Read(), kNew);
+    }
+}
+
+TEST_F(FileSetCommitTest, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
+    bool sawOld = false;
+    bool sawNew = false;
+    int n = 1;
+    for (; n < 100; ++n) {
+        Reset();
+        if (!KilledAt(n)) break;
+        Recover();
+        const Contents after = Read();
+        EXPECT_TRUE(after == kOld || after == kNew) << "killed at call " << n;
+        sawOld = sawOld || after == kOld;
+        sawNew = sawNew || after == kNew;
+    }
+    EXPECT_EQ(n, 15);
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+TEST_F(FileSetCommitTest, ATruncatedTemporaryUndoesTheCommit) {
+    // Killed at the first rename of a target: the journal and every temporary are there.
+    Reset();
+    ASSERT_TRUE(KilledAt(11));
+    ASSERT_TRUE(fs::exists(Journal()));
+    int truncated = 0;
+    for (const auto& e : fs::directory_iterator(t.Path())) {
+        struct stat st {};
+        const std::string name = e.path().filename();
+        // a staged file, not the hard-link backup of an old one
+        if (name.starts_with("c.dat.tmp") && stat(e.path().c_str(), &st) == 0 && st.st_nlink == 1) {
+            fs::resize_file(e.path(), 2);
+            ++truncated;
+        }
+    }
+    ASSERT_EQ(truncated, 1);
+    Recover();
+    EXPECT_EQ(Read(), kOld);
+}
+
+TEST_F(FileSetCommitTest, RecoveryRemovesOnlyTheTemporariesOfTheSet) {
+    Reset();
+    for (const char* name : {"a.dat.tmpAbC123", "b.dat.tmpxyzxyz", "set.journal.tmp000000"}) {
+        ASSERT_TRUE(zt::WriteFileAtomic(t / name, std::string("left over")));
+    }
+    // not a temporary of the set: another name, or not six characters after ".tmp"
+    for (const char* name : {"d.dat.tmpAbC123", "a.dat.tmp1234567", "a.dat.tmp"}) {
+        ASSERT_TRUE(zt::WriteFileAtomic(t / name, std::string("other")));
+    }
+    Recover();
+    Contents expected = kOld;
+    for (const char* name : {"d.dat.tmpAbC123", "a.dat.tmp1234567", "a.dat.tmp"}) {
+        expected[name] = "other";
+    }
+    EXPECT_EQ(Read(), expected);
+}
+
+}  // namespace
