@@ -5,6 +5,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "platform/ipc/mailbox.h"
@@ -94,11 +95,13 @@ void MailboxReceiver::HandlePending(const Handler& handler) {
     while (read(timerFd_, &expirations, sizeof expirations) > 0) {}
     AcceptAll();
     // Every sender is read, not only those the set reports: one just accepted may have
-    // sent its frame already. A handler may close this receiver or send (which serves it
-    // again), so the list is taken first and each sender looked up afresh.
-    std::vector<int> conns;
-    for (const auto& [conn, sender] : senders_) conns.push_back(conn);
-    for (const int conn : conns) {
+    // sent its frame already. They are read in the order they connected (their deadlines'
+    // order). A handler may close this receiver or send (which serves it again), so the
+    // list is taken first and each sender looked up afresh.
+    std::vector<std::pair<MailboxClock::time_point, int>> order;
+    for (const auto& [conn, sender] : senders_) order.emplace_back(sender.deadline, conn);
+    std::sort(order.begin(), order.end());
+    for (const auto& [deadline, conn] : order) {
         if (fd_ < 0) return;
         if (senders_.count(conn) != 0) ReadFrom(conn, handler);
     }
@@ -117,9 +120,7 @@ void MailboxReceiver::AcceptAll() {
             close(conn);
             continue;
         }
-        if (senders_.size() >= kMaxSenders) {
-            Drop(FirstDeadline(senders_)->first);
-        }
+        if (senders_.size() >= kMaxSenders) Drop(FirstDeadline(senders_)->first);
         senders_[conn].deadline = MailboxClock::now() + kSenderPatience;
     }
 }
