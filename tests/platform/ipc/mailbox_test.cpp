@@ -148,6 +148,7 @@ TEST_F(Mailbox, TwentySilentSendersNeitherDelayAMessageNorStayForEver) {
     ASSERT_TRUE(r.Listen("CZTTooltip"));
     std::vector<Received> got;
     std::vector<std::unique_ptr<RawClient>> silent;
+    const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i) {
         silent.push_back(std::make_unique<RawClient>(SocketPath("CZTTooltip")));
         ASSERT_TRUE(silent.back()->Connected());
@@ -155,9 +156,8 @@ TEST_F(Mailbox, TwentySilentSendersNeitherDelayAMessageNorStayForEver) {
     }
     RawClient talker(SocketPath("CZTTooltip"));
     ASSERT_TRUE(talker.Write(Frame(3, 2, {0x34, 0x12})));
-
-    const auto start = std::chrono::steady_clock::now();
     r.HandlePending(Recorder(&got, 9));
+    // From the first silent sender to the message handled.
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].dwData, 3u);
