@@ -7,6 +7,8 @@
 #include "korvane/dialogs/splash_window.h"
 #include "korvane/frame/core/file_preview.h"
 #include "platform/ui/message_box_gui.h"
+#include "platform/win/program_folder.h"
+#include "platform/win/update_leftovers.h"
 
 namespace korvane {
 
@@ -35,6 +37,8 @@ bool CKorvaneApp::InitInstance() {
         frame_->Destroy();
         return false;
     }
+    // An interrupted update is named, and the program goes on.
+    zt::ReportUpdateLeftovers(zt::ProgramFolder());
     return true;
 }
 

@@ -22,7 +22,8 @@ public:
     int FilterEvent(wxEvent& event) override;
 
     // The frame, filling the display; the command line's project, whose failure
-    // ends the program after the reader's message. False ends the program.
+    // ends the program after the reader's message; then the box naming an interrupted
+    // update's folders, if any. False ends the program.
     bool InitInstance();
 
 private:

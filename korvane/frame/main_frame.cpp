@@ -47,6 +47,7 @@
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/res_tables.h"
+#include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -106,9 +107,12 @@ wxSize LargestDisplaySize() {
     return largest;
 }
 
-bool IsExistingFile(const std::string& path) {
+// What another program may have opened: an existing regular file of a kind File > Open
+// takes, a project or a picture (a folder or a pipe would hang or fail the readers).
+bool IsOpenableFile(const std::string& path) {
     struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+           (zt::HasExtensionNoCase(path, "sch") || zt::HasExtensionNoCase(path, "bmp"));
 }
 
 // The path as the document manager compares it: absolute, "." and ".." resolved.
@@ -423,7 +427,7 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
     }
     const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
     const std::string path(bytes.begin(), end);
-    if (IsExistingFile(path)) OpenDocumentFile(path);
+    if (IsOpenableFile(path)) OpenDocumentFile(path);
     return 0;
 }
 

@@ -8,12 +8,15 @@
 // little-endian int32 after the handler has run, so a send returns only once the
 // message was handled, as SendMessage does.
 
+#include <sys/types.h>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
+#include <vector>
 
 #include "platform/win/messages.h"
 
@@ -36,18 +39,36 @@ public:
     bool Listen(std::string_view name);
     // Stops receiving and removes the socket file (also done by the destructor).
     void Close();
-    // The listening socket, for an event loop to watch; -1 when not listening.
+    // The descriptor for an event loop to watch: readable when a sender connects, sends
+    // more bytes, or a sender's time runs out; -1 when not listening.
     int Fd() const { return fd_; }
-    // Accepts and handles every sender waiting now, without waiting for more. A sender of
-    // another user, an oversized or a truncated frame is closed without calling `handler`;
-    // a sender that stalls is dropped after a short time.
+    // Takes every sender waiting now and reads what each has sent so far, without waiting
+    // for more, then handles each complete frame. A sender whose frame is still incomplete
+    // stays pending (its further bytes wake the watched descriptor again) and is dropped
+    // once its time is up, so neither a silent nor a slow sender holds the receiver. A
+    // sender of another user, an oversized or a truncated frame is closed without calling
+    // `handler`.
     void HandlePending(const Handler& handler);
 
 private:
-    void HandleConnection(int conn, const Handler& handler);
+    // A connected sender whose frame has not arrived whole yet.
+    struct Sender {
+        std::vector<uint8_t> frame;
+        std::chrono::steady_clock::time_point deadline;
+    };
 
-    int fd_ = -1;
+    void AcceptAll();
+    // Reads what `conn` has sent; handles and closes it once its frame is whole.
+    void ReadFrom(int conn, const Handler& handler);
+    void Drop(int conn);
+    void DropExpired();
+    void ArmTimer();
+
+    int fd_ = -1;  // epoll set of the listening socket, the senders and the timer
+    int listenFd_ = -1;
+    int timerFd_ = -1;  // wakes the set when the first pending sender's time is up
     std::string path_;
+    std::map<int, Sender> senders_;
 };
 
 enum class SendResult { Delivered, NoReceiver, Refused, TimedOut };

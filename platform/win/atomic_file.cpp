@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace zt {
 namespace {
@@ -130,12 +132,16 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
 }
 
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
+    return ReadFileStart(path, std::numeric_limits<size_t>::max());
+}
+
+std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     std::vector<uint8_t> data;
     uint8_t buffer[65536];
-    for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
+    while (data.size() < maxBytes) {
+        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, maxBytes - data.size()));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;

@@ -50,5 +50,8 @@ int SyncFolder(const std::string& folder);
 
 // The whole content of a file; nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+// The first maxBytes bytes of a file (all of it when shorter): a reader that uses only a
+// file's head never holds more of a huge file. nullopt when it cannot be read.
+std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes);
 
 }  // namespace zt

@@ -143,10 +143,10 @@ std::string StripExtension(const std::string& path) {
     return path.substr(0, dot);
 }
 
-std::optional<FoundFile> ReadFoundFile(const std::string& path) {
+std::optional<FoundFile> ReadFoundFile(const std::string& path, size_t maxBytes) {
     std::optional<std::string> found = FindPathNoCase(path);
     if (!found) return std::nullopt;
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found);
+    std::optional<std::vector<uint8_t>> bytes = ReadFileStart(*found, maxBytes);
     if (!bytes) return std::nullopt;
     return FoundFile{std::move(*found), std::move(*bytes)};
 }

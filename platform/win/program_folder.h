@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,8 +40,10 @@ struct FoundFile {
     std::string path;
     std::vector<uint8_t> bytes;
 };
-// nullopt when no such file exists or it cannot be read.
-std::optional<FoundFile> ReadFoundFile(const std::string& path);
+// nullopt when no such file exists or it cannot be read. With maxBytes, only the file's
+// first maxBytes bytes are read.
+std::optional<FoundFile> ReadFoundFile(const std::string& path,
+                                       size_t maxBytes = std::numeric_limits<size_t>::max());
 // The content alone.
 std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path);
 

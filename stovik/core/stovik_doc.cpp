@@ -71,7 +71,8 @@ CStovikDoc::CStovikDoc() {
 }
 
 void CStovikDoc::OpenProject(const std::string& path) {
-    const auto project = zt::ReadFoundFile(path);
+    // The header is all of the project file the simulation uses.
+    const auto project = zt::ReadFoundFile(path, kHeaderBytes);
     if (!project) {
         zt::MessageBox("打开工程文件失败", "信息", kInfoBox);
         return;

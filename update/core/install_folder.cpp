@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "platform/win/registry.h"
-#include "update/core/leftover_folders.h"
+#include "platform/win/update_leftovers.h"
 #include "update/core/update_texts.h"
 
 namespace update {
@@ -46,8 +46,8 @@ InstallFolderCheck CheckInstallFolder(const std::optional<std::string>& value,
     if (error || Within(folder, own) || Within(own, folder))
         return refuse(InstallFolderOverlaps(path, appFolder));
     // Before the design program's check: a failed rollback may have left it in the backup.
-    if (auto leftovers = FindLeftovers(folder.string()); !leftovers.empty()) {
-        return {{}, LeftoverFolders(leftovers), std::move(leftovers)};
+    if (auto leftovers = zt::FindUpdateLeftovers(folder.string()); !leftovers.empty()) {
+        return {{}, zt::UpdateLeftoversText(leftovers), std::move(leftovers)};
     }
     struct stat st {};
     if (stat((folder / kDesignProgram).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {

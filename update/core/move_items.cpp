@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "update/core/leftover_folders.h"
+#include "platform/win/update_leftovers.h"
 
 namespace update {
 namespace {
@@ -25,15 +25,15 @@ public:
     Transaction(const std::string& source, const std::string& target, FileOps& ops)
         : source_(source),
           target_(target),
-          staging_(target + "/" + kStagingFolder),
-          backup_(target + "/" + kBackupFolder),
+          staging_(target + "/" + zt::kUpdateStagingFolder),
+          backup_(target + "/" + zt::kUpdateBackupFolder),
           ops_(ops) {}
 
     // Copies every file of the plan into the staging folder.
     bool Stage(const UpdatePlan& plan) {
-        if (!Do(ops_.MakeFolder(staging_, 0700), kStagingFolder)) return false;
+        if (!Do(ops_.MakeFolder(staging_, 0700), zt::kUpdateStagingFolder)) return false;
         stagingMade_ = true;
-        if (!Do(ops_.MakeFolder(backup_, 0700), kBackupFolder)) return false;
+        if (!Do(ops_.MakeFolder(backup_, 0700), zt::kUpdateBackupFolder)) return false;
         backupMade_ = true;
         for (const PlannedItem& item : plan.items) {
             for (const PlannedItem::Folder& folder : item.folders) {

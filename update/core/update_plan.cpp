@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "update/core/leftover_folders.h"
+#include "platform/win/update_leftovers.h"
 #include "update/core/update_items.h"
 #include "update/core/update_texts.h"
 
@@ -69,7 +69,7 @@ UpdatePlan PlanUpdate(const std::string& source, const std::string& selfName,
         return plan;
     }
     for (const FolderItem& entry : *entries) {
-        if (entry.name == kStagingFolder || entry.name == kBackupFolder) {
+        if (entry.name == zt::kUpdateStagingFolder || entry.name == zt::kUpdateBackupFolder) {
             plan.problem = ItemRefused(entry.name, "这个名称留给升级程序自己使用");
             break;
         }

@@ -39,11 +39,6 @@ std::string InstallFolderNotWritable(const std::string& folder) {
     return "安装文件夹不可写入，没有升级：\n" + folder;
 }
 
-std::string LeftoverFolders(const std::vector<std::string>& paths) {
-    return "上次升级没有完成，安装文件夹中留有以下文件夹。请检查并删除它们后再升级，没有升级：" +
-           Lines(paths);
-}
-
 std::string ItemRefused(const std::string& item, const std::string& why) {
     return "无法升级 " + item + "：" + why + "。已安装的程序没有改变";
 }

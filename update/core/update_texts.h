@@ -25,9 +25,6 @@ std::string InstallFolderOverlaps(const std::string& folder, const std::string& 
 std::string InstallFolderWithoutProgram(const std::string& folder);
 std::string InstallFolderNotWritable(const std::string& folder);
 
-// Folders an interrupted update left in the install folder.
-std::string LeftoverFolders(const std::vector<std::string>& paths);
-
 // An item of the updater's folder that cannot be moved (`why` says what it is).
 std::string ItemRefused(const std::string& item, const std::string& why);
 

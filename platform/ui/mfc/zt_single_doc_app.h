@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/ui/message_box_gui.h"
+#include "platform/win/program_folder.h"
+#include "platform/win/update_leftovers.h"
 
 namespace zt::ui {
 
@@ -18,10 +20,13 @@ public:
     // Must outlive the application object.
     static void SetStartup(Startup* startup) { startup_ = startup; }
 
-    // Message boxes are windows from the start on.
+    // Message boxes are windows from the start on. Once the frame shows, an interrupted
+    // update is named, and the program goes on.
     bool OnInit() override {
         InstallGuiMessageBoxes();
-        return InitInstance();
+        if (!InitInstance()) return false;
+        ReportUpdateLeftovers(ProgramFolder());
+        return true;
     }
     int OnExit() override { return ExitInstance(); }
 

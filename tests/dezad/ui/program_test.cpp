@@ -99,4 +99,17 @@ TEST(DezadProgram, AMissingProjectOnTheCommandLineEndsTheFirstStart) {
     EXPECT_FALSE(HasWindowTitled("Dezad"));
 }
 
+// Stovik, Dezad and ZTD share their start (zt::ui::ZtSingleDocApp): the box comes once
+// the frame shows, and the program goes on.
+TEST(DezadProgram, AnInterruptedUpdateIsNamedOnceTheFrameShows) {
+    zt_test::ProgramSetup setup("Dezad");
+    std::filesystem::create_directories(setup.folder() + "/.Update-backup");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    ProgramRun program(setup, {}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([] { return zt_test::FindShownWindow("提示").has_value(); }, 10s));
+    EXPECT_TRUE(HasWindowTitled("Dezad"));
+    EXPECT_FALSE(program.WaitExit(300ms).has_value());
+}
+
 }  // namespace

@@ -7,8 +7,10 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
@@ -90,6 +92,36 @@ TEST(KorvaneProgram, ASecondStartSendsTheAbsolutePathWithDwData0) {
     EXPECT_EQ(second.WaitExit(5s), 0);
     // A second start records nothing.
     EXPECT_FALSE(std::filesystem::exists(setup.home() + "/.config"));
+}
+
+TEST(KorvaneProgram, AnInterruptedUpdateIsNamedAtStartAndTheProgramGoesOn) {
+    ProgramSetup setup;
+    const std::string design = setup.WriteDesign("first");
+    const std::string staging = setup.folder() + "/.Update-staging";
+    std::filesystem::create_directories(staging);
+    {
+        ProgramRun program(setup, {design}, setup.designs(), true);
+        ASSERT_TRUE(program.Started());
+        ASSERT_TRUE(WaitFor([] { return zt_test::FindShownWindow("提示").has_value(); }, 10s));
+        EXPECT_TRUE(HasWindowTitled("PLAIVO - [first.sch]"));
+        KeepScreenshot("korvane_update_leftovers.png");
+
+        // Answered, the box goes and the program runs on with its design.
+        const zt_test::ShownWindow box = *zt_test::FindShownWindow("提示");
+        wxUIActionSimulator input;
+        input.MouseMove(box.x + box.width / 2, box.y + box.height / 2);
+        std::this_thread::sleep_for(200ms);
+        input.Char(WXK_RETURN);
+        EXPECT_TRUE(WaitFor([] { return !zt_test::FindShownWindow("提示"); }, 5s));
+        EXPECT_FALSE(program.WaitExit(500ms).has_value());
+        EXPECT_TRUE(HasWindowTitled("PLAIVO - [first.sch]"));
+    }
+    ASSERT_TRUE(std::filesystem::remove(staging));
+    ProgramRun program(setup, {design}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [first.sch]"); }, 10s));
+    std::this_thread::sleep_for(1s);
+    EXPECT_FALSE(zt_test::FindShownWindow("提示").has_value());
 }
 
 }  // namespace

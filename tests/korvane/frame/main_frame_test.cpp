@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -253,6 +254,24 @@ TEST_F(MainFrameTest, CopyDataOpensAnExistingPathOnly) {
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
     frame_->OnCopyData(2, bytesOf(path));
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
+TEST_F(MainFrameTest, CopyDataRefusesFoldersPipesAndOtherKindsOfFile) {
+    const std::string design = WriteDesign("sent");
+    std::filesystem::create_directories(designs_ / "folder.sch");
+    ASSERT_EQ(mkfifo((designs_ / "pipe.sch").c_str(), 0600), 0);
+    // Beside the design: opened as a picture path, it would open the design's pictures.
+    ASSERT_TRUE(zt_test::WriteTextFile(designs_ / "sent.txt", "notes"));
+    std::filesystem::copy_file(design, designs_ / "sent");
+    for (const char* name : {"folder.sch", "pipe.sch", "sent.txt", "sent"}) {
+        SCOPED_TRACE(name);
+        std::string text = designs_ / name;
+        std::vector<uint8_t> bytes(text.begin(), text.end());
+        bytes.push_back(0);
+        frame_->OnCopyData(2, bytes);
+        EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    }
     EXPECT_TRUE(messages_.shown.empty());
 }
 

@@ -1,16 +1,17 @@
 #include "platform/ipc/mailbox.h"
 
 #include <gtest/gtest.h>
-#include <chrono>
-#include <csignal>
-#include <fstream>
-#include <iterator>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "tests/support/child_process.h"
@@ -53,6 +54,11 @@ public:
     bool Connected() const { return connected_; }
     bool Write(const Bytes& b) { return send(fd_, b.data(), b.size(), MSG_NOSIGNAL) == ssize_t(b.size()); }
     void EndWriting() { shutdown(fd_, SHUT_WR); }
+    // The receiver closed the connection without an answer (false after 2 s of nothing).
+    bool SeesClose() {
+        uint8_t b;
+        return recv(fd_, &b, 1, 0) == 0;
+    }
     // Everything the receiver sent until it closed.
     Bytes ReadAll() {
         Bytes all;
@@ -135,6 +141,53 @@ TEST_F(Mailbox, SilentSenderDoesNotHoldTheReceiver) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].bytes, (Bytes{0x34, 0x12}));
+}
+
+TEST_F(Mailbox, TwentySilentSendersNeitherDelayAMessageNorStayForEver) {
+    MailboxReceiver r;
+    ASSERT_TRUE(r.Listen("CZTTooltip"));
+    std::vector<Received> got;
+    std::vector<std::unique_ptr<RawClient>> silent;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) {
+        silent.push_back(std::make_unique<RawClient>(SocketPath("CZTTooltip")));
+        ASSERT_TRUE(silent.back()->Connected());
+        r.HandlePending(Recorder(&got, 0));  // takes them in as the event loop would
+    }
+    RawClient talker(SocketPath("CZTTooltip"));
+    ASSERT_TRUE(talker.Write(Frame(3, 2, {0x34, 0x12})));
+    r.HandlePending(Recorder(&got, 9));
+    // From the first silent sender to the message handled.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].dwData, 3u);
+    EXPECT_EQ(talker.ReadAll(), (Bytes{9, 0, 0, 0}));
+
+    // Their time runs out: the receiver wakes by itself and closes them unhandled.
+    while (std::chrono::steady_clock::now() - start < std::chrono::seconds(1)) {
+        pollfd p{r.Fd(), POLLIN, 0};
+        if (poll(&p, 1, 100) == 1) r.HandlePending(Recorder(&got, 0));
+    }
+    for (auto& client : silent) EXPECT_TRUE(client->SeesClose());
+    EXPECT_EQ(got.size(), 1u);
+}
+
+TEST_F(Mailbox, SlowSenderIsHandledOnceItsLastByteArrives) {
+    MailboxReceiver r;
+    ASSERT_TRUE(r.Listen("CZTKnitTip"));
+    RawClient slow(SocketPath("CZTKnitTip"));
+    const Bytes frame = Frame(2, 3, {'a', 'b', 'c'});
+    std::vector<Received> got;
+    for (size_t i = 0; i < frame.size(); ++i) {
+        EXPECT_TRUE(got.empty()) << "handled at byte " << i;
+        ASSERT_TRUE(slow.Write({frame[i]}));
+        const auto start = std::chrono::steady_clock::now();
+        r.HandlePending(Recorder(&got, 5));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].bytes, (Bytes{'a', 'b', 'c'}));
+    EXPECT_EQ(slow.ReadAll(), (Bytes{5, 0, 0, 0}));
 }
 
 TEST_F(Mailbox, NobodyListening) {

@@ -1,9 +1,18 @@
 #include "platform/ui/mailbox_source.h"
 
 #include <gtest/gtest.h>
-#include <string>
-#include <vector>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <wx/thread.h>
+#include <wx/timer.h>
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/gui_harness.h"
 #include "tests/support/mailbox_peer.h"
@@ -123,6 +132,71 @@ TEST_F(MailboxSourceTest, StoppedSourceIsNotServedDuringASend) {
     EXPECT_EQ(zt::ui::SendCopyData("Stovik-peer", 1, Bytes{'x'}, 3000, &result), SendResult::Delivered);
     EXPECT_EQ(result, -1);  // the peer's send to us timed out
     EXPECT_EQ(handled, 0);
+}
+
+TEST_F(MailboxSourceTest, TwentySilentSendersHoldNeitherAMessageNorTheEventLoop) {
+    using Clock = std::chrono::steady_clock;
+    MailboxSource source;
+    ASSERT_TRUE(source.Listen("CZTTooltip"));
+    std::vector<Got> got;
+    ASSERT_TRUE(source.Start([&](const zt::COPYDATASTRUCT& m) -> zt::LRESULT {
+        got.push_back(Record(m, nullptr));
+        return 5;
+    }));
+    // The loop's pulse: the longest pause between two ticks of a 10 ms timer.
+    Clock::time_point lastTick = Clock::now();
+    Clock::duration longestPause{};
+    wxTimer pulse;
+    pulse.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        longestPause = std::max(longestPause, Clock::now() - lastTick);
+        lastTick = Clock::now();
+    });
+    pulse.Start(10);
+
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    (t / "mailbox/CZTTooltip").copy(addr.sun_path, sizeof addr.sun_path - 1);
+    std::vector<int> silent;
+    for (int i = 0; i < 20; ++i) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        // A full queue waits for the loop to take the ones before.
+        while (connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0 &&
+               errno == EAGAIN)
+            zt_test::PumpFor(5);
+        silent.push_back(fd);
+    }
+    zt_test::PumpFor(50);
+
+    Clock::duration took{};
+    int32_t result = 0;
+    SendResult sent = SendResult::NoReceiver;
+    std::atomic<bool> done{false};
+    std::thread sender([&] {
+        const auto start = Clock::now();
+        sent = zt::MailboxSend("CZTTooltip", 4, Bytes{'o', 'k'}, &result, 3000);
+        took = Clock::now() - start;
+        done = true;
+    });
+    const bool answered = zt_test::PumpUntil([&] { return done.load(); }, 5000);
+    sender.join();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(sent, SendResult::Delivered);
+    EXPECT_EQ(result, 5);
+    EXPECT_LT(took, std::chrono::milliseconds(100));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].bytes, (Bytes{'o', 'k'}));
+
+    // Their time runs out: each is closed unhandled, and the loop never paused long.
+    const auto closed = [&] {
+        return std::all_of(silent.begin(), silent.end(), [](int fd) {
+            uint8_t b;
+            return recv(fd, &b, 1, 0) == 0;
+        });
+    };
+    EXPECT_TRUE(zt_test::PumpUntil(closed, 3000));
+    EXPECT_LT(longestPause, std::chrono::milliseconds(100));
+    EXPECT_EQ(got.size(), 1u);
+    for (const int fd : silent) close(fd);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "stovik/core/stovik_doc.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/win/message_box.h"
 #include "tests/stovik/core/machine_files_fixtures.h"
@@ -359,6 +362,26 @@ TEST_F(StovikDocTest, ProjectFileFailuresHaveTheirMessages) {
     EXPECT_EQ(m_boxes.shown[1].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
     EXPECT_EQ(doc.m_strPath, Path("p.sch"));
     EXPECT_EQ(doc.LineCount(), 2);
+}
+
+TEST_F(StovikDocTest, AHugeProjectFileCostsOnlyItsHeader) {
+    // 1 GiB of holes: reading it whole would take 1 GiB of memory.
+    const std::string huge = Path("huge.sch");
+    const int fd = open(huge.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, off_t{1} << 30), 0);
+    close(fd);
+
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    CStovikDoc doc;
+    doc.OpenProject(huge);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 10 * 1024);  // kilobytes
+    // Its header was read: the machine files it names are looked for next.
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "读取机器文件失败: " + Path("huge.dat"));
 }
 
 TEST_F(StovikDocTest, TransferPassesAreMergedUnlessTheSettingsForbidIt) {

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "platform/win/message_box.h"
+#include "platform/win/update_leftovers.h"
 #include "tests/update/core/update_fixture.h"
 #include "update/core/file_ops.h"
-#include "update/core/leftover_folders.h"
 #include "update/core/run_update.h"
 
 namespace {
@@ -122,7 +122,7 @@ TEST(UpdateFaults, AFailedRollbackKeepsTheBackupNamesItAndHoldsUpTheNextUpdate) 
     UpdateFolders folders;
     AddNewVersion(folders);
     const Tree updater = Snapshot(folders.Updater());
-    const std::string backup = folders.Install() + "/" + update::kBackupFolder;
+    const std::string backup = folders.Install() + "/" + zt::kUpdateBackupFolder;
     {
         zt::ScriptedMessageBoxes boxes;
         // Korvane is replaced (renames 1 and 2), Src/a.txt backed up (3); then placing it
@@ -136,7 +136,7 @@ TEST(UpdateFaults, AFailedRollbackKeepsTheBackupNamesItAndHoldsUpTheNextUpdate) 
     }
     EXPECT_EQ(zt_test::ReadTextFile(backup + "/Korvane"), "old design program");
     EXPECT_EQ(zt_test::ReadTextFile(backup + "/Src/a.txt"), "old a");
-    EXPECT_FALSE(std::filesystem::exists(folders.Install() + "/" + update::kStagingFolder));
+    EXPECT_FALSE(std::filesystem::exists(folders.Install() + "/" + zt::kUpdateStagingFolder));
     EXPECT_EQ(Snapshot(folders.Updater()), updater);
 
     // The next start reports the backup, and 确定 moves nothing until it is gone.
@@ -181,7 +181,7 @@ TEST(UpdateFaults, AFolderThatAppearsWhereAFileGoesStopsTheUpdateAndStays) {
     EXPECT_EQ(boxes.shown[0].caption, "升级失败");
     EXPECT_NE(boxes.shown[0].text.find("notes.txt"), std::string::npos);
     EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/notes.txt/inner"), "someone's");
-    EXPECT_TRUE(update::FindLeftovers(folders.Install()).empty());
+    EXPECT_TRUE(zt::FindUpdateLeftovers(folders.Install()).empty());
     EXPECT_EQ(Snapshot(folders.Updater()), updater);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -33,11 +35,13 @@ TEST(ZtdShell, OnlyAnExistingProjectFileIsAccepted) {
     ASSERT_TRUE(zt_test::WriteBinaryFile(folder / "coat.sch", {1, 2, 3}));
     ASSERT_TRUE(zt_test::WriteBinaryFile(folder / "coat.dat", {1, 2, 3}));
     std::filesystem::create_directories(folder / "dir.sch");
+    ASSERT_EQ(mkfifo((folder / "pipe.sch").c_str(), 0600), 0);
     EXPECT_TRUE(stovik::IsProjectFile(folder / "coat.sch"));
     EXPECT_TRUE(stovik::IsProjectFile(folder / "coat.SCH"));
     EXPECT_FALSE(stovik::IsProjectFile(folder / "coat.dat"));
     EXPECT_FALSE(stovik::IsProjectFile(folder / "none.sch"));
     EXPECT_FALSE(stovik::IsProjectFile(folder / "dir.sch"));
+    EXPECT_FALSE(stovik::IsProjectFile(folder / "pipe.sch"));
     EXPECT_FALSE(stovik::IsProjectFile(""));
 }
 
