@@ -10,10 +10,12 @@
 namespace zt::ui {
 namespace {
 
-// The started sources of this program, served while it sends (GUI thread only).
+// The started sources of this program, served while it sends (GUI thread only). Never
+// destroyed: sources that are themselves statics (the programs' tip windows) close after
+// every function-local static is gone, and still take themselves off the list.
 std::vector<MailboxSource*>& StartedSources() {
-    static std::vector<MailboxSource*> sources;
-    return sources;
+    static auto* sources = new std::vector<MailboxSource*>;
+    return *sources;
 }
 
 }  // namespace
