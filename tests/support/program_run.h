@@ -81,6 +81,11 @@ public:
             const char* value = std::getenv(name);
             if (display && value != nullptr) env.push_back(std::string(name) + "=" + value);
         }
+        // Under the sanitizers the program reports as this process does, with the same
+        // leak suppressions.
+        for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+            if (const char* value = std::getenv(name)) env.push_back(std::string(name) + "=" + value);
+        }
         std::vector<char*> envp;
         for (std::string& e : env) envp.push_back(e.data());
         envp.push_back(nullptr);
