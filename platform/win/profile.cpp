@@ -5,13 +5,6 @@
 #include "platform/win/program_folder.h"
 
 namespace zt {
-namespace {
-
-std::string_view AsText(const std::vector<uint8_t>& data) {
-    return {reinterpret_cast<const char*>(data.data()), data.size()};
-}
-
-}  // namespace
 
 std::optional<std::string> FindProfileValue(std::string_view section, std::string_view key,
                                             const std::string& file) {
@@ -19,7 +12,7 @@ std::optional<std::string> FindProfileValue(std::string_view section, std::strin
     if (!path) return std::nullopt;
     const auto data = ReadWholeFile(*path);
     if (!data) return std::nullopt;
-    return ProfileText(AsText(*data)).Find(section, key);
+    return ProfileText(*data).Find(section, key);
 }
 
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
@@ -43,7 +36,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
         // An existing file that cannot be read is not overwritten.
         const auto data = ReadWholeFile(path);
         if (!data) return false;
-        text = ProfileText(AsText(*data));
+        text = ProfileText(*data);
     }
     if (!text.Set(section, key, value)) return false;
     return WriteFileAtomic(path, std::string_view(text.Content()));

@@ -18,6 +18,10 @@ public:
     // The lines of content; a file without line breaks of its own takes "\r\n" for
     // the lines a change adds.
     explicit ProfileText(std::string_view content);
+    // The same over a file's bytes as read.
+    explicit ProfileText(const std::vector<uint8_t>& bytes)
+        : ProfileText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size())) {
+    }
 
     // The value of key in section, or nullopt when the section or key is missing.
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;

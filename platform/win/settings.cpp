@@ -8,14 +8,6 @@
 #include "platform/win/program_folder.h"
 
 namespace zt {
-namespace {
-
-std::string_view AsText(const std::vector<uint8_t>& data) {
-    return {reinterpret_cast<const char*>(data.data()), data.size()};
-}
-
-}  // namespace
-
 bool SameSection(const SettingKey& a, const SettingKey& b) {
     return EqualsNoCase(a.section, b.section);
 }
@@ -39,7 +31,7 @@ void Settings::Refresh() const {
     // writer is seen whatever the file system's clock.
     std::string path = WritePathNoCase(path_());
     const auto data = ReadWholeFile(path);
-    std::string content = data ? std::string(AsText(*data)) : std::string();
+    std::string content = data ? std::string(data->begin(), data->end()) : std::string();
     if (loaded_ && path == loadedPath_ && data.has_value() == readable_ && content == content_)
         return;
 
@@ -162,7 +154,7 @@ bool Settings::Save() {
         // An existing file that cannot be read is not overwritten.
         const auto data = ReadWholeFile(path);
         if (!data) return false;
-        text = ProfileText(AsText(*data));
+        text = ProfileText(*data);
     }
     for (const auto& [index, value] : pending_) {
         if (!text.Set(table_[index].key.section, table_[index].key.key, value)) return false;

@@ -9,8 +9,7 @@
 namespace korvane {
 
 struct FactorySetting {
-    const char* section;
-    const char* key;
+    zt::SettingKey key;
     const char* value;
 };
 

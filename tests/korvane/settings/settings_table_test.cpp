@@ -226,8 +226,7 @@ TEST(SettingsTable, EachKeyIsDeclaredOnceAndEachListDefaultNamesAnEntry) {
 
 TEST(SettingsTable, TheFactoryResetWritesOnlyDeclaredKeys) {
     for (const korvane::FactorySetting& s : korvane::FactorySettings()) {
-        EXPECT_NE(korvane::TheSettings().Find({s.section, s.key}), nullptr)
-            << s.section << "/" << s.key;
+        EXPECT_NE(korvane::TheSettings().Find(s.key), nullptr) << s.key.section << "/" << s.key.key;
     }
 }
 

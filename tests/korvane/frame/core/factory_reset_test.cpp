@@ -68,7 +68,7 @@ TEST(FactoryResetTest, WritesTheTableInOrderIntoANewFile) {
     ASSERT_EQ(FactorySettings().size(), 107u);
     for (size_t i = 0; i < layout.keys.size(); ++i) {
         const FactorySetting& row = FactorySettings()[i];
-        EXPECT_EQ(layout.keys[i], std::string(row.section) + "/" + row.key) << i;
+        EXPECT_EQ(layout.keys[i], std::string(row.key.section) + "/" + std::string(row.key.key)) << i;
     }
     EXPECT_EQ(layout.keys[26], "StitchSgn/ShapeLeft1");
     EXPECT_EQ(layout.keys[53], "StitchSgn/VcllrRght7");
