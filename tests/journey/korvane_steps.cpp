@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include <wx/defs.h>
 
@@ -105,14 +106,18 @@ public:
         // Too small: the last column lies left of where 8-pixel cells put it.
         auto tooSmall = [&] { return JourneySession::Pixel(lastColumn) == kViewGround; };
         auto fits = [&] { return !tooSmall() && JourneySession::Pixel(rightOfCanvas) == kViewGround; };
-        for (int i = 0; i < kZoomOutSteps && !zt_test::WaitFor(fits, 40ms); ++i) {
+        // Each step waits for its key to show: a second key sent on a picture from before
+        // the first would overshoot after the check had seen the size it wanted.
+        for (int i = 0; i < kZoomOutSteps && !fits(); ++i) {
             // The first click after the canvas dialog can come before the view takes the
             // keyboard: clicked again while nothing changes.
             if (focus && i % 4 == 0) session_.Click(*focus);
-            session_.Key(tooSmall() ? WXK_F12 : WXK_F11);
+            KeyShown(tooSmall() ? WXK_F12 : WXK_F11, 1s);
         }
-        EXPECT_TRUE(zt_test::WaitFor(fits, 1s)) << "the design is not in 8-pixel cells";
+        EXPECT_TRUE(fits()) << "the design is not in 8-pixel cells";
     }
+    // The next layer (F3), once the view shows it: the steps after it read the screen.
+    void NextLayer() { EXPECT_TRUE(KeyShown(WXK_F3, 5s)) << "the layer switch did not show"; }
     // The shape tools take two presses: one at each corner.
     void Rectangle(ScreenPoint from, ScreenPoint to) {
         session_.Click(from);
@@ -120,6 +125,26 @@ public:
     }
 
 private:
+    // Pixels along the canvas's middle row and first column: a zoom step moves the grid
+    // lines under them and a layer switch changes their colours.
+    static std::vector<uint32_t> CanvasProbe() {
+        std::vector<uint32_t> pixels;
+        const ScreenPoint middle = CanvasCell(1, kRows / 2);
+        for (int x = kCanvasLeft - kCell; x < kCanvasLeft + 2 * kCols * kCell; x += 2) {
+            pixels.push_back(JourneySession::Pixel({x, middle.y}));
+        }
+        for (int y = kCanvasBottom - 2 * kRows * kCell; y < kCanvasBottom + kCell; y += 2) {
+            pixels.push_back(JourneySession::Pixel({middle.x, y}));
+        }
+        return pixels;
+    }
+    // Presses `key` on the view and waits until the canvas shows a change.
+    bool KeyShown(int key, std::chrono::milliseconds timeout) {
+        const std::vector<uint32_t> before = CanvasProbe();
+        session_.Key(key);
+        return zt_test::WaitFor([&] { return CanvasProbe() != before; }, timeout);
+    }
+
     JourneySession& session_;
     KorvaneWindows korvane_;
 };
@@ -231,15 +256,15 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     draw.Rectangle(CanvasCell(1, 1), CanvasCell(kCols, kRows));
 
     // The jacquard band on the next layer (F3): colour 1, a block and dots of colour 2.
-    session.Key(WXK_F3);  // the view took the keys with the rectangle's press
+    draw.NextLayer();  // the view took the keys with the rectangle's press
     draw.ZoomOut();
     draw.Rectangle(CanvasCell(1, kBandFirst), CanvasCell(kCols, kBandLast));
     draw.Code(2);
     draw.Rectangle(CanvasCell(kBlock.col0, kBlock.row0), CanvasCell(kBlock.col1, kBlock.row1));
     draw.Tool('P');
     for (const auto& dot : kDots) session.Click(CanvasCell(dot.col, dot.row));
-    session.Key(WXK_F3);
-    session.Key(WXK_F3);  // back to the pattern layer
+    draw.NextLayer();
+    draw.NextLayer();  // back to the pattern layer
     draw.ZoomOut();
 
     // The function strip, paged back to "214.编织形式": carriers, knit type, style,
