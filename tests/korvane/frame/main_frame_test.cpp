@@ -42,6 +42,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
+#include "tests/korvane/dialogs/click_control.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -199,6 +200,26 @@ TEST_F(MainFrameTest, NewTakesItsSizeFromTheSettingsOrTheCanvasSizeDialog) {
     AnswerCanvasSize(0);
     Command(57600);
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, ACustomCanvasSizeTypedInTheDialogMakesADesignOfThatSize) {
+    ReopenWith("[CanvasSize]\nIndex=2\n");  // "600×1024" checked
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CCanvasSizeDlg*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            korvane_test::Click(dialog, CCanvasSizeDlg::IDC_SIZE_CUSTOM);
+            dialog->SetDlgItemText(CCanvasSizeDlg::IDC_ROWS, "80");
+            dialog->SetDlgItemText(CCanvasSizeDlg::IDC_COLS, "60");
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(press);
+        }
+    });
+    Command(57600);
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    EXPECT_EQ(GetActiveDoc()->GetHeight(), 80);
+    EXPECT_EQ(GetActiveDoc()->GetWidth(), 60);
 }
 
 TEST_F(MainFrameTest, ADesignsPanesFitItsPage) {
