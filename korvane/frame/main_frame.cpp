@@ -27,6 +27,7 @@
 #include "korvane/frame/core/factory_reset.h"
 #include "korvane/frame/core/file_preview.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/frame/status_panes.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/dialogs/about_dlg.h"
@@ -46,6 +47,7 @@
 #include "korvane/settings/zt_settings.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
+#include "platform/ui/project_folder.h"
 #include "platform/ui/res_tables.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
@@ -134,6 +136,12 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
                    .activateFrame = [this](zt::ui::ZtDocument& document) { ActivateChildFrame(document); },
                    .untitledBase = "Draw"}) {
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu129()));
+    zt::ui::SetProjectFolderStore(
+        {.load = [] { return TheSettings().Text(setting::kFileDialogFolder); },
+         .save = [](const std::string& folder) {
+             // A program folder that cannot be written only costs the memory of the folder.
+             if (TheSettings().SetText(setting::kFileDialogFolder, folder)) TheSettings().Save();
+         }});
     docManager_.LoadRecentFileList(kRecentFileListKey);
     UpdateRecentFileMenu();
 
@@ -177,6 +185,7 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
 
 CMainFrame::~CMainFrame() {
     wxEvtHandler::RemoveFilter(this);
+    zt::ui::SetProjectFolderStore({});
     settingsListener_.reset();
     clipboard_.Stop();
     // The tip outlives the frame: no message may reach it any more.
@@ -231,7 +240,8 @@ void CMainFrame::CreateBars() {
 
 void CMainFrame::CreateStatusPanes() {
     wxStatusBar* status = CreateStatusBar(static_cast<int>(kStatusPaneWidths.size()), wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
-    status->SetStatusWidths(static_cast<int>(kStatusPaneWidths.size()), kStatusPaneWidths.data());
+    const std::array<int, 7> widths = StatusPaneWidths(*status);
+    status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
     SetStatusBarPane(0);
     SetStatusText(Utf8(LocalTimeText()), kClockPane);
     SetStatusText(Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
@@ -579,6 +589,17 @@ bool CMainFrame::HandlesCommand(int id) {
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
+    }
+}
+
+bool CMainFrame::IsLongCommand(int id) const {
+    switch (id) {
+    case kFileNew:
+    case kFileOpen:
+    case kFileSave:
+    case kFileSaveAs:
+    case kBrowsePieces: return true;
+    default: return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
     }
 }
 
