@@ -38,7 +38,9 @@ CCanvasSizeDlg::CCanvasSizeDlg(wxWindow* parent)
     column->Add(group, 0, wxEXPAND | wxALL, 8);
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 4);
     SetSizerAndFit(column);
-    Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableCustomEdits(); }, IDC_SIZE_512, IDC_SIZE_CUSTOM);
+    Bind(
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableCustomEdits(); }, IDC_SIZE_512,
+        IDC_SIZE_CUSTOM);
 }
 
 void CCanvasSizeDlg::EnableCustomEdits() {

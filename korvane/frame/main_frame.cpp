@@ -15,36 +15,36 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
-#include "korvane/edit/tool_settings.h"
-#include "korvane/document/dec_table.h"
-#include "korvane/frame/core/main_frame_presence.h"
-#include "korvane/document/project_file.h"
-#include "korvane/frame/core/auto_save.h"
-#include "korvane/frame/child_frame.h"
-#include "korvane/frame/core/clipboard_codes.h"
-#include "korvane/frame/core/design_size.h"
-#include "korvane/frame/core/display_flags.h"
-#include "korvane/frame/core/factory_reset.h"
-#include "korvane/frame/core/file_preview.h"
-#include "korvane/frame/mdi_client.h"
-#include "korvane/frame/status_panes.h"
-#include "korvane/res/string_catalogue.h"
-#include "korvane/res/ui/menus.h"
 #include "korvane/dialogs/about_dlg.h"
 #include "korvane/dialogs/browse_piece_dlg.h"
 #include "korvane/dialogs/mirror_code_dlg.h"
 #include "korvane/dialogs/options_dlg.h"
 #include "korvane/dialogs/overview_dlg.h"
 #include "korvane/dialogs/shadow_dlg.h"
-#include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
-#include "korvane/view/document_view.h"
-#include "korvane/view/core/select_box.h"
-#include "korvane/view/korvane_view.h"
+#include "korvane/document/dec_table.h"
+#include "korvane/document/project_file.h"
+#include "korvane/edit/tool_settings.h"
+#include "korvane/frame/child_frame.h"
+#include "korvane/frame/core/auto_save.h"
+#include "korvane/frame/core/clipboard_codes.h"
+#include "korvane/frame/core/design_size.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/factory_reset.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/core/main_frame_presence.h"
+#include "korvane/frame/core/piece_tree.h"
+#include "korvane/frame/mdi_client.h"
+#include "korvane/frame/status_panes.h"
+#include "korvane/res/string_catalogue.h"
+#include "korvane/res/ui/menus.h"
 #include "korvane/res/ui/toolbars.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/view/core/select_box.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/project_folder.h"
@@ -138,10 +138,12 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu129()));
     zt::ui::SetProjectFolderStore(
         {.load = [] { return TheSettings().Text(setting::kFileDialogFolder); },
-         .save = [](const std::string& folder) {
-             // A program folder that cannot be written only costs the memory of the folder.
-             if (TheSettings().SetText(setting::kFileDialogFolder, folder)) TheSettings().Save();
-         }});
+         .save =
+             [](const std::string& folder) {
+                 // A program folder that cannot be written only costs the memory of the folder.
+                 if (TheSettings().SetText(setting::kFileDialogFolder, folder))
+                     TheSettings().Save();
+             }});
     docManager_.LoadRecentFileList(kRecentFileListKey);
     UpdateRecentFileMenu();
 
@@ -594,12 +596,14 @@ bool CMainFrame::HandlesCommand(int id) {
 
 bool CMainFrame::IsLongCommand(int id) const {
     switch (id) {
-    case kFileNew:
-    case kFileOpen:
-    case kFileSave:
-    case kFileSaveAs:
-    case kBrowsePieces: return true;
-    default: return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
+        case kFileNew:
+        case kFileOpen:
+        case kFileSave:
+        case kFileSaveAs:
+        case kBrowsePieces: return true;
+        default:
+            return id >= zt::ui::kRecentFileFirstId &&
+                   id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
     }
 }
 

@@ -7,8 +7,8 @@
 
 #include "platform/ui/project_folder.h"
 #include "platform/ui/title_mailbox.h"
-#include "platform/win/registry.h"
 #include "platform/win/message_box.h"
+#include "platform/win/registry.h"
 #include "ztd/ui/res_about.h"
 #include "ztd/ui/res_menu.h"
 #include "ztd/ui/viewer_document.h"
@@ -27,7 +27,8 @@ constexpr const char* kIdleMessage = "就绪";
 constexpr const char* kMachineFilesFailed = "读取机器文件失败";
 
 // The viewer's own settings, in the user's registry stand-in (it has no zt.ini keys).
-constexpr const char* kSettingsKey = "Software\\Local AppWizard-Generated Applications\\ZTD\\Settings";
+constexpr const char* kSettingsKey =
+    "Software\\Local AppWizard-Generated Applications\\ZTD\\Settings";
 constexpr const char* kProjectFolderValue = "ProjectFolder";
 
 wxPoint TopRightCorner() { return wxPoint(wxDisplay(0u).GetGeometry().GetWidth() - kFrameWidth, 0); }
@@ -42,8 +43,14 @@ CMainFrame::CMainFrame()
       titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
     SetIcon(ProgramIcon());
     zt::ui::SetProjectFolderStore(
-        {.load = [] { return zt::RegGetString(kSettingsKey, kProjectFolderValue).value_or(std::string()); },
-         .save = [](const std::string& folder) { zt::RegSetString(kSettingsKey, kProjectFolderValue, folder); }});
+        {.load =
+             [] {
+                 return zt::RegGetString(kSettingsKey, kProjectFolderValue).value_or(std::string());
+             },
+         .save =
+             [](const std::string& folder) {
+                 zt::RegSetString(kSettingsKey, kProjectFolderValue, folder);
+             }});
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu128()));
     wxStatusBar* status = CreateStatusBar(4);
     const int widths[4] = {-1, 48, 48, 48};

@@ -27,7 +27,8 @@ void ZtMainFrame::ShowMaximised() {
 }
 
 bool ZtMainFrame::ProcessEvent(wxEvent& event) {
-    if (event.GetEventType() != wxEVT_MENU || !IsLongCommand(event.GetId())) return wxFrame::ProcessEvent(event);
+    if (event.GetEventType() != wxEVT_MENU || !IsLongCommand(event.GetId()))
+        return wxFrame::ProcessEvent(event);
     // A modal dialog on the way keeps its own cursor (wxGTK exempts modal windows).
     wxBusyCursor busy;
     return wxFrame::ProcessEvent(event);

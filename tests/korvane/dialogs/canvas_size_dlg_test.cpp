@@ -116,7 +116,8 @@ bool EditsEnabled(CCanvasSizeDlg* dialog) {
 TEST(CCanvasSizeDlgTest, TheSizeEditsOpenEnabledOnlyOnTheCustomSize) {
     for (int index = 0; index <= 4; ++index) {
         zt_test::ScopedProgramFolder program;
-        ASSERT_TRUE(program.WriteIni("[CanvasSize]\nIndex=" + std::to_string(index) + "\nRow=90\nCol=70\n"));
+        ASSERT_TRUE(program.WriteIni("[CanvasSize]\nIndex=" + std::to_string(index) +
+                                     "\nRow=90\nCol=70\n"));
         auto* dialog = new CCanvasSizeDlg;
         bool enabled = false;
         RunModal(dialog, [&] {

@@ -20,27 +20,27 @@
 #include "korvane/app/korvane_app.h"
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
-#include "korvane/frame/core/display_flags.h"
-#include "korvane/frame/core/file_preview.h"
-#include "korvane/frame/core/mirror_pairs.h"
-#include "korvane/document/app_helpers.h"
-#include "korvane/document/korvane_doc.h"
-#include "korvane/frame/core/main_frame_presence.h"
-#include "korvane/document/project_file.h"
-#include "korvane/frame/main_frame.h"
-#include "korvane/frame/mdi_client.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/controls/color_label_list.h"
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
-#include "korvane/view/korvane_view.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/project_file.h"
 #include "korvane/frame/child_frame.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/core/main_frame_presence.h"
+#include "korvane/frame/core/mirror_pairs.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/frame/mdi_client.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/view/korvane_view.h"
+#include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/ui/mfc/zt_doc_manager.h"
-#include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
@@ -115,15 +115,21 @@ TEST_F(MainFrameTest, SevenStatusPanesWithATickingClock) {
     ASSERT_EQ(status->GetFieldsCount(), 7);
     const int widths[] = {200, 150, 0, 0, 0, 0, 304};
     // Panes 2-5 take their widest texts whole: five-digit rows and columns, the clock.
-    const char* widest[] = {"", "", "行: 32767 列: 32767", "宽: 32767 高: 32767", "圈选区大小: 32767, 32767",
-                            "2026-12-16 23:59:59", ""};
+    const char* widest[] = {"",
+                            "",
+                            "行: 32767 列: 32767",
+                            "宽: 32767 高: 32767",
+                            "圈选区大小: 32767, 32767",
+                            "2026-12-16 23:59:59",
+                            ""};
     for (int i = 0; i < 7; ++i) {
         wxRect rect;
         ASSERT_TRUE(status->GetFieldRect(i, rect));
         if (widths[i] != 0) {
             EXPECT_NEAR(rect.width, widths[i], 4) << "pane " << i;
         } else {
-            EXPECT_GE(rect.width, status->GetTextExtent(wxString::FromUTF8(widest[i])).x + 10) << "pane " << i;
+            EXPECT_GE(rect.width, status->GetTextExtent(wxString::FromUTF8(widest[i])).x + 10)
+                << "pane " << i;
         }
     }
     EXPECT_EQ(status->GetStatusText(6).utf8_string(), "PLAIVO 电脑横机花型设计");
@@ -528,10 +534,11 @@ TEST_F(MainFrameTest, OpeningARecentDesignShowsTheBusyCursorAndADamagedPictureIs
     std::filesystem::resize_file(bmp, 20);
 
     std::vector<std::pair<std::string, bool>> shown;  // text, busy while shown
-    const zt::MessageBoxHandler previous = zt::SetMessageBoxHandler([&](std::string_view text, std::string_view, uint32_t) {
-        shown.emplace_back(std::string(text), wxIsBusy());
-        return zt::IDOK;
-    });
+    const zt::MessageBoxHandler previous =
+        zt::SetMessageBoxHandler([&](std::string_view text, std::string_view, uint32_t) {
+            shown.emplace_back(std::string(text), wxIsBusy());
+            return zt::IDOK;
+        });
     Command(zt::ui::kRecentFileFirstId);
     zt::SetMessageBoxHandler(previous);
     EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{bmp + ": 打开文件失败", true}}));
@@ -539,7 +546,8 @@ TEST_F(MainFrameTest, OpeningARecentDesignShowsTheBusyCursorAndADamagedPictureIs
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
 }
 
-TEST_F(MainFrameTest, FileDialogsStartInTheFolderOfTheLastDesignOpenedOrSavedAndKeepItInTheSettings) {
+TEST_F(MainFrameTest,
+       FileDialogsStartInTheFolderOfTheLastDesignOpenedOrSavedAndKeepItInTheSettings) {
     zt_test::TempFolder home;
     zt_test::ScopedEnv homeEnv("HOME", home.Path());
     zt::ui::ScriptedDialogs dialogs;
@@ -557,7 +565,8 @@ TEST_F(MainFrameTest, FileDialogsStartInTheFolderOfTheLastDesignOpenedOrSavedAnd
     Command(57604);
     ASSERT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO - [moved.sch]");
     EXPECT_EQ(dialogs.fileRequests.at(2).folder, designs_.Path());
-    EXPECT_EQ(zt::GetPrivateProfileString("FileDialog", "Folder", "", program_ / "zt.ini"), elsewhere.Path());
+    EXPECT_EQ(zt::GetPrivateProfileString("FileDialog", "Folder", "", program_ / "zt.ini"),
+              elsewhere.Path());
     ReopenWith(zt_test::ReadTextFile(program_ / "zt.ini"));
     OpenProjectFromDialog(*frame_);
     EXPECT_EQ(dialogs.fileRequests.at(3).folder, elsewhere.Path());

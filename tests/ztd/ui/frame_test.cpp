@@ -226,12 +226,14 @@ TEST_F(ViewerFrame, FileDialogsStartInTheFolderOfTheLastProjectOpenedOrSaved) {
     SendCommand(ztd::kIdFileOpen);
     ASSERT_EQ(Title(), "ZTD[" + path + "]");
     SendCommand(ztd::kIdFileOpen);
-    EXPECT_EQ(dialogs.fileRequests.at(2).folder, std::filesystem::path(path).parent_path().string());
+    EXPECT_EQ(dialogs.fileRequests.at(2).folder,
+              std::filesystem::path(path).parent_path().string());
 
     zt_test::TempFolder elsewhere;
     dialogs.AnswerFile({.button = wxID_OK, .paths = {elsewhere / "kept.sch"}});
     SendCommand(ztd::kIdFileSaveAs);
-    EXPECT_EQ(dialogs.fileRequests.at(3).folder, std::filesystem::path(path).parent_path().string());
+    EXPECT_EQ(dialogs.fileRequests.at(3).folder,
+              std::filesystem::path(path).parent_path().string());
     // Kept in the viewer's settings: a new frame starts there too.
     frame_->Destroy();
     ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
