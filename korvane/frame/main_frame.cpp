@@ -9,6 +9,7 @@
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <wx/clipbrd.h>
 #include <wx/image.h>
@@ -320,6 +321,7 @@ zt::ui::ZtDocument* CMainFrame::DocumentOfPage(const wxWindow* window) const {
 }
 
 CKorvaneDocument* CMainFrame::OpenDocumentFile(const std::string& path) {
+    wxBusyCursor busy;
     auto* document = static_cast<CKorvaneDocument*>(docManager_.OpenDocumentFile(NormalPath(path)));
     if (document != nullptr) UpdateRecentFileMenu();
     return document;
@@ -595,16 +597,7 @@ bool CMainFrame::HandlesCommand(int id) {
 }
 
 bool CMainFrame::IsLongCommand(int id) const {
-    switch (id) {
-        case kFileNew:
-        case kFileOpen:
-        case kFileSave:
-        case kFileSaveAs:
-        case kBrowsePieces: return true;
-        default:
-            return id >= zt::ui::kRecentFileFirstId &&
-                   id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
-    }
+    return id == kFileNew || id == kFileSave || id == kFileSaveAs;
 }
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {

@@ -88,7 +88,8 @@ public:
     bool IsCreated() const { return created_; }
 
     // Opens a design as a page (an open one is brought to the front instead); the path
-    // is made absolute first. Null when it cannot be opened (the reader has said why).
+    // is made absolute first, and the busy cursor shows while it is read. Null when it
+    // cannot be opened (the reader has said why).
     CKorvaneDocument* OpenDocumentFile(const std::string& path);
 
     // A message from another program (or a second start): dwData bit 0 set = a course
@@ -166,8 +167,8 @@ public:
     CPanoramaDlg* GetPanorama() const { return panorama_; }
 
 protected:
-    // New, open (also from the recent files and the piece browser), save and save as:
-    // on the largest canvas they take seconds.
+    // New, save and save as: on the largest canvas they take seconds. Opening shows the
+    // busy cursor in OpenDocumentFile, whichever way a design comes.
     bool IsLongCommand(int id) const override;
 
 private:
