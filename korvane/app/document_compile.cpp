@@ -1,6 +1,8 @@
 // The design's compile command and its small-figure commands, around the compile dialog
 // the design keeps.
 
+#include <wx/utils.h>
+
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/run_compile.h"
 #include "korvane/compile/small_pic_command.h"
@@ -51,6 +53,8 @@ void CKorvaneDocument::OnCompile() {
 }
 
 bool CKorvaneDocument::RunCompile(CCompileHost& host) {
+    // The compile is started from its dialog's button, not from a frame command.
+    wxBusyCursor busy;
     const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), AskSavePath, HasMainFrame());
     // The compile saved the design, maybe under a path it asked for.
     TakeSavePath();

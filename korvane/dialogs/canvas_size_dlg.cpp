@@ -38,6 +38,15 @@ CCanvasSizeDlg::CCanvasSizeDlg(wxWindow* parent)
     column->Add(group, 0, wxEXPAND | wxALL, 8);
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 4);
     SetSizerAndFit(column);
+    Bind(
+        wxEVT_RADIOBUTTON, [this](wxCommandEvent&) { EnableCustomEdits(); }, IDC_SIZE_512,
+        IDC_SIZE_CUSTOM);
+}
+
+void CCanvasSizeDlg::EnableCustomEdits() {
+    const bool custom = IsDlgButtonChecked(IDC_SIZE_CUSTOM) != 0;
+    EnableDlgItem(IDC_ROWS, custom);
+    EnableDlgItem(IDC_COLS, custom);
 }
 
 bool CCanvasSizeDlg::OnInitDialog() {
@@ -48,6 +57,7 @@ bool CCanvasSizeDlg::OnInitDialog() {
         SetDlgItemText(IDC_ROWS, std::to_string(settings.rows));
         SetDlgItemText(IDC_COLS, std::to_string(settings.cols));
     }
+    EnableCustomEdits();
     return true;
 }
 

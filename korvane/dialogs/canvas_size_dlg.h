@@ -31,6 +31,10 @@ protected:
     void OnOK() override;
 
 private:
+    // The size edits take input only while "自定义" is checked: the size comes from the
+    // checked button, and a typed size would otherwise be ignored.
+    void EnableCustomEdits();
+
     int32_t rows_ = 0;
     int32_t cols_ = 0;
 };

@@ -32,7 +32,10 @@ void ShowOpenError(std::string_view text) {
     zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR);
 }
 
-void ShowCompanionError(const std::string& path) { ShowOpenError(path + std::string(kOpenFailed)); }
+// "<path>: 打开文件失败": the file named apart from the text.
+void ShowCompanionError(const std::string& path) {
+    ShowOpenError(path + ": " + std::string(kOpenFailed));
+}
 
 // Reads one companion picture; one that cannot be read is named in a message.
 bool ReadCompanion(CKorvaneDoc& doc, const std::string& path, int target) {

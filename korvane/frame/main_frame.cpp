@@ -9,43 +9,46 @@
 #include <wx/aui/auibook.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <wx/clipbrd.h>
 #include <wx/image.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
-#include "korvane/edit/tool_settings.h"
-#include "korvane/document/dec_table.h"
-#include "korvane/frame/core/main_frame_presence.h"
-#include "korvane/document/project_file.h"
-#include "korvane/frame/core/auto_save.h"
-#include "korvane/frame/child_frame.h"
-#include "korvane/frame/core/clipboard_codes.h"
-#include "korvane/frame/core/design_size.h"
-#include "korvane/frame/core/display_flags.h"
-#include "korvane/frame/core/factory_reset.h"
-#include "korvane/frame/core/file_preview.h"
-#include "korvane/frame/mdi_client.h"
-#include "korvane/res/string_catalogue.h"
-#include "korvane/res/ui/menus.h"
 #include "korvane/dialogs/about_dlg.h"
 #include "korvane/dialogs/browse_piece_dlg.h"
 #include "korvane/dialogs/mirror_code_dlg.h"
 #include "korvane/dialogs/options_dlg.h"
 #include "korvane/dialogs/overview_dlg.h"
 #include "korvane/dialogs/shadow_dlg.h"
-#include "korvane/frame/core/piece_tree.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
-#include "korvane/view/document_view.h"
-#include "korvane/view/core/select_box.h"
-#include "korvane/view/korvane_view.h"
+#include "korvane/document/dec_table.h"
+#include "korvane/document/project_file.h"
+#include "korvane/edit/tool_settings.h"
+#include "korvane/frame/child_frame.h"
+#include "korvane/frame/core/auto_save.h"
+#include "korvane/frame/core/clipboard_codes.h"
+#include "korvane/frame/core/design_size.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/factory_reset.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/core/main_frame_presence.h"
+#include "korvane/frame/core/piece_tree.h"
+#include "korvane/frame/mdi_client.h"
+#include "korvane/frame/status_panes.h"
+#include "korvane/res/string_catalogue.h"
+#include "korvane/res/ui/menus.h"
 #include "korvane/res/ui/toolbars.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/view/core/select_box.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
+#include "platform/ui/project_folder.h"
 #include "platform/ui/res_tables.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
@@ -134,6 +137,14 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
                    .activateFrame = [this](zt::ui::ZtDocument& document) { ActivateChildFrame(document); },
                    .untitledBase = "Draw"}) {
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu129()));
+    zt::ui::SetProjectFolderStore(
+        {.load = [] { return TheSettings().Text(setting::kFileDialogFolder); },
+         .save =
+             [](const std::string& folder) {
+                 // A program folder that cannot be written only costs the memory of the folder.
+                 if (TheSettings().SetText(setting::kFileDialogFolder, folder))
+                     TheSettings().Save();
+             }});
     docManager_.LoadRecentFileList(kRecentFileListKey);
     UpdateRecentFileMenu();
 
@@ -177,6 +188,7 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
 
 CMainFrame::~CMainFrame() {
     wxEvtHandler::RemoveFilter(this);
+    zt::ui::SetProjectFolderStore({});
     settingsListener_.reset();
     clipboard_.Stop();
     // The tip outlives the frame: no message may reach it any more.
@@ -231,7 +243,8 @@ void CMainFrame::CreateBars() {
 
 void CMainFrame::CreateStatusPanes() {
     wxStatusBar* status = CreateStatusBar(static_cast<int>(kStatusPaneWidths.size()), wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
-    status->SetStatusWidths(static_cast<int>(kStatusPaneWidths.size()), kStatusPaneWidths.data());
+    const std::array<int, 7> widths = StatusPaneWidths(*status);
+    status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
     SetStatusBarPane(0);
     SetStatusText(Utf8(LocalTimeText()), kClockPane);
     SetStatusText(Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
@@ -308,6 +321,7 @@ zt::ui::ZtDocument* CMainFrame::DocumentOfPage(const wxWindow* window) const {
 }
 
 CKorvaneDocument* CMainFrame::OpenDocumentFile(const std::string& path) {
+    wxBusyCursor busy;
     auto* document = static_cast<CKorvaneDocument*>(docManager_.OpenDocumentFile(NormalPath(path)));
     if (document != nullptr) UpdateRecentFileMenu();
     return document;
@@ -580,6 +594,10 @@ bool CMainFrame::HandlesCommand(int id) {
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
     }
+}
+
+bool CMainFrame::IsLongCommand(int id) const {
+    return id == kFileNew || id == kFileSave || id == kFileSaveAs;
 }
 
 void CMainFrame::OnCommand(wxCommandEvent& event) {

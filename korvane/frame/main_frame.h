@@ -50,7 +50,8 @@ inline constexpr int kPaintButtonHeight = 18;
 inline constexpr int kColorToolBarWidth = 512;
 inline constexpr int kColorToolBarHeight = 60;
 
-// The status bar's panes, left to right, in pixels; the clock is pane 5.
+// The status bar's panes, left to right, in pixels; the clock is pane 5. Panes 2-5 widen
+// to their widest text (StatusPaneWidths).
 inline constexpr std::array<int, 7> kStatusPaneWidths = {200, 150, 100, 150, 150, 120, 304};
 inline constexpr int kClockPane = 5;
 inline constexpr int kSupplierPane = 6;
@@ -87,7 +88,8 @@ public:
     bool IsCreated() const { return created_; }
 
     // Opens a design as a page (an open one is brought to the front instead); the path
-    // is made absolute first. Null when it cannot be opened (the reader has said why).
+    // is made absolute first, and the busy cursor shows while it is read. Null when it
+    // cannot be opened (the reader has said why).
     CKorvaneDocument* OpenDocumentFile(const std::string& path);
 
     // A message from another program (or a second start): dwData bit 0 set = a course
@@ -163,6 +165,11 @@ public:
     // The panorama "全景窗口": made with the frame at x = screen width - 2 x its width,
     // y = 80, shown while display-flag bit 8 is set (32609), destroyed with the frame.
     CPanoramaDlg* GetPanorama() const { return panorama_; }
+
+protected:
+    // New, save and save as: on the largest canvas they take seconds. Opening shows the
+    // busy cursor in OpenDocumentFile, whichever way a design comes.
+    bool IsLongCommand(int id) const override;
 
 private:
     CPanoramaDlg* panorama_ = nullptr;

@@ -1,10 +1,12 @@
 #pragma once
-// The paint bar's button images, drawn here: a small picture of the shape for the
-// drawing tools, a tile with the first character of the button's name for the rest.
+// The paint bar's button images, drawn in code: the shape of each drawing tool
+// (paint_bar_images.cpp) and a small picture of each operation
+// (paint_bar_operation_images.cpp).
 
 #include <vector>
 
 #include <wx/bitmap.h>
+#include <wx/dc.h>
 
 namespace korvane {
 
@@ -14,5 +16,9 @@ inline constexpr int kPaintImageHeight = 16;
 
 // One image per button of the bar, by button index; the background is masked.
 std::vector<wxBitmap> PaintBarImages();
+
+// Draws the picture of the operation of button `index` into an image of the size
+// above; false for a drawing tool's button.
+bool DrawOperationImage(wxDC& dc, int index);
 
 }  // namespace korvane

@@ -151,6 +151,9 @@ inline constexpr zt::SettingKey kAutoTakeGauzeOutnum1{"AutoTakeGauze", "Outnum1"
 inline constexpr zt::SettingKey kAutoTakeGauzeOutnum2{"AutoTakeGauze", "Outnum2"};
 inline constexpr zt::SettingKey kAutoTakeGauzeOutnum3{"AutoTakeGauze", "Outnum3"};
 
+// [FileDialog]
+inline constexpr zt::SettingKey kFileDialogFolder{"FileDialog", "Folder"};
+
 // [CanvasSize]
 inline constexpr zt::SettingKey kCanvasSizeIndex{"CanvasSize", "Index"};
 inline constexpr zt::SettingKey kCanvasSizeRow{"CanvasSize", "Row"};

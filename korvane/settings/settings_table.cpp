@@ -160,6 +160,9 @@ constexpr zt::SettingDef kTable[] = {
     ListSetting(kCanvasSizeIndex, 0, 5, StoredForm::kIndex),
     IntSetting(kCanvasSizeRow, 512),
     IntSetting(kCanvasSizeCol, 512),
+    // [FileDialog]
+    // The folder of the last design opened or saved, where the file dialogs start
+    TextSetting(kFileDialogFolder, ""),
     // [ClearEdge]
     IntSetting(kClearEdgeRange, 3),
     IntSetting(kClearEdgeYrange, 1),

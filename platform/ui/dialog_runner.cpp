@@ -4,6 +4,8 @@
 #include <wx/dirdlg.h>
 #include <wx/fontdlg.h>
 
+#include "platform/ui/project_folder.h"
+
 namespace zt::ui {
 namespace {
 
@@ -30,7 +32,9 @@ ScriptedDialogs::ScriptedDialogs() : previous_(g_scripted) { g_scripted = this; 
 
 ScriptedDialogs::~ScriptedDialogs() { g_scripted = previous_; }
 
-FileDialogAnswer DialogRunner::RunFileDialog(const FileDialogRequest& request) {
+FileDialogAnswer DialogRunner::RunFileDialog(const FileDialogRequest& asked) {
+    FileDialogRequest request = asked;
+    if (request.folder.empty()) request.folder = FileDialogStartFolder();
     if (g_scripted) {
         g_scripted->fileRequests.push_back(request);
         return Next(g_scripted->files_);

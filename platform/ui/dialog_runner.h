@@ -78,6 +78,7 @@ struct FontDialogAnswer {
 
 class DialogRunner {
 public:
+    // A request without a folder starts in FileDialogStartFolder() (project_folder.h).
     static FileDialogAnswer RunFileDialog(const FileDialogRequest& request);
     static FolderDialogAnswer RunFolderDialog(const FolderDialogRequest& request);
     static ColourDialogAnswer RunColourDialog(const ColourDialogRequest& request);

@@ -314,8 +314,7 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     EXPECT_TRUE(zt_test::WaitFor([&] { return JourneySession::Pixel(cell) != covered; }, 5s));
     EXPECT_TRUE(session.Screenshot(1, "design"));
 
-    // "保存": the save dialog proposes Draw1.sch in the project folder; the name is
-    // typed over it.
+    // "保存": the save dialog proposes Draw1.sch; the project's path is typed over it.
     session.KeyOn(*korvane.Frame(), 'S', wxMOD_CONTROL);
     const std::optional<ShownWindow> save =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
@@ -325,7 +324,7 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     // GTK gives the name field the keyboard once the dialog has come up whole.
     std::this_thread::sleep_for(700ms);
     session.Key('A', wxMOD_CONTROL);
-    session.Type("first.sch");  // the dialog opens in the folder the program started in
+    session.Type(design.sch);  // the first file dialog opens in the home folder
     session.Key(WXK_RETURN);
     EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
 

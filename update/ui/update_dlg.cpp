@@ -1,5 +1,6 @@
 #include "update/ui/update_dlg.h"
 
+#include <wx/evtloop.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -65,7 +66,10 @@ void CUpdateDlg::ShowProgress(int moved, int total) {
     m_ctrlProgress->SetRange(m_nTotal);
     m_ctrlProgress->SetValue(m_nMoved);
     UpdateData(false);
-    Update();
+    // The moves run in this handler: let the window lay out and paint the new count
+    // now (a progress bar draws its new length only after a layout), without taking
+    // any input.
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) loop->YieldFor(wxEVT_CATEGORY_UI);
 }
 
 void CUpdateDlg::OnContextMenu(wxContextMenuEvent&) {

@@ -5,8 +5,10 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include "platform/ui/project_folder.h"
 #include "platform/ui/title_mailbox.h"
 #include "platform/win/message_box.h"
+#include "platform/win/registry.h"
 #include "ztd/ui/res_about.h"
 #include "ztd/ui/res_menu.h"
 #include "ztd/ui/viewer_document.h"
@@ -24,6 +26,11 @@ constexpr Indicator kIndicators[3] = {{WXK_CAPITAL, "CAP"}, {WXK_NUMLOCK, "NUM"}
 constexpr const char* kIdleMessage = "就绪";
 constexpr const char* kMachineFilesFailed = "读取机器文件失败";
 
+// The viewer's own settings, in the user's registry stand-in (it has no zt.ini keys).
+constexpr const char* kSettingsKey =
+    "Software\\Local AppWizard-Generated Applications\\ZTD\\Settings";
+constexpr const char* kProjectFolderValue = "ProjectFolder";
+
 wxPoint TopRightCorner() { return wxPoint(wxDisplay(0u).GetGeometry().GetWidth() - kFrameWidth, 0); }
 
 }  // namespace
@@ -35,6 +42,15 @@ CMainFrame::CMainFrame()
       singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")),
       titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
     SetIcon(ProgramIcon());
+    zt::ui::SetProjectFolderStore(
+        {.load =
+             [] {
+                 return zt::RegGetString(kSettingsKey, kProjectFolderValue).value_or(std::string());
+             },
+         .save =
+             [](const std::string& folder) {
+                 zt::RegSetString(kSettingsKey, kProjectFolderValue, folder);
+             }});
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu128()));
     wxStatusBar* status = CreateStatusBar(4);
     const int widths[4] = {-1, 48, 48, 48};
@@ -55,6 +71,7 @@ CMainFrame::CMainFrame()
 
 CMainFrame::~CMainFrame() {
     titleBox_.Close();
+    zt::ui::SetProjectFolderStore({});
     // The view goes before the document it shows.
     if (view_ != nullptr) view_->Destroy();
 }
@@ -69,7 +86,10 @@ intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
     return 0;
 }
 
-void CMainFrame::ShowProjectPath(const std::string& path) { openingPath_ = path; }
+void CMainFrame::ShowProjectPath(const std::string& path) {
+    openingPath_ = path;
+    zt::ui::RememberProjectPath(path);
+}
 
 void CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
     const std::string path = std::move(openingPath_);
@@ -87,6 +107,7 @@ void CMainFrame::NewParams() {
 }
 
 void CMainFrame::SaveParams(const std::string& path) {
+    zt::ui::RememberProjectPath(path);
     if (view_ != nullptr) view_->SaveParams(path);
 }
 

@@ -3,8 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include <wx/dcmemory.h>
-
 namespace korvane {
 namespace {
 
@@ -48,48 +46,9 @@ constexpr std::array kTools195 = {
     Tool(32850, 3, "我的电脑\n我的电脑"), Tool(32851, 4, "浏览器\n浏览器"), Tool(32888, 5, "文件夹\n文件夹"),
 };
 
-// The tip: the text after the prompt's line break.
-wxString TipOf(std::string_view prompt) {
-    const size_t lineBreak = prompt.find('\n');
-    const std::string_view tip = prompt.substr(lineBreak == std::string_view::npos ? 0 : lineBreak + 1);
-    return wxString::FromUTF8(tip.data(), tip.size());
-}
-
-// A colour of its own for each command, from its id, dark enough for white text.
-wxColour TileColour(int id) {
-    const uint32_t h = static_cast<uint32_t>(id) * 2654435761u;
-    return wxColour(40 + (h >> 8) % 140, 40 + (h >> 16) % 140, 40 + (h >> 24) % 140);
-}
-
 }  // namespace
 
 std::span<const ToolDef> StandardToolBar398() { return kStandard398; }
 std::span<const ToolDef> ToolsToolBar195() { return kTools195; }
-
-std::vector<wxBitmap> ToolBarImages(std::span<const ToolDef> tools) {
-    constexpr int kSize = 16;
-    std::vector<wxBitmap> images;
-    for (const ToolDef& tool : tools) {
-        if (tool.id == kToolSeparator) continue;
-        if (static_cast<size_t>(tool.image) >= images.size()) images.resize(static_cast<size_t>(tool.image) + 1);
-        wxBitmap bitmap(kSize, kSize, 24);
-        {
-            wxMemoryDC dc(bitmap);
-            dc.SetBackground(*wxWHITE_BRUSH);
-            dc.Clear();
-            dc.SetPen(*wxTRANSPARENT_PEN);
-            dc.SetBrush(wxBrush(TileColour(tool.id)));
-            dc.DrawRoundedRectangle(0, 0, kSize, kSize, 3);
-            wxFont font(wxFontInfo(9).Bold());
-            dc.SetFont(font);
-            dc.SetTextForeground(*wxWHITE);
-            const wxString glyph = TipOf(tool.prompt).Left(1);
-            const wxSize extent = dc.GetTextExtent(glyph);
-            dc.DrawText(glyph, (kSize - extent.x) / 2, (kSize - extent.y) / 2);
-        }
-        images[static_cast<size_t>(tool.image)] = bitmap;
-    }
-    return images;
-}
 
 }  // namespace korvane

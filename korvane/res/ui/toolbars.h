@@ -1,6 +1,6 @@
 #pragma once
 // The main frame's two top tool bars, the standard bar (398) and the tools bar (195),
-// as tables for zt::ui::FillToolBar, and their button images, drawn here.
+// as tables for zt::ui::FillToolBar, and their button images (toolbar_images.cpp).
 
 #include <span>
 #include <vector>
@@ -21,7 +21,7 @@ std::span<const zt::ui::ToolDef> StandardToolBar398();
 std::span<const zt::ui::ToolDef> ToolsToolBar195();
 
 // One image per button of `tools` (separators take none), indexed by ToolDef::image:
-// a small tile in a colour of its own with the first character of the button's tip.
+// a small picture of the command, 16 x 16 on a transparent background.
 std::vector<wxBitmap> ToolBarImages(std::span<const zt::ui::ToolDef> tools);
 
 }  // namespace korvane

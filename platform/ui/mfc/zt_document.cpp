@@ -4,6 +4,7 @@
 
 #include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/ui/mfc/zt_view.h"
+#include "platform/ui/project_folder.h"
 #include "platform/win/message_box.h"
 
 namespace zt::ui {
@@ -16,6 +17,7 @@ ZtDocument::~ZtDocument() {
 
 void ZtDocument::SetPathName(const std::string& path, bool addToRecentFiles) {
     pathName_ = path;
+    RememberProjectPath(path);
     const size_t slash = path.find_last_of('/');
     SetTitle(slash == std::string::npos ? path : path.substr(slash + 1));
     if (addToRecentFiles && manager_ != nullptr) manager_->AddToRecentFileList(path);

@@ -1,6 +1,7 @@
 #include "platform/ui/mfc/zt_main_frame.h"
 
 #include <wx/display.h>
+#include <wx/utils.h>
 
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/mfc/zt_router.h"
@@ -23,6 +24,14 @@ void ZtMainFrame::ShowMaximised() {
     SetSize(wxDisplay(display == wxNOT_FOUND ? 0u : static_cast<unsigned>(display)).GetClientArea());
     Show();
     Maximize();
+}
+
+bool ZtMainFrame::ProcessEvent(wxEvent& event) {
+    if (event.GetEventType() != wxEVT_MENU || !IsLongCommand(event.GetId()))
+        return wxFrame::ProcessEvent(event);
+    // A modal dialog on the way keeps its own cursor (wxGTK exempts modal windows).
+    wxBusyCursor busy;
+    return wxFrame::ProcessEvent(event);
 }
 
 bool ZtMainFrame::TryBefore(wxEvent& event) {

@@ -29,8 +29,15 @@ public:
     // display's work area.
     void ShowMaximised();
 
+    // A long command (see IsLongCommand) runs under the busy cursor: every handler on
+    // its route, and the work after its dialogs, shows the wait.
+    bool ProcessEvent(wxEvent& event) override;
+
 protected:
     bool TryBefore(wxEvent& event) override;
+    // The commands that can take longer than a moment (making, opening, saving a
+    // design); none here.
+    virtual bool IsLongCommand(int id) const { return false; }
 
 private:
     wxWeakRef<ZtView> activeView_;

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
+#include "tests/korvane/dialogs/click_control.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
@@ -102,6 +104,54 @@ TEST(CCanvasSizeDlgTest, ReopensOnTheCustomSizeLastChosen) {
     EXPECT_EQ(checked, CCanvasSizeDlg::IDC_SIZE_CUSTOM);
     EXPECT_EQ(rows, "300");
     EXPECT_EQ(cols, "200");
+}
+
+bool EditsEnabled(CCanvasSizeDlg* dialog) {
+    const bool rows = zt::ui::FindDlgItem(dialog, CCanvasSizeDlg::IDC_ROWS)->IsEnabled();
+    const bool cols = zt::ui::FindDlgItem(dialog, CCanvasSizeDlg::IDC_COLS)->IsEnabled();
+    EXPECT_EQ(rows, cols);
+    return rows && cols;
+}
+
+TEST(CCanvasSizeDlgTest, TheSizeEditsOpenEnabledOnlyOnTheCustomSize) {
+    for (int index = 0; index <= 4; ++index) {
+        zt_test::ScopedProgramFolder program;
+        ASSERT_TRUE(program.WriteIni("[CanvasSize]\nIndex=" + std::to_string(index) +
+                                     "\nRow=90\nCol=70\n"));
+        auto* dialog = new CCanvasSizeDlg;
+        bool enabled = false;
+        RunModal(dialog, [&] {
+            enabled = EditsEnabled(dialog);
+            Press(dialog, zt::IDCANCEL);
+        });
+        dialog->Destroy();
+        EXPECT_EQ(enabled, index == 4) << index;
+    }
+}
+
+TEST(CCanvasSizeDlgTest, TheSizeEditsFollowTheCheckedButtonAndTheTypedSizeIsTaken) {
+    zt_test::ScopedProgramFolder program;
+    auto* dialog = new CCanvasSizeDlg;
+    std::vector<bool> enabled;
+    const int result = RunModal(dialog, [&] {
+        korvane_test::Click(dialog, CCanvasSizeDlg::IDC_SIZE_512 + 1);  // "600×800"
+        enabled.push_back(EditsEnabled(dialog));
+        korvane_test::Click(dialog, CCanvasSizeDlg::IDC_SIZE_CUSTOM);
+        enabled.push_back(EditsEnabled(dialog));
+        korvane_test::Click(dialog, CCanvasSizeDlg::IDC_SIZE_512 + 2);  // "600×1024"
+        enabled.push_back(EditsEnabled(dialog));
+        korvane_test::Click(dialog, CCanvasSizeDlg::IDC_SIZE_CUSTOM);
+        dialog->SetDlgItemText(CCanvasSizeDlg::IDC_ROWS, "80");
+        dialog->SetDlgItemText(CCanvasSizeDlg::IDC_COLS, "60");
+        Press(dialog, zt::IDOK);
+    });
+    const int32_t rows = dialog->GetRows();
+    const int32_t cols = dialog->GetCols();
+    dialog->Destroy();
+    EXPECT_EQ(enabled, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(result, wxID_OK);
+    EXPECT_EQ(rows, 80);
+    EXPECT_EQ(cols, 60);
 }
 
 TEST(CCanvasSizeDlgTest, IndexNamingNoChoiceOpensOnTheFirstSize) {

@@ -300,7 +300,7 @@ TEST_F(ProjectFile, UnreadableFilesAreNamedAndOnlyPlaneZeroIsFatal) {
             texts.push_back(s.text);
             EXPECT_EQ(s.caption, "信息");
         }
-        const std::string named = base + c.removed + "打开文件失败";
+        const std::string named = base + c.removed + ": 打开文件失败";
         if (std::string(c.removed) == ".sch") {
             EXPECT_EQ(texts, std::vector<std::string>{"打开文件失败"});
         } else if (c.shown) {

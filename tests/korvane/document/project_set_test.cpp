@@ -178,7 +178,7 @@ TEST_F(ProjectSet, ACompanionThatIsThereButDoesNotFitRefusesTheOpen) {
         EXPECT_FALSE(korvane::OnOpenDocument(open, sch)) << c.ext;
         EXPECT_EQ(DocState(open), before) << c.ext;
         ASSERT_EQ(boxes.shown.size(), 1u) << c.ext;
-        EXPECT_EQ(boxes.shown[0].text, path + "打开文件失败");
+        EXPECT_EQ(boxes.shown[0].text, path + ": 打开文件失败");
         ASSERT_TRUE(zt::WriteFileAtomic(path, saved.at(fs::path(path).filename())));
     }
 }
@@ -188,7 +188,7 @@ TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
     CKorvaneDoc opened;
     ASSERT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, Base() + ".flw打开文件失败");
+    EXPECT_EQ(boxes.shown[0].text, Base() + ".flw: 打开文件失败");
     EXPECT_EQ(Bytes(opened.GetPlane(1), opened.GetPlane(1) + opened.GetPlaneSize()),
               Bytes(opened.GetPlaneSize(), 0));
     EXPECT_EQ(Bytes(opened.GetPlane(2), opened.GetPlane(2) + opened.GetPlaneSize()),

@@ -13,35 +13,38 @@
 #include <wx/listbox.h>
 #include <wx/menu.h>
 #include <wx/radiobut.h>
+#include <wx/utils.h>
 
 #include <wx/clipbrd.h>
 
 #include "korvane/app/korvane_app.h"
 #include "korvane/app/korvane_document.h"
 #include "korvane/compile/yarn_dumu.h"
-#include "korvane/frame/core/display_flags.h"
-#include "korvane/frame/core/file_preview.h"
-#include "korvane/frame/core/mirror_pairs.h"
-#include "korvane/document/app_helpers.h"
-#include "korvane/document/korvane_doc.h"
-#include "korvane/frame/core/main_frame_presence.h"
-#include "korvane/document/project_file.h"
-#include "korvane/frame/main_frame.h"
-#include "korvane/frame/mdi_client.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/controls/color_label_list.h"
 #include "korvane/controls/color_num_list.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
-#include "korvane/view/korvane_view.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
+#include "korvane/document/app_helpers.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/project_file.h"
 #include "korvane/frame/child_frame.h"
-#include "platform/ui/mfc/zt_dialog_items.h"
+#include "korvane/frame/core/display_flags.h"
+#include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/core/main_frame_presence.h"
+#include "korvane/frame/core/mirror_pairs.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/frame/mdi_client.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/view/korvane_view.h"
 #include "platform/ui/dialog_runner.h"
+#include "platform/ui/mfc/zt_dialog_items.h"
+#include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
+#include "tests/korvane/dialogs/click_control.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -110,11 +113,24 @@ TEST_F(MainFrameTest, FillsTheDisplayTitledWithoutADesign) {
 TEST_F(MainFrameTest, SevenStatusPanesWithATickingClock) {
     wxStatusBar* status = frame_->GetStatusBar();
     ASSERT_EQ(status->GetFieldsCount(), 7);
-    const int widths[] = {200, 150, 100, 150, 150, 120, 304};
+    const int widths[] = {200, 150, 0, 0, 0, 0, 304};
+    // Panes 2-5 take their widest texts whole: five-digit rows and columns, the clock.
+    const char* widest[] = {"",
+                            "",
+                            "行: 32767 列: 32767",
+                            "宽: 32767 高: 32767",
+                            "圈选区大小: 32767, 32767",
+                            "2026-12-16 23:59:59",
+                            ""};
     for (int i = 0; i < 7; ++i) {
         wxRect rect;
         ASSERT_TRUE(status->GetFieldRect(i, rect));
-        EXPECT_NEAR(rect.width, widths[i], 4) << "pane " << i;
+        if (widths[i] != 0) {
+            EXPECT_NEAR(rect.width, widths[i], 4) << "pane " << i;
+        } else {
+            EXPECT_GE(rect.width, status->GetTextExtent(wxString::FromUTF8(widest[i])).x + 10)
+                << "pane " << i;
+        }
     }
     EXPECT_EQ(status->GetStatusText(6).utf8_string(), "PLAIVO 电脑横机花型设计");
     const wxString before = status->GetStatusText(5);
@@ -199,6 +215,26 @@ TEST_F(MainFrameTest, NewTakesItsSizeFromTheSettingsOrTheCanvasSizeDialog) {
     AnswerCanvasSize(0);
     Command(57600);
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, ACustomCanvasSizeTypedInTheDialogMakesADesignOfThatSize) {
+    ReopenWith("[CanvasSize]\nIndex=2\n");  // "600×1024" checked
+    wxTheApp->CallAfter([] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CCanvasSizeDlg*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            korvane_test::Click(dialog, CCanvasSizeDlg::IDC_SIZE_CUSTOM);
+            dialog->SetDlgItemText(CCanvasSizeDlg::IDC_ROWS, "80");
+            dialog->SetDlgItemText(CCanvasSizeDlg::IDC_COLS, "60");
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(dialog);
+            dialog->ProcessWindowEvent(press);
+        }
+    });
+    Command(57600);
+    ASSERT_NE(GetActiveDoc(), nullptr);
+    EXPECT_EQ(GetActiveDoc()->GetHeight(), 80);
+    EXPECT_EQ(GetActiveDoc()->GetWidth(), 60);
 }
 
 TEST_F(MainFrameTest, ADesignsPanesFitItsPage) {
@@ -487,6 +523,53 @@ TEST_F(MainFrameTest, FileOpenOpensTheChosenDesignAsAPage) {
     // Cancel opens nothing more.
     OpenProjectFromDialog(*frame_);
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
+}
+
+TEST_F(MainFrameTest, OpeningARecentDesignShowsTheBusyCursorAndADamagedPictureIsNamed) {
+    const std::string path = WriteDesign("damaged");
+    ASSERT_NE(frame_->OpenDocumentFile(path), nullptr);  // now first of the recent files
+    Command(57602);
+    ASSERT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    const std::string bmp = designs_ / "damaged.bmp";
+    std::filesystem::resize_file(bmp, 20);
+
+    std::vector<std::pair<std::string, bool>> shown;  // text, busy while shown
+    const zt::MessageBoxHandler previous =
+        zt::SetMessageBoxHandler([&](std::string_view text, std::string_view, uint32_t) {
+            shown.emplace_back(std::string(text), wxIsBusy());
+            return zt::IDOK;
+        });
+    Command(zt::ui::kRecentFileFirstId);
+    zt::SetMessageBoxHandler(previous);
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, bool>>{{bmp + ": 打开文件失败", true}}));
+    EXPECT_FALSE(wxIsBusy());
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+}
+
+TEST_F(MainFrameTest,
+       FileDialogsStartInTheFolderOfTheLastDesignOpenedOrSavedAndKeepItInTheSettings) {
+    zt_test::TempFolder home;
+    zt_test::ScopedEnv homeEnv("HOME", home.Path());
+    zt::ui::ScriptedDialogs dialogs;
+    OpenProjectFromDialog(*frame_);  // cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, home.Path()) << "the first time";
+
+    ASSERT_NE(frame_->OpenDocumentFile(WriteDesign("opened")), nullptr);
+    OpenProjectFromDialog(*frame_);
+    EXPECT_EQ(dialogs.fileRequests.at(1).folder, designs_.Path());
+
+    // Saved elsewhere: the dialogs follow, also after a restart.
+    zt_test::TempFolder elsewhere;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {elsewhere / "moved.sch"}});
+    Command(57604);
+    ASSERT_EQ(frame_->GetTitle().utf8_string(), "PLAIVO - [moved.sch]");
+    EXPECT_EQ(dialogs.fileRequests.at(2).folder, designs_.Path());
+    EXPECT_EQ(zt::GetPrivateProfileString("FileDialog", "Folder", "", program_ / "zt.ini"),
+              elsewhere.Path());
+    ReopenWith(zt_test::ReadTextFile(program_ / "zt.ini"));
+    OpenProjectFromDialog(*frame_);
+    EXPECT_EQ(dialogs.fileRequests.at(3).folder, elsewhere.Path());
 }
 
 TEST_F(MainFrameTest, TheTipIsCreatedForTheFrame) {

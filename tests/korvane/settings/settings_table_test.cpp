@@ -139,6 +139,7 @@ constexpr Expected kDefaults[] = {
     {"CanvasSize", "Index", "0"},
     {"CanvasSize", "Row", "512"},
     {"CanvasSize", "Col", "512"},
+    {"FileDialog", "Folder", ""},
     {"ClearEdge", "Range", "3"},
     {"ClearEdge", "Yrange", "1"},
     {"ClearEdge", "DesColor", "1"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/utils.h>
 
 #include <list>
 #include <string>
@@ -27,6 +28,10 @@ public:
     MainFrame() : ZtMainFrame(nullptr, wxID_ANY, "route") {}
     zt::ui::ZtChildFrame* GetActiveChildFrame() const override { return active; }
     zt::ui::ZtChildFrame* active = nullptr;
+    bool longCommand = false;
+
+protected:
+    bool IsLongCommand(int id) const override { return longCommand && id == kCommand; }
 };
 
 // Records the command and update-UI events one stage of the route sees.
@@ -117,6 +122,33 @@ TEST_F(ZtRouterTest, MenuCommandAtTheFrameTakesTheSameRoute) {
     command.SetEventObject(frame);
     frame->ProcessWindowEvent(command);
     EXPECT_EQ(route, kWholeRoute);
+}
+
+// Whether the busy cursor was on each time a stage saw the command.
+struct BusyRecorder {
+    std::vector<bool> busy;
+    void OnCommand(wxCommandEvent& event) {
+        busy.push_back(wxIsBusy());
+        event.Skip();
+    }
+};
+
+TEST_F(ZtRouterTest, ALongCommandShowsTheBusyCursorAlongItsWholeRouteAndOnlyThen) {
+    BusyRecorder recorder;  // at the document, then at the application
+    doc.Bind(wxEVT_MENU, &BusyRecorder::OnCommand, &recorder, kCommand);
+    wxTheApp->Bind(wxEVT_MENU, &BusyRecorder::OnCommand, &recorder, kCommand);
+    const auto send = [&] {
+        wxCommandEvent command(wxEVT_MENU, kCommand);
+        command.SetEventObject(frame);
+        frame->ProcessWindowEvent(command);
+    };
+    send();
+    frame->longCommand = true;
+    send();
+    wxTheApp->Unbind(wxEVT_MENU, &BusyRecorder::OnCommand, &recorder, kCommand);
+    doc.Unbind(wxEVT_MENU, &BusyRecorder::OnCommand, &recorder, kCommand);
+    EXPECT_EQ(recorder.busy, (std::vector<bool>{false, false, true, true}));
+    EXPECT_FALSE(wxIsBusy());
 }
 
 TEST_F(ZtRouterTest, UpdateUiTakesTheSameRoute) {

@@ -12,6 +12,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/named_mutex.h"
 #include "tests/libs/number/modal_driver.h"
+#include "tests/support/gui_harness.h"
 #include "tests/update/core/update_fixture.h"
 #include "update/core/file_ops.h"
 #include "update/ui/about_dlg.h"
@@ -105,6 +106,58 @@ TEST(UpdateDialog, OkMovesEverythingShowsAllOfThemMovedAndTheCompletionBoxAndEnd
     EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/Korvane"), "new design program");
     EXPECT_EQ(zt_test::ReadTextFile(folders.Install() + "/Src/a.txt"), "new a");
     EXPECT_EQ(Snapshot(folders.Updater()), (Tree{{"Update", {'f', "new updater", 0755}}}));
+}
+
+// The gauge's pixels on screen a few pixels in from each end, along the middle of its
+// trough (the rows where the gauge shows something other than the dialog's background);
+// both are the background while the gauge is not painted.
+std::pair<uint32_t, uint32_t> GaugeEnds(const CUpdateDlg& dialog) {
+    const wxGauge& gauge = Gauge(dialog);
+    const wxSize size = gauge.GetClientSize();
+    const wxPoint corner = zt_test::ScreenPoint(&dialog, wxPoint(1, 1));
+    const uint32_t background = zt_test::SampleScreen(corner.x, corner.y);
+    std::vector<int> trough;
+    for (int y = 0; y < size.y; ++y) {
+        const wxPoint at = zt_test::ScreenPoint(&gauge, wxPoint(3, y));
+        if (zt_test::SampleScreen(at.x, at.y) != background) trough.push_back(y);
+    }
+    if (trough.empty()) return {background, background};
+    const int y = trough[trough.size() / 2];
+    const wxPoint left = zt_test::ScreenPoint(&gauge, wxPoint(3, y));
+    const wxPoint right = zt_test::ScreenPoint(&gauge, wxPoint(size.x - 4, y));
+    return {zt_test::SampleScreen(left.x, left.y), zt_test::SampleScreen(right.x, right.y)};
+}
+
+TEST(UpdateDialog, TheGaugeOnScreenIsFullOnceEveryItemIsMoved) {
+    UpdateFolders folders;
+    AddItems(folders);
+    update::SystemFileOps ops;
+    auto* dialog = new CUpdateDlg(nullptr, folders.Folder(), ops);
+    std::pair<uint32_t, uint32_t> empty, full;
+    bool filled = false;
+    const zt::MessageBoxHandler previous =
+        zt::SetMessageBoxHandler([&](std::string_view, std::string_view, uint32_t) {
+            // While the completion box is up the gauge shows the count: full.
+            filled = zt_test::PumpUntil([&] {
+                full = GaugeEnds(*dialog);
+                return full.second != empty.second && full.first == full.second;
+            });
+            return zt::IDOK;
+        });
+    number_test::RunModal(dialog, [&] {
+        // The empty trough, painted: both ends alike and unlike the dialog around it.
+        EXPECT_TRUE(zt_test::PumpUntil([&] {
+            const wxPoint corner = zt_test::ScreenPoint(dialog, wxPoint(1, 1));
+            empty = GaugeEnds(*dialog);
+            return empty.first == empty.second &&
+                   empty.first != zt_test::SampleScreen(corner.x, corner.y);
+        }));
+        number_test::Press(dialog, wxID_OK);
+    });
+    zt::SetMessageBoxHandler(previous);
+    dialog->Destroy();
+    EXPECT_TRUE(filled) << "trough " << empty.second << ", ends " << full.first << " and "
+                        << full.second;
 }
 
 TEST(UpdateDialog, OkWhileTheDesignProgramRunsKeepsTheDialogAndItsCount) {

@@ -212,6 +212,36 @@ TEST_F(ViewerFrame, TheOpenCommandOpensTheChosenProjectAndCancelKeepsIt) {
     EXPECT_EQ(Title(), "ZTD[" + path + "]");
 }
 
+TEST_F(ViewerFrame, FileDialogsStartInTheFolderOfTheLastProjectOpenedOrSaved) {
+    zt_test::TempFolder home;
+    zt_test::ScopedEnv homeEnv("HOME", home.Path());
+    zt::ui::ScriptedDialogs dialogs;
+    SendCommand(ztd::kIdFileOpen);  // cancelled
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].folder, home.Path()) << "the first time";
+
+    zt_test::CompiledProject project;
+    const std::string path = CompiledDesign(project);
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {path}});
+    SendCommand(ztd::kIdFileOpen);
+    ASSERT_EQ(Title(), "ZTD[" + path + "]");
+    SendCommand(ztd::kIdFileOpen);
+    EXPECT_EQ(dialogs.fileRequests.at(2).folder,
+              std::filesystem::path(path).parent_path().string());
+
+    zt_test::TempFolder elsewhere;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {elsewhere / "kept.sch"}});
+    SendCommand(ztd::kIdFileSaveAs);
+    EXPECT_EQ(dialogs.fileRequests.at(3).folder,
+              std::filesystem::path(path).parent_path().string());
+    // Kept in the viewer's settings: a new frame starts there too.
+    frame_->Destroy();
+    ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+    frame_ = new ztd::CMainFrame();
+    SendCommand(ztd::kIdFileOpen);
+    EXPECT_EQ(dialogs.fileRequests.at(4).folder, elsewhere.Path());
+}
+
 TEST_F(ViewerFrame, NewClearsTheSavePathAndNamesNoProject) {
     zt_test::CompiledProject project;
     const std::string path = CompiledDesign(project);

@@ -1,7 +1,8 @@
 #pragma once
 // The viewer's real main frame in this process, 770 × 600 at the top left of the screen,
 // its document started new (the tab dialog made), with a program folder holding the
-// "template" folder, a runtime folder for the mailboxes and scripted message boxes.
+// "template" folder, a runtime folder for the mailboxes, a configuration folder of its
+// own and scripted message boxes.
 
 #include <sys/stat.h>
 
@@ -62,6 +63,9 @@ protected:
     }
 
     zt_test::ScopedEnv runtime_{"XDG_RUNTIME_DIR", RuntimeFolder()};
+    // The viewer keeps its settings in the user's registry stand-in.
+    zt_test::TempFolder config_;
+    zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
     zt_test::ScopedProgramFolder program_{"template"};
     zt::ScriptedMessageBoxes boxes_;
     ztd::CMainFrame* frame_ = nullptr;
