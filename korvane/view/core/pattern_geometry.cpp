@@ -73,7 +73,8 @@ zt::POINT PixelToCell(const ViewMetrics& m, int32_t x, int32_t y, const DisplayR
 
 bool IsOverDesign(const ViewMetrics& m, int32_t x, int32_t y) {
     const int64_t s = CellSizeOf(m);
-    const int64_t px = static_cast<int64_t>(x) + m.scrollX, py = static_cast<int64_t>(y) + m.scrollY;
+    const int64_t px = static_cast<int64_t>(x) + m.scrollX,
+                  py = static_cast<int64_t>(y) + m.scrollY;
     return px >= 0 && py >= 0 && px < m.width * s && py < m.height * s;
 }
 

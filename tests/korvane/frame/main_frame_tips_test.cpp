@@ -153,7 +153,9 @@ TEST_F(TipsInFrame, OffTheDesignThePointerDrawsNoCrossHairAndArmsNoTip) {
         SCOPED_TRACE(c.where);
         Rest();
         ASSERT_TRUE(zt_test::MovePointerTo(pattern_, c.at));
-        ASSERT_TRUE(PumpUntil([&] { return pattern_->State().mouse.x == c.at.x && pattern_->State().mouse.y == c.at.y; }));
+        ASSERT_TRUE(PumpUntil([&] {
+            return pattern_->State().mouse.x == c.at.x && pattern_->State().mouse.y == c.at.y;
+        }));
         EXPECT_EQ(pattern_->GetTipText(c.at), "");
         EXPECT_EQ(ToolText(pattern_), "");
         // Every face pixel on the pointer's row and column is the face colour: no line

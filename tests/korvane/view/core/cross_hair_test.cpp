@@ -42,9 +42,14 @@ TEST(CrossHair, NoneWithThePointerInTheClientButOffTheDesign) {
     const struct {
         zt::POINT mouse;
         bool shown;
-    } cases[] = {{{99, 79}, true}, {{100, 10}, false}, {{10, 80}, false}, {{150, 120}, false}, {{-3, 12}, true}};
+    } cases[] = {{{99, 79}, true},
+                 {{100, 10}, false},
+                 {{10, 80}, false},
+                 {{150, 120}, false},
+                 {{-3, 12}, true}};
     for (const auto& c : cases) {
-        EXPECT_EQ(GetCrossHair(m, c.mouse, strip.data(), 1).shown, c.shown) << c.mouse.x << "," << c.mouse.y;
+        EXPECT_EQ(GetCrossHair(m, c.mouse, strip.data(), 1).shown, c.shown)
+            << c.mouse.x << "," << c.mouse.y;
     }
     const draw::Raster before(200, 160, 0x102030);
     draw::Raster r = before;
