@@ -124,8 +124,8 @@ TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
     korvane::CSelectBox& box = pattern_->GetSelectBox();
     const auto covers = [&] {
         const korvane::DocRect cells = box.GetCells();
-        return box.IsValid() && cells.col == 0 && cells.row == 0 && cells.cols == Doc().GetWidth() &&
-               cells.rows == Doc().GetHeight();
+        return box.IsValid() && cells.col == 0 && cells.row == 0 &&
+               cells.cols == Doc().GetWidth() && cells.rows == Doc().GetHeight();
     };
     // The box's white frame shows at once on the right border of the top-left cell.
     ASSERT_EQ(pattern_->GetScrollTarget(), wxPoint(0, 0));
