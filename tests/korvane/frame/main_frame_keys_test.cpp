@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 #include <wx/menu.h>
+#include <wx/app.h>
+#include <wx/timer.h>
+#include <wx/textctrl.h>
+#include <wx/dialog.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
@@ -159,6 +163,36 @@ TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
         EXPECT_EQ(box.GetStartPoint().x, -1);
         EXPECT_EQ(box.GetEndPoint().y, -1);
         EXPECT_TRUE(zt_test::PumpUntil([&] { return framePixel() == unboxed; }));
+    }
+}
+
+TEST_F(FrameKeys, AfterADialogClosesTheViewThatHadTheFocusZoomsWithF12WithoutAClick) {
+    const struct {
+        wxWindow* view;
+        int button;
+    } cases[] = {{pattern_, wxID_OK}, {pattern_, wxID_CANCEL}, {strip_, wxID_CANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view == pattern_ ? "pattern view" : "strip view");
+        c.view->SetFocus();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == c.view; }));
+        // A dialog of the frame's, shown modally and closed once its edit has the focus.
+        wxDialog dialog(frame_, wxID_ANY, "dialog");
+        auto* edit = new wxTextCtrl(&dialog, wxID_ANY);
+        wxTimer guard;  // never leave a test inside a modal loop
+        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_ABORT); });
+        guard.StartOnce(5000);
+        wxTheApp->CallAfter([&] {
+            edit->SetFocus();
+            zt_test::PumpUntil([&] { return wxWindow::FindFocus() == edit; });
+            dialog.EndModal(c.button);
+        });
+        ASSERT_EQ(dialog.ShowModal(), c.button);
+        guard.Stop();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == c.view; }));
+        // The key goes where a person's key would: to the focused window.
+        const int before = Doc().GetCellSize();
+        SendKey(wxWindow::FindFocus(), before < 20 ? WXK_F12 : WXK_F11);
+        EXPECT_NE(Doc().GetCellSize(), before);
     }
 }
 
