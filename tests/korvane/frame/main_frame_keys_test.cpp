@@ -6,11 +6,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/menu.h>
 #include <wx/app.h>
-#include <wx/timer.h>
-#include <wx/textctrl.h>
 #include <wx/dialog.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
