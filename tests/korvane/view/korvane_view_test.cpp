@@ -451,13 +451,15 @@ TEST_F(PatternViewTest, PaintsALargeDesignWholly) {
                 const int x = Corner(c, r).x + inset;
                 if (x < 0 || x == mouse.x) continue;
                 if (x >= client.x) break;
-                ASSERT_EQ(PixelAt({x, y}), ColourOf(CodeAt(c, r, 0))) << "cell " << c << ", " << r << " at size " << size;
+                ASSERT_EQ(PixelAt({x, y}), ColourOf(CodeAt(c, r, 0)))
+                    << "cell " << c << ", " << r << " at size " << size;
                 ++checked;
             }
         }
         // Every cell in sight was checked: all but a partly shown last row and column
         // (and those on the pointer's lines).
-        const int columns = std::min(client.x / size, 1000) - 2, rows = std::min(client.y / size, 2000) - 2;
+        const int columns = std::min(client.x / size, 1000) - 2,
+                  rows = std::min(client.y / size, 2000) - 2;
         EXPECT_GE(checked, columns * rows) << "cell size " << size;
     }
 }
