@@ -18,9 +18,8 @@
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "korvane/view/v_ruler_view.h"
-#include "platform/win/message_box.h"
+#include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/gui_harness.h"
-#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -40,13 +39,12 @@ uint8_t RowCode(int row) { return static_cast<uint8_t>(1 + row % 4); }
 uint32_t CodeColour(uint8_t code) { return draw::XrgbFromColorRef(GetColorTable()[code]); }
 
 void FillRows(CKorvaneDoc& doc) {
+    const int stride = doc.GetRowStride();
     for (int row = 1; row <= doc.GetHeight(); ++row) {
         for (int column = 1; column <= doc.GetWidth(); ++column)
-            doc.GetPlane(
-                0)[static_cast<size_t>(row - 1) * ((doc.GetWidth() + 3) / 4 * 4) + column - 1] =
-                RowCode(row);
+            doc.GetPlane(0)[(row - 1) * stride + column - 1] = RowCode(row);
         for (int column = kFirstStripColumn; column <= kLastStripColumn; ++column)
-            doc.GetOptData()[static_cast<size_t>(row - 1) * kStride + column - 1] = RowCode(row);
+            doc.GetOptData()[(row - 1) * kStride + column - 1] = RowCode(row);
     }
 }
 
@@ -60,15 +58,17 @@ struct StepCase {
 
 void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
-class RowsInStep : public ::testing::TestWithParam<StepCase> {
+// The frame over a design of the case's height, made by New; a case from file opens a
+// saved design of the same size as a second page, which becomes the active one.
+class RowsInStep : public korvane_test::FrameWithDesign,
+                   public ::testing::WithParamInterface<StepCase> {
 protected:
+    RowsInStep() : FrameWithDesign({.rows = GetParam().rows, .cols = kColumns}) {}
+
     void SetUp() override {
+        FrameWithDesign::SetUp();
+        if (HasFatalFailure()) return;
         const StepCase& c = GetParam();
-        ASSERT_TRUE(program_.WriteIni("[NewDocument]\nAuto=1\nRows=" + std::to_string(c.rows) +
-                                      "\nCols=" + std::to_string(kColumns) + "\nColor=0\n"));
-        frame_ = new CMainFrame(nullptr);
-        frame_->ShowMaximised();
-        ASSERT_TRUE(PumpUntil([&] { return frame_->IsShownOnScreen(); }));
         if (c.fromFile) {
             CKorvaneDoc saved;
             ASSERT_TRUE(saved.CreateCanvas(kColumns, c.rows));
@@ -77,7 +77,7 @@ protected:
             ASSERT_EQ(WriteSchFile(saved, base), 1);
             document_ = frame_->OpenDocumentFile(base + ".sch");
         } else {
-            document_ = dynamic_cast<CKorvaneDocument*>(frame_->GetDocManager().OpenNewDocument());
+            document_ = frame_->GetActiveDocument();
         }
         ASSERT_NE(document_, nullptr);
         pattern_ = PatternViewOf(*document_);
@@ -86,14 +86,8 @@ protected:
         ASSERT_TRUE(pattern_ != nullptr && strip_ != nullptr && ruler_ != nullptr);
         if (!c.fromFile) {
             FillRows(document_->Doc());
-            pattern_->OnUpdate(nullptr, 0, nullptr);
-            strip_->OnUpdate(nullptr, 0, nullptr);
+            document_->UpdateAllViews(nullptr);
         }
-    }
-    void TearDown() override {
-        messages_.Answer(zt::IDNO);
-        if (frame_ != nullptr) frame_->Close(true);
-        PumpUntil([] { return GetMainFrame() == nullptr; });
     }
 
     // Both views have presented a frame of their client's size.
@@ -154,12 +148,7 @@ protected:
         EXPECT_GT(checkedRows, 3);
     }
 
-    zt_test::TempFolder config_;
-    zt_test::ScopedEnv configHome_{"XDG_CONFIG_HOME", config_.Path()};
-    zt_test::ScopedProgramFolder program_{"Src"};
     zt_test::TempFolder designs_;
-    zt::ScriptedMessageBoxes messages_;
-    CMainFrame* frame_ = nullptr;
     CKorvaneDocument* document_ = nullptr;
     CKorvaneView* pattern_ = nullptr;
     COptView* strip_ = nullptr;
