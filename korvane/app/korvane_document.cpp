@@ -32,6 +32,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCompileCommands();
     BindSiblingPrograms();
     BindSlideDrawing();
+    BindSelectionCommands();
     BindModuleCommands();
     BindPatternOpsCommands();
     BindCarrierCommands();

@@ -113,6 +113,8 @@ private:
     void BindSiblingPrograms();
     // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
     void BindSlideDrawing();
+    // Commands 32882 and 32883, select all and cancel the box (document_selection.cpp).
+    void BindSelectionCommands();
     // Commands 36024 and 36025, module import and export (document_modules.cpp).
     void BindModuleCommands();
     // The box and whole-pattern commands (document_pattern_ops.cpp).

@@ -181,12 +181,17 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
     client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
 
+    focusAfterDialog_.emplace(this, [this]() -> wxWindow* {
+        const zt::ui::ZtChildFrame* child = GetActiveChildFrame();
+        return child != nullptr ? child->GetActiveView() : nullptr;
+    });
     g_mainFrame = this;
     SetMainFramePresent(true);
     wxEvtHandler::AddFilter(this);
 }
 
 CMainFrame::~CMainFrame() {
+    focusAfterDialog_.reset();
     wxEvtHandler::RemoveFilter(this);
     zt::ui::SetProjectFolderStore({});
     settingsListener_.reset();

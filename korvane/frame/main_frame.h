@@ -24,6 +24,7 @@
 #include "libs/draw/raster.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ui/clipboard_watch.h"
+#include "platform/ui/focus_after_dialog.h"
 #include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_timers.h"
@@ -247,6 +248,9 @@ private:
     // The digits typed with Ctrl held, as one number.
     uint16_t toolKeyCount_ = 0;
     std::optional<zt::SettingsListener> settingsListener_;
+    // After a modal dialog the focus goes back to the view that had it (else to the
+    // active design's active view): its keys work without a click.
+    std::optional<zt::ui::FocusAfterDialog> focusAfterDialog_;
 };
 
 // The main frame of the running program; null before it exists and after it went.

@@ -69,6 +69,9 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
             StripFollows();
         }
         lastClientHeight_ = height;
+        // The scroll bars, and the rulers that read them, take the targets the next
+        // paint uses: a position clamped while the pane was larger is raised again.
+        if (state_.initialised) SyncTargets();
         event.Skip();
     });
 }

@@ -177,7 +177,7 @@ public:
         blockBufferSize_ = {block.width, block.height};
     }
 
-    // The tip at a client point, and its mark-up text.
+    // The tip at a client point, and its mark-up text (empty off the design's cells).
     TipInfo GetTipInfo(const wxPoint& point) const;
     std::string GetTipText(const wxPoint& point) const;
 

@@ -373,6 +373,10 @@ TipInfo CKorvaneView::GetTipInfo(const wxPoint& point) const {
                                BoxSize(selectBox_.get()));
 }
 
-std::string CKorvaneView::GetTipText(const wxPoint& point) const { return PatternTipText(GetTipInfo(point)); }
+std::string CKorvaneView::GetTipText(const wxPoint& point) const {
+    // Off the design no cell is named: the empty text arms no tip.
+    if (!IsOverDesign(Metrics(), point.x, point.y)) return {};
+    return PatternTipText(GetTipInfo(point));
+}
 
 }  // namespace korvane

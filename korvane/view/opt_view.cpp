@@ -145,6 +145,12 @@ void COptView::Redraw() {
 
 void COptView::OnSize(wxSizeEvent& event) {
     event.Skip();
+    // The strip's rows stand level with the pattern's: whichever pane gets its final
+    // size last, the strip takes the pattern view's vertical target again (a target
+    // clamped while the strip was larger would leave it rows off).
+    if (const CKorvaneView* pattern =
+            GetDocument() != nullptr ? PatternViewOf(*GetDocument()) : nullptr)
+        scrollY_ = pattern->GetScrollTarget().y;
     SyncStripScroll();
 }
 

@@ -18,6 +18,9 @@ public:
     // (1-based, first <= last) into view; the current one when they are in view.
     int GetScrollForRows(int first, int last) const;
 
+    // The row the ruler numbers at ruler y (level with the pattern view's rows).
+    int RowAtY(int y) const;
+
     // Paints the labels on white over the whole client area.
     void OnDraw(wxDC& dc) override;
 
@@ -27,8 +30,6 @@ private:
     // under the pointer.
     void OnLButtonDown(wxMouseEvent& event);
     void OnMouseMove(wxMouseEvent& event);
-    // The row at ruler y.
-    int RowAtY(int y) const;
     // The pattern view's vertical scroll position; 0 without a pattern view.
     int PatternScrollY() const;
 

@@ -7,6 +7,8 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include <vector>
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -58,6 +60,31 @@ bool ShowAt(wxWindow* topLevel, const wxRect& screenRect, int timeoutMs) {
         [&] {
             return topLevel->IsShownOnScreen() && topLevel->GetScreenPosition() == screenRect.GetPosition() &&
                    topLevel->GetSize() == screenRect.GetSize();
+        },
+        timeoutMs);
+}
+
+namespace {
+
+// Where `window` and every window inside it lie, in creation order.
+void CollectRects(const wxWindow* window, std::vector<wxRect>& rects) {
+    rects.push_back(window->GetRect());
+    for (const wxWindow* child : window->GetChildren()) CollectRects(child, rects);
+}
+
+}  // namespace
+
+bool PumpUntilLaidOut(wxWindow* topLevel, const wxSize& size, int timeoutMs) {
+    std::vector<wxRect> last;
+    return PumpUntil(
+        [&] {
+            std::vector<wxRect> now;
+            CollectRects(topLevel, now);
+            const bool settled = now == last;
+            last = std::move(now);
+            const wxEventLoopBase* loop = wxEventLoopBase::GetActive();
+            return topLevel->IsShownOnScreen() && topLevel->GetSize() == size && settled &&
+                   (loop == nullptr || !loop->Pending()) && !wxTheApp->HasPendingEvents();
         },
         timeoutMs);
 }

@@ -27,6 +27,11 @@ void PumpFor(int ms);
 // its size. Returns false on time-out.
 bool ShowAt(wxWindow* topLevel, const wxRect& screenRect, int timeoutMs = 3000);
 
+// Pumps until `topLevel` is on screen at `size` and its layout has settled: nothing is
+// pending and neither it nor any window inside it moved or changed size since the
+// previous round. Returns false on time-out.
+bool PumpUntilLaidOut(wxWindow* topLevel, const wxSize& size, int timeoutMs = 5000);
+
 // --- Events injected straight into a window (no pointer, focus or window manager
 // involved). Positions are client coordinates of `window`.
 

@@ -11,6 +11,10 @@ CrossHair GetCrossHair(const ViewMetrics& m, zt::POINT mouse, const uint8_t* str
     CrossHair hair;
     const bool inside =
         mouse.x >= 0 && mouse.y >= 0 && mouse.x < m.clientWidth && mouse.y < m.clientHeight;
+    if (inside && !IsOverDesign(m, mouse.x, mouse.y)) {
+        hair.shown = false;
+        return hair;
+    }
     if (inside) hair.x = mouse.x + m.scrollX % s;
     hair.y = mouse.y + m.scrollY % s;
     if (strip != nullptr && row >= 1 && row <= m.height) {
@@ -20,6 +24,7 @@ CrossHair GetCrossHair(const ViewMetrics& m, zt::POINT mouse, const uint8_t* str
 }
 
 void DrawCrossHair(draw::Raster& raster, const CrossHair& hair, uint32_t color) {
+    if (!hair.shown) return;
     draw::DrawCross(raster, hair.x, hair.y, raster.width(), raster.height(), draw::Pen{color});
     if (hair.direction != 1 && hair.direction != 2) return;
     const int side = hair.direction == 1 ? 1 : -1;

@@ -15,6 +15,9 @@ struct CrossHair {
     int32_t x = -1;         // the vertical line; -1 (none) with the pointer outside the client
     int32_t y = 0;          // the horizontal line, always drawn
     uint8_t direction = 0;  // 1 left to right: arrow tip 20 pixels right; 2: left; else none
+    // False with the pointer in the client but off the design (the empty area right of
+    // or below it): nothing is drawn, as no cell is under the pointer.
+    bool shown = true;
 };
 
 // The cross-hair for the pointer at client pixel `mouse`. row is the document row

@@ -71,6 +71,13 @@ zt::POINT PixelToCell(const ViewMetrics& m, int32_t x, int32_t y, const DisplayR
     return cell;
 }
 
+bool IsOverDesign(const ViewMetrics& m, int32_t x, int32_t y) {
+    const int64_t s = CellSizeOf(m);
+    const int64_t px = static_cast<int64_t>(x) + m.scrollX,
+                  py = static_cast<int64_t>(y) + m.scrollY;
+    return px >= 0 && py >= 0 && px < m.width * s && py < m.height * s;
+}
+
 int32_t ClampScroll(int32_t target, int64_t total, int32_t client) {
     if (client > total) return 0;
     return static_cast<int32_t>(std::clamp<int64_t>(target, 0, total - client));

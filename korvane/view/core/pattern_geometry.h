@@ -75,6 +75,10 @@ bool WorksOnDisplayedRows(int tool);
 zt::POINT PixelToCell(const ViewMetrics& m, int32_t x, int32_t y, const DisplayRows& rows,
                       int tool);
 
+// Whether client pixel (x, y) lies on the design's cells (not on the empty area right of
+// or below them when the design is smaller than the client).
+bool IsOverDesign(const ViewMetrics& m, int32_t x, int32_t y);
+
 // A scroll target clamped to the picture: 0 when the client is larger than the
 // picture, else within 0..total - client.
 int32_t ClampScroll(int32_t target, int64_t total, int32_t client);

@@ -1,17 +1,23 @@
 // The main frame's keys on a design and the document's tool commands in the program.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
+#include <wx/timer.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/view/bit_map.h"
+#include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
@@ -110,6 +116,84 @@ TEST_F(FrameKeys, LettersSelectToolsAndCtrlLettersRunTheirCommands) {
     // Alt keys are the menus'.
     EXPECT_FALSE(SendKey(pattern_, 'L', wxMOD_ALT));
     EXPECT_EQ(Doc().GetCurTool(), 3);
+}
+
+TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
+    wxMenuBar* bar = frame_->GetMenuBar();
+    for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
+    for (int id : {32882, 32883}) {
+        ASSERT_NE(bar->FindItem(id), nullptr) << id;
+        EXPECT_TRUE(bar->IsEnabled(id)) << id;
+    }
+    korvane::CSelectBox& box = pattern_->GetSelectBox();
+    const auto covers = [&] {
+        const korvane::DocRect cells = box.GetCells();
+        return box.IsValid() && cells.col == 0 && cells.row == 0 &&
+               cells.cols == Doc().GetWidth() && cells.rows == Doc().GetHeight();
+    };
+    // The box's white frame shows at once on the right border of the top-left cell.
+    ASSERT_EQ(pattern_->GetScrollTarget(), wxPoint(0, 0));
+    const wxPoint corner(Doc().GetCellSize() - 1, Doc().GetCellSize() / 2);
+    const auto Command = [&](int id) {
+        wxCommandEvent event(wxEVT_MENU, id);
+        event.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(event);
+    };
+    const auto framePixel = [&] { return pattern_->LastFrame().At(corner.x, corner.y); };
+    const uint32_t unboxed = framePixel();
+    struct Case {
+        const char* how;
+        std::function<void()> select;
+    };
+    const Case cases[] = {
+        {"menu", [&] { Command(32882); }},
+        {"Ctrl+A", [&] { EXPECT_TRUE(SendKey(pattern_, 'A', wxMOD_CONTROL)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        c.select();
+        EXPECT_TRUE(covers());
+        EXPECT_EQ(box.GetStartPoint().x, 1);
+        EXPECT_EQ(box.GetStartPoint().y, 1);
+        EXPECT_EQ(box.GetEndPoint().x, Doc().GetWidth());
+        EXPECT_EQ(box.GetEndPoint().y, Doc().GetHeight());
+        EXPECT_TRUE(zt_test::PumpUntil([&] { return framePixel() == draw::kWhite; }));
+        Command(32883);
+        EXPECT_FALSE(box.IsValid());
+        EXPECT_EQ(box.GetStartPoint().x, -1);
+        EXPECT_EQ(box.GetEndPoint().y, -1);
+        EXPECT_TRUE(zt_test::PumpUntil([&] { return framePixel() == unboxed; }));
+    }
+}
+
+TEST_F(FrameKeys, AfterADialogClosesTheViewThatHadTheFocusZoomsWithF12WithoutAClick) {
+    const struct {
+        wxWindow* view;
+        int button;
+    } cases[] = {{pattern_, wxID_OK}, {pattern_, wxID_CANCEL}, {strip_, wxID_CANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view == pattern_ ? "pattern view" : "strip view");
+        c.view->SetFocus();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == c.view; }));
+        // A dialog of the frame's, shown modally and closed once its edit has the focus.
+        wxDialog dialog(frame_, wxID_ANY, "dialog");
+        auto* edit = new wxTextCtrl(&dialog, wxID_ANY);
+        wxTimer guard;  // never leave a test inside a modal loop
+        guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_ABORT); });
+        guard.StartOnce(5000);
+        wxTheApp->CallAfter([&] {
+            edit->SetFocus();
+            zt_test::PumpUntil([&] { return wxWindow::FindFocus() == edit; });
+            dialog.EndModal(c.button);
+        });
+        ASSERT_EQ(dialog.ShowModal(), c.button);
+        guard.Stop();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == c.view; }));
+        // The key goes where a person's key would: to the focused window.
+        const int before = Doc().GetCellSize();
+        SendKey(wxWindow::FindFocus(), before < 20 ? WXK_F12 : WXK_F11);
+        EXPECT_NE(Doc().GetCellSize(), before);
+    }
 }
 
 TEST_F(FrameKeys, WithoutADesignKeysPassOn) {

@@ -596,7 +596,9 @@ TEST_F(MainFrameTest, TheColourBarNamesTheCodeUnderThePointerInTheTip) {
     CZTTooltip tip;
     frame_ = new CMainFrame(&tip);
     frame_->ShowMaximised();
-    ASSERT_TRUE(PumpUntil([&] { return frame_->GetColorToolBar()->IsShownOnScreen(); }));
+    // The bar's codes a row follow its width: the frame laid out at its final size first.
+    ASSERT_TRUE(zt_test::PumpUntilLaidOut(frame_, wxDisplay(0u).GetClientArea().GetSize()));
+    ASSERT_TRUE(frame_->GetColorToolBar()->IsShownOnScreen());
     CColorToolBar* bar = frame_->GetColorToolBar();
     // 40 codes a row on the 1920-pixel screen, the right page buttons inside the bar.
     EXPECT_EQ(bar->Model().CodesPerRow(), 40);

@@ -135,6 +135,47 @@ TEST_F(TipsInFrame, AStripCellShowsItsValuePictureAndWordsWithTheBoxSize) {
     EXPECT_EQ(ToolText(strip_), "<img=num12></t><b>(60, 3) (3, 4)</b>" + std::string(kRule) + words);
 }
 
+TEST_F(TipsInFrame, OffTheDesignThePointerDrawsNoCrossHairAndArmsNoTip) {
+    // The 30 x 20 design is smaller than the view: empty face to its right and below.
+    const int s = Doc().GetCellSize();
+    const int designRight = Doc().GetWidth() * s, designBottom = Doc().GetHeight() * s;
+    const wxSize client = pattern_->GetClientSize();
+    ASSERT_LT(designRight + 40, client.x);
+    ASSERT_LT(designBottom + 40, client.y);
+    ASSERT_EQ(pattern_->GetScrollTarget(), wxPoint(0, 0));
+    const struct {
+        const char* where;
+        wxPoint at;
+    } cases[] = {{"right of the design", {designRight + 25, designBottom / 2}},
+                 {"below the design", {designRight / 2, designBottom + 25}},
+                 {"below and right", {designRight + 25, designBottom + 25}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        Rest();
+        ASSERT_TRUE(zt_test::MovePointerTo(pattern_, c.at));
+        ASSERT_TRUE(PumpUntil([&] {
+            return pattern_->State().mouse.x == c.at.x && pattern_->State().mouse.y == c.at.y;
+        }));
+        EXPECT_EQ(pattern_->GetTipText(c.at), "");
+        EXPECT_EQ(ToolText(pattern_), "");
+        // Every face pixel on the pointer's row and column is the face colour: no line
+        // crosses it.
+        const draw::Raster& shown = pattern_->LastFrame();
+        const uint32_t face = shown.At(client.x - 1, client.y - 1);
+        int crossed = 0;
+        for (int x = designRight; x < client.x; ++x) crossed += shown.At(x, c.at.y) != face;
+        for (int y = 0; y < client.y; ++y)
+            crossed += (c.at.x >= designRight || y >= designBottom) && shown.At(c.at.x, y) != face;
+        EXPECT_EQ(crossed, 0);
+        // Nothing to wait for: the tip must not come.
+        PumpFor(500);
+        EXPECT_FALSE(TipShown());
+    }
+    // Back over a cell, the tip names it again.
+    ASSERT_TRUE(zt_test::MovePointerTo(pattern_, PatternCell(4, 2)));
+    EXPECT_TRUE(PumpUntil([&] { return TipShown(); }, 2000));
+}
+
 TEST_F(TipsInFrame, WithDisplayBitZeroClearOnlyTheColourBarKeepsItsTip) {
     Command(kIdColorBar);
     CColorToolBar* bar = frame_->GetColorToolBar();

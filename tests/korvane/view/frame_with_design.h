@@ -6,11 +6,14 @@
 
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <wx/display.h>
 #include <wx/event.h>
 
 #include "korvane/frame/child_frame.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/frame/mdi_client.h"
+#include "korvane/view/korvane_view.h"
+#include "korvane/view/opt_view.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
@@ -41,13 +44,26 @@ protected:
         }
         frame_ = new korvane::CMainFrame(options_.withTip ? &tip_ : nullptr);
         frame_->ShowMaximised();
-        ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->IsShownOnScreen(); }));
+        const wxSize workArea = wxDisplay(0u).GetClientArea().GetSize();
+        ASSERT_TRUE(zt_test::PumpUntilLaidOut(frame_, workArea));
         wxCommandEvent newDesign(wxEVT_MENU, 57600);
         newDesign.SetEventObject(frame_);
         frame_->GetEventHandler()->ProcessEvent(newDesign);
         ASSERT_EQ(frame_->GetClient()->GetPageCount(), 1u);
         page_ = dynamic_cast<korvane::CChildFrame*>(frame_->GetClient()->GetPage(0));
         ASSERT_NE(page_, nullptr);
+        // The page's panes at their final sizes, and both cell views' first frames of
+        // those sizes presented: what the tests find on the screen is the design's.
+        ASSERT_TRUE(zt_test::PumpUntilLaidOut(frame_, workArea));
+        auto* pattern = dynamic_cast<korvane::CKorvaneView*>(page_->GetView(4));
+        auto* strip = dynamic_cast<korvane::COptView*>(page_->GetView(8));
+        ASSERT_TRUE(pattern != nullptr && strip != nullptr);
+        ASSERT_TRUE(zt_test::PumpUntil([&] {
+            return pattern->LastFrame().width() == pattern->GetClientSize().x &&
+                   pattern->LastFrame().height() == pattern->GetClientSize().y &&
+                   strip->LastFrame().width() == strip->GetClientSize().x &&
+                   strip->LastFrame().height() == strip->GetClientSize().y;
+        }));
     }
     void TearDown() override {
         // Nothing may be asked on the way out: answered with No.

@@ -1,12 +1,10 @@
 // The pattern view under Xvfb, in a main frame with one design open: the presented
 // picture (LastFrame) sampled at cell centres, the grid, symbols and centre line, the
 // wheel and Alt+F10 zoom around the pointer, page scrolling, the layer switch and the
-// paint time of a large design.
+// whole paint of a large design.
 
 #include <algorithm>
-#include <chrono>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -429,26 +427,40 @@ TEST_F(PatternViewTest, StatusPanesAndTheRulersSelection) {
     EXPECT_EQ(view->GetSelectBox().GetRect().top, 10);
 }
 
-// A design of 1,000 x 2,000 cells in the full-screen view: the whole paint (render,
-// copy and present) at sizes 1, 5 with grid and 20 with symbols.
-TEST_F(PatternViewTest, PaintsALargeDesignInTime) {
+// A design of 1,000 x 2,000 cells in the full-screen view, painted at sizes 1, 5 with
+// grid and 20 with symbols: every cell in sight shows its colour, up to the client's
+// edges. (How fast is benchmarks/pattern_view_benchmark.cpp's.)
+TEST_F(PatternViewTest, PaintsALargeDesignWholly) {
     Open(1000, 2000, 1, [](int c, int r, int plane) { return plane == 0 ? CodeAt(c, r, 0) : 0; });
     SetGrid(true);
     for (int size : {1, 5, 20}) {
         SetCellSize(size);
-        std::vector<double> times;
-        wxBitmap bitmap(view->GetClientSize(), 24);
-        wxMemoryDC dc(bitmap);
-        for (int i = 0; i < 5; ++i) {
-            const auto start = std::chrono::steady_clock::now();
-            view->OnDraw(dc);
-            times.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-        }
-        std::sort(times.begin(), times.end());
+        Draw();
         const wxSize client = view->GetClientSize();
-        std::cout << "pattern view paint, " << client.x << " x " << client.y << " at cell size " << size
-                  << ": median " << times[2] << " ms, best " << times[0] << " ms\n";
-        EXPECT_LT(times[2], 50.0) << "cell size " << size;
+        ASSERT_EQ(view->LastFrame().width(), client.x);
+        ASSERT_EQ(view->LastFrame().height(), client.y);
+        // The cross-hair's lines through the pointer are not the cells'.
+        const zt::POINT mouse = view->State().mouse;
+        // Inside each cell, clear of the grid's lines and the symbols' margin.
+        const int inset = size == 1 ? 0 : 1;
+        int checked = 0;
+        for (int r = 1; r <= Height(); ++r) {
+            const int y = Corner(1, r).y + inset;
+            if (y < 0 || y >= client.y || y == mouse.y) continue;
+            for (int c = 1; c <= 1000; ++c) {
+                const int x = Corner(c, r).x + inset;
+                if (x < 0 || x == mouse.x) continue;
+                if (x >= client.x) break;
+                ASSERT_EQ(PixelAt({x, y}), ColourOf(CodeAt(c, r, 0)))
+                    << "cell " << c << ", " << r << " at size " << size;
+                ++checked;
+            }
+        }
+        // Every cell in sight was checked: all but a partly shown last row and column
+        // (and those on the pointer's lines).
+        const int columns = std::min(client.x / size, 1000) - 2,
+                  rows = std::min(client.y / size, 2000) - 2;
+        EXPECT_GE(checked, columns * rows) << "cell size " << size;
     }
 }
 

@@ -35,6 +35,30 @@ TEST(CrossHair, LinesFollowThePointerShiftedByTheScrolledPartOfACell) {
     }
 }
 
+TEST(CrossHair, NoneWithThePointerInTheClientButOffTheDesign) {
+    // 5 x 4 cells of 20 pixels (100 x 80) in a client of 200 x 160.
+    const ViewMetrics m{5, 4, 20, 200, 160, 0, 0};
+    std::vector<uint8_t> strip(kStripStride * 4, 1);
+    const struct {
+        zt::POINT mouse;
+        bool shown;
+    } cases[] = {{{99, 79}, true},
+                 {{100, 10}, false},
+                 {{10, 80}, false},
+                 {{150, 120}, false},
+                 {{-3, 12}, true}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetCrossHair(m, c.mouse, strip.data(), 1).shown, c.shown)
+            << c.mouse.x << "," << c.mouse.y;
+    }
+    const draw::Raster before(200, 160, 0x102030);
+    draw::Raster r = before;
+    CrossHair none = GetCrossHair(m, {150, 120}, strip.data(), 1);
+    DrawCrossHair(r, none, draw::kWhite);
+    for (int y = 0; y < r.height(); ++y)
+        for (int x = 0; x < r.width(); ++x) ASSERT_EQ(r.At(x, y), before.At(x, y));
+}
+
 TEST(CrossHair, XorCrossAndArrowHead) {
     const uint32_t ground = 0x102030;
     for (const uint8_t direction : {uint8_t{0}, uint8_t{1}, uint8_t{2}}) {
