@@ -71,14 +71,17 @@ intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
 
 void CMainFrame::ShowProjectPath(const std::string& path) { openingPath_ = path; }
 
-void CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
+bool CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
     const std::string path = std::move(openingPath_);
     openingPath_.clear();
-    if (view_ == nullptr || !view_->ProjectOpened(base, word)) {
-        zt::MessageBox(kMachineFilesFailed, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
-        return;
+    std::string unread;
+    if (view_ == nullptr || !view_->ProjectOpened(base, word, &unread)) {
+        zt::MessageBox(std::string(kMachineFilesFailed) + ": " + unread, "错误",
+                       zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+        return false;
     }
     SetTitle(wxString::FromUTF8(ProjectTitle(GetTitle().utf8_string(), path)));
+    return true;
 }
 
 void CMainFrame::NewParams() {

@@ -45,10 +45,10 @@ public:
     bool IsTitleListening() const { return titleBox_.IsListening(); }
 
     // ViewerDocSink. The title names a project only once its machine files were read;
-    // a project whose machine files cannot be read is reported and the title and the
-    // shown program stay those of the project open before.
+    // a project whose machine files cannot be read is reported, naming the file, and the
+    // title and the shown program stay those of the project open before.
     void ShowProjectPath(const std::string& path) override;
-    void ProjectOpened(const std::string& base, uint32_t word) override;
+    bool ProjectOpened(const std::string& base, uint32_t word) override;
     void NewParams() override;
     void SaveParams(const std::string& path) override;
 

@@ -20,8 +20,8 @@ void CStovikView::OnInitialUpdate() {
     m_pTab->SetFocus();
 }
 
-bool CStovikView::ProjectOpened(const std::string& base, uint32_t word) {
-    return m_pTab != nullptr && m_pTab->LoadMachineFiles(base, word);
+bool CStovikView::ProjectOpened(const std::string& base, uint32_t word, std::string* unread) {
+    return m_pTab != nullptr && m_pTab->LoadMachineFiles(base, word, unread);
 }
 
 void CStovikView::NewParams() {

@@ -21,8 +21,9 @@ public:
     void OnInitialUpdate() override;
 
     // A project's header was read: its machine files and parameter files are loaded.
-    // False when its machine files could not be read (nothing changed).
-    bool ProjectOpened(const std::string& base, uint32_t word);
+    // False when its machine files could not be read (nothing changed; `unread` names the
+    // file that could not be read).
+    bool ProjectOpened(const std::string& base, uint32_t word, std::string* unread = nullptr);
     // The parameter pages take the templates.
     void NewParams();
     // Both parameter files under the path without its extension.

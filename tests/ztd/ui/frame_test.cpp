@@ -139,7 +139,8 @@ TEST_F(ViewerFrame, ATruncatedControlFileIsReportedAndKeepsTheOpenProjectAndTitl
     EXPECT_EQ(Doc().OpenProject(damaged + ".sch"), ztd::CStovikDoc::OpenResult::Opened);
 
     ASSERT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败");
+    // The file that could not be read is named.
+    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败: " + damaged + ".con");
     EXPECT_EQ(boxes_.shown[0].caption, "错误");
     EXPECT_EQ(Title(), "ZTD[" + path + "]");
     EXPECT_EQ(Panel()->State().RowCount(), rows);
@@ -161,25 +162,21 @@ TEST_F(ViewerFrame, OnlyAnExistingProjectFileIsOpenedAndAPayloadEndsAtItsFirstZe
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
-TEST_F(ViewerFrame, SaveRightAfterOpenAsksForANameAndWritesTheParameterFilesAndTheTemplate) {
+TEST_F(ViewerFrame, SaveRightAfterOpenWritesTheParameterFilesBesideTheProjectAndTheTemplate) {
     zt_test::CompiledProject project;
     const std::string path = CompiledDesign(project);
     ASSERT_EQ(Doc().OpenProject(path), ztd::CStovikDoc::OpenResult::Opened);
+    const std::vector<uint8_t> sch = FileBytes(path);
 
-    const std::string target = project.folder / "x.sch";
-    const std::vector<uint8_t> sch = {'Z', 'T', 0, 1, 2};
-    ASSERT_TRUE(zt_test::WriteBinaryFile(target, sch));
     zt::ui::ScriptedDialogs dialogs;
-    dialogs.AnswerFile({.button = wxID_OK, .paths = {target}});
     SendCommand(ztd::kIdFileSave);
-    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_NE(dialogs.fileRequests[0].style & wxFD_SAVE, 0);
-    EXPECT_EQ(Doc().SavePath(), target);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_EQ(Doc().SavePath(), path);
 
-    const std::vector<uint8_t> prm = FileBytes(project.folder / "x.PRM");
+    const std::vector<uint8_t> prm = FileBytes(project.base + ".PRM");
     ASSERT_EQ(prm.size(), 7296u);
-    EXPECT_EQ(FileBytes(project.folder / "x.SET").size(), 8192u);
-    EXPECT_EQ(FileBytes(target), sch);
+    EXPECT_EQ(FileBytes(project.base + ".SET").size(), 8192u);
+    EXPECT_EQ(FileBytes(path), sch);
     // The template: the parameter block of the design, without its economiser loops.
     const auto templatePath = zt::FindPathNoCase(program_ / "Template/Template.prm");
     ASSERT_TRUE(templatePath.has_value());
@@ -189,9 +186,31 @@ TEST_F(ViewerFrame, SaveRightAfterOpenAsksForANameAndWritesTheParameterFilesAndT
     EXPECT_TRUE(std::equal(saved.begin() + 512, saved.end(), prm.begin() + 512));
     EXPECT_TRUE(boxes_.shown.empty());
 
+    // Save As asks for a name and offers no overwrite of the project file it names: only
+    // the parameter files of that name are written.
+    const std::string target = project.folder / "x.sch";
+    const std::vector<uint8_t> other = {'Z', 'T', 0, 1, 2};
+    ASSERT_TRUE(zt_test::WriteBinaryFile(target, other));
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {target}});
+    SendCommand(ztd::kIdFileSaveAs);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(dialogs.fileRequests[0].style & wxFD_SAVE, 0);
+    EXPECT_EQ(dialogs.fileRequests[0].style & wxFD_OVERWRITE_PROMPT, 0);
+    EXPECT_EQ(Doc().SavePath(), target);
+    EXPECT_EQ(FileBytes(project.folder / "x.PRM"), prm);
+    EXPECT_EQ(FileBytes(target), other);
+
     // The save path is known now: Save asks no more.
     SendCommand(ztd::kIdFileSave);
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+}
+
+TEST_F(ViewerFrame, SaveWithoutAProjectAsksForAName) {
+    zt::ui::ScriptedDialogs dialogs;
+    SendCommand(ztd::kIdFileSave);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(dialogs.fileRequests[0].style & wxFD_SAVE, 0);
+    EXPECT_TRUE(Doc().SavePath().empty());
 }
 
 TEST_F(ViewerFrame, TheOpenCommandOpensTheChosenProjectAndCancelKeepsIt) {
@@ -204,8 +223,8 @@ TEST_F(ViewerFrame, TheOpenCommandOpensTheChosenProjectAndCancelKeepsIt) {
     EXPECT_NE(dialogs.fileRequests[0].filter.find("*.SCH"), std::string::npos);
     EXPECT_EQ(Title(), "ZTD[" + path + "]");
     EXPECT_EQ(Panel()->State().RowCount(), project.conLines);
-    // Open leaves the save path alone.
-    EXPECT_TRUE(Doc().SavePath().empty());
+    // Save writes the parameters beside the opened project.
+    EXPECT_EQ(Doc().SavePath(), path);
 
     SendCommand(ztd::kIdFileOpen);
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
