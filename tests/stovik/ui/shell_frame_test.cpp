@@ -2,8 +2,11 @@
 // the document's open command, the tool bar and menu, and the pane grid's proportions
 // and presses.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/statusbr.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -119,6 +122,46 @@ TEST_F(ShellFrame, TheMailboxOpensAProjectAndADamagedOneKeepsTheOpenProjectAndTi
     EXPECT_EQ(Title(), "Stovik[" + first + "]");
     EXPECT_EQ(frame_->GetDocument().Core().m_strPath, first);
     EXPECT_EQ(frame_->GetDocument().Core().m_nHeight, stovik_test::kShellProjectHeight);
+}
+
+TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABox) {
+    const std::string first = stovik_test::WriteShellProject(projects_.Path(), "first");
+    const std::string uncompiled = projects_.Path() + "/big.sch";
+    ASSERT_TRUE(zt_test::WriteBinaryFile(uncompiled, stovik_test::Header(0, 1)));
+    // The empty view, as at start.
+    const int emptyRows = stovik::FindStovikView()->Image().Rows();
+    const int emptyColumns = stovik::FindStovikView()->Image().Columns();
+    SendFromPeer(stovik::kKnitTipMailbox, 2, first);
+    ASSERT_EQ(Title(), "Stovik[" + first + "]");
+    const std::span<const uint8_t> loaded = stovik::FindStovikView()->Image().Shown();
+    ASSERT_FALSE(std::all_of(loaded.begin(), loaded.end(), [](uint8_t c) { return c == 0; }));
+
+    const auto expectEmptied = [&] {
+        EXPECT_TRUE(boxes_.shown.empty());
+        EXPECT_EQ(Title(), "Stovik");
+        const stovik::CStovikDoc& doc = frame_->GetDocument().Core();
+        EXPECT_TRUE(doc.m_strPath.empty());
+        EXPECT_EQ(doc.m_nWidth, 0);
+        EXPECT_EQ(doc.LineCount(), 0);
+        EXPECT_EQ(stovik::FindStovikView()->Image().Rows(), emptyRows);
+        EXPECT_EQ(stovik::FindStovikView()->Image().Columns(), emptyColumns);
+        const std::span<const uint8_t> shown = stovik::FindStovikView()->Image().Shown();
+        EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](uint8_t c) { return c == 0; }));
+        EXPECT_EQ(stovik::FindPanel()->State().RowCount(), 0);
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText().utf8_string(), uncompiled + ": 没有机器文件, 花样未编译");
+    };
+    SendFromPeer(stovik::kKnitTipMailbox, 2, uncompiled);
+    expectEmptied();
+    // The title names no project: the design program finds the frame by it again.
+    SendFromPeer("Stovik", 0, uncompiled);
+    expectEmptied();
+
+    // Chosen in the Open dialog, the same project is an error: its needle file is named.
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {uncompiled}});
+    SendCommand(stovik::kIdFileOpen);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败: " + projects_.Path() + "/big.dat");
 }
 
 TEST_F(ShellFrame, OnlyAnExistingProjectFileFromTheMailboxIsOpened) {
