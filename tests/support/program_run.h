@@ -3,6 +3,7 @@
 // temporary program folder with a runtime folder and a home of its own, runs of it
 // with those folders, and looks at what the display shows.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -64,15 +65,17 @@ private:
 };
 
 // One run of the program in `workDir`; killed at the end unless it ended itself.
-// `display`: whether it gets this process's DISPLAY.
+// `display`: whether it gets this process's DISPLAY. `errorFile`, when given, receives
+// what the program writes to its standard error.
 class ProgramRun {
 public:
     ProgramRun(const ProgramSetup& setup, const std::vector<std::string>& args, const std::string& workDir,
-               bool display)
-        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display) {}
+               bool display, const std::string& errorFile = {})
+        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display, errorFile) {}
     // The program file `program`, with `home` and `runtime` as its home and runtime folder.
     ProgramRun(const std::string& program, const std::string& home, const std::string& runtime,
-               const std::vector<std::string>& args, const std::string& workDir, bool display) {
+               const std::vector<std::string>& args, const std::string& workDir, bool display,
+               const std::string& errorFile = {}) {
         std::vector<std::string> env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "LC_ALL=C.UTF-8",
                                         "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1",
                                         // GTK's settings stay in memory: no session bus here.
@@ -97,6 +100,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+        if (!errorFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }

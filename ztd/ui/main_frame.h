@@ -1,5 +1,6 @@
 #pragma once
-// The viewer's main window: 770 × 600 pixels at the top right of the screen, menu 128,
+// The viewer's main window: 770 × 600 pixels at the top right of the screen, of a fixed
+// size (no maximise box, no size grip), menu 128,
 // a status bar of four panes and the one scrolling view. While its title is the bare
 // program name, the design program finds it by that title and sends it project paths.
 // It is the document's sink: it names the open project in the title and hands the
@@ -53,7 +54,6 @@ public:
     void SaveParams(const std::string& path) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
     // The lock-key indicators of the status bar follow the keyboard.
     void OnIdle(wxIdleEvent& event);
 

@@ -1,21 +1,24 @@
 #include "ztd/ui/viewer_view.h"
 
+#include <algorithm>
+
 #include "ztd/ui/dialog_param_tab.h"
 #include "ztd/ui/viewer_document.h"
 
 namespace ztd {
 
 CStovikView::CStovikView(wxWindow* parent, ViewerDocument* document)
-    : ZtScrollView(parent, wxID_ANY, document) {
+    : ZtScrollView(parent, wxID_ANY, document, wxDefaultPosition, wxDefaultSize, 0, ScrollBars::kWhenNeeded) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_SIZE, &CStovikView::OnSize, this);
 }
 
 void CStovikView::OnInitialUpdate() {
     if (m_pTab != nullptr) return;
-    SetScrollSizes(wxSize(1, 1));
     m_pTab = new CDialogParamTab(this);
-    m_pTab->SetSize(GetClientSize());
+    extent_ = m_pTab->GetBestSize();
+    PlaceTab();
+    SetScrollSizes(extent_);
     m_pTab->Show();
     m_pTab->SetFocus();
 }
@@ -36,7 +39,7 @@ void CStovikView::PlaceTab() {
     if (m_pTab == nullptr) return;
     const wxPoint scroll = GetScrollPosition();
     const wxSize client = GetClientSize();
-    m_pTab->SetSize(-scroll.x, -scroll.y, client.x + scroll.x, client.y + scroll.y);
+    m_pTab->SetSize(-scroll.x, -scroll.y, std::max(client.x, extent_.x), std::max(client.y, extent_.y));
 }
 
 void CStovikView::OnSize(wxSizeEvent& event) {

@@ -16,8 +16,9 @@ class CStovikView : public zt::ui::ZtScrollView {
 public:
     CStovikView(wxWindow* parent, ViewerDocument* document);
 
-    // The first initial update makes the tab dialog, filling the client area (it loads
-    // the templates); later ones change nothing.
+    // The first initial update makes the tab dialog at the size its pages need, or the
+    // client area's where that is larger (it loads the templates); later ones change
+    // nothing.
     void OnInitialUpdate() override;
 
     // A project's header was read: its machine files and parameter files are loaded.
@@ -29,8 +30,6 @@ public:
     // Both parameter files under the path without its extension.
     void SaveParams(const std::string& path);
 
-    // The scroll extent kept by every size change.
-    void SetExtent(const wxSize& extent) { extent_ = extent; }
     CDialogParamTab* GetTab() const { return m_pTab; }
 
 protected:
@@ -38,10 +37,13 @@ protected:
 
 private:
     void OnSize(wxSizeEvent& event);
-    // The tab dialog covers the client area shifted by the scroll position.
+    // The tab dialog covers the client area shifted by the scroll position, never
+    // smaller than the extent, so that no page is laid out below the size it needs.
     void PlaceTab();
 
     CDialogParamTab* m_pTab = nullptr;
+    // The size the tab dialog's pages need: the scroll extent, with scroll bars only
+    // where the client area is smaller.
     wxSize extent_{0, 0};
 };
 

@@ -11,9 +11,13 @@ namespace zt::ui {
 
 class ZtScrollView : public ZtView {
 public:
-    // The style always has both scroll bars, shown even when nothing scrolls.
+    // Whether the scroll bars show when nothing scrolls.
+    enum class ScrollBars { kAlways, kWhenNeeded };
+
+    // The style always has both scroll bars; by default they show even when nothing
+    // scrolls.
     ZtScrollView(wxWindow* parent, wxWindowID id, ZtDocument* document, const wxPoint& pos = wxDefaultPosition,
-                 const wxSize& size = wxDefaultSize, long style = 0);
+                 const wxSize& size = wxDefaultSize, long style = 0, ScrollBars bars = ScrollBars::kAlways);
 
     // The size of the whole picture and the step of one line; the page is the
     // client size.

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/notebook.h>
 #include <wx/statusbr.h>
 
 #include "platform/ipc/mailbox.h"
@@ -44,6 +45,64 @@ TEST_F(ViewerFrame, TheFrameIs770By600WithoutAMaximiseBoxAndFourStatusPanes) {
     EXPECT_EQ(frame_->GetStatusBar()->GetFieldsCount(), 4);
     EXPECT_EQ(Title(), "ZTD");
     EXPECT_TRUE(zt::MailboxExists("ZTD"));
+}
+
+TEST_F(ViewerFrame, TheFixedFrameHasNoSizeGripAndShowsScrollBarsOnlyWhenThePagesDoNotFit) {
+    EXPECT_FALSE(frame_->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(frame_->GetStatusBar()->HasFlag(wxSTB_SIZEGRIP));
+    ztd::CStovikView* view = frame_->GetView();
+    // No scroll bar takes room from the client area: the pages fit.
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return view->GetClientSize() == view->GetSize(); }))
+        << view->GetClientSize().x << "x" << view->GetClientSize().y;
+    EXPECT_EQ(Tab()->GetSize(), view->GetClientSize());
+}
+
+TEST_F(ViewerFrame, TheTabDialogIsNeverLaidOutBelowTheSizeItsPagesNeed) {
+    // A frame whose view was never shown: the tab dialog is made at its pages' size.
+    frame_->Destroy();
+    ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+    frame_ = new ztd::CMainFrame();
+    ASSERT_TRUE(frame_->GetSingleDoc().NewDocument());
+    ASSERT_NE(Tab(), nullptr);
+    const wxSize needed = Tab()->GetBestSize();
+    EXPECT_GE(Tab()->GetSize().x, needed.x);
+    EXPECT_GE(Tab()->GetSize().y, needed.y);
+    EXPECT_GE(Tab()->Tabs()->GetSize().x, Tab()->Tabs()->GetBestSize().x);
+
+    // Smaller than the pages: the view scrolls over the whole tab dialog.
+    ASSERT_TRUE(zt_test::ShowAt(frame_, wxRect(0, 0, ztd::kFrameWidth, ztd::kFrameHeight)));
+    ztd::CStovikView* view = frame_->GetView();
+    view->SetSize(wxSize(300, 200));
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return view->GetSize() == wxSize(300, 200); }));
+    EXPECT_GE(Tab()->GetSize().x, needed.x);
+    EXPECT_GE(Tab()->GetSize().y, needed.y);
+    EXPECT_EQ(view->GetTotalSize(), needed);
+    // Scroll bars take their room now.
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return view->GetClientSize().y < view->GetSize().y; }));
+    view->ScrollToPosition(view->GetMaxScrollPosition());
+    wxScrollWinEvent bottom(wxEVT_SCROLLWIN_BOTTOM, 0, wxVERTICAL);
+    view->ProcessWindowEvent(bottom);
+    // The tab dialog's far corner reaches the client area's.
+    const wxRect tab = Tab()->GetRect();
+    EXPECT_EQ(tab.GetBottom(), view->GetClientSize().y - 1);
+}
+
+// On either screen the frame keeps its size; every control of each page lies inside the
+// view, and so inside the window.
+TEST_F(ViewerFrame, EveryControlOfEveryPageLiesInsideTheWindow) {
+    const wxRect client(frame_->GetView()->GetScreenPosition(), frame_->GetView()->GetClientSize());
+    ASSERT_TRUE(wxRect(frame_->GetScreenPosition(), frame_->GetSize()).Contains(client));
+    for (size_t page = 0; page < Tab()->Tabs()->GetPageCount(); ++page) {
+        SCOPED_TRACE(page);
+        Tab()->Tabs()->SetSelection(page);
+        wxWindow* shown = Tab()->Tabs()->GetPage(page);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return shown->IsShownOnScreen(); }));
+        for (wxWindow* control : shown->GetChildren()) {
+            if (!control->IsShown()) continue;
+            EXPECT_TRUE(client.Contains(control->GetScreenRect()))
+                << control->GetId() << " at " << control->GetScreenRect().x << "," << control->GetScreenRect().y;
+        }
+    }
 }
 
 TEST_F(ViewerFrame, ACompiledDesignSentToTheTitleLoadsAndThePanelShowsLineOne) {

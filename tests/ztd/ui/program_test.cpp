@@ -103,6 +103,27 @@ TEST(ViewerProgramStart, AnExistingCommandLineFileOpensNoProject) {
     EXPECT_FALSE(program.WaitExit(500ms).has_value());
 }
 
+TEST(ViewerProgramStart, StartingAndOpeningAProjectWriteNoGtkWarnings) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    const std::string errors = setup.home() + "/stderr.txt";
+    ProgramRun program(setup, {}, setup.designs(), true, errors);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return zt::MailboxExists("ZTD"); }, 10s));
+    const std::string path = project.base + ".sch";
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
+
+    const std::string written = zt_test::ReadTextFile(errors);
+    EXPECT_EQ(written.find("Gtk-CRITICAL"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Gtk-WARNING"), std::string::npos) << written;
+}
+
 class ViewerProgram : public ::testing::Test {
 protected:
     void SetUp() override {
