@@ -41,6 +41,7 @@ void ZtScrollView::SyncScroll() {
     const wxSize client = GetClientSize();
     SetScrollbar(wxHORIZONTAL, position_.x, client.x, total_.x);
     SetScrollbar(wxVERTICAL, position_.y, client.y, total_.y);
+    OnScrollPositionSet();
 }
 
 void ZtScrollView::OnScrollBar(int orientation, wxEventType type, int thumb) {

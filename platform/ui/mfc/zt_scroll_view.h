@@ -40,6 +40,8 @@ protected:
     // position for thumb events. The default scrolls by a line, a page, to the
     // ends or to the thumb.
     virtual void OnScrollBar(int orientation, wxEventType type, int thumb);
+    // The position and the bars were just set (a scroll, a resize, new sizes).
+    virtual void OnScrollPositionSet() {}
 
 private:
     void OnScrollWin(wxScrollWinEvent& event);

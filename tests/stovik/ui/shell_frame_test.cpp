@@ -16,6 +16,7 @@
 #include "platform/win/message_box.h"
 #include "platform/ui/mailbox_source.h"
 #include "stovik/core/view_symbols.h"
+#include "stovik/ui/con_view.h"
 #include "stovik/ui/dialog_panel.h"
 #include "stovik/ui/knit_tip.h"
 #include "stovik/ui/line_number_view.h"
@@ -298,13 +299,53 @@ TEST_F(ShellFrame, TheViewsCommandsReachTheViewAfterAnotherPaneWasPressed) {
     EXPECT_FALSE(frame_->GetToolBar()->GetToolState(32790));
 }
 
+// On the two screens: the panel's pane lies inside the window, and every control of
+// the panel lies inside the pane, at once on the large screen and once scrolled to on
+// the small one.
+TEST_F(ShellFrame, EveryControlOfThePanelCanBeSeenOnALargeAndASmallScreen) {
+    frame_->Destroy();
+    ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+    frame_ = nullptr;
+    for (const wxSize screen : {wxSize(1920, 1080), wxSize(1366, 768)}) {
+        SCOPED_TRACE(screen.x);
+        frame_ = new CMainFrame(screen);
+        ASSERT_TRUE(frame_->IsCreated());
+        ASSERT_TRUE(zt_test::ShowAt(frame_, wxRect(wxPoint(0, 0), screen)));
+        stovik::CConView* pane = stovik::FindConView();
+        ASSERT_NE(pane, nullptr);
+        ASSERT_EQ(pane->GetForm(), stovik::FindPanel());
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return pane->GetClientSize().x > 0; }));
+        const wxRect window(frame_->GetScreenPosition(), frame_->GetSize());
+        const wxRect client(pane->GetScreenPosition(), pane->GetClientSize());
+        EXPECT_TRUE(window.Contains(client));
+        // The large screen shows the whole panel without scrolling.
+        if (screen.x == 1920) EXPECT_EQ(pane->GetMaxScrollPosition(), wxPoint(0, 0));
+
+        for (wxWindow* control : stovik::FindPanel()->GetChildren()) {
+            if (!control->IsShown()) continue;
+            const wxRect r = control->GetRect();
+            // Scrolled so that the control's far corner meets the pane's.
+            pane->ScrollToPosition(wxPoint(r.GetRight() + 1 - client.width, r.GetBottom() + 1 - client.height));
+            const wxRect shown(pane->GetForm()->GetPosition() + r.GetPosition(), r.GetSize());
+            EXPECT_TRUE(wxRect(client.GetSize()).Contains(shown))
+                << control->GetId() << " " << control->GetLabel().utf8_string() << " at " << shown.x << ","
+                << shown.y;
+        }
+        frame_->Destroy();
+        ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+        frame_ = nullptr;
+    }
+}
+
 TEST_F(ShellFrame, DoublingTheWidthDoublesEachColumnAndKeepsTheRows) {
     const wxSize client = frame_->GetClientSize();
     zt::ui::ZtSplitterGrid* grid = frame_->GetSplitter();
     const std::array<int, 3> before = frame_->ColumnWidths();
     ASSERT_EQ(before[0] + before[1] + before[2], client.x);
     EXPECT_NEAR(before[0], client.x * 0.02, 1);
-    EXPECT_NEAR(before[1], client.x * 0.65, 1);
+    // The panel is wider than its third of 1000 pixels: its column widened until the
+    // view's kept 45 %.
+    EXPECT_NEAR(before[1], client.x * 0.45, 1);
     const int rowHeight = grid->GetRowHeight(0);
 
     frame_->SetClientSize(client.x * 2, client.y);
