@@ -79,6 +79,13 @@ int ScreenWidth() {
     return width;
 }
 
+// A design compiled for controller type 0 on a one-system machine: its project path.
+std::string CompiledDesign(zt_test::CompiledProject& project) {
+    zt_test::CompileProject(project, 0, false);
+    EXPECT_TRUE(project.compiled);
+    return project.base + ".sch";
+}
+
 TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMessage) {
     zt_test::ProgramSetup setup("ZTD");
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
@@ -107,14 +114,12 @@ TEST(ViewerProgramStart, StartingAndOpeningAProjectWriteNoGtkWarnings) {
     zt_test::ProgramSetup setup("ZTD");
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
     zt_test::CompiledProject project;
-    zt_test::CompileProject(project, 0, false);
-    ASSERT_TRUE(project.compiled);
+    const std::string path = CompiledDesign(project);
     const std::string errors = setup.home() + "/stderr.txt";
     ProgramRun program(setup, {}, setup.designs(), true, errors);
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
     ASSERT_TRUE(WaitFor([] { return zt::MailboxExists("ZTD"); }, 10s));
-    const std::string path = project.base + ".sch";
     zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
     ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
     ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
@@ -168,9 +173,7 @@ TEST_F(ViewerProgram, ACompiledDesignSentToTheTitleNamesItAndTheTitleIsNoLongerF
 
 TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectWritesTheParameterFilesBesideItWithoutADialog) {
     zt_test::CompiledProject project;
-    zt_test::CompileProject(project, 0, false);
-    ASSERT_TRUE(project.compiled);
-    const std::string path = project.base + ".sch";
+    const std::string path = CompiledDesign(project);
     const std::string sch = zt_test::ReadTextFile(path);
     for (const char* ext : {".PRM", ".SET"}) std::filesystem::remove(project.base + ext);
     // As the design program's "主程式" hands it over.
