@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
@@ -15,6 +16,7 @@
 
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/shown_windows.h"
 
 namespace {
 
@@ -93,22 +95,6 @@ TEST(MessageBoxGuiTest, TypeBitsGiveButtonsIconsDefaultsAndResults) {
     }
 }
 
-// The window's title as GTK sets it (_NET_WM_NAME, UTF-8).
-std::string TitleOf(Display* display, Window window) {
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    std::string title;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False), 0, 256, False,
-                           XInternAtom(display, "UTF8_STRING", False), &type, &format, &count, &after,
-                           &data) == Success &&
-        data != nullptr)
-        title.assign(reinterpret_cast<const char*>(data), count);
-    if (data != nullptr) XFree(data);
-    return title;
-}
-
 // Whether the window's _NET_WM_STATE asks to be kept above the others.
 bool KeptAbove(Display* display, Window window) {
     Atom type = 0;
@@ -137,29 +123,13 @@ struct BoxSeen {
 };
 
 std::optional<BoxSeen> LookAtBox(Display* display, const std::string& caption) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    std::optional<BoxSeen> seen;
-    Window topmost = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
-                continue;
-            topmost = children[i];
-            if (TitleOf(display, children[i]) == caption) seen = BoxSeen{children[i]};
-        }
-        if (children != nullptr) XFree(children);
-    }
-    if (!seen) return seen;
+    const std::vector<zt_test::ShownWindow> shown = zt_test::ShownWindows();
+    const std::optional<zt_test::ShownWindow> box = zt_test::FindShownWindow(caption);
+    if (!box) return std::nullopt;
     Window focus = 0;
     int revert = 0;
     XGetInputFocus(display, &focus, &revert);
-    seen->topmost = topmost == seen->id;
-    seen->keptAbove = KeptAbove(display, seen->id);
-    seen->focused = focus == seen->id;
-    return seen;
+    return BoxSeen{box->id, shown.back().id == box->id, KeptAbove(display, box->id), focus == box->id};
 }
 
 // A box raised by a program whose window lies under another program's window: the box
