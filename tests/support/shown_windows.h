@@ -19,8 +19,8 @@ inline std::string WindowTitle(Display* display, Window window) {
     unsigned char* data = nullptr;
     const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count,
+                           &after, &data) == Success &&
         data != nullptr && type == utf8) {
         title.assign(reinterpret_cast<const char*>(data), count);
     } else {
@@ -43,7 +43,8 @@ inline bool HasWindowTitled(const std::string& title) {
     unsigned count = 0;
     bool found = false;
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count && !found; ++i) found = WindowTitle(display, children[i]) == title;
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = WindowTitle(display, children[i]) == title;
         if (children != nullptr) XFree(children);
     }
     XCloseDisplay(display);
@@ -73,10 +74,11 @@ inline std::vector<ShownWindow> ShownWindows() {
     if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
         for (unsigned i = 0; i < count; ++i) {
             XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
+            if (XGetWindowAttributes(display, children[i], &attributes) == 0 ||
+                attributes.map_state != IsViewable)
                 continue;
-            shown.push_back({children[i], WindowTitle(display, children[i]), attributes.x, attributes.y,
-                             attributes.width, attributes.height});
+            shown.push_back({children[i], WindowTitle(display, children[i]), attributes.x,
+                             attributes.y, attributes.width, attributes.height});
         }
         if (children != nullptr) XFree(children);
     }
