@@ -1,5 +1,7 @@
 #include "platform/ui/message_box_gui.h"
 
+#include <dlfcn.h>
+
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
@@ -24,6 +26,16 @@ long IconStyle(uint32_t type) {
     }
 }
 
+// A box is raised by a program that may lie behind another program's window (a message
+// from the mailbox, a check at start): it stays above the others and takes the
+// keyboard once it is up. GTK is loaded by wxGTK; its entry point is taken from the
+// process, so the build needs no GTK development files.
+void BringToFront(wxMessageDialog& dialog) {
+    using Present = void (*)(void* window);
+    static const auto present = reinterpret_cast<Present>(dlsym(RTLD_DEFAULT, "gtk_window_present"));
+    if (present != nullptr && dialog.GetHandle() != nullptr) present(dialog.GetHandle());
+}
+
 wxWindow* Owner() {
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     return top && top->IsShown() ? top : nullptr;
@@ -35,7 +47,7 @@ int ShowMessageDialog(std::string_view text, std::string_view caption, uint32_t 
     const uint32_t buttons = type & 0xF;
     const bool second = (type & 0xF00) == MB_DEFBUTTON2;
     const bool third = (type & 0xF00) == MB_DEFBUTTON3;
-    long style = IconStyle(type);
+    long style = IconStyle(type) | wxSTAY_ON_TOP;
     switch (buttons) {
         case MB_OKCANCEL:
         case MB_RETRYCANCEL: style |= wxOK | wxCANCEL | (second ? wxCANCEL_DEFAULT : 0); break;
@@ -54,6 +66,8 @@ int ShowMessageDialog(std::string_view text, std::string_view caption, uint32_t 
         case MB_YESNOCANCEL: dialog.SetYesNoCancelLabels(kYes, kNo, kCancel); break;
         default: dialog.SetOKLabel(kOk); break;
     }
+    // Queued on the dialog itself, so that it is dropped with a box that never showed.
+    dialog.CallAfter([&dialog] { BringToFront(dialog); });
     switch (dialog.ShowModal()) {
         case wxID_OK: return buttons == MB_RETRYCANCEL ? IDRETRY : IDOK;
         case wxID_YES: return IDYES;

@@ -1,7 +1,8 @@
 #pragma once
 // The message boxes of the programs: installs the zt::MessageBox handler that shows a
 // wxMessageDialog with the caption, the icon and the buttons of the box's type and the
-// Chinese button labels.
+// Chinese button labels. Every box stays above other windows and becomes the active
+// window.
 
 #include <cstdint>
 #include <string_view>

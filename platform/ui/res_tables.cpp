@@ -1,5 +1,7 @@
 #include "platform/ui/res_tables.h"
 
+#include <dlfcn.h>
+
 namespace zt::ui {
 namespace {
 
@@ -15,6 +17,20 @@ void AppendItem(wxMenu* menu, int id, std::string_view label, wxItemKind kind) {
     auto* item = new wxMenuItem(menu, fits ? id : kPlaceholderId, FromUtf8(label), wxString(), kind);
     item->SetId(id);
     menu->Append(item);
+}
+
+// GTK hands the keys of a menu that was opened by a click, with no item selected yet,
+// to the menu bar, so the menu's own mnemonics do nothing. Selecting its first item
+// when it opens, as opening it from the keyboard does, lets the underlined letter
+// choose the item. GTK is loaded by wxGTK; the entry point is taken from the process.
+void SelectFirstItemWhenOpened(wxMenu* menu) {
+    menu->Bind(wxEVT_MENU_OPEN, [menu](wxMenuEvent& event) {
+        event.Skip();
+        if (event.GetMenu() != menu) return;
+        using SelectFirst = void (*)(void* menuShell, int searchSensitive);
+        static const auto selectFirst = reinterpret_cast<SelectFirst>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_select_first"));
+        if (selectFirst != nullptr && menu->m_menu != nullptr) selectFirst(menu->m_menu, 1);
+    });
 }
 
 }  // namespace
@@ -45,7 +61,11 @@ wxMenuBar* BuildMenuBar(std::span<const MenuItemDef> popups) {
         if (popup.kind != MenuItemDef::Kind::kPopup) return nullptr;
     }
     auto* bar = new wxMenuBar;
-    for (const MenuItemDef& popup : popups) bar->Append(BuildMenu(popup.items), FromUtf8(popup.label));
+    for (const MenuItemDef& popup : popups) {
+        wxMenu* menu = BuildMenu(popup.items);
+        SelectFirstItemWhenOpened(menu);
+        bar->Append(menu, FromUtf8(popup.label));
+    }
     return bar;
 }
 

@@ -40,7 +40,8 @@ constexpr MenuItemDef MenuPopup(std::string_view label, std::span<const MenuItem
 wxMenu* BuildMenu(std::span<const MenuItemDef> items);
 
 // A menu bar whose menus are the pop-ups of `popups`, in order; the caller owns
-// it. Returns nullptr when an entry is not a pop-up (a bar holds menus only).
+// it. Returns nullptr when an entry is not a pop-up (a bar holds menus only). A menu
+// opened by a click takes the keys of its items' mnemonics ("打开(&O)": O).
 wxMenuBar* BuildMenuBar(std::span<const MenuItemDef> popups);
 
 // --- Tool bars

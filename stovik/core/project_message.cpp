@@ -20,4 +20,6 @@ bool IsProjectFile(const std::string& path) {
     return found && std::filesystem::is_regular_file(*found, error);
 }
 
+std::string UncompiledStatus(const std::string& path) { return path + ": 没有机器文件, 花样未编译"; }
+
 }  // namespace stovik

@@ -13,5 +13,7 @@ namespace stovik {
 std::string PathOfMessage(std::span<const uint8_t> bytes);
 // An existing file with the extension .sch (in any letter case).
 bool IsProjectFile(const std::string& path);
+// The status text for a handed-over project that has no machine files yet.
+std::string UncompiledStatus(const std::string& path);
 
 }  // namespace stovik

@@ -70,7 +70,11 @@ CStovikDoc::CStovikDoc() {
     m_nRockCompress = settings.Int(setting::kParameterSetRockCompress);
 }
 
-void CStovikDoc::OpenProject(const std::string& path) {
+void CStovikDoc::OpenProject(const std::string& path) { Open(path, false); }
+
+void CStovikDoc::OpenHandedOver(const std::string& path) { Open(path, true); }
+
+void CStovikDoc::Open(const std::string& path, bool handedOver) {
     // The header is all of the project file the simulation uses.
     const auto project = zt::ReadFoundFile(path, kHeaderBytes);
     if (!project) {
@@ -93,6 +97,14 @@ void CStovikDoc::OpenProject(const std::string& path) {
     fresh.m_nGauge = header[21];
     fresh.m_layout = ChooseLayout(fresh.m_dwSystem, fresh.m_byHeader2, fresh.m_byVersion);
     const std::string base = zt::StripExtension(path);
+    if (handedOver) {
+        const auto [needles, control] = fresh.MachineFilePaths(base);
+        if (!zt::FindPathNoCase(needles) && !zt::FindPathNoCase(control)) {
+            *this = CStovikDoc(*this, Fresh{});
+            if (m_uncompiled) m_uncompiled(path);
+            return;
+        }
+    }
     if (!fresh.LoadMachineFiles(base)) return;
 
     *this = std::move(fresh);
@@ -103,20 +115,27 @@ CStovikDoc::CStovikDoc(const CStovikDoc& settings, Fresh)
     : m_fHeadLength(settings.m_fHeadLength),
       m_nRockType(settings.m_nRockType),
       m_nRockCompress(settings.m_nRockCompress),
-      m_loaded(settings.m_loaded) {}
+      m_loaded(settings.m_loaded),
+      m_uncompiled(settings.m_uncompiled) {}
+
+std::pair<std::string, std::string> CStovikDoc::MachineFilePaths(const std::string& base) const {
+    if (m_layout == MachineLayout::PatCnt) return {base + ".pat", base + ".cnt"};
+    return {base + ".dat", base + ".con"};
+}
 
 bool CStovikDoc::LoadMachineFiles(const std::string& base) {
     bool ok = false;
-    std::string failed;
+    const auto [needles, control] = MachineFilePaths(base);
+    std::string failed = needles;
     switch (m_layout) {
     case MachineLayout::DatBytesCon182:
-        ok = ReadDatBytes(failed = base + ".dat") && ReadConLong(failed = base + ".con");
+        ok = ReadDatBytes(needles) && ReadConLong(failed = control);
         break;
     case MachineLayout::DatPackedCon128:
-        ok = ReadDatPacked(failed = base + ".dat") && ReadConFile(failed = base + ".con");
+        ok = ReadDatPacked(needles) && ReadConFile(failed = control);
         break;
     case MachineLayout::PatCnt:
-        ok = ReadPatFile(failed = base + ".pat") && ReadCntFile(failed = base + ".cnt");
+        ok = ReadPatFile(needles) && ReadCntFile(failed = control);
         break;
     }
     // Records of 128 bytes name their density sections, which the compiler writes to the

@@ -52,6 +52,9 @@ public:
 
     // Told the base path once a project's machine files are loaded (title, view, panel).
     using LoadedHook = std::function<void(const std::string& base)>;
+    // Told the project's path when a handed-over project had no machine files and the
+    // document was emptied.
+    using UncompiledHook = std::function<void(const std::string& path)>;
     // The machine panel writes its shown row back and then the control file.
     using ControlFileSaver = std::function<void(ControlFileForm form, const std::string& base)>;
 
@@ -59,10 +62,15 @@ public:
     CStovikDoc();
 
     void SetLoadedHook(LoadedHook hook) { m_loaded = std::move(hook); }
+    void SetUncompiledHook(UncompiledHook hook) { m_uncompiled = std::move(hook); }
 
     // Opens a project by its .sch path. A project that cannot be read in whole leaves
     // the open one as it was; the failure is shown in a message box.
     void OpenProject(const std::string& path);
+    // A project another program handed over: as OpenProject, except that a project
+    // without either of its machine files (never compiled) is no error: the document
+    // empties and the uncompiled hook is told, with no message box.
+    void OpenHandedOver(const std::string& path);
 
     // The save command: the needle rows from the view's image, then the control file
     // through the panel. Nothing without an open project.
@@ -98,6 +106,9 @@ private:
     // An empty document with the settings and hooks of another.
     CStovikDoc(const CStovikDoc& settings, Fresh);
 
+    void Open(const std::string& path, bool handedOver);
+    // The needle file and the control file of the project's layout.
+    std::pair<std::string, std::string> MachineFilePaths(const std::string& base) const;
     // Reads the files of the project's layout into this (fresh) document.
     bool LoadMachineFiles(const std::string& base);
     bool ReadDatBytes(const std::string& path);
@@ -113,6 +124,7 @@ private:
 
     MachineLayout m_layout = MachineLayout::DatBytesCon182;
     LoadedHook m_loaded;
+    UncompiledHook m_uncompiled;
 };
 
 }  // namespace stovik

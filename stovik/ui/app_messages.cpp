@@ -8,7 +8,7 @@ namespace stovik {
 void OpenProjectMessage(std::span<const uint8_t> bytes) {
     const std::string path = PathOfMessage(bytes);
     if (!IsProjectFile(path)) return;
-    if (StovikDocument* document = ActiveDocument()) document->Core().OpenProject(path);
+    if (StovikDocument* document = ActiveDocument()) document->Core().OpenHandedOver(path);
 }
 
 }  // namespace stovik

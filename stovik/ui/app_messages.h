@@ -9,8 +9,9 @@
 
 namespace stovik {
 
-// Opens the message's project in the active document; anything but a project file
-// changes nothing.
+// Opens the message's project in the active document as a handed-over project (one
+// never compiled empties the document without a message box); anything but a project
+// file changes nothing.
 void OpenProjectMessage(std::span<const uint8_t> bytes);
 
 }  // namespace stovik

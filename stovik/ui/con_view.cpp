@@ -5,23 +5,17 @@
 
 namespace stovik {
 
-CConView::CConView(wxWindow* parent, StovikDocument* document) : ZtView(parent, wxID_ANY, document) {
-    Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
-        if (m_pPanel != nullptr) m_pPanel->SetSize(GetClientSize());
-        event.Skip();
-    });
-}
+CConView::CConView(wxWindow* parent, StovikDocument* document) : ZtFormView(parent, wxID_ANY, document) {}
 
 void CConView::OnInitialUpdate() {
-    ZtView::OnInitialUpdate();
+    ZtFormView::OnInitialUpdate();
     if (m_pPanel == nullptr) {
         m_pPanel = new CDialogPanel(this);
         m_pPanel->InitDialog();
         m_pPanel->Reset();
+        SetForm(m_pPanel);
         m_pPanel->Show();
     }
-    // The panel covers the whole pane.
-    m_pPanel->SetSize(GetClientSize());
     m_pPanel->Refresh();
 }
 

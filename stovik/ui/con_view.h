@@ -1,17 +1,18 @@
 #pragma once
-// The lower right pane: hosts the machine panel, filling the pane, and hands it each
-// freshly loaded project.
+// The lower right pane: a form view whose form is the machine panel, covering the pane
+// and scrolling where the pane is smaller than the panel; hands the panel each freshly
+// loaded project.
 
 #include <string>
 
-#include "platform/ui/mfc/zt_view.h"
+#include "platform/ui/mfc/zt_form_view.h"
 
 namespace stovik {
 
 class CDialogPanel;
 class StovikDocument;
 
-class CConView : public zt::ui::ZtView {
+class CConView : public zt::ui::ZtFormView {
 public:
     CConView(wxWindow* parent, StovikDocument* document);
 

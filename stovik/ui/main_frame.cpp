@@ -30,6 +30,8 @@ namespace {
 // hundredths of the height; presses in the strips of 3 % and 4 % never reach the grid.
 constexpr std::array<int, 3> kColumnShares = {2, 65, 33};
 constexpr int kFirstRowShare = 4;
+// The view's column keeps this share of the width or more when the panel's widens.
+constexpr int kViewShareAtLeast = 45;
 constexpr double kPressStripX = 0.03;
 constexpr double kPressStripY = 0.04;
 // The one bar that may be dragged: between the view's column and the panel's.
@@ -103,7 +105,8 @@ bool CMainFrame::OnCreateClient() {
     auto* view = new CStovikView(splitter_, document);
     splitter_->SetPane(1, 1, view);
     splitter_->SetPane(1, 0, new CLineNumberView(splitter_, document));
-    splitter_->SetPane(1, 2, new CConView(splitter_, document));
+    auto* panel = new CConView(splitter_, document);
+    splitter_->SetPane(1, 2, panel);
     for (size_t i = 0; i < columnWidths_.size(); ++i) splitter_->SetColumnWidth(static_cast<int>(i), columnWidths_[i]);
     splitter_->SetRowHeight(0, firstRow);
     splitter_->SetRowHeight(1, secondRow);
@@ -118,7 +121,23 @@ bool CMainFrame::OnCreateClient() {
     SetActiveView(view);
     const std::vector<zt::ui::ZtView*> views = document_->GetViews();
     for (zt::ui::ZtView* pane : views) pane->OnInitialUpdate();
+    FitPanelColumn(panel);
     return true;
+}
+
+void CMainFrame::FitPanelColumn(const CConView* panel) {
+    if (panel->GetForm() == nullptr) return;
+    const int width = GetClientSize().x;
+    // The grid gives the last column what the two bars leave.
+    const int needed = panel->GetForm()->GetBestSize().x + 2 * zt::ui::kSplitterGap;
+    const int widest = width - columnWidths_[0] - width * kViewShareAtLeast / 100;
+    const int column = std::min(needed, widest);
+    if (column <= columnWidths_[2]) return;
+    columnWidths_[2] = column;
+    columnWidths_[1] = width - columnWidths_[0] - column;
+    splitter_->SetColumnWidth(1, columnWidths_[1]);
+    splitter_->SetColumnWidth(2, columnWidths_[2]);
+    splitter_->RecalcLayout();
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event) {

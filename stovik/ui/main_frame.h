@@ -15,6 +15,7 @@
 
 namespace stovik {
 
+class CConView;
 class StovikDocument;
 
 // The frame's title without a project, and the name other programs look it up by.
@@ -63,6 +64,10 @@ public:
 private:
     bool CreateBars();
     bool OnCreateClient();
+    // The machine panel's column widens to the width the panel needs while the view's
+    // column keeps 45 % of the width; the panel scrolls in its column where it is
+    // still larger.
+    void FitPanelColumn(const CConView* panel);
     void OnSize(wxSizeEvent& event);
 
     std::unique_ptr<StovikDocument> document_;

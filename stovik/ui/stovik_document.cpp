@@ -1,8 +1,10 @@
 #include "stovik/ui/stovik_document.h"
 
+#include <wx/frame.h>
 #include <wx/toplevel.h>
 
 #include "platform/ui/dialog_runner.h"
+#include "stovik/core/project_message.h"
 #include "stovik/ui/con_view.h"
 #include "stovik/ui/dialog_density.h"
 #include "stovik/ui/dialog_panel.h"
@@ -31,6 +33,17 @@ StovikDocument::StovikDocument() {
             frame->SetTitle(wxString::FromUTF8(ProjectTitle(frame->GetTitle().utf8_string(), core_.m_strPath)));
         if (CStovikView* view = FindStovikView()) view->LoadImage();
         if (CConView* pane = FindConView()) pane->LoadProject(base);
+    });
+    // A handed-over project that was never compiled: the panes show nothing, the title
+    // names no project and the status bar says why.
+    core_.SetUncompiledHook([](const std::string& path) {
+        auto* frame = dynamic_cast<wxFrame*>(MainWindow());
+        if (frame != nullptr) {
+            frame->SetTitle(frame->GetTitle().BeforeFirst('['));
+            frame->SetStatusText(wxString::FromUTF8(UncompiledStatus(path)));
+        }
+        if (CStovikView* view = FindStovikView()) view->LoadImage();
+        if (CConView* pane = FindConView()) pane->LoadProject("");
     });
     Bind(wxEVT_MENU, &StovikDocument::OnFileOpen, this, kIdFileOpen);
     Bind(wxEVT_MENU, &StovikDocument::OnFileSave, this, kIdFileSave);

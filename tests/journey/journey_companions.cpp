@@ -14,7 +14,6 @@
 #include <vector>
 
 #include <X11/Xlib.h>
-#include <thread>
 
 #include <wx/defs.h>
 #include <wx/image.h>
@@ -59,13 +58,14 @@ constexpr int kRowsInSight = 50;
 constexpr int kNeedlesInSight = 50;
 constexpr uint32_t kRulerMark = 0xFF0000;
 constexpr uint32_t kEmptyCell = 0x000000;
-constexpr ScreenPoint kPlusButton = {1317, 162};
-constexpr ScreenPoint kMinusButton = {1317, 578};
+// The panel's column is as wide as the panel, from x = 1010.
+constexpr ScreenPoint kPlusButton = {1027, 162};
+constexpr ScreenPoint kMinusButton = {1027, 578};
 // The panel's row label "第r/N行" and its pattern size "花样宽度: w 花样高度: h" lie in
 // this strip of the screen, in the panel's own 9-point letters.
 constexpr struct {
     int x, y, width, height;
-} kPanelLabels = {1295, 112, 320, 32};
+} kPanelLabels = {1005, 112, 320, 32};
 constexpr int kPanelPoints = 9;
 
 // Whether the panel's labels show `text`, now or within a moment.
@@ -225,8 +225,6 @@ constexpr ScreenPoint kSpeedBarFrom = {100, 85};
 constexpr ScreenPoint kSpeedBarTo = {181, 85};
 // The menu "文件(&F)".
 constexpr ScreenPoint kFileMenu = {30, 12};
-// The file chooser: the first file of its list.
-constexpr ScreenPoint kFirstFile = {234, 137};
 // The .PRM: the compiler's loop table, then the viewer's block, whose speed record of
 // page 1 holds the speed at byte 2.
 constexpr size_t kPrmSize = 7296;
@@ -259,15 +257,6 @@ std::vector<std::string> PrmFilesBeside(const std::string& sch) {
         if (zt::EqualsNoCase(name, wanted)) names.push_back(name);
     }
     return names;
-}
-
-// The file chooser's question whether to replace the existing file, answered "Replace".
-void ConfirmReplace(JourneySession& session) {
-    const std::optional<ShownWindow> question =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width < 600; });
-    ASSERT_TRUE(question.has_value()) << "the chooser asks before it replaces the design's file";
-    // "Replace" fills the right half of the question's button row.
-    session.Click(At(*question, question->width * 3 / 4, question->height - 18));
 }
 
 }  // namespace
@@ -378,8 +367,8 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     session.Drag(At(*ztd, kSpeedBarFrom.x, kSpeedBarFrom.y), At(*ztd, kSpeedBarTo.x, kSpeedBarTo.y));
     EXPECT_TRUE(session.Screenshot(5, "parameters"));
 
-    // "保存" right after opening asks for the name; the design's own name is confirmed
-    // over the existing .sch, which the viewer never writes.
+    // "保存" writes the parameter files beside the design's .sch, asking nothing; the
+    // viewer never writes the .sch.
     const fs::path prm = PrmOf(design.sch);
     ASSERT_TRUE(fs::exists(prm)) << "the type-2 compile writes " << prm;
     const std::vector<uint8_t> loops = LoopTable(ReadFileBytes(prm));
@@ -389,16 +378,13 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const std::optional<ShownWindow> menu =
         session.WaitForWindowWhere([&](const ShownWindow& w) { return w.title == "ZTD" && w.y > ztd->y; });
     ASSERT_TRUE(menu.has_value());
+    const std::vector<uint8_t> sch = ReadFileBytes(design.sch);
     ASSERT_TRUE(session.KeyOn(*menu, 'S'));  // "保存(&S)"
-    const std::optional<ShownWindow> save =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; });
-    ASSERT_TRUE(save.has_value());
-    // The chooser opens in the design's folder, which holds only the design's .sch; it
-    // reads the folder after it comes up.
-    std::this_thread::sleep_for(700ms);
-    session.DoubleClick(At(*save, kFirstFile.x, kFirstFile.y));
-    ConfirmReplace(session);
     ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 10s));
+    EXPECT_FALSE(session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; },
+                                            0ms))
+        << "no file chooser";
+    EXPECT_EQ(ReadFileBytes(design.sch), sch);
     const std::vector<uint8_t> edited = ReadFileBytes(prm);
     const fs::file_time_type editedAt = fs::last_write_time(prm);
     ASSERT_EQ(edited.size(), kPrmSize);

@@ -3,13 +3,12 @@
 // temporary program folder with a runtime folder and a home of its own, runs of it
 // with those folders, and looks at what the display shows.
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -25,6 +24,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 
+#include "tests/support/shown_windows.h"
 #include "tests/support/temp_folder.h"
 
 namespace zt_test {
@@ -64,15 +64,17 @@ private:
 };
 
 // One run of the program in `workDir`; killed at the end unless it ended itself.
-// `display`: whether it gets this process's DISPLAY.
+// `display`: whether it gets this process's DISPLAY. `errorFile`, when given, receives
+// what the program writes to its standard error.
 class ProgramRun {
 public:
     ProgramRun(const ProgramSetup& setup, const std::vector<std::string>& args, const std::string& workDir,
-               bool display)
-        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display) {}
+               bool display, const std::string& errorFile = {})
+        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display, errorFile) {}
     // The program file `program`, with `home` and `runtime` as its home and runtime folder.
     ProgramRun(const std::string& program, const std::string& home, const std::string& runtime,
-               const std::vector<std::string>& args, const std::string& workDir, bool display) {
+               const std::vector<std::string>& args, const std::string& workDir, bool display,
+               const std::string& errorFile = {}) {
         std::vector<std::string> env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "LC_ALL=C.UTF-8",
                                         "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1",
                                         // GTK's settings stay in memory: no session bus here.
@@ -97,6 +99,9 @@ public:
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addchdir_np(&actions, workDir.c_str());
+        if (!errorFile.empty())
+            posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                             0644);
         if (posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
     }
@@ -127,89 +132,6 @@ public:
 private:
     pid_t pid_ = -1;
 };
-
-// The title of a window: its UTF-8 _NET_WM_NAME, else its WM_NAME.
-inline std::string WindowTitle(Display* display, Window window) {
-    std::string title;
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, after = 0;
-    unsigned char* data = nullptr;
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", False);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
-    if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &after, &data) ==
-            Success &&
-        data != nullptr && type == utf8) {
-        title.assign(reinterpret_cast<const char*>(data), count);
-    } else {
-        char* name = nullptr;
-        if (XFetchName(display, window, &name) != 0 && name != nullptr) {
-            title = name;
-            XFree(name);
-        }
-    }
-    if (data != nullptr) XFree(data);
-    return title;
-}
-
-// Whether a top-level window of the display has this title.
-inline bool HasWindowTitled(const std::string& title) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return false;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    bool found = false;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count && !found; ++i) found = WindowTitle(display, children[i]) == title;
-        if (children != nullptr) XFree(children);
-    }
-    XCloseDisplay(display);
-    return found;
-}
-
-// A shown top-level window of the display: its title and its place on the screen
-// (there is no window manager, so no frame lies around it).
-struct ShownWindow {
-    Window id = 0;
-    std::string title;
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-};
-
-// Every mapped top-level window, bottom to top. A hidden one may be a window that
-// waits to be destroyed, so it is left out.
-inline std::vector<ShownWindow> ShownWindows() {
-    std::vector<ShownWindow> shown;
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return shown;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count; ++i) {
-            XWindowAttributes attributes{};
-            if (XGetWindowAttributes(display, children[i], &attributes) == 0 || attributes.map_state != IsViewable)
-                continue;
-            shown.push_back({children[i], WindowTitle(display, children[i]), attributes.x, attributes.y,
-                             attributes.width, attributes.height});
-        }
-        if (children != nullptr) XFree(children);
-    }
-    XCloseDisplay(display);
-    return shown;
-}
-
-// The topmost shown window titled `title`.
-inline std::optional<ShownWindow> FindShownWindow(const std::string& title) {
-    std::optional<ShownWindow> found;
-    for (const ShownWindow& window : ShownWindows()) {
-        if (window.title == title) found = window;
-    }
-    return found;
-}
 
 // Keeps what the screen shows in build/tests/artifacts, once the program had time to
 // paint.

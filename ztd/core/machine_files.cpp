@@ -40,13 +40,20 @@ MachineFileChoice ChooseMachineFiles(uint32_t machineWord) {
     return {".pat", NeedleLayout::Pat, ".cnt", ControlLayout::Cnt};
 }
 
-std::optional<MachineProgram> ReadMachineFiles(const std::string& base, uint32_t machineWord) {
+std::optional<MachineProgram> ReadMachineFiles(const std::string& base, uint32_t machineWord,
+                                               std::string* unread) {
     const MachineFileChoice choice = ChooseMachineFiles(machineWord);
-    std::optional<NeedleRows> rows = ReadNeedles(choice.needle, base + choice.needleExtension);
-    if (!rows) return std::nullopt;
+    const auto failed = [unread](const std::string& path) {
+        if (unread != nullptr) *unread = path;
+        return std::nullopt;
+    };
+    const std::string needlePath = base + choice.needleExtension;
+    std::optional<NeedleRows> rows = ReadNeedles(choice.needle, needlePath);
+    if (!rows) return failed(needlePath);
+    const std::string controlPath = base + choice.controlExtension;
     std::optional<ControlRecords> records =
-        ReadControl(choice.control, base + choice.controlExtension, ControllerType(machineWord));
-    if (!records) return std::nullopt;
+        ReadControl(choice.control, controlPath, ControllerType(machineWord));
+    if (!records) return failed(controlPath);
     return MachineProgram{std::move(*rows), std::move(*records)};
 }
 

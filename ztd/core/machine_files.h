@@ -32,7 +32,9 @@ struct MachineProgram {
 };
 
 // Reads the needle file, then (only when that succeeded) the control file, each named
-// base + extension. nullopt when either is missing, short or malformed.
-std::optional<MachineProgram> ReadMachineFiles(const std::string& base, uint32_t machineWord);
+// base + extension. nullopt when either is missing, short or malformed; `unread` (when
+// given) then names the file that could not be read.
+std::optional<MachineProgram> ReadMachineFiles(const std::string& base, uint32_t machineWord,
+                                               std::string* unread = nullptr);
 
 }  // namespace ztd

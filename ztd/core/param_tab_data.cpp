@@ -21,8 +21,8 @@ bool ParamTabData::SaveSetFile(const std::string& base) const {
     return ztd::SaveSetFile(tables_, base);
 }
 
-bool ParamTabData::LoadMachineFiles(const std::string& base, uint32_t word) {
-    const std::optional<MachineProgram> program = ReadMachineFiles(base, word);
+bool ParamTabData::LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread) {
+    const std::optional<MachineProgram> program = ReadMachineFiles(base, word, unread);
     if (!program) return false;
     machineWord_ = word;
     if (panel_ != nullptr) {

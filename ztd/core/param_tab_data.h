@@ -40,8 +40,9 @@ public:
     // were read does anything change: the word is kept, the panel receives the needle
     // rows and the control records and loads the project, and the project's ".PRM" and
     // ".SET" are read into the tables. A missing or malformed file changes nothing
-    // (the panel keeps showing the previous program, with the previous word).
-    bool LoadMachineFiles(const std::string& base, uint32_t word);
+    // (the panel keeps showing the previous program, with the previous word); `unread`
+    // (when given) then names the file that could not be read.
+    bool LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread = nullptr);
 
     // Saves both parameter files under the path without its extension.
     void SaveParams(const std::string& path) const;

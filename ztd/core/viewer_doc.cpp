@@ -18,7 +18,7 @@ CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& path) {
     }
     if (view_ != nullptr) {
         view_->ShowProjectPath(path);
-        view_->ProjectOpened(zt::StripExtension(path), MachineWordFromHeader(header.bytes));
+        if (view_->ProjectOpened(zt::StripExtension(path), MachineWordFromHeader(header.bytes))) savePath_ = path;
     }
     return OpenResult::Opened;
 }

@@ -18,7 +18,8 @@ public:
     virtual ~ViewerDocSink() = default;
     // The project's header was read: the title shows its path, as ProjectTitle makes it.
     virtual void ShowProjectPath(const std::string& path) = 0;
-    virtual void ProjectOpened(const std::string& base, uint32_t word) = 0;
+    // Whether the project's machine files were read (the project is the open one now).
+    virtual bool ProjectOpened(const std::string& base, uint32_t word) = 0;
     // A new document: the parameter pages take the templates.
     virtual void NewParams() = 0;
     virtual void SaveParams(const std::string& path) = 0;
@@ -37,7 +38,8 @@ public:
         Unreadable,  // "读取工程文件失败" was shown; nothing else changes
         Opened,
     };
-    // Opens a project by the path of its ".sch" file. The save path is not changed.
+    // Opens a project by the path of its ".sch" file. Once its machine files were read
+    // the parameters are saved beside it: the save path becomes the project's path.
     OpenResult OpenProject(const std::string& path);
     // A project path another program sent (to the frame's title), by the simulation's
     // rules (stovik/core/project_message.h): the bytes up to the first zero, opened only
@@ -49,7 +51,8 @@ public:
 
     // The file dialog of Save As: the chosen path, or nullopt when cancelled.
     using AskSavePath = std::function<std::optional<std::string>()>;
-    // Save: Save As while no save path is known, else the parameters are saved there.
+    // Save: Save As while no save path is known, else the parameters are saved there
+    // (the ".PRM" and ".SET" of that path; the project file itself is never written).
     bool OnFileSave(const AskSavePath& ask);
     // Save As: the chosen path becomes the save path and the parameters are saved.
     bool OnFileSaveAs(const AskSavePath& ask);

@@ -73,8 +73,8 @@ bool CDialogParamTab::SaveSetFile(const std::string& base) {
     return m_data->SaveSetFile(base);
 }
 
-bool CDialogParamTab::LoadMachineFiles(const std::string& base, uint32_t word) {
-    const bool read = m_data->LoadMachineFiles(base, word);
+bool CDialogParamTab::LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread) {
+    const bool read = m_data->LoadMachineFiles(base, word, unread);
     if (read) StorePages(0);
     return read;
 }

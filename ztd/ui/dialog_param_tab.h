@@ -43,8 +43,8 @@ public:
     bool SavePrmFile(const std::string& base);
     bool SaveSetFile(const std::string& base);
     // A project's machine files to the panel, then its parameter files to the pages;
-    // false (nothing changes) when the machine files cannot be read.
-    bool LoadMachineFiles(const std::string& base, uint32_t word);
+    // false (nothing changes, `unread` names the file) when the machine files cannot be read.
+    bool LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread = nullptr);
     // Both parameter files under the path without its extension.
     void SaveParams(const std::string& path);
 

@@ -37,7 +37,7 @@ wxPoint TopRightCorner() { return wxPoint(wxDisplay(0u).GetGeometry().GetWidth()
 
 CMainFrame::CMainFrame()
     : ZtMainFrame(nullptr, wxID_ANY, kProgramTitle, TopRightCorner(), wxSize(kFrameWidth, kFrameHeight),
-                  wxDEFAULT_FRAME_STYLE & ~wxMAXIMIZE_BOX),
+                  wxDEFAULT_FRAME_STYLE & ~(wxMAXIMIZE_BOX | wxRESIZE_BORDER)),
       document_(std::make_unique<ViewerDocument>(this)),
       singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")),
       titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
@@ -52,7 +52,8 @@ CMainFrame::CMainFrame()
                  zt::RegSetString(kSettingsKey, kProjectFolderValue, folder);
              }});
     SetMenuBar(zt::ui::BuildMenuBar(MainMenu128()));
-    wxStatusBar* status = CreateStatusBar(4);
+    // The frame keeps its size: no size grip.
+    wxStatusBar* status = CreateStatusBar(4, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
     const int widths[4] = {-1, 48, 48, 48};
     status->SetStatusWidths(4, widths);
     SetStatusText(wxString::FromUTF8(kIdleMessage), 0);
@@ -64,7 +65,6 @@ CMainFrame::CMainFrame()
     // Commands reach the view first, then the document.
     SetActiveView(view_);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { singleDoc_->NewDocument(); }, kIdFileNew);
-    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
     SetTitle(kProgramTitle);
 }
@@ -91,14 +91,17 @@ void CMainFrame::ShowProjectPath(const std::string& path) {
     zt::ui::RememberProjectPath(path);
 }
 
-void CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
+bool CMainFrame::ProjectOpened(const std::string& base, uint32_t word) {
     const std::string path = std::move(openingPath_);
     openingPath_.clear();
-    if (view_ == nullptr || !view_->ProjectOpened(base, word)) {
-        zt::MessageBox(kMachineFilesFailed, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
-        return;
+    std::string unread;
+    if (view_ == nullptr || !view_->ProjectOpened(base, word, &unread)) {
+        zt::MessageBox(std::string(kMachineFilesFailed) + ": " + unread, "错误",
+                       zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+        return false;
     }
     SetTitle(wxString::FromUTF8(ProjectTitle(GetTitle().utf8_string(), path)));
+    return true;
 }
 
 void CMainFrame::NewParams() {
@@ -109,11 +112,6 @@ void CMainFrame::NewParams() {
 void CMainFrame::SaveParams(const std::string& path) {
     zt::ui::RememberProjectPath(path);
     if (view_ != nullptr) view_->SaveParams(path);
-}
-
-void CMainFrame::OnSize(wxSizeEvent& event) {
-    event.Skip();
-    if (IsMaximized() && view_ != nullptr) view_->SetExtent(view_->GetClientSize());
 }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {

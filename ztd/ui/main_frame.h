@@ -1,5 +1,6 @@
 #pragma once
-// The viewer's main window: 770 × 600 pixels at the top right of the screen, menu 128,
+// The viewer's main window: 770 × 600 pixels at the top right of the screen, of a fixed
+// size (no maximise box, no size grip), menu 128,
 // a status bar of four panes and the one scrolling view. While its title is the bare
 // program name, the design program finds it by that title and sends it project paths.
 // It is the document's sink: it names the open project in the title and hands the
@@ -45,15 +46,14 @@ public:
     bool IsTitleListening() const { return titleBox_.IsListening(); }
 
     // ViewerDocSink. The title names a project only once its machine files were read;
-    // a project whose machine files cannot be read is reported and the title and the
-    // shown program stay those of the project open before.
+    // a project whose machine files cannot be read is reported, naming the file, and the
+    // title and the shown program stay those of the project open before.
     void ShowProjectPath(const std::string& path) override;
-    void ProjectOpened(const std::string& base, uint32_t word) override;
+    bool ProjectOpened(const std::string& base, uint32_t word) override;
     void NewParams() override;
     void SaveParams(const std::string& path) override;
 
 private:
-    void OnSize(wxSizeEvent& event);
     // The lock-key indicators of the status bar follow the keyboard.
     void OnIdle(wxIdleEvent& event);
 

@@ -50,8 +50,10 @@ void ViewerDocument::OnFileSave(wxCommandEvent&) { DoFileSave(); }
 void ViewerDocument::OnFileSaveAs(wxCommandEvent&) { core_.OnFileSaveAs(&ViewerDocument::AskSavePath); }
 
 std::optional<std::string> ViewerDocument::AskSavePath() {
+    // The chosen project file is never written, only the parameter files beside it: no
+    // offer to replace it.
     const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(
-        {.parent = MainWindow(), .filter = kProjectFilter, .style = wxFD_SAVE | wxFD_OVERWRITE_PROMPT});
+        {.parent = MainWindow(), .filter = kProjectFilter, .style = wxFD_SAVE});
     if (answer.button != wxID_OK || answer.paths.empty()) return std::nullopt;
     std::string path = answer.paths.front();
     if (!std::filesystem::path(path).has_extension()) path += ".SCH";

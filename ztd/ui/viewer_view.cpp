@@ -5,23 +5,20 @@
 
 namespace ztd {
 
-CStovikView::CStovikView(wxWindow* parent, ViewerDocument* document)
-    : ZtScrollView(parent, wxID_ANY, document) {
+CStovikView::CStovikView(wxWindow* parent, ViewerDocument* document) : ZtFormView(parent, wxID_ANY, document) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    Bind(wxEVT_SIZE, &CStovikView::OnSize, this);
 }
 
 void CStovikView::OnInitialUpdate() {
     if (m_pTab != nullptr) return;
-    SetScrollSizes(wxSize(1, 1));
     m_pTab = new CDialogParamTab(this);
-    m_pTab->SetSize(GetClientSize());
+    SetForm(m_pTab);
     m_pTab->Show();
     m_pTab->SetFocus();
 }
 
-bool CStovikView::ProjectOpened(const std::string& base, uint32_t word) {
-    return m_pTab != nullptr && m_pTab->LoadMachineFiles(base, word);
+bool CStovikView::ProjectOpened(const std::string& base, uint32_t word, std::string* unread) {
+    return m_pTab != nullptr && m_pTab->LoadMachineFiles(base, word, unread);
 }
 
 void CStovikView::NewParams() {
@@ -30,25 +27,6 @@ void CStovikView::NewParams() {
 
 void CStovikView::SaveParams(const std::string& path) {
     if (m_pTab != nullptr) m_pTab->SaveParams(path);
-}
-
-void CStovikView::PlaceTab() {
-    if (m_pTab == nullptr) return;
-    const wxPoint scroll = GetScrollPosition();
-    const wxSize client = GetClientSize();
-    m_pTab->SetSize(-scroll.x, -scroll.y, client.x + scroll.x, client.y + scroll.y);
-}
-
-void CStovikView::OnSize(wxSizeEvent& event) {
-    event.Skip();
-    PlaceTab();
-    SetScrollSizes(extent_);
-}
-
-void CStovikView::OnScrollBar(int orientation, wxEventType type, int thumb) {
-    PlaceTab();
-    SetScrollSizes(extent_);
-    ZtScrollView::OnScrollBar(orientation, type, thumb);
 }
 
 }  // namespace ztd

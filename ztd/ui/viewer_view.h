@@ -1,47 +1,38 @@
 #pragma once
-// The viewer's one view: a scrolling window that holds the parameter tab dialog and
-// draws nothing itself. It forwards the document's requests to the tab dialog.
+// The viewer's one view: a form view that holds the parameter tab dialog and draws
+// nothing itself. It forwards the document's requests to the tab dialog.
 
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/mfc/zt_scroll_view.h"
+#include "platform/ui/mfc/zt_form_view.h"
 
 namespace ztd {
 
 class CDialogParamTab;
 class ViewerDocument;
 
-class CStovikView : public zt::ui::ZtScrollView {
+class CStovikView : public zt::ui::ZtFormView {
 public:
     CStovikView(wxWindow* parent, ViewerDocument* document);
 
-    // The first initial update makes the tab dialog, filling the client area (it loads
-    // the templates); later ones change nothing.
+    // The first initial update makes the tab dialog, the view's form (it loads the
+    // templates); later ones change nothing.
     void OnInitialUpdate() override;
 
     // A project's header was read: its machine files and parameter files are loaded.
-    // False when its machine files could not be read (nothing changed).
-    bool ProjectOpened(const std::string& base, uint32_t word);
+    // False when its machine files could not be read (nothing changed; `unread` names the
+    // file that could not be read).
+    bool ProjectOpened(const std::string& base, uint32_t word, std::string* unread = nullptr);
     // The parameter pages take the templates.
     void NewParams();
     // Both parameter files under the path without its extension.
     void SaveParams(const std::string& path);
 
-    // The scroll extent kept by every size change.
-    void SetExtent(const wxSize& extent) { extent_ = extent; }
     CDialogParamTab* GetTab() const { return m_pTab; }
 
-protected:
-    void OnScrollBar(int orientation, wxEventType type, int thumb) override;
-
 private:
-    void OnSize(wxSizeEvent& event);
-    // The tab dialog covers the client area shifted by the scroll position.
-    void PlaceTab();
-
     CDialogParamTab* m_pTab = nullptr;
-    wxSize extent_{0, 0};
 };
 
 }  // namespace ztd

@@ -5,8 +5,9 @@
 namespace zt::ui {
 
 ZtScrollView::ZtScrollView(wxWindow* parent, wxWindowID id, ZtDocument* document, const wxPoint& pos,
-                           const wxSize& size, long style)
-    : ZtView(parent, id, document, pos, size, style | wxHSCROLL | wxVSCROLL | wxALWAYS_SHOW_SB) {
+                           const wxSize& size, long style, ScrollBars bars)
+    : ZtView(parent, id, document, pos, size,
+             style | wxHSCROLL | wxVSCROLL | (bars == ScrollBars::kAlways ? wxALWAYS_SHOW_SB : 0)) {
     for (wxEventType type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
                              wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
                              wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE}) {
@@ -40,6 +41,7 @@ void ZtScrollView::SyncScroll() {
     const wxSize client = GetClientSize();
     SetScrollbar(wxHORIZONTAL, position_.x, client.x, total_.x);
     SetScrollbar(wxVERTICAL, position_.y, client.y, total_.y);
+    OnScrollPositionSet();
 }
 
 void ZtScrollView::OnScrollBar(int orientation, wxEventType type, int thumb) {

@@ -11,9 +11,13 @@ namespace zt::ui {
 
 class ZtScrollView : public ZtView {
 public:
-    // The style always has both scroll bars, shown even when nothing scrolls.
+    // Whether the scroll bars show when nothing scrolls.
+    enum class ScrollBars { kAlways, kWhenNeeded };
+
+    // The style always has both scroll bars; by default they show even when nothing
+    // scrolls.
     ZtScrollView(wxWindow* parent, wxWindowID id, ZtDocument* document, const wxPoint& pos = wxDefaultPosition,
-                 const wxSize& size = wxDefaultSize, long style = 0);
+                 const wxSize& size = wxDefaultSize, long style = 0, ScrollBars bars = ScrollBars::kAlways);
 
     // The size of the whole picture and the step of one line; the page is the
     // client size.
@@ -36,6 +40,8 @@ protected:
     // position for thumb events. The default scrolls by a line, a page, to the
     // ends or to the thumb.
     virtual void OnScrollBar(int orientation, wxEventType type, int thumb);
+    // The position and the bars were just set (a scroll, a resize, new sizes).
+    virtual void OnScrollPositionSet() {}
 
 private:
     void OnScrollWin(wxScrollWinEvent& event);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/uiaction.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "tests/support/gui_harness.h"
 
 namespace {
 
@@ -183,6 +186,50 @@ TEST(ResTablesTest, AcceleratorTableMapsKeysToTheirIds) {
     EXPECT_EQ(table.GetCommand(Key(WXK_F5, false)), 32991);
     EXPECT_EQ(table.GetCommand(Key('O', false)), -1);
     EXPECT_EQ(table.GetCommand(Key('P', true)), -1);
+}
+
+// A menu of the bar opened by a click, as a person opens it: the underlined letter of
+// an item chooses it.
+TEST(ResTablesTest, TheUnderlinedLetterChoosesTheItemOfAMenuOpenedByAClick) {
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "menus");
+    frame->SetMenuBar(zt::ui::BuildMenuBar(kBar));
+    ASSERT_TRUE(zt_test::ShowAt(frame, wxRect(0, 0, 400, 300)));
+    int opened = 0;
+    int closed = 0;
+    int chosen = 0;
+    frame->Bind(wxEVT_MENU_OPEN, [&](wxMenuEvent& event) {
+        ++opened;
+        event.Skip();
+    });
+    frame->Bind(wxEVT_MENU_CLOSE, [&](wxMenuEvent& event) {
+        ++closed;
+        event.Skip();
+    });
+    frame->Bind(wxEVT_MENU, [&](wxCommandEvent& event) { chosen = event.GetId(); });
+
+    // The title "文件(F)" lies at the start of the bar.
+    wxMenuBar* bar = frame->GetMenuBar();
+    const wxPoint title = bar->GetScreenPosition() + wxPoint(20, bar->GetSize().y / 2);
+    const struct {
+        int key;
+        int id;
+    } cases[] = {{'o', 57601}, {'n', 57600}, {'x', 57665}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        chosen = 0;
+        const int opens = opened;
+        const int closes = closed;
+        wxUIActionSimulator input;
+        input.MouseMove(title);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return wxGetMousePosition() == title; }));
+        input.MouseClick();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return opened > opens; }));
+        input.Char(c.key);
+        EXPECT_TRUE(zt_test::PumpUntil([&] { return chosen == c.id; }));
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return closed > closes; }));
+    }
+    frame->Destroy();
+    zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
 }
 
 }  // namespace

@@ -364,6 +364,44 @@ TEST_F(StovikDocTest, ProjectFileFailuresHaveTheirMessages) {
     EXPECT_EQ(doc.LineCount(), 2);
 }
 
+TEST_F(StovikDocTest, AHandedOverProjectWithoutMachineFilesEmptiesTheDocumentWithoutABox) {
+    WriteType0Kind2();
+    // Type 0 on kind 2 reads ".dat" and ".con"; type 1 ".pat" and ".cnt".
+    Write("new.sch", Header(0, 2));
+    Write("cnt.sch", Header(1, 1));
+    Write("half.sch", Header(0, 2));
+    Write("half.dat", PackedNeedleFile(6, 3, Cells(6, 3), 16));
+    std::vector<std::string> told;
+    CStovikDoc doc;
+    doc.SetUncompiledHook([&](const std::string& path) { told.push_back(path); });
+
+    for (const char* name : {"new.sch", "cnt.sch"}) {
+        doc.OpenHandedOver(Path("p.sch"));
+        ASSERT_EQ(doc.LineCount(), 2);
+        doc.OpenHandedOver(Path(name));
+        EXPECT_TRUE(m_boxes.shown.empty()) << name;
+        EXPECT_TRUE(doc.m_strPath.empty()) << name;
+        EXPECT_EQ(doc.m_nWidth, 0) << name;
+        EXPECT_TRUE(doc.m_pRows.empty()) << name;
+        EXPECT_EQ(doc.LineCount(), 0) << name;
+        EXPECT_EQ(doc.m_dwSystem, CStovikDoc::kInitialSystem) << name;
+    }
+    EXPECT_EQ(told, (std::vector<std::string>{Path("new.sch"), Path("cnt.sch")}));
+
+    // One machine file without the other is a damaged project: reported, and the open
+    // project stays.
+    doc.OpenHandedOver(Path("p.sch"));
+    doc.OpenHandedOver(Path("half.sch"));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "读取机器文件失败: " + Path("half.con"));
+    EXPECT_EQ(doc.m_strPath, Path("p.sch"));
+    // Chosen by the person, a project without machine files is an error too.
+    doc.OpenProject(Path("new.sch"));
+    ASSERT_EQ(m_boxes.shown.size(), 2u);
+    EXPECT_EQ(m_boxes.shown[1].text, "读取机器文件失败: " + Path("new.dat"));
+    EXPECT_EQ(told.size(), 2u);
+}
+
 TEST_F(StovikDocTest, AHugeProjectFileCostsOnlyItsHeader) {
     // 1 GiB of holes: reading it whole would take 1 GiB of memory.
     const std::string huge = Path("huge.sch");

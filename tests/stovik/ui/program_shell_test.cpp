@@ -58,6 +58,26 @@ TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
     EXPECT_TRUE(HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"));
 }
 
+TEST(StovikProgram, AnUncompiledDesignHandedOverRaisesNoBox) {
+    zt_test::ProgramSetup setup("Stovik");
+    const std::string first = stovik_test::WriteShellProject(setup.designs(), "first");
+    const std::string uncompiled = setup.designs() + "/big.sch";
+    ASSERT_TRUE(zt_test::WriteBinaryFile(uncompiled, stovik_test::Header(0, 1)));
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+
+    ProgramRun program(setup, {}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("CZTKnitTip"); }, 10s));
+    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(first), nullptr, 5000), zt::SendResult::Delivered);
+    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, 5s));
+
+    // The message is handled before the send returns: a modal box would hold it up.
+    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(uncompiled), nullptr, 5000),
+              zt::SendResult::Delivered);
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("Stovik"); }, 5s));
+    EXPECT_FALSE(HasWindowTitled("信息"));
+}
+
 TEST(StovikProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
     zt_test::ProgramSetup setup("Stovik");
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());

@@ -2,8 +2,11 @@
 // the document's open command, the tool bar and menu, and the pane grid's proportions
 // and presses.
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/statusbr.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
@@ -13,6 +16,7 @@
 #include "platform/win/message_box.h"
 #include "platform/ui/mailbox_source.h"
 #include "stovik/core/view_symbols.h"
+#include "stovik/ui/con_view.h"
 #include "stovik/ui/dialog_panel.h"
 #include "stovik/ui/knit_tip.h"
 #include "stovik/ui/line_number_view.h"
@@ -119,6 +123,46 @@ TEST_F(ShellFrame, TheMailboxOpensAProjectAndADamagedOneKeepsTheOpenProjectAndTi
     EXPECT_EQ(Title(), "Stovik[" + first + "]");
     EXPECT_EQ(frame_->GetDocument().Core().m_strPath, first);
     EXPECT_EQ(frame_->GetDocument().Core().m_nHeight, stovik_test::kShellProjectHeight);
+}
+
+TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABox) {
+    const std::string first = stovik_test::WriteShellProject(projects_.Path(), "first");
+    const std::string uncompiled = projects_.Path() + "/big.sch";
+    ASSERT_TRUE(zt_test::WriteBinaryFile(uncompiled, stovik_test::Header(0, 1)));
+    // The empty view, as at start.
+    const int emptyRows = stovik::FindStovikView()->Image().Rows();
+    const int emptyColumns = stovik::FindStovikView()->Image().Columns();
+    SendFromPeer(stovik::kKnitTipMailbox, 2, first);
+    ASSERT_EQ(Title(), "Stovik[" + first + "]");
+    const std::span<const uint8_t> loaded = stovik::FindStovikView()->Image().Shown();
+    ASSERT_FALSE(std::all_of(loaded.begin(), loaded.end(), [](uint8_t c) { return c == 0; }));
+
+    const auto expectEmptied = [&] {
+        EXPECT_TRUE(boxes_.shown.empty());
+        EXPECT_EQ(Title(), "Stovik");
+        const stovik::CStovikDoc& doc = frame_->GetDocument().Core();
+        EXPECT_TRUE(doc.m_strPath.empty());
+        EXPECT_EQ(doc.m_nWidth, 0);
+        EXPECT_EQ(doc.LineCount(), 0);
+        EXPECT_EQ(stovik::FindStovikView()->Image().Rows(), emptyRows);
+        EXPECT_EQ(stovik::FindStovikView()->Image().Columns(), emptyColumns);
+        const std::span<const uint8_t> shown = stovik::FindStovikView()->Image().Shown();
+        EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](uint8_t c) { return c == 0; }));
+        EXPECT_EQ(stovik::FindPanel()->State().RowCount(), 0);
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText().utf8_string(), uncompiled + ": 没有机器文件, 花样未编译");
+    };
+    SendFromPeer(stovik::kKnitTipMailbox, 2, uncompiled);
+    expectEmptied();
+    // The title names no project: the design program finds the frame by it again.
+    SendFromPeer("Stovik", 0, uncompiled);
+    expectEmptied();
+
+    // Chosen in the Open dialog, the same project is an error: its needle file is named.
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {uncompiled}});
+    SendCommand(stovik::kIdFileOpen);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败: " + projects_.Path() + "/big.dat");
 }
 
 TEST_F(ShellFrame, OnlyAnExistingProjectFileFromTheMailboxIsOpened) {
@@ -255,13 +299,53 @@ TEST_F(ShellFrame, TheViewsCommandsReachTheViewAfterAnotherPaneWasPressed) {
     EXPECT_FALSE(frame_->GetToolBar()->GetToolState(32790));
 }
 
+// On the two screens: the panel's pane lies inside the window, and every control of
+// the panel lies inside the pane, at once on the large screen and once scrolled to on
+// the small one.
+TEST_F(ShellFrame, EveryControlOfThePanelCanBeSeenOnALargeAndASmallScreen) {
+    frame_->Destroy();
+    ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+    frame_ = nullptr;
+    for (const wxSize screen : {wxSize(1920, 1080), wxSize(1366, 768)}) {
+        SCOPED_TRACE(screen.x);
+        frame_ = new CMainFrame(screen);
+        ASSERT_TRUE(frame_->IsCreated());
+        ASSERT_TRUE(zt_test::ShowAt(frame_, wxRect(wxPoint(0, 0), screen)));
+        stovik::CConView* pane = stovik::FindConView();
+        ASSERT_NE(pane, nullptr);
+        ASSERT_EQ(pane->GetForm(), stovik::FindPanel());
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return pane->GetClientSize().x > 0; }));
+        const wxRect window(frame_->GetScreenPosition(), frame_->GetSize());
+        const wxRect client(pane->GetScreenPosition(), pane->GetClientSize());
+        EXPECT_TRUE(window.Contains(client));
+        // The large screen shows the whole panel without scrolling.
+        if (screen.x == 1920) EXPECT_EQ(pane->GetMaxScrollPosition(), wxPoint(0, 0));
+
+        for (wxWindow* control : stovik::FindPanel()->GetChildren()) {
+            if (!control->IsShown()) continue;
+            const wxRect r = control->GetRect();
+            // Scrolled so that the control's far corner meets the pane's.
+            pane->ScrollToPosition(wxPoint(r.GetRight() + 1 - client.width, r.GetBottom() + 1 - client.height));
+            const wxRect shown(pane->GetForm()->GetPosition() + r.GetPosition(), r.GetSize());
+            EXPECT_TRUE(wxRect(client.GetSize()).Contains(shown))
+                << control->GetId() << " " << control->GetLabel().utf8_string() << " at " << shown.x << ","
+                << shown.y;
+        }
+        frame_->Destroy();
+        ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+        frame_ = nullptr;
+    }
+}
+
 TEST_F(ShellFrame, DoublingTheWidthDoublesEachColumnAndKeepsTheRows) {
     const wxSize client = frame_->GetClientSize();
     zt::ui::ZtSplitterGrid* grid = frame_->GetSplitter();
     const std::array<int, 3> before = frame_->ColumnWidths();
     ASSERT_EQ(before[0] + before[1] + before[2], client.x);
     EXPECT_NEAR(before[0], client.x * 0.02, 1);
-    EXPECT_NEAR(before[1], client.x * 0.65, 1);
+    // The panel is wider than its third of 1000 pixels: its column widened until the
+    // view's kept 45 %.
+    EXPECT_NEAR(before[1], client.x * 0.45, 1);
     const int rowHeight = grid->GetRowHeight(0);
 
     frame_->SetClientSize(client.x * 2, client.y);

@@ -9,6 +9,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ztd/core/machine_fixtures.h"
+#include "ztd/core/machine_files.h"
 #include "ztd/core/machine_word.h"
 #include "ztd/core/param_tab_data.h"
 #include "ztd/core/prm_layout.h"
@@ -25,10 +26,10 @@ using zt_test::WriteBinaryFile;
 // tab dialog's data, as the real view does.
 struct RecordingView : ViewerDocSink {
     void ShowProjectPath(const std::string& path) override { log.push_back("title " + path); }
-    void ProjectOpened(const std::string& base, uint32_t word) override {
+    bool ProjectOpened(const std::string& base, uint32_t word) override {
         log.push_back("opened " + base);
         words.push_back(word);
-        tab.LoadMachineFiles(base, word);
+        return tab.LoadMachineFiles(base, word);
     }
     void NewParams() override {
         log.push_back("new");
@@ -134,16 +135,19 @@ TEST(ZtdViewerDoc, MissingAndUnreadableProjects) {
     EXPECT_TRUE(view.log.empty());
 }
 
-TEST(ZtdViewerDoc, SaveAfterOpenAsksForANameAndWritesOnlyTheParameterFiles) {
+TEST(ZtdViewerDoc, SaveAfterOpenWritesTheParameterFilesBesideTheProjectWithoutAsking) {
     zt_test::ScopedProgramFolder program{"template"};
     TempFolder dir;
     const std::string sch = dir / "coat.sch";
-    const Bytes header = ProjectHeader(1, 1, 12);
+    const Bytes header = ProjectHeader(0, 1, 12);
     ASSERT_TRUE(WriteBinaryFile(sch, header));
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.dat", NeedleBytesFile(2, 1, {3, 4})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "coat.con", ConFile182({Bytes(kConLineSize, 0)})));
 
     RecordingView view;
     CStovikDoc doc(&view);
     ASSERT_EQ(doc.OpenProject(sch), CStovikDoc::OpenResult::Opened);
+    EXPECT_EQ(doc.SavePath(), sch);
     view.tab.Tables().speed[2][1] = 17;
 
     int asked = 0;
@@ -153,20 +157,54 @@ TEST(ZtdViewerDoc, SaveAfterOpenAsksForANameAndWritesOnlyTheParameterFiles) {
         return target;
     };
     EXPECT_TRUE(doc.OnFileSave(ask));
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(*zt::ReadWholeFile(dir / "coat.PRM"), EncodePrm(view.tab.Tables()));
+    EXPECT_TRUE(std::filesystem::exists(dir / "coat.SET"));
+    EXPECT_EQ(*zt::ReadWholeFile(sch), header);
+
+    // Save As asks, and writes only the parameter files of the chosen name.
+    EXPECT_TRUE(doc.OnFileSaveAs(ask));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(doc.SavePath(), target);
-    EXPECT_TRUE(std::filesystem::exists(dir / "copy.PRM"));
+    EXPECT_EQ(*zt::ReadWholeFile(dir / "copy.PRM"), EncodePrm(view.tab.Tables()));
     EXPECT_TRUE(std::filesystem::exists(dir / "copy.SET"));
     EXPECT_FALSE(std::filesystem::exists(target));
-    EXPECT_EQ(*zt::ReadWholeFile(sch), header);
-    EXPECT_EQ(*zt::ReadWholeFile(dir / "copy.PRM"), EncodePrm(view.tab.Tables()));
 
-    // Known path: saved again without asking; a new document forgets the path.
-    EXPECT_TRUE(doc.OnFileSave(ask));
-    EXPECT_EQ(asked, 1);
+    // A new document forgets the path: Save asks, and a cancelled dialog saves nothing.
     doc.OnNewDocument();
     EXPECT_TRUE(doc.SavePath().empty());
     EXPECT_FALSE(doc.OnFileSave([] { return std::optional<std::string>(); }));
+}
+
+TEST(ZtdViewerDoc, AProjectWhoseMachineFilesCannotBeReadKeepsTheSavePath) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteBinaryFile(dir / "old.sch", ProjectHeader(0, 1, 12)));
+    ASSERT_TRUE(WriteBinaryFile(dir / "old.dat", NeedleBytesFile(2, 1, {3, 4})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "old.con", ConFile182({Bytes(kConLineSize, 0)})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "new.sch", ProjectHeader(0, 1, 12)));
+
+    RecordingView view;
+    CStovikDoc doc(&view);
+    ASSERT_EQ(doc.OpenProject(dir / "old.sch"), CStovikDoc::OpenResult::Opened);
+    EXPECT_EQ(doc.OpenProject(dir / "new.sch"), CStovikDoc::OpenResult::Opened);
+    EXPECT_EQ(doc.SavePath(), dir / "old.sch");
+}
+
+TEST(ZtdMachineFiles, TheFileThatCannotBeReadIsNamed) {
+    TempFolder dir;
+    const uint32_t word = 0x0100000Cu;  // controller type 0, kind 1: ".dat" and ".con"
+    std::string unread = "unchanged";
+    EXPECT_FALSE(ReadMachineFiles(dir / "p", word, &unread));
+    EXPECT_EQ(unread, dir / "p.dat");
+
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.dat", NeedleBytesFile(2, 1, {3, 4})));
+    EXPECT_FALSE(ReadMachineFiles(dir / "p", word, &unread));
+    EXPECT_EQ(unread, dir / "p.con");
+
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.con", ConFile182({Bytes(kConLineSize, 0)})));
+    unread = "unchanged";
+    EXPECT_TRUE(ReadMachineFiles(dir / "p", word, &unread));
+    EXPECT_EQ(unread, "unchanged");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/notebook.h>
 #include <wx/statusbr.h>
 
 #include "platform/ipc/mailbox.h"
@@ -44,6 +45,64 @@ TEST_F(ViewerFrame, TheFrameIs770By600WithoutAMaximiseBoxAndFourStatusPanes) {
     EXPECT_EQ(frame_->GetStatusBar()->GetFieldsCount(), 4);
     EXPECT_EQ(Title(), "ZTD");
     EXPECT_TRUE(zt::MailboxExists("ZTD"));
+}
+
+TEST_F(ViewerFrame, TheFixedFrameHasNoSizeGripAndShowsScrollBarsOnlyWhenThePagesDoNotFit) {
+    EXPECT_FALSE(frame_->HasFlag(wxRESIZE_BORDER));
+    EXPECT_FALSE(frame_->GetStatusBar()->HasFlag(wxSTB_SIZEGRIP));
+    ztd::CStovikView* view = frame_->GetView();
+    // No scroll bar takes room from the client area: the pages fit.
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return view->GetClientSize() == view->GetSize(); }))
+        << view->GetClientSize().x << "x" << view->GetClientSize().y;
+    EXPECT_EQ(Tab()->GetSize(), view->GetClientSize());
+}
+
+TEST_F(ViewerFrame, TheTabDialogIsNeverLaidOutBelowTheSizeItsPagesNeed) {
+    // A frame whose view was never shown: the tab dialog is made at its pages' size.
+    frame_->Destroy();
+    ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
+    frame_ = new ztd::CMainFrame();
+    ASSERT_TRUE(frame_->GetSingleDoc().NewDocument());
+    ASSERT_NE(Tab(), nullptr);
+    const wxSize needed = Tab()->GetBestSize();
+    EXPECT_GE(Tab()->GetSize().x, needed.x);
+    EXPECT_GE(Tab()->GetSize().y, needed.y);
+    EXPECT_GE(Tab()->Tabs()->GetSize().x, Tab()->Tabs()->GetBestSize().x);
+
+    // Smaller than the pages: the view scrolls over the whole tab dialog.
+    ASSERT_TRUE(zt_test::ShowAt(frame_, wxRect(0, 0, ztd::kFrameWidth, ztd::kFrameHeight)));
+    ztd::CStovikView* view = frame_->GetView();
+    view->SetSize(wxSize(300, 200));
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return view->GetSize() == wxSize(300, 200); }));
+    EXPECT_GE(Tab()->GetSize().x, needed.x);
+    EXPECT_GE(Tab()->GetSize().y, needed.y);
+    EXPECT_EQ(view->GetTotalSize(), needed);
+    // Scroll bars take their room now.
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return view->GetClientSize().y < view->GetSize().y; }));
+    view->ScrollToPosition(view->GetMaxScrollPosition());
+    wxScrollWinEvent bottom(wxEVT_SCROLLWIN_BOTTOM, 0, wxVERTICAL);
+    view->ProcessWindowEvent(bottom);
+    // The tab dialog's far corner reaches the client area's.
+    const wxRect tab = Tab()->GetRect();
+    EXPECT_EQ(tab.GetBottom(), view->GetClientSize().y - 1);
+}
+
+// On either screen the frame keeps its size; every control of each page lies inside the
+// view, and so inside the window.
+TEST_F(ViewerFrame, EveryControlOfEveryPageLiesInsideTheWindow) {
+    const wxRect client(frame_->GetView()->GetScreenPosition(), frame_->GetView()->GetClientSize());
+    ASSERT_TRUE(wxRect(frame_->GetScreenPosition(), frame_->GetSize()).Contains(client));
+    for (size_t page = 0; page < Tab()->Tabs()->GetPageCount(); ++page) {
+        SCOPED_TRACE(page);
+        Tab()->Tabs()->SetSelection(page);
+        wxWindow* shown = Tab()->Tabs()->GetPage(page);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return shown->IsShownOnScreen(); }));
+        for (wxWindow* control : shown->GetChildren()) {
+            if (!control->IsShown()) continue;
+            EXPECT_TRUE(client.Contains(control->GetScreenRect()))
+                << control->GetId() << " at " << control->GetScreenRect().x << "," << control->GetScreenRect().y;
+        }
+    }
 }
 
 TEST_F(ViewerFrame, ACompiledDesignSentToTheTitleLoadsAndThePanelShowsLineOne) {
@@ -139,7 +198,8 @@ TEST_F(ViewerFrame, ATruncatedControlFileIsReportedAndKeepsTheOpenProjectAndTitl
     EXPECT_EQ(Doc().OpenProject(damaged + ".sch"), ztd::CStovikDoc::OpenResult::Opened);
 
     ASSERT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败");
+    // The file that could not be read is named.
+    EXPECT_EQ(boxes_.shown[0].text, "读取机器文件失败: " + damaged + ".con");
     EXPECT_EQ(boxes_.shown[0].caption, "错误");
     EXPECT_EQ(Title(), "ZTD[" + path + "]");
     EXPECT_EQ(Panel()->State().RowCount(), rows);
@@ -161,25 +221,21 @@ TEST_F(ViewerFrame, OnlyAnExistingProjectFileIsOpenedAndAPayloadEndsAtItsFirstZe
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
-TEST_F(ViewerFrame, SaveRightAfterOpenAsksForANameAndWritesTheParameterFilesAndTheTemplate) {
+TEST_F(ViewerFrame, SaveRightAfterOpenWritesTheParameterFilesBesideTheProjectAndTheTemplate) {
     zt_test::CompiledProject project;
     const std::string path = CompiledDesign(project);
     ASSERT_EQ(Doc().OpenProject(path), ztd::CStovikDoc::OpenResult::Opened);
+    const std::vector<uint8_t> sch = FileBytes(path);
 
-    const std::string target = project.folder / "x.sch";
-    const std::vector<uint8_t> sch = {'Z', 'T', 0, 1, 2};
-    ASSERT_TRUE(zt_test::WriteBinaryFile(target, sch));
     zt::ui::ScriptedDialogs dialogs;
-    dialogs.AnswerFile({.button = wxID_OK, .paths = {target}});
     SendCommand(ztd::kIdFileSave);
-    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_NE(dialogs.fileRequests[0].style & wxFD_SAVE, 0);
-    EXPECT_EQ(Doc().SavePath(), target);
+    EXPECT_TRUE(dialogs.fileRequests.empty());
+    EXPECT_EQ(Doc().SavePath(), path);
 
-    const std::vector<uint8_t> prm = FileBytes(project.folder / "x.PRM");
+    const std::vector<uint8_t> prm = FileBytes(project.base + ".PRM");
     ASSERT_EQ(prm.size(), 7296u);
-    EXPECT_EQ(FileBytes(project.folder / "x.SET").size(), 8192u);
-    EXPECT_EQ(FileBytes(target), sch);
+    EXPECT_EQ(FileBytes(project.base + ".SET").size(), 8192u);
+    EXPECT_EQ(FileBytes(path), sch);
     // The template: the parameter block of the design, without its economiser loops.
     const auto templatePath = zt::FindPathNoCase(program_ / "Template/Template.prm");
     ASSERT_TRUE(templatePath.has_value());
@@ -189,9 +245,31 @@ TEST_F(ViewerFrame, SaveRightAfterOpenAsksForANameAndWritesTheParameterFilesAndT
     EXPECT_TRUE(std::equal(saved.begin() + 512, saved.end(), prm.begin() + 512));
     EXPECT_TRUE(boxes_.shown.empty());
 
+    // Save As asks for a name and offers no overwrite of the project file it names: only
+    // the parameter files of that name are written.
+    const std::string target = project.folder / "x.sch";
+    const std::vector<uint8_t> other = {'Z', 'T', 0, 1, 2};
+    ASSERT_TRUE(zt_test::WriteBinaryFile(target, other));
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {target}});
+    SendCommand(ztd::kIdFileSaveAs);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(dialogs.fileRequests[0].style & wxFD_SAVE, 0);
+    EXPECT_EQ(dialogs.fileRequests[0].style & wxFD_OVERWRITE_PROMPT, 0);
+    EXPECT_EQ(Doc().SavePath(), target);
+    EXPECT_EQ(FileBytes(project.folder / "x.PRM"), prm);
+    EXPECT_EQ(FileBytes(target), other);
+
     // The save path is known now: Save asks no more.
     SendCommand(ztd::kIdFileSave);
     EXPECT_EQ(dialogs.fileRequests.size(), 1u);
+}
+
+TEST_F(ViewerFrame, SaveWithoutAProjectAsksForAName) {
+    zt::ui::ScriptedDialogs dialogs;
+    SendCommand(ztd::kIdFileSave);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_NE(dialogs.fileRequests[0].style & wxFD_SAVE, 0);
+    EXPECT_TRUE(Doc().SavePath().empty());
 }
 
 TEST_F(ViewerFrame, TheOpenCommandOpensTheChosenProjectAndCancelKeepsIt) {
@@ -204,8 +282,8 @@ TEST_F(ViewerFrame, TheOpenCommandOpensTheChosenProjectAndCancelKeepsIt) {
     EXPECT_NE(dialogs.fileRequests[0].filter.find("*.SCH"), std::string::npos);
     EXPECT_EQ(Title(), "ZTD[" + path + "]");
     EXPECT_EQ(Panel()->State().RowCount(), project.conLines);
-    // Open leaves the save path alone.
-    EXPECT_TRUE(Doc().SavePath().empty());
+    // Save writes the parameters beside the opened project.
+    EXPECT_EQ(Doc().SavePath(), path);
 
     SendCommand(ztd::kIdFileOpen);
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);

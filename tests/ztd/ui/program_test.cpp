@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
 
 #include "platform/ipc/mailbox.h"
 #include "tests/integration/compiled_project.h"
@@ -76,6 +79,13 @@ int ScreenWidth() {
     return width;
 }
 
+// A design compiled for controller type 0 on a one-system machine: its project path.
+std::string CompiledDesign(zt_test::CompiledProject& project) {
+    zt_test::CompileProject(project, 0, false);
+    EXPECT_TRUE(project.compiled);
+    return project.base + ".sch";
+}
+
 TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMessage) {
     zt_test::ProgramSetup setup("ZTD");
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
@@ -98,6 +108,25 @@ TEST(ViewerProgramStart, AnExistingCommandLineFileOpensNoProject) {
     ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
     EXPECT_TRUE(zt::MailboxExists("ZTD"));
     EXPECT_FALSE(program.WaitExit(500ms).has_value());
+}
+
+TEST(ViewerProgramStart, StartingAndOpeningAProjectWriteNoGtkWarnings) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    zt_test::CompiledProject project;
+    const std::string path = CompiledDesign(project);
+    const std::string errors = setup.home() + "/stderr.txt";
+    ProgramRun program(setup, {}, setup.designs(), true, errors);
+    ASSERT_TRUE(program.Started());
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return zt::MailboxExists("ZTD"); }, 10s));
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
+
+    const std::string written = zt_test::ReadTextFile(errors);
+    EXPECT_EQ(written.find("Gtk-CRITICAL"), std::string::npos) << written;
+    EXPECT_EQ(written.find("Gtk-WARNING"), std::string::npos) << written;
 }
 
 class ViewerProgram : public ::testing::Test {
@@ -140,6 +169,36 @@ TEST_F(ViewerProgram, ACompiledDesignSentToTheTitleNamesItAndTheTitleIsNoLongerF
     EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
     EXPECT_FALSE(zt::MailboxExists("ZTD"));
     zt_test::KeepScreenshot("ztd_program.png");
+}
+
+TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectWritesTheParameterFilesBesideItWithoutADialog) {
+    zt_test::CompiledProject project;
+    const std::string path = CompiledDesign(project);
+    const std::string sch = zt_test::ReadTextFile(path);
+    for (const char* ext : {".PRM", ".SET"}) std::filesystem::remove(project.base + ext);
+    // As the design program's "主程式" hands it over.
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    const std::string title = "ZTD[" + path + "]";
+    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled(title); }, 5s));
+
+    // Without a window manager the keys go to the window under the pointer.
+    const wxRect frame = WindowRect(title).value_or(wxRect());
+    wxUIActionSimulator input;
+    input.MouseMove(frame.x + frame.width / 2, frame.y + frame.height / 2);
+    ASSERT_TRUE(WaitFor([&] { return frame.Contains(wxGetMousePosition()); }, 5s));
+    input.Char('s', wxMOD_CONTROL);
+
+    EXPECT_TRUE(WaitFor([&] {
+        return std::filesystem::exists(project.base + ".PRM") && std::filesystem::exists(project.base + ".SET");
+    }, 10s));
+    EXPECT_EQ(std::filesystem::file_size(project.base + ".PRM"), 7296u);
+    EXPECT_EQ(std::filesystem::file_size(project.base + ".SET"), 8192u);
+    EXPECT_EQ(zt_test::ReadTextFile(path), sch);
+    // No dialog: the frame is the only window shown.
+    const std::vector<zt_test::ShownWindow> shown = zt_test::ShownWindows();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].title, title);
 }
 
 TEST_F(ViewerProgram, ATruncatedControlFileShowsAMessageAndKeepsTheTitle) {
