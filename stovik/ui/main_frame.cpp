@@ -1,6 +1,7 @@
 #include "stovik/ui/main_frame.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <wx/display.h>
 #include <wx/sizer.h>
@@ -91,7 +92,6 @@ bool CMainFrame::CreateBars() {
 
 bool CMainFrame::OnCreateClient() {
     const wxSize client = GetClientSize();
-    for (size_t i = 0; i < kColumnShares.size(); ++i) columnWidths_[i] = client.x * kColumnShares[i] / 100;
     const int firstRow = client.y * kFirstRowShare / 100;
     const int secondRow = client.y * (100 - kFirstRowShare) / 100;
 
@@ -107,7 +107,9 @@ bool CMainFrame::OnCreateClient() {
     splitter_->SetPane(1, 0, new CLineNumberView(splitter_, document));
     auto* panel = new CConView(splitter_, document);
     splitter_->SetPane(1, 2, panel);
-    for (size_t i = 0; i < columnWidths_.size(); ++i) splitter_->SetColumnWidth(static_cast<int>(i), columnWidths_[i]);
+    std::array<int, 3> widths{};
+    for (size_t i = 0; i < kColumnShares.size(); ++i) widths[i] = client.x * kColumnShares[i] / 100;
+    SetColumnWidths(widths, client.x);
     splitter_->SetRowHeight(0, firstRow);
     splitter_->SetRowHeight(1, secondRow);
     splitter_->SetColumnBarDraggable(kDraggableColumnBar, true);
@@ -133,22 +135,25 @@ void CMainFrame::FitPanelColumn(const CConView* panel) {
     const int widest = width - columnWidths_[0] - width * kViewShareAtLeast / 100;
     const int column = std::min(needed, widest);
     if (column <= columnWidths_[2]) return;
-    columnWidths_[2] = column;
-    columnWidths_[1] = width - columnWidths_[0] - column;
-    splitter_->SetColumnWidth(1, columnWidths_[1]);
-    splitter_->SetColumnWidth(2, columnWidths_[2]);
+    SetColumnWidths({columnWidths_[0], width - columnWidths_[0] - column, column}, width);
     splitter_->RecalcLayout();
+}
+
+void CMainFrame::SetColumnWidths(const std::array<int, 3>& widths, int width) {
+    columnWidths_ = widths;
+    for (size_t i = 0; i < widths.size(); ++i) {
+        columnShares_[i] = width > 0 ? static_cast<double>(widths[i]) / width : 0.0;
+        splitter_->SetColumnWidth(static_cast<int>(i), widths[i]);
+    }
 }
 
 void CMainFrame::OnSize(wxSizeEvent& event) {
     event.Skip();
     const wxSize client = GetClientSize();
-    int sum = 0;
-    for (int width : columnWidths_) sum += width;
-    if (splitter_ == nullptr || client.x == 0 || client.y == 0 || sum <= 0) return;
+    if (splitter_ == nullptr || client.x == 0 || client.y == 0) return;
     // Each column keeps its share of the width; the rows keep their heights.
     for (size_t i = 0; i < columnWidths_.size(); ++i) {
-        columnWidths_[i] = std::max(static_cast<int>(static_cast<int64_t>(client.x) * columnWidths_[i] / sum), 0);
+        columnWidths_[i] = std::max(static_cast<int>(std::lround(client.x * columnShares_[i])), 0);
         splitter_->SetColumnWidth(static_cast<int>(i), columnWidths_[i]);
     }
     Layout();

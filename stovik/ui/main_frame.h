@@ -57,7 +57,7 @@ public:
     StovikDocument& GetDocument() { return *document_; }
     zt::ui::ZtSingleDoc& GetSingleDoc() { return *singleDoc_; }
     CSplitterWndEx* GetSplitter() const { return splitter_; }
-    // The column widths the next resize keeps the proportions of.
+    // The columns' widths at the frame's present size.
     const std::array<int, 3>& ColumnWidths() const { return columnWidths_; }
     bool IsTitleListening() const { return titleBox_.IsListening(); }
 
@@ -69,11 +69,16 @@ private:
     // still larger.
     void FitPanelColumn(const CConView* panel);
     void OnSize(wxSizeEvent& event);
+    // Sets the columns' widths and keeps their shares of `width`.
+    void SetColumnWidths(const std::array<int, 3>& widths, int width);
 
     std::unique_ptr<StovikDocument> document_;
     std::unique_ptr<zt::ui::ZtSingleDoc> singleDoc_;
     CSplitterWndEx* splitter_ = nullptr;
     std::array<int, 3> columnWidths_{};
+    // Each column's share of the width, which every resize keeps: shares taken again from
+    // rounded widths would collapse once a window manager's first, near-empty size passed.
+    std::array<double, 3> columnShares_{};
     zt::ui::TitleMailbox titleBox_;
     bool created_ = false;
 };

@@ -359,6 +359,18 @@ TEST_F(ShellFrame, DoublingTheWidthDoublesEachColumnAndKeepsTheRows) {
     EXPECT_EQ(grid->GetRowHeight(0), rowHeight);
 }
 
+// A window manager first sizes a new frame to almost nothing: the columns come back
+// with their shares once the frame has its size again.
+TEST_F(ShellFrame, ANearEmptySizeOnTheWayKeepsTheColumnsShares) {
+    const wxSize client = frame_->GetClientSize();
+    const std::array<int, 3> before = frame_->ColumnWidths();
+    frame_->SetClientSize(4, client.y);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetClientSize().x == 4; }));
+    frame_->SetClientSize(client);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetClientSize() == client; }));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(frame_->ColumnWidths()[i], before[i]) << i;
+}
+
 TEST_F(ShellFrame, OnlyThePanelsBarBelowTheFirstRowCanBeDragged) {
     stovik::CSplitterWndEx* grid = frame_->GetSplitter();
     const wxSize client = frame_->GetClientSize();
