@@ -1,6 +1,8 @@
 #include "libs/draw/raster.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace draw {
 
@@ -11,6 +13,23 @@ Raster::Raster(int width, int height, uint32_t fill)
 }
 
 void Raster::Fill(uint32_t pixel) { std::fill(pixels_.begin(), pixels_.end(), pixel); }
+
+void Raster::Shift(int dx, int dy) {
+    if (std::abs(dx) >= width_ || std::abs(dy) >= height_) return;
+    const int span = width_ - std::abs(dx);
+    const int from = std::max(0, -dx);
+    const int to = std::max(0, dx);
+    // Rows are walked away from the side they move to, so no source row is
+    // overwritten before it is read.
+    auto moveRow = [&](int y) {
+        std::memmove(Row(y + dy) + to, Row(y) + from, static_cast<size_t>(span) * sizeof(uint32_t));
+    };
+    if (dy > 0) {
+        for (int y = height_ - 1 - dy; y >= 0; --y) moveRow(y);
+    } else {
+        for (int y = -dy; y < height_; ++y) moveRow(y);
+    }
+}
 
 Palette256 Palette256::FromColorRefs(std::span<const uint32_t, 256> colorRefs) {
     Palette256 palette;

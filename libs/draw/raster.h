@@ -44,6 +44,10 @@ public:
         if (Contains(x, y)) Row(y)[x] = pixel;
     }
     void Fill(uint32_t pixel);
+    // Moves the picture by (dx, dy) pixels, as a scroll does: what moves out is
+    // dropped and the band it uncovers keeps its old pixels, for the caller to
+    // render.
+    void Shift(int dx, int dy);
 
     bool operator==(const Raster& other) const = default;
 

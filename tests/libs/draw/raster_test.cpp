@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 
 namespace {
 
@@ -61,6 +62,29 @@ TEST(PlaneViewTest, PaddedRowsAndRowMap) {
     view.height = 2;
     EXPECT_EQ(view.At(1, 1), 22);
     EXPECT_EQ(view.At(1, 2), 0);
+}
+
+// A 4 x 3 raster whose pixel (x, y) is 10 y + x + 1, shifted by each offset: every pixel
+// that stays inside comes from (x - dx, y - dy); the uncovered band keeps its old value.
+TEST(RasterTest, ShiftMovesThePictureAndLeavesTheUncoveredBand) {
+    const auto numbered = [] {
+        draw::Raster raster(4, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) raster.Set(x, y, 10 * y + x + 1);
+        return raster;
+    };
+    const draw::Raster before = numbered();
+    for (auto [dx, dy] : {std::pair{0, 0}, {1, 0}, {-1, 0}, {0, 1}, {0, -2}, {2, 1}, {-3, -1}, {1, -2},
+                          {4, 0}, {0, -3}, {-9, 9}}) {
+        draw::Raster raster = numbered();
+        raster.Shift(dx, dy);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 4; ++x) {
+                const bool moved = before.Contains(x - dx, y - dy) && std::abs(dx) < 4 && std::abs(dy) < 3;
+                EXPECT_EQ(raster.At(x, y), moved ? before.At(x - dx, y - dy) : before.At(x, y))
+                    << "shift " << dx << "," << dy << " at " << x << "," << y;
+            }
+    }
 }
 
 }  // namespace
