@@ -36,16 +36,17 @@ function(zt_add_gtest name)
     set_property(GLOBAL PROPERTY ZT_TEST_PCH_TARGET ${name})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  # Window tests share one X display: they run one at a time so that no other
-  # test's window covers the pixels one of them samples. A test that waits on a
-  # window nobody answers fails after 5 minutes instead of holding the run.
-  set(serial FALSE)
+  # A window test needs an X display to itself: scripts/test.sh starts several virtual
+  # ones and lets ctest hand them out; run otherwise, the window tests of one display
+  # take turns (tests/support/gui_main.cpp). A test that waits on a window nobody
+  # answers fails after 5 minutes instead of holding the run.
+  set(properties LABELS ${ARG_LABEL} TIMEOUT 300)
   if(ARG_LABEL STREQUAL "gui")
-    set(serial TRUE)
+    list(APPEND properties RESOURCE_GROUPS displays:1)
   endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${ARG_LABEL} RUN_SERIAL ${serial} TIMEOUT 300
+    PROPERTIES ${properties}
     DISCOVERY_TIMEOUT 30)
 endfunction()
 

@@ -33,5 +33,10 @@ build_all() {
   cmake --build "$BUILD" -j "$(nproc)"
 }
 
+# Minutes and seconds, for the wall times a run prints.
+wall_time() { printf '%d min %02d s' $(($1 / 60)) $(($1 % 60)); }
+
 install_missing
+BUILD_START=$(date +%s)
 build_all
+BUILD_SECONDS=$(($(date +%s) - BUILD_START))

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test (the window tests on a
-# virtual X display). Exits non-zero when anything fails.
+# Installs what is missing, builds, and runs every test (the window tests on virtual
+# X displays), then prints the wall time of the build and of the suite. Exits
+# non-zero when anything fails.
 #   scripts/test.sh              the normal build, in build/
 #   scripts/test.sh --sanitize   everything under AddressSanitizer and UBSan, in build-asan/
 case "${1:-}" in
@@ -10,12 +11,18 @@ case "${1:-}" in
 esac
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
 if [ "$ZT_SANITIZE" = 1 ]; then
   # Leaks of the font and window libraries, held until exit, are listed in lsan.supp.
   export ASAN_OPTIONS=detect_leaks=1
   export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
-xvfb-run -a -s "-screen 0 1920x1080x24" \
-  ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300
+# Window tests run side by side, each on a virtual display of its own.
+source "$ROOT/scripts/virtual_displays.sh"
+start_virtual_displays "$(nproc)"
+SUITE_START=$(date +%s)
+status=0
+ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 \
+  --resource-spec-file "$ZT_RESOURCE_SPEC" || status=$?
+echo "Build: $(wall_time "$BUILD_SECONDS"), tests: $(wall_time $(($(date +%s) - SUITE_START)))."
+exit "$status"

@@ -5,7 +5,7 @@
 // that send's result + 100, or -1 when the send failed. Unless dwData is "-", it then
 // sends (dwData, text) to the target itself and prints "sent <status> <result>"
 // (status 0 delivered, 1 no receiver, 2 refused, 3 timed out). Every send serves its own
-// mailbox while it waits. It serves until killed, at most 20 s.
+// mailbox while it waits. It serves until killed, at most 60 s.
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s own target dwData text timeoutMs\n", argv[0]);
         return 2;
     }
-    alarm(20);
+    alarm(60);
     const std::string own = argv[1];
     const std::string target = argv[2];
     const std::string dwData = argv[3];

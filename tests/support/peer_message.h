@@ -22,11 +22,12 @@ inline const std::string& ProcessRuntimeFolder() {
 }
 
 // Sends (dwData, text) to the mailbox `target` from another process and handles this
-// process's events until the send returned; whether it was delivered.
+// process's events until the send returned; whether it was delivered. The limits only
+// stop a send that went wrong: on a loaded machine a handler may take seconds.
 inline bool SendFromPeer(const std::string& target, int dwData, const std::string& text) {
-    MailboxPeer peer({"-", target, std::to_string(dwData), text, "5000"});
+    MailboxPeer peer({"-", target, std::to_string(dwData), text, "30000"});
     return peer.Started() &&
-           PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 8000);
+           PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 40000);
 }
 
 }  // namespace zt_test

@@ -120,8 +120,8 @@ TEST(ViewerProgramStart, StartingAndOpeningAProjectWriteNoGtkWarnings) {
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
     ASSERT_TRUE(WaitFor([] { return zt::MailboxExists("ZTD"); }, 10s));
-    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
-    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 40s)) << peer.Output();
     ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
 
     const std::string written = zt_test::ReadTextFile(errors);
@@ -164,8 +164,8 @@ TEST_F(ViewerProgram, ACompiledDesignSentToTheTitleNamesItAndTheTitleIsNoLongerF
     const std::string path = project.base + ".sch";
     // What the design program sends after starting the program; the sender's payload has
     // no terminating zero.
-    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
-    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 40s)) << peer.Output();
     EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
     EXPECT_FALSE(zt::MailboxExists("ZTD"));
     zt_test::KeepScreenshot("ztd_program.png");
@@ -177,8 +177,8 @@ TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectWritesTheParameterFilesBesideItWitho
     const std::string sch = zt_test::ReadTextFile(path);
     for (const char* ext : {".PRM", ".SET"}) std::filesystem::remove(project.base + ext);
     // As the design program's "主程式" hands it over.
-    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "5000"});
-    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 10s)) << peer.Output();
+    zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 40s)) << peer.Output();
     const std::string title = "ZTD[" + path + "]";
     ASSERT_TRUE(WaitFor([&] { return HasWindowTitled(title); }, 5s));
 
