@@ -487,12 +487,6 @@ private:
     KeptFrame keptFrame_;
     FrameMarks frameMarks_;
     std::vector<uint8_t> shownPlane_;
-    // The kept frame with the overlay, and the frame pixels the overlay covers there.
-    draw::Raster presented_;
-    std::vector<zt::RECT> overlayRects_;
-    // The client's part of presented_, made when asked for.
-    mutable draw::Raster lastFrame_;
-    mutable bool lastFrameStale_ = true;
     CellRenderHook cellRenderHook_;
     // The scroll and cell size the rulers were last asked to paint for.
     wxPoint rulerScroll_{-1, -1};

@@ -21,9 +21,7 @@
 #include "libs/draw/cell_render.h"
 #include "libs/draw/grid_drawing.h"
 #include "libs/draw/mem_dc_cache.h"
-#include "platform/ui/present_raster.h"
-
-#include <wx/region.h>
+#include "korvane/view/present_kept_frame.h"
 
 namespace korvane {
 namespace {
@@ -58,13 +56,6 @@ void FillCells(draw::Raster& raster, int i, int c0, int n, int s, uint32_t pixel
 // The client part of a frame rectangle, moved into client pixels.
 wxRect ToClient(const zt::RECT& r, int offsetX, int offsetY) {
     return wxRect(r.left - offsetX, r.top - offsetY, r.right - r.left, r.bottom - r.top);
-}
-
-void CopyRect(draw::Raster& to, const draw::Raster& from, const zt::RECT& r) {
-    const int left = std::max<int>(r.left, 0), right = std::min({r.right, to.width(), from.width()});
-    const int top = std::max<int>(r.top, 0), bottom = std::min({r.bottom, to.height(), from.height()});
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(to.Row(y) + left, from.Row(y) + left, static_cast<size_t>(std::max(0, right - left)) * 4);
 }
 
 uint64_t Mix(uint64_t key, uint64_t value) { return (key ^ value) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
@@ -239,28 +230,14 @@ void CKorvaneView::RequestPaint() {
     const int offsetX = keptFrame_.OffsetX(), offsetY = keptFrame_.OffsetY();
     for (const zt::RECT& r : changed) RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
     // The overlay where it is and where it goes.
-    for (const zt::RECT& r : overlayRects_) RefreshRect(ToClient(r, offsetX, offsetY), false);
+    for (const zt::RECT& r : keptFrame_.OverlayPixels()) RefreshRect(ToClient(r, offsetX, offsetY), false);
     for (const zt::RECT& r : OverlayRects(m)) RefreshRect(ToClient(r, offsetX, offsetY), false);
 }
 
 std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
     const int s = CellSizeOf(m);
     const int32_t frameWidth = keptFrame_.Pixels().width(), frameHeight = keptFrame_.Pixels().height();
-    const int32_t firstCol = m.scrollX / s, firstRow = m.scrollY / s;
-    std::vector<zt::RECT> rects;
-    // Cells' pixels with a pixel more for the corners' and lines' last pixel.
-    const auto cells = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
-        rects.push_back({(left - firstCol) * s, (top - firstRow) * s, (right - firstCol) * s + 1,
-                         (bottom - firstRow) * s + 1});
-    };
-    if (selectBox_->IsValid()) {
-        const zt::RECT box = selectBox_->GetRect();  // top the larger row
-        const int32_t top = m.height - box.top, bottom = m.height - box.bottom;
-        cells(box.left - 1, top, box.right, top + 1);
-        cells(box.left - 1, bottom, box.right, bottom + 1);
-        cells(box.left - 1, top, box.left, bottom + 1);
-        cells(box.right - 1, top, box.right, bottom + 1);
-    }
+    std::vector<zt::RECT> rects = selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, s);
     // The wand's outline while it has a region (the tool is current).
     if (wandRegion_ != nullptr) {
         const std::vector<zt::POINT> outline = wandRegion_->OutlineCells();
@@ -298,51 +275,18 @@ void CKorvaneView::ComposeFrame(const ViewMetrics& m) {
         keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderFrame(raster, area); },
                           ShownCodes{Rows().View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane});
     }
-    // The presented picture: the kept frame where it changed or the overlay was, with
-    // the overlay drawn over it.
-    const draw::Raster& kept = keptFrame_.Pixels();
-    if (keptFrame_.ChangedWhole() || presented_.width() != kept.width() || presented_.height() != kept.height()) {
-        presented_ = kept;
-    } else {
-        for (const zt::RECT& r : keptFrame_.ChangedPixels()) CopyRect(presented_, kept, r);
-        for (const zt::RECT& r : overlayRects_) CopyRect(presented_, kept, r);
-    }
-    keptFrame_.ClearChanges();
-    DrawOverlay(presented_, m);
-    overlayRects_ = OverlayRects(m);
-    lastFrameStale_ = true;
+    keptFrame_.Compose([&](draw::Raster& raster) { DrawOverlay(raster, m); }, OverlayRects(m));
 }
 
 const draw::Raster& CKorvaneView::LastFrame() const {
-    if (lastFrameStale_) {
-        // The client's part of the presented picture.
-        const wxSize client = GetClientSize();
-        const int width = std::max(std::min(client.x, presented_.width() - keptFrame_.OffsetX()), 0);
-        const int height = std::max(std::min(client.y, presented_.height() - keptFrame_.OffsetY()), 0);
-        if (lastFrame_.width() != width || lastFrame_.height() != height) lastFrame_ = draw::Raster(width, height);
-        for (int y = 0; y < height; ++y) {
-            std::memcpy(lastFrame_.Row(y), presented_.Row(y + keptFrame_.OffsetY()) + keptFrame_.OffsetX(),
-                        static_cast<size_t>(width) * 4);
-        }
-        lastFrameStale_ = false;
-    }
-    return lastFrame_;
+    const wxSize client = GetClientSize();
+    return keptFrame_.ClientPicture(client.x, client.y);
 }
 
 void CKorvaneView::OnDraw(wxDC& dc) {
     const ViewMetrics m = PaintMetrics();
     ComposeFrame(m);
-    const int offsetX = keptFrame_.OffsetX(), offsetY = keptFrame_.OffsetY();
-    const wxRect client(0, 0, std::max(m.clientWidth, 0), std::max(m.clientHeight, 0));
-    // Only what the window asked for goes to it; a paint outside a paint event gives all.
-    wxRegion region = GetUpdateRegion();
-    if (region.IsEmpty()) region = wxRegion(client);
-    for (wxRegionIterator it(region); it; ++it) {
-        const wxRect part = it.GetRect().Intersect(client);
-        if (!part.IsEmpty())
-            zt::ui::PresentRaster(dc, presented_, wxRect(part.x + offsetX, part.y + offsetY, part.width, part.height),
-                                  part.GetTopLeft());
-    }
+    PresentKeptFrame(*this, dc, keptFrame_);
     if (state_.idle && (m.scrollX != state_.lastPaintedScroll.x || m.scrollY != state_.lastPaintedScroll.y)) {
         const DisplayRows rows = Rows();
         DrawOverviews(m, CalcVisibleCells(m), rows.View(SourcePlane(), m.width, m.height), CodePalette());

@@ -15,6 +15,14 @@ bool Contains(const CellArea& outer, const CellArea& inner) {
            inner.row + inner.rows <= outer.row + outer.rows;
 }
 
+void CopyRect(draw::Raster& to, const draw::Raster& from, const zt::RECT& r) {
+    const int left = std::max<int>(r.left, 0), right = std::min({r.right, to.width(), from.width()});
+    const int top = std::max<int>(r.top, 0), bottom = std::min({r.bottom, to.height(), from.height()});
+    if (right <= left) return;
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(to.Row(y) + left, from.Row(y) + left, static_cast<size_t>(right - left) * 4);
+}
+
 CellArea Around(const CellArea& a, const CellArea& b) {
     const int32_t col = std::min(a.col, b.col), row = std::min(a.row, b.row);
     return {col, row, std::max(a.col + a.cols, b.col + b.cols) - col, std::max(a.row + a.rows, b.row + b.rows) - row};
@@ -111,9 +119,30 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
     due_.clear();
 }
 
-void KeptFrame::ClearChanges() {
+void KeptFrame::Compose(const std::function<void(draw::Raster&)>& drawOverlay, std::vector<zt::RECT> overlay) {
+    if (changedWhole_ || presented_.width() != pixels_.width() || presented_.height() != pixels_.height()) {
+        presented_ = pixels_;
+    } else {
+        for (const zt::RECT& r : changedPixels_) CopyRect(presented_, pixels_, r);
+        for (const zt::RECT& r : overlay_) CopyRect(presented_, pixels_, r);
+    }
     changedWhole_ = false;
     changedPixels_.clear();
+    drawOverlay(presented_);
+    overlay_ = std::move(overlay);
+    clientStale_ = true;
+}
+
+const draw::Raster& KeptFrame::ClientPicture(int width, int height) const {
+    width = std::max(std::min(width, presented_.width() - offsetX_), 0);
+    height = std::max(std::min(height, presented_.height() - offsetY_), 0);
+    if (clientStale_ || client_.width() != width || client_.height() != height) {
+        if (client_.width() != width || client_.height() != height) client_ = draw::Raster(width, height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(client_.Row(y), presented_.Row(y + offsetY_) + offsetX_, static_cast<size_t>(width) * 4);
+        clientStale_ = false;
+    }
+    return client_;
 }
 
 void KeptFrame::Due(const CellArea& wanted) {

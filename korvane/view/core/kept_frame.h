@@ -63,7 +63,17 @@ public:
     // the frame pixels rendered again.
     bool ChangedWhole() const { return changedWhole_; }
     const std::vector<zt::RECT>& ChangedPixels() const { return changedPixels_; }
-    void ClearChanges();
+
+    // The presented picture: a copy of the frame, brought up to date where the frame
+    // changed and where the last overlay lay, with the overlay drawn over it; `overlay`
+    // names the frame pixels the overlay covers (XOR marks included, so the frame
+    // itself never holds them).
+    void Compose(const std::function<void(draw::Raster&)>& drawOverlay, std::vector<zt::RECT> overlay);
+    const draw::Raster& Presented() const { return presented_; }
+    const std::vector<zt::RECT>& OverlayPixels() const { return overlay_; }
+    // The client's part of the presented picture, width × height from the client's
+    // top-left corner; made when asked for.
+    const draw::Raster& ClientPicture(int width, int height) const;
 
 private:
     void Due(const CellArea& area);
@@ -94,6 +104,10 @@ private:
     // codesKnown_.
     std::vector<uint8_t> codes_;
     bool codesKnown_ = false;
+    draw::Raster presented_;
+    std::vector<zt::RECT> overlay_;
+    mutable draw::Raster client_;
+    mutable bool clientStale_ = true;
 };
 
 }  // namespace korvane
