@@ -236,7 +236,8 @@ void CKorvaneView::RequestPaint() {
 
 std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
     const int s = CellSizeOf(m);
-    const int32_t frameWidth = keptFrame_.Pixels().width(), frameHeight = keptFrame_.Pixels().height();
+    // The kept frame's size at most: the client and a cell more on each side.
+    const int32_t frameWidth = m.clientWidth + 2 * s, frameHeight = m.clientHeight + 2 * s;
     std::vector<zt::RECT> rects = selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, s);
     // The wand's outline while it has a region (the tool is current).
     if (wandRegion_ != nullptr) {

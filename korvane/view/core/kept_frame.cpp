@@ -60,6 +60,12 @@ std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, con
         due_.clear();
         return {client};
     }
+    if (whole_) {
+        // Rendered whole anyway: the frame only follows the scroll.
+        firstCol_ = firstCol;
+        firstRow_ = firstRow;
+        return {client};
+    }
     if (dc != 0 || dr != 0) {
         pixels_.Shift(-dc * s, -dr * s);
         MoveCodes(dc, dr);
@@ -72,7 +78,7 @@ std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, con
         if (dr < 0) Due({firstCol_, firstRow_, cols_, -dr});
     }
     if (codesKnown_) FindChangedCodes(codes);
-    if (whole_ || dc != 0 || dr != 0 || offsetMoved) return {client};
+    if (dc != 0 || dr != 0 || offsetMoved) return {client};
     std::vector<zt::RECT> rects;
     for (const CellArea& area : due_) {
         const zt::RECT frame = FramePixels(Widened(area));
