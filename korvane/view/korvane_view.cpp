@@ -160,6 +160,11 @@ void CKorvaneView::SyncTargets() {
 }
 
 void CKorvaneView::Repaint() {
+    RequestRepaint();
+    Update();
+}
+
+void CKorvaneView::RequestRepaint() {
     SyncTargets();
     // The rulers stand beside the picture and follow its scroll position and cell size.
     const wxPoint scroll(state_.scrollX, state_.scrollY);

@@ -276,9 +276,10 @@ private:
     const uint8_t* SourcePlane() const;
     // Clamps the targets to the design and gives the scroll bars the paint's sizes.
     void SyncTargets();
-    // Asks for the paint of what changed (the rulers too after a scroll or zoom); the
-    // idle time paints.
+    // Asks for the paint of what changed (the rulers too after a scroll or zoom) and
+    // paints it now; the mouse's handlers only ask, and the idle time paints.
     void Repaint();
+    void RequestRepaint();
     // The function-strip view (view 8); null without one.
     COptView* StripView() const;
     // The function-strip view takes over the vertical target and repaints.

@@ -143,6 +143,11 @@ void COptView::SyncStripScroll() {
 }
 
 void COptView::Redraw() {
+    RequestRedraw();
+    Update();
+}
+
+void COptView::RequestRedraw() {
     SyncStripScroll();
     RequestPaint();
 }

@@ -130,6 +130,8 @@ private:
     // The targets clamped, the scroll bars set and the section pane told; then a repaint.
     void SyncStripScroll();
     void Redraw();
+    // The same without painting now: the idle time paints (the mouse's moves).
+    void RequestRedraw();
     // The pattern view takes this view's vertical target.
     void PatternFollows();
     bool HasPatternView() const;
