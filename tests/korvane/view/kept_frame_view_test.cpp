@@ -20,6 +20,7 @@
 namespace korvane {
 namespace {
 
+using korvane_test::ColourOf;
 using zt_test::PumpUntil;
 
 constexpr int kPointTool = 3;
@@ -156,7 +157,9 @@ TEST_F(KeptFrameInView, PartialRendersPresentWhatAWholeRenderPresents) {
             break;
         }
         Draw();
-        if (step % 3 == 2) ASSERT_TRUE(MatchesWholeRender()) << "step " << step << ", operation " << op;
+        if (step % 3 == 2) {
+            ASSERT_TRUE(MatchesWholeRender()) << "step " << step << ", operation " << op;
+        }
     }
     ASSERT_TRUE(MatchesWholeRender());
 }
