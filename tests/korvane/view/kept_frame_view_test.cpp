@@ -190,10 +190,12 @@ TEST_F(KeptFrameInView, APointerMoveRendersNoCell) {
     for (int size : {1, 5, 20}) {
         SetCellSize(size);
         rendered_ = 0;
-        const wxPoint to = Centre(4, 6);
+        // The middle of the fourth visible cell across and down, wherever the view stands.
+        const wxPoint to(3 * size + size / 2, 3 * size + size / 2);
         zt_test::SendMouse(view_, wxEVT_MOTION, to);
-        // The cross-hair reaches the picture.
-        ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame().At(0, to.y) != ColourOf(0); })) << size;
+        // The cross-hair's line reaches the middle of the empty cell two columns left.
+        const int x = size + size / 2;
+        ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame().At(x, to.y) != ColourOf(0); })) << size;
         EXPECT_EQ(rendered_, 0) << size;
     }
 }
