@@ -1,6 +1,8 @@
-// The pattern view's whole paint (render, copy and present) of a 1,000 x 2,000 design
-// in a full-screen main frame: cell size 1, 5 with the grid and 20 with the stitch
-// symbols. The goal is a paint under 50 ms. It opens windows: run it under
+// The pattern view of a 1,000 x 2,000 design in a full-screen main frame, at cell size
+// 1, 5 with the grid and 20 with the stitch symbols: the whole paint (render, copy and
+// present), and from an event to the presented frame a pointer move (with and without
+// the carrier overlay), a pencil press, a 100-cell pencil stroke, a full render and a
+// scroll by one page. It opens windows: run it under
 // `xvfb-run -a -s "-screen 0 1920x1080x24"`, with --benchmark_repetitions=5 for the median.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,7 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
+#include "ulmo/model/zt_opt.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
@@ -52,6 +55,8 @@ struct OpenDesign {
             for (int c = 1; c <= kColumns; ++c)
                 design.GetPlane(0)[(r - 1) * stride + c - 1] =
                     static_cast<uint8_t>(1 + (c + r * 20) % 200);
+        // An end mark on the top row: the carrier overlay covers the whole design.
+        design.GetOptData()[static_cast<size_t>(kRows - 1) * korvane::kStripStride + ZT_OPT::kEndMark] = 1;
         WriteSchFile(design, designs / "large");
         frame = new korvane::CMainFrame();
         frame->ShowMaximised();
@@ -100,6 +105,129 @@ void BM_PatternViewPaint(benchmark::State& state) {
                    std::to_string(view->GetClientSize().y));
 }
 BENCHMARK(BM_PatternViewPaint)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Commands and tools the cases use.
+constexpr int kIdCarrierOverlay = 32816;
+constexpr int kNoTool = 0;
+constexpr int kPointTool = 3;
+
+korvane::CKorvaneView* ViewAt(benchmark::State& state, int cellSize) {
+    korvane::CKorvaneView* view = g_design != nullptr ? g_design->view : nullptr;
+    if (view == nullptr) {
+        state.SkipWithError("no pattern view");
+        return nullptr;
+    }
+    g_design->document->Doc().SetCellSize(static_cast<uint8_t>(cellSize));
+    g_design->document->UpdateAllViews(nullptr);
+    // Into the middle of the design.
+    view->SetScrollTarget(kColumns * cellSize / 3, kRows * cellSize / 3);
+    view->Update();
+    return view;
+}
+
+void SetCarrierOverlay(korvane::CKorvaneView& view, bool on) {
+    if (view.State().carrierOverlay != on) view.SwitchLayer(kIdCarrierOverlay);
+    view.Update();
+}
+
+void Send(korvane::CKorvaneView& view, wxEventType type, wxPoint at, bool leftDown) {
+    wxMouseEvent event(type);
+    event.SetPosition(at);
+    event.m_leftDown = leftDown;
+    event.SetEventObject(&view);
+    view.GetEventHandler()->ProcessEvent(event);
+}
+
+// From the event to the frame on the screen: the paint the event asked for runs now.
+void Present(korvane::CKorvaneView& view) { view.Update(); }
+
+void BM_PointerMove(benchmark::State& state) {
+    const int s = static_cast<int>(state.range(0));
+    korvane::CKorvaneView* view = ViewAt(state, s);
+    if (view == nullptr) return;
+    g_design->document->Doc().SetCurTool(kNoTool);
+    SetCarrierOverlay(*view, state.range(1) != 0);
+    const wxSize client = view->GetClientSize();
+    int step = 0;
+    for (auto _ : state) {
+        // Across cells, as a hand moves.
+        const wxPoint at(client.x / 4 + (step % 200) * 3, client.y / 4 + (step % 150) * 2);
+        ++step;
+        Send(*view, wxEVT_MOTION, at, false);
+        Present(*view);
+    }
+    SetCarrierOverlay(*view, false);
+}
+BENCHMARK(BM_PointerMove)->ArgsProduct({{1, 5, 20}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+void BM_PencilPress(benchmark::State& state) {
+    korvane::CKorvaneView* view = ViewAt(state, static_cast<int>(state.range(0)));
+    if (view == nullptr) return;
+    g_design->document->Doc().SetCurTool(kPointTool);
+    const wxSize client = view->GetClientSize();
+    int step = 0;
+    for (auto _ : state) {
+        const wxPoint at(client.x / 3 + (step % 100) * 7, client.y / 3 + (step % 50) * 5);
+        ++step;
+        Send(*view, wxEVT_LEFT_DOWN, at, true);
+        Present(*view);
+        state.PauseTiming();
+        Send(*view, wxEVT_LEFT_UP, at, false);
+        Present(*view);
+        state.ResumeTiming();
+    }
+    g_design->document->Doc().SetCurTool(kNoTool);
+}
+BENCHMARK(BM_PencilPress)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Press, 98 moves one cell on, release: every event presented.
+void BM_PencilStroke100(benchmark::State& state) {
+    const int s = static_cast<int>(state.range(0));
+    korvane::CKorvaneView* view = ViewAt(state, s);
+    if (view == nullptr) return;
+    g_design->document->Doc().SetCurTool(kPointTool);
+    const wxSize client = view->GetClientSize();
+    int stroke = 0;
+    for (auto _ : state) {
+        const wxPoint start(client.x / 8, client.y / 4 + (stroke++ % 20) * s);
+        Send(*view, wxEVT_LEFT_DOWN, start, true);
+        Present(*view);
+        for (int i = 1; i < 99; ++i) {
+            Send(*view, wxEVT_MOTION, start + wxPoint(i * s, 0), true);
+            Present(*view);
+        }
+        Send(*view, wxEVT_LEFT_UP, start + wxPoint(98 * s, 0), false);
+        Present(*view);
+    }
+    g_design->document->Doc().SetCurTool(kNoTool);
+}
+BENCHMARK(BM_PencilStroke100)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Every view told to update (as after a whole-design change) and the frame presented.
+void BM_FullRender(benchmark::State& state) {
+    korvane::CKorvaneView* view = ViewAt(state, static_cast<int>(state.range(0)));
+    if (view == nullptr) return;
+    for (auto _ : state) {
+        g_design->document->UpdateAllViews(nullptr);
+        Present(*view);
+    }
+}
+BENCHMARK(BM_FullRender)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// One page down, then one page up.
+void BM_ScrollPage(benchmark::State& state) {
+    korvane::CKorvaneView* view = ViewAt(state, static_cast<int>(state.range(0)));
+    if (view == nullptr) return;
+    const wxPoint start = view->GetScrollTarget();
+    const int page = view->GetClientSize().y;
+    bool down = true;
+    for (auto _ : state) {
+        view->SetScrollTarget(start.x, start.y + (down ? page : 0));
+        down = !down;
+        Present(*view);
+    }
+}
+BENCHMARK(BM_ScrollPage)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
 class BenchmarkApp : public wxApp {
 public:

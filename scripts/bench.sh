@@ -15,7 +15,7 @@ REPS="${BENCH_REPETITIONS:-5}"
 
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$BUILD" -j "$(nproc)" --target bench_compile bench_compile_memory bench_render_frame bench_smart
+cmake --build "$BUILD" -j "$(nproc)" --target bench_compile bench_compile_memory bench_render_frame bench_smart bench_pattern_view
 
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -26,7 +26,12 @@ for exe in "$BUILD"/benchmarks/bench_*; do
     args+=(--benchmark_repetitions="$REPS" --benchmark_report_aggregates_only=true)
   fi
   echo "Running $name ..." >&2
-  if ! "$exe" "${args[@]}" >"$OUT/$name.log" 2>&1; then
+  run=("$exe")
+  # The pattern view's benchmark opens windows: a virtual screen when there is none.
+  if [ "$name" = bench_pattern_view ] && [ -z "${DISPLAY:-}" ]; then
+    run=(xvfb-run -a -s "-screen 0 1920x1080x24" "$exe")
+  fi
+  if ! "${run[@]}" "${args[@]}" >"$OUT/$name.log" 2>&1; then
     cat "$OUT/$name.log" >&2
     exit 1
   fi

@@ -121,10 +121,21 @@ void CKorvaneView::OnInitialUpdate() {
 
 void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
     if (hint == kHintCanvasResized) ResetCanvasBuffers(doc_.GetWidth(), doc_.GetHeight(), GetCellSize());
+    keptFrame_.Invalidate();
+    rulerCellSize_ = 0;  // the rulers paint again too
     Repaint();
 }
 
-void CKorvaneView::OnDocChanged(const DocChange&) { Repaint(); }
+void CKorvaneView::OnDocChanged(const DocChange& change) {
+    // The cells of the plane shown find their own changes (the kept frame compares their
+    // codes); what is built from whole planes or from the strip is rendered whole.
+    const bool stripShown = (doc_.GetModeBits() & kModeSkipHidden) != 0 || state_.carrierOverlay;
+    if ((change.planes != 0 && ShownMode() != kShowPlane) || (change.stripRows != 0 && stripShown))
+        keptFrame_.Invalidate();
+    // The row ruler shows the strip's rows.
+    if (change.stripRows != 0) rulerCellSize_ = 0;
+    Repaint();
+}
 
 int CKorvaneView::GetCellSize() const { return std::max<int>(1, doc_.GetCellSize()); }
 
@@ -149,15 +160,22 @@ void CKorvaneView::SyncTargets() {
 }
 
 void CKorvaneView::Repaint() {
+    RequestRepaint();
+    Update();
+}
+
+void CKorvaneView::RequestRepaint() {
     SyncTargets();
-    // The rulers stand beside the picture and follow its scroll position.
-    if (GetDocument() != nullptr) {
+    // The rulers stand beside the picture and follow its scroll position and cell size.
+    const wxPoint scroll(state_.scrollX, state_.scrollY);
+    if (GetDocument() != nullptr && (scroll != rulerScroll_ || GetCellSize() != rulerCellSize_)) {
         for (int n : {2, 3}) {
             if (zt::ui::ZtView* ruler = DocumentView(*GetDocument(), n)) ruler->Refresh(false);
         }
+        rulerScroll_ = scroll;
+        rulerCellSize_ = GetCellSize();
     }
-    Refresh(false);
-    Update();
+    RequestPaint();
 }
 
 COptView* CKorvaneView::StripView() const {

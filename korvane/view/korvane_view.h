@@ -1,7 +1,9 @@
 #pragma once
 // The pattern view: one plane of the design (the current layer) as coloured cells,
-// row 1 at the bottom, painted through the software raster with grid, centre line,
-// stitch symbols, the selection box and the XOR cross-hair. It keeps its own scroll
+// row 1 at the bottom, painted through the software raster with grid, centre line and
+// stitch symbols into a kept frame that renders again only what changed, with the
+// selection box, the wand's outline and the XOR cross-hair drawn over it when it is
+// presented. Paint requests wait for the idle time. It keeps its own scroll
 // targets (each repaint clamps them to the design); the cell size is the document's.
 // The rulers and the function-strip view follow its scroll position. It owns the
 // colour stack.
@@ -20,6 +22,7 @@
 #include "korvane/view/core/block_tools.h"
 #include "korvane/view/core/drawing_tools.h"
 #include "korvane/view/core/grid_pens.h"
+#include "korvane/view/core/kept_frame.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
 #include "korvane/view/core/pattern_view_state.h"
@@ -69,9 +72,12 @@ public:
     // The view's selection box and draw tool, made with the view.
     CSelectBox& GetSelectBox() { return *selectBox_; }
     CDrawTool& GetDrawTool() { return *drawTool_; }
-    // The client picture last presented: client width x height pixels, (0, 0) the
-    // client's top-left corner.
-    const draw::Raster& LastFrame() const { return lastFrame_; }
+    // The client picture last presented, overlay included: client width x height
+    // pixels, (0, 0) the client's top-left corner.
+    const draw::Raster& LastFrame() const;
+    // Told the number of cells each render of cells covers (for tests).
+    using CellRenderHook = std::function<void(int64_t cells)>;
+    void SetCellRenderHook(CellRenderHook hook) { cellRenderHook_ = std::move(hook); }
 
     // The scroll targets in pixels (clamped by the last repaint).
     wxPoint GetScrollTarget() const { return wxPoint(state_.scrollX, state_.scrollY); }
@@ -270,8 +276,10 @@ private:
     const uint8_t* SourcePlane() const;
     // Clamps the targets to the design and gives the scroll bars the paint's sizes.
     void SyncTargets();
-    // Invalidates and paints at once.
+    // Asks for the paint of what changed (the rulers too after a scroll or zoom) and
+    // paints it now; the mouse's handlers only ask, and the idle time paints.
     void Repaint();
+    void RequestRepaint();
     // The function-strip view (view 8); null without one.
     COptView* StripView() const;
     // The function-strip view takes over the vertical target and repaints.
@@ -281,8 +289,38 @@ private:
     void FollowStrip(int scrollY, int oldCellSize);
     void CopyLayerToWorkingCopy();
 
-    // Paint: the whole frame into `raster`, from (0, 0) at the first visible cell.
+    // Paint (korvane_view_paint.cpp): the cells of `m`'s visible block into `raster`,
+    // from (0, 0) at the first visible cell; the kept frame renders its changed parts so.
     void RenderFrame(draw::Raster& raster, const ViewMetrics& m);
+    // What the cells show: the plane, the marked shoe codes (code blink phase 2) or the
+    // carrier overlay; the last two are built into shownPlane_ before a render.
+    enum ShownPlaneMode { kShowPlane, kShowMarkedCodes, kShowCarriers };
+    int ShownMode() const;
+    void BuildShownPlane(const ViewMetrics& m);
+    // Everything whose change renders the kept frame whole.
+    uint64_t FrameKey() const;
+    // The band, the located cell and the centre line in the kept frame: their cells are
+    // rendered again when they change.
+    struct FrameMarks {
+        int32_t bandFirst = 0, bandLast = 0;  // 0: no band shown
+        int32_t locatedX = -1, locatedY = -1;  // -1: not shown
+        float centre = 0.0f;                   // 0: no centre line
+        bool operator==(const FrameMarks&) const = default;
+    };
+    FrameMarks CurrentMarks() const;
+    void InvalidateMarks(const FrameMarks& marks, const ViewMetrics& m);
+    // The metrics with the scroll clamped as the paint uses it.
+    ViewMetrics PaintMetrics() const;
+    // Brings the kept frame to the view as it is now; the client pixels that change.
+    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m);
+    // Invalidates the client pixels that change, the overlay's old and new places too.
+    void RequestPaint();
+    // The overlay: selection box, wand outline and cross-hair, and the frame pixels they
+    // cover.
+    void DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const;
+    std::vector<zt::RECT> OverlayRects(const ViewMetrics& m) const;
+    // Renders what is due and makes the presented picture: kept frame plus overlay.
+    void ComposeFrame(const ViewMetrics& m);
     void MarkCells(draw::Raster& raster, const ViewMetrics& m, const draw::SrcInfo& cells,
                    const DisplayRows& rows) const;
     // The warnings dialog's overview (while shown) and the frame's panorama (while
@@ -447,9 +485,13 @@ private:
     GridPens gridPens_;
     // Takes the pens again when the grid colours change.
     std::optional<zt::SettingsListener> gridColorWatch_;
-    // The paint raster when no main frame lends its screen raster.
-    draw::Raster scratch_;
-    draw::Raster lastFrame_;
+    KeptFrame keptFrame_;
+    FrameMarks frameMarks_;
+    std::vector<uint8_t> shownPlane_;
+    CellRenderHook cellRenderHook_;
+    // The scroll and cell size the rulers were last asked to paint for.
+    wxPoint rulerScroll_{-1, -1};
+    int rulerCellSize_ = 0;
     CColorStackDlg* colorStackDlg_ = nullptr;
     CWarnDlg* warnDlg_ = nullptr;
     // The overviews DrawOverviews drew, repainted at the end of the view's paint.

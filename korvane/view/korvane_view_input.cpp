@@ -136,13 +136,13 @@ void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
     const zt::POINT cell = PixelToCell(p.x, p.y);
     // Tools hear of a move only when it reaches another cell.
     if (cell.x == state_.currentCell.x && cell.y == state_.currentCell.y) {
-        Repaint();
+        RequestRepaint();
         event.Skip();
         return;
     }
     state_.currentCell = cell;
     tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kMove, ToolEventArgs{cell, {p.x, p.y}, 1, event.LeftIsDown()});
-    Repaint();
+    RequestRepaint();
     state_.previousCell = state_.currentCell;
     event.Skip();
 }
@@ -155,14 +155,14 @@ void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
     state_.currentCell = PixelToCell(p.x, p.y);
     state_.previousCell = state_.currentCell;
     tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kPress, ToolEventArgs{state_.currentCell, {p.x, p.y}, 1});
-    Repaint();
+    RequestRepaint();
     event.Skip();
 }
 
 void CKorvaneView::OnLeftUpEvent(wxMouseEvent& event) {
     // The point tool's stroke ends with the button.
     if (ToolHasEvent(doc_.GetCurTool(), ToolEvent::kRelease) && !state_.idle) CommitToolAction();
-    Repaint();
+    RequestRepaint();
     event.Skip();
 }
 
@@ -170,7 +170,7 @@ void CKorvaneView::OnLeftDoubleClickEvent(wxMouseEvent& event) {
     Activate();
     const wxPoint p = event.GetPosition();
     tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kDoubleClick, ToolEventArgs{PixelToCell(p.x, p.y), {p.x, p.y}});
-    Repaint();
+    RequestRepaint();
 }
 
 // --- Timers

@@ -1,8 +1,10 @@
-// The pattern view's paint: the visible cells through the palette into the screen
-// raster, then grid, centre line, stitch symbols, the selection box, the magic wand's
-// outline and the cross-hair over them, and the client's part of it to the window.
+// The pattern view's paint: the visible cells through the palette with grid, centre
+// line and stitch symbols into the kept frame, which renders again only what changed;
+// the selection box, the magic wand's outline and the cross-hair drawn over a copy of
+// it; and the client's part of that to the window.
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include <wx/settings.h>
@@ -19,7 +21,7 @@
 #include "libs/draw/cell_render.h"
 #include "libs/draw/grid_drawing.h"
 #include "libs/draw/mem_dc_cache.h"
-#include "platform/ui/present_raster.h"
+#include "korvane/view/present_kept_frame.h"
 
 namespace korvane {
 namespace {
@@ -51,6 +53,13 @@ void FillCells(draw::Raster& raster, int i, int c0, int n, int s, uint32_t pixel
         std::fill(raster.Row(y) + left, raster.Row(y) + std::max(left, right), pixel);
 }
 
+// The client part of a frame rectangle, moved into client pixels.
+wxRect ToClient(const zt::RECT& r, int offsetX, int offsetY) {
+    return wxRect(r.left - offsetX, r.top - offsetY, r.right - r.left, r.bottom - r.top);
+}
+
+uint64_t Mix(uint64_t key, uint64_t value) { return (key ^ value) * 0x100000001B3ull + 0x9E3779B97F4A7C15ull; }
+
 }  // namespace
 
 // Over the cells: the band of a simulation's course and the located cell, each while
@@ -81,6 +90,7 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     FillArea(raster, std::max(paintWidth, m.scrollX % s + m.clientWidth),
              std::max(paintHeight, m.scrollY % s + m.clientHeight), FaceColour());
     if (!doc_.HasCanvas()) return;
+    if (cellRenderHook_) cellRenderHook_(static_cast<int64_t>(cells.columns) * cells.rows);
 
     CMainFrame* frame = GetMainFrame();
     const uint32_t displayFlags = frame != nullptr ? frame->GetDisplayFlags() : 0;
@@ -88,34 +98,19 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     const DisplayRows rows = Rows();
     const uint8_t* source = SourcePlane();
 
-    // In the code blink's phase 2 the marked shoe codes show as code 10. Else the
-    // carrier overlay stands in for layer 0 while no tool action is pending; it is
-    // built from the whole planes and shown through the same rows as the plane.
-    std::vector<uint8_t> overlay;
-    if (CodeBlinkPhase(state_.blinkWord) == 2) {
-        overlay = ShowMarkedCodes(source, doc_.GetPlaneSize(), doc_.ShoeDumuTable());
-    } else if (state_.carrierOverlay && state_.currentLayer == 0 && state_.idle) {
-        overlay = BuildCarrierOverlay(doc_.GetPlane(0), doc_.GetPlane(1), m.width, m.height, doc_.GetOptData());
-    }
-    const draw::Plane8View shown = rows.View(overlay.empty() ? source : overlay.data(), m.width, m.height);
+    // The marked shoe codes or the carrier overlay stand in for the plane (ShownPlane),
+    // shown through the same rows.
+    const draw::Plane8View shown = rows.View(shownPlane_.empty() ? source : shownPlane_.data(), m.width, m.height);
     draw::RenderCells(raster, shown, cells.firstColumn, cells.firstRow, cells.columns, cells.rows, s,
                       CodePalette());
     MarkCells(raster, m, cells, rows);
-    if (state_.idle && (m.scrollX != state_.lastPaintedScroll.x || m.scrollY != state_.lastPaintedScroll.y))
-        DrawOverviews(m, cells, rows.View(source, m.width, m.height), CodePalette());
 
     if ((displayFlags & kShowGrid) != 0 && s >= 5) {
         draw::DrawGrid(raster, m.scrollX, m.scrollY, paintWidth, paintHeight, m.height, s, gridPens_.inner,
                        gridPens_.outer);
     }
-    if ((viewFlags & kViewCenterLine) != 0) {
-        if ((viewFlags & kViewCenterLocked) == 0) {
-            std::optional<zt::RECT> box;
-            if (selectBox_->IsValid()) box = selectBox_->GetRect();
-            state_.centreColumn = CalcCenterLine(source, m.width, m.height, false, box);
-        }
+    if ((viewFlags & kViewCenterLine) != 0)
         DrawCenterLine(raster, state_.centreColumn, m.scrollX, s, paintWidth, paintHeight);
-    }
     if (doc_.GetShowStitch() != 0 && s == kSymbolCellSize) {
         const bool shoe = (viewFlags & kViewShoeKnit) != 0;
         const draw::Raster& sheet =
@@ -123,38 +118,180 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
         draw::ShowStitch(raster, sheet, cells.firstColumn, cells.firstRow, cells.columns, cells.rows,
                          rows.View(source, m.width, m.height), kSymbolCellSize, kSymbolSize);
     }
-    selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
-    DrawWandOutline(raster, m);
-    const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, rows, doc_.GetCurTool());
-    DrawCrossHair(raster, GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y), draw::kWhite);
 }
 
-void CKorvaneView::OnDraw(wxDC& dc) {
+int CKorvaneView::ShownMode() const {
+    // In the code blink's phase 2 the marked shoe codes show as code 10. Else the carrier
+    // overlay stands in for layer 0 while no tool action is pending.
+    if (CodeBlinkPhase(state_.blinkWord) == 2) return kShowMarkedCodes;
+    if (state_.carrierOverlay && state_.currentLayer == 0 && state_.idle) return kShowCarriers;
+    return kShowPlane;
+}
+
+void CKorvaneView::BuildShownPlane(const ViewMetrics& m) {
+    // Both are built from the whole planes: a cell's code depends on more than itself.
+    switch (ShownMode()) {
+    case kShowMarkedCodes:
+        shownPlane_ = ShowMarkedCodes(SourcePlane(), doc_.GetPlaneSize(), doc_.ShoeDumuTable());
+        break;
+    case kShowCarriers:
+        shownPlane_ = BuildCarrierOverlay(doc_.GetPlane(0), doc_.GetPlane(1), m.width, m.height, doc_.GetOptData());
+        break;
+    default:
+        shownPlane_.clear();
+        break;
+    }
+}
+
+uint64_t CKorvaneView::FrameKey() const {
+    CMainFrame* frame = GetMainFrame();
+    const DisplayRows rows = Rows();
+    uint64_t key = Mix(0, frame != nullptr ? frame->GetDisplayFlags() : 0);
+    key = Mix(key, frame != nullptr ? frame->ViewFlags() : 0);
+    key = Mix(key, doc_.GetShowStitch());
+    key = Mix(key, state_.currentLayer);
+    key = Mix(key, static_cast<uint64_t>(ShownMode()));
+    key = Mix(key, gridPens_.inner.color);
+    key = Mix(key, gridPens_.outer.color);
+    key = Mix(key, FaceColour());
+    key = Mix(key, doc_.HasCanvas() ? 1 : 0);
+    key = Mix(key, rows.IsCollapsed() ? static_cast<uint64_t>(rows.KeptRows()) + 1 : 0);
+    return key;
+}
+
+CKorvaneView::FrameMarks CKorvaneView::CurrentMarks() const {
+    FrameMarks marks;
+    if (state_.highlightFirst != 0 && (state_.highlightBlink & 1) != 0) {
+        marks.bandFirst = state_.highlightFirst;
+        marks.bandLast = state_.highlightLast;
+    }
+    if ((state_.blinkWord & kBlinkLocatedMask) % 2 != 0) {
+        marks.locatedX = state_.locatedCell.x;
+        marks.locatedY = state_.locatedCell.y;
+    }
+    marks.centre = state_.centreColumn;
+    return marks;
+}
+
+void CKorvaneView::InvalidateMarks(const FrameMarks& marks, const ViewMetrics& m) {
+    // Cells count from the top of the picture here; far enough right covers every column.
+    const int32_t everyColumn = m.width + 2;
+    if (marks.bandFirst != 0) {
+        if (Rows().IsCollapsed()) keptFrame_.Invalidate();
+        keptFrame_.InvalidateCells({0, m.height - marks.bandLast, everyColumn, marks.bandLast - marks.bandFirst + 1});
+    }
+    if (marks.locatedX >= 1) keptFrame_.InvalidateCells({marks.locatedX - 1, m.height - marks.locatedY, 1, 1});
+    // The centre line's band reaches into the next column, half a column more from a
+    // half column.
+    if (marks.centre > 0.0f) {
+        const int32_t column = static_cast<int32_t>(marks.centre) - 1;
+        keptFrame_.InvalidateCells({column - 1, 0, 4, m.height + 2});
+    }
+}
+
+ViewMetrics CKorvaneView::PaintMetrics() const {
     ViewMetrics m = Metrics();
     const PaintScroll scroll = GetPaintScroll(m);
     m.scrollX = scroll.scrollX;
     m.scrollY = scroll.scrollY;
-    const int s = CellSizeOf(m);
-    const int offsetX = m.scrollX % s, offsetY = m.scrollY % s;
-    // The paint starts at the first visible cell, which may begin left of and above
-    // the client area; a partly visible last cell may reach past it.
-    const wxSize needed(m.clientWidth + 2 * s, m.clientHeight + 2 * s);
-    CMainFrame* frame = GetMainFrame();
-    draw::Raster* raster = &scratch_;
-    if (frame != nullptr) {
-        raster = &frame->GetScreenRaster(0, needed);
-    } else if (scratch_.width() < needed.x || scratch_.height() < needed.y) {
-        scratch_ = draw::Raster(needed.x, needed.y);
-    }
-    RenderFrame(*raster, m);
+    return m;
+}
 
-    // What the window shows is kept: the client's part of the paint.
-    const int width = std::max(m.clientWidth, 0), height = std::max(m.clientHeight, 0);
-    if (lastFrame_.width() != width || lastFrame_.height() != height) lastFrame_ = draw::Raster(width, height);
-    for (int y = 0; y < height; ++y) {
-        std::memcpy(lastFrame_.Row(y), raster->Row(y + offsetY) + offsetX, static_cast<size_t>(width) * 4);
+std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m) {
+    CMainFrame* frame = GetMainFrame();
+    const uint32_t viewFlags = frame != nullptr ? frame->ViewFlags() : 0;
+    if ((viewFlags & kViewCenterLine) != 0 && (viewFlags & kViewCenterLocked) == 0 && doc_.HasCanvas()) {
+        std::optional<zt::RECT> box;
+        if (selectBox_->IsValid()) box = selectBox_->GetRect();
+        state_.centreColumn = CalcCenterLine(SourcePlane(), m.width, m.height, false, box);
     }
-    zt::ui::PresentRaster(dc, lastFrame_, wxRect(0, 0, width, height), wxPoint(0, 0));
+    FrameMarks marks = CurrentMarks();
+    if ((viewFlags & kViewCenterLine) == 0) marks.centre = 0.0f;
+    if (!(marks == frameMarks_)) {
+        InvalidateMarks(frameMarks_, m);
+        InvalidateMarks(marks, m);
+        frameMarks_ = marks;
+    }
+    const DisplayRows rows = Rows();
+    const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
+    return keptFrame_.Prepare(m, FrameKey(), codes);
+}
+
+void CKorvaneView::RequestPaint() {
+    const ViewMetrics m = PaintMetrics();
+    const std::vector<zt::RECT> changed = PrepareFrame(m);
+    const bool overviewsDue = state_.idle && (m.scrollX != state_.lastPaintedScroll.x ||
+                                              m.scrollY != state_.lastPaintedScroll.y);
+    if (overviewsDue || (changed.size() == 1 && changed[0].left <= 0 && changed[0].top <= 0 &&
+                         changed[0].right >= m.clientWidth && changed[0].bottom >= m.clientHeight)) {
+        Refresh(false);
+        return;
+    }
+    const int offsetX = keptFrame_.OffsetX(), offsetY = keptFrame_.OffsetY();
+    for (const zt::RECT& r : changed) RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
+    // The overlay where it is and where it goes.
+    for (const zt::RECT& r : keptFrame_.OverlayPixels()) RefreshRect(ToClient(r, offsetX, offsetY), false);
+    for (const zt::RECT& r : OverlayRects(m)) RefreshRect(ToClient(r, offsetX, offsetY), false);
+}
+
+std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
+    const int s = CellSizeOf(m);
+    // The kept frame's size at most: the client and a cell more on each side.
+    const int32_t frameWidth = m.clientWidth + 2 * s, frameHeight = m.clientHeight + 2 * s;
+    std::vector<zt::RECT> rects = selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, s);
+    // The wand's outline while it has a region (the tool is current).
+    if (wandRegion_ != nullptr) {
+        const std::vector<zt::POINT> outline = wandRegion_->OutlineCells();
+        zt::RECT around{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+        for (const zt::POINT& cell : outline) {
+            const zt::RECT r = OutlineMark(cell, m.height, m.scrollX, m.scrollY, s).rect;
+            around = {std::min(around.left, r.left), std::min(around.top, r.top), std::max(around.right, r.right + 1),
+                      std::max(around.bottom, r.bottom + 1)};
+        }
+        if (!outline.empty()) rects.push_back(around);
+    }
+    const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, Rows(), doc_.GetCurTool());
+    const CrossHair hair = GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y);
+    if (hair.shown) {
+        rects.push_back({0, hair.y, frameWidth, hair.y + 1});
+        if (hair.x >= 0) rects.push_back({hair.x, 0, hair.x + 1, frameHeight});
+        // The arrow head, 20 pixels either side.
+        rects.push_back({hair.x - 21, hair.y - 6, hair.x + 22, hair.y + 8});
+    }
+    return rects;
+}
+
+void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const {
+    const int s = CellSizeOf(m);
+    selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
+    DrawWandOutline(raster, m);
+    const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, Rows(), doc_.GetCurTool());
+    DrawCrossHair(raster, GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y), draw::kWhite);
+}
+
+void CKorvaneView::ComposeFrame(const ViewMetrics& m) {
+    PrepareFrame(m);
+    if (keptFrame_.HasDue()) {
+        BuildShownPlane(m);
+        keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderFrame(raster, area); },
+                          ShownCodes{Rows().View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane});
+    }
+    keptFrame_.Compose([&](draw::Raster& raster) { DrawOverlay(raster, m); }, OverlayRects(m));
+}
+
+const draw::Raster& CKorvaneView::LastFrame() const {
+    const wxSize client = GetClientSize();
+    return keptFrame_.ClientPicture(client.x, client.y);
+}
+
+void CKorvaneView::OnDraw(wxDC& dc) {
+    const ViewMetrics m = PaintMetrics();
+    ComposeFrame(m);
+    PresentKeptFrame(*this, dc, keptFrame_);
+    if (state_.idle && (m.scrollX != state_.lastPaintedScroll.x || m.scrollY != state_.lastPaintedScroll.y)) {
+        const DisplayRows rows = Rows();
+        DrawOverviews(m, CalcVisibleCells(m), rows.View(SourcePlane(), m.width, m.height), CodePalette());
+    }
     state_.lastPaintedScroll = {m.scrollX, m.scrollY};
     for (wxWindow* overview : overviewsToRepaint_) {
         overview->Refresh(false);

@@ -23,7 +23,7 @@
 #include "libs/draw/cell_render.h"
 #include "libs/draw/grid_drawing.h"
 #include "libs/draw/mem_dc_cache.h"
-#include "platform/ui/present_raster.h"
+#include "korvane/view/present_kept_frame.h"
 
 namespace korvane {
 namespace {
@@ -105,11 +105,16 @@ void COptView::OnInitialUpdate() {
 void COptView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
     if (hint == kHintCanvasResized) ResetCanvasBuffers(kStripWidth, doc_.GetHeight(), doc_.GetCellSize());
     SyncStripScroll();
+    keptFrame_.Invalidate();
     Refresh(false);
 }
 
 void COptView::OnDocChanged(const DocChange& change) {
-    if (change.stripRows > 0) Refresh(false);
+    // The changed rows find themselves (the kept frame compares the strip's bytes); while
+    // hidden rows are left out a change may move every row.
+    if (change.stripRows <= 0) return;
+    if (Rows().IsCollapsed() || (doc_.GetModeBits() & kModeSkipHidden) != 0) keptFrame_.Invalidate();
+    RequestPaint();
 }
 
 // ---- Geometry and scrolling
@@ -138,9 +143,13 @@ void COptView::SyncStripScroll() {
 }
 
 void COptView::Redraw() {
-    SyncStripScroll();
-    Refresh(false);
+    RequestRedraw();
     Update();
+}
+
+void COptView::RequestRedraw() {
+    SyncStripScroll();
+    RequestPaint();
 }
 
 void COptView::OnSize(wxSizeEvent& event) {
@@ -207,37 +216,44 @@ void COptView::OnScrollBar(int orientation, wxEventType type, int thumb) {
 
 // ---- Painting
 
-draw::Raster& COptView::PaintRaster(wxSize atLeast) {
-    if (CMainFrame* frame = GetMainFrame()) return frame->GetScreenRaster(0, atLeast);
-    if (ownRaster_.width() < atLeast.x || ownRaster_.height() < atLeast.y) {
-        ownRaster_ = draw::Raster(std::max(ownRaster_.width(), atLeast.x), std::max(ownRaster_.height(), atLeast.y));
-    }
-    return ownRaster_;
-}
-
-void COptView::OnDraw(wxDC& dc) {
-    if (GetDocument() == nullptr) return;
+const uint8_t* COptView::ShownStrip() const {
     // A working copy of another height (the canvas changed under it) is not shown.
     const bool pending = !toolState_.idle &&
                          toolState_.workingCopy.size() == static_cast<size_t>(kStripStride) * doc_.GetHeight();
-    const uint8_t* source = pending ? toolState_.workingCopy.data() : doc_.GetOptData();
-    const wxSize client = GetClientSize();
-    if (source == nullptr || client.x <= 0 || client.y <= 0) return;
+    return pending ? toolState_.workingCopy.data() : doc_.GetOptData();
+}
+
+ViewMetrics COptView::PaintMetrics() const {
     ViewMetrics m = Metrics();
     const zt::POINT target = ClampStripScroll(m);
     m.scrollX = target.x;
     m.scrollY = target.y;
-    const int s = CellSizeOf(m);
+    return m;
+}
 
-    // Room for the partly visible cells at both ends and the box frame's margin.
-    constexpr int kMargin = 40;
-    draw::Raster& raster = PaintRaster(client + wxSize(kMargin, kMargin));
-    raster.Fill(ButtonFace());
+uint64_t COptView::FrameKey() const {
+    CMainFrame* frame = GetMainFrame();
+    const DisplayRows rows = Rows();
+    uint64_t key = frame != nullptr ? frame->GetDisplayFlags() : 0;
+    key = key * 31 + (frame != nullptr ? frame->ViewFlags() : 0);
+    key = key * 31 + doc_.GetShowStitch();
+    key = key * 31 + gridPens_.inner.color;
+    key = key * 31 + gridPens_.outer.color;
+    key = key * 31 + ButtonFace();
+    key = key * 31 + (rows.IsCollapsed() ? static_cast<uint64_t>(rows.KeptRows()) + 1 : 0);
+    return key;
+}
+
+void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m) {
+    const int s = CellSizeOf(m);
+    const int fillWidth = std::min(m.clientWidth + m.scrollX % s, raster.width());
+    const int fillHeight = std::min(m.clientHeight + m.scrollY % s, raster.height());
+    for (int y = 0; y < fillHeight; ++y) std::fill_n(raster.Row(y), fillWidth, ButtonFace());
 
     draw::SrcInfo visible = CalcVisibleCells(m);
     visible.columns = std::min(visible.columns, kStripWidth - visible.firstColumn);
     const DisplayRows rows = Rows();
-    const draw::Plane8View strip = rows.View(source, kStripWidth, m.height);
+    const draw::Plane8View strip = rows.View(ShownStrip(), kStripWidth, m.height);
     const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, stamped_);
     draw::RenderCells(raster, cells, visible.firstColumn, 0, visible.columns, visible.rows, s, CodePalette());
 
@@ -252,17 +268,57 @@ void COptView::OnDraw(wxDC& dc) {
         draw::ShowStitch(raster, sheet, visible.firstColumn, 0, visible.columns, visible.rows, cells, kStitchPitch,
                          kStitchSize);
     }
-    if (selectBox_) {
-        selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, client.x + 32, client.y + 32);
-    }
+}
 
-    const wxRect shown(m.scrollX % s, m.scrollY % s, client.x, client.y);
-    zt::ui::PresentRaster(dc, raster, shown, wxPoint(0, 0));
-    lastFrame_ = draw::Raster(client.x, client.y, 0);
-    for (int y = 0; y < client.y && shown.y + y < raster.height(); ++y) {
-        const int width = std::min(client.x, raster.width() - shown.x);
-        std::memcpy(lastFrame_.Row(y), raster.Row(shown.y + y) + shown.x, sizeof(uint32_t) * std::max(width, 0));
+std::vector<zt::RECT> COptView::PrepareFrame(const ViewMetrics& m) {
+    // The strip's bytes are the codes its cells show (the marker columns never change).
+    const DisplayRows rows = Rows();
+    return keptFrame_.Prepare(m, FrameKey(), ShownCodes{rows.View(ShownStrip(), kStripWidth, m.height), true});
+}
+
+std::vector<zt::RECT> COptView::OverlayRects(const ViewMetrics& m) const {
+    if (!selectBox_) return {};
+    return selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, CellSizeOf(m));
+}
+
+void COptView::RequestPaint() {
+    if (GetDocument() == nullptr || ShownStrip() == nullptr) {
+        Refresh(false);
+        return;
     }
+    const ViewMetrics m = PaintMetrics();
+    const std::vector<zt::RECT> changed = PrepareFrame(m);
+    const int offsetX = keptFrame_.OffsetX(), offsetY = keptFrame_.OffsetY();
+    const auto refresh = [&](const zt::RECT& r, int dx, int dy) {
+        RefreshRect(wxRect(r.left - dx, r.top - dy, r.right - r.left, r.bottom - r.top), false);
+    };
+    for (const zt::RECT& r : changed) refresh(r, 0, 0);
+    for (const zt::RECT& r : keptFrame_.OverlayPixels()) refresh(r, offsetX, offsetY);
+    for (const zt::RECT& r : OverlayRects(m)) refresh(r, offsetX, offsetY);
+}
+
+const draw::Raster& COptView::LastFrame() const {
+    const wxSize client = GetClientSize();
+    return keptFrame_.ClientPicture(client.x, client.y);
+}
+
+void COptView::OnDraw(wxDC& dc) {
+    if (GetDocument() == nullptr) return;
+    const wxSize client = GetClientSize();
+    if (ShownStrip() == nullptr || client.x <= 0 || client.y <= 0) return;
+    const ViewMetrics m = PaintMetrics();
+    PrepareFrame(m);
+    const DisplayRows rows = Rows();
+    keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderStrip(raster, area); },
+                      ShownCodes{rows.View(ShownStrip(), kStripWidth, m.height), true});
+    keptFrame_.Compose(
+        [&](draw::Raster& raster) {
+            if (selectBox_)
+                selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, CellSizeOf(m), client.x + 32,
+                                      client.y + 32);
+        },
+        OverlayRects(m));
+    PresentKeptFrame(*this, dc, keptFrame_);
 }
 
 }  // namespace korvane

@@ -15,6 +15,7 @@
 
 #include "korvane/edit/draw_tool.h"
 #include "korvane/view/core/grid_pens.h"
+#include "korvane/view/core/kept_frame.h"
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/strip_tools.h"
@@ -54,7 +55,7 @@ public:
     void OnDraw(wxDC& dc) override;
 
     // The picture last presented, client-sized (empty before the first paint).
-    const draw::Raster& LastFrame() const { return lastFrame_; }
+    const draw::Raster& LastFrame() const;
 
     // ---- Scrolling ----
     // Puts section `index` (0-29) at the left edge and sets the scroll bars; the caller
@@ -129,15 +130,25 @@ private:
     // The targets clamped, the scroll bars set and the section pane told; then a repaint.
     void SyncStripScroll();
     void Redraw();
+    // The same without painting now: the idle time paints (the mouse's moves).
+    void RequestRedraw();
     // The pattern view takes this view's vertical target.
     void PatternFollows();
     bool HasPatternView() const;
     // The design's child frame the view sits in; null outside one.
     CChildFrame* ChildFrame();
     void RefreshPattern();
-    // The frame the paint draws into: the main frame's first screen raster, or the
-    // view's own without a main frame.
-    draw::Raster& PaintRaster(wxSize atLeast);
+    // Paint: the strip shown (the working copy while a tool action is pending), the
+    // cells of `m`'s visible block rendered from (0, 0) at its first cell, and the kept
+    // frame brought up to date; the selection box is drawn over it.
+    const uint8_t* ShownStrip() const;
+    ViewMetrics PaintMetrics() const;
+    uint64_t FrameKey() const;
+    void RenderStrip(draw::Raster& raster, const ViewMetrics& m);
+    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m);
+    std::vector<zt::RECT> OverlayRects(const ViewMetrics& m) const;
+    // Invalidates the client pixels that change, the box's old and new places too.
+    void RequestPaint();
 
     // Zoom.
     void ZoomBy(int16_t wheelDelta, const wxPoint& pointer);
@@ -206,8 +217,7 @@ private:
     std::optional<zt::SettingsListener> gridColorWatch_;
     PatternFollower followPattern_;
     MenuTracker trackMenu_;
-    draw::Raster ownRaster_;
-    draw::Raster lastFrame_;
+    KeptFrame keptFrame_;
     std::vector<uint8_t> stamped_;
 };
 

@@ -206,7 +206,7 @@ void COptView::OnMouseMove(wxMouseEvent& event) {
         // The tool hears where the pointer came from before the previous cell follows.
         ToolMove(previousCell_, cell, event.LeftIsDown());
         previousCell_ = cell;
-        if (!toolState_.idle) Redraw();
+        if (!toolState_.idle) RequestRedraw();
     }
 }
 

@@ -6,10 +6,11 @@ namespace draw {
 namespace {
 
 // Visible cells along one axis: all of them when the client area holds the
-// whole grid, else the whole cells plus the cut ones at both ends.
+// whole grid from its start, else the whole cells plus the cut ones at both
+// ends (a scrolled area as large as the grid sees its cells from the scroll on).
 int VisibleCount(int client, int scroll, int count, int cell) {
     const int64_t total = static_cast<int64_t>(count) * cell;
-    if (client >= total) return count;
+    if (client >= total && scroll <= 0) return count;
     const int64_t w = std::min<int64_t>(client, total - scroll);
     const int64_t o = (cell - scroll % cell) % cell;
     int64_t n = (w - o) / cell;

@@ -18,7 +18,9 @@ void DrawCenterLine(draw::Raster& raster, float centre, int32_t scrollX, int cel
     const int s = std::max(1, cellSize);
     const int32_t first = scrollX / s;
     const int32_t beyond = (scrollX + paintWidth) / s + 1;
-    if (!(static_cast<float>(first) < centre && centre < static_cast<float>(beyond))) return;
+    // A centre column just left of the paint still reaches into it with its last line;
+    // 0 is no centre.
+    if (centre <= 0.0f || !(static_cast<float>(first) <= centre && centre < static_cast<float>(beyond))) return;
     const int x0 =
         static_cast<int>((centre - 1.0f - static_cast<float>(first)) * static_cast<float>(s));
     const draw::Pen pen{kCentreLineColor};

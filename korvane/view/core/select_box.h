@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_change.h"
@@ -78,6 +79,9 @@ public:
     // rows of the grid, scrollX/scrollY the view's scroll position in pixels.
     void DrawFrame(draw::Raster& raster, int32_t gridHeight, int32_t scrollX, int32_t scrollY,
                    int cellSize, int32_t clientWidth, int32_t clientHeight) const;
+    // The raster pixels DrawFrame may draw on (left, top, right, bottom), its four
+    // edges; none for an invalid box.
+    std::vector<zt::RECT> FramePixels(int32_t gridHeight, int32_t scrollX, int32_t scrollY, int cellSize) const;
 
 private:
     // The normalised corners.

@@ -2,6 +2,8 @@
 
 #include "korvane/view/core/select_box.h"
 
+#include <algorithm>
+
 namespace korvane {
 
 void CSelectBox::DrawFrame(draw::Raster& raster, int32_t gridHeight, int32_t scrollX,
@@ -33,6 +35,22 @@ void CSelectBox::DrawFrame(draw::Raster& raster, int32_t gridHeight, int32_t scr
         drawCell(e.left, r);
         if (e.right != e.left) drawCell(e.right, r);
     }
+}
+
+std::vector<zt::RECT> CSelectBox::FramePixels(int32_t gridHeight, int32_t scrollX, int32_t scrollY,
+                                              int cellSize) const {
+    if (!IsValid()) return {};
+    const Edges e = GetEdges();
+    const int g = std::max(cellSize, 1);
+    const int32_t firstCol = scrollX / g, firstRow = scrollY / g;
+    // Whole cells, with a pixel more for the rounded squares' last line.
+    const auto cells = [&](int32_t left, int32_t top, int32_t right, int32_t bottom) {
+        return zt::RECT{(left - firstCol) * g, (top - firstRow) * g, (right - firstCol) * g + 1,
+                        (bottom - firstRow) * g + 1};
+    };
+    const int32_t top = gridHeight - e.top, bottom = gridHeight - e.bottom;  // rows from the top
+    return {cells(e.left - 1, top, e.right, top + 1), cells(e.left - 1, bottom, e.right, bottom + 1),
+            cells(e.left - 1, top, e.left, bottom + 1), cells(e.right - 1, top, e.right, bottom + 1)};
 }
 
 }  // namespace korvane

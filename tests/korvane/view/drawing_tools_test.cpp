@@ -89,7 +89,7 @@ TEST_F(DrawingToolsInView, TwoLineClicksChangeThePictureAndTheDesignAndCtrlZRest
     zt_test::SendClick(view_, Centre(3, 4));
     zt_test::SendMouse(view_, wxEVT_MOTION, Centre(8, 4));
     // The pending line shows before anything is stored.
-    EXPECT_NE(Shown(5, 4), empty);
+    EXPECT_TRUE(PumpUntil([&] { return Shown(5, 4) != empty; }));
     EXPECT_EQ(Cell(5, 4), 0);
     zt_test::SendClick(view_, Centre(8, 4));
     for (int column = 1; column <= 20; ++column)

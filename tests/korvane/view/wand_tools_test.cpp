@@ -25,6 +25,7 @@ protected:
     // at, so that its cross-hair does not run over them.
     bool ShowsMark(int column, int row) {
         MoveTo(18, 9);
+        view_->Update();  // the move's paint, which the idle time would do
         return zt_test::PumpUntil([&] { return Marked(column, row); }, 1000);
     }
 };

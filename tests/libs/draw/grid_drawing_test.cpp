@@ -39,6 +39,7 @@ TEST(GetSrcInfoTest, VisiblePartOfScrolledGrid) {
          {89, 40, 11, 10}},
         {"scrolled to the bottom", 100, 95, 0, 405, 5, 50, 20, 10, {0, 0, 5, 10}},
         {"cell size 0", 100, 100, 0, 0, 10, 10, 0, 20, {0, 0, 0, 0}},
+        {"as large as the grid, scrolled a column", 100, 100, 20, 0, 5, 5, 20, 20, {1, 0, 4, 5}},
     };
     for (const SrcCase& c : cases) {
         const draw::SrcInfo info =

@@ -52,7 +52,8 @@ TEST(CentreLine, BandCoversTheCentreColumnFromTheFirstVisibleColumn) {
         {5.5f, 30, Range(70, 90)},    // the paint starts at column 2
         {10.5f, 0, Range(190, 199)},  // cut at the raster's edge
         {11.0f, 0, {}},               // beyond the paint width
-        {1.0f, 20, {}},               // left of the first visible column
+        {1.0f, 20, Range(0, 0)},      // just left: its last line reaches into the paint
+        {1.0f, 40, {}},               // left of the first visible column
         {0.0f, 0, {}},                // no centre
     };
     for (const Case& c : cases) {

@@ -9,6 +9,7 @@
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/undo_ring.h"
 
 namespace korvane {
 namespace {
@@ -41,6 +42,38 @@ TEST(ToolActionTest, ThePendingResultReachesThePlaneOnlyAtTheCommitAndUndoesInOn
 
     ASSERT_TRUE(OnUndo(doc));
     EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(2), doc.GetPlane(2) + doc.GetPlaneSize()), before);
+}
+
+struct ChangeRecorder : DocListener {
+    void OnDocChanged(const DocChange& change) override { changes.push_back(change); }
+    std::vector<DocChange> changes;
+};
+
+TEST(ToolActionTest, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
+    CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(9, 7));
+    ChangeRecorder recorder;
+    doc.AddListener(&recorder);
+    std::vector<uint8_t> working;
+    bool idle = true;
+    BeginToolAction(doc, 1, working, idle);
+    const int stride = doc.GetRowStride();
+    working[2 * stride + 3] = 4;  // column 4, row 3
+    working[4 * stride + 6] = 4;  // column 7, row 5
+    working[4 * stride + 1] = 4;  // column 2, row 5
+    ASSERT_TRUE(CommitToolAction(doc, 1, working, idle));
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].cells, (DocRect{1, 2, 6, 3}));
+    EXPECT_EQ(recorder.changes[0].planes, kUndoFlagPlane1);
+    EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(1), doc.GetPlane(1) + doc.GetPlaneSize()), working);
+
+    // Nothing changed: still one undo step, naming no cells.
+    BeginToolAction(doc, 1, working, idle);
+    ASSERT_TRUE(CommitToolAction(doc, 1, working, idle));
+    ASSERT_EQ(recorder.changes.size(), 2u);
+    EXPECT_EQ(recorder.changes[1].cells, DocRect{});
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
+    doc.RemoveListener(&recorder);
 }
 
 TEST(ToolActionTest, AWorkingCopyOfAnotherSizeIsDroppedNotStored) {

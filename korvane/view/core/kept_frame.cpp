@@ -1,0 +1,250 @@
+#include "korvane/view/core/kept_frame.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+namespace korvane {
+namespace {
+
+// Beyond this many separate areas one area around them all renders faster.
+constexpr size_t kMaxAreas = 64;
+
+bool Contains(const CellArea& outer, const CellArea& inner) {
+    return inner.col >= outer.col && inner.row >= outer.row && inner.col + inner.cols <= outer.col + outer.cols &&
+           inner.row + inner.rows <= outer.row + outer.rows;
+}
+
+void CopyRect(draw::Raster& to, const draw::Raster& from, const zt::RECT& r) {
+    const int left = std::max<int>(r.left, 0), right = std::min({r.right, to.width(), from.width()});
+    const int top = std::max<int>(r.top, 0), bottom = std::min({r.bottom, to.height(), from.height()});
+    if (right <= left) return;
+    for (int y = top; y < bottom; ++y)
+        std::memcpy(to.Row(y) + left, from.Row(y) + left, static_cast<size_t>(right - left) * 4);
+}
+
+CellArea Around(const CellArea& a, const CellArea& b) {
+    const int32_t col = std::min(a.col, b.col), row = std::min(a.row, b.row);
+    return {col, row, std::max(a.col + a.cols, b.col + b.cols) - col, std::max(a.row + a.rows, b.row + b.rows) - row};
+}
+
+}  // namespace
+
+void KeptFrame::InvalidateCells(const CellArea& area) {
+    if (valid_) Due(area);
+}
+
+std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes) {
+    const int s = CellSizeOf(m);
+    const int32_t firstCol = m.scrollX / s, firstRow = m.scrollY / s;
+    const int32_t cols = (std::max(m.clientWidth, 0) + s - 1) / s + 1;
+    const int32_t rows = (std::max(m.clientHeight, 0) + s - 1) / s + 1;
+    const zt::RECT client{0, 0, m.clientWidth, m.clientHeight};
+    const bool sameLayout = valid_ && key == key_ && s == CellSizeOf(metrics_) && m.width == metrics_.width &&
+                            m.height == metrics_.height && m.clientWidth == metrics_.clientWidth &&
+                            m.clientHeight == metrics_.clientHeight && codes.known == codesKnown_;
+    const int32_t dc = firstCol - firstCol_, dr = firstRow - firstRow_;
+    const bool offsetMoved = m.scrollX % s != offsetX_ || m.scrollY % s != offsetY_;
+    metrics_ = m;
+    offsetX_ = m.scrollX % s;
+    offsetY_ = m.scrollY % s;
+    if (!sameLayout || std::abs(dc) >= cols_ || std::abs(dr) >= rows_) {
+        valid_ = true;
+        whole_ = true;
+        key_ = key;
+        codesKnown_ = codes.known;
+        firstCol_ = firstCol;
+        firstRow_ = firstRow;
+        cols_ = cols;
+        rows_ = rows;
+        due_.clear();
+        return {client};
+    }
+    if (whole_) {
+        // Rendered whole anyway: the frame only follows the scroll.
+        firstCol_ = firstCol;
+        firstRow_ = firstRow;
+        return {client};
+    }
+    if (dc != 0 || dr != 0) {
+        pixels_.Shift(-dc * s, -dr * s);
+        MoveCodes(dc, dr);
+        firstCol_ = firstCol;
+        firstRow_ = firstRow;
+        changedWhole_ = true;
+        if (dc > 0) Due({firstCol_ + cols_ - dc, firstRow_, dc, rows_});
+        if (dc < 0) Due({firstCol_, firstRow_, -dc, rows_});
+        if (dr > 0) Due({firstCol_, firstRow_ + rows_ - dr, cols_, dr});
+        if (dr < 0) Due({firstCol_, firstRow_, cols_, -dr});
+    }
+    if (codesKnown_) FindChangedCodes(codes);
+    if (dc != 0 || dr != 0 || offsetMoved) return {client};
+    std::vector<zt::RECT> rects;
+    for (const CellArea& area : due_) {
+        const zt::RECT frame = FramePixels(Widened(area));
+        rects.push_back({frame.left - offsetX_, frame.top - offsetY_, frame.right - offsetX_, frame.bottom - offsetY_});
+    }
+    return rects;
+}
+
+void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
+    const int s = CellSizeOf(metrics_);
+    if (whole_) {
+        whole_ = false;
+        changedWhole_ = true;
+        if (pixels_.width() != cols_ * s || pixels_.height() != rows_ * s) pixels_ = draw::Raster(cols_ * s, rows_ * s);
+        ViewMetrics m = metrics_;
+        m.scrollX = firstCol_ * s;
+        m.scrollY = firstRow_ * s;
+        m.clientWidth = cols_ * s;
+        m.clientHeight = rows_ * s;
+        render(pixels_, m);
+        codes_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
+        RememberCodes({firstCol_, firstRow_, cols_, rows_}, codes);
+        due_.clear();
+        return;
+    }
+    for (const CellArea& due : due_) {
+        const CellArea area = Widened(due);
+        if (area.Empty()) continue;
+        const int32_t width = area.cols * s, height = area.rows * s;
+        if (patch_.width() < width + 2 * s || patch_.height() < height + 2 * s)
+            patch_ = draw::Raster(std::max(patch_.width(), width + 2 * s), std::max(patch_.height(), height + 2 * s));
+        ViewMetrics m = metrics_;
+        m.scrollX = area.col * s;
+        m.scrollY = area.row * s;
+        m.clientWidth = width;
+        m.clientHeight = height;
+        render(patch_, m);
+        const zt::RECT to = FramePixels(area);
+        for (int32_t y = to.top; y < to.bottom; ++y)
+            std::memcpy(pixels_.Row(y) + to.left, patch_.Row(y - to.top), static_cast<size_t>(to.right - to.left) * 4);
+        if (!changedWhole_) changedPixels_.push_back(to);
+        RememberCodes(area, codes);
+    }
+    due_.clear();
+}
+
+void KeptFrame::Compose(const std::function<void(draw::Raster&)>& drawOverlay, std::vector<zt::RECT> overlay) {
+    if (changedWhole_ || presented_.width() != pixels_.width() || presented_.height() != pixels_.height()) {
+        presented_ = pixels_;
+    } else {
+        for (const zt::RECT& r : changedPixels_) CopyRect(presented_, pixels_, r);
+        for (const zt::RECT& r : overlay_) CopyRect(presented_, pixels_, r);
+    }
+    changedWhole_ = false;
+    changedPixels_.clear();
+    drawOverlay(presented_);
+    overlay_ = std::move(overlay);
+    clientStale_ = true;
+}
+
+const draw::Raster& KeptFrame::ClientPicture(int width, int height) const {
+    width = std::max(std::min(width, presented_.width() - offsetX_), 0);
+    height = std::max(std::min(height, presented_.height() - offsetY_), 0);
+    if (clientStale_ || client_.width() != width || client_.height() != height) {
+        if (client_.width() != width || client_.height() != height) client_ = draw::Raster(width, height);
+        for (int y = 0; y < height; ++y)
+            std::memcpy(client_.Row(y), presented_.Row(y + offsetY_) + offsetX_, static_cast<size_t>(width) * 4);
+        clientStale_ = false;
+    }
+    return client_;
+}
+
+void KeptFrame::Due(const CellArea& wanted) {
+    const CellArea area = Cut(wanted);
+    if (area.Empty()) return;
+    for (CellArea& due : due_) {
+        if (Contains(due, area)) return;
+        // A run of one column's cells, row under row, stays one area.
+        if (due.col == area.col && due.cols == area.cols && due.row + due.rows == area.row) {
+            due.rows += area.rows;
+            return;
+        }
+    }
+    due_.push_back(area);
+    if (due_.size() > kMaxAreas) {
+        CellArea all = due_.front();
+        for (const CellArea& due : due_) all = Around(all, due);
+        due_.assign(1, all);
+    }
+}
+
+void KeptFrame::FindChangedCodes(const ShownCodes& codes) {
+    const ViewMetrics& m = metrics_;
+    const int32_t n = std::min(cols_, std::min(m.width, codes.cells.width) - firstCol_);
+    if (n <= 0) return;
+    for (int32_t j = 0; j < rows_; ++j) {
+        const int32_t shownRow = m.height - 1 - (firstRow_ + j);
+        if (shownRow < 0) break;
+        if (shownRow >= codes.cells.height) continue;
+        const uint8_t* now = codes.cells.Row(shownRow) + firstCol_;
+        const uint8_t* kept = codes_.data() + static_cast<size_t>(j) * static_cast<size_t>(cols_);
+        if (std::memcmp(now, kept, static_cast<size_t>(n)) == 0) continue;
+        int32_t first = 0, last = n - 1;
+        while (now[first] == kept[first]) ++first;
+        while (now[last] == kept[last]) --last;
+        Due({firstCol_ + first, firstRow_ + j, last - first + 1, 1});
+    }
+}
+
+void KeptFrame::RememberCodes(const CellArea& area, const ShownCodes& codes) {
+    const ViewMetrics& m = metrics_;
+    const CellArea cut = Cut(area);
+    const int32_t right = std::min(cut.col + cut.cols, std::min(m.width, codes.cells.width));
+    if (!codes.known || right <= cut.col) return;
+    for (int32_t rt = cut.row; rt < cut.row + cut.rows; ++rt) {
+        const int32_t shownRow = m.height - 1 - rt;
+        if (shownRow < 0) break;
+        if (shownRow >= codes.cells.height) continue;
+        std::memcpy(codes_.data() + static_cast<size_t>(rt - firstRow_) * static_cast<size_t>(cols_) + (cut.col - firstCol_),
+                    codes.cells.Row(shownRow) + cut.col, static_cast<size_t>(right - cut.col));
+    }
+}
+
+void KeptFrame::MoveCodes(int32_t dc, int32_t dr) {
+    if (!codesKnown_) return;
+    std::vector<uint8_t> moved(codes_.size(), 0);
+    for (int32_t j = 0; j < rows_; ++j) {
+        const int32_t from = j + dr;
+        if (from < 0 || from >= rows_) continue;
+        for (int32_t i = std::max(0, -dc); i < std::min(cols_, cols_ - dc); ++i)
+            moved[static_cast<size_t>(j) * cols_ + i] = codes_[static_cast<size_t>(from) * cols_ + i + dc];
+    }
+    codes_ = std::move(moved);
+}
+
+zt::RECT KeptFrame::FramePixels(const CellArea& area) const {
+    const int s = CellSizeOf(metrics_);
+    const CellArea cut = Cut(area);
+    return {(cut.col - firstCol_) * s, (cut.row - firstRow_) * s, (cut.col + cut.cols - firstCol_) * s,
+            (cut.row + cut.rows - firstRow_) * s};
+}
+
+CellArea KeptFrame::Widened(const CellArea& area) const {
+    CellArea a = Cut(area);
+    if (a.Empty()) return a;
+    const int32_t width = metrics_.width, height = metrics_.height;
+    if (a.col + a.cols > width) a.cols = firstCol_ + cols_ - a.col;
+    if (a.col >= width) {
+        const int32_t left = std::max(firstCol_, width - 1);
+        a.cols += a.col - left;
+        a.col = left;
+    }
+    if (a.row + a.rows > height) a.rows = firstRow_ + rows_ - a.row;
+    if (a.row >= height) {
+        const int32_t top = std::max(firstRow_, height - 1);
+        a.rows += a.row - top;
+        a.row = top;
+    }
+    return Cut(a);
+}
+
+CellArea KeptFrame::Cut(const CellArea& area) const {
+    const int32_t col = std::max(area.col, firstCol_), row = std::max(area.row, firstRow_);
+    const int32_t right = std::min(area.col + area.cols, firstCol_ + cols_);
+    const int32_t bottom = std::min(area.row + area.rows, firstRow_ + rows_);
+    return {col, row, std::max(0, right - col), std::max(0, bottom - row)};
+}
+
+}  // namespace korvane

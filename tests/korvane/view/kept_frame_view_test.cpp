@@ -1,0 +1,204 @@
+// The pattern view's kept frame under Xvfb: after edits, pencil strokes, scrolls, zooms,
+// marks and pointer moves painted with partial renders, the presented picture equals a
+// picture rendered whole; a stroke renders only the cells it crossed, Ctrl+Z restores
+// the picture exactly, and a pointer move renders no cell.
+
+#include <gtest/gtest.h>
+#include <wx/dcmemory.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/undo_ring.h"
+#include "platform/ui/mfc/zt_router.h"
+#include "korvane/frame/color_tool_bar.h"
+#include "korvane/frame/core/display_flags.h"
+#include "tests/korvane/view/pattern_tool_window.h"
+
+namespace korvane {
+namespace {
+
+using korvane_test::ColourOf;
+using zt_test::PumpUntil;
+
+constexpr int kPointTool = 3;
+constexpr int kNoTool = 0;
+constexpr uint8_t kCode = 5;
+
+class KeptFrameInView : public korvane_test::PatternToolWindow {
+protected:
+    KeptFrameInView() : PatternToolWindow({.rows = 120, .cols = 90}) {}
+
+    void SetUp() override {
+        PatternToolWindow::SetUp();
+        ASSERT_NE(frame_->GetColorToolBar(), nullptr);
+        frame_->GetColorToolBar()->SetCurCode(kCode);
+        view_->SetCellRenderHook([this](int64_t cells) { rendered_ += cells; });
+    }
+    void TearDown() override {
+        view_->SetCellRenderHook({});
+        PatternToolWindow::TearDown();
+    }
+
+    // Paints the view now (into a memory DC); LastFrame then holds the picture.
+    void Draw() {
+        wxBitmap bitmap(view_->GetClientSize(), 24);
+        wxMemoryDC dc(bitmap);
+        view_->OnDraw(dc);
+    }
+    void SetCellSize(int size) {
+        Doc().SetCellSize(static_cast<uint8_t>(size));
+        document_->UpdateAllViews(nullptr);
+        Draw();
+    }
+    // The picture as presented now against one rendered whole for the same state.
+    ::testing::AssertionResult MatchesWholeRender() {
+        Draw();
+        const draw::Raster partial = view_->LastFrame();
+        document_->UpdateAllViews(nullptr);
+        Draw();
+        const draw::Raster& whole = view_->LastFrame();
+        if (partial.width() != whole.width() || partial.height() != whole.height())
+            return ::testing::AssertionFailure() << "sizes differ";
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                if (partial.At(x, y) != whole.At(x, y))
+                    return ::testing::AssertionFailure() << "first difference at (" << x << ", " << y << ")";
+        return ::testing::AssertionSuccess();
+    }
+    // A move with the left button held.
+    void Drag(const wxPoint& to) {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetEventObject(view_);
+        event.SetPosition(to);
+        event.SetLeftDown(true);
+        view_->HandleWindowEvent(event);
+    }
+    wxPoint AnyPoint(std::mt19937& random) const {
+        const wxSize client = view_->GetClientSize();
+        return wxPoint(static_cast<int>(random() % client.x), static_cast<int>(random() % client.y));
+    }
+    void SendGrid() {
+        wxCommandEvent command(wxEVT_MENU, kIdShowGrid);
+        command.SetEventObject(frame_);
+        frame_->GetEventHandler()->ProcessEvent(command);
+    }
+
+    int64_t rendered_ = 0;
+};
+
+TEST_F(KeptFrameInView, PartialRendersPresentWhatAWholeRenderPresents) {
+    std::mt19937 random(20240611);
+    for (int c = 1; c <= Doc().GetWidth(); ++c)
+        for (int r = 1; r <= Doc().GetHeight(); ++r) Cell(c, r) = static_cast<uint8_t>(random() % 40);
+    document_->UpdateAllViews(nullptr);
+    SetCellSize(8);
+    const int w = Doc().GetWidth(), h = Doc().GetHeight();
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (int step = 0; step < 160; ++step) {
+        const int op = below(12);
+        const int s = view_->GetCellSize();
+        const wxPoint scroll = view_->GetScrollTarget();
+        switch (op) {
+        case 0: {  // an edit of a block of cells
+            const DocRect cells{below(w), below(h), 1 + below(6), 1 + below(6)};
+            DocEdit edit(Doc(), kUndoFlagPlane0);
+            for (int r = cells.row; r < std::min(h, cells.row + cells.rows); ++r)
+                for (int c = cells.col; c < std::min(w, cells.col + cells.cols); ++c)
+                    Doc().GetPlane(0)[r * Doc().GetRowStride() + c] = static_cast<uint8_t>(below(60));
+            edit.Commit(cells);
+            break;
+        }
+        case 1: {  // a pencil stroke, painted while it is pending
+            SetTool(kPointTool);
+            const wxPoint from = AnyPoint(random);
+            zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, from);
+            Draw();
+            Drag(from + wxPoint(3 * s, s));
+            Draw();
+            zt_test::SendMouse(view_, wxEVT_LEFT_UP, from + wxPoint(3 * s, s));
+            SetTool(kNoTool);
+            break;
+        }
+        case 2:  // a jump anywhere
+            view_->SetScrollTarget(below(w * s + 1), below(h * s + 1));
+            break;
+        case 3:  // a few cells and pixels
+            view_->SetScrollTarget(scroll.x + (below(7) - 3) * s + below(s), scroll.y + (below(7) - 3) * s - below(s));
+            break;
+        case 4:
+            view_->OnMouseWheel(below(2) == 0 ? 1 : -1);
+            break;
+        case 5:
+            zt_test::SendMouse(view_, wxEVT_MOTION, AnyPoint(random));
+            break;
+        case 6:
+            Undo();
+            break;
+        case 7:
+            if (below(2) == 0)
+                view_->SelectColumns(1 + below(w), 1 + below(w));
+            else
+                view_->SelectRows(1 + below(h), 1 + below(h));
+            break;
+        case 8:
+            view_->SetRowHighlight(1 + below(h / 2), h / 2 + below(h / 2), below(3));
+            break;
+        case 9:
+            view_->SetLocatedCell(1 + below(w), 1 + below(h), below(3));
+            break;
+        case 10:
+            SendGrid();
+            break;
+        default:  // the centre line on or off
+            zt::ui::SendCommand(kIdCenterLine, view_);
+            break;
+        }
+        Draw();
+        if (step % 3 == 2) {
+            ASSERT_TRUE(MatchesWholeRender()) << "step " << step << ", operation " << op;
+        }
+    }
+    ASSERT_TRUE(MatchesWholeRender());
+}
+
+TEST_F(KeptFrameInView, AStrokeRendersTheCellsItCrossedAndCtrlZRestoresThePicture) {
+    SetCellSize(20);
+    const wxPoint rest = Centre(2, 2);
+    zt_test::SendMouse(view_, wxEVT_MOTION, rest);
+    ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame().At(rest.x, rest.y - 3) != ColourOf(0); }));
+    const draw::Raster before = view_->LastFrame();
+
+    rendered_ = 0;
+    SetTool(kPointTool);
+    zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(3, 5));
+    for (int column = 4; column <= 10; ++column)
+        Drag(Centre(column, 5));
+    zt_test::SendMouse(view_, wxEVT_LEFT_UP, Centre(10, 5));
+    ASSERT_TRUE(Shows(3, 5, kCode) && Shows(10, 5, kCode));
+    for (int column = 3; column <= 10; ++column) EXPECT_EQ(Cell(column, 5), kCode) << column;
+    EXPECT_EQ(rendered_, 8);
+
+    ASSERT_TRUE(Undo());
+    zt_test::SendMouse(view_, wxEVT_MOTION, rest);
+    ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame() == before; }));
+}
+
+TEST_F(KeptFrameInView, APointerMoveRendersNoCell) {
+    for (int size : {1, 5, 20}) {
+        SetCellSize(size);
+        rendered_ = 0;
+        // The middle of the fourth visible cell across and down, wherever the view stands.
+        const wxPoint to(3 * size + size / 2, 3 * size + size / 2);
+        zt_test::SendMouse(view_, wxEVT_MOTION, to);
+        // The cross-hair's line reaches the middle of the empty cell two columns left.
+        const int x = size + size / 2;
+        ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame().At(x, to.y) != ColourOf(0); })) << size;
+        EXPECT_EQ(rendered_, 0) << size;
+    }
+}
+
+}  // namespace
+}  // namespace korvane
