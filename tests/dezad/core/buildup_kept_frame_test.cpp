@@ -8,6 +8,7 @@
 
 #include "buildup_fixtures.h"
 #include "dezad/core/view_queries.h"
+#include "tests/support/raster_picture.h"
 
 namespace {
 
@@ -66,15 +67,6 @@ BuildupPicture Picture() {
     return picture;
 }
 
-// The first pixel where two pictures differ, for the failure message.
-std::string FirstDifference(const draw::Raster& a, const draw::Raster& b) {
-    if (a.width() != b.width() || a.height() != b.height()) return "sizes differ";
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.At(x, y) != b.At(x, y)) return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "none";
-}
-
 TEST(BuildupKeptFrameTest, RandomScrollsBlinksAndClicksPresentTheCacheDrawnFromScratch) {
     const BuildupPicture picture = Picture();
     for (const unsigned seed : {1u, 2u, 3u}) {
@@ -124,7 +116,7 @@ TEST(BuildupKeptFrameTest, RandomScrollsBlinksAndClicksPresentTheCacheDrawnFromS
             const draw::Raster& presented = kept.Present(scene);
             ASSERT_TRUE(presented == expected)
                 << "seed " << seed << " after steps " << done << "(scroll " << view.scrollX << ", " << view.scrollY
-                << "): " << FirstDifference(presented, expected);
+                << "): " << zt_test::FirstDifference(presented, expected);
         }
     }
 }

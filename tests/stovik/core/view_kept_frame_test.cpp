@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stovik/core/view_symbols.h"
+#include "tests/support/raster_picture.h"
 
 namespace {
 
@@ -64,17 +65,6 @@ draw::Raster FromScratch(const Scene& scene, const ViewImage& image) {
     return frame;
 }
 
-// The first pixel where two frames differ, for the failure message.
-std::string FirstDifference(const draw::Raster& a, const draw::Raster& b) {
-    if (a.width() != b.width() || a.height() != b.height())
-        return "sizes " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " and " +
-               std::to_string(b.width()) + "x" + std::to_string(b.height());
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.At(x, y) != b.At(x, y)) return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-    return "none";
-}
-
 TEST(ViewKeptFrameTest, RandomStepsScrollsZoomsAndEditsPresentTheFrameDrawnFromScratch) {
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         std::mt19937 random(seed);
@@ -129,7 +119,7 @@ TEST(ViewKeptFrameTest, RandomStepsScrollsZoomsAndEditsPresentTheFrameDrawnFromS
             const draw::Raster expected = FromScratch(scene, image);
             ASSERT_TRUE(presented == expected)
                 << "seed " << seed << " after steps " << done << "(cell " << g.cell << ", scroll " << g.scrollX
-                << ", " << g.scrollY << "): " << FirstDifference(presented, expected);
+                << ", " << g.scrollY << "): " << zt_test::FirstDifference(presented, expected);
         }
     }
 }
