@@ -135,9 +135,6 @@ TEST_F(StovikViewFullScreenTest, PaintsAFullView) {
             << at.x << "," << at.y;
 }
 
-}  // namespace
-}  // namespace stovik_test
-
 TEST_F(StovikViewTest, APointerMoveRendersNoCellAndAPointRendersOne) {
     Open(60, 50);
     Paint();
@@ -162,3 +159,6 @@ TEST_F(StovikViewTest, APointerMoveRendersNoCellAndAPointRendersOne) {
     EXPECT_EQ(view_->RenderedCells(), before + 1);
     EXPECT_EQ(Shown(12, 10), Colour(5));
 }
+
+}  // namespace
+}  // namespace stovik_test
