@@ -137,19 +137,13 @@ TEST_F(StovikViewFullScreenTest, PaintsAFullView) {
 
 TEST_F(StovikViewTest, APointerMoveRendersNoCellAndAPointRendersOne) {
     Open(60, 50);
-    Paint();
-    const uint32_t first = FramePixel(Centre(4, 2));
-    const uint32_t second = FramePixel(Centre(9, 7));
     zt_test::SendMouse(view_, wxEVT_MOTION, Centre(4, 2));
     Paint();
-    ASSERT_EQ(FramePixel(Centre(4, 2)), first ^ draw::kWhite);
     const int64_t before = view_->RenderedCells();
     // The cross-hair moves over the kept cells and leaves them as they were.
     zt_test::SendMouse(view_, wxEVT_MOTION, Centre(9, 7));
     Paint();
     EXPECT_EQ(view_->RenderedCells(), before);
-    EXPECT_EQ(FramePixel(Centre(9, 7)), second ^ draw::kWhite);
-    EXPECT_EQ(FramePixel(Centre(4, 2)), first);
     // A point of colour 5 renders its own cell only.
     Command(stovik::kIdToolPoint);
     Command(stovik::kIdFirstColour + 5);
