@@ -33,4 +33,12 @@ inline constexpr uint32_t kTraceMarkColour = draw::Xrgb(255, 0, 0);
 // window shows it from (view.SourceX(), view.SourceY()).
 void RenderBuildup(draw::Raster& cache, const BuildupScene& scene);
 
+// The cache without the trace marks, resized as above.
+void RenderBuildupLayer(draw::Raster& cache, const BuildupScene& scene);
+// Redraws display rows [firstRow, endRow) of a cache of the right size as
+// RenderBuildupLayer draws them, leaving the other rows as they are.
+void RenderBuildupRows(draw::Raster& cache, const BuildupScene& scene, int firstRow, int endRow);
+// The trace marks over the layer.
+void DrawTraceMarks(draw::Raster& cache, const BuildupScene& scene);
+
 }  // namespace dezad

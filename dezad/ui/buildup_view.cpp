@@ -33,10 +33,9 @@ const BuildupPicture& NoPicture() {
     return empty;
 }
 
-void RepaintNow(wxWindow* window) {
-    if (window == nullptr) return;
-    window->Refresh(false);
-    window->Update();
+// Asks for a repaint; the idle paints once however many changes asked for one.
+void Repaint(wxWindow* window) {
+    if (window != nullptr) window->Refresh(false);
 }
 
 }  // namespace
@@ -81,7 +80,7 @@ void CBuildupView::Refresh(bool updateRuler, bool updateHeader) {
     SyncGeometry();
     CMainFrame* frame = TheMainFrame();
     CRowRulerBar* ruler = frame != nullptr ? frame->GetRowRuler() : nullptr;
-    RenderBuildup(m_cache, BuildupScene{.view = m_view,
+    m_cache.Present(BuildupScene{.view = m_view,
                                         .picture = Picture(),
                                         .pens = ProgramPens(),
                                         .marks = m_vecMarks,
@@ -95,12 +94,13 @@ void CBuildupView::Refresh(bool updateRuler, bool updateHeader) {
     }
     if (updateHeader && frame != nullptr && frame->GetNeedleRuler() != nullptr) {
         frame->GetNeedleRuler()->SetOrigin(m_view.SourceX(), m_view.FirstRulerNeedle());
-        RepaintNow(frame->GetNeedleRuler());
+        Repaint(frame->GetNeedleRuler());
     }
-    RepaintNow(this);
+    Repaint(this);
 }
 
 void CBuildupView::LayoutAfterLoad() {
+    m_cache.Invalidate();
     SyncGeometry();
     m_view.ShowBottom();
     Refresh(true, true);
@@ -126,7 +126,7 @@ void CBuildupView::UpdateInfoPanel() {
         panel->ShowPass(passes[static_cast<size_t>(pass)]);
         return;
     }
-    RepaintNow(panel);
+    Repaint(panel);
 }
 
 std::string CBuildupView::GetStitchTip(const wxPoint& client) const {
@@ -145,7 +145,7 @@ void CBuildupView::GoToLine(int line) {
     Refresh(true, true);
     m_blink.Start();
     SetTimer(kBlinkTimer, kBlinkPeriodMs);
-    RepaintNow(this);
+    Repaint(this);
 }
 
 void CBuildupView::OnTimer(uint32_t id) {
@@ -164,7 +164,7 @@ void CBuildupView::Apply(const ViewRefresh& refresh) {
 }
 
 void CBuildupView::OnDraw(wxDC& dc) {
-    zt::ui::PresentRaster(dc, m_cache, wxRect(m_view.SourceX(), m_view.SourceY(), m_view.clientWidth, m_view.clientHeight),
+    zt::ui::PresentRaster(dc, m_cache.Frame(), wxRect(m_view.SourceX(), m_view.SourceY(), m_view.clientWidth, m_view.clientHeight),
                           wxPoint(0, 0));
 }
 

@@ -13,6 +13,7 @@
 #include <wx/event.h>
 #include <wx/gdicmn.h>
 
+#include "dezad/core/buildup_kept_frame.h"
 #include "dezad/core/buildup_picture.h"
 #include "dezad/core/stitch_trace.h"
 #include "dezad/core/view_geometry.h"
@@ -42,8 +43,9 @@ public:
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
 
     using ZtScrollView::Refresh;
-    // Redraws the cache; with updateRuler the row ruler and the information panel
-    // follow, with updateHeader the needle ruler; then the window shows it at once.
+    // Brings the kept cache up to date; with updateRuler the row ruler and the
+    // information panel follow, with updateHeader the needle ruler; the windows repaint
+    // at the next idle.
     void Refresh(bool updateRuler, bool updateHeader);
     // A new picture: the left edge and the first pass in sight, then everything redrawn.
     void LayoutAfterLoad();
@@ -62,7 +64,7 @@ public:
     void OnTimer(uint32_t id) override;
 
     // The picture of the last refresh; the window shows it from (SourceX(), SourceY()).
-    const draw::Raster& LastFrame() const { return m_cache; }
+    const draw::Raster& LastFrame() const { return m_cache.Frame(); }
     const BuildupGeometry& Geometry() const { return m_view; }
     const std::vector<TraceMark>& Marks() const { return m_vecMarks; }
     const RowBlink& Blink() const { return m_blink; }
@@ -88,7 +90,7 @@ private:
     BuildupGeometry m_view;
     std::vector<TraceMark> m_vecMarks;
     RowBlink m_blink;
-    draw::Raster m_cache;
+    BuildupKeptFrame m_cache;
 };
 
 }  // namespace dezad

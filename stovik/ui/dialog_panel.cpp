@@ -263,13 +263,9 @@ void CDialogPanel::Display() {
         for (size_t k = 0; k < marks.size(); ++k) marks[k] = static_cast<uint16_t>(shown[k]);
         view->ScrollToMarks();
         view->Refresh(false);
-        view->Update();
     }
     Update();
-    if (CLineNumberView* ruler = FindLineRuler()) {
-        ruler->Refresh(false);
-        ruler->Update();
-    }
+    if (CLineNumberView* ruler = FindLineRuler()) ruler->Refresh(false);
 }
 
 void CDialogPanel::DisplayLookups() {

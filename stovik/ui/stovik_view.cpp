@@ -31,10 +31,9 @@ uint32_t FaceColour() {
     return draw::Xrgb(face.Red(), face.Green(), face.Blue());
 }
 
-void RepaintNow(wxWindow* window) {
-    if (window == nullptr) return;
-    window->Refresh(false);
-    window->Update();
+// Asks for a repaint; the idle paints once however many changes asked for one.
+void Repaint(wxWindow* window) {
+    if (window != nullptr) window->Refresh(false);
 }
 
 }  // namespace
@@ -75,7 +74,7 @@ void CStovikView::LoadImage() {
     RedrawLineRuler();
     RedrawNeedleRuler();
     // The colour went back to 0.
-    RepaintNow(FindColourCorner());
+    Repaint(FindColourCorner());
 }
 
 void CStovikView::SyncView() {
@@ -89,14 +88,12 @@ void CStovikView::SyncView() {
     ScrollToPosition(wxPoint(m_view.scrollX, m_view.scrollY));
 }
 
-void CStovikView::RedrawNow() { RepaintNow(this); }
-
 void CStovikView::OnDraw(wxDC& dc) {
     const CLineNumberView* ruler = FindLineRuler();
     std::span<const int> whiteRows;
     if (m_blink.RowsWhite() && ruler != nullptr) whiteRows = ruler->MarkList();
     const bool inside = m_mouse.x >= 0;
-    RenderViewFrame(m_frame, ViewFrameInput{.view = m_view,
+    const draw::Raster& frame = m_frame.Present(ViewFrameInput{.view = m_view,
                                             .image = m_image,
                                             .symbols = m_symbols,
                                             .whiteRows = whiteRows,
@@ -104,7 +101,7 @@ void CStovikView::OnDraw(wxDC& dc) {
                                             .cursorY = inside ? m_mouse.y : -1,
                                             .face = FaceColour()});
     const int s = m_view.cell;
-    zt::ui::PresentRaster(dc, m_frame,
+    zt::ui::PresentRaster(dc, frame,
                           wxRect(m_view.scrollX % s, m_view.scrollY % s, m_view.clientWidth, m_view.clientHeight),
                           wxPoint(0, 0));
 }
@@ -131,8 +128,8 @@ void CStovikView::ScrollToMarks() {
 
 std::string CStovikView::GetCellText(int x, int y) const { return CellText(m_view.CellFromPoint(x, y)); }
 
-void CStovikView::RedrawLineRuler() { RepaintNow(FindLineRuler()); }
+void CStovikView::RedrawLineRuler() { Repaint(FindLineRuler()); }
 
-void CStovikView::RedrawNeedleRuler() { RepaintNow(FindNeedleRuler()); }
+void CStovikView::RedrawNeedleRuler() { Repaint(FindNeedleRuler()); }
 
 }  // namespace stovik

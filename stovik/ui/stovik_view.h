@@ -13,6 +13,7 @@
 #include "platform/win/messages.h"
 #include "stovik/core/line_ruler.h"
 #include "stovik/core/view_geometry.h"
+#include "stovik/core/view_kept_frame.h"
 #include "stovik/core/view_tools.h"
 #include "stovik/ui/view_commands.h"
 
@@ -53,14 +54,16 @@ public:
     // The cell tooltip's text for a client point.
     std::string GetCellText(int x, int y) const;
 
-    // Repaints the line ruler (pane (1,0)) and the needle ruler (pane (0,1)) at once.
+    // Asks for a repaint of the line ruler (pane (1,0)) and the needle ruler (pane (0,1)).
     void RedrawLineRuler();
     void RedrawNeedleRuler();
 
     // The picture of the last paint: the client area plus two cells each way, starting
     // at the first visible cell; the window shows it from (scrollX mod cell, scrollY mod
-    // cell) of the geometry.
-    const draw::Raster& LastFrame() const { return m_frame; }
+    // cell) of the geometry. Its cells are kept between paints and only what changed is
+    // rendered; RenderedCells() counts the cells rendered so far.
+    const draw::Raster& LastFrame() const { return m_frame.Frame(); }
+    int64_t RenderedCells() const { return m_frame.RenderedCells(); }
 
 protected:
     void OnScrollBar(int orientation, wxEventType type, int thumb) override;
@@ -92,13 +95,12 @@ private:
     void SyncView();
     // The cell size changed: new scroll sizes, then the view and both rulers repaint.
     void AfterZoom();
-    void RedrawNow();
 
     ViewGeometry m_view;
     ViewImage m_image;
     RowMarks m_marks{};
     RowBlink m_blink;
-    draw::Raster m_frame;
+    ViewKeptFrame m_frame;
     draw::Raster m_symbols;
     // The mouse in client coordinates while it is over the view; x −1 when it is not.
     wxPoint m_mouse{-1, -1};

@@ -29,7 +29,7 @@ void CStovikView::BindCommands() {
 
 void CStovikView::AfterZoom() {
     SyncView();
-    RedrawNow();
+    Refresh(false);
     RedrawLineRuler();
     RedrawNeedleRuler();
 }
@@ -42,10 +42,7 @@ void CStovikView::OnTool(wxCommandEvent& event) { m_image.SetTool(ToolOf(event.G
 
 void CStovikView::OnColour(wxCommandEvent& event) {
     SetColour(static_cast<uint8_t>(event.GetId() - kIdFirstColour));
-    if (CSelectedColorView* corner = FindColourCorner()) {
-        corner->Refresh(false);
-        corner->Update();
-    }
+    if (CSelectedColorView* corner = FindColourCorner()) corner->Refresh(false);
 }
 
 void CStovikView::OnUpdateTool(wxUpdateUIEvent& event) { event.Check(m_image.Tool() == ToolOf(event.GetId())); }

@@ -91,7 +91,7 @@ void CStovikView::OnScrollBar(int orientation, wxEventType type, int thumb) {
     else if (type == wxEVT_SCROLLWIN_THUMBTRACK) position = thumb;
     else return;
     SyncView();
-    RedrawNow();
+    Refresh(false);
     redrawRuler();
 }
 
@@ -117,7 +117,7 @@ void CStovikView::OnWheel(wxMouseEvent& event) {
 void CStovikView::OnLeftDown(wxMouseEvent& event) {
     // A click ends the blink of the marked rows at once.
     m_blink.Stop();
-    RedrawNow();
+    Refresh(false);
     if (CLineNumberView* ruler = FindLineRuler()) ruler->KillTimer(kBlinkTimer);
     if (auto* top = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(this)); top != nullptr && !top->IsActive())
         top->Raise();

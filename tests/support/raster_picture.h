@@ -1,6 +1,7 @@
 #pragma once
-// Test helper: a raster as text, '.' for white and '#' for any other pixel, one
-// line per row, so expected pictures can be written out in the test.
+// Test helpers: a raster as text, '.' for white and '#' for any other pixel, one
+// line per row, so expected pictures can be written out in the test; and where two
+// rasters first differ, for a failure message.
 
 #include <string>
 
@@ -15,6 +16,16 @@ inline std::string Picture(const draw::Raster& raster) {
         out += '\n';
     }
     return out;
+}
+
+inline std::string FirstDifference(const draw::Raster& a, const draw::Raster& b) {
+    if (a.width() != b.width() || a.height() != b.height())
+        return "sizes " + std::to_string(a.width()) + "x" + std::to_string(a.height()) + " and " +
+               std::to_string(b.width()) + "x" + std::to_string(b.height());
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.At(x, y) != b.At(x, y)) return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ")";
+    return "none";
 }
 
 }  // namespace zt_test

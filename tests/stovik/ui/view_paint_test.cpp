@@ -135,5 +135,24 @@ TEST_F(StovikViewFullScreenTest, PaintsAFullView) {
             << at.x << "," << at.y;
 }
 
+TEST_F(StovikViewTest, APointerMoveRendersNoCellAndAPointRendersOne) {
+    Open(60, 50);
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(4, 2));
+    Paint();
+    const int64_t before = view_->RenderedCells();
+    // The cross-hair moves over the kept cells and leaves them as they were.
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(9, 7));
+    Paint();
+    EXPECT_EQ(view_->RenderedCells(), before);
+    // A point of colour 5 renders its own cell only.
+    Command(stovik::kIdToolPoint);
+    Command(stovik::kIdFirstColour + 5);
+    zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(12, 10));
+    zt_test::SendMouse(view_, wxEVT_LEAVE_WINDOW, wxPoint(-1, -1));
+    Paint();
+    EXPECT_EQ(view_->RenderedCells(), before + 1);
+    EXPECT_EQ(Shown(12, 10), Colour(5));
+}
+
 }  // namespace
 }  // namespace stovik_test
