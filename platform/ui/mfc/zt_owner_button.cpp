@@ -1,8 +1,16 @@
 #include "platform/ui/mfc/zt_owner_button.h"
 
+#include <optional>
+
 #include <wx/dcbuffer.h>
 
 namespace zt::ui {
+namespace {
+
+// Read anew after the theme changed.
+std::optional<wxVisualAttributes> g_themeAttributes;
+
+}  // namespace
 
 ZtOwnerButton::ZtOwnerButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                              long style) {
@@ -27,6 +35,15 @@ void ZtOwnerButton::Bind() {
     wxControl::Bind(wxEVT_MOUSE_CAPTURE_LOST, &ZtOwnerButton::OnCaptureLost, this);
     wxControl::Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { Refresh(false); e.Skip(); });
     wxControl::Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { Refresh(false); e.Skip(); });
+    wxControl::Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& e) {
+        g_themeAttributes.reset();
+        e.Skip();
+    });
+}
+
+wxVisualAttributes ZtOwnerButton::GetDefaultAttributes() const {
+    if (!g_themeAttributes) g_themeAttributes = wxControl::GetDefaultAttributes();
+    return *g_themeAttributes;
 }
 
 void ZtOwnerButton::OnPaint(wxPaintEvent&) {
