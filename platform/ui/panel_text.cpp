@@ -1,12 +1,11 @@
 #include "platform/ui/panel_text.h"
 
-#include <optional>
+#include "platform/ui/theme_attributes.h"
 
 namespace zt::ui {
 namespace {
 
-// Read anew after the theme changed.
-std::optional<wxVisualAttributes> g_themeAttributes;
+ThemeAttributes g_themeAttributes;
 
 }  // namespace
 
@@ -15,15 +14,11 @@ ZtPanelText::ZtPanelText(wxWindow* parent, wxWindowID id, const wxString& label,
     // Made here rather than by the base's constructor, so that the attributes the making
     // asks for are this class's.
     Create(parent, id, label, pos, size, style);
-    Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& event) {
-        g_themeAttributes.reset();
-        event.Skip();
-    });
+    g_themeAttributes.ForgetOnThemeChange(this);
 }
 
 wxVisualAttributes ZtPanelText::GetDefaultAttributes() const {
-    if (!g_themeAttributes) g_themeAttributes = wxStaticText::GetClassDefaultAttributes();
-    return *g_themeAttributes;
+    return g_themeAttributes.Get([] { return wxStaticText::GetClassDefaultAttributes(); });
 }
 
 }  // namespace zt::ui

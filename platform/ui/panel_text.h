@@ -1,9 +1,8 @@
 #pragma once
-// A static text for panels of many texts. wxStaticText asks GTK for the theme's
-// attributes through a label made for the purpose each time its font is asked for before
-// it has one, and a text that inherits its panel's font asks twice as it is made: with a
-// panel of a hundred texts that was a good part of a program's start. This text reads
-// them once for all.
+// A static text for panels of many texts, reading the theme's attributes once
+// (ThemeAttributes): wxStaticText reads them through a label made for the purpose each
+// time its font is asked for before it has one, and a text that inherits its panel's
+// font asks twice as it is made.
 
 #include <wx/stattext.h>
 

@@ -1,14 +1,13 @@
 #include "platform/ui/mfc/zt_owner_button.h"
 
-#include <optional>
-
 #include <wx/dcbuffer.h>
+
+#include "platform/ui/theme_attributes.h"
 
 namespace zt::ui {
 namespace {
 
-// Read anew after the theme changed.
-std::optional<wxVisualAttributes> g_themeAttributes;
+ThemeAttributes g_themeAttributes;
 
 }  // namespace
 
@@ -35,15 +34,11 @@ void ZtOwnerButton::Bind() {
     wxControl::Bind(wxEVT_MOUSE_CAPTURE_LOST, &ZtOwnerButton::OnCaptureLost, this);
     wxControl::Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { Refresh(false); e.Skip(); });
     wxControl::Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { Refresh(false); e.Skip(); });
-    wxControl::Bind(wxEVT_SYS_COLOUR_CHANGED, [](wxSysColourChangedEvent& e) {
-        g_themeAttributes.reset();
-        e.Skip();
-    });
+    g_themeAttributes.ForgetOnThemeChange(this);
 }
 
 wxVisualAttributes ZtOwnerButton::GetDefaultAttributes() const {
-    if (!g_themeAttributes) g_themeAttributes = wxControl::GetDefaultAttributes();
-    return *g_themeAttributes;
+    return g_themeAttributes.Get([this] { return wxControl::GetDefaultAttributes(); });
 }
 
 void ZtOwnerButton::OnPaint(wxPaintEvent&) {

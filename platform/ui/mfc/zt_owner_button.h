@@ -33,9 +33,7 @@ protected:
     virtual void OnLButtonDblClk(const wxPoint& pt);
 
     wxSize DoGetBestSize() const override { return GetMinSize(); }
-    // The theme's attributes of an owner-drawn button, read once. wxControl reads them
-    // from GTK on each call, and each paint asks for its colours: with a panel of a
-    // hundred buttons that reading was most of a program's start.
+    // The theme's attributes of an owner-drawn button, read once (ThemeAttributes).
     wxVisualAttributes GetDefaultAttributes() const override;
 
 private:
