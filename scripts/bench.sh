@@ -64,6 +64,7 @@ awk -F, -v reps="$REPS" '
     sub(/\/iterations:[0-9]+/, "", name)
     sub(/\/repeats:[0-9]+/, "", name)
     sub(/\/real_time$/, "", name)
+    sub(/\/manual_time$/, "", name)
     if ($col["error_occurred"] == "true") {
       printf "%-30s  error: %s\n", name, $col["error_message"]
       next
