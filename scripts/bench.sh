@@ -16,7 +16,7 @@ REPS="${BENCH_REPETITIONS:-5}"
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target bench_compile bench_compile_memory bench_render_frame bench_smart \
-  bench_pattern_view bench_stovik_view bench_dezad_view
+  bench_pattern_view bench_stovik_view bench_dezad_view bench_startup
 
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT
@@ -70,6 +70,7 @@ awk -F, -v reps="$REPS" '
     sub(/\/iterations:[0-9]+/, "", name)
     sub(/\/repeats:[0-9]+/, "", name)
     sub(/\/real_time$/, "", name)
+    sub(/\/manual_time$/, "", name)
     if ($col["error_occurred"] == "true") {
       printf "%-30s  error: %s\n", name, $col["error_message"]
       next

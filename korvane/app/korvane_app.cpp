@@ -6,6 +6,7 @@
 #include "korvane/dialogs/file_dlg.h"
 #include "korvane/dialogs/splash_window.h"
 #include "korvane/frame/core/file_preview.h"
+#include "platform/ui/first_paint_exit.h"
 #include "platform/ui/message_box_gui.h"
 #include "platform/win/program_folder.h"
 #include "platform/win/update_leftovers.h"
@@ -16,6 +17,7 @@ AppStartup* CKorvaneApp::startup_ = nullptr;
 
 bool CKorvaneApp::InitInstance() {
     zt::ui::InstallGuiMessageBoxes();
+    zt::ui::ExitAfterFirstPaintIfAsked();
     frame_ = new CMainFrame(startup_ != nullptr ? &startup_->tip : nullptr);
     if (!frame_->IsCreated()) {
         frame_->Destroy();

@@ -1,24 +1,29 @@
 #include "libs/simpanel/lamp_button.h"
 
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <tuple>
 #include <vector>
+#include <wx/bitmap.h>
 #include <wx/dc.h>
+#include <wx/image.h>
 #include <wx/region.h>
 #include <wx/settings.h>
 
 namespace simpanel {
 namespace {
 
-// Draws a one-pixel circle point by point (midpoint method, eight-fold symmetry).
-void DrawCircle(wxDC& dc, int cx, int cy, int r, const wxColour& colour) {
+// Sets the pixels of a one-pixel circle (midpoint method, eight-fold symmetry).
+void SetCircle(wxImage& image, int cx, int cy, int r, const wxColour& colour) {
     if (r < 0) return;
-    dc.SetPen(wxPen(colour));
     int x = r, y = 0, err = 1 - r;
     while (x >= y) {
         const wxPoint pts[8] = {{cx + x, cy + y}, {cx + y, cy + x}, {cx - y, cy + x}, {cx - x, cy + y},
                                 {cx - x, cy - y}, {cx - y, cy - x}, {cx + y, cy - x}, {cx + x, cy - y}};
-        for (const wxPoint& p : pts) dc.DrawPoint(p);
+        for (const wxPoint& p : pts)
+            if (p.x >= 0 && p.y >= 0 && p.x < image.GetWidth() && p.y < image.GetHeight())
+                image.SetRGB(p.x, p.y, colour.Red(), colour.Green(), colour.Blue());
         ++y;
         if (err < 0) {
             err += 2 * y + 1;
@@ -27,6 +32,26 @@ void DrawCircle(wxDC& dc, int cx, int cy, int r, const wxColour& colour) {
             err += 2 * (y - x) + 1;
         }
     }
+}
+
+// The flat rim of a lamp of `shape` on a masked ground: black outside, `highlight` one
+// pixel in. A point drawn on a window's DC costs a path of its own, and a panel has a
+// hundred lamps, so each rim is made once as a picture.
+const wxBitmap& RimPicture(const LampShape& shape, const wxColour& highlight) {
+    using Key = std::tuple<int, int, int, uint32_t>;
+    // Kept to the end of the process: pictures must not outlive the display.
+    static auto* pictures = new std::map<Key, wxBitmap>;
+    const Key key{shape.cx, shape.cy, shape.radius, highlight.GetRGB()};
+    wxBitmap& picture = (*pictures)[key];
+    if (picture.IsOk()) return picture;
+    const wxColour ground = highlight == wxColour(255, 0, 255) ? wxColour(0, 255, 255) : wxColour(255, 0, 255);
+    wxImage image(shape.cx + shape.radius + 1, shape.cy + shape.radius + 1);
+    image.SetRGB(wxRect(image.GetSize()), ground.Red(), ground.Green(), ground.Blue());
+    SetCircle(image, shape.cx, shape.cy, shape.radius, *wxBLACK);
+    SetCircle(image, shape.cx, shape.cy, shape.radius - 1, highlight);
+    image.SetMaskColour(ground.Red(), ground.Green(), ground.Blue());
+    picture = wxBitmap(image);
+    return picture;
 }
 
 }  // namespace
@@ -48,10 +73,8 @@ void CLampButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t itemState) {
     dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(rect);
-    // The flat rim: black outside, the highlight colour one pixel in.
-    DrawCircle(dc, shape_.cx, shape_.cy, shape_.radius, *wxBLACK);
-    DrawCircle(dc, shape_.cx, shape_.cy, shape_.radius - 1,
-               wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT));
+    if (shape_.radius >= 0)
+        dc.DrawBitmap(RimPicture(shape_, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)), 0, 0, true);
     if (on() != 0) {
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(wxBrush(wxColour(0, 255, 0)));

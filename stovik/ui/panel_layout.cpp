@@ -9,6 +9,7 @@
 #include <wx/textctrl.h>
 
 #include "libs/simpanel/core/panel_labels.h"
+#include "platform/ui/panel_text.h"
 #include "libs/simpanel/state_button.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/ui/panel_lamp.h"
@@ -62,7 +63,7 @@ public:
         return {panel_->ConvertDialogToPixels(wxPoint(x, y)), panel_->ConvertDialogToPixels(wxSize(w, h))};
     }
     wxStaticText* Text(int id, std::string_view text, const wxRect& r, long style = 0) const {
-        return new wxStaticText(panel_, id, Utf8(text), r.GetPosition(), r.GetSize(),
+        return new zt::ui::ZtPanelText(panel_, id, Utf8(text), r.GetPosition(), r.GetSize(),
                                 style | wxST_NO_AUTORESIZE);
     }
     wxTextCtrl* Edit(int id, const wxRect& r) const {

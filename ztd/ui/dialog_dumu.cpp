@@ -12,7 +12,9 @@ constexpr int kColumn2 = 200;
 
 }  // namespace
 
-CDialogDumu::CDialogDumu(wxWindow* parent, DumuTable& table) : BarPage(parent), m_page(table) {
+CDialogDumu::CDialogDumu(wxWindow* parent, DumuTable& table) : BarPage(parent), m_page(table) {}
+
+void CDialogDumu::CreateControls() {
     const DluPlacer p(this);
     p.Text(wxID_ANY, "全选", 8, 10, 30, 10);
     AddBar(p, kFirstBar, kColumn1, 8, kBarW, kBarH);

@@ -19,6 +19,9 @@ public:
     void StorePage(int flag) override;
     void StepPage(int delta) override;
 
+protected:
+    void CreateControls() override;
+
 private:
     using Slot = std::array<uint8_t, kDumuValues>;
 

@@ -14,7 +14,9 @@ constexpr int kLoopsPerColumn = 16;
 }  // namespace
 
 CDialogEconomy::CDialogEconomy(wxWindow* parent, EconomyTable& table)
-    : EditPage(parent, kFirstEdit, kEconomyValues, kEditMax), m_table(table) {
+    : EditPage(parent, kFirstEdit, kEconomyValues, kEditMax), m_table(table) {}
+
+void CDialogEconomy::CreateControls() {
     const DluPlacer p(this);
     for (int column = 0; column < kEconomyLoops / kLoopsPerColumn; ++column) {
         const int x0 = 4 + kColumnWidth * column;

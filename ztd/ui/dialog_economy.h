@@ -17,6 +17,9 @@ public:
 
     void StorePage(int flag) override;
 
+protected:
+    void CreateControls() override;
+
 private:
     EconomyTable& m_table;
 };

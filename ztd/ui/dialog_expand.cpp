@@ -18,7 +18,9 @@ const char* const kCommandItems[5] = {"", "顺读", "逆读", "停留", "重复"
 }  // namespace
 
 CDialogExpand::CDialogExpand(wxWindow* parent, ExpandTable& table)
-    : EditPage(parent, kFirstEdit, 4 * kExpandRows, kEditMax), m_page(table) {
+    : EditPage(parent, kFirstEdit, 4 * kExpandRows, kEditMax), m_page(table) {}
+
+void CDialogExpand::CreateControls() {
     const DluPlacer p(this);
     wxArrayString items;
     for (const char* item : kCommandItems) items.Add(wxString::FromUTF8(item));
@@ -38,7 +40,6 @@ CDialogExpand::CDialogExpand(wxWindow* parent, ExpandTable& table)
         }
     }
     AddPaging(p, 18, 16 + kRowHeight * kExpandRows / 2 + 4);
-    StorePage(0);
 }
 
 void CDialogExpand::StorePage(int flag) {

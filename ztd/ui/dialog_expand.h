@@ -25,6 +25,9 @@ public:
     void StorePage(int flag) override;
     void StepPage(int delta) override;
 
+protected:
+    void CreateControls() override;
+
 private:
     using Slot = std::array<ExpandRow, kExpandRows>;
     Slot Shown();

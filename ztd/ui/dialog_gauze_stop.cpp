@@ -17,7 +17,9 @@ constexpr int kEditWidth = 25;
 }  // namespace
 
 CDialogGauzeStop::CDialogGauzeStop(wxWindow* parent, GauzeStopTable& table)
-    : EditPage(parent, kFirstEdit, kGauzeStopValues, kGauzeStopMax), m_page(table) {
+    : EditPage(parent, kFirstEdit, kGauzeStopValues, kGauzeStopMax), m_page(table) {}
+
+void CDialogGauzeStop::CreateControls() {
     const DluPlacer p(this);
     for (int g = 0; g < kGroups; ++g) {
         const int x0 = 4 + kGroupWidth * (g % kGroupsPerHalf);

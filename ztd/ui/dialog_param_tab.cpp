@@ -35,15 +35,40 @@ CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
     const char* const labels[kTabCount] = {"控制", "展开", "度目", "速度", "节约", "回转距", "纱嘴停放点"};
     m_tabs->AddPage(m_panel, wxString::FromUTF8(labels[0]), true);
     for (size_t i = 0; i < m_pages.size(); ++i) m_tabs->AddPage(m_pages[i], wxString::FromUTF8(labels[i + 1]));
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CDialogParamTab::OnPageChanging, this);
     m_panel->InitDialog();
-    for (ParamPage* page : m_pages) page->InitDialog();
     LoadTemplates();
 }
 
 CDialogParamTab::~CDialogParamTab() = default;
 
+namespace {
+
+template <class Page>
+Page* WithControls(Page* page) {
+    page->MakeControls();
+    return page;
+}
+
+}  // namespace
+
+CDialogExpand* CDialogParamTab::Expand() const { return WithControls(m_expand); }
+CDialogDumu* CDialogParamTab::Dumu() const { return WithControls(m_dumu); }
+CDialogSpeed* CDialogParamTab::Speed() const { return WithControls(m_speed); }
+CDialogEconomy* CDialogParamTab::Economy() const { return WithControls(m_economy); }
+CDialogTurn* CDialogParamTab::Turn() const { return WithControls(m_turn); }
+CDialogGauzeStop* CDialogParamTab::GauzeStop() const { return WithControls(m_gauzeStop); }
+
+void CDialogParamTab::OnPageChanging(wxBookCtrlEvent& event) {
+    event.Skip();
+    const int shown = event.GetSelection();
+    if (shown < 1 || static_cast<size_t>(shown) > m_pages.size()) return;
+    m_pages[static_cast<size_t>(shown - 1)]->MakeControls();
+}
+
 void CDialogParamTab::StorePages(int flag) {
-    for (ParamPage* page : m_pages) page->StorePage(flag);
+    for (ParamPage* page : m_pages)
+        if (page->HasControls()) page->StorePage(flag);
 }
 
 void CDialogParamTab::LoadTemplates() {

@@ -13,6 +13,7 @@
 #include "platform/ui/mfc/zt_dialog.h"
 #include "ztd/core/param_tab_data.h"
 
+class wxBookCtrlEvent;
 class wxNotebook;
 
 namespace ztd {
@@ -31,7 +32,8 @@ public:
     enum : int { IDD = 131 };
     static constexpr int kTabCount = 7;
 
-    // Makes the seven pages in tab order, loads the templates and shows the panel.
+    // Makes the seven pages in tab order, loads the templates and shows the panel. The
+    // parameter pages make their controls when they are first shown or asked for.
     explicit CDialogParamTab(wxWindow* parent);
     ~CDialogParamTab() override;
 
@@ -53,16 +55,19 @@ public:
 
     wxNotebook* Tabs() const { return m_tabs; }
     CDialogPanel* Panel() const { return m_panel; }
-    CDialogExpand* Expand() const { return m_expand; }
-    CDialogDumu* Dumu() const { return m_dumu; }
-    CDialogSpeed* Speed() const { return m_speed; }
-    CDialogEconomy* Economy() const { return m_economy; }
-    CDialogTurn* Turn() const { return m_turn; }
-    CDialogGauzeStop* GauzeStop() const { return m_gauzeStop; }
+    // The parameter pages, their controls made.
+    CDialogExpand* Expand() const;
+    CDialogDumu* Dumu() const;
+    CDialogSpeed* Speed() const;
+    CDialogEconomy* Economy() const;
+    CDialogTurn* Turn() const;
+    CDialogGauzeStop* GauzeStop() const;
 
 private:
-    // Every parameter page stores (1) or shows (0) its current page.
+    // Every parameter page with controls stores (1) or shows (0) its current page; the
+    // others show their tables' current slots once they are made.
     void StorePages(int flag);
+    void OnPageChanging(wxBookCtrlEvent& event);
 
     wxNotebook* m_tabs = nullptr;
     CDialogPanel* m_panel = nullptr;

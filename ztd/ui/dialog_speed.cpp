@@ -4,7 +4,9 @@
 
 namespace ztd {
 
-CDialogSpeed::CDialogSpeed(wxWindow* parent, SpeedTable& table) : BarPage(parent), m_page(table) {
+CDialogSpeed::CDialogSpeed(wxWindow* parent, SpeedTable& table) : BarPage(parent), m_page(table) {}
+
+void CDialogSpeed::CreateControls() {
     const DluPlacer p(this);
     const char* const labels[kSpeedValues] = {"速度", "卷布", "副卷布", "副卷布关闭"};
     for (int k = 0; k < kSpeedValues; ++k) {

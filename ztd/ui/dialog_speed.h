@@ -18,6 +18,9 @@ public:
     void StorePage(int flag) override;
     void StepPage(int delta) override;
 
+protected:
+    void CreateControls() override;
+
 private:
     using Slot = std::array<uint16_t, kSpeedValues>;
 

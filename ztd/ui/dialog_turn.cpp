@@ -13,7 +13,9 @@ constexpr int kColumnStep = 40;
 }  // namespace
 
 CDialogTurn::CDialogTurn(wxWindow* parent, TurnTable& table)
-    : EditPage(parent, kFirstEdit, kTurnValues, kEditMax), m_table(table) {
+    : EditPage(parent, kFirstEdit, kTurnValues, kEditMax), m_table(table) {}
+
+void CDialogTurn::CreateControls() {
     const DluPlacer p(this);
     p.Group("回转距", 4, 2, 190, 40);
     for (int s = 0; s < kTurnSystems; ++s) {

@@ -18,6 +18,9 @@ public:
 
     void StorePage(int flag) override;
 
+protected:
+    void CreateControls() override;
+
 private:
     TurnTable& m_table;
 };

@@ -6,6 +6,8 @@
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
+#include "platform/ui/panel_text.h"
+
 namespace ztd {
 namespace {
 
@@ -21,7 +23,7 @@ wxRect DluPlacer::Rect(int x, int y, int w, int h) const {
 
 wxStaticText* DluPlacer::Text(int id, std::string_view text, int x, int y, int w, int h, long style) const {
     const wxRect r = Rect(x, y, w, h);
-    return new wxStaticText(parent_, id, Utf8(text), r.GetPosition(), r.GetSize(), style | wxST_NO_AUTORESIZE);
+    return new zt::ui::ZtPanelText(parent_, id, Utf8(text), r.GetPosition(), r.GetSize(), style | wxST_NO_AUTORESIZE);
 }
 
 wxTextCtrl* DluPlacer::Edit(int id, int x, int y, int w, int h, bool numberOnly) const {

@@ -12,6 +12,14 @@ ParamPage::ParamPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { StepPage(-1); }, kIdPageDown);
 }
 
+void ParamPage::MakeControls() {
+    if (hasControls_) return;
+    hasControls_ = true;
+    CreateControls();
+    InitDialog();
+    StorePage(0);
+}
+
 void ParamPage::AddPaging(const DluPlacer& placer, int x, int y) {
     placer.Button(kIdPageUp, "No +", x, y, 30, 16);
     placer.Button(kIdPageDown, "No -", x + 34, y, 30, 16);

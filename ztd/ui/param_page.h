@@ -30,10 +30,20 @@ public:
     // page moves (staying on the first and the last) and its slot is shown.
     virtual void StepPage(int /*delta*/) {}
 
+    // The page's controls, made on the first call and then showing the current slot.
+    // They wait until the page is shown or asked for: a start shows one tab, and the
+    // pages hold hundreds of fields that are slow to make.
+    void MakeControls();
+    bool HasControls() const { return hasControls_; }
+
 protected:
+    virtual void CreateControls() = 0;
     // "No +", "No -" and the label "No 1" in a row from (x, y), in dialog units.
     void AddPaging(const DluPlacer& placer, int x, int y);
     void ShowPageLabel(const std::string& label) { SetDlgItemText(kIdPageLabel, label); }
+
+private:
+    bool hasControls_ = false;
 };
 
 // A page whose values are number fields with consecutive ids from `firstId`. A change

@@ -2,7 +2,14 @@
 
 #include <wx/dcbuffer.h>
 
+#include "platform/ui/theme_attributes.h"
+
 namespace zt::ui {
+namespace {
+
+ThemeAttributes g_themeAttributes;
+
+}  // namespace
 
 ZtOwnerButton::ZtOwnerButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                              long style) {
@@ -27,6 +34,11 @@ void ZtOwnerButton::Bind() {
     wxControl::Bind(wxEVT_MOUSE_CAPTURE_LOST, &ZtOwnerButton::OnCaptureLost, this);
     wxControl::Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) { Refresh(false); e.Skip(); });
     wxControl::Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& e) { Refresh(false); e.Skip(); });
+    g_themeAttributes.ForgetOnThemeChange(this);
+}
+
+wxVisualAttributes ZtOwnerButton::GetDefaultAttributes() const {
+    return g_themeAttributes.Get([this] { return wxControl::GetDefaultAttributes(); });
 }
 
 void ZtOwnerButton::OnPaint(wxPaintEvent&) {

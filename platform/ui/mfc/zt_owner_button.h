@@ -33,6 +33,8 @@ protected:
     virtual void OnLButtonDblClk(const wxPoint& pt);
 
     wxSize DoGetBestSize() const override { return GetMinSize(); }
+    // The theme's attributes of an owner-drawn button, read once (ThemeAttributes).
+    wxVisualAttributes GetDefaultAttributes() const override;
 
 private:
     void Bind();

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/ui/first_paint_exit.h"
 #include "platform/ui/message_box_gui.h"
 #include "platform/win/program_folder.h"
 #include "platform/win/update_leftovers.h"
@@ -24,6 +25,7 @@ public:
     // update is named, and the program goes on.
     bool OnInit() override {
         InstallGuiMessageBoxes();
+        ExitAfterFirstPaintIfAsked();
         if (!InitInstance()) return false;
         ReportUpdateLeftovers(ProgramFolder());
         return true;

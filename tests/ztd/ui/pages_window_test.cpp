@@ -204,4 +204,24 @@ TEST_F(ViewerFrame, TheInputDialogRefusesAValueAboveTheMaximumAndStaysOpenShowin
     EXPECT_EQ(input.GetValue(), 57);
 }
 
+// The parameter pages wait for their first showing to make their fields; until then
+// their tables are what they show and what a save writes.
+TEST_F(ViewerFrame, APageNeverShownKeepsItsTableThroughASaveAndShowsItWhenShown) {
+    wxNotebook* tabs = Tab()->Tabs();
+    const int economyTab = 4;
+    EXPECT_TRUE(tabs->GetPage(economyTab)->GetChildren().empty());
+    auto& tables = const_cast<ztd::ParamTables&>(Tab()->Tables());
+    tables.economy[0] = 12;
+    zt_test::TempFolder folder;
+    Tab()->SaveParams(folder / "design.sch");
+    EXPECT_EQ(Tab()->Tables().economy[0], 12);
+    EXPECT_TRUE(tabs->GetPage(economyTab)->GetChildren().empty());
+
+    tabs->SetSelection(economyTab);
+    EXPECT_FALSE(tabs->GetPage(economyTab)->GetChildren().empty());
+    auto* shown = dynamic_cast<ztd::CDialogEconomy*>(tabs->GetPage(economyTab));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetDlgItemText(1006), "12");
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+#pragma once
+// For the start-up measurement: with ZT_EXIT_AFTER_FIRST_PAINT set in the environment
+// the program ends as soon as its main window has painted once, so that the CPU it used
+// from its start to its first painted window can be read from its exit. Without the
+// variable nothing changes.
+
+namespace zt::ui {
+
+inline constexpr const char* kExitAfterFirstPaintVariable = "ZT_EXIT_AFTER_FIRST_PAINT";
+
+// Watches the paints when the variable is set; call once, before the main window is made.
+void ExitAfterFirstPaintIfAsked();
+
+}  // namespace zt::ui
