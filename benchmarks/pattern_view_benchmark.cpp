@@ -229,6 +229,9 @@ void BM_ScrollPage(benchmark::State& state) {
 }
 BENCHMARK(BM_ScrollPage)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
+}  // namespace
+
+// Outside the anonymous namespace: the application macro declares wxGetApp() for it.
 class BenchmarkApp : public wxApp {
 public:
     bool OnInit() override {
@@ -236,8 +239,6 @@ public:
         return true;
     }
 };
-
-}  // namespace
 
 wxIMPLEMENT_APP_NO_MAIN(BenchmarkApp);
 

@@ -118,6 +118,24 @@ bool JourneySession::WaitWindowGone(const std::string& title, std::chrono::milli
     return zt_test::WaitFor([&] { return !zt_test::FindShownWindow(title).has_value(); }, timeout);
 }
 
+bool JourneySession::EnterInFileDialog(const ShownWindow& dialog, int fieldKey, const std::string& text) {
+    const auto shown = [&] {
+        for (const ShownWindow& now : zt_test::ShownWindows()) {
+            if (now.id == dialog.id) return true;
+        }
+        return false;
+    };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::this_thread::sleep_for(700ms);
+        MoveTo(Middle(dialog));
+        Key(fieldKey, wxMOD_CONTROL);
+        Type(text);
+        Key(WXK_RETURN);
+        if (zt_test::WaitFor([&] { return !shown(); }, 10s)) return true;
+    }
+    return false;
+}
+
 bool JourneySession::MoveTo(ScreenPoint point) {
     wxUIActionSimulator input;
     input.MouseMove(point.x, point.y);

@@ -91,6 +91,10 @@ public:
     void Type(const std::string& text);
     // Moves the pointer to the middle of `window`, then presses the key there.
     bool KeyOn(const ShownWindow& window, int keyCode, int modifiers = 0);
+    // Enters `text` into a file dialog: Ctrl+`fieldKey` (the name field's select-all or
+    // the location field), the text, Return; again while the dialog stays up, since GTK
+    // takes keys only once the dialog has come up whole. Whether the dialog went.
+    bool EnterInFileDialog(const ShownWindow& dialog, int fieldKey, const std::string& text);
 
     // --- Screen
 

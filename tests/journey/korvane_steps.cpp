@@ -6,7 +6,6 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include <wx/defs.h>
@@ -320,12 +319,8 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
     EXPECT_TRUE(save.has_value());
     if (!save) return design;
-    session.MoveTo(Middle(*save));
-    // GTK gives the name field the keyboard once the dialog has come up whole.
-    std::this_thread::sleep_for(700ms);
-    session.Key('A', wxMOD_CONTROL);
-    session.Type(design.sch);  // the first file dialog opens in the home folder
-    session.Key(WXK_RETURN);
+    // The first file dialog opens in the home folder: the whole path is typed.
+    EXPECT_TRUE(session.EnterInFileDialog(*save, 'A', design.sch));
     EXPECT_TRUE(session.WaitForWindow("PLAIVO - [first.sch]").has_value());
 
     HeadlessCore core(session.folder());
@@ -382,11 +377,7 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
     const std::optional<ShownWindow> open =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
     ASSERT_TRUE(open.has_value());
-    std::this_thread::sleep_for(700ms);
-    session.MoveTo(Middle(*open));
-    session.Key('L', wxMOD_CONTROL);  // the dialog's location field
-    session.Type("broken.sch");
-    session.Key(WXK_RETURN);
+    EXPECT_TRUE(session.EnterInFileDialog(*open, 'L', "broken.sch"));  // the location field
     const std::optional<ShownWindow> message = session.WaitForWindow("信息");
     ASSERT_TRUE(message.has_value());
     const std::string& text = refused.front();
@@ -404,11 +395,7 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
     const std::optional<ShownWindow> save =
         session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
     ASSERT_TRUE(save.has_value());
-    std::this_thread::sleep_for(700ms);
-    session.MoveTo(Middle(*save));
-    session.Key('A', wxMOD_CONTROL);
-    session.Type("fail.sch");
-    session.Key(WXK_RETURN);
+    ASSERT_TRUE(session.EnterInFileDialog(*save, 'A', "fail.sch"));
     ASSERT_TRUE(session.WaitForWindow("PLAIVO - [fail.sch]").has_value());
     session.Key(WXK_PAGEUP);  // the compile left the strip at "215.纱嘴(1)"
     draw.Tool('P');

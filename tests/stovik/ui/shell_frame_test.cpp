@@ -319,7 +319,9 @@ TEST_F(ShellFrame, EveryControlOfThePanelCanBeSeenOnALargeAndASmallScreen) {
         const wxRect client(pane->GetScreenPosition(), pane->GetClientSize());
         EXPECT_TRUE(window.Contains(client));
         // The large screen shows the whole panel without scrolling.
-        if (screen.x == 1920) EXPECT_EQ(pane->GetMaxScrollPosition(), wxPoint(0, 0));
+        if (screen.x == 1920) {
+            EXPECT_EQ(pane->GetMaxScrollPosition(), wxPoint(0, 0));
+        }
 
         for (wxWindow* control : stovik::FindPanel()->GetChildren()) {
             if (!control->IsShown()) continue;
