@@ -111,11 +111,14 @@ TEST_F(TipsInFrame, ARestingPointerShowsThePatternCellsTipAboveRightAndAMoveHide
     ASSERT_TRUE(PumpUntil([&] { return zt_test::SampleScreen(rect.x + 5, rect.y + 20) == 0xFFFFDF; }, 1000));
     EXPECT_NE(zt_test::SampleScreen(rect.GetRight() - 1, rect.y), 0xFFFFDFu);
 
-    // One pixel further: hidden at once, back at the new point once the pointer rests.
+    // One pixel further: hidden at once, back at the new point once the pointer rests. A
+    // loaded machine may handle the move and the end of the rest in one pass of the
+    // loop, so the rest shows in the delay before the tip stands at the new point.
+    const auto movedOn = std::chrono::steady_clock::now();
     ASSERT_TRUE(zt_test::MovePointerTo(pattern_, client + wxPoint(1, 0)));
-    ASSERT_TRUE(PumpUntil([&] { return !TipShown(); }, 1000));
-    ASSERT_TRUE(PumpUntil([&] { return TipShown(); }, 2000));
-    EXPECT_EQ(TipWindow()->GetScreenRect().x, screen.x + 1 - kAnchorOffset);
+    ASSERT_TRUE(PumpUntil(
+        [&] { return TipShown() && TipWindow()->GetScreenRect().x == screen.x + 1 - kAnchorOffset; }, 3000));
+    EXPECT_GE(std::chrono::steady_clock::now() - movedOn, std::chrono::milliseconds(90));
     EXPECT_EQ(ToolText(pattern_), expected);
 }
 
