@@ -47,9 +47,17 @@ CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bo
     const std::optional<ShownWindow> dialog = session_.WaitForWindow("解译");
     EXPECT_TRUE(dialog.has_value());
     if (!dialog) return result;
+    // Under load the dialog is mapped well before it paints; a box read before then
+    // looks unchecked, and a dialog left to close itself takes the result with it.
+    EXPECT_TRUE(JourneySession::WaitForText(*dialog, "开始", 20s));
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
-    if (IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y))))
+    const auto closeChecked = [&] {
+        return IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y)));
+    };
+    if (closeChecked()) {
         session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
+        EXPECT_TRUE(zt_test::WaitFor([&] { return !closeChecked(); }, 10s));
+    }
     session_.MoveTo(Middle(*dialog));
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
     result.window = session_.WaitForWindow("信息视窗", 20s);
