@@ -254,7 +254,7 @@ TEST_F(ResultFilesTest, SingleLockThenCheckBytesOnACamLockedKind2Machine) {
 
 TEST_F(ResultFilesTest, AnUnwritableSingleLockRewriteIsReported) {
     // A name so long that no temporary file fits beside it.
-    const std::string path = m_folder / (std::string(247, 'c') + ".con");
+    const std::string path = m_folder / std::string(247, 'c').append(".con");
     Write(path, ControlFile(1));
     EXPECT_EQ(korvane::ConvertSingleLock(path), -1);
     ASSERT_EQ(m_boxes.shown.size(), 1u);

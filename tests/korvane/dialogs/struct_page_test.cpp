@@ -160,7 +160,7 @@ TEST_F(StructPageTest, YarnDelayIsStoredAsANumberWithinItsRange) {
         EXPECT_EQ(Key("TFLWYARNDELAY"), c.stored) << c.typed;
         EXPECT_EQ(page_->GetDlgItemText(Page::IDC_YARN_DELAY), c.stored) << c.typed;
         ASSERT_EQ(boxes.shown.size(), c.message ? 1u : 0u) << c.typed;
-        if (c.message) EXPECT_EQ(boxes.shown[0].text, c.message);
+        if (c.message) { EXPECT_EQ(boxes.shown[0].text, c.message); }
     }
 }
 

@@ -210,7 +210,7 @@ TEST_F(MacImportTest, DamagedFilesAreRefusedOrReadNeverHalfImported) {
                 flipped[at] ^= static_cast<uint8_t>(1u << (at % 8));
                 Write(name, flipped);
                 const DocState before(doc);
-                if (!Import(control)) EXPECT_TRUE(DocState(doc) == before);
+                if (!Import(control)) { EXPECT_TRUE(DocState(doc) == before); }
             }
             Write(name, bytes);
         }

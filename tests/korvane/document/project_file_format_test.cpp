@@ -174,7 +174,7 @@ TEST(SchFormat, NoteBytesThatAreNotGbkTravelUnchanged) {
         "a\x81",                                 // a lead byte with nothing after it
         "\x81 \xBB\xA8",                         // a lead byte before a space, then "花"
         "\xBB",                                  // a lone lead byte
-        std::string(1022, 'a') + "\xD1",         // the buffer full, ending in a lead byte
+        std::string(1022, 'a').append("\xD1"),  // the buffer full, ending in a lead byte
     };
     for (const std::string& note : notes) {
         SchProject p = PlainProject();

@@ -154,7 +154,7 @@ TEST_F(SdImportTest, DamagedPicturesFailCleanly) {
     const korvane_test::Parts before = korvane_test::Contents(doc_);
     for (size_t size = 0; size < file.size(); size += 3) {
         const int status = ImportSdPicture(doc_, Write(Bytes(file.begin(), file.begin() + size)));
-        if (status != 1) EXPECT_EQ(korvane_test::Contents(doc_), before) << size;
+        if (status != 1) { EXPECT_EQ(korvane_test::Contents(doc_), before) << size; }
     }
     for (size_t bit = 0; bit < file.size() * 8; bit += 5) {
         Bytes flipped = file;

@@ -148,7 +148,7 @@ TEST(DrawToolShapesTest, FilledShapesHaveNoHolesAndCoverTheirOutline) {
                 tool.DrawShape(2, 2, 1 + w, 1 + h, 1, 14, 14, filled.data(), kind.filled, 3);
                 EXPECT_TRUE(HasNoHoles(filled));
                 for (size_t i = 0; i < hollow.bytes.size(); ++i) {
-                    if (hollow.bytes[i]) ASSERT_TRUE(filled.bytes[i]) << "cell " << i;
+                    if (hollow.bytes[i]) { ASSERT_TRUE(filled.bytes[i]) << "cell " << i; }
                 }
                 if (kind.hollow != CDrawTool::kHollowEllipse || kind.shift) continue;
                 // An ellipse touches the four sides of its box and nothing beyond, and
@@ -156,7 +156,7 @@ TEST(DrawToolShapesTest, FilledShapesHaveNoHolesAndCoverTheirOutline) {
                 for (int32_t y = 1; y <= 14; ++y) {
                     for (int32_t x = 1; x <= 14; ++x) {
                         const bool inBox = x >= 2 && x <= 1 + w && y >= 2 && y <= 1 + h;
-                        if (!inBox) ASSERT_EQ(filled.At(x, y), 0) << x << "," << y;
+                        if (!inBox) { ASSERT_EQ(filled.At(x, y), 0) << x << "," << y; }
                         if (inBox) {
                             ASSERT_EQ(hollow.At(x, y), hollow.At(3 + w - x, y)) << x << "," << y;
                             ASSERT_EQ(hollow.At(x, y), hollow.At(x, 3 + h - y)) << x << "," << y;

@@ -234,7 +234,7 @@ TEST(ExpandSmartPartTflw, ACarriedOverRowJoinsTheRunWithItsPlansCarriers) {
         EXPECT_EQ(t.p.OptRow(4)[ZT_OPT::kKnitType], kPartTflw);
         EXPECT_EQ(walked, mask != 0);
         EXPECT_EQ(t.s.m_nStopStatus, mask != 0 ? 0 : ZT_ST_GAUZE_POS_ERROR);
-        if (mask == 0) EXPECT_EQ(t.s.m_nStopRow, 4);
+        if (mask == 0) { EXPECT_EQ(t.s.m_nStopRow, 4); }
     }
 }
 

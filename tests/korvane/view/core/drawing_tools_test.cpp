@@ -55,7 +55,7 @@ struct Bench {
     int Steps() const { return doc.UndoRing().GetUndoCount(); }
     // What the view does when a handler asks for the commit.
     void Store(bool commit) {
-        if (commit) EXPECT_TRUE(StoreWorkingCopy(doc, 0, workingCopy));
+        if (commit) { EXPECT_TRUE(StoreWorkingCopy(doc, 0, workingCopy)); }
     }
     // A move as the view sends it: the previous cell is the last event's.
     void Move(void (*handler)(DrawToolContext&, zt::POINT), zt::POINT cell) {
