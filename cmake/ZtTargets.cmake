@@ -4,37 +4,57 @@ enable_testing()
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
-# The test executables are most of the build, and GoogleTest is the heaviest header
-# each test file reads: it is compiled once, by the first headless test executable,
-# and the others reuse it (a target whose flags differ reads the headers as text).
-# A test file still includes what it uses: the build with
+# Precompiled headers, one per kind of target, compiled by the first target of that
+# kind and reused by the others (a header precompiled per target cost as much as
+# compiling the target's own sources): `std` for the GUI-free libraries, `wx` for the
+# window libraries, `headless` and `gui` for the tests. Targets of one kind must be
+# compiled with the same flags; GCC reads the headers as text where they differ
+# (-Winvalid-pch says so). A file still includes what it uses: the build with
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON shows what one forgot.
-set(ZT_TEST_PCH <gtest/gtest.h> <cstdint> <string> <vector>)
+set(ZT_PCH_std <algorithm> <cstdint> <cstring> <functional> <map> <memory> <string> <string_view> <vector>)
+set(ZT_PCH_wx ${ZT_PCH_std} <wx/wx.h>)
+set(ZT_PCH_headless ${ZT_PCH_std} <filesystem> <fstream> <set> <gtest/gtest.h>)
+set(ZT_PCH_gui ${ZT_PCH_headless} <wx/wx.h>)
 
-# zt_add_gtest(<name> LABEL headless|gui SOURCES ... LIBS ... [HEADERS ...] [OWN_MAIN])
-# HEADERS: further headers to precompile for this executable alone (wx for the
-# window tests). OWN_MAIN: the sources bring their own main() (the window tests
-# start wx first).
+# zt_share_pch(<target> std|wx|headless|gui)
+function(zt_share_pch target kind)
+  get_property(owner GLOBAL PROPERTY ZT_PCH_OWNER_${kind})
+  if(owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+  else()
+    target_precompile_headers(${target} PRIVATE ${ZT_PCH_${kind}})
+    set_property(GLOBAL PROPERTY ZT_PCH_OWNER_${kind} ${target})
+  endif()
+endfunction()
+
+# zt_test_code(<target> headless|gui): test code and the helpers built for it. It is
+# compiled with less optimisation than the programs (a fifth less compile time; the
+# tests' own code does little of the work a run does), except in the sanitizer build,
+# which sets its own.
+function(zt_test_code target kind)
+  # GoogleTest's own defines are part of the precompiled header's flags.
+  target_link_libraries(${target} PRIVATE GTest::gtest)
+  zt_share_pch(${target} ${kind})
+  if(NOT ZT_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
+endfunction()
+
+# zt_add_gtest(<name> LABEL headless|gui SOURCES ... LIBS ...): a window test (gui)
+# brings wx up in its own main() (tests/support/gui_main.cpp, linked here).
 function(zt_add_gtest name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "LABEL" "SOURCES;LIBS;HEADERS" ${ARGN})
+  cmake_parse_arguments(ARG "" "LABEL" "SOURCES;LIBS" ${ARGN})
   if(NOT ARG_LABEL MATCHES "^(headless|gui)$")
     message(FATAL_ERROR "zt_add_gtest(${name}): LABEL must be headless or gui")
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest)
-  if(NOT ARG_OWN_MAIN)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest zt_test_paths)
+  if(ARG_LABEL STREQUAL "gui")
+    target_link_libraries(${name} PRIVATE zt_gui_test_main)
+  else()
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  target_compile_definitions(${name} PRIVATE ZT_FIXTURES_DIR="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  get_property(shared_pch GLOBAL PROPERTY ZT_TEST_PCH_TARGET)
-  if(ARG_HEADERS)
-    target_precompile_headers(${name} PRIVATE ${ZT_TEST_PCH} ${ARG_HEADERS})
-  elseif(shared_pch)
-    target_precompile_headers(${name} REUSE_FROM ${shared_pch})
-  else()
-    target_precompile_headers(${name} PRIVATE ${ZT_TEST_PCH})
-    set_property(GLOBAL PROPERTY ZT_TEST_PCH_TARGET ${name})
-  endif()
+  zt_test_code(${name} ${ARG_LABEL})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
   # A window test needs an X display to itself: scripts/test.sh starts several virtual
   # ones and lets ctest hand them out; run otherwise, the window tests of one display
@@ -65,7 +85,9 @@ function(zt_folder_library name)
     target_link_libraries(${name} PUBLIC ${ARG_LIBS})
   endif()
   if(ARG_WX)
-    target_precompile_headers(${name} PRIVATE <wx/wx.h>)
+    zt_share_pch(${name} wx)
+  else()
+    zt_share_pch(${name} std)
   endif()
 endfunction()
 
@@ -82,7 +104,7 @@ function(zt_program_windows library program)
   add_library(${library} ${sources})
   target_include_directories(${library} PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(${library} PUBLIC ${ARG_LIBS})
-  target_precompile_headers(${library} PRIVATE <wx/wx.h>)
+  zt_share_pch(${library} wx)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/ui/main.cpp)
     add_executable(${program} ui/main.cpp)
     target_link_libraries(${program} PRIVATE ${library})

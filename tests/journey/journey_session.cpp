@@ -14,6 +14,7 @@
 #include <wx/uiaction.h>
 
 #include "tests/journey/screen_text.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/gui_harness.h"
 
 namespace journey {
@@ -40,13 +41,13 @@ void Settle() { std::this_thread::sleep_for(30ms); }
 
 }  // namespace
 
-std::string ScreenshotFolder() { return (fs::path(ZT_PROGRAM_DIR).parent_path() / "journey").string(); }
+std::string ScreenshotFolder() { return (fs::path(zt_test::ProgramDir()).parent_path() / "journey").string(); }
 
 JourneySession::JourneySession() {
     for (const std::string& folderName : {home(), runtime(), projects()}) fs::create_directories(folderName);
     chmod(runtime().c_str(), 0700);
     // The programs and what they look for beside them: zt.ini and the data folders.
-    fs::copy(ZT_PROGRAM_DIR, folder(), fs::copy_options::recursive);
+    fs::copy(zt_test::ProgramDir(), folder(), fs::copy_options::recursive);
 }
 
 JourneySession::~JourneySession() {

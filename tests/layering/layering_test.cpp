@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "include_rules.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -85,9 +86,9 @@ TEST(Layering, EveryEdgeOfTheTableHasAReason) {
 
 TEST(Layering, TheSourceTreeKeepsToTheTable) {
     const std::vector<IncludeLine> lines = layering::ReadIncludeLines(
-        ZT_SOURCE_ROOT,
+        zt_test::SourceRoot(),
         {"platform", "libs", "ulmo", "korvane", "stovik", "dezad", "ztd", "update"});
-    ASSERT_GT(lines.size(), 1000u) << "the source tree was not found under " << ZT_SOURCE_ROOT;
+    ASSERT_GT(lines.size(), 1000u) << "the source tree was not found under " << zt_test::SourceRoot();
     for (const std::string& bad : ForbiddenIncludes(lines, layering::AllowedEdges()))
         ADD_FAILURE() << "include outside the allowed edges: " << bad;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "include_rules.h"
+#include "tests/support/build_paths.h"
 
 namespace {
 
@@ -43,10 +44,10 @@ TEST(ProfileCalls, TheCheckSeesCallsNotNames) {
 
 TEST(ProfileCalls, OnlyTheSettingsFoldersCallTheProfileFunctions) {
     const std::vector<std::string> files = layering::SourceFiles(
-        ZT_SOURCE_ROOT,
+        zt_test::SourceRoot(),
         {"platform", "libs", "ulmo", "korvane", "stovik", "dezad", "ztd", "update"});
-    ASSERT_GT(files.size(), 500u) << "the source tree was not found under " << ZT_SOURCE_ROOT;
-    const std::vector<std::string> callers = layering::ProfileCallers(ZT_SOURCE_ROOT, files);
+    ASSERT_GT(files.size(), 500u) << "the source tree was not found under " << zt_test::SourceRoot();
+    const std::vector<std::string> callers = layering::ProfileCallers(zt_test::SourceRoot(), files);
     // The check sees the platform's own callers (the registry file).
     EXPECT_NE(std::find(callers.begin(), callers.end(), "platform/win/registry.cpp"),
               callers.end());

@@ -24,6 +24,7 @@
 #include <wx/dcscreen.h>
 #include <wx/image.h>
 
+#include "tests/support/build_paths.h"
 #include "tests/support/shown_windows.h"
 #include "tests/support/temp_folder.h"
 
@@ -39,7 +40,7 @@ inline bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds
     return true;
 }
 
-// A program folder holding a copy of the program `name` of ZT_PROGRAM_DIR, with the
+// A program folder holding a copy of the program `name` of ProgramDir(), with the
 // folders the program is given as its runtime folder and home, and a folder for the
 // test's projects.
 class ProgramSetup {
@@ -50,7 +51,7 @@ public:
         chmod(runtime().c_str(), 0700);
         std::filesystem::create_directories(designs());
         std::filesystem::create_directories(folder());
-        std::filesystem::copy_file(std::string(ZT_PROGRAM_DIR) + "/" + name_, program());
+        std::filesystem::copy_file(ProgramDir() + "/" + name_, program());
     }
     std::string folder() const { return root_ / "program"; }
     std::string program() const { return folder() + "/" + name_; }
@@ -145,7 +146,7 @@ inline void KeepScreenshot(const std::string& name) {
         wxMemoryDC memory(shot);
         memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
     }
-    const std::filesystem::path folder = std::filesystem::path(ZT_PROGRAM_DIR).parent_path() / "tests" / "artifacts";
+    const std::filesystem::path folder = std::filesystem::path(ProgramDir()).parent_path() / "tests" / "artifacts";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(shot.SaveFile(wxString((folder / name).string()), wxBITMAP_TYPE_PNG));
 }

@@ -13,6 +13,7 @@
 
 #include "korvane/settings/zt_settings.h"
 #include "platform/win/profile.h"
+#include "tests/support/build_paths.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -113,7 +114,7 @@ TEST(FactoryResetTest, TwiceEqualsOnce) {
 
 // The zt.ini the program folder starts with holds the reset values already.
 TEST(FactoryResetTest, ShippedSettingsAreTheResetValues) {
-    const std::filesystem::path source = std::filesystem::path(ZT_FIXTURES_DIR).parent_path().parent_path();
+    const std::filesystem::path source = zt_test::SourceRoot();
     const std::string shipped = ReadText(source / "data/zt.ini");
     ASSERT_FALSE(shipped.empty());
     zt_test::TempFolder folder;
