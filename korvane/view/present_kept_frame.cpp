@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <wx/region.h>
-
+#include "platform/ui/paint_clip.h"
 #include "platform/ui/present_raster.h"
 
 namespace korvane {
@@ -11,11 +10,7 @@ namespace korvane {
 void PresentKeptFrame(wxWindow& window, wxDC& dc, const KeptFrame& frame) {
     const wxSize size = window.GetClientSize();
     const wxRect client(0, 0, std::max(size.x, 0), std::max(size.y, 0));
-    wxRegion region = window.GetUpdateRegion();
-    if (region.IsEmpty()) region = wxRegion(client);
-    for (wxRegionIterator it(region); it; ++it) {
-        const wxRect part = it.GetRect().Intersect(client);
-        if (part.IsEmpty()) continue;
+    for (const wxRect& part : zt::ui::PaintRects(dc, window.GetUpdateRegion(), client)) {
         const wxRect source(part.x + frame.OffsetX(), part.y + frame.OffsetY(), part.width, part.height);
         zt::ui::PresentRaster(dc, frame.Presented(), source, part.GetTopLeft());
     }

@@ -3,6 +3,8 @@
 #include <wx/bitmap.h>
 #include <wx/rawbmp.h>
 
+#include "platform/ui/cairo_context.h"
+
 namespace zt::ui {
 
 bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, const wxPoint& dest) {
@@ -11,8 +13,22 @@ bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, c
     // The clipped part keeps its place relative to `dest`.
     const wxPoint target = dest + (inside.GetTopLeft() - source.GetTopLeft());
 
-    // Without cairo's development headers the pixels go through a native
-    // 24-bit bitmap, one row at a time.
+    // The raster's 0x00RRGGBB words are cairo's RGB24 pixels: where the DC draws
+    // through cairo, the part is painted straight from the raster.
+    if (cairo_t* cr = PlainCairoContext(dc)) {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(raster.data()), CAIRO_FORMAT_RGB24, raster.width(), raster.height(),
+            raster.stride());
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, surface, target.x - inside.x, target.y - inside.y);
+        cairo_rectangle(cr, target.x, target.y, inside.width, inside.height);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(surface);
+        return true;
+    }
+    // Elsewhere the pixels go through a native 24-bit bitmap, one row at a time.
     wxBitmap bitmap(inside.width, inside.height, 24);
     wxNativePixelData data(bitmap);
     if (!data) return false;
