@@ -345,9 +345,13 @@ void CKorvaneView::ShowStatus(int x, int y) {
     CMainFrame* frame = GetMainFrame();
     wxStatusBar* status = frame != nullptr ? frame->GetStatusBar() : nullptr;
     if (status == nullptr) return;
+    // A pane is repainted only when its text changes, by the idle paint with the view.
+    const auto show = [status](const wxString& text, int pane) {
+        if (status->GetStatusText(pane) != text) status->SetStatusText(text, pane);
+    };
     const zt::POINT cell = PixelToCell(x, y);
-    status->SetStatusText(wxString(), 1);
-    status->SetStatusText(wxString::FromUTF8(CellPositionText(cell)), 2);
+    show(wxString(), 1);
+    show(wxString::FromUTF8(CellPositionText(cell)), 2);
 
     ToolExtentInput in;
     in.tool = doc_.GetCurTool();
@@ -358,9 +362,8 @@ void CKorvaneView::ShowStatus(int x, int y) {
     if (box) rect = selectBox_->GetRect();
     in.repeatExtent = GetRepeatExtent(rect, state_.grabbed, state_.currentCell, cell);
     const std::optional<zt::SIZE> extent = GetToolExtent(in);
-    status->SetStatusText(extent ? wxString::FromUTF8(ExtentText(*extent)) : wxString(), 3);
-    status->SetStatusText(wxString::FromUTF8(BoxSizeText(box.value_or(zt::SIZE{0, 0}))), 4);
-    status->Update();
+    show(extent ? wxString::FromUTF8(ExtentText(*extent)) : wxString(), 3);
+    show(wxString::FromUTF8(BoxSizeText(box.value_or(zt::SIZE{0, 0}))), 4);
 }
 
 void CKorvaneView::OnUpdateIndicators(wxUpdateUIEvent& event) { event.Enable(true); }

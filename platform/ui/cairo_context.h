@@ -1,7 +1,7 @@
 #pragma once
-// The cairo context wxGTK draws a DC with, where it has one and maps the DC's
-// logical coordinates to device pixels one to one; null otherwise (a scaled or
-// shifted DC, or a port without cairo), where callers keep to wx's own drawing.
+// The cairo context wxGTK draws a DC with, where it has one and its user space is the
+// DC's logical coordinates, pixel for pixel; null otherwise (a scaled or shifted DC,
+// or a port without cairo), where callers keep to wx's own drawing.
 
 #include <cairo.h>
 #include <wx/dc.h>
