@@ -137,13 +137,23 @@ TEST_F(StovikViewFullScreenTest, PaintsAFullView) {
 
 TEST_F(StovikViewTest, APointerMoveRendersNoCellAndAPointRendersOne) {
     Open(60, 50);
-    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(4, 2));
+    // Cell (needle, row) holds (row − 1 + 2 (needle − 1)) % 16; the cross-hair inverts.
+    const auto cell = [](int needle, int row) { return Colour((row - 1 + 2 * (needle - 1)) % 16); };
+    const auto crossed = [&](int needle, int row) { return cell(needle, row) ^ 0xFFFFFFu; };
+    // The real pointer goes there: a stray crossing of the window would move the cross-hair.
+    ASSERT_TRUE(zt_test::MovePointerTo(view_, Inside(4, 2)));
     Paint();
+    EXPECT_EQ(Shown(20, 2), crossed(20, 2));
+    EXPECT_EQ(Shown(4, 20), crossed(4, 20));
     const int64_t before = view_->RenderedCells();
     // The cross-hair moves over the kept cells and leaves them as they were.
-    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(9, 7));
+    ASSERT_TRUE(zt_test::MovePointerTo(view_, Inside(9, 7)));
     Paint();
     EXPECT_EQ(view_->RenderedCells(), before);
+    EXPECT_EQ(Shown(20, 2), cell(20, 2));
+    EXPECT_EQ(Shown(4, 20), cell(4, 20));
+    EXPECT_EQ(Shown(20, 7), crossed(20, 7));
+    EXPECT_EQ(Shown(9, 20), crossed(9, 20));
     // A point of colour 5 renders its own cell only.
     Command(stovik::kIdToolPoint);
     Command(stovik::kIdFirstColour + 5);
