@@ -16,6 +16,9 @@ set(ZT_PCH_wx ${ZT_PCH_std} <wx/wx.h>)
 set(ZT_PCH_headless ${ZT_PCH_std} <filesystem> <fstream> <set> <gtest/gtest.h>)
 set(ZT_PCH_gui ${ZT_PCH_headless} <wx/wx.h>)
 
+# OFF: every file compiled on its own, which shows a file that forgot an include.
+option(ZT_UNITY_BUILD "Compile the test files several to a unit" ON)
+
 # zt_share_pch(<target> std|wx|headless|gui)
 function(zt_share_pch target kind)
   get_property(owner GLOBAL PROPERTY ZT_PCH_OWNER_${kind})
@@ -35,6 +38,10 @@ function(zt_test_code target kind)
   # GoogleTest's own defines are part of the precompiled header's flags.
   target_link_libraries(${target} PRIVATE GTest::gtest)
   zt_share_pch(${target} ${kind})
+  # Test files are compiled several to a unit: each unit pays for the precompiled
+  # header and GoogleTest's templates once. A test file keeps its helpers in a
+  # namespace named after the file, so that files of one unit cannot clash.
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZT_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
   if(NOT ZT_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
     target_compile_options(${target} PRIVATE -O1)
   endif()
@@ -48,6 +55,14 @@ function(zt_add_gtest name)
     message(FATAL_ERROR "zt_add_gtest(${name}): LABEL must be headless or gui")
   endif()
   add_executable(${name} ${ARG_SOURCES})
+  # A file that includes Xlib is compiled alone: Xlib's macros (None, Bool, Status...)
+  # would break the files after it in a unit.
+  foreach(source ${ARG_SOURCES})
+    file(STRINGS ${source} xlib REGEX "^#include <X11/" LIMIT_COUNT 1)
+    if(xlib)
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest zt_test_paths)
   if(ARG_LABEL STREQUAL "gui")
     target_link_libraries(${name} PRIVATE zt_gui_test_main)

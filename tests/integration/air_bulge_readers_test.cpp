@@ -7,7 +7,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace air_bulge_readers_test {
 
 TEST(AirBulgeDesigns, ReadBackInTheThreeReaders) {
     // Every controller type on two and three systems, each seed picking other pass counts.
@@ -21,5 +21,5 @@ TEST(AirBulgeDesigns, ReadBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace air_bulge_readers_test
 }  // namespace zt_test

@@ -10,7 +10,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace area_readers_test {
 
 TEST(IntarsiaAndVNeckOnSeveralSystems, ReadBackInTheThreeReaders) {
     struct Machine {
@@ -45,5 +45,5 @@ TEST(NormalJacquardOnSeveralSystems, ReadBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace area_readers_test
 }  // namespace zt_test

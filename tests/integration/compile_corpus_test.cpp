@@ -21,7 +21,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace zt_test {
-namespace {
+namespace compile_corpus_test {
 
 namespace fs = std::filesystem;
 using K = SampleKind;
@@ -595,5 +595,5 @@ TEST(CompileCorpus, EveryGoldenRowHasItsDesign) {
     }
 }
 
-}  // namespace
+}  // namespace compile_corpus_test
 }  // namespace zt_test

@@ -10,7 +10,7 @@
 #include "tests/integration/compiled_project.h"
 
 namespace zt_test {
-namespace {
+namespace compile_files_test {
 
 namespace fs = std::filesystem;
 
@@ -50,5 +50,5 @@ TEST(CompiledFiles, EachControllerTypeLeavesItsFileSet) {
     }
 }
 
-}  // namespace
+}  // namespace compile_files_test
 }  // namespace zt_test

@@ -7,7 +7,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace complex_split_readers_test {
 
 TEST(ComplexRows, ReadBackInTheThreeReaders) {
     // Every controller type, each seed putting the cut elsewhere.
@@ -18,5 +18,5 @@ TEST(ComplexRows, ReadBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace complex_split_readers_test
 }  // namespace zt_test

@@ -9,7 +9,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace inlay_readers_test {
 
 TEST(InlayOnSeveralSystems, ReadBackInTheThreeReaders) {
     struct Machine {
@@ -30,5 +30,5 @@ TEST(InlayOnSeveralSystems, ReadBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace inlay_readers_test
 }  // namespace zt_test

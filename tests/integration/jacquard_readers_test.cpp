@@ -9,7 +9,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace jacquard_readers_test {
 
 TEST(JacquardOnSeveralSystems, ReadsBackInTheThreeReaders) {
     struct Machine {
@@ -29,5 +29,5 @@ TEST(JacquardOnSeveralSystems, ReadsBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace jacquard_readers_test
 }  // namespace zt_test

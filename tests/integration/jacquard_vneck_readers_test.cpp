@@ -9,7 +9,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace jacquard_vneck_readers_test {
 
 TEST(JacquardVNeckOnSeveralSystems, ReadsBackInTheThreeReaders) {
     struct Machine {
@@ -24,5 +24,5 @@ TEST(JacquardVNeckOnSeveralSystems, ReadsBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace jacquard_vneck_readers_test
 }  // namespace zt_test

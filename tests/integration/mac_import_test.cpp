@@ -15,7 +15,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace integration_mac_import_test {
 
 using namespace korvane;
 
@@ -71,5 +71,5 @@ TEST(MacImportRoundTrip, CompiledProgramsComeBackAsTheirKnittedRows) {
     }
 }
 
-}  // namespace
+}  // namespace integration_mac_import_test
 }  // namespace zt_test

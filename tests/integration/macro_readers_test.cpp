@@ -8,7 +8,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace zt_test {
-namespace {
+namespace macro_readers_test {
 
 TEST(MacroColoursOnTwoSystems, ReadBackInTheThreeReaders) {
     // Every controller type, each seed placing the macro runs elsewhere.
@@ -29,5 +29,5 @@ TEST(MacroColoursOnTwoSystems, TheModuleAddsItsRowsToTheMachineRows) {
     EXPECT_GT(macro.datLines, plain.datLines);
 }
 
-}  // namespace
+}  // namespace macro_readers_test
 }  // namespace zt_test

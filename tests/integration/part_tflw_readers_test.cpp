@@ -8,7 +8,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace part_tflw_readers_test {
 
 TEST(PartTflwOnTwoSystems, ReadBackInTheThreeReaders) {
     // Every controller type, each seed picking other backing types and another cut.
@@ -19,5 +19,5 @@ TEST(PartTflwOnTwoSystems, ReadBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace part_tflw_readers_test
 }  // namespace zt_test

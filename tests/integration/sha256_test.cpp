@@ -8,7 +8,7 @@
 #include "tests/support/sha256.h"
 
 namespace zt_test {
-namespace {
+namespace sha256_test {
 
 std::string Hash(const std::string& text) {
     return Sha256Hex({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
@@ -27,5 +27,5 @@ TEST(Sha256, PublishedVectors) {
               "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
-}  // namespace
+}  // namespace sha256_test
 }  // namespace zt_test

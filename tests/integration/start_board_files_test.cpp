@@ -15,7 +15,7 @@
 #include "ztd/core/machine_word.h"
 
 namespace zt_test {
-namespace {
+namespace start_board_files_test {
 
 constexpr size_t kHead = 16;
 constexpr size_t kRecord = 128;
@@ -66,5 +66,5 @@ TEST(StartBoardFiles, TheProgrammesAreWrittenAndReadInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace start_board_files_test
 }  // namespace zt_test

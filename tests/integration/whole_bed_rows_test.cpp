@@ -9,7 +9,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace zt_test {
-namespace {
+namespace whole_bed_rows_test {
 
 TEST(WholeBedRows, CompileWithTheKeptCountsAgreeingWithTheRow) {
     const SampleDesign designs[] = {
@@ -27,5 +27,5 @@ TEST(WholeBedRows, CompileWithTheKeptCountsAgreeingWithTheRow) {
     }
 }
 
-}  // namespace
+}  // namespace whole_bed_rows_test
 }  // namespace zt_test

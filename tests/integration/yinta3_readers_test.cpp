@@ -9,7 +9,7 @@
 #include "tests/support/sample_designs.h"
 
 namespace zt_test {
-namespace {
+namespace yinta3_readers_test {
 
 TEST(Intarsia3OnTwoSystems, ReadBackInTheThreeReaders) {
     for (const int controller : {0, 5}) {
@@ -22,5 +22,5 @@ TEST(Intarsia3OnTwoSystems, ReadBackInTheThreeReaders) {
     }
 }
 
-}  // namespace
+}  // namespace yinta3_readers_test
 }  // namespace zt_test

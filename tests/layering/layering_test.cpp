@@ -6,7 +6,7 @@
 #include "include_rules.h"
 #include "tests/support/build_paths.h"
 
-namespace {
+namespace layering_test {
 
 using layering::AllowedEdge;
 using layering::ForbiddenIncludes;
@@ -132,4 +132,4 @@ TEST(Layering, TheProjectTableForbidsTheWrongDirections) {
     EXPECT_EQ(ForbiddenIncludes(wrong, layering::AllowedEdges()).size(), wrong.size());
 }
 
-}  // namespace
+}  // namespace layering_test

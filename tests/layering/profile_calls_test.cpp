@@ -13,7 +13,7 @@
 #include "include_rules.h"
 #include "tests/support/build_paths.h"
 
-namespace {
+namespace profile_calls_test {
 
 // The folders whose files keep the settings file itself.
 constexpr std::string_view kSettingsFolders[] = {"platform/win/", "korvane/settings/"};
@@ -57,4 +57,4 @@ TEST(ProfileCalls, OnlyTheSettingsFoldersCallTheProfileFunctions) {
     }
 }
 
-}  // namespace
+}  // namespace profile_calls_test

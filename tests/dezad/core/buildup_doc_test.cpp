@@ -10,7 +10,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace buildup_doc_test {
 
 using dezad_test::Bytes;
 using dezad_test::SchHeader;
@@ -310,4 +310,4 @@ TEST_F(BuildupDoc, ReloadReadsTheFilesOfTheCurrentControllerType) {
     EXPECT_EQ(boxes.shown[0].text, "读取控制文件失败\n" + base + ".con");
 }
 
-}  // namespace
+}  // namespace buildup_doc_test

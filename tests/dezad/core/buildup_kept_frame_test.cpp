@@ -10,7 +10,7 @@
 #include "dezad/core/view_queries.h"
 #include "tests/support/raster_picture.h"
 
-namespace {
+namespace buildup_kept_frame_test {
 
 using dezad::ArrowKey;
 using dezad::BuildupGeometry;
@@ -157,4 +157,4 @@ TEST(BuildupKeptFrameTest, AChangeDrawsOnlyTheRowsItTouches) {
     }
 }
 
-}  // namespace
+}  // namespace buildup_kept_frame_test

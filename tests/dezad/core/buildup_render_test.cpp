@@ -9,7 +9,7 @@
 #include "buildup_fixtures.h"
 #include "libs/draw/font5x7.h"
 
-namespace {
+namespace buildup_render_test {
 
 using dezad::BuildupGeometry;
 using dezad::BuildupPicture;
@@ -258,4 +258,4 @@ TEST(BuildupRender, TraceMarksAndTheBlinkingRow) {
     EXPECT_EQ(r.cache.At(5, 75), draw::kBlack);
 }
 
-}  // namespace
+}  // namespace buildup_render_test

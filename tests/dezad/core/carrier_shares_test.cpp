@@ -7,7 +7,7 @@
 
 #include "buildup_fixtures.h"
 
-namespace {
+namespace carrier_shares_test {
 
 using dezad::tagPASSDATA;
 using dezad_test::Grid;
@@ -144,4 +144,4 @@ TEST(BuildupCarrierShares, IntarsiaAreasFollowTheColourRanks) {
     EXPECT_EQ(SharesOf({front}, {p}).values, Expect({{5, 11}, {6, 44}, {7, 44}}, 9));
 }
 
-}  // namespace
+}  // namespace carrier_shares_test

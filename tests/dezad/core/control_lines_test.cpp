@@ -8,7 +8,7 @@
 
 #include "buildup_fixtures.h"
 
-namespace {
+namespace control_lines_test {
 
 using dezad::tagLINEPASS;
 using dezad::tagPASSDATA;
@@ -390,4 +390,4 @@ TEST(BuildupCntLines, ParametersByControllerType) {
     }
 }
 
-}  // namespace
+}  // namespace control_lines_test

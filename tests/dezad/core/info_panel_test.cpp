@@ -7,7 +7,7 @@
 #include "dezad/core/buildup_pens.h"
 #include "libs/draw/raster.h"
 
-namespace {
+namespace info_panel_test {
 
 using dezad::BoxRect;
 
@@ -96,4 +96,4 @@ TEST(BuildupPens, OneTableOfTwentyOnePens) {
     EXPECT_EQ(pens.Colour(20), pens.CarrierColour(16));
 }
 
-}  // namespace
+}  // namespace info_panel_test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace line_link_test {
 
 using dezad::LineJump;
 using dezad::tagLINEPASS;
@@ -93,4 +93,4 @@ TEST(BuildupLineLink, GoToLine) {
         EXPECT_EQ(dezad::GoToLine(c.map, c.passes, c.line, 600), c.want) << c.name;
 }
 
-}  // namespace
+}  // namespace line_link_test

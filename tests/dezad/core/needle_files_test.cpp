@@ -8,7 +8,7 @@
 #include "buildup_fixtures.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace core_needle_files_test {
 
 using zt_test::NeedleBytesFile;
 using zt_test::PackedNeedleFile;
@@ -122,4 +122,4 @@ TEST(BuildupNeedleFiles, RowOutsideTheGridIsEmpty) {
     EXPECT_EQ(grid->Row(1).size(), 2u);
 }
 
-}  // namespace
+}  // namespace core_needle_files_test

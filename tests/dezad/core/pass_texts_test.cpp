@@ -7,7 +7,7 @@
 
 #include "buildup_fixtures.h"
 
-namespace {
+namespace pass_texts_test {
 
 using dezad::tagPASSDATA;
 using dezad_test::Grid;
@@ -107,4 +107,4 @@ TEST(BuildupPassTexts, InfoValuesOfAPass) {
               (dezad::InfoValues{"0", "0", "0", "0", "0", "0", "0", "0", "0"}));
 }
 
-}  // namespace
+}  // namespace pass_texts_test

@@ -6,7 +6,7 @@
 
 #include "buildup_fixtures.h"
 
-namespace {
+namespace core_rulers_test {
 
 using dezad::kNoRow;
 using dezad::RulerLineTexts;
@@ -68,4 +68,4 @@ TEST(BuildupRulers, NeedleRulerCells) {
     EXPECT_EQ(dezad::NeedleRulerCells(0, 1, 40).size(), 2u);
 }
 
-}  // namespace
+}  // namespace core_rulers_test

@@ -6,7 +6,7 @@
 
 #include "buildup_fixtures.h"
 
-namespace {
+namespace stitch_trace_test {
 
 using dezad::TraceMark;
 using dezad_test::Grid;
@@ -109,7 +109,7 @@ TEST(BuildupStitchTrace, NothingLoadedMarksTheClickedCell) {
     EXPECT_EQ(trace.Click(4, 7, false), (std::vector<TraceMark>{{kBack, 5, 3}}));
 }
 
-}  // namespace
+}  // namespace stitch_trace_test
 
 namespace dezad {
 // For readable failures.

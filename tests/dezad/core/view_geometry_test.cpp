@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace core_view_geometry_test {
 
 using dezad::ArrowKey;
 using dezad::BuildupGeometry;
@@ -223,4 +223,4 @@ TEST(BuildupViewGeometry, TenTicksBlinkTheRowFiveTimes) {
     EXPECT_TRUE(blink.On());
 }
 
-}  // namespace
+}  // namespace core_view_geometry_test

@@ -8,7 +8,7 @@
 #include "buildup_fixtures.h"
 #include "dezad/core/pass_texts.h"
 
-namespace {
+namespace view_queries_test {
 
 using dezad::TraceMark;
 using dezad_test::MakePass;
@@ -57,4 +57,4 @@ TEST(BuildupViewQueries, DoubleClickLines) {
     EXPECT_EQ(dezad::LineAt(f.view, f.picture, map, 45, 20), 0);  // one above the last pass
 }
 
-}  // namespace
+}  // namespace view_queries_test

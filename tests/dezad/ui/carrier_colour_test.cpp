@@ -10,7 +10,7 @@
 #include "tests/integration/compiled_project.h"
 
 namespace dezad_test {
-namespace {
+namespace carrier_colour_test {
 
 class DezadCarrierColour : public DezadFrame {
 protected:
@@ -114,5 +114,5 @@ TEST_F(DezadCarrierColour, ALegendBoxRecoloursItsPen) {
     EXPECT_EQ(dezad::ProgramPens().Colour(1), dezad::BuildupPens().Colour(1));
 }
 
-}  // namespace
+}  // namespace carrier_colour_test
 }  // namespace dezad_test

@@ -19,7 +19,7 @@
 #include "tests/integration/compiled_project.h"
 
 namespace dezad_test {
-namespace {
+namespace ui_frame_test {
 
 // Pixels of the cache in the pen colour of carrier 1.
 int CarrierOnePixels(const draw::Raster& frame) {
@@ -171,5 +171,5 @@ TEST_F(DezadFrame, ARulerClickShowsThePassOfTheRowInThePanel) {
     for (const std::string& value : frame_->GetInfoBar()->Values()) EXPECT_EQ(value, "0");
 }
 
-}  // namespace
+}  // namespace ui_frame_test
 }  // namespace dezad_test

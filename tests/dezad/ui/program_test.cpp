@@ -16,7 +16,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace ui_program_test {
 
 using namespace std::chrono_literals;
 using zt_test::HasWindowTitled;
@@ -112,4 +112,4 @@ TEST(DezadProgram, AnInterruptedUpdateIsNamedOnceTheFrameShows) {
     EXPECT_FALSE(program.WaitExit(300ms).has_value());
 }
 
-}  // namespace
+}  // namespace ui_program_test

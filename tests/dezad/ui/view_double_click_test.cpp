@@ -14,7 +14,7 @@
 #include "tests/integration/compiled_project.h"
 
 namespace dezad_test {
-namespace {
+namespace ui_view_double_click_test {
 
 class DezadDoubleClick : public DezadFrame {
 protected:
@@ -76,5 +76,5 @@ TEST_F(DezadDoubleClick, APassOfOneSystemLinesSendsItsOwnLine) {
     EXPECT_EQ(LineSentFor(project.conLines - 1), project.conLines);
 }
 
-}  // namespace
+}  // namespace ui_view_double_click_test
 }  // namespace dezad_test

@@ -12,7 +12,7 @@
 #include "tests/dezad/ui/dezad_projects.h"
 
 namespace dezad_test {
-namespace {
+namespace view_test {
 
 using DezadView = DezadFrame;
 
@@ -99,5 +99,5 @@ TEST_F(DezadView, TheRowRulerShowsEachPassLevelWithItsRowAndTheSelectedRowInRed)
     EXPECT_NE(sample(3, 0), draw::Xrgb(255, 0, 0));
 }
 
-}  // namespace
+}  // namespace view_test
 }  // namespace dezad_test

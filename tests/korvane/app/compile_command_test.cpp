@@ -33,7 +33,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace compile_command_test {
 
 namespace fs = std::filesystem;
 
@@ -287,5 +287,5 @@ TEST_F(CompileCommandTest, AnInvalidMultiPieceTableStopsTheStartButton) {
     EXPECT_EQ(std::memcmp(&Doc().MultiKnit(), &before, sizeof before), 0);
 }
 
-}  // namespace
+}  // namespace compile_command_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace desktop_entry_test {
 
 std::string ReadAll(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -59,5 +59,5 @@ TEST(DesktopEntry, TheSameTextIsNotWrittenAgain) {
     EXPECT_NE(ReadAll(desktop).find("\"/srv/Korvane\""), std::string::npos);
 }
 
-}  // namespace
+}  // namespace desktop_entry_test
 }  // namespace korvane

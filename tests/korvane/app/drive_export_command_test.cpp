@@ -23,7 +23,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace drive_export_command_test {
 
 constexpr int kCustomFolder = 37002;
 constexpr const char* kMachineFiles[] = {".dat", ".con", ".spr", ".dst", ".spd", ".stp"};
@@ -221,5 +221,5 @@ TEST_F(DriveExportCommandTest, ADriveItemThatIsNotMountedSaysSo) {
     EXPECT_FALSE(extras.answered);
 }
 
-}  // namespace
+}  // namespace drive_export_command_test
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace mac_import_command_test {
 
 constexpr int kImportMacFile = 32943;
 constexpr int kUndo = 32720;
@@ -106,5 +106,5 @@ TEST_F(MacImportCommandTest, CancelOrAFileThatCannotBeReadLeavesTheDesign) {
     EXPECT_EQ(dialogs.fileRequests.size(), 2u);
 }
 
-}  // namespace
+}  // namespace mac_import_command_test
 }  // namespace korvane

@@ -16,7 +16,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace module_commands_test {
 
 constexpr int kImportModule = 36024;
 constexpr int kExportModule = 36025;
@@ -96,5 +96,5 @@ TEST_F(ModuleCommandsTest, ExportWritesTheBoxThenImportHandsItToTheModuleTool) {
     EXPECT_EQ(view_->GetBlockBuffer(), (std::vector<uint8_t>{7, 0, 0, 0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace module_commands_test
 }  // namespace korvane

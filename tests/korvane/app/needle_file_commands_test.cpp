@@ -21,7 +21,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace needle_file_commands_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -234,5 +234,5 @@ TEST_F(NeedleFileCommandsTest, AnSdPictureGoesStraightIntoPlane0) {
     EXPECT_EQ(Plane(), plane);
 }
 
-}  // namespace
+}  // namespace needle_file_commands_test
 }  // namespace korvane

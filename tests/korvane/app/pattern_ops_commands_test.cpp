@@ -22,7 +22,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace pattern_ops_commands_test {
 
 using Parts = std::array<std::vector<uint8_t>, 4>;
 
@@ -153,5 +153,5 @@ TEST_F(PatternOpsCommandsTest, HideEmptyRowsTogglesItsTick) {
     EXPECT_TRUE(update.GetChecked());
 }
 
-}  // namespace
+}  // namespace pattern_ops_commands_test
 }  // namespace korvane

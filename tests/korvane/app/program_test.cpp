@@ -21,7 +21,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace app_program_test {
 
 using namespace std::chrono_literals;
 using zt_test::HasWindowTitled;
@@ -124,5 +124,5 @@ TEST(KorvaneProgram, AnInterruptedUpdateIsNamedAtStartAndTheProgramGoesOn) {
     EXPECT_FALSE(zt_test::FindShownWindow("提示").has_value());
 }
 
-}  // namespace
+}  // namespace app_program_test
 }  // namespace korvane

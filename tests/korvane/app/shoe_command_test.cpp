@@ -18,7 +18,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace shoe_command_test {
 
 constexpr int kImportShoe = 33008;
 // The picture: a black box outline on white, 32 × 20 pixels (a width the codes take
@@ -146,5 +146,5 @@ TEST_F(ShoeCommandTest, RefusedPicturesAndSizesChangeNothing) {
     }
 }
 
-}  // namespace
+}  // namespace shoe_command_test
 }  // namespace korvane

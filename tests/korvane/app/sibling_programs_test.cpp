@@ -15,7 +15,7 @@
 #include "tests/support/sibling_standin.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace sibling_programs_test {
 
 using Lines = std::vector<std::string>;
 
@@ -166,4 +166,4 @@ TEST_F(SiblingProgramsTest, TheCompileMenuStartsTheSiblingsWhileADesignIsOpen) {
     for (int id : {36002, 32834, 32842}) EXPECT_FALSE(enabled(id)) << id;
 }
 
-}  // namespace
+}  // namespace sibling_programs_test

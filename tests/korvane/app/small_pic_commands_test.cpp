@@ -17,7 +17,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace small_pic_commands_test {
 
 constexpr int kSmallPicExpand = 32895;
 using Parts = std::array<std::vector<uint8_t>, 4>;
@@ -93,5 +93,5 @@ TEST_F(SmallPicCommandsTest, ASoundBlockExpandsWithTheProgressPageAndCtrlZTakesI
     EXPECT_EQ(Contents(), before);
 }
 
-}  // namespace
+}  // namespace small_pic_commands_test
 }  // namespace korvane

@@ -9,7 +9,7 @@
 #include <cstring>
 
 namespace korvane {
-namespace {
+namespace compile_act_step_tables_test {
 
 using Record = std::array<int, 5>;
 
@@ -90,5 +90,5 @@ TEST(ActStepTablesCore, SetActStepRecordsWritesFiveRecordsOnly) {
         EXPECT_EQ(At(table, code), At(expected, code)) << "code " << code;
 }
 
-}  // namespace
+}  // namespace compile_act_step_tables_test
 }  // namespace korvane

@@ -12,7 +12,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace compile_rows_test {
 
 constexpr int kRow = 132;
 
@@ -148,5 +148,5 @@ TEST(CompileRows, CarrierMaskOfTheRowsUpToTheEndRowLeavesTheDocumentsRows) {
     EXPECT_EQ(GetGauzeUsed(CKorvaneDoc()), 0) << "no canvas";
 }
 
-}  // namespace
+}  // namespace compile_rows_test
 }  // namespace korvane

@@ -12,7 +12,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace expand_param_test {
 
 template <typename T>
 std::vector<uint8_t> BytesOf(const T& block) {
@@ -130,5 +130,5 @@ TEST(ExpandParam, NothingChangesWhenThePiecesDoNotFit) {
     }
 }
 
-}  // namespace
+}  // namespace expand_param_test
 }  // namespace korvane

@@ -19,7 +19,7 @@
 #include "ulmo/quor/quor.h"
 
 namespace korvane {
-namespace {
+namespace gauze_preview_test {
 
 constexpr int kWidth = 8;
 constexpr int kRows = 4;
@@ -274,5 +274,5 @@ TEST_F(GauzePreviewTest, CamLockedTwoSystemMachineIsPlannedAsOneSystem) {
     for (int drt : Directions()) EXPECT_NE(drt, 0);
 }
 
-}  // namespace
+}  // namespace gauze_preview_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace knit_1x1_test {
 
 constexpr int kRow = 132;
 
@@ -134,5 +134,5 @@ TEST_F(Knit1x1Test, NeverLooksPastTheBuffers) {
     EXPECT_EQ(Is1x1Knit({}, 14, 21, {}), 0);
 }
 
-}  // namespace
+}  // namespace knit_1x1_test
 }  // namespace korvane

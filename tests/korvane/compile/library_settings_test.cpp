@@ -16,7 +16,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace library_settings_test {
 
 struct KeyCase {
     const char* section;
@@ -92,5 +92,5 @@ TEST(MakeLibrarySettings, TablesAreTheDocumentsAndTheProgramsAndTheSwitchTheCall
     }
 }
 
-}  // namespace
+}  // namespace library_settings_test
 }  // namespace korvane

@@ -12,7 +12,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace machine_type_settings_test {
 
 constexpr uint32_t kShoe = 1u << 14;
 
@@ -230,5 +230,5 @@ TEST_F(MachineTypeSettingsTest, IniSwitchesLoadFromTheirKeys) {
     EXPECT_TRUE(s.fourPlainTransfer);
 }
 
-}  // namespace
+}  // namespace machine_type_settings_test
 }  // namespace korvane

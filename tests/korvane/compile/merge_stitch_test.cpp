@@ -15,7 +15,7 @@
 #include "ulmo/quor/quor.h"
 
 namespace korvane {
-namespace {
+namespace merge_stitch_test {
 
 using testing::Design;
 
@@ -406,5 +406,5 @@ TEST(MergeStitch, RowsAboveTheEndRowAreLeftAlone) {
     EXPECT_EQ(d.rows, original.rows);
 }
 
-}  // namespace
+}  // namespace merge_stitch_test
 }  // namespace korvane

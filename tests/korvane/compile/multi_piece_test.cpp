@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace multi_piece_test {
 
 constexpr uint16_t kCarriers3And9 = 1u << 2 | 1u << 8;
 
@@ -143,5 +143,5 @@ TEST(MultiPiece, AllSixteenCarriers) {
     for (int c = 1; c <= 16; ++c) EXPECT_EQ(r.bGauze[c - 1], 0xF0 | (c - 1)) << c;
 }
 
-}  // namespace
+}  // namespace multi_piece_test
 }  // namespace korvane

@@ -17,7 +17,7 @@
 using ulmo::ULMO_RET_FILES;
 using ulmo::ULMO_RET_WARNINGS;
 
-namespace {
+namespace result_files_test {
 
 using korvane::CKorvaneDoc;
 using korvane::CompileOutcome;
@@ -433,4 +433,4 @@ TEST_F(ResultFilesTest, CheckBytesSkipMissingAndTinyFiles) {
     EXPECT_EQ(Read(m_base + ".con"), (Bytes{1, 2, 3, 4, 5, 6}));
 }
 
-}  // namespace
+}  // namespace result_files_test

@@ -16,7 +16,7 @@
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
-namespace {
+namespace rib_decrease_test {
 
 using testing::Design;
 
@@ -309,5 +309,5 @@ TEST(RibDecrease, BothTwoByOneEdgesInOneRowKeepTheDesignRowAboveIntact) {
     EXPECT_EQ(d.Rec(kR + 13, 12), 0);
 }
 
-}  // namespace
+}  // namespace rib_decrease_test
 }  // namespace korvane

@@ -35,7 +35,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace korvane {
-namespace {
+namespace run_compile_test {
 
 namespace fs = std::filesystem;
 
@@ -525,5 +525,5 @@ TEST_F(RunCompileTest, SmallFiguresExpandOnTheProgressPageBeforeTheCompile) {
     EXPECT_EQ(Plane(0), plane0);
 }
 
-}  // namespace
+}  // namespace run_compile_test
 }  // namespace korvane

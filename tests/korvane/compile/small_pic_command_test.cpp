@@ -24,7 +24,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace small_pic_command_test {
 
 using Cells = std::vector<uint8_t>;
 using korvane_test::Contents;
@@ -75,7 +75,7 @@ void PrintTo(const Refusal& r, std::ostream* os) {
     *os << r.name;
 }
 
-class SmallPicExpandRefusal : public testing::TestWithParam<Refusal> {};
+class SmallPicExpandRefusal : public ::testing::TestWithParam<Refusal> {};
 
 // A refused command shows at most its message and leaves everything alone: no undo
 // step, no modified mark, no progress page, no _SML copies.
@@ -107,7 +107,7 @@ TEST_P(SmallPicExpandRefusal, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Checks, SmallPicExpandRefusal,
-    testing::Values(Refusal{"SixRowBlock", [](CKorvaneDoc& d) { MakeDesign(d, 6); },
+    ::testing::Values(Refusal{"SixRowBlock", [](CKorvaneDoc& d) { MakeDesign(d, 6); },
                             "第3行小图定义不正确"},
                     Refusal{"NoEndRow",
                             [](CKorvaneDoc& d) {
@@ -275,5 +275,5 @@ TEST(SmallPicRestoreCommand, DoesNothingWithoutAPath) {
     EXPECT_FALSE(doc.UndoRing().CanUndo());
 }
 
-}  // namespace
+}  // namespace small_pic_command_test
 }  // namespace korvane

@@ -7,7 +7,7 @@
 #include "ulmo/model/status_codes.h"
 
 namespace korvane {
-namespace {
+namespace status_text_test {
 
 constexpr int32_t kBit31 = INT32_MIN;
 constexpr InfoColour kRed = InfoColour::Red;
@@ -81,5 +81,5 @@ TEST(StatusText, ColoursAreTheListsColourValues) {
     EXPECT_EQ(InfoColourRef(kBlue), 0xFF0000u);
 }
 
-}  // namespace
+}  // namespace status_text_test
 }  // namespace korvane

@@ -14,7 +14,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace yarn_dumu_test {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -133,5 +133,5 @@ TEST_F(YarnDumuTest, TheProgramHasOneTable) {
     GetYarnDumu() = {};
 }
 
-}  // namespace
+}  // namespace yarn_dumu_test
 }  // namespace korvane

@@ -8,7 +8,7 @@
 #include "tests/korvane/controls/list_cells.h"
 #include "tests/libs/number/modal_driver.h"
 
-namespace {
+namespace color_cell_list_test {
 
 using korvane::CColorCellList;
 using korvane::CGauzePickDlg;
@@ -90,4 +90,4 @@ TEST_F(CColorCellListTest, CancelledPickerSendsNothingAndAPressBelowTheRowsClear
     EXPECT_EQ(pickersShown, 1);
 }
 
-}  // namespace
+}  // namespace color_cell_list_test

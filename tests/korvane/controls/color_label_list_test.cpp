@@ -11,7 +11,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace color_label_list_test {
 
 using zt_test::PumpUntil;
 
@@ -154,5 +154,5 @@ TEST_F(ColorLabelListTest, ColourColumnsShowTheCodesLeftOfThemAndTheCurrentCellI
     EXPECT_EQ(Sample(0, 0), 0xFFFFFFu);
 }
 
-}  // namespace
+}  // namespace color_label_list_test
 }  // namespace korvane

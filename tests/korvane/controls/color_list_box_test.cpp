@@ -7,7 +7,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace color_list_box_test {
 
 // Solid squares: their middle pixels take the text colour exactly.
 const wxString kSquares = wxString::FromUTF8("■■■■");
@@ -85,4 +85,4 @@ TEST(ColorListBoxTest, DeletingALineKeepsTheSelectionOnItsLine) {
     frame->Destroy();
 }
 
-}  // namespace
+}  // namespace color_list_box_test

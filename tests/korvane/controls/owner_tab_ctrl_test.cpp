@@ -9,7 +9,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace owner_tab_ctrl_test {
 
 // Solid squares: their inside takes the text colour exactly.
 const wxString kText = wxString::FromUTF8("■■");
@@ -81,4 +81,4 @@ TEST(OwnerTabCtrlTest, SelectedTabTextIsRedThreePixelsDown) {
     frame->Destroy();
 }
 
-}  // namespace
+}  // namespace owner_tab_ctrl_test

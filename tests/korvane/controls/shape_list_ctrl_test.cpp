@@ -9,7 +9,7 @@
 #include "korvane/res/ui/menus.h"
 #include "tests/korvane/controls/list_cells.h"
 
-namespace {
+namespace shape_list_ctrl_test {
 
 using korvane::CShapeCellEdit;
 using korvane::CShapeListCtrl;
@@ -224,4 +224,4 @@ TEST_F(CShapeListCtrlTest, RightClickChoosesTheRowAndClosesTheEditor) {
     EXPECT_EQ(told, 8);  // the host hears of it too
 }
 
-}  // namespace
+}  // namespace shape_list_ctrl_test

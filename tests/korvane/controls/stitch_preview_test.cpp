@@ -8,7 +8,7 @@
 #include "korvane/document/app_helpers.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace stitch_preview_test {
 
 struct Host {
     Host() {
@@ -71,4 +71,4 @@ TEST(StitchPreviewTest, WideBlockScrollsThroughTheGrownBuffer) {
     EXPECT_EQ(host.preview->GetFirstColumn(), 0);
 }
 
-}  // namespace
+}  // namespace stitch_preview_test

@@ -8,7 +8,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace symbol_button_test {
 
 // The button's pixels from the screen, one text row per pixel row: '#' where the
 // outline is drawn (dark), '.' for the face.
@@ -86,4 +86,4 @@ TEST(SymbolButtonTest, ArrowFitsTheButtonAndIgnoresThePress) {
     frame->Destroy();
 }
 
-}  // namespace
+}  // namespace symbol_button_test

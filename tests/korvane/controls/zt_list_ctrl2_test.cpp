@@ -5,7 +5,7 @@
 
 #include "tests/korvane/controls/list_cells.h"
 
-namespace {
+namespace zt_list_ctrl2_test {
 
 using korvane::CZTListCtrl2;
 using korvane::GridCell;
@@ -152,4 +152,4 @@ TEST_F(CZTListCtrl2Test, AClickClosesTheEditorAndARightClickChoosesTheRow) {
     EXPECT_EQ(editor->GetRect(), Cell(5, 3));
 }
 
-}  // namespace
+}  // namespace zt_list_ctrl2_test

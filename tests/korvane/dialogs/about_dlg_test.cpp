@@ -4,7 +4,7 @@
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
 
-namespace {
+namespace about_dlg_test {
 
 using korvane::CAboutDlg;
 
@@ -24,4 +24,4 @@ TEST(CAboutDlgTest, ShowsTheReleaseAndLinksTheDownloadPage) {
     dialog->Destroy();
 }
 
-}  // namespace
+}  // namespace about_dlg_test

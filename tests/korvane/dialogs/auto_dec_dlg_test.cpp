@@ -20,7 +20,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace auto_dec_dlg_test {
 
 namespace fs = std::filesystem;
 using number_test::Press;
@@ -167,5 +167,5 @@ TEST_F(AutoDecDlgTest, AFailedSaveIsToldAndLosesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(program_ / "Src"), fs::directory_iterator{}), 1);
 }
 
-}  // namespace
+}  // namespace auto_dec_dlg_test
 }  // namespace korvane

@@ -20,7 +20,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace browse_piece_dlg_test {
 
 using browse_test::ExpandAlong;
 using browse_test::FindChild;
@@ -183,5 +183,5 @@ TEST_F(BrowsePieceDlgTest, OkAsksForAPieceUntilOneIsSelected) {
     EXPECT_EQ(dialog_->GetSelectedFile(), temp_ / "pieces/pattern.bmp");
 }
 
-}  // namespace
+}  // namespace browse_piece_dlg_test
 }  // namespace korvane

@@ -9,7 +9,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace canvas_size_dlg_test {
 
 using korvane::CCanvasSizeDlg;
 using number_test::Press;
@@ -167,4 +167,4 @@ TEST(CCanvasSizeDlgTest, IndexNamingNoChoiceOpensOnTheFirstSize) {
     EXPECT_EQ(checked, CCanvasSizeDlg::IDC_SIZE_512);
 }
 
-}  // namespace
+}  // namespace canvas_size_dlg_test

@@ -12,7 +12,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace code_pad_dlg_test {
 
 // Records the codes and whether the pad was still shown when each arrived.
 class PadHost : public zt::MessageRecorder {
@@ -91,5 +91,5 @@ TEST_F(CCodePadDlgTest, WithoutAHostNothingIsSent) {
     EXPECT_TRUE(host_.sent.empty());
 }
 
-}  // namespace
+}  // namespace code_pad_dlg_test
 }  // namespace korvane

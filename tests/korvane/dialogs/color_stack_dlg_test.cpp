@@ -22,7 +22,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace color_stack_dlg_test {
 
 using zt_test::PumpUntil;
 
@@ -164,5 +164,5 @@ TEST_F(ColorStackInFrameTest, ThePatternViewMakesItOnceAndOkRestoresThePreviousT
     EXPECT_FALSE(stack->IsShown());
 }
 
-}  // namespace
+}  // namespace color_stack_dlg_test
 }  // namespace korvane

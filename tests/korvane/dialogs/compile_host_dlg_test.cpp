@@ -22,7 +22,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace compile_host_dlg_test {
 
 constexpr int kButtons[] = {wxID_CANCEL, wxID_OK, CCompileHostDlg::IDC_START};
 
@@ -153,5 +153,5 @@ TEST_F(CompileHostDlgTest, CloseCancelAndTheCloseBoxOnlyHide) {
     }
 }
 
-}  // namespace
+}  // namespace compile_host_dlg_test
 }  // namespace korvane

@@ -8,7 +8,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace curve_set_dlg_test {
 
 using korvane::CCurveSetDlg;
 using zt::ui::BST_CHECKED;
@@ -69,4 +69,4 @@ TEST(CCurveSetDlgTest, TheChoiceIsTakenOnOkAndCancelChangesNothing) {
     CCurveSetDlg::SetCurveMode(0);
 }
 
-}  // namespace
+}  // namespace curve_set_dlg_test

@@ -13,7 +13,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace file_dlg_test {
 
 using korvane::CFileDlg;
 using korvane::CFilePreviewPanel;
@@ -196,4 +196,4 @@ TEST(CFileDlgTest, InsertingATypedPictureConvertsIt) {
     EXPECT_EQ(codes.height, 2);
 }
 
-}  // namespace
+}  // namespace file_dlg_test

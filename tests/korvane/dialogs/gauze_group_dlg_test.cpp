@@ -19,7 +19,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace gauze_group_dlg_test {
 
 using number_test::Press;
 using Dlg = CGauzeGroupDlg;
@@ -230,5 +230,5 @@ TEST_F(GauzeGroupCommandTest, OneDialogPerDesignKeptWhileHidden) {
     EXPECT_EQ(GetActiveDoc()->YarnTable()[GauzeCellOffset(1, 1, 0)], 5);
 }
 
-}  // namespace
+}  // namespace gauze_group_dlg_test
 }  // namespace korvane

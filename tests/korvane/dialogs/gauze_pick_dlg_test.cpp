@@ -5,7 +5,7 @@
 
 #include "tests/libs/number/modal_driver.h"
 
-namespace {
+namespace gauze_pick_dlg_test {
 
 using korvane::CGauzePickDlg;
 using number_test::Press;
@@ -56,4 +56,4 @@ TEST(CGauzePickDlgTest, AButtonEndsWithOkAndLeavesItsIndex) {
     }
 }
 
-}  // namespace
+}  // namespace gauze_pick_dlg_test

@@ -23,7 +23,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace gauze_split_dlg_test {
 
 using number_test::Press;
 using Bytes = std::vector<uint8_t>;
@@ -199,5 +199,5 @@ TEST_F(SplitGauzeCommandTest, CancelChangesNothing) {
     EXPECT_FALSE(GetActiveDoc()->UndoRing().CanUndo());
 }
 
-}  // namespace
+}  // namespace gauze_split_dlg_test
 }  // namespace korvane

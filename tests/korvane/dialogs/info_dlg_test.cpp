@@ -21,7 +21,7 @@
 #include "ulmo/model/status_codes.h"
 
 namespace korvane {
-namespace {
+namespace info_dlg_test {
 
 constexpr zt::COLORREF kRed = 0x0000FF;
 constexpr zt::COLORREF kBlue = 0xFF0000;
@@ -196,5 +196,5 @@ TEST_F(InfoDlgWarnDetailsTest, DetailsHideTheHostAndReachTheActivePatternView) {
     host->Destroy();
 }
 
-}  // namespace
+}  // namespace info_dlg_test
 }  // namespace korvane

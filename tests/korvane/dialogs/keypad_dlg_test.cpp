@@ -11,7 +11,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace keypad_dlg_test {
 
 using number_test::Press;
 using number_test::RunModal;
@@ -114,5 +114,5 @@ TEST(CKeypadDlgTest, OpensAtTheCursorOrAwayFromTheScreenEdges) {
     under->Destroy();
 }
 
-}  // namespace
+}  // namespace keypad_dlg_test
 }  // namespace korvane

@@ -18,7 +18,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace machine_type_page_test {
 
 using korvane_test::Click;
 using Page = CMachineTypePage;
@@ -201,5 +201,5 @@ TEST_F(MachineTypePageShoeTest, ClearingShoeKnittingClearsBitFourteenOnSave) {
     page->Destroy();
 }
 
-}  // namespace
+}  // namespace machine_type_page_test
 }  // namespace korvane

@@ -12,7 +12,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace mirror_code_dlg_test {
 
 // 84 pairs with itself, not with 94 (in no pair); 200-190 is a pair the dialog does not show.
 TEST(MirrorPairs, BuiltinPartners) {
@@ -67,5 +67,5 @@ TEST(MirrorCodeDlg, CancelChangesNothingAndTheSwitchShowsBit31) {
     EXPECT_EQ(flags, kUseMirrorPairs);
 }
 
-}  // namespace
+}  // namespace mirror_code_dlg_test
 }  // namespace korvane

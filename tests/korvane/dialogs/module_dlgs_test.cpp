@@ -13,7 +13,7 @@
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace module_dlgs_test {
 
 using korvane::CExportModuleDlg;
 using korvane::CImportModuleDlg;
@@ -244,4 +244,4 @@ TEST_F(ExportModuleDlg, ANewNameInTheChosenLibrary) {
     dialog->Destroy();
 }
 
-}  // namespace
+}  // namespace module_dlgs_test

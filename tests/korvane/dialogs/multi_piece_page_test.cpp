@@ -18,7 +18,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace multi_piece_page_test {
 
 using Page = CMultiPiecePage;
 
@@ -197,5 +197,5 @@ TEST_F(MultiPiecePageTest, WithoutADocumentOnlyTheCountAndSpacing) {
     EXPECT_EQ(Pieces()->GetCount(), 8u);
 }
 
-}  // namespace
+}  // namespace multi_piece_page_test
 }  // namespace korvane

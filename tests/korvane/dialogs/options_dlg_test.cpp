@@ -34,7 +34,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace options_dlg_test {
 
 using zt_test::PumpUntil;
 using Page = CGeneralPage;
@@ -323,5 +323,5 @@ TEST_F(OptionsCommandTest, OpenViewsDrawTheNewGridColoursAtOnce) {
     }
 }
 
-}  // namespace
+}  // namespace options_dlg_test
 }  // namespace korvane

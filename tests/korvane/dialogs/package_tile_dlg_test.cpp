@@ -11,7 +11,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace package_tile_dlg_test {
 
 using korvane::CPackageTileDlg;
 using number_test::Press;
@@ -99,4 +99,4 @@ TEST(CPackageTileDlgEmpty, AMissingLibraryLeavesTheListEmpty) {
     EXPECT_TRUE(out.settings.name.empty());
 }
 
-}  // namespace
+}  // namespace package_tile_dlg_test

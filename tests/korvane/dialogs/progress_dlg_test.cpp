@@ -10,7 +10,7 @@
 #include <wx/stattext.h>
 
 namespace korvane {
-namespace {
+namespace progress_dlg_test {
 
 TEST(ProgressDlgTest, StepsByTenAndStartsAgainPastTheEnd) {
     auto* host = new wxDialog(nullptr, wxID_ANY, "host");
@@ -35,5 +35,5 @@ TEST(ProgressDlgTest, StepsByTenAndStartsAgainPastTheEnd) {
     host->Destroy();
 }
 
-}  // namespace
+}  // namespace progress_dlg_test
 }  // namespace korvane

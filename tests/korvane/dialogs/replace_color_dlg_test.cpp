@@ -16,7 +16,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace replace_color_dlg_test {
 
 using zt_test::PumpUntil;
 
@@ -226,5 +226,5 @@ TEST(CKorvaneDocumentTest, ShowReplaceColorDlgMakesTheDialogOnceAndSetsItsMode) 
     EXPECT_TRUE(PumpUntil([&] { return alive.get() == nullptr; }));
 }
 
-}  // namespace
+}  // namespace replace_color_dlg_test
 }  // namespace korvane

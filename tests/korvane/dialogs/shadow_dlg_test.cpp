@@ -18,7 +18,7 @@
 #include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
-namespace {
+namespace shadow_dlg_test {
 
 constexpr int kShadowCommand = 32941;
 
@@ -127,5 +127,5 @@ TEST_F(ShadowDlgTest, DirectionButtonsShadeTheActiveDesign) {
     EXPECT_EQ(Cell(1, 6), 9);
 }
 
-}  // namespace
+}  // namespace shadow_dlg_test
 }  // namespace korvane

@@ -19,7 +19,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace shoe_dlg_test {
 
 using number_test::Press;
 using number_test::RunModal;
@@ -208,5 +208,5 @@ TEST_F(ShoeDlgTest, DraggedMarkersMoveTheirCropLines) {
     });
 }
 
-}  // namespace
+}  // namespace shoe_dlg_test
 }  // namespace korvane

@@ -18,7 +18,7 @@
 #include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
-namespace {
+namespace slide_draw_dlg_test {
 
 constexpr int kSlideDrawCommand = 33017;
 constexpr int kSlideButtons[] = {CSlideDrawDlg::IDC_UP, CSlideDrawDlg::IDC_LEFT, CSlideDrawDlg::IDC_CENTRE,
@@ -113,5 +113,5 @@ TEST_F(SlideDrawDlgTest, OthersCheckedExcludesEveryCodeNotListed) {
     EXPECT_FALSE(dialog->IsExcluded(5));
 }
 
-}  // namespace
+}  // namespace slide_draw_dlg_test
 }  // namespace korvane

@@ -10,7 +10,7 @@
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace splash_window_test {
 
 using korvane::CSplashWindow;
 
@@ -140,4 +140,4 @@ TEST_F(SplashTest, WithoutItsPictureDrawsOne) {
     EXPECT_TRUE(CSplashWindow::HideOnInput(wxKeyEvent(wxEVT_KEY_DOWN)));
 }
 
-}  // namespace
+}  // namespace splash_window_test

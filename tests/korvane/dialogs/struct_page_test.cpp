@@ -16,7 +16,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace struct_page_test {
 
 using Page = CStructPage;
 
@@ -205,5 +205,5 @@ TEST_F(StructPageTest, TheArrowsStepTheTuckIntervalWithinAByte) {
     }
 }
 
-}  // namespace
+}  // namespace struct_page_test
 }  // namespace korvane

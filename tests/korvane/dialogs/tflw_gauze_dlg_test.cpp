@@ -15,7 +15,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace tflw_gauze_dlg_test {
 
 using number_test::Press;
 using number_test::RunModal;
@@ -118,5 +118,5 @@ TEST_F(TflwGauzeDlgTest, CancelAfterChoosingKeepsTheTables) {
     EXPECT_FALSE(doc_.IsModified());
 }
 
-}  // namespace
+}  // namespace tflw_gauze_dlg_test
 }  // namespace korvane

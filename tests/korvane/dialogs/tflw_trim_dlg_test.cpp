@@ -15,7 +15,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace tflw_trim_dlg_test {
 
 using number_test::Press;
 using number_test::RunModal;
@@ -79,5 +79,5 @@ TEST_F(TflwTrimDlgTest, TextThatIsNotAByteIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(GetTflwTrimTable(), (Table{1, 2, 3, 4}));
 }
 
-}  // namespace
+}  // namespace tflw_trim_dlg_test
 }  // namespace korvane

@@ -21,7 +21,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace tflw_user_wnd_test {
 
 constexpr int kTflwUserCommand = 36011;
 constexpr int kCell = kBackJqdCellPixels;
@@ -162,5 +162,5 @@ TEST_F(TflwUserWndTest, ClosingHidesAndTheCommandShowsTheSameWindowOnAKeptTable)
     EXPECT_EQ(Doc().GetBackJqd()[3], 1);
 }
 
-}  // namespace
+}  // namespace tflw_user_wnd_test
 }  // namespace korvane

@@ -30,7 +30,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace tool_set_dlgs_test {
 
 using number_test::Press;
 using number_test::RunModal;
@@ -447,5 +447,5 @@ TEST(ToolSetDlgsTest, RotationSettingsRoundTripThroughTheFile) {
     EXPECT_EQ(shown, "1234 1236 1238 1117+ 1237+ 1238+ 90");
 }
 
-}  // namespace
+}  // namespace tool_set_dlgs_test
 }  // namespace korvane

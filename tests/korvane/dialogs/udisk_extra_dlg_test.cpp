@@ -16,7 +16,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace udisk_extra_dlg_test {
 
 using number_test::Press;
 using number_test::RunModal;
@@ -132,5 +132,5 @@ TEST(UdiskExtraDlgTest, CaptionLabelsAndHeaderPicture) {
     EXPECT_GT(picture.y, 0);
 }
 
-}  // namespace
+}  // namespace udisk_extra_dlg_test
 }  // namespace korvane

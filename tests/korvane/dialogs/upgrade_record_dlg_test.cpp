@@ -7,7 +7,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace upgrade_record_dlg_test {
 
 using korvane::CUpgradeRecordDlg;
 
@@ -42,4 +42,4 @@ TEST(CUpgradeRecordDlgTest, MissingFileWarnsAndListsNothing) {
     EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONWARNING);
 }
 
-}  // namespace
+}  // namespace upgrade_record_dlg_test

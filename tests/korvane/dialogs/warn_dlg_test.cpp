@@ -25,7 +25,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace warn_dlg_test {
 
 using zt_test::PumpUntil;
 
@@ -307,5 +307,5 @@ TEST_F(WarnDlgTest, ThePanoramaOpensAtTheRightAndADragScrollsTheViews) {
     EXPECT_EQ(frame_->GetDisplayFlags() & kShowOverview, 0u);
 }
 
-}  // namespace
+}  // namespace warn_dlg_test
 }  // namespace korvane

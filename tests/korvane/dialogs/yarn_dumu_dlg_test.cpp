@@ -23,7 +23,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace yarn_dumu_dlg_test {
 
 namespace fs = std::filesystem;
 using number_test::Press;
@@ -152,5 +152,5 @@ TEST_F(YarnDumuCommandTest, TheFrameRunsTheDialogAlsoWithoutADesign) {
     GetYarnDumu() = {};
 }
 
-}  // namespace
+}  // namespace yarn_dumu_dlg_test
 }  // namespace korvane

@@ -11,7 +11,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace app_helpers_test {
 
 using korvane::GetNearestCode;
 
@@ -202,4 +202,4 @@ TEST(AppHelpersTest, BuiltinShoeModules) {
     for (int code = 0; code < 256; ++code) EXPECT_TRUE(table[code].empty()) << code;
 }
 
-}  // namespace
+}  // namespace app_helpers_test

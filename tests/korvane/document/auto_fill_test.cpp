@@ -6,7 +6,7 @@
 
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace auto_fill_test {
 
 constexpr int kStride = 132;
 
@@ -52,4 +52,4 @@ TEST_F(AutoFillTest, FirstAfterLastChangesNothing) {
     EXPECT_EQ(rows, std::vector<uint8_t>(3 * kStride, 0));
 }
 
-}  // namespace
+}  // namespace auto_fill_test

@@ -21,7 +21,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace auto_take_gauze_test {
 
 constexpr int kW = 48;
 constexpr size_t kStride = 48;
@@ -260,5 +260,5 @@ TEST_F(AutoTakeGauzeDesign, NothingWithoutAnEndRow) {
     EXPECT_EQ(korvane_test::Contents(doc_), before);
 }
 
-}  // namespace
+}  // namespace auto_take_gauze_test
 }  // namespace korvane

@@ -11,7 +11,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace back_jqd_table_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -77,5 +77,5 @@ TEST_F(BackJqdTableTest, ResizeGivesAZeroTableWithinTheRanges) {
     EXPECT_FALSE(doc_.IsModified());
 }
 
-}  // namespace
+}  // namespace back_jqd_table_test
 }  // namespace korvane

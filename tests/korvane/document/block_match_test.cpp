@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace block_match_test {
 
 constexpr uint8_t kPad = 9;  // row padding: the blocks below are made of 9s where it matters
 
@@ -88,5 +88,5 @@ TEST(BlockMatch, AOneRowBlockWithACentreAlsoWritesEachChangedCellMirrored) {
     }
 }
 
-}  // namespace
+}  // namespace block_match_test
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace box_insert_delete_test {
 
 constexpr int kW = 8;
 constexpr int kH = 20;
@@ -162,5 +162,5 @@ TEST_F(BoxInsertDelete, WithoutABoxNothingHappens) {
     EXPECT_FALSE(doc_.IsModified());
 }
 
-}  // namespace
+}  // namespace box_insert_delete_test
 }  // namespace korvane

@@ -16,7 +16,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace clear_edge_test {
 
 constexpr int kW = 30;
 constexpr int kH = 20;
@@ -453,5 +453,5 @@ TEST_F(ClearEdgeTest, CommandWithoutCanvasDoesNothing) {
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
 }
 
-}  // namespace
+}  // namespace clear_edge_test
 }  // namespace korvane

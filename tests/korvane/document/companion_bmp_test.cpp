@@ -22,7 +22,7 @@
 
 extern char** environ;
 
-namespace {
+namespace companion_bmp_test {
 
 using Bytes = std::vector<uint8_t>;
 using korvane::BmpCodes;
@@ -264,4 +264,4 @@ TEST(CompanionBmp, ImageMagickReadsTheCompanionPictures) {
     }
 }
 
-}  // namespace
+}  // namespace companion_bmp_test

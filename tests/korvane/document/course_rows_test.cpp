@@ -9,7 +9,7 @@
 #include "korvane/document/course_rows.h"
 
 namespace korvane {
-namespace {
+namespace course_rows_test {
 
 struct CourseCase {
     std::vector<uint16_t> table;
@@ -39,5 +39,5 @@ TEST(CourseRows, WalksTheLineTableUpToTheFirstEntryAboveTheCourse) {
     }
 }
 
-}  // namespace
+}  // namespace course_rows_test
 }  // namespace korvane

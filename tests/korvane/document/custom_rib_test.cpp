@@ -4,7 +4,7 @@
 
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace custom_rib_test {
 
 using korvane::MakeCustomRib;
 using korvane::MdlData;
@@ -198,4 +198,4 @@ TEST_F(CustomRib, CutAndFlippedSourcesAreSafe) {
     }
 }
 
-}  // namespace
+}  // namespace custom_rib_test

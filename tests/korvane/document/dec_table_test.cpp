@@ -13,7 +13,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace dec_table_test {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
@@ -107,5 +107,5 @@ TEST_F(DecTableTest, TheProgramHasOneTable) {
     GetDecTable() = {};
 }
 
-}  // namespace
+}  // namespace dec_table_test
 }  // namespace korvane

@@ -17,7 +17,7 @@
 #include "tests/korvane/document/doc_contents.h"
 
 namespace korvane {
-namespace {
+namespace doc_edit_test {
 
 class Recorder : public DocListener {
 public:
@@ -257,5 +257,5 @@ TEST(DocEdit, DocumentOperationsGoThroughTheEditPath) {
     }
 }
 
-}  // namespace
+}  // namespace doc_edit_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace drive_export_test {
 
 namespace fs = std::filesystem;
 using korvane::DriveExportPaths;
@@ -226,4 +226,4 @@ TEST_F(DriveExportTest, DriveItemMustNameAPresentRemovableDrive) {
     EXPECT_EQ(m_boxes.shown[0].caption, "信息");
 }
 
-}  // namespace
+}  // namespace drive_export_test

@@ -17,7 +17,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace edge_gauze_test {
 
 TEST(EdgeGauze, EdgeCarrierOfATableValue) {
     const std::pair<uint8_t, uint8_t> cases[] = {
@@ -251,5 +251,5 @@ TEST_F(TrimTflwEdgesTest, NeckMarkerSplitsTheRowsAbove) {
     EXPECT_EQ(Needles(2, {9, 10, 12, 13}), (Codes{165, 166, 168, 167}));
 }
 
-}  // namespace
+}  // namespace edge_gauze_test
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace fake_stitch_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -179,5 +179,5 @@ TEST_F(FakeSecondStitchCommand, NothingWithoutAnEndRow) {
     EXPECT_FALSE(OnFakeSecondStitch(empty));
 }
 
-}  // namespace
+}  // namespace fake_stitch_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "korvane/view/core/small_picture_fill.h"
 
 namespace korvane {
-namespace {
+namespace fill_tools_test {
 
 // A plane written as text rows, the top row first: '.' is code 0, a digit its code. The
 // padding holds 0xEE so that a write past a row shows.
@@ -270,5 +270,5 @@ TEST_F(SmallPictureFill, PressesOutsideTheCanvasOrOnHiddenRowsWriteNothing) {
     }
 }
 
-}  // namespace
+}  // namespace fill_tools_test
 }  // namespace korvane

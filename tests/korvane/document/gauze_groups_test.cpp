@@ -12,7 +12,7 @@
 #include "korvane/document/undo_ring.h"
 
 namespace korvane {
-namespace {
+namespace gauze_groups_test {
 
 TEST(GauzeGroups, CellsLieGroupMajorInRowsOfTwoRecords) {
     struct Case { int group, row, column; size_t offset; };
@@ -73,5 +73,5 @@ TEST(GauzeGroups, StoringMarksTheDesignModifiedWithoutAnUndoStep) {
     EXPECT_FALSE(doc.UndoRing().CanUndo());
 }
 
-}  // namespace
+}  // namespace gauze_groups_test
 }  // namespace korvane

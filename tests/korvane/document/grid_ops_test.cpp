@@ -8,7 +8,7 @@
 #include "korvane/document/grid_ops.h"
 
 namespace korvane {
-namespace {
+namespace grid_ops_test {
 
 // A grid of `rows` rows of width 5 (stride 8) whose row r holds r * 10 + column in
 // every column and 0xEE in the padding.
@@ -244,5 +244,5 @@ TEST(GridRecolour, SwapExchangesThroughEitherList) {
     EXPECT_EQ(g.RowOf(1), (std::vector<uint8_t>{3, 5, 5, 8, 15}));
 }
 
-}  // namespace
+}  // namespace grid_ops_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace japanese_files_test {
 
 using korvane::CKorvaneDoc;
 using korvane::tagUSERMACROLIB;
@@ -244,4 +244,4 @@ TEST_F(JapaneseFilesTest, FailuresShowTheirMessages) {
     }
 }
 
-}  // namespace
+}  // namespace japanese_files_test

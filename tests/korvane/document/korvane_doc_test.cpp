@@ -11,7 +11,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace korvane_doc_test {
 
 using korvane::CKorvaneDoc;
 
@@ -374,4 +374,4 @@ TEST(KorvaneDocLayerCopyTest, OtherCommandsAndNoCanvasDoNothing) {
     EXPECT_EQ(doc.GetPlane(1)[0], 0);
 }
 
-}  // namespace
+}  // namespace korvane_doc_test

@@ -18,7 +18,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace document_mac_import_test {
 
 using zt_test::FileBytes;
 
@@ -217,5 +217,5 @@ TEST_F(MacImportTest, DamagedFilesAreRefusedOrReadNeverHalfImported) {
     }
 }
 
-}  // namespace
+}  // namespace document_mac_import_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace mac_program_test {
 
 using zt_test::FileBytes;
 
@@ -278,5 +278,5 @@ TEST_F(ReadMacProgramTest, TheDstBesideAConGivesOneSectionEntryCountPerSection) 
     EXPECT_FALSE(Read("p.con").has_value());
 }
 
-}  // namespace
+}  // namespace mac_program_test
 }  // namespace korvane

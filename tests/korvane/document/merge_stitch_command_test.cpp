@@ -12,7 +12,7 @@
 #include "platform/win/message_box.h"
 
 namespace korvane {
-namespace {
+namespace merge_stitch_command_test {
 
 constexpr int kW = 16;
 constexpr int kH = 20;
@@ -105,5 +105,5 @@ TEST(MergeStitchCommand, FailuresShowTheirMessageAndChangeNothing) {
     }
 }
 
-}  // namespace
+}  // namespace merge_stitch_command_test
 }  // namespace korvane

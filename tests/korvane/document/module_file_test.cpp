@@ -4,7 +4,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace module_file_test {
 
 using korvane::ModuleFile;
 
@@ -98,4 +98,4 @@ TEST(ModuleFile, CutAndFlippedFilesNeverReadPastTheirEnd) {
     }
 }
 
-}  // namespace
+}  // namespace module_file_test

@@ -5,7 +5,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace module_library_test {
 
 using korvane::ListModules;
 using korvane::ModuleFilePath;
@@ -54,4 +54,4 @@ TEST(ModuleLibrary, ThirteenCategoriesInTheDialogsOrder) {
     EXPECT_STREQ(c[12].folder, "Module/Other/");
 }
 
-}  // namespace
+}  // namespace module_library_test

@@ -9,7 +9,7 @@
 #include "tests/korvane/document/box_cells.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace module_transfer_test {
 
 using korvane::CKorvaneDoc;
 
@@ -102,4 +102,4 @@ TEST_F(ModuleTransfer, AcceptedImportSelectsTheModuleToolAndKeepsThePlacement) {
     EXPECT_EQ(doc_.GetModulePlacement().path, "/lib/a.mdl");
 }
 
-}  // namespace
+}  // namespace module_transfer_test

@@ -12,7 +12,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace document_needle_files_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -343,5 +343,5 @@ TEST_F(NeedleImportTest, ASizeBelowOneLeavesTheToolForTheCallersMessage) {
     EXPECT_EQ(doc_.GetPrevTool(), 9);
 }
 
-}  // namespace
+}  // namespace document_needle_files_test
 }  // namespace korvane

@@ -6,7 +6,7 @@
 
 #include "korvane/document/korvane_doc.h"
 
-namespace {
+namespace note_text_test {
 
 TEST(NoteText, BytesShowAsTextWithQuestionMarksForWhatIsNotGbk) {
     const struct {
@@ -38,4 +38,4 @@ TEST(NoteText, DocumentKeepsTheBytesAndShowsTheText) {
     EXPECT_EQ(doc.GetNoteBytes(), "\xD1\xF9");
 }
 
-}  // namespace
+}  // namespace note_text_test

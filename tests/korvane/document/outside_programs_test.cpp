@@ -17,7 +17,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace outside_programs_test {
 
 namespace fs = std::filesystem;
 
@@ -111,5 +111,5 @@ TEST_F(OutsidePrograms, ForeignConvert) {
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
-}  // namespace
+}  // namespace outside_programs_test
 }  // namespace korvane

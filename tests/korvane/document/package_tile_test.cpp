@@ -18,7 +18,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace package_tile_test {
 
 constexpr int kW = 8;
 constexpr int kH = 12;
@@ -211,5 +211,5 @@ TEST(PackageModuleFile, TheTilingTakesOnlyWholeModulesWithTheirStripRows) {
     EXPECT_EQ(m.options.bytes[259], 200 + 259 % 50);
 }
 
-}  // namespace
+}  // namespace package_tile_test
 }  // namespace korvane

@@ -21,7 +21,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace param_commands_test {
 
 using korvane_test::Contents;
 
@@ -194,5 +194,5 @@ TEST(GauzeFillStartRow, RibRowsAboveTheOriginOrRow1) {
     EXPECT_EQ(GetGauzeFillStartRow(piece), 25);
 }
 
-}  // namespace
+}  // namespace param_commands_test
 }  // namespace korvane

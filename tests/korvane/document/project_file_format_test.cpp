@@ -7,7 +7,7 @@
 
 #include "platform/win/byte_order.h"
 
-namespace {
+namespace project_file_format_test {
 
 using Bytes = std::vector<uint8_t>;
 using korvane::SchProject;
@@ -239,4 +239,4 @@ TEST(SchFormat, BadHeadersAndShortTables) {
     EXPECT_EQ(read.width, 10);
 }
 
-}  // namespace
+}  // namespace project_file_format_test

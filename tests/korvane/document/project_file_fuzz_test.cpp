@@ -17,7 +17,7 @@
 // Damaged project files: every truncation and a few hundred bit flips of a small
 // project and of its plane-0 picture. Each open must end cleanly: either it succeeds,
 // or it says why and leaves the open document exactly as it was.
-namespace {
+namespace project_file_fuzz_test {
 
 using korvane::CKorvaneDoc;
 using korvane_test::Bytes;
@@ -138,4 +138,4 @@ TEST(DamagedBmp, RandomBytesNeverReadOutsideTheFile) {
     }
 }
 
-}  // namespace
+}  // namespace project_file_fuzz_test

@@ -19,7 +19,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace project_file_test {
 
 namespace fs = std::filesystem;
 using korvane::CKorvaneDoc;
@@ -405,4 +405,4 @@ TEST_F(ProjectFile, PlanePicturesMustFitTheCanvas) {
                             [](uint8_t b) { return b == 0; }));
 }
 
-}  // namespace
+}  // namespace project_file_test

@@ -17,7 +17,7 @@
 #include "tests/support/file_set_faults.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace project_set_test {
 
 namespace fs = std::filesystem;
 using korvane::CKorvaneDoc;
@@ -195,4 +195,4 @@ TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
               Bytes(b.GetPlane(2), b.GetPlane(2) + b.GetPlaneSize()));
 }
 
-}  // namespace
+}  // namespace project_set_test

@@ -15,7 +15,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace document_row_col_tools_test {
 
 constexpr int kW = 8;
 constexpr int kH = 12;
@@ -287,5 +287,5 @@ TEST_F(RowColTools, StripRowToolsInsertEmptyOrCopiedStripRowsAndThePlanesFollowU
     }
 }
 
-}  // namespace
+}  // namespace document_row_col_tools_test
 }  // namespace korvane

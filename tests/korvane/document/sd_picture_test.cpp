@@ -10,7 +10,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace sd_picture_test {
 
 using Bytes = std::vector<uint8_t>;
 using korvane_test::EncodeSds;
@@ -170,5 +170,5 @@ TEST_F(SdImportTest, DamagedPicturesFailCleanly) {
     }
 }
 
-}  // namespace
+}  // namespace sd_picture_test
 }  // namespace korvane

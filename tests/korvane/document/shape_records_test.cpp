@@ -10,7 +10,7 @@
 #include <limits>
 
 namespace korvane {
-namespace {
+namespace shape_records_test {
 
 template <typename Record, size_t N>
 Record FromBytes(const std::array<uint8_t, N>& bytes) {
@@ -165,5 +165,5 @@ TEST(ShapeRecords, NeighbourTests) {
     EXPECT_FALSE(IsPrevWiden(0, narrow));
 }
 
-}  // namespace
+}  // namespace shape_records_test
 }  // namespace korvane

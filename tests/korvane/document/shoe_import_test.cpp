@@ -15,7 +15,7 @@
 #include "tests/korvane/document/doc_contents.h"
 
 namespace korvane {
-namespace {
+namespace shoe_import_test {
 
 using korvane_test::Contents;
 
@@ -243,5 +243,5 @@ TEST(ShoeImport, RefusedOutlinesChangeNothing) {
     }
 }
 
-}  // namespace
+}  // namespace shoe_import_test
 }  // namespace korvane

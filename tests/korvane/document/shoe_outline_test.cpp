@@ -15,7 +15,7 @@
 #include "tests/korvane/document/doc_contents.h"
 
 namespace korvane {
-namespace {
+namespace shoe_outline_test {
 
 using korvane_test::Contents;
 
@@ -99,5 +99,5 @@ TEST(ShoeOutline, CellsBeyondTheCanvasAreDropped) {
     EXPECT_EQ(Contents(doc), WithPlane0(others, want));
 }
 
-}  // namespace
+}  // namespace shoe_outline_test
 }  // namespace korvane

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace sibling_link_test {
 
 using korvane::FindSiblingProgram;
 using korvane::SiblingPathPayload;
@@ -65,4 +65,4 @@ TEST(SiblingLink, LaunchTable) {
     EXPECT_EQ(korvane::kKnitSimMailbox, "CZTKnitTip");
 }
 
-}  // namespace
+}  // namespace sibling_link_test

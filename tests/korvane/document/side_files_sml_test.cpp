@@ -10,7 +10,7 @@
 #include "platform/win/byte_order.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace side_files_sml_test {
 
 namespace fs = std::filesystem;
 using korvane::CKorvaneDoc;
@@ -86,4 +86,4 @@ TEST(SmallPicBackup, StopsAtTheFirstFailedWrite) {
     EXPECT_FALSE(fs::exists(folder / "p_SML.lst"));
 }
 
-}  // namespace
+}  // namespace side_files_sml_test

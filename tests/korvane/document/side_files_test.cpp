@@ -16,7 +16,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace document_side_files_test {
 
 namespace fs = std::filesystem;
 using korvane::CKorvaneDoc;
@@ -420,4 +420,4 @@ TEST_F(SideFilesTest, OtherDesignsFallBackToTheJapaneseStyleFiles) {
     EXPECT_TRUE(m_boxes.shown.empty());
 }
 
-}  // namespace
+}  // namespace document_side_files_test

@@ -11,7 +11,7 @@
 #include "small_pics_test_design.h"
 
 namespace korvane {
-namespace {
+namespace small_pics_check_test {
 
 using namespace small_pics_test;
 
@@ -153,5 +153,5 @@ TEST(SmallPicUsedWidth, HighestNonZeroColumnOfTheFirstRows) {
     EXPECT_EQ(GetUsedWidth(d.planes[0].data(), 9, 3), 9);
 }
 
-}  // namespace
+}  // namespace small_pics_check_test
 }  // namespace korvane

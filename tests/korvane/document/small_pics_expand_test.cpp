@@ -12,7 +12,7 @@
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
-namespace {
+namespace small_pics_expand_test {
 
 using namespace small_pics_test;
 
@@ -322,5 +322,5 @@ INSTANTIATE_TEST_SUITE_P(
                             1, "第1行色码120缺少定义"}),
     [](const testing::TestParamInfo<Failure>& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace small_pics_expand_test
 }  // namespace korvane

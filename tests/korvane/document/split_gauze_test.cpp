@@ -14,7 +14,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace split_gauze_test {
 
 // A 8 x 7 design whose strip rows hold these system-1 / system-2 carriers (17 is how
 // the strip shows carrier 15) and an old wide carrier 9 in columns 67 and 68.
@@ -95,5 +95,5 @@ TEST(SplitGauze, ReadsTheTypedWideCarrier) {
     for (const Case& c : cases) EXPECT_EQ(ReadWideCarrier(c.text), c.value) << '"' << c.text << '"';
 }
 
-}  // namespace
+}  // namespace split_gauze_test
 }  // namespace korvane

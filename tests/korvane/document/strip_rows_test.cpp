@@ -7,7 +7,7 @@
 #include "korvane/document/strip_rows.h"
 
 namespace korvane {
-namespace {
+namespace strip_rows_test {
 
 constexpr int kRow = 132;
 
@@ -77,5 +77,5 @@ TEST(StripRows, ClearRuleKeepsOnly21And22) {
     for (int k = 0; k < 6; ++k) EXPECT_EQ(rows[k * kRow + 73], expected[k]) << k;
 }
 
-}  // namespace
+}  // namespace strip_rows_test
 }  // namespace korvane

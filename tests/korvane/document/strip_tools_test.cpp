@@ -12,7 +12,7 @@
 #include "korvane/view/core/strip_tools.h"
 
 namespace korvane {
-namespace {
+namespace strip_tools_test {
 
 constexpr int kH = 12;
 
@@ -390,5 +390,5 @@ TEST(StripEdit, EachCommitIsOneUndoStepAndPendingPressesNone) {
     EXPECT_FALSE(ctx.beforeWrite) << "the hook does not outlive the edit";
 }
 
-}  // namespace
+}  // namespace strip_tools_test
 }  // namespace korvane

@@ -11,7 +11,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace tflw_pairs_test {
 
 using Table = std::array<uint8_t, kTflwCarriers>;
 
@@ -98,5 +98,5 @@ TEST(TflwPairChoices, OutOfRangeChoicesChangeNothing) {
     EXPECT_EQ(Closed(choices), std::vector<int>{2});
 }
 
-}  // namespace
+}  // namespace tflw_pairs_test
 }  // namespace korvane

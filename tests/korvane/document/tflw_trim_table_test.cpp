@@ -11,7 +11,7 @@
 #include "korvane/document/strip_carriers.h"
 
 namespace korvane {
-namespace {
+namespace tflw_trim_table_test {
 
 TEST(TflwTrimTable, OneTableForTheProgramStartingEmpty) {
     EXPECT_EQ(GetTflwTrimTable(), (std::array<uint8_t, 4>{}));
@@ -36,5 +36,5 @@ TEST(TflwTrimTable, TypedElevenToEighteenStoreNineToSixteen) {
     }
 }
 
-}  // namespace
+}  // namespace tflw_trim_table_test
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace tool_commands_test {
 
 // The views as a record of what the hub asked of them.
 class RecordedViews : public ToolCommandViews {
@@ -304,5 +304,5 @@ TEST_F(ToolCommandsTest, UpdateEnablesAndTicks) {
     for (int command : {32723, 32780, 32806}) EXPECT_EQ(update(command), std::nullopt) << command;
 }
 
-}  // namespace
+}  // namespace tool_commands_test
 }  // namespace korvane

@@ -17,7 +17,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
-namespace {
+namespace trim_edges_test {
 
 constexpr int kW = 16;
 constexpr int kH = 12;
@@ -191,5 +191,5 @@ TEST_F(TrimEdgesCommand, TrimsTheRangeAsOneStepOfPlane0) {
     EXPECT_EQ(korvane_test::Contents(doc), before);
 }
 
-}  // namespace
+}  // namespace trim_edges_test
 }  // namespace korvane

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace undo_ring_test {
 
 using korvane::CUndoRing;
 
@@ -41,4 +41,4 @@ TEST(UndoRing, IndexWrapsBothWaysAndCountsStopAtFifty) {
     EXPECT_EQ(ring.GetCurIndex(), 0);
 }
 
-}  // namespace
+}  // namespace undo_ring_test

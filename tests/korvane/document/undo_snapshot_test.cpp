@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-namespace {
+namespace undo_snapshot_test {
 
 using korvane::UndoRun;
 using korvane::UndoSnapshot;
@@ -96,4 +96,4 @@ TEST(UndoSnapshot, CorruptListIsRejectedAndLeavesTheGridAlone) {
     }
 }
 
-}  // namespace
+}  // namespace undo_snapshot_test

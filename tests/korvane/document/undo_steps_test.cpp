@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace undo_steps_test {
 
 using korvane::CUndoRing;
 using korvane::CUndoSnapshots;
@@ -150,4 +150,4 @@ TEST(UndoSteps, SnapshotOfAnotherSizeIsRejectedOnRestore) {
     EXPECT_EQ(small.planes[0][1], 6);
 }
 
-}  // namespace
+}  // namespace undo_steps_test

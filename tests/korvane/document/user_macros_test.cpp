@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace {
+namespace user_macros_test {
 
 using korvane::tagUSERMACROLIB;
 
@@ -42,4 +42,4 @@ TEST(UserMacrosTest, TheProgramHasOneLibrary) {
     a.Option(2, 3, 4) = 0;
 }
 
-}  // namespace
+}  // namespace user_macros_test

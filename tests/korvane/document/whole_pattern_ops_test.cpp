@@ -17,7 +17,7 @@
 #include "tests/korvane/document/doc_contents.h"
 
 namespace korvane {
-namespace {
+namespace whole_pattern_ops_test {
 
 uint8_t& Cell(CKorvaneDoc& doc, int plane, int row, int col) {
     return doc.GetPlane(plane)[static_cast<size_t>(row - 1) * doc.GetRowStride() + col - 1];
@@ -194,5 +194,5 @@ TEST(ResizeCanvas, SmallerDropsTheTopRowsAndForgetsUndo) {
     EXPECT_EQ(doc.GetWidth(), 5);
 }
 
-}  // namespace
+}  // namespace whole_pattern_ops_test
 }  // namespace korvane

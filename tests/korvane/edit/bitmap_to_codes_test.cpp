@@ -8,7 +8,7 @@
 
 #include "korvane/document/app_helpers.h"
 
-namespace {
+namespace bitmap_to_codes_test {
 
 using korvane::BitmapToCodes;
 using korvane::PictureBits;
@@ -167,4 +167,4 @@ TEST(BitmapToCodesTest, ShortBitsAndOtherDepths) {
               std::vector<uint8_t>(24, korvane::GetNearestCode(64, 64, 64, false)));
 }
 
-}  // namespace
+}  // namespace bitmap_to_codes_test

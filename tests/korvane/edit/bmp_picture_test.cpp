@@ -15,7 +15,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace bmp_picture_test {
 
 // A BMP file: headers, `table` (one 32-bit entry each), then `pixels` as given.
 std::vector<uint8_t> Bmp(int32_t width, int32_t height, uint16_t bits, const std::vector<uint32_t>& table,
@@ -108,5 +108,5 @@ TEST(BmpPicture, ReadsTheFileWhateverTheCaseOfItsName) {
     EXPECT_FALSE(ReadBmpPicture(folder / "none.bmp", p));
 }
 
-}  // namespace
+}  // namespace bmp_picture_test
 }  // namespace korvane

@@ -11,7 +11,7 @@
 #include "tests/korvane/edit/draw_grid.h"
 
 namespace korvane {
-namespace {
+namespace draw_tool_bitmap_test {
 
 using Rows = std::vector<std::string>;
 
@@ -156,5 +156,5 @@ TEST(DrawToolBitmapTest, PictureModeBuildsTheBlockAtItsRealSizeBottomRowFirst) {
     EXPECT_EQ(grid.Count(0), 16);
 }
 
-}  // namespace
+}  // namespace draw_tool_bitmap_test
 }  // namespace korvane

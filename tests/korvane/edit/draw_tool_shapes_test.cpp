@@ -12,7 +12,7 @@
 #include "tests/korvane/edit/draw_grid.h"
 
 namespace korvane {
-namespace {
+namespace draw_tool_shapes_test {
 
 using Rows = std::vector<std::string>;
 
@@ -264,5 +264,5 @@ TEST(DrawToolShapesTest, DiamondSizes) {
     }
 }
 
-}  // namespace
+}  // namespace draw_tool_shapes_test
 }  // namespace korvane

@@ -14,7 +14,7 @@
 #include "tests/korvane/edit/draw_grid.h"
 
 namespace korvane {
-namespace {
+namespace draw_tool_test {
 
 using Rows = std::vector<std::string>;
 
@@ -268,5 +268,5 @@ TEST(DrawToolTest, SymmetricDrawingMirrorsOneCellPerPlot) {
     EXPECT_EQ(paired.At(14, 1), 40);
 }
 
-}  // namespace
+}  // namespace draw_tool_test
 }  // namespace korvane

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace fixed_palette_test {
 
 using korvane::FixedPalette;
 using korvane::PaletteDistance;
@@ -86,4 +86,4 @@ TEST(FixedPaletteTest, QuantizeEdgeCases) {
     EXPECT_TRUE(QuantizeToPalette(red2, 3, 3, 0, 1, FixedPalette()).empty());
 }
 
-}  // namespace
+}  // namespace fixed_palette_test

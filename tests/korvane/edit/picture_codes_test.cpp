@@ -6,7 +6,7 @@
 
 #include "korvane/document/app_helpers.h"
 
-namespace {
+namespace picture_codes_test {
 
 using korvane::GetNearestCode;
 using korvane::PixelToCode;
@@ -93,4 +93,4 @@ TEST(PictureCodesTest, PosterizeModes) {
     }
 }
 
-}  // namespace
+}  // namespace picture_codes_test

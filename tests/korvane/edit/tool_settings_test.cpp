@@ -15,7 +15,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace tool_settings_test {
 
 // Every setting on one line, so that a table row names them all.
 std::string Summary() {
@@ -169,5 +169,5 @@ TEST(ToolSettingsTest, PenSidesAreNeverBelowOne) {
     }
 }
 
-}  // namespace
+}  // namespace tool_settings_test
 }  // namespace korvane

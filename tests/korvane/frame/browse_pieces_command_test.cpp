@@ -21,7 +21,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace browse_pieces_command_test {
 
 constexpr int kBrowsePieces = 32942;
 
@@ -84,5 +84,5 @@ TEST(BrowsePiecesCommandTest, TheChosenPieceOpensThroughItsProjectFile) {
     zt_test::PumpUntil([] { return GetMainFrame() == nullptr; });
 }
 
-}  // namespace
+}  // namespace browse_pieces_command_test
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "tests/korvane/frame/design_page_fixture.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace child_frame_test {
 
 using korvane::CChildFrame;
 using korvane::COwnSplitter;
@@ -172,4 +172,4 @@ TEST(ChildFrame, LayerPaneKeepsItsPanelOverTheWholePane) {
     EXPECT_EQ(panel->GetRect(), wxRect(wxPoint(0, 0), layers->GetClientSize()));
 }
 
-}  // namespace
+}  // namespace child_frame_test

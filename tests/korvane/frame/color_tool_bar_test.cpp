@@ -17,7 +17,7 @@
 #include "tests/korvane/dialogs/keypad_script.h"
 
 namespace korvane {
-namespace {
+namespace color_tool_bar_test {
 
 using zt_test::PumpUntil;
 using zt_test::SampleScreen;
@@ -161,5 +161,5 @@ TEST_F(ColorToolBarTest, RegistersWithTheTip) {
     EXPECT_EQ(tools.Defaults().effectStep, 10);
 }
 
-}  // namespace
+}  // namespace color_tool_bar_test
 }  // namespace korvane

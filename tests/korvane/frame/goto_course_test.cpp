@@ -18,7 +18,7 @@
 #include "tests/support/mailbox_peer.h"
 
 namespace korvane {
-namespace {
+namespace goto_course_test {
 
 using zt_test::PumpUntil;
 
@@ -158,5 +158,5 @@ TEST_F(CourseInFrame, ASimulationsCourseComesThroughTheMailbox) {
     EXPECT_EQ(view_->State().highlightLast, 3);
 }
 
-}  // namespace
+}  // namespace goto_course_test
 }  // namespace korvane

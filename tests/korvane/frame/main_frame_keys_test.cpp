@@ -26,7 +26,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace main_frame_keys_test {
 
 using korvane::CKorvaneView;
 using korvane::COptView;
@@ -338,4 +338,4 @@ TEST_F(DocumentCommands, ReplaceColourShowsAndHidesTheDialog) {
     EXPECT_EQ(Doc().GetModeBits() & korvane::kModeReplaceColor, 0u);
 }
 
-}  // namespace
+}  // namespace main_frame_keys_test

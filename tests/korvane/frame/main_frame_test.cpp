@@ -50,7 +50,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace main_frame_test {
 
 using zt_test::PumpUntil;
 
@@ -677,5 +677,5 @@ TEST_F(MainFrameTest, ACellClickGoesToTheShownPickersOfTheActiveDesign) {
     EXPECT_EQ(replacements(), (std::vector<std::string>{"1", "9", "200"}));
 }
 
-}  // namespace
+}  // namespace main_frame_test
 }  // namespace korvane

@@ -18,7 +18,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace main_frame_tips_test {
 
 using zt_test::PumpFor;
 using zt_test::PumpUntil;
@@ -205,5 +205,5 @@ TEST_F(TipsInFrame, WithDisplayBitZeroClearOnlyTheColourBarKeepsItsTip) {
     EXPECT_TRUE(PumpUntil([&] { return TipShown(); }, 2000));
 }
 
-}  // namespace
+}  // namespace main_frame_tips_test
 }  // namespace korvane

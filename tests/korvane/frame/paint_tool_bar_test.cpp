@@ -30,7 +30,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace paint_tool_bar_test {
 
 using zt_test::PumpFor;
 using zt_test::PumpUntil;
@@ -238,5 +238,5 @@ TEST_F(PaintBarTips, TipsNameTheButtonAndItsKeyInAPlainRectangle) {
     EXPECT_EQ(bar_->GetTipText(Centre(0).x, Centre(0).y), "画笔(Q)");
 }
 
-}  // namespace
+}  // namespace paint_tool_bar_test
 }  // namespace korvane

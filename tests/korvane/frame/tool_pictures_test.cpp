@@ -14,7 +14,7 @@
 #include "korvane/res/ui/toolbars.h"
 
 namespace korvane {
-namespace {
+namespace tool_pictures_test {
 
 struct Picture {
     std::string name;  // the button's tip
@@ -78,5 +78,5 @@ TEST(ToolPictures, EveryButtonOfTheBarsHasAPictureOfItsOwn) {
     }
 }
 
-}  // namespace
+}  // namespace tool_pictures_test
 }  // namespace korvane

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace {
+namespace string_catalogue_test {
 
 using korvane::IDS_CODE_NAME_BASE;
 using korvane::LoadString;
@@ -193,4 +193,4 @@ TEST(StringCatalogue, UnknownIdsGiveAnEmptyView) {
     }
 }
 
-}  // namespace
+}  // namespace string_catalogue_test

@@ -11,7 +11,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace save_settings_test {
 
 using zt_test::ReadTextFile;
 
@@ -56,5 +56,5 @@ TEST(SaveSettingsTest, AFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
     EXPECT_EQ(ReadTextFile(program / "zt.ini"), "[Save]\r\nAutoTime=5\r\n");
 }
 
-}  // namespace
+}  // namespace save_settings_test
 }  // namespace korvane

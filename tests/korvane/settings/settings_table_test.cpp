@@ -9,7 +9,7 @@
 #include "platform/win/ascii_case.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace settings_table_test {
 
 struct Expected {
     const char* section;
@@ -231,4 +231,4 @@ TEST(SettingsTable, TheFactoryResetWritesOnlyDeclaredKeys) {
     }
 }
 
-}  // namespace
+}  // namespace settings_table_test

@@ -21,7 +21,7 @@
 #include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
-namespace {
+namespace block_tools_window_test {
 
 class BlockToolsWindowTest : public korvane_test::PatternToolWindow {
 protected:
@@ -224,5 +224,5 @@ TEST_F(BlockToolsWindowTest, FinishingABoxWithHideEmptyRowsOnHidesItsEmptyRowsIn
     EXPECT_EQ(hidden(6), 0);
 }
 
-}  // namespace
+}  // namespace block_tools_window_test
 }  // namespace korvane

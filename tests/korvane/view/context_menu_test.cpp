@@ -24,7 +24,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane_test {
-namespace {
+namespace view_context_menu_test {
 
 using korvane::CKorvaneView;
 
@@ -229,5 +229,5 @@ TEST_F(InsertBitmapTest, AnUnreadablePictureIsReportedAndChangesNothing) {
     EXPECT_EQ(korvane::GetActiveDoc()->GetCurTool(), 40);
 }
 
-}  // namespace
+}  // namespace view_context_menu_test
 }  // namespace korvane_test

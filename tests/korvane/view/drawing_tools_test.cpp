@@ -24,7 +24,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace view_drawing_tools_test {
 
 using zt_test::PumpUntil;
 
@@ -262,5 +262,5 @@ TEST_F(DrawingToolsInView, ANewTextFontReachesTheOpenBox) {
     EXPECT_EQ(box->GetRect(), wxRect(before.x, before.y, before.width, view_->GetTextHeight()));
 }
 
-}  // namespace
+}  // namespace view_drawing_tools_test
 }  // namespace korvane

@@ -18,7 +18,7 @@
 #include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
-namespace {
+namespace kept_frame_view_test {
 
 using korvane_test::ColourOf;
 using zt_test::PumpUntil;
@@ -200,5 +200,5 @@ TEST_F(KeptFrameInView, APointerMoveRendersNoCell) {
     }
 }
 
-}  // namespace
+}  // namespace kept_frame_view_test
 }  // namespace korvane

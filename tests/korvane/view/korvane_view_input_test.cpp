@@ -29,7 +29,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace korvane_view_input_test {
 
 using zt_test::PumpUntil;
 
@@ -298,5 +298,5 @@ TEST_F(PatternViewCourseTest, Tool0DoubleClickSendsTheRowsControlLineToBothSimul
     EXPECT_TRUE(received_.empty());
 }
 
-}  // namespace
+}  // namespace korvane_view_input_test
 }  // namespace korvane

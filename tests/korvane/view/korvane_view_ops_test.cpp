@@ -9,7 +9,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace korvane_view_ops_test {
 
 constexpr int kSeparateNarrowing = 32910;
 
@@ -74,5 +74,5 @@ TEST_F(KorvaneViewOpsTest, SeparateNarrowingCommandAndItsStop) {
     EXPECT_EQ(Cell(3, 2), 72);
 }
 
-}  // namespace
+}  // namespace korvane_view_ops_test
 }  // namespace korvane

@@ -15,7 +15,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace korvane_view_signs_test {
 
 constexpr int kLayer1 = 32818;
 
@@ -101,5 +101,5 @@ TEST_F(KorvaneViewSignsTest, OnlyAValidBoxAndAlwaysThePatternPlane) {
     EXPECT_EQ(Steps(), 2);
 }
 
-}  // namespace
+}  // namespace korvane_view_signs_test
 }  // namespace korvane

@@ -30,7 +30,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace korvane_view_test {
 
 using zt_test::PumpUntil;
 
@@ -464,5 +464,5 @@ TEST_F(PatternViewTest, PaintsALargeDesignWholly) {
     }
 }
 
-}  // namespace
+}  // namespace korvane_view_test
 }  // namespace korvane

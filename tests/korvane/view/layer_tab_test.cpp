@@ -11,7 +11,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace layer_tab_test {
 
 using korvane_test::DesignPage;
 
@@ -72,4 +72,4 @@ TEST_F(LayerTabsInFrame, ATabMakesItsLayerCurrentInThePatternView) {
     }
 }
 
-}  // namespace
+}  // namespace layer_tab_test

@@ -36,7 +36,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace opt_view_test {
 
 using korvane_test::DesignPage;
 using zt_test::PumpUntil;
@@ -407,5 +407,5 @@ TEST_F(OptViewFrameTest, F5AndF6StepTheCurrentCodeAroundTheByte) {
     EXPECT_EQ(bar_->GetCurCode(), 0);
 }
 
-}  // namespace
+}  // namespace opt_view_test
 }  // namespace korvane

@@ -24,7 +24,7 @@
 #include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
-namespace {
+namespace place_tools_test {
 
 // A design of 20 columns by 30 rows, modules placed with their strip rows, and the
 // picture size the picture dialog keeps (taller than any picture here).
@@ -265,5 +265,5 @@ TEST_F(PieceToolsTest, EscapeDuringAMovePutsThePieceBack) {
     EXPECT_EQ(Steps(), 1);
 }
 
-}  // namespace
+}  // namespace place_tools_test
 }  // namespace korvane

@@ -16,7 +16,7 @@
 #include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
-namespace {
+namespace view_repeat_tools_test {
 
 using RepeatToolsWindowTest = korvane_test::PatternToolWindow;
 
@@ -123,5 +123,5 @@ TEST_F(RepeatToolsWindowTest, TheSelectedBlockIsTakenFromThePatternPlane) {
     EXPECT_EQ(cells, (std::vector<uint8_t>{0, 0, 9, 0, 0, 11}));
 }
 
-}  // namespace
+}  // namespace view_repeat_tools_test
 }  // namespace korvane

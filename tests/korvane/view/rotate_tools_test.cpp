@@ -16,7 +16,7 @@
 #include "tests/libs/number/modal_driver.h"
 
 namespace korvane {
-namespace {
+namespace rotate_tools_test {
 
 class RotateToolsTest : public korvane_test::PatternToolWindow {
 protected:
@@ -165,5 +165,5 @@ TEST_F(RotateToolsTest, TheDialogsTurnDuringAPendingGrabIsKept) {
     EXPECT_EQ(Steps(), 1);
 }
 
-}  // namespace
+}  // namespace rotate_tools_test
 }  // namespace korvane

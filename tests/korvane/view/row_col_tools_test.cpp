@@ -18,7 +18,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 
 namespace korvane {
-namespace {
+namespace view_row_col_tools_test {
 
 using zt_test::PumpUntil;
 
@@ -296,5 +296,5 @@ TEST_F(RowColTools, AStripDoubleClickOfARowToolActsTwice) {
     EXPECT_FALSE(view_->IsTimerRunning(kRowColTimer));
 }
 
-}  // namespace
+}  // namespace view_row_col_tools_test
 }  // namespace korvane

@@ -23,7 +23,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace rows_in_step_test {
 
 using zt_test::PumpUntil;
 
@@ -188,5 +188,5 @@ INSTANTIATE_TEST_SUITE_P(Views, RowsInStep,
                              return std::string(info.param.name);
                          });
 
-}  // namespace
+}  // namespace rows_in_step_test
 }  // namespace korvane

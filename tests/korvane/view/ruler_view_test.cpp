@@ -18,7 +18,7 @@
 #include "tests/korvane/frame/design_page_fixture.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace ruler_view_test {
 
 using korvane_test::DesignPage;
 
@@ -333,4 +333,4 @@ TEST(RulerSelection, ARowRulerPressBoxesThatRowAcrossTheWidthADragExtendsIt) {
     ExpectCell(box.GetEndPoint(), 50, 300);
 }
 
-}  // namespace
+}  // namespace ruler_view_test

@@ -13,7 +13,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace section_selector_test {
 
 using korvane_test::DesignPage;
 
@@ -137,4 +137,4 @@ TEST_F(SectionSelectorInFrame, AChoiceScrollsTheStripThere) {
     EXPECT_EQ(Shown(), "220.结束");
 }
 
-}  // namespace
+}  // namespace section_selector_test

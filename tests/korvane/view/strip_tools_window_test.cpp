@@ -20,7 +20,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace strip_tools_window_test {
 
 using korvane::COptView;
 
@@ -243,4 +243,4 @@ TEST_F(StripTools, TheColourChangeToolOffersTheBoxedValuesAndReplacesThem) {
     EXPECT_EQ(Cell(90, 10), 17) << "outside the box";
 }
 
-}  // namespace
+}  // namespace strip_tools_window_test

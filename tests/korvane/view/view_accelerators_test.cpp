@@ -9,7 +9,7 @@
 #include "tests/support/gui_harness.h"
 
 namespace korvane {
-namespace {
+namespace view_accelerators_test {
 
 TEST(ViewAccelerators, TheFirstEntryOfAKeyWins) {
     struct Case {
@@ -79,5 +79,5 @@ TEST_F(ViewAcceleratorsInFrame, BothViewsCharHooksUseTheTable) {
     }
 }
 
-}  // namespace
+}  // namespace view_accelerators_test
 }  // namespace korvane

@@ -10,7 +10,7 @@
 #include "tests/korvane/view/pattern_tool_window.h"
 
 namespace korvane {
-namespace {
+namespace wand_tools_test {
 
 constexpr int kChooseWand = 32770;  // "魔术棒"
 
@@ -122,5 +122,5 @@ TEST_F(WandToolsTest, CellsDraggedPastTheEdgeAreLostAndTheRegionLivesWithItsTool
     EXPECT_TRUE(zt_test::PumpUntil([&] { return !Marked(20, 2); }, 1000));
 }
 
-}  // namespace
+}  // namespace wand_tools_test
 }  // namespace korvane

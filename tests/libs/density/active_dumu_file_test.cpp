@@ -9,7 +9,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace active_dumu_file_test {
 
 using zt_test::TempFolder;
 
@@ -269,4 +269,4 @@ TEST(DensityDstRead, TrailingBytesFail) {
     EXPECT_FALSE(CActiveDumu::ReadDstFile(path, counts).has_value());
 }
 
-}  // namespace
+}  // namespace active_dumu_file_test

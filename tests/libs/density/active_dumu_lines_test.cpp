@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-namespace {
+namespace active_dumu_lines_test {
 
 struct Bounds {
     uint8_t system;
@@ -110,4 +110,4 @@ TEST(DensityLines, SectionOutsideTableOrDataIsEmpty) {
     }
 }
 
-}  // namespace
+}  // namespace active_dumu_lines_test

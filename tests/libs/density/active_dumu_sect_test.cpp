@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace active_dumu_sect_test {
 
 struct Entry {
     uint16_t needle;
@@ -181,4 +181,4 @@ TEST(DensitySections, RowsOutsideTheirBuffersGiveNothing) {
     }
 }
 
-}  // namespace
+}  // namespace active_dumu_sect_test

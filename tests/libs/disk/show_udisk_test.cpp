@@ -5,7 +5,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace show_udisk_test {
 
 using zt_test::TempFolder;
 using zt_test::WriteTextFile;
@@ -61,4 +61,4 @@ TEST_F(ShowUdiskTest, NothingPresentOrNoRoomLeavesTheArrayUntouched) {
     EXPECT_EQ(Show(kThreeSticks, nullptr, 6), 0);
 }
 
-}  // namespace
+}  // namespace show_udisk_test

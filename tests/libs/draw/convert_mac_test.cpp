@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace convert_mac_test {
 
 struct Byte {
     int record;
@@ -143,4 +143,4 @@ TEST(ConvertMac, RecordOfFourteens) {
     EXPECT_EQ(record, expected);
 }
 
-}  // namespace
+}  // namespace convert_mac_test

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace curve_points_test {
 
 using Points = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -155,4 +155,4 @@ TEST(CurvePoints, MatrixOfUnequalChords) {
     }
 }
 
-}  // namespace
+}  // namespace curve_points_test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace font5x7_test {
 
 // The raster's ink as text rows, '#' for ink.
 std::string Picture(const draw::Raster& raster) {
@@ -52,4 +52,4 @@ TEST(Font5x7Test, WidthAndClipping) {
             EXPECT_EQ(small.At(x, y), big.At(8 + x, 8 + y)) << x << "," << y;
 }
 
-}  // namespace
+}  // namespace font5x7_test

@@ -6,7 +6,7 @@
 
 #include "tests/support/raster_picture.h"
 
-namespace {
+namespace grid_drawing_test {
 
 using draw::Pen;
 using draw::Raster;
@@ -223,4 +223,4 @@ TEST(ShowFBTest, CornerTriangleInEveryCell) {
     }
 }
 
-}  // namespace
+}  // namespace grid_drawing_test

@@ -9,7 +9,7 @@
 
 #include "tests/support/raster_picture.h"
 
-namespace {
+namespace primitives_test {
 
 using draw::Pen;
 using draw::Raster;
@@ -249,4 +249,4 @@ TEST(PrimitivesTest, BlitLeavesWhiteOutAndClipsBothRasters) {
     EXPECT_EQ(untouched, Raster(4, 4, 0x777777));
 }
 
-}  // namespace
+}  // namespace primitives_test

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdlib>
 
-namespace {
+namespace raster_test {
 
 TEST(RasterTest, LayoutIsRgb24WithFourBytesPerPixel) {
     draw::Raster raster(3, 2, 0x123456);
@@ -87,4 +87,4 @@ TEST(RasterTest, ShiftMovesThePictureAndLeavesTheUncoveredBand) {
     }
 }
 
-}  // namespace
+}  // namespace raster_test

@@ -5,7 +5,7 @@
 
 #include "libs/draw/mem_dc_cache.h"
 
-namespace {
+namespace symbol_sheets_test {
 
 using draw::Raster;
 using draw::SymbolSheet;
@@ -124,4 +124,4 @@ TEST(MemDCCacheTest, SheetChoice) {
             << c.plane << " " << c.shoe;
 }
 
-}  // namespace
+}  // namespace symbol_sheets_test

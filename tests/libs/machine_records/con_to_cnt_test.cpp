@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace {
+namespace con_to_cnt_test {
 
 tagCONLINE ZeroCon() {
     tagCONLINE line;
@@ -110,4 +110,4 @@ TEST(ConToCnt, FieldsByOption) {
     }
 }
 
-}  // namespace
+}  // namespace con_to_cnt_test

@@ -6,7 +6,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace act_dlg_test {
 
 using number::CActDlg;
 using number_test::Press;
@@ -78,4 +78,4 @@ TEST(CActDlgTest, PositionNeedsBothCoordinatesAboveZero) {
     EXPECT_EQ(openedAt(new CActDlg(600, 400)), wxPoint(600, 400));
 }
 
-}  // namespace
+}  // namespace act_dlg_test

@@ -9,7 +9,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace num_dlg_test {
 
 using number::CNumDlg;
 using number::KeypadDigitId;
@@ -130,4 +130,4 @@ TEST(CNumDlgTest, ServerClicksOnTheDigits) {
     dialog->Destroy();
 }
 
-}  // namespace
+}  // namespace num_dlg_test

@@ -6,7 +6,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace rock_dlg_test {
 
 using number::CRockDlg;
 using number_test::Press;
@@ -78,4 +78,4 @@ TEST(CRockDlgTest, Labels) {
     dialog->Destroy();
 }
 
-}  // namespace
+}  // namespace rock_dlg_test

@@ -13,7 +13,7 @@
 #include "libs/simpanel/state_button.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace panel_controls_test {
 
 using simpanel::Scroll;
 
@@ -99,4 +99,4 @@ TEST(PanelControlsTest, SwitchesShowTheColumnsFlagsForTheButtonsThereAre) {
     frame->Destroy();
 }
 
-}  // namespace
+}  // namespace panel_controls_test

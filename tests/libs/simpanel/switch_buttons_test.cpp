@@ -9,7 +9,7 @@
 #include "libs/simpanel/state_button.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace switch_buttons_test {
 
 constexpr uint32_t kGreen = 0x00FF00;
 constexpr uint32_t kYellow = 0xFFFF00;
@@ -161,4 +161,4 @@ TEST(SwitchButtonsTest, DoubleClickFlipsOnceAsOnWindows) {
     }
 }
 
-}  // namespace
+}  // namespace switch_buttons_test

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace text_cipher_test {
 
 constexpr int kSubkeyBytes = 768;
 constexpr char kSentinel = '\x5A';
@@ -150,4 +150,4 @@ TEST(TextCipher, MalformedCipherTextIsRefusedWithOnes) {
     }
 }
 
-}  // namespace
+}  // namespace text_cipher_test

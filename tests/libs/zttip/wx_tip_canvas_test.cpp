@@ -7,7 +7,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 
-namespace {
+namespace wx_tip_canvas_test {
 
 using zt::RGB;
 using zttip::TipPicture;
@@ -167,4 +167,4 @@ TEST(WxTipCanvasTest, TextTakesTheColoursFontAndBackgroundMode) {
     }
 }
 
-}  // namespace
+}  // namespace wx_tip_canvas_test

@@ -14,7 +14,7 @@
 #include "tests/support/mailbox_peer.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace zt_tooltip_test {
 
 using namespace zttip;
 using Clock = std::chrono::steady_clock;
@@ -276,4 +276,4 @@ TEST(ZtTooltipMailbox, MessagesSentBeforeCreateWaitAndReachTheHookOnceItRan) {
     zt_test::PumpFor(50);
 }
 
-}  // namespace
+}  // namespace zt_tooltip_test

@@ -8,7 +8,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace mailbox_send_serving_test {
 
 using zt::MailboxReceiver;
 using zt::SendResult;
@@ -107,4 +107,4 @@ TEST_F(MailboxSendServingTest, SameOutcomesAsThePlainSend) {
     EXPECT_LT(took, std::chrono::seconds(2));
 }
 
-}  // namespace
+}  // namespace mailbox_send_serving_test

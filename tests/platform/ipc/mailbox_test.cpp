@@ -17,7 +17,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace mailbox_test {
 
 using zt::MailboxReceiver;
 using zt::SendResult;
@@ -377,4 +377,4 @@ TEST(MailboxPeer, ReadsThePeerOfAConnectedSocket) {
     close(p[1]);
 }
 
-}  // namespace
+}  // namespace mailbox_test

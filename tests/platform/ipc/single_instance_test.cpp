@@ -10,7 +10,7 @@
 #include "platform/ipc/mailbox.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace single_instance_test {
 
 // A runtime folder of the test's own, for the mutexes and mailboxes.
 struct PrivateRuntime {
@@ -74,4 +74,4 @@ TEST(SingleInstance, ASecondStartWithoutAMailboxStillEnds) {
     EXPECT_FALSE(zt::TakeSingleInstance(second, "Prog", "ProgTip", "/w/a.sch", 500));
 }
 
-}  // namespace
+}  // namespace single_instance_test

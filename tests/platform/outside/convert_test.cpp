@@ -8,7 +8,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace convert_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -102,4 +102,4 @@ TEST_F(Convert2PATTest, AnUnwritablePatFileIsAFailure) {
     EXPECT_TRUE(std::filesystem::is_directory(m_base + ".PAT"));
 }
 
-}  // namespace
+}  // namespace convert_test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace plane_test {
 
 struct RowCase {
     std::vector<uint8_t> row;
@@ -58,4 +58,4 @@ TEST(Plane, IsNullOverInclusiveRange) {
             << c.first << ".." << c.last;
 }
 
-}  // namespace
+}  // namespace plane_test

@@ -6,7 +6,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace clipboard_watch_test {
 
 void Copy(const char* text) {
     ASSERT_TRUE(wxTheClipboard->Open());
@@ -48,4 +48,4 @@ TEST(ClipboardWatchTest, PollingNoticesANewOwner) {
     EXPECT_TRUE(zt_test::PumpUntil([&] { return changes == 1; }, 2500));
 }
 
-}  // namespace
+}  // namespace clipboard_watch_test

@@ -11,7 +11,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace convert_to_bmp_test {
 
 using zt::ui::ConvertToBmp;
 
@@ -104,4 +104,4 @@ TEST(ConvertToBmpTest, FailureLeavesTheTargetAsItWas) {
     EXPECT_EQ(entries, 4);
 }
 
-}  // namespace
+}  // namespace convert_to_bmp_test

@@ -7,7 +7,7 @@
 #include <wx/fontdlg.h>
 #include <wx/modalhook.h>
 
-namespace {
+namespace dialog_runner_test {
 
 using zt::ui::DialogRunner;
 
@@ -111,4 +111,4 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
     EXPECT_TRUE(effects);
 }
 
-}  // namespace
+}  // namespace dialog_runner_test

@@ -5,7 +5,7 @@
 
 #include "platform/ui/font_from_logfont.h"
 
-namespace {
+namespace font_from_logfont_test {
 
 zt::LOGFONT Font(const char* face, int32_t height, int32_t weight = 400) {
     zt::LOGFONT font;
@@ -29,4 +29,4 @@ TEST(FontFromLogFont, AnUnknownFaceKeepsAUsableFont) {
     EXPECT_EQ(font.GetNumericWeight(), 700);
 }
 
-}  // namespace
+}  // namespace font_from_logfont_test

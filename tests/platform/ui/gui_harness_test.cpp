@@ -5,7 +5,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
-namespace {
+namespace gui_harness_test {
 
 // A frame that paints its client area one colour and counts its paints.
 class SolidFrame : public wxFrame {
@@ -82,4 +82,4 @@ TEST(GuiHarnessTest, PumpUntilGivesUpAfterItsTimeout) {
     EXPECT_TRUE(zt_test::PumpUntil([&] { return ++calls == 3; }, 1000));
 }
 
-}  // namespace
+}  // namespace gui_harness_test

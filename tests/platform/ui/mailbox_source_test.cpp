@@ -18,7 +18,7 @@
 #include "tests/support/mailbox_peer.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace mailbox_source_test {
 
 using zt::SendResult;
 using zt::ui::MailboxSource;
@@ -199,4 +199,4 @@ TEST_F(MailboxSourceTest, TwentySilentSendersHoldNeitherAMessageNorTheEventLoop)
     for (const int fd : silent) close(fd);
 }
 
-}  // namespace
+}  // namespace mailbox_source_test

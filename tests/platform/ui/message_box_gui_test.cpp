@@ -18,7 +18,7 @@
 #include "tests/support/gui_harness.h"
 #include "tests/support/shown_windows.h"
 
-namespace {
+namespace message_box_gui_test {
 
 // Records the message dialog wx is about to show and answers it without showing it.
 class MessageDialogSpy : public wxModalDialogHook {
@@ -174,4 +174,4 @@ TEST(MessageBoxGuiTest, ABoxIsTheActiveWindowAboveEveryOther) {
     zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
 }
 
-}  // namespace
+}  // namespace message_box_gui_test

@@ -11,7 +11,7 @@
 
 #include "platform/ui/cairo_context.h"
 
-namespace {
+namespace paint_clip_test {
 
 bool SameRects(std::vector<wxRect> a, std::vector<wxRect> b) {
     const auto order = [](const wxRect& l, const wxRect& r) {
@@ -50,4 +50,4 @@ TEST(PaintClipTest, TheUpdateRegionAndTheClientBoundTheClip) {
     EXPECT_TRUE(SameRects(zt::ui::PaintRects(dc, wxRegion(), wxRect(0, 0, 200, 100)), {wxRect(0, 0, 200, 100)}));
 }
 
-}  // namespace
+}  // namespace paint_clip_test

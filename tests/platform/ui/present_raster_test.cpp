@@ -7,7 +7,7 @@
 
 #include "libs/draw/raster.h"
 
-namespace {
+namespace present_raster_test {
 
 uint32_t PixelOf(const wxImage& image, int x, int y) {
     return (static_cast<uint32_t>(image.GetRed(x, y)) << 16) | (static_cast<uint32_t>(image.GetGreen(x, y)) << 8) |
@@ -74,4 +74,4 @@ TEST(PresentRasterTest, DrawsNothingWhenTheSourceMissesTheRaster) {
     EXPECT_FALSE(drawn);
 }
 
-}  // namespace
+}  // namespace present_raster_test

@@ -9,7 +9,7 @@
 #include "platform/ui/dialog_runner.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace project_folder_test {
 
 using zt::ui::DialogRunner;
 
@@ -69,4 +69,4 @@ TEST(ProjectFolderTest, AFolderTheRequestNamesIsKeptAndWithoutAStoreDialogsStart
     EXPECT_EQ(DialogFolder(), home.Path());
 }
 
-}  // namespace
+}  // namespace project_folder_test

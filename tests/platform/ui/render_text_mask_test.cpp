@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-namespace {
+namespace render_text_mask_test {
 
 using zt::ui::RenderTextImage;
 using zt::ui::RenderTextMask;
@@ -66,4 +66,4 @@ TEST(RenderTextMaskTest, NoTextGivesAnEmptyMask) {
     }
 }
 
-}  // namespace
+}  // namespace render_text_mask_test

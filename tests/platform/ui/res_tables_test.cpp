@@ -10,7 +10,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace res_tables_test {
 
 using zt::ui::MenuItemDef;
 
@@ -232,4 +232,4 @@ TEST(ResTablesTest, TheUnderlinedLetterChoosesTheItemOfAMenuOpenedByAClick) {
     zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
 }
 
-}  // namespace
+}  // namespace res_tables_test

@@ -6,7 +6,7 @@
 
 #include "libs/draw/mem_dc_cache.h"
 
-namespace {
+namespace symbol_bitmaps_test {
 
 constexpr uint32_t kBackground = 0x123456;
 
@@ -72,4 +72,4 @@ TEST(SymbolBitmapsTest, SheetBitmapsMatchTheCacheAndAreBuiltOnce) {
     EXPECT_FALSE(zt::ui::SymbolSheetBitmap(-1).IsOk());
 }
 
-}  // namespace
+}  // namespace symbol_bitmaps_test

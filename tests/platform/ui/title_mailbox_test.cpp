@@ -8,7 +8,7 @@
 #include "tests/support/peer_message.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace title_mailbox_test {
 
 TEST(TitleMailbox, ListensOnlyWhileTheTitleIsTheProgramsName) {
     zt_test::TempFolder runtime;
@@ -34,4 +34,4 @@ TEST(TitleMailbox, ListensOnlyWhileTheTitleIsTheProgramsName) {
     EXPECT_FALSE(zt::MailboxExists("Prog"));
 }
 
-}  // namespace
+}  // namespace title_mailbox_test

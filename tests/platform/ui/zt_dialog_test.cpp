@@ -13,7 +13,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_dialog_test {
 
 using zt::ui::CDataExchange;
 using zt::ui::ZtDialog;
@@ -296,4 +296,4 @@ TEST(ZtDialogTest, ChildPageKeepsItsNotificationsToItself) {
     frame->Destroy();
 }
 
-}  // namespace
+}  // namespace zt_dialog_test

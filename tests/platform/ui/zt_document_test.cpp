@@ -14,7 +14,7 @@
 #include "platform/win/registry.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace zt_document_test {
 
 using zt::ui::ZtDocManager;
 using zt::ui::ZtDocument;
@@ -287,4 +287,4 @@ TEST(ZtDocumentTest, TheCoresModifiedFlagIsTheOneTheFrameworkReadsAndClears) {
     EXPECT_EQ(boxes.shown.size(), 2u);
 }
 
-}  // namespace
+}  // namespace zt_document_test

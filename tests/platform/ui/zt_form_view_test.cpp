@@ -8,7 +8,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_form_view_test {
 
 // A form of 300 × 200 pixels (its controls' best size) in a frame whose view is larger
 // or smaller than the form.
@@ -60,4 +60,4 @@ TEST_F(ZtFormViewTest, ASmallerViewScrollsOverTheWholeFormWhichKeepsItsSize) {
     }
 }
 
-}  // namespace
+}  // namespace zt_form_view_test

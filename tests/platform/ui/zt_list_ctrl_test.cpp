@@ -7,7 +7,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_list_ctrl_test {
 
 // Column 1 of every row on green; the rest keeps the list's background.
 class GreenColumn : public zt::ui::ZtListCtrl {
@@ -143,4 +143,4 @@ TEST_F(ZtListCtrlTest, CellEditorGivesItsKeysToTheListFirst) {
     EXPECT_EQ(seen, (std::vector<int>{WXK_DOWN, '5'}));
 }
 
-}  // namespace
+}  // namespace zt_list_ctrl_test

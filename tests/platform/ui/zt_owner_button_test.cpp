@@ -8,7 +8,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_owner_button_test {
 
 using zt::ui::ODS_DISABLED;
 using zt::ui::ODS_SELECTED;
@@ -91,4 +91,4 @@ TEST(ZtOwnerButtonTest, DoubleClickIsTwoClicksUnlessTheButtonTakesIt) {
     EXPECT_FALSE(editor->IsPressed());
 }
 
-}  // namespace
+}  // namespace zt_owner_button_test

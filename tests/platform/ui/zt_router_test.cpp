@@ -13,7 +13,7 @@
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "platform/ui/mfc/zt_view.h"
 
-namespace {
+namespace zt_router_test {
 
 using Route = std::vector<std::string>;
 constexpr int kCommand = 32882;
@@ -179,4 +179,4 @@ TEST_F(ZtRouterTest, WithoutAnActiveViewTheFrameStagesStillRun) {
     EXPECT_EQ(route, (Route{"main frame", "app"}));
 }
 
-}  // namespace
+}  // namespace zt_router_test

@@ -10,7 +10,7 @@
 #include "platform/ui/present_raster.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_scroll_view_test {
 
 // A scroll view that presents a raster from its scroll position, as the cell
 // views do. It keeps its own copy: the frame is destroyed at the next idle time,
@@ -121,4 +121,4 @@ TEST_F(ZtScrollViewTest, ScrollBarEventsMoveByLinePageAndThumb) {
     }
 }
 
-}  // namespace
+}  // namespace zt_scroll_view_test

@@ -12,7 +12,7 @@
 #include "platform/win/settings.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace zt_setting_exchange_test {
 
 using zt::SettingKey;
 using zt::ui::CDataExchange;
@@ -124,4 +124,4 @@ TEST_F(SettingExchangeTest, AChangedNumberOutsideItsRangeIsRefusedWithTheDeclare
     EXPECT_FALSE(settings.Stored(kMode).has_value());
 }
 
-}  // namespace
+}  // namespace zt_setting_exchange_test

@@ -6,7 +6,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_splitter_grid_test {
 
 using zt::ui::kSplitterGap;
 using zt::ui::ZtSplitterGrid;
@@ -92,4 +92,4 @@ TEST_F(ZtSplitterGridTest, OnlyADraggableBarMoves) {
     EXPECT_EQ(moves, 1);
 }
 
-}  // namespace
+}  // namespace zt_splitter_grid_test

@@ -9,7 +9,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_tab_strip_test {
 
 // Records, per tab, whether it was last drawn selected and in which rectangle.
 class RecordingStrip : public zt::ui::ZtTabStrip {
@@ -110,4 +110,4 @@ TEST(ZtTabStripTest, PressOnAnotherTabSelectsItAndTellsTheParent) {
     EXPECT_EQ(host.strip->GetItemText(2), "Two");
 }
 
-}  // namespace
+}  // namespace zt_tab_strip_test

@@ -8,7 +8,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_timers_test {
 
 class Recorder : public zt::ui::ZtTimers {
 public:
@@ -96,4 +96,4 @@ TEST(ZtTimersTest, APaintOnlyYieldHoldsTheTicksBack) {
     EXPECT_EQ(Count(r, 8), 0u);
 }
 
-}  // namespace
+}  // namespace zt_timers_test

@@ -8,7 +8,7 @@
 
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_tool_grid_test {
 
 using zt::ui::ZtToolGrid;
 
@@ -132,4 +132,4 @@ TEST(ZtToolGridTest, ThePointerOverAButtonShowsItsHelpInTheStatusBar) {
     EXPECT_EQ(host.frame->GetStatusBar()->GetStatusText(), "ready");
 }
 
-}  // namespace
+}  // namespace zt_tool_grid_test

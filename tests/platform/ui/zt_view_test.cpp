@@ -11,7 +11,7 @@
 #include "platform/ui/mfc/zt_main_frame.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace zt_view_test {
 
 using zt::ui::ZtView;
 
@@ -113,4 +113,4 @@ TEST(ZtViewActivation, PressOrFocusMakesTheViewActiveInItsChildFrame) {
     frame->Destroy();
 }
 
-}  // namespace
+}  // namespace zt_view_test

@@ -9,7 +9,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace atomic_file_test {
 
 namespace fs = std::filesystem;
 using zt_test::TempFolder;
@@ -101,4 +101,4 @@ TEST(ReadWholeFile, ReadsBytesOrNothing) {
     EXPECT_EQ(zt::ReadWholeFile(t.Path()), std::nullopt);
 }
 
-}  // namespace
+}  // namespace atomic_file_test

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace {
+namespace byte_order_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -101,11 +101,11 @@ TEST(ByteReader, ReadsARecordOfExactLength) {
     EXPECT_TRUE(r.Ok());
 }
 
-}  // namespace
-
 TEST(ByteOrder, ReverseBitsMirrorsTheByte) {
     EXPECT_EQ(zt::ReverseBits(0x80), 0x01);
     EXPECT_EQ(zt::ReverseBits(0x01), 0x80);
     EXPECT_EQ(zt::ReverseBits(0xC4), 0x23);
     EXPECT_EQ(zt::ReverseBits(0x00), 0x00);
 }
+
+}  // namespace byte_order_test

@@ -14,7 +14,7 @@
 #include "tests/support/file_set_faults.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace win_file_set_test {
 
 namespace fs = std::filesystem;
 using Contents = std::map<std::string, std::string>;
@@ -144,4 +144,4 @@ TEST_F(FileSetCommitTest, RecoveryRemovesOnlyTheTemporariesOfTheSet) {
     EXPECT_EQ(Read(), expected);
 }
 
-}  // namespace
+}  // namespace win_file_set_test

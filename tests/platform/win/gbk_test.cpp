@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace gbk_test {
 
 TEST(Gbk, ConvertsKnownBytesBothWays) {
     struct Case {
@@ -62,4 +62,4 @@ TEST(Gbk, InvalidInputGivesNothing) {
     }
 }
 
-}  // namespace
+}  // namespace gbk_test

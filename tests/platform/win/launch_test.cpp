@@ -12,7 +12,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace launch_test {
 
 namespace fs = std::filesystem;
 using zt::LaunchResult;
@@ -115,4 +115,4 @@ TEST_F(Launch, NoXdgOpenIsNotFound) {
     EXPECT_EQ(zt::OpenWithDesktop(t.Path()), LaunchResult::NotFound);
 }
 
-}  // namespace
+}  // namespace launch_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace message_box_test {
 
 TEST(MessageBox, DefaultButtonFollowsTypeAndDefaultFlag) {
     struct Case {
@@ -79,4 +79,4 @@ TEST(MessageBox, ScriptsNestAndRestoreThePreviousHandler) {
     zt::SetMessageBoxHandler(previous);
 }
 
-}  // namespace
+}  // namespace message_box_test

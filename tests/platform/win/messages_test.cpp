@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-namespace {
+namespace messages_test {
 
 class Answering : public zt::MessageTarget {
 public:
@@ -37,4 +37,4 @@ TEST(Messages, RecorderKeepsEveryMessageInOrder) {
     EXPECT_EQ(recorder.sent[1].msg, 0x0400u + 104);
 }
 
-}  // namespace
+}  // namespace messages_test

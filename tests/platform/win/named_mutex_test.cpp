@@ -9,7 +9,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace named_mutex_test {
 
 using zt_test::TempFolder;
 
@@ -87,4 +87,4 @@ TEST(NamedMutex, EmptyNameIsRefused) {
     EXPECT_FALSE(m.AlreadyExists());
 }
 
-}  // namespace
+}  // namespace named_mutex_test

@@ -9,7 +9,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace profile_test {
 
 using zt_test::TempFolder;
 
@@ -205,4 +205,4 @@ TEST(Profile, WriteFailureLeavesTheFolderAlone) {
               1);
 }
 
-}  // namespace
+}  // namespace profile_test

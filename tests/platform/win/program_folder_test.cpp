@@ -9,7 +9,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace program_folder_test {
 
 using zt_test::TempFolder;
 
@@ -99,8 +99,6 @@ TEST_F(FindPathNoCase, ResolvesRelativePaths) {
     EXPECT_EQ(dotted, std::optional<std::string>("./Template/Plain.prm"));
 }
 
-}  // namespace
-
 TEST(StripExtension, OnlyTheFileNameHasAnExtension) {
     EXPECT_EQ(zt::StripExtension("/a/b/piece.sch"), "/a/b/piece");
     EXPECT_EQ(zt::StripExtension("/a/b.c/piece"), "/a/b.c/piece");
@@ -108,3 +106,5 @@ TEST(StripExtension, OnlyTheFileNameHasAnExtension) {
     EXPECT_EQ(zt::StripExtension("d.x.sch"), "d.x");
     EXPECT_EQ(zt::StripExtension("piece"), "piece");
 }
+
+}  // namespace program_folder_test

@@ -9,7 +9,7 @@
 #include "platform/win/profile.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace registry_test {
 
 using zt_test::ScopedEnv;
 using zt_test::TempFolder;
@@ -72,4 +72,4 @@ TEST(Registry, UnusableFolderFails) {
     EXPECT_EQ(zt::RegGetString("Software\\ZT", "PATH"), std::nullopt);
 }
 
-}  // namespace
+}  // namespace registry_test

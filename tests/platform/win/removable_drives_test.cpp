@@ -5,7 +5,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace removable_drives_test {
 
 using zt_test::TempFolder;
 using zt_test::WriteTextFile;
@@ -80,4 +80,4 @@ TEST_F(RemovableMountsTest, UnreadableInputGivesNothing) {
     EXPECT_TRUE(zt::RemovableMounts(t / "mounts", t / "no-block").empty());
 }
 
-}  // namespace
+}  // namespace removable_drives_test

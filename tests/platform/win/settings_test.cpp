@@ -11,7 +11,7 @@
 #include "platform/win/profile.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace settings_test {
 
 using zt::SettingKey;
 using zt_test::TempFolder;
@@ -183,4 +183,4 @@ TEST_F(SettingsTest, TheFileIsFollowedWhenItsPathChanges) {
     EXPECT_EQ(settings.Int(kWidth), 120);
 }
 
-}  // namespace
+}  // namespace settings_test

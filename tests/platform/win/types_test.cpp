@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace types_test {
 
 TEST(Types, ColorrefIsRedInTheLowByte) {
     static_assert(zt::RGB(0x12, 0x34, 0x56) == 0x00563412u);
@@ -13,4 +13,4 @@ TEST(Types, ColorrefIsRedInTheLowByte) {
     EXPECT_EQ(zt::GetBValue(c), 0xC3);
 }
 
-}  // namespace
+}  // namespace types_test

@@ -9,7 +9,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace update_leftovers_test {
 
 namespace fs = std::filesystem;
 
@@ -58,4 +58,4 @@ TEST(UpdateLeftovers, AFileOrALinkUnderTheNameCountsToo) {
               (std::vector<std::string>{folder / ".Update-staging", folder / ".Update-backup"}));
 }
 
-}  // namespace
+}  // namespace update_leftovers_test

@@ -6,7 +6,7 @@
 
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace user_folders_test {
 
 using zt_test::TempFolder;
 
@@ -122,4 +122,4 @@ TEST(RuntimeFileName, KeepsPlainNamesAndEncodesTheRest) {
     for (const Case& c : cases) EXPECT_EQ(zt::RuntimeFileName(c.in), c.out) << c.out;
 }
 
-}  // namespace
+}  // namespace user_folders_test

@@ -7,7 +7,7 @@
 
 #include "tests/stovik/core/control_line_bytes.h"
 
-namespace {
+namespace density_sections_test {
 
 using stovik::DensityInputs;
 using stovik::DensityRange;
@@ -120,4 +120,4 @@ TEST_F(DensitySectionsTest, IndexOutsideTheSectionsListsNothing) {
     EXPECT_TRUE(stovik::ListDensitySection(m_in, 4).empty());
 }
 
-}  // namespace
+}  // namespace density_sections_test

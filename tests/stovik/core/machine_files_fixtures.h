@@ -114,6 +114,4 @@ inline Bytes ConRecord() {
     return s;
 }
 
-inline Bytes LineBytes(const tagCNTLINE& line) { return zt_test::RecordBytes(line); }
-
 }  // namespace stovik_test

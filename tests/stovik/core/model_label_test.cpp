@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace {
+namespace model_label_test {
 
 TEST(ModelLabelTest, ControllerTypeFirstThenMachineKind) {
     struct Case {
@@ -24,4 +24,4 @@ TEST(ModelLabelTest, ControllerTypeFirstThenMachineKind) {
     }
 }
 
-}  // namespace
+}  // namespace model_label_test

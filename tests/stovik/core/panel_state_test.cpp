@@ -11,7 +11,7 @@
 #include "tests/stovik/core/control_line_bytes.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace core_panel_state_test {
 
 using namespace stovik;
 using simpanel::ArrowText;
@@ -336,4 +336,4 @@ TEST(PanelLabelsTest, LabelsOfTheSimulationsPanel) {
     EXPECT_FALSE(ColumnShown(3, 2));
 }
 
-}  // namespace
+}  // namespace core_panel_state_test

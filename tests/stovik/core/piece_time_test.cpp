@@ -11,7 +11,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace piece_time_test {
 
 using simpanel::ParameterFiles;
 using stovik::NeedleRowsView;
@@ -336,4 +336,4 @@ TEST_F(PieceTimeKind1, RowWithoutASpeedMakesTheEstimateZero) {
     EXPECT_EQ(stovik::EstimatePieceTimeKind1Prm(), 0.0f);
 }
 
-}  // namespace
+}  // namespace piece_time_test

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace {
+namespace racking_test {
 
 using stovik::LayOutRackingRuler;
 using stovik::RackingRuler;
@@ -110,4 +110,4 @@ TEST(RackingTest, RulerScalesAreLaidOutAroundTheMark) {
     EXPECT_EQ(leftEnds[1], h - 7);
 }
 
-}  // namespace
+}  // namespace racking_test

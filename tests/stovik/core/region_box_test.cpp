@@ -7,7 +7,7 @@
 #include "libs/draw/raster.h"
 #include "tests/support/raster_picture.h"
 
-namespace {
+namespace region_box_test {
 
 using stovik::CRegionBox;
 using zt_test::Picture;
@@ -136,4 +136,4 @@ TEST(RegionBoxTest, LargerCellsGetARoundedOutlineEachAroundTheBorder) {
     EXPECT_EQ(Picture(scrolled), Picture(raster));
 }
 
-}  // namespace
+}  // namespace region_box_test

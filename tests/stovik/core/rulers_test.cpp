@@ -7,7 +7,7 @@
 
 #include "tests/stovik/core/control_line_bytes.h"
 
-namespace {
+namespace core_rulers_test {
 
 using stovik::LineRulerLabel;
 using stovik::NeedleRulerLabel;
@@ -141,4 +141,4 @@ TEST(LineRulerTest, MarksBlinkFourTimesThenTheTimerStops) {
     EXPECT_FALSE(blink.TimerRunning());
 }
 
-}  // namespace
+}  // namespace core_rulers_test

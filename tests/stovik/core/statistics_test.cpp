@@ -9,7 +9,7 @@
 #include "stovik/core/row_locate.h"
 #include "tests/stovik/core/control_line_bytes.h"
 
-namespace {
+namespace statistics_test {
 
 using stovik::CarrierStart;
 using stovik_test::LineBytes;
@@ -137,4 +137,4 @@ TEST(RowLocateTest, OnlyALineOfTheProgramIsATarget) {
     for (const Case& c : cases) EXPECT_EQ(stovik::LocateTarget(c.field, c.count), c.target) << c.field;
 }
 
-}  // namespace
+}  // namespace statistics_test

@@ -11,7 +11,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace stovik_doc_test {
 
 using namespace stovik_test;
 using stovik::CStovikDoc;
@@ -104,7 +104,7 @@ TEST_F(StovikDocTest, OneSystemTypeZeroReadsByteDatAnd182ByteCon) {
     want[122] = 1;
     want[124] = 2;
     want[126] = 3;
-    EXPECT_EQ(LineBytes(doc.m_pLines[0]), want);
+    EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), want);
 }
 
 TEST_F(StovikDocTest, RackingFlagsOf182ByteRecords) {
@@ -121,7 +121,7 @@ TEST_F(StovikDocTest, RackingFlagsOf182ByteRecords) {
         s[163] = c.word;
         tagCNTLINE line{};
         stovik::ConvertConLines(&line, s.data(), 1);
-        const Bytes got = LineBytes(line);
+        const Bytes got = zt_test::RecordBytes(line);
         EXPECT_EQ(got[100], c.flags) << int(c.side) << " " << int(c.word);
         EXPECT_EQ(got[101], c.amount) << int(c.side) << " " << int(c.word);
     }
@@ -165,9 +165,9 @@ TEST_F(StovikDocTest, TypeFiveReadsPackedDatWithItsAuxiliaryLines) {
     // Needle 4 (0-based) of row 1 is the high nibble of the row's third byte.
     EXPECT_EQ(doc.m_pRows[4], dat[16 + 2] >> 4);
     ASSERT_EQ(doc.AuxCount(), 2);
-    EXPECT_EQ(LineBytes(doc.m_pAuxLines[1]), a2);
+    EXPECT_EQ(zt_test::RecordBytes(doc.m_pAuxLines[1]), a2);
     ASSERT_EQ(doc.LineCount(), 1);
-    EXPECT_EQ(LineBytes(doc.m_pLines[0]), Record128(1));
+    EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), Record128(1));
 }
 
 TEST_F(StovikDocTest, AuxiliaryBlockWithCountZeroHoldsNoLines) {
@@ -208,7 +208,7 @@ TEST_F(StovikDocTest, JapaneseTypesReadPatAndCntThroughTheControllersConversion)
     EXPECT_EQ(doc.Layout(), MachineLayout::PatCnt);
     EXPECT_EQ(doc.m_pRows, cells);
     ASSERT_EQ(doc.LineCount(), 1);
-    const Bytes got = LineBytes(doc.m_pLines[0]);
+    const Bytes got = zt_test::RecordBytes(doc.m_pLines[0]);
     EXPECT_EQ(got[81], 0x80);
     EXPECT_EQ(got[95], 0x03);
     EXPECT_EQ(got[100], 0x82);
@@ -225,8 +225,8 @@ TEST_F(StovikDocTest, TypeFourClampBitsReadAsTheCompilerSetsThem) {
     std::vector<tagCNTLINE> lines(1), file(1);
     reinterpret_cast<uint8_t*>(&file[0])[85] = 0x24;
     stovik::RestoreCntClamps(lines, file, 4);
-    EXPECT_EQ(LineBytes(lines[0])[105], 2);
-    EXPECT_EQ(LineBytes(lines[0])[106], 3);
+    EXPECT_EQ(zt_test::RecordBytes(lines[0])[105], 2);
+    EXPECT_EQ(zt_test::RecordBytes(lines[0])[106], 3);
 }
 
 TEST_F(StovikDocTest, DensitySectionsGoToTheFlaggedLinesInOrder) {
@@ -334,14 +334,14 @@ TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
             continue;
         }
         m_boxes.shown.clear();
-        const Bytes before = LineBytes(doc.m_pLines[1]);
+        const Bytes before = zt_test::RecordBytes(doc.m_pLines[1]);
         doc.OpenProject(Path(name + ".sch"));
         EXPECT_EQ(doc.m_strPath, Path("p.sch")) << c.what;
         EXPECT_EQ(doc.m_dwSystem, 0x0200000Cu) << c.what;
         EXPECT_EQ(doc.m_nWidth, 6) << c.what;
         EXPECT_EQ(doc.m_pRows, Cells(6, 3)) << c.what;
         ASSERT_EQ(doc.LineCount(), 2) << c.what;
-        EXPECT_EQ(LineBytes(doc.m_pLines[1]), before) << c.what;
+        EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[1]), before) << c.what;
         ASSERT_EQ(m_boxes.shown.size(), 1u) << c.what;
         EXPECT_EQ(m_boxes.shown[0].caption, "信息");
         EXPECT_NE(m_boxes.shown[0].text.find("读取机器文件失败"), std::string::npos);
@@ -471,4 +471,4 @@ TEST(StovikDocNames, Title) {
     EXPECT_EQ(stovik::ProjectTitle("Stovik", "/x.sch"), "Stovik[/x.sch]");
 }
 
-}  // namespace
+}  // namespace stovik_doc_test

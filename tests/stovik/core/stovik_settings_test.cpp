@@ -9,7 +9,7 @@
 
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace stovik_settings_test {
 
 using namespace stovik::setting;
 
@@ -41,4 +41,4 @@ TEST(StovikSettings, BothSpellingsOfTheSectionAreOne) {
               "[ParameterSet]\r\nROCKTYPE=0\r\n[PARAMETERSET]\r\nRockType=1\r\n");
 }
 
-}  // namespace
+}  // namespace stovik_settings_test

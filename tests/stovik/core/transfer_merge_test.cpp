@@ -10,7 +10,7 @@
 #include "stovik/core/transfer_pass_lines.h"
 #include "tests/stovik/core/control_line_bytes.h"
 
-namespace {
+namespace transfer_merge_test {
 
 using stovik::MergeTransferPasses;
 using stovik::MergeTransferPassesSingle;
@@ -456,4 +456,4 @@ TEST(TransferMergeSingle, HeadSpanHasSixInchesOfClearance) {
     }
 }
 
-}  // namespace
+}  // namespace transfer_merge_test

@@ -10,7 +10,7 @@
 #include "stovik/core/write_back_row.h"
 #include "tests/stovik/core/control_line_bytes.h"
 
-namespace {
+namespace value_buttons_test {
 
 using namespace stovik;
 using namespace simpanel;  // the row, the value kinds and the side files
@@ -182,4 +182,4 @@ TEST(ValueLookupTest, AShownRowLooksUpItsIndexesAndItsSection) {
     EXPECT_EQ(row.Lookup(1194), 0);
 }
 
-}  // namespace
+}  // namespace value_buttons_test

@@ -6,7 +6,7 @@
 
 #include "stovik/core/view_symbols.h"
 
-namespace {
+namespace view_frame_test {
 
 using stovik::ViewFrameInput;
 using stovik::ViewGeometry;
@@ -144,4 +144,4 @@ TEST(ViewFrameTest, ScrolledFrameStartsAtTheFirstVisibleCell) {
     EXPECT_EQ(frame.At(4, 4), Colour((6 + 10) % 16));
 }
 
-}  // namespace
+}  // namespace view_frame_test

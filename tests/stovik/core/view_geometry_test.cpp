@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace core_view_geometry_test {
 
 using stovik::CellPos;
 using stovik::RowMarks;
@@ -162,4 +162,4 @@ TEST(ViewGeometryTest, ScrollToMarksBringsTheMarkedRowsIntoSight) {
     EXPECT_EQ(small.scrollY, 0);
 }
 
-}  // namespace
+}  // namespace core_view_geometry_test

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace view_image_test {
 
 using stovik::CellPos;
 using stovik::NeedleRowsView;
@@ -214,4 +214,4 @@ TEST(ViewImageTest, PointToolWritesTheColourIntoTheCommittedImage) {
     EXPECT_EQ(SetCells(image), (Cells{{100, 80}}));
 }
 
-}  // namespace
+}  // namespace view_image_test

@@ -10,7 +10,7 @@
 #include "stovik/core/view_symbols.h"
 #include "tests/support/raster_picture.h"
 
-namespace {
+namespace view_kept_frame_test {
 
 using stovik::CellPos;
 using stovik::ViewFrameInput;
@@ -161,4 +161,4 @@ TEST(ViewKeptFrameTest, AChangeRendersOnlyTheCellsItTouches) {
     }
 }
 
-}  // namespace
+}  // namespace view_kept_frame_test

@@ -18,7 +18,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace write_back_test {
 
 using namespace stovik_test;
 using simpanel::PanelColumn;
@@ -177,7 +177,7 @@ TEST_F(WriteBackTest, SteppingOverAnUneditedRowChangesOnlyTheListedBytes) {
     want[96] = 0x01;
     want[98] = 0xAA;
     want[105] = 4;
-    EXPECT_EQ(LineBytes(line), want);
+    EXPECT_EQ(zt_test::RecordBytes(line), want);
 
     // On controller type 5 the racking button carries the second racking too.
     tagCNTLINE five = Line(before);
@@ -186,10 +186,10 @@ TEST_F(WriteBackTest, SteppingOverAnUneditedRowChangesOnlyTheListedBytes) {
               (0x1234u << 16) | (uint32_t{before[100]} << 8) | before[101]);
     state.Button(1507) = 0xC003;  // edited in the racking dialog
     stovik::WriteBackRow(state, five, 0x52000000);
-    EXPECT_EQ(LineBytes(five)[113], 0);
-    EXPECT_EQ(LineBytes(five)[117], 0);
-    EXPECT_EQ(LineBytes(five)[100], 0xC0);
-    EXPECT_EQ(LineBytes(five)[101], 0x03);
+    EXPECT_EQ(zt_test::RecordBytes(five)[113], 0);
+    EXPECT_EQ(zt_test::RecordBytes(five)[117], 0);
+    EXPECT_EQ(zt_test::RecordBytes(five)[100], 0xC0);
+    EXPECT_EQ(zt_test::RecordBytes(five)[101], 0x03);
 }
 
 TEST_F(WriteBackTest, EditsOfAKindTwoColumnReachTheirBytes) {
@@ -209,7 +209,7 @@ TEST_F(WriteBackTest, EditsOfAKindTwoColumnReachTheirBytes) {
     state.Button(1506) = 1;
     state.Button(1516) = 1;
     stovik::WriteBackRow(state, line, 0x02000000);
-    const Bytes got = LineBytes(line);
+    const Bytes got = zt_test::RecordBytes(line);
     EXPECT_EQ(zt::GetU16LE(&got[20]), 300);
     EXPECT_EQ(zt::GetU16LE(&got[30]), 7);
     EXPECT_EQ(got[22], 6);
@@ -226,8 +226,8 @@ TEST_F(WriteBackTest, EditsOfAKindTwoColumnReachTheirBytes) {
     // A one-system machine stores the parameters only.
     tagCNTLINE one = Line(Bytes(kCntLineSize, 0));
     stovik::WriteBackRow(state, one, 0x01000000);
-    EXPECT_EQ(LineBytes(one)[22], 0);
-    EXPECT_EQ(LineBytes(one)[98], 0xAA);
+    EXPECT_EQ(zt_test::RecordBytes(one)[22], 0);
+    EXPECT_EQ(zt_test::RecordBytes(one)[98], 0xAA);
 }
 
 TEST_F(WriteBackTest, ActionBytesSurviveTheirDisplayCodes) {
@@ -251,12 +251,12 @@ TEST_F(WriteBackTest, OneSystemRecordKeepsItsFieldsThroughAWriteBackAndASave) {
     doc.m_nRockCompress = 1;
     doc.OpenProject(Path("p.sch"));
     ASSERT_EQ(doc.LineCount(), 1);
-    const Bytes loaded = LineBytes(doc.m_pLines[0]);
+    const Bytes loaded = zt_test::RecordBytes(doc.m_pLines[0]);
 
     PanelRow state;
     stovik::ShowRowState(state, doc.m_pLines[0], doc.m_pLines[0], 1, doc.m_dwSystem, false);
     stovik::WriteBackRow(state, doc.m_pLines[0], doc.m_dwSystem);
-    ASSERT_EQ(LineBytes(doc.m_pLines[0])[105], 0x04);  // clamp 3 now a set
+    ASSERT_EQ(zt_test::RecordBytes(doc.m_pLines[0])[105], 0x04);  // clamp 3 now a set
     ASSERT_TRUE(stovik::SaveControlFile(ControlFileForm::Con182, Path("p"), doc.m_pLines));
     EXPECT_EQ(Read("p.con"), Con182({record}));  // every byte as the compiler wrote it
 
@@ -264,7 +264,7 @@ TEST_F(WriteBackTest, OneSystemRecordKeepsItsFieldsThroughAWriteBackAndASave) {
     again.m_nRockCompress = 1;
     again.OpenProject(Path("p.sch"));
     ASSERT_EQ(again.LineCount(), 1);
-    EXPECT_EQ(LineBytes(again.m_pLines[0]), loaded);
+    EXPECT_EQ(zt_test::RecordBytes(again.m_pLines[0]), loaded);
 }
 
 TEST_F(WriteBackTest, SixteenCarrierRowKeepsCarriersOneToEightIn182Bytes) {
@@ -317,7 +317,7 @@ TEST_F(WriteBackTest, Con128KeepsItsHeadAndRenewsCheckBytes) {
     }
     const auto lines = stovik::ParseCon128(got);
     ASSERT_TRUE(lines);
-    Bytes first = LineBytes((*lines)[0]);
+    Bytes first = zt_test::RecordBytes((*lines)[0]);
     first[118] = edited[118];
     EXPECT_EQ(first, edited);
 }
@@ -355,7 +355,7 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
     Bytes file1 = head;
     file1.insert(file1.end(), want1.begin(), want1.end());
     EXPECT_EQ(Read("p.cnt"), file1);
-    EXPECT_EQ(LineBytes(lines[0]), line);  // the panel's records stay as they were
+    EXPECT_EQ(zt_test::RecordBytes(lines[0]), line);  // the panel's records stay as they were
 
     ASSERT_TRUE(stovik::SaveCntFileType2(Path("p"), lines));
     Bytes want2 = line;
@@ -377,4 +377,4 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
     EXPECT_EQ(Read("p.cnt")[kCntFileHead + 100], 0x83);
 }
 
-}  // namespace
+}  // namespace write_back_test

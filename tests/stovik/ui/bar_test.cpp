@@ -17,7 +17,7 @@
 #include "tests/stovik/ui/stovik_windows.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace bar_test {
 
 using stovik::CDropdownList;
 
@@ -198,4 +198,4 @@ TEST(StovikBar, ConfirmingADialogMakesTheBarsPaneTheActiveView) {
     zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 2000);
 }
 
-}  // namespace
+}  // namespace bar_test

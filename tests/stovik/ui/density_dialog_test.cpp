@@ -16,7 +16,7 @@
 #include "tests/stovik/core/control_line_bytes.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace density_dialog_test {
 
 using stovik::CDialogDensity;
 using Rows = std::vector<std::vector<std::string>>;
@@ -138,4 +138,4 @@ TEST(CDialogDensityTest, WithoutDensityFileNothingIsListed) {
     dialog->Destroy();
 }
 
-}  // namespace
+}  // namespace density_dialog_test

@@ -10,7 +10,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace locate_dialog_test {
 
 using stovik::CDialogLocation;
 
@@ -73,4 +73,4 @@ TEST_F(StovikLocateDialog, ALineOutsideTheProgramIsToldAndNamesNone) {
     }
 }
 
-}  // namespace
+}  // namespace locate_dialog_test

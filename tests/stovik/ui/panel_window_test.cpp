@@ -23,7 +23,7 @@
 #include "tests/support/program_folder.h"
 #include "tests/support/program_run.h"
 
-namespace {
+namespace ui_panel_window_test {
 
 using Line = CntLineBytes;
 
@@ -225,14 +225,14 @@ TEST_F(PanelWindowTest, DensityEditedThenArrowKeyThenSaveIsInTheControlFile) {
 TEST_F(PanelWindowTest, RowFieldOutOfRangeKeepsThePanelAndTheRecord) {
     Open(2, {SimpleLine(1), SimpleLine(2)});
     stovik::CStovikDoc& doc = m_windows.Document().Core();
-    const stovik_test::Bytes before = stovik_test::LineBytes(doc.m_pLines[0]);
+    const stovik_test::Bytes before = zt_test::RecordBytes(doc.m_pLines[0]);
 
     Item<wxTextCtrl>(1152)->ChangeValue("10000");  // system 1's lower needle row
     Arrow(true);
     ASSERT_EQ(m_boxes.shown.size(), 1u);
     EXPECT_EQ(m_boxes.shown[0].text, "请输入一个介于 0 和 9999 之间的整数。");
     EXPECT_EQ(Text(simpanel::kIdRowLabel), "第1/2行");
-    EXPECT_EQ(stovik_test::LineBytes(doc.m_pLines[0]), before);
+    EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), before);
 
     Item<wxTextCtrl>(1152)->ChangeValue("7");
     Arrow(true);
@@ -280,4 +280,4 @@ TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     zt_test::KeepScreenshot("stovik_panel.png");
 }
 
-}  // namespace
+}  // namespace ui_panel_window_test

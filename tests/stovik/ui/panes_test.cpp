@@ -5,7 +5,7 @@
 #include "stovik/ui/panes.h"
 #include "tests/stovik/ui/stovik_windows.h"
 
-namespace {
+namespace panes_test {
 
 TEST(StovikPanes, FoundByTheirPlaceInTheSplitter) {
     EXPECT_EQ(stovik::FindStovikView(), nullptr);
@@ -22,4 +22,4 @@ TEST(StovikPanes, FoundByTheirPlaceInTheSplitter) {
     EXPECT_EQ(stovik::FindPanel(), nullptr);
 }
 
-}  // namespace
+}  // namespace panes_test

@@ -15,7 +15,7 @@
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace program_shell_test {
 
 using namespace std::chrono_literals;
 using zt_test::HasWindowTitled;
@@ -98,4 +98,4 @@ TEST(StovikProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
     }
 }
 
-}  // namespace
+}  // namespace program_shell_test

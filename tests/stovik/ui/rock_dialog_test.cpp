@@ -10,7 +10,7 @@
 #include "platform/win/message_box.h"
 #include "tests/libs/number/modal_driver.h"
 
-namespace {
+namespace rock_dialog_test {
 
 using stovik::CDialogRock;
 
@@ -63,4 +63,4 @@ TEST(CDialogRockTest, OpensCheckingTheValueAndOkKeepsWhatIsChecked) {
     }
 }
 
-}  // namespace
+}  // namespace rock_dialog_test

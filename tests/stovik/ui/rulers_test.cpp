@@ -19,7 +19,7 @@
 #include "tests/stovik/ui/stovik_windows.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace ui_rulers_test {
 
 using stovik::RowMarks;
 using stovik::ViewGeometry;
@@ -240,4 +240,4 @@ TEST(StovikRulers, TheCornerShowsTheViewsColourAndItsNumber) {
     }
 }
 
-}  // namespace
+}  // namespace ui_rulers_test

@@ -14,7 +14,7 @@
 #include "tests/stovik/ui/stovik_windows.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace setting_dialog_test {
 
 using stovik::CDialogSetting;
 
@@ -126,4 +126,4 @@ TEST(StovikSettingDialog, ReopenedItShowsWhatOkStoredAndCancelStoresNothing) {
     EXPECT_FLOAT_EQ(doc.m_fHeadLength, 1.5f);
 }
 
-}  // namespace
+}  // namespace setting_dialog_test

@@ -32,7 +32,7 @@
 #include "tests/support/peer_message.h"
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace shell_frame_test {
 
 using stovik::CMainFrame;
 
@@ -402,4 +402,4 @@ TEST_F(ShellFrame, OnlyThePanelsBarBelowTheFirstRowCanBeDragged) {
     }
 }
 
-}  // namespace
+}  // namespace shell_frame_test

@@ -10,7 +10,7 @@
 #include "tests/stovik/core/control_line_bytes.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace statistics_dialog_test {
 
 using stovik::CDialogCalculate;
 using stovik_test::LineBytes;
@@ -77,4 +77,4 @@ TEST(StovikStatisticsDialog, ListsAndTotalsOfTheProgram) {
     zt_test::PumpFor(10);
 }
 
-}  // namespace
+}  // namespace statistics_dialog_test

@@ -24,7 +24,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 
-namespace {
+namespace value_button_test {
 
 using number_test::Press;
 using stovik::CValueButton;
@@ -249,4 +249,4 @@ TEST_F(ValueButtonTest, RackingDialogGivesTheValue) {
     EXPECT_GT(panelPaints, paintsAfterEdit);
 }
 
-}  // namespace
+}  // namespace value_button_test

@@ -12,7 +12,7 @@
 #include "tests/support/mailbox_peer.h"
 
 namespace stovik_test {
-namespace {
+namespace ui_view_double_click_test {
 
 class StovikViewMailboxTest : public StovikViewTest {
 protected:
@@ -45,5 +45,5 @@ TEST_F(StovikViewMailboxTest, DoubleClickSendsTheControlLineOfTheRow) {
     EXPECT_EQ(got[0].second, (std::vector<uint8_t>{static_cast<uint8_t>(n & 0xFF), static_cast<uint8_t>(n >> 8)}));
 }
 
-}  // namespace
+}  // namespace ui_view_double_click_test
 }  // namespace stovik_test

@@ -14,7 +14,7 @@
 #include "tests/stovik/ui/view_fixture.h"
 
 namespace stovik_test {
-namespace {
+namespace view_paint_test {
 
 // Pixels inside a cell (clear of its grid lines) that differ from the cell's colour.
 int InkedPixels(const stovik::CStovikView& view, wxPoint centre, uint32_t colour) {
@@ -164,5 +164,5 @@ TEST_F(StovikViewTest, APointerMoveRendersNoCellAndAPointRendersOne) {
     EXPECT_EQ(Shown(12, 10), Colour(5));
 }
 
-}  // namespace
+}  // namespace view_paint_test
 }  // namespace stovik_test

@@ -5,7 +5,7 @@
 #include "tests/stovik/ui/view_fixture.h"
 
 namespace stovik_test {
-namespace {
+namespace view_tools_test {
 
 bool Checked(wxWindow* view, int id) {
     wxUpdateUIEvent event(id);
@@ -126,5 +126,5 @@ TEST_F(StovikViewTest, ScrollToMarksBringsTheMarkedRowsIntoSight) {
     EXPECT_EQ(view_->GetScrollPos(wxVERTICAL), g.scrollY);
 }
 
-}  // namespace
+}  // namespace view_tools_test
 }  // namespace stovik_test

@@ -8,7 +8,7 @@
 #include "tests/ulmo/backend1/backend1_fixture.h"
 
 namespace zt_test {
-namespace {
+namespace admit_test {
 
 constexpr int kWidth = 20;
 constexpr uint8_t kFrontKnit = 1;      // step 1: knit front
@@ -182,5 +182,5 @@ INSTANTIATE_TEST_SUITE_P(Codes, PassAdmissionFullTest,
                                            FullCase{11, false, 0},   // one code left
                                            FullCase{12, true, 0}));  // shares a code
 
-}  // namespace
+}  // namespace admit_test
 }  // namespace zt_test

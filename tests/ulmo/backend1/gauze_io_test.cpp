@@ -8,7 +8,7 @@
 #include "tests/ulmo/backend1/pass_twins.h"
 #include "tests/ulmo/carrier_move_rows.h"
 
-namespace {
+namespace backend1_gauze_io_test {
 
 using zt_test::Backend1Fixture;
 using zt_test::CarrierTurnRow;
@@ -232,4 +232,4 @@ TEST_F(GauzeIoTest, TwinsAgree) {
     }
 }
 
-}  // namespace
+}  // namespace backend1_gauze_io_test

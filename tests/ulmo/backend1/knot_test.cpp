@@ -8,7 +8,7 @@
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "tests/ulmo/backend1/pass_twins.h"
 
-namespace {
+namespace backend1_knot_test {
 
 using zt_test::Backend1Fixture;
 using zt_test::PlaceCarrier;
@@ -209,4 +209,4 @@ TEST_F(KnotTest, NeedleRowPassClearsTheDropAndMultiLoopBits) {
     EXPECT_EQ(engine.m_Gauze.GetGauzePos(kCarrier), 6);
 }
 
-}  // namespace
+}  // namespace backend1_knot_test

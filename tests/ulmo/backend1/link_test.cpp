@@ -7,7 +7,7 @@
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "tests/ulmo/backend1/pass_twins.h"
 
-namespace {
+namespace backend1_link_test {
 
 using zt_test::Backend1Fixture;
 using zt_test::Records;
@@ -238,4 +238,4 @@ TEST_F(LinkTest, TwinsAgree) {
     }
 }
 
-}  // namespace
+}  // namespace backend1_link_test

@@ -12,7 +12,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace backend1_normal_rows_test {
 
 constexpr int kWidth = 20;
 
@@ -413,5 +413,5 @@ INSTANTIATE_TEST_SUITE_P(Rows, PlainRowsTwinTest,
                                            TwinCase{100, 0, 2, 3},   // transfer, empty, knit
                                            TwinCase{20, 2, 2, 3}));  // grouped transfers
 
-}  // namespace
+}  // namespace backend1_normal_rows_test
 }  // namespace zt_test

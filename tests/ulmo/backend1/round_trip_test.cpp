@@ -13,7 +13,7 @@
 #include "ulmo/quor/quor.h"
 
 namespace zt_test {
-namespace {
+namespace round_trip_test {
 
 constexpr int kWidth = 20;
 constexpr int kRows = 2;
@@ -67,5 +67,5 @@ TEST_F(RoundTrip, PlainRowsComeBackAsFrontKnittingWithTheirCarrier) {
     }
 }
 
-}  // namespace
+}  // namespace round_trip_test
 }  // namespace zt_test

@@ -20,7 +20,7 @@ using ulmo::StatusRowCol;
 using ulmo::ULMO_RET_FILES;
 
 namespace zt_test {
-namespace {
+namespace backend1_run_test {
 
 namespace fs = std::filesystem;
 
@@ -370,5 +370,5 @@ TEST_F(Backend1Run, CquorRunsBackEnd1AndPreviewsDirections) {
     EXPECT_TRUE(Exists(".dat"));
 }
 
-}  // namespace
+}  // namespace backend1_run_test
 }  // namespace zt_test

@@ -7,7 +7,7 @@
 using ulmo::StatusRowCol;
 
 namespace zt_test {
-namespace {
+namespace tflw2_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -205,5 +205,5 @@ TEST_F(SplitJacquardRows, CarriersStayInWorkOnlyBeforeAJacquardRowWithBackingPer
     }
 }
 
-}  // namespace
+}  // namespace tflw2_test
 }  // namespace zt_test

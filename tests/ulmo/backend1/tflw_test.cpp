@@ -5,7 +5,7 @@
 #include "tests/ulmo/backend1/tflw_fixture.h"
 
 namespace zt_test {
-namespace {
+namespace tflw_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -327,5 +327,5 @@ TEST_F(TflwRows, RotationGoesOnAcrossRowsAndRestartsPastTheGroup) {
     }
 }
 
-}  // namespace
+}  // namespace tflw_test
 }  // namespace zt_test

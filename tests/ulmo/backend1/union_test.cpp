@@ -6,7 +6,7 @@
 #include "ulmo/model/status_codes.h"
 
 namespace zt_test {
-namespace {
+namespace union_test {
 
 constexpr uint8_t kFrontKnit = 1;
 constexpr uint8_t kMacroColour = 130;
@@ -138,5 +138,5 @@ TEST_F(UnionRows, TheMacroCarrierColumnsReplaceTheRowsCarrier) {
     EXPECT_EQ(engine.m_Gauze.GetYarnDrt(1), 0);
 }
 
-}  // namespace
+}  // namespace union_test
 }  // namespace zt_test

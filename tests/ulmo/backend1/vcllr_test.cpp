@@ -6,7 +6,7 @@
 #include "ulmo/model/status_codes.h"
 
 namespace zt_test {
-namespace {
+namespace vcllr_test {
 
 constexpr uint8_t kVNeck = 91;
 constexpr uint8_t kLeftPartner = 6;
@@ -287,5 +287,5 @@ TEST_F(VCllrTest, TwinsAgree) {
     }
 }
 
-}  // namespace
+}  // namespace vcllr_test
 }  // namespace zt_test

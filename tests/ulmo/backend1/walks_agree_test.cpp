@@ -18,7 +18,7 @@
 #include "ulmo/model/status_codes.h"
 
 namespace zt_test {
-namespace {
+namespace backend1_walks_agree_test {
 
 constexpr int kWidth = 20;
 constexpr int kRows = 4;
@@ -192,5 +192,5 @@ INSTANTIATE_TEST_SUITE_P(Designs, WalksAgree, ::testing::ValuesIn(AllCases()),
                              return name + (info.param.camLock ? "_128" : "_182");
                          });
 
-}  // namespace
+}  // namespace backend1_walks_agree_test
 }  // namespace zt_test

@@ -5,7 +5,7 @@
 #include "ulmo/model/status_codes.h"
 
 namespace zt_test {
-namespace {
+namespace yinta_test {
 
 constexpr uint8_t kIntarsia = 81;
 
@@ -249,5 +249,5 @@ TEST_F(YintaTest, TwinsAgree) {
     }
 }
 
-}  // namespace
+}  // namespace yinta_test
 }  // namespace zt_test

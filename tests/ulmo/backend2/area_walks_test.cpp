@@ -13,7 +13,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace area_walks_test {
 
 constexpr uint8_t kIntarsia = 81;
 constexpr uint8_t kVNeck = 91;
@@ -644,5 +644,5 @@ TEST_F(Backend2Walks, UnionRowsOfIntarsiaAndVNeckAgree) {
     }
 }
 
-}  // namespace
+}  // namespace area_walks_test
 }  // namespace zt_test

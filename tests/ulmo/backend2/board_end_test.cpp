@@ -9,7 +9,7 @@
 #include "ulmo/backend2/ccompile2.h"
 
 namespace zt_test {
-namespace {
+namespace board_end_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -327,5 +327,5 @@ TEST_F(Backend2NeckBoardEnd, AMastCarrierInTheGapGetsTheNeckRecords) {
     EXPECT_EQ(Record(3)[111], 0);
 }
 
-}  // namespace
+}  // namespace board_end_test
 }  // namespace zt_test

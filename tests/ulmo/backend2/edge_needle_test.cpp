@@ -7,7 +7,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace edge_needle_test {
 
 constexpr uint32_t kAutoAddNeedle = 4;
 
@@ -59,5 +59,5 @@ TEST_F(Backend2Walks, EdgeNeedleDesignsAgree) {
     ExpectWalksAgree(designs);
 }
 
-}  // namespace
+}  // namespace edge_needle_test
 }  // namespace zt_test

@@ -26,7 +26,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace far_gauze_test {
 
 using Side = CCompile2::Side;
 
@@ -518,5 +518,5 @@ TEST(Backend2FarRows, AType5DesignBringsItsCarrierToTheNarrowRows) {
     EXPECT_EQ(linked, std::vector<int>{1});
 }
 
-}  // namespace
+}  // namespace far_gauze_test
 }  // namespace zt_test

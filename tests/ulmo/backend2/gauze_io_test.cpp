@@ -18,7 +18,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace backend2_gauze_io_test {
 
 constexpr int kWidth = 48;
 constexpr int kRows = 3;
@@ -223,5 +223,5 @@ TEST_F(Backend2GauzeIO, BothWalksMakeTheSamePasses) {
     }
 }
 
-}  // namespace
+}  // namespace backend2_gauze_io_test
 }  // namespace zt_test

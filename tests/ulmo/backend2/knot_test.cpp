@@ -21,7 +21,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace backend2_knot_test {
 
 constexpr int kBed = 20;
 constexpr int kRows = 3;
@@ -309,5 +309,5 @@ TEST_F(Backend2Walks, KnotDesignsAgreeOnControllerType5) {
     ExpectWalksAgree(kKnotDesigns);
 }
 
-}  // namespace
+}  // namespace backend2_knot_test
 }  // namespace zt_test

@@ -13,7 +13,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace backend2_link_test {
 
 constexpr int kWidth = 6;
 
@@ -109,5 +109,5 @@ TEST_F(Backend2Link, BothTwinsTurnTheSameWayUnderARuleThatNamesASystem) {
     }
 }
 
-}  // namespace
+}  // namespace backend2_link_test
 }  // namespace zt_test

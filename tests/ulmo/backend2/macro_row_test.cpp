@@ -9,7 +9,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace macro_row_test {
 
 TEST(Backend2MacroRow, IsMacroRowWantsMacroColoursWithoutAMacroOrSmartKind) {
     struct Case {
@@ -38,5 +38,5 @@ TEST(Backend2MacroRow, IsMacroRowWantsMacroColoursWithoutAMacroOrSmartKind) {
     }
 }
 
-}  // namespace
+}  // namespace macro_row_test
 }  // namespace zt_test

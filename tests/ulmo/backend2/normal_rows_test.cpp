@@ -18,7 +18,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace backend2_normal_rows_test {
 
 constexpr int kWidth = 30;
 constexpr int kRows = 4;
@@ -197,5 +197,5 @@ TEST_F(Backend2Plain, OnType5ALongFloatWarnsFromTheThirdRow) {
     }
 }
 
-}  // namespace
+}  // namespace backend2_normal_rows_test
 }  // namespace zt_test

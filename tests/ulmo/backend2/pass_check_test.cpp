@@ -15,7 +15,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace pass_check_test {
 
 constexpr uint8_t kWidth = 8;
 constexpr uint8_t kCode = 60;   // the code under test, its record set by each case
@@ -162,5 +162,5 @@ TEST_F(Backend2PassCheck, TheRowsRackingIsSignedByItsDirection) {
     EXPECT_EQ(engine.RowRock(pattern.Opt(), ZT_OPT::kSize, 5), 0);  // past the rows
 }
 
-}  // namespace
+}  // namespace pass_check_test
 }  // namespace zt_test

@@ -20,7 +20,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace refuse_test {
 
 constexpr int kWidth = 10;
 constexpr int kRows = 6;
@@ -180,5 +180,5 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
     }
 }
 
-}  // namespace
+}  // namespace refuse_test
 }  // namespace zt_test

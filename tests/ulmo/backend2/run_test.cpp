@@ -26,7 +26,7 @@
 using ulmo::ULMO_RET_FILES;
 
 namespace zt_test {
-namespace {
+namespace backend2_run_test {
 
 namespace fs = std::filesystem;
 
@@ -221,5 +221,5 @@ TEST_F(Backend2Run, FrontKnittingThenBackKnittingIsLinkedByOneRowOfTransfers) {
     EXPECT_NE(std::find(messages.begin(), messages.end(), std::make_pair(109, 3)), messages.end());
 }
 
-}  // namespace
+}  // namespace backend2_run_test
 }  // namespace zt_test

@@ -12,7 +12,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace start_board_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -314,5 +314,5 @@ TEST_F(Backend2StartBoard, TheRunOutReachesByWhereTheCarrierIsFirstUsed) {
     }
 }
 
-}  // namespace
+}  // namespace start_board_test
 }  // namespace zt_test

@@ -11,7 +11,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace start_section_test {
 
 class Backend2StartSection : public ::testing::Test {
 protected:
@@ -244,5 +244,5 @@ TEST_F(Backend2Walks, TheStartSectionCarriersAreInWorkFromTheStart) {
     FAIL() << "the design never ended on the left";
 }
 
-}  // namespace
+}  // namespace start_section_test
 }  // namespace zt_test

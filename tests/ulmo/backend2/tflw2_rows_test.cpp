@@ -26,7 +26,7 @@
 using ulmo::StatusRowCol;
 
 namespace zt_test {
-namespace {
+namespace tflw2_rows_test {
 
 using Bytes = std::vector<uint8_t>;
 using Messages = std::vector<std::pair<int32_t, int32_t>>;
@@ -429,5 +429,5 @@ TEST_F(Backend2Walks, ACarrierOfTwoSectionsStopsTheRun) {
     EXPECT_FALSE(c.filesLeft);
 }
 
-}  // namespace
+}  // namespace tflw2_rows_test
 }  // namespace zt_test

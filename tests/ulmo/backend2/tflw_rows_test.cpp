@@ -21,7 +21,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace tflw_rows_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -450,5 +450,5 @@ TEST_F(Backend2Walks, SevenColoursStopOnControllerTypesOneToFour) {
     }
 }
 
-}  // namespace
+}  // namespace tflw_rows_test
 }  // namespace zt_test

@@ -7,7 +7,7 @@
 #include "ulmo/backend2/ccompile2.h"
 
 namespace zt_test {
-namespace {
+namespace turn_rule_test {
 
 struct TurnCase {
     uint8_t systems, direction, counter, rule;
@@ -87,5 +87,5 @@ TEST(Backend2TurnRule, IsRightKnitCamTiesTheKnittingToTheRequiredSystem) {
     }
 }
 
-}  // namespace
+}  // namespace turn_rule_test
 }  // namespace zt_test

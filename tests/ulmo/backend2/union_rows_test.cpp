@@ -21,7 +21,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace union_rows_test {
 
 constexpr int kRows = 3;
 constexpr uint8_t kFakeBack = 157;  // back knitting with a fake transfer: no macro colour
@@ -290,5 +290,5 @@ TEST_F(Backend2Walks, AUnionRowKnitsItsLinesInTheRun) {
     }
 }
 
-}  // namespace
+}  // namespace union_rows_test
 }  // namespace zt_test

@@ -11,7 +11,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace vneck_dispatch_test {
 
 using Sent = std::vector<std::pair<int32_t, int32_t>>;
 
@@ -86,5 +86,5 @@ TEST_F(Backend2VNeckDispatch, AWideOpeningOfTheOneRowStyleTakesAtMostOneRow) {
     }
 }
 
-}  // namespace
+}  // namespace vneck_dispatch_test
 }  // namespace zt_test

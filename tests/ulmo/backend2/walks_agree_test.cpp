@@ -12,7 +12,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace backend2_walks_agree_test {
 
 // Designs of one carrier whose rows each take a pass of their own: every record
 // names its row's machine row, and the line table names each row's record.
@@ -176,5 +176,5 @@ const Design kDesigns[] = {
 
 TEST_F(Backend2Walks, AgreeOverSmallDesigns) { ExpectWalksAgree(kDesigns); }
 
-}  // namespace
+}  // namespace backend2_walks_agree_test
 }  // namespace zt_test

@@ -27,7 +27,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace yinta2_test {
 
 using Bytes = std::vector<uint8_t>;
 using Side = CCompile2::Side;
@@ -395,5 +395,5 @@ TEST_F(Backend2Yinta2Compile, TwoRowsKnitThereAndBack) {
     EXPECT_EQ(c.lines[0], 1);
     EXPECT_EQ(c.lines[1], 2);
 }
-}  // namespace
+}  // namespace yinta2_test
 }  // namespace zt_test

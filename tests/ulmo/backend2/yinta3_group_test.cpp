@@ -18,7 +18,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace yinta3_group_test {
 
 using Bytes = std::vector<uint8_t>;
 using Areas = std::vector<tagSUOGU>;
@@ -385,5 +385,5 @@ TEST_F(Backend2Yinta3Group, NarrowModeMarksEveryKnittedNeedle) {
     }
 }
 
-}  // namespace
+}  // namespace yinta3_group_test
 }  // namespace zt_test

@@ -23,7 +23,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace yinta3_test {
 
 using Bytes = std::vector<uint8_t>;
 using Side = CCompile2::Side;
@@ -356,5 +356,5 @@ TEST_F(Backend2Yinta3, KnittingOutsideThePairsAreasIsRefused) {
     }
 }
 
-}  // namespace
+}  // namespace yinta3_test
 }  // namespace zt_test

@@ -22,7 +22,7 @@
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace yinta4_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -417,5 +417,5 @@ TEST_F(Backend2Yinta4, ACarrierOutsideOneToSixteenStopsTheRow) {
     }
 }
 
-}  // namespace
+}  // namespace yinta4_test
 }  // namespace zt_test

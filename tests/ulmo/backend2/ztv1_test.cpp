@@ -15,7 +15,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace ztv1_test {
 
 using Lines = std::set<int>;
 
@@ -296,5 +296,5 @@ TEST_F(Backend2VNeck1, Type5ParksTheCarriersBeyondTheSideAtA15) {
     ExpectTwinsAgree();
 }
 
-}  // namespace
+}  // namespace ztv1_test
 }  // namespace zt_test

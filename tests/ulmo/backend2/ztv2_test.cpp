@@ -18,7 +18,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace ztv2_test {
 
 constexpr int kSide = 10;  // the sides: needles 1-10 and 31-40, the opening 11-30
 
@@ -407,5 +407,5 @@ TEST(Backend2VNeckBridge, ThePlainRowAfterAVNeckRowMarksAcrossTheOpening) {
     }
 }
 
-}  // namespace
+}  // namespace ztv2_test
 }  // namespace zt_test

@@ -19,7 +19,7 @@
 #include "ulmo/quor/quor.h"
 
 namespace zt_test {
-namespace {
+namespace ztv3_test {
 
 constexpr int kSide = 10;  // the sides: needles 1-10 and 31-40, the opening 11-30
 constexpr uint8_t kGroup = 1;
@@ -419,5 +419,5 @@ TEST_F(Backend2ZTV3, TheWalkResetClearsTheJacquardState) {
               (std::array<uint8_t, 3>{0, 0, 0}));
 }
 
-}  // namespace
+}  // namespace ztv3_test
 }  // namespace zt_test

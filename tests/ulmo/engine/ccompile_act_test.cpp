@@ -7,7 +7,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
-namespace {
+namespace ccompile_act_test {
 
 using zt_test::Neg;
 
@@ -489,4 +489,4 @@ TEST_F(CCompileActLoop, SystemsSharingARowAreCheckedOnce) {
     EXPECT_EQ(engine.m_vLoop[0][0].bEndFlag, 0);
 }
 
-}  // namespace
+}  // namespace ccompile_act_test

@@ -7,7 +7,7 @@
 #include "tests/support/act_step_tables.h"
 #include "tests/ulmo/engine/ccompile_action_table.h"
 
-namespace {
+namespace ccompile_admit_test {
 
 constexpr uint8_t Neg(char letter) { return static_cast<uint8_t>(256 - letter); }
 
@@ -199,4 +199,4 @@ TEST_F(CCompileAdmit, HasSameRockOfTheRow) {
     EXPECT_EQ(engine_.HasSameRock(row.data(), steps.data(), {}), 0);  // no pass racking yet
 }
 
-}  // namespace
+}  // namespace ccompile_admit_test

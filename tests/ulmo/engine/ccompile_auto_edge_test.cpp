@@ -7,7 +7,7 @@
 
 #include "ulmo/engine/ccompile.h"
 
-namespace {
+namespace ccompile_auto_edge_test {
 
 using Bytes = std::vector<std::pair<int, uint8_t>>;
 using Record = CntLineBytes;
@@ -241,4 +241,4 @@ TEST(CCompileAutoModifyEdge, CopiesTheEdgeStitchOfTheRowsAbove) {
     }
 }
 
-}  // namespace
+}  // namespace ccompile_auto_edge_test

@@ -8,7 +8,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
-namespace {
+namespace ccompile_auto_test {
 
 // Option rows whose compiled row r (1-based) comes from source row (r + 1) / 2: every
 // source row was compiled into two rows.
@@ -249,4 +249,4 @@ TEST_F(CCompileAutoAux, FarCarrierOnTheRightSideStays) {
     EXPECT_EQ(engine.m_pAuxList.front().vRecords[0][81], 0x20);
 }
 
-}  // namespace
+}  // namespace ccompile_auto_test

@@ -15,7 +15,7 @@
 
 using ulmo::SetOptSrcLine;
 
-namespace {
+namespace ccompile_cable_test {
 
 tagSUOGU Section(uint8_t code, int start, int end) {
     return {code, static_cast<int16_t>(start), static_cast<int16_t>(end), 0};
@@ -251,4 +251,4 @@ TEST_F(CCompileCableCams, FailureSendsCamErrorWithSourceRowAndNeedle) {
     EXPECT_EQ(static_cast<int32_t>(recorder.sent[1].lParam), 0x0107 | (2 << 16));
 }
 
-}  // namespace
+}  // namespace ccompile_cable_test

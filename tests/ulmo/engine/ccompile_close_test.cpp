@@ -10,7 +10,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
-namespace {
+namespace ccompile_close_test {
 
 using zt_test::ParamFixture;
 
@@ -312,4 +312,4 @@ TEST_F(M2Close, CntLineGetsDensitySections) {
     EXPECT_EQ(sections[1].bDumu, 5);
 }
 
-}  // namespace
+}  // namespace ccompile_close_test

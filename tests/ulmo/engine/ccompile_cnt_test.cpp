@@ -11,7 +11,7 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
 
-namespace {
+namespace ccompile_cnt_test {
 
 struct OffsetCase {
     size_t actual;
@@ -225,4 +225,4 @@ TEST_F(M1ControlRecord, RecordCountStopsAtSixteenBitsWithAStatus) {
     EXPECT_EQ(static_cast<int32_t>(recorder.sent.front().wParam), ZT_ST_WRITE_CON_FAILED);
 }
 
-}  // namespace
+}  // namespace ccompile_cnt_test

@@ -8,7 +8,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
-namespace {
+namespace ccompile_codes_test {
 
 constexpr uint8_t Neg(char letter) { return static_cast<uint8_t>(256 - letter); }
 
@@ -275,4 +275,4 @@ TEST(CCompileCodes, HasCodeF) {
     EXPECT_EQ(CCompile::HasCodeF(none, 3), 0);
 }
 
-}  // namespace
+}  // namespace ccompile_codes_test

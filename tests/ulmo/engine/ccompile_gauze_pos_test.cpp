@@ -6,7 +6,7 @@
 
 #include "ulmo/engine/ccompile.h"
 
-namespace {
+namespace ccompile_gauze_pos_test {
 
 // A plan row: carriers with their spans (1-based needles); the row's edges are the
 // outermost span ends; drt 1 left to right, 2 right to left.
@@ -218,4 +218,4 @@ TEST(CCompileGauzeStopPos, FirstSectionOfTheCarrier) {
     EXPECT_EQ(CCompile::GetGauzeStopPos({}, 5, 1), 0);
 }
 
-}  // namespace
+}  // namespace ccompile_gauze_pos_test

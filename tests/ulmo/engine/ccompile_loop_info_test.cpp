@@ -10,7 +10,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/compile_session.h"
 
-namespace {
+namespace ccompile_loop_info_test {
 
 // A control list of `count` zero records numbered 1..count, loops set per test.
 class M2LoopInfo : public ::testing::Test {
@@ -157,4 +157,4 @@ TEST_F(M2LoopInfo, PrmTableStopsAtSixtyFourEntries) {
     EXPECT_EQ(static_cast<int32_t>(recorder.sent[0].wParam), ZT_ST_WRITE_PRM_FAILED);
 }
 
-}  // namespace
+}  // namespace ccompile_loop_info_test

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace ccompile_object_test {
 
 static_assert(!std::is_copy_constructible_v<CCompile>);
 static_assert(!std::is_copy_assignable_v<CCompile>);
@@ -67,4 +67,4 @@ TEST(CCompileObject, IsNullRowLooksAtTheSystemsInUse) {
     EXPECT_EQ(c.IsNullRow(), 0);
 }
 
-}  // namespace
+}  // namespace ccompile_object_test

@@ -6,7 +6,7 @@
 
 #include "tests/ulmo/engine/ccompile_param_fixture.h"
 
-namespace {
+namespace ccompile_param_test {
 
 using zt_test::Neg;
 
@@ -394,4 +394,4 @@ TEST_F(CCompileParamTest, RowsOutsideTheOptionRowsReadAsZero) {
     EXPECT_EQ(engine.GetDumuAdjust(), 1);
 }
 
-}  // namespace
+}  // namespace ccompile_param_test

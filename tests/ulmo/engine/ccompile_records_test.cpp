@@ -12,7 +12,7 @@
 // Control records of a pass: option bytes are given by number so that a wrong column
 // constant shows up here.
 
-namespace {
+namespace ccompile_records_test {
 
 constexpr int kOptWidth = 132;
 
@@ -497,4 +497,4 @@ TEST(M5Has185, FindsColourCode185WithinTheLength) {
     EXPECT_EQ(CCompile::Has185(nullptr, 5), 0);
 }
 
-}  // namespace
+}  // namespace ccompile_records_test

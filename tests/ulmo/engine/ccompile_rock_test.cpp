@@ -4,7 +4,7 @@
 
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
 
-namespace {
+namespace ccompile_rock_test {
 
 using zt_test::Neg;
 
@@ -165,4 +165,4 @@ TEST_F(CCompileRockTest, RockFinished) {
     EXPECT_EQ(engine.IsRockFinished(row.data(), steps.data()), 1);
 }
 
-}  // namespace
+}  // namespace ccompile_rock_test

@@ -4,7 +4,7 @@
 
 #include "tests/ulmo/engine/ccompile_param_fixture.h"
 
-namespace {
+namespace ccompile_rock_word_test {
 
 using zt_test::Neg;
 
@@ -367,4 +367,4 @@ TEST_F(CCompileRockWordTest, RowsOutsideTheOptionRowsReadAsZero) {
     EXPECT_EQ(Word182(), 0x0640);
 }
 
-}  // namespace
+}  // namespace ccompile_rock_word_test

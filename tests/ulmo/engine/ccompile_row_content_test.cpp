@@ -6,7 +6,7 @@
 
 #include "tests/support/act_step_tables.h"
 
-namespace {
+namespace ccompile_row_content_test {
 
 TEST(CCompileRowContentTransfer, SectionsOfTransferringNeedles) {
     zt_test::ScopedActStep table(zt_test::StandardActStep());
@@ -137,4 +137,4 @@ TEST_F(CCompileRowContentMacro, EndLine) {
     EXPECT_EQ(engine_.GetUnionEndPos(255), 64);
 }
 
-}  // namespace
+}  // namespace ccompile_row_content_test

@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-namespace {
+namespace ccompile_row_edit_test {
 
 // Row r (1-based) of a width-5 plane (stride 8) holds r in all its bytes, padding too.
 constexpr int kWidth = 5;
@@ -188,4 +188,4 @@ TEST(CCompileRowEdit, HasQidiReadsTheDesignsRows) {
     EXPECT_EQ(c.HasQidi(opt.data(), 132, 0), 0);
 }
 
-}  // namespace
+}  // namespace ccompile_row_edit_test

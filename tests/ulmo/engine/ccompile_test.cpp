@@ -8,7 +8,7 @@
 
 #include "tests/support/act_step_tables.h"
 
-namespace {
+namespace ccompile_test {
 
 constexpr uint8_t Neg(char letter) { return static_cast<uint8_t>(256 - letter); }
 
@@ -282,4 +282,4 @@ TEST(CCompileInsertRow, NarrowRowsInOptionModeStayInside) {
     EXPECT_EQ(plane[33], 0);     // and byte 13
 }
 
-}  // namespace
+}  // namespace ccompile_test

@@ -6,7 +6,7 @@
 
 #include "ulmo/engine/ccompile.h"
 
-namespace {
+namespace ccompile_tflw_back_test {
 
 constexpr int kWidth = 16;
 
@@ -274,4 +274,4 @@ TEST_F(CCompileTflwBack, FewerThanTwoColoursBackAsOneColour) {
     }
 }
 
-}  // namespace
+}  // namespace ccompile_tflw_back_test

@@ -15,7 +15,7 @@
 
 using ulmo::SetOptSrcLine;
 
-namespace {
+namespace ccompile_tflw_test {
 
 std::vector<tagYARNINFO> Yarns(std::initializer_list<uint8_t> keys) {
     std::vector<tagYARNINFO> yarns;
@@ -387,4 +387,4 @@ TEST(CCompileTflwDig, DigLineOnlyWithoutBackLoops) {
     EXPECT_EQ(row, (std::vector<uint8_t>{1, 8, 8, 2, 0, 1}));
 }
 
-}  // namespace
+}  // namespace ccompile_tflw_test

@@ -4,7 +4,7 @@
 
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
 
-namespace {
+namespace ccompile_tran_test {
 
 using zt_test::Neg;
 
@@ -275,4 +275,4 @@ TEST_F(CCompileTranTest, LinkTransferSelection) {
     }
 }
 
-}  // namespace
+}  // namespace ccompile_tran_test

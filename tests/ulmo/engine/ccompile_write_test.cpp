@@ -11,7 +11,7 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
 
-namespace {
+namespace ccompile_write_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -249,4 +249,4 @@ TEST_F(CCompileWrite, ProgramLinksOfStartEndAndAuxiliaryPrograms) {
     EXPECT_EQ(engine.GetAuxConIndex(3), 2);
 }
 
-}  // namespace
+}  // namespace ccompile_write_test

@@ -7,7 +7,7 @@
 #include "tests/ulmo/engine/ccompile_action_table.h"
 #include "ulmo/engine/ccompile.h"
 
-namespace {
+namespace ccompile_yinta_test {
 
 // Intarsia and V-neck needles over a small bed with the action table (code c acts c
 // at step 1), loop records for every needle.
@@ -253,4 +253,4 @@ TEST(CCompileYintaLookups, NextGauzeSlots) {
     }
 }
 
-}  // namespace
+}  // namespace ccompile_yinta_test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace command_tables_test {
 
 using Entries = std::vector<std::vector<int>>;  // {command, side class, action class}
 
@@ -44,4 +44,4 @@ TEST(CommandTables, ControllerTypeSelectsTable) {
     }
 }
 
-}  // namespace
+}  // namespace command_tables_test

@@ -12,7 +12,7 @@
 #include "ulmo/engine/file_set.h"
 
 namespace zt_test {
-namespace {
+namespace engine_file_set_test {
 
 namespace fs = std::filesystem;
 
@@ -84,5 +84,5 @@ TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
-}  // namespace
+}  // namespace engine_file_set_test
 }  // namespace zt_test

@@ -4,7 +4,7 @@
 
 #include "ulmo/engine/mac_image.h"
 
-namespace {
+namespace mac_image_blocks_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -76,4 +76,4 @@ TEST(MacImageBlocks, ACopyOwnsItsBlocks) {
     EXPECT_EQ(assigned.GetPattern(), rows);
 }
 
-}  // namespace
+}  // namespace mac_image_blocks_test

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace mac_image_test {
 
 using Setter = void (CMacImage::*)(const uint8_t*, int);
 
@@ -122,4 +122,4 @@ TEST(MacImage, YarnStopTableIsReadAsLittleEndianWordsUpTo9RowsOf16) {
         for (int c = 0; c < 16; ++c) EXPECT_EQ(image.GetYarnStopParam()[r][c], r * 256 + c);
 }
 
-}  // namespace
+}  // namespace mac_image_test

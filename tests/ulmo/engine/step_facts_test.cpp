@@ -10,7 +10,7 @@
 #include "ulmo/engine/ccompile.h"
 
 namespace zt_test {
-namespace {
+namespace step_facts_test {
 
 // Colour codes that knit, tuck, transfer, rack, fake-transfer or do nothing.
 constexpr uint8_t kCodes[] = {0, 1, 2, 3, 8, 11, 20, 51, 70, 88, 100, 157, 200, 252};
@@ -70,5 +70,5 @@ TEST_F(StepFactsTest, AnotherRowIsScanned) {
               e_.GetMinStep(row.data(), steps.data(), nullptr, 0));
 }
 
-}  // namespace
+}  // namespace step_facts_test
 }  // namespace zt_test

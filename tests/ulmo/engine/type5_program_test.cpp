@@ -12,7 +12,7 @@
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/model/status_codes.h"
 
-namespace {
+namespace type5_program_test {
 
 using Bytes = std::vector<uint8_t>;
 using Record = CntLineBytes;
@@ -148,4 +148,4 @@ TEST_F(Type5ProgramFile, FailedControlFileKeepsTheOldProgramFile) {
     EXPECT_EQ(Read(base + ".dat"), old);
 }
 
-}  // namespace
+}  // namespace type5_program_test

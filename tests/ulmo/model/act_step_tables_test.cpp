@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-namespace {
+namespace model_act_step_tables_test {
 
 using zt_test::ActStepTable;
 
@@ -203,4 +203,4 @@ TEST(ActStepTables, ScopedCopyFillsAndClearsTheLibraryTable) {
     EXPECT_EQ(std::memcmp(CCPL::m_bActStep, zero, sizeof zero), 0);
 }
 
-}  // namespace
+}  // namespace model_act_step_tables_test

@@ -13,7 +13,7 @@ using ulmo::IsKnitAction;
 using ulmo::IsRockLetter;
 using ulmo::IsTranAction;
 
-namespace {
+namespace act_step_test {
 
 constexpr uint8_t N(int action) { return static_cast<uint8_t>(256 - action); }
 
@@ -474,4 +474,4 @@ TEST_F(ActStep, CableRunsAndModeChoice) {
     EXPECT_EQ(Mode(twoRow, both), 5);
 }
 
-}  // namespace
+}  // namespace act_step_test

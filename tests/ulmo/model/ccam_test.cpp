@@ -7,7 +7,7 @@
 #include "tests/support/act_step_tables.h"
 #include "ulmo/model/ccpl.h"
 
-namespace {
+namespace ccam_test {
 
 constexpr int kStride = 132;
 
@@ -303,4 +303,4 @@ TEST_F(CCamTest, CodeAndFakeTransferLists) {
     EXPECT_EQ(cam.GetJiaFZ(fz, 0), 0);
 }
 
-}  // namespace
+}  // namespace ccam_test

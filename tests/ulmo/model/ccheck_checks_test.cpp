@@ -14,7 +14,7 @@
 #include "ulmo/model/check_codes.h"
 #include "ulmo/quor/quor.h"
 
-namespace {
+namespace ccheck_checks_test {
 
 using zt_test::TestPattern;
 
@@ -395,4 +395,4 @@ TEST(PatternChecks, RecordsTooNarrowForAnOptionRow) {
     EXPECT_EQ(CCheck::CheckExtYarn(nullptr, 132, 2), 0);
 }
 
-}  // namespace
+}  // namespace ccheck_checks_test

@@ -7,7 +7,7 @@
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/model/ccheck.h"
 
-namespace {
+namespace ccheck_repair_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -141,4 +141,4 @@ TEST(SingleYarnRepair, RowsBecomePlainRowsOfOneCarrier) {
     }
 }
 
-}  // namespace
+}  // namespace ccheck_repair_test

@@ -8,7 +8,7 @@
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/model/ccheck.h"
 
-namespace {
+namespace ccheck_rows_checks_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -80,4 +80,4 @@ TEST(CCheckRowChecks, MinimumRunLength) {
     EXPECT_EQ(start, 3);
 }
 
-}  // namespace
+}  // namespace ccheck_rows_checks_test

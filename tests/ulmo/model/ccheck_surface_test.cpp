@@ -10,7 +10,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 
-namespace {
+namespace ccheck_surface_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -315,4 +315,4 @@ TEST_F(SurfaceRepair, RefusesOtherRecordWidths) {
     EXPECT_EQ(Codes(1), (Row{163, 1, 0, 0}));
 }
 
-}  // namespace
+}  // namespace ccheck_surface_test

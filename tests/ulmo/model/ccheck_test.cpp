@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace ccheck_test {
 
 TEST(CCheckExtents, PlainAndStitchForms) {
     struct Case {
@@ -154,4 +154,4 @@ TEST(CCheckColorArea, OneAreaPerCodeInCodeOrder) {
     EXPECT_TRUE(areas.empty());
 }
 
-}  // namespace
+}  // namespace ccheck_test

@@ -10,7 +10,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/quor/quor.h"
 
-namespace {
+namespace ccheck_tflw_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -96,4 +96,4 @@ TEST_F(AutoTflwCheck, MarksTheRowBeforeARunWithColouredSource) {
     EXPECT_EQ(mask, 0x0001);
 }
 
-}  // namespace
+}  // namespace ccheck_tflw_test

@@ -12,7 +12,7 @@
 #include "ulmo/model/check_codes.h"
 #include "ulmo/quor/quor.h"
 
-namespace {
+namespace ccheck_yinta_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -169,4 +169,4 @@ TEST_F(YintaCheck, StopsAtTheFirstFailingRow) {
     });
 }
 
-}  // namespace
+}  // namespace ccheck_yinta_test

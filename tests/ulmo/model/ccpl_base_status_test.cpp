@@ -11,7 +11,7 @@
 using ulmo::StatusProgress;
 using ulmo::StatusRowCol;
 
-namespace {
+namespace ccpl_base_status_test {
 
 // Every status code the compiler sends, with its number.
 struct CodeCase {
@@ -131,4 +131,4 @@ TEST_F(StatusMessages, NothingIsSentWithoutAWindow) {
     EXPECT_EQ(recorder_.sent.size(), 2u);
 }
 
-}  // namespace
+}  // namespace ccpl_base_status_test

@@ -10,7 +10,7 @@ using ulmo::MacroColumn;
 using ulmo::MacroField;
 using ulmo::MacroIndex;
 
-namespace {
+namespace ccpl_base_test {
 
 // The library-wide settings before any setter runs. Tests that change them restore
 // them, so these hold in any test order.
@@ -76,4 +76,4 @@ TEST(CcplObject, BaseExecuteDoesNothing) {
     EXPECT_EQ(plane[0], 1);
 }
 
-}  // namespace
+}  // namespace ccpl_base_test

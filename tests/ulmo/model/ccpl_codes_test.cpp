@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace ccpl_codes_test {
 
 struct CodeCase {
     uint8_t code;
@@ -83,4 +83,4 @@ TEST(CcplCodes, MaskOfCarrier) {
     for (const auto& c : cases) EXPECT_EQ(CCPL::GetMaskFromGauze(c.carrier), c.mask) << c.carrier;
 }
 
-}  // namespace
+}  // namespace ccpl_codes_test

@@ -7,7 +7,7 @@
 
 #include "tests/ulmo/model/gauze_drt_fixture.h"
 
-namespace {
+namespace ccpl_gauze_drt_neck_test {
 
 using zt_test::GauzeDrtTest;
 using zt_test::TestPattern;
@@ -142,4 +142,4 @@ INSTANTIATE_TEST_SUITE_P(
                                    1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace ccpl_gauze_drt_neck_test

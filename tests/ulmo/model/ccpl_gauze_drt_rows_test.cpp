@@ -7,7 +7,7 @@
 
 #include "tests/ulmo/model/gauze_drt_fixture.h"
 
-namespace {
+namespace ccpl_gauze_drt_rows_test {
 
 using zt_test::GauzeDrtTest;
 using zt_test::TestPattern;
@@ -267,4 +267,4 @@ INSTANTIATE_TEST_SUITE_P(
             "Complex", ZtKnit::kComplex, {163, 1, 1, 165, 1, 0, 0, 0}, {{3, 1, 3}, {5, 4, 5}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-}  // namespace
+}  // namespace ccpl_gauze_drt_rows_test

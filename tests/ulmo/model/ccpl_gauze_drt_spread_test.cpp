@@ -10,7 +10,7 @@
 
 using ulmo::SetOptSrcLine;
 
-namespace {
+namespace ccpl_gauze_drt_spread_test {
 
 using zt_test::TestPattern;
 
@@ -74,4 +74,4 @@ TEST(CCPLGauzeDrtFromSpread, WithoutAnEndRowNothingChanges) {
     EXPECT_EQ(src.OptRow(1)[ZT_OPT::kGauzeDrt], 9);
 }
 
-}  // namespace
+}  // namespace ccpl_gauze_drt_spread_test

@@ -9,7 +9,7 @@
 #include "tests/ulmo/model/gauze_drt_fixture.h"
 #include "ulmo/model/status_codes.h"
 
-namespace {
+namespace ccpl_gauze_drt_test {
 
 using zt_test::GauzeDrtTest;
 using zt_test::TestPattern;
@@ -276,4 +276,4 @@ TEST_F(GauzeDrtTest, RefusedInputTouchesNothing) {
     EXPECT_EQ(p.OptRow(0)[kDrt], 1);
 }
 
-}  // namespace
+}  // namespace ccpl_gauze_drt_test

@@ -12,7 +12,7 @@
 using ulmo::GetOptSrcLine;
 using ulmo::SetOptSrcLine;
 
-namespace {
+namespace ccpl_macro_test {
 
 using zt_test::TestPattern;
 using Bytes = std::vector<uint8_t>;
@@ -424,4 +424,4 @@ TEST(CcplOverlap, RowsThatDoNotFitFailWithoutChange) {
     EXPECT_EQ(CCPL::GetOverlapData(p.Planes(), 5, 5, p.Opt(), 5), 0);  // no such row
 }
 
-}  // namespace
+}  // namespace ccpl_macro_test

@@ -14,7 +14,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 
-namespace {
+namespace ccpl_opt_test {
 
 using zt_test::TestPattern;
 using Bytes = std::vector<uint8_t>;
@@ -470,4 +470,4 @@ TEST(CcplHasColorInCol, LooksAtOneColumnOfTheGivenRows) {
     }
 }
 
-}  // namespace
+}  // namespace ccpl_opt_test

@@ -9,7 +9,7 @@
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/model/ccpl.h"
 
-namespace {
+namespace ccpl_scan_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -383,4 +383,4 @@ TEST(CcplMask, MaskArrays) {
     });
 }
 
-}  // namespace
+}  // namespace ccpl_scan_test

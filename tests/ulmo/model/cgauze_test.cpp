@@ -6,7 +6,7 @@
 
 #include "tests/support/expect_sections.h"
 
-namespace {
+namespace cgauze_test {
 
 using zt_test::ExpectSections;
 
@@ -306,4 +306,4 @@ TEST(CGauzeJacquard, GetGauzeUsed) {
     EXPECT_EQ(CGauze::GetGauzeUsed(masks, -1), 0);
 }
 
-}  // namespace
+}  // namespace cgauze_test

@@ -10,7 +10,7 @@ using ulmo::GetOptSrcLine;
 using ulmo::IsEndRowMark;
 using ulmo::SetOptSrcLine;
 
-namespace {
+namespace zt_opt_test {
 
 TEST(ZtOpt, SourceRowIsBigEndianInBytes88And89) {
     ZT_OPT rows[2] = {};
@@ -43,4 +43,4 @@ TEST(ZtOpt, EndRowMarksAreOneAndTenToNineteen) {
     }
 }
 
-}  // namespace
+}  // namespace zt_opt_test

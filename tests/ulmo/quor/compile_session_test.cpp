@@ -11,7 +11,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/quor.h"
 
-namespace {
+namespace compile_session_test {
 
 // Each byte setting, the library value it sets and the value the library starts with.
 struct ByteSetting {
@@ -177,4 +177,4 @@ TEST(CompileSession, StartsAndEndsWithACleanRunState) {
     EXPECT_EQ(CCPL::m_nNeckMode, savedNeckMode);
 }
 
-}  // namespace
+}  // namespace compile_session_test

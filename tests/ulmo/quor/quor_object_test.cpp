@@ -16,7 +16,7 @@
 using ulmo::ULMO_RET_FILES;
 using ulmo::ULMO_RET_WARNINGS;
 
-namespace {
+namespace quor_object_test {
 
 // A compile object that records what Execute sees and answers a fixed mask.
 class RecordingCompile : public CCompile {
@@ -371,4 +371,4 @@ TEST_F(X1QuorObject, SettersWithoutObjectDoNothing) {
     EXPECT_EQ(CCPL::m_nLaikaTuckMode, 78);
 }
 
-}  // namespace
+}  // namespace quor_object_test

@@ -13,7 +13,7 @@ using ulmo::g_nTflwTranDelay;
 using ulmo::g_nTflwTuckMode;
 using ulmo::g_nTflwYarnDelay;
 
-namespace {
+namespace quor_static_test {
 
 using zt_test::ActStepTable;
 
@@ -235,4 +235,4 @@ TEST_F(QuorStatics, PointerSettersKeepTheCallersData) {
     EXPECT_EQ(CCPL::m_pShoeModule, &modules);
 }
 
-}  // namespace
+}  // namespace quor_static_test

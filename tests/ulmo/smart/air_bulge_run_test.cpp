@@ -10,7 +10,7 @@
 #include "ulmo/model/ccpl.h"
 
 namespace zt_test {
-namespace {
+namespace air_bulge_run_test {
 
 constexpr int32_t kAirBulgeSystem = static_cast<int32_t>(0x80000006u);
 constexpr uint8_t kBulge = 76;
@@ -117,5 +117,5 @@ TEST_F(AirBulgeCompile, BothWalksAgreeOverBulgeRuns) {
     ExpectWalksAgree(designs);
 }
 
-}  // namespace
+}  // namespace air_bulge_run_test
 }  // namespace zt_test

@@ -13,7 +13,7 @@
 #include "ulmo/smart/air_bulge_pass.h"
 #include "ulmo/smart/air_bulge_sect.h"
 
-namespace {
+namespace air_bulge_test {
 
 using smart_test::Codes;
 using smart_test::CodesOf;
@@ -442,4 +442,4 @@ TEST_F(AirBulge, ARowThatIsNoBulgeRowChangesNothing) {
     EXPECT_EQ(Expand(4), 0);
 }
 
-}  // namespace
+}  // namespace air_bulge_test

@@ -18,7 +18,7 @@
 #include "ulmo/smart/complex_split.h"
 
 namespace zt_test {
-namespace {
+namespace bulge_complex_random_test {
 
 // Rows first..last of p become bulge rows: one to four carriers in runs of their front,
 // back, both-bed and mixed colours, now and then a plain stitch, an empty needle, a
@@ -112,5 +112,5 @@ TEST(BulgeComplexRandom, TheSplitKeepsTheRowsBelowAndGivesItsStatuses) {
     });
 }
 
-}  // namespace
+}  // namespace bulge_complex_random_test
 }  // namespace zt_test

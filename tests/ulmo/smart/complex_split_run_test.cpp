@@ -9,7 +9,7 @@
 #include "ulmo/model/ccpl.h"
 
 namespace zt_test {
-namespace {
+namespace complex_split_run_test {
 
 constexpr int32_t kComplexSystem = static_cast<int32_t>(0x80000007u);
 using ZtKnit::kComplex;
@@ -132,5 +132,5 @@ TEST_F(ComplexRun, WalksAgreeOverComplexDesigns) {
     ExpectWalksAgree(designs, {0});
 }
 
-}  // namespace
+}  // namespace complex_split_run_test
 }  // namespace zt_test

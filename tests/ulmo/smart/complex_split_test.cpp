@@ -19,7 +19,7 @@
 #include "ulmo/smart/complex_split_row.h"
 
 namespace zt_test {
-namespace {
+namespace complex_split_test {
 
 using smart_test::Codes;
 using smart_test::CodesOf;
@@ -426,5 +426,5 @@ TEST(ComplexChooser, APassWidensOverNeighboursOfItsCarrier) {
     EXPECT_EQ(r.knitted, (std::vector<uint16_t>{4, 4, 0, 0}));
 }
 
-}  // namespace
+}  // namespace complex_split_test
 }  // namespace zt_test

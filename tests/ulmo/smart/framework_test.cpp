@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/ulmo/model/test_pattern.h"
+#include "tests/ulmo/smart/rebuild_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/neck_marker.h"
@@ -13,7 +14,7 @@
 #include "ulmo/smart/trocar_type_rows.h"
 
 namespace zt_test {
-namespace {
+namespace framework_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -35,7 +36,6 @@ TestPattern Numbered(int rows, int canvas) {
     return p;
 }
 
-SmartDesign DesignOf(TestPattern& p) { return {p.Planes(), p.Width(), p.Rows(), p.Opt()}; }
 
 InsRowList Generated(std::initializer_list<uint8_t> firstCodes) {
     InsRowList list;
@@ -51,7 +51,6 @@ const InsRecordFill kCarrierTo59 = [](uint8_t* rec, const tagINSROW& row) {
     rec[ZT_OPT::kGauze1] = row.bGauze;
 };
 
-int Height(TestPattern& p) { return CCPL::GetHeight(p.Opt(), ZT_OPT::kSize, p.Rows()); }
 
 TEST(SpliceInsRows, InsertedRowsFollowTheirRowAndMoveTheRestUp) {
     TestPattern p = Numbered(4, 8);
@@ -296,5 +295,5 @@ TEST(SmartContext, ListsGoWhenThePassLeaves) {
     EXPECT_EQ(ctx.m_nGauzePos[2], 0);
 }
 
-}  // namespace
+}  // namespace framework_test
 }  // namespace zt_test

@@ -15,7 +15,7 @@
 #include "ulmo/smart/inlay_expand_walk.h"
 
 namespace zt_test {
-namespace {
+namespace inlay_expand_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -333,5 +333,5 @@ TEST(InlayWalk, PendingSectionsTakeTheirPlaceAmongTheRowsSections) {
     }
 }
 
-}  // namespace
+}  // namespace inlay_expand_test
 }  // namespace zt_test

@@ -17,7 +17,7 @@
 #include "ulmo/smart/inlay_expand.h"
 
 namespace zt_test {
-namespace {
+namespace inlay_random_test {
 
 // Rows first..last of p become inlay rows: two to four carriers in runs of their
 // front, back or high-start colours, now and then a transfer code, a bind-off run at
@@ -71,5 +71,5 @@ TEST(InlayRandom, TheExpansionKeepsTheRowsBelowAndGivesItsStatuses) {
     }
 }
 
-}  // namespace
+}  // namespace inlay_random_test
 }  // namespace zt_test

@@ -13,7 +13,7 @@
 #include "ulmo/smart/inlay_sect.h"
 #include "ulmo/smart/trocar_recs.h"
 
-namespace {
+namespace inlay_row_test {
 
 using smart_test::Codes;
 using smart_test::CodesOf;
@@ -501,4 +501,4 @@ TEST_F(InlayRow, RowThatNeverCompletesItsSectionsStops) {
     EXPECT_EQ(s.m_nStopRow, kRow - 1);
 }
 
-}  // namespace
+}  // namespace inlay_row_test

@@ -10,7 +10,7 @@
 #include "tests/ulmo/backend2/walks_fixture.h"
 
 namespace zt_test {
-namespace {
+namespace inlay_run_test {
 
 constexpr int32_t kInlaySystem = static_cast<int32_t>(0x80000002u);
 constexpr int kRows = 4;
@@ -107,5 +107,5 @@ TEST_F(InlayRun, WalksAgreeOverInlayAreas) {
     ExpectWalksAgree(designs, {0});
 }
 
-}  // namespace
+}  // namespace inlay_run_test
 }  // namespace zt_test

@@ -7,7 +7,7 @@
 #include "ulmo/smart/inlay_code.h"
 #include "ulmo/smart/inlay_sect.h"
 
-namespace {
+namespace inlay_sect_test {
 
 tagSUOGU Sect(int carrier, int first, int last) {
     return tagSUOGU{static_cast<uint8_t>(carrier), static_cast<int16_t>(first),
@@ -120,4 +120,4 @@ TEST(InlayCode, DotTuckOfAOneNeedleSection) {
     CCPL::m_nForbidIntasiaDotTuck = saved;
 }
 
-}  // namespace
+}  // namespace inlay_sect_test

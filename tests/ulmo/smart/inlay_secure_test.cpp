@@ -9,7 +9,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/inlay_secure.h"
 
-namespace {
+namespace inlay_secure_test {
 
 using tflw_test::Codes;
 using tflw_test::CodesOf;
@@ -318,4 +318,4 @@ TEST(InlaySecure, WithoutAMainRowNothingIsWritten) {
     for (const InsRowList& drops : w.s.m_pDropRows) EXPECT_TRUE(drops.empty());
 }
 
-}  // namespace
+}  // namespace inlay_secure_test

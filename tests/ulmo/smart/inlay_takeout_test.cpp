@@ -8,7 +8,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/inlay_takeout.h"
 
-namespace {
+namespace inlay_takeout_test {
 
 using tflw_test::Codes;
 using tflw_test::CodesOf;
@@ -152,4 +152,4 @@ TEST(InlayTakeOut, NoCarrierInWorkNoRows) {
     EXPECT_TRUE(t.Run().empty());
 }
 
-}  // namespace
+}  // namespace inlay_takeout_test

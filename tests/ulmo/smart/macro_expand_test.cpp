@@ -10,7 +10,7 @@
 #include "ulmo/smart/macro_expand.h"
 
 namespace zt_test {
-namespace {
+namespace macro_expand_test {
 
 constexpr int kWidth = 12;
 
@@ -244,5 +244,5 @@ TEST(MacroBlockRows, TheRowsReservedAreTheHighestRowTheDrawingWrites) {
     EXPECT_EQ(GetMacroBlockRows(runs, plans, 2), 0);
 }
 
-}  // namespace
+}  // namespace macro_expand_test
 }  // namespace zt_test

@@ -10,7 +10,7 @@
 #include "ulmo/smart/macro_paint.h"
 
 namespace zt_test {
-namespace {
+namespace macro_paint_test {
 
 constexpr int kWidth = 40;
 constexpr int kRows = 30;
@@ -186,5 +186,5 @@ TEST(MacroPaint, MergeTakesNonZeroBytesAndTheWideCarrierWithACarrier) {
     }
 }
 
-}  // namespace
+}  // namespace macro_paint_test
 }  // namespace zt_test

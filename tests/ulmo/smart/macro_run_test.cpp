@@ -12,7 +12,7 @@
 #include "ulmo/model/ccpl.h"
 
 namespace zt_test {
-namespace {
+namespace macro_run_test {
 
 constexpr int kMacroCanvas = 40;
 constexpr int kModuleRow = 1;  // the source pattern holds the modules alone
@@ -196,5 +196,5 @@ TEST_F(MacroCompile, BothWalksAgreeOverMacroDesigns) {
     ExpectWalksAgree(designs, {0, 1, 12});
 }
 
-}  // namespace
+}  // namespace macro_run_test
 }  // namespace zt_test

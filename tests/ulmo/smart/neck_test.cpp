@@ -11,7 +11,7 @@
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/neck_marker.h"
 
-namespace {
+namespace neck_test {
 
 using zt_test::TestPattern;
 
@@ -264,4 +264,4 @@ TEST(SmartNeck, AddNeckRowsPushesTheBlockWithoutThePlainPart) {
     EXPECT_EQ(list[21].bDumu, CCPL::m_stDumu.bNeck);
 }
 
-}  // namespace
+}  // namespace neck_test

@@ -7,7 +7,7 @@
 #include "ulmo/smart/ins_rows.h"
 #include "ulmo/smart/part_tflw_back_pre.h"
 
-namespace {
+namespace part_tflw_back_pre_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -188,4 +188,4 @@ TEST(AddPreBackStitches, RowsBelowTheFirstAreLeftAlone) {
     EXPECT_EQ(b.p.GetRow(1, 0), Row(kWidth, 0));
 }
 
-}  // namespace
+}  // namespace part_tflw_back_pre_test

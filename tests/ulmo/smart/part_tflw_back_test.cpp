@@ -11,7 +11,7 @@
 #include "ulmo/smart/part_tflw_back_ring.h"
 #include "ulmo/smart/part_tflw_back_run.h"
 
-namespace {
+namespace part_tflw_back_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -377,4 +377,4 @@ TEST(PartTflwBacking, OutOfRangeRowsAreLeftAlone) {
     EXPECT_EQ(b.Marks(2), Row(24, 0));
 }
 
-}  // namespace
+}  // namespace part_tflw_back_test

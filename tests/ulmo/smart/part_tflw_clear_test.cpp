@@ -11,7 +11,7 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/part_tflw_clear.h"
 
-namespace {
+namespace part_tflw_clear_test {
 
 using smart_test::Codes;
 
@@ -224,4 +224,4 @@ TEST(ClearRowGauzes, WithoutTheEndOfRunMarkTransferRowsGoAndDropPairsStay) {
     EXPECT_EQ(r.Height(), 5);
 }
 
-}  // namespace
+}  // namespace part_tflw_clear_test

@@ -14,7 +14,7 @@
 #include "ulmo/smart/part_tflw_expand_walk.h"
 #include "ulmo/smart/pass_row_marks.h"
 
-namespace {
+namespace part_tflw_expand_test {
 
 using smart_test::Codes;
 using smart_test::CodesOf;
@@ -257,4 +257,4 @@ TEST(HasPartTflwRow, FindsKnitType70OnTheCanvas) {
     EXPECT_EQ(HasPartTflwRow(p.Opt(), ZT_OPT::kSize, 3), 0);
 }
 
-}  // namespace
+}  // namespace part_tflw_expand_test

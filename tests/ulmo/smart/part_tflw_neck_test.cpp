@@ -5,7 +5,7 @@
 #include "tests/ulmo/smart/part_tflw_fixture.h"
 #include "ulmo/model/ccpl.h"
 
-namespace {
+namespace part_tflw_neck_test {
 
 using namespace tflw_test;
 
@@ -102,4 +102,4 @@ TEST(PartTflwNeck, AgainstPassAndOtherCarriersMakeNoNeckRows) {
     EXPECT_EQ(CodesOf(list[2]), (Codes{{12, 61}, {10, 8}}));
 }
 
-}  // namespace
+}  // namespace part_tflw_neck_test

@@ -9,7 +9,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/smart/part_tflw_pass_rules.h"
 
-namespace {
+namespace part_tflw_pass_test {
 
 using namespace tflw_test;
 
@@ -443,4 +443,4 @@ TEST(PartTflwPass, CarriedOverRowWithoutCarrierPlanStops) {
     EXPECT_EQ(r.s.m_nStopRow, kRow - 1);
 }
 
-}  // namespace
+}  // namespace part_tflw_pass_test

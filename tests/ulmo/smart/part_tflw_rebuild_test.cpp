@@ -14,7 +14,7 @@
 #include "ulmo/smart/part_tflw_rebuild.h"
 
 namespace zt_test {
-namespace {
+namespace part_tflw_rebuild_test {
 
 using smart_test::Codes;
 using smart_test::Fill;
@@ -409,5 +409,5 @@ TEST(PartTflwRebuild, PassesGetTheirTuckPoints) {
               Fill(Fill(Fill(Fill(Fill(Fill({}, 1, 3, 8), 4, 17, 16), 18, 20, 8), 6, 6, 4), 10, 10, 4), 14, 14, 4));
 }
 
-}  // namespace
+}  // namespace part_tflw_rebuild_test
 }  // namespace zt_test

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "tests/ulmo/backend2/walks_fixture.h"
+#include "tests/ulmo/smart/rebuild_fixture.h"
 #include "ulmo/model/ccpl.h"
 
 namespace zt_test {
-namespace {
+namespace part_tflw_run_test {
 
 constexpr int32_t kPartTflwSystem = static_cast<int32_t>(0x80000001u);
 constexpr uint8_t kPartTflw = 70;
@@ -32,7 +33,6 @@ void PartRun(TestPattern& p, int first, int last, uint8_t back, const std::vecto
     }
 }
 
-int Height(TestPattern& p) { return CCPL::GetHeight(p.Opt(), ZT_OPT::kSize, p.Rows()); }
 
 class PartTflwCompile : public Backend2Walks {
 protected:
@@ -150,5 +150,5 @@ TEST_F(PartTflwCompile, BothWalksAgreeOverPartialJacquardRuns) {
     ExpectWalksAgree(designs);
 }
 
-}  // namespace
+}  // namespace part_tflw_run_test
 }  // namespace zt_test

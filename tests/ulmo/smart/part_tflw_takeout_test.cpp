@@ -9,7 +9,7 @@
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/part_tflw_takeout.h"
 
-namespace {
+namespace part_tflw_takeout_test {
 
 using namespace tflw_test;
 
@@ -250,4 +250,4 @@ TEST(PartTflwTakeOut, MarkBackKnitNeedlesFindsNines) {
     EXPECT_EQ(MarkBackKnitNeedles(buf.data(), kWidth, InsRowList{}), 0);
 }
 
-}  // namespace
+}  // namespace part_tflw_takeout_test

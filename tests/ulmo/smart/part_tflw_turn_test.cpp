@@ -8,7 +8,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/part_tflw_turn.h"
 
-namespace {
+namespace part_tflw_turn_test {
 
 using smart_test::Codes;
 using smart_test::CodesOf;
@@ -297,4 +297,4 @@ TEST(AddRunTurnRows, CarrierAlreadyOnTheRowSideStays) {
     EXPECT_EQ(s.m_nGauzePos[0], 11);
 }
 
-}  // namespace
+}  // namespace part_tflw_turn_test

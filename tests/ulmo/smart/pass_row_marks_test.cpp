@@ -12,7 +12,7 @@
 #include "ulmo/smart/pass_row_marks.h"
 
 namespace zt_test {
-namespace {
+namespace pass_row_marks_test {
 
 using smart_test::Codes;
 using smart_test::Fill;
@@ -207,5 +207,5 @@ TEST(DropEmptyPassRows, AKnitType1RowWithoutPartner) {
     EXPECT_EQ(Byte(rows.p, kCanvas - 3, ZT_OPT::kKnitType), 0);
 }
 
-}  // namespace
+}  // namespace pass_row_marks_test
 }  // namespace zt_test

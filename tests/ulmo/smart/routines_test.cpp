@@ -13,7 +13,7 @@
 #include "ulmo/smart/smart_rows.h"
 
 namespace zt_test {
-namespace {
+namespace routines_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -281,5 +281,5 @@ TEST_F(GauzeTable, MaskRow) {
     EXPECT_EQ(out, Row({8, 10, 8, 7, 9, 7}));
 }
 
-}  // namespace
+}  // namespace routines_test
 }  // namespace zt_test

@@ -4,7 +4,7 @@
 
 #include "ulmo/smart/sect_query.h"
 
-namespace {
+namespace sect_query_test {
 
 TEST(SectQuery, OverlapOfTwoSections) {
     struct Case {
@@ -29,4 +29,4 @@ TEST(SectQuery, OverlapOfTwoSections) {
     }
 }
 
-}  // namespace
+}  // namespace sect_query_test

@@ -10,7 +10,7 @@
 #include "ulmo/smart/shoe_module.h"
 
 namespace zt_test {
-namespace {
+namespace shoe_module_test {
 
 using Row = std::vector<uint8_t>;
 using Rows = std::vector<Row>;
@@ -155,5 +155,5 @@ TEST(ShoeModule, TheGapSearchTellsWhetherItFoundRoom) {
     EXPECT_EQ(FindShoeBackGap(plane.data(), kWidth, 1, 2, kWidth + 1), 0);
 }
 
-}  // namespace
+}  // namespace shoe_module_test
 }  // namespace zt_test

@@ -12,7 +12,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace zt_test {
-namespace {
+namespace smart_contract_test {
 
 constexpr int kRows = 4;  // plain rows of one carrier end on the left
 constexpr uint8_t kTrocar = 158;
@@ -140,5 +140,5 @@ TEST_F(SmartContract, NoCompileInheritsTheContext) {
     EXPECT_TRUE(e.m_Smart.m_pInsRows.empty());
 }
 
-}  // namespace
+}  // namespace smart_contract_test
 }  // namespace zt_test

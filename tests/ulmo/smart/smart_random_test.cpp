@@ -19,7 +19,7 @@
 #include "ulmo/smart/neck_marker.h"
 
 namespace zt_test {
-namespace {
+namespace smart_random_test {
 
 TEST(SmartRandom, SystemsKeepTheRowsBelowAndGiveTheirStatuses) {
     Rng rng{std::mt19937(38)};
@@ -66,5 +66,5 @@ TEST(SmartRandom, SystemsKeepTheRowsBelowAndGiveTheirStatuses) {
     }
 }
 
-}  // namespace
+}  // namespace smart_random_test
 }  // namespace zt_test

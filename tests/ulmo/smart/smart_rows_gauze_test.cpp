@@ -4,7 +4,7 @@
 
 #include "ulmo/smart/smart_rows.h"
 
-namespace {
+namespace smart_rows_gauze_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -58,4 +58,4 @@ TEST(SmartRowsGauze, MultiGauzeIgnoresBackColours) {
     EXPECT_EQ(HasMultiGauze(row.data(), 1, 2), 1);
 }
 
-}  // namespace
+}  // namespace smart_rows_gauze_test

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace {
+namespace smart_rows_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -121,4 +121,4 @@ TEST(SmartRowsSetRowGauzeColor, CarrierLessSectionsFirst) {
     EXPECT_EQ(row3, (Row{20, 164}));
 }
 
-}  // namespace
+}  // namespace smart_rows_test

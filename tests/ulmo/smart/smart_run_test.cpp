@@ -17,7 +17,7 @@
 #include "tests/ulmo/smart/random_design.h"
 
 namespace zt_test {
-namespace {
+namespace smart_run_test {
 
 constexpr int32_t kNeckSystem = static_cast<int32_t>(0x80000004u);
 constexpr int32_t kTrocarSystem = static_cast<int32_t>(0x80000005u);
@@ -167,5 +167,5 @@ TEST_F(SmartRun, EveryCompileEndsPassedOrStopped) {
     }
 }
 
-}  // namespace
+}  // namespace smart_run_test
 }  // namespace zt_test

@@ -10,7 +10,7 @@
 
 #include "tests/support/expect_sections.h"
 
-namespace {
+namespace smart_sections_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -116,4 +116,4 @@ TEST_F(TflwAllMask, MainCarriersOfARun) {
     EXPECT_EQ(GetTflwAllGauzeMask(plane.data(), width, 0, rows, opt.data()), 0);
 }
 
-}  // namespace
+}  // namespace smart_sections_test

@@ -7,7 +7,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/tflw_all.h"
 
-namespace {
+namespace tflw_all_rows_test {
 
 // Option rows of 132 bytes with the given knit types.
 std::vector<uint8_t> Records(const std::vector<uint8_t>& types) {
@@ -171,4 +171,4 @@ TEST(TflwAllUnused, TakesTheFirstCrowdedBackStitchFreeInTheReference) {
     }
 }
 
-}  // namespace
+}  // namespace tflw_all_rows_test

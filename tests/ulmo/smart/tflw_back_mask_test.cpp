@@ -8,7 +8,7 @@
 #include "ulmo/smart/ins_rows.h"
 #include "ulmo/smart/tflw_back_mask.h"
 
-namespace {
+namespace tflw_back_mask_test {
 
 using Row = std::vector<uint8_t>;
 using Masks = std::vector<uint16_t>;
@@ -398,4 +398,4 @@ TEST_F(TflwBackMaskTest, RandomCallsEndWithTheirPatternsSettled) {
     }
 }
 
-}  // namespace
+}  // namespace tflw_back_mask_test

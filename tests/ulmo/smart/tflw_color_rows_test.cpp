@@ -9,7 +9,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/smart/trocar_recs.h"
 
-namespace {
+namespace tflw_color_rows_test {
 
 using namespace tflw_color_test;
 
@@ -443,4 +443,4 @@ TEST(TflwOrder, MasksWithoutTheRangesCarriersMoveToThePartner) {
     EXPECT_EQ(masks, (std::vector<uint16_t>{m5, m5, m5, 0, m3, m6, m1}));
 }
 
-}  // namespace
+}  // namespace tflw_color_rows_test

@@ -16,7 +16,7 @@
 #include "ulmo/smart/tflw_expand_run.h"
 
 namespace zt_test {
-namespace {
+namespace tflw_expand_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -339,5 +339,5 @@ TEST_F(TflwWalk, ARefusedBackingStopsTheRunAtItsRowWithoutARebuild) {
     EXPECT_TRUE(s.m_pNeedleMask.empty());
 }
 
-}  // namespace
+}  // namespace tflw_expand_test
 }  // namespace zt_test

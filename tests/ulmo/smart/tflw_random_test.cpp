@@ -16,7 +16,7 @@
 #include "ulmo/smart/tflw_expand.h"
 
 namespace zt_test {
-namespace {
+namespace tflw_random_test {
 
 // Rows first..last of p become a run of knit types 59 and 60: one to six carriers in
 // stretches of their front, back or both-bed colours, now and then a transfer, colour
@@ -98,5 +98,5 @@ TEST(TflwRandom, TheExpansionKeepsTheRowsBelowAndGivesItsStatuses) {
     CCPL::m_bShoe = shoe;
 }
 
-}  // namespace
+}  // namespace tflw_random_test
 }  // namespace zt_test

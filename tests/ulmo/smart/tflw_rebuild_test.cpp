@@ -11,7 +11,7 @@
 #include "ulmo/smart/tflw_rebuild.h"
 
 namespace zt_test {
-namespace {
+namespace tflw_rebuild_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -351,5 +351,5 @@ TEST(TflwEntryRow, BedMarksOfAList) {
     EXPECT_EQ(marks, (Row{0x11, 0x11, 0, 0x10, 0x01, 0}));
 }
 
-}  // namespace
+}  // namespace tflw_rebuild_test
 }  // namespace zt_test

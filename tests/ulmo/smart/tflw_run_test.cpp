@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "tests/ulmo/backend2/walks_fixture.h"
+#include "tests/ulmo/smart/rebuild_fixture.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/compile_settings.h"
 #include "ulmo/quor/compile_session.h"
 
 namespace zt_test {
-namespace {
+namespace tflw_run_test {
 
 constexpr int32_t kTflwSystem = static_cast<int32_t>(0x80000003u);
 constexpr uint8_t kAll = 59;
@@ -33,7 +34,6 @@ void JacquardRun(TestPattern& p, int rows, uint8_t type, uint8_t back, const std
     }
 }
 
-int Height(TestPattern& p) { return CCPL::GetHeight(p.Opt(), ZT_OPT::kSize, p.Rows()); }
 
 class TflwCompile : public Backend2Walks {};
 
@@ -185,5 +185,5 @@ TEST_F(TflwCompile, WalksAgreeOverRunsOfEveryBackingAndCarrierCount) {
     ExpectWalksAgree(designs, {0});
 }
 
-}  // namespace
+}  // namespace tflw_run_test
 }  // namespace zt_test

@@ -8,7 +8,7 @@
 #include "ulmo/smart/tflw_color_rows.h"
 #include "ulmo/smart/trocar_recs.h"
 
-namespace {
+namespace tflw_two_part_test {
 
 using namespace tflw_color_test;
 
@@ -215,4 +215,4 @@ TEST(TflwTwoPart, BindOffOnTheLastPassOfEachPart) {
     EXPECT_EQ(CodesOf(rows[5]), Fill({}, 6, 10, 8));
 }
 
-}  // namespace
+}  // namespace tflw_two_part_test

@@ -11,7 +11,7 @@
 #include "ulmo/smart/trocar_query.h"
 #include "ulmo/smart/trocar_recs.h"
 
-namespace {
+namespace trocar_test {
 
 using zt_test::TestPattern;
 using Row = std::vector<uint8_t>;
@@ -364,4 +364,4 @@ TEST(SmartTrocar, RunNeedleCounter) {
     }
 }
 
-}  // namespace
+}  // namespace trocar_test

@@ -8,7 +8,7 @@
 #include "tests/ulmo/smart/ins_row_codes.h"
 #include "ulmo/smart/tuck_points.h"
 
-namespace {
+namespace tuck_points_test {
 
 using smart_test::Codes;
 using smart_test::CodesOf;
@@ -103,4 +103,4 @@ TEST(AddTuckPoints, AMoveRowKeepsTheCarrier) {
     EXPECT_EQ(CodesOf(list[1]), (Codes{{4, 186}}));
 }
 
-}  // namespace
+}  // namespace tuck_points_test

@@ -16,7 +16,7 @@
 #include "update/core/file_ops.h"
 #include "update/core/run_update.h"
 
-namespace {
+namespace fault_injection_test {
 
 using update_test::Snapshot;
 using update_test::Tree;
@@ -185,4 +185,4 @@ TEST(UpdateFaults, AFolderThatAppearsWhereAFileGoesStopsTheUpdateAndStays) {
     EXPECT_EQ(Snapshot(folders.Updater()), updater);
 }
 
-}  // namespace
+}  // namespace fault_injection_test

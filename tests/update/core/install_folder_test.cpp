@@ -10,7 +10,7 @@
 #include "tests/update/core/update_fixture.h"
 #include "update/core/install_folder.h"
 
-namespace {
+namespace install_folder_test {
 
 using update_test::UpdateFolders;
 
@@ -76,4 +76,4 @@ TEST(UpdateInstallFolder, AnAcceptedFolderIsResolved) {
     EXPECT_EQ(check.folder, std::filesystem::canonical(folders.Install()).string());
 }
 
-}  // namespace
+}  // namespace install_folder_test

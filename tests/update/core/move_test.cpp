@@ -13,7 +13,7 @@
 #include "update/core/run_update.h"
 #include "update/core/update_texts.h"
 
-namespace {
+namespace move_test {
 
 using update_test::Entry;
 using update_test::Snapshot;
@@ -90,4 +90,4 @@ TEST(UpdateMove, MergesFoldersOverwritesFilesKeepsModesAndEmptiesTheUpdatersFold
     EXPECT_EQ(Snapshot(updater), (Tree{{"Update", {'f', "new updater", 0755}}}));
 }
 
-}  // namespace
+}  // namespace move_test

@@ -13,7 +13,7 @@
 #include "update/core/file_ops.h"
 #include "update/core/run_update.h"
 
-namespace {
+namespace mutex_test {
 
 using update_test::Snapshot;
 using update_test::Tree;
@@ -82,4 +82,4 @@ TEST(UpdateMutex, WhileTheUpdaterMovesNoOtherProcessCanTakeTheMutex) {
     EXPECT_EQ(checks, 2);
 }
 
-}  // namespace
+}  // namespace mutex_test

@@ -13,7 +13,7 @@
 #include "tests/update/core/update_fixture.h"
 #include "update/core/update_plan.h"
 
-namespace {
+namespace plan_test {
 
 using update_test::UpdateFolders;
 
@@ -82,4 +82,4 @@ TEST(UpdatePlan, ListsFoldersBeforeWhatTheyHoldWithTheirModes) {
     EXPECT_EQ(plan.items[1].files, (std::vector<std::string>{"top"}));
 }
 
-}  // namespace
+}  // namespace plan_test

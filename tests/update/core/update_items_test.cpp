@@ -9,7 +9,7 @@
 #include "tests/update/core/update_fixture.h"
 #include "update/core/update_items.h"
 
-namespace {
+namespace update_items_test {
 
 using update_test::UpdateFolders;
 
@@ -53,4 +53,4 @@ TEST(UpdateItems, ProgressTextIsMovedSlashTotal) {
     EXPECT_EQ(update::ProgressText(70000, 70000), "70000/70000");
 }
 
-}  // namespace
+}  // namespace update_items_test

@@ -18,7 +18,7 @@
 #include "update/ui/about_dlg.h"
 #include "update/ui/update_dlg.h"
 
-namespace {
+namespace update_dialog_test {
 
 using update::CUpdateDlg;
 using update_test::Snapshot;
@@ -214,4 +214,4 @@ TEST(UpdateDialog, TheAboutCommandShowsTheAboutBox) {
     EXPECT_EQ(aboutTitle, "关于 Update");
 }
 
-}  // namespace
+}  // namespace update_dialog_test

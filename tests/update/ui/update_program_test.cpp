@@ -16,7 +16,7 @@
 #include "tests/support/temp_folder.h"
 #include "tests/update/core/update_fixture.h"
 
-namespace {
+namespace update_program_test {
 
 using namespace std::chrono_literals;
 using update_test::Snapshot;
@@ -85,4 +85,4 @@ TEST(UpdateProgram, EnterMovesTheNewVersionShowsTheCompletionBoxAndEnds) {
     EXPECT_EQ(left.begin()->first, "Update");
 }
 
-}  // namespace
+}  // namespace update_program_test

@@ -8,7 +8,7 @@
 #include "ztd/core/control_files.h"
 
 namespace ztd {
-namespace {
+namespace control_files_test {
 
 using namespace ztd_test;
 using zt_test::TempFolder;
@@ -193,5 +193,5 @@ TEST(ZtdControlFiles, MalformedLongFilesAreRefused) {
     EXPECT_FALSE(ReadConLong(dir / "none.con"));
 }
 
-}  // namespace
+}  // namespace control_files_test
 }  // namespace ztd

@@ -11,7 +11,7 @@
 #include "ztd/core/prm_layout.h"
 
 namespace ztd {
-namespace {
+namespace machine_loading_test {
 
 using namespace ztd_test;
 using zt_test::TempFolder;
@@ -206,5 +206,5 @@ TEST(ZtdMachineLoading, FileChoiceByMachineWord) {
     EXPECT_EQ(ChooseMachineFiles(0x21000000).control, ControlLayout::Cnt);
 }
 
-}  // namespace
+}  // namespace machine_loading_test
 }  // namespace ztd

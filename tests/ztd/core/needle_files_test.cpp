@@ -8,7 +8,7 @@
 #include "ztd/core/needle_files.h"
 
 namespace ztd {
-namespace {
+namespace core_needle_files_test {
 
 using namespace ztd_test;
 using zt_test::TempFolder;
@@ -95,5 +95,5 @@ TEST(ZtdNeedleFiles, MalformedFilesAreRefused) {
     EXPECT_FALSE(ReadDatBytes(dir / "missing.dat"));
 }
 
-}  // namespace
+}  // namespace core_needle_files_test
 }  // namespace ztd

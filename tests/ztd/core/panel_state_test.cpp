@@ -15,7 +15,7 @@
 #include "ztd/core/panel_buttons.h"
 
 namespace ztd {
-namespace {
+namespace core_panel_state_test {
 
 using simpanel::FaceOf;
 using stovik_test::LineBytes;
@@ -406,5 +406,5 @@ TEST(ZtdPanel, ProgramWithoutSpeedsTakesNoTime) {
     EXPECT_EQ(panel.TimeLabel(), simpanel::PieceTimeLabel(panel.PieceSeconds()));
 }
 
-}  // namespace
+}  // namespace core_panel_state_test
 }  // namespace ztd

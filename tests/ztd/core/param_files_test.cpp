@@ -12,7 +12,7 @@
 #include "ztd/core/set_layout.h"
 
 namespace ztd {
-namespace {
+namespace param_files_test {
 
 using zt_test::TempFolder;
 using zt_test::WriteBinaryFile;
@@ -168,5 +168,5 @@ TEST_F(ZtdParamFiles, FilesThatCannotBeCreatedAreReported) {
     EXPECT_FALSE(std::filesystem::exists(program_ / "template/Template.prm"));
 }
 
-}  // namespace
+}  // namespace param_files_test
 }  // namespace ztd

@@ -9,7 +9,7 @@
 #include "ztd/core/set_layout.h"
 
 namespace ztd {
-namespace {
+namespace param_layout_test {
 
 uint16_t U16(const std::vector<uint8_t>& b, size_t at) {
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
@@ -224,5 +224,5 @@ TEST(ZtdParamTables, ExpandCommandsMapBothWays) {
     for (const uint8_t other : {1, 18, 23, 255}) EXPECT_EQ(ExpandIndexFromCode(other), 0);
 }
 
-}  // namespace
+}  // namespace param_layout_test
 }  // namespace ztd

@@ -5,7 +5,7 @@
 #include <string>
 
 namespace ztd {
-namespace {
+namespace param_pages_test {
 
 TEST(ZtdParamPages, PagingStopsOnTheFirstAndLastPage) {
     ParamTables t;
@@ -101,5 +101,5 @@ TEST(ZtdParamPages, InputDialogRefusesValuesOutsideItsRange) {
     EXPECT_EQ(kInputErrorCaption, "错误");
 }
 
-}  // namespace
+}  // namespace param_pages_test
 }  // namespace ztd

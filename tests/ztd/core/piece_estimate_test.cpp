@@ -12,7 +12,7 @@
 #include "tests/support/program_folder.h"
 
 namespace ztd {
-namespace {
+namespace piece_estimate_test {
 
 using stovik_test::LineBytes;
 
@@ -141,5 +141,5 @@ TEST_F(ZtdPieceTimeTurning, PrmOfOtherControllerTypes) {
     EXPECT_EQ(Estimate({Row()}, b, 0x11000000), 0.0f);
 }
 
-}  // namespace
+}  // namespace piece_estimate_test
 }  // namespace ztd

@@ -16,7 +16,7 @@
 #include "ztd/core/viewer_doc.h"
 
 namespace ztd {
-namespace {
+namespace viewer_doc_test {
 
 using namespace ztd_test;
 using zt_test::TempFolder;
@@ -207,5 +207,5 @@ TEST(ZtdMachineFiles, TheFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(unread, "unchanged");
 }
 
-}  // namespace
+}  // namespace viewer_doc_test
 }  // namespace ztd

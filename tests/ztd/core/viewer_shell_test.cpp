@@ -10,7 +10,7 @@
 #include "tests/support/temp_folder.h"
 #include "ztd/core/viewer_doc.h"
 
-namespace {
+namespace viewer_shell_test {
 
 std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text.end()}; }
 
@@ -45,4 +45,4 @@ TEST(ZtdShell, OnlyAnExistingProjectFileIsAccepted) {
     EXPECT_FALSE(stovik::IsProjectFile(""));
 }
 
-}  // namespace
+}  // namespace viewer_shell_test

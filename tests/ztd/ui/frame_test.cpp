@@ -21,7 +21,7 @@
 #include "ztd/ui/value_button.h"
 #include "ztd/ui/res_menu.h"
 
-namespace {
+namespace ui_frame_test {
 
 using ztd_test::ViewerFrame;
 
@@ -337,4 +337,4 @@ TEST_F(ViewerFrame, NewClearsTheSavePathAndNamesNoProject) {
     EXPECT_EQ(Panel()->State().RowCount(), project.conLines);
 }
 
-}  // namespace
+}  // namespace ui_frame_test

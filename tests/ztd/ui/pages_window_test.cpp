@@ -15,7 +15,7 @@
 #include "ztd/ui/dialog_speed.h"
 #include "ztd/ui/value_bar.h"
 
-namespace {
+namespace pages_window_test {
 
 using ztd_test::ViewerFrame;
 
@@ -224,4 +224,4 @@ TEST_F(ViewerFrame, APageNeverShownKeepsItsTableThroughASaveAndShowsItWhenShown)
     EXPECT_EQ(shown->GetDlgItemText(1006), "12");
 }
 
-}  // namespace
+}  // namespace pages_window_test

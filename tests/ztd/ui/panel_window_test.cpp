@@ -11,7 +11,7 @@
 #include "ztd/ui/panel_layout.h"
 #include "ztd/ui/res_menu.h"
 
-namespace {
+namespace ui_panel_window_test {
 
 using ztd_test::ViewerFrame;
 
@@ -82,4 +82,4 @@ TEST_F(ViewerPanel, TheArrowKeysStepThePanelFromAnyOfItsControls) {
     EXPECT_FALSE(zt_test::SendKey(field, 'A'));
 }
 
-}  // namespace
+}  // namespace ui_panel_window_test

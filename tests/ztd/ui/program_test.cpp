@@ -18,7 +18,7 @@
 #include "tests/support/mailbox_peer.h"
 #include "tests/support/program_run.h"
 
-namespace {
+namespace ui_program_test {
 
 using namespace std::chrono_literals;
 using zt_test::HasWindowTitled;
@@ -27,45 +27,25 @@ using zt_test::WaitFor;
 
 // The shown top-level window with this title: its place and size on the screen.
 std::optional<wxRect> WindowRect(const std::string& title) {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr) return std::nullopt;
-    std::optional<wxRect> rect;
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count && !rect; ++i) {
-            XWindowAttributes a;
-            if (zt_test::WindowTitle(display, children[i]) == title && XGetWindowAttributes(display, children[i], &a) &&
-                a.map_state == IsViewable)
-                rect = wxRect(a.x, a.y, a.width, a.height);
-        }
-        if (children != nullptr) XFree(children);
-    }
-    XCloseDisplay(display);
-    return rect;
+    const std::optional<zt_test::ShownWindow> shown = zt_test::FindShownWindow(title);
+    if (!shown) return std::nullopt;
+    return wxRect(shown->x, shown->y, shown->width, shown->height);
 }
 
 // Asks the window with this title to close, as its close box does.
 void CloseWindow(const std::string& title) {
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count) != 0) {
-        for (unsigned i = 0; i < count; ++i) {
-            if (zt_test::WindowTitle(display, children[i]) != title) continue;
-            XEvent event{};
-            event.xclient.type = ClientMessage;
-            event.xclient.window = children[i];
-            event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-            event.xclient.format = 32;
-            event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-            event.xclient.data.l[1] = CurrentTime;
-            XSendEvent(display, children[i], False, NoEventMask, &event);
-        }
-        if (children != nullptr) XFree(children);
+    for (const zt_test::ShownWindow& window : zt_test::ShownWindows()) {
+        if (window.title != title) continue;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = window.id;
+        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, window.id, False, NoEventMask, &event);
     }
     XFlush(display);
     XCloseDisplay(display);
@@ -212,4 +192,4 @@ TEST_F(ViewerProgram, ATruncatedControlFileShowsAMessageAndKeepsTheTitle) {
     EXPECT_TRUE(HasWindowTitled("ZTD"));
 }
 
-}  // namespace
+}  // namespace ui_program_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace arrow_outline_test {
 
 using korvane::OutlinePoint;
 
@@ -25,4 +25,4 @@ TEST(ArrowOutlineTest, RightWhenWiderDownOtherwise) {
             << c.l << "," << c.t << "," << c.r << "," << c.b;
 }
 
-}  // namespace
+}  // namespace arrow_outline_test

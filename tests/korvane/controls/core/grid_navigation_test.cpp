@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace grid_navigation_test {
 
 struct MoveCase {
     GridKey key;
@@ -86,5 +86,5 @@ TEST(GridNavigation, RowDragSelectsFromThePointerTowardTheCurrentRow) {
     EXPECT_TRUE(RowsDraggedOver(5, -1).empty());  // outside the rows
 }
 
-}  // namespace
+}  // namespace grid_navigation_test
 }  // namespace korvane

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace keypad_place_test {
 
 TEST(KeypadPlaceTest, AtTheCursorOrTurnedAwayFromTheEdges) {
     // A pad of 120 x 160 on a screen of 1920 x 1080: it may reach x 1890 and y 1050.
@@ -23,5 +23,5 @@ TEST(KeypadPlaceTest, AtTheCursorOrTurnedAwayFromTheEdges) {
     }
 }
 
-}  // namespace
+}  // namespace keypad_place_test
 }  // namespace korvane

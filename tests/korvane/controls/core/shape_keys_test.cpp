@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace korvane {
-namespace {
+namespace shape_keys_test {
 
 TEST(ShapeKeys, LettersModeWritesTheActionLetterAndEqualsAsPlus) {
     for (char key : std::string_view("-0BDFGJKLNPTW")) EXPECT_EQ(ShapeLetterForKey(key), key) << key;
@@ -34,5 +34,5 @@ TEST(ShapeKeys, TypeColumnTakesActionKeysAndTheOthersNumbersOnly) {
     }
 }
 
-}  // namespace
+}  // namespace shape_keys_test
 }  // namespace korvane

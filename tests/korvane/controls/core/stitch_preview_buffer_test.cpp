@@ -6,7 +6,7 @@
 #include "korvane/document/app_helpers.h"
 #include "libs/draw/symbol_sheets.h"
 
-namespace {
+namespace stitch_preview_buffer_test {
 
 using korvane::StitchPreviewBuffer;
 
@@ -157,4 +157,4 @@ TEST(StitchPreviewBufferTest, PictureShowsCellsInTheirColoursWithSymbols) {
     EXPECT_EQ(picture.At(419, 349), code0);
 }
 
-}  // namespace
+}  // namespace stitch_preview_buffer_test

@@ -6,7 +6,7 @@
 #include "platform/win/profile.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace canvas_size_test {
 
 using korvane::CanvasSizeSettings;
 using korvane::CheckCanvasSize;
@@ -67,4 +67,4 @@ TEST(CanvasSizeSettingsTest, FixedChoiceWritesOnlyTheIndexAndKeepsTheCustomSize)
     EXPECT_EQ(zt::GetPrivateProfileString("CanvasSize", "Col", "", ini), "200");
 }
 
-}  // namespace
+}  // namespace canvas_size_test

@@ -10,7 +10,7 @@
 #include "korvane/document/app_helpers.h"
 
 namespace korvane {
-namespace {
+namespace clipboard_codes_test {
 
 std::vector<uint8_t> Rgb(const std::vector<zt::COLORREF>& colors) {
     std::vector<uint8_t> rgb;
@@ -50,5 +50,5 @@ TEST(ClipboardCodesTest, SizeIsWidthTimesHeight) {
     EXPECT_TRUE(PictureToCodes(nullptr, 7, 5).empty());
 }
 
-}  // namespace
+}  // namespace clipboard_codes_test
 }  // namespace korvane

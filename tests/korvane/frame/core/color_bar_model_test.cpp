@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace color_bar_model_test {
 
 TEST(ColorBarModelTest, CodesPerRowFromScreenWidth) {
     struct Case { int width, n; };
@@ -149,5 +149,5 @@ TEST(ColorBarModelTest, NumberColourByDistanceToBlackAndWhite) {
     }
 }
 
-}  // namespace
+}  // namespace color_bar_model_test
 }  // namespace korvane

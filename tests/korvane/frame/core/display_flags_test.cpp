@@ -12,7 +12,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace display_flags_test {
 
 TEST(DisplayFlagsTest, LoadAndSaveTipShow) {
     zt_test::TempFolder folder;
@@ -137,5 +137,5 @@ TEST(DisplayFlagsTest, OtherIdsChangeNothing) {
     }
 }
 
-}  // namespace
+}  // namespace display_flags_test
 }  // namespace korvane

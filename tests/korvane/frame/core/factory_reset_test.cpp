@@ -17,7 +17,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace factory_reset_test {
 
 std::string ReadText(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -130,5 +130,5 @@ TEST(FactoryResetTest, MissingFolderIsReportedNotThrown) {
     EXPECT_FALSE(RestoreInto(folder / "no/such/zt.ini"));
 }
 
-}  // namespace
+}  // namespace factory_reset_test
 }  // namespace korvane

@@ -4,7 +4,7 @@
 
 #include "tests/support/program_folder.h"
 
-namespace {
+namespace file_preview_test {
 
 using korvane::ChoosePreviewSource;
 
@@ -48,4 +48,4 @@ TEST(FilePreviewTest, DefaultExtensionCompletesATypedName) {
     EXPECT_EQ(korvane::WithDefaultExtension(program / "new", ""), program / "new");
 }
 
-}  // namespace
+}  // namespace file_preview_test

@@ -15,7 +15,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace mirror_pairs_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -125,5 +125,5 @@ TEST(MirrorPairsTest, UnwritableFolderFails) {
     EXPECT_FALSE(SaveMirrorPairs(folder / "none/zt.hmr", BuiltinMirrorPairs()));
 }
 
-}  // namespace
+}  // namespace mirror_pairs_test
 }  // namespace korvane

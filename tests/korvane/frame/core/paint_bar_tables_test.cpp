@@ -12,7 +12,7 @@
 #include "korvane/document/tool_commands.h"
 
 namespace korvane {
-namespace {
+namespace paint_bar_tables_test {
 
 using R = PaintRightRelease;
 
@@ -93,5 +93,5 @@ TEST(PaintBarTablesTest, EachToolButtonSelectsItsToolThroughTheCommandHub) {
     EXPECT_EQ(PaintBarStatusText(10), "填充(shift-填充行,ctrl-填充列)");
 }
 
-}  // namespace
+}  // namespace paint_bar_tables_test
 }  // namespace korvane

@@ -11,7 +11,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace piece_preview_test {
 
 uint32_t CodeColour(uint8_t code) { return draw::XrgbFromColorRef(GetColorTable()[code]); }
 
@@ -152,5 +152,5 @@ TEST_F(PiecePreviewTest, AMonochromePictureIsLeftToThePictureSupportWhenItsRowsF
     EXPECT_FALSE(Read(file).lowDepth);
 }
 
-}  // namespace
+}  // namespace piece_preview_test
 }  // namespace korvane

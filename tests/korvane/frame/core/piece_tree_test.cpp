@@ -8,7 +8,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace piece_tree_test {
 
 class PieceTreeTest : public ::testing::Test {
 protected:
@@ -118,5 +118,5 @@ TEST_F(PieceTreeTest, MyComputerHoldsTheRootAndTheHomeFolderOnce) {
     EXPECT_EQ(std::count_if(roots.begin(), roots.end(), [](const PieceRoot& r) { return r.path == "/"; }), 1);
 }
 
-}  // namespace
+}  // namespace piece_tree_test
 }  // namespace korvane

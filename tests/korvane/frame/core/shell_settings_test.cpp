@@ -10,7 +10,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace shell_settings_test {
 
 TEST(DesignSizeTest, ReadsBmpSizeAndShoeKnitBit) {
     struct Case {
@@ -54,5 +54,5 @@ TEST(AutoSaveTest, BaseNameCutsTheFileNamesExtension) {
     for (const Case& c : cases) EXPECT_EQ(AutoSaveBaseName(c.path), c.base) << c.path;
 }
 
-}  // namespace
+}  // namespace shell_settings_test
 }  // namespace korvane

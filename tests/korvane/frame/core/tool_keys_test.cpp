@@ -11,7 +11,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace tool_keys_test {
 
 using A = ToolKeyAction;
 
@@ -129,5 +129,5 @@ TEST(ToolKeysTest, LoadToolKeysTakesTheLettersAfterFourBytes) {
     EXPECT_EQ(LoadToolKeys(path), kDefaultToolKeys);
 }
 
-}  // namespace
+}  // namespace tool_keys_test
 }  // namespace korvane

@@ -5,7 +5,7 @@
 #include "platform/win/gbk.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace upgrade_records_test {
 
 using Bytes = std::vector<uint8_t>;
 using Lines = std::vector<std::string>;
@@ -93,4 +93,4 @@ TEST(ReadUpgradeRecordsTest, FoundWhateverTheCaseOfItsName) {
     EXPECT_EQ(korvane::ReadUpgradeRecords(folder / "Rcd"), (Lines{"a"}));
 }
 
-}  // namespace
+}  // namespace upgrade_records_test

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace auto_shape_signs_test {
 
 using Row = std::vector<uint8_t>;
 
@@ -140,5 +140,5 @@ TEST(AutoShapeSignsTest, OnlyRowsBelowTheBoxTopAreWritten) {
     EXPECT_EQ(plane.RowAt(4), row4);
 }
 
-}  // namespace
+}  // namespace auto_shape_signs_test
 }  // namespace korvane

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace back_jqd_grid_test {
 
 TEST(BackJqdGrid, WindowSizeFollowsTheTable) {
     EXPECT_EQ(GetBackJqdWindowSize(16, 16, 0), (BackJqdWindowSize{266, 266}));
@@ -48,5 +48,5 @@ TEST(BackJqdGrid, PictureHasRowZeroAtTheBottomUnderTheGrid) {
     EXPECT_EQ(picture.At(36, 36), draw::kBlack) << "outside the table";
 }
 
-}  // namespace
+}  // namespace back_jqd_grid_test
 }  // namespace korvane

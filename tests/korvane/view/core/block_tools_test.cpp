@@ -13,7 +13,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace block_tools_test {
 
 constexpr uint8_t kPad = 0xEE;  // row padding; no tool may write it
 
@@ -340,5 +340,5 @@ TEST(BlockTools, WithoutABoxNothingHappens) {
     EXPECT_EQ(b.Rows(), kTwoByTwo);
 }
 
-}  // namespace
+}  // namespace block_tools_test
 }  // namespace korvane

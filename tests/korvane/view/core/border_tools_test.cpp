@@ -11,7 +11,7 @@
 #include "tests/korvane/edit/draw_grid.h"
 
 namespace korvane {
-namespace {
+namespace border_tools_test {
 
 using Rows = std::vector<std::string>;
 constexpr uint8_t kPad = 0xEE;  // row padding; the walk may not write it
@@ -108,5 +108,5 @@ TEST(BorderToolsTest, EveryWalkEndsInsideThePlane) {
     }
 }
 
-}  // namespace
+}  // namespace border_tools_test
 }  // namespace korvane

@@ -9,7 +9,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace carrier_overlay_test {
 
 constexpr int kWidth = 6;  // stride 8
 constexpr int kHeight = 5;
@@ -78,5 +78,5 @@ TEST(CarrierOverlay, AnEndMarkOnTheFirstRowBuildsOnlyIt) {
     for (size_t i = 8; i < out.size(); ++i) EXPECT_EQ(out[i], 0) << i;
 }
 
-}  // namespace
+}  // namespace carrier_overlay_test
 }  // namespace korvane

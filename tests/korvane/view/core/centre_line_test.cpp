@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace centre_line_test {
 
 TEST(CentreLine, FromTheBoxOrTheLowestUsedRow) {
     // Width 12 (stride 12), row 2 used in columns 3-8.
@@ -63,5 +63,5 @@ TEST(CentreLine, BandCoversTheCentreColumnFromTheFirstVisibleColumn) {
     }
 }
 
-}  // namespace
+}  // namespace centre_line_test
 }  // namespace korvane

@@ -7,7 +7,7 @@
 #include "korvane/view/core/pattern_view_state.h"
 
 namespace korvane {
-namespace {
+namespace code_blink_test {
 
 uint32_t Word(uint32_t count, uint32_t phase) { return count | (phase << kBlinkPhaseShift); }
 
@@ -74,5 +74,5 @@ TEST(CodeBlinkTest, MarkedCodesShowAsCode10) {
     EXPECT_EQ(ShowMarkedCodes(plane, 5, table), (std::vector<uint8_t>{10, 130, 0, 10, 10}));
 }
 
-}  // namespace
+}  // namespace code_blink_test
 }  // namespace korvane

@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace core_context_menu_test {
 
 TEST(ContextMenu, OnlyADragOfMoreThanFivePixelsWithPanningIsNoRequest) {
     const zt::POINT press{100, 100};
@@ -112,5 +112,5 @@ TEST(ContextMenu, FillRowSpansFillsFromFirstToLastSetCellInTheColumns) {
     EXPECT_EQ(grid, expected);
 }
 
-}  // namespace
+}  // namespace core_context_menu_test
 }  // namespace korvane

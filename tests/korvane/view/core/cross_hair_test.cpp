@@ -9,7 +9,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace cross_hair_test {
 
 TEST(CrossHair, LinesFollowThePointerShiftedByTheScrolledPartOfACell) {
     const ViewMetrics m{50, 40, 20, 100, 80, 35, 47};
@@ -77,5 +77,5 @@ TEST(CrossHair, XorCrossAndArrowHead) {
     }
 }
 
-}  // namespace
+}  // namespace cross_hair_test
 }  // namespace korvane

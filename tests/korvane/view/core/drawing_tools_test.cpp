@@ -16,7 +16,7 @@
 #include "libs/draw/curve_points.h"
 
 namespace korvane {
-namespace {
+namespace core_drawing_tools_test {
 
 constexpr uint8_t kCode = 9;
 
@@ -381,5 +381,5 @@ TEST(DrawingTools, TextThatChangesNoCellRecordsNoStep) {
     EXPECT_EQ(b.Layer(), (std::vector<std::string>{"......", "......", "......", "......"}));
 }
 
-}  // namespace
+}  // namespace core_drawing_tools_test
 }  // namespace korvane

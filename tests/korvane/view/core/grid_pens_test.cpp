@@ -10,7 +10,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace grid_pens_test {
 
 TEST(GridPens, ColoursFromTheSettingsFile) {
     struct Case {
@@ -51,5 +51,5 @@ TEST(GridPens, TheWatchHearsOfTheGridColoursWhileItLives) {
     ASSERT_TRUE(SaveSettings());
 }
 
-}  // namespace
+}  // namespace grid_pens_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "libs/draw/grid_drawing.h"
 
 namespace korvane {
-namespace {
+namespace kept_frame_test {
 
 constexpr uint32_t kFace = 0x808080;
 
@@ -146,5 +146,5 @@ TEST(KeptFrameTest, AChangedKeyRendersWhole) {
     EXPECT_EQ(design.rendered, (200 / 5 + 1) * (100 / 5 + 1));
 }
 
-}  // namespace
+}  // namespace kept_frame_test
 }  // namespace korvane

@@ -14,7 +14,7 @@
 #include "korvane/view/core/select_box.h"
 
 namespace korvane {
-namespace {
+namespace layer_edits_test {
 
 constexpr int kLayer = 1;
 
@@ -137,5 +137,5 @@ TEST(CalcBoxShiftTest, ShiftBetweenTheSmallestColumnLargestRowCorners) {
     EXPECT_EQ(pair(CalcBoxShift(1, 1, 1, 1, 1, 1, 1, 1)), std::pair(0, 0));
 }
 
-}  // namespace
+}  // namespace layer_edits_test
 }  // namespace korvane

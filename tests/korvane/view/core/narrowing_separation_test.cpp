@@ -11,7 +11,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace narrowing_separation_test {
 
 constexpr int32_t kWidth = 8;
 
@@ -111,5 +111,5 @@ TEST(SeparateNarrowing, StopsWhenTheRowsDoNotFitBelowTheTop) {
     }
 }
 
-}  // namespace
+}  // namespace narrowing_separation_test
 }  // namespace korvane

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace korvane {
-namespace {
+namespace needle_ruler_test {
 
 struct DensityCase {
     int s;
@@ -87,5 +87,5 @@ TEST(NeedleRuler, NoCellSizeNoLabelsNoColumn) {
     EXPECT_EQ(ColumnAtX(0, 0, 10), 0);
 }
 
-}  // namespace
+}  // namespace needle_ruler_test
 }  // namespace korvane

@@ -12,7 +12,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace overview_map_test {
 
 // A 30 x 20 design on a 200 x 150 overview.
 constexpr OverviewSize kSize{200, 150};
@@ -208,5 +208,5 @@ TEST(OverviewMapTest, MarkerOutlineIsDashedClockwiseFromTheTopLeft) {
               ".###.......\n");
 }
 
-}  // namespace
+}  // namespace overview_map_test
 }  // namespace korvane

@@ -10,7 +10,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace pattern_geometry_test {
 
 TEST(PatternGeometry, VisibleCellsAgreeWithTheGridDrawing) {
     struct Case {
@@ -254,5 +254,5 @@ TEST(PatternGeometry, ScrollByMouseAtTheEdgesAndWhilePanning) {
     }
 }
 
-}  // namespace
+}  // namespace pattern_geometry_test
 }  // namespace korvane

@@ -10,7 +10,7 @@
 #include "korvane/edit/draw_tool.h"
 
 namespace korvane {
-namespace {
+namespace pattern_status_test {
 
 TEST(PatternStatus, Texts) {
     EXPECT_EQ(CellPositionText({3, 17}), "行: 17 列: 3");
@@ -112,5 +112,5 @@ TEST(PatternStatus, TipNamesTheCodeOfLayerZeroOnly) {
     EXPECT_FALSE(other.boxSize.has_value());
 }
 
-}  // namespace
+}  // namespace pattern_status_test
 }  // namespace korvane

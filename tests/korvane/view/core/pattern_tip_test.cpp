@@ -7,7 +7,7 @@
 #include "korvane/view/core/pattern_tip.h"
 
 namespace korvane {
-namespace {
+namespace pattern_tip_test {
 
 struct TipCase {
     int layer;
@@ -58,5 +58,5 @@ TEST(StripTipText, ShowsTheValuePositionBoxAndWords) {
     EXPECT_EQ(StripTipText({7, 900}, 0, {0, 0}, ""), "<img=num0></t><b>(7, 900)</b><br><ct=0x00AA00><hr=100%></ct><br>");
 }
 
-}  // namespace
+}  // namespace pattern_tip_test
 }  // namespace korvane

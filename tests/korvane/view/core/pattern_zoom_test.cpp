@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 namespace korvane {
-namespace {
+namespace pattern_zoom_test {
 
 TEST(PatternZoom, WheelStepsStopAtOneAndTwenty) {
     struct Case {
@@ -117,5 +117,5 @@ TEST(PatternZoom, StripScrollScalesWithTheCellSize) {
     EXPECT_EQ(ScaleScroll(105, 9, 0), 945);  // a size below 1 reads as 1
 }
 
-}  // namespace
+}  // namespace pattern_zoom_test
 }  // namespace korvane

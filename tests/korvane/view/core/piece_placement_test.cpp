@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace piece_placement_test {
 
 // A w × h module of zeros, lowest row first.
 struct Module {
@@ -161,5 +161,5 @@ TEST(PieceOrigin, AMovedPieceStaysOnTheCanvas) {
     }
 }
 
-}  // namespace
+}  // namespace piece_placement_test
 }  // namespace korvane

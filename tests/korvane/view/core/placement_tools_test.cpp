@@ -12,7 +12,7 @@
 #include "tests/korvane/view/core/block_tool_bench.h"
 
 namespace korvane {
-namespace {
+namespace placement_tools_test {
 
 using korvane_test::Bench;
 using korvane_test::kPad;
@@ -112,5 +112,5 @@ TEST(TileModule, RepeatsTheModuleInBothDirections) {
     EXPECT_FALSE(TileModule(MdlData{3, 2, {1, 2}}, 4, 4));
 }
 
-}  // namespace
+}  // namespace placement_tools_test
 }  // namespace korvane

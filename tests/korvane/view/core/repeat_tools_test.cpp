@@ -14,7 +14,7 @@
 #include "tests/korvane/view/core/block_tool_bench.h"
 
 namespace korvane {
-namespace {
+namespace core_repeat_tools_test {
 
 using korvane_test::Bench;
 using korvane_test::kPad;
@@ -286,5 +286,5 @@ TEST(FormatBrush, TheBoxCornerFollowsOnlyWhileAnActionIsPending) {
     EXPECT_EQ(b.box.GetEndPoint().y, 3);
 }
 
-}  // namespace
+}  // namespace core_repeat_tools_test
 }  // namespace korvane

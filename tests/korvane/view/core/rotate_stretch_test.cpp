@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace rotate_stretch_test {
 
 constexpr uint8_t kPad = 0xEE;  // row padding; no tool may write it
 
@@ -304,5 +304,5 @@ TEST(StretchTool, PressInsideTheBoxStartsANewBox) {
     EXPECT_EQ(b.Screen(), kTenColumns);
 }
 
-}  // namespace
+}  // namespace rotate_stretch_test
 }  // namespace korvane

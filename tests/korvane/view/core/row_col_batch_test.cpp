@@ -12,7 +12,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace row_col_batch_test {
 
 TEST(RowColBatch, AFirstPressActsAtOnceAndLaterClicksWaitForTheTimer) {
     PatternViewState state;
@@ -74,5 +74,5 @@ TEST(RowColBatch, ThreeQuickClicksInsertTwoRowsAtOnceAndFourFromTheTimer) {
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
 }
 
-}  // namespace
+}  // namespace row_col_batch_test
 }  // namespace korvane

@@ -7,7 +7,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace row_ruler_test {
 
 constexpr zt::COLORREF kRed = 255;
 
@@ -121,5 +121,5 @@ TEST(RowRulerTest, GetScrollForRows) {
     }
 }
 
-}  // namespace
+}  // namespace row_ruler_test
 }  // namespace korvane

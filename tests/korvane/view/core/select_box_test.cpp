@@ -15,7 +15,7 @@
 #include "libs/draw/primitives.h"
 
 namespace korvane {
-namespace {
+namespace select_box_test {
 
 using namespace cell_blocks;
 
@@ -917,5 +917,5 @@ TEST(SelectBoxTest, NoOperationWritesOutsideTheGrid) {
     CellClipboard() = {};
 }
 
-}  // namespace
+}  // namespace select_box_test
 }  // namespace korvane

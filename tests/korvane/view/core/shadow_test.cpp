@@ -10,7 +10,7 @@
 #include "korvane/document/korvane_doc.h"
 
 namespace korvane {
-namespace {
+namespace shadow_test {
 
 uint8_t& Cell(CKorvaneDoc& doc, int32_t x, int32_t y) {
     return doc.GetPlane(0)[static_cast<size_t>(y - 1) * doc.GetRowStride() + (x - 1)];
@@ -78,5 +78,5 @@ TEST(ApplyShadow, LineTypesAndBox) {
     }
 }
 
-}  // namespace
+}  // namespace shadow_test
 }  // namespace korvane

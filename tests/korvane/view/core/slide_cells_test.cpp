@@ -12,7 +12,7 @@
 #include "korvane/view/core/scale_block.h"
 
 namespace korvane {
-namespace {
+namespace slide_cells_test {
 
 uint8_t& Cell(CKorvaneDoc& doc, int layer, int32_t x, int32_t y) {
     return doc.GetPlane(layer)[static_cast<size_t>(y - 1) * doc.GetRowStride() + (x - 1)];
@@ -84,5 +84,5 @@ TEST(ScaleBlock, NearestCellByTruncation) {
     EXPECT_TRUE(ScaleBlock(block, 10, 10, 4, 0).empty());
 }
 
-}  // namespace
+}  // namespace slide_cells_test
 }  // namespace korvane

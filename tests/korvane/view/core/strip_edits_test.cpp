@@ -12,7 +12,7 @@
 #include "tests/support/program_folder.h"
 
 namespace korvane {
-namespace {
+namespace strip_edits_test {
 
 constexpr unsigned kLeftRight = 32809;
 constexpr unsigned kTopBottom = 32810;
@@ -134,5 +134,5 @@ TEST(StripEditsNoCanvasTest, ClearStripWithoutACanvasDoesNothing) {
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
 }
 
-}  // namespace
+}  // namespace strip_edits_test
 }  // namespace korvane

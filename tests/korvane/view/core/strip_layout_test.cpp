@@ -9,7 +9,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace strip_layout_test {
 
 constexpr int kStride = 132;
 
@@ -90,5 +90,5 @@ TEST(StripLayoutTest, ClearingMarkersLeavesTheTrailingGroupsAlone) {
     }
 }
 
-}  // namespace
+}  // namespace strip_layout_test
 }  // namespace korvane

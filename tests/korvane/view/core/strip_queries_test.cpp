@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace strip_queries_test {
 
 constexpr int kStride = 132;
 
@@ -122,5 +122,5 @@ TEST(StripQueriesTest, VNeckRunCountsAroundTheRow) {
     }
 }
 
-}  // namespace
+}  // namespace strip_queries_test
 }  // namespace korvane

@@ -10,7 +10,7 @@
 #include "korvane/view/core/pattern_geometry.h"
 
 namespace korvane {
-namespace {
+namespace strip_render_test {
 
 constexpr int kStride = 132;
 
@@ -59,5 +59,5 @@ TEST(StripRenderTest, CollapsedRowsAreStampedThroughTheMap) {
     EXPECT_EQ(view.At(59, 1), 0);
 }
 
-}  // namespace
+}  // namespace strip_render_test
 }  // namespace korvane

@@ -14,7 +14,7 @@
 #include "korvane/view/core/strip_layout.h"
 
 namespace korvane {
-namespace {
+namespace strip_value_menu_test {
 
 using Kind = OptMenuEntry::Kind;
 
@@ -199,5 +199,5 @@ TEST(StripValueMenuTest, AskedNumbersAreCheckedAgainstTheItemText) {
     EXPECT_EQ(GetOptMenuLimit(33830), -1);
 }
 
-}  // namespace
+}  // namespace strip_value_menu_test
 }  // namespace korvane

@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace strip_view_geometry_test {
 
 constexpr int kStride = 132;
 
@@ -88,5 +88,5 @@ TEST(StripViewGeometryTest, ZoomKeepsTheCellsLowerLeftCorner) {
     EXPECT_EQ(z.pointer.y, 61);
 }
 
-}  // namespace
+}  // namespace strip_view_geometry_test
 }  // namespace korvane

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 namespace korvane {
-namespace {
+namespace strip_vocabulary_test {
 
 TEST(StripVocabularyTest, ColumnNames) {
     struct Case {
@@ -50,5 +50,5 @@ TEST(StripVocabularyTest, StylesDependOnTheKnitType) {
     }
 }
 
-}  // namespace
+}  // namespace strip_vocabulary_test
 }  // namespace korvane

@@ -13,7 +13,7 @@
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
-namespace {
+namespace text_font_file_test {
 
 std::vector<uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -58,5 +58,5 @@ TEST(TextFontFileTest, AMissingOrShortFileGivesNoRecord) {
     EXPECT_EQ(font->lfFaceName[31], '\0');
 }
 
-}  // namespace
+}  // namespace text_font_file_test
 }  // namespace korvane

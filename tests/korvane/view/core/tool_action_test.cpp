@@ -12,7 +12,7 @@
 #include "korvane/document/undo_ring.h"
 
 namespace korvane {
-namespace {
+namespace tool_action_test {
 
 TEST(ToolActionTest, ThePendingResultReachesThePlaneOnlyAtTheCommitAndUndoesInOneStep) {
     CKorvaneDoc doc;
@@ -87,5 +87,5 @@ TEST(ToolActionTest, AWorkingCopyOfAnotherSizeIsDroppedNotStored) {
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
 }
 
-}  // namespace
+}  // namespace tool_action_test
 }  // namespace korvane

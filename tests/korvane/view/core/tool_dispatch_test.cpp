@@ -8,7 +8,7 @@
 #include <vector>
 
 namespace korvane {
-namespace {
+namespace tool_dispatch_test {
 
 TEST(ToolDispatchTest, TheToolTableGivesEachToolItsEvents) {
     struct Case {
@@ -65,5 +65,5 @@ TEST(ToolDispatchTest, AHandlerRunsOnlyForItsToolAndAnEventTheToolHas) {
     EXPECT_EQ(calls, (std::vector<std::string>{"mark 3,4 x1", "insert 1,2 x5"}));
 }
 
-}  // namespace
+}  // namespace tool_dispatch_test
 }  // namespace korvane

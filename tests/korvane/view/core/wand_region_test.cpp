@@ -12,7 +12,7 @@
 #include "tests/korvane/edit/draw_grid.h"
 
 namespace korvane {
-namespace {
+namespace wand_region_test {
 
 using Rows = std::vector<std::string>;
 using Cells = std::vector<std::pair<int32_t, int32_t>>;
@@ -170,5 +170,5 @@ TEST(WandRegionTest, AClickOutsideSelectsAnewAndAnEmptyCellSelectsNothing) {
     EXPECT_TRUE(b.state.idle);
 }
 
-}  // namespace
+}  // namespace wand_region_test
 }  // namespace korvane

@@ -8,7 +8,7 @@
 #include "libs/number/core/action_pair.h"
 #include "libs/number/core/rock_value.h"
 
-namespace {
+namespace choice_test {
 
 using number::ButtonText;
 
@@ -72,4 +72,4 @@ TEST(ActionPairTest, FirstCheckedPairIsTheIndex) {
     EXPECT_EQ(number::ActionPairIndex(Checked({}), 6), 6);  // none checked: the value stays
 }
 
-}  // namespace
+}  // namespace choice_test

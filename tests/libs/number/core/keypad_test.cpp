@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-namespace {
+namespace keypad_test {
 
 using number::KeypadDigitId;
 using number::kKeypadBackspace;
@@ -81,4 +81,4 @@ TEST(KeypadTest, OtherIdsChangeNothing) {
     EXPECT_EQ(value, 42);
 }
 
-}  // namespace
+}  // namespace keypad_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace panel_labels_test {
 
 using namespace simpanel;
 
@@ -31,4 +31,4 @@ TEST(PanelLabelsTest, ArrowPointsFromTheHigherSystem) {
     EXPECT_EQ(SystemHeader(5), "");
 }
 
-}  // namespace
+}  // namespace panel_labels_test

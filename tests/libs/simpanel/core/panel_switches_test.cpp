@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace panel_switches_test {
 
 using namespace simpanel;
 using zt::RGB;
@@ -38,4 +38,4 @@ TEST(PanelSwitchesTest, RimIsBrightTowardsTheUpperLeftAndDarkOpposite) {
     EXPECT_EQ(RimColour(10, -10, RGB(200, 100, 0), RGB(0, 0, 100)), RGB(100, 50, 49));
 }
 
-}  // namespace
+}  // namespace panel_switches_test

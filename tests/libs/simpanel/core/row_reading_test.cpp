@@ -7,7 +7,7 @@
 
 #include "platform/win/byte_order.h"
 
-namespace {
+namespace row_reading_test {
 
 using namespace simpanel;
 
@@ -102,4 +102,4 @@ TEST(RowReadingTest, SharedButtonsAndTheRepeatBlock) {
     EXPECT_EQ(row.repeatCount, 2u);
 }
 
-}  // namespace
+}  // namespace row_reading_test

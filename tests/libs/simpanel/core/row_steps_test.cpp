@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace row_steps_test {
 
 using simpanel::Scroll;
 
@@ -33,4 +33,4 @@ TEST(RowStepsTest, ArrowsStopAtTheEnds) {
     EXPECT_EQ(simpanel::ArrowRow(false, 1, 0), 1);
 }
 
-}  // namespace
+}  // namespace row_steps_test

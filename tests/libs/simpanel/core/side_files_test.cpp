@@ -11,7 +11,7 @@
 #include "platform/win/byte_order.h"
 #include "tests/support/temp_folder.h"
 
-namespace {
+namespace core_side_files_test {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -107,4 +107,4 @@ TEST(PanelSideFiles, EachProgramsCaptionsReadTheirSpeedRows) {
     for (const auto& [caption, row] : rows) EXPECT_EQ(simpanel::SpdRowOf(caption), row) << caption;
 }
 
-}  // namespace
+}  // namespace core_side_files_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace value_texts_test {
 
 using namespace simpanel;
 using zt::RGB;
@@ -82,4 +82,4 @@ TEST(ValueTextsTest, ActionCodesShowTheirStitchAndTuckHalves) {
     EXPECT_EQ(Face(kStitchAction, 9).interior, RGB(100, 255, 100));
 }
 
-}  // namespace
+}  // namespace value_texts_test

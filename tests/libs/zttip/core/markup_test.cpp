@@ -9,7 +9,7 @@
 #include "libs/zttip/core/markup_reader.h"
 #include "tests/libs/zttip/core/recording_tip_canvas.h"
 
-namespace {
+namespace markup_test {
 
 using zttip::TipPicture;
 using zttip::TipRect;
@@ -341,4 +341,4 @@ TEST(TipMarkupTest, ReadsNumbersWithTheirBase) {
     for (const auto& c : cases) EXPECT_EQ(zttip::ReadMarkupNumber(c.text), c.value) << c.text;
 }
 
-}  // namespace
+}  // namespace markup_test

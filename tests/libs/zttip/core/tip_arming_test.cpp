@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-namespace {
+namespace tip_arming_test {
 
 using namespace zttip;
 
@@ -264,4 +264,4 @@ TEST_F(TipArmingTest, ForgettingToolsHidesAndClearsTheTip) {
     EXPECT_FALSE(host.visible);
 }
 
-}  // namespace
+}  // namespace tip_arming_test

@@ -5,7 +5,7 @@
 #include "libs/zttip/core/markup.h"
 #include "tests/libs/zttip/core/recording_tip_canvas.h"
 
-namespace {
+namespace tip_background_test {
 
 using zt::RGB;
 using zttip::TipRect;
@@ -92,4 +92,4 @@ TEST(TipBackgroundTest, WholeGradientsAndSolidFill) {
     }
 }
 
-}  // namespace
+}  // namespace tip_background_test

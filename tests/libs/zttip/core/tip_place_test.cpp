@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace {
+namespace tip_place_test {
 
 using namespace zttip;
 
@@ -86,4 +86,4 @@ TEST(PrepareTipSize, AppliesThePresetOfTheToolAndMeasures) {
     EXPECT_EQ(measured, "untouched");
 }
 
-}  // namespace
+}  // namespace tip_place_test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tip_regions_test {
 
 using namespace zttip;
 
@@ -86,4 +86,4 @@ TEST(RoundRectRegion, CornersAreQuarterEllipses) {
     EXPECT_TRUE(RegionContains(r, {4, 0}));
 }
 
-}  // namespace
+}  // namespace tip_regions_test

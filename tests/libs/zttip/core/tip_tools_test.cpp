@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace tip_tools_test {
 
 using namespace zttip;
 
@@ -138,4 +138,4 @@ TEST(TipTools, SettersChangeTheDefaultForToolMinusOneOrOutsideTheListAndOverride
     EXPECT_EQ(tools.HideDelay(), 0u);
 }
 
-}  // namespace
+}  // namespace tip_tools_test
