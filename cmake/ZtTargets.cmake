@@ -16,8 +16,14 @@ set(ZT_PCH_wx ${ZT_PCH_std} <wx/wx.h>)
 set(ZT_PCH_headless ${ZT_PCH_std} <filesystem> <fstream> <set> <gtest/gtest.h>)
 set(ZT_PCH_gui ${ZT_PCH_headless} <wx/wx.h>)
 
-# OFF: every file compiled on its own, which shows a file that forgot an include.
-option(ZT_UNITY_BUILD "Compile the test files several to a unit" ON)
+# Sources are compiled eight to a unit: each unit pays for the precompiled header and
+# the templates it instantiates once. So the files of one unit must not define the same
+# name: a test file keeps its helpers in a namespace named after the file, and a
+# constant or helper that several files need lives in a header. OFF: every file on its
+# own, which shows a file that forgot an include.
+option(ZT_UNITY_BUILD "Compile the sources several to a unit" ON)
+set(CMAKE_UNITY_BUILD ${ZT_UNITY_BUILD})
+set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
 
 # zt_share_pch(<target> std|wx|headless|gui)
 function(zt_share_pch target kind)
@@ -38,10 +44,6 @@ function(zt_test_code target kind)
   # GoogleTest's own defines are part of the precompiled header's flags.
   target_link_libraries(${target} PRIVATE GTest::gtest)
   zt_share_pch(${target} ${kind})
-  # Test files are compiled several to a unit: each unit pays for the precompiled
-  # header and GoogleTest's templates once. A test file keeps its helpers in a
-  # namespace named after the file, so that files of one unit cannot clash.
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${ZT_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
   if(NOT ZT_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
     target_compile_options(${target} PRIVATE -O1)
   endif()

@@ -22,7 +22,6 @@ namespace korvane {
 
 namespace {
 
-constexpr int kRowBytes = ZT_OPT::kSize;
 constexpr uint32_t kOptOneByOne = 1u << 18;
 constexpr uint32_t kOptFourSinkers = 1u << 22;
 constexpr uint32_t kOptKnitAgainstTran = 1u << 21;
@@ -111,7 +110,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
 
     const uint16_t used =
         static_cast<uint16_t>(CCPL::GetGauzeUsed(planes.data(), doc.GetWidth(), m.endRow, rows,
-                                                 kRowBytes, doc.YarnTable().data()) |
+                                                 ZT_OPT::kSize, doc.YarnTable().data()) |
                               m.tflwMask);
     const uint16_t tail = CarrierBit(kInitDataFsyn1) | CarrierBit(kInitDataFsyn2);
     const CarrierStarts starts =
@@ -180,7 +179,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     quor.SetWarnVct(&doc.Warnings());
 
     const tagUlmoRetMask result =
-        quor.Execute(planes.data(), rows, doc.GetWidth(), kRowBytes, doc.GetHeight(), base);
+        quor.Execute(planes.data(), rows, doc.GetWidth(), ZT_OPT::kSize, doc.GetHeight(), base);
     CompileOutcome outcome;
     outcome.mask = result;
     outcome.machineKind = m.kind;

@@ -8,21 +8,16 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/ui/mfc/zt_router.h"
+#include "platform/ui/utf8_text.h"
 #include "ulmo/model/status_codes.h"
 
 namespace korvane {
-namespace {
-
-wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
-
-}  // namespace
-
 CInfoDlg::CInfoDlg(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     m_list = new CColorListBox(this, IDC_LIST, wxDefaultPosition, wxDefaultSize, wxBORDER_SUNKEN);
 
     auto* totals = new wxFlexGridSizer(3, wxSize(8, 4));
     const auto addTotal = [&](const char* label, int id) {
-        totals->Add(new wxStaticText(this, wxID_ANY, FromUtf8(label)), 0, wxALIGN_CENTER_VERTICAL);
+        totals->Add(new wxStaticText(this, wxID_ANY, zt::ui::Utf8(label)), 0, wxALIGN_CENTER_VERTICAL);
         totals->Add(new wxStaticText(this, id, "99999"), 0, wxALIGN_CENTER_VERTICAL);
     };
     addTotal("花样总行数", IDC_DAT_ROWS);
@@ -48,7 +43,7 @@ CInfoDlg::CInfoDlg(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
 bool CInfoDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
     m_nLastLine = 0;
-    m_list->AddString(FromUtf8(LoadString(IDS_STRING40509)), 0);
+    m_list->AddString(zt::ui::Utf8(LoadString(IDS_STRING40509)), 0);
     m_list->SetSelection(0);
     return true;
 }

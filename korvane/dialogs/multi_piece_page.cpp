@@ -12,14 +12,13 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/res/string_catalogue.h"
+#include "platform/ui/utf8_text.h"
 
 namespace korvane {
 namespace {
 
 constexpr uint32_t kFirstPieceTitle = IDS_STRING40711;  // "片1" .. "片8"
 constexpr int kColumnMargin = 16;
-
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 }  // namespace
 
@@ -108,7 +107,7 @@ void CMultiPiecePage::OnCellPicked(int row, int column, int index) {
 }
 
 void CMultiPiecePage::InsertPieceColumn(int piece) {
-    const wxString title = Utf8(LoadString(kFirstPieceTitle + static_cast<uint32_t>(piece)));
+    const wxString title = zt::ui::Utf8(LoadString(kFirstPieceTitle + static_cast<uint32_t>(piece)));
     list_->InsertColumn(piece, title);
     list_->SetColumnWidth(piece, list_->GetTextExtent(title).x + kColumnMargin);
 }
@@ -118,7 +117,7 @@ void CMultiPiecePage::FillColumn(int piece) {
     for (int j = 0; j < table_.rows; ++j) {
         const std::string name = CarrierName(table_.cells[piece][j]);
         list_->SetItemText(j, piece, name);
-        width = std::max(width, list_->GetTextExtent(Utf8(name)).x + kColumnMargin);
+        width = std::max(width, list_->GetTextExtent(zt::ui::Utf8(name)).x + kColumnMargin);
     }
     list_->SetColumnWidth(piece, width);
 }

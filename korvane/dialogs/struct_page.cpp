@@ -11,6 +11,7 @@
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/res/string_catalogue.h"
 #include "korvane/settings/zt_settings.h"
+#include "platform/ui/utf8_text.h"
 
 namespace korvane {
 namespace {
@@ -40,12 +41,10 @@ constexpr Field kFields[] = {
     {CStructPage::IDC_YARN_DELAY, setting::kCompileTflwyarndelay},
 };
 
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
-
 wxChoice* ChoiceOf(const wxWindow* page, int id) { return dynamic_cast<wxChoice*>(zt::ui::FindDlgItem(page, id)); }
 
 void Fill(wxChoice* choice, std::initializer_list<const char*> items) {
-    for (const char* item : items) choice->Append(Utf8(item));
+    for (const char* item : items) choice->Append(zt::ui::Utf8(item));
 }
 
 // A labelled row of a group box: the label, then the control.
@@ -63,7 +62,7 @@ wxFlexGridSizer* NewGrid() {
 }  // namespace
 
 CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
-    auto* tuck = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("吊目"));
+    auto* tuck = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("吊目"));
     wxWindow* tuckBox = tuck->GetStaticBox();
     auto* interval = new wxBoxSizer(wxHORIZONTAL);
     interval->Add(NewEdit(tuckBox, IDC_TUCK_INTERVAL, true), 0, wxALIGN_CENTER_VERTICAL);
@@ -77,7 +76,7 @@ CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     AddRow(tuckGrid, tuckBox, "纱嘴打结", new wxChoice(tuckBox, IDC_YARN_KNOT_MODE));
     tuck->Add(tuckGrid, 0, wxEXPAND | wxALL, 3);
 
-    auto* sections = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("定制段数"));
+    auto* sections = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("定制段数"));
     wxWindow* sectionBox = sections->GetStaticBox();
     auto* sectionGrid = NewGrid();
     AddRow(sectionGrid, sectionBox, "空跑", new wxChoice(sectionBox, IDC_SPEED));
@@ -85,31 +84,31 @@ CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     AddRow(sectionGrid, sectionBox, "纱嘴打结度目", new wxChoice(sectionBox, IDC_YARN_KNOT_DUMU));
     AddRow(sectionGrid, sectionBox, "翻针+ 编织高罗拉", new wxChoice(sectionBox, IDC_KNIT_PLUS));
     sections->Add(sectionGrid, 0, wxEXPAND | wxALL, 3);
-    sections->Add(new wxCheckBox(sectionBox, IDC_YARN_DUMU, Utf8("启用纱嘴度目分段")), 0, wxALL, 3);
+    sections->Add(new wxCheckBox(sectionBox, IDC_YARN_DUMU, zt::ui::Utf8("启用纱嘴度目分段")), 0, wxALL, 3);
 
-    auto* safety = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("安全距离(单位: 针)"));
+    auto* safety = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("安全距离(单位: 针)"));
     wxWindow* safetyBox = safety->GetStaticBox();
     auto* safetyGrid = NewGrid();
     AddRow(safetyGrid, safetyBox, "纱嘴避让", NewEdit(safetyBox, IDC_AVOID_LENGTH, false));
     AddRow(safetyGrid, safetyBox, "引踏夏(嵌花)", NewEdit(safetyBox, IDC_SAFE_DISTANCE, true));
     safety->Add(safetyGrid, 0, wxEXPAND | wxALL, 3);
 
-    auto* advanced = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("高级"));
+    auto* advanced = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("高级"));
     wxWindow* advancedBox = advanced->GetStaticBox();
     auto* advancedGrid = NewGrid();
     AddRow(advancedGrid, advancedBox, "分别翻针", new wxChoice(advancedBox, IDC_TRAN_MODE));
     advanced->Add(advancedGrid, 0, wxEXPAND | wxALL, 3);
-    advanced->Add(new wxCheckBox(advancedBox, IDC_NEW_JAC, Utf8("尝试新背台")), 0, wxALL, 3);
+    advanced->Add(new wxCheckBox(advancedBox, IDC_NEW_JAC, zt::ui::Utf8("尝试新背台")), 0, wxALL, 3);
 
-    auto* jacquard = new wxStaticBoxSizer(wxVERTICAL, this, Utf8("提花/嵌花"));
+    auto* jacquard = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("提花/嵌花"));
     wxWindow* jacquardBox = jacquard->GetStaticBox();
-    jacquard->Add(new wxCheckBox(jacquardBox, IDC_TUCK_1X1, Utf8("吊目隔1针")), 0, wxALL, 3);
+    jacquard->Add(new wxCheckBox(jacquardBox, IDC_TUCK_1X1, zt::ui::Utf8("吊目隔1针")), 0, wxALL, 3);
     auto* jacquardGrid = NewGrid();
     AddRow(jacquardGrid, jacquardBox, "局部提花吊目符号", new wxChoice(jacquardBox, IDC_SPREAD_TUCK_COLOR));
     AddRow(jacquardGrid, jacquardBox, "莱卡行数", new wxChoice(jacquardBox, IDC_LAIKA_LINE));
     AddRow(jacquardGrid, jacquardBox, "莱卡吊目方式", new wxChoice(jacquardBox, IDC_LAIKA_TUCK_MODE));
     jacquard->Add(jacquardGrid, 0, wxEXPAND | wxALL, 3);
-    jacquard->Add(new wxCheckBox(jacquardBox, IDC_DOT_TUCK, Utf8("嵌花吊线禁止吊目")), 0, wxALL, 3);
+    jacquard->Add(new wxCheckBox(jacquardBox, IDC_DOT_TUCK, zt::ui::Utf8("嵌花吊线禁止吊目")), 0, wxALL, 3);
     auto* delayGrid = NewGrid();
     AddRow(delayGrid, jacquardBox, "纱嘴带出等待转数", NewEdit(jacquardBox, IDC_YARN_DELAY, true));
     jacquard->Add(delayGrid, 0, wxEXPAND | wxALL, 3);
@@ -119,7 +118,7 @@ CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     left->Add(sections, 0, wxEXPAND | wxBOTTOM, 6);
     left->Add(safety, 0, wxEXPAND);
     auto* right = new wxBoxSizer(wxVERTICAL);
-    right->Add(new wxCheckBox(this, IDC_RDF_SPECIAL, Utf8("启用直选针后翻前特殊度目段")), 0, wxALIGN_RIGHT | wxBOTTOM, 6);
+    right->Add(new wxCheckBox(this, IDC_RDF_SPECIAL, zt::ui::Utf8("启用直选针后翻前特殊度目段")), 0, wxALIGN_RIGHT | wxBOTTOM, 6);
     right->Add(advanced, 0, wxEXPAND | wxBOTTOM, 6);
     right->Add(jacquard, 0, wxEXPAND);
     auto* page = new wxBoxSizer(wxHORIZONTAL);
@@ -155,9 +154,9 @@ bool CStructPage::OnInitDialog() {
     wxChoice* knotDumu = ChoiceOf(this, IDC_YARN_KNOT_DUMU);
     for (int i = 0; i <= 32; ++i) {
         const wxString number = wxString::Format("%d", i);
-        speed->Append(i == 0 ? Utf8(LoadString(IDS_STRING40709)) : number);
-        knitPlus->Append(i == 0 ? Utf8(LoadString(IDS_STRING40707))
-                         : i == 1 ? Utf8(LoadString(IDS_STRING40708))
+        speed->Append(i == 0 ? zt::ui::Utf8(LoadString(IDS_STRING40709)) : number);
+        knitPlus->Append(i == 0 ? zt::ui::Utf8(LoadString(IDS_STRING40707))
+                         : i == 1 ? zt::ui::Utf8(LoadString(IDS_STRING40708))
                                   : number);
         if (i > 0) {
             tflwTuck->Append(number);

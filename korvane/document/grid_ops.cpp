@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "korvane/document/korvane_doc.h"
 #include "ulmo/model/ccheck.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr int kStripWidth = 130;
 
 size_t Stride(int width) { return static_cast<size_t>((width + 3) / 4 * 4); }
 

@@ -24,6 +24,8 @@ inline constexpr int32_t kStripWidth = 130;  // used columns of a function-strip
 inline constexpr int32_t kStripStride = ZT_OPT::kSize;
 // The strip byte whose value 1 marks a hidden (empty) row.
 inline constexpr size_t kHiddenRowByte = 13;
+// The current tool when none is chosen: a press on the design selects.
+inline constexpr uint8_t kNoTool = 0;
 
 // The editor's canvas limits (the canvas-size dialog refuses anything larger).
 inline constexpr int32_t kMaxCanvasWidth = 2048;

@@ -50,6 +50,7 @@
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/project_folder.h"
 #include "platform/ui/res_tables.h"
+#include "platform/ui/utf8_text.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
 #include "platform/win/message_box.h"
@@ -97,8 +98,6 @@ std::string LocalTimeText() {
     return text;
 }
 
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
-
 // The size of the largest display: what the screen rasters start at.
 wxSize LargestDisplaySize() {
     wxSize largest(1, 1);
@@ -131,7 +130,7 @@ bool IsViewBarCommand(int id) { return id >= kIdShowTips && id <= kIdOverview &&
 }  // namespace
 
 CMainFrame::CMainFrame(CZTTooltip* tip)
-    : ZtMainFrame(nullptr, wxID_ANY, Utf8(LoadString(IDS_STRING40010))),
+    : ZtMainFrame(nullptr, wxID_ANY, zt::ui::Utf8(LoadString(IDS_STRING40010))),
       docManager_({.createDocument = [] { return std::make_unique<CKorvaneDocument>(); },
                    .createFrame = [this](zt::ui::ZtDocument& document) { return CreateChildFrame(document); },
                    .activateFrame = [this](zt::ui::ZtDocument& document) { ActivateChildFrame(document); },
@@ -251,8 +250,8 @@ void CMainFrame::CreateStatusPanes() {
     const std::array<int, 7> widths = StatusPaneWidths(*status);
     status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
     SetStatusBarPane(0);
-    SetStatusText(Utf8(LocalTimeText()), kClockPane);
-    SetStatusText(Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
+    SetStatusText(zt::ui::Utf8(LocalTimeText()), kClockPane);
+    SetStatusText(zt::ui::Utf8(LoadString(IDS_STRING40009)), kSupplierPane);
 }
 
 draw::Raster& CMainFrame::GetScreenRaster(int index, wxSize atLeast) {
@@ -300,7 +299,7 @@ void CMainFrame::OnSettingChanged(const zt::SettingDef& def) {
 bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
     auto* page = new CChildFrame(client_, document, static_cast<CKorvaneDocument&>(document).Doc());
     pages_.push_back({page, &document});
-    if (!client_->AddPage(page, Utf8(document.GetTitle()), true) || !page->CreateClient()) {
+    if (!client_->AddPage(page, zt::ui::Utf8(document.GetTitle()), true) || !page->CreateClient()) {
         const int index = client_->GetPageIndex(page);
         if (index != wxNOT_FOUND) client_->RemovePage(static_cast<size_t>(index));
         pages_.pop_back();
@@ -374,12 +373,12 @@ wxSize CMainFrame::GetSelSize() {
 }
 
 void CMainFrame::UpdateFrameTitle() {
-    wxString title = Utf8(LoadString(IDS_STRING40010));
-    if (const CKorvaneDocument* document = GetActiveDocument()) title += " - [" + Utf8(document->GetTitle()) + "]";
+    wxString title = zt::ui::Utf8(LoadString(IDS_STRING40010));
+    if (const CKorvaneDocument* document = GetActiveDocument()) title += " - [" + zt::ui::Utf8(document->GetTitle()) + "]";
     SetTitle(title);
     for (const Page& page : pages_) {
         const int index = client_->GetPageIndex(page.window);
-        if (index != wxNOT_FOUND) client_->SetPageText(static_cast<size_t>(index), Utf8(page.document->GetTitle()));
+        if (index != wxNOT_FOUND) client_->SetPageText(static_cast<size_t>(index), zt::ui::Utf8(page.document->GetTitle()));
     }
 }
 
@@ -454,7 +453,7 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
 
 void CMainFrame::OnTimer(uint32_t id) {
     if (id == kClockTimer) {
-        SetStatusText(Utf8(LocalTimeText()), kClockPane);
+        SetStatusText(zt::ui::Utf8(LocalTimeText()), kClockPane);
         // The band of a simulation's course blinks with the clock.
         if (const CKorvaneDocument* document = GetActiveDocument()) {
             if (auto* view = PatternViewOf(*document)) view->TickRowHighlight();

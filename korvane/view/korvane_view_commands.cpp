@@ -40,7 +40,6 @@ enum : int {
     kIdWarnPreview = 33003,
 };
 
-constexpr int kNoTool = 0;
 constexpr int kColorChangeTool = 37;
 constexpr int kShoeCodeTool = 41;
 

@@ -18,7 +18,6 @@ namespace korvane {
 namespace {
 
 enum : int {
-    kNoTool = 0,
     kDatTool = 25,
     kPieceTool = 26,
     kModuleTool = 27,

@@ -8,14 +8,9 @@
 
 #include "platform/ui/colour.h"
 #include "platform/ui/font_from_logfont.h"
+#include "platform/ui/utf8_text.h"
 
 namespace zttip {
-namespace {
-
-wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
-
-}  // namespace
-
 WxTipCanvas::WxTipCanvas(wxDC& dc, TipResourceLoader loader)
     : m_dc(dc), m_loader(std::move(loader)) {}
 
@@ -26,7 +21,7 @@ void WxTipCanvas::SelectFont(const zt::LOGFONT& font) {
 TipSize WxTipCanvas::TextExtent(std::string_view utf8) {
     wxCoord width = 0;
     wxCoord height = 0;
-    m_dc.GetTextExtent(FromUtf8(utf8), &width, &height);
+    m_dc.GetTextExtent(zt::ui::Utf8(utf8), &width, &height);
     return {width, height};
 }
 
@@ -53,7 +48,7 @@ void WxTipCanvas::SetBkOpaque(bool opaque) {
 }
 
 void WxTipCanvas::TextOut(int32_t x, int32_t y, std::string_view utf8) {
-    m_dc.DrawText(FromUtf8(utf8), x, y);
+    m_dc.DrawText(zt::ui::Utf8(utf8), x, y);
 }
 
 void WxTipCanvas::FillSolidRect(const TipRect& rect, COLORREF colour) {

@@ -1,11 +1,10 @@
 #include "platform/ui/res_tables.h"
+#include "platform/ui/utf8_text.h"
 
 #include <dlfcn.h>
 
 namespace zt::ui {
 namespace {
-
-wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 // wx asserts that a menu item's id fits in 15 bits (a limit of Windows menus),
 // but the framework's ids (57600 and up) and many commands lie above it. On GTK
@@ -14,7 +13,7 @@ wxString FromUtf8(std::string_view text) { return wxString::FromUTF8(text.data()
 void AppendItem(wxMenu* menu, int id, std::string_view label, wxItemKind kind) {
     constexpr int kPlaceholderId = 0;
     const bool fits = id >= 0 && id < 0x7fff;
-    auto* item = new wxMenuItem(menu, fits ? id : kPlaceholderId, FromUtf8(label), wxString(), kind);
+    auto* item = new wxMenuItem(menu, fits ? id : kPlaceholderId, Utf8(label), wxString(), kind);
     item->SetId(id);
     menu->Append(item);
 }
@@ -49,7 +48,7 @@ wxMenu* BuildMenu(std::span<const MenuItemDef> items) {
                 menu->AppendSeparator();
                 break;
             case MenuItemDef::Kind::kPopup:
-                menu->AppendSubMenu(BuildMenu(item.items), FromUtf8(item.label));
+                menu->AppendSubMenu(BuildMenu(item.items), Utf8(item.label));
                 break;
         }
     }
@@ -64,7 +63,7 @@ wxMenuBar* BuildMenuBar(std::span<const MenuItemDef> popups) {
     for (const MenuItemDef& popup : popups) {
         wxMenu* menu = BuildMenu(popup.items);
         SelectFirstItemWhenOpened(menu);
-        bar->Append(menu, FromUtf8(popup.label));
+        bar->Append(menu, Utf8(popup.label));
     }
     return bar;
 }
@@ -83,7 +82,7 @@ bool FillToolBar(wxToolBar* toolBar, std::span<const ToolDef> tools, const std::
         const std::string_view status = tool.prompt.substr(0, cut);
         const std::string_view tip = cut == std::string_view::npos ? std::string_view() : tool.prompt.substr(cut + 1);
         toolBar->AddTool(tool.id, wxString(), images[static_cast<size_t>(tool.image)], wxNullBitmap,
-                         tool.check ? wxITEM_CHECK : wxITEM_NORMAL, FromUtf8(tip), FromUtf8(status));
+                         tool.check ? wxITEM_CHECK : wxITEM_NORMAL, Utf8(tip), Utf8(status));
     }
     toolBar->Realize();
     return true;

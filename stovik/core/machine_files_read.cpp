@@ -10,8 +10,6 @@
 namespace stovik {
 namespace {
 
-constexpr size_t kDatHead = 4;
-constexpr size_t kPackedStart = 16;
 constexpr size_t kAuxHead = 32;
 constexpr size_t kAuxCountAt = 18;
 constexpr uint8_t kAuxMark0 = 0xAA;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -11,6 +12,11 @@
 // the whole layout against the real size of the data and refuses (nullopt) rather than
 // reading a file that does not hold what its head says.
 namespace stovik {
+
+// Where the needle rows of a .dat start: after the 4-byte head of the one-byte-per-needle
+// form, at byte 16 of the packed form.
+inline constexpr size_t kDatHead = 4;
+inline constexpr size_t kPackedStart = 16;
 
 // Needle rows: one colour index 0-15 per needle, width × height, no padding.
 struct NeedleRows {

@@ -10,12 +10,10 @@
 #include "platform/win/message_box.h"
 #include "platform/win/nibble_rows.h"
 #include "platform/win/program_folder.h"
+#include "stovik/core/machine_files_read.h"
 
 namespace stovik {
 namespace {
-
-constexpr size_t kDatHead = 4;
-constexpr size_t kPackedStart = 16;
 
 void ShowError(const char* text) {
     zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);

@@ -15,7 +15,7 @@ namespace stovik {
 namespace {
 
 // The template's size in dialog units.
-const wxSize kDialogUnits(309, 176);
+const wxSize kCalculateUnits(309, 176);
 
 struct Field {
     int id;
@@ -65,7 +65,7 @@ CDialogCalculate::CDialogCalculate(wxWindow* parent)
     row->Add(lists, 1, wxEXPAND | wxALL, 6);
     row->Add(right, 0, wxEXPAND | wxTOP | wxRIGHT | wxBOTTOM, 6);
     SetSizer(row);
-    SetMinClientSize(ConvertDialogToPixels(kDialogUnits));
+    SetMinClientSize(ConvertDialogToPixels(kCalculateUnits));
     Fit();
 }
 

@@ -16,7 +16,7 @@ namespace stovik {
 namespace {
 
 // The template's size in dialog units.
-const wxSize kDialogUnits(123, 116);
+const wxSize kLocationUnits(123, 116);
 
 }  // namespace
 
@@ -45,7 +45,7 @@ CDialogLocation::CDialogLocation(wxWindow* parent)
     column->Add(field, 0, wxEXPAND | wxALL, 6);
     column->Add(keys, 1, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 6);
     SetSizer(column);
-    SetMinClientSize(ConvertDialogToPixels(kDialogUnits));
+    SetMinClientSize(ConvertDialogToPixels(kLocationUnits));
     Fit();
 
     for (int digit = 0; digit <= 9; ++digit)

@@ -13,6 +13,7 @@
 #include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_stepping.h"
 #include "libs/simpanel/state_button.h"
+#include "platform/ui/utf8_text.h"
 #include "stovik/core/carriage_speed.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time.h"
@@ -48,8 +49,6 @@ constexpr EditField kEditFields[11] = {
 // Where column j's top and bottom fields sit in that order.
 constexpr size_t kTopField[4] = {0, 2, 7, 9};
 constexpr size_t kBottomField[4] = {1, 3, 8, 10};
-
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 int MachineKind(uint32_t system) { return static_cast<int>((system >> 24) & 0x0F); }
 
@@ -189,7 +188,7 @@ void CDialogPanel::LoadProject(const std::string& base) {
     ShowFourthSystem(ColumnShown(4, kind));
 
     wxArrayString names;
-    for (const std::string& name : m_state.ProgramNames()) names.Add(Utf8(name));
+    for (const std::string& name : m_state.ProgramNames()) names.Add(zt::ui::Utf8(name));
     m_controls.programs->Set(names);
     m_controls.programs->SetSelection(0);
     Display();

@@ -4,6 +4,7 @@
 #include <wx/stattext.h>
 #include <span>
 
+#include "platform/ui/utf8_text.h"
 #include "stovik/core/model_label.h"
 #include "stovik/core/statistics.h"
 #include "stovik/ui/dialog_calculate.h"
@@ -15,8 +16,6 @@
 namespace stovik {
 namespace {
 
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
-
 // The wheel over the bar is swallowed, so that it never turns the combo's choice.
 void IgnoreWheel(wxWindow* window) {
     window->Bind(wxEVT_MOUSEWHEEL, [](wxMouseEvent&) {});
@@ -24,8 +23,8 @@ void IgnoreWheel(wxWindow* window) {
 }
 
 void AddColumns(zt::ui::ZtListCtrl* list, const char* first, const char* second) {
-    list->AppendColumn(Utf8(first), wxLIST_FORMAT_LEFT, 50);
-    list->AppendColumn(Utf8(second), wxLIST_FORMAT_LEFT, 100);
+    list->AppendColumn(zt::ui::Utf8(first), wxLIST_FORMAT_LEFT, 50);
+    list->AppendColumn(zt::ui::Utf8(second), wxLIST_FORMAT_LEFT, 100);
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ CDropdownList::CDropdownList(wxWindow* parent) : ZtDialog(parent, IDD) {
     const wxPoint comboSize = ConvertDialogToPixels(wxPoint(91, 0));
     m_choice = new wxComboBox(this, IDC_CHOICE, wxEmptyString, wxPoint(0, 0),
                               wxSize(comboSize.x, -1), 0, nullptr, wxCB_DROPDOWN);
-    new wxStaticText(this, IDC_MODEL, Utf8("机型：ZT-611"), ConvertDialogToPixels(wxPoint(106, 2)));
-    new wxStaticText(this, IDC_EFFICIENCY, Utf8("效率：0.9999"),
+    new wxStaticText(this, IDC_MODEL, zt::ui::Utf8("机型：ZT-611"), ConvertDialogToPixels(wxPoint(106, 2)));
+    new wxStaticText(this, IDC_EFFICIENCY, zt::ui::Utf8("效率：0.9999"),
                      ConvertDialogToPixels(wxPoint(164, 2)));
     SetMinSize(ConvertDialogToPixels(wxSize(269, 14)));
     IgnoreWheel(this);
@@ -46,7 +45,7 @@ CDropdownList::CDropdownList(wxWindow* parent) : ZtDialog(parent, IDD) {
 
 bool CDropdownList::OnInitDialog() {
     ZtDialog::OnInitDialog();
-    for (const char* entry : {"请选择", "定位", "统计"}) m_choice->Append(Utf8(entry));
+    for (const char* entry : {"请选择", "定位", "统计"}) m_choice->Append(zt::ui::Utf8(entry));
     m_choice->SetSelection(kChooseNothing);
     return true;
 }

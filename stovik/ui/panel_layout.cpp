@@ -11,6 +11,7 @@
 #include "libs/simpanel/core/panel_labels.h"
 #include "platform/ui/panel_text.h"
 #include "libs/simpanel/state_button.h"
+#include "platform/ui/utf8_text.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/ui/panel_lamp.h"
 #include "stovik/ui/panel_ruler.h"
@@ -18,8 +19,6 @@
 
 namespace stovik {
 namespace {
-
-wxString Utf8(std::string_view text) { return wxString::FromUTF8(text.data(), text.size()); }
 
 // The ids of one column, top to bottom.
 struct ColumnIds {
@@ -63,7 +62,7 @@ public:
         return {panel_->ConvertDialogToPixels(wxPoint(x, y)), panel_->ConvertDialogToPixels(wxSize(w, h))};
     }
     wxStaticText* Text(int id, std::string_view text, const wxRect& r, long style = 0) const {
-        return new zt::ui::ZtPanelText(panel_, id, Utf8(text), r.GetPosition(), r.GetSize(),
+        return new zt::ui::ZtPanelText(panel_, id, zt::ui::Utf8(text), r.GetPosition(), r.GetSize(),
                                 style | wxST_NO_AUTORESIZE);
     }
     wxTextCtrl* Edit(int id, const wxRect& r) const {
@@ -123,7 +122,7 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
         const int id = k < 8 ? ids.carriers1 + k : ids.carriers9 + k - 8;
         const wxRect r = p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10);
         c.carriers.push_back(new simpanel::CStateButton(p.panel(), id, r.GetPosition(), r.GetSize(),
-                                                        Utf8(simpanel::CarrierLabel(k + 1))));
+                                                        zt::ui::Utf8(simpanel::CarrierLabel(k + 1))));
         all.push_back(c.carriers.back());
     }
     c.lowerStitch = action(ids.lowerStitch, 140);

@@ -63,6 +63,11 @@ int CopyContent(int in, int out) {
 
 }  // namespace
 
+std::filesystem::file_type TypeOf(const std::string& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type();
+}
+
 int SystemFileOps::CopyFile(const std::string& from, const std::string& to) {
     FdGuard in(open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
     if (in.get() < 0) return errno;

@@ -3,6 +3,8 @@
 // can make any of them fail. Each returns 0 or the errno value of the failure.
 
 #include <sys/types.h>
+
+#include <filesystem>
 #include <string>
 
 namespace update {
@@ -24,6 +26,9 @@ public:
     // A file, or a folder with everything in it; links are removed, never followed.
     virtual int RemoveTree(const std::string& path) = 0;
 };
+
+// What is at `path`, a link not followed: not_found when there is nothing.
+std::filesystem::file_type TypeOf(const std::string& path);
 
 // The real file system.
 class SystemFileOps : public FileOps {

@@ -10,11 +10,6 @@
 namespace update {
 namespace {
 
-std::filesystem::file_type TypeOf(const std::string& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type();
-}
-
 bool Exists(const std::string& path) {
     return TypeOf(path) != std::filesystem::file_type::not_found;
 }

@@ -5,17 +5,13 @@
 #include <system_error>
 
 #include "platform/win/update_leftovers.h"
+#include "update/core/file_ops.h"
 #include "update/core/update_items.h"
 #include "update/core/update_texts.h"
 
 namespace update {
 namespace fs = std::filesystem;
 namespace {
-
-fs::file_type TypeOf(const std::string& path) {
-    std::error_code error;
-    return fs::symlink_status(path, error).type();
-}
 
 // Why `rel` below the install folder cannot take a folder; empty when it can.
 std::string TargetFolderProblem(const std::string& target, const std::string& rel) {

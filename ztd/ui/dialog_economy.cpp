@@ -8,7 +8,7 @@ namespace ztd {
 namespace {
 
 constexpr int kColumnWidth = 120;
-constexpr int kRowHeight = 13;
+constexpr int kEconomyRowHeight = 13;
 constexpr int kLoopsPerColumn = 16;
 
 }  // namespace
@@ -24,7 +24,7 @@ void CDialogEconomy::CreateControls() {
         for (int k = 0; k < 3; ++k) p.Text(wxID_ANY, heads[k], x0 + 15 + 34 * k, 4, 32, 10);
         for (int row = 0; row < kLoopsPerColumn; ++row) {
             const int loop = column * kLoopsPerColumn + row + 1;
-            const int y = 15 + kRowHeight * row;
+            const int y = 15 + kEconomyRowHeight * row;
             p.Text(wxID_ANY, std::to_string(loop), x0, y + 1, 13, 10);
             for (int k = 0; k < 3; ++k) p.Edit(1003 + 3 * loop + k, x0 + 15 + 34 * k, y, 32, 12, true);
         }

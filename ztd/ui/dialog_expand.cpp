@@ -10,7 +10,7 @@ namespace ztd {
 namespace {
 
 constexpr int kHalfWidth = 224;
-constexpr int kRowHeight = 24;
+constexpr int kExpandRowHeight = 24;
 constexpr int kFieldWidth = 36;
 // The command box's items by index: blank, then the commands 19-22.
 const char* const kCommandItems[5] = {"", "顺读", "逆读", "停留", "重复"};
@@ -31,7 +31,7 @@ void CDialogExpand::CreateControls() {
         for (int k = 0; k < 4; ++k) p.Text(wxID_ANY, heads[k + 1], x0 + 68 + (kFieldWidth + 2) * k, 4, kFieldWidth, 10);
         for (int i = 0; i < kExpandRows / 2; ++i) {
             const int r = half * kExpandRows / 2 + i + 1;
-            const int y = 16 + kRowHeight * i;
+            const int y = 16 + kExpandRowHeight * i;
             p.Text(wxID_ANY, std::to_string(r), x0, y + 5, 13, 10);
             const wxRect box = p.Rect(x0 + 14, y, 50, 22);
             m_commands[static_cast<size_t>(r - 1)] =
@@ -39,7 +39,7 @@ void CDialogExpand::CreateControls() {
             for (int k = 0; k < 4; ++k) p.Edit(1002 + 4 * r + k, x0 + 68 + (kFieldWidth + 2) * k, y + 4, kFieldWidth, 13, false);
         }
     }
-    AddPaging(p, 18, 16 + kRowHeight * kExpandRows / 2 + 4);
+    AddPaging(p, 18, 16 + kExpandRowHeight * kExpandRows / 2 + 4);
 }
 
 void CDialogExpand::StorePage(int flag) {

@@ -11,7 +11,7 @@ constexpr int kGroups = 16;
 constexpr int kGroupsPerHalf = 8;
 constexpr int kGroupWidth = 61;
 constexpr int kGroupHeight = 118;
-constexpr int kRowHeight = 12;
+constexpr int kGauzeStopRowHeight = 12;
 constexpr int kEditWidth = 25;
 
 }  // namespace
@@ -29,7 +29,7 @@ void CDialogGauzeStop::CreateControls() {
         p.Text(wxID_ANY, "右", x0 + 8 + kEditWidth, y0 + 9, kEditWidth, 10);
         // Row 8 at the top holds values 16g and 16g + 1.
         for (int k = 0; k < 8; ++k) {
-            const int y = y0 + 20 + kRowHeight * k;
+            const int y = y0 + 20 + kGauzeStopRowHeight * k;
             p.Text(wxID_ANY, std::to_string(8 - k), x0 + 3, y + 1, 6, 10);
             for (int side = 0; side < 2; ++side)
                 p.Edit(kFirstEdit + 16 * g + 2 * k + side, x0 + 8 + kEditWidth * side, y, kEditWidth - 1, 12, true);

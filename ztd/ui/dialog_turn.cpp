@@ -8,7 +8,7 @@ namespace ztd {
 namespace {
 
 constexpr int kEditWidth = 36;
-constexpr int kColumnStep = 40;
+constexpr int kTurnColumnStep = 40;
 
 }  // namespace
 
@@ -25,14 +25,14 @@ void CDialogTurn::CreateControls() {
 
     p.Group("沙嘴前置量", 4, 48, 400, 170);
     const int x0 = 24;
-    p.Text(wxID_ANY, "<-------------", x0, 60, 4 * kColumnStep, 10);
-    p.Text(wxID_ANY, "------------>", x0 + 5 * kColumnStep, 60, 4 * kColumnStep, 10);
+    p.Text(wxID_ANY, "<-------------", x0, 60, 4 * kTurnColumnStep, 10);
+    p.Text(wxID_ANY, "------------>", x0 + 5 * kTurnColumnStep, 60, 4 * kTurnColumnStep, 10);
     const char* const heads[kLeadColumns] = {"1 口", "2 口", "3 口", "4 口", "全部", "4 口", "3 口", "2 口", "1 口"};
-    for (int c = 0; c < kLeadColumns; ++c) p.Text(wxID_ANY, heads[c], x0 + kColumnStep * c, 72, kEditWidth, 10);
+    for (int c = 0; c < kLeadColumns; ++c) p.Text(wxID_ANY, heads[c], x0 + kTurnColumnStep * c, 72, kEditWidth, 10);
     for (int r = 1; r <= kLeadRows; ++r) {
         const int y = 70 + 16 * r;
         p.Text(wxID_ANY, std::to_string(r), 10, y + 2, 12, 10);
-        for (int c = 0; c < kLeadColumns; ++c) p.Edit(1001 + 9 * r + c, x0 + kColumnStep * c, y, kEditWidth, 12, true);
+        for (int c = 0; c < kLeadColumns; ++c) p.Edit(1001 + 9 * r + c, x0 + kTurnColumnStep * c, y, kEditWidth, 12, true);
     }
 }
 

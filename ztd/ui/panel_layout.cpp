@@ -43,7 +43,7 @@ constexpr ParameterCell kRows[4][5] = {
 };
 constexpr int kRight = 250;     // left edge of the parameter part
 constexpr int kCellStep = 48;
-constexpr int kColumnStep = 112;
+constexpr int kPanelColumnStep = 112;
 
 CValueButton* Value(const DluPlacer& p, PanelControls& c, int id, int x, int y, int w) {
     const wxRect r = p.Rect(x, y, w, 12);
@@ -122,7 +122,7 @@ PanelControls LayOutPanel(wxWindow* panel) {
     p.Button(simpanel::kIdStepDown, "-", 2, 220, 15, 16);
     p.Text(simpanel::kIdRowLabel, "行数", 2, 240, 100, 10);
 
-    for (int j = 0; j < 2; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], kHeaderTexts[j], 20 + kColumnStep * j);
+    for (int j = 0; j < 2; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], kHeaderTexts[j], 20 + kPanelColumnStep * j);
     p.Text(kIdArrow, ">>>>>>", 20 + 60, 19, 40, 10);
 
     // The density index and its nine looked-up densities under their labels (the middle
