@@ -4,8 +4,9 @@
 #                              authority file; exports DISPLAY (the first), XAUTHORITY
 #                              and ZT_RESOURCE_SPEC, the ctest resource file naming them.
 # The servers and their folder go when the sourcing shell exits. The tests are written
-# for this locale and theme.
-export LANG=C.UTF-8 LC_ALL=C.UTF-8 GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1
+# for this locale and theme. Nothing here draws with OpenGL: GDK_GL=disable keeps GTK
+# from loading the software GL driver into every test process (a third of its start).
+export LANG=C.UTF-8 LC_ALL=C.UTF-8 GDK_BACKEND=x11 GTK_THEME=Adwaita NO_AT_BRIDGE=1 GDK_GL=disable
 
 start_virtual_displays() {
   local count=$1 number=99 started=0

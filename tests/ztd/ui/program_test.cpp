@@ -32,21 +32,21 @@ std::optional<wxRect> WindowRect(const std::string& title) {
     return wxRect(shown->x, shown->y, shown->width, shown->height);
 }
 
-// Asks the window with this title to close, as its close box does.
+// Asks the window with this title to close, as its close box does, once it shows (a
+// window may carry its title before the server maps it).
 void CloseWindow(const std::string& title) {
+    std::optional<zt_test::ShownWindow> window;
+    ASSERT_TRUE(WaitFor([&] { return (window = zt_test::FindShownWindow(title)).has_value(); }, 10s)) << title;
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
-    for (const zt_test::ShownWindow& window : zt_test::ShownWindows()) {
-        if (window.title != title) continue;
-        XEvent event{};
-        event.xclient.type = ClientMessage;
-        event.xclient.window = window.id;
-        event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-        event.xclient.format = 32;
-        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
-        event.xclient.data.l[1] = CurrentTime;
-        XSendEvent(display, window.id, False, NoEventMask, &event);
-    }
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window->id;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window->id, False, NoEventMask, &event);
     XFlush(display);
     XCloseDisplay(display);
 }
