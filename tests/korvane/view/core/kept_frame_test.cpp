@@ -1,6 +1,7 @@
 // The kept frame of a cell view: after random cell changes, scrolls, zooms and resizes
 // applied with partial renders, the client's part of the frame equals a frame rendered
-// whole; a scroll renders only the cells that came into view, an unchanged frame none.
+// whole; a scroll renders only the cells that came into view, an unchanged frame none,
+// and cells changed again before a paint are rendered once.
 
 #include "korvane/view/core/kept_frame.h"
 
@@ -133,6 +134,23 @@ TEST(KeptFrameTest, AScrollRendersTheCellsThatCameIntoViewAndAnUnchangedFrameNon
     Paint(frame, design, down);
     EXPECT_EQ(design.rendered, 1);
     EXPECT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), down), WholeRender(design, down));
+}
+
+// A stroke prepared event by event and painted once: each row's changed run is rendered
+// once, however often it grew before the paint.
+TEST(KeptFrameTest, CellsThatChangeAgainBeforeThePaintRenderOnce) {
+    Design design(100, 100);
+    KeptFrame frame;
+    const ViewMetrics m{100, 100, 5, 200, 100, 0, 0};
+    Paint(frame, design, m);
+    design.rendered = 0;
+    for (int32_t col = 3; col <= 10; ++col) {
+        design.At(col, 100 - 1 - 5) = 7;
+        frame.Prepare(m, 1, design.Codes());
+    }
+    frame.Render([&](draw::Raster& raster, const ViewMetrics& area) { design.Render(raster, area); }, design.Codes());
+    EXPECT_EQ(design.rendered, 8);
+    EXPECT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), m), WholeRender(design, m));
 }
 
 TEST(KeptFrameTest, AChangedKeyRendersWhole) {
