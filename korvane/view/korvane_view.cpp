@@ -18,7 +18,6 @@
 #include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
 #include "libs/zttip/zt_tooltip.h"
-#include "platform/ui/native_window.h"
 
 namespace korvane {
 namespace {
@@ -61,7 +60,6 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
     BindRowColTools();
     BindWandTools();
     BindMenuCommands();
-    zt::ui::KeepNativeWindow(*this);
     // Rows count up from the bottom edge: a change of height keeps the bottom row where
     // it is (the pane gets its final size only after the first update put row 1 there).
     Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
