@@ -1,8 +1,8 @@
 // The pattern view of a 1,000 x 2,000 design in a full-screen main frame, at cell size
 // 1, 5 with the grid and 20 with the stitch symbols: the whole paint (render, copy and
 // present), and from an event to the presented frame a pointer move (with and without
-// the carrier overlay), a pencil press, a 100-cell pencil stroke, a full render and a
-// scroll by one page. It opens windows: run it under
+// the carrier overlay), a pencil press, a 100-cell pencil stroke (its events queued, and
+// each presented alone), a full render and a scroll by one page. It opens windows: run it under
 // `xvfb-run -a -s "-screen 0 1920x1080x24"`, with --benchmark_repetitions=5 for the median.
 #include <benchmark/benchmark.h>
 
@@ -180,23 +180,60 @@ void BM_PencilPress(benchmark::State& state) {
 }
 BENCHMARK(BM_PencilPress)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// Press, 98 moves one cell on, release: every event presented.
+// The cell of a 100-cell stroke's step i (0-99): 50 cells to the right, one row down and
+// 50 back, so that the stroke stays inside the view at every cell size.
+wxPoint StrokeStep(wxPoint start, int i, int s) {
+    return start + (i < 50 ? wxPoint(i * s, 0) : wxPoint((99 - i) * s, s));
+}
+
+wxPoint StrokeStart(const korvane::CKorvaneView& view, int stroke, int s) {
+    const wxSize client = view.GetClientSize();
+    return {client.x / 8, client.y / 4 + (stroke % 10) * 2 * s};
+}
+
+// Press, 98 moves one cell on, release: every event presented before the next comes.
+void BM_PencilStroke100EveryEvent(benchmark::State& state) {
+    const int s = static_cast<int>(state.range(0));
+    korvane::CKorvaneView* view = ViewAt(state, s);
+    if (view == nullptr) return;
+    g_design->document->Doc().SetCurTool(kPointTool);
+    int stroke = 0;
+    for (auto _ : state) {
+        const wxPoint start = StrokeStart(*view, stroke++, s);
+        Send(*view, wxEVT_LEFT_DOWN, start, true);
+        Present(*view);
+        for (int i = 1; i < 99; ++i) {
+            Send(*view, wxEVT_MOTION, StrokeStep(start, i, s), true);
+            Present(*view);
+        }
+        Send(*view, wxEVT_LEFT_UP, StrokeStep(start, 99, s), false);
+        Present(*view);
+    }
+    g_design->document->Doc().SetCurTool(kNoTool);
+}
+BENCHMARK(BM_PencilStroke100EveryEvent)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The same stroke as a quick hand gives it: the events wait in the queue, the loop
+// handles them and the idle time presents what they changed.
 void BM_PencilStroke100(benchmark::State& state) {
     const int s = static_cast<int>(state.range(0));
     korvane::CKorvaneView* view = ViewAt(state, s);
     if (view == nullptr) return;
     g_design->document->Doc().SetCurTool(kPointTool);
-    const wxSize client = view->GetClientSize();
+    const auto post = [view](wxEventType type, wxPoint at, bool leftDown) {
+        wxMouseEvent event(type);
+        event.SetPosition(at);
+        event.m_leftDown = leftDown;
+        event.SetEventObject(view);
+        view->GetEventHandler()->AddPendingEvent(event);
+    };
     int stroke = 0;
     for (auto _ : state) {
-        const wxPoint start(client.x / 8, client.y / 4 + (stroke++ % 20) * s);
-        Send(*view, wxEVT_LEFT_DOWN, start, true);
-        Present(*view);
-        for (int i = 1; i < 99; ++i) {
-            Send(*view, wxEVT_MOTION, start + wxPoint(i * s, 0), true);
-            Present(*view);
-        }
-        Send(*view, wxEVT_LEFT_UP, start + wxPoint(98 * s, 0), false);
+        const wxPoint start = StrokeStart(*view, stroke++, s);
+        post(wxEVT_LEFT_DOWN, start, true);
+        for (int i = 1; i < 99; ++i) post(wxEVT_MOTION, StrokeStep(start, i, s), true);
+        post(wxEVT_LEFT_UP, StrokeStep(start, 99, s), false);
+        wxTheApp->ProcessPendingEvents();
         Present(*view);
     }
     g_design->document->Doc().SetCurTool(kNoTool);

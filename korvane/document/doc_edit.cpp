@@ -37,6 +37,14 @@ DocEdit::DocEdit(CKorvaneDoc& doc, uint8_t parts)
     if (m_open) RecordUndoStep(doc.UndoRing(), doc.UndoSnapshots(), parts, doc.GetUndoGrids());
 }
 
+DocEdit::DocEdit(CKorvaneDoc& doc, uint8_t parts, const DocRect& cells)
+    : m_doc(doc), m_parts(parts), m_open(doc.HasCanvas()) {
+    if (!m_open) return;
+    const int32_t first = std::clamp(cells.row, 0, doc.GetHeight());
+    const int32_t end = ClampedEnd(cells.row, cells.rows, first, doc.GetHeight());
+    RecordUndoStep(doc.UndoRing(), doc.UndoSnapshots(), parts, doc.GetUndoGrids(), UndoRows{first, end - first});
+}
+
 DocEdit::~DocEdit() { Cancel(); }
 
 void DocEdit::Commit() { Close(WholeChange(m_doc, m_parts)); }
@@ -70,7 +78,7 @@ void DocEdit::Cancel() {
     const UndoGrids grids = m_doc.GetUndoGrids();
     const int32_t slot = m_doc.UndoRing().GetCurIndex();
     for (int part = 0; part < kUndoPartCount; ++part) {
-        if (m_parts & UndoFlagOf(part)) m_doc.UndoSnapshots().Restore(part, slot, grids[part]);
+        if (m_parts & UndoFlagOf(part)) m_doc.UndoSnapshots().Withdraw(part, slot, grids[part]);
     }
 }
 

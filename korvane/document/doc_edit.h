@@ -23,6 +23,9 @@ class CKorvaneDoc;
 class DocEdit {
 public:
     DocEdit(CKorvaneDoc& doc, uint8_t parts);
+    // An edit that changes only the rows of `cells` (cut to the canvas): only they are
+    // snapshotted, so that a small edit of a large design copies little.
+    DocEdit(CKorvaneDoc& doc, uint8_t parts, const DocRect& cells);
     ~DocEdit();
     DocEdit(const DocEdit&) = delete;
     DocEdit& operator=(const DocEdit&) = delete;

@@ -50,6 +50,7 @@
 #include "platform/ui/mfc/zt_child_frame.h"
 #include "platform/ui/project_folder.h"
 #include "platform/ui/res_tables.h"
+#include "platform/ui/status_bar.h"
 #include "platform/ui/utf8_text.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
@@ -246,7 +247,8 @@ void CMainFrame::CreateBars() {
 }
 
 void CMainFrame::CreateStatusPanes() {
-    wxStatusBar* status = CreateStatusBar(static_cast<int>(kStatusPaneWidths.size()), wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
+    wxStatusBar* status = zt::ui::CreateZtStatusBar(*this, static_cast<int>(kStatusPaneWidths.size()),
+                                                    wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
     const std::array<int, 7> widths = StatusPaneWidths(*status);
     status->SetStatusWidths(static_cast<int>(widths.size()), widths.data());
     SetStatusBarPane(0);

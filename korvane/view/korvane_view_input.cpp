@@ -22,6 +22,7 @@
 #include "korvane/view/core/row_col_batch.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/held_keys.h"
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "korvane/view/view_accelerators.h"
@@ -111,6 +112,7 @@ void CKorvaneView::OnScrollBar(int orientation, wxEventType type, int thumb) {
 // --- Mouse
 
 void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     // The text tool's box holds the pointer's place until it goes.
     if (textEdit_ != nullptr) return;
     const wxPoint p = event.GetPosition();
@@ -148,6 +150,7 @@ void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
 }
 
 void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     Activate();
     SetFocus();
     const wxPoint p = event.GetPosition();
@@ -160,6 +163,7 @@ void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
 }
 
 void CKorvaneView::OnLeftUpEvent(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     // The point tool's stroke ends with the button.
     if (ToolHasEvent(doc_.GetCurTool(), ToolEvent::kRelease) && !state_.idle) CommitToolAction();
     RequestRepaint();
@@ -167,6 +171,7 @@ void CKorvaneView::OnLeftUpEvent(wxMouseEvent& event) {
 }
 
 void CKorvaneView::OnLeftDoubleClickEvent(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     Activate();
     const wxPoint p = event.GetPosition();
     tools_.Dispatch(doc_.GetCurTool(), ToolEvent::kDoubleClick, ToolEventArgs{PixelToCell(p.x, p.y), {p.x, p.y}});

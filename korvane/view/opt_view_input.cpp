@@ -16,6 +16,7 @@
 #include "korvane/view/core/strip_layout.h"
 #include "korvane/view/core/strip_view_geometry.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/held_keys.h"
 #include "korvane/view/opt_view.h"
 #include "korvane/view/view_accelerators.h"
 #include "platform/ui/mfc/zt_document.h"
@@ -157,6 +158,7 @@ void COptView::PatternFollows() {
 // ---- Mouse
 
 void COptView::OnLeftDown(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     SetFocus();
     if (CChildFrame* child = ChildFrame()) child->SetActiveView(this);
     const zt::POINT cell = StripPixelToCell(Metrics(), event.GetX(), event.GetY(), Rows(), doc_.GetCurTool());
@@ -167,6 +169,7 @@ void COptView::OnLeftDown(wxMouseEvent& event) {
 }
 
 void COptView::OnLeftUp(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     ToolRelease();
     Redraw();
     event.Skip();
@@ -181,6 +184,7 @@ void COptView::OnRightDown(wxMouseEvent& event) {
 }
 
 void COptView::OnMouseMove(wxMouseEvent& event) {
+    const MouseEventKeys keys(event);
     const wxPoint pos = event.GetPosition();
     const CMainFrame* frame = GetMainFrame();
     MouseScrollInput in;

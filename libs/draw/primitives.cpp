@@ -35,6 +35,8 @@ struct LineWalk {
 
     // 128-bit: both factors can reach 2^32 when the end points are far apart.
     int64_t MinorAt(int64_t k) const {
+        // Level and upright lines (a grid's) skip the division.
+        if (minorLength == 0) return minor0;
         const __int128 twiceDone = static_cast<__int128>(2 * k) * minorLength + n;
         return minor0 + minorStep * static_cast<int64_t>(twiceDone / (2 * n));
     }

@@ -154,6 +154,8 @@ const draw::Raster& KeptFrame::ClientPicture(int width, int height) const {
 void KeptFrame::Due(const CellArea& wanted) {
     const CellArea area = Cut(wanted);
     if (area.Empty()) return;
+    // A row found changed again between paints covers what it covered before.
+    std::erase_if(due_, [&](const CellArea& due) { return Contains(area, due); });
     for (CellArea& due : due_) {
         if (Contains(due, area)) return;
         // A run of one column's cells, row under row, stays one area.

@@ -51,7 +51,7 @@ bool StoreWorkingCopy(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& w
     // Only the rows that changed are copied, and the edit names the cells that changed.
     const size_t stride = static_cast<size_t>(doc.GetRowStride());
     const DocRect changed = ChangedCells(plane, workingCopy.data(), doc.GetWidth(), doc.GetHeight(), stride);
-    DocEdit edit(doc, LayerUndoFlag(layer));
+    DocEdit edit(doc, LayerUndoFlag(layer), changed);
     for (int32_t r = changed.row; r < changed.row + changed.rows; ++r) {
         const size_t at = static_cast<size_t>(r) * stride + static_cast<size_t>(changed.col);
         std::memcpy(plane + at, workingCopy.data() + at, static_cast<size_t>(changed.cols));

@@ -86,6 +86,47 @@ TEST(DocEdit, CommitPushesOneStepMarksOnceAndUndoRestoresExactly) {
     }
 }
 
+// An edit of some rows snapshots only them, yet undo, redo and cancel restore exactly.
+TEST(DocEdit, AnEditOfSomeRowsUndoesRedoesAndCancelsExactly) {
+    const struct {
+        uint8_t flags;
+        DocRect cells;
+    } cases[] = {
+        {kUndoFlagPlane0, {1, 1, 3, 2}},
+        {0x81, {0, 3, 5, 1}},
+        {kUndoFlagAll, {2, 0, 1, 4}},
+        {kUndoFlagPlane2, {0, -3, 5, 5}},  // cut to rows 0-1
+    };
+    for (const auto& c : cases) {
+        for (const bool cancel : {false, true}) {
+            CKorvaneDoc doc;
+            Fill(doc);
+            const Parts before = Contents(doc);
+            DocEdit edit(doc, c.flags, c.cells);
+            // Every cell of the edit's rows changes.
+            const int32_t first = std::max(c.cells.row, 0), end = std::min(c.cells.row + c.cells.rows, 4);
+            for (int n = 0; n < kPlaneCount; ++n) {
+                if (c.flags & (1u << n))
+                    std::fill(doc.GetPlane(n) + first * 8, doc.GetPlane(n) + end * 8, uint8_t{9});
+            }
+            if (c.flags & kUndoFlagStrip)
+                std::fill(doc.GetOptData() + first * kStripStride, doc.GetOptData() + end * kStripStride, uint8_t{9});
+            const Parts after = Contents(doc);
+            if (cancel) {
+                edit.Cancel();
+                EXPECT_EQ(Contents(doc), before) << int(c.flags);
+                EXPECT_FALSE(doc.UndoRing().CanUndo());
+                continue;
+            }
+            edit.Commit(c.cells);
+            ASSERT_TRUE(OnUndo(doc));
+            EXPECT_EQ(Contents(doc), before) << int(c.flags);
+            ASSERT_TRUE(OnRedo(doc));
+            EXPECT_EQ(Contents(doc), after) << int(c.flags);
+        }
+    }
+}
+
 TEST(DocEdit, WholeChangeNamesTheCanvasAndTheStripRows) {
     CKorvaneDoc doc;
     Fill(doc);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace undo_steps_test {
@@ -125,6 +126,59 @@ TEST(UndoSteps, PartWithoutViewIsSkipped) {
     ASSERT_TRUE(korvane::UndoStep(ring, snaps, grids));
     EXPECT_EQ(parts.planes[0][0], 0);
     EXPECT_EQ(parts.strip[0], 4);
+}
+
+// Steps of a few rows of plane 0 and the strip, undone and redone in every order: each
+// state is restored byte for byte, a redo survives a step that was withdrawn, and a new
+// step drops the steps after it.
+TEST(UndoSteps, StepsOfSomeRowsUndoAndRedoExactly) {
+    Parts parts(9, 12);
+    CUndoRing ring;
+    CUndoSnapshots snaps;
+    const auto state = [&] { return std::make_pair(parts.planes[0], parts.strip); };
+    std::vector<decltype(state())> states{state()};  // states[i]: after i steps
+    size_t now = 0;
+    uint32_t seed = 7;
+    const auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int op = 0; op < 400; ++op) {
+        const uint32_t kind = next(6);
+        if (kind == 0 && ring.CanUndo()) {
+            ASSERT_TRUE(korvane::UndoStep(ring, snaps, parts.Grids()));
+            --now;
+        } else if (kind == 1 && ring.CanRedo()) {
+            ASSERT_TRUE(korvane::RedoStep(ring, snaps, parts.Grids()));
+            ++now;
+        } else {
+            const int32_t first = static_cast<int32_t>(next(12));
+            const korvane::UndoRows rows{first, static_cast<int32_t>(1 + next(12 - first))};
+            korvane::RecordUndoStep(ring, snaps, 0x81, parts.Grids(), rows);
+            for (int32_t r = rows.first; r < rows.first + rows.count; ++r) {
+                parts.planes[0][r * 12 + next(12)] = static_cast<uint8_t>(next(256));
+                parts.strip[r * 132 + next(130)] = static_cast<uint8_t>(next(256));
+            }
+            if (kind == 2) {
+                // Withdrawn: the parts come back and the steps to redo stay.
+                for (const int part : {int{korvane::kUndoPartPlane0}, int{korvane::kUndoPartStrip}})
+                    ASSERT_TRUE(snaps.Withdraw(part, ring.GetCurIndex(), parts.Grids()[part]));
+            } else {
+                ring.Push(0x81);
+                states.resize(now + 1);
+                states.push_back(state());
+                ++now;
+                // The ring keeps the last 50 steps.
+                if (states.size() > 51) {
+                    states.erase(states.begin());
+                    --now;
+                }
+            }
+        }
+        ASSERT_EQ(state(), states[now]) << "operation " << op;
+        ASSERT_EQ(ring.GetUndoCount(), now);
+        ASSERT_EQ(ring.GetRedoCount(), states.size() - 1 - now);
+    }
 }
 
 TEST(UndoSteps, ClearEmptiesEverySnapshot) {

@@ -1,6 +1,7 @@
 // The kept frame of a cell view: after random cell changes, scrolls, zooms and resizes
 // applied with partial renders, the client's part of the frame equals a frame rendered
-// whole; a scroll renders only the cells that came into view, an unchanged frame none.
+// whole; a scroll renders only the cells that came into view, an unchanged frame none,
+// and cells changed again before a paint are rendered once.
 
 #include "korvane/view/core/kept_frame.h"
 
@@ -62,10 +63,26 @@ draw::Raster WholeRender(Design& design, const ViewMetrics& m) {
     return ClientOf(raster, m.scrollX % s, m.scrollY % s, m);
 }
 
-void Paint(KeptFrame& frame, Design& design, const ViewMetrics& m) {
-    frame.Prepare(m, 1, design.Codes());
+void RenderDue(KeptFrame& frame, Design& design) {
     frame.Render([&](draw::Raster& raster, const ViewMetrics& area) { design.Render(raster, area); }, design.Codes());
 }
+
+void Paint(KeptFrame& frame, Design& design, const ViewMetrics& m) {
+    frame.Prepare(m, 1, design.Codes());
+    RenderDue(frame, design);
+}
+
+// A 100 × 100 design at cell size 5 painted once into a 200 × 100 client, its count of
+// rendered cells back to 0.
+struct PaintedFrame {
+    PaintedFrame() {
+        Paint(frame, design, m);
+        design.rendered = 0;
+    }
+    Design design{100, 100};
+    KeptFrame frame;
+    const ViewMetrics m{100, 100, 5, 200, 100, 0, 0};
+};
 
 ViewMetrics Clamped(ViewMetrics m) {
     const PaintScroll scroll = GetPaintScroll(m);
@@ -135,15 +152,24 @@ TEST(KeptFrameTest, AScrollRendersTheCellsThatCameIntoViewAndAnUnchangedFrameNon
     EXPECT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), down), WholeRender(design, down));
 }
 
+// A stroke prepared event by event and painted once: each row's changed run is rendered
+// once, however often it grew before the paint.
+TEST(KeptFrameTest, CellsThatChangeAgainBeforeThePaintRenderOnce) {
+    PaintedFrame p;
+    for (int32_t col = 3; col <= 10; ++col) {
+        p.design.At(col, 100 - 1 - 5) = 7;
+        p.frame.Prepare(p.m, 1, p.design.Codes());
+    }
+    RenderDue(p.frame, p.design);
+    EXPECT_EQ(p.design.rendered, 8);
+    EXPECT_EQ(ClientOf(p.frame.Pixels(), p.frame.OffsetX(), p.frame.OffsetY(), p.m), WholeRender(p.design, p.m));
+}
+
 TEST(KeptFrameTest, AChangedKeyRendersWhole) {
-    Design design(100, 100);
-    KeptFrame frame;
-    const ViewMetrics m{100, 100, 5, 200, 100, 0, 0};
-    Paint(frame, design, m);
-    design.rendered = 0;
-    frame.Prepare(m, 2, design.Codes());
-    frame.Render([&](draw::Raster& raster, const ViewMetrics& area) { design.Render(raster, area); }, design.Codes());
-    EXPECT_EQ(design.rendered, (200 / 5 + 1) * (100 / 5 + 1));
+    PaintedFrame p;
+    p.frame.Prepare(p.m, 2, p.design.Codes());
+    RenderDue(p.frame, p.design);
+    EXPECT_EQ(p.design.rendered, (200 / 5 + 1) * (100 / 5 + 1));
 }
 
 }  // namespace kept_frame_test
