@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -517,6 +518,7 @@ public:
     int m_nOptLen = 0;                     // length of one option row (132)
     uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
     std::vector<uint8_t> m_pDatImage;      // .dat image: 4-byte head, then machine rows
+    std::vector<uint8_t> m_pDatFile;       // the .dat file when doubled, else empty
     // Last value of each machine parameter: density, speed, low roller, high roller,
     // open and close, return distance, spread, sinker, parking point, comb pull.
     uint8_t m_bLastParam[10];
@@ -645,6 +647,10 @@ public:
     // image and writes the file (doubled when bit 0 of m_nModeFlags is set). Consumes
     // the machine-row list. ZT_ST_CREATE_DAT_FAILED or ZT_ST_WRITE_DAT_FAILED.
     int WriteDatFile(const std::string& path);
+    // The bytes of the .dat file that WriteDatFile wrote: the image, or its doubled form.
+    std::span<const uint8_t> DatFileBytes() const {
+        return m_pDatFile.empty() ? std::span<const uint8_t>(m_pDatImage) : m_pDatFile;
+    }
     // The 182-byte records of m_pConList behind a 4-byte head. Consumes the list once
     // the file is open. ZT_ST_CREATE_CON_FAILED or ZT_ST_WRITE_CON_FAILED.
     int WriteConFile(const std::string& path);

@@ -28,6 +28,7 @@ bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth,
     m_pGauzeInfo.assign(static_cast<size_t>(rows), tagGAUZEINFO{});
     m_pLineList.clear();
     m_pDatImage.clear();
+    m_pDatFile.clear();
     m_pConList.Clear();
     m_pAuxList.clear();
     std::fill(std::begin(m_pGauzeAuxPro), std::end(m_pGauzeAuxPro), nullptr);

@@ -49,7 +49,11 @@ int CCompile::WriteDatFile(const std::string& path) {
     const int n = std::max<int>(m_nWidth, 0);
     const int lines = std::max<int>(m_nDatCount, 0);
     const size_t w = static_cast<size_t>(n);
-    std::vector<uint8_t> image(kDatHead + w * static_cast<size_t>(lines), 0);
+    // The rows are appended as they come, so each byte of the image is written once.
+    const size_t size = kDatHead + w * static_cast<size_t>(lines);
+    std::vector<uint8_t> image;
+    image.reserve(size);
+    image.resize(kDatHead);
     zt::PutU16LE(image.data(), static_cast<uint16_t>(n));
     zt::PutU16LE(image.data() + 2, static_cast<uint16_t>(lines));
 
@@ -62,8 +66,9 @@ int CCompile::WriteDatFile(const std::string& path) {
     int written = 0;
     const auto put = [&](const std::vector<uint8_t>& row) {
         if (row.empty() || written >= lines) return;
-        std::copy_n(row.begin(), std::min(row.size(), w),
-                    image.begin() + kDatHead + static_cast<ptrdiff_t>(w * written));
+        const size_t take = std::min(row.size(), w);
+        image.insert(image.end(), row.begin(), row.begin() + static_cast<ptrdiff_t>(take));
+        image.resize(image.size() + (w - take));  // a short row ends in zeros
         ++written;
     };
     for (const tagLINEDATA& node : m_pLineList) {
@@ -92,22 +97,20 @@ int CCompile::WriteDatFile(const std::string& path) {
         put(node.pRow2);
     }
     m_pLineList.clear();
+    image.resize(size);  // lines the list did not fill stay 0
 
     m_pDatImage = std::move(image);
     m_MacImage.SetDatRows(m_pDatImage.data() + kDatHead, n, lines);
 
-    bool ok;
+    m_pDatFile.clear();
     if ((m_nModeFlags & 1u) != 0) {
-        std::vector<uint8_t> doubled(kDatHead, 0);
-        zt::PutU16LE(doubled.data(), static_cast<uint16_t>(2 * n));
-        zt::PutU16LE(doubled.data() + 2, static_cast<uint16_t>(lines));
-        const std::vector<uint8_t> rows =
-            CMacImage::DoubleRowWidth(m_pDatImage.data() + kDatHead, n, lines, 15);
-        doubled.insert(doubled.end(), rows.begin(), rows.end());
-        ok = file.Write(doubled.data(), doubled.size());
-    } else {
-        ok = file.Write(m_pDatImage.data(), m_pDatImage.size());
+        m_pDatFile.resize(kDatHead + 2 * w * static_cast<size_t>(lines));
+        zt::PutU16LE(m_pDatFile.data(), static_cast<uint16_t>(2 * n));
+        zt::PutU16LE(m_pDatFile.data() + 2, static_cast<uint16_t>(lines));
+        CMacImage::DoubleRowWidth(m_pDatImage.data() + kDatHead, n, lines, 15,
+                                  m_pDatFile.data() + kDatHead);
     }
-    if (!ok || !file.Commit()) return ZT_ST_WRITE_DAT_FAILED;
+    const std::span<const uint8_t> bytes = DatFileBytes();
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) return ZT_ST_WRITE_DAT_FAILED;
     return 0;
 }

@@ -115,18 +115,25 @@ void CMacImage::SetAuxCntRecords2(const uint8_t* records, int count) {
 std::vector<uint8_t> CMacImage::DoubleRowWidth(const uint8_t* grid, int width, int rows,
                                                uint8_t filler) {
     if (grid == nullptr || width <= 0 || rows <= 0) return {};
+    std::vector<uint8_t> out(2 * static_cast<size_t>(width) * static_cast<size_t>(rows), 0);
+    DoubleRowWidth(grid, width, rows, filler, out.data());
+    return out;
+}
+
+void CMacImage::DoubleRowWidth(const uint8_t* grid, int width, int rows, uint8_t filler,
+                               uint8_t* out) {
+    if (grid == nullptr || width <= 0 || rows <= 0) return;
     const size_t w = static_cast<size_t>(width);
-    std::vector<uint8_t> out(2 * w * static_cast<size_t>(rows), 0);
     for (size_t r = 0; r < static_cast<size_t>(rows); ++r) {
         const uint8_t* in = grid + r * w;
-        uint8_t* row = out.data() + r * 2 * w;
+        uint8_t* row = out + r * 2 * w;
         for (size_t i = 0; i < w; ++i) {
             row[2 * i] = in[i];
-            if (in[i] != 0 && i + 1 < w && in[i + 1] != 0)
-                row[2 * i + 1] = filler == 255 ? in[i] : filler;
+            row[2 * i + 1] = in[i] != 0 && i + 1 < w && in[i + 1] != 0
+                                 ? (filler == 255 ? in[i] : filler)
+                                 : 0;
         }
     }
-    return out;
 }
 
 void CMacImage::DoubleWidth() {

@@ -63,6 +63,9 @@ public:
     // next needle's code are non-zero, else 0.
     static std::vector<uint8_t> DoubleRowWidth(const uint8_t* grid, int width, int rows,
                                                uint8_t filler);
+    // The same into out, which holds 2 * width * rows bytes (zero where nothing goes).
+    static void DoubleRowWidth(const uint8_t* grid, int width, int rows, uint8_t filler,
+                               uint8_t* out);
 
     // Store min(count, 32) bytes of the table as its length and contents; nothing
     // for a null table; a negative count stores an empty table.
