@@ -27,6 +27,8 @@ bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth,
     m_pTranMask.assign(n, 0);
     m_pGauzeInfo.assign(static_cast<size_t>(rows), tagGAUZEINFO{});
     m_pLineList.clear();
+    m_StreamRows.clear();
+    m_StreamCounts.clear();
     m_pDatImage.clear();
     m_pDatFile.clear();
     m_pConList.Clear();

@@ -42,6 +42,26 @@ uint16_t CCompile::GetGauzeArea(int16_t* extents, const tagLINEDATA& row, int wi
     return all;
 }
 
+void CCompile::StreamLine(const tagLINEDATA& row) {
+    const size_t w = static_cast<size_t>(std::max<int>(m_nWidth, 0));
+    if (m_StreamRows.empty()) {
+        // Room for a few lines a design row: pages that stay unused are never touched.
+        const size_t rows = static_cast<size_t>(std::max(m_nRows, 0));
+        m_StreamRows.reserve(kDatHead + w * (8 * rows + 64));
+        m_StreamCounts.reserve(4 * rows + 64);
+        m_StreamRows.resize(kDatHead);
+    }
+    uint8_t lines = 0;
+    for (const std::vector<uint8_t>* line : {&row.pRow1, &row.pRow2}) {
+        if (line->empty()) continue;
+        const size_t take = std::min(line->size(), w);
+        m_StreamRows.insert(m_StreamRows.end(), line->begin(), line->begin() + static_cast<ptrdiff_t>(take));
+        m_StreamRows.resize(m_StreamRows.size() + (w - take));  // a short line ends in zeros
+        ++lines;
+    }
+    m_StreamCounts.push_back(lines);
+}
+
 int CCompile::WriteDatFile(const std::string& path) {
     zt::AtomicFile file;
     if (!file.Open(path)) return ZT_ST_CREATE_DAT_FAILED;
@@ -49,29 +69,27 @@ int CCompile::WriteDatFile(const std::string& path) {
     const int n = std::max<int>(m_nWidth, 0);
     const int lines = std::max<int>(m_nDatCount, 0);
     const size_t w = static_cast<size_t>(n);
-    // The rows are appended as they come, so each byte of the image is written once.
-    const size_t size = kDatHead + w * static_cast<size_t>(lines);
-    std::vector<uint8_t> image;
-    image.reserve(size);
-    image.resize(kDatHead);
+    // The newest row is the unfinished one after the last pass; the rows before it
+    // are in the image already when the walk streamed them.
+    if (!m_pLineList.empty()) m_pLineList.pop_back();
+    if (!m_bStreamLines) {
+        for (const tagLINEDATA& node : m_pLineList) StreamLine(node);
+    }
+    m_pLineList.clear();
+    std::vector<uint8_t> image = std::move(m_StreamRows);
+    const std::vector<uint8_t> counts = std::move(m_StreamCounts);
+    m_StreamRows.clear();
+    m_StreamCounts.clear();
+    // Lines past the count go; lines the rows did not fill stay 0.
+    image.resize(kDatHead + w * static_cast<size_t>(lines));
     zt::PutU16LE(image.data(), static_cast<uint16_t>(n));
     zt::PutU16LE(image.data() + 2, static_cast<uint16_t>(lines));
-
-    // The newest row is the unfinished one after the last pass.
-    if (!m_pLineList.empty()) m_pLineList.pop_back();
 
     int16_t pos[kCarriers];
     m_Gauze.GetGauzeSrcPos(pos);
 
     int written = 0;
-    const auto put = [&](const std::vector<uint8_t>& row) {
-        if (row.empty() || written >= lines) return;
-        const size_t take = std::min(row.size(), w);
-        image.insert(image.end(), row.begin(), row.begin() + static_cast<ptrdiff_t>(take));
-        image.resize(image.size() + (w - take));  // a short row ends in zeros
-        ++written;
-    };
-    for (const tagLINEDATA& node : m_pLineList) {
+    for (const uint8_t count : counts) {
         if (written >= lines) break;
         // Carriers that an auxiliary program moves before this line leave a path of
         // no-selection needles in its rows.
@@ -93,11 +111,8 @@ int CCompile::WriteDatFile(const std::string& path) {
                 }
             }
         }
-        put(node.pRow1);
-        put(node.pRow2);
+        written = std::min(lines, written + count);
     }
-    m_pLineList.clear();
-    image.resize(size);  // lines the list did not fill stay 0
 
     m_pDatImage = std::move(image);
     m_MacImage.SetDatRows(m_pDatImage.data() + kDatHead, n, lines);
