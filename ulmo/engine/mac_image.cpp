@@ -65,8 +65,11 @@ uint16_t Count16(int count) { return static_cast<uint16_t>(std::clamp(count, 0, 
 void CMacImage::SetDatRows(const uint8_t* rows, int width, int height) {
     if (m_Head.wWidth == 0) m_Head.wWidth = Count16(width);
     if (m_Head.wHeight == 0) m_Head.wHeight = Count16(height);
-    m_Pattern = width > 0 ? CopyBlock(rows, height, static_cast<size_t>(width))
-                          : std::vector<uint8_t>{};
+    m_Pattern.clear();
+    m_bOwnPattern = false;
+    m_PatternView = rows != nullptr && width > 0 && height > 0
+                        ? std::span<const uint8_t>(rows, static_cast<size_t>(width) * static_cast<size_t>(height))
+                        : std::span<const uint8_t>();
 }
 
 void CMacImage::SetAuxDatRows1(const uint8_t* rows, int width, int count) {
@@ -145,7 +148,11 @@ void CMacImage::DoubleWidth() {
         const int rows = static_cast<int>(block.size() / static_cast<size_t>(width));
         block = DoubleRowWidth(block.data(), width, rows, filler);
     };
-    if (m_Head.wHeight != 0) twice(m_Pattern, 15);
+    if (m_Head.wHeight != 0) {
+        if (!m_bOwnPattern) m_Pattern.assign(m_PatternView.begin(), m_PatternView.end());
+        m_bOwnPattern = true;
+        twice(m_Pattern, 15);
+    }
     if (m_nAuxRows1 != 0) twice(m_AuxRows1, 15);
     if (m_nAuxRows2 != 0) twice(m_AuxRows2, 15);
     twice(m_WorkRows, 255);
