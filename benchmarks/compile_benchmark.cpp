@@ -1,8 +1,12 @@
 // The whole compile command (korvane::RunCompile) over designs made in code, and the
 // project open and save of a large design. Run through scripts/bench.sh, which prints
-// the medians as a table; the counter `cells` (needles x rows) gives the time per cell.
+// the medians as a table; the counter `cells` (needles x rows) gives the time per cell,
+// `allocations` the heap allocations of one compile. The design is built before the
+// timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <new>
 #include <string>
 #include <utility>
 
@@ -12,18 +16,40 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
+// Every operator new of the process; the benchmark is single-threaded.
+size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+
+namespace {
 
 using zt_test::SampleDesign;
 using zt_test::SampleKind;
 
-void CompileOnce(benchmark::State& state, const SampleDesign& design) {
-    zt_test::TempFolder out;
-    const zt_test::SampleCompile result = zt_test::CompileSample(design, out.Path());
-    if (!result.compiled) state.SkipWithError("the design did not compile");
-}
-
 void BM_Compile(benchmark::State& state, SampleDesign design) {
-    for (auto _ : state) CompileOnce(state, design);
+    for (auto _ : state) {
+        state.PauseTiming();
+        zt_test::TempFolder out;
+        zt_test::SampleRun run(design, out.Path());
+        const size_t before = g_allocations;
+        state.ResumeTiming();
+        const zt_test::SampleCompile result = run.Compile();
+        state.PauseTiming();
+        state.counters["allocations"] = static_cast<double>(g_allocations - before);
+        state.ResumeTiming();
+        if (!result.compiled) {
+            const std::string why = result.failures.empty() ? std::string("the design did not compile")
+                                                            : result.failures.front();
+            state.SkipWithError(why.c_str());
+        }
+    }
     state.counters["cells"] = static_cast<double>(design.width) * design.rows;
 }
 
@@ -65,32 +91,56 @@ void BM_ProjectOpen(benchmark::State& state) {
     state.counters["cells"] = 1000.0 * 2000.0;
 }
 
-SampleDesign Design(SampleKind kind, int width, int rows) { return {kind, width, rows, 0, false, 1}; }
+SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, int controller = 0) {
+    return {kind, width, rows, controller, false, 1, machineKind};
+}
 
 // Every compile case runs one iteration per repetition: the slow ones take seconds.
-void Register(const std::string& name, void (*fn)(benchmark::State&, SampleDesign), SampleDesign design) {
-    benchmark::RegisterBenchmark(name.c_str(), fn, design)
+void Register(const std::string& name, SampleDesign design) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 }
 
 const int kRegistered = [] {
-    Register("Compile/plain/250x1000", BM_Compile, Design(SampleKind::Plain, 250, 1000));
-    Register("Compile/plain/1000x2000", BM_Compile, Design(SampleKind::Plain, 1000, 2000));
-    Register("Compile/rib/1000x2000", BM_Compile, Design(SampleKind::Rib, 1000, 2000));
-    Register("Compile/jacquard/1000x2000", BM_Compile, Design(SampleKind::Jacquard, 1000, 2000));
-    Register("Compile/intarsia/1000x1000", BM_Compile, Design(SampleKind::Intarsia, 1000, 1000));
-    Register("Compile/plain/2048x500", BM_Compile, Design(SampleKind::Plain, 2048, 500));
+    Register("Compile/plain/250x1000", Design(SampleKind::Plain, 250, 1000));
+    Register("Compile/plain/1000x2000", Design(SampleKind::Plain, 1000, 2000));
+    Register("Compile/rib/1000x2000", Design(SampleKind::Rib, 1000, 2000));
+    Register("Compile/jacquard/1000x2000", Design(SampleKind::Jacquard, 1000, 2000));
+    Register("Compile/intarsia/1000x1000", Design(SampleKind::Intarsia, 1000, 1000));
+    Register("Compile/plain/2048x500", Design(SampleKind::Plain, 2048, 500));
+    // Machine kinds 2 and 3 compile through back end 2; controller type 2 converts the
+    // needle file and writes the control file of its own family.
+    const std::pair<const char*, SampleDesign> designs[] = {
+        {"plain/250x1000", Design(SampleKind::Plain, 250, 1000)},
+        {"plain/1000x2000", Design(SampleKind::Plain, 1000, 2000)},
+        {"rib/1000x2000", Design(SampleKind::Rib, 1000, 2000)},
+        {"jacquard/1000x2000", Design(SampleKind::Jacquard, 1000, 2000)}};
+    for (const int kind : {1, 2, 3}) {
+        for (const int controller : {0, 2}) {
+            if (kind == 1 && controller == 0) continue;  // the cases above
+            for (const auto& [name, design] : designs) {
+                // The sample jacquard is a design of one cam system.
+                if (kind != 1 && design.kind == SampleKind::Jacquard) continue;
+                SampleDesign d = design;
+                d.machineKind = kind;
+                d.controller = controller;
+                Register("Kind" + std::to_string(kind) + "/type" + std::to_string(controller) + "/" +
+                             name,
+                         d);
+            }
+        }
+    }
+    // A smart system of back end 2: two-colour jacquard sides beside a neck opening.
+    Register("Smart/jacquard-neck/1000x2000", Design(SampleKind::JacquardVNeck, 1000, 2000, 2));
     for (const auto& [w, h] : {std::pair{250, 250}, {500, 500}, {1000, 1000}, {2000, 2000}, {4000, 1000}}) {
-        Register("Scaling/plain/" + std::to_string(w) + "x" + std::to_string(h), BM_Compile,
+        Register("Scaling/plain/" + std::to_string(w) + "x" + std::to_string(h),
                  Design(SampleKind::Plain, w, h));
     }
     // Back end 2's walks are linear: the time per cell stays flat as the rows grow.
     for (const int h : {500, 1000, 2000}) {
-        SampleDesign design = Design(SampleKind::Plain, 1000, h);
-        design.machineKind = 2;
-        Register("Systems2/plain/1000x" + std::to_string(h), BM_Compile, design);
+        Register("Systems2/plain/1000x" + std::to_string(h), Design(SampleKind::Plain, 1000, h, 2));
     }
     benchmark::RegisterBenchmark("Project/save/1000x2000", BM_ProjectSave)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open/1000x2000", BM_ProjectOpen)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -1,29 +1,47 @@
-// The peak memory of a 1,000 x 2,000 plain compile. A program of its own, so that the
-// process's peak resident size (counter `peak_rss_MiB`) is the compile's and nothing
-// else's.
+// The peak memory of 1,000 x 2,000 compiles. Each compile runs in a child process of
+// its own, so that the peak resident size (counter `peak_rss_MiB`) is that compile's
+// and nothing else's.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+#include <utility>
 
 #include "tests/support/sample_designs.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
 
-void BM_PeakMemory(benchmark::State& state) {
-    const zt_test::SampleDesign design{zt_test::SampleKind::Plain, 1000, 2000, 0, false, 1};
+using zt_test::SampleKind;
+
+void BM_PeakMemory(benchmark::State& state, zt_test::SampleDesign design) {
+    rusage usage{};
     for (auto _ : state) {
         zt_test::TempFolder out;
-        if (!zt_test::CompileSample(design, out.Path()).compiled) {
+        const pid_t child = fork();
+        if (child == 0) _exit(zt_test::CompileSample(design, out.Path()).compiled ? 0 : 1);
+        int status = 0;
+        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
+            WEXITSTATUS(status) != 0) {
             state.SkipWithError("the design did not compile");
         }
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["cells"] = 1000.0 * 2000.0;
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
-BENCHMARK(BM_PeakMemory)->Name("PeakMemory/plain/1000x2000")->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+const int kRegistered = [] {
+    for (const auto& [name, kind] : {std::pair{"plain", SampleKind::Plain}, {"jacquard", SampleKind::Jacquard}}) {
+        benchmark::RegisterBenchmark((std::string("PeakMemory/") + name + "/1000x2000").c_str(), BM_PeakMemory,
+                                     zt_test::SampleDesign{kind, 1000, 2000, 0, false, 1})
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return 0;
+}();
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release tree (build-release/) and runs them, printing the
-# median of each case as a table: time, time per design cell where the case has
-# cells, and peak memory where it was measured.
+# median of each case as a table: the measuring thread's CPU time and the wall time,
+# CPU time per design cell where the case has cells, heap allocations and peak memory
+# where they were counted.
 #
 #   scripts/bench.sh [FILTER]
 #     FILTER             a regular expression for --benchmark_filter (default: all)
@@ -72,15 +73,18 @@ awk -F, -v reps="$REPS" '
     sub(/\/real_time$/, "", name)
     sub(/\/manual_time$/, "", name)
     if ($col["error_occurred"] == "true") {
-      printf "%-30s  error: %s\n", name, $col["error_message"]
+      printf "%-40s  error: %s\n", name, $col["error_message"]
       next
     }
     t = ms($col["real_time"], $col["time_unit"])
+    cpu = ms($col["cpu_time"], $col["time_unit"])
     perCell = ""
-    if (("cells" in col) && $col["cells"] + 0 > 0) perCell = sprintf("%.2f ns", t * 1e6 / $col["cells"])
+    if (("cells" in col) && $col["cells"] + 0 > 0) perCell = sprintf("%.2f ns", cpu * 1e6 / $col["cells"])
+    allocs = ""
+    if (("allocations" in col) && $col["allocations"] != "") allocs = sprintf("%d", $col["allocations"])
     rss = ""
     if (("peak_rss_MiB" in col) && $col["peak_rss_MiB"] != "") rss = sprintf("%.1f MiB", $col["peak_rss_MiB"])
-    printf "%-30s %14.1f ms %14s %12s\n", name, t, perCell, rss
+    printf "%-40s %10.1f ms %10.1f ms %12s %11s %12s\n", name, cpu, t, perCell, allocs, rss
   }
-  BEGIN { printf "%-30s %17s %14s %12s\n", "case", "median", "per cell", "peak RSS" }
+  BEGIN { printf "%-40s %13s %13s %12s %11s %12s\n", "case", "CPU", "wall", "CPU per cell", "allocations", "peak RSS" }
 ' "${results[@]}"

@@ -186,6 +186,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     outcome.camLock = m.camLock != 0;
     outcome.controllerType = m.controller;
     outcome.optionKind = doc.GetMachineKind();
+    outcome.needleFile = quor.NeedleFile();
     return FinishResultFiles(doc, base, outcome, host);
 }
 

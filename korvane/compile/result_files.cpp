@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -26,10 +27,10 @@ namespace {
 
 constexpr size_t kRecordBytes = kCntLineSize;
 
-// What becomes of the needle file once Convert2PAT has made the ".PAT" file.
+// Where the packed needle file that Convert2PAT makes goes.
 enum class Afterwards {
-    ReplaceDat,  // the ".PAT" file becomes the ".dat" file
-    WriteSet,    // the ".dat" file goes and the ".SET" file is written
+    ReplaceDat,  // over the ".dat" file
+    WriteSet,    // to the ".PAT" file; the ".dat" file goes and the ".SET" file is written
 };
 
 struct Conversion {
@@ -57,27 +58,27 @@ std::optional<Conversion> ChooseConversion(int kind, bool camLock, int type) {
     return Conversion{1, Afterwards::WriteSet, false};
 }
 
-// Replaces the needle file by the converted one in a single rename, so that the ".dat"
-// name never stands empty or half-replaced.
-bool ReplaceDat(const std::string& base) {
+// A file that is already gone counts as removed.
+bool RemoveFile(const std::string& path) {
     std::error_code ec;
-    std::filesystem::rename(base + ".PAT", base + ".dat", ec);
+    std::filesystem::remove(path, ec);
     return !ec;
 }
 
-// A needle file that is already gone counts as removed.
-bool RemoveDat(const std::string& base) {
-    std::error_code ec;
-    std::filesystem::remove(base + ".dat", ec);
-    return !ec;
-}
-
-// Convert2PAT and what follows it; false as soon as a step fails. The needle file goes
-// last, so that it is still there when the conversion or the ".SET" file failed.
-bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base, const Conversion& c) {
-    if ((Convert2PAT(base, c.kind) & 1) == 0) return false;
-    if (c.afterwards == Afterwards::ReplaceDat) return ReplaceDat(base);
-    return WriteSetFile(doc, base) == 1 && RemoveDat(base);
+// Convert2PAT over the needle file the library wrote (its bytes, not the file read
+// back) and what follows it; false as soon as a step fails. The needle file is
+// replaced in one rename, or goes last, so that it is still whole when the
+// conversion or the ".SET" file failed.
+bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base,
+                       std::span<const uint8_t> needleFile, const Conversion& c) {
+    const std::vector<uint8_t> packed = Convert2PAT(needleFile, c.kind);
+    if (packed.empty()) return false;
+    // The packed needle file replaces the ".dat" file, and no ".PAT" file of an earlier
+    // compile is left beside it.
+    if (c.afterwards == Afterwards::ReplaceDat)
+        return zt::WriteFileAtomic(base + ".dat", packed) && RemoveFile(base + ".PAT");
+    return zt::WriteFileAtomic(base + ".PAT", packed) && WriteSetFile(doc, base) == 1 &&
+           RemoveFile(base + ".dat");
 }
 
 void SwapSingleLock(uint8_t* rec) {
@@ -141,7 +142,7 @@ int FinishResultFiles(const CKorvaneDoc& doc, const std::string& base,
         if (const auto c = ChooseConversion(outcome.machineKind, outcome.camLock,
                                             outcome.controllerType)) {
             host.AddLine(std::string(LoadString(IDS_STRING40506)), InfoColour::Normal);
-            const bool converted = ConvertNeedleFile(doc, base, *c);
+            const bool converted = ConvertNeedleFile(doc, base, outcome.needleFile, *c);
             host.AddLine(std::string(LoadString(converted ? IDS_STRING40508 : IDS_STRING40507)), InfoColour::Normal);
             if (!converted) {
                 // Nothing further is changed: the files stay as the library wrote them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 
 #include "ulmo/model/compile_settings.h"
@@ -19,11 +21,14 @@ struct CompileOutcome {
     bool camLock = false;
     int controllerType = 0;   // bits 28-31 of the option word
     int optionKind = 0;       // bits 24-27 of the option word, before the cam-lock override
+    // The needle file as the library wrote it (CQUOR::NeedleFile): what the conversion
+    // for the controller type packs.
+    std::span<const uint8_t> needleFile;
 };
 
 // Finishes the files named base + ".dat", ".PAT", ".con", ".SET" after a compile and
 // reports in the host's information window. The needle file is removed or replaced only
-// after its conversion succeeded; a conversion, removal, rename or ".SET" write that
+// after its conversion (of outcome.needleFile) succeeded; a conversion, removal, rename or ".SET" write that
 // fails shows "文件转换失败" and makes the compile a failure. Returns 1 when the machine
 // files are complete, else 0.
 int FinishResultFiles(const CKorvaneDoc& doc, const std::string& base,

@@ -15,6 +15,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/small_pics.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/program_folder.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
@@ -47,6 +48,8 @@ void PrepareRows(uint8_t* rows, int endRow) {
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
                 const SavePathAsk& ask, bool hasMainFrame) {
     host.Hide();
+    // zt.ini is read once for the whole compile, and every step sees the same settings.
+    const zt::Settings::Hold settingsRead(TheSettings());
     // The library reports to the host, reads the source copies and holds this compile's
     // settings only while this compile runs.
     const LibrarySettings settings = MakeLibrarySettings(doc, host.ShoeKnitting());

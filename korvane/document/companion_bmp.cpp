@@ -67,7 +67,10 @@ std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t w
     if (width <= 0 || height <= 0) return {};
     const uint64_t size = static_cast<uint64_t>(RowStride(width)) * static_cast<uint64_t>(height);
     if (size > rows.size() || size + kBmpPixelOffset > UINT32_MAX) return {};
-    std::vector<uint8_t> file(kBmpPixelOffset + size);
+    // The rows are appended, not laid over zeros: a picture's bytes are touched once.
+    std::vector<uint8_t> file;
+    file.reserve(kBmpPixelOffset + size);
+    file.resize(kBmpPixelOffset);
     uint8_t* f = file.data();
     f[0] = 'B';
     f[1] = 'M';
@@ -75,7 +78,7 @@ std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t w
     zt::PutU32LE(f + 10, kBmpPixelOffset);
     const auto header = MakeCodePaletteHeader(width, height, static_cast<uint32_t>(size));
     std::memcpy(f + kBmpFileHeaderSize, header.data(), header.size());
-    std::memcpy(f + kBmpPixelOffset, rows.data(), size);
+    file.insert(file.end(), rows.data(), rows.data() + size);
     return file;
 }
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "korvane/document/companion_bmp.h"
@@ -102,7 +103,7 @@ int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint
         Append(files, VarnFileImages(doc, base, warning));
     }
     std::string why;
-    if (!CommitProjectSet(base, files, why)) {
+    if (!CommitProjectSet(base, std::move(files), why)) {
         if (reason) *reason = why;
         return 0;
     }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/file_set.h"
 
@@ -23,11 +24,11 @@ void RecoverProjectSet(const std::string& base) {
     zt::RecoverFileSet(JournalPath(base), targets);
 }
 
-bool CommitProjectSet(const std::string& base, const std::vector<SideFileImage>& files,
+bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,
                       std::string& reason) {
     RecoverProjectSet(base);
     zt::FileSetCommit commit(JournalPath(base));
-    for (const SideFileImage& f : files) commit.Add(f.path, f.bytes);
+    for (SideFileImage& f : files) commit.Add(std::move(f.path), std::move(f.bytes));
     if (commit.Commit()) return true;
     reason = commit.Error();
     return false;

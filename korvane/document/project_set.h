@@ -14,8 +14,9 @@ namespace korvane {
 void RecoverProjectSet(const std::string& base);
 
 // Recovers as above, then puts every file in place. False with the system's reason when
-// anything failed; the project's files are then as they were.
-bool CommitProjectSet(const std::string& base, const std::vector<SideFileImage>& files,
+// anything failed; the project's files are then as they were. The images move into the
+// commit: a picture of megabytes is not copied again.
+bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,
                       std::string& reason);
 
 }  // namespace korvane

@@ -1,13 +1,10 @@
 #include "platform/outside/convert.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
-#include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/nibble_rows.h"
-#include "platform/win/program_folder.h"
 
 namespace {
 
@@ -20,17 +17,12 @@ size_t RowStart(uint8_t kind, size_t width) {
 
 }  // namespace
 
-int Convert2PAT(std::string basePath, uint8_t kind) {
-    if (kind > 4) return 0;
-    const std::optional<std::string> datPath = zt::FindPathNoCase(basePath + ".dat");
-    if (!datPath) return 0;
-    const std::optional<std::vector<uint8_t>> dat = zt::ReadWholeFile(*datPath);
-    if (!dat || dat->size() < kHeadBytes) return 0;
-
-    const uint16_t width = zt::GetU16LE(dat->data());
-    const uint16_t rows = zt::GetU16LE(dat->data() + 2);
+std::vector<uint8_t> Convert2PAT(std::span<const uint8_t> dat, uint8_t kind) {
+    if (kind > 4 || dat.size() < kHeadBytes) return {};
+    const uint16_t width = zt::GetU16LE(dat.data());
+    const uint16_t rows = zt::GetU16LE(dat.data() + 2);
     const size_t w = width;
-    if (dat->size() - kHeadBytes < w * rows) return 0;
+    if (dat.size() - kHeadBytes < w * rows) return {};
 
     const size_t packed = static_cast<size_t>(zt::PackedRowBytes(width));
     const size_t start = RowStart(kind, w);
@@ -38,9 +30,9 @@ int Convert2PAT(std::string basePath, uint8_t kind) {
     zt::PutU16LE(out.data(), width);
     zt::PutU16LE(out.data() + 2, rows);
     for (size_t r = 0; r < rows; ++r) {
-        const uint8_t* in = dat->data() + kHeadBytes + r * w;
+        const uint8_t* in = dat.data() + kHeadBytes + r * w;
         uint8_t* row = out.data() + start + r * packed;
         zt::PackNibbleRow(in, width, row);
     }
-    return zt::WriteFileAtomic(basePath + ".PAT", out) ? 1 : 0;
+    return out;
 }

@@ -138,19 +138,26 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
-    std::vector<uint8_t> data;
-    uint8_t buffer[65536];
-    while (data.size() < maxBytes) {
-        const ssize_t n = read(fd, buffer, std::min(sizeof buffer, maxBytes - data.size()));
+    // One allocation of the file's size; a file that grows meanwhile, or one whose size
+    // the system does not know (a pipe, /proc), goes on in steps.
+    struct stat st {};
+    const size_t known = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
+    // A byte more than the size: the read that finds the end needs no second allocation.
+    std::vector<uint8_t> data(known < maxBytes ? known + 1 : maxBytes);
+    size_t have = 0;
+    while (have < maxBytes) {
+        if (have == data.size()) data.resize(std::min(maxBytes, std::max<size_t>(2 * have, 65536)));
+        const ssize_t n = read(fd, data.data() + have, data.size() - have);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
             close(fd);
             return std::nullopt;
         }
-        data.insert(data.end(), buffer, buffer + n);
+        have += static_cast<size_t>(n);
     }
     close(fd);
+    data.resize(have);
     return data;
 }
 

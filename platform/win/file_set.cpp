@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -25,12 +26,37 @@ constexpr size_t kTempSuffix = 10;  // ".tmpXXXXXX"
 
 int Injected(FileSetCall call) { return g_fault ? g_fault(call) : 0; }
 
-uint32_t Crc32(std::span<const uint8_t> data) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const uint8_t byte : data) {
-        crc ^= byte;
+// The CRC-32 (reflected, polynomial 0xEDB88320) eight bytes a step: table k gives the
+// remainder of a byte followed by k zero bytes. A project's pictures run to megabytes,
+// and a bit a step made the checksum the slowest part of a save.
+using CrcTables = std::array<std::array<uint32_t, 256>, 8>;
+
+constexpr CrcTables MakeCrcTables() {
+    CrcTables t{};
+    for (uint32_t i = 0; i < 256; ++i) {
+        uint32_t crc = i;
         for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        t[0][i] = crc;
     }
+    for (size_t k = 1; k < t.size(); ++k) {
+        for (uint32_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFFu];
+    }
+    return t;
+}
+
+constexpr CrcTables kCrcTables = MakeCrcTables();
+
+uint32_t Crc32(std::span<const uint8_t> data) {
+    const auto& t = kCrcTables;
+    uint32_t crc = 0xFFFFFFFFu;
+    const uint8_t* p = data.data();
+    size_t n = data.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        const uint32_t lo = crc ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
+        crc = t[7][lo & 0xFFu] ^ t[6][(lo >> 8) & 0xFFu] ^ t[5][(lo >> 16) & 0xFFu] ^ t[4][lo >> 24] ^
+              t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
+    }
+    for (; n > 0; --n, ++p) crc = (crc >> 8) ^ t[0][(crc ^ *p) & 0xFFu];
     return ~crc;
 }
 

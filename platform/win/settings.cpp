@@ -26,7 +26,15 @@ const SettingDef* Settings::Find(SettingKey key) const {
     return nullptr;
 }
 
+Settings::Hold::Hold(const Settings& settings) : settings_(settings) {
+    if (settings_.holds_ == 0) settings_.Refresh();
+    ++settings_.holds_;
+}
+
+Settings::Hold::~Hold() { --settings_.holds_; }
+
 void Settings::Refresh() const {
+    if (holds_ > 0) return;
     // The file is small and read whole, as every profile read does: a change by another
     // writer is seen whatever the file system's clock.
     std::string path = WritePathNoCase(path_());

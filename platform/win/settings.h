@@ -109,6 +109,20 @@ public:
     int Subscribe(Listener listener);
     void Unsubscribe(int id);
 
+    // While a hold lives, reads take the file as it was when the first hold began, read
+    // once: a run that reads many settings (a compile) reads the file once and sees one
+    // state of it throughout. Changes set or saved meanwhile are seen as always.
+    class Hold {
+    public:
+        explicit Hold(const Settings& settings);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        const Settings& settings_;
+    };
+
 private:
     // Takes the file again when its name or content changed since the last read.
     void Refresh() const;
@@ -126,6 +140,7 @@ private:
     mutable bool readable_ = false;
     mutable std::string content_;
     mutable ProfileText file_;
+    mutable int holds_ = 0;
     // Changed values not saved yet, by the index of their declaration, in the order they
     // were first set.
     std::vector<std::pair<size_t, std::string>> pending_;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
 #include "tests/support/sample_designs.h"
 #include "tests/support/sha256.h"
@@ -585,6 +586,35 @@ TEST(CompileCorpus, EveryDesignLeavesItsGoldenFiles) {
     const char* print = std::getenv("ZT_CORPUS_PRINT");
     const bool printing = print != nullptr && std::string(print) == "1";
     for (const CorpusDesign& d : kCorpus) CheckDesign(d, printing);
+}
+
+// The needle-file conversion of the Japanese controller types is a function over bytes:
+// fed the machine lines of each type-2 design of the corpus, it gives the corpus's
+// ".PAT" file. The lines are the compile's own: a ".SET" file that cannot be written
+// stops the compile after the library wrote them, and the needle file keeps them.
+TEST(CompileCorpus, TheTypeTwoConversionOfTheMachineLinesGivesTheGoldenPatFiles) {
+    const struct {
+        const char* name;
+        uint8_t kind;  // the conversion's kind: the controller type, 1 for a locked system
+    } cases[] = {{"plain_wide_c2", 2}, {"split_jacquard_c2", 2}, {"union_c2", 2}, {"knot_lock_c2", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto* d = std::find_if(std::begin(kCorpus), std::end(kCorpus),
+                                     [&](const CorpusDesign& e) { return std::string(e.name) == c.name; });
+        ASSERT_NE(d, std::end(kCorpus));
+        const Golden* g = FindGolden(c.name);
+        ASSERT_NE(g, nullptr);
+        const auto pat = std::find_if(g->files.begin(), g->files.end(),
+                                      [](const FileHash& f) { return f.name == "piece.PAT"; });
+        ASSERT_NE(pat, g->files.end());
+
+        TempFolder out;
+        fs::create_directory(out / "piece.SET");
+        EXPECT_FALSE(CompileSample(d->design, out.Path()).compiled);
+        const auto lines = zt::ReadWholeFile(out / "piece.dat");
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(Sha256Hex(Convert2PAT(*lines, c.kind)), pat->sha256);
+    }
 }
 
 TEST(CompileCorpus, EveryGoldenRowHasItsDesign) {

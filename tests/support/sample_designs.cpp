@@ -474,16 +474,25 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     p.Strip(d.rows - 1)[ZT_OPT::kEndMark] = ZT_OPT::kEndPiece;
 }
 
-SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
+struct SampleRun::Held {
     SampleProgram program;
     SavedMacros macros;
     korvane::CKorvaneDoc doc;
-    BuildSample(doc, design);
-    doc.SetSavePath(folder + "/piece.sch");
+};
+
+SampleRun::SampleRun(const SampleDesign& design, const std::string& folder)
+    : held_(std::make_unique<Held>()) {
+    BuildSample(held_->doc, design);
+    held_->doc.SetSavePath(folder + "/piece.sch");
+}
+
+SampleRun::~SampleRun() = default;
+
+SampleCompile SampleRun::Compile() {
     korvane::RecordingHost host;
     SampleCompile out;
     out.compiled = korvane::RunCompile(
-        doc, host, "piece", [](const std::string&, std::string&) { return false; }, true);
+        held_->doc, host, "piece", [](const std::string&, std::string&) { return false; }, true);
     for (const auto& m : host.output.sent) {
         if (m.msg == ZT_MSG_DAT_LINES) out.datLines = static_cast<int>(m.lParam);
         if (m.msg == ZT_MSG_CON_LINES) out.conLines = static_cast<int>(m.lParam);
@@ -491,6 +500,10 @@ SampleCompile CompileSample(const SampleDesign& design, const std::string& folde
     }
     out.failures = host.RedTexts();
     return out;
+}
+
+SampleCompile CompileSample(const SampleDesign& design, const std::string& folder) {
+    return SampleRun(design, folder).Compile();
 }
 
 }  // namespace zt_test

@@ -98,4 +98,20 @@ struct SampleCompile {
 // user-macro library is as before afterwards.
 SampleCompile CompileSample(const SampleDesign& design, const std::string& folder);
 
+// CompileSample in two steps, for a benchmark that times the compile alone: the design
+// is built and the program set up first, compiled by Compile (once).
+class SampleRun {
+public:
+    SampleRun(const SampleDesign& design, const std::string& folder);
+    ~SampleRun();
+    SampleRun(const SampleRun&) = delete;
+    SampleRun& operator=(const SampleRun&) = delete;
+
+    SampleCompile Compile();
+
+private:
+    struct Held;
+    std::unique_ptr<Held> held_;
+};
+
 }  // namespace zt_test

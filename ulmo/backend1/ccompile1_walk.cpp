@@ -178,6 +178,7 @@ int WalkAllRows(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int wid
 
 int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& path) {
+    const LineStream streamed(*this);
     PushLine();
     {
         // The file is written whole at the end; a folder that takes no file fails now.

@@ -359,6 +359,7 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
 
 int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& path) {
+    const LineStream streamed(*this);
     PushLine();
     if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
     // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -517,6 +518,7 @@ public:
     int m_nOptLen = 0;                     // length of one option row (132)
     uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
     std::vector<uint8_t> m_pDatImage;      // .dat image: 4-byte head, then machine rows
+    std::vector<uint8_t> m_pDatFile;       // the .dat file when doubled, else empty
     // Last value of each machine parameter: density, speed, low roller, high roller,
     // open and close, return distance, spread, sinker, parking point, comb pull.
     uint8_t m_bLastParam[10];
@@ -645,6 +647,10 @@ public:
     // image and writes the file (doubled when bit 0 of m_nModeFlags is set). Consumes
     // the machine-row list. ZT_ST_CREATE_DAT_FAILED or ZT_ST_WRITE_DAT_FAILED.
     int WriteDatFile(const std::string& path);
+    // The bytes of the .dat file that WriteDatFile wrote: the image, or its doubled form.
+    std::span<const uint8_t> DatFileBytes() const {
+        return m_pDatFile.empty() ? std::span<const uint8_t>(m_pDatImage) : m_pDatFile;
+    }
     // The 182-byte records of m_pConList behind a 4-byte head. Consumes the list once
     // the file is open. ZT_ST_CREATE_CON_FAILED or ZT_ST_WRITE_CON_FAILED.
     int WriteConFile(const std::string& path);
@@ -675,6 +681,26 @@ public:
     static uint16_t GetGauzeArea(int16_t* extents, const tagLINEDATA& row, int width);
 
     std::vector<tagLINEDATA> m_pLineList;  // machine rows, oldest first
+    // While a MakeDatFile walks (a LineStream lives), each machine row that PushLine
+    // finishes goes straight into the needle image and its buffers serve the next row:
+    // the list keeps the finished rows' facts, not their needles, and the walk touches
+    // the memory of one row instead of one per row. A walk driven by hand keeps them all.
+    class LineStream {
+    public:
+        explicit LineStream(CCompile& e) : e_(e) { e_.m_bStreamLines = true; }
+        ~LineStream() { e_.m_bStreamLines = false; }
+        LineStream(const LineStream&) = delete;
+        LineStream& operator=(const LineStream&) = delete;
+
+    private:
+        CCompile& e_;
+    };
+    bool m_bStreamLines = false;
+    std::vector<uint8_t> m_StreamRows;    // .dat head space, then the finished rows' lines
+    std::vector<uint8_t> m_StreamCounts;  // the .dat lines (0-2) of each finished row
+    // Appends the row's .dat lines (each m_nWidth bytes, cut or padded with zeros) to
+    // m_StreamRows and their count to m_StreamCounts.
+    void StreamLine(const tagLINEDATA& row);
     tagSUBPRO m_StartPro;                  // controller type 5 start program
     tagSUBPRO m_EndPro;                    // controller type 5 end program
     uint16_t m_nEndConIndex = 0;           // 0-based main record after the end program
@@ -765,7 +791,7 @@ public:
     // The machine row being filled: the newest node of m_pLineList.
     tagLINEDATA& HeadLine();
     // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
-    // no back row and no work row.
+    // no back row and no work row. Under a LineStream the row it finishes is streamed.
     void PushLine();
     // Copies the front row into the head row, pushes a fresh row, counts one .dat line.
     void StoreLine(const uint8_t* front);

@@ -27,7 +27,11 @@ bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth,
     m_pTranMask.assign(n, 0);
     m_pGauzeInfo.assign(static_cast<size_t>(rows), tagGAUZEINFO{});
     m_pLineList.clear();
+    m_StreamRows.clear();
+    m_StreamCounts.clear();
     m_pDatImage.clear();
+    m_pDatFile.clear();
+    m_MacImage.SetDatRows(nullptr, 0, 0);  // it viewed the last run's needle image
     m_pConList.Clear();
     m_pAuxList.clear();
     std::fill(std::begin(m_pGauzeAuxPro), std::end(m_pGauzeAuxPro), nullptr);

@@ -126,6 +126,16 @@ tagLINEDATA& CCompile::HeadLine() {
 void CCompile::PushLine() {
     const size_t n = static_cast<size_t>(std::max<int>(m_nWidth, 0));
     tagLINEDATA line;
+    if (m_bStreamLines && !m_pLineList.empty()) {
+        tagLINEDATA& done = m_pLineList.back();
+        StreamLine(done);
+        line.pRow1 = std::move(done.pRow1);
+        line.pRow2 = std::move(done.pRow2);
+        line.pRow3 = std::move(done.pRow3);
+        line.pGauzeMask = std::move(done.pGauzeMask);
+        line.pRow2.clear();
+        line.pRow3.clear();
+    }
     line.pRow1.assign(n, 0);
     line.pGauzeMask.assign(n, 0);
     m_pLineList.push_back(std::move(line));

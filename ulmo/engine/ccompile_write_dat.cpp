@@ -42,6 +42,26 @@ uint16_t CCompile::GetGauzeArea(int16_t* extents, const tagLINEDATA& row, int wi
     return all;
 }
 
+void CCompile::StreamLine(const tagLINEDATA& row) {
+    const size_t w = static_cast<size_t>(std::max<int>(m_nWidth, 0));
+    if (m_StreamRows.empty()) {
+        // Room for a few lines a design row: pages that stay unused are never touched.
+        const size_t rows = static_cast<size_t>(std::max(m_nRows, 0));
+        m_StreamRows.reserve(kDatHead + w * (8 * rows + 64));
+        m_StreamCounts.reserve(4 * rows + 64);
+        m_StreamRows.resize(kDatHead);
+    }
+    uint8_t lines = 0;
+    for (const std::vector<uint8_t>* line : {&row.pRow1, &row.pRow2}) {
+        if (line->empty()) continue;
+        const size_t take = std::min(line->size(), w);
+        m_StreamRows.insert(m_StreamRows.end(), line->begin(), line->begin() + static_cast<ptrdiff_t>(take));
+        m_StreamRows.resize(m_StreamRows.size() + (w - take));  // a short line ends in zeros
+        ++lines;
+    }
+    m_StreamCounts.push_back(lines);
+}
+
 int CCompile::WriteDatFile(const std::string& path) {
     zt::AtomicFile file;
     if (!file.Open(path)) return ZT_ST_CREATE_DAT_FAILED;
@@ -49,24 +69,27 @@ int CCompile::WriteDatFile(const std::string& path) {
     const int n = std::max<int>(m_nWidth, 0);
     const int lines = std::max<int>(m_nDatCount, 0);
     const size_t w = static_cast<size_t>(n);
-    std::vector<uint8_t> image(kDatHead + w * static_cast<size_t>(lines), 0);
+    // The newest row is the unfinished one after the last pass; the rows before it
+    // are in the image already when the walk streamed them.
+    if (!m_pLineList.empty()) m_pLineList.pop_back();
+    if (!m_bStreamLines) {
+        for (const tagLINEDATA& node : m_pLineList) StreamLine(node);
+    }
+    m_pLineList.clear();
+    std::vector<uint8_t> image = std::move(m_StreamRows);
+    const std::vector<uint8_t> counts = std::move(m_StreamCounts);
+    m_StreamRows.clear();
+    m_StreamCounts.clear();
+    // Lines past the count go; lines the rows did not fill stay 0.
+    image.resize(kDatHead + w * static_cast<size_t>(lines));
     zt::PutU16LE(image.data(), static_cast<uint16_t>(n));
     zt::PutU16LE(image.data() + 2, static_cast<uint16_t>(lines));
-
-    // The newest row is the unfinished one after the last pass.
-    if (!m_pLineList.empty()) m_pLineList.pop_back();
 
     int16_t pos[kCarriers];
     m_Gauze.GetGauzeSrcPos(pos);
 
     int written = 0;
-    const auto put = [&](const std::vector<uint8_t>& row) {
-        if (row.empty() || written >= lines) return;
-        std::copy_n(row.begin(), std::min(row.size(), w),
-                    image.begin() + kDatHead + static_cast<ptrdiff_t>(w * written));
-        ++written;
-    };
-    for (const tagLINEDATA& node : m_pLineList) {
+    for (const uint8_t count : counts) {
         if (written >= lines) break;
         // Carriers that an auxiliary program moves before this line leave a path of
         // no-selection needles in its rows.
@@ -88,26 +111,21 @@ int CCompile::WriteDatFile(const std::string& path) {
                 }
             }
         }
-        put(node.pRow1);
-        put(node.pRow2);
+        written = std::min(lines, written + count);
     }
-    m_pLineList.clear();
 
     m_pDatImage = std::move(image);
     m_MacImage.SetDatRows(m_pDatImage.data() + kDatHead, n, lines);
 
-    bool ok;
+    m_pDatFile.clear();
     if ((m_nModeFlags & 1u) != 0) {
-        std::vector<uint8_t> doubled(kDatHead, 0);
-        zt::PutU16LE(doubled.data(), static_cast<uint16_t>(2 * n));
-        zt::PutU16LE(doubled.data() + 2, static_cast<uint16_t>(lines));
-        const std::vector<uint8_t> rows =
-            CMacImage::DoubleRowWidth(m_pDatImage.data() + kDatHead, n, lines, 15);
-        doubled.insert(doubled.end(), rows.begin(), rows.end());
-        ok = file.Write(doubled.data(), doubled.size());
-    } else {
-        ok = file.Write(m_pDatImage.data(), m_pDatImage.size());
+        m_pDatFile.resize(kDatHead + 2 * w * static_cast<size_t>(lines));
+        zt::PutU16LE(m_pDatFile.data(), static_cast<uint16_t>(2 * n));
+        zt::PutU16LE(m_pDatFile.data() + 2, static_cast<uint16_t>(lines));
+        CMacImage::DoubleRowWidth(m_pDatImage.data() + kDatHead, n, lines, 15,
+                                  m_pDatFile.data() + kDatHead);
     }
-    if (!ok || !file.Commit()) return ZT_ST_WRITE_DAT_FAILED;
+    const std::span<const uint8_t> bytes = DatFileBytes();
+    if (!file.Write(bytes.data(), bytes.size()) || !file.Commit()) return ZT_ST_WRITE_DAT_FAILED;
     return 0;
 }

@@ -65,8 +65,11 @@ uint16_t Count16(int count) { return static_cast<uint16_t>(std::clamp(count, 0, 
 void CMacImage::SetDatRows(const uint8_t* rows, int width, int height) {
     if (m_Head.wWidth == 0) m_Head.wWidth = Count16(width);
     if (m_Head.wHeight == 0) m_Head.wHeight = Count16(height);
-    m_Pattern = width > 0 ? CopyBlock(rows, height, static_cast<size_t>(width))
-                          : std::vector<uint8_t>{};
+    m_Pattern.clear();
+    m_bOwnPattern = false;
+    m_PatternView = rows != nullptr && width > 0 && height > 0
+                        ? std::span<const uint8_t>(rows, static_cast<size_t>(width) * static_cast<size_t>(height))
+                        : std::span<const uint8_t>();
 }
 
 void CMacImage::SetAuxDatRows1(const uint8_t* rows, int width, int count) {
@@ -115,18 +118,25 @@ void CMacImage::SetAuxCntRecords2(const uint8_t* records, int count) {
 std::vector<uint8_t> CMacImage::DoubleRowWidth(const uint8_t* grid, int width, int rows,
                                                uint8_t filler) {
     if (grid == nullptr || width <= 0 || rows <= 0) return {};
+    std::vector<uint8_t> out(2 * static_cast<size_t>(width) * static_cast<size_t>(rows), 0);
+    DoubleRowWidth(grid, width, rows, filler, out.data());
+    return out;
+}
+
+void CMacImage::DoubleRowWidth(const uint8_t* grid, int width, int rows, uint8_t filler,
+                               uint8_t* out) {
+    if (grid == nullptr || width <= 0 || rows <= 0) return;
     const size_t w = static_cast<size_t>(width);
-    std::vector<uint8_t> out(2 * w * static_cast<size_t>(rows), 0);
     for (size_t r = 0; r < static_cast<size_t>(rows); ++r) {
         const uint8_t* in = grid + r * w;
-        uint8_t* row = out.data() + r * 2 * w;
+        uint8_t* row = out + r * 2 * w;
         for (size_t i = 0; i < w; ++i) {
             row[2 * i] = in[i];
-            if (in[i] != 0 && i + 1 < w && in[i + 1] != 0)
-                row[2 * i + 1] = filler == 255 ? in[i] : filler;
+            row[2 * i + 1] = in[i] != 0 && i + 1 < w && in[i + 1] != 0
+                                 ? (filler == 255 ? in[i] : filler)
+                                 : 0;
         }
     }
-    return out;
 }
 
 void CMacImage::DoubleWidth() {
@@ -138,7 +148,11 @@ void CMacImage::DoubleWidth() {
         const int rows = static_cast<int>(block.size() / static_cast<size_t>(width));
         block = DoubleRowWidth(block.data(), width, rows, filler);
     };
-    if (m_Head.wHeight != 0) twice(m_Pattern, 15);
+    if (m_Head.wHeight != 0) {
+        if (!m_bOwnPattern) m_Pattern.assign(m_PatternView.begin(), m_PatternView.end());
+        m_bOwnPattern = true;
+        twice(m_Pattern, 15);
+    }
     if (m_nAuxRows1 != 0) twice(m_AuxRows1, 15);
     if (m_nAuxRows2 != 0) twice(m_AuxRows2, 15);
     twice(m_WorkRows, 255);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "ulmo/engine/line_data.h"
@@ -40,7 +41,10 @@ public:
 
     // Block setters: each replaces its block with a copy of the caller's rows or
     // records; a null source or a count of 0 or less leaves the block empty.
-    // Pattern block: width x height bytes; width and height are taken when still 0.
+    // Pattern block: width x height bytes; width and height are taken when still 0. The
+    // one block not copied: the image views the caller's rows (the compile's needle
+    // image, megabytes), which must stay as they are while the image is read; a copy of
+    // the image views them too. DoubleWidth makes the block the image's own.
     void SetDatRows(const uint8_t* rows, int width, int height);
     // Start and end program rows / auxiliary program rows, width bytes each; the
     // width is taken when still 0.
@@ -63,6 +67,9 @@ public:
     // next needle's code are non-zero, else 0.
     static std::vector<uint8_t> DoubleRowWidth(const uint8_t* grid, int width, int rows,
                                                uint8_t filler);
+    // The same into out, which holds 2 * width * rows bytes (zero where nothing goes).
+    static void DoubleRowWidth(const uint8_t* grid, int width, int rows, uint8_t filler,
+                               uint8_t* out);
 
     // Store min(count, 32) bytes of the table as its length and contents; nothing
     // for a null table; a negative count stores an empty table.
@@ -84,7 +91,9 @@ public:
     using YarnStopRow = uint16_t[kYarnStopCols];
     const DumuRow* GetDumuParam() const { return m_nDumu; }
     const YarnStopRow* GetYarnStopParam() const { return m_wYarnStop; }
-    const std::vector<uint8_t>& GetPattern() const { return m_Pattern; }
+    std::span<const uint8_t> GetPattern() const {
+        return m_bOwnPattern ? std::span<const uint8_t>(m_Pattern) : m_PatternView;
+    }
     const std::vector<uint8_t>& GetAuxRows1() const { return m_AuxRows1; }
     const std::vector<uint8_t>& GetAuxRows2() const { return m_AuxRows2; }
     const std::vector<uint8_t>& GetWorkRows() const { return m_WorkRows; }
@@ -100,7 +109,9 @@ private:
     void SetParam(ParamTable table, const uint8_t* source, int count);
 
     tagMACHEAD m_Head;
-    std::vector<uint8_t> m_Pattern;     // width x height needle rows (.dat)
+    std::vector<uint8_t> m_Pattern;     // width x height needle rows (.dat), when doubled here
+    std::span<const uint8_t> m_PatternView;  // the caller's rows, as SetDatRows gave them
+    bool m_bOwnPattern = false;              // the block is m_Pattern, not the view
     std::vector<uint8_t> m_AuxRows1;    // start and end program rows, width bytes each
     uint16_t m_nAuxRows1;
     std::vector<uint8_t> m_AuxRows2;    // auxiliary program rows

@@ -37,6 +37,10 @@ public:
     // (ResetRunState). Without a compile object it sends ZT_ST_STOPPED and returns 0.
     tagUlmoRetMask Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath);
+    // The needle file (.dat) as the last Execute wrote it, held by the compile object
+    // until the next Execute; empty when none was written. The conversions for the
+    // controller types take it from here rather than reading the file back.
+    std::span<const uint8_t> NeedleFile() const;
 
     // Carrier-direction preview: the directions into option byte 65 and the plan rows
     // (may be null), from the carriers' start sides and a clean run state. 0, with

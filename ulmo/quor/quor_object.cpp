@@ -21,6 +21,10 @@ int CQUOR::Create(int type) {
     return 1;
 }
 
+std::span<const uint8_t> CQUOR::NeedleFile() const {
+    return m_pCompile ? m_pCompile->DatFileBytes() : std::span<const uint8_t>();
+}
+
 tagUlmoRetMask CQUOR::Execute(uint8_t** planes, uint8_t* opt, int width, int optWidth,
                               int rows, const std::string& basePath) {
     if (!m_pCompile) {

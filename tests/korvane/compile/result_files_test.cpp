@@ -99,7 +99,14 @@ protected:
         return doc;
     }
 
-    int Finish(CKorvaneDoc& doc, const CompileOutcome& outcome) {
+    // The needle file as the library leaves it: written, and held for the conversion.
+    void WriteNeedleFile(const Bytes& dat) {
+        Write(m_base + ".dat", dat);
+        m_needle = dat;
+    }
+
+    int Finish(CKorvaneDoc& doc, CompileOutcome outcome) {
+        outcome.needleFile = m_needle;
         return korvane::FinishResultFiles(doc, m_base, outcome, m_host);
     }
 
@@ -107,6 +114,7 @@ protected:
     std::string m_base = m_folder / "panel";
     RecordingHost m_host;
     zt::ScriptedMessageBoxes m_boxes;
+    Bytes m_needle;
 };
 
 TEST_F(ResultFilesTest, ConversionTable) {
@@ -129,7 +137,10 @@ TEST_F(ResultFilesTest, ConversionTable) {
                      << "kind " << c.kind << " lock " << c.camLock << " type " << c.type);
         std::filesystem::remove_all(m_folder.Path());
         std::filesystem::create_directory(m_folder.Path());
-        Write(m_base + ".dat", LibraryDat());
+        WriteNeedleFile(LibraryDat());
+        // A converted file an earlier compile left: a conversion replaces or removes it.
+        const Bytes stale = {1, 2, 3};
+        ASSERT_TRUE(zt_test::WriteBinaryFile(m_base + ".PAT", stale));
         m_host.lines.clear();
 
         CKorvaneDoc doc = Doc();
@@ -141,7 +152,7 @@ TEST_F(ResultFilesTest, ConversionTable) {
         switch (c.expect) {
         case Untouched:
             EXPECT_EQ(Read(m_base + ".dat"), LibraryDat());
-            EXPECT_FALSE(Exists(m_base + ".PAT"));
+            EXPECT_EQ(Read(m_base + ".PAT"), stale);
             EXPECT_TRUE(m_host.lines.empty());
             break;
         case PackedDat:
@@ -166,7 +177,7 @@ TEST_F(ResultFilesTest, ConversionTable) {
 TEST_F(ResultFilesTest, AFailedConversionKeepsTheLibraryFiles) {
     Bytes truncated = LibraryDat();
     truncated.pop_back();
-    Write(m_base + ".dat", truncated);
+    WriteNeedleFile(truncated);
     Write(m_base + ".con", ControlFile(2));
     CKorvaneDoc doc = Doc(korvane::kOptSingleLock3);
     doc.Warnings().push_back({3, 4, 0});
@@ -183,19 +194,43 @@ TEST_F(ResultFilesTest, AFailedConversionKeepsTheLibraryFiles) {
     EXPECT_FALSE(m_host.hidden);
 }
 
-TEST_F(ResultFilesTest, AFailedSetFileFailsTheConversionAndKeepsTheNeedleFile) {
-    Write(m_base + ".dat", LibraryDat());
-    std::filesystem::create_directory(m_base + ".SET");
+TEST_F(ResultFilesTest, AnUnwritableConvertedFileFailsTheConversionAndKeepsTheNeedleFile) {
+    const struct {
+        const char* blocked;  // a folder of the file's name
+        int kind;
+        int type;
+        std::vector<std::string> boxes;
+    } cases[] = {{".SET", 2, 3, {"写日系展开数据失败"}}, {".PAT", 1, 2, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.blocked);
+        std::filesystem::remove_all(m_folder.Path());
+        std::filesystem::create_directory(m_folder.Path());
+        m_host.lines.clear();
+        m_boxes.shown.clear();
+        WriteNeedleFile(LibraryDat());
+        std::filesystem::create_directory(m_base + c.blocked);
+        CKorvaneDoc doc = Doc();
+        EXPECT_EQ(Finish(doc, {ULMO_RET_FILES, c.kind, false, c.type, c.kind}), 0);
+        EXPECT_EQ(m_host.lines, (std::vector<std::string>{kConverting, kConvertFailed}));
+        std::vector<std::string> shown;
+        for (const auto& box : m_boxes.shown) shown.push_back(box.text);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_TRUE(std::filesystem::is_directory(m_base + c.blocked));
+        EXPECT_EQ(Read(m_base + ".dat"), LibraryDat());
+    }
+}
+
+// The conversion packs what the library handed over, whatever lies on disk by then.
+TEST_F(ResultFilesTest, TheConversionPacksTheLibrarysBytesNotTheFileOnDisk) {
+    WriteNeedleFile(LibraryDat());
+    Write(m_base + ".dat", Bytes{1, 0, 1, 0, 9});
     CKorvaneDoc doc = Doc();
-    EXPECT_EQ(Finish(doc, {ULMO_RET_FILES, 2, false, 3, 2}), 0);
-    EXPECT_EQ(m_host.lines, (std::vector<std::string>{kConverting, kConvertFailed}));
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].text, "写日系展开数据失败");
-    EXPECT_EQ(Read(m_base + ".dat"), LibraryDat());
+    EXPECT_EQ(Finish(doc, {ULMO_RET_FILES, 2, false, 0, 2}), 1);
+    EXPECT_EQ(Read(m_base + ".dat"), ConvertedDat(16));
 }
 
 TEST_F(ResultFilesTest, AFailedCompileLeavesEverything) {
-    Write(m_base + ".dat", LibraryDat());
+    WriteNeedleFile(LibraryDat());
     Write(m_base + ".con", ControlFile(1));
     CKorvaneDoc doc = Doc();
     doc.Warnings().push_back({1, 1, 0});
@@ -225,7 +260,7 @@ TEST_F(ResultFilesTest, SingleLockRewriteNeedsOptionBit19AndTheConvertingRows) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "flags " << c.flags << " kind " << c.kind << " type " << c.type);
-        Write(m_base + ".dat", LibraryDat());
+        WriteNeedleFile(LibraryDat());
         Write(m_base + ".con", ControlFile(1));
         CKorvaneDoc doc = Doc(c.flags);
         const CompileOutcome outcome{ULMO_RET_FILES, c.kind, c.camLock, c.type,
@@ -239,7 +274,7 @@ TEST_F(ResultFilesTest, SingleLockRewriteNeedsOptionBit19AndTheConvertingRows) {
 }
 
 TEST_F(ResultFilesTest, SingleLockThenCheckBytesOnACamLockedKind2Machine) {
-    Write(m_base + ".dat", LibraryDat());
+    WriteNeedleFile(LibraryDat());
     Write(m_base + ".con", ControlFile(2));
     CKorvaneDoc doc = Doc(korvane::kOptSingleLock3);
     ASSERT_EQ(Finish(doc, {ULMO_RET_FILES, 1, true, 0, 2}), 1);
@@ -264,7 +299,7 @@ TEST_F(ResultFilesTest, AnUnwritableSingleLockRewriteIsReported) {
 }
 
 TEST_F(ResultFilesTest, SingleLockLeavesAMissingControlFileMissing) {
-    Write(m_base + ".dat", LibraryDat());
+    WriteNeedleFile(LibraryDat());
     CKorvaneDoc doc = Doc(korvane::kOptSingleLock3);
     EXPECT_EQ(Finish(doc, {ULMO_RET_FILES, 1, true, 2, 2}), 1);
     EXPECT_FALSE(Exists(m_base + ".con"));
@@ -288,7 +323,7 @@ TEST_F(ResultFilesTest, CheckBytesGoToTypeFiveAndToTypeZeroOfOptionKindTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " type " << c.type
                                         << " option kind " << c.optionKind);
-        Write(m_base + ".dat", LibraryDat());
+        WriteNeedleFile(LibraryDat());
         Write(m_base + ".con", ControlFile(1));
         CKorvaneDoc doc = Doc();
         ASSERT_EQ(Finish(doc, {ULMO_RET_FILES, c.kind, c.camLock, c.type, c.optionKind}), 1);

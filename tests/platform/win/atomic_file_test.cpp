@@ -101,4 +101,14 @@ TEST(ReadWholeFile, ReadsBytesOrNothing) {
     EXPECT_EQ(zt::ReadWholeFile(t.Path()), std::nullopt);
 }
 
+// The size the system gives is where the read starts, not where it stops: a file of
+// the system's that gives size 0 is read whole all the same.
+TEST(ReadWholeFile, ReadsPastASizeOfZero) {
+    const auto status = zt::ReadWholeFile("/proc/self/status");
+    ASSERT_TRUE(status.has_value());
+    EXPECT_GT(status->size(), 100u);
+    EXPECT_EQ(std::string(status->begin(), status->begin() + 5), "Name:");
+    EXPECT_EQ(status->back(), '\n');
+}
+
 }  // namespace atomic_file_test

@@ -127,6 +127,32 @@ TEST_F(FileSetCommitTest, ATruncatedTemporaryUndoesTheCommit) {
     EXPECT_EQ(Read(), kOld);
 }
 
+// A journal names each staged file's size and CRC-32: one left by any version is
+// finished when the files match it and undone when one byte differs.
+TEST_F(FileSetCommitTest, RecoveryChecksTheStagedFilesByTheirCrc32) {
+    const std::string journal =
+        "ZTSET 1\n9 3421780262 a.dat\ta.dat.tmpAAAAAA\t\n"
+        "24 2144010793 b.dat\tb.dat.tmpBBBBBB\t\n0 0 c.dat\tc.dat.tmpCCCCCC\t\nEND\n";
+    for (const bool whole : {true, false}) {
+        Reset();
+        fs::remove(t / "a.dat");
+        fs::remove(t / "c.dat");
+        ASSERT_TRUE(zt::WriteFileAtomic(Journal(), journal));
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "a.dat.tmpAAAAAA", std::string("123456789")));
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "b.dat.tmpBBBBBB",
+                                        std::string(whole ? "new a, longer than eight" : "new a, longer than eighT")));
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "c.dat.tmpCCCCCC", std::string()));
+        Recover();
+        Contents expected = {{"keep.dat.tmp123456", "x"}};
+        if (whole) {
+            expected["a.dat"] = "123456789";
+            expected["b.dat"] = "new a, longer than eight";
+            expected["c.dat"] = "";
+        }
+        EXPECT_EQ(Read(), expected) << (whole ? "whole" : "one byte off");
+    }
+}
+
 TEST_F(FileSetCommitTest, RecoveryRemovesOnlyTheTemporariesOfTheSet) {
     Reset();
     for (const char* name : {"a.dat.tmpAbC123", "b.dat.tmpxyzxyz", "set.journal.tmp000000"}) {

@@ -176,6 +176,30 @@ TEST_F(SettingsTest, AFailedSaveKeepsTheOldFileAndTheChanges) {
     EXPECT_EQ(zt::GetPrivateProfileInt("Init", "Width", 0, folder / "gone/zt.ini"), 5);
 }
 
+// A hold reads the file once for every read it covers; what others write meanwhile is
+// seen when the last hold ends, what is set here at once.
+TEST_F(SettingsTest, AHoldReadsTheFileOnce) {
+    int reads = 0;
+    zt::Settings counted{kTable, [&] {
+                             ++reads;
+                             return ini;
+                         }};
+    WriteIni("[Init]\r\nWidth=80\r\n");
+    {
+        const zt::Settings::Hold hold(counted);
+        const zt::Settings::Hold inner(counted);
+        WriteIni("[Init]\r\nWidth=90\r\n");
+        for (int i = 0; i < 5; ++i) EXPECT_EQ(counted.Int(kWidth), 80);
+        EXPECT_EQ(counted.Text(kName), "27.5");
+        EXPECT_TRUE(counted.SetInt(kSpeed, 4));
+        EXPECT_EQ(counted.Int(kSpeed), 4);
+        EXPECT_EQ(reads, 1);
+    }
+    EXPECT_EQ(counted.Int(kWidth), 90);
+    EXPECT_EQ(counted.Int(kSpeed), 4);
+    EXPECT_EQ(reads, 3);  // outside a hold, every read reads
+}
+
 TEST_F(SettingsTest, TheFileIsFollowedWhenItsPathChanges) {
     WriteIni("[Init]\r\nWidth=10\r\n");
     EXPECT_EQ(settings.Int(kWidth), 10);

@@ -103,7 +103,8 @@ TEST_F(CCompileWrite, DatFileSingleAndDoubledLayout) {
     EXPECT_EQ(Read(path), single);
     EXPECT_EQ(engine.m_pDatImage, single);
     EXPECT_TRUE(engine.m_pLineList.empty());
-    EXPECT_EQ(engine.m_MacImage.GetPattern(), Bytes(single.begin() + 4, single.end()));
+    const auto pattern = engine.m_MacImage.GetPattern();
+    EXPECT_EQ(Bytes(pattern.begin(), pattern.end()), Bytes(single.begin() + 4, single.end()));
 
     build();
     engine.m_nModeFlags = 1;

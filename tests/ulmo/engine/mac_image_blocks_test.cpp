@@ -8,6 +8,11 @@ namespace mac_image_blocks_test {
 
 using Bytes = std::vector<uint8_t>;
 
+Bytes Pattern(const CMacImage& image) {
+    const auto pattern = image.GetPattern();
+    return Bytes(pattern.begin(), pattern.end());
+}
+
 tagLINEDATA Work(Bytes row) {
     tagLINEDATA line;
     line.pRow3 = std::move(row);
@@ -22,7 +27,7 @@ TEST(MacImageBlocks, DoubleWidthFillsPatternWith15AndWorkRowsWithACopy) {
     image.SetAuxDatRows1(rows.data(), 3, 1);
     image.DoubleWidth();
     EXPECT_EQ(image.GetHead().wWidth, 6);
-    EXPECT_EQ(image.GetPattern(), (Bytes{1, 15, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0}));
+    EXPECT_EQ(Pattern(image), (Bytes{1, 15, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0}));
     EXPECT_EQ(image.GetWorkRows(), (Bytes{1, 1, 1, 0, 0, 0, 7, 7, 7, 7, 7, 0}));
     EXPECT_EQ(image.GetAuxRows1(), (Bytes{1, 15, 1, 0, 0, 0}));
 }
@@ -53,6 +58,9 @@ TEST(MacImageBlocks, SettersKeepTheirOwnCopyAndTheFirstWidth) {
     EXPECT_EQ(image.GetAuxRows2(), (Bytes{1, 2, 3, 4}));
     EXPECT_EQ(image.GetAuxRowCount2(), 2);
     EXPECT_EQ(image.GetHead().wWidth, 2);
+    // The needle rows, megabytes in a compile, are viewed where they are.
+    EXPECT_EQ(image.GetPattern().data(), rows.data());
+    EXPECT_EQ(image.GetPattern().size(), 4u);
     image.SetCntRecords(records.data(), 0);
     EXPECT_TRUE(image.GetRecords().empty());
     EXPECT_EQ(image.GetHead().wRecords, 0);
@@ -67,13 +75,13 @@ TEST(MacImageBlocks, ACopyOwnsItsBlocks) {
     CMacImage copy(image);
     image.DoubleWidth();
     image.SetSpeedParam(speed, 1);
-    EXPECT_EQ(copy.GetPattern(), rows);
+    EXPECT_EQ(Pattern(copy), rows);
     EXPECT_EQ(copy.GetHead().wWidth, 2);
     EXPECT_EQ(copy.GetHead().bParamLen[CMacImage::SPEED], 2);
     CMacImage assigned;
     assigned = copy;
     copy.SetDatRows(nullptr, 2, 1);
-    EXPECT_EQ(assigned.GetPattern(), rows);
+    EXPECT_EQ(Pattern(assigned), rows);
 }
 
 }  // namespace mac_image_blocks_test
