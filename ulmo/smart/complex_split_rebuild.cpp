@@ -1,3 +1,4 @@
+#include "ulmo/model/status_codes.h"
 #include "ulmo/smart/complex_split_rebuild.h"
 
 #include <vector>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
 constexpr uint8_t kLockSecond = 2;  // CCPL::m_nGauzeLock: the carrier runs in system 2
 constexpr int kPassCleared[] = {ZT_OPT::kKnitType, ZT_OPT::kStyle, ZT_OPT::kYarnGroup, ZT_OPT::kGauze1,
                                 ZT_OPT::kGauze2};
@@ -37,7 +37,7 @@ void FillPassRecord(uint8_t* rec, const tagINSROW& r, const uint8_t* anchor, uin
 }  // namespace
 
 int RebuildSplitRows(tagINSROWS& s, const SmartDesign& d, int rowCount) {
-    if (rowCount > d.canvasRows) return kCanvasFull;  // no design outgrows its canvas
+    if (rowCount > d.canvasRows) return ZT_ST_CANVAS_FULL;  // no design outgrows its canvas
     const auto changed = [&](int p) {
         const size_t k = static_cast<size_t>(p);
         return !s.m_pInsRows[k].empty() || s.m_pMarkRows[k].has_value();
@@ -51,7 +51,7 @@ int RebuildSplitRows(tagINSROWS& s, const SmartDesign& d, int rowCount) {
         if (s.m_pMarkRows[k]) items.push_back({p, &*s.m_pMarkRows[k], true});
         if (s.m_pInsRows[k].empty()) items.push_back({p, nullptr});
     }
-    if (p0 + static_cast<int>(items.size()) > d.canvasRows - 1) return kCanvasFull;
+    if (p0 + static_cast<int>(items.size()) > d.canvasRows - 1) return ZT_ST_CANVAS_FULL;
     std::vector<RebuiltRow> rows;
     rows.reserve(items.size());
     for (const Item& it : items) rows.push_back({it.p, it.row});

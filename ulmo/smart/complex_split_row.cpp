@@ -1,3 +1,4 @@
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/complex_split_row.h"
 
 #include <algorithm>
@@ -9,9 +10,6 @@
 #include "ulmo/smart/smart_gauze_table.h"
 
 namespace {
-
-constexpr uint8_t kPlainSect = 1;
-constexpr uint8_t kTflwSect = 59;
 
 // Carrier n's pass over S..E with the work buffer's codes, for cutting direction dir
 // (0 rightward, 1 leftward): the carriers in its way move out, n comes to the side it
@@ -115,8 +113,8 @@ int LosesComplexStitches(const ComplexRow& r) {
         const tagSUOGU& sect = r.sects[k];
         if (HasStitch(r.codes, next, sect.nStart - 1)) return 1;
         const uint16_t knitted = r.knitted[k];
-        const bool whole = sect.bValue == kPlainSect ? knitted != 0
-                                                     : sect.bValue == kTflwSect && r.gauzes[k] != 0 &&
+        const bool whole = sect.bValue == ZtKnit::kPlainAlias ? knitted != 0
+                                                     : sect.bValue == ZtKnit::kTflwAll && r.gauzes[k] != 0 &&
                                                            (r.gauzes[k] & ~knitted) == 0;
         if (!whole && HasStitch(r.codes, sect.nStart, sect.nEnd)) return 1;
         next = sect.nEnd + 1;

@@ -1,3 +1,4 @@
+#include "ulmo/model/status_codes.h"
 #include "ulmo/smart/inlay_expand_rebuild.h"
 
 #include <vector>
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr uint8_t kInlay = 40;
 constexpr int kDropRoom = 4;  // rows below a drop pair's upper row, free ones counted
 
 enum class Kind { Source, Ins, Drop, Mark };
@@ -25,7 +24,7 @@ struct Item {
 };
 
 bool LeftOut(const SmartDesign& d, int p, int aEnd) {
-    return p <= aEnd - 1 && d.Record(p)[ZT_OPT::kKnitType] == kInlay;
+    return p <= aEnd - 1 && d.Record(p)[ZT_OPT::kKnitType] == ZtKnit::kAutoInlay;
 }
 
 bool Changed(const tagINSROWS& s, const SmartDesign& d, int p, int aEnd) {
@@ -98,9 +97,9 @@ int RebuildInlay(tagINSROWS& s, const SmartDesign& d, int height, int aEnd) {
     for (int p = p0; p < height; ++p) PushRows(s, d, p, aEnd, items);
     const int total = p0 + static_cast<int>(items.size());
     const int free = d.canvasRows - total;
-    if (free < 1) return kCanvasFull;
+    if (free < 1) return ZT_ST_CANVAS_FULL;
     for (size_t n = 0; n < items.size(); ++n) {
-        if (items[n].pairTop && p0 + static_cast<int>(n) + free < kDropRoom) return kCanvasFull;
+        if (items[n].pairTop && p0 + static_cast<int>(n) + free < kDropRoom) return ZT_ST_CANVAS_FULL;
     }
     SendRebuildProgress(height);
     std::vector<RebuiltRow> rows;

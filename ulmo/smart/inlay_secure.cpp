@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/inlay_secure.h"
 
 #include <algorithm>
@@ -10,14 +11,6 @@
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kFrontDrop = 15;
-constexpr uint8_t kBackDrop = 17;
-constexpr uint8_t kTravel = 186;
 
 // Plane-0 code of 0-based row `row` at needle n; empty off the row or the canvas.
 uint8_t PlaneCode(const InlayRun& run, int row, int n) {
@@ -70,12 +63,12 @@ int GridKind(const InlayRun& run, int n, bool phaseGrid) {
 void AnchorStitch(InlayRun& run, int n, bool approach) {
     const NeedleKnit k = KnitAt(run, n);
     if (k.full) {
-        PutCode(run.M(), n, kBackTuck);
+        PutCode(run.M(), n, ZtStitch::kBackTuck);
     } else if (k.back > 0) {
-        PutCode(run.M(), n, k.ownBack ? kBackTuck : kFrontTuck);
+        PutCode(run.M(), n, k.ownBack ? ZtStitch::kBackTuck : ZtStitch::kFrontTuck);
         if (!k.ownBack) run.tuck = true;
     } else {
-        DroppedStitch(run, n, approach, kBackKnit, kBackDrop);
+        DroppedStitch(run, n, approach, ZtStitch::kBackKnitNoLink, ZtStitch::kBackDrop);
     }
     run.phased = true;
 }
@@ -85,20 +78,20 @@ uint8_t SecondaryStitch(InlayRun& run, int n, bool approach, int approachEnd) {
     const NeedleKnit k = KnitAt(run, n);
     uint8_t code;
     if (run.tuck && k.full) {
-        code = kBackTuck;
+        code = ZtStitch::kBackTuck;
         PutCode(run.M(), n, code);
         run.tuck = false;
     } else if (run.tuck && k.back == 0) {
-        code = kBackKnit;
-        DroppedStitch(run, n, approach, code, kBackDrop);
+        code = ZtStitch::kBackKnitNoLink;
+        DroppedStitch(run, n, approach, code, ZtStitch::kBackDrop);
         run.tuck = false;
     } else if (k.back < 3) {
         // The needle next to the section stays free for the section's own stitches.
-        code = approach && n == approachEnd ? kTravel : kFrontTuck;
+        code = approach && n == approachEnd ? ZtStitch::kBackNoSelect : ZtStitch::kFrontTuck;
         PutCode(run.M(), n, code);
     } else {
-        code = kFrontKnit;
-        DroppedStitch(run, n, approach, code, kFrontDrop);
+        code = ZtStitch::kFrontKnitNoLink;
+        DroppedStitch(run, n, approach, code, ZtStitch::kFrontDrop);
         run.tuck = false;
     }
     return code;
@@ -114,11 +107,11 @@ void SecureStitch(InlayRun& run, int n, bool phaseGrid, bool approach, int appro
     case 1: {
         const uint8_t code = SecondaryStitch(run, n, approach, approachEnd);
         const bool onlyTuckCounts = !phaseGrid && approach && run.d == 1;
-        if (!onlyTuckCounts || code == kFrontTuck) run.phased = true;
+        if (!onlyTuckCounts || code == ZtStitch::kFrontTuck) run.phased = true;
         break;
     }
     default:
-        PutCode(run.M(), n, kTravel);
+        PutCode(run.M(), n, ZtStitch::kBackNoSelect);
     }
 }
 
@@ -206,7 +199,7 @@ void MarkInlayDrop(SmartContext& s, int row, int n, uint8_t code, int width, int
 
 tagINSROW InlayMoveRow(int width, int k, int n, uint8_t side) {
     tagINSROW row = NewInsRow(width);
-    PutCode(row, n, kTravel);
+    PutCode(row, n, ZtStitch::kBackNoSelect);
     row.bGauze = static_cast<uint8_t>(k);
     row.bSide = side;
     return row;
@@ -231,7 +224,7 @@ void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int 
     const auto walked = [&](int n) { return right ? n <= last : n >= last; };
 
     if (right ? p + safe >= target : target + safe >= p) {
-        for (int n = first; walked(n); n += step) PutCode(run.M(), n, kTravel);
+        for (int n = first; walked(n); n += step) PutCode(run.M(), n, ZtStitch::kBackNoSelect);
         return;
     }
     const uint16_t way = entering ? 0 : CarriersInTheWay(run, sections, t, p);

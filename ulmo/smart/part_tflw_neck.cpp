@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_neck.h"
 
 #include <cstdint>
@@ -45,13 +46,13 @@ void KnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
     for (int i = 0; i < 12; ++i) {
         const size_t r = PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i));
         tagINSROW& row = w.List()[r];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kNeckOwnKnit);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, ZtStitch::kFrontKnitNoLink);
         if (i < 11) row.bDumu = row.bDumu2 = neck;
         t.pass = r;
     }
     for (int i = 0; i < 8; ++i) {
         tagINSROW& row = w.List()[PushTflwRow(w, 0, 0)];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kNeckFrontDrop);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, ZtStitch::kFrontDrop);
     }
     MoveNeighboursBack(w, moved);
 }
@@ -66,8 +67,8 @@ int NarrowNeck(TflwRowWork& w, TflwTurn& t) {
     for (int i = 0; i < width; ++i) {
         tagINSROW& row = w.List()[PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i))];
         const int n = leftwards ? s.m_nNeckEnd - i : s.m_nNeckStart + i;
-        PutCode(row, n, leftwards ? kNeckNarrowLeft : kNeckNarrowRight);
-        PutCode(row, leftwards ? n - 2 : n + 2, kNeckOwnKnit);
+        PutCode(row, n, leftwards ? ZtStitch::kMoveOneLeft : ZtStitch::kMoveOneRight);
+        PutCode(row, leftwards ? n - 2 : n + 2, ZtStitch::kFrontKnitNoLink);
         row.bDumu = CCPL::m_stDumu.bNeck;
     }
     const int beyond = leftwards ? s.m_nNeckStart - 1 : s.m_nNeckEnd + 1;

@@ -4,12 +4,7 @@
 
 #include "ulmo/smart/part_tflw_pass_turn.h"
 
-// Codes and the neck mode of the neck rows of a partial jacquard.
-inline constexpr uint8_t kNeckOwnKnit = 8;
-inline constexpr uint8_t kNeckFrontDrop = 15;
-inline constexpr uint8_t kNeckNarrowLeft = 61;   // the loop moves one needle left
-inline constexpr uint8_t kNeckNarrowRight = 71;  // one needle right
-inline constexpr uint8_t kNeckTravel = 186;
+// The neck mode whose neck rows knit the neck and drop it.
 inline constexpr int kModeDroppedNeck = 3;
 
 // The neck opening inside a partial-jacquard pass. At needle n of the along pass of the

@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr uint8_t kTravel = 186;
 constexpr uint8_t kOverShoot = 16;
 
 uint8_t& BackPhase(SmartContext& s, int k) { return s.m_nBackPhase[k <= 8 ? 0 : 1]; }
@@ -56,16 +56,16 @@ void ReachFromPrevRow(TflwRowWork& w, TflwTurn& t) {
     const int u = GetSectRightLimit(s.m_nPassDrt, static_cast<uint8_t>(t.k), t.first, t.last, w.prev);
     if (u >= 1 && (u > w.left + 2 || t.first <= w.left) && (u < w.right - 2 || t.last >= w.right)) {
         if (s.m_nPassDrt == 1) {
-            if (u == t.last + 1) PutCode(p, u, kTravel); else t.wLast = u;
+            if (u == t.last + 1) PutCode(p, u, ZtStitch::kBackNoSelect); else t.wLast = u;
         } else {
-            if (u == t.first - 1) PutCode(p, u, kTravel); else t.wFirst = u;
+            if (u == t.first - 1) PutCode(p, u, ZtStitch::kBackNoSelect); else t.wFirst = u;
         }
     }
     int16_t& shift = s.m_nGauzeShift[t.k - 1];
     if (shift != 0) {
         int16_t& pos = s.m_nGauzePos[t.k - 1];
         const int to = pos + shift;
-        for (int n = pos; n != to; n += shift > 0 ? 1 : -1) PutCode(p, n, kTravel);
+        for (int n = pos; n != to; n += shift > 0 ? 1 : -1) PutCode(p, n, ZtStitch::kBackNoSelect);
         pos = static_cast<int16_t>(to);
         shift = 0;
     }
@@ -95,13 +95,13 @@ void Approach(TflwRowWork& w, TflwTurn& t) {
     const int pos = w.s.m_nGauzePos[t.k - 1];
     if (t.side == 1) {
         if (pos <= t.wLast + 3) {
-            for (int n = t.wLast + 1; n <= pos; ++n) PutCode(p, n, kTravel);
+            for (int n = t.wLast + 1; n <= pos; ++n) PutCode(p, n, ZtStitch::kBackNoSelect);
         } else {
             t.from = pos;
         }
     } else if (pos >= t.wFirst - 3) {
         for (int n = pos; n <= t.wFirst - 1; ++n) {
-            if (GetCode(p, n) == 0) PutCode(p, n, kTravel);
+            if (GetCode(p, n) == 0) PutCode(p, n, ZtStitch::kBackNoSelect);
         }
     } else {
         t.from = pos;
@@ -160,7 +160,7 @@ void CompleteTurn(TflwRowWork& w, TflwTurn& t) {
         if (close >= 0) {
             // The next section starts right here: park on it and come back from there.
             t.landing = close;
-            PutCode(p, close, kTravel);
+            PutCode(p, close, ZtStitch::kBackNoSelect);
             shift = static_cast<int16_t>(leftwards ? 2 : -2);
         } else if ((s.m_wInMask & t.bit) == 0) {
             // A carrier's first pass overshoots, so the yarn lies clear of the edge.
@@ -247,7 +247,7 @@ void RunTurn(TflwRowWork& w) {
     if (t.e >= 1 && !t.extended) {
         // The next row's section reaches one needle farther: travel there.
         t.landing = t.side == 1 ? t.wFirst - 1 : t.wLast + 1;
-        PutCode(w.List()[t.pass], t.landing, kTravel);
+        PutCode(w.List()[t.pass], t.landing, ZtStitch::kBackNoSelect);
     }
     if (t.takeOut) MakeTflwTakeOutPass(w, t);
     if (t.used) BackPhase(s, t.k) = StepTflwBackPhase(s, t.k, w.flag, t.phase);
@@ -274,7 +274,7 @@ size_t PushTflwRow(TflwRowWork& w, uint8_t gauze, uint8_t side) {
 
 size_t PushTflwTravelRow(TflwRowWork& w, int needle, uint8_t gauze, uint8_t side, bool move) {
     const size_t i = PushTflwRow(w, gauze, side);
-    PutCode(w.List()[i], needle, kTravel);
+    PutCode(w.List()[i], needle, ZtStitch::kBackNoSelect);
     if (move) w.List()[i].nMoveRow = 1;
     return i;
 }

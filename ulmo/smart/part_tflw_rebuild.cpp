@@ -1,3 +1,5 @@
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_rebuild.h"
 
 #include <algorithm>
@@ -15,13 +17,8 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
 constexpr int kDropRoom = 4;  // rows below a drop pair's upper row, free ones counted
 constexpr int kTuckStart = 10;  // the tuck record starts this far above the end row
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 2;
-constexpr uint8_t kBackKnitLoose = 9;
-constexpr uint8_t kNoSelect = 186;
 constexpr uint8_t kMarkRow = 255;  // byte 13: a row the clearance passes handle
 constexpr uint8_t kDropMark = 254;
 constexpr uint8_t kLeftwards = 2;  // byte 65 of a row whose pass runs to the left
@@ -86,7 +83,7 @@ const tagSUOGU* SplitSect(const tagINSROW& pass, const std::vector<tagSUOGU>& se
     const int size = static_cast<int>(pass.row.size());
     for (const tagSUOGU& t : sects) {
         const int probe = left ? t.nStart - 1 : t.nEnd + 1;
-        if (probe >= 1 && probe <= size && pass.row[static_cast<size_t>(probe - 1)] == kFrontKnit) chosen = &t;
+        if (probe >= 1 && probe <= size && pass.row[static_cast<size_t>(probe - 1)] == ZtStitch::kFrontKnitNoLink) chosen = &t;
     }
     return chosen;
 }
@@ -116,8 +113,8 @@ void AddSplitRows(Plan& plan, int p, const tagINSROW& pass, const tagSUOGU& t, b
         Copy(p0.row.data(), codes, size, 1, e);
         Copy(p2.row.data(), codes, size, e + 1, width);
     }
-    Put(p1.row.data(), width, turn, kNoSelect);
-    Put(p2.row.data(), width, turn, kNoSelect);
+    Put(p1.row.data(), width, turn, ZtStitch::kBackNoSelect);
+    Put(p2.row.data(), width, turn, ZtStitch::kBackNoSelect);
     const bool beyond = left ? CCheck::IsNull(codes, e + 2, size) == 0 : CCheck::IsNull(codes, 1, s - 2) == 0;
     if (beyond) {
         tagINSROW& q0 = MakeRow(plan, width, pass.bGauze, pass.bSide);
@@ -128,8 +125,8 @@ void AddSplitRows(Plan& plan, int p, const tagINSROW& pass, const tagSUOGU& t, b
         } else {
             Move(q0.row.data(), p0.row.data(), width, 1, s - 1);
         }
-        Put(q0.row.data(), width, back, kNoSelect);
-        Put(q1.row.data(), width, back, kNoSelect);
+        Put(q0.row.data(), width, back, ZtStitch::kBackNoSelect);
+        Put(q1.row.data(), width, back, ZtStitch::kBackNoSelect);
         plan.items.push_back({Kind::Split, p, &q0});
         plan.items.push_back({Kind::Split, p, &q1});
     }
@@ -161,12 +158,12 @@ void AddDigRows(Plan& plan, const SmartDesign& d, int p, const std::vector<tagSU
         } else {
             Move(r0.row.data(), target, width, 1, s - 1);
         }
-        Put(r1.row.data(), width, step, kNoSelect);
-        Put(r2.row.data(), width, step, kNoSelect);
+        Put(r1.row.data(), width, step, ZtStitch::kBackNoSelect);
+        Put(r2.row.data(), width, step, ZtStitch::kBackNoSelect);
         Move(r2.row.data(), target, width, s, e);
         const int back = left ? s : e;
-        Put(r3.row.data(), width, back, kNoSelect);
-        Put(target, width, back, kNoSelect);
+        Put(r3.row.data(), width, back, ZtStitch::kBackNoSelect);
+        Put(target, width, back, ZtStitch::kBackNoSelect);
         rows.push_back({Kind::Dig, p, &r3});
         rows.push_back({Kind::Dig, p, &r2, true});
         rows.push_back({Kind::Dig, p, &r1});
@@ -189,7 +186,7 @@ void PlanRow(tagINSROWS& s, const SmartDesign& d, int p, Plan& plan) {
                 continue;
             }
             for (uint8_t& code : pass.row) {
-                if (code == kBackKnit) code = kBackKnitLoose;
+                if (code == ZtStitch::kBackKnit) code = ZtStitch::kBackKnitNoLink;
             }
             plan.items.push_back({Kind::Pass, p, &pass});
         }
@@ -289,7 +286,7 @@ void ClearLists(tagINSROWS& s, int from, int to) {
 }  // namespace
 
 int RebuildPartTflw(tagINSROWS& s, const SmartDesign& d, int endRow, int tuckSafe, int flag) {
-    if (endRow > d.canvasRows) return kCanvasFull;  // no design outgrows its canvas
+    if (endRow > d.canvasRows) return ZT_ST_CANVAS_FULL;  // no design outgrows its canvas
     if (endRow < 1) return 0;
     int p0 = 0;
     while (p0 < endRow && !Changed(s, d, p0)) ++p0;
@@ -307,9 +304,9 @@ int RebuildPartTflw(tagINSROWS& s, const SmartDesign& d, int endRow, int tuckSaf
 
     const int total = p0 + static_cast<int>(plan.items.size());
     const int free = d.canvasRows - total;
-    if (free < 1) return kCanvasFull;
+    if (free < 1) return ZT_ST_CANVAS_FULL;
     for (size_t n = 0; n < plan.items.size(); ++n) {
-        if (plan.items[n].kind == Kind::DropHigh && p0 + static_cast<int>(n) + free < kDropRoom) return kCanvasFull;
+        if (plan.items[n].kind == Kind::DropHigh && p0 + static_cast<int>(n) + free < kDropRoom) return ZT_ST_CANVAS_FULL;
     }
     SendRebuildProgress(endRow);
 

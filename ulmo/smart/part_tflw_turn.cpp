@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_turn.h"
 
 #include <algorithm>
@@ -14,12 +15,6 @@
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kBackKnit = 2;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kFrontNoSelect = 16;
-constexpr uint8_t kTravel = 186;
 
 // Back stitches on every back-th needle, front tucks on every tuck-th, both counted
 // from the carrier's number so that carriers tie in at different needles.
@@ -52,20 +47,20 @@ void PushFixingPass(tagINSROWS& s, InsRowList& list, const uint8_t* codes, int w
     const int to = s.m_nGauzeDrt[k - 1] == 1 ? left : right;
     const int step = to >= from ? 1 : -1;
     for (int n = from;; n += step) {
-        uint8_t code = kTravel;
+        uint8_t code = ZtStitch::kBackNoSelect;
         if (n < left || n > right) {
             // Beyond the knitting the carrier only travels.
         } else if (n % repeat.back == k % repeat.back) {
             // A back or both-bed stitch of the row holds the needle: tuck into it.
             const uint8_t below = codes[n - 1];
             if (CCPL::IsBackKnitColor(below, 1) || CCPL::IsFullKnitColor(below)) {
-                code = kBackTuck;
+                code = ZtStitch::kBackTuck;
             } else {
-                code = kBackKnit;
+                code = ZtStitch::kBackKnit;
                 MarkDropNeedle(s, dropRow, width, n);
             }
         } else if (n % repeat.tuck == k % repeat.tuck) {
-            code = kFrontTuck;
+            code = ZtStitch::kFrontTuck;
         }
         PutCode(pass, n, code);
         if (n == to) break;
@@ -97,7 +92,7 @@ void AddRunTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int ro
             for (int j = 1; j <= (t % 2 != 0 ? 2 : 1); ++j) {
                 const int n = t + j * dir;
                 if (leftwards ? n <= p0 : n >= p0) continue;
-                PutCode(turn, n, kFrontNoSelect);
+                PutCode(turn, n, ZtStitch::kFrontNoSelect);
                 p = n;
             }
             s.m_nGauzePos[k - 1] = static_cast<int16_t>(p);

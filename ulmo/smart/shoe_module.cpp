@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/shoe_module.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@ namespace {
 
 constexpr uint8_t kFirstModuleCode = 200;
 constexpr uint8_t kLastModuleCode = 220;
-constexpr uint8_t kBackStitch = 9;
-constexpr uint8_t kBackKnit = 2;
 constexpr int kCrowdedAfter = 4;  // a back stitch this close after a stitch is crowded
 constexpr int kCrowdedSpan = 5;   // when the next stitch follows this close
 constexpr int kRoomSpan = 4;      // stitches farther apart leave room for a back stitch
@@ -68,7 +67,7 @@ void MoveShoeBackStitch(uint8_t* plane, int width, int first, int last) {
         uint8_t* row = RowOf(plane, width, r);
         int b = NextKnit(row, 1, width);
         for (int x = b == 0 ? 0 : NextKnit(row, b + 1, width); x != 0;) {
-            if (row[x - 1] == kBackStitch && x - b < kCrowdedAfter) {
+            if (row[x - 1] == ZtStitch::kBackKnitNoLink && x - b < kCrowdedAfter) {
                 const int c = NextKnit(row, x + 1, width);
                 if (c != 0 && c - b < kCrowdedSpan && FindShoeBackGap(plane, width, first, last, x) != 0) {
                     row[x - 1] = 0;
@@ -92,7 +91,7 @@ int FindShoeBackGap(uint8_t* plane, int width, int first, int last, int needle) 
         int right = NextKnit(row, needle + 1, width);
         if (right == 0) right = width + 1;
         if (right - left > kRoomSpan) {
-            row[needle - 1] = kBackKnit;
+            row[needle - 1] = ZtStitch::kBackKnit;
             return 1;
         }
     }

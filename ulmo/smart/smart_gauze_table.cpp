@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
 #include <algorithm>
@@ -9,8 +10,6 @@
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kMoveCode = 186;
 
 bool Inside(const tagINSROWS& ctx, int c, int a, int b) {
     const int pos = ctx.m_nGauzePos[c - 1];
@@ -91,7 +90,7 @@ int GetMaskGauzeEdge(const tagINSROWS& ctx, uint16_t mask, int from, int to, int
 tagINSROW NewGauzeMoveRow(tagINSROWS& ctx, uint8_t n, int width, uint8_t partner) {
     tagINSROW row = NewInsRow(width);
     if (!IsValidGauze(n)) return row;
-    Put(row.row, ctx.m_nGauzePos[n - 1], kMoveCode);
+    Put(row.row, ctx.m_nGauzePos[n - 1], ZtStitch::kBackNoSelect);
     row.bGauze = n;
     row.bPartner = partner;
     row.bSide = static_cast<uint8_t>(ctx.m_nGauzeDrt[n - 1] + 1);
@@ -105,7 +104,7 @@ void AddGauzeTurnRows(tagINSROWS& ctx, uint16_t mask, int needle, int width, int
     for (int c = 1; c <= 16; ++c) {
         if (!Has(mask, c)) continue;
         tagINSROW move = NewInsRow(width);
-        Put(move.row, needle, kMoveCode);
+        Put(move.row, needle, ZtStitch::kBackNoSelect);
         move.bGauze = static_cast<uint8_t>(c);
         move.bSide = static_cast<uint8_t>(ctx.m_nGauzeDrt[c - 1] + 1);
         Toggle(ctx, c);

@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/smart_rows.h"
 
 #include <cstddef>
@@ -11,7 +12,6 @@ using ulmo::IsValidGauze;
 namespace {
 
 constexpr uint8_t kColor70 = 70;
-constexpr uint8_t kTranFront = 110;
 constexpr uint8_t kFrntYarnBase = 160;
 constexpr uint8_t kBackYarnBase = 140;
 
@@ -98,7 +98,7 @@ void FillColor70Gauze(uint8_t* marks, uint8_t* row, int from, int to, uint8_t ca
             current = c;
         } else if (code == kColor70) {
             row[n - 1] = static_cast<uint8_t>(kFrntYarnBase + current);
-            if (marks != nullptr) marks[n - 1] = kTranFront;
+            if (marks != nullptr) marks[n - 1] = ZtStitch::kTransferToFront;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "ulmo/model/status_codes.h"
 #include "ulmo/smart/splice_rows.h"
 
 #include <algorithm>
@@ -12,8 +13,6 @@
 using ulmo::RowStride;
 
 namespace {
-
-constexpr int kCanvasFull = -110;
 
 // Moves rows from..to-1 of every plane and of the records up by shift rows.
 void MoveRowsUp(const SmartDesign& d, int from, int to, int shift) {
@@ -74,7 +73,7 @@ int SpliceInsRows(const SmartDesign& design, int rowCount, std::vector<SpliceBlo
         inserted += static_cast<int>(b.rows->size());
     }
     const int room = design.canvasRows - (limit == CanvasLimit::KeepFreeRow ? 1 : 0);
-    if (rowCount + inserted > room) return kCanvasFull;
+    if (rowCount + inserted > room) return ZT_ST_CANVAS_FULL;
 
     // From the top down every row moves only upwards, onto rows already moved or
     // above the design's end, so the moves can be made in place.

@@ -1,3 +1,5 @@
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tflw_rebuild.h"
 
 #include <algorithm>
@@ -10,13 +12,9 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kBothKnit = 10;
 constexpr uint8_t kBackKnitFrontTuck = 7;
-constexpr uint8_t kFrontMark = 0x01;
-constexpr uint8_t kBackMark = 0x10;
+constexpr uint8_t kFrontBedBit = 0x01;
+constexpr uint8_t kBackBedBit = 0x10;
 constexpr uint8_t kTwoGauzeRow = ZtKnit::kVNeck;  // two carriers in one pass, sub-mode 2
 constexpr uint8_t kLastPassOut = 2;               // byte 64: the carrier goes out after the row
 // The bytes of a replaced row that move to its last pass, and those it gives up.
@@ -113,7 +111,7 @@ void SetTflwEntryRow(tagINSROWS& s, const SmartDesign& design, int firstRow) {
     GetTflwBedMarks(marks.data(), s.m_pInsRows[static_cast<size_t>(firstRow - 1)], design.width);
     uint8_t* row = design.Row(0, entry);
     for (int n = 0; n < design.width; ++n) {
-        if ((marks[static_cast<size_t>(n)] & kBackMark) != 0) row[n] = kBackKnitFrontTuck;
+        if ((marks[static_cast<size_t>(n)] & kBackBedBit) != 0) row[n] = kBackKnitFrontTuck;
     }
     SetRecordKnitDumu(design.Record(entry), CCPL::m_stDumu.bDig);
 }
@@ -124,15 +122,15 @@ void GetTflwBedMarks(uint8_t* marks, const InsRowList& list, int width) {
         const int n = std::min(width, static_cast<int>(r.row.size()));
         for (int i = 0; i < n; ++i) {
             const uint8_t code = r.row[static_cast<size_t>(i)];
-            if (code == kFrontKnit) marks[i] |= kFrontMark;
-            if (code == kBackKnit || code == kBothKnit) marks[i] |= kBackMark;
+            if (code == ZtStitch::kFrontKnitNoLink) marks[i] |= kFrontBedBit;
+            if (code == ZtStitch::kBackKnitNoLink || code == ZtStitch::kBothKnitNoLink) marks[i] |= kBackBedBit;
         }
     }
 }
 
 int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow,
                    std::vector<InsRowList>& marks) {
-    if (rowCount > d.canvasRows) return kCanvasFull;  // no design outgrows its canvas
+    if (rowCount > d.canvasRows) return ZT_ST_CANVAS_FULL;  // no design outgrows its canvas
     static const InsRowList kNone;
     const auto insOf = [&](int p) -> const InsRowList& {
         const size_t k = static_cast<size_t>(p);
@@ -168,7 +166,7 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
         for (const Block& b : gone) {
             if (placed - static_cast<int>(b.start + b.count) <= d.canvasRows - 1) ClearTakenBytes(d.Record(b.p));
         }
-        return kCanvasFull;
+        return ZT_ST_CANVAS_FULL;
     }
     // A replaced row's elastic and take-out carriers leave its record, so that neither
     // its passes nor its mark rows repeat them; its passes take its carriers out.

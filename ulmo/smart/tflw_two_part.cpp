@@ -4,6 +4,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/smart_gauze_table.h"
@@ -62,13 +63,13 @@ void KnitPart(const SmartContext& s, tagINSROW& pass, const uint8_t* row, int fr
         const uint8_t code = row[n - 1];
         if (CCPL::GetGauzeFromYarnColor(code) != f) continue;
         const uint8_t knit = CCPL::GetKnitFromYarnColor(code);
-        pass.row[n - 1] = knit == kTflwFrontKnit || knit == kTflwBothKnit ? knit : kTflwBackKnit;
+        pass.row[n - 1] = knit == ZtStitch::kFrontKnitNoLink || knit == ZtStitch::kBothKnitNoLink ? knit : ZtStitch::kBackKnitNoLink;
     }
     for (int n = from; n <= to; ++n) {
         if (!IsTflwBacking(s, n, f)) continue;
         uint8_t& out = pass.row[n - 1];
         // A both-bed stitch already knits the back.
-        out = out == kTflwFrontKnit || out == kTflwBothKnit ? kTflwBothKnit : kTflwBackKnit;
+        out = out == ZtStitch::kFrontKnitNoLink || out == ZtStitch::kBothKnitNoLink ? ZtStitch::kBothKnitNoLink : ZtStitch::kBackKnitNoLink;
     }
     int a = 0;
     int b = 0;
@@ -105,7 +106,7 @@ void MoveCarriers(SmartContext& s, int width, int srcRow, const GauzeList& carri
         move.bGauze = carriers[i].bValue;
         move.bPartner = CarrierAt(carriers, i + 1);
         move.nMoveRow = 1;
-        PutCode(move.row.data(), width, needle, kTflwNoSelect);
+        PutCode(move.row.data(), width, needle, ZtStitch::kBackNoSelect);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/trocar_recs.h"
 
 #include <algorithm>
@@ -10,16 +11,15 @@
 
 namespace {
 
-constexpr uint8_t kTrocar = 158;
 constexpr uint8_t kOtherRun = 159;  // a record's mark of the run that is not the left one
-bool IsMarked(uint8_t code) { return code == kTrocar || code == kOtherRun; }
+bool IsMarked(uint8_t code) { return code == ZtStitch::kBindOff || code == kOtherRun; }
 
 // The 1-based needle after the run of 158 that begins at needle g (width + 1 at most).
 int AfterRun(const uint8_t* row, int width, int g) { return CCPL::GetTrocarEndPos(row, g - 1, width) + 1; }
 
 // Sets needle k of the current row to 158 and clears it in the mark row.
 void MoveMark(uint8_t* cur, uint8_t* marks, int k) {
-    cur[k - 1] = kTrocar;
+    cur[k - 1] = ZtStitch::kBindOff;
     if (marks != nullptr) marks[k - 1] = 0;
 }
 
@@ -55,7 +55,7 @@ void SplitTrocarRow(tagINSROWS& s, uint8_t* row, int width, int index) {
         const int after = AfterRun(row, width, g);
         for (int k = g; k < after; ++k) {
             row[k - 1] = leftColor;
-            rec.row[k - 1] = kTrocar;
+            rec.row[k - 1] = ZtStitch::kBindOff;
         }
         rec.bGauze = CCPL::GetGauzeFromYarnColor(leftColor);
         g = after <= width ? CCPL::HasTrocarColor(row, after, width) : 0;

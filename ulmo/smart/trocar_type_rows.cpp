@@ -1,3 +1,5 @@
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/trocar_type_rows.h"
 
 #include <algorithm>
@@ -9,8 +11,6 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr uint8_t kTrocarColor = 158;
 constexpr uint8_t kStepsRight = 3;  // knit type: steps from the left end rightwards
 constexpr uint8_t kStepsLeft = 4;
 constexpr uint8_t kParityCode = 186;
@@ -37,7 +37,7 @@ int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
             const int count = n + (n % 2);
             // The rows pushed up must stay inside the design's canvas, one row free.
             const int rows = end > 0 ? std::max(end, i + 1) : d.canvasRows;
-            if (rows + count > d.canvasRows - 1) return kCanvasFull;
+            if (rows + count > d.canvasRows - 1) return ZT_ST_CANVAS_FULL;
         }
         std::fill(row + first - 1, row + last, uint8_t{0});
         if (n < kShortestRun) continue;
