@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -305,6 +306,8 @@ public:
     // The back work row, one byte per needle (allocated on first use).
     uint8_t* TflwBackRow();
 
+    // The first cam code an intarsia pass hands out: 1-3 are the plain actions themselves.
+    static constexpr uint8_t kFirstYintaCam = 4;
     // One needle of an intarsia pass into the machine row (a value in both nibbles)
     // and its loop records; srcRow is the 0-based row.
     void ProcessYintaAct(const uint8_t* const* rows, uint8_t* out, const uint8_t* steps,
@@ -516,7 +519,8 @@ public:
     uint8_t* m_pPlane[3] = {};             // the three planes given to Execute
     int m_nOptLen = 0;                     // length of one option row (132)
     uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
-    std::vector<uint8_t> m_pDatImage;      // .dat image: 4-byte head, then machine rows
+    static constexpr size_t kDatHead = 4;  // bytes before the first row of the .dat image
+    std::vector<uint8_t> m_pDatImage;      // .dat image: the head, then machine rows
     // Last value of each machine parameter: density, speed, low roller, high roller,
     // open and close, return distance, spread, sinker, parking point, comb pull.
     uint8_t m_bLastParam[10];

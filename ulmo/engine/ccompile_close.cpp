@@ -23,7 +23,6 @@ constexpr size_t kCntConMark = cnt_at::kConMark;
 constexpr size_t kCntScissors0 = cnt_at::kScissors;  // controller types 0 and 5
 constexpr size_t kCntScissors3 = 121;  // 128-byte form, controller type 3
 
-constexpr size_t kDatHead = 4;         // bytes before the first row of the .dat image
 constexpr uint32_t kDrop4TranOn = 0x01;  // m_nDrop4Tran: double transfers onto drops
 
 // Drop on the front bed, the back bed or both.

@@ -11,11 +11,9 @@
 namespace {
 
 constexpr int kHeadBytes = 16;
-constexpr int kDatHead = 4;
-constexpr int kRecordBytes = kCntLineSize;
 constexpr int kShiftedBlocks = 4;  // bed blocks of cam systems 1 and 2
 constexpr int kBedBlockBytes = 10;
-using Record = std::array<uint8_t, kRecordBytes>;
+using Record = std::array<uint8_t, kCntLineSize>;
 
 // Adds offset to every non-zero .dat line of bed blocks 0-3; false when a line would
 // leave 16 bits.
@@ -158,23 +156,23 @@ int CCompile::WriteAuxCntFile(const std::string& basePath) {
         AppendRecords(m_StartPro.vRecords, records);
         AppendRecords(m_EndPro.vRecords, records);
         m_MacImage.SetAuxCntRecords1(records.data(),
-                                     static_cast<int>(records.size() / kRecordBytes));
+                                     static_cast<int>(records.size() / kCntLineSize));
     }
     if (!m_pAuxList.empty()) {
         std::vector<uint8_t> aux;
         for (auto pro = m_pAuxList.rbegin(); pro != m_pAuxList.rend(); ++pro)
             AppendRecords(pro->vRecords, aux);
-        m_MacImage.SetAuxCntRecords2(aux.data(), static_cast<int>(aux.size() / kRecordBytes));
+        m_MacImage.SetAuxCntRecords2(aux.data(), static_cast<int>(aux.size() / kCntLineSize));
         records.insert(records.end(), aux.begin(), aux.end());
         // The carriers' take-out programs go with the list.
         std::fill(std::begin(m_pGauzeAuxPro), std::end(m_pGauzeAuxPro), nullptr);
         m_pAuxList.clear();
     }
-    const size_t recordCount = records.size() / kRecordBytes;
+    const size_t recordCount = records.size() / kCntLineSize;
     if (recordCount > 0xFFFF) return ZT_ST_WRITE_DAT_FAILED;
 
     uint8_t recordHead[kHeadBytes] = {};
-    zt::PutU16LE(recordHead, kRecordBytes);
+    zt::PutU16LE(recordHead, kCntLineSize);
     zt::PutU16LE(recordHead + 2, static_cast<uint16_t>(recordCount));
     if (!file.Write(recordHead, sizeof recordHead) ||
         !file.Write(records.data(), records.size()) || !file.Commit())

@@ -17,6 +17,8 @@
 namespace ulmo {
 
 inline constexpr uint8_t ACT_EMPTY = 255;  // -1: an empty step, passed over
+inline constexpr uint8_t ACT_FRONT_TUCK = 4;
+inline constexpr uint8_t ACT_BACK_TUCK = 5;
 inline constexpr uint8_t ACT_TRAN_FIRST = 16;  // transfers 16-19
 inline constexpr uint8_t ACT_TRAN_LAST = 19;
 inline constexpr uint8_t ACT_CABLE_UP = 'H';  // cable transfer; its racking is the cable's

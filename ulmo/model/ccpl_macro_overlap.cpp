@@ -171,7 +171,8 @@ int CCPL::GetOverlapData(uint8_t* const* planes, int width, int rows, uint8_t* o
     while (const int start = LineHasThisColor(line, 1, width, kRightHead, 0)) {
         const int after = GetStartNoThisColor(line, start, width, kRightHead);
         const int n = (after != 0 ? after : width + 1) - start;
-        std::fill(line + (start - 1), line + std::min(start - 1 + 3 * n, right), ZtStitch::kFrontKnitNoLink);
+        std::fill(line + (start - 1), line + std::min(start - 1 + 3 * n, right),
+                  ZtStitch::kFrontKnitNoLink);
         if (n > kMaxBlock) return -1;
         added.Insert(n + 2);
         const int firstTail = start + n;

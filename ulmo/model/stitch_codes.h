@@ -15,11 +15,11 @@ inline constexpr uint8_t kBothKnitNoLink = 10;
 inline constexpr uint8_t kFrontDrop = 15;
 inline constexpr uint8_t kFrontNoSelect = 16;  // "前床无选针"
 inline constexpr uint8_t kBackDrop = 17;
-inline constexpr uint8_t kMoveOneLeft = 61;    // the loop moves one needle left
-inline constexpr uint8_t kMoveOneRight = 71;   // one needle right
+inline constexpr uint8_t kMoveOneLeft = 61;   // the loop moves one needle left
+inline constexpr uint8_t kMoveOneRight = 71;  // one needle right
 inline constexpr uint8_t kTransferToFront = 110;
 inline constexpr uint8_t kBindOff = 158;
-inline constexpr uint8_t kNeckMarker = 159;    // round-neck opening
+inline constexpr uint8_t kNeckMarker = 159;  // round-neck opening
 // "后床无选针": the carrier passes the needle without knitting, so a row of it
 // moves a carrier.
 inline constexpr uint8_t kBackNoSelect = 186;

@@ -77,6 +77,10 @@ struct ZT_OPT {
     static constexpr int kImportCam = 127;   // cam system of an imported row
     static constexpr int kImportLine = 128;  // its control line, big-endian 128-129
 
+    // Faces (byte 57) of the V-neck rows of any knit type.
+    static constexpr uint8_t kFaceVNeckLeft = 10;
+    static constexpr uint8_t kFaceVNeckRight = 11;
+
     // End-mark values of byte 95.
     static constexpr uint8_t kEndPiece = 1;
     static constexpr uint8_t kMastEnd = 4;  // automatic start board (body end)

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
@@ -9,14 +10,13 @@ namespace {
 
 constexpr uint8_t kCarrierBringIn = 129;
 constexpr uint8_t kCarrierTakeOut = 130;
-constexpr uint8_t kCodedFormats = 170;
 
 // The 16 carrier bits of a system: bit 15 is carrier 1, bit 0 carrier 16.
 uint16_t SystemCarrierBits(const uint8_t* record, int system, const uint8_t* header) {
     static constexpr int kOffset[3] = {80, 83, 86};
     uint16_t bits = zt::GetU16LE(record + kOffset[system - 1]);
-    const bool lowCounts =
-        (header != nullptr && header[4] == kCodedFormats) || record[98] == kCodedFormats;
+    const bool lowCounts = (header != nullptr && header[4] == cnt_at::kSixteenCarriers) ||
+                           record[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers;
     return lowCounts ? bits : static_cast<uint16_t>(bits & 0xFF00);
 }
 

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/air_bulge_pass.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/air_bulge_sect.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
@@ -105,7 +105,8 @@ void FillMixedSectPass(tagINSROWS& s, tagINSROW& pass, const uint8_t* codes, con
 }
 
 void FillBackSectPass(tagINSROW& pass, const tagSUOGU& section) {
-    for (int n = section.nStart; n <= section.nEnd; ++n) PutBulgeCode(pass, n, ZtStitch::kBackKnitNoLink);
+    for (int n = section.nStart; n <= section.nEnd; ++n)
+        PutBulgeCode(pass, n, ZtStitch::kBackKnitNoLink);
 }
 
 void FillTuckSectPass(tagINSROW& pass, const uint8_t* codes, const tagSUOGU& section, int row) {

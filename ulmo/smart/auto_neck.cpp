@@ -1,15 +1,15 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <vector>
 
+#include "ulmo/engine/engine_records.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
-#include "ulmo/engine/engine_records.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/neck_marker.h"
 #include "ulmo/smart/splice_rows.h"
@@ -55,7 +55,8 @@ void PushSpanRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t 
         uint8_t* row = PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0);
         PutSpan(row, width, n, ZtStitch::kFrontKnitNoLink);
         if (k == kMidRow) PutCode(row, width, (n.first + n.last) / 2, kMidMark);
-        if (k == kSpanRows - 1 && closeOnWorkSide) PutCode(row, width, n.WorkNeedle(), ZtStitch::kFrontKnitNoLink);
+        if (k == kSpanRows - 1 && closeOnWorkSide)
+            PutCode(row, width, n.WorkNeedle(), ZtStitch::kFrontKnitNoLink);
     }
 }
 
@@ -64,7 +65,8 @@ void PushSpanRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t 
 void PushDropRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t carrier,
                   bool closeOnWorkSide) {
     for (int k = 0; k < kDropRows; ++k) {
-        PutSpan(PushNeckRow(s, width, listRow, 0, NeckDensity(), 0), width, n, ZtStitch::kFrontDrop);
+        PutSpan(PushNeckRow(s, width, listRow, 0, NeckDensity(), 0), width, n,
+                ZtStitch::kFrontDrop);
     }
     if (closeOnWorkSide) {
         PutPair(PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0), width, n.WorkNeedle(),

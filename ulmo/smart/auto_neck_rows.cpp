@@ -1,8 +1,8 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck_rows.h"
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 

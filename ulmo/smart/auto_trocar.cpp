@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_trocar.h"
 
 #include <cstddef>
@@ -9,6 +8,7 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/splice_rows.h"

@@ -1,10 +1,10 @@
-#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/complex_split_pass.h"
 
 #include <algorithm>
 
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/smart_gauze_table.h"
 #include "ulmo/smart/tflw_back_mask.h"
 

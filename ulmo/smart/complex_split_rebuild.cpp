@@ -1,10 +1,10 @@
-#include "ulmo/model/status_codes.h"
 #include "ulmo/smart/complex_split_rebuild.h"
 
 #include <vector>
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/rebuild_rows.h"

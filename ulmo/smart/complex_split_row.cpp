@@ -1,4 +1,3 @@
-#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/complex_split_row.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
 namespace {
@@ -113,9 +113,10 @@ int LosesComplexStitches(const ComplexRow& r) {
         const tagSUOGU& sect = r.sects[k];
         if (HasStitch(r.codes, next, sect.nStart - 1)) return 1;
         const uint16_t knitted = r.knitted[k];
-        const bool whole = sect.bValue == ZtKnit::kPlainAlias ? knitted != 0
-                                                     : sect.bValue == ZtKnit::kTflwAll && r.gauzes[k] != 0 &&
-                                                           (r.gauzes[k] & ~knitted) == 0;
+        const bool whole = sect.bValue == ZtKnit::kPlainAlias
+                               ? knitted != 0
+                               : sect.bValue == ZtKnit::kTflwAll && r.gauzes[k] != 0 &&
+                                     (r.gauzes[k] & ~knitted) == 0;
         if (!whole && HasStitch(r.codes, sect.nStart, sect.nEnd)) return 1;
         next = sect.nEnd + 1;
     }

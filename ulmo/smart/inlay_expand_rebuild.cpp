@@ -1,9 +1,9 @@
-#include "ulmo/model/status_codes.h"
 #include "ulmo/smart/inlay_expand_rebuild.h"
 
 #include <vector>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/rebuild_rows.h"
@@ -99,7 +99,8 @@ int RebuildInlay(tagINSROWS& s, const SmartDesign& d, int height, int aEnd) {
     const int free = d.canvasRows - total;
     if (free < 1) return ZT_ST_CANVAS_FULL;
     for (size_t n = 0; n < items.size(); ++n) {
-        if (items[n].pairTop && p0 + static_cast<int>(n) + free < kDropRoom) return ZT_ST_CANVAS_FULL;
+        if (items[n].pairTop && p0 + static_cast<int>(n) + free < kDropRoom)
+            return ZT_ST_CANVAS_FULL;
     }
     SendRebuildProgress(height);
     std::vector<RebuiltRow> rows;

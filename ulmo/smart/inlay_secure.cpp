@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/inlay_secure.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
 
 using ulmo::IsValidGauze;
@@ -110,8 +110,7 @@ void SecureStitch(InlayRun& run, int n, bool phaseGrid, bool approach, int appro
         if (!onlyTuckCounts || code == ZtStitch::kFrontTuck) run.phased = true;
         break;
     }
-    default:
-        PutCode(run.M(), n, ZtStitch::kBackNoSelect);
+    default: PutCode(run.M(), n, ZtStitch::kBackNoSelect);
     }
 }
 

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/inlay_takeout.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/inlay_secure.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
 

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_back.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_back_marks.h"
 #include "ulmo/smart/part_tflw_back_ring.h"
 #include "ulmo/smart/part_tflw_back_run.h"
@@ -109,7 +109,8 @@ StitchRange ThinPass(tagINSROW& pass, const uint16_t* masks, int width, StitchRa
             if (code == ZtStitch::kFrontKnitNoLink && selected) code = ZtStitch::kBothKnitNoLink;
             j = 0;
         }
-        const bool step = (code == ZtStitch::kMoveOneLeft || code == ZtStitch::kMoveOneRight) && pass.bFlag == 0;
+        const bool step =
+            (code == ZtStitch::kMoveOneLeft || code == ZtStitch::kMoveOneRight) && pass.bFlag == 0;
         if (code == ZtStitch::kBackKnitNoLink || code == ZtStitch::kFrontKnitNoLink || step) {
             if (range.first < 0) range.first = p;
             range.last = p;
@@ -135,7 +136,8 @@ void TiePass(tagINSROW& pass, int width, const StitchRange& range, const StitchR
     } else {
         return;
     }
-    if (even < PassWidth(pass, width) && (pass.row[even] == ZtStitch::kBackNoSelect || pass.row[even] == ZtStitch::kBackKnitNoLink)) {
+    if (even < PassWidth(pass, width) && (pass.row[even] == ZtStitch::kBackNoSelect ||
+                                          pass.row[even] == ZtStitch::kBackKnitNoLink)) {
         p = even;
     }
     pass.row[p] = ZtStitch::kBackKnitNoLink;

@@ -1,5 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
-#include "ulmo/smart/part_tflw_back_marks.h"
 #include "ulmo/smart/part_tflw_back_pre.h"
 
 #include <algorithm>
@@ -8,6 +6,8 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
+#include "ulmo/smart/part_tflw_back_marks.h"
 
 namespace {
 
@@ -22,9 +22,17 @@ bool HasHoldingStitches(int backType) {
 // next one inside the run and leave the rest; the tubular types knit both beds.
 uint8_t HoldingStitch(int backType, int q, bool inner) {
     switch (backType) {
-        case 0: return q % 2 == 0 ? ZtStitch::kBackKnitNoLink : (inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
-        case 2: return q % 3 == 0 ? ZtStitch::kBackKnitNoLink : (q % 3 == 1 && inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
-        case 3: return q % 4 == 0 ? ZtStitch::kBackKnitNoLink : (q % 4 == 2 && inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
+        case 0:
+            return q % 2 == 0 ? ZtStitch::kBackKnitNoLink
+                              : (inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
+        case 2:
+            return q % 3 == 0
+                       ? ZtStitch::kBackKnitNoLink
+                       : (q % 3 == 1 && inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
+        case 3:
+            return q % 4 == 0
+                       ? ZtStitch::kBackKnitNoLink
+                       : (q % 4 == 2 && inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
         default: return ZtStitch::kBothKnitNoLink;
     }
 }
@@ -83,7 +91,8 @@ void MergePreBackStitches(InsRowList& passes, const uint8_t* stitches, int width
     for (tagINSROW& pass : passes) {
         const int span = std::min(width, static_cast<int>(pass.row.size()));
         for (int p = 0; p < span; ++p) {
-            if (pass.row[p] == ZtStitch::kFrontKnitNoLink && stitches[p] != 0) pass.row[p] = stitches[p];
+            if (pass.row[p] == ZtStitch::kFrontKnitNoLink && stitches[p] != 0)
+                pass.row[p] = stitches[p];
         }
     }
 }

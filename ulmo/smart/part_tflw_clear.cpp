@@ -1,5 +1,3 @@
-#include "ulmo/model/status_codes.h"
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_clear.h"
 
 #include <algorithm>
@@ -10,6 +8,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/pass_row_marks.h"
 
@@ -217,7 +217,8 @@ int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
         marked.push_back(clearance.Clear(x, list));
         inserted += list.size();
     }
-    if (inserted > 0 && DesignRows(d, b) + static_cast<int>(inserted) > d.canvasRows - 1) return ZT_ST_CANVAS_FULL;
+    if (inserted > 0 && DesignRows(d, b) + static_cast<int>(inserted) > d.canvasRows - 1)
+        return ZT_ST_CANVAS_FULL;
 
     for (const MarkedRow& m : marked) {
         std::copy(m.codes.begin(), m.codes.end(), d.Row(0, m.x));

@@ -116,7 +116,8 @@ int ExpandSmartPartTflw(SmartContext& s, uint8_t* const* planes, int width, int 
 int HasPartTflwRow(const uint8_t* records, int stride, int canvasRows) {
     if (records == nullptr) return 0;
     for (int r = 0; r < canvasRows; ++r) {
-        if (records[static_cast<size_t>(r) * static_cast<size_t>(stride) + ZT_OPT::kKnitType] == ZtKnit::kTflwSpread) {
+        if (records[static_cast<size_t>(r) * static_cast<size_t>(stride) + ZT_OPT::kKnitType] ==
+            ZtKnit::kTflwSpread) {
             return 1;
         }
     }

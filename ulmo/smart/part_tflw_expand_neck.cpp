@@ -31,7 +31,8 @@ void KnitAndDropNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int 
     const uint8_t neck = CCPL::m_stDumu.bNeck;
     for (int i = 0; i < 12; ++i) {
         tagINSROW r = NeckRow(width, c, 0);
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(r, n, ZtStitch::kFrontKnitNoLink);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n)
+            PutCode(r, n, ZtStitch::kFrontKnitNoLink);
         if (i < 11) {
             r.bDumu = r.bDumu2 = neck;
         } else if (rightwards) {

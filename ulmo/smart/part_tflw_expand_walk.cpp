@@ -60,7 +60,8 @@ void TakeTrocarRun(PartTflwWalk& w, int h, int left, int right) {
     if (rightwards) {
         for (int n = f - 1; n >= left && n >= 1; --n) PutTrocar(w, h, n, ZtStitch::kBindOff);
     } else {
-        for (int n = f + count; n <= right && n <= width; ++n) PutTrocar(w, h, n, ZtStitch::kBindOff);
+        for (int n = f + count; n <= right && n <= width; ++n)
+            PutTrocar(w, h, n, ZtStitch::kBindOff);
     }
     std::optional<tagINSROW>& mark = w.s.m_pMarkRows[static_cast<size_t>(h)];
     if (mark && CCheck::IsNull(mark->row.data(), 1, width) != 0) mark.reset();
@@ -151,7 +152,8 @@ bool WalkPartTflwRunRow(PartTflwWalk& w, int h) {
     }
     if (!ReadRunSects(w, h, sects)) return false;
     // The next row of the canvas only; the last one has none.
-    if ((s.m_wCarryMask != 0 || w.KnitType(h + 1) == ZtKnit::kTflwSpread) && h + 1 < w.d.canvasRows) {
+    if ((s.m_wCarryMask != 0 || w.KnitType(h + 1) == ZtKnit::kTflwSpread) &&
+        h + 1 < w.d.canvasRows) {
         KeepTranCodes(w, h + 1);
         GetTflwGauzeSect(next, w.d.Row(0, h + 1), width);
     }
@@ -198,8 +200,11 @@ void AddBackTransfers(PartTflwWalk& w, int h, bool runEnd) {
     const uint8_t* backNow = w.d.Row(1, h);
     const uint8_t* codes = w.d.Row(0, h - 1);
     for (int p = 0; p < w.d.width; ++p) {
-        if (!IsTransferNeedle(type, p, runEnd) || back[p] != kBackingMark || (!runEnd && backNow[p] == kBackingMark)) continue;
+        if (!IsTransferNeedle(type, p, runEnd) || back[p] != kBackingMark ||
+            (!runEnd && backNow[p] == kBackingMark))
+            continue;
         tagINSROW& row = TransferRow(w, h - 1);
-        if (runEnd || codes[p] != ZtStitch::kBindOff) row.row[static_cast<size_t>(p)] = ZtStitch::kTransferToFront;
+        if (runEnd || codes[p] != ZtStitch::kBindOff)
+            row.row[static_cast<size_t>(p)] = ZtStitch::kTransferToFront;
     }
 }

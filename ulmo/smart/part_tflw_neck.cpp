@@ -1,10 +1,10 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_neck.h"
 
 #include <cstdint>
 #include <vector>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace {
 
@@ -46,7 +46,8 @@ void KnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
     for (int i = 0; i < 12; ++i) {
         const size_t r = PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i));
         tagINSROW& row = w.List()[r];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, ZtStitch::kFrontKnitNoLink);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n)
+            PutCode(row, n, ZtStitch::kFrontKnitNoLink);
         if (i < 11) row.bDumu = row.bDumu2 = neck;
         t.pass = r;
     }

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_order.h"
 #include "ulmo/smart/part_tflw_pass_rules.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
@@ -56,9 +56,15 @@ void ReachFromPrevRow(TflwRowWork& w, TflwTurn& t) {
     const int u = GetSectRightLimit(s.m_nPassDrt, static_cast<uint8_t>(t.k), t.first, t.last, w.prev);
     if (u >= 1 && (u > w.left + 2 || t.first <= w.left) && (u < w.right - 2 || t.last >= w.right)) {
         if (s.m_nPassDrt == 1) {
-            if (u == t.last + 1) PutCode(p, u, ZtStitch::kBackNoSelect); else t.wLast = u;
+            if (u == t.last + 1)
+                PutCode(p, u, ZtStitch::kBackNoSelect);
+            else
+                t.wLast = u;
         } else {
-            if (u == t.first - 1) PutCode(p, u, ZtStitch::kBackNoSelect); else t.wFirst = u;
+            if (u == t.first - 1)
+                PutCode(p, u, ZtStitch::kBackNoSelect);
+            else
+                t.wFirst = u;
         }
     }
     int16_t& shift = s.m_nGauzeShift[t.k - 1];

@@ -1,5 +1,3 @@
-#include "ulmo/model/status_codes.h"
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_rebuild.h"
 
 #include <algorithm>
@@ -9,6 +7,8 @@
 
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/part_tflw_back_marks.h"
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int kDropRoom = 4;  // rows below a drop pair's upper row, free ones counted
-constexpr int kTuckStart = 10;  // the tuck record starts this far above the end row
+constexpr int kTuckStart = 10;     // the tuck record starts this far above the end row
 constexpr uint8_t kMarkRow = 255;  // byte 13: a row the clearance passes handle
 constexpr uint8_t kDropMark = 254;
 constexpr uint8_t kLeftwards = 2;  // byte 65 of a row whose pass runs to the left
@@ -83,7 +83,9 @@ const tagSUOGU* SplitSect(const tagINSROW& pass, const std::vector<tagSUOGU>& se
     const int size = static_cast<int>(pass.row.size());
     for (const tagSUOGU& t : sects) {
         const int probe = left ? t.nStart - 1 : t.nEnd + 1;
-        if (probe >= 1 && probe <= size && pass.row[static_cast<size_t>(probe - 1)] == ZtStitch::kFrontKnitNoLink) chosen = &t;
+        if (probe >= 1 && probe <= size &&
+            pass.row[static_cast<size_t>(probe - 1)] == ZtStitch::kFrontKnitNoLink)
+            chosen = &t;
     }
     return chosen;
 }
@@ -306,7 +308,8 @@ int RebuildPartTflw(tagINSROWS& s, const SmartDesign& d, int endRow, int tuckSaf
     const int free = d.canvasRows - total;
     if (free < 1) return ZT_ST_CANVAS_FULL;
     for (size_t n = 0; n < plan.items.size(); ++n) {
-        if (plan.items[n].kind == Kind::DropHigh && p0 + static_cast<int>(n) + free < kDropRoom) return ZT_ST_CANVAS_FULL;
+        if (plan.items[n].kind == Kind::DropHigh && p0 + static_cast<int>(n) + free < kDropRoom)
+            return ZT_ST_CANVAS_FULL;
     }
     SendRebuildProgress(endRow);
 

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_takeout.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_rules.h"
 #include "ulmo/smart/sect_query.h"
 

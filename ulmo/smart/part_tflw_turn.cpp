@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_turn.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_order.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
 #include "ulmo/smart/smart_gauze_table.h"

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/pass_row_marks.h"
 
 #include <algorithm>
@@ -9,6 +8,7 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace {

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/shoe_module.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 
 using ulmo::IsValidGauze;
 

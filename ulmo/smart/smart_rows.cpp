@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/smart_rows.h"
 
 #include <cstddef>
@@ -6,6 +5,7 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 
 using ulmo::IsValidGauze;
 

@@ -1,4 +1,3 @@
-#include "ulmo/model/status_codes.h"
 #include "ulmo/smart/splice_rows.h"
 
 #include <algorithm>
@@ -8,6 +7,7 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::RowStride;

@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tflw_all.h"
 
 #include <cstddef>
@@ -7,6 +6,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/tflw_color_rows.h"
@@ -60,16 +60,20 @@ uint8_t GauzeOf(const uint8_t* records, int row) {
 // The fixed backing code of a 0-based needle index.
 uint8_t FixedBackCode(int index, int backType) {
     switch (backType) {
-    case 1:
-        return index % 2 == 0 ? ZtStitch::kBackKnitNoLink : ZtStitch::kFrontTuck;
-    case 2:
-        return index % 3 == 0 ? ZtStitch::kBackKnitNoLink : index % 3 == 2 ? ZtStitch::kFrontTuck : 0;
-    case 3:
-        return index % 4 == 0 ? ZtStitch::kBackKnitNoLink : index % 2 == 0 ? ZtStitch::kFrontTuck : 0;
-    case 4:
-        return index % 5 == 0 ? ZtStitch::kBackKnitNoLink : index % 5 == 2 ? ZtStitch::kFrontTuck : 0;
-    default:
-        return ZtStitch::kBothKnitNoLink;
+        case 1: return index % 2 == 0 ? ZtStitch::kBackKnitNoLink : ZtStitch::kFrontTuck;
+        case 2:
+            return index % 3 == 0   ? ZtStitch::kBackKnitNoLink
+                   : index % 3 == 2 ? ZtStitch::kFrontTuck
+                                    : 0;
+        case 3:
+            return index % 4 == 0   ? ZtStitch::kBackKnitNoLink
+                   : index % 2 == 0 ? ZtStitch::kFrontTuck
+                                    : 0;
+        case 4:
+            return index % 5 == 0   ? ZtStitch::kBackKnitNoLink
+                   : index % 5 == 2 ? ZtStitch::kFrontTuck
+                                    : 0;
+        default: return ZtStitch::kBothKnitNoLink;
     }
 }
 
@@ -97,7 +101,8 @@ void MakeTflwFixedBack(uint8_t* row, int from, int to, int backType) {
     for (int n = from; n <= to; ++n) row[n - 1] = FixedBackCode(n - 1, backType);
     if (backType != 3) return;
     for (const int n : {from, to}) {
-        if (row[n - 1] == 0 || row[n - 1] == ZtStitch::kFrontTuck) row[n - 1] = ZtStitch::kFrontKnitNoLink;
+        if (row[n - 1] == 0 || row[n - 1] == ZtStitch::kFrontTuck)
+            row[n - 1] = ZtStitch::kFrontKnitNoLink;
     }
 }
 

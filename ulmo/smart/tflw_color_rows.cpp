@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tflw_color_rows.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/tflw_pass_rows.h"
 
@@ -80,12 +80,13 @@ void KnitOwnStitches(tagINSROW& pass, const uint8_t* row, int from, int to, uint
         const uint8_t knit = CCPL::GetKnitFromYarnColor(code);
         uint8_t& out = pass.row[n - 1];
         if (front != c) {
-            if (backType == 0 && knit == ZtStitch::kBackKnitNoLink) out = ZtStitch::kFrontKnitNoLink;
+            if (backType == 0 && knit == ZtStitch::kBackKnitNoLink)
+                out = ZtStitch::kFrontKnitNoLink;
         } else if (knit != ZtStitch::kBackKnitNoLink) {
             out = knit != 0 ? knit : code;
         } else {
-            const bool backNext =
-                next != nullptr && CCPL::GetKnitFromYarnColor(next[n - 1]) == ZtStitch::kBackKnitNoLink;
+            const bool backNext = next != nullptr && CCPL::GetKnitFromYarnColor(next[n - 1]) ==
+                                                         ZtStitch::kBackKnitNoLink;
             out = backType == 0 && !backNext ? kBackToFront : ZtStitch::kBackKnitNoLink;
         }
     }

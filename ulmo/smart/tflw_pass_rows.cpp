@@ -1,10 +1,10 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tflw_pass_rows.h"
 
 #include <algorithm>
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/trocar_recs.h"
 
@@ -46,7 +46,8 @@ void KnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, i
     const size_t pass = list.size() - 1;
     list.push_back(SpanRow(width, from, to, ZtStitch::kTransferToFront, 0, 0));
     for (int i = 0; i < kDroppedNeckTflwFrontKnits; ++i) {
-        list.push_back(SpanRow(width, from, to, ZtStitch::kFrontKnitNoLink, c, CCPL::m_stDumu.bNeck));
+        list.push_back(
+            SpanRow(width, from, to, ZtStitch::kFrontKnitNoLink, c, CCPL::m_stDumu.bNeck));
     }
     tagINSROW& last = list.back();
     if (side == 0) {
@@ -71,7 +72,8 @@ void NarrowNeck(InsRowList& list, int width, int from, int to, uint8_t c, int si
         tagINSROW& row = list.emplace_back(NewInsRow(width));
         row.bGauze = c;
         row.bDumu = CCPL::m_stDumu.bNeck;
-        PutCode(row.row.data(), width, edge + dir * k, side == 0 ? ZtStitch::kMoveOneRight : ZtStitch::kMoveOneLeft);
+        PutCode(row.row.data(), width, edge + dir * k,
+                side == 0 ? ZtStitch::kMoveOneRight : ZtStitch::kMoveOneLeft);
         PutCode(row.row.data(), width, edge + dir * (k + kStepReach), ZtStitch::kFrontKnitNoLink);
     }
     // An even staircase ends one step short of the carrier's way on.

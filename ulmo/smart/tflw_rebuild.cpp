@@ -1,10 +1,10 @@
-#include "ulmo/model/status_codes.h"
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tflw_rebuild.h"
 
 #include <algorithm>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/rebuild_rows.h"
@@ -123,7 +123,8 @@ void GetTflwBedMarks(uint8_t* marks, const InsRowList& list, int width) {
         for (int i = 0; i < n; ++i) {
             const uint8_t code = r.row[static_cast<size_t>(i)];
             if (code == ZtStitch::kFrontKnitNoLink) marks[i] |= kFrontBedBit;
-            if (code == ZtStitch::kBackKnitNoLink || code == ZtStitch::kBothKnitNoLink) marks[i] |= kBackBedBit;
+            if (code == ZtStitch::kBackKnitNoLink || code == ZtStitch::kBothKnitNoLink)
+                marks[i] |= kBackBedBit;
         }
     }
 }

@@ -63,13 +63,17 @@ void KnitPart(const SmartContext& s, tagINSROW& pass, const uint8_t* row, int fr
         const uint8_t code = row[n - 1];
         if (CCPL::GetGauzeFromYarnColor(code) != f) continue;
         const uint8_t knit = CCPL::GetKnitFromYarnColor(code);
-        pass.row[n - 1] = knit == ZtStitch::kFrontKnitNoLink || knit == ZtStitch::kBothKnitNoLink ? knit : ZtStitch::kBackKnitNoLink;
+        pass.row[n - 1] = knit == ZtStitch::kFrontKnitNoLink || knit == ZtStitch::kBothKnitNoLink
+                              ? knit
+                              : ZtStitch::kBackKnitNoLink;
     }
     for (int n = from; n <= to; ++n) {
         if (!IsTflwBacking(s, n, f)) continue;
         uint8_t& out = pass.row[n - 1];
         // A both-bed stitch already knits the back.
-        out = out == ZtStitch::kFrontKnitNoLink || out == ZtStitch::kBothKnitNoLink ? ZtStitch::kBothKnitNoLink : ZtStitch::kBackKnitNoLink;
+        out = out == ZtStitch::kFrontKnitNoLink || out == ZtStitch::kBothKnitNoLink
+                  ? ZtStitch::kBothKnitNoLink
+                  : ZtStitch::kBackKnitNoLink;
     }
     int a = 0;
     int b = 0;

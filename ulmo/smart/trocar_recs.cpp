@@ -1,4 +1,3 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/trocar_recs.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck_rows.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "ulmo/model/status_codes.h"
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/trocar_type_rows.h"
 
 #include <algorithm>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 

@@ -1,18 +1,21 @@
-#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tuck_points.h"
 
 #include <algorithm>
 
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace {
 
-bool IsFree(uint8_t code) { return code == ZtStitch::kBackNoSelect || code == ZtStitch::kFrontNoSelect; }
+bool IsFree(uint8_t code) {
+    return code == ZtStitch::kBackNoSelect || code == ZtStitch::kFrontNoSelect;
+}
 
 // Needles that hold no stitch of the carrier.
 bool IsGap(uint8_t code) {
     return code == 0 || code == 15 || code == 17 || code == 100 || code == 110 ||
-           (code >= 120 && code <= 186) || code == ZtStitch::kFrontNoSelect || (code >= 238 && code <= 243);
+           (code >= 120 && code <= 186) || code == ZtStitch::kFrontNoSelect ||
+           (code >= 238 && code <= 243);
 }
 
 bool FreeAt(const tagINSROW& r, int n) {
