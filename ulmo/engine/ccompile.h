@@ -208,6 +208,7 @@ public:
     // row's macro colours become that line's codes. 64, with the row unchanged,
     // when no such colour has a line.
     uint8_t GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const;
+    static constexpr uint8_t kNoLine = 64;  // GetNxtLineColor: no line left
     // The first line after `line` on which a macro colour of the row is defined; 64
     // when none.
     uint8_t GetUnionNxtPos(const uint8_t* row, int width, uint8_t macro,
@@ -375,6 +376,8 @@ public:
     // The option row of the 0-based cam system; null outside the rows (or for a row
     // narrower than a ZT_OPT record).
     const uint8_t* GetSysOptRow(const uint8_t* opt, int rowLen, int sys) const;
+    // Byte index of a row that may be missing (0 then).
+    static uint8_t ByteOf(const uint8_t* row, int index) { return row != nullptr ? row[index] : 0; }
     // Option column 0-47 of the current macro line; 0 outside a macro row.
     uint8_t GetMacroOpt(int column) const;
     // First action of the 0-based cam system's list; 0 for an empty list.
@@ -582,6 +585,9 @@ public:
     // cached transfer-separation mode, 13 code records hold action codes.
     uint32_t m_nCompileFlags = 0;
     static constexpr uint32_t kMultiLoopFlag = 1u << 3;  // m_nCompileFlags: two loops on a bed
+    static constexpr uint32_t kTranKindShift =
+        5;  // m_nCompileFlags bits 5-12: transfer-section kind
+    static constexpr uint32_t kTranKindMask = 0xFFu << kTranKindShift;
     std::vector<tagGAUZEINFO> m_pGauzeInfo;  // carrier plan, one per pattern row
     uint16_t m_nIdleCount[16];             // per-carrier counters, 6 at start
     const uint8_t* m_pLinkTran = nullptr;  // preset link transfers per needle, or none

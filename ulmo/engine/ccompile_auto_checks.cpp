@@ -14,8 +14,6 @@ namespace {
 constexpr int kHangRows = 7;
 
 // Mode-flag bits the type-5 records set: second-piece start met, width markers met.
-constexpr uint32_t kSecondPieceMark = 0x08;
-constexpr int kWidthMarkShift = 4;
 
 }  // namespace
 

@@ -13,8 +13,8 @@ constexpr uint8_t kBack = 9;
 constexpr uint8_t kNoSel = 186;
 
 bool IsBoth(uint8_t v) { return v == 10 || v == 3; }
-bool IsBack(uint8_t v) { return v == 9 || v == 2; }
-bool IsFront(uint8_t v) { return v == 8 || v == 1; }
+bool IsBackKnitCode(uint8_t v) { return v == 9 || v == 2; }
+bool IsFrontKnitCode(uint8_t v) { return v == 8 || v == 1; }
 bool IsLoop(uint8_t v) { return v != kNoSel && v != 16 && v != 0; }
 
 // Row access by 0-based index: outside the row reads 0 and writes nothing.
@@ -59,7 +59,8 @@ void CCompile::AutoAddNeedle(uint8_t* row, const uint8_t* next, int width, int k
                 cur.set(L, kNoSel);
             }
         } else if (t2 != 0 && t == 0) {
-            if (cur.set(nL - 1, IsBack(nxt.at(nL - 1)) ? kBack : kFront)) m_nAddNeedleLeft = -1;
+            if (cur.set(nL - 1, IsBackKnitCode(nxt.at(nL - 1)) ? kBack : kFront))
+                m_nAddNeedleLeft = -1;
         }
     } else if (L + 1 == prevL) {
         if (t == 0) {
@@ -79,7 +80,7 @@ void CCompile::AutoAddNeedle(uint8_t* row, const uint8_t* next, int width, int k
             }
         } else if (t2 == 0 && t != 0) {
             const uint8_t v = nxt.at(R);
-            if (cur.set(R, IsBoth(v) || IsBack(v) ? kBack : kFront)) m_nAddNeedleRight = 1;
+            if (cur.set(R, IsBoth(v) || IsBackKnitCode(v) ? kBack : kFront)) m_nAddNeedleRight = 1;
         }
     } else if (R - 1 == prevR) {
         if (t == 0) {
@@ -120,9 +121,9 @@ void CCompile::AutoModifyEdge(uint8_t* const* planes, int width, int rows,
         if (IsBoth(v)) {
             rowK[needle] = kFront;
             rowK[stride + needle] = kBack;
-        } else if (IsBack(v)) {
+        } else if (IsBackKnitCode(v)) {
             rowK[needle] = kBack;
-        } else if (IsFront(v)) {
+        } else if (IsFrontKnitCode(v)) {
             rowK[needle] = kFront;
         }
     }

@@ -10,8 +10,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr int kStepReach = 2;  // a step's loop lands two needles on
-
 // The anchor's carriers leave the record; the densities of the row go in.
 void ClearCarriersSetDensities(uint8_t* record, const tagINSROW& row) {
     record[ZT_OPT::kGauze1] = record[ZT_OPT::kGauze2] = 0;

@@ -24,8 +24,8 @@ constexpr int kSystemInlay = 1;  // m_nSmartSystem of this system
 
 using Sections = std::vector<tagSUOGU>;
 
-bool IsFront(uint8_t c) { return c >= 161 && c <= 176; }
-bool IsBack(uint8_t c) { return c >= 141 && c <= 156; }
+bool IsFrontColour(uint8_t c) { return c >= 161 && c <= 176; }
+bool IsBackColour(uint8_t c) { return c >= 141 && c <= 156; }
 
 // One walk over the design of height rows for one inlay run.
 class InlayWalk {
@@ -98,9 +98,9 @@ private:
             uint8_t& m = mark->row[static_cast<size_t>(n - 1)];
             const uint8_t below = next != nullptr ? next[n - 1] : 0;
             if (m != 0) continue;
-            if (IsFront(cur[n - 1]) && (IsBack(below) || below == 2)) {
+            if (IsFrontColour(cur[n - 1]) && (IsBackColour(below) || below == 2)) {
                 m = kToBack;
-            } else if (IsBack(cur[n - 1]) && (IsFront(below) || below == 1)) {
+            } else if (IsBackColour(cur[n - 1]) && (IsFrontColour(below) || below == 1)) {
                 m = ZtStitch::kTransferToFront;
             } else {
                 continue;

@@ -17,8 +17,14 @@ namespace {
 constexpr int kMaxThinned = 7;  // thinned back stitches before an even needle keeps its 9
 constexpr int kTieGap = 8;      // needles between two passes of a carrier that need a tie
 
-enum BackType { kBack1x1 = 0, kBackTube = 1, kBack1x2 = 2, kBack1x3 = 3, kBackBirdseye = 11,
-                kBackTubeBirdseye = 13 };
+enum PartTflwBackType {
+    kBack1x1 = 0,
+    kBackTube = 1,
+    kBack1x2 = 2,
+    kBack1x3 = 3,
+    kBackBirdseye = 11,
+    kBackTubeBirdseye = 13
+};
 
 int PassWidth(const tagINSROW& pass, int width) {
     return std::min(width, static_cast<int>(pass.row.size()));

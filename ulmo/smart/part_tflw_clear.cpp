@@ -17,7 +17,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr uint8_t kMarkRow = 255;   // byte 13 of a transfer or kept-code row
 constexpr uint8_t kDropPair = 254;  // byte 13 of the lower row of a drop pair
 constexpr uint8_t kTakeOut = 'B';   // byte 13 of a pass that takes its carrier out
 
@@ -243,7 +242,7 @@ int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
 }  // namespace
 
 int ClearMarkRowGauzes(tagINSROWS& s, const SmartDesign& design) {
-    return ClearMarkedRows(s, design, {kMarkRow});
+    return ClearMarkedRows(s, design, {ZT_OPT::kClearanceRow});
 }
 
 int ClearDropRowGauzes(tagINSROWS& s, const SmartDesign& design) {

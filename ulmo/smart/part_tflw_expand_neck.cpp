@@ -27,7 +27,8 @@ void TakeOver(uint8_t* row, tagINSROW& r, int from, int to) {
 
 // Mode 3: the neck knitted twelve more times after the row, the last time with the
 // row's part beyond it on the far side, then dropped.
-void KnitAndDropNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int width, int c, bool rightwards) {
+void ExpandKnitAndDropNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int width, int c,
+                           bool rightwards) {
     const uint8_t neck = CCPL::m_stDumu.bNeck;
     for (int i = 0; i < 12; ++i) {
         tagINSROW r = NeckRow(width, c, 0);
@@ -51,8 +52,8 @@ void KnitAndDropNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int 
 
 // Other modes: the row's part beyond the neck first, then a staircase moving the neck's
 // loops one needle per row towards the row's start, before the row.
-void NarrowNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int width, int c, int side,
-                bool rightwards) {
+void ExpandNarrowNeck(const SmartContext& s, InsRowList& list, uint8_t* row, int width, int c,
+                      int side, bool rightwards) {
     const int n = s.m_nNeckEnd - s.m_nNeckStart + 1;
     tagINSROW first = NeckRow(width, c, side + 1);
     if (rightwards) {
@@ -97,9 +98,9 @@ bool WalkPartTflwNeckRow(PartTflwWalk& w, int h) {
     const int c = CCPL::GetMinIndex(plan->wGauzeMask);
     const int side = s.m_nGauzeDrt[c - 1];
     if (CCPL::m_nNeckMode == kModeDroppedNeck) {
-        KnitAndDropNeck(s, s.m_pGauzeRows[static_cast<size_t>(h)], row, width, c, rightwards);
+        ExpandKnitAndDropNeck(s, s.m_pGauzeRows[static_cast<size_t>(h)], row, width, c, rightwards);
     } else {
-        NarrowNeck(s, s.m_pInsRows[static_cast<size_t>(h)], row, width, c, side, rightwards);
+        ExpandNarrowNeck(s, s.m_pInsRows[static_cast<size_t>(h)], row, width, c, side, rightwards);
     }
     return true;
 }

@@ -39,7 +39,7 @@ void MoveNeighboursBack(TflwRowWork& w, const std::vector<int>& moved) {
 uint8_t NeckSideByte(const TflwTurn& t, int i) { return i % 2 == 1 ? t.SideByte() : t.OppositeSideByte(); }
 
 // Mode 3: the neck knitted twelve more times, then dropped.
-void KnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
+void TurnKnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
     const SmartContext& s = w.s;
     const uint8_t neck = CCPL::m_stDumu.bNeck;
     const std::vector<int> moved = MoveNeighboursOut(w, t);
@@ -60,7 +60,7 @@ void KnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
 
 // Other modes: a staircase moving the neck's loops one needle per row away from the
 // pass's way; returns the needle where the pass goes on.
-int NarrowNeck(TflwRowWork& w, TflwTurn& t) {
+int TurnNarrowNeck(TflwRowWork& w, TflwTurn& t) {
     const SmartContext& s = w.s;
     const int width = s.m_nNeckEnd - s.m_nNeckStart + 1;
     const bool leftwards = t.side == 1;
@@ -91,9 +91,9 @@ int PartTflwNeckHook(TflwRowWork& w, TflwTurn& t, int n) {
     }
     const bool leftwards = t.side == 1;
     if (CCPL::m_nNeckMode == kModeDroppedNeck) {
-        if (n == (leftwards ? s.m_nNeckStart : s.m_nNeckEnd)) KnitAndDropNeck(w, t);
+        if (n == (leftwards ? s.m_nNeckStart : s.m_nNeckEnd)) TurnKnitAndDropNeck(w, t);
         return next;
     }
-    if (n == (leftwards ? s.m_nNeckEnd + 1 : s.m_nNeckStart - 1)) return NarrowNeck(w, t);
+    if (n == (leftwards ? s.m_nNeckEnd + 1 : s.m_nNeckStart - 1)) return TurnNarrowNeck(w, t);
     return next;
 }

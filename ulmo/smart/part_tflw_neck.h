@@ -2,10 +2,8 @@
 
 #include <cstdint>
 
+#include "ulmo/smart/dropped_neck.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
-
-// The neck mode whose neck rows knit the neck and drop it.
-inline constexpr int kModeDroppedNeck = 3;
 
 // The neck opening inside a partial-jacquard pass. At needle n of the along pass of the
 // neck carrier (m_nNeckYarn) that reaches the neck marker it pushes the neck rows:

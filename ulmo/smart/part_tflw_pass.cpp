@@ -18,9 +18,7 @@ namespace {
 
 constexpr uint8_t kOverShoot = 16;
 
-uint8_t& BackPhase(SmartContext& s, int k) { return s.m_nBackPhase[k <= 8 ? 0 : 1]; }
-
-bool SetUpRow(TflwRowWork& w) {
+bool SetUpTflwRow(TflwRowWork& w) {
     SmartContext& s = w.s;
     w.left = CCheck::GetLeftStart0_16(w.cur, 1, w.width);
     w.right = CCheck::GetRghtEnd0_16(w.cur, 1, w.width);
@@ -246,7 +244,7 @@ void RunTurn(TflwRowWork& w) {
     Approach(w, t);
     ReachIntoNextRow(w, t);
     t.passStart = t.from;
-    t.phase = BackPhase(s, t.k);
+    t.phase = s.BackPhase(t.k);
     t.cancelled = IsTflwWalkCancelled(w, t);
     WalkTflwPass(w, t);
     PlaceAnchoringTuck(w, t);
@@ -256,7 +254,7 @@ void RunTurn(TflwRowWork& w) {
         PutCode(w.List()[t.pass], t.landing, ZtStitch::kBackNoSelect);
     }
     if (t.takeOut) MakeTflwTakeOutPass(w, t);
-    if (t.used) BackPhase(s, t.k) = StepTflwBackPhase(s, t.k, w.flag, t.phase);
+    if (t.used) s.BackPhase(t.k) = StepTflwBackPhase(s, t.k, w.flag, t.phase);
     CompleteTurn(w, t);
     s.m_nGauzeDrt[t.k - 1] ^= 1;
     s.m_nGauzePos[t.k - 1] = static_cast<int16_t>(t.landing);
@@ -303,7 +301,7 @@ void BuildPartTflwPasses(SmartContext& s, const uint8_t* const* planes, int widt
                   planes[0] + static_cast<size_t>(row - 1) * rowStride,
                   row < canvas ? planes[0] + static_cast<size_t>(row) * rowStride : nullptr,
                   prev, sects, next};
-    if (!SetUpRow(w)) return;
+    if (!SetUpTflwRow(w)) return;
     // Each along pass completes its section and each against pass turns its carrier
     // along, so a row needs at most two turns a section.
     const size_t limit = 2 * sects.size();

@@ -21,7 +21,7 @@ int NextUse(const TflwRowWork& w, int k) {
                             static_cast<uint8_t>(k), nullptr);
 }
 
-const uint8_t* PlaneRow(const TflwRowWork& w, int row) {
+const uint8_t* TakeoutPlaneRow(const TflwRowWork& w, int row) {
     return w.planes[0] + static_cast<size_t>(row - 1) * static_cast<size_t>(ulmo::RowStride(w.width));
 }
 
@@ -181,7 +181,7 @@ void DecideTflwTakeOut(TflwRowWork& w, TflwTurn& t) {
         if (EndsAtEdge(w, t)) {
             out = !HasColourSect(w.next, t.colour);
         } else if (r - w.row >= 2) {
-            const uint8_t* use = PlaneRow(w, r);
+            const uint8_t* use = TakeoutPlaneRow(w, r);
             const uint8_t firstYarn = CCPL::HasYarnColor(use, 1, w.width);
             const uint8_t lastYarn = CCPL::GetRghtEndYarn(use, 1, w.width);
             const uint8_t ahead = t.side == 1 ? firstYarn : lastYarn;

@@ -16,7 +16,7 @@ constexpr int kCrowdedAfter = 4;  // a back stitch this close after a stitch is 
 constexpr int kCrowdedSpan = 5;   // when the next stitch follows this close
 constexpr int kRoomSpan = 4;      // stitches farther apart leave room for a back stitch
 
-uint8_t* RowOf(uint8_t* plane, int width, int row) {
+uint8_t* ShoeRowOf(uint8_t* plane, int width, int row) {
     return plane + static_cast<size_t>(row - 1) * static_cast<size_t>(ulmo::RowStride(width));
 }
 
@@ -29,7 +29,7 @@ int NextKnit(const uint8_t* row, int from, int width) {
 
 void ApplyShoeModules(uint8_t* plane, int width, int first, int last) {
     for (int r = first; r <= last; ++r) {
-        const uint8_t* row = RowOf(plane, width, r);
+        const uint8_t* row = ShoeRowOf(plane, width, r);
         for (int n = 1; n <= width; ++n) {
             const uint8_t code = row[n - 1];
             if (code < kFirstModuleCode || code > kLastModuleCode) continue;
@@ -50,9 +50,9 @@ void PutShoeModule(uint8_t* plane, int width, int first, int last, int needle,
     if (needle < 1 || needle > width || module.nCols == 0) return;
     const int cols = module.nCols;
     const int rows = std::min<int>(module.nRows, static_cast<int>(module.codes.size()) / cols);
-    const uint8_t marker = RowOf(plane, width, first)[needle - 1];
+    const uint8_t marker = ShoeRowOf(plane, width, first)[needle - 1];
     for (int r = first, k = 0; r <= last && k < rows; ++r) {
-        uint8_t* row = RowOf(plane, width, r);
+        uint8_t* row = ShoeRowOf(plane, width, r);
         if (row[needle - 1] != marker) continue;
         const uint8_t* codes = module.codes.data() + static_cast<size_t>(k) * cols;
         for (int j = 0; j < cols && needle + j <= width && row[needle - 1 + j] == marker; ++j) {
@@ -64,7 +64,7 @@ void PutShoeModule(uint8_t* plane, int width, int first, int last, int needle,
 
 void MoveShoeBackStitch(uint8_t* plane, int width, int first, int last) {
     for (int r = first; r <= last; ++r) {
-        uint8_t* row = RowOf(plane, width, r);
+        uint8_t* row = ShoeRowOf(plane, width, r);
         int b = NextKnit(row, 1, width);
         for (int x = b == 0 ? 0 : NextKnit(row, b + 1, width); x != 0;) {
             if (row[x - 1] == ZtStitch::kBackKnitNoLink && x - b < kCrowdedAfter) {
@@ -85,7 +85,7 @@ void MoveShoeBackStitch(uint8_t* plane, int width, int first, int last) {
 int FindShoeBackGap(uint8_t* plane, int width, int first, int last, int needle) {
     if (needle < 1 || needle > width) return 0;
     for (int r = first; r <= last; ++r) {
-        uint8_t* row = RowOf(plane, width, r);
+        uint8_t* row = ShoeRowOf(plane, width, r);
         if (row[needle - 1] != 0) continue;
         const int left = GetRghtKnitPos(row, 1, needle - 1, CCPL::m_bActStep);
         int right = NextKnit(row, needle + 1, width);

@@ -6,16 +6,12 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck_rows.h"
+#include "ulmo/smart/dropped_neck.h"
 #include "ulmo/smart/trocar_recs.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr int kStepReach = 2;
-constexpr int kDroppedNeckMode = 3;
-constexpr int kDroppedNeckTflwFrontKnits = 12;
-constexpr int kDroppedNeckDrops = 8;
 
 void ClearTflwNeckSpan(tagINSROWS& s) { s.m_nNeckStart = s.m_nNeckEnd = -1; }
 
@@ -42,10 +38,10 @@ void ClearCodes(tagINSROW& row, int width, int from, int to) {
 
 // Mode 3: the span turned to the front, knitted twelve times, the pass's far part
 // going with the last of them, and dropped.
-void KnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
+void PassKnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
     const size_t pass = list.size() - 1;
     list.push_back(SpanRow(width, from, to, ZtStitch::kTransferToFront, 0, 0));
-    for (int i = 0; i < kDroppedNeckTflwFrontKnits; ++i) {
+    for (int i = 0; i < kDroppedNeckKnits; ++i) {
         list.push_back(
             SpanRow(width, from, to, ZtStitch::kFrontKnitNoLink, c, CCPL::m_stDumu.bNeck));
     }
@@ -62,7 +58,7 @@ void KnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, i
 
 // Other modes: the span turned to the front before the pass, then narrowed one needle
 // a row from c's side; a last row takes the pass's far part.
-void NarrowNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
+void PassNarrowNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
     list.insert(list.end() - 1, SpanRow(width, from, to, ZtStitch::kTransferToFront, 0, 0));
     const size_t pass = list.size() - 1;
     const int count = to - from + 1;
@@ -153,10 +149,10 @@ void AddTflwPassNeckRows(tagINSROWS& s, int width, int srcRow, uint8_t c, int si
     if (list.empty()) return;
     const int from = s.m_nNeckStart;
     const int to = s.m_nNeckEnd;
-    if (CCPL::m_nNeckMode == kDroppedNeckMode) {
-        KnitAndDropNeck(list, width, from, to, c, side);
+    if (CCPL::m_nNeckMode == kModeDroppedNeck) {
+        PassKnitAndDropNeck(list, width, from, to, c, side);
     } else {
-        NarrowNeck(list, width, from, to, c, side);
+        PassNarrowNeck(list, width, from, to, c, side);
     }
     // The neck is open: the rows after this one must not open it again.
     ClearTflwNeckSpan(s);

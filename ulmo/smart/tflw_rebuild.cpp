@@ -23,7 +23,7 @@ constexpr int kClearedBytes[] = {ZT_OPT::kWideGauze1, ZT_OPT::kWideGauze2, ZT_OP
                                  ZT_OPT::kYarnOut1 + 1, ZT_OPT::kYarnOut1 + 2};
 
 // One row of the rebuilt design from the first changed row up, in knitting order.
-struct Item {
+struct TflwItem {
     int p;                  // the source row it belongs to
     const tagINSROW* row;   // null for a source row
     bool mark = false;      // a kept-code or transfer row
@@ -44,7 +44,7 @@ bool Replaced(const SmartDesign& d, int p, int endRow) {
 }
 
 // The last pass of each carrier the replaced row takes out gets the take-out mark.
-void MarkTakeOut(std::vector<Item>& items, size_t start, size_t end, uint16_t mask) {
+void MarkTakeOut(std::vector<TflwItem>& items, size_t start, size_t end, uint16_t mask) {
     for (size_t n = end; n-- > start && mask != 0;) {
         const tagINSROW& r = *items[n].row;
         const uint16_t bit = CCPL::GetMaskFromGauze(r.bGauze);
@@ -64,7 +64,7 @@ void ClearTakenBytes(uint8_t* record) {
 }
 
 // Record of a pass, elastic line, bind-off or neck row over its anchor's copy.
-void FillPassRecord(uint8_t* rec, const Item& it, const uint8_t* anchor, uint8_t yarnLock) {
+void FillTflwPassRecord(uint8_t* rec, const TflwItem& it, const uint8_t* anchor, uint8_t yarnLock) {
     const tagINSROW& r = *it.row;
     CCPL::CopyOpt(rec, anchor, ZT_OPT::kSize);
     if (it.blockTop) {
@@ -142,7 +142,7 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
            !Replaced(d, p0, endRow)) {
         ++p0;
     }
-    std::vector<Item> items;
+    std::vector<TflwItem> items;
     std::vector<Block> blocks;  // the passes of each source row that has any
     std::vector<Block> gone;    // the passes of each replaced row
     for (int p = p0; p < rowCount; ++p) {
@@ -178,12 +178,12 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
     SendRebuildProgress(rowCount);
     std::vector<RebuiltRow> rows;
     rows.reserve(items.size());
-    for (const Item& it : items) rows.push_back({it.p, it.row});
+    for (const TflwItem& it : items) rows.push_back({it.p, it.row});
     LayOutRebuiltRows(d, p0, rowCount, rows, [&](uint8_t* rec, size_t n, const uint8_t* anchor) {
         if (items[n].mark) {
             FillMarkRecord(rec, anchor);
         } else {
-            FillPassRecord(rec, items[n], anchor, s.m_bYarnLock);
+            FillTflwPassRecord(rec, items[n], anchor, s.m_bYarnLock);
         }
     });
     if (CCPL::m_bShoe != 0) {

@@ -24,14 +24,14 @@ void MoveMark(uint8_t* cur, uint8_t* marks, int k) {
 }
 
 // The mark row of the row index, null when it has none.
-uint8_t* MarkRowOf(tagINSROWS& s, int index) {
+uint8_t* TrocarMarkRowOf(tagINSROWS& s, int index) {
     if (index < 0 || static_cast<size_t>(index) >= s.m_pMarkRows.size()) return nullptr;
     auto& marks = s.m_pMarkRows[static_cast<size_t>(index)];
     return marks ? marks->row.data() : nullptr;
 }
 
 void FreeMarkRowIfEmpty(tagINSROWS& s, int index) {
-    if (MarkRowOf(s, index) == nullptr) return;
+    if (TrocarMarkRowOf(s, index) == nullptr) return;
     auto& marks = s.m_pMarkRows[static_cast<size_t>(index)];
     if (std::all_of(marks->row.begin(), marks->row.end(), [](uint8_t c) { return c == 0; })) marks.reset();
 }
@@ -96,7 +96,7 @@ int AddTrocarRecSteps(SmartContext& s, int width, int index, int side, uint8_t h
 
 void SplitTrocarMarks(tagINSROWS& s, uint8_t* cur, uint8_t* next, int width, int flag, int index) {
     if (cur == nullptr || next == nullptr) return;
-    uint8_t* marks = MarkRowOf(s, index);
+    uint8_t* marks = TrocarMarkRowOf(s, index);
     int i = CCPL::HasTrocarColor(next, 1, width);
     const int b = CCheck::GetLeftStart0_16(next, 1, width);
     const int c = CCheck::GetLeftStart0_16(cur, 1, width);

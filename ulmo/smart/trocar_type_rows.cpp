@@ -16,7 +16,7 @@ constexpr uint8_t kStepsLeft = 4;
 constexpr uint8_t kParityCode = 186;
 constexpr int kShortestRun = 4;
 
-void Put(uint8_t* row, int width, int needle, uint8_t code) {
+void PutTrocarCode(uint8_t* row, int width, int needle, uint8_t code) {
     if (needle >= 1 && needle <= width) row[needle - 1] = code;
 }
 
@@ -55,13 +55,14 @@ int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
             }
             uint8_t* codes = d.Row(0, i + m);
             if (m == n) {
-                Put(codes, d.width, type == kStepsRight ? first + n : last - n, kParityCode);
+                PutTrocarCode(codes, d.width, type == kStepsRight ? first + n : last - n,
+                              kParityCode);
             } else if (type == kStepsRight) {
-                Put(codes, d.width, first + m, 71);
-                Put(codes, d.width, first + m + 2, 8);
+                PutTrocarCode(codes, d.width, first + m, 71);
+                PutTrocarCode(codes, d.width, first + m + 2, 8);
             } else {
-                Put(codes, d.width, last - m, 61);
-                Put(codes, d.width, last - m - 2, 8);
+                PutTrocarCode(codes, d.width, last - m, 61);
+                PutTrocarCode(codes, d.width, last - m - 2, 8);
             }
         }
     }
