@@ -9,12 +9,6 @@ using ulmo::IsRockLetter;
 using ulmo::IsTranAction;
 using ulmo::StatusRowCol;
 
-namespace {
-
-// Fake transfers: they never go into a knitting sweep.
-
-}  // namespace
-
 int CCompile2::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
                           std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
                           const uint8_t* opt, int16_t optWidth, const uint8_t* mask) {

@@ -27,10 +27,6 @@ constexpr int kFarRows = 40;                    // beyond it type 5 moves far ca
 
 bool IsMacroColour(uint8_t code) { return code >= 120 && code <= 183 && code != 157; }
 
-bool IsFakeTranCode(uint8_t code) {
-    return code == 157 || code == 197 || code == 235 || code == 236 || code >= 252;
-}
-
 // One call of the plain-row walk. Both twins take every decision here; the side flag
 // only chooses what a machine row and a pass turn become: the needle side stores
 // machine rows and turns the carriage itself, the control side counts the rows and
@@ -213,7 +209,7 @@ private:
             const uint8_t prev = ulmo::ActionAt(codes_[i], step_[i] - 1);
             const int t = i + (IsRockLetter(prev) ? CCompile::GetRockNum(prev) : 0);
             if (t < 0 || t >= width || static_cast<size_t>(t) >= e_.m_LinkTran.size()) continue;
-            const bool fake = IsFakeTranCode(codes_[i]);
+            const bool fake = ulmo::IsFakeTranCode(codes_[i]);
             const uint8_t kind = toBack ? (fake ? 8 : 4) : (fake ? 9 : 5);
             e_.m_LinkTran[static_cast<size_t>(t)] = kind;
             ++step_[i];

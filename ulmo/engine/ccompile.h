@@ -585,8 +585,8 @@ public:
     // cached transfer-separation mode, 13 code records hold action codes.
     uint32_t m_nCompileFlags = 0;
     static constexpr uint32_t kMultiLoopFlag = 1u << 3;  // m_nCompileFlags: two loops on a bed
-    static constexpr uint32_t kTranKindShift =
-        5;  // m_nCompileFlags bits 5-12: transfer-section kind
+    // m_nCompileFlags bits 5-12: the transfer-section kind.
+    static constexpr uint32_t kTranKindShift = 5;
     static constexpr uint32_t kTranKindMask = 0xFFu << kTranKindShift;
     std::vector<tagGAUZEINFO> m_pGauzeInfo;  // carrier plan, one per pattern row
     uint16_t m_nIdleCount[16];             // per-carrier counters, 6 at start

@@ -26,8 +26,6 @@ constexpr size_t kCntScissors3 = 121;  // 128-byte form, controller type 3
 
 constexpr uint32_t kDrop4TranOn = 0x01;  // m_nDrop4Tran: double transfers onto drops
 
-// Drop on the front bed, the back bed or both.
-
 // The last action of an action list, 0 when it has none.
 uint8_t LastAction(const std::vector<tagACTINFO>& acts) {
     return acts.empty() ? 0 : acts.back().bAct;

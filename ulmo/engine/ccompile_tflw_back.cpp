@@ -9,8 +9,6 @@ namespace {
 
 constexpr uint8_t kWorkMark = 0x80;
 
-// k mod m taken non-negative (m > 0).
-
 // The back-stitch tests shared by the backing types.
 struct Backing {
     const uint8_t* line;

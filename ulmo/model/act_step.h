@@ -84,8 +84,9 @@ inline bool IsRockLetter(uint8_t action) { return act_class::kTable.bits[action]
 inline bool IsKnitAction(uint8_t action) { return act_class::kTable.bits[action] & act_class::kKnit; }
 // A transfer or a racking letter: the needle's loop moves.
 inline bool IsMoveAction(uint8_t action) { return IsTranAction(action) || IsRockLetter(action); }
+// Drop on the front bed, the back bed or both.
 inline bool IsDropAction(uint8_t action) { return action == 11 || action == 12 || action == 14; }
-// The actions of the fake-transfer codes.
+// The actions of the fake-transfer codes: they never go into a knitting sweep.
 inline bool IsFakeTranAction(uint8_t action) { return action == 24 || action == 33; }
 // Colour codes of transfers the machine does not perform (they only tell which
 // needle follows).
