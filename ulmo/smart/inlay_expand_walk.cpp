@@ -19,7 +19,6 @@
 namespace {
 
 constexpr uint8_t kPlainRow = 1;
-constexpr uint8_t kToBack = 100;
 constexpr int kSystemInlay = 1;  // m_nSmartSystem of this system
 
 using Sections = std::vector<tagSUOGU>;
@@ -99,7 +98,7 @@ private:
             const uint8_t below = next != nullptr ? next[n - 1] : 0;
             if (m != 0) continue;
             if (IsFrontColour(cur[n - 1]) && (IsBackColour(below) || below == 2)) {
-                m = kToBack;
+                m = ZtStitch::kTransferToBack;
             } else if (IsBackColour(cur[n - 1]) && (IsFrontColour(below) || below == 1)) {
                 m = ZtStitch::kTransferToFront;
             } else {

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr uint8_t kOverShoot = 16;
-
 bool SetUpTflwRow(TflwRowWork& w) {
     SmartContext& s = w.s;
     w.left = CCheck::GetLeftStart0_16(w.cur, 1, w.width);
@@ -172,20 +170,20 @@ void CompleteTurn(TflwRowWork& w, TflwTurn& t) {
                 shift = static_cast<int16_t>(std::min(t.landing - 1, 2));
                 t.landing -= shift;
                 for (const int n : {t.landing + 1, t.landing}) {
-                    if (GetCode(p, n) == 0) PutCode(p, n, kOverShoot);
+                    if (GetCode(p, n) == 0) PutCode(p, n, ZtStitch::kFrontNoSelect);
                 }
             } else {
                 shift = -2;
                 t.landing += 2;
-                PutCode(p, t.landing - 1, kOverShoot);
-                if (GetCode(p, t.landing) == 0) PutCode(p, t.landing, kOverShoot);
+                PutCode(p, t.landing - 1, ZtStitch::kFrontNoSelect);
+                if (GetCode(p, t.landing) == 0) PutCode(p, t.landing, ZtStitch::kFrontNoSelect);
             }
             p.bKnitType = 1;
         }
     } else if (!t.takeOut) {
         const int dir = t.Step();
-        PutCode(p, t.landing + dir, kOverShoot);
-        PutCode(p, t.landing + 2 * dir, kOverShoot);
+        PutCode(p, t.landing + dir, ZtStitch::kFrontNoSelect);
+        PutCode(p, t.landing + 2 * dir, ZtStitch::kFrontNoSelect);
         t.landing += 2 * dir;
         p.bKnitType = 1;
     }

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr uint8_t kOwnKnit = 8;
-constexpr uint8_t kOtherKnit = 9;
-
 uint8_t FrontTwin(uint8_t code) {
     return code >= 141 && code <= 156 ? static_cast<uint8_t>(code + 20) : code;
 }
@@ -61,8 +58,9 @@ void WriteBody(TflwRowWork& w, TflwTurn& t, int n, uint8_t a) {
         if (TravelsOnly(w, t)) PutCode(p, n, ZtStitch::kBackNoSelect);
         return;
     }
+    // The pass's own colour knits on the front, the other colours' needles on the back.
     if (a == t.colour) {
-        PutCode(p, n, kOwnKnit);
+        PutCode(p, n, ZtStitch::kFrontKnitNoLink);
         if (t.tuckPass < 0) t.tuckPass = static_cast<long>(t.pass);
         t.stitched = true;
         return;
@@ -75,12 +73,14 @@ void WriteBody(TflwRowWork& w, TflwTurn& t, int n, uint8_t a) {
         PutCode(p, n, ZtStitch::kBackNoSelect);
         return;
     }
-    const uint8_t code = w.backSpan[n] ? ZtStitch::kBackNoSelect : kOtherKnit;
+    const uint8_t code = w.backSpan[n] ? ZtStitch::kBackNoSelect : ZtStitch::kBackKnitNoLink;
     PutCode(p, n, code);
     if (t.tuckPass < 0) {
         t.tuckPass = static_cast<long>(t.pass);
         // A tuck the walk has already passed would sit behind a foreign stitch.
-        if (code == kOtherKnit && t.t != 0 && (t.side == 1 ? t.tuck <= n : t.tuck >= n)) t.t = 0;
+        if (code == ZtStitch::kBackKnitNoLink && t.t != 0 &&
+            (t.side == 1 ? t.tuck <= n : t.tuck >= n))
+            t.t = 0;
     }
     t.stitched = true;
 }
@@ -104,7 +104,7 @@ void WriteNeedle(TflwRowWork& w, TflwTurn& t, int n) {
         if (int x = GetSectBackCode(sect, a, n); x != 0) {
             if (x == ZtStitch::kFrontTuck && w.s.m_nBackType == 1 &&
                 CCPL::GetRghtFirstYarnColor(w.cur, 1, n) != t.colour) {
-                x = kOtherKnit;
+                x = ZtStitch::kBackKnitNoLink;
             }
             PutCode(p, n, static_cast<uint8_t>(x));
             return;

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint8_t kBothTuck = 14;
 constexpr int kLastTuckType = 5;
 
 }  // namespace
@@ -56,7 +55,7 @@ void MakeTflwLaikaLine(uint8_t* line, const uint8_t* row, int first, int last, i
     for (int n = std::max(first, 1); n <= last; ++n) {
         if (!IsCountedStitch(row[n - 1])) continue;
         if (CCPL::m_nLaikaTuckMode != 0) {
-            line[n - 1] = kBothTuck;
+            line[n - 1] = ZtStitch::kBothTuck;
             continue;
         }
         const bool even = (n - 1) % 2 == 0;

@@ -13,7 +13,6 @@ namespace {
 
 constexpr uint8_t kStepsRight = 3;  // knit type: steps from the left end rightwards
 constexpr uint8_t kStepsLeft = 4;
-constexpr uint8_t kParityCode = 186;
 constexpr int kShortestRun = 4;
 
 void PutTrocarCode(uint8_t* row, int width, int needle, uint8_t code) {
@@ -54,9 +53,9 @@ int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
                 SetRecordTranDumu(step, CCPL::m_stDumu.bTrocarTran);
             }
             uint8_t* codes = d.Row(0, i + m);
-            if (m == n) {
+            if (m == n) {  // the parity row
                 PutTrocarCode(codes, d.width, type == kStepsRight ? first + n : last - n,
-                              kParityCode);
+                              ZtStitch::kBackNoSelect);
             } else if (type == kStepsRight) {
                 PutTrocarCode(codes, d.width, first + m, 71);
                 PutTrocarCode(codes, d.width, first + m + 2, 8);
