@@ -9,9 +9,9 @@ namespace {
 
 // The control side: each pass is a record of cam system 1 with the pass's own actions
 // and carrier, numbered by the machine row the needle side makes for it.
-class ConPasses : public CGauzeIOPasses {
+class ConPasses1 : public CGauzeIOPasses {
 public:
-    ConPasses(CCompile1& e, int16_t row) : e_(e), row_(row) {}
+    ConPasses1(CCompile1& e, int16_t row) : e_(e), row_(row) {}
 
     int CarrierPass(const uint8_t* row, uint8_t carrier) override {
         std::vector<tagACTINFO>& acts = e_.m_vActInfo[0];
@@ -50,12 +50,12 @@ int CCompile1::TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections)
 
 int CCompile1::TakeGauzeInCon(uint8_t*, int, int, int16_t row, uint8_t* machine,
                               std::vector<tagSUOGU> sections) {
-    ConPasses passes(*this, row);
+    ConPasses1 passes(*this, row);
     return WalkGauzeIO(*this, passes, machine, sections, true);
 }
 
 int CCompile1::TakeGauzeOutCon(uint8_t*, int, int, int16_t row, uint8_t* machine,
                                std::vector<tagSUOGU> sections) {
-    ConPasses passes(*this, row);
+    ConPasses1 passes(*this, row);
     return WalkGauzeIO(*this, passes, machine, sections, false);
 }

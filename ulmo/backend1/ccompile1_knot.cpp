@@ -13,8 +13,6 @@ using ulmo::SecondKnotRow;
 
 namespace {
 
-constexpr tagACTINFO kNoneAct{15, 15};
-
 // Knot action of the first record for the knot mode.
 uint8_t FirstAction(const KnotEdge& edge, uint8_t mode) {
     switch (mode) {
@@ -34,10 +32,13 @@ void CloseDat(CCompile1& e, uint8_t rule) {
 
 // Both twins of a knot: the needle-row side writes the knot rows, the control side
 // records the matching actions. Both leave the carrier where the needle rows do.
-class KnotWalk {
+class KnotWalk1 {
 public:
-    KnotWalk(CCompile1& e, bool con, int16_t row, uint8_t carrier)
-        : e_(e), con_(con), row_(row), carrier_(carrier),
+    KnotWalk1(CCompile1& e, bool con, int16_t row, uint8_t carrier)
+        : e_(e),
+          con_(con),
+          row_(row),
+          carrier_(carrier),
           rule_(e.OptByte(e.m_pOptRows, e.m_nOptLen, row, ZT_OPT::kSystemSelect)) {}
 
     void Run() {
@@ -105,9 +106,9 @@ private:
 }  // namespace
 
 void CCompile1::YarnKnotDat(int16_t row, uint8_t carrier) {
-    KnotWalk(*this, false, row, carrier).Run();
+    KnotWalk1(*this, false, row, carrier).Run();
 }
 
 void CCompile1::YarnKnotCon(int16_t row, uint8_t carrier) {
-    KnotWalk(*this, true, row, carrier).Run();
+    KnotWalk1(*this, true, row, carrier).Run();
 }

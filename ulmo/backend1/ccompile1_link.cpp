@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/model/act_step.h"
 
 namespace {
 
 constexpr int kMaxLinkPasses = 4;
-constexpr uint8_t kActToBack = 16;
-constexpr uint8_t kActToFront = 17;
 
 // Closes one transfer pass. The needle-row side makes the same state changes that
 // closing the control record makes on the other side (carriage turned, pass state
@@ -52,8 +51,9 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
             placed = true;
             if (CCompile::IsLinkToFront(kind) || CCompile::IsLinkToBack(kind)) {
                 const bool toFront = CCompile::IsLinkToFront(kind);
-                CCompile::AddActInfo(e.m_vActInfo[sys - 1],
-                                     tagACTINFO{toFront ? kActToFront : kActToBack, kind});
+                CCompile::AddActInfo(
+                    e.m_vActInfo[sys - 1],
+                    tagACTINFO{toFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
                 if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
                 e.MoveLinkLoop(k, kind, row);
                 movedToFront = movedToFront || toFront;

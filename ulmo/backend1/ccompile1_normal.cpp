@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/park_carriers.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/status_codes.h"
@@ -16,25 +17,25 @@ using ulmo::ParkCarriersAfterPass;
 
 namespace {
 
-constexpr uint32_t kTranKindShift = 5;  // m_nCompileFlags bits 5-12: transfer-section kind
-constexpr uint32_t kTranKindMask = 0xFFu << kTranKindShift;
 constexpr uint32_t kActionKeys = 1u << 13;  // m_nCompileFlags: code records keyed by action
-
-uint8_t ActionAt(uint8_t code, int step) {
-    return step >= 1 && step <= 3 ? CCPL::m_bActStep[code][step] : 0;
-}
-
-bool IsDrop(uint8_t action) { return action == 11 || action == 12 || action == 14; }
 
 // One call of the plain-row walk. Both twins take every decision here; the side flag
 // only chooses what a closed pass becomes: the needle-row side stores machine rows and
 // counts control lines itself, the control side builds control records.
-class PlainWalk {
+class PlainWalk1 {
 public:
-    PlainWalk(CCompile1& e, bool dat, uint8_t* opt, int optWidth, uint8_t** cur,
-              uint8_t* machine, uint8_t* step, int16_t row, int16_t wd0, int& special)
-        : e_(e), dat_(dat), opt_(opt), optWidth_(optWidth), codes_(cur[0]),
-          machine_(machine), step_(step), row_(row), wd0_(wd0), special_(special) {}
+    PlainWalk1(CCompile1& e, bool dat, uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
+               uint8_t* step, int16_t row, int16_t wd0, int& special)
+        : e_(e),
+          dat_(dat),
+          opt_(opt),
+          optWidth_(optWidth),
+          codes_(cur[0]),
+          machine_(machine),
+          step_(step),
+          row_(row),
+          wd0_(wd0),
+          special_(special) {}
 
     int Run() {
         const CStepFactsScope facts(e_.m_stepFacts, codes_, step_, e_.m_nWidth);
@@ -80,7 +81,7 @@ private:
                 const End start = StartPass();
                 if (start != End::kLeave) return start;
             }
-            const uint8_t a = ActionAt(codes_[n], step_[n]);
+            const uint8_t a = ulmo::ActionAt(codes_[n], step_[n]);
             e_.m_bTranAllowed = 0;
             const int r = e_.IsRightAct(codes_, step_, n, special_, acts_, tranPasses_, wd0_);
             if (special_) return End::kLeave;
@@ -105,9 +106,11 @@ private:
                              ? 1
                              : 0;
         if (e_.m_nTranMode != 0) {
-            const uint32_t kept = (e_.m_nCompileFlags & kTranKindMask) >> kTranKindShift;
+            const uint32_t kept =
+                (e_.m_nCompileFlags & CCompile::kTranKindMask) >> CCompile::kTranKindShift;
             e_.GetSeparateTranSect(codes_, step_, wd0_);
-            const uint32_t kind = (e_.m_nCompileFlags & kTranKindMask) >> kTranKindShift;
+            const uint32_t kind =
+                (e_.m_nCompileFlags & CCompile::kTranKindMask) >> CCompile::kTranKindShift;
             if (kept != 0 && kind != kept) {
                 // A new kind of transfer section needs passes of its own.
                 KeepMachineRow();
@@ -212,7 +215,8 @@ private:
         if (dat_) {
             // The same repeat for a drop that closing a control record makes.
             const bool repeat = e_.m_nSysCams == 1 && e_.m_bNoSecondRec == 0 &&
-                                !e_.m_vActInfo[0].empty() && IsDrop(e_.m_vActInfo[0].back().bAct);
+                                !e_.m_vActInfo[0].empty() &&
+                                ulmo::IsDropAction(e_.m_vActInfo[0].back().bAct);
             e_.EmptyTraverseDat();
             if (repeat) e_.EmptyTraverseDat();
             e_.m_nCurSys = 1;
@@ -249,11 +253,11 @@ private:
 int CCompile1::ProcessNormalFlwDat(uint8_t* opt, int optWidth, int, uint8_t** cur,
                                    uint8_t* machine, uint8_t* step, uint8_t*, int16_t row,
                                    int16_t wd0, int& special) {
-    return PlainWalk(*this, true, opt, optWidth, cur, machine, step, row, wd0, special).Run();
+    return PlainWalk1(*this, true, opt, optWidth, cur, machine, step, row, wd0, special).Run();
 }
 
 int CCompile1::ProcessNormalFlwCon(uint8_t* opt, int optWidth, int, uint8_t** cur,
                                    uint8_t* machine, uint8_t* step, uint8_t*, int16_t row,
                                    int16_t wd0, int& special) {
-    return PlainWalk(*this, false, opt, optWidth, cur, machine, step, row, wd0, special).Run();
+    return PlainWalk1(*this, false, opt, optWidth, cur, machine, step, row, wd0, special).Run();
 }

@@ -2,6 +2,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_tflw_pass.h"
+#include "ulmo/engine/tflw_rows.h"
 #include "ulmo/engine/tflw_tuck.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/status_codes.h"
@@ -12,8 +13,6 @@
 // control record, so that they make the same passes in the same order.
 
 namespace {
-
-constexpr uint8_t kElastic = 17;
 
 // One jacquard row from the needle side or from the control side.
 class JacquardWalk {
@@ -69,7 +68,7 @@ public:
             const int phase = CCPL::m_nLaikaMode == 1 ? e_.m_nRowMark1 : (repeat ? 1 : 0);
             if (!Pass(k, yarn, phase)) return 0;
 
-            if (CCPL::m_nLaikaMode == 1 || yarn.bColor != kElastic || repeat) {
+            if (CCPL::m_nLaikaMode == 1 || yarn.bColor != tflw::kElasticColour || repeat) {
                 tflw::NextYarn(e_, r_);
                 if (tflw::AnyByte(extra_) && !ExtraPass()) return 0;
                 ++k;
@@ -88,7 +87,7 @@ private:
         tflw::KnitColour(e_, 0, con_, rows_, steps_, row_, tuck_, colour, phase, front_.data(),
                          back_.data(), extra_.data());
 
-        const bool withBack = colour < kElastic;
+        const bool withBack = colour < tflw::kElasticColour;
         if (withBack) {
             tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
                              front_.data(), back_.data(), mark_.data());

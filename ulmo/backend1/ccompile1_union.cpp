@@ -6,11 +6,13 @@ namespace {
 // Back end 1's row kinds for the lines of a union row, on one side of the walks. Both
 // sides check each line's cams, and a row whose macro defines none of its colours is
 // refused: it would compile no line, and its plain stitches would be lost with it.
-class UnionRow : public CUnionLineWalk {
+class UnionRow1 : public CUnionLineWalk {
 public:
-    UnionRow(CCompile1& e, bool con, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-             int rows, int16_t row)
-        : CUnionLineWalk(e, planes, opt, width, optWidth, rows, row, {true, true}), e1_(e), con_(con) {}
+    UnionRow1(CCompile1& e, bool con, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+              int rows, int16_t row)
+        : CUnionLineWalk(e, planes, opt, width, optWidth, rows, row, {true, true}),
+          e1_(e),
+          con_(con) {}
 
 private:
     int Sweep(int& done) override {
@@ -54,10 +56,12 @@ private:
 
 int CCompile1::MakeUnionDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth,
                                 int rows, int row) {
-    return UnionRow(*this, false, planes, opt, width, optWidth, rows, static_cast<int16_t>(row)).Walk();
+    return UnionRow1(*this, false, planes, opt, width, optWidth, rows, static_cast<int16_t>(row))
+        .Walk();
 }
 
 int CCompile1::MakeUnionConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth,
                                 int rows, int row) {
-    return UnionRow(*this, true, planes, opt, width, optWidth, rows, static_cast<int16_t>(row)).Walk();
+    return UnionRow1(*this, true, planes, opt, width, optWidth, rows, static_cast<int16_t>(row))
+        .Walk();
 }

@@ -16,19 +16,19 @@ using ulmo::StatusRowCol;
 
 namespace {
 
-enum class Side { Dat, Con };
+enum class WalkSide { Dat, Con };
 
 constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
 
 // Dispatches one carriage pass of row i to its row kind; 0 ends the walk.
-int DispatchPass(CCompile1& e, Side side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
+int DispatchPass(CCompile1& e, WalkSide side, uint8_t* opt, int optWidth, int rows, WalkRows& w,
                  int16_t i, int& special) {
     const int16_t width = e.m_nWidth;
     uint8_t* cur0 = w.cur[0].data();
     const int16_t wd0 = static_cast<int16_t>(CCompile::GetWidth(cur0, width));
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const bool knitPass = !e.m_bTranFirst && e.m_bKnitPass;
-    const bool con = side == Side::Con;
+    const bool con = side == WalkSide::Con;
 
     if (knitPass && CCompile1::IsTflwKnitType(type)) {
         // The controllers of types 1-4 have no program form for these jacquard kinds.
@@ -69,8 +69,8 @@ int DispatchPass(CCompile1& e, Side side, uint8_t* opt, int optWidth, int rows, 
 }
 
 // The empty carriage pass that option byte 18 asks for after a row.
-int EmptyPassAfterRow(CCompile1& e, Side side, const uint8_t* opt, int optWidth, int rows) {
-    if (side == Side::Con) {
+int EmptyPassAfterRow(CCompile1& e, WalkSide side, const uint8_t* opt, int optWidth, int rows) {
+    if (side == WalkSide::Con) {
         return e.UsesConLine() ? e.FillConNull(opt, optWidth, rows)
                                : e.FillCntNull(opt, optWidth, rows);
     }
@@ -84,10 +84,10 @@ int EmptyPassAfterRow(CCompile1& e, Side side, const uint8_t* opt, int optWidth,
 }
 
 // Row i of the walk; 0 ends the walk (the failing step has reported).
-int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-            int rows, WalkRows& w, int16_t i) {
+int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+             int rows, WalkRows& w, int16_t i) {
     const int height = e.m_nHeight;
-    const bool con = side == Side::Con;
+    const bool con = side == WalkSide::Con;
     e.m_nMacroNo = 64;
     e.m_nMacroLine = 64;
     e.m_nConMark = e.OptByte(opt, optWidth, i, ZT_OPT::kConMark);
@@ -166,11 +166,11 @@ int WalkRow(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
 }
 
 // The needle-row walk reports each new whole percent, the control-line walk every row.
-int WalkAllRows(CCompile1& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-                int rows) {
+int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width,
+                 int optWidth, int rows) {
     WalkRows w(e.m_nWidth);
-    return WalkEveryRow(e, side == Side::Con, [&](int16_t i) {
-        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, i);
+    return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
+        return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, i);
     });
 }
 
@@ -188,7 +188,7 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
             return 0;
         }
     }
-    if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
+    if (!WalkAllRows1(*this, WalkSide::Dat, planes, opt, width, optWidth, rows)) return 0;
     // A program of no machine row is no program: the machine and the readers refuse it.
     if (m_nDatCount <= 0) {
         SendStatus(ZT_ST_WRITE_DAT_FAILED, 0);
@@ -207,7 +207,8 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath) {
     m_nCurSys = 1;
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return EndControlWalk(0);
+    if (!WalkAllRows1(*this, WalkSide::Con, planes, opt, width, optWidth, rows))
+        return EndControlWalk(0);
 
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, 0);

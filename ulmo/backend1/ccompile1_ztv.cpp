@@ -6,6 +6,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_area_walk.h"
+#include "ulmo/engine/line_data.h"
 #include "ulmo/engine/vneck_sides.h"
 #include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/cgauze.h"
@@ -18,7 +19,6 @@ namespace {
 // V-neck codes are one nibble; 15 of them fit.
 constexpr uint8_t kLastVCode = 16;
 // Machine-row value of a needle that is not selected.
-constexpr uint8_t kNoSelection = 15;
 constexpr int kPairBytes = 2;
 
 // Controller type 5 fills the needles between a side's first and last coded needle
@@ -34,7 +34,7 @@ struct CodedSpan {
     void Fill(uint8_t* work) {
         if (first != 0) {
             for (int n = first; n <= last; ++n) {
-                if (work[n - 1] == 0) work[n - 1] = kNoSelection;
+                if (work[n - 1] == 0) work[n - 1] = ulmo::kNoSelectionByte;
             }
         }
         *this = CodedSpan{};

@@ -64,6 +64,8 @@ public:
     // the current system must be skipped; 1 when the knitting may go on, after moving
     // the carriers of system 1 to system 2 when that is the one required.
     int IsRightKnitCam(uint8_t rule);
+    static constexpr uint8_t kRuleKnitCam1 = 21;
+    static constexpr uint8_t kRuleKnitCam2 = 22;
 
     // May needle n's current step go into the sweep being built? 1 yes; 0 it waits or
     // its step was consumed without output (with done set: the machine row is full and

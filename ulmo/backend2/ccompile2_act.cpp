@@ -9,13 +9,6 @@ using ulmo::IsRockLetter;
 using ulmo::IsTranAction;
 using ulmo::StatusRowCol;
 
-namespace {
-
-// Fake transfers: they never go into a knitting sweep.
-bool IsFakeTran(uint8_t action) { return action == 24 || action == 33; }
-
-}  // namespace
-
 int CCompile2::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
                           std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
                           const uint8_t* opt, int16_t optWidth, const uint8_t* mask) {
@@ -30,7 +23,7 @@ int CCompile2::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
         }
         return 0;
     }
-    if (!m_bTranFirst && m_bKnitPass && IsFakeTran(a)) return 0;
+    if (!m_bTranFirst && m_bKnitPass && ulmo::IsFakeTranAction(a)) return 0;
     if (mask != nullptr && mask[n] == 0) return 0;
     if (m_bTranFirst && a != 16 && a != 17) return 0;
     if (IsSuogu(code) && !CheckSuogu(codes, n)) {
@@ -94,7 +87,7 @@ int CCompile2::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
         }
     }
 
-    if (!IsFakeTran(a) && acts.empty()) {
+    if (!ulmo::IsFakeTranAction(a) && acts.empty()) {
         if ((IsTranAction(a) || IsRockLetter(a)) && m_nTranMode != 0 && m_bTranAllowed == 0) {
             return 0;
         }

@@ -19,7 +19,6 @@ namespace {
 using Side = CCompile2::Side;
 
 constexpr uint8_t kCatchCam = 4;  // the cam of the knot code 4
-constexpr tagACTINFO kNoneAct{15, 15};
 
 uint8_t TuckOnBed(uint8_t bed) { return bed == 2 ? 5 : 4; }
 uint8_t KnitOnBed(uint8_t bed) { return bed == 2 ? 2 : 1; }

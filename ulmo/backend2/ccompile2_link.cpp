@@ -3,13 +3,12 @@
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/model/act_step.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace {
 
 constexpr int kMaxLinkStages = 4;
-constexpr uint8_t kActToBack = 16;
-constexpr uint8_t kActToFront = 17;
 
 bool IsKnitCode(uint8_t code) { return CCompile::LineHasKnit(&code, 1, CCPL::m_bActStep, 0) != 0; }
 
@@ -41,7 +40,7 @@ int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int 
     m_vTransfer.clear();
     if (m_nWidth <= 0 || machine == nullptr) return 1;
 
-    if (m_nCurSys > 1 && IsActConflictToPreCams(kActToBack, 0, 0)) {
+    if (m_nCurSys > 1 && IsActConflictToPreCams(ulmo::ACT_TRAN_TO_BACK, 0, 0)) {
         if (!NeedsLink(*this, cur, next, bed, nextCancel)) return 1;
         if (!TurnPass(side, rule)) return 0;
     }
@@ -62,7 +61,9 @@ int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int 
             movedAny = true;
             if (IsLinkToFront(kind) || IsLinkToBack(kind)) {
                 const bool front = IsLinkToFront(kind);
-                AddActInfo(m_vActInfo[sys - 1], tagACTINFO{front ? kActToFront : kActToBack, kind});
+                AddActInfo(
+                    m_vActInfo[sys - 1],
+                    tagACTINFO{front ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
                 if (IsLinkFake(kind)) m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
                 MoveLinkLoop(j, kind, row);
                 toFront = toFront || front;

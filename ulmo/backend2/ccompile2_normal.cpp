@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/park_carriers.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/cgauze.h"
@@ -19,22 +20,12 @@ using ulmo::ParkCarriersAfterPass;
 
 namespace {
 
-constexpr uint32_t kTranKindShift = 5;  // m_nCompileFlags bits 5-12: transfer-section kind
-constexpr uint32_t kTranKindMask = 0xFFu << kTranKindShift;
 constexpr uint32_t kTranKindReady = 1u << 13;   // the kind was prepared for this row
 constexpr uint32_t kDropPostpone = 1u << 5;     // m_nDrop4Tran: a transfer was postponed
 constexpr uint32_t kDropTranPasses = 0xFu << 6;  // m_nDrop4Tran: transfer pass counter
 constexpr int kFarRows = 40;                    // beyond it type 5 moves far carriers away
 
-uint8_t ActionAt(uint8_t code, int step) {
-    return step >= 1 && step <= 3 ? CCPL::m_bActStep[code][step] : 0;
-}
-
 bool IsMacroColour(uint8_t code) { return code >= 120 && code <= 183 && code != 157; }
-
-bool IsFakeTranCode(uint8_t code) {
-    return code == 157 || code == 197 || code == 235 || code == 236 || code >= 252;
-}
 
 // One call of the plain-row walk. Both twins take every decision here; the side flag
 // only chooses what a machine row and a pass turn become: the needle side stores
@@ -76,7 +67,9 @@ public:
 private:
     enum class End { kLeave, kAgain, kReturn, kFail };
 
-    uint32_t TranKind() const { return (e_.m_nCompileFlags & kTranKindMask) >> kTranKindShift; }
+    uint32_t TranKind() const {
+        return (e_.m_nCompileFlags & CCompile::kTranKindMask) >> CCompile::kTranKindShift;
+    }
     int Sys() const { return std::clamp<int>(e_.m_nCurSys, 1, 4) - 1; }
     uint8_t* Block() { return e_.m_bSysGauze[Sys()]; }
     uint8_t Rule(int row) const { return e_.OptByte(opt_, optWidth_, row, ZT_OPT::kSystemSelect); }
@@ -209,14 +202,14 @@ private:
     void HandOver() {
         const int width = e_.m_nWidth;
         for (int i = 0; i < width; ++i) {
-            const uint8_t a = ActionAt(codes_[i], step_[i]);
+            const uint8_t a = ulmo::ActionAt(codes_[i], step_[i]);
             const bool toBack = a == 16 || a == 18;
             const bool toFront = a == 17 || a == 19;
             if (!toBack && !toFront) continue;
-            const uint8_t prev = ActionAt(codes_[i], step_[i] - 1);
+            const uint8_t prev = ulmo::ActionAt(codes_[i], step_[i] - 1);
             const int t = i + (IsRockLetter(prev) ? CCompile::GetRockNum(prev) : 0);
             if (t < 0 || t >= width || static_cast<size_t>(t) >= e_.m_LinkTran.size()) continue;
-            const bool fake = IsFakeTranCode(codes_[i]);
+            const bool fake = ulmo::IsFakeTranCode(codes_[i]);
             const uint8_t kind = toBack ? (fake ? 8 : 4) : (fake ? 9 : 5);
             e_.m_LinkTran[static_cast<size_t>(t)] = kind;
             ++step_[i];
@@ -236,7 +229,7 @@ private:
                 e_.CheckNeedleHanged(code, i, row_, opt_, optWidth_);
             }
         }
-        const uint8_t a = ActionAt(code, step_[i]);
+        const uint8_t a = ulmo::ActionAt(code, step_[i]);
         e_.m_bTranAllowed = 0;
         const uint8_t before = step_[i];
         const int answer = e_.IsRightAct(codes_, step_, i, done_, acts_, tranPasses_, row_, wd0_,

@@ -21,13 +21,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-using ZtKnit::kAirLayer;
-using ZtKnit::kAutoInlay;
-using ZtKnit::kComplex;
-using ZtKnit::kHangInlay;
-using ZtKnit::kTflwAll;
-using ZtKnit::kTflwAuto;
-using ZtKnit::kTflwSpread;
 constexpr int kPartTflwSystem = 1;
 constexpr int kInlaySystem = 2;
 constexpr int kTflwSystem = 3;
@@ -40,11 +33,11 @@ constexpr int kComplexSystem = 7;
 // The one of systems 1, 2, 3, 6 and 7 that starts at a row with knit type t0, the next
 // two rows t1 and t2; 0 none.
 int PrePassSystem(uint8_t t0, uint8_t t1, uint8_t t2) {
-    if (t2 == kTflwSpread) return 1;
-    if (t0 == kHangInlay || t0 == kAutoInlay) return 2;
-    if (t1 == kTflwAll || t1 == kTflwAuto) return 3;
-    if (t0 == kAirLayer) return 6;
-    if (t0 == kComplex) return 7;
+    if (t2 == ZtKnit::kTflwSpread) return 1;
+    if (t0 == ZtKnit::kHangInlay || t0 == ZtKnit::kAutoInlay) return 2;
+    if (t1 == ZtKnit::kTflwAll || t1 == ZtKnit::kTflwAuto) return 3;
+    if (t0 == ZtKnit::kAirLayer) return 6;
+    if (t0 == ZtKnit::kComplex) return 7;
     return 0;
 }
 
@@ -111,9 +104,9 @@ int ExpandInlay(CCompile2& e, uint8_t* const* planes, uint8_t* opt, int width, i
     SmartContext& s = e.m_Smart;
     s.m_pGauzeInfo = e.m_pGauzeInfo.data();
     uint8_t* type = opt + static_cast<size_t>(i) * ulmo::RowStride(optWidth) + ZT_OPT::kKnitType;
-    s.m_bHangInlay = *type == kHangInlay ? 1 : 0;
-    for (int r = i; s.m_bHangInlay != 0 && r < e.m_nHeight && *type == kHangInlay; ++r) {
-        *type = kAutoInlay;
+    s.m_bHangInlay = *type == ZtKnit::kHangInlay ? 1 : 0;
+    for (int r = i; s.m_bHangInlay != 0 && r < e.m_nHeight && *type == ZtKnit::kHangInlay; ++r) {
+        *type = ZtKnit::kAutoInlay;
         type += ulmo::RowStride(optWidth);
     }
     const int result = ExpandSmartInlay(s, planes, width, rows, opt, sides);

@@ -18,12 +18,8 @@ namespace {
 
 using Side = CCompile2::Side;
 
-constexpr uint8_t kElastic = 17;
-constexpr uint8_t kOnOtherBed = 17;   // a needle moved to knit on the other bed
-constexpr uint8_t kBackStitch = 0x22;
 constexpr uint8_t kPreparedBacking = 0x80;  // backing work row: a prepared backing needle
 constexpr uint8_t kFaceBoth = 2;  // option byte 57: both beds, pattern code 2 to the front
-constexpr uint8_t kMeshBacking = 7;
 
 class JacquardRow {
 public:
@@ -86,7 +82,7 @@ public:
             const int phase = CCPL::m_nLaikaMode == 1 ? e_.m_nRowMark1 : repeats;
             Sweep(k, yarn, phase);
 
-            if (CCPL::m_nLaikaMode != 1 && yarn.bColor == kElastic && repeats == 0) {
+            if (CCPL::m_nLaikaMode != 1 && yarn.bColor == tflw::kElasticColour && repeats == 0) {
                 // The elastic yarn knits the other needle parity in a pass of its own.
                 if (!Turn()) return 0;
                 repeats = 1;
@@ -131,7 +127,7 @@ private:
     void PrepareBacking(int16_t width1) {
         const bool changed = r_.backing != e_.m_nTflwPrev[1];
         tflw::StartRow(e_, r_, true);
-        if (changed && r_.colours == 3 && r_.backing == kMeshBacking) {
+        if (changed && r_.colours == 3 && r_.backing == tflw::kMeshBacking) {
             CCompile::GetBackMesh37Mode(e_.TflwBackRow(), rows_[1], 1, width1, r_.yarns);
         } else {
             e_.GetBackData(rows_[1], whole_, r_.colours, r_.backing, r_.yarns, 0);
@@ -147,7 +143,7 @@ private:
                                                  phase, front_.data(), back_.data(), extra_.data());
         if (e_.HasRptGauze(r_.yarns)) CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{15, 15});
 
-        const bool withBack = colour < kElastic;
+        const bool withBack = colour < tflw::kElasticColour;
         if (withBack) {
             // The colour's place among the row's colours leaves out the elastic line.
             const auto index = static_cast<uint8_t>(elasticDone_ ? k - 1 : k);
@@ -206,11 +202,11 @@ private:
             if (codes[n] == 1 && rows_[1][n] == colour) colourKnitsFront = true;
             if (codes[n] != 2) continue;
             if (dat_ && (work[n] & kPreparedBacking) != 0) {
-                front_[n] = kOnOtherBed;
+                front_[n] = tflw::kOnOtherBed;
                 if (rows_[1][n] != colour) back_[n] = 0;
                 changed = true;
-            } else if (back_[n] == kBackStitch) {
-                front_[n] = kOnOtherBed;
+            } else if (back_[n] == tflw::kBackStitch) {
+                front_[n] = tflw::kOnOtherBed;
                 back_[n] = 0;
                 changed = true;
             }

@@ -8,8 +8,6 @@ constexpr uint8_t kRuleSystem1 = 11;
 constexpr uint8_t kRuleSystem2 = 12;
 constexpr uint8_t kRuleFirstLeftwards = 1;   // system 1 leads when the carriage moves left
 constexpr uint8_t kRuleFirstRightwards = 2;  // system 1 leads when the carriage moves right
-constexpr uint8_t kRuleKnitCam1 = 21;
-constexpr uint8_t kRuleKnitCam2 = 22;
 
 }  // namespace
 

@@ -10,9 +10,7 @@ namespace {
 
 using Side = CCompile2::Side;
 
-constexpr uint8_t kOneRow = 2;      // option byte 55: both sides in one machine row
-constexpr uint8_t kVNeckLeft = 10;  // option byte 57: jacquard sides
-constexpr uint8_t kVNeckRight = 11;
+constexpr uint8_t kOneRow = 2;  // option byte 55: both sides in one machine row
 
 int Dispatch(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint8_t** cur,
              uint8_t* step, int16_t row, int16_t wd0) {
@@ -20,7 +18,7 @@ int Dispatch(CCompile2& e, Side side, uint8_t* opt, int optWidth, int rows, uint
     const auto extent = static_cast<int16_t>(std::clamp<int>(wd0, 0, e.m_nWidth));
     const bool wide = CCompile::GetHllwLen(cur[1], extent) >= e.m_nVLen;
     const uint8_t face = e.OptByte(opt, optWidth, row, ZT_OPT::kTflwFace);
-    if ((face == kVNeckLeft || face == kVNeckRight) && wide) {
+    if ((face == ZT_OPT::kFaceVNeckLeft || face == ZT_OPT::kFaceVNeckRight) && wide) {
         // Mode 3 reports the rows it refuses; its other failures stop the compile without
         // a status of their own (the row is in CQUOR::m_stError).
         return (con ? e.ProcessZTVCllrCon3(opt, optWidth, rows, cur, step, row, wd0)

@@ -22,8 +22,6 @@ constexpr int kLoopLevelByte = 1;     // first loop level value: a change ends t
 constexpr uint8_t kEmptyCamsPair = 2;  // byte 18 = 1 asks for two empty systems
 constexpr uint8_t kPleatRow = 3;       // cancel-knitting value of a row of pleats
 constexpr int kPleatPastCanvas = -2;   // the pleat's rows would not fit the canvas
-constexpr uint8_t kVNeckLeft = 10;     // option byte 57: V-neck rows of any knit type
-constexpr uint8_t kVNeckRight = 11;
 constexpr uint8_t kMaxVariant = 64;    // option byte 4: macro variants 1-64
 
 bool AnySystemActs(const CCompile2& e) {
@@ -171,7 +169,9 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
     const bool con = side == Side::Con;
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const uint8_t face = e.OptByte(opt, optWidth, i, ZT_OPT::kTflwFace);
-    const bool vNeck = type == 91 || ((face == kVNeckLeft || face == kVNeckRight) && type != 81);
+    const bool vNeck =
+        type == 91 ||
+        ((face == ZT_OPT::kFaceVNeckLeft || face == ZT_OPT::kFaceVNeckRight) && type != 81);
     if ((type == 81 || vNeck) && !e.m_bTranFirst && e.m_bKnitPass) {
         uint8_t* next1 = w.next[1].data();
         const auto wdNext1 = static_cast<int16_t>(CCompile::GetWidth(next1, e.m_nWidth));
@@ -184,8 +184,8 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
         return con ? e.ProcessVCllrCon(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1)
                    : e.ProcessVCllrDat(opt, optWidth, rows, w.curPtr, next1, step, i, wd0, wdNext1);
     }
-    if (CCompile::IsTflwKnitType(type) && !e.m_bTranFirst && e.m_bKnitPass && face != kVNeckLeft &&
-        face != kVNeckRight) {
+    if (CCompile::IsTflwKnitType(type) && !e.m_bTranFirst && e.m_bKnitPass &&
+        face != ZT_OPT::kFaceVNeckLeft && face != ZT_OPT::kFaceVNeckRight) {
         // Controller types 1-4 have no programme form for seven colours or more.
         if (type >= 72 && e.m_nMacType >= 1 && e.m_nMacType <= 4) {
             CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, CCompile::SrcRow(opt, optWidth, i));

@@ -14,18 +14,16 @@
 #include "ulmo/backend2/yinta3_moves.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/line_data.h"
+#include "ulmo/model/act_step.h"
 
 namespace {
 
 using Side = CCompile2::Side;
 using Areas = std::vector<tagSUOGU>;
 
-constexpr uint8_t kFirstCam = 4;  // cam codes 1-3 are the plain actions themselves
 constexpr uint8_t kWideByte = 15;   // the outer needle of a wide marker
 constexpr uint8_t kMarkerByte = 10;
-constexpr uint8_t kMarkerByte6 = 11;  // a first-row marker under tuck mode 6
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
+constexpr uint8_t kMarkerByte6 = 11;    // a first-row marker under tuck mode 6
 constexpr uint8_t kWideTuckMode = 5;    // markers beside wide neighbours take two needles
 constexpr uint8_t kBackTuckMode = 6;    // first-row markers tuck on the back bed
 constexpr int kWideNeighbour = 3;       // last - first of a neighbour that is wide
@@ -60,7 +58,7 @@ public:
           mask_(mask) {}
 
     int Run(const Areas& own, const Areas& prev, const Areas& next, bool second) {
-        cam_ = kFirstCam;
+        cam_ = CCompile::kFirstYintaCam;
         // The cam codes of the pass start over, and with them the actions they stand for.
         e_.m_Cam.ClearCodeInfo();
         if (e_.m_nCurSys > 1 && !pass_.Turn()) return 0;
@@ -92,9 +90,9 @@ private:
             Knit(area, c);
             if (pass_.Con() && i + 1 != own.size() && EndsInside(area)) {
                 if (tuckMode == kBackTuckMode) {
-                    pass_.AddAction(kBackTuck, kMarkerByte6);
+                    pass_.AddAction(ulmo::ACT_BACK_TUCK, kMarkerByte6);
                 } else {
-                    pass_.AddAction(kFrontTuck, kMarkerByte);
+                    pass_.AddAction(ulmo::ACT_FRONT_TUCK, kMarkerByte);
                 }
             }
             e_.m_Gauze.ShiftGauzeDrt(c);
@@ -137,9 +135,9 @@ private:
                 PutYinta3Byte(e_, pass_, p, kMarkerByte, c);
             }
             const bool conMarker = pass_.Con() && markerAfter && l > 0 && EndsInside(area);
-            if (conMarker && !m_.normal) pass_.AddAction(kFrontTuck, kMarkerByte);
+            if (conMarker && !m_.normal) pass_.AddAction(ulmo::ACT_FRONT_TUCK, kMarkerByte);
             Knit(area, c);
-            if (conMarker && m_.normal) pass_.AddAction(kFrontTuck, kMarkerByte);
+            if (conMarker && m_.normal) pass_.AddAction(ulmo::ACT_FRONT_TUCK, kMarkerByte);
             e_.m_Gauze.ShiftGauzeDrt(c);
             e_.m_Gauze.ChangeGauzePos(c, static_cast<int16_t>(f + 1));
         }
@@ -208,7 +206,7 @@ private:
     uint8_t** pair_;
     uint8_t* step_;
     uint8_t* mask_;
-    uint8_t cam_ = kFirstCam;
+    uint8_t cam_ = CCompile::kFirstYintaCam;
     int k_ = 0;  // entries in the carrier record of the next cam system
 };
 

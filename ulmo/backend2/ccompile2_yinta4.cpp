@@ -16,9 +16,6 @@ namespace {
 
 using Side = CCompile2::Side;
 
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kFirstCam = 4;  // cam codes 1-3 are the plain actions themselves
-
 // Edge tucks made so far in this call, at the right and at the left edge.
 struct EdgeTucks {
     int right = 0;
@@ -63,7 +60,7 @@ int Mode4Walk(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur
     }
     const int start = e.GetStartPos(codes, bed, 0);
     EdgeTucks tucks;
-    uint8_t cam = kFirstCam;
+    uint8_t cam = CCompile::kFirstYintaCam;
 
     for (const uint8_t c : carriers) {
         if (e.IsNeedTurn(pass.Rule()) && !pass.Turn()) return 0;
@@ -88,7 +85,7 @@ int Mode4Walk(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur
             const int tuck = TuckNeedle(pass.Work(), bed, extent, start, e.m_Gauze.GetYarnDrt(c), tucks);
             if (tuck >= 0) {
                 // The tuck shares the cam of a tuck the machine row already has.
-                tagCODEINFO info{tuck, kFrontTuck, 0};
+                tagCODEINFO info{tuck, ulmo::ACT_FRONT_TUCK, 0};
                 e.GetCorrespondCode(info, codes, bed);
                 if (info.bCam == 0) {
                     info.bCam = cam++;
@@ -96,7 +93,7 @@ int Mode4Walk(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur
                 }
                 const auto nibble = static_cast<uint8_t>(info.bCam & 0x0F);
                 pass.Work()[tuck] = static_cast<uint8_t>(nibble * 0x11);
-                pass.AddAction(kFrontTuck, nibble);
+                pass.AddAction(ulmo::ACT_FRONT_TUCK, nibble);
             }
             // Only the carrier's side changes: this mode leaves its needle as it was.
             e.m_Gauze.ShiftGauzeDrt(c);
@@ -107,7 +104,7 @@ int Mode4Walk(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cur
             ++e.m_nDatCount;
             ++e.m_nCurSys;
         }
-        cam = kFirstCam;
+        cam = CCompile::kFirstYintaCam;
         e.m_Cam.ClearCodeInfo();
     }
     return e.IsNeedTurn(pass.Rule()) ? pass.Turn() : 1;

@@ -18,16 +18,13 @@ namespace {
 
 using Side = CCompile2::Side;
 
-constexpr uint8_t kNoSelection = 15;
 // Codes are counted from 1 and written as one nibble: 15 of them fit.
 constexpr int kMaxCodes = 15;
-constexpr uint8_t kRuleKnitCam1 = 21;
-constexpr uint8_t kRuleKnitCam2 = 22;
 constexpr uint8_t kPlainKnit = 1;
 
 void FillFree(uint8_t* work, int first, int last) {
     for (int n = first; n <= last; ++n) {
-        if (work[n - 1] == 0) work[n - 1] = kNoSelection;
+        if (work[n - 1] == 0) work[n - 1] = ulmo::kNoSelectionByte;
     }
 }
 
@@ -78,7 +75,8 @@ int ZTVCllrWalk2(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** 
         return 0;
     }
     const uint8_t rule = pass.Rule();
-    if ((rule == kRuleKnitCam1 || rule == kRuleKnitCam2) && !e.IsRightKnitCam(rule)) {
+    if ((rule == CCompile2::kRuleKnitCam1 || rule == CCompile2::kRuleKnitCam2) &&
+        !e.IsRightKnitCam(rule)) {
         if (!pass.TurnWrongSide()) return 0;
         e.IsRightKnitCam(rule);  // may only move the knitting on to system 2
     }

@@ -24,11 +24,9 @@ using Side = CCompile2::Side;
 constexpr int kGroupHolds17 = -102;   // a carrier that no carriage takes is in the group
 constexpr int kCarriersApart = -103;  // a colour's two carriers stand on different sides
 constexpr uint8_t kUnplacedCarrier = 17;
-constexpr int kGroups = 32;
 constexpr uint8_t kVNeckType = 91;
 constexpr uint8_t kSidesTogether = 2;  // option byte 55 of a V-neck row
 constexpr uint8_t kFloatBacking = 1;   // the backing whose floats get tucks
-constexpr uint8_t kMeshBacking = 7;
 constexpr uint8_t kMeshColours = 3;
 constexpr uint8_t kExtraTuckCam = 4;  // cam code of the extra row's tucks
 
@@ -103,7 +101,7 @@ private:
         r_.backing = pass_.Opt(ZT_OPT::kStyle);
         r_.group = pass_.Opt(ZT_OPT::kYarnGroup);
         r_.colours = static_cast<uint8_t>(pass_.Opt(ZT_OPT::kKnitType) / 10);
-        if (sections.size() != 2 || r_.group < 1 || r_.group > kGroups) return Refuse();
+        if (sections.size() != 2 || r_.group < 1 || r_.group > ulmo::kYarnGroups) return Refuse();
         if (CGauze::HasGroupGauze(e_.m_YarnData, r_.group, kUnplacedCarrier)) {
             return ulmo::FailRow(kGroupHolds17, pass_.Row() + 1);
         }
@@ -161,7 +159,7 @@ private:
         }
         std::fill_n(e_.TflwBackRow(), e_.m_nWidth, uint8_t{0});
         for (const JacquardSide* s : {&left_, &right_}) {
-            if (r_.colours == kMeshColours && r_.backing == kMeshBacking) {
+            if (r_.colours == kMeshColours && r_.backing == tflw::kMeshBacking) {
                 CCompile::GetBackMesh37Mode(e_.TflwBackRow(), cur_[1], s->first, s->last, s->yarns);
             } else {
                 e_.GetBackData(cur_[1], Section(*s), r_.colours, r_.backing, s->yarns, 0);

@@ -4,11 +4,11 @@
 
 #include "platform/win/byte_order.h"
 #include "ulmo/engine/aux_con.h"
+#include "ulmo/engine/line_data.h"
 #include "ulmo/model/ccpl.h"
 
 namespace {
 
-constexpr uint8_t kRunCode = 15;  // no selection: the carrier only passes the needle
 constexpr uint8_t kAuxCommand = 8;
 constexpr uint8_t kCode15Select = 0x80;  // high byte of a half's code mask: code 15
 constexpr int kHalfBytes = 20;           // the two bed blocks of one cam system
@@ -25,7 +25,7 @@ tagLINEDATA ulmo::AuxLine(int width, bool carriers) {
 
 void ulmo::MarkAuxNeedle(tagLINEDATA& line, int needle, uint8_t carrier) {
     if (needle < 1 || needle > static_cast<int>(line.pRow1.size())) return;
-    line.pRow1[static_cast<size_t>(needle - 1)] = kRunCode;
+    line.pRow1[static_cast<size_t>(needle - 1)] = ulmo::kNoSelectionByte;
     if (carrier != 0 && !line.pGauzeMask.empty()) {
         line.pGauzeMask[static_cast<size_t>(needle - 1)] |= CCPL::GetMaskFromGauze(carrier);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -208,6 +209,7 @@ public:
     // row's macro colours become that line's codes. 64, with the row unchanged,
     // when no such colour has a line.
     uint8_t GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const;
+    static constexpr uint8_t kNoLine = 64;  // GetNxtLineColor: no line left
     // The first line after `line` on which a macro colour of the row is defined; 64
     // when none.
     uint8_t GetUnionNxtPos(const uint8_t* row, int width, uint8_t macro,
@@ -306,6 +308,8 @@ public:
     // The back work row, one byte per needle (allocated on first use).
     uint8_t* TflwBackRow();
 
+    // The first cam code an intarsia pass hands out: 1-3 are the plain actions themselves.
+    static constexpr uint8_t kFirstYintaCam = 4;
     // One needle of an intarsia pass into the machine row (a value in both nibbles)
     // and its loop records; srcRow is the 0-based row.
     void ProcessYintaAct(const uint8_t* const* rows, uint8_t* out, const uint8_t* steps,
@@ -373,6 +377,8 @@ public:
     // The option row of the 0-based cam system; null outside the rows (or for a row
     // narrower than a ZT_OPT record).
     const uint8_t* GetSysOptRow(const uint8_t* opt, int rowLen, int sys) const;
+    // Byte index of a row that may be missing (0 then).
+    static uint8_t ByteOf(const uint8_t* row, int index) { return row != nullptr ? row[index] : 0; }
     // Option column 0-47 of the current macro line; 0 outside a macro row.
     uint8_t GetMacroOpt(int column) const;
     // First action of the 0-based cam system's list; 0 for an empty list.
@@ -517,7 +523,8 @@ public:
     uint8_t* m_pPlane[3] = {};             // the three planes given to Execute
     int m_nOptLen = 0;                     // length of one option row (132)
     uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
-    std::vector<uint8_t> m_pDatImage;      // .dat image: 4-byte head, then machine rows
+    static constexpr size_t kDatHead = 4;  // bytes before the first row of the .dat image
+    std::vector<uint8_t> m_pDatImage;      // .dat image: the head, then machine rows
     std::vector<uint8_t> m_pDatFile;       // the .dat file when doubled, else empty
     // Last value of each machine parameter: density, speed, low roller, high roller,
     // open and close, return distance, spread, sinker, parking point, comb pull.
@@ -580,6 +587,9 @@ public:
     // cached transfer-separation mode, 13 code records hold action codes.
     uint32_t m_nCompileFlags = 0;
     static constexpr uint32_t kMultiLoopFlag = 1u << 3;  // m_nCompileFlags: two loops on a bed
+    // m_nCompileFlags bits 5-12: the transfer-section kind.
+    static constexpr uint32_t kTranKindShift = 5;
+    static constexpr uint32_t kTranKindMask = 0xFFu << kTranKindShift;
     std::vector<tagGAUZEINFO> m_pGauzeInfo;  // carrier plan, one per pattern row
     uint16_t m_nIdleCount[16];             // per-carrier counters, 6 at start
     const uint8_t* m_pLinkTran = nullptr;  // preset link transfers per needle, or none

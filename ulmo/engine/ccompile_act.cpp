@@ -19,8 +19,6 @@ constexpr uint32_t kActionKeysFlag = 1u << 13;   // code records keyed by action
 // Highest cam number a nibble can hold; beyond it a needle takes a fixed byte.
 constexpr int kMaxNibble = 15;
 
-uint8_t BothNibbles(int cam) { return static_cast<uint8_t>((cam & 0x0F) | (cam & 0x0F) << 4); }
-
 // Fixed byte of an action that no cam number is left for; -1 leaves the byte.
 int FixedByte(const CCompile& e, uint8_t code, uint8_t a) {
     if (a == 1 || a == 8) return 221;
@@ -69,7 +67,7 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
     const bool afterRock =
         IsRockLetter(p) && !((c >= 227 && c <= 234) || (m_bShoe && (c == 188 || c == 189)));
     if (c <= 3) {
-        out[needle] = BothNibbles(c);
+        out[needle] = ulmo::BothNibbles(c);
     } else if (c == 16 || c == 186) {
         out[needle] = 0xFF;
     } else if (a != ACT_EMPTY && !afterRock) {
@@ -80,15 +78,15 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
         if (!high && out[needle] != 0) {
             // A needle already compiled in this pass keeps its byte.
         } else if (info.bCam != 0) {
-            out[needle] = BothNibbles(info.bCam);
+            out[needle] = ulmo::BothNibbles(info.bCam);
         } else if (!high && nextCam <= kMaxNibble) {
             info.bCam = nextCam++;
             m_Cam.AddCodeInfo(info);
-            out[needle] = BothNibbles(info.bCam);
+            out[needle] = ulmo::BothNibbles(info.bCam);
         } else if (high && nextHighCam <= limit) {
             info.bCam = nextHighCam++;
             m_Cam.AddCodeInfo(info);
-            out[needle] = BothNibbles(info.bCam);
+            out[needle] = ulmo::BothNibbles(info.bCam);
         } else {
             // No cam number left: a fixed byte by action kind; the pass closes early.
             const int fixed = FixedByte(*this, c, a);
@@ -142,7 +140,7 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
             m_Cam.AddCodeInfo(info);
         }
         if (info.bCam != 0) {
-            out[t] = BothNibbles(info.bCam);
+            out[t] = ulmo::BothNibbles(info.bCam);
         } else {
             out[t] = m_nTranMode && P % 2 != 0 ? oddByte : evenByte;
         }

@@ -12,11 +12,19 @@
 
 namespace ulmo {
 
-// Current action of a 0-based needle: its code's action at its step; 0 for a step
-// outside 1-3 (done or not started).
+// A cam code in both nibbles of a machine-row byte.
+inline uint8_t BothNibbles(int cam) {
+    return static_cast<uint8_t>((cam & 0x0F) | (cam & 0x0F) << 4);
+}
+
+// The action of a code at a step; 0 for a step outside 1-3 (done or not started).
+inline uint8_t ActionAt(uint8_t code, int step) {
+    return step >= 1 && step <= 3 ? CCPL::m_bActStep[code][step] : 0;
+}
+
+// Current action of a 0-based needle: its code's action at its step.
 inline uint8_t CurrentAction(const uint8_t* row, const uint8_t* steps, int needle) {
-    const uint8_t step = steps[needle];
-    return step >= 1 && step <= 3 ? CCPL::m_bActStep[row[needle]][step] : 0;
+    return ActionAt(row[needle], steps[needle]);
 }
 
 inline int RockMagnitude(uint8_t action) { return std::abs(static_cast<int>(static_cast<int8_t>(action))); }

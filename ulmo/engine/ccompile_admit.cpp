@@ -15,8 +15,6 @@ using ulmo::IsTranAction;
 
 namespace {
 
-bool IsFakeTran(uint8_t a) { return a == 24 || a == 33; }
-
 bool IsFrontKnit(uint8_t a) { return IsOneOf(a, {1, 4, 8, 15, 21, 54}); }
 bool IsBackKnit(uint8_t a) { return IsOneOf(a, {2, 5, 9, 22, 26, 55}); }
 bool IsBothBedAct(uint8_t a) {
@@ -36,7 +34,7 @@ uint8_t BedBit(uint8_t a) {
 // A summary value of 1-7 is a bed mask, not an action.
 bool IsBedMask(uint8_t v) { return v >= 1 && v <= 7; }
 bool IsBothBedMask(uint8_t v) { return IsBedMask(v) && (v & 4) != 0; }
-bool IsAnyTran(uint8_t v) { return IsTranAction(v) || IsFakeTran(v); }
+bool IsAnyTran(uint8_t v) { return IsTranAction(v) || ulmo::IsFakeTranAction(v); }
 
 }  // namespace
 
@@ -45,12 +43,12 @@ int CCompile::IsSameAct(int16_t needle, uint8_t action, const std::vector<tagACT
     if (acts.empty()) return 0;
     // A fake transfer follows the pass; the action before it says what the pass is.
     uint8_t ref = acts.back().bAct;
-    for (auto it = acts.rbegin(); it != acts.rend() && IsFakeTran(ref); ++it) {
-        if (!IsFakeTran(it->bAct)) ref = it->bAct;
+    for (auto it = acts.rbegin(); it != acts.rend() && ulmo::IsFakeTranAction(ref); ++it) {
+        if (!ulmo::IsFakeTranAction(it->bAct)) ref = it->bAct;
     }
     if (IsKnitAction(ref)) return IsKnitAction(action) ? 1 : 0;
-    if (IsFakeTran(ref)) return IsKnitAction(action) ? 0 : 1;
-    if (IsFakeTran(action)) return 1;
+    if (ulmo::IsFakeTranAction(ref)) return IsKnitAction(action) ? 0 : 1;
+    if (ulmo::IsFakeTranAction(action)) return 1;
     if (IsTranAction(ref)) {
         if (!m_bRDF) {
             if (!IsTranAction(action)) return 0;

@@ -13,10 +13,6 @@ namespace {
 // A loop this many source rows old hangs too long.
 constexpr int kHangRows = 7;
 
-// Mode-flag bits the type-5 records set: second-piece start met, width markers met.
-constexpr uint32_t kSecondPieceMark = 0x08;
-constexpr int kWidthMarkShift = 4;
-
 }  // namespace
 
 int CCompile::IsActConflictToPreCams(uint8_t action, int8_t rock, int needle) {

@@ -6,7 +6,6 @@ namespace {
 
 // 128-byte record: bed blocks of 10 bytes (16-bit .dat line, command, 16-bit colour
 // mask), system 1 at 0 and 10, system 2 at 20 and 30; densities of systems 1 and 2.
-constexpr int kRecordBytes = kCntLineSize;
 constexpr int kSys2 = 20;
 constexpr int kLine = 0;
 constexpr int kCmd = 2;
@@ -58,5 +57,5 @@ void CCompile::AutoDrop4Transfer(uint8_t* rec) {
     const bool sys2Empty = rec[22] == 0 && rec[26] == 0 && rec[32] == 0 && rec[36] == 0;
     DoubleBlock(rec, prev, 0, sys1Empty, sys2Empty);
     DoubleBlock(rec, prev, 10, sys1Empty, sys2Empty);
-    std::memcpy(m_bPrevCnt, rec, kRecordBytes);
+    std::memcpy(m_bPrevCnt, rec, kCntLineSize);
 }

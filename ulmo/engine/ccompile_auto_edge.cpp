@@ -2,20 +2,18 @@
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 
 using ulmo::RowStride;
 
 namespace {
 
 // Codes written at a widened edge: front knit, back knit, no selection.
-constexpr uint8_t kFront = 8;
-constexpr uint8_t kBack = 9;
-constexpr uint8_t kNoSel = 186;
 
 bool IsBoth(uint8_t v) { return v == 10 || v == 3; }
-bool IsBack(uint8_t v) { return v == 9 || v == 2; }
-bool IsFront(uint8_t v) { return v == 8 || v == 1; }
-bool IsLoop(uint8_t v) { return v != kNoSel && v != 16 && v != 0; }
+bool IsBackKnitCode(uint8_t v) { return v == 9 || v == 2; }
+bool IsFrontKnitCode(uint8_t v) { return v == 8 || v == 1; }
+bool IsLoop(uint8_t v) { return v != ZtStitch::kBackNoSelect && v != 16 && v != 0; }
 
 // Row access by 0-based index: outside the row reads 0 and writes nothing.
 struct Line {
@@ -54,18 +52,20 @@ void CCompile::AutoAddNeedle(uint8_t* row, const uint8_t* next, int width, int k
     if (nL + 1 == L) {
         if (L + 1 == prevL) {
             if (IsBoth(cur.at(L - 1))) {
-                cur.set(L - 1, kFront);
+                cur.set(L - 1, ZtStitch::kFrontKnitNoLink);
             } else {
-                cur.set(L, kNoSel);
+                cur.set(L, ZtStitch::kBackNoSelect);
             }
         } else if (t2 != 0 && t == 0) {
-            if (cur.set(nL - 1, IsBack(nxt.at(nL - 1)) ? kBack : kFront)) m_nAddNeedleLeft = -1;
+            if (cur.set(nL - 1, IsBackKnitCode(nxt.at(nL - 1)) ? ZtStitch::kBackKnitNoLink
+                                                               : ZtStitch::kFrontKnitNoLink))
+                m_nAddNeedleLeft = -1;
         }
     } else if (L + 1 == prevL) {
         if (t == 0) {
-            if (IsBoth(nxt.at(L - 1))) cur.set(L - 1, kFront);
+            if (IsBoth(nxt.at(L - 1))) cur.set(L - 1, ZtStitch::kFrontKnitNoLink);
         } else if (IsLoop(cur.at(L))) {
-            if (cur.set(L - 1, kNoSel)) m_nAddNeedleLeft = 1;
+            if (cur.set(L - 1, ZtStitch::kBackNoSelect)) m_nAddNeedleLeft = 1;
         }
     }
 
@@ -73,19 +73,22 @@ void CCompile::AutoAddNeedle(uint8_t* row, const uint8_t* next, int width, int k
     if (nR - 1 == R) {
         if (R - 1 == prevR) {
             if (IsBoth(cur.at(R - 1))) {
-                cur.set(R - 1, kBack);
+                cur.set(R - 1, ZtStitch::kBackKnitNoLink);
             } else {
-                cur.set(R - 2, kNoSel);
+                cur.set(R - 2, ZtStitch::kBackNoSelect);
             }
         } else if (t2 == 0 && t != 0) {
             const uint8_t v = nxt.at(R);
-            if (cur.set(R, IsBoth(v) || IsBack(v) ? kBack : kFront)) m_nAddNeedleRight = 1;
+            if (cur.set(R, IsBoth(v) || IsBackKnitCode(v) ? ZtStitch::kBackKnitNoLink
+                                                          : ZtStitch::kFrontKnitNoLink))
+                m_nAddNeedleRight = 1;
         }
     } else if (R - 1 == prevR) {
         if (t == 0) {
-            if (IsLoop(cur.at(R - 2)) && cur.set(R - 1, kNoSel)) m_nAddNeedleRight = -1;
+            if (IsLoop(cur.at(R - 2)) && cur.set(R - 1, ZtStitch::kBackNoSelect))
+                m_nAddNeedleRight = -1;
         } else if (IsBoth(nxt.at(R - 1))) {
-            cur.set(R - 1, kBack);
+            cur.set(R - 1, ZtStitch::kBackKnitNoLink);
         }
     }
 }
@@ -118,12 +121,12 @@ void CCompile::AutoModifyEdge(uint8_t* const* planes, int width, int rows,
         const uint8_t v = plane[static_cast<size_t>(from) * stride + needle];
         uint8_t* rowK = plane + static_cast<size_t>(k) * stride;
         if (IsBoth(v)) {
-            rowK[needle] = kFront;
-            rowK[stride + needle] = kBack;
-        } else if (IsBack(v)) {
-            rowK[needle] = kBack;
-        } else if (IsFront(v)) {
-            rowK[needle] = kFront;
+            rowK[needle] = ZtStitch::kFrontKnitNoLink;
+            rowK[stride + needle] = ZtStitch::kBackKnitNoLink;
+        } else if (IsBackKnitCode(v)) {
+            rowK[needle] = ZtStitch::kBackKnitNoLink;
+        } else if (IsFrontKnitCode(v)) {
+            rowK[needle] = ZtStitch::kFrontKnitNoLink;
         }
     }
 }

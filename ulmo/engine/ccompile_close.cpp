@@ -5,6 +5,7 @@
 
 #include "libs/density/active_dumu.h"
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/model/act_step.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
 
@@ -23,11 +24,7 @@ constexpr size_t kCntConMark = cnt_at::kConMark;
 constexpr size_t kCntScissors0 = cnt_at::kScissors;  // controller types 0 and 5
 constexpr size_t kCntScissors3 = 121;  // 128-byte form, controller type 3
 
-constexpr size_t kDatHead = 4;         // bytes before the first row of the .dat image
 constexpr uint32_t kDrop4TranOn = 0x01;  // m_nDrop4Tran: double transfers onto drops
-
-// Drop on the front bed, the back bed or both.
-bool IsDrop(uint8_t action) { return action == 11 || action == 12 || action == 14; }
 
 // The last action of an action list, 0 when it has none.
 uint8_t LastAction(const std::vector<tagACTINFO>& acts) {
@@ -90,7 +87,7 @@ int CCompile::FillConline(uint8_t rule) {
         record[conForm ? kConConMark : kCntConMark] = static_cast<uint8_t>(m_nConMark);
         m_nConMark = 0;
     }
-    const bool drop = m_bNoSecondRec == 0 && IsDrop(LastAction(m_vActInfo[0]));
+    const bool drop = m_bNoSecondRec == 0 && ulmo::IsDropAction(LastAction(m_vActInfo[0]));
     if (conForm && drop) record[kConQidi] = 0;
     if (!CloseRecord(record, conForm)) return 0;
 

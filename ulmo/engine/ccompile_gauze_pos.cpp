@@ -17,7 +17,7 @@ int PlanRows(const CCompile& e) {
 }
 
 // A needle outside 1..width reads as empty.
-bool HasStitch(const uint8_t* row, int width, int needle) {
+bool NeedleHasStitch(const uint8_t* row, int width, int needle) {
     return row != nullptr && needle >= 1 && needle <= width &&
            CCheck::GetLeftStart0_16(row, needle, needle) == needle;
 }
@@ -28,7 +28,7 @@ int EndOfStitches(const uint8_t* row, int width, int cur, int step, int gap) {
     int pp = cur;
     int empty = 0;
     for (int p = cur + step; empty < gap; p += step) {
-        if (HasStitch(row, width, p)) {
+        if (NeedleHasStitch(row, width, p)) {
             pp = p;
             empty = 0;
         } else {

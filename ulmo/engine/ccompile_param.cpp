@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kNoColumn = -1;
 
-bool IsMoveAction(uint8_t action) { return IsTranAction(action) || IsRockLetter(action); }
-
-uint8_t ByteOf(const uint8_t* row, int index) { return row != nullptr ? row[index] : 0; }
-
 // Rule A: with one system idle, the other; else the first that knits, system 1 when
 // neither does. 0-based.
 int ChooseA(uint8_t a1, uint8_t a2) {
@@ -54,7 +50,7 @@ constexpr PairParam kSink = {CCompile::kLastSink, ZT_OPT::kKnitSinker, ZT_OPT::k
 // A value of system sys's row; a non-zero macro column replaces it on system 1's row.
 uint8_t RowValue(const CCompile& e, int sys, int byte, int column) {
     if (sys == 0 && column != kNoColumn && e.GetMacroOpt(column) != 0) return e.GetMacroOpt(column);
-    return ByteOf(e.GetSysOptRow(e.m_pOptRows, e.m_nOptLen, sys), byte);
+    return CCompile::ByteOf(e.GetSysOptRow(e.m_pOptRows, e.m_nOptLen, sys), byte);
 }
 
 uint8_t KnitValue(const CCompile& e, int sys, const PairParam& p) {
@@ -69,7 +65,7 @@ uint8_t TranValue(const CCompile& e, int sys, const PairParam& p) {
 // transfers or racks and that value is set, else the knit value.
 uint8_t PassValue(const CCompile& e, int sys, const PairParam& p) {
     const uint8_t t = TranValue(e, sys, p);
-    return IsMoveAction(e.GetFirstAct(sys)) && t != 0 ? t : KnitValue(e, sys, p);
+    return ulmo::IsMoveAction(e.GetFirstAct(sys)) && t != 0 ? t : KnitValue(e, sys, p);
 }
 
 // Speed, low roller, open and close, comb pull: the empty-pass value, then (with
@@ -110,15 +106,22 @@ uint8_t CCompile::GetZTFulabu() {
     const uint8_t mode = m_nKTFuLabu;
     uint8_t v;
     if (mode == 0) {
-        v = IsMoveAction(a2) ? t2 : IsMoveAction(a1) ? t1 : IsKnitAction(a2) ? k2
-            : IsKnitAction(a1) ? k1 : idle;
+        v = ulmo::IsMoveAction(a2)   ? t2
+            : ulmo::IsMoveAction(a1) ? t1
+            : IsKnitAction(a2)       ? k2
+            : IsKnitAction(a1)       ? k1
+                                     : idle;
     } else if (mode == 1) {
-        v = IsKnitAction(a2) ? k2 : IsKnitAction(a1) ? k1 : IsMoveAction(a2) ? t2
-            : IsMoveAction(a1) ? t1 : idle;
-    } else if ((IsMoveAction(a2) && IsRollerKnit(a1)) || (IsMoveAction(a1) && IsRollerKnit(a2))) {
+        v = IsKnitAction(a2)         ? k2
+            : IsKnitAction(a1)       ? k1
+            : ulmo::IsMoveAction(a2) ? t2
+            : ulmo::IsMoveAction(a1) ? t1
+                                     : idle;
+    } else if ((ulmo::IsMoveAction(a2) && IsRollerKnit(a1)) ||
+               (ulmo::IsMoveAction(a1) && IsRollerKnit(a2))) {
         v = mode;
     } else {
-        v = IsMoveAction(a2) ? t2 : IsMoveAction(a1) ? t1 : idle;
+        v = ulmo::IsMoveAction(a2) ? t2 : ulmo::IsMoveAction(a1) ? t1 : idle;
     }
     return KeepParam(kLastFulabu, v);
 }
@@ -127,7 +130,8 @@ uint8_t CCompile::GetZTSink() {
     const uint8_t a1 = GetFirstAct(0);
     const uint8_t a2 = GetFirstAct(1);
     // Knitting beside a transfer takes the sinker value 4.
-    if ((IsKnitAction(a1) && IsMoveAction(a2)) || (IsKnitAction(a2) && IsMoveAction(a1))) {
+    if ((IsKnitAction(a1) && ulmo::IsMoveAction(a2)) ||
+        (IsKnitAction(a2) && ulmo::IsMoveAction(a1))) {
         return KeepParam(kLastSink, 4);
     }
     return KeepParam(kLastSink, PassValue(*this, ChooseB(a1, a2), kSink));
@@ -136,25 +140,27 @@ uint8_t CCompile::GetZTSink() {
 uint8_t CCompile::GetZT2Sink(int sys) {
     const int s = sys == 2 ? 1 : 0;
     const uint8_t* row = GetSysOptRow(m_pOptRows, m_nOptLen, s);
-    const int byte = IsMoveAction(GetFirstAct(s)) ? ZT_OPT::kTranSinker : ZT_OPT::kKnitSinker;
-    return KeepParam(kLastSink, ByteOf(row, byte));
+    const int byte = ulmo::IsMoveAction(GetFirstAct(s)) ? ZT_OPT::kTranSinker : ZT_OPT::kKnitSinker;
+    return KeepParam(kLastSink, CCompile::ByteOf(row, byte));
 }
 
 uint8_t CCompile::GetZTRetLen() {
     uint8_t v = RowValue(*this, 0, ZT_OPT::kReturnDist, 19);
-    const uint8_t v2 = ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, 1), ZT_OPT::kReturnDist);
+    const uint8_t v2 =
+        CCompile::ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, 1), ZT_OPT::kReturnDist);
     if (GetFirstAct(1) != 0 && v2 != 0) v = v2;
     return KeepParam(kLastRetLen, v);
 }
 
 uint8_t CCompile::GetZTSpread() {
-    uint8_t v = ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, 0), ZT_OPT::kExpand);
-    const uint8_t v2 = ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, 1), ZT_OPT::kExpand);
+    uint8_t v = CCompile::ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, 0), ZT_OPT::kExpand);
+    const uint8_t v2 = CCompile::ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, 1), ZT_OPT::kExpand);
     if (GetFirstAct(1) != 0 && v2 != 0) v = v2;
     return KeepParam(kLastSpread, v);
 }
 
 uint8_t CCompile::GetZTStopPos() {
     const int s = IsKnitAction(GetFirstAct(1)) ? 1 : 0;
-    return KeepParam(kLastStopPos, ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, s), ZT_OPT::kParkLow));
+    return KeepParam(kLastStopPos,
+                     CCompile::ByteOf(GetSysOptRow(m_pOptRows, m_nOptLen, s), ZT_OPT::kParkLow));
 }

@@ -10,9 +10,6 @@ using ulmo::KnitsOrDrops;
 
 namespace {
 
-constexpr uint32_t kSecondPieceMark = 0x08;  // m_nModeFlags bit 3
-constexpr int kWidthMarkShift = 4;           // m_nModeFlags bits 4-5
-
 // Bytes 92-97 and 100-101, common to types 1-4: density, speed, take-down, and the
 // two roller bytes with bit 7 set, then the constant 1.
 void WriteCommonHead(CCompile& e, uint8_t* rec, const uint8_t* opt, int optWidth, int rows) {

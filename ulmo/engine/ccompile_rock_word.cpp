@@ -3,6 +3,7 @@
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
+#include "ulmo/model/act_step.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::IsCableRock;
@@ -27,21 +28,17 @@ int LetterSteps(uint8_t action, int16_t passRock) {
     return GetActRockValue(action);
 }
 
-bool IsMoveAction(uint8_t action) { return IsTranAction(action) || IsRockLetter(action); }
-
-uint8_t ByteOf(const uint8_t* row, int index) { return row != nullptr ? row[index] : 0; }
-
 int ClampCount(int count) { return std::min(std::abs(count), kCountMax); }
 
 // Option flags of the 182-byte word, first rule that applies.
 uint16_t RockFlags182(const CCompile& e, const uint8_t* row, int steps, bool hasTran) {
-    switch (ByteOf(row, ZT_OPT::kRockPos)) {
-    case 1: return steps == 0 && !hasTran ? 0xF0 : 0;
-    case 2: return 0xA0;
-    case 3:
-    case 4: return 0;
-    case 5: return 0xB0;
-    default: break;
+    switch (CCompile::ByteOf(row, ZT_OPT::kRockPos)) {
+        case 1: return steps == 0 && !hasTran ? 0xF0 : 0;
+        case 2: return 0xA0;
+        case 3:
+        case 4: return 0;
+        case 5: return 0xB0;
+        default: break;
     }
     switch (e.GetMacroOpt(8)) {
     case 1: return 0xF0;
@@ -49,11 +46,11 @@ uint16_t RockFlags182(const CCompile& e, const uint8_t* row, int steps, bool has
     case 3: return 0;
     default: break;
     }
-    for (const uint8_t over : {ByteOf(row, ZT_OPT::kRockOver), e.GetMacroOpt(9)}) {
+    for (const uint8_t over : {CCompile::ByteOf(row, ZT_OPT::kRockOver), e.GetMacroOpt(9)}) {
         if (over == 1) return 0xD0;
         if (over == 2) return 0xC0;
     }
-    if (ByteOf(row, ZT_OPT::kRockSpeed) == 2 || e.GetMacroOpt(10) == 2) return 0xE0;
+    if (CCompile::ByteOf(row, ZT_OPT::kRockSpeed) == 2 || e.GetMacroOpt(10) == 2) return 0xE0;
     return 0;
 }
 
@@ -91,7 +88,7 @@ uint16_t CCompile::GetRockInfo(const uint8_t* opt, int rowLen, int) const {
     for (int s = 0; s < systems; ++s) {
         if (m_vActInfo[s].empty()) continue;
         const uint8_t a = GetFirstAct(s);
-        hasTran = hasTran || IsMoveAction(a);
+        hasTran = hasTran || ulmo::IsMoveAction(a);
         if (!haveLetter && IsRockLetter(a)) {
             haveLetter = true;
             p = LetterSteps(a, m_nPassRock);
@@ -99,9 +96,9 @@ uint16_t CCompile::GetRockInfo(const uint8_t* opt, int rowLen, int) const {
         if (s > 0) row = GetSysOptRow(opt, rowLen, s);
     }
 
-    int r = ByteOf(row, ZT_OPT::kRockNum);
+    int r = CCompile::ByteOf(row, ZT_OPT::kRockNum);
     if (GetMacroOpt(7) != 0) r = GetMacroOpt(7);
-    if (ByteOf(row, ZT_OPT::kRockDrt) != 0 || GetMacroOpt(6) != 0) r = -r;
+    if (CCompile::ByteOf(row, ZT_OPT::kRockDrt) != 0 || GetMacroOpt(6) != 0) r = -r;
     if (m_bSysRock[0] != 0) r = 0;
     p += r;
 
@@ -129,17 +126,17 @@ uint16_t CCompile::GetCntRockInfo(const uint8_t* opt, int rowLen, int) {
         const uint8_t a = GetFirstAct(s);
         const uint8_t* row = GetSysOptRow(opt, rowLen, s);
         const int n = IsRockLetter(a) ? LetterSteps(a, m_nPassRock) : 0;
-        int r = ByteOf(row, ZT_OPT::kRockNum);
-        if (ByteOf(row, ZT_OPT::kRockDrt) != 0) r = -r;
+        int r = CCompile::ByteOf(row, ZT_OPT::kRockNum);
+        if (CCompile::ByteOf(row, ZT_OPT::kRockDrt) != 0) r = -r;
         rack[s] = m_bSysRock[s] != 0 ? 0 : n + r;
-        if (IsMoveAction(a)) {
+        if (ulmo::IsMoveAction(a)) {
             hasTran = true;
             selected = true;
             chosen = rack[s];
         }
-        pos[s] = ByteOf(row, ZT_OPT::kRockPos);
-        over[s] = ByteOf(row, ZT_OPT::kRockOver);
-        speed[s] = ByteOf(row, ZT_OPT::kRockSpeed);
+        pos[s] = CCompile::ByteOf(row, ZT_OPT::kRockPos);
+        over[s] = CCompile::ByteOf(row, ZT_OPT::kRockOver);
+        speed[s] = CCompile::ByteOf(row, ZT_OPT::kRockSpeed);
     }
     if (!selected) chosen = rack[0] != 0 ? rack[0] : rack[1];
 

@@ -12,8 +12,6 @@ using ulmo::kMacroEndField;
 
 namespace {
 
-constexpr uint8_t kNoLine = 64;
-
 bool IsUnionCode(uint8_t code) { return code >= 120 && code <= 183; }
 
 // The 64 line bytes of a macro colour, or null for a macro outside the block.

@@ -3,8 +3,11 @@
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_row_content.h"
+#include "ulmo/engine/line_data.h"
+#include "ulmo/engine/tflw_rows.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccheck.h"
+#include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
 
 using ulmo::ACT_EMPTY;
@@ -13,8 +16,6 @@ using ulmo::StatusRowCol;
 
 namespace {
 
-constexpr uint8_t kElasticColour = 17;
-constexpr uint8_t kNoSelection = 15;
 constexpr uint8_t kKeptClear = 255;
 // Needles kept clear beside the knitting: the edge needle and 50 more.
 constexpr int kClearSpan = 50;
@@ -23,8 +24,6 @@ bool IsNoSelectCode(uint8_t code) { return code == 16 || code == 186; }
 
 // The partner carrier of c: 1 with 9, ..., 8 with 16.
 int PartnerOf(int c) { return c <= 8 ? c + 8 : c - 8; }
-
-bool IsCarrier(int c) { return c >= 1 && c <= 16; }
 
 }  // namespace
 
@@ -48,7 +47,7 @@ void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, 
     if (a == 0 || a == ACT_EMPTY) return;
     if (IsKnitWithTran(code, step, m_bActStep, m_nRowKnitOpt)) return;
 
-    if (colour == kElasticColour) {
+    if (colour == tflw::kElasticColour) {
         const bool oddNeedle = needle % 2 != 0;
         const bool oddCounter = counter % 2 != 0;
         front[needle] = oddNeedle == oddCounter ? 2 : 1;
@@ -82,13 +81,14 @@ void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, 
         if (IsOneOf(a, {2, 5, 9, 12})) {
             back[needle] = static_cast<uint8_t>(value);
         } else if (action >= 1) {
-            front[needle] = IsNoSelectCode(code) ? kNoSelection : static_cast<uint8_t>(value);
+            front[needle] =
+                IsNoSelectCode(code) ? ulmo::kNoSelectionByte : static_cast<uint8_t>(value);
             if (IsOneOf(a, {3, 6, 7, 10, 13, 42, 44})) back[needle] = static_cast<uint8_t>(value);
         }
     } else if (here != 0) {
         front[needle] = 0;
     } else if (IsNoSelectCode(code)) {
-        front[needle] = kNoSelection;
+        front[needle] = ulmo::kNoSelectionByte;
     }
 }
 
@@ -111,11 +111,11 @@ int CCompile::HasRptGauze(const std::vector<tagYARNINFO>& yarns) const {
     if (m_nCurSys < 1 || m_nCurSys > 4) return 0;
     bool noted[17] = {};
     for (uint8_t c : m_bSysGauze[m_nCurSys - 1]) {
-        if (IsCarrier(c)) noted[c] = true;
+        if (ulmo::IsValidGauze(c)) noted[c] = true;
     }
     for (const tagYARNINFO& y : yarns) {
         for (uint8_t c : {y.bGauze, y.bGauze2}) {
-            if (IsCarrier(c) && noted[PartnerOf(c)]) return 1;
+            if (ulmo::IsValidGauze(c) && noted[PartnerOf(c)]) return 1;
         }
     }
     return 0;
@@ -149,7 +149,7 @@ void CCompile::ReverseGauze(uint8_t* pairs) {
     uint8_t kept[32] = {};
     int n = 0;
     for (int p = 15; p >= 0; --p) {
-        if (!IsCarrier(pairs[2 * p])) continue;
+        if (!ulmo::IsValidGauze(pairs[2 * p])) continue;
         kept[2 * n] = pairs[2 * p];
         kept[2 * n + 1] = pairs[2 * p + 1];
         ++n;

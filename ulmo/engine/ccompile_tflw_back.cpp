@@ -2,17 +2,12 @@
 #include <cstring>
 
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/tflw_rows.h"
+#include "ulmo/smart/tflw_back_members.h"
 
 namespace {
 
-constexpr uint8_t kBackStitch = 0x22;
 constexpr uint8_t kWorkMark = 0x80;
-
-// k mod m taken non-negative (m > 0).
-int Mod(int k, int m) {
-    const int r = k % m;
-    return r < 0 ? r + m : r;
-}
 
 // The back-stitch tests shared by the backing types.
 struct Backing {
@@ -23,7 +18,7 @@ struct Backing {
     // A back stitch where the back row is free and the needle knits some colour.
     bool Place(int i) const {
         if (back[i] != 0 || line[i] == 0) return false;
-        back[i] = kBackStitch;
+        back[i] = tflw::kBackStitch;
         return true;
     }
     // The same on the needles of the other colours only.
@@ -78,7 +73,7 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
     case 3:
     case 4: {
         uint8_t* work = clearWork();
-        const int k = Mod(ci + (type == 4 ? 1 : 0) + counter, 2);
+        const int k = TflwPosMod(ci + (type == 4 ? 1 : 0) + counter, 2);
         if (wide == 1) {
             visit(s - 1 + k, 2, placeMarked(work));
         } else {
@@ -88,7 +83,7 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
     }
     case 5: {
         uint8_t* work = clearWork();
-        int k = Mod(ci + counter, n);
+        int k = TflwPosMod(ci + counter, n);
         if (k == 0) k = n;
         visit(s - 1 + (k - 1) * wide, n * wide, placeMarked(work));
         break;
@@ -96,7 +91,7 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
     case 6:
         if (c == n - 1) {
             visit(s - 1, wide, [&](int i) {
-                if (line[i] != 0 && (mark == nullptr || mark[i] == 0)) back[i] = kBackStitch;
+                if (line[i] != 0 && (mark == nullptr || mark[i] == 0)) back[i] = tflw::kBackStitch;
             });
         } else {
             visit(s - 1 + c * wide, std::max(n - 1, 1) * wide, placeOtherMarked);
@@ -106,16 +101,16 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
         if (count == 3) {
             const uint8_t* work = TflwBackRow();
             visit(s - 1, 1, [&](int i) {
-                if (line[i] != 0 && work[i] == colour && back[i] == 0) back[i] = kBackStitch;
+                if (line[i] != 0 && work[i] == colour && back[i] == 0) back[i] = tflw::kBackStitch;
             });
         } else {
             const int m = std::max(n - 1, 1);
-            visit(Mod(counter + Mod(ci - 1, m) - 1 + s, m), m, placeOtherMarked);
+            visit(TflwPosMod(counter + TflwPosMod(ci - 1, m) - 1 + s, m), m, placeOtherMarked);
         }
         break;
     case 8:
         if (count == 3) {
-            visit(s - 1 + (Mod(counter, 2) != c % 2 ? 2 : 0), 4, placeOther);
+            visit(s - 1 + (TflwPosMod(counter, 2) != c % 2 ? 2 : 0), 4, placeOther);
         } else {
             visit(s - 1, 2, placeOther);
         }
@@ -129,9 +124,7 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
     case 13:
         visit(s - 1 + (c % 2 != 0 ? 2 : 0), 4, placeOther);
         break;
-    case 14:
-        visit(s - 1 + (Mod(c + counter, 2) == 1 ? 4 : 0), 8, placeOther);
-        break;
+    case 14: visit(s - 1 + (TflwPosMod(c + counter, 2) == 1 ? 4 : 0), 8, placeOther); break;
     case 15:
         visit(s - 1 + (c % 2 != 0 ? 6 : 0), 12, placeOther);
         break;
@@ -145,7 +138,7 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
             if (back[i] == 0 && line[i] != 0) {
                 const size_t cell = base + static_cast<size_t>(rowInside ? run % w : 0);
                 const bool on = rowInside && cell < m_TflwUser.size() && m_TflwUser[cell] != 0;
-                back[i] = on ? kBackStitch : 0;
+                back[i] = on ? tflw::kBackStitch : 0;
             }
             if (line[i] != 0) ++run;
         });
@@ -156,7 +149,7 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
     case 20:
     case 21: {
         const int t = type - 15;
-        visit(Mod(ci + counter, t) - 1 + s, t, place);
+        visit(TflwPosMod(ci + counter, t) - 1 + s, t, place);
         break;
     }
     case 22:
@@ -189,12 +182,12 @@ void CCompile::GetBackLine(const uint8_t* const* rows, uint8_t* back, uint8_t co
             break;
         case 3:
         case 4: {
-            const int g = Mod(ci + (d == 4 ? 1 : 0) + counter, 2);
+            const int g = TflwPosMod(ci + (d == 4 ? 1 : 0) + counter, 2);
             if (i >= g && (i - g) % 2 == 0) b.Place(i);
             break;
         }
         case 5: {
-            const int k = Mod(ci + counter, n);
+            const int k = TflwPosMod(ci + counter, n);
             const int f = k == 0 ? n - 1 : k - 1;
             if (i >= f && (i - f) % n == 0) b.Place(i);
             break;
@@ -207,11 +200,11 @@ void CCompile::GetBackLine(const uint8_t* const* rows, uint8_t* back, uint8_t co
             if (back[i] != 0) break;
             const int g = c == 0 ? 0 : c - 1;
             const int t = c != 0 && ci < GetColorIndex(line[i], yarns) ? 1 : 0;
-            if (Mod(i - g + t, m) == 0) back[i] = kBackStitch;
+            if (TflwPosMod(i - g + t, m) == 0) back[i] = tflw::kBackStitch;
             break;
         }
         case 7: {
-            const int g = Mod(counter + Mod(ci - 1, m), m);
+            const int g = TflwPosMod(counter + TflwPosMod(ci - 1, m), m);
             if (line[i] != colour && i >= g && (i - g) % m == 0) b.Place(i);
             break;
         }
@@ -228,10 +221,10 @@ void CCompile::GetBackLine(const uint8_t* const* rows, uint8_t* back, uint8_t co
             break;
         }
         case 14:
-            if (Mod(i - (c % 2 != 0 ? 4 : 0), 8) == 0) b.PlaceOther(i);
+            if (TflwPosMod(i - (c % 2 != 0 ? 4 : 0), 8) == 0) b.PlaceOther(i);
             break;
         case 15:
-            if (Mod(i - (c % 2 != 0 ? 6 : 0), 12) == 0) b.PlaceOther(i);
+            if (TflwPosMod(i - (c % 2 != 0 ? 6 : 0), 12) == 0) b.PlaceOther(i);
             break;
         default:
             break;

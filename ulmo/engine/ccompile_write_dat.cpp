@@ -9,7 +9,6 @@
 namespace {
 
 constexpr int kCarriers = 16;
-constexpr int kDatHead = 4;
 
 // Marks needles first..last (1-based, either order of walking) of the row that hold
 // nothing or no selection (low nibble 0 or 15) with 15: a carrier passes over them.

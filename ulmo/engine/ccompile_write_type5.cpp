@@ -11,15 +11,13 @@
 namespace {
 
 constexpr int kHeadBytes = 16;
-constexpr int kDatHead = 4;
-constexpr int kRecordBytes = kCntLineSize;
 constexpr int kShiftedBlocks = 4;  // bed blocks of cam systems 1 and 2
 constexpr int kBedBlockBytes = 10;
-using Record = std::array<uint8_t, kRecordBytes>;
+using CntRecord = std::array<uint8_t, kCntLineSize>;
 
 // Adds offset to every non-zero .dat line of bed blocks 0-3; false when a line would
 // leave 16 bits.
-bool ShiftLines(Record& rec, int offset) {
+bool ShiftLines(CntRecord& rec, int offset) {
     for (int b = 0; b < kShiftedBlocks; ++b) {
         uint8_t* field = rec.data() + b * kBedBlockBytes;
         const int line = zt::GetU16LE(field);
@@ -56,8 +54,8 @@ std::vector<uint8_t> PackRows(const uint8_t* rows, int width, int count, bool do
     return out;
 }
 
-void AppendRecords(std::vector<Record>& records, std::vector<uint8_t>& out) {
-    for (const Record& rec : records) out.insert(out.end(), rec.begin(), rec.end());
+void AppendRecords(std::vector<CntRecord>& records, std::vector<uint8_t>& out) {
+    for (const CntRecord& rec : records) out.insert(out.end(), rec.begin(), rec.end());
 }
 
 }  // namespace
@@ -116,7 +114,7 @@ int CCompile::WriteAuxCntFile(const std::string& basePath) {
 
     if (!m_pAuxList.empty()) {
         for (tagAUXCON& pro : m_pAuxList)
-            for (Record& rec : pro.vRecords)
+            for (CntRecord& rec : pro.vRecords)
                 if (!ShiftLines(rec, total)) return ZT_ST_WRITE_DAT_FAILED;
         std::vector<uint8_t> rows;
         for (auto pro = m_pAuxList.rbegin(); pro != m_pAuxList.rend(); ++pro) {
@@ -151,30 +149,30 @@ int CCompile::WriteAuxCntFile(const std::string& basePath) {
 
     std::vector<uint8_t> records;
     if (!m_StartPro.vRecords.empty() && !m_EndPro.vRecords.empty()) {
-        for (Record& rec : m_StartPro.vRecords)
+        for (CntRecord& rec : m_StartPro.vRecords)
             if (!ShiftLines(rec, mainLines)) return ZT_ST_WRITE_DAT_FAILED;
-        for (Record& rec : m_EndPro.vRecords)
+        for (CntRecord& rec : m_EndPro.vRecords)
             if (!ShiftLines(rec, mainLines + startRows)) return ZT_ST_WRITE_DAT_FAILED;
         AppendRecords(m_StartPro.vRecords, records);
         AppendRecords(m_EndPro.vRecords, records);
         m_MacImage.SetAuxCntRecords1(records.data(),
-                                     static_cast<int>(records.size() / kRecordBytes));
+                                     static_cast<int>(records.size() / kCntLineSize));
     }
     if (!m_pAuxList.empty()) {
         std::vector<uint8_t> aux;
         for (auto pro = m_pAuxList.rbegin(); pro != m_pAuxList.rend(); ++pro)
             AppendRecords(pro->vRecords, aux);
-        m_MacImage.SetAuxCntRecords2(aux.data(), static_cast<int>(aux.size() / kRecordBytes));
+        m_MacImage.SetAuxCntRecords2(aux.data(), static_cast<int>(aux.size() / kCntLineSize));
         records.insert(records.end(), aux.begin(), aux.end());
         // The carriers' take-out programs go with the list.
         std::fill(std::begin(m_pGauzeAuxPro), std::end(m_pGauzeAuxPro), nullptr);
         m_pAuxList.clear();
     }
-    const size_t recordCount = records.size() / kRecordBytes;
+    const size_t recordCount = records.size() / kCntLineSize;
     if (recordCount > 0xFFFF) return ZT_ST_WRITE_DAT_FAILED;
 
     uint8_t recordHead[kHeadBytes] = {};
-    zt::PutU16LE(recordHead, kRecordBytes);
+    zt::PutU16LE(recordHead, kCntLineSize);
     zt::PutU16LE(recordHead + 2, static_cast<uint16_t>(recordCount));
     if (!file.Write(recordHead, sizeof recordHead) ||
         !file.Write(records.data(), records.size()) || !file.Commit())

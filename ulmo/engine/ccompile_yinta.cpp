@@ -1,4 +1,5 @@
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/ccompile_row_content.h"
 #include "ulmo/model/act_step.h"
 
@@ -6,10 +7,6 @@ using ulmo::ACT_EMPTY;
 using ulmo::IsOneOf;
 
 namespace {
-
-uint8_t BothNibbles(uint8_t value) {
-    return static_cast<uint8_t>((value & 0x0F) | (value & 0x0F) << 4);
-}
 
 // Loop counts (flags) of the needle by its action; origins only where `origins` is
 // set. 0 leaves both records; actions 8, 9 and 10 flag the loops they leave.
@@ -78,7 +75,7 @@ void CCompile::ProcessYintaAct(const uint8_t* const* rows, uint8_t* out, const u
         } else if (a != 0) {
             out[needle] = a;
         }
-        out[needle] = BothNibbles(out[needle]);
+        out[needle] = ulmo::BothNibbles(out[needle]);
     }
 
     if (needle < static_cast<int>(m_pLoopCount.size()) &&
@@ -111,7 +108,7 @@ void CCompile::ProcessZTVAct(std::vector<tagZTVACT>& acts, const uint8_t* const*
                 act.bCam = nextCam++;
                 acts.push_back(act);
             }
-            out[needle] = BothNibbles(act.bCam);
+            out[needle] = ulmo::BothNibbles(act.bCam);
         }
     }
 

@@ -4,13 +4,12 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/ccompile_row_content.h"
+#include "ulmo/model/cgauze.h"
 
 using ulmo::CurrentAction;
 using ulmo::IsOneOf;
 
 namespace {
-
-bool IsCarrier(uint8_t c) { return c >= 1 && c <= 16; }
 
 constexpr int kSlots = 8;
 
@@ -36,15 +35,15 @@ int16_t CCompile::GetHllwLen(const uint8_t* row, int16_t width) {
 
 void CCompile::GetYintaValue(uint8_t carrier) {
     if (carrier == 1 || carrier > 16) m_nYintaWord = 0;
-    if (IsCarrier(carrier)) m_nYintaWord |= static_cast<uint16_t>(1u << (16 - carrier));
+    if (ulmo::IsValidGauze(carrier)) m_nYintaWord |= static_cast<uint16_t>(1u << (16 - carrier));
 }
 
 void CCompile::GetGauzeGroupValue(const uint8_t* pair) {
     if (pair == nullptr) return;
     const int k = m_nGauzeGroup == 0 ? -1 : 7 - std::countr_zero(m_nGauzeGroup);
     int slot = 0;
-    if (k + 1 < kSlots && IsCarrier(pair[0])) slot = k + 1;
-    if (k + 2 < kSlots && IsCarrier(pair[1])) slot = k + 2;
+    if (k + 1 < kSlots && ulmo::IsValidGauze(pair[0])) slot = k + 1;
+    if (k + 2 < kSlots && ulmo::IsValidGauze(pair[1])) slot = k + 2;
     m_nGauzeGroup |= static_cast<uint8_t>(0x80 >> slot);
 }
 

@@ -20,6 +20,8 @@ struct tagACTINFO {
     bool operator==(const tagACTINFO&) const = default;
 };
 static_assert(sizeof(tagACTINFO) == 2);
+// The record of a needle the pass leaves unselected.
+inline constexpr tagACTINFO kNoneAct{15, 15};
 
 // One needle of the pass being assembled: 0-based needle and its action byte.
 struct tagACT {

@@ -23,5 +23,7 @@ namespace ulmo {
 inline constexpr uint8_t kRowKindVNeck = 91;
 // Row kind of a machine row of an intarsia pair knitted in two groups of areas.
 inline constexpr uint8_t kRowKindYinta3 = 71;
+// A machine-row byte of no selection: the carrier only passes the needle.
+inline constexpr uint8_t kNoSelectionByte = 15;
 
 }  // namespace ulmo

@@ -50,8 +50,6 @@ void CMacImage::SetYarnStopParam(const uint8_t* table, int columns, int rows) {
 
 namespace {
 
-constexpr int kRecordBytes = kCntLineSize;
-
 // A copy of count blocks of `size` bytes; empty for no source or no blocks.
 std::vector<uint8_t> CopyBlock(const uint8_t* source, int count, size_t size) {
     if (source == nullptr || count <= 0 || size == 0) return {};
@@ -101,17 +99,17 @@ void CMacImage::SetLineRows(const std::vector<tagLINEDATA>& list, int width, int
 }
 
 void CMacImage::SetCntRecords(const uint8_t* records, int count) {
-    m_Records = CopyBlock(records, count, kRecordBytes);
+    m_Records = CopyBlock(records, count, kCntLineSize);
     m_Head.wRecords = m_Records.empty() ? 0 : Count16(count);
 }
 
 void CMacImage::SetAuxCntRecords1(const uint8_t* records, int count) {
-    m_AuxRecords1 = CopyBlock(records, count, kRecordBytes);
+    m_AuxRecords1 = CopyBlock(records, count, kCntLineSize);
     m_nAuxRecords1 = m_AuxRecords1.empty() ? 0 : Count16(count);
 }
 
 void CMacImage::SetAuxCntRecords2(const uint8_t* records, int count) {
-    m_AuxRecords2 = CopyBlock(records, count, kRecordBytes);
+    m_AuxRecords2 = CopyBlock(records, count, kCntLineSize);
     m_nAuxRecords2 = m_AuxRecords2.empty() ? 0 : Count16(count);
 }
 

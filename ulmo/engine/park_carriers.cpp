@@ -10,8 +10,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr uint8_t kNoSelection = 15;
-
 // The machine row closed before the one being filled knitted both sides of a V-neck,
 // and this pass continues it on cam system 2.
 bool FollowsVNeckRow(const CCompile& e) {
@@ -25,7 +23,7 @@ void BridgeTo(uint8_t* machine, int width, int target, bool right) {
     const int first = right ? CCheck::GetLeftStart(machine, 1, target) + 1 : target;
     const int last = right ? target : CCheck::GetRghtEnd(machine, target, width) - 1;
     for (int n = first; n <= last; ++n) {
-        if (machine[n - 1] == 0) machine[n - 1] = kNoSelection;
+        if (machine[n - 1] == 0) machine[n - 1] = ulmo::kNoSelectionByte;
     }
 }
 
@@ -60,7 +58,7 @@ void ulmo::ParkCarriersAfterPass(CCompile& e, uint8_t* machine, int row, bool ma
         if (vNeckBridge && FollowsVNeckRow(e)) {
             BridgeTo(machine, e.m_nWidth, target, right);
         } else {
-            machine[target - 1] = kNoSelection;
+            machine[target - 1] = ulmo::kNoSelectionByte;
         }
         if (markCarriers) {
             tagLINEDATA& head = e.HeadLine();

@@ -10,10 +10,8 @@ namespace tflw {
 
 namespace {
 
-constexpr uint8_t kElasticKey = 17;
 constexpr uint8_t kFaceFront = 1;     // option byte 57: the backing on the front bed
 constexpr uint8_t kPlaneBacking = 17;  // backing types per needle from the third plane
-constexpr uint8_t kOnOtherBed = 17;   // a needle moved to knit on the other bed
 
 }  // namespace
 
@@ -28,7 +26,7 @@ int ReadSettings(CCompile& e, const uint8_t* opt, int optWidth, int16_t row,
         return 0;
     }
     const bool elastic = std::find_if(out.yarns.begin(), out.yarns.end(),
-                                      CSameGauze(kElasticKey)) != out.yarns.end();
+                                      CSameGauze(tflw::kElasticColour)) != out.yarns.end();
     out.passes = out.colours + (elastic ? 1 : 0);
     return 1;
 }
@@ -86,7 +84,7 @@ uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* pla
     uint8_t nextCam = 4;
     if (records) {
         e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
-        if (colour == kElasticKey) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
+        if (colour == tflw::kElasticColour) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
         e.m_nSysOptRow[sys] = row;
     }
     tuck.StartPass();
@@ -98,8 +96,9 @@ uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* pla
             CCompile::AddActInfo(e.m_vActInfo[sys], tucked);
             continue;
         }
-        const uint8_t action = colour == kElasticKey ? ElasticAction(front[n])
-                                                     : CurrentAction(planeRows[0], steps, n);
+        const uint8_t action = colour == tflw::kElasticColour
+                                   ? ElasticAction(front[n])
+                                   : CurrentAction(planeRows[0], steps, n);
         AddNeedleRecord(e, sys, action, front[n], back[n]);
     }
     return nextCam;
@@ -112,7 +111,7 @@ void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* 
         if (r.backing == kPlaneBacking) return;
         e.GetBackLine(planeRows[1], front, colour, whole, r.colours, r.backing, index, r.yarns, mark);
         for (int n = 0; n < e.m_nWidth; ++n) {
-            if ((front[n] & 0x0F) == 2) front[n] = kOnOtherBed;
+            if ((front[n] & 0x0F) == 2) front[n] = tflw::kOnOtherBed;
         }
     } else if (r.backing == kPlaneBacking) {
         e.GetBackLine(planeRows, back, colour, whole.nLast, r.colours, index, r.yarns, mark);

@@ -12,6 +12,15 @@
 
 namespace tflw {
 
+// The colour of the elastic line's yarn record and pass.
+inline constexpr uint8_t kElasticColour = 17;
+// A front work-row byte: the needle knits on the other bed.
+inline constexpr uint8_t kOnOtherBed = 17;
+// A back work-row byte: the backing stitches there.
+inline constexpr uint8_t kBackStitch = 0x22;
+// The mesh backing type.
+inline constexpr uint8_t kMeshBacking = 7;
+
 // Action of the elastic line at a needle by the selection ProcessTFlwAct gave it:
 // selection 2 tucks on the back (5), selection 1 on the front (4).
 inline uint8_t ElasticAction(uint8_t front) { return front == 2 ? 5 : 4; }

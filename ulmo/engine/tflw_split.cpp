@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "ulmo/engine/tflw_rows.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace {
 
-constexpr uint8_t kElastic = 17;
 constexpr uint8_t kBackingPerNeedle = 17;
 constexpr uint8_t kBackOnBackBed = 0;  // option byte 57 is not read: the backing goes behind
 constexpr uint8_t kTie = 0x44;
@@ -102,7 +102,7 @@ void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUO
                      back_.data(), extra_.data());
     if (k == r_.passes - 1) Tie(forward_ ? range.nEnd : range.nStart, sys);
 
-    const bool withBack = colour < kElastic;
+    const bool withBack = colour < tflw::kElasticColour;
     if (withBack) {
         tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k), front_.data(),
                          back_.data(), mark_.data());

@@ -13,7 +13,6 @@ using ulmo::StatusRowCol;
 namespace {
 
 constexpr int kMacros = 64;
-constexpr int kNoLine = 64;
 constexpr int kOptCancelKnit = 0;  // macro option columns
 constexpr int kOptNoLink = 1;
 constexpr uint8_t kFirstTflwType = 21;  // jacquard rows of up to six colours are never linked
@@ -26,7 +25,7 @@ uint8_t MacroOpt(const CCompile& e, int macro, int column, int line) {
     return at < e.m_UnionOpt.size() ? e.m_UnionOpt[at] : 0;
 }
 
-const uint8_t* PlaneRow(uint8_t* const* planes, int plane, int width, int row) {
+const uint8_t* UnionPlaneRow(uint8_t* const* planes, int plane, int width, int row) {
     return planes[plane] + static_cast<size_t>(row) * RowStride(width);
 }
 
@@ -39,9 +38,14 @@ bool IsUnionTflwType(uint8_t type) {
 
 CUnionLineWalk::CUnionLineWalk(CCompile& e, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                                int rows, int16_t row, UnionWalkRules rules)
-    : e_(e), opt_(opt), optWidth_(optWidth), rows_(rows), row_(row),
+    : e_(e),
+      opt_(opt),
+      optWidth_(optWidth),
+      rows_(rows),
+      row_(row),
       type_(e.OptByte(opt, optWidth, row, ZT_OPT::kKnitType)),
-      design0_(PlaneRow(planes, 0, width, row)), rules_(rules) {
+      design0_(UnionPlaneRow(planes, 0, width, row)),
+      rules_(rules) {
     const size_t n = static_cast<size_t>(std::max<int>(e.m_nWidth, 0));
     for (int p = 0; p < 3; ++p) {
         line_[p].assign(n, 0);
@@ -52,11 +56,11 @@ CUnionLineWalk::CUnionLineWalk(CCompile& e, uint8_t** planes, uint8_t* opt, int 
     bed_.assign(n, 0);
     machine_.assign(n, 0);
     std::copy_n(design0_, n, line_[0].begin());
-    std::copy_n(PlaneRow(planes, 1, width, row), n, line_[1].begin());
+    std::copy_n(UnionPlaneRow(planes, 1, width, row), n, line_[1].begin());
     // The next design row is there whenever the union row is not the last one.
     if (row + 1 < e.m_nHeight) {
-        std::copy_n(PlaneRow(planes, 0, width, row + 1), n, next_[0].begin());
-        std::copy_n(PlaneRow(planes, 1, width, row + 1), n, next_[1].begin());
+        std::copy_n(UnionPlaneRow(planes, 0, width, row + 1), n, next_[0].begin());
+        std::copy_n(UnionPlaneRow(planes, 1, width, row + 1), n, next_[1].begin());
     }
     width0_ = static_cast<int16_t>(CCompile::GetWidth(design0_, e.m_nWidth));
     width1_ = static_cast<int16_t>(CCompile::GetWidth(line_[1].data(), e.m_nWidth));
@@ -73,7 +77,7 @@ int CUnionLineWalk::Walk() {
     const uint8_t macro = number == 0 ? 0 : number - 1;
     e_.m_nMacroNo = macro;
     e_.m_nMacroLine = e_.GetNxtLineColor(line_[0].data(), n, macro);
-    if (e_.m_nMacroLine >= kNoLine) {
+    if (e_.m_nMacroLine >= CCompile::kNoLine) {
         // Without a defined line the row makes no machine row at all.
         if (!rules_.refuseUndefined) return 1;
         CCPL::SendStatus(ZT_ST_CODE_UNDEFINED, CCompile::SrcRow(opt_, optWidth_, row_));
@@ -83,7 +87,7 @@ int CUnionLineWalk::Walk() {
     e_.GetCurLineColor(design0_, next_[0].data(), n, macro, nextLine);
     const uint8_t lastLine = e_.GetUnionEndPos(macro);
 
-    while (e_.m_nMacroLine < kNoLine && e_.m_nMacroLine <= lastLine) {
+    while (e_.m_nMacroLine < CCompile::kNoLine && e_.m_nMacroLine <= lastLine) {
         if (!WalkLine(macro)) return 0;
         e_.m_nMacroLine = nextLine;
         std::fill(bed_.begin(), bed_.end(), uint8_t{0});

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/line_data.h"
 
 namespace {
 
 constexpr uint8_t kCatch = 4;  // cam 4: the needle that catches the knot yarn
-constexpr uint8_t kNone = 15;  // no selection: the carrier only passes the needle
 
 int LoopWidth(const CCompile& e) {
     return std::min<int>(std::max<int>(e.m_nWidth, 0), static_cast<int>(e.m_pLoopOrigin.size()));
@@ -45,21 +45,24 @@ std::vector<uint8_t> ulmo::FirstKnotRow(const CCompile& e, const KnotEdge& edge,
     if (edge.knot < 0) return row;
     const int from = e.m_Gauze.GetGauzePos(carrier) - 1;
     if (e.m_bDirection == 0) {
-        for (int n = std::max(from, 0); n < edge.knot; ++n) row[static_cast<size_t>(n)] = kNone;
+        for (int n = std::max(from, 0); n < edge.knot; ++n)
+            row[static_cast<size_t>(n)] = ulmo::kNoSelectionByte;
     } else {
         const int last = std::min(from, LoopWidth(e) - 1);
-        for (int n = edge.knot + 1; n <= last; ++n) row[static_cast<size_t>(n)] = kNone;
+        for (int n = edge.knot + 1; n <= last; ++n)
+            row[static_cast<size_t>(n)] = ulmo::kNoSelectionByte;
     }
     const bool mode2 = e.m_nYarnKnotMode == 2;
-    row[static_cast<size_t>(edge.knot)] = mode2 ? kNone : kCatch;
-    if (edge.partner >= 0) row[static_cast<size_t>(edge.partner)] = mode2 ? kCatch : kNone;
+    row[static_cast<size_t>(edge.knot)] = mode2 ? ulmo::kNoSelectionByte : kCatch;
+    if (edge.partner >= 0)
+        row[static_cast<size_t>(edge.partner)] = mode2 ? kCatch : ulmo::kNoSelectionByte;
     return row;
 }
 
 std::vector<uint8_t> ulmo::SecondKnotRow(const CCompile& e, const KnotEdge& edge) {
     std::vector<uint8_t> row(static_cast<size_t>(std::max<int>(e.m_nWidth, 0)), 0);
     if (edge.knot < 0) return row;
-    row[static_cast<size_t>(edge.knot)] = e.m_nYarnKnotMode == 2 ? kCatch : kNone;
-    if (edge.partner >= 0) row[static_cast<size_t>(edge.partner)] = kNone;
+    row[static_cast<size_t>(edge.knot)] = e.m_nYarnKnotMode == 2 ? kCatch : ulmo::kNoSelectionByte;
+    if (edge.partner >= 0) row[static_cast<size_t>(edge.partner)] = ulmo::kNoSelectionByte;
     return row;
 }

@@ -17,8 +17,12 @@
 namespace ulmo {
 
 inline constexpr uint8_t ACT_EMPTY = 255;  // -1: an empty step, passed over
+inline constexpr uint8_t ACT_FRONT_TUCK = 4;
+inline constexpr uint8_t ACT_BACK_TUCK = 5;
 inline constexpr uint8_t ACT_TRAN_FIRST = 16;  // transfers 16-19
 inline constexpr uint8_t ACT_TRAN_LAST = 19;
+inline constexpr uint8_t ACT_TRAN_TO_BACK = 16;
+inline constexpr uint8_t ACT_TRAN_TO_FRONT = 17;
 inline constexpr uint8_t ACT_CABLE_UP = 'H';  // cable transfer; its racking is the cable's
 inline constexpr uint8_t ACT_CABLE_DOWN = 256 - 'H';
 
@@ -78,6 +82,12 @@ inline constexpr Table kTable;
 inline bool IsTranAction(uint8_t action) { return act_class::kTable.bits[action] & act_class::kTran; }
 inline bool IsRockLetter(uint8_t action) { return act_class::kTable.bits[action] & act_class::kRock; }
 inline bool IsKnitAction(uint8_t action) { return act_class::kTable.bits[action] & act_class::kKnit; }
+// A transfer or a racking letter: the needle's loop moves.
+inline bool IsMoveAction(uint8_t action) { return IsTranAction(action) || IsRockLetter(action); }
+// Drop on the front bed, the back bed or both.
+inline bool IsDropAction(uint8_t action) { return action == 11 || action == 12 || action == 14; }
+// The actions of the fake-transfer codes: they never go into a knitting sweep.
+inline bool IsFakeTranAction(uint8_t action) { return action == 24 || action == 33; }
 // Colour codes of transfers the machine does not perform (they only tell which
 // needle follows).
 inline bool IsFakeTranCode(uint8_t code) { return act_class::kTable.bits[code] & act_class::kFakeCode; }

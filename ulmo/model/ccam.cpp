@@ -12,11 +12,10 @@ using ulmo::RowStride;
 
 namespace {
 
-constexpr int kGauzeByte = ZT_OPT::kGauze1;          // bytes 59, 60, 61
-constexpr int kWideGauzeByte = ZT_OPT::kWideGauze1;  // bytes 67, 68, 69
+constexpr int kGauzeByte = ZT_OPT::kGauze1;  // bytes 59, 60, 61
 
 // Records must reach the wide-carrier bytes.
-bool HasCarrierBytes(int recordWidth) { return RowStride(recordWidth) > kWideGauzeByte + 2; }
+bool HasCarrierBytes(int recordWidth) { return RowStride(recordWidth) > ZT_OPT::kWideGauze1 + 2; }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ int CCam::GetGauze(const uint8_t* records, int recordWidth, int row, uint8_t* ou
 
     auto take = [&](int slot) {
         out[0] = c[slot - 1];
-        const uint8_t wide = rec[kWideGauzeByte + slot - 1];
+        const uint8_t wide = rec[ZT_OPT::kWideGauze1 + slot - 1];
         out[1] = IsValidGauze(wide) ? wide : 0;
         m_bLastCamGauze = static_cast<uint8_t>(slot);
         return slot;

@@ -8,6 +8,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::FillCarrierAreas;
@@ -16,7 +17,6 @@ using ulmo::RowStride;
 
 namespace {
 
-constexpr uint8_t kNeckMarker = 159;
 // A carrier search of a V-neck row gives up after this many empty needles in a row.
 constexpr int kMaxEmptyRun = 4;
 
@@ -150,7 +150,7 @@ void CCheck::ModifyVcllrLine(uint8_t* codes, uint8_t* carriers, int width) {
     FillZeros(carriers, runStart, last, current);
 
     for (int n = 1; n <= width; ++n) {
-        if (codes[n - 1] == kNeckMarker) carriers[n - 1] = 0;
+        if (codes[n - 1] == ZtStitch::kNeckMarker) carriers[n - 1] = 0;
     }
 }
 

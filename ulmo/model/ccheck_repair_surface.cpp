@@ -7,6 +7,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/smart_rows.h"
 #include "ulmo/smart/tflw_all.h"
@@ -17,7 +18,6 @@ using ulmo::RowStride;
 
 namespace {
 
-constexpr uint8_t kNeckMarker = 159;
 // Back and front cells of layout-2 jacquard rows that lose their stitch.
 constexpr uint8_t kBackTuckCell = 40;
 constexpr uint8_t kFrontTuckCell = 20;
@@ -195,7 +195,7 @@ private:
             if (const uint8_t plain = CCPL::GetKnitFromYarnColor(codes[n - 1])) {
                 codes[n - 1] = plain;
             }
-            carriers[n - 1] = codes[n - 1] == kNeckMarker ? 0 : carrier;
+            carriers[n - 1] = codes[n - 1] == ZtStitch::kNeckMarker ? 0 : carrier;
         }
     }
 

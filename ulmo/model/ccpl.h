@@ -363,6 +363,9 @@ public:
     uint16_t* m_pLinePair;        // line table of the caller: control line per source row
     // Bit 0: 1x1 layout (Set1x1Mode bit 1); bits 1-2: separate-transfer mode.
     uint32_t m_nModeFlags;
+    // Bits the type-5 records set: the second-piece start met, the width markers met.
+    static constexpr uint32_t kSecondPieceMark = 1u << 3;  // m_nModeFlags bit 3
+    static constexpr int kWidthMarkShift = 4;              // m_nModeFlags bits 4-5
     uint32_t m_nAutoMacDrop;      // bit 0: run the automatic drop check
     uint32_t m_nDrop4Tran;        // bits 0 and 2: drop for transfer
     std::vector<tagSMALLPIC>* m_pMacroModule;  // the caller's, not owned

@@ -1,15 +1,14 @@
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/code_range.h"
 
 namespace {
 
-bool InRange(uint8_t code, int first, int last) { return code >= first && code <= last; }
-
-bool IsFrntYarnColor(uint8_t code) { return InRange(code, 161, 176); }
-bool IsBackYarnColor(uint8_t code) { return InRange(code, 141, 156); }
-bool IsFullYarnColor(uint8_t code) { return InRange(code, 121, 136); }
+bool IsFrntYarnColor(uint8_t code) { return ulmo::InRange(code, 161, 176); }
+bool IsBackYarnColor(uint8_t code) { return ulmo::InRange(code, 141, 156); }
+bool IsFullYarnColor(uint8_t code) { return ulmo::InRange(code, 121, 136); }
 // Air-layer carrier colours exist only for the carrier tests; the action-step table
 // gives the same codes stitches of their own.
-bool IsAirYarnColor(uint8_t code) { return InRange(code, 241, 255); }
+bool IsAirYarnColor(uint8_t code) { return ulmo::InRange(code, 241, 255); }
 
 }  // namespace
 

@@ -22,7 +22,7 @@ using ulmo::SideAfterPass;
 namespace {
 
 // The needles of a row part, 1-based and inclusive.
-struct Part {
+struct NeckSpan {
     int from;
     int to;
 };
@@ -46,11 +46,11 @@ int CCPL::GetAutoTflwGauzeDrt(const uint8_t* const* planes, int width, const uin
 
     const int mid = GetNeckMidPos(row.data(), left, right);
     const int gap = mid != 0 ? mid + 1 : 0;  // the gap's first empty needle
-    const Part parts[2] = {{left, gap}, {gap + 1, right}};
+    const NeckSpan parts[2] = {{left, gap}, {gap + 1, right}};
     if (gap != 0) {
         // Code 70 knits with the carrier of its part, or with the carrier the
         // following rows bring when the part has none of its own.
-        for (const Part& part : parts) {
+        for (const NeckSpan& part : parts) {
             if (!HasColor70(row.data(), part.from, part.to)) continue;
             int fill = HasYarnColor(row.data(), part.from, part.to);
             if (!IsValidGauze(fill)) {
@@ -71,12 +71,14 @@ int CCPL::GetAutoTflwGauzeDrt(const uint8_t* const* planes, int width, const uin
         if (GetGauzeFromYarnColor(area.bValue) == 0) continue;
         if (area.nStart <= gap && area.nEnd > gap) split = false;
     }
-    const Part leftPart = {left, CCheck::GetRghtEnd0_16(row.data(), left, gap)};
-    const Part rightPart = {CCheck::GetLeftStart0_16(row.data(), gap + 1, right), right};
+    const NeckSpan leftPart = {left, CCheck::GetRghtEnd0_16(row.data(), left, gap)};
+    const NeckSpan rightPart = {CCheck::GetLeftStart0_16(row.data(), gap + 1, right), right};
     for (const tagSUOGU& area : areas) {
         const int c = GetGauzeFromYarnColor(area.bValue);
         if (c == 0) continue;
-        const Part span = !split ? Part{left, right} : area.nEnd <= gap ? leftPart : rightPart;
+        const NeckSpan span = !split             ? NeckSpan{left, right}
+                              : area.nEnd <= gap ? leftPart
+                                                 : rightPart;
         SetGauzeSide(m_Gauze, c, SideAfterPass(drt));
         RecordGauze(plan, c, span.from, span.to);
     }
@@ -93,8 +95,8 @@ int CCPL::GetTflwAllGauzeDrt(const uint8_t* row, int width, uint16_t block, uint
 
     uint16_t leftMask = (used & block) != 0 ? block : partners;
     uint16_t rightMask = 0;
-    Part leftPart = {left, right};
-    Part rightPart = {0, 0};
+    NeckSpan leftPart = {left, right};
+    NeckSpan rightPart = {0, 0};
     if ((used & block) != 0 && (used & partners) != 0) {
         const int mid = GetNeckMidPos(row, left, right);
         const int gap = mid + 1;
@@ -116,7 +118,7 @@ int CCPL::GetTflwAllGauzeDrt(const uint8_t* row, int width, uint16_t block, uint
     m_wTflwAllLeftMask = leftMask;
     const int drt = GetGauzePassDrt(m_Gauze, GetMinIndex(leftMask));
     if (drt == 0) return 0;
-    const std::pair<uint16_t, Part> passes[2] = {{leftMask, leftPart}, {rightMask, rightPart}};
+    const std::pair<uint16_t, NeckSpan> passes[2] = {{leftMask, leftPart}, {rightMask, rightPart}};
     for (const auto& [mask, part] : passes) {
         for (int c = 1; c <= 16; ++c) {
             if ((mask & GetMaskFromGauze(c)) == 0) continue;

@@ -5,6 +5,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::RowStride;
@@ -19,8 +20,6 @@ constexpr uint8_t kLeftTail = 101;   // the n needles of a left-moving block
 constexpr uint8_t kLeftHead = 102;   // its 2n needles
 constexpr uint8_t kRightHead = 103;  // the n needles of a right-moving block
 constexpr uint8_t kRightTail = 104;  // its 2n needles
-constexpr uint8_t kPlainKnit = 8;    // front knitting without link
-constexpr uint8_t kToFront = 110;    // transfer to the front, not racked
 constexpr int kMaxBlock = 15;
 constexpr int kOptMode = 3;  // CCompile::InsertRow on option rows
 
@@ -77,7 +76,7 @@ BlockCheck CheckBlocks(const uint8_t* row, int width) {
 // Back knitting with a transfer to the front racked `rack` needles to the left
 // (negative: to the right); 110 for no racking.
 uint8_t BackKnitToFront(int rack) {
-    if (rack == 0) return kToFront;
+    if (rack == 0) return ZtStitch::kTransferToFront;
     const int n = std::abs(rack);
     if (rack > 0) return static_cast<uint8_t>(n <= 7 ? 40 + n : 200 + n);
     return static_cast<uint8_t>(n <= 7 ? 50 + n : 210 + n);
@@ -153,7 +152,7 @@ int CCPL::GetOverlapData(uint8_t* const* planes, int width, int rows, uint8_t* o
     int leftShift = 0;
     while (const int end = GetEndThisColor(line, 1, width, kLeftTail)) {
         const int n = end - GetEndNoThisColor(line, 1, end, kLeftTail);
-        std::fill(line + (end - 3 * n), line + end, kPlainKnit);
+        std::fill(line + (end - 3 * n), line + end, ZtStitch::kFrontKnitNoLink);
         if (n > kMaxBlock) return -1;
         added.Insert(n + 2);
         const int lastHead = end - n;
@@ -172,7 +171,8 @@ int CCPL::GetOverlapData(uint8_t* const* planes, int width, int rows, uint8_t* o
     while (const int start = LineHasThisColor(line, 1, width, kRightHead, 0)) {
         const int after = GetStartNoThisColor(line, start, width, kRightHead);
         const int n = (after != 0 ? after : width + 1) - start;
-        std::fill(line + (start - 1), line + std::min(start - 1 + 3 * n, right), kPlainKnit);
+        std::fill(line + (start - 1), line + std::min(start - 1 + 3 * n, right),
+                  ZtStitch::kFrontKnitNoLink);
         if (n > kMaxBlock) return -1;
         added.Insert(n + 2);
         const int firstTail = start + n;

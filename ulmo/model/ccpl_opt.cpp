@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -18,8 +19,6 @@ namespace {
 // carrier, direction, clamps and cutter, end mark, start board, reserved columns.
 constexpr int kWorkBytes[] = {3,  9,  13, 18, 19, 54,  55,  56,  62,
                               65, 75, 76, 77, 95, 112, 119, 122, 125};
-
-bool IsCarrier(int value) { return value >= 1 && value <= 16; }
 
 bool IsPlainRow(const uint8_t* opt) {
     return ZtKnit::Normalize(opt[ZT_OPT::kKnitType]) == ZtKnit::kPlain;
@@ -60,8 +59,8 @@ uint8_t CCPL::GetFirstGauzeOfCloth(const uint8_t* opt, int count) {
     for (int r = 0; r < count; ++r) {
         const uint8_t* row = opt + static_cast<size_t>(r) * ZT_OPT::kSize;
         if (!IsPlainRow(row)) continue;
-        if (IsCarrier(row[ZT_OPT::kGauze1])) return row[ZT_OPT::kGauze1];
-        if (IsCarrier(row[ZT_OPT::kGauze2])) return row[ZT_OPT::kGauze2];
+        if (ulmo::IsValidGauze(row[ZT_OPT::kGauze1])) return row[ZT_OPT::kGauze1];
+        if (ulmo::IsValidGauze(row[ZT_OPT::kGauze2])) return row[ZT_OPT::kGauze2];
     }
     return 1;
 }
@@ -83,7 +82,7 @@ uint8_t CCPL::GetNextValidGauze(const uint8_t* const* planes, int width, int fro
             value = HasYarnColor(planes[0] + (r - 1) * stride, from, to);
             if (value == 0) value = GetFirstIntasiaYarn(planes[1] + (r - 1) * stride, from, to);
         }
-        if (IsCarrier(value)) return value;
+        if (ulmo::IsValidGauze(value)) return value;
     }
     return value;
 }

@@ -1,6 +1,7 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/code_range.h"
 #include "ulmo/model/macro_block.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -15,8 +16,6 @@ using ulmo::kMacroCancelField;
 
 namespace {
 
-bool InRange(uint8_t code, int first, int last) { return code >= first && code <= last; }
-
 // Codes that make no stitch in any row (241-255 are handled by knit type).
 bool IsNoStitch(uint8_t code) {
     switch (code) {
@@ -28,14 +27,14 @@ bool IsNoStitch(uint8_t code) {
         case 157:
         case 184:
         case 185: return true;
-        default: return InRange(code, 238, 240);
+        default: return ulmo::InRange(code, 238, 240);
     }
 }
 
 // Codes that a macro column passes over.
 bool IsMacroSkip(uint8_t code) {
     return code == 0 || code == 15 || code == 17 || code == 100 || code == 110 ||
-           InRange(code, 120, 185) || InRange(code, 238, 243);
+           ulmo::InRange(code, 120, 185) || ulmo::InRange(code, 238, 243);
 }
 
 // Knit types whose carrier colours are carriers, not macro colours.

@@ -4,6 +4,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 
 using ulmo::RowStride;
 
@@ -11,8 +12,6 @@ using ulmo::RowStride;
 
 namespace {
 
-constexpr uint8_t kTrocarColor = 158;  // bind-off
-constexpr uint8_t kNeckColor = 159;    // neck-opening marker
 constexpr int kNeckGap = 4;            // needles without a stitch that make a neck gap
 
 // 0-based index just after the run of `code` that begins at index start, not past to.
@@ -59,19 +58,19 @@ int CCPL::GetEndNoThisColor(const uint8_t* row, int left, int from, uint8_t code
 }
 
 int CCPL::HasTrocarColor(const uint8_t* row, int from, int to) {
-    return LineHasThisColor(row, from, to, kTrocarColor, 0);
+    return LineHasThisColor(row, from, to, ZtStitch::kBindOff, 0);
 }
 
 int CCPL::GetTrocarEndPos(const uint8_t* row, int start, int to) {
-    return RunEnd(row, start, to, kTrocarColor);
+    return RunEnd(row, start, to, ZtStitch::kBindOff);
 }
 
 int CCPL::HasMacroDropColor(const uint8_t* row, int from, int to) {
-    return LineHasThisColor(row, from, to, kNeckColor, 0);
+    return LineHasThisColor(row, from, to, ZtStitch::kNeckMarker, 0);
 }
 
 int CCPL::GetMacroDropEndPos(const uint8_t* row, int start, int to) {
-    return RunEnd(row, start, to, kNeckColor);
+    return RunEnd(row, start, to, ZtStitch::kNeckMarker);
 }
 
 int CCPL::GetNeckMidPos(const uint8_t* row, int from, int to) {

@@ -2,12 +2,11 @@
 
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/code_range.h"
 
 // Carrier-colour scans of one row (needles 1-based, ranges inclusive).
 
 namespace {
-
-bool InRange(uint8_t code, int first, int last) { return code >= first && code <= last; }
 
 // The three carrier ranges of 16 carriers, without the air-layer colours 241-255.
 bool IsBedYarnColor(uint8_t code) { return CCPL::GetKnitFromYarnColor(code) != 0; }
@@ -15,7 +14,7 @@ bool IsBedYarnColor(uint8_t code) { return CCPL::GetKnitFromYarnColor(code) != 0
 uint8_t FirstCarrierIn(const uint8_t* row, int width, int first, int last) {
     if (row == nullptr) return 0;
     for (int i = 1; i <= width; ++i) {
-        if (InRange(row[i - 1], first, last)) return CCPL::GetGauzeFromYarnColor(row[i - 1]);
+        if (ulmo::InRange(row[i - 1], first, last)) return CCPL::GetGauzeFromYarnColor(row[i - 1]);
     }
     return 0;
 }
@@ -164,7 +163,7 @@ uint16_t CCPL::GetGauzeMaskAfter(const uint8_t* row, int left, int from, int n) 
 uint8_t CCPL::GetFirstIntasiaYarn(const uint8_t* row, int from, int to) {
     if (row == nullptr) return 0;
     for (int i = std::max(from, 1); i <= to; ++i) {
-        if (InRange(row[i - 1], 1, 16)) return row[i - 1];
+        if (ulmo::InRange(row[i - 1], 1, 16)) return row[i - 1];
     }
     return 0;
 }

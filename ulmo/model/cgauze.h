@@ -9,6 +9,8 @@ namespace ulmo {
 
 // A carrier number names a carrier when it is 1-16.
 inline bool IsValidGauze(int n) { return n >= 1 && n <= 16; }
+// Yarn groups are 1-32.
+inline constexpr int kYarnGroups = 32;
 
 }  // namespace ulmo
 

@@ -4,7 +4,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr int kGroups = 32;
 constexpr int kRecordsPerGroup = 32;
 constexpr int kGroupListRecords = 24;  // the records a group's list is read from
 
@@ -14,7 +13,7 @@ tagYARNINFO GroupRecord(const uint8_t* yarnTable, int group, int index) {
 }
 
 bool IsGroup(const uint8_t* yarnTable, int group) {
-    return yarnTable != nullptr && group >= 1 && group <= kGroups;
+    return yarnTable != nullptr && group >= 1 && group <= ulmo::kYarnGroups;
 }
 
 // Records first..last of a group in order, with the validity rule of the side lists.

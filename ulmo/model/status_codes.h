@@ -18,6 +18,7 @@ inline constexpr uint32_t ZT_MSG_CON_LINES = zt::WM_USER + 110;
 // (StatusRowCol); "mask" is a carrier mask (bit n-1 for carrier n).
 inline constexpr int32_t ZT_ST_WRITE_DAT_FAILED = -104;      // "写花样文件失败"; 0
 inline constexpr int32_t ZT_ST_WRITE_CON_FAILED = -105;      // "写控制文件失败"; 0
+inline constexpr int32_t ZT_ST_CANVAS_FULL = -110;           // a rebuild outgrows the canvas; 0
 inline constexpr int32_t ZT_ST_CREATE_PRM_FAILED = -114;     // creating the .PRM file; 0
 inline constexpr int32_t ZT_ST_WRITE_PRM_FAILED = -115;      // writing the .PRM file; 0
 inline constexpr int32_t ZT_ST_CREATE_CON_FAILED = -116;     // creating the control file; 0

@@ -19,6 +19,8 @@ struct ZT_OPT {
     static constexpr int kMacro = 9;          // user macro 1-64, 0 none
     static constexpr int kCancelKnit = 12;    // 0 reset, 1 set, 3 pleat, 15 merge
     static constexpr int kCamSlot = 13;       // cam-carrier slot to resume from (1-3)
+    // kCamSlot of a generated row that the partial jacquard's clearance passes handle.
+    static constexpr uint8_t kClearanceRow = 255;
     static constexpr int kNoLink = 15;
     static constexpr int kEmptyRow = 18;     // 1 insert, 2 remove
     static constexpr int kEmptyPasses = 19;  // empty passes before the row
@@ -76,6 +78,10 @@ struct ZT_OPT {
     static constexpr int kTranPull = 116;
     static constexpr int kImportCam = 127;   // cam system of an imported row
     static constexpr int kImportLine = 128;  // its control line, big-endian 128-129
+
+    // Faces (byte 57) of the V-neck rows of any knit type.
+    static constexpr uint8_t kFaceVNeckLeft = 10;
+    static constexpr uint8_t kFaceVNeckRight = 11;
 
     // End-mark values of byte 95.
     static constexpr uint8_t kEndPiece = 1;

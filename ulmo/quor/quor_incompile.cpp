@@ -9,7 +9,6 @@ namespace {
 
 constexpr int kRecordSize = kCntLineSize;
 constexpr int kConRecordSize = kConLineSize;
-constexpr uint8_t kCodedFormats = 170;
 constexpr uint8_t kVNeckGroup = 192;
 
 struct Loop {
@@ -79,7 +78,8 @@ void DrawVNeck(uint8_t* row1, const uint8_t* record, const uint8_t* con, int i,
 std::vector<uint8_t> CodedCarriers(const uint8_t* record, int system, int i) {
     std::vector<uint8_t> list;
     if (system > 2) return list;  // only systems 1 and 2 have carrier tables
-    const bool first = record[98] == kCodedFormats && (record[121] & 0x80) != 0;
+    const bool first =
+        record[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers && (record[121] & 0x80) != 0;
     const bool second = !first && (record[121] & 0x01) != 0;
     if (!first && !second) return list;
     const int base = system == 1 ? 5 : 9;
@@ -138,7 +138,7 @@ void WriteRecordEnd(const Target& target, int lastRow, const uint8_t* record) {
     static constexpr int kSource[3] = {105, 106, 110};
     static constexpr int kDest[3] = {ZT_OPT::kClampClose, ZT_OPT::kClampOpen, ZT_OPT::kCutter};
     for (int f = 0; f < 3; ++f) {
-        if (record[98] != kCodedFormats) {
+        if (record[cnt_at::kCarrierForm] != cnt_at::kSixteenCarriers) {
             target.Opt(lastRow)[kDest[f]] = record[kSource[f]];
             continue;
         }

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "libs/machine_records/control_records.h"
 #include "platform/win/byte_order.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
@@ -9,14 +10,13 @@ namespace {
 
 constexpr uint8_t kCarrierBringIn = 129;
 constexpr uint8_t kCarrierTakeOut = 130;
-constexpr uint8_t kCodedFormats = 170;
 
 // The 16 carrier bits of a system: bit 15 is carrier 1, bit 0 carrier 16.
 uint16_t SystemCarrierBits(const uint8_t* record, int system, const uint8_t* header) {
     static constexpr int kOffset[3] = {80, 83, 86};
     uint16_t bits = zt::GetU16LE(record + kOffset[system - 1]);
-    const bool lowCounts =
-        (header != nullptr && header[4] == kCodedFormats) || record[98] == kCodedFormats;
+    const bool lowCounts = (header != nullptr && header[4] == cnt_at::kSixteenCarriers) ||
+                           record[cnt_at::kCarrierForm] == cnt_at::kSixteenCarriers;
     return lowCounts ? bits : static_cast<uint16_t>(bits & 0xFF00);
 }
 
@@ -49,7 +49,7 @@ uint8_t TransferCode(int t, int near, int far, int nearLeft, int farLeft, uint8_
     return zero;
 }
 
-bool Has(uint16_t mask, int value) { return (mask & (1u << value)) != 0; }
+bool HasBit(uint16_t mask, int value) { return (mask & (1u << value)) != 0; }
 
 struct Bed {
     uint16_t row;       // 1-based needle-data row, 0 none
@@ -74,7 +74,7 @@ const uint8_t* NeedleRow(const uint8_t* data, int width, int rows, uint16_t row)
 void SameRowCodes(uint8_t (&code)[16], Bed front, Bed back, int t, uint8_t frontKnit,
                   uint8_t backKnit, bool carriers, uint8_t* opt) {
     for (int v = 1; v <= 14; ++v) {
-        if (!Has(front.mask, v)) continue;
+        if (!HasBit(front.mask, v)) continue;
         const uint16_t bit = static_cast<uint16_t>(1u << v);
         if (IsTransfer(front.action)) {
             code[v] = TransferCode(t, 30, 190, 20, 180, 100);
@@ -84,10 +84,10 @@ void SameRowCodes(uint8_t (&code)[16], Bed front, Bed back, int t, uint8_t front
             const bool backKnits = back.action == 8 || back.action == 13 ||
                                    back.action == 16 || back.action == 24;
             const uint8_t tuck = TuckCode(back.tuck, 6, 246);
-            if (backKnits && Has(back.mask, v)) {
+            if (backKnits && HasBit(back.mask, v)) {
                 code[v] = carriers ? 10 : 184;
                 back.mask &= ~bit;
-            } else if (tuck != 0 && Has(back.tuckMask, v)) {
+            } else if (tuck != 0 && HasBit(back.tuckMask, v)) {
                 code[v] = tuck;
                 back.tuckMask &= ~bit;
             } else {
@@ -95,12 +95,12 @@ void SameRowCodes(uint8_t (&code)[16], Bed front, Bed back, int t, uint8_t front
             }
         } else if (front.action == 16) {
             // A handled back tuck leaves the mask, or the back tuck below overwrites it.
-            code[v] = Has(back.tuckMask, v) ? 111 : 8;
+            code[v] = HasBit(back.tuckMask, v) ? 111 : 8;
             back.tuckMask &= ~bit;
         }
     }
     for (int v = 1; v <= 14; ++v) {
-        if (!Has(back.mask, v)) continue;
+        if (!HasBit(back.mask, v)) continue;
         const uint16_t bit = static_cast<uint16_t>(1u << v);
         if (IsTransfer(back.action)) {
             code[v] = TransferCode(t, 40, 200, 50, 210, 110);
@@ -108,7 +108,7 @@ void SameRowCodes(uint8_t (&code)[16], Bed front, Bed back, int t, uint8_t front
             front.tuckMask &= ~bit;
         } else if (IsKnit(back.action)) {
             const uint8_t tuck = TuckCode(front.tuck, 7, 247);
-            if (tuck != 0 && Has(front.tuckMask, v)) {
+            if (tuck != 0 && HasBit(front.tuckMask, v)) {
                 code[v] = tuck;
                 // Handled here, so the front tuck below does not overwrite it.
                 front.tuckMask &= ~bit;
@@ -116,17 +116,17 @@ void SameRowCodes(uint8_t (&code)[16], Bed front, Bed back, int t, uint8_t front
                 code[v] = backKnit;
             }
         } else if (back.action == 16) {
-            code[v] = Has(front.tuckMask, v) ? 112 : 9;
+            code[v] = HasBit(front.tuckMask, v) ? 112 : 9;
             front.tuckMask &= ~bit;
         }
     }
     const uint8_t frontTuck = TuckCode(front.tuck, 4, 244);
     const uint8_t backTuck = TuckCode(back.tuck, 5, 245);
     for (int v = 1; v <= 14; ++v) {
-        if (frontTuck != 0 && Has(front.tuckMask, v)) code[v] = frontTuck;
-        if (backTuck != 0 && Has(back.tuckMask, v)) code[v] = backTuck;
-        if (front.tuck == 10 && back.tuck == 10 && Has(front.tuckMask, v) &&
-            Has(back.tuckMask, v))
+        if (frontTuck != 0 && HasBit(front.tuckMask, v)) code[v] = frontTuck;
+        if (backTuck != 0 && HasBit(back.tuckMask, v)) code[v] = backTuck;
+        if (front.tuck == 10 && back.tuck == 10 && HasBit(front.tuckMask, v) &&
+            HasBit(back.tuckMask, v))
             code[v] = 14;
     }
     if (carriers) code[15] = 16;
@@ -141,8 +141,8 @@ struct Stitch {
 Stitch BedStitch(const Bed& bed, int v) {
     Stitch s;
     if (v >= 1 && v <= 14) {
-        s.knit = bed.action != 0 && Has(bed.mask, v);
-        s.tuck = bed.tuck != 0 && Has(bed.tuckMask, v);
+        s.knit = bed.action != 0 && HasBit(bed.mask, v);
+        s.tuck = bed.tuck != 0 && HasBit(bed.tuckMask, v);
     }
     return s;
 }

@@ -15,7 +15,7 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-BulgeRow RowOf(const SmartDesign& d, int height, int p) {
+BulgeRow BulgeRowOf(const SmartDesign& d, int height, int p) {
     const uint8_t* codes = d.Row(0, p);
     return {&d, height, p, codes, CCheck::GetLeftStart0_16(codes, 1, d.width),
             CCheck::GetRghtEnd0_16(codes, 1, d.width)};
@@ -67,7 +67,7 @@ int ExpandSmartAirBulge(SmartContext& s, uint8_t* const* planes, int width, int 
     const int first = firstRow - 1;
     int end = first;
     for (; end < height; ++end) {
-        const BulgeRow b = RowOf(d, height, end);
+        const BulgeRow b = BulgeRowOf(d, height, end);
         if (d.Record(end)[ZT_OPT::kKnitType] != ZtKnit::kAirLayer) {
             // The row after the run; it keeps its byte 67.
             AddBulgeEndRows(s, s.m_pGauzeRows[static_cast<size_t>(end - 1)], b.left, b.right, width);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/air_bulge_pass.h"
 #include "ulmo/smart/air_bulge_sect.h"
@@ -8,11 +9,6 @@
 #include "ulmo/smart/smart_gauze_table.h"
 
 namespace {
-
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kBothKnit = 10;
-constexpr uint8_t kMoveCode = 186;
 
 // Carrier c rides with the first move in the section's way: on side 1 it tucks its
 // way to the section's end E, on side 0 to its start S.
@@ -37,7 +33,7 @@ void AddTurnAndWalk(tagINSROWS& s, const BulgeRow& b, uint8_t c, int limit, int 
     for (int k = 0; k < 2; ++k) {
         tagINSROW pass = NewInsRow(b.d->width);
         pass.bGauze = c;
-        PutBulgeCode(pass, pos, kMoveCode);
+        PutBulgeCode(pass, pos, ZtStitch::kBackNoSelect);
         if (k == 1) pass.bDumu = CCPL::m_stDumu.bTflwTuck;
         InsertBehindHead(list, std::move(pass));
     }
@@ -120,12 +116,12 @@ void MakeFrontSectPasses(tagINSROWS& s, const BulgeRow& b, const tagSUOGU& secti
             if (const uint8_t k = CCPL::GetGauzeFromYarnColor(b.codes[at]); k != 0) current = k;
             uint8_t& code = pass.row[at];
             if (current != c) {
-                code = join ? kBackKnit : kMoveCode;
+                code = join ? ZtStitch::kBackKnitNoLink : ZtStitch::kBackNoSelect;
             } else if (s.m_pNeedleMask[at] != 0) {
-                code = kFrontKnit;
+                code = ZtStitch::kFrontKnitNoLink;
                 join = false;
             } else {
-                code = kBothKnit;
+                code = ZtStitch::kBothKnitNoLink;
                 s.m_pNeedleMask[at] = 1;
                 pass.bDumu = CCPL::m_stDumu.bTflwTransit;
                 join = true;
@@ -166,7 +162,7 @@ void FinishBulgeGauze(tagINSROWS& s, const BulgeRow& b, int target, uint8_t c) {
     }
     tagINSROW pass = NewInsRow(b.d->width);
     pass.bGauze = c;
-    PutBulgeCode(pass, pos, kMoveCode);
+    PutBulgeCode(pass, pos, ZtStitch::kBackNoSelect);
     const int edge = d == 1 ? (b.left < pos ? b.left : 0) : (b.right > pos ? b.right : 0);
     if (edge != 0) {
         pass.bDumu = CCPL::m_stDumu.bTflwTuck;

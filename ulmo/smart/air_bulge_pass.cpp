@@ -5,16 +5,12 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/air_bulge_sect.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
 namespace {
 
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kMoveCode = 186;
 constexpr size_t kSplitPasses = 3;
 
 // The mixed section: the carriers standing inside the row on the pass's side move out
@@ -38,7 +34,7 @@ void SplitPasses(tagINSROWS& s, InsRowList& list, uint8_t k, int width, bool lef
     for (const uint8_t c : carriers) {
         tagINSROW move = NewInsRow(width);
         move.bGauze = c;
-        PutBulgeCode(move, leftOf ? p : p - 1, kMoveCode);
+        PutBulgeCode(move, leftOf ? p : p - 1, ZtStitch::kBackNoSelect);
         list.push_back(std::move(move));
     }
     FlipBulgeSide(s, k);
@@ -100,16 +96,17 @@ void FillMixedSectPass(tagINSROWS& s, tagINSROW& pass, const uint8_t* codes, con
     for (int n = std::max<int>(section.nStart, 1); n <= std::min<int>(section.nEnd, width); ++n) {
         if (const uint8_t k = CCPL::GetGauzeFromYarnColor(codes[n - 1]); k != 0) current = k;
         if (current == c) {
-            pass.row[static_cast<size_t>(n - 1)] = kFrontKnit;
+            pass.row[static_cast<size_t>(n - 1)] = ZtStitch::kFrontKnitNoLink;
             if (static_cast<size_t>(n - 1) < s.m_pNeedleMask.size()) s.m_pNeedleMask[static_cast<size_t>(n - 1)] = 0;
         } else {
-            pass.row[static_cast<size_t>(n - 1)] = kBackKnit;
+            pass.row[static_cast<size_t>(n - 1)] = ZtStitch::kBackKnitNoLink;
         }
     }
 }
 
 void FillBackSectPass(tagINSROW& pass, const tagSUOGU& section) {
-    for (int n = section.nStart; n <= section.nEnd; ++n) PutBulgeCode(pass, n, kBackKnit);
+    for (int n = section.nStart; n <= section.nEnd; ++n)
+        PutBulgeCode(pass, n, ZtStitch::kBackKnitNoLink);
 }
 
 void FillTuckSectPass(tagINSROW& pass, const uint8_t* codes, const tagSUOGU& section, int row) {
@@ -135,7 +132,7 @@ void AddBulgeEndRows(tagINSROWS& s, InsRowList& list, int left, int right, int w
     const auto pass = [&](uint8_t c, int from, int to) {
         tagINSROW row = NewInsRow(width);
         row.bGauze = c;
-        for (int n = from; n <= to; ++n) PutBulgeCode(row, n, kBackKnit);
+        for (int n = from; n <= to; ++n) PutBulgeCode(row, n, ZtStitch::kBackKnitNoLink);
         list.push_back(std::move(row));
     };
     const auto drop = [](uint16_t& m, uint8_t c) { m = static_cast<uint16_t>(m & ~CCPL::GetMaskFromGauze(c)); };
@@ -169,7 +166,7 @@ void PutBulgeCode(tagINSROW& pass, int n, uint8_t code) {
 }
 
 void PutParityTuck(tagINSROW& pass, int n, int row) {
-    PutBulgeCode(pass, n, (n + row + 1) % 2 != 0 ? kBackTuck : kFrontTuck);
+    PutBulgeCode(pass, n, (n + row + 1) % 2 != 0 ? ZtStitch::kBackTuck : ZtStitch::kFrontTuck);
 }
 
 void AddTuckWalk(tagINSROW& pass, int from, int to, int row) {
@@ -178,7 +175,7 @@ void AddTuckWalk(tagINSROW& pass, int from, int to, int row) {
     const int dir = to >= from ? 1 : -1;
     int n = from;
     if ((n + row + 1) % 2 == 0) n += dir;
-    for (; dir > 0 ? n <= to : n >= to; n += dir * step) PutBulgeCode(pass, n, kBackTuck);
+    for (; dir > 0 ? n <= to : n >= to; n += dir * step) PutBulgeCode(pass, n, ZtStitch::kBackTuck);
 }
 
 void InsertBehindHead(InsRowList& list, tagINSROW row) {

@@ -3,15 +3,10 @@
 #include <vector>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/rebuild_rows.h"
-
-namespace {
-
-constexpr int kCanvasFull = -110;
-
-}  // namespace
 
 int RebuildAirBulge(tagINSROWS& s, const SmartDesign& d, int first, int end, int height) {
     std::vector<RebuiltRow> rows;
@@ -21,7 +16,7 @@ int RebuildAirBulge(tagINSROWS& s, const SmartDesign& d, int first, int end, int
         if (p >= end) rows.push_back({p, nullptr});
         for (const tagINSROW& r : s.m_pGauzeRows[k]) rows.push_back({p, &r});
     }
-    if (first + static_cast<int>(rows.size()) > d.canvasRows - 1) return kCanvasFull;
+    if (first + static_cast<int>(rows.size()) > d.canvasRows - 1) return ZT_ST_CANVAS_FULL;
     LayOutRebuiltRows(d, first, height, rows, [&](uint8_t* rec, size_t n, const uint8_t* anchor) {
         const tagINSROW& r = *rows[n].row;
         CCPL::CopyOpt(rec, anchor, ZT_OPT::kSize);

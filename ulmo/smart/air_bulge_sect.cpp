@@ -10,7 +10,10 @@ constexpr uint8_t kBackBase = 140;
 constexpr uint8_t kBothBase = 120;
 constexpr uint8_t kAirBase = 240;
 
-bool InRange(uint8_t code, uint8_t base, int last) { return code > base && code <= base + last; }
+// Whether code is base + 1..base + last.
+bool InCodeBlock(uint8_t code, uint8_t base, int last) {
+    return code > base && code <= base + last;
+}
 
 bool IsBulgeRow(const SmartDesign& d, int height, int row) {
     return row >= 0 && row < height && d.Record(row)[ZT_OPT::kKnitType] == ZtKnit::kAirLayer;
@@ -30,15 +33,15 @@ std::vector<tagSUOGU> ReadBulgeSections(const uint8_t* row, int left, int right)
     for (int n = left < 1 ? 1 : left; n <= right; ++n) {
         const uint8_t code = row[n - 1];
         int c = 0;
-        if (InRange(code, kFrontBase, 16)) {
+        if (InCodeBlock(code, kFrontBase, 16)) {
             c = code - kFrontBase;
-        } else if (InRange(code, kBackBase, 16)) {
+        } else if (InCodeBlock(code, kBackBase, 16)) {
             c = code - kBackBase;
             seen[c].kind = kBulgeBack;
-        } else if (InRange(code, kBothBase, 16)) {
+        } else if (InCodeBlock(code, kBothBase, 16)) {
             c = code - kBothBase;
             seen[c].kind = kBulgeBoth;
-        } else if (InRange(code, kAirBase, 15)) {
+        } else if (InCodeBlock(code, kAirBase, 15)) {
             c = code - kAirBase;
             seen[c].kind = kBulgeMixed;
         } else {

@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <vector>
 
+#include "ulmo/engine/engine_records.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
-#include "ulmo/engine/engine_records.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/neck_marker.h"
 #include "ulmo/smart/splice_rows.h"
@@ -18,10 +19,8 @@ using ulmo::RowStride;
 
 namespace {
 
-constexpr uint8_t kKnit = 8;
 constexpr uint8_t kMidMark = 61;    // marks the middle of the neck in its fourth row
 constexpr uint8_t kBackLoop = 70;   // a span needle whose loop is on the back bed
-constexpr uint8_t kDrop = 15;       // front-bed drop
 constexpr int kSpanRows = 11;       // rows 3-13 over the span
 constexpr int kMidRow = 1;          // row 4, counted from row 3
 constexpr int kDropRows = 8;
@@ -42,8 +41,8 @@ void PutSpan(uint8_t* row, int width, const Neck& n, uint8_t code) {
 
 // A side's pair: its needle and the one further out.
 void PutPair(uint8_t* row, int width, int needle, bool right) {
-    PutCode(row, width, needle, kKnit);
-    PutCode(row, width, right ? needle + 1 : needle - 1, kKnit);
+    PutCode(row, width, needle, ZtStitch::kFrontKnitNoLink);
+    PutCode(row, width, right ? needle + 1 : needle - 1, ZtStitch::kFrontKnitNoLink);
 }
 
 uint8_t NeckDensity() { return CCPL::m_stDumu.bNeck; }
@@ -54,9 +53,10 @@ void PushSpanRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t 
                   bool closeOnWorkSide) {
     for (int k = 0; k < kSpanRows; ++k) {
         uint8_t* row = PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0);
-        PutSpan(row, width, n, kKnit);
+        PutSpan(row, width, n, ZtStitch::kFrontKnitNoLink);
         if (k == kMidRow) PutCode(row, width, (n.first + n.last) / 2, kMidMark);
-        if (k == kSpanRows - 1 && closeOnWorkSide) PutCode(row, width, n.WorkNeedle(), kKnit);
+        if (k == kSpanRows - 1 && closeOnWorkSide)
+            PutCode(row, width, n.WorkNeedle(), ZtStitch::kFrontKnitNoLink);
     }
 }
 
@@ -65,7 +65,8 @@ void PushSpanRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t 
 void PushDropRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t carrier,
                   bool closeOnWorkSide) {
     for (int k = 0; k < kDropRows; ++k) {
-        PutSpan(PushNeckRow(s, width, listRow, 0, NeckDensity(), 0), width, n, kDrop);
+        PutSpan(PushNeckRow(s, width, listRow, 0, NeckDensity(), 0), width, n,
+                ZtStitch::kFrontDrop);
     }
     if (closeOnWorkSide) {
         PutPair(PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0), width, n.WorkNeedle(),
@@ -78,8 +79,8 @@ void PushDropRows(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t 
 void PushOtherSide(tagINSROWS& s, int width, int listRow, const Neck& n, uint8_t carrier,
                    uint8_t* source) {
     uint8_t* row = PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0);
-    PutSpan(row, width, n, kKnit);
-    PutCode(row, width, n.OtherNeedle(), kKnit);
+    PutSpan(row, width, n, ZtStitch::kFrontKnitNoLink);
+    PutCode(row, width, n.OtherNeedle(), ZtStitch::kFrontKnitNoLink);
     PutPair(PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0), width, n.OtherNeedle(),
             !n.workRight);
     uint8_t* moved = PushNeckRow(s, width, listRow, carrier, 0, 0);
@@ -122,10 +123,10 @@ int ExpandSmartNeck(tagINSROWS& s, uint8_t* const* planes, int width, int rows, 
     s.m_pInsRows.assign(static_cast<size_t>(rows), {});
     PutPair(PushNeckRow(s, width, b, work, NeckDensity(), 0), width, n.WorkNeedle(), n.workRight);
     uint8_t* second = PushNeckRow(s, width, b, work, NeckDensity(), 0);
-    PutCode(second, width, n.WorkNeedle(), kKnit);
+    PutCode(second, width, n.WorkNeedle(), ZtStitch::kFrontKnitNoLink);
     for (int k = first; k <= last; ++k) {
         const bool back = loops != nullptr && loops[k - 1].bBack != 0;
-        PutCode(second, width, k, back ? kBackLoop : kKnit);
+        PutCode(second, width, k, back ? kBackLoop : ZtStitch::kFrontKnitNoLink);
     }
     const bool plain = type == ZtKnit::kPlain;
     PushSpanRows(s, width, b, n, work, !plain);
@@ -144,7 +145,7 @@ void AddNeckRows(tagINSROWS& s, int width, int listRow, int side, uint8_t carrie
     PutPair(PushNeckRow(s, width, listRow, carrier, NeckDensity(), 0), width, n.WorkNeedle(),
             n.workRight);
     uint8_t* second = PushNeckRow(s, width, listRow, carrier, 0, 0);
-    PutCode(second, width, n.WorkNeedle(), kKnit);
+    PutCode(second, width, n.WorkNeedle(), ZtStitch::kFrontKnitNoLink);
     PutSpan(second, width, n, kBackLoop);
     PushSpanRows(s, width, listRow, n, carrier, true);
     PushDropRows(s, width, listRow, n, carrier, true);

@@ -2,18 +2,13 @@
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kKnit = 8;
-constexpr uint8_t kStepRight = 71;
-constexpr uint8_t kStepLeft = 61;
-constexpr uint8_t kNoSelect = 186;
-constexpr int kStepReach = 2;  // a step's loop lands two needles on
 
 // The anchor's carriers leave the record; the densities of the row go in.
 void ClearCarriersSetDensities(uint8_t* record, const tagINSROW& row) {
@@ -39,12 +34,12 @@ uint8_t* PushNeckRow(tagINSROWS& s, int width, int listRow, uint8_t carrier, uin
 
 void PushTrocarStep(tagINSROWS& s, int width, int listRow, int k, int side, uint8_t h) {
     uint8_t* row = PushNeckRow(s, width, listRow, h, CCPL::m_stDumu.bPingShou, CCPL::m_stDumu.bTrocarTran);
-    PutCode(row, width, k, side == 0 ? kStepRight : kStepLeft);
-    PutCode(row, width, side == 0 ? k + kStepReach : k - kStepReach, kKnit);
+    PutCode(row, width, k, side == 0 ? ZtStitch::kMoveOneRight : ZtStitch::kMoveOneLeft);
+    PutCode(row, width, side == 0 ? k + kStepReach : k - kStepReach, ZtStitch::kFrontKnitNoLink);
 }
 
 void PushTrocarParity(tagINSROWS& s, int width, int listRow, int k, uint8_t h) {
-    PutCode(PushNeckRow(s, width, listRow, h, 0, 0), width, k, kNoSelect);
+    PutCode(PushNeckRow(s, width, listRow, h, 0, 0), width, k, ZtStitch::kBackNoSelect);
 }
 
 void FillNeckRecord(uint8_t* record, const tagINSROW& row, uint8_t yarnLock) {

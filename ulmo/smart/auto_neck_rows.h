@@ -7,6 +7,9 @@
 // What the neck opening and the bind-off share: their generated rows and the record
 // bytes those rows get.
 
+// A staircase step's loop lands two needles on.
+inline constexpr int kStepReach = 2;
+
 // Writes code at the 1-based needle when it lies on the row of width needles.
 void PutCode(uint8_t* row, int width, int needle, uint8_t code);
 

@@ -8,6 +8,7 @@
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/splice_rows.h"
@@ -15,9 +16,6 @@
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kTrocar = 158;
-constexpr uint8_t kKnit = 8;
 
 // The steps cast off before row r come directly before it, those cast off after it
 // directly after it; both copy row r's record. The kept slot goes into the topmost
@@ -68,7 +66,7 @@ int ExpandSmartTrocar(SmartContext& s, uint8_t* const* planes, int width, int ro
     for (;;) {
         const int e = CCheck::GetLeftStart0_16(codes, 1, width);
         const int f = CCheck::GetRghtEnd0_16(codes, 1, width);
-        const int g = CCPL::LineHasThisColor(codes, e, f, kTrocar, 0);
+        const int g = CCPL::LineHasThisColor(codes, e, f, ZtStitch::kBindOff, 0);
         if (g == 0) break;
         const int end = CCPL::GetTrocarEndPos(codes, g - 1, f);
         const bool leftRun = g == e && end < f;
@@ -88,7 +86,7 @@ int ExpandSmartTrocar(SmartContext& s, uint8_t* const* planes, int width, int ro
         // A run on the carrier's own side is cast off before the row; one on the far
         // side is knitted by the row and cast off after it.
         const bool after = leftRun == onRight;
-        for (int k = g; k <= end; ++k) codes[k - 1] = after ? kKnit : 0;
+        for (int k = g; k <= end; ++k) codes[k - 1] = after ? ZtStitch::kFrontKnitNoLink : 0;
         const int list = after ? r + 1 : r;
         if (list < rows) AddTrocarSteps(s, g, end, width, list, leftRun ? 0 : 1, h);
     }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int32_t kComplexSystem = 3;  // m_nSmartSystem while complex rows are cut
+constexpr int32_t kComplexSmartSystem = 3;  // m_nSmartSystem while complex rows are cut
 
 }  // namespace
 
@@ -20,7 +20,7 @@ int SplitComplexRows(SmartContext& s, uint8_t* const* planes, int width, int row
                      int firstRow, int rowCount) {
     const SmartDesign d{planes, width, rows, opt};
     SmartRunLists lists(s);
-    s.m_nSmartSystem = kComplexSystem;
+    s.m_nSmartSystem = kComplexSmartSystem;
     const size_t count = static_cast<size_t>(rows);
     s.m_pInsRows.assign(count, {});
     s.m_pMarkRows.assign(count, std::nullopt);

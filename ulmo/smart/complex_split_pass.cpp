@@ -4,13 +4,12 @@
 
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/smart_gauze_table.h"
 #include "ulmo/smart/tflw_back_mask.h"
 
 namespace {
 
-constexpr uint8_t kPlainSect = 1;
-constexpr uint8_t kTflwSect = 59;
 constexpr int kAirBacking = 12;
 
 // The chooser's walk from section d one section at a time by step (-1 or +1).
@@ -19,7 +18,7 @@ uint8_t ChooseGauze(const ComplexRow& r, int d, uint8_t c, uint16_t remaining, i
     for (; d >= 0 && d < count; d += step) {
         const uint16_t gauzes = r.gauzes[static_cast<size_t>(d)];
         if ((gauzes & CCPL::GetMaskFromGauze(c)) == 0) return c;
-        if (r.sects[static_cast<size_t>(d)].bValue == kTflwSect) {
+        if (r.sects[static_cast<size_t>(d)].bValue == ZtKnit::kTflwAll) {
             const uint16_t left = gauzes & remaining;
             const uint8_t x = left != 0 ? static_cast<uint8_t>(CCPL::GetMinIndex(left)) : c;
             if (x != c) {
@@ -62,7 +61,7 @@ void MakeComplexBacking(tagINSROWS& s, const ComplexRow& r, const uint8_t* prev)
     int phase = 0;
     for (size_t k = 0; k < r.sects.size(); ++k) {
         const tagSUOGU& sect = r.sects[k];
-        if (sect.bValue != kTflwSect) continue;
+        if (sect.bValue != ZtKnit::kTflwAll) continue;
         MakeTflwBackMask(s, r.codes, r.width, sect.nStart, sect.nEnd, r.gauzes[k], kAirBacking, prev, phase);
     }
 }
@@ -77,10 +76,10 @@ uint8_t ChooseGauzeForward(const ComplexRow& r, int d, uint8_t c, uint16_t remai
 
 void FillComplexSection(const tagINSROWS& s, ComplexRow& r, uint8_t* buf, int k, uint8_t n) {
     const tagSUOGU& sect = r.sects[static_cast<size_t>(k)];
-    if (sect.bValue == kPlainSect) {
+    if (sect.bValue == ZtKnit::kPlainAlias) {
         std::copy(r.codes + sect.nStart - 1, r.codes + sect.nEnd, buf + sect.nStart - 1);
         CCheck::ModifyNormalKnitColor(buf, sect.nStart, sect.nEnd);
-    } else if (sect.bValue == kTflwSect) {
+    } else if (sect.bValue == ZtKnit::kTflwAll) {
         FillMaskRow(s, buf, r.codes, sect.nStart, sect.nEnd, CCPL::GetMaskFromGauze(n));
     } else {
         return;

@@ -6,12 +6,10 @@
 
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
 namespace {
-
-constexpr uint8_t kPlainSect = 1;
-constexpr uint8_t kTflwSect = 59;
 
 // Carrier n's pass over S..E with the work buffer's codes, for cutting direction dir
 // (0 rightward, 1 leftward): the carriers in its way move out, n comes to the side it
@@ -99,7 +97,7 @@ void SplitRow(tagINSROWS& s, ComplexRow& r, const uint8_t* prev, int dir) {
     }
 }
 
-bool HasStitch(const uint8_t* codes, int from, int to) {
+bool HasStitchIn(const uint8_t* codes, int from, int to) {
     return from <= to && CCheck::GetLeftStart0_16(codes, from, to) <= to;
 }
 
@@ -113,13 +111,14 @@ int LosesComplexStitches(const ComplexRow& r) {
     int next = 1;  // the first needle not judged yet
     for (size_t k = 0; k < r.sects.size(); ++k) {
         const tagSUOGU& sect = r.sects[k];
-        if (HasStitch(r.codes, next, sect.nStart - 1)) return 1;
+        if (HasStitchIn(r.codes, next, sect.nStart - 1)) return 1;
         const uint16_t knitted = r.knitted[k];
-        const bool whole = sect.bValue == kPlainSect ? knitted != 0
-                                                     : sect.bValue == kTflwSect && r.gauzes[k] != 0 &&
-                                                           (r.gauzes[k] & ~knitted) == 0;
-        if (!whole && HasStitch(r.codes, sect.nStart, sect.nEnd)) return 1;
+        const bool whole = sect.bValue == ZtKnit::kPlainAlias
+                               ? knitted != 0
+                               : sect.bValue == ZtKnit::kTflwAll && r.gauzes[k] != 0 &&
+                                     (r.gauzes[k] & ~knitted) == 0;
+        if (!whole && HasStitchIn(r.codes, sect.nStart, sect.nEnd)) return 1;
         next = sect.nEnd + 1;
     }
-    return HasStitch(r.codes, next, r.width) ? 1 : 0;
+    return HasStitchIn(r.codes, next, r.width) ? 1 : 0;
 }

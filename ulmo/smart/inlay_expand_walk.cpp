@@ -6,6 +6,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/suogu.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/inlay_row.h"
@@ -17,16 +18,13 @@
 
 namespace {
 
-constexpr uint8_t kInlay = 40;
 constexpr uint8_t kPlainRow = 1;
-constexpr uint8_t kToBack = 100;
-constexpr uint8_t kToFront = 110;
 constexpr int kSystemInlay = 1;  // m_nSmartSystem of this system
 
 using Sections = std::vector<tagSUOGU>;
 
-bool IsFront(uint8_t c) { return c >= 161 && c <= 176; }
-bool IsBack(uint8_t c) { return c >= 141 && c <= 156; }
+bool IsFrontColour(uint8_t c) { return c >= 161 && c <= 176; }
+bool IsBackColour(uint8_t c) { return c >= 141 && c <= 156; }
 
 // One walk over the design of height rows for one inlay run.
 class InlayWalk {
@@ -39,12 +37,12 @@ public:
         aEnd = e_;
         for (int i = 0; i < e_; ++i) {
             const uint8_t k = Type(i);
-            if (k == kInlay) s_.m_wCarryMask = 0;
+            if (k == ZtKnit::kAutoInlay) s_.m_wCarryMask = 0;
             if (k == kPlainRow) {
                 TakePlanPositions(i);
-            } else if (k == kInlay || s_.m_wCarryMask != 0) {
+            } else if (k == ZtKnit::kAutoInlay || s_.m_wCarryMask != 0) {
                 if (const int status = InlayRow(i); status != 0) return status;
-            } else if (i > 0 && Type(i - 1) == kInlay) {
+            } else if (i > 0 && Type(i - 1) == ZtKnit::kAutoInlay) {
                 TakeOut(i);
                 aEnd = i;
                 break;
@@ -99,10 +97,10 @@ private:
             uint8_t& m = mark->row[static_cast<size_t>(n - 1)];
             const uint8_t below = next != nullptr ? next[n - 1] : 0;
             if (m != 0) continue;
-            if (IsFront(cur[n - 1]) && (IsBack(below) || below == 2)) {
-                m = kToBack;
-            } else if (IsBack(cur[n - 1]) && (IsFront(below) || below == 1)) {
-                m = kToFront;
+            if (IsFrontColour(cur[n - 1]) && (IsBackColour(below) || below == 2)) {
+                m = ZtStitch::kTransferToBack;
+            } else if (IsBackColour(cur[n - 1]) && (IsFrontColour(below) || below == 1)) {
+                m = ZtStitch::kTransferToFront;
             } else {
                 continue;
             }
@@ -130,8 +128,8 @@ private:
         const int width = d_.width;
         Sections prev, cur, next;
         if (s_.m_wCarryMask != 0) {
-            d_.Record(i)[ZT_OPT::kKnitType] = kInlay;
-        } else if (i > 0 && Type(i - 1) == kInlay) {
+            d_.Record(i)[ZT_OPT::kKnitType] = ZtKnit::kAutoInlay;
+        } else if (i > 0 && Type(i - 1) == ZtKnit::kAutoInlay) {
             GetInlayGauzeSect(prev, d_.Row(0, i - 1), 1, width, s_.m_nPassDrt);
         } else {
             s_.m_nPassDrt = 0;  // an area starts with a pass to the right
@@ -161,7 +159,7 @@ private:
             GetInlayGauzeSect(cur, row, 1, width, s_.m_nPassDrt);
         }
         uint8_t* below = NextRow(i);
-        if (below != nullptr && (carried || Type(i + 1) == kInlay)) {
+        if (below != nullptr && (carried || Type(i + 1) == ZtKnit::kAutoInlay)) {
             if (HasTranColor(below, width) != 0) {
                 s_.m_pMarkRows[static_cast<size_t>(i) + 1] = NewInsRow(width);
                 SetRowGauzeColor(s_.m_pMarkRows[static_cast<size_t>(i) + 1]->row.data(), below, width, &cur);

@@ -19,10 +19,10 @@ namespace {
 // row leaves and comes back from there.
 constexpr int kRestartGap = 16;
 
-uint8_t& BackPhase(SmartContext& s, int c) { return s.m_nBackPhase[c <= 8 ? 0 : 1]; }
-
 // Inlay sections name their carrier 1-16; 0 for anything else.
-int SectGauze(const tagSUOGU& sect) { return ulmo::IsValidGauze(sect.bValue) ? sect.bValue : 0; }
+int SectNamedGauze(const tagSUOGU& sect) {
+    return ulmo::IsValidGauze(sect.bValue) ? sect.bValue : 0;
+}
 
 bool EmptyBetween(const InlayRowWork& w, int from, int to) {
     for (int n = std::max(from, 1); n <= std::min(to, w.width); ++n) {
@@ -83,7 +83,7 @@ void PlaceEntry(InlayRowWork& w, InlayTurn& t) {
         const int count = static_cast<int>(w.sects.size());
         const bool rightwards = s.m_nPassDrt == 0;
         for (int i = rightwards ? t.t - 1 : t.t + 1; rightwards ? i >= 1 : i <= count - 2; i += rightwards ? -1 : 1) {
-            const int k = SectGauze(w.sects[static_cast<size_t>(i)]);
+            const int k = SectNamedGauze(w.sects[static_cast<size_t>(i)]);
             const uint16_t bit = CCPL::GetMaskFromGauze(k);
             if (k == 0 || (s.m_wInMask & bit) == 0) continue;
             PushInlayMove(t.run, k, s.m_nGauzePos[k - 1], static_cast<uint8_t>(s.m_nGauzeDrt[k - 1] + 1));
@@ -212,14 +212,14 @@ void Bookkeep(InlayRowWork& w, InlayTurn& t) {
 void RunSection(InlayRowWork& w, int index) {
     SmartContext& s = w.s;
     const tagSUOGU& sect = w.sects[static_cast<size_t>(index)];
-    const int c = SectGauze(sect);
+    const int c = SectNamedGauze(sect);
     if (c == 0) {
         // A section without a carrier has nobody to knit it.
         w.done[static_cast<size_t>(index)] = 1;
         return;
     }
     const int d = s.m_nGauzeDrt[c - 1] != 0 ? 1 : 0;
-    InlayTurn t{.run = InlayRun{s, w.planes, w.width, w.canvas, w.r, c, d, BackPhase(s, c)}};
+    InlayTurn t{.run = InlayRun{s, w.planes, w.width, w.canvas, w.r, c, d, s.BackPhase(c)}};
     t.t = index;
     t.c = c;
     t.bit = CCPL::GetMaskFromGauze(c);
@@ -240,7 +240,7 @@ void RunSection(InlayRowWork& w, int index) {
     }
     KnitInlaySection(w, t);
     const bool phased = Exit(w, t) && t.run.phased;
-    if (phased) BackPhase(s, c) = static_cast<uint8_t>((BackPhase(s, c) + 1) % 8);
+    if (phased) s.BackPhase(c) = static_cast<uint8_t>((s.BackPhase(c) + 1) % 8);
     Bookkeep(w, t);
 }
 
@@ -257,7 +257,7 @@ void SplitMarkRow(InlayRowWork& w) {
     for (int k = rightwards ? 1 : count - 2; rightwards ? k <= count - 1 : k >= 0; k += rightwards ? 1 : -1) {
         tagINSROW* mark = w.MarkRow();
         const tagSUOGU& parked = w.sects[static_cast<size_t>(rightwards ? k - 1 : k + 1)];
-        const int q = SectGauze(parked);
+        const int q = SectNamedGauze(parked);
         const int pq = q != 0 ? s.m_nGauzePos[q - 1] : 0;
         if (pq != 0) {
             const int from = rightwards ? pq + 1 : std::max(pq - safe, 1);
@@ -285,7 +285,7 @@ void SplitMarkRow(InlayRowWork& w) {
         }
     }
     for (int i = rightwards ? count - 1 : 0; rightwards ? i >= 0 : i < count; i += rightwards ? -1 : 1) {
-        const int q = SectGauze(w.sects[static_cast<size_t>(i)]);
+        const int q = SectNamedGauze(w.sects[static_cast<size_t>(i)]);
         const uint16_t bit = CCPL::GetMaskFromGauze(q);
         if (q == 0 || (noted & bit) == 0) continue;
         PushInlayMove(list, q, s.m_nGauzePos[q - 1], static_cast<uint8_t>(2 - s.m_nGauzeDrt[q - 1]));
@@ -293,7 +293,7 @@ void SplitMarkRow(InlayRowWork& w) {
     }
 }
 
-bool SetUpRow(InlayRowWork& w) {
+bool SetUpInlayRow(InlayRowWork& w) {
     SmartContext& s = w.s;
     w.left = CCheck::GetLeftStart0_16(w.cur, 1, w.width);
     w.right = CCheck::GetRghtEnd0_16(w.cur, 1, w.width);
@@ -346,7 +346,7 @@ void ExpandInlayRow(SmartContext& s, const uint8_t* const* planes, int width, in
     InlayRowWork w{s, planes, width, canvas, records, stride, a, a - 1,
                    planes[0] + static_cast<size_t>(a - 1) * rowStride,
                    a < canvas ? planes[0] + static_cast<size_t>(a) * rowStride : nullptr, sects, next};
-    if (!SetUpRow(w)) return;
+    if (!SetUpInlayRow(w)) return;
     // A section on the start side is done in one turn, one on the far side turns its
     // carrier with the first, so no row needs more than two turns a section.
     const size_t limit = 2 * sects.size();

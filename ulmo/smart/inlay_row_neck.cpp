@@ -1,10 +1,8 @@
 #include "ulmo/model/ccpl.h"
+#include "ulmo/smart/dropped_neck.h"
 #include "ulmo/smart/inlay_row_work.h"
 
 namespace {
-
-constexpr int kDroppedNeckKnits = 12;
-constexpr int kDroppedNeckDrops = 8;
 
 // Neck mode 3 drops the neck: the carrier knits the neck run twelve times on the
 // front, then eight rows without a carrier drop it.
@@ -48,7 +46,7 @@ int InlayNeckSteps(InlayRowWork& w, InlayTurn& t, int n) {
     }
     const int from = s.m_nNeckStart;
     const int to = s.m_nNeckEnd;
-    if (CCPL::m_nNeckMode == 3) {
+    if (CCPL::m_nNeckMode == kModeDroppedNeck) {
         if (n == (t.d == 0 ? to : from)) DropNeck(w, t, from, to);
         return 0;
     }

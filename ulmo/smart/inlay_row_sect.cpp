@@ -3,14 +3,13 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/inlay_code.h"
 #include "ulmo/smart/inlay_row_work.h"
 #include "ulmo/smart/sect_query.h"
 #include "ulmo/smart/smart_gauze_table.h"
 
 namespace {
-
-constexpr uint8_t kTravel = 186;
 
 bool IsHighCode(uint8_t code) { return code >= 241; }
 
@@ -44,7 +43,7 @@ void PutDotTuck(InlayRowWork& w, InlayTurn& t) {
 // The code M knits at a section needle holding k.
 uint8_t StitchCode(InlayRowWork& w, const InlayTurn& t, int n, uint8_t k) {
     const uint8_t g = CCPL::GetGauzeFromYarnColor(k);
-    if (g != 0 && g != t.c) return kTravel;
+    if (g != 0 && g != t.c) return ZtStitch::kBackNoSelect;
     if (k >= 161 && k <= 176) return 1;
     if (k >= 141 && k <= 156) return 2;
     if (k >= 121 && k <= 136) return 3;
@@ -184,7 +183,7 @@ void MakeHighStartRows(InlayRowWork& w, InlayTurn& t) {
 
 void KnitInlaySection(InlayRowWork& w, InlayTurn& t) {
     if (t.placeholder) {
-        PutInlayCode(t.run.M(), t.first, kTravel);
+        PutInlayCode(t.run.M(), t.first, ZtStitch::kBackNoSelect);
         return;
     }
     if (t.startSide) PutDotTuck(w, t);

@@ -5,19 +5,13 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
+#include "ulmo/smart/tflw_back_members.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kFrontDrop = 15;
-constexpr uint8_t kBackDrop = 17;
-constexpr uint8_t kTravel = 186;
 
 // Plane-0 code of 0-based row `row` at needle n; empty off the row or the canvas.
 uint8_t PlaneCode(const InlayRun& run, int row, int n) {
@@ -55,27 +49,25 @@ void DroppedStitch(InlayRun& run, int n, bool approach, uint8_t code, uint8_t dr
     if (approach) run.knit = true;
 }
 
-int Mod(int value, int m) { return ((value % m) + m) % m; }
-
 // The kind of grid needle n is: 2 anchor, 1 secondary, 0 neither.
 int GridKind(const InlayRun& run, int n, bool phaseGrid) {
     const int phase = run.phase;
     if (phaseGrid) {
-        if (Mod(n - 1, 8) == phase) return 2;
-        return Mod(n - 1, 4) == phase % 4 ? 1 : 0;
+        if (TflwPosMod(n - 1, 8) == phase) return 2;
+        return TflwPosMod(n - 1, 4) == phase % 4 ? 1 : 0;
     }
-    return Mod(n - 1, 2) == phase % 2 ? 2 : 1;
+    return TflwPosMod(n - 1, 2) == phase % 2 ? 2 : 1;
 }
 
 void AnchorStitch(InlayRun& run, int n, bool approach) {
     const NeedleKnit k = KnitAt(run, n);
     if (k.full) {
-        PutCode(run.M(), n, kBackTuck);
+        PutCode(run.M(), n, ZtStitch::kBackTuck);
     } else if (k.back > 0) {
-        PutCode(run.M(), n, k.ownBack ? kBackTuck : kFrontTuck);
+        PutCode(run.M(), n, k.ownBack ? ZtStitch::kBackTuck : ZtStitch::kFrontTuck);
         if (!k.ownBack) run.tuck = true;
     } else {
-        DroppedStitch(run, n, approach, kBackKnit, kBackDrop);
+        DroppedStitch(run, n, approach, ZtStitch::kBackKnitNoLink, ZtStitch::kBackDrop);
     }
     run.phased = true;
 }
@@ -85,20 +77,20 @@ uint8_t SecondaryStitch(InlayRun& run, int n, bool approach, int approachEnd) {
     const NeedleKnit k = KnitAt(run, n);
     uint8_t code;
     if (run.tuck && k.full) {
-        code = kBackTuck;
+        code = ZtStitch::kBackTuck;
         PutCode(run.M(), n, code);
         run.tuck = false;
     } else if (run.tuck && k.back == 0) {
-        code = kBackKnit;
-        DroppedStitch(run, n, approach, code, kBackDrop);
+        code = ZtStitch::kBackKnitNoLink;
+        DroppedStitch(run, n, approach, code, ZtStitch::kBackDrop);
         run.tuck = false;
     } else if (k.back < 3) {
         // The needle next to the section stays free for the section's own stitches.
-        code = approach && n == approachEnd ? kTravel : kFrontTuck;
+        code = approach && n == approachEnd ? ZtStitch::kBackNoSelect : ZtStitch::kFrontTuck;
         PutCode(run.M(), n, code);
     } else {
-        code = kFrontKnit;
-        DroppedStitch(run, n, approach, code, kFrontDrop);
+        code = ZtStitch::kFrontKnitNoLink;
+        DroppedStitch(run, n, approach, code, ZtStitch::kFrontDrop);
         run.tuck = false;
     }
     return code;
@@ -114,11 +106,10 @@ void SecureStitch(InlayRun& run, int n, bool phaseGrid, bool approach, int appro
     case 1: {
         const uint8_t code = SecondaryStitch(run, n, approach, approachEnd);
         const bool onlyTuckCounts = !phaseGrid && approach && run.d == 1;
-        if (!onlyTuckCounts || code == kFrontTuck) run.phased = true;
+        if (!onlyTuckCounts || code == ZtStitch::kFrontTuck) run.phased = true;
         break;
     }
-    default:
-        PutCode(run.M(), n, kTravel);
+    default: PutCode(run.M(), n, ZtStitch::kBackNoSelect);
     }
 }
 
@@ -130,7 +121,7 @@ bool HasMainRow(const InlayRun& run) {
 
 uint16_t Bit(int k) { return CCPL::GetMaskFromGauze(static_cast<uint8_t>(k)); }
 
-int Side(const InlayRun& run, int k) { return run.s.m_nGauzeDrt[k - 1]; }
+int RunGauzeSide(const InlayRun& run, int k) { return run.s.m_nGauzeDrt[k - 1]; }
 
 // The carrier turns at needle n and goes on in a new M.
 void TurnAt(InlayRun& run, int n) {
@@ -146,12 +137,13 @@ void PassParkedOnApproach(InlayRun& run, int n) {
     uint16_t parked = 0;
     for (int k = 1; k <= 16; ++k) {
         if (k == run.c || run.s.m_nGauzePos[k - 1] != n) continue;
-        if (Side(run, k) == far || (run.movedOut & Bit(k)) != 0) parked |= Bit(k);
+        if (RunGauzeSide(run, k) == far || (run.movedOut & Bit(k)) != 0) parked |= Bit(k);
     }
     if (parked == 0) return;
     PushInlayMove(run, run.c, n, run.ReversedSide());
     for (int k = 1; k <= 16; ++k) {
-        if (parked & Bit(k)) PushInlayMove(run, k, n, static_cast<uint8_t>(Side(run, k) + 1));
+        if (parked & Bit(k))
+            PushInlayMove(run, k, n, static_cast<uint8_t>(RunGauzeSide(run, k) + 1));
     }
     run.m = PushInlayMove(run, run.c, n, run.OwnSide());
     run.knit = false;
@@ -160,7 +152,7 @@ void PassParkedOnApproach(InlayRun& run, int n) {
         if (run.movedOut & Bit(k)) {
             run.movedOut = static_cast<uint16_t>(run.movedOut & ~Bit(k));
         } else {
-            PushInlayMove(run, k, n, static_cast<uint8_t>(2 - Side(run, k)));
+            PushInlayMove(run, k, n, static_cast<uint8_t>(2 - RunGauzeSide(run, k)));
         }
     }
 }
@@ -170,9 +162,9 @@ void PassParkedOnExit(InlayRun& run, int n) {
     for (int k = 16; k >= 1; --k) {
         if (k == run.c || run.s.m_nGauzePos[k - 1] != n) continue;
         PushInlayMove(run, run.c, n, run.ReversedSide());
-        PushInlayMove(run, k, n, static_cast<uint8_t>(Side(run, k) + 1));
+        PushInlayMove(run, k, n, static_cast<uint8_t>(RunGauzeSide(run, k) + 1));
         run.m = PushInlayMove(run, run.c, n, run.OwnSide());
-        PushInlayMove(run, k, n, static_cast<uint8_t>(2 - Side(run, k)));
+        PushInlayMove(run, k, n, static_cast<uint8_t>(2 - RunGauzeSide(run, k)));
         return;
     }
 }
@@ -188,8 +180,8 @@ uint16_t CarriersInTheWay(const InlayRun& run, const std::vector<tagSUOGU>& sect
         const int k = sections[static_cast<size_t>(i)].bValue;
         if (!IsValidGauze(k) || k == run.c) continue;
         const int pos = run.s.m_nGauzePos[k - 1];
-        const bool ahead = run.d == 0 ? Side(run, k) == 0 && pos > p + 2
-                                      : Side(run, k) == 1 && pos > 0 && pos < p - 2;
+        const bool ahead = run.d == 0 ? RunGauzeSide(run, k) == 0 && pos > p + 2
+                                      : RunGauzeSide(run, k) == 1 && pos > 0 && pos < p - 2;
         if (ahead) way |= Bit(k);
     }
     return way;
@@ -206,7 +198,7 @@ void MarkInlayDrop(SmartContext& s, int row, int n, uint8_t code, int width, int
 
 tagINSROW InlayMoveRow(int width, int k, int n, uint8_t side) {
     tagINSROW row = NewInsRow(width);
-    PutCode(row, n, kTravel);
+    PutCode(row, n, ZtStitch::kBackNoSelect);
     row.bGauze = static_cast<uint8_t>(k);
     row.bSide = side;
     return row;
@@ -231,7 +223,7 @@ void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int 
     const auto walked = [&](int n) { return right ? n <= last : n >= last; };
 
     if (right ? p + safe >= target : target + safe >= p) {
-        for (int n = first; walked(n); n += step) PutCode(run.M(), n, kTravel);
+        for (int n = first; walked(n); n += step) PutCode(run.M(), n, ZtStitch::kBackNoSelect);
         return;
     }
     const uint16_t way = entering ? 0 : CarriersInTheWay(run, sections, t, p);
@@ -240,7 +232,7 @@ void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int 
         // Knitted just before M.
         run.List().insert(run.List().begin() + static_cast<std::ptrdiff_t>(run.m),
                           InlayMoveRow(run.width, k, run.s.m_nGauzePos[k - 1],
-                                       static_cast<uint8_t>(Side(run, k) + 1)));
+                                       static_cast<uint8_t>(RunGauzeSide(run, k) + 1)));
         ++run.m;
         run.s.m_nGauzeDrt[k - 1] ^= 1;
     }
@@ -250,7 +242,8 @@ void InlayApproachRun(InlayRun& run, const std::vector<tagSUOGU>& sections, int 
     }
     for (int k = 1; k <= 16; ++k) {
         if ((way & Bit(k)) == 0) continue;
-        PushInlayMove(run, k, run.s.m_nGauzePos[k - 1], static_cast<uint8_t>(Side(run, k) + 1));
+        PushInlayMove(run, k, run.s.m_nGauzePos[k - 1],
+                      static_cast<uint8_t>(RunGauzeSide(run, k) + 1));
         run.s.m_nGauzeDrt[k - 1] ^= 1;
     }
     if (startSide && run.knit) TurnAt(run, right ? target - 1 : target + 1);

@@ -5,15 +5,11 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/inlay_secure.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
 
 namespace {
-
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kBackDrop = 17;
-constexpr uint8_t kTravel = 186;
 
 // The carrier of the mask that leaves next: leftwards the one nearest the left
 // (positions below width + 1), rightwards the one nearest the right (above 0); the
@@ -60,22 +56,22 @@ void AddInlayTakeOutRows(SmartContext& s, const uint8_t* const* planes, int widt
         const int step = leftwards ? -1 : 1;
         bool secured = false;
         if (!walk) {
-            PutCode(row, p, kTravel);
+            PutCode(row, p, ZtStitch::kBackNoSelect);
         } else {
             // Only the needles on the bed are walked.
             const int from = leftwards ? std::min(p, width) : std::max(p, 1);
             const int end = leftwards ? std::max(to, 1) : std::min(to, width);
             for (int n = from; leftwards ? n >= end : n <= end; n += step) {
                 if ((n - 1) % 8 == phase) {
-                    PutCode(row, n, kBackKnit);
+                    PutCode(row, n, ZtStitch::kBackKnitNoLink);
                     row.bDumu = dig;
-                    MarkInlayDrop(s, a, n, kBackDrop, width, canvas);
+                    MarkInlayDrop(s, a, n, ZtStitch::kBackDrop, width, canvas);
                     secured = true;
                 } else if ((n - 1) % 4 == phase % 4) {
-                    PutCode(row, n, kFrontTuck);
+                    PutCode(row, n, ZtStitch::kFrontTuck);
                     secured = true;
                 } else {
-                    PutCode(row, n, kTravel);
+                    PutCode(row, n, ZtStitch::kBackNoSelect);
                 }
             }
         }

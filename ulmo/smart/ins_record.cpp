@@ -10,7 +10,6 @@ constexpr int kKnitDumuBytes[] = {ZT_OPT::kKnitDumu, ZT_OPT::kKnitSpeed, ZT_OPT:
                                   ZT_OPT::kKnitHighRoll, ZT_OPT::kKnitKaihe};
 constexpr int kTranDumuBytes[] = {ZT_OPT::kTranDumu, ZT_OPT::kTranSpeed, ZT_OPT::kTranLabu,
                                   ZT_OPT::kTranHighRoll, ZT_OPT::kTranKaihe};
-constexpr uint8_t kLockSecond = 2;   // CCPL::m_nGauzeLock: the carrier runs in system 2
 constexpr uint8_t kRuleSecond = 12;  // direction rules that start the row on system 2
 constexpr uint8_t kRuleFirst = 11;   // or on system 1
 

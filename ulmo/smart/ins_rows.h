@@ -87,6 +87,9 @@ struct SmartContext : tagINSROWS {
     int32_t m_nStopStatus = 0;
     int m_nStopRow = -1;
 
+    // The backing phase of carrier c (1-16).
+    uint8_t& BackPhase(int c) { return m_nBackPhase[c <= 8 ? 0 : 1]; }
+
     // Everything back to its state before the first compile.
     void Clear() { *this = SmartContext{}; }
     void Stop(int32_t status, int row) {

@@ -10,8 +10,6 @@ namespace {
 
 constexpr uint8_t kNoSegmentYet = 65;  // the value "below" the first content row
 
-bool IsSegmentMode(uint8_t z) { return z >= 1 && z <= 19; }
-
 }  // namespace
 
 uint8_t MacroSource::Code(int row, int column) const {

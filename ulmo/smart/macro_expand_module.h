@@ -42,4 +42,6 @@ struct MacroSegment {
     int last = 0;
     uint8_t mode = 0;
 };
+// Whether byte 5 of a row names a segment mode.
+inline bool IsSegmentMode(uint8_t z) { return z >= 1 && z <= 19; }
 MacroSegment FindMacroSegment(const MacroSource& src, const tagSMALLPIC& module, uint8_t v);

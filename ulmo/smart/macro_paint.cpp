@@ -14,9 +14,7 @@ constexpr int16_t kWrapCountCode = 100;  // colour-count codes above it wrap
 constexpr uint8_t kBlockMark = 100;      // module mark of block stretching
 constexpr uint8_t kRepeatMark = 1;       // repeat-mark cells of the unit
 constexpr uint8_t kFillRow = 255;        // byte 5 of a head or tail row filled with the unit
-constexpr int kWideGauzeByte = ZT_OPT::kWideGauze1;
 
-bool IsSegmentMode(uint8_t z) { return z >= 1 && z <= 19; }
 bool IsRightAnchored(uint8_t z) { return z >= 10 && z <= 19; }
 
 // The geometry of one run against its source columns, and the cells it collects.
@@ -217,5 +215,6 @@ void MergeMacroRowRecord(uint8_t* target, const uint8_t* source, int optWidth) {
     for (int b = 0; b < bytes; ++b) {
         if (b != ZT_OPT::kSmallPicMark && source[b] != 0) target[b] = source[b];
     }
-    if (kWideGauzeByte < bytes && source[ZT_OPT::kGauze1] != 0) target[kWideGauzeByte] = source[kWideGauzeByte];
+    if (ZT_OPT::kWideGauze1 < bytes && source[ZT_OPT::kGauze1] != 0)
+        target[ZT_OPT::kWideGauze1] = source[ZT_OPT::kWideGauze1];
 }

@@ -1,12 +1,7 @@
 #include "ulmo/smart/neck_marker.h"
 
 #include "ulmo/model/ccpl.h"
-
-namespace {
-
-constexpr uint8_t kNeckMarker = 159;
-
-}  // namespace
+#include "ulmo/model/stitch_codes.h"
 
 int FindNeckMarker(tagINSROWS& ctx, const uint8_t* row, int width) {
     ctx.m_nNeckStart = -1;
@@ -16,6 +11,7 @@ int FindNeckMarker(tagINSROWS& ctx, const uint8_t* row, int width) {
     if (first == 0) return 0;
     ctx.m_nNeckStart = static_cast<int16_t>(first);
     ctx.m_nNeckYarn = CCPL::GetRghtEndYarn(row, 1, first);
-    ctx.m_nNeckEnd = static_cast<int16_t>(CCPL::GetEndThisColor(row, first, width, kNeckMarker));
+    ctx.m_nNeckEnd =
+        static_cast<int16_t>(CCPL::GetEndThisColor(row, first, width, ZtStitch::kNeckMarker));
     return 1;
 }

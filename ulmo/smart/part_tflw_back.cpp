@@ -7,23 +7,24 @@
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
+#include "ulmo/smart/part_tflw_back_marks.h"
 #include "ulmo/smart/part_tflw_back_ring.h"
 #include "ulmo/smart/part_tflw_back_run.h"
 
 namespace {
 
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBothKnit = 10;
-constexpr uint8_t kNoSelect = 186;
-constexpr uint8_t kStepLeft = 61;
-constexpr uint8_t kStepRight = 71;
-constexpr uint8_t kBackMark = 255;
 constexpr int kMaxThinned = 7;  // thinned back stitches before an even needle keeps its 9
 constexpr int kTieGap = 8;      // needles between two passes of a carrier that need a tie
 
-enum BackType { kBack1x1 = 0, kBackTube = 1, kBack1x2 = 2, kBack1x3 = 3, kBackBirdseye = 11,
-                kBackTubeBirdseye = 13 };
+enum PartTflwBackType {
+    kBack1x1 = 0,
+    kBackTube = 1,
+    kBack1x2 = 2,
+    kBack1x3 = 3,
+    kBackBirdseye = 11,
+    kBackTubeBirdseye = 13
+};
 
 int PassWidth(const tagINSROW& pass, int width) {
     return std::min(width, static_cast<int>(pass.row.size()));
@@ -37,9 +38,9 @@ std::vector<uint16_t> CollectMasks(const InsRowList& passes, uint8_t* marks, int
     for (const tagINSROW& pass : passes) {
         const uint16_t bit = CCPL::GetMaskFromGauze(pass.bGauze);
         for (int p = 0; p < PassWidth(pass, width); ++p) {
-            if (pass.row[p] != kBackKnit) continue;
+            if (pass.row[p] != ZtStitch::kBackKnitNoLink) continue;
             masks[p] |= bit;
-            marks[p] = kBackMark;
+            marks[p] = kBackingMark;
         }
     }
     if (backType != kBackBirdseye) return masks;
@@ -47,7 +48,7 @@ std::vector<uint16_t> CollectMasks(const InsRowList& passes, uint8_t* marks, int
         const uint16_t bit = CCPL::GetMaskFromGauze(pass.bGauze);
         for (int p = 0; p < PassWidth(pass, width); ++p) {
             const uint8_t code = pass.row[p];
-            if (masks[p] != 0 && code != 0 && code != kBackKnit) masks[p] |= bit;
+            if (masks[p] != 0 && code != 0 && code != ZtStitch::kBackKnitNoLink) masks[p] |= bit;
         }
     }
     return masks;
@@ -59,7 +60,7 @@ void AlignMarkRuns(uint8_t* marks, int width, int passDrt) {
     bool inRun = false;
     for (int i = 0; i < width; ++i) {
         const int p = passDrt == 1 ? i : width - 1 - i;
-        if (marks[p] != kBackMark) {
+        if (marks[p] != kBackingMark) {
             inRun = false;
             continue;
         }
@@ -101,9 +102,9 @@ StitchRange ThinPass(tagINSROW& pass, const uint16_t* masks, int width, StitchRa
     for (int p = 0; p < PassWidth(pass, width); ++p) {
         uint8_t& code = pass.row[p];
         const bool selected = (masks[p] & bit) != 0;
-        if (code == kBackKnit && !selected) {
+        if (code == ZtStitch::kBackKnitNoLink && !selected) {
             if (j < kMaxThinned || p % 2 != 0) {
-                code = kNoSelect;
+                code = ZtStitch::kBackNoSelect;
                 ++j;
             } else {
                 j = 0;
@@ -111,11 +112,12 @@ StitchRange ThinPass(tagINSROW& pass, const uint16_t* masks, int width, StitchRa
             if (thinned.first < 0) thinned.first = p;
             thinned.last = p;
         } else {
-            if (code == kFrontKnit && selected) code = kBothKnit;
+            if (code == ZtStitch::kFrontKnitNoLink && selected) code = ZtStitch::kBothKnitNoLink;
             j = 0;
         }
-        const bool step = (code == kStepLeft || code == kStepRight) && pass.bFlag == 0;
-        if (code == kBackKnit || code == kFrontKnit || step) {
+        const bool step =
+            (code == ZtStitch::kMoveOneLeft || code == ZtStitch::kMoveOneRight) && pass.bFlag == 0;
+        if (code == ZtStitch::kBackKnitNoLink || code == ZtStitch::kFrontKnitNoLink || step) {
             if (range.first < 0) range.first = p;
             range.last = p;
         }
@@ -140,10 +142,11 @@ void TiePass(tagINSROW& pass, int width, const StitchRange& range, const StitchR
     } else {
         return;
     }
-    if (even < PassWidth(pass, width) && (pass.row[even] == kNoSelect || pass.row[even] == kBackKnit)) {
+    if (even < PassWidth(pass, width) && (pass.row[even] == ZtStitch::kBackNoSelect ||
+                                          pass.row[even] == ZtStitch::kBackKnitNoLink)) {
         p = even;
     }
-    pass.row[p] = kBackKnit;
+    pass.row[p] = ZtStitch::kBackKnitNoLink;
 }
 
 void ThinPasses(InsRowList& passes, const uint16_t* masks, int width) {

@@ -7,6 +7,7 @@
 
 // The backing marks of a partial-jacquard row: code 255 in its plane-1 row wherever
 // its backing knits the back bed. Needles are 1-based.
+inline constexpr uint8_t kBackingMark = 255;
 
 // The first needle holding 255, 0 when none.
 int GetFirstBackMark(const uint8_t* row, int width);

@@ -6,15 +6,10 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
+#include "ulmo/smart/part_tflw_back_marks.h"
 
 namespace {
-
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBothKnit = 10;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kNoSelect = 186;
-constexpr uint8_t kBackMark = 255;
 
 bool HasHoldingStitches(int backType) {
     switch (backType) {
@@ -27,10 +22,18 @@ bool HasHoldingStitches(int backType) {
 // next one inside the run and leave the rest; the tubular types knit both beds.
 uint8_t HoldingStitch(int backType, int q, bool inner) {
     switch (backType) {
-        case 0: return q % 2 == 0 ? kBackKnit : (inner ? kFrontTuck : kNoSelect);
-        case 2: return q % 3 == 0 ? kBackKnit : (q % 3 == 1 && inner ? kFrontTuck : kNoSelect);
-        case 3: return q % 4 == 0 ? kBackKnit : (q % 4 == 2 && inner ? kFrontTuck : kNoSelect);
-        default: return kBothKnit;
+        case 0:
+            return q % 2 == 0 ? ZtStitch::kBackKnitNoLink
+                              : (inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
+        case 2:
+            return q % 3 == 0
+                       ? ZtStitch::kBackKnitNoLink
+                       : (q % 3 == 1 && inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
+        case 3:
+            return q % 4 == 0
+                       ? ZtStitch::kBackKnitNoLink
+                       : (q % 4 == 2 && inner ? ZtStitch::kFrontTuck : ZtStitch::kBackNoSelect);
+        default: return ZtStitch::kBothKnitNoLink;
     }
 }
 
@@ -52,7 +55,7 @@ void WriteHoldingRun(int backType, int s, int e, const uint8_t* below, uint8_t* 
         const bool lone = backType == 0 && q % 2 != 0 && inner && e - s == 2 &&
                           IsLoneMiddleColour(below, q);
         if (!lone) stitches[q] = HoldingStitch(backType, q, inner);
-        marks[q] = kBackMark;
+        marks[q] = kBackingMark;
     }
 }
 
@@ -78,8 +81,8 @@ void GetPassBedFlags(uint8_t* flags, const InsRowList& passes, int width) {
     for (const tagINSROW& pass : passes) {
         const int span = std::min(width, static_cast<int>(pass.row.size()));
         for (int p = 0; p < span; ++p) {
-            if (pass.row[p] == kFrontKnit) flags[p] |= kPassFrontFlag;
-            if (pass.row[p] == kBackKnit) flags[p] |= kPassBackFlag;
+            if (pass.row[p] == ZtStitch::kFrontKnitNoLink) flags[p] |= kPassFrontFlag;
+            if (pass.row[p] == ZtStitch::kBackKnitNoLink) flags[p] |= kPassBackFlag;
         }
     }
 }
@@ -88,7 +91,8 @@ void MergePreBackStitches(InsRowList& passes, const uint8_t* stitches, int width
     for (tagINSROW& pass : passes) {
         const int span = std::min(width, static_cast<int>(pass.row.size()));
         for (int p = 0; p < span; ++p) {
-            if (pass.row[p] == kFrontKnit && stitches[p] != 0) pass.row[p] = stitches[p];
+            if (pass.row[p] == ZtStitch::kFrontKnitNoLink && stitches[p] != 0)
+                pass.row[p] = stitches[p];
         }
     }
 }
@@ -108,7 +112,7 @@ void AddPreBackStitches(SmartContext& ctx, uint8_t* const* planes, int width, in
         if (i + 1 < lists) GetPassBedFlags(cur.data(), ctx.m_pInsRows[i + 1], width);
         uint8_t* above = planes[1] + (i + 1) * stride;
         for (int p = 0; p < width; ++p) {
-            if (above[p] != kBackMark) continue;
+            if (above[p] != kBackingMark) continue;
             cur[p] |= kPassBackFlag;
             above[p] = 0;
         }

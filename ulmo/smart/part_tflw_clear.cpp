@@ -8,6 +8,8 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/pass_row_marks.h"
 
@@ -15,12 +17,8 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr uint8_t kMarkRow = 255;   // byte 13 of a transfer or kept-code row
 constexpr uint8_t kDropPair = 254;  // byte 13 of the lower row of a drop pair
 constexpr uint8_t kTakeOut = 'B';   // byte 13 of a pass that takes its carrier out
-constexpr uint8_t kDrop = 17;
-constexpr uint8_t kTravel = 186;
 
 // What one clearance pass works on: transfer and kept-code rows, any code, or the
 // lower rows of drop pairs, their drops, each group row made twice to keep the pair.
@@ -29,7 +27,7 @@ struct ClearKind {
 
     bool Drops() const { return mark == kDropPair; }
     int Copies() const { return Drops() ? 2 : 1; }
-    bool Picks(uint8_t code) const { return Drops() ? code == kDrop : code != 0; }
+    bool Picks(uint8_t code) const { return Drops() ? code == ZtStitch::kBackDrop : code != 0; }
 };
 
 // One marked row being cleared: its codes as they are worked on, apart from the
@@ -106,7 +104,7 @@ private:
     void PushMove(int q, InsRowList& list) {
         tagINSROW move = NewInsRow(d_.width);
         const int p = s_.m_nGauzePos[q - 1];
-        if (p >= 1 && p <= d_.width) move.row[p - 1] = kTravel;
+        if (p >= 1 && p <= d_.width) move.row[p - 1] = ZtStitch::kBackNoSelect;
         move.bGauze = static_cast<uint8_t>(q);
         move.bSide = static_cast<uint8_t>(2 - s_.m_nGauzeDrt[q - 1]);
         s_.m_nGauzeDrt[q - 1] ^= 1;
@@ -218,7 +216,8 @@ int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
         marked.push_back(clearance.Clear(x, list));
         inserted += list.size();
     }
-    if (inserted > 0 && DesignRows(d, b) + static_cast<int>(inserted) > d.canvasRows - 1) return kCanvasFull;
+    if (inserted > 0 && DesignRows(d, b) + static_cast<int>(inserted) > d.canvasRows - 1)
+        return ZT_ST_CANVAS_FULL;
 
     for (const MarkedRow& m : marked) {
         std::copy(m.codes.begin(), m.codes.end(), d.Row(0, m.x));
@@ -243,7 +242,7 @@ int ClearMarkedRows(tagINSROWS& s, const SmartDesign& d, ClearKind kind) {
 }  // namespace
 
 int ClearMarkRowGauzes(tagINSROWS& s, const SmartDesign& design) {
-    return ClearMarkedRows(s, design, {kMarkRow});
+    return ClearMarkedRows(s, design, {ZT_OPT::kClearanceRow});
 }
 
 int ClearDropRowGauzes(tagINSROWS& s, const SmartDesign& design) {

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr uint8_t kPartTflw = 70;
-
 // Gives 1-based row r, if any, its former byte 95 back for its run mark and clears its
 // direction (byte 65).
 void ClearRunMark(const SmartDesign& d, int r, uint8_t mark) {
@@ -29,7 +27,7 @@ void DeleteRunToEnd(const SmartDesign& d, int a) {
     const int end = CCPL::GetHeight(d.records, ZT_OPT::kSize, d.canvasRows);
     if (end < a) return;
     int kept = end - 1;
-    while (kept >= a && d.Record(kept)[ZT_OPT::kKnitType] == kPartTflw) --kept;
+    while (kept >= a && d.Record(kept)[ZT_OPT::kKnitType] == ZtKnit::kTflwSpread) --kept;
     if (kept != end - 1) {
         d.Record(kept)[ZT_OPT::kEndMark] = d.Record(end - 1)[ZT_OPT::kEndMark];
         d.Record(end - 1)[ZT_OPT::kEndMark] = 0;
@@ -76,10 +74,10 @@ int ExpandSmartPartTflw(SmartContext& s, uint8_t* const* planes, int width, int 
 
     for (int h = start - 1; h < endRow; ++h) {
         const uint8_t type = w.KnitType(h);
-        if (type == kPartTflw) s.m_wCarryMask = 0;
-        if (s.m_wCarryMask != 0 || type == kPartTflw) {
+        if (type == ZtKnit::kTflwSpread) s.m_wCarryMask = 0;
+        if (s.m_wCarryMask != 0 || type == ZtKnit::kTflwSpread) {
             if (!WalkPartTflwRunRow(w, h)) return s.m_nStopStatus;
-        } else if (w.KnitType(h - 1) == kPartTflw) {
+        } else if (w.KnitType(h - 1) == ZtKnit::kTflwSpread) {
             WalkPartTflwEndRow(w, h);
             break;
         } else if (!WalkPartTflwNeckRow(w, h)) {
@@ -118,7 +116,8 @@ int ExpandSmartPartTflw(SmartContext& s, uint8_t* const* planes, int width, int 
 int HasPartTflwRow(const uint8_t* records, int stride, int canvasRows) {
     if (records == nullptr) return 0;
     for (int r = 0; r < canvasRows; ++r) {
-        if (records[static_cast<size_t>(r) * static_cast<size_t>(stride) + ZT_OPT::kKnitType] == kPartTflw) {
+        if (records[static_cast<size_t>(r) * static_cast<size_t>(stride) + ZT_OPT::kKnitType] ==
+            ZtKnit::kTflwSpread) {
             return 1;
         }
     }

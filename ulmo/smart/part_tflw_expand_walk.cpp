@@ -5,8 +5,11 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
+#include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/neck_marker.h"
 #include "ulmo/smart/part_tflw_back.h"
+#include "ulmo/smart/part_tflw_back_marks.h"
 #include "ulmo/smart/part_tflw_expand_walk.h"
 #include "ulmo/smart/part_tflw_pass.h"
 #include "ulmo/smart/part_tflw_sect.h"
@@ -19,10 +22,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr uint8_t kPartTflw = 70;
-constexpr uint8_t kTrocar = 158;
-constexpr uint8_t kBackMark = 255;
-constexpr uint8_t kToFront = 110;
 constexpr uint8_t kRunBefore = 199;
 constexpr uint8_t kRunAfter = 200;
 
@@ -56,12 +55,13 @@ void TakeTrocarRun(PartTflwWalk& w, int h, int left, int right) {
     const int count = GetTrocarRunCount(next, width, f);
     for (int n = f; n < f + count; ++n) {
         next[n - 1] = 0;
-        PutTrocar(w, h, n, kTrocar);
+        PutTrocar(w, h, n, ZtStitch::kBindOff);
     }
     if (rightwards) {
-        for (int n = f - 1; n >= left && n >= 1; --n) PutTrocar(w, h, n, kTrocar);
+        for (int n = f - 1; n >= left && n >= 1; --n) PutTrocar(w, h, n, ZtStitch::kBindOff);
     } else {
-        for (int n = f + count; n <= right && n <= width; ++n) PutTrocar(w, h, n, kTrocar);
+        for (int n = f + count; n <= right && n <= width; ++n)
+            PutTrocar(w, h, n, ZtStitch::kBindOff);
     }
     std::optional<tagINSROW>& mark = w.s.m_pMarkRows[static_cast<size_t>(h)];
     if (mark && CCheck::IsNull(mark->row.data(), 1, width) != 0) mark.reset();
@@ -124,14 +124,14 @@ tagINSROW& TransferRow(PartTflwWalk& w, int h) {
 bool WalkPartTflwRunRow(PartTflwWalk& w, int h) {
     SmartContext& s = w.s;
     const int width = w.d.width;
-    const bool afterRun = w.KnitType(h - 1) == kPartTflw;
+    const bool afterRun = w.KnitType(h - 1) == ZtKnit::kTflwSpread;
     uint8_t* row = w.d.Row(0, h);
     KeepTranCodes(w, h);
     const int left = CCheck::GetLeftStart0_16(row, 1, width);
     const int right = CCheck::GetRghtEnd0_16(row, 1, width);
     std::vector<tagSUOGU> prev, sects, next;
     if (s.m_wCarryMask != 0) {
-        w.d.Record(h)[ZT_OPT::kKnitType] = kPartTflw;
+        w.d.Record(h)[ZT_OPT::kKnitType] = ZtKnit::kTflwSpread;
     } else if (afterRun) {
         GetTflwGauzeSect(prev, w.d.Row(0, h - 1), width);
     } else {
@@ -152,7 +152,8 @@ bool WalkPartTflwRunRow(PartTflwWalk& w, int h) {
     }
     if (!ReadRunSects(w, h, sects)) return false;
     // The next row of the canvas only; the last one has none.
-    if ((s.m_wCarryMask != 0 || w.KnitType(h + 1) == kPartTflw) && h + 1 < w.d.canvasRows) {
+    if ((s.m_wCarryMask != 0 || w.KnitType(h + 1) == ZtKnit::kTflwSpread) &&
+        h + 1 < w.d.canvasRows) {
         KeepTranCodes(w, h + 1);
         GetTflwGauzeSect(next, w.d.Row(0, h + 1), width);
     }
@@ -199,8 +200,11 @@ void AddBackTransfers(PartTflwWalk& w, int h, bool runEnd) {
     const uint8_t* backNow = w.d.Row(1, h);
     const uint8_t* codes = w.d.Row(0, h - 1);
     for (int p = 0; p < w.d.width; ++p) {
-        if (!IsTransferNeedle(type, p, runEnd) || back[p] != kBackMark || (!runEnd && backNow[p] == kBackMark)) continue;
+        if (!IsTransferNeedle(type, p, runEnd) || back[p] != kBackingMark ||
+            (!runEnd && backNow[p] == kBackingMark))
+            continue;
         tagINSROW& row = TransferRow(w, h - 1);
-        if (runEnd || codes[p] != kTrocar) row.row[static_cast<size_t>(p)] = kToFront;
+        if (runEnd || codes[p] != ZtStitch::kBindOff)
+            row.row[static_cast<size_t>(p)] = ZtStitch::kTransferToFront;
     }
 }

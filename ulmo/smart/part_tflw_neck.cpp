@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace {
 
@@ -38,27 +39,28 @@ void MoveNeighboursBack(TflwRowWork& w, const std::vector<int>& moved) {
 uint8_t NeckSideByte(const TflwTurn& t, int i) { return i % 2 == 1 ? t.SideByte() : t.OppositeSideByte(); }
 
 // Mode 3: the neck knitted twelve more times, then dropped.
-void KnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
+void TurnKnitAndDropNeck(TflwRowWork& w, TflwTurn& t) {
     const SmartContext& s = w.s;
     const uint8_t neck = CCPL::m_stDumu.bNeck;
     const std::vector<int> moved = MoveNeighboursOut(w, t);
     for (int i = 0; i < 12; ++i) {
         const size_t r = PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i));
         tagINSROW& row = w.List()[r];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kNeckOwnKnit);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n)
+            PutCode(row, n, ZtStitch::kFrontKnitNoLink);
         if (i < 11) row.bDumu = row.bDumu2 = neck;
         t.pass = r;
     }
     for (int i = 0; i < 8; ++i) {
         tagINSROW& row = w.List()[PushTflwRow(w, 0, 0)];
-        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, kNeckFrontDrop);
+        for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n) PutCode(row, n, ZtStitch::kFrontDrop);
     }
     MoveNeighboursBack(w, moved);
 }
 
 // Other modes: a staircase moving the neck's loops one needle per row away from the
 // pass's way; returns the needle where the pass goes on.
-int NarrowNeck(TflwRowWork& w, TflwTurn& t) {
+int TurnNarrowNeck(TflwRowWork& w, TflwTurn& t) {
     const SmartContext& s = w.s;
     const int width = s.m_nNeckEnd - s.m_nNeckStart + 1;
     const bool leftwards = t.side == 1;
@@ -66,8 +68,8 @@ int NarrowNeck(TflwRowWork& w, TflwTurn& t) {
     for (int i = 0; i < width; ++i) {
         tagINSROW& row = w.List()[PushTflwRow(w, static_cast<uint8_t>(t.k), NeckSideByte(t, i))];
         const int n = leftwards ? s.m_nNeckEnd - i : s.m_nNeckStart + i;
-        PutCode(row, n, leftwards ? kNeckNarrowLeft : kNeckNarrowRight);
-        PutCode(row, leftwards ? n - 2 : n + 2, kNeckOwnKnit);
+        PutCode(row, n, leftwards ? ZtStitch::kMoveOneLeft : ZtStitch::kMoveOneRight);
+        PutCode(row, leftwards ? n - 2 : n + 2, ZtStitch::kFrontKnitNoLink);
         row.bDumu = CCPL::m_stDumu.bNeck;
     }
     const int beyond = leftwards ? s.m_nNeckStart - 1 : s.m_nNeckEnd + 1;
@@ -89,9 +91,9 @@ int PartTflwNeckHook(TflwRowWork& w, TflwTurn& t, int n) {
     }
     const bool leftwards = t.side == 1;
     if (CCPL::m_nNeckMode == kModeDroppedNeck) {
-        if (n == (leftwards ? s.m_nNeckStart : s.m_nNeckEnd)) KnitAndDropNeck(w, t);
+        if (n == (leftwards ? s.m_nNeckStart : s.m_nNeckEnd)) TurnKnitAndDropNeck(w, t);
         return next;
     }
-    if (n == (leftwards ? s.m_nNeckEnd + 1 : s.m_nNeckStart - 1)) return NarrowNeck(w, t);
+    if (n == (leftwards ? s.m_nNeckEnd + 1 : s.m_nNeckStart - 1)) return TurnNarrowNeck(w, t);
     return next;
 }

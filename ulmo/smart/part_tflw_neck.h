@@ -2,15 +2,8 @@
 
 #include <cstdint>
 
+#include "ulmo/smart/dropped_neck.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
-
-// Codes and the neck mode of the neck rows of a partial jacquard.
-inline constexpr uint8_t kNeckOwnKnit = 8;
-inline constexpr uint8_t kNeckFrontDrop = 15;
-inline constexpr uint8_t kNeckNarrowLeft = 61;   // the loop moves one needle left
-inline constexpr uint8_t kNeckNarrowRight = 71;  // one needle right
-inline constexpr uint8_t kNeckTravel = 186;
-inline constexpr int kModeDroppedNeck = 3;
 
 // The neck opening inside a partial-jacquard pass. At needle n of the along pass of the
 // neck carrier (m_nNeckYarn) that reaches the neck marker it pushes the neck rows:

@@ -7,6 +7,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_order.h"
 #include "ulmo/smart/part_tflw_pass_rules.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
@@ -15,12 +16,7 @@
 
 namespace {
 
-constexpr uint8_t kTravel = 186;
-constexpr uint8_t kOverShoot = 16;
-
-uint8_t& BackPhase(SmartContext& s, int k) { return s.m_nBackPhase[k <= 8 ? 0 : 1]; }
-
-bool SetUpRow(TflwRowWork& w) {
+bool SetUpTflwRow(TflwRowWork& w) {
     SmartContext& s = w.s;
     w.left = CCheck::GetLeftStart0_16(w.cur, 1, w.width);
     w.right = CCheck::GetRghtEnd0_16(w.cur, 1, w.width);
@@ -56,16 +52,22 @@ void ReachFromPrevRow(TflwRowWork& w, TflwTurn& t) {
     const int u = GetSectRightLimit(s.m_nPassDrt, static_cast<uint8_t>(t.k), t.first, t.last, w.prev);
     if (u >= 1 && (u > w.left + 2 || t.first <= w.left) && (u < w.right - 2 || t.last >= w.right)) {
         if (s.m_nPassDrt == 1) {
-            if (u == t.last + 1) PutCode(p, u, kTravel); else t.wLast = u;
+            if (u == t.last + 1)
+                PutCode(p, u, ZtStitch::kBackNoSelect);
+            else
+                t.wLast = u;
         } else {
-            if (u == t.first - 1) PutCode(p, u, kTravel); else t.wFirst = u;
+            if (u == t.first - 1)
+                PutCode(p, u, ZtStitch::kBackNoSelect);
+            else
+                t.wFirst = u;
         }
     }
     int16_t& shift = s.m_nGauzeShift[t.k - 1];
     if (shift != 0) {
         int16_t& pos = s.m_nGauzePos[t.k - 1];
         const int to = pos + shift;
-        for (int n = pos; n != to; n += shift > 0 ? 1 : -1) PutCode(p, n, kTravel);
+        for (int n = pos; n != to; n += shift > 0 ? 1 : -1) PutCode(p, n, ZtStitch::kBackNoSelect);
         pos = static_cast<int16_t>(to);
         shift = 0;
     }
@@ -95,13 +97,13 @@ void Approach(TflwRowWork& w, TflwTurn& t) {
     const int pos = w.s.m_nGauzePos[t.k - 1];
     if (t.side == 1) {
         if (pos <= t.wLast + 3) {
-            for (int n = t.wLast + 1; n <= pos; ++n) PutCode(p, n, kTravel);
+            for (int n = t.wLast + 1; n <= pos; ++n) PutCode(p, n, ZtStitch::kBackNoSelect);
         } else {
             t.from = pos;
         }
     } else if (pos >= t.wFirst - 3) {
         for (int n = pos; n <= t.wFirst - 1; ++n) {
-            if (GetCode(p, n) == 0) PutCode(p, n, kTravel);
+            if (GetCode(p, n) == 0) PutCode(p, n, ZtStitch::kBackNoSelect);
         }
     } else {
         t.from = pos;
@@ -160,7 +162,7 @@ void CompleteTurn(TflwRowWork& w, TflwTurn& t) {
         if (close >= 0) {
             // The next section starts right here: park on it and come back from there.
             t.landing = close;
-            PutCode(p, close, kTravel);
+            PutCode(p, close, ZtStitch::kBackNoSelect);
             shift = static_cast<int16_t>(leftwards ? 2 : -2);
         } else if ((s.m_wInMask & t.bit) == 0) {
             // A carrier's first pass overshoots, so the yarn lies clear of the edge.
@@ -168,20 +170,20 @@ void CompleteTurn(TflwRowWork& w, TflwTurn& t) {
                 shift = static_cast<int16_t>(std::min(t.landing - 1, 2));
                 t.landing -= shift;
                 for (const int n : {t.landing + 1, t.landing}) {
-                    if (GetCode(p, n) == 0) PutCode(p, n, kOverShoot);
+                    if (GetCode(p, n) == 0) PutCode(p, n, ZtStitch::kFrontNoSelect);
                 }
             } else {
                 shift = -2;
                 t.landing += 2;
-                PutCode(p, t.landing - 1, kOverShoot);
-                if (GetCode(p, t.landing) == 0) PutCode(p, t.landing, kOverShoot);
+                PutCode(p, t.landing - 1, ZtStitch::kFrontNoSelect);
+                if (GetCode(p, t.landing) == 0) PutCode(p, t.landing, ZtStitch::kFrontNoSelect);
             }
             p.bKnitType = 1;
         }
     } else if (!t.takeOut) {
         const int dir = t.Step();
-        PutCode(p, t.landing + dir, kOverShoot);
-        PutCode(p, t.landing + 2 * dir, kOverShoot);
+        PutCode(p, t.landing + dir, ZtStitch::kFrontNoSelect);
+        PutCode(p, t.landing + 2 * dir, ZtStitch::kFrontNoSelect);
         t.landing += 2 * dir;
         p.bKnitType = 1;
     }
@@ -240,17 +242,17 @@ void RunTurn(TflwRowWork& w) {
     Approach(w, t);
     ReachIntoNextRow(w, t);
     t.passStart = t.from;
-    t.phase = BackPhase(s, t.k);
+    t.phase = s.BackPhase(t.k);
     t.cancelled = IsTflwWalkCancelled(w, t);
     WalkTflwPass(w, t);
     PlaceAnchoringTuck(w, t);
     if (t.e >= 1 && !t.extended) {
         // The next row's section reaches one needle farther: travel there.
         t.landing = t.side == 1 ? t.wFirst - 1 : t.wLast + 1;
-        PutCode(w.List()[t.pass], t.landing, kTravel);
+        PutCode(w.List()[t.pass], t.landing, ZtStitch::kBackNoSelect);
     }
     if (t.takeOut) MakeTflwTakeOutPass(w, t);
-    if (t.used) BackPhase(s, t.k) = StepTflwBackPhase(s, t.k, w.flag, t.phase);
+    if (t.used) s.BackPhase(t.k) = StepTflwBackPhase(s, t.k, w.flag, t.phase);
     CompleteTurn(w, t);
     s.m_nGauzeDrt[t.k - 1] ^= 1;
     s.m_nGauzePos[t.k - 1] = static_cast<int16_t>(t.landing);
@@ -274,7 +276,7 @@ size_t PushTflwRow(TflwRowWork& w, uint8_t gauze, uint8_t side) {
 
 size_t PushTflwTravelRow(TflwRowWork& w, int needle, uint8_t gauze, uint8_t side, bool move) {
     const size_t i = PushTflwRow(w, gauze, side);
-    PutCode(w.List()[i], needle, kTravel);
+    PutCode(w.List()[i], needle, ZtStitch::kBackNoSelect);
     if (move) w.List()[i].nMoveRow = 1;
     return i;
 }
@@ -297,7 +299,7 @@ void BuildPartTflwPasses(SmartContext& s, const uint8_t* const* planes, int widt
                   planes[0] + static_cast<size_t>(row - 1) * rowStride,
                   row < canvas ? planes[0] + static_cast<size_t>(row) * rowStride : nullptr,
                   prev, sects, next};
-    if (!SetUpRow(w)) return;
+    if (!SetUpTflwRow(w)) return;
     // Each along pass completes its section and each against pass turns its carrier
     // along, so a row needs at most two turns a section.
     const size_t limit = 2 * sects.size();

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_neck.h"
 #include "ulmo/smart/part_tflw_pass_rules.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
@@ -9,14 +10,6 @@
 #include "ulmo/smart/smart_rows.h"
 
 namespace {
-
-constexpr uint8_t kBackKnit = 2;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kOwnKnit = 8;
-constexpr uint8_t kOtherKnit = 9;
-constexpr uint8_t kTrocar = 158;
-constexpr uint8_t kTravel = 186;
 
 uint8_t FrontTwin(uint8_t code) {
     return code >= 141 && code <= 156 ? static_cast<uint8_t>(code + 20) : code;
@@ -34,7 +27,7 @@ bool TravelsOnly(const TflwRowWork& w, const TflwTurn& t) {
 void WriteBacking(TflwRowWork& w, TflwTurn& t, int n) {
     tagINSROW& p = w.List()[t.pass];
     if (t.along && (t.side == 1 ? n <= t.wLast + 2 : n >= t.wFirst - 2)) {
-        PutCode(p, n, kTravel);
+        PutCode(p, n, ZtStitch::kBackNoSelect);
     } else if (GetCode(p, n) != 0 || n < w.left || n > w.right) {
         return;
     } else if (IsTflwBackNeedle(w.s, n, w.flag, t.phase)) {
@@ -43,7 +36,7 @@ void WriteBacking(TflwRowWork& w, TflwTurn& t, int n) {
             PutCode(p, n, tuck);
             return;
         }
-        PutCode(p, n, kBackKnit);
+        PutCode(p, n, ZtStitch::kBackKnit);
         t.backStitch = true;
         p.bDumu = CCPL::m_stDumu.bDig;
         const int index = HasTflwMarkRow(w, w.row - 1) ? w.row - 1
@@ -52,21 +45,22 @@ void WriteBacking(TflwRowWork& w, TflwTurn& t, int n) {
         if (w.row + 1 < w.canvas) MarkDropNeedle(w.s, index, w.width, n);
     } else if (IsTflwTuckNeedle(w.s, n, w.flag, t.phase)) {
         t.used = true;
-        PutCode(p, n, IsBackCode(w.At(w.cur, n)) ? kBackTuck : kFrontTuck);
+        PutCode(p, n, IsBackCode(w.At(w.cur, n)) ? ZtStitch::kBackTuck : ZtStitch::kFrontTuck);
     } else {
-        PutCode(p, n, kTravel);
+        PutCode(p, n, ZtStitch::kBackNoSelect);
     }
 }
 
 // The section of an along pass, and the needles beyond it when the pass is extended.
 void WriteBody(TflwRowWork& w, TflwTurn& t, int n, uint8_t a) {
     tagINSROW& p = w.List()[t.pass];
-    if (a == 0 || a == kTravel || a == 16 || a == 255) {
-        if (TravelsOnly(w, t)) PutCode(p, n, kTravel);
+    if (a == 0 || a == ZtStitch::kBackNoSelect || a == 16 || a == 255) {
+        if (TravelsOnly(w, t)) PutCode(p, n, ZtStitch::kBackNoSelect);
         return;
     }
+    // The pass's own colour knits on the front, the other colours' needles on the back.
     if (a == t.colour) {
-        PutCode(p, n, kOwnKnit);
+        PutCode(p, n, ZtStitch::kFrontKnitNoLink);
         if (t.tuckPass < 0) t.tuckPass = static_cast<long>(t.pass);
         t.stitched = true;
         return;
@@ -76,15 +70,17 @@ void WriteBody(TflwRowWork& w, TflwTurn& t, int n, uint8_t a) {
         return;
     }
     if (TravelsOnly(w, t)) {
-        PutCode(p, n, kTravel);
+        PutCode(p, n, ZtStitch::kBackNoSelect);
         return;
     }
-    const uint8_t code = w.backSpan[n] ? kTravel : kOtherKnit;
+    const uint8_t code = w.backSpan[n] ? ZtStitch::kBackNoSelect : ZtStitch::kBackKnitNoLink;
     PutCode(p, n, code);
     if (t.tuckPass < 0) {
         t.tuckPass = static_cast<long>(t.pass);
         // A tuck the walk has already passed would sit behind a foreign stitch.
-        if (code == kOtherKnit && t.t != 0 && (t.side == 1 ? t.tuck <= n : t.tuck >= n)) t.t = 0;
+        if (code == ZtStitch::kBackKnitNoLink && t.t != 0 &&
+            (t.side == 1 ? t.tuck <= n : t.tuck >= n))
+            t.t = 0;
     }
     t.stitched = true;
 }
@@ -93,8 +89,8 @@ void WriteNeedle(TflwRowWork& w, TflwTurn& t, int n) {
     tagINSROW& p = w.List()[t.pass];
     const uint8_t raw = w.At(w.cur, n);
     const uint8_t a = FrontTwin(raw);
-    if (a == kTrocar && (w.s.m_wInMask & t.bit)) {
-        PutCode(p, n, kTrocar);
+    if (a == ZtStitch::kBindOff && (w.s.m_wInMask & t.bit)) {
+        PutCode(p, n, ZtStitch::kBindOff);
         // The bind-off steps later run in the pass's direction.
         if (p.bKnitType == 0) p.bKnitType = t.side == 1 ? 4 : 3;
         return;
@@ -106,9 +102,9 @@ void WriteNeedle(TflwRowWork& w, TflwTurn& t, int n) {
     if (t.along) {
         const tagSUOGU sect{t.colour, static_cast<int16_t>(t.first), static_cast<int16_t>(t.last), 0};
         if (int x = GetSectBackCode(sect, a, n); x != 0) {
-            if (x == kFrontTuck && w.s.m_nBackType == 1 &&
+            if (x == ZtStitch::kFrontTuck && w.s.m_nBackType == 1 &&
                 CCPL::GetRghtFirstYarnColor(w.cur, 1, n) != t.colour) {
-                x = kOtherKnit;
+                x = ZtStitch::kBackKnitNoLink;
             }
             PutCode(p, n, static_cast<uint8_t>(x));
             return;
@@ -210,11 +206,11 @@ void SplitAtSectionEdge(TflwRowWork& w, TflwTurn& t, int n) {
         const int before = n - t.Step();
         const auto k = static_cast<uint8_t>(t.k);
         tagINSROW& turn = w.List()[PushTflwRow(w, k, t.OppositeSideByte())];
-        PutCode(turn, n, kTravel);
-        PutCode(turn, before, kTravel);
+        PutCode(turn, n, ZtStitch::kBackNoSelect);
+        PutCode(turn, before, ZtStitch::kBackNoSelect);
         t.pass = PushTflwRow(w, k, t.SideByte());
-        PutCode(w.List()[t.pass], n, kTravel);
-        PutCode(w.List()[t.pass], before, kTravel);
+        PutCode(w.List()[t.pass], n, ZtStitch::kBackNoSelect);
+        PutCode(w.List()[t.pass], before, ZtStitch::kBackNoSelect);
     }
     t.backStitch = false;
 }
@@ -222,9 +218,9 @@ void SplitAtSectionEdge(TflwRowWork& w, TflwTurn& t, int n) {
 }  // namespace
 
 uint8_t TflwBackTuckCode(const TflwRowWork& w, int n) {
-    if (w.s.m_nBackType == 1 && IsSharedNeedle(w.sects, n)) return kBackTuck;
+    if (w.s.m_nBackType == 1 && IsSharedNeedle(w.sects, n)) return ZtStitch::kBackTuck;
     for (const uint8_t code : {w.At(w.cur, n), w.At(w.nxt, n)}) {
-        if (IsBackCode(code) || CCPL::IsFullKnitColor(code)) return kBackTuck;
+        if (IsBackCode(code) || CCPL::IsFullKnitColor(code)) return ZtStitch::kBackTuck;
     }
     return 0;
 }

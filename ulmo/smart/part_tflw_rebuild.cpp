@@ -7,6 +7,8 @@
 
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/part_tflw_back_marks.h"
@@ -15,29 +17,22 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr int kDropRoom = 4;  // rows below a drop pair's upper row, free ones counted
 constexpr int kTuckStart = 10;  // the tuck record starts this far above the end row
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 2;
-constexpr uint8_t kBackKnitLoose = 9;
-constexpr uint8_t kNoSelect = 186;
-constexpr uint8_t kMarkRow = 255;  // byte 13: a row the clearance passes handle
 constexpr uint8_t kDropMark = 254;
 constexpr uint8_t kLeftwards = 2;  // byte 65 of a row whose pass runs to the left
 
-enum class Kind { Source, Pass, Split, Dig, Tran, DropLow, DropHigh, Mark, Neck };
+enum class PartTflwItemKind { Source, Pass, Split, Dig, Tran, DropLow, DropHigh, Mark, Neck };
 
 // One row of the rebuilt design from the first changed row up, in knitting order.
-struct Item {
-    Kind kind;
+struct PartTflwItem {
+    PartTflwItemKind kind;
     int p;                         // the source row it belongs to
     const tagINSROW* row = nullptr;
     bool dig = false;              // knitted at the dig density
 };
 
 struct Plan {
-    std::vector<Item> items;
+    std::vector<PartTflwItem> items;
     std::deque<tagINSROW> made;  // split and dig rows
     std::vector<std::pair<int, std::vector<uint8_t>>> digged;  // source rows their dig rows left
 };
@@ -51,18 +46,18 @@ bool HasRows(std::vector<InsRowList>& lists, int p) {
     return list != nullptr && !list->empty();
 }
 
-const tagINSROW* MarkRowOf(tagINSROWS& s, int p) {
+const tagINSROW* PartTflwMarkRowOf(tagINSROWS& s, int p) {
     const size_t k = static_cast<size_t>(p);
     return k < s.m_pMarkRows.size() && s.m_pMarkRows[k] ? &*s.m_pMarkRows[k] : nullptr;
 }
 
-bool Changed(tagINSROWS& s, const SmartDesign& d, int p) {
+bool PartTflwRowChanged(tagINSROWS& s, const SmartDesign& d, int p) {
     return HasRows(s.m_pInsRows, p) || HasRows(s.m_pInsRows2, p) || HasRows(s.m_pDropRows, p) ||
-           HasRows(s.m_pGauzeRows, p) || MarkRowOf(s, p) != nullptr ||
+           HasRows(s.m_pGauzeRows, p) || PartTflwMarkRowOf(s, p) != nullptr ||
            GetFirstBackMark(d.Row(1, p), d.width) != 0;
 }
 
-void Put(uint8_t* row, int width, int n, uint8_t code) {
+void PutPartTflwCode(uint8_t* row, int width, int n, uint8_t code) {
     if (n >= 1 && n <= width) row[n - 1] = code;
 }
 
@@ -86,7 +81,9 @@ const tagSUOGU* SplitSect(const tagINSROW& pass, const std::vector<tagSUOGU>& se
     const int size = static_cast<int>(pass.row.size());
     for (const tagSUOGU& t : sects) {
         const int probe = left ? t.nStart - 1 : t.nEnd + 1;
-        if (probe >= 1 && probe <= size && pass.row[static_cast<size_t>(probe - 1)] == kFrontKnit) chosen = &t;
+        if (probe >= 1 && probe <= size &&
+            pass.row[static_cast<size_t>(probe - 1)] == ZtStitch::kFrontKnitNoLink)
+            chosen = &t;
     }
     return chosen;
 }
@@ -116,8 +113,8 @@ void AddSplitRows(Plan& plan, int p, const tagINSROW& pass, const tagSUOGU& t, b
         Copy(p0.row.data(), codes, size, 1, e);
         Copy(p2.row.data(), codes, size, e + 1, width);
     }
-    Put(p1.row.data(), width, turn, kNoSelect);
-    Put(p2.row.data(), width, turn, kNoSelect);
+    PutPartTflwCode(p1.row.data(), width, turn, ZtStitch::kBackNoSelect);
+    PutPartTflwCode(p2.row.data(), width, turn, ZtStitch::kBackNoSelect);
     const bool beyond = left ? CCheck::IsNull(codes, e + 2, size) == 0 : CCheck::IsNull(codes, 1, s - 2) == 0;
     if (beyond) {
         tagINSROW& q0 = MakeRow(plan, width, pass.bGauze, pass.bSide);
@@ -128,14 +125,14 @@ void AddSplitRows(Plan& plan, int p, const tagINSROW& pass, const tagSUOGU& t, b
         } else {
             Move(q0.row.data(), p0.row.data(), width, 1, s - 1);
         }
-        Put(q0.row.data(), width, back, kNoSelect);
-        Put(q1.row.data(), width, back, kNoSelect);
-        plan.items.push_back({Kind::Split, p, &q0});
-        plan.items.push_back({Kind::Split, p, &q1});
+        PutPartTflwCode(q0.row.data(), width, back, ZtStitch::kBackNoSelect);
+        PutPartTflwCode(q1.row.data(), width, back, ZtStitch::kBackNoSelect);
+        plan.items.push_back({PartTflwItemKind::Split, p, &q0});
+        plan.items.push_back({PartTflwItemKind::Split, p, &q1});
     }
-    plan.items.push_back({Kind::Split, p, &p0, true});
-    plan.items.push_back({Kind::Split, p, &p1});
-    plan.items.push_back({Kind::Split, p, &p2});
+    plan.items.push_back({PartTflwItemKind::Split, p, &p0, true});
+    plan.items.push_back({PartTflwItemKind::Split, p, &p1});
+    plan.items.push_back({PartTflwItemKind::Split, p, &p2});
 }
 
 // Each section, from the side the row starts from, leaves the row (or the rows the
@@ -146,7 +143,7 @@ void AddDigRows(Plan& plan, const SmartDesign& d, int p, const std::vector<tagSU
     const int width = d.width;
     std::vector<uint8_t> source(d.Row(0, p), d.Row(0, p) + width);
     uint8_t* target = source.data();
-    std::vector<Item> rows;  // from the top down
+    std::vector<PartTflwItem> rows;  // from the top down
     for (size_t k = 0; k < sects.size(); ++k) {
         const tagSUOGU& t = sects[left ? k : sects.size() - 1 - k];
         const int s = t.nStart % 2 == 0 ? t.nStart + 1 : t.nStart;
@@ -161,16 +158,16 @@ void AddDigRows(Plan& plan, const SmartDesign& d, int p, const std::vector<tagSU
         } else {
             Move(r0.row.data(), target, width, 1, s - 1);
         }
-        Put(r1.row.data(), width, step, kNoSelect);
-        Put(r2.row.data(), width, step, kNoSelect);
+        PutPartTflwCode(r1.row.data(), width, step, ZtStitch::kBackNoSelect);
+        PutPartTflwCode(r2.row.data(), width, step, ZtStitch::kBackNoSelect);
         Move(r2.row.data(), target, width, s, e);
         const int back = left ? s : e;
-        Put(r3.row.data(), width, back, kNoSelect);
-        Put(target, width, back, kNoSelect);
-        rows.push_back({Kind::Dig, p, &r3});
-        rows.push_back({Kind::Dig, p, &r2, true});
-        rows.push_back({Kind::Dig, p, &r1});
-        rows.push_back({Kind::Dig, p, &r0});
+        PutPartTflwCode(r3.row.data(), width, back, ZtStitch::kBackNoSelect);
+        PutPartTflwCode(target, width, back, ZtStitch::kBackNoSelect);
+        rows.push_back({PartTflwItemKind::Dig, p, &r3});
+        rows.push_back({PartTflwItemKind::Dig, p, &r2, true});
+        rows.push_back({PartTflwItemKind::Dig, p, &r1});
+        rows.push_back({PartTflwItemKind::Dig, p, &r0});
         target = r0.row.data();
     }
     plan.items.insert(plan.items.end(), rows.rbegin(), rows.rend());
@@ -189,29 +186,30 @@ void PlanRow(tagINSROWS& s, const SmartDesign& d, int p, Plan& plan) {
                 continue;
             }
             for (uint8_t& code : pass.row) {
-                if (code == kBackKnit) code = kBackKnitLoose;
+                if (code == ZtStitch::kBackKnit) code = ZtStitch::kBackKnitNoLink;
             }
-            plan.items.push_back({Kind::Pass, p, &pass});
+            plan.items.push_back({PartTflwItemKind::Pass, p, &pass});
         }
     }
     if ((passes == nullptr || passes->empty()) && !sects.empty()) AddDigRows(plan, d, p, sects, left);
-    plan.items.push_back({Kind::Source, p});
+    plan.items.push_back({PartTflwItemKind::Source, p});
     if (const InsRowList* tran = ListAt(s.m_pInsRows2, p)) {
-        for (const tagINSROW& r : *tran) plan.items.push_back({Kind::Tran, p, &r});
+        for (const tagINSROW& r : *tran) plan.items.push_back({PartTflwItemKind::Tran, p, &r});
     }
     if (const InsRowList* drops = ListAt(s.m_pDropRows, p)) {
         for (const tagINSROW& r : *drops) {
-            plan.items.push_back({Kind::DropLow, p, &r});
-            plan.items.push_back({Kind::DropHigh, p, &r});
+            plan.items.push_back({PartTflwItemKind::DropLow, p, &r});
+            plan.items.push_back({PartTflwItemKind::DropHigh, p, &r});
         }
     }
-    if (const tagINSROW* mark = MarkRowOf(s, p)) plan.items.push_back({Kind::Mark, p, mark});
+    if (const tagINSROW* mark = PartTflwMarkRowOf(s, p))
+        plan.items.push_back({PartTflwItemKind::Mark, p, mark});
     if (const InsRowList* neck = ListAt(s.m_pGauzeRows, p)) {
-        for (const tagINSROW& r : *neck) plan.items.push_back({Kind::Neck, p, &r});
+        for (const tagINSROW& r : *neck) plan.items.push_back({PartTflwItemKind::Neck, p, &r});
     }
 }
 
-void FillPassRecord(uint8_t* rec, const tagINSROW& r) {
+void FillPartTflwPassRecord(uint8_t* rec, const tagINSROW& r) {
     rec[ZT_OPT::kGauze1] = r.bGauze;
     rec[ZT_OPT::kWideGauze1] = static_cast<uint8_t>(r.wGauze2 & 0xFF);
     rec[ZT_OPT::kGauze2] = rec[ZT_OPT::kWideGauze2] = 0;
@@ -226,54 +224,51 @@ void FillPassRecord(uint8_t* rec, const tagINSROW& r) {
     if (r.bKnitType != 0) rec[ZT_OPT::kKnitType] = r.bKnitType;
     if (r.bFlag != 0) {
         rec[ZT_OPT::kCancelKnit] = 1;
-        rec[ZT_OPT::kCamSlot] = kMarkRow;
+        rec[ZT_OPT::kCamSlot] = ZT_OPT::kClearanceRow;
     }
 }
 
 // The record of a generated row over its source row's copy (CCPL::CopyOpt).
-void FillRecord(uint8_t* rec, const Item& it, const uint8_t* anchor) {
+void FillRecord(uint8_t* rec, const PartTflwItem& it, const uint8_t* anchor) {
     CCPL::CopyOpt(rec, anchor, ZT_OPT::kSize);
     const tagINSROW& r = *it.row;
     switch (it.kind) {
-    case Kind::Pass:
-        FillPassRecord(rec, r);
-        break;
-    case Kind::Split:
-        rec[ZT_OPT::kGauze1] = r.bGauze;
-        rec[ZT_OPT::kGauzeDrt] = r.bSide;
-        if (it.dig) {
-            SetRecordKnitDumu(rec, CCPL::m_stDumu.bDig);
-        } else if (const uint8_t yarn = GetYarnDumu(r.bGauze); yarn != 0) {
-            rec[ZT_OPT::kKnitDumu] = yarn;
-        }
-        break;
-    case Kind::Dig:
-        if (it.dig) SetRecordKnitDumu(rec, CCPL::m_stDumu.bDig);
-        break;
-    case Kind::Tran:
-        rec[ZT_OPT::kCancelKnit] = rec[ZT_OPT::kGauze1] = 0;
-        rec[ZT_OPT::kCamSlot] = kMarkRow;
-        break;
-    case Kind::DropLow:
-    case Kind::DropHigh:
-        rec[ZT_OPT::kGauze1] = rec[ZT_OPT::kCancelKnit] = 0;
-        if (it.kind == Kind::DropLow) rec[ZT_OPT::kCamSlot] = kDropMark;
-        break;
-    case Kind::Mark:
-        if (r.bKnitType == 0) {
-            rec[ZT_OPT::kCancelKnit] = 1;
-            rec[ZT_OPT::kCamSlot] = kMarkRow;
-        }
-        rec[ZT_OPT::kGauze1] = r.bGauze;
-        rec[ZT_OPT::kKnitType] = r.bKnitType;
-        break;
-    case Kind::Neck:
-        rec[ZT_OPT::kGauze1] = r.bGauze;
-        if (r.bDumu != 0) rec[ZT_OPT::kKnitDumu] = r.bDumu;
-        if (r.bDumu2 != 0) SetRecordSecondDumu(rec, r.bDumu2);
-        break;
-    case Kind::Source:
-        break;
+        case PartTflwItemKind::Pass: FillPartTflwPassRecord(rec, r); break;
+        case PartTflwItemKind::Split:
+            rec[ZT_OPT::kGauze1] = r.bGauze;
+            rec[ZT_OPT::kGauzeDrt] = r.bSide;
+            if (it.dig) {
+                SetRecordKnitDumu(rec, CCPL::m_stDumu.bDig);
+            } else if (const uint8_t yarn = GetYarnDumu(r.bGauze); yarn != 0) {
+                rec[ZT_OPT::kKnitDumu] = yarn;
+            }
+            break;
+        case PartTflwItemKind::Dig:
+            if (it.dig) SetRecordKnitDumu(rec, CCPL::m_stDumu.bDig);
+            break;
+        case PartTflwItemKind::Tran:
+            rec[ZT_OPT::kCancelKnit] = rec[ZT_OPT::kGauze1] = 0;
+            rec[ZT_OPT::kCamSlot] = ZT_OPT::kClearanceRow;
+            break;
+        case PartTflwItemKind::DropLow:
+        case PartTflwItemKind::DropHigh:
+            rec[ZT_OPT::kGauze1] = rec[ZT_OPT::kCancelKnit] = 0;
+            if (it.kind == PartTflwItemKind::DropLow) rec[ZT_OPT::kCamSlot] = kDropMark;
+            break;
+        case PartTflwItemKind::Mark:
+            if (r.bKnitType == 0) {
+                rec[ZT_OPT::kCancelKnit] = 1;
+                rec[ZT_OPT::kCamSlot] = ZT_OPT::kClearanceRow;
+            }
+            rec[ZT_OPT::kGauze1] = r.bGauze;
+            rec[ZT_OPT::kKnitType] = r.bKnitType;
+            break;
+        case PartTflwItemKind::Neck:
+            rec[ZT_OPT::kGauze1] = r.bGauze;
+            if (r.bDumu != 0) rec[ZT_OPT::kKnitDumu] = r.bDumu;
+            if (r.bDumu2 != 0) SetRecordSecondDumu(rec, r.bDumu2);
+            break;
+        case PartTflwItemKind::Source: break;
     }
 }
 
@@ -289,10 +284,10 @@ void ClearLists(tagINSROWS& s, int from, int to) {
 }  // namespace
 
 int RebuildPartTflw(tagINSROWS& s, const SmartDesign& d, int endRow, int tuckSafe, int flag) {
-    if (endRow > d.canvasRows) return kCanvasFull;  // no design outgrows its canvas
+    if (endRow > d.canvasRows) return ZT_ST_CANVAS_FULL;  // no design outgrows its canvas
     if (endRow < 1) return 0;
     int p0 = 0;
-    while (p0 < endRow && !Changed(s, d, p0)) ++p0;
+    while (p0 < endRow && !PartTflwRowChanged(s, d, p0)) ++p0;
 
     // The tucks follow the rows from the top down: each needle remembers the row of its
     // last tuck.
@@ -307,9 +302,11 @@ int RebuildPartTflw(tagINSROWS& s, const SmartDesign& d, int endRow, int tuckSaf
 
     const int total = p0 + static_cast<int>(plan.items.size());
     const int free = d.canvasRows - total;
-    if (free < 1) return kCanvasFull;
+    if (free < 1) return ZT_ST_CANVAS_FULL;
     for (size_t n = 0; n < plan.items.size(); ++n) {
-        if (plan.items[n].kind == Kind::DropHigh && p0 + static_cast<int>(n) + free < kDropRoom) return kCanvasFull;
+        if (plan.items[n].kind == PartTflwItemKind::DropHigh &&
+            p0 + static_cast<int>(n) + free < kDropRoom)
+            return ZT_ST_CANVAS_FULL;
     }
     SendRebuildProgress(endRow);
 
@@ -322,7 +319,7 @@ int RebuildPartTflw(tagINSROWS& s, const SmartDesign& d, int endRow, int tuckSaf
     for (const auto& [p, row] : plan.digged) std::copy(row.begin(), row.end(), d.Row(0, p));
     std::vector<RebuiltRow> rows;
     rows.reserve(plan.items.size());
-    for (const Item& it : plan.items) rows.push_back({it.p, it.row});
+    for (const PartTflwItem& it : plan.items) rows.push_back({it.p, it.row});
     LayOutRebuiltRows(
         d, p0, endRow, rows,
         [&](uint8_t* rec, size_t n, const uint8_t* anchor) { FillRecord(rec, plan.items[n], anchor); },

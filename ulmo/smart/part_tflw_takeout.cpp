@@ -8,14 +8,11 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_rules.h"
 #include "ulmo/smart/sect_query.h"
 
 namespace {
-
-constexpr uint8_t kBackKnit = 2;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kTravel = 186;
 
 int YarnDelay() { return ulmo::g_nTflwYarnDelay; }
 
@@ -24,7 +21,7 @@ int NextUse(const TflwRowWork& w, int k) {
                             static_cast<uint8_t>(k), nullptr);
 }
 
-const uint8_t* PlaneRow(const TflwRowWork& w, int row) {
+const uint8_t* TakeoutPlaneRow(const TflwRowWork& w, int row) {
     return w.planes[0] + static_cast<size_t>(row - 1) * static_cast<size_t>(ulmo::RowStride(w.width));
 }
 
@@ -70,7 +67,7 @@ std::vector<tagINSROW> CrossingChain(TflwRowWork& w, int n, uint16_t carriers, u
             tagINSROW r = NewInsRow(w.width);
             r.bGauze = static_cast<uint8_t>(j);
             r.bSide = side;
-            PutCode(r, n, kTravel);
+            PutCode(r, n, ZtStitch::kBackNoSelect);
             chain.push_back(std::move(r));
         }
         w.s.m_nGauzeDrt[j - 1] ^= 1;
@@ -153,7 +150,7 @@ void MakeTflwReturnRow(TflwRowWork& w, TflwTurn& t) {
     tagINSROW& r = w.List()[PushTflwTravelRow(w, s.m_nGauzePos[i], static_cast<uint8_t>(t.k),
                                              s.m_nGauzeDrt[i] + 1, false)];
     s.m_nGauzeDrt[i] ^= 1;
-    PutCode(r, s.m_nGauzePos[i] + s.m_nGauzeShift[i], kTravel);
+    PutCode(r, s.m_nGauzePos[i] + s.m_nGauzeShift[i], ZtStitch::kBackNoSelect);
     s.m_nGauzeShift[i] = 0;
 }
 
@@ -184,7 +181,7 @@ void DecideTflwTakeOut(TflwRowWork& w, TflwTurn& t) {
         if (EndsAtEdge(w, t)) {
             out = !HasColourSect(w.next, t.colour);
         } else if (r - w.row >= 2) {
-            const uint8_t* use = PlaneRow(w, r);
+            const uint8_t* use = TakeoutPlaneRow(w, r);
             const uint8_t firstYarn = CCPL::HasYarnColor(use, 1, w.width);
             const uint8_t lastYarn = CCPL::GetRghtEndYarn(use, 1, w.width);
             const uint8_t ahead = t.side == 1 ? firstYarn : lastYarn;
@@ -229,7 +226,7 @@ void MakeTflwTakeOutPass(TflwRowWork& w, TflwTurn& t) {
     const int step = t.Step();
     const int cursor = t.cancelled ? t.from : t.to + step;
     if (cursor <= w.left || cursor >= w.right) {
-        if (t.cancelled) PutCode(w.List()[t.pass], cursor, kTravel);
+        if (t.cancelled) PutCode(w.List()[t.pass], cursor, ZtStitch::kBackNoSelect);
         ClampToRunEdge(w, t);
         return;
     }
@@ -250,16 +247,16 @@ void MakeTflwTakeOutPass(TflwRowWork& w, TflwTurn& t) {
         if (IsTflwBackNeedle(s, n, w.flag, t.phase)) {
             t.used = true;
             const uint8_t tuck = TflwBackTuckCode(w, n);
-            PutCode(p, n, tuck != 0 ? tuck : kBackKnit);
+            PutCode(p, n, tuck != 0 ? tuck : ZtStitch::kBackKnit);
             if (tuck == 0 && w.row + 1 < w.canvas) {
                 MarkDropNeedle(s, HasTflwMarkRow(w, w.row - 1) ? w.row - 1
                                   : HasTflwMarkRow(w, w.row) ? w.row : w.row + 1, w.width, n);
             }
         } else if (IsTflwTuckNeedle(s, n, w.flag, t.phase)) {
             t.used = true;
-            PutCode(p, n, kFrontTuck);
+            PutCode(p, n, ZtStitch::kFrontTuck);
         } else {
-            PutCode(p, n, kTravel);
+            PutCode(p, n, ZtStitch::kBackNoSelect);
         }
         if (n != edge) CrossParkedGauzes(w, t, n);
     }

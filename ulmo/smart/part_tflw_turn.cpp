@@ -7,6 +7,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/part_tflw_pass_order.h"
 #include "ulmo/smart/part_tflw_pass_turn.h"
 #include "ulmo/smart/smart_gauze_table.h"
@@ -15,12 +16,6 @@ using ulmo::IsValidGauze;
 
 namespace {
 
-constexpr uint8_t kBackKnit = 2;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kFrontNoSelect = 16;
-constexpr uint8_t kTravel = 186;
-
 // Back stitches on every back-th needle, front tucks on every tuck-th, both counted
 // from the carrier's number so that carriers tie in at different needles.
 struct FixingRepeat {
@@ -28,14 +23,14 @@ struct FixingRepeat {
     int tuck;
 };
 
-int SectGauze(const tagSUOGU& sect) { return CCPL::GetGauzeFromYarnColor(sect.bValue); }
+int SectColourGauze(const tagSUOGU& sect) { return CCPL::GetGauzeFromYarnColor(sect.bValue); }
 
-InsRowList* ListOf(tagINSROWS& s, int index) {
+InsRowList* TurnListOf(tagINSROWS& s, int index) {
     if (index < 0 || index >= static_cast<int>(s.m_pInsRows.size())) return nullptr;
     return &s.m_pInsRows[static_cast<size_t>(index)];
 }
 
-const uint8_t* PlaneRow(const uint8_t* plane0, int width, int canvas, int index) {
+const uint8_t* TurnPlaneRow(const uint8_t* plane0, int width, int canvas, int index) {
     if (plane0 == nullptr || width < 1 || index < 0 || index >= canvas) return nullptr;
     return plane0 + static_cast<size_t>(index) * static_cast<size_t>(ulmo::RowStride(width));
 }
@@ -52,20 +47,20 @@ void PushFixingPass(tagINSROWS& s, InsRowList& list, const uint8_t* codes, int w
     const int to = s.m_nGauzeDrt[k - 1] == 1 ? left : right;
     const int step = to >= from ? 1 : -1;
     for (int n = from;; n += step) {
-        uint8_t code = kTravel;
+        uint8_t code = ZtStitch::kBackNoSelect;
         if (n < left || n > right) {
             // Beyond the knitting the carrier only travels.
         } else if (n % repeat.back == k % repeat.back) {
             // A back or both-bed stitch of the row holds the needle: tuck into it.
             const uint8_t below = codes[n - 1];
             if (CCPL::IsBackKnitColor(below, 1) || CCPL::IsFullKnitColor(below)) {
-                code = kBackTuck;
+                code = ZtStitch::kBackTuck;
             } else {
-                code = kBackKnit;
+                code = ZtStitch::kBackKnit;
                 MarkDropNeedle(s, dropRow, width, n);
             }
         } else if (n % repeat.tuck == k % repeat.tuck) {
-            code = kFrontTuck;
+            code = ZtStitch::kFrontTuck;
         }
         PutCode(pass, n, code);
         if (n == to) break;
@@ -78,11 +73,11 @@ void PushFixingPass(tagINSROWS& s, InsRowList& list, const uint8_t* codes, int w
 }  // namespace
 
 void AddRunTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int row, int width) {
-    InsRowList* list = ListOf(s, row - 1);
+    InsRowList* list = TurnListOf(s, row - 1);
     if (list == nullptr) return;
     const bool leftwards = s.m_nPassDrt == 1;
     for (const tagSUOGU& sect : sections) {
-        const int k = SectGauze(sect);
+        const int k = SectColourGauze(sect);
         if (!IsValidGauze(k) || s.m_nGauzeDrt[k - 1] == s.m_nPassDrt) continue;
         const int p0 = s.m_nGauzePos[k - 1];
         if (leftwards ? p0 < sect.nEnd - 2 : p0 > sect.nStart + 2) continue;
@@ -97,7 +92,7 @@ void AddRunTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int ro
             for (int j = 1; j <= (t % 2 != 0 ? 2 : 1); ++j) {
                 const int n = t + j * dir;
                 if (leftwards ? n <= p0 : n >= p0) continue;
-                PutCode(turn, n, kFrontNoSelect);
+                PutCode(turn, n, ZtStitch::kFrontNoSelect);
                 p = n;
             }
             s.m_nGauzePos[k - 1] = static_cast<int16_t>(p);
@@ -109,10 +104,10 @@ void AddRunTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int ro
 }
 
 void AddEndTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int row, int width) {
-    InsRowList* list = ListOf(s, row - 1);
+    InsRowList* list = TurnListOf(s, row - 1);
     if (list == nullptr) return;
     for (const tagSUOGU& sect : sections) {
-        const int k = SectGauze(sect);
+        const int k = SectColourGauze(sect);
         if (!IsValidGauze(k) || s.m_nGauzeDrt[k - 1] == s.m_nPassDrt) continue;
         list->push_back(NewGauzeMoveRow(s, static_cast<uint8_t>(k), width, 0));
     }
@@ -120,13 +115,13 @@ void AddEndTurnRows(tagINSROWS& s, const std::vector<tagSUOGU>& sections, int ro
 
 void AddEndTuckRows(tagINSROWS& s, const uint8_t* plane0, int width, int canvas,
                     std::vector<tagSUOGU>& sections, int row) {
-    const uint8_t* codes = PlaneRow(plane0, width, canvas, row - 1);
-    InsRowList* list = ListOf(s, row - 1);
+    const uint8_t* codes = TurnPlaneRow(plane0, width, canvas, row - 1);
+    InsRowList* list = TurnListOf(s, row - 1);
     if (codes == nullptr || list == nullptr) return;
     std::vector<tagSUOGU> home;
     uint16_t mask = 0;
     for (const tagSUOGU& sect : sections) {
-        const int k = SectGauze(sect);
+        const int k = SectColourGauze(sect);
         if (!IsValidGauze(k) || s.m_nGauzeDrt[k - 1] != s.m_nSrcGauzeDrt[k - 1]) continue;
         home.push_back(sect);
         mask |= CCPL::GetMaskFromGauze(k);
@@ -135,17 +130,18 @@ void AddEndTuckRows(tagINSROWS& s, const uint8_t* plane0, int width, int canvas,
     const int left = CCompile::GetMostLeftPos(codes, width);
     const int right = CCompile::GetMostRghtPos(codes, width);
     for (const tagSUOGU& sect : home) {
-        AddGauzeTurnRows(s, CCPL::GetMaskFromGauze(SectGauze(sect)), sect.nStart, width, row + 1);
+        AddGauzeTurnRows(s, CCPL::GetMaskFromGauze(SectColourGauze(sect)), sect.nStart, width,
+                         row + 1);
     }
     std::vector<uint8_t> done(home.size(), 0);
     for (size_t j = 0; j < home.size(); ++j) {
         const int i = PickEdgeSect(home, s.m_nPassDrt == 0, done.data());
-        PushFixingPass(s, *list, codes, width, SectGauze(home[static_cast<size_t>(i)]), left, right,
-                       {8, 4}, row < canvas ? row : -1);
+        PushFixingPass(s, *list, codes, width, SectColourGauze(home[static_cast<size_t>(i)]), left,
+                       right, {8, 4}, row < canvas ? row : -1);
         done[static_cast<size_t>(i)] = 1;
     }
     std::erase_if(sections, [&](const tagSUOGU& sect) {
-        const int k = SectGauze(sect);
+        const int k = SectColourGauze(sect);
         return IsValidGauze(k) && (mask & CCPL::GetMaskFromGauze(k)) != 0;
     });
 }
@@ -168,8 +164,8 @@ int PickEdgeSect(const std::vector<tagSUOGU>& sections, int flag, const uint8_t*
 void AddEndTuckRows1x1(SmartContext& s, const uint8_t* plane0, int width, int canvas,
                        const std::vector<tagSUOGU>& sections, int flag, int row) {
     if (sections.empty()) return;
-    const uint8_t* codes = PlaneRow(plane0, width, canvas, row - 1);
-    InsRowList* list = ListOf(s, row - 1);
+    const uint8_t* codes = TurnPlaneRow(plane0, width, canvas, row - 1);
+    InsRowList* list = TurnListOf(s, row - 1);
     if (codes == nullptr || list == nullptr) return;
     const int left = CCompile::GetMostLeftPos(codes, width);
     const int right = CCompile::GetMostRghtPos(codes, width);
@@ -178,11 +174,12 @@ void AddEndTuckRows1x1(SmartContext& s, const uint8_t* plane0, int width, int ca
     const int dropRow = row + 1 < canvas ? (keeps ? row - 1 : row) : -1;
     // A section without a carrier has no pass to make.
     std::vector<uint8_t> done(sections.size(), 0);
-    for (size_t i = 0; i < sections.size(); ++i) done[i] = IsValidGauze(SectGauze(sections[i])) ? 0 : 1;
+    for (size_t i = 0; i < sections.size(); ++i)
+        done[i] = IsValidGauze(SectColourGauze(sections[i])) ? 0 : 1;
     while (std::find(done.begin(), done.end(), 0) != done.end()) {
         const int i = PickPartTflwSect(s, sections, width, done.data(), left, right);
-        PushFixingPass(s, *list, codes, width, SectGauze(sections[static_cast<size_t>(i)]), left, right,
-                       repeat, dropRow);
+        PushFixingPass(s, *list, codes, width, SectColourGauze(sections[static_cast<size_t>(i)]),
+                       left, right, repeat, dropRow);
         done[static_cast<size_t>(i)] = 1;
     }
 }

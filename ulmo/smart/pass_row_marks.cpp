@@ -8,6 +8,7 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace {
@@ -16,8 +17,6 @@ constexpr uint8_t kRunStart = 199;  // byte 95 of the row before the run
 constexpr uint8_t kRunEnd = 200;    // and of the row after it
 constexpr uint8_t kPassRow = 70;    // knit type of a row to delete
 constexpr uint8_t kMergeRow = 1;    // knit type of a pass whose 16s merge with its partner
-constexpr uint8_t kFrontNoSelect = 16;
-constexpr uint8_t kNoSelect = 186;
 constexpr int kMergeMargin = 5;
 
 int FindRowMark(const uint8_t* records, int stride, int canvasRows, uint8_t mark) {
@@ -72,9 +71,9 @@ void MergeNoSelect(const SmartDesign& d, int r, int k) {
     const std::vector<uint8_t> keptRow(row, row + d.width);
     const std::vector<uint8_t> keptPartner(partner, partner + d.width);
     for (int n = 0; n < d.width; ++n) {
-        if (row[n] != kFrontNoSelect) continue;
-        if (partner[n] != kNoSelect && partner[n] != 0) {
-            row[n] = kNoSelect;
+        if (row[n] != ZtStitch::kFrontNoSelect) continue;
+        if (partner[n] != ZtStitch::kBackNoSelect && partner[n] != 0) {
+            row[n] = ZtStitch::kBackNoSelect;
         } else {
             row[n] = partner[n] = 0;
         }

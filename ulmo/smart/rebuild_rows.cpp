@@ -9,7 +9,7 @@
 
 namespace {
 
-using Record = std::array<uint8_t, ZT_OPT::kSize>;
+using OptRecord = std::array<uint8_t, ZT_OPT::kSize>;
 
 // A stretch of source rows that keep their order and move together.
 struct Run {
@@ -40,7 +40,7 @@ void LayOutRebuiltRows(const SmartDesign& d, int first, int height,
         return;
     }
     // The anchors' records as they were: the moves below overwrite them.
-    std::vector<Record> anchors(static_cast<size_t>(height - first));
+    std::vector<OptRecord> anchors(static_cast<size_t>(height - first));
     for (int p = first; p < height; ++p) {
         std::memcpy(anchors[static_cast<size_t>(p - first)].data(), d.Record(p), ZT_OPT::kSize);
     }

@@ -12,6 +12,9 @@
 // design is laid out again from its first changed row up, in knitting order; the rows
 // below that row are never touched.
 
+// Rows below a drop pair's upper row, free ones counted.
+inline constexpr int kDropRoom = 4;
+
 // One row of the rebuilt design: a source row that moves, or a generated row that
 // belongs to the source row src (its anchor).
 struct RebuiltRow {

@@ -6,18 +6,17 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace {
 
 constexpr uint8_t kFirstModuleCode = 200;
 constexpr uint8_t kLastModuleCode = 220;
-constexpr uint8_t kBackStitch = 9;
-constexpr uint8_t kBackKnit = 2;
 constexpr int kCrowdedAfter = 4;  // a back stitch this close after a stitch is crowded
 constexpr int kCrowdedSpan = 5;   // when the next stitch follows this close
 constexpr int kRoomSpan = 4;      // stitches farther apart leave room for a back stitch
 
-uint8_t* RowOf(uint8_t* plane, int width, int row) {
+uint8_t* ShoeRowOf(uint8_t* plane, int width, int row) {
     return plane + static_cast<size_t>(row - 1) * static_cast<size_t>(ulmo::RowStride(width));
 }
 
@@ -30,7 +29,7 @@ int NextKnit(const uint8_t* row, int from, int width) {
 
 void ApplyShoeModules(uint8_t* plane, int width, int first, int last) {
     for (int r = first; r <= last; ++r) {
-        const uint8_t* row = RowOf(plane, width, r);
+        const uint8_t* row = ShoeRowOf(plane, width, r);
         for (int n = 1; n <= width; ++n) {
             const uint8_t code = row[n - 1];
             if (code < kFirstModuleCode || code > kLastModuleCode) continue;
@@ -51,9 +50,9 @@ void PutShoeModule(uint8_t* plane, int width, int first, int last, int needle,
     if (needle < 1 || needle > width || module.nCols == 0) return;
     const int cols = module.nCols;
     const int rows = std::min<int>(module.nRows, static_cast<int>(module.codes.size()) / cols);
-    const uint8_t marker = RowOf(plane, width, first)[needle - 1];
+    const uint8_t marker = ShoeRowOf(plane, width, first)[needle - 1];
     for (int r = first, k = 0; r <= last && k < rows; ++r) {
-        uint8_t* row = RowOf(plane, width, r);
+        uint8_t* row = ShoeRowOf(plane, width, r);
         if (row[needle - 1] != marker) continue;
         const uint8_t* codes = module.codes.data() + static_cast<size_t>(k) * cols;
         for (int j = 0; j < cols && needle + j <= width && row[needle - 1 + j] == marker; ++j) {
@@ -65,10 +64,10 @@ void PutShoeModule(uint8_t* plane, int width, int first, int last, int needle,
 
 void MoveShoeBackStitch(uint8_t* plane, int width, int first, int last) {
     for (int r = first; r <= last; ++r) {
-        uint8_t* row = RowOf(plane, width, r);
+        uint8_t* row = ShoeRowOf(plane, width, r);
         int b = NextKnit(row, 1, width);
         for (int x = b == 0 ? 0 : NextKnit(row, b + 1, width); x != 0;) {
-            if (row[x - 1] == kBackStitch && x - b < kCrowdedAfter) {
+            if (row[x - 1] == ZtStitch::kBackKnitNoLink && x - b < kCrowdedAfter) {
                 const int c = NextKnit(row, x + 1, width);
                 if (c != 0 && c - b < kCrowdedSpan && FindShoeBackGap(plane, width, first, last, x) != 0) {
                     row[x - 1] = 0;
@@ -86,13 +85,13 @@ void MoveShoeBackStitch(uint8_t* plane, int width, int first, int last) {
 int FindShoeBackGap(uint8_t* plane, int width, int first, int last, int needle) {
     if (needle < 1 || needle > width) return 0;
     for (int r = first; r <= last; ++r) {
-        uint8_t* row = RowOf(plane, width, r);
+        uint8_t* row = ShoeRowOf(plane, width, r);
         if (row[needle - 1] != 0) continue;
         const int left = GetRghtKnitPos(row, 1, needle - 1, CCPL::m_bActStep);
         int right = NextKnit(row, needle + 1, width);
         if (right == 0) right = width + 1;
         if (right - left > kRoomSpan) {
-            row[needle - 1] = kBackKnit;
+            row[needle - 1] = ZtStitch::kBackKnit;
             return 1;
         }
     }

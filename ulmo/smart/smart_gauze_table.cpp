@@ -5,36 +5,35 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kMoveCode = 186;
 
 bool Inside(const tagINSROWS& ctx, int c, int a, int b) {
     const int pos = ctx.m_nGauzePos[c - 1];
     return a + 2 < pos && pos < b - 2;
 }
 
-bool Has(uint16_t mask, int c) { return (mask & CCPL::GetMaskFromGauze(c)) != 0; }
+bool HasGauze(uint16_t mask, int c) { return (mask & CCPL::GetMaskFromGauze(c)) != 0; }
 
 template <class Keep>
 uint16_t MaskWhere(uint16_t mask, Keep keep) {
     uint16_t out = 0;
     for (int c = 1; c <= 16; ++c) {
-        if (Has(mask, c) && keep(c)) out |= CCPL::GetMaskFromGauze(c);
+        if (HasGauze(mask, c) && keep(c)) out |= CCPL::GetMaskFromGauze(c);
     }
     return out;
 }
 
-void Put(std::vector<uint8_t>& row, int needle, uint8_t code) {
+void PutGauzeTableCode(std::vector<uint8_t>& row, int needle, uint8_t code) {
     if (needle >= 1 && needle <= static_cast<int>(row.size())) row[needle - 1] = code;
 }
 
 void Toggle(tagINSROWS& ctx, int c) { ctx.m_nGauzeDrt[c - 1] = ctx.m_nGauzeDrt[c - 1] ? 0 : 1; }
 
-InsRowList* ListOf(tagINSROWS& ctx, int row) {
+InsRowList* GauzeTableListOf(tagINSROWS& ctx, int row) {
     if (row < 0 || row >= static_cast<int>(ctx.m_pInsRows.size())) return nullptr;
     return &ctx.m_pInsRows[row];
 }
@@ -64,7 +63,7 @@ uint16_t GetInnerRightGauzeMask(const tagINSROWS& ctx, int a, int b) {
 uint8_t GetEdgeGauze(const tagINSROWS& ctx, uint16_t mask, int side) {
     int edge = 0;
     for (int c = 1; c <= 16; ++c) {
-        if (!Has(mask, c)) continue;
+        if (!HasGauze(mask, c)) continue;
         const int pos = ctx.m_nGauzePos[c - 1];
         const int best = edge == 0 ? 0 : ctx.m_nGauzePos[edge - 1];
         if (edge == 0 || (side != 0 ? pos < best : pos > best)) edge = c;
@@ -80,7 +79,7 @@ int GetMaskGauzeEdge(const tagINSROWS& ctx, uint16_t mask, int from, int to, int
     });
     int edge = flag ? from : to;
     for (int c = 1; c <= 16; ++c) {
-        if (!Has(standing, c)) continue;
+        if (!HasGauze(standing, c)) continue;
         const int pos = ctx.m_nGauzePos[c - 1];
         edge = flag ? std::max(edge, pos) : std::min(edge, pos);
     }
@@ -91,7 +90,7 @@ int GetMaskGauzeEdge(const tagINSROWS& ctx, uint16_t mask, int from, int to, int
 tagINSROW NewGauzeMoveRow(tagINSROWS& ctx, uint8_t n, int width, uint8_t partner) {
     tagINSROW row = NewInsRow(width);
     if (!IsValidGauze(n)) return row;
-    Put(row.row, ctx.m_nGauzePos[n - 1], kMoveCode);
+    PutGauzeTableCode(row.row, ctx.m_nGauzePos[n - 1], ZtStitch::kBackNoSelect);
     row.bGauze = n;
     row.bPartner = partner;
     row.bSide = static_cast<uint8_t>(ctx.m_nGauzeDrt[n - 1] + 1);
@@ -100,12 +99,12 @@ tagINSROW NewGauzeMoveRow(tagINSROWS& ctx, uint8_t n, int width, uint8_t partner
 }
 
 void AddGauzeTurnRows(tagINSROWS& ctx, uint16_t mask, int needle, int width, int row) {
-    InsRowList* list = ListOf(ctx, row - 2);
+    InsRowList* list = GauzeTableListOf(ctx, row - 2);
     if (list == nullptr) return;
     for (int c = 1; c <= 16; ++c) {
-        if (!Has(mask, c)) continue;
+        if (!HasGauze(mask, c)) continue;
         tagINSROW move = NewInsRow(width);
-        Put(move.row, needle, kMoveCode);
+        PutGauzeTableCode(move.row, needle, ZtStitch::kBackNoSelect);
         move.bGauze = static_cast<uint8_t>(c);
         move.bSide = static_cast<uint8_t>(ctx.m_nGauzeDrt[c - 1] + 1);
         Toggle(ctx, c);
@@ -114,11 +113,11 @@ void AddGauzeTurnRows(tagINSROWS& ctx, uint16_t mask, int needle, int width, int
 }
 
 void AddGauzePairRows(tagINSROWS& ctx, uint16_t mask, int width, int listRow) {
-    InsRowList* list = ListOf(ctx, listRow);
+    InsRowList* list = GauzeTableListOf(ctx, listRow);
     if (list == nullptr) return;
     tagINSROW* lead = nullptr;
     for (int c = 1; c <= 16; ++c) {
-        if (!Has(mask, c)) continue;
+        if (!HasGauze(mask, c)) continue;
         if (lead == nullptr) {
             list->push_back(NewGauzeMoveRow(ctx, static_cast<uint8_t>(c), width, 0));
             lead = &list->back();
@@ -131,7 +130,7 @@ void AddGauzePairRows(tagINSROWS& ctx, uint16_t mask, int width, int listRow) {
 }
 
 void AddPlainCopyRow(tagINSROWS& ctx, const uint8_t* row, int width, int listRow, int from, int to) {
-    InsRowList* list = ListOf(ctx, listRow);
+    InsRowList* list = GauzeTableListOf(ctx, listRow);
     if (list == nullptr || row == nullptr) return;
     tagINSROW copy = NewInsRow(width);
     const int lo = std::max(from, 1);
@@ -151,7 +150,7 @@ void FillMaskRow(const tagINSROWS& ctx, uint8_t* out, const uint8_t* row, int fr
         const size_t k = static_cast<size_t>(n - 1);
         const uint16_t needle = k < ctx.m_pNeedleMask.size() ? ctx.m_pNeedleMask[k] : 0;
         const bool shares = (needle & mask) != 0;
-        if (Has(mask, current)) {
+        if (HasGauze(mask, current)) {
             out[n - 1] = shares ? 10 : 8;
         } else if (shares) {
             out[n - 1] = 9;

@@ -5,19 +5,19 @@
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
 
 constexpr uint8_t kColor70 = 70;
-constexpr uint8_t kTranFront = 110;
 constexpr uint8_t kFrntYarnBase = 160;
 constexpr uint8_t kBackYarnBase = 140;
 
 bool IsYarnColor(uint8_t code) { return IsValidGauze(CCPL::GetGauzeFromYarnColor(code)); }
 
-bool IsFrntYarnColor(uint8_t code) { return code >= 161 && code <= 176; }
+bool IsFrontCarrierColour(uint8_t code) { return code >= 161 && code <= 176; }
 
 // Position of the nearest carrier colour left of / right of needle n; 0 when none.
 int NearestYarnLeft(const uint8_t* row, int n) {
@@ -98,7 +98,7 @@ void FillColor70Gauze(uint8_t* marks, uint8_t* row, int from, int to, uint8_t ca
             current = c;
         } else if (code == kColor70) {
             row[n - 1] = static_cast<uint8_t>(kFrntYarnBase + current);
-            if (marks != nullptr) marks[n - 1] = kTranFront;
+            if (marks != nullptr) marks[n - 1] = ZtStitch::kTransferToFront;
         }
     }
 }
@@ -106,7 +106,7 @@ void FillColor70Gauze(uint8_t* marks, uint8_t* row, int from, int to, uint8_t ca
 uint8_t GetFirstFrntYarnColor(const uint8_t* row, int width) {
     if (row == nullptr) return 0;
     for (int n = 1; n <= width; ++n) {
-        if (IsFrntYarnColor(row[n - 1])) return row[n - 1];
+        if (IsFrontCarrierColour(row[n - 1])) return row[n - 1];
     }
     return 0;
 }
@@ -114,7 +114,7 @@ uint8_t GetFirstFrntYarnColor(const uint8_t* row, int width) {
 uint8_t GetLastFrntYarnColor(const uint8_t* row, int n) {
     if (row == nullptr) return 0;
     for (int p = n; p >= 1; --p) {
-        if (IsFrntYarnColor(row[p - 1])) return row[p - 1];
+        if (IsFrontCarrierColour(row[p - 1])) return row[p - 1];
     }
     return 0;
 }

@@ -7,13 +7,12 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 using ulmo::RowStride;
 
 namespace {
-
-constexpr int kCanvasFull = -110;
 
 // Moves rows from..to-1 of every plane and of the records up by shift rows.
 void MoveRowsUp(const SmartDesign& d, int from, int to, int shift) {
@@ -74,7 +73,7 @@ int SpliceInsRows(const SmartDesign& design, int rowCount, std::vector<SpliceBlo
         inserted += static_cast<int>(b.rows->size());
     }
     const int room = design.canvasRows - (limit == CanvasLimit::KeepFreeRow ? 1 : 0);
-    if (rowCount + inserted > room) return kCanvasFull;
+    if (rowCount + inserted > room) return ZT_ST_CANVAS_FULL;
 
     // From the top down every row moves only upwards, onto rows already moved or
     // above the design's end, so the moves can be made in place.

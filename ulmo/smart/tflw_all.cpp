@@ -6,6 +6,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/row_stride.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/tflw_color_rows.h"
@@ -49,11 +50,6 @@ int SkipTflwAllRows(const uint8_t* records, int from, int rows) {
 
 namespace {
 
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kBothKnit = 10;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kTranFront = 110;
 constexpr int kCloseSpan = 6;  // knitting needles closer than this crowd a back stitch
 
 uint8_t GauzeOf(const uint8_t* records, int row) {
@@ -64,16 +60,20 @@ uint8_t GauzeOf(const uint8_t* records, int row) {
 // The fixed backing code of a 0-based needle index.
 uint8_t FixedBackCode(int index, int backType) {
     switch (backType) {
-    case 1:
-        return index % 2 == 0 ? kBackKnit : kFrontTuck;
-    case 2:
-        return index % 3 == 0 ? kBackKnit : index % 3 == 2 ? kFrontTuck : 0;
-    case 3:
-        return index % 4 == 0 ? kBackKnit : index % 2 == 0 ? kFrontTuck : 0;
-    case 4:
-        return index % 5 == 0 ? kBackKnit : index % 5 == 2 ? kFrontTuck : 0;
-    default:
-        return kBothKnit;
+        case 1: return index % 2 == 0 ? ZtStitch::kBackKnitNoLink : ZtStitch::kFrontTuck;
+        case 2:
+            return index % 3 == 0   ? ZtStitch::kBackKnitNoLink
+                   : index % 3 == 2 ? ZtStitch::kFrontTuck
+                                    : 0;
+        case 3:
+            return index % 4 == 0   ? ZtStitch::kBackKnitNoLink
+                   : index % 2 == 0 ? ZtStitch::kFrontTuck
+                                    : 0;
+        case 4:
+            return index % 5 == 0   ? ZtStitch::kBackKnitNoLink
+                   : index % 5 == 2 ? ZtStitch::kFrontTuck
+                                    : 0;
+        default: return ZtStitch::kBothKnitNoLink;
     }
 }
 
@@ -101,7 +101,8 @@ void MakeTflwFixedBack(uint8_t* row, int from, int to, int backType) {
     for (int n = from; n <= to; ++n) row[n - 1] = FixedBackCode(n - 1, backType);
     if (backType != 3) return;
     for (const int n : {from, to}) {
-        if (row[n - 1] == 0 || row[n - 1] == kFrontTuck) row[n - 1] = kFrontKnit;
+        if (row[n - 1] == 0 || row[n - 1] == ZtStitch::kFrontTuck)
+            row[n - 1] = ZtStitch::kFrontKnitNoLink;
     }
 }
 
@@ -117,8 +118,8 @@ void MakeTflwLaikaRow(uint8_t* record, const uint8_t* src, uint8_t* line, const 
 void MarkTflwBackRows(uint8_t* a, uint8_t* b, const uint8_t* row, int width) {
     uint8_t* next = a;
     for (int i = 0; i < width; ++i) {
-        if (row[i] != kBackKnit && row[i] != kBothKnit) continue;
-        next[i] = kTranFront;
+        if (row[i] != ZtStitch::kBackKnitNoLink && row[i] != ZtStitch::kBothKnitNoLink) continue;
+        next[i] = ZtStitch::kTransferToFront;
         next = next == a ? b : a;
     }
 }
@@ -128,7 +129,7 @@ int TakeTflwBackStitch(uint8_t* plane, int width, int first, int last, const uin
     for (int r = first; r <= last; ++r) {
         uint8_t* row = plane + static_cast<size_t>(r - 1) * stride;
         for (int x = 1; x <= width; ++x) {
-            if (row[x - 1] != kBackKnit || ref[x - 1] != 0) continue;
+            if (row[x - 1] != ZtStitch::kBackKnitNoLink || ref[x - 1] != 0) continue;
             const int b = GetRghtKnitPos(row, 1, x - 1, CCPL::m_bActStep);
             const int c = GetLeftKnitPos(row, x + 1, width, CCPL::m_bActStep);
             if (b == 0 || c == 0 || c - b >= kCloseSpan) continue;

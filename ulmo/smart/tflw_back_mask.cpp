@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kRefused = -122;  // too many back needles would stay empty
 
-enum BackType {
+enum TflwBackType {
     kNone = 0,
     kStep1x1 = 1,
     kStep1x2 = 2,

@@ -5,6 +5,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/tflw_pass_rows.h"
 
@@ -79,13 +80,14 @@ void KnitOwnStitches(tagINSROW& pass, const uint8_t* row, int from, int to, uint
         const uint8_t knit = CCPL::GetKnitFromYarnColor(code);
         uint8_t& out = pass.row[n - 1];
         if (front != c) {
-            if (backType == 0 && knit == kTflwBackKnit) out = kTflwFrontKnit;
-        } else if (knit != kTflwBackKnit) {
+            if (backType == 0 && knit == ZtStitch::kBackKnitNoLink)
+                out = ZtStitch::kFrontKnitNoLink;
+        } else if (knit != ZtStitch::kBackKnitNoLink) {
             out = knit != 0 ? knit : code;
         } else {
-            const bool backNext =
-                next != nullptr && CCPL::GetKnitFromYarnColor(next[n - 1]) == kTflwBackKnit;
-            out = backType == 0 && !backNext ? kBackToFront : kTflwBackKnit;
+            const bool backNext = next != nullptr && CCPL::GetKnitFromYarnColor(next[n - 1]) ==
+                                                         ZtStitch::kBackKnitNoLink;
+            out = backType == 0 && !backNext ? kBackToFront : ZtStitch::kBackKnitNoLink;
         }
     }
 }
@@ -95,10 +97,10 @@ void KnitBacking(const tagINSROWS& s, tagINSROW& pass, int from, int to, uint8_t
     for (int n = from; n <= to; ++n) {
         if (!IsTflwBacking(s, n, c)) continue;
         uint8_t& out = pass.row[n - 1];
-        if (out == kTflwFrontKnit) {
-            out = kTflwBothKnit;
-        } else if (out != 3 && out != 4 && out != 5 && out != kTflwBothKnit) {
-            out = kTflwBackKnit;
+        if (out == ZtStitch::kFrontKnitNoLink) {
+            out = ZtStitch::kBothKnitNoLink;
+        } else if (out != 3 && out != 4 && out != 5 && out != ZtStitch::kBothKnitNoLink) {
+            out = ZtStitch::kBackKnitNoLink;
         }
     }
 }

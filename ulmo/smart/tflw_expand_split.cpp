@@ -73,7 +73,7 @@ void DecideTflwSplit(TflwRun& run, const TflwRowView& v) {
 
 namespace {
 
-struct Part {
+struct SplitSpan {
     int first;
     int last;
     bool borrows = false;
@@ -83,10 +83,10 @@ struct Part {
 // Code 70 of each part knits with the part's carrier, or with the carrier the rows
 // above bring when the part has none; the transfer row goes to the row below. A part
 // that finds no carrier stops the run: its needles would take no colour.
-int FillColor70(TflwRun& run, const TflwRowView& v, Part (&parts)[2]) {
+int FillColor70(TflwRun& run, const TflwRowView& v, SplitSpan (&parts)[2]) {
     if (v.r < 1 || HasColor70(v.row, 1, run.d.width) == 0) return 0;
     tagINSROW tran = NewInsRow(run.d.width);
-    for (Part& p : parts) {
+    for (SplitSpan& p : parts) {
         if (p.Empty() || HasColor70(v.row, p.first, p.last) == 0) continue;
         uint8_t c = CCPL::HasYarnColor(v.row, p.first, p.last);
         if (!IsValidGauze(c)) {
@@ -109,7 +109,7 @@ int FillColor70(TflwRun& run, const TflwRowView& v, Part (&parts)[2]) {
 
 // A one-needle part ends the split after this row when the next row, over the other
 // part's extent, only uses carriers this side knitted with.
-bool SplitEndsAfterRow(const TflwRun& run, const TflwRowView& v, const Part (&parts)[2]) {
+bool SplitEndsAfterRow(const TflwRun& run, const TflwRowView& v, const SplitSpan (&parts)[2]) {
     if (v.next == nullptr) return false;
     for (int p : {kTflwLeft, kTflwRight}) {
         const int q = 1 - p;
@@ -123,7 +123,7 @@ bool SplitEndsAfterRow(const TflwRun& run, const TflwRowView& v, const Part (&pa
 
 // The part's ordered carrier list with its backing made; empty for a part not knitted
 // as jacquard. 0, or the backing's refusal.
-int PlanPart(TflwRun& run, const TflwRowView& v, int p, const Part& part, bool firstSplit,
+int PlanPart(TflwRun& run, const TflwRowView& v, int p, const SplitSpan& part, bool firstSplit,
              TflwList& list) {
     list.clear();
     if (part.Empty()) return 0;
@@ -167,7 +167,8 @@ int PlanPart(TflwRun& run, const TflwRowView& v, int p, const Part& part, bool f
 
 // Both parts, far apart, in two-carrier rows; the elastic lines of both in one row
 // when the elastic mode is 1.
-int KnitPartsTogether(TflwRun& run, const TflwRowView& v, Part (&parts)[2], TflwList (&lists)[2]) {
+int KnitPartsTogether(TflwRun& run, const TflwRowView& v, SplitSpan (&parts)[2],
+                      TflwList (&lists)[2]) {
     SmartContext& s = run.s;
     const int width = run.d.width;
     int& g = parts[kTflwLeft].first;
@@ -203,14 +204,15 @@ int KnitPartsTogether(TflwRun& run, const TflwRowView& v, Part (&parts)[2], Tflw
 }
 
 // The parts one after the other, the one the order names first.
-int KnitPartsInTurn(TflwRun& run, const TflwRowView& v, Part (&parts)[2], TflwList (&lists)[2]) {
+int KnitPartsInTurn(TflwRun& run, const TflwRowView& v, SplitSpan (&parts)[2],
+                    TflwList (&lists)[2]) {
     SmartContext& s = run.s;
     const int width = run.d.width;
     const int m = parts[kTflwLeft].last;
     const int o = parts[kTflwRight].first;
     for (int k = 0; k < 2; ++k) {
         const int p = run.order == 1 ? k : 1 - k;
-        Part& part = parts[p];
+        SplitSpan& part = parts[p];
         if (part.Empty()) continue;
         bool carrier = true;
         if (!lists[p].empty()) {
@@ -249,7 +251,7 @@ int ExpandTflwSplitRow(TflwRun& run, TflwRowView& v) {
     }
     const int m = CCheck::GetRghtEnd0_16(v.row, v.g, std::min(run.leftEnd, v.h));
     const int rightFrom = std::max(run.rightStart, m + 1);
-    Part parts[2] = {{v.g, m}, {CCheck::GetLeftStart0_16(v.row, rightFrom, width), v.h}};
+    SplitSpan parts[2] = {{v.g, m}, {CCheck::GetLeftStart0_16(v.row, rightFrom, width), v.h}};
     SplitTrocarRow(s, v.row, width, v.r);
     if (const int result = FillColor70(run, v, parts); result != 0) return result;
     if (HasTranColor(v.row, width)) MakeTflwKeptRow(run, v);

@@ -14,7 +14,7 @@ using GauzeList = std::vector<tagSUOGU>;
 bool ByCarrier(const tagSUOGU& a, const tagSUOGU& b) { return a.bValue < b.bValue; }
 
 // The partner of carrier c, 0 when it has none.
-uint8_t PartnerOf(uint8_t c) {
+uint8_t PairedGauzeOf(uint8_t c) {
     if (!IsValidGauze(c)) return 0;
     const uint8_t p = CCPL::m_nGauzePair[c - 1];
     return IsValidGauze(p) ? p : 0;
@@ -58,7 +58,7 @@ void OrderTflwPartGauze(const std::vector<tagSUOGU>& whole, std::vector<tagSUOGU
             take = c;
         } else if (!HoldsTflwGauze(nextPart, c)) {
             // The part knits with the partner of a carrier the whole row had.
-            const uint8_t p = PartnerOf(c);
+            const uint8_t p = PairedGauzeOf(c);
             if (p != 0 &&
                 (HoldsTflwGauze(part, p) || (backType != 0 && HoldsTflwGauze(nextPart, p))))
                 take = p;
@@ -85,7 +85,7 @@ void MapTflwMaskToPair(uint16_t* masks, const uint8_t* row, int first, int last)
     for (int n = first; n <= last; ++n) {
         uint16_t& mask = masks[n - 1];
         if (mask == 0 || (mask & used) != 0) continue;
-        if (const uint8_t p = PartnerOf(static_cast<uint8_t>(CCPL::GetMinIndex(mask)))) {
+        if (const uint8_t p = PairedGauzeOf(static_cast<uint8_t>(CCPL::GetMinIndex(mask)))) {
             mask = CCPL::GetMaskFromGauze(p);
         }
     }

@@ -4,22 +4,14 @@
 
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck_rows.h"
+#include "ulmo/smart/dropped_neck.h"
 #include "ulmo/smart/trocar_recs.h"
 
 using ulmo::IsValidGauze;
 
 namespace {
-
-constexpr uint8_t kNeckMarker = 159;
-constexpr uint8_t kToFront = 110;
-constexpr uint8_t kFrontDrop = 15;
-constexpr uint8_t kStepRight = 71;
-constexpr uint8_t kStepLeft = 61;
-constexpr int kStepReach = 2;
-constexpr int kDroppedNeckMode = 3;
-constexpr int kDroppedNeckTflwFrontKnits = 12;
-constexpr int kDroppedNeckDrops = 8;
 
 void ClearTflwNeckSpan(tagINSROWS& s) { s.m_nNeckStart = s.m_nNeckEnd = -1; }
 
@@ -46,11 +38,12 @@ void ClearCodes(tagINSROW& row, int width, int from, int to) {
 
 // Mode 3: the span turned to the front, knitted twelve times, the pass's far part
 // going with the last of them, and dropped.
-void KnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
+void PassKnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
     const size_t pass = list.size() - 1;
-    list.push_back(SpanRow(width, from, to, kToFront, 0, 0));
-    for (int i = 0; i < kDroppedNeckTflwFrontKnits; ++i) {
-        list.push_back(SpanRow(width, from, to, kTflwFrontKnit, c, CCPL::m_stDumu.bNeck));
+    list.push_back(SpanRow(width, from, to, ZtStitch::kTransferToFront, 0, 0));
+    for (int i = 0; i < kDroppedNeckKnits; ++i) {
+        list.push_back(
+            SpanRow(width, from, to, ZtStitch::kFrontKnitNoLink, c, CCPL::m_stDumu.bNeck));
     }
     tagINSROW& last = list.back();
     if (side == 0) {
@@ -60,13 +53,13 @@ void KnitAndDropNeck(InsRowList& list, int width, int from, int to, uint8_t c, i
     }
     last.bDumu = 0;
     for (int i = 0; i < kDroppedNeckDrops; ++i)
-        list.push_back(SpanRow(width, from, to, kFrontDrop, 0, 0));
+        list.push_back(SpanRow(width, from, to, ZtStitch::kFrontDrop, 0, 0));
 }
 
 // Other modes: the span turned to the front before the pass, then narrowed one needle
 // a row from c's side; a last row takes the pass's far part.
-void NarrowNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
-    list.insert(list.end() - 1, SpanRow(width, from, to, kToFront, 0, 0));
+void PassNarrowNeck(InsRowList& list, int width, int from, int to, uint8_t c, int side) {
+    list.insert(list.end() - 1, SpanRow(width, from, to, ZtStitch::kTransferToFront, 0, 0));
     const size_t pass = list.size() - 1;
     const int count = to - from + 1;
     const int dir = side == 0 ? 1 : -1;
@@ -75,14 +68,15 @@ void NarrowNeck(InsRowList& list, int width, int from, int to, uint8_t c, int si
         tagINSROW& row = list.emplace_back(NewInsRow(width));
         row.bGauze = c;
         row.bDumu = CCPL::m_stDumu.bNeck;
-        PutCode(row.row.data(), width, edge + dir * k, side == 0 ? kStepRight : kStepLeft);
-        PutCode(row.row.data(), width, edge + dir * (k + kStepReach), kTflwFrontKnit);
+        PutCode(row.row.data(), width, edge + dir * k,
+                side == 0 ? ZtStitch::kMoveOneRight : ZtStitch::kMoveOneLeft);
+        PutCode(row.row.data(), width, edge + dir * (k + kStepReach), ZtStitch::kFrontKnitNoLink);
     }
     // An even staircase ends one step short of the carrier's way on.
     if (count % 2 == 0) {
         tagINSROW& row = list.emplace_back(NewInsRow(width));
         row.bGauze = c;
-        PutCode(row.row.data(), width, edge + dir * count, kTflwNoSelect);
+        PutCode(row.row.data(), width, edge + dir * count, ZtStitch::kBackNoSelect);
     }
     tagINSROW& rest = list.emplace_back(NewInsRow(width));
     rest.bGauze = c;
@@ -126,7 +120,7 @@ void MarkTflwNeckSpan(tagINSROWS& s, tagINSROW& row) {
     if (!HasTflwNeckSpan(s)) return;
     const int width = static_cast<int>(row.row.size());
     for (int n = s.m_nNeckStart; n <= s.m_nNeckEnd; ++n)
-        PutCode(row.row.data(), width, n, kNeckMarker);
+        PutCode(row.row.data(), width, n, ZtStitch::kNeckMarker);
     ClearTflwNeckSpan(s);
 }
 
@@ -155,10 +149,10 @@ void AddTflwPassNeckRows(tagINSROWS& s, int width, int srcRow, uint8_t c, int si
     if (list.empty()) return;
     const int from = s.m_nNeckStart;
     const int to = s.m_nNeckEnd;
-    if (CCPL::m_nNeckMode == kDroppedNeckMode) {
-        KnitAndDropNeck(list, width, from, to, c, side);
+    if (CCPL::m_nNeckMode == kModeDroppedNeck) {
+        PassKnitAndDropNeck(list, width, from, to, c, side);
     } else {
-        NarrowNeck(list, width, from, to, c, side);
+        PassNarrowNeck(list, width, from, to, c, side);
     }
     // The neck is open: the rows after this one must not open it again.
     ClearTflwNeckSpan(s);

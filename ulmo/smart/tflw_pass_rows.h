@@ -8,12 +8,6 @@
 
 // What the normal jacquard pass generators share. Needles are 1-based, rows 0-based.
 
-// Pass row codes.
-inline constexpr uint8_t kTflwFrontKnit = 8;
-inline constexpr uint8_t kTflwBackKnit = 9;
-inline constexpr uint8_t kTflwBothKnit = 10;
-inline constexpr uint8_t kTflwNoSelect = 186;
-
 // Whether the carrier list has carrier c.
 bool HoldsTflwGauze(const std::vector<tagSUOGU>& list, int c);
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 #include "ulmo/smart/rebuild_rows.h"
@@ -10,13 +12,9 @@
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr uint8_t kFrontKnit = 8;
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kBothKnit = 10;
 constexpr uint8_t kBackKnitFrontTuck = 7;
-constexpr uint8_t kFrontMark = 0x01;
-constexpr uint8_t kBackMark = 0x10;
+constexpr uint8_t kFrontBedBit = 0x01;
+constexpr uint8_t kBackBedBit = 0x10;
 constexpr uint8_t kTwoGauzeRow = ZtKnit::kVNeck;  // two carriers in one pass, sub-mode 2
 constexpr uint8_t kLastPassOut = 2;               // byte 64: the carrier goes out after the row
 // The bytes of a replaced row that move to its last pass, and those it gives up.
@@ -25,7 +23,7 @@ constexpr int kClearedBytes[] = {ZT_OPT::kWideGauze1, ZT_OPT::kWideGauze2, ZT_OP
                                  ZT_OPT::kYarnOut1 + 1, ZT_OPT::kYarnOut1 + 2};
 
 // One row of the rebuilt design from the first changed row up, in knitting order.
-struct Item {
+struct TflwItem {
     int p;                  // the source row it belongs to
     const tagINSROW* row;   // null for a source row
     bool mark = false;      // a kept-code or transfer row
@@ -46,7 +44,7 @@ bool Replaced(const SmartDesign& d, int p, int endRow) {
 }
 
 // The last pass of each carrier the replaced row takes out gets the take-out mark.
-void MarkTakeOut(std::vector<Item>& items, size_t start, size_t end, uint16_t mask) {
+void MarkTakeOut(std::vector<TflwItem>& items, size_t start, size_t end, uint16_t mask) {
     for (size_t n = end; n-- > start && mask != 0;) {
         const tagINSROW& r = *items[n].row;
         const uint16_t bit = CCPL::GetMaskFromGauze(r.bGauze);
@@ -66,7 +64,7 @@ void ClearTakenBytes(uint8_t* record) {
 }
 
 // Record of a pass, elastic line, bind-off or neck row over its anchor's copy.
-void FillPassRecord(uint8_t* rec, const Item& it, const uint8_t* anchor, uint8_t yarnLock) {
+void FillTflwPassRecord(uint8_t* rec, const TflwItem& it, const uint8_t* anchor, uint8_t yarnLock) {
     const tagINSROW& r = *it.row;
     CCPL::CopyOpt(rec, anchor, ZT_OPT::kSize);
     if (it.blockTop) {
@@ -113,7 +111,7 @@ void SetTflwEntryRow(tagINSROWS& s, const SmartDesign& design, int firstRow) {
     GetTflwBedMarks(marks.data(), s.m_pInsRows[static_cast<size_t>(firstRow - 1)], design.width);
     uint8_t* row = design.Row(0, entry);
     for (int n = 0; n < design.width; ++n) {
-        if ((marks[static_cast<size_t>(n)] & kBackMark) != 0) row[n] = kBackKnitFrontTuck;
+        if ((marks[static_cast<size_t>(n)] & kBackBedBit) != 0) row[n] = kBackKnitFrontTuck;
     }
     SetRecordKnitDumu(design.Record(entry), CCPL::m_stDumu.bDig);
 }
@@ -124,15 +122,16 @@ void GetTflwBedMarks(uint8_t* marks, const InsRowList& list, int width) {
         const int n = std::min(width, static_cast<int>(r.row.size()));
         for (int i = 0; i < n; ++i) {
             const uint8_t code = r.row[static_cast<size_t>(i)];
-            if (code == kFrontKnit) marks[i] |= kFrontMark;
-            if (code == kBackKnit || code == kBothKnit) marks[i] |= kBackMark;
+            if (code == ZtStitch::kFrontKnitNoLink) marks[i] |= kFrontBedBit;
+            if (code == ZtStitch::kBackKnitNoLink || code == ZtStitch::kBothKnitNoLink)
+                marks[i] |= kBackBedBit;
         }
     }
 }
 
 int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow,
                    std::vector<InsRowList>& marks) {
-    if (rowCount > d.canvasRows) return kCanvasFull;  // no design outgrows its canvas
+    if (rowCount > d.canvasRows) return ZT_ST_CANVAS_FULL;  // no design outgrows its canvas
     static const InsRowList kNone;
     const auto insOf = [&](int p) -> const InsRowList& {
         const size_t k = static_cast<size_t>(p);
@@ -143,7 +142,7 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
            !Replaced(d, p0, endRow)) {
         ++p0;
     }
-    std::vector<Item> items;
+    std::vector<TflwItem> items;
     std::vector<Block> blocks;  // the passes of each source row that has any
     std::vector<Block> gone;    // the passes of each replaced row
     for (int p = p0; p < rowCount; ++p) {
@@ -168,7 +167,7 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
         for (const Block& b : gone) {
             if (placed - static_cast<int>(b.start + b.count) <= d.canvasRows - 1) ClearTakenBytes(d.Record(b.p));
         }
-        return kCanvasFull;
+        return ZT_ST_CANVAS_FULL;
     }
     // A replaced row's elastic and take-out carriers leave its record, so that neither
     // its passes nor its mark rows repeat them; its passes take its carriers out.
@@ -179,12 +178,12 @@ int RebuildTflwRun(tagINSROWS& s, const SmartDesign& d, int rowCount, int endRow
     SendRebuildProgress(rowCount);
     std::vector<RebuiltRow> rows;
     rows.reserve(items.size());
-    for (const Item& it : items) rows.push_back({it.p, it.row});
+    for (const TflwItem& it : items) rows.push_back({it.p, it.row});
     LayOutRebuiltRows(d, p0, rowCount, rows, [&](uint8_t* rec, size_t n, const uint8_t* anchor) {
         if (items[n].mark) {
             FillMarkRecord(rec, anchor);
         } else {
-            FillPassRecord(rec, items[n], anchor, s.m_bYarnLock);
+            FillTflwPassRecord(rec, items[n], anchor, s.m_bYarnLock);
         }
     });
     if (CCPL::m_bShoe != 0) {

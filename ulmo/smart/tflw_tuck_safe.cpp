@@ -1,15 +1,12 @@
 #include <algorithm>
 
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/tflw_color_rows.h"
 #include "ulmo/smart/trocar_query.h"
 
 namespace {
 
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kBackTuck = 5;
-constexpr uint8_t kBothTuck = 14;
-constexpr uint8_t kBackKnit = 9;
 constexpr int kLastTuckType = 5;
 
 }  // namespace
@@ -35,7 +32,7 @@ void AddTflwTuckSafe(uint8_t* pass, int first, int last, int count, int backType
             const int gap = d - pos;
             const int at = pos + gap / (gap / (b + 1) + 1);
             if (backType == 0) {
-                pass[at] = kFrontTuck;
+                pass[at] = ZtStitch::kFrontTuck;
                 pos = at + 1;
                 continue;
             }
@@ -43,7 +40,7 @@ void AddTflwTuckSafe(uint8_t* pass, int first, int last, int count, int backType
             // of the float already walked: that could land on a stitch or walk back.
             const int onRepeat = at - at % repeat;
             if (onRepeat >= pos) {
-                pass[onRepeat] = kBackKnit;
+                pass[onRepeat] = ZtStitch::kBackKnitNoLink;
                 pos = onRepeat + 1;
             } else {
                 pos = at + 1;
@@ -58,10 +55,10 @@ void MakeTflwLaikaLine(uint8_t* line, const uint8_t* row, int first, int last, i
     for (int n = std::max(first, 1); n <= last; ++n) {
         if (!IsCountedStitch(row[n - 1])) continue;
         if (CCPL::m_nLaikaTuckMode != 0) {
-            line[n - 1] = kBothTuck;
+            line[n - 1] = ZtStitch::kBothTuck;
             continue;
         }
         const bool even = (n - 1) % 2 == 0;
-        line[n - 1] = even == (phase != 0) ? kBackTuck : kFrontTuck;
+        line[n - 1] = even == (phase != 0) ? ZtStitch::kBackTuck : ZtStitch::kFrontTuck;
     }
 }

@@ -4,6 +4,7 @@
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck.h"
 #include "ulmo/smart/auto_neck_rows.h"
 #include "ulmo/smart/smart_gauze_table.h"
@@ -23,7 +24,7 @@ constexpr uint8_t kSplitDumuFirst = 131;
 constexpr uint8_t kSplitDumuLast = 198;
 
 // One part of the split row: its needles, its pass list and its density.
-struct Part {
+struct TwoPartSpan {
     int& from;
     int& to;
     const GauzeList& list;
@@ -42,14 +43,14 @@ uint8_t CarrierAt(const GauzeList& list, size_t p) {
     return p < list.size() && IsValidGauze(list[p].bValue) ? list[p].bValue : 0;
 }
 
-InsRowList& ListOf(SmartContext& s, int srcRow) {
+InsRowList& TwoPartListOf(SmartContext& s, int srcRow) {
     return s.m_pInsRows[static_cast<size_t>(srcRow)];
 }
 
 void PushSinglePart(SmartContext& s, const uint8_t* row, int width, int srcRow,
                     const SinglePart& part) {
     AddPlainCopyRow(s, row, width, srcRow, part.from, part.to);
-    tagINSROW& single = ListOf(s, srcRow).back();
+    tagINSROW& single = TwoPartListOf(s, srcRow).back();
     single.bDumu = part.dumu;
     ToggleTflwSide(s, single.bGauze);
 }
@@ -62,13 +63,17 @@ void KnitPart(const SmartContext& s, tagINSROW& pass, const uint8_t* row, int fr
         const uint8_t code = row[n - 1];
         if (CCPL::GetGauzeFromYarnColor(code) != f) continue;
         const uint8_t knit = CCPL::GetKnitFromYarnColor(code);
-        pass.row[n - 1] = knit == kTflwFrontKnit || knit == kTflwBothKnit ? knit : kTflwBackKnit;
+        pass.row[n - 1] = knit == ZtStitch::kFrontKnitNoLink || knit == ZtStitch::kBothKnitNoLink
+                              ? knit
+                              : ZtStitch::kBackKnitNoLink;
     }
     for (int n = from; n <= to; ++n) {
         if (!IsTflwBacking(s, n, f)) continue;
         uint8_t& out = pass.row[n - 1];
         // A both-bed stitch already knits the back.
-        out = out == kTflwFrontKnit || out == kTflwBothKnit ? kTflwBothKnit : kTflwBackKnit;
+        out = out == ZtStitch::kFrontKnitNoLink || out == ZtStitch::kBothKnitNoLink
+                  ? ZtStitch::kBothKnitNoLink
+                  : ZtStitch::kBackKnitNoLink;
     }
     int a = 0;
     int b = 0;
@@ -83,7 +88,7 @@ void KnitPart(const SmartContext& s, tagINSROW& pass, const uint8_t* row, int fr
 // Pass p of a part: its bind-off steps on the list's last entry, then its share of the
 // pass row. Returns the carrier (0 when the part has no pass p) or a negative status.
 int PassOfPart(SmartContext& s, tagINSROW& pass, const uint8_t* row, int width, int srcRow,
-               size_t p, Part& part) {
+               size_t p, TwoPartSpan& part) {
     const uint8_t f = CarrierAt(part.list, p);
     if (f == 0) return 0;
     const tagINSROW* rec = TflwTrocarRec(s, srcRow);
@@ -99,13 +104,14 @@ int PassOfPart(SmartContext& s, tagINSROW& pass, const uint8_t* row, int width, 
 }
 
 // Carrier-move rows with 186 at the needle, two carriers each.
-void MoveCarriers(SmartContext& s, int width, int srcRow, const GauzeList& carriers, int needle) {
+void MoveTwoPartCarriers(SmartContext& s, int width, int srcRow, const GauzeList& carriers,
+                         int needle) {
     for (size_t i = 0; i < carriers.size(); i += 2) {
-        tagINSROW& move = ListOf(s, srcRow).emplace_back(NewInsRow(width));
+        tagINSROW& move = TwoPartListOf(s, srcRow).emplace_back(NewInsRow(width));
         move.bGauze = carriers[i].bValue;
         move.bPartner = CarrierAt(carriers, i + 1);
         move.nMoveRow = 1;
-        PutCode(move.row.data(), width, needle, kTflwNoSelect);
+        PutCode(move.row.data(), width, needle, ZtStitch::kBackNoSelect);
     }
 }
 
@@ -124,25 +130,25 @@ void OpenNeckBetween(SmartContext& s, int width, int srcRow, size_t first, uint8
     GauzeList aside(own.begin() + std::min<size_t>(1, own.size()), own.end());
     const int needle = atLeft ? m : o;
     const uint8_t opener = atLeft ? rightCarrier : leftCarrier;
-    MoveCarriers(s, width, srcRow, aside, needle);
+    MoveTwoPartCarriers(s, width, srcRow, aside, needle);
     if (IsValidGauze(opener)) AddNeckRows(s, width, srcRow, atLeft ? 1 : 0, opener);
     std::stable_sort(aside.begin(), aside.end(),
                      [](const tagSUOGU& a, const tagSUOGU& b) { return a.bValue < b.bValue; });
-    MoveCarriers(s, width, srcRow, aside, needle);
+    MoveTwoPartCarriers(s, width, srcRow, aside, needle);
     s.m_nNeckStart = spanStart;
     s.m_nNeckEnd = spanEnd;
-    MarkTflwNeckSpan(s, ListOf(s, srcRow)[first]);
+    MarkTflwNeckSpan(s, TwoPartListOf(s, srcRow)[first]);
 }
 
 // No part has a pass: one row knits both plainly, each part with its first carrier.
-void KnitBothPlain(SmartContext& s, const uint8_t* row, int width, int srcRow, const Part& left,
-                   const Part& right) {
+void KnitBothPlain(SmartContext& s, const uint8_t* row, int width, int srcRow,
+                   const TwoPartSpan& left, const TwoPartSpan& right) {
     tagINSROW both = NewInsRow(width);
     both.second.assign(static_cast<size_t>(width), 0);
     uint8_t carriers[2] = {};
-    const Part* parts[2] = {&left, &right};
+    const TwoPartSpan* parts[2] = {&left, &right};
     for (int k = 0; k < 2; ++k) {
-        const Part& part = *parts[k];
+        const TwoPartSpan& part = *parts[k];
         carriers[k] = CCPL::HasYarnColor(row, part.from, part.to);
         for (int n = part.from; n <= part.to; ++n) {
             const uint8_t plain = CCPL::GetKnitFromYarnColor(row[n - 1]);
@@ -161,7 +167,7 @@ void KnitBothPlain(SmartContext& s, const uint8_t* row, int width, int srcRow, c
         both.bDumu = parts[k]->dumu;
     }
     MarkTflwNeckSpan(s, both);
-    ListOf(s, srcRow).push_back(std::move(both));
+    TwoPartListOf(s, srcRow).push_back(std::move(both));
 }
 
 }  // namespace
@@ -181,8 +187,8 @@ int MakeTflwTwoPartRows(SmartContext& s, const uint8_t* row, int width, int& g, 
     const uint8_t rightDumu = split ? static_cast<uint8_t>((dumu - 100) % 10) : 0;
     int leftTo = std::min(m, width);
     int rightFrom = std::max(o, 1);
-    Part lp{g, leftTo, left, leftDumu, 0};
-    Part rp{rightFrom, h, right, rightDumu, 1};
+    TwoPartSpan lp{g, leftTo, left, leftDumu, 0};
+    TwoPartSpan rp{rightFrom, h, right, rightDumu, 1};
     const size_t passes = std::max(left.size(), right.size());
     if (passes == 0) {
         KnitBothPlain(s, row, width, srcRow, lp, rp);
@@ -192,7 +198,7 @@ int MakeTflwTwoPartRows(SmartContext& s, const uint8_t* row, int width, int& g, 
     // when that carrier stands on the far side, after them when it stands on its own.
     std::optional<SinglePart> waiting;
     const bool leftAlone = left.empty();
-    const Part& alone = leftAlone ? lp : rp;
+    const TwoPartSpan& alone = leftAlone ? lp : rp;
     const uint8_t c = alone.list.empty() ? CCPL::HasYarnColor(row, alone.from, alone.to) : 0;
     if (IsValidGauze(c)) {
         const SinglePart single{alone.from, alone.to, alone.dumu};
@@ -219,20 +225,20 @@ int MakeTflwTwoPartRows(SmartContext& s, const uint8_t* row, int width, int& g, 
         if (f != 0) AddTflwTuckSafe(pass.row.data(), g, leftTo, static_cast<int>(passes), backType);
         if (r != 0)
             AddTflwTuckSafe(pass.row.data(), rightFrom, h, static_cast<int>(passes), backType);
-        ListOf(s, srcRow).push_back(std::move(pass));
+        TwoPartListOf(s, srcRow).push_back(std::move(pass));
         if (p == 0 && HasTflwNeckSpan(s) && !waiting) {
             const uint8_t leftCarrier =
                 f != 0 ? static_cast<uint8_t>(f) : CCPL::HasYarnColor(row, g, leftTo);
             const uint8_t rightCarrier =
                 r != 0 ? static_cast<uint8_t>(r) : CCPL::HasYarnColor(row, rightFrom, h);
             const uint8_t lead = static_cast<uint8_t>(f != 0 ? f : r);
-            OpenNeckBetween(s, width, srcRow, ListOf(s, srcRow).size() - 1, lead, leftCarrier,
-                            rightCarrier, left, right, leftTo, rightFrom);
+            OpenNeckBetween(s, width, srcRow, TwoPartListOf(s, srcRow).size() - 1, lead,
+                            leftCarrier, rightCarrier, left, right, leftTo, rightFrom);
         }
     }
     if (waiting) {
         PushSinglePart(s, row, width, srcRow, *waiting);
-        MarkTflwNeckSpan(s, ListOf(s, srcRow).back());
+        MarkTflwNeckSpan(s, TwoPartListOf(s, srcRow).back());
     }
     return 0;
 }

@@ -6,32 +6,32 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/smart/auto_neck_rows.h"
 
 namespace {
 
-constexpr uint8_t kTrocar = 158;
 constexpr uint8_t kOtherRun = 159;  // a record's mark of the run that is not the left one
-bool IsMarked(uint8_t code) { return code == kTrocar || code == kOtherRun; }
+bool IsMarked(uint8_t code) { return code == ZtStitch::kBindOff || code == kOtherRun; }
 
 // The 1-based needle after the run of 158 that begins at needle g (width + 1 at most).
 int AfterRun(const uint8_t* row, int width, int g) { return CCPL::GetTrocarEndPos(row, g - 1, width) + 1; }
 
 // Sets needle k of the current row to 158 and clears it in the mark row.
 void MoveMark(uint8_t* cur, uint8_t* marks, int k) {
-    cur[k - 1] = kTrocar;
+    cur[k - 1] = ZtStitch::kBindOff;
     if (marks != nullptr) marks[k - 1] = 0;
 }
 
 // The mark row of the row index, null when it has none.
-uint8_t* MarkRowOf(tagINSROWS& s, int index) {
+uint8_t* TrocarMarkRowOf(tagINSROWS& s, int index) {
     if (index < 0 || static_cast<size_t>(index) >= s.m_pMarkRows.size()) return nullptr;
     auto& marks = s.m_pMarkRows[static_cast<size_t>(index)];
     return marks ? marks->row.data() : nullptr;
 }
 
 void FreeMarkRowIfEmpty(tagINSROWS& s, int index) {
-    if (MarkRowOf(s, index) == nullptr) return;
+    if (TrocarMarkRowOf(s, index) == nullptr) return;
     auto& marks = s.m_pMarkRows[static_cast<size_t>(index)];
     if (std::all_of(marks->row.begin(), marks->row.end(), [](uint8_t c) { return c == 0; })) marks.reset();
 }
@@ -55,7 +55,7 @@ void SplitTrocarRow(tagINSROWS& s, uint8_t* row, int width, int index) {
         const int after = AfterRun(row, width, g);
         for (int k = g; k < after; ++k) {
             row[k - 1] = leftColor;
-            rec.row[k - 1] = kTrocar;
+            rec.row[k - 1] = ZtStitch::kBindOff;
         }
         rec.bGauze = CCPL::GetGauzeFromYarnColor(leftColor);
         g = after <= width ? CCPL::HasTrocarColor(row, after, width) : 0;
@@ -96,7 +96,7 @@ int AddTrocarRecSteps(SmartContext& s, int width, int index, int side, uint8_t h
 
 void SplitTrocarMarks(tagINSROWS& s, uint8_t* cur, uint8_t* next, int width, int flag, int index) {
     if (cur == nullptr || next == nullptr) return;
-    uint8_t* marks = MarkRowOf(s, index);
+    uint8_t* marks = TrocarMarkRowOf(s, index);
     int i = CCPL::HasTrocarColor(next, 1, width);
     const int b = CCheck::GetLeftStart0_16(next, 1, width);
     const int c = CCheck::GetLeftStart0_16(cur, 1, width);

@@ -4,19 +4,18 @@
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/status_codes.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/smart/ins_record.h"
 
 namespace {
 
-constexpr int kCanvasFull = -110;
-constexpr uint8_t kTrocarColor = 158;
 constexpr uint8_t kStepsRight = 3;  // knit type: steps from the left end rightwards
 constexpr uint8_t kStepsLeft = 4;
-constexpr uint8_t kParityCode = 186;
 constexpr int kShortestRun = 4;
 
-void Put(uint8_t* row, int width, int needle, uint8_t code) {
+void PutTrocarCode(uint8_t* row, int width, int needle, uint8_t code) {
     if (needle >= 1 && needle <= width) row[needle - 1] = code;
 }
 
@@ -37,7 +36,7 @@ int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
             const int count = n + (n % 2);
             // The rows pushed up must stay inside the design's canvas, one row free.
             const int rows = end > 0 ? std::max(end, i + 1) : d.canvasRows;
-            if (rows + count > d.canvasRows - 1) return kCanvasFull;
+            if (rows + count > d.canvasRows - 1) return ZT_ST_CANVAS_FULL;
         }
         std::fill(row + first - 1, row + last, uint8_t{0});
         if (n < kShortestRun) continue;
@@ -54,14 +53,15 @@ int ExpandTrocarTypeRows(const SmartDesign& d, int from) {
                 SetRecordTranDumu(step, CCPL::m_stDumu.bTrocarTran);
             }
             uint8_t* codes = d.Row(0, i + m);
-            if (m == n) {
-                Put(codes, d.width, type == kStepsRight ? first + n : last - n, kParityCode);
+            if (m == n) {  // the parity row
+                PutTrocarCode(codes, d.width, type == kStepsRight ? first + n : last - n,
+                              ZtStitch::kBackNoSelect);
             } else if (type == kStepsRight) {
-                Put(codes, d.width, first + m, 71);
-                Put(codes, d.width, first + m + 2, 8);
+                PutTrocarCode(codes, d.width, first + m, 71);
+                PutTrocarCode(codes, d.width, first + m + 2, 8);
             } else {
-                Put(codes, d.width, last - m, 61);
-                Put(codes, d.width, last - m - 2, 8);
+                PutTrocarCode(codes, d.width, last - m, 61);
+                PutTrocarCode(codes, d.width, last - m - 2, 8);
             }
         }
     }

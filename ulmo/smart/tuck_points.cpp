@@ -3,20 +3,19 @@
 #include <algorithm>
 
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace {
 
-constexpr uint8_t kBackKnit = 9;
-constexpr uint8_t kFrontTuck = 4;
-constexpr uint8_t kNoSelect = 186;
-constexpr uint8_t kFrontNoSelect = 16;
-
-bool IsFree(uint8_t code) { return code == kNoSelect || code == kFrontNoSelect; }
+bool IsFree(uint8_t code) {
+    return code == ZtStitch::kBackNoSelect || code == ZtStitch::kFrontNoSelect;
+}
 
 // Needles that hold no stitch of the carrier.
 bool IsGap(uint8_t code) {
     return code == 0 || code == 15 || code == 17 || code == 100 || code == 110 ||
-           (code >= 120 && code <= 186) || code == kFrontNoSelect || (code >= 238 && code <= 243);
+           (code >= 120 && code <= 186) || code == ZtStitch::kFrontNoSelect ||
+           (code >= 238 && code <= 243);
 }
 
 bool FreeAt(const tagINSROW& r, int n) {
@@ -53,11 +52,11 @@ void SetHalfTucks(InsRowList& list, size_t row, uint8_t carrier, int lo, int hi,
     if ((hi - lo - 1) * (rule.flag != 0 ? 2 : 1) <= rule.limit) return;
     const int m = (lo + hi) / 2;
     if (m <= lo || m >= hi || m < 1 || m > static_cast<int>(last.size())) return;
-    uint8_t code = kBackKnit;
+    uint8_t code = ZtStitch::kBackKnitNoLink;
     int n = m;
     if (m % 2 == 0) {
         if (last[static_cast<size_t>(m - 1)] - rule.value >= 2) {
-            code = kFrontTuck;
+            code = ZtStitch::kFrontTuck;
         } else {
             n = m + 1;
         }
