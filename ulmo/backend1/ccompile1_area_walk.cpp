@@ -25,11 +25,6 @@ bool CAreaWalk::WorkEmpty() const {
 
 void CAreaWalk::ClearWork() { std::fill(m_work.begin(), m_work.end(), 0); }
 
-uint8_t CAreaWalk::CurrentAction(const uint8_t* codes, const uint8_t* steps, int n) {
-    const uint8_t step = steps[n];
-    return step >= 1 && step <= 3 ? CCPL::m_bActStep[codes[n]][step] : 0;
-}
-
 void CAreaWalk::Knitted(const uint8_t* codes, uint8_t* steps, int n, uint8_t action) {
     if (m_side == kCon) {
         AddAction(action, static_cast<uint8_t>(m_work[static_cast<size_t>(n)] & 0x0F));

@@ -26,8 +26,6 @@ public:
     bool WorkEmpty() const;
     void ClearWork();
 
-    // Action of the needle's code at its current step; 0 once the step is past 3.
-    static uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n);
     // The needle's byte has been written into the work row: the control side records
     // its action (as it was before) with the byte's low nibble; the step moves on.
     void Knitted(const uint8_t* codes, uint8_t* steps, int n, uint8_t action);

@@ -6,6 +6,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_area_walk.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/vneck_sides.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
@@ -75,7 +76,7 @@ int VCllrWalk(CCompile1& e, CAreaWalk::Side side, uint8_t* opt, int optWidth,
         }
 
         if (v != 0 && v == carrier) {
-            const uint8_t action = CAreaWalk::CurrentAction(codes, stepRow, i);
+            const uint8_t action = ulmo::CurrentAction(codes, stepRow, i);
             e.ProcessYintaAct(planeRows, walk.Work(), stepRow, i, nextCam, row);
             walk.Knitted(codes, stepRow, i, action);
         }

@@ -6,6 +6,7 @@
 
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/backend1/ccompile1_area_walk.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/line_data.h"
 #include "ulmo/engine/vneck_sides.h"
 #include "ulmo/engine/ztv_act.h"
@@ -91,7 +92,7 @@ int ZTVCllrWalk(CCompile1& e, CAreaWalk::Side side, uint8_t* opt, int optWidth,
         }
         const bool wide = gap >= e.m_nVLen;
         if (v != 0 && v == cur.bValue) {
-            const uint8_t action = CAreaWalk::CurrentAction(codes, stepRow, i);
+            const uint8_t action = ulmo::CurrentAction(codes, stepRow, i);
             if (!wide) {
                 e.ProcessYintaAct(planeRows, walk.Work(), stepRow, i, nextCam, row);
             } else {

@@ -9,6 +9,7 @@
 
 #include "ulmo/backend2/ccompile2.h"
 #include "ulmo/backend2/row_pass.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/tflw_rows.h"
 #include "ulmo/engine/tflw_tuck.h"
 #include "ulmo/model/act_step.h"
@@ -238,7 +239,7 @@ private:
                     continue;
                 }
             }
-            tflw::AddNeedleRecord(e_, sys, tflw::CurrentAction(codes, step_, j), front_[j],
+            tflw::AddNeedleRecord(e_, sys, ulmo::CurrentAction(codes, step_, j), front_[j],
                                   back_[j]);
         }
         e_.m_Gauze.ChangeGauzePos(carrier,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/same_gauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -63,11 +64,6 @@ int CurrentSystem(const CCompile& e) { return std::clamp<int>(e.m_nCurSys, 1, 4)
 
 uint8_t* PassBlock(CCompile& e) { return e.m_bSysGauze[CurrentSystem(e)]; }
 
-uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n) {
-    const uint8_t step = steps[n];
-    return step >= 1 && step <= 3 ? CCPL::m_bActStep[codes[n]][step] : 0;
-}
-
 void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back) {
     if (front == 0 && back == 0) return;
     const uint8_t value = front != 0 ? front : back;
@@ -98,7 +94,7 @@ uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* pla
         }
         const uint8_t action = colour == tflw::kElasticColour
                                    ? ElasticAction(front[n])
-                                   : CurrentAction(planeRows[0], steps, n);
+                                   : ulmo::CurrentAction(planeRows[0], steps, n);
         AddNeedleRecord(e, sys, action, front[n], back[n]);
     }
     return nextCam;

@@ -54,8 +54,6 @@ void EndRow(CCompile& e, const RowSettings& r, const uint8_t* codes, uint8_t* st
 int CurrentSystem(const CCompile& e);
 uint8_t* PassBlock(CCompile& e);
 
-// The action of the needle's code at its current step; 0 past the last step.
-uint8_t CurrentAction(const uint8_t* codes, const uint8_t* steps, int n);
 // The record of a needle after the pass wrote its bytes: {action, low nibble of the
 // front byte, or of the back byte when the front holds none}, into the action list of
 // the 0-based cam system sys; nothing when neither byte is set.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/tflw_rows.h"
 #include "ulmo/model/cgauze.h"
 #include "ulmo/model/zt_opt.h"
@@ -86,7 +87,7 @@ bool CSplitJacquardWalk::KnitRun(const tagSUOGU& run, uint8_t& nextCam, int sys)
     std::fill(front_.begin(), front_.end(), 0);
     for (int n = std::max<int>(run.nStart, 0); n <= run.nEnd && n < e_.m_nWidth; ++n) {
         e_.ProcessYintaAct(planes_, front_.data(), steps_, n, nextCam, row_);
-        if (con_) tflw::AddNeedleRecord(e_, sys, tflw::CurrentAction(planes_[0], steps_, n), front_[n], 0);
+        if (con_) tflw::AddNeedleRecord(e_, sys, ulmo::CurrentAction(planes_[0], steps_, n), front_[n], 0);
     }
     const uint8_t carrier = run.bValue;
     e_.m_Gauze.ShiftGauzeDrt(carrier);
