@@ -12,8 +12,4 @@ CDumuParamDlg::CDumuParamDlg(wxWindow* parent, CKorvaneDoc& doc)
     Finish(ColumnGrid(kTitles), {IDC_PAGE, "+", "-", IDC_PAGE_BUTTON_1, true});
 }
 
-EditMove CDumuParamDlg::MoveFrom(GridKey key, int id) const {
-    return MoveInColumnEdits(key, id, IDC_FIRST_EDIT, kColumns, 8);
-}
-
 }  // namespace korvane

@@ -19,9 +19,6 @@ public:
     };
 
     CDumuParamDlg(wxWindow* parent, CKorvaneDoc& doc);
-
-protected:
-    EditMove MoveFrom(GridKey key, int id) const override;
 };
 
 }  // namespace korvane

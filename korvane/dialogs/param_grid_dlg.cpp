@@ -101,6 +101,10 @@ bool CParamGridDlg::OnInitDialog() {
     return true;
 }
 
+EditMove CParamGridDlg::MoveFrom(GridKey key, int id) const {
+    return MoveInColumnEdits(key, id, IDC_FIRST_EDIT, m_edits / kGridRows, kGridRows);
+}
+
 wxTextCtrl* CParamGridDlg::Edit(int index) const {
     return dynamic_cast<wxTextCtrl*>(GetDlgItem(IDC_FIRST_EDIT + index));
 }

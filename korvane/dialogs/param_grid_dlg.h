@@ -61,8 +61,8 @@ protected:
     // last call of a dialog's constructor.
     void Finish(wxSizer* grid, const PageControls& page);
 
-    // Where an arrow key moves from edit `id`.
-    virtual EditMove MoveFrom(GridKey key, int id) const = 0;
+    // Where an arrow key moves from edit `id`: by default in columns of eight edits.
+    virtual EditMove MoveFrom(GridKey key, int id) const;
 
     bool OnInitDialog() override;
     void OnOK() override;

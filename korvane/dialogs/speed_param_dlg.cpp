@@ -10,8 +10,4 @@ CSpeedParamDlg::CSpeedParamDlg(wxWindow* parent, CKorvaneDoc& doc)
     Finish(ColumnGrid(kTitles), {IDC_PAGE, "-", "+", IDC_PAGE_BUTTON_2, true});
 }
 
-EditMove CSpeedParamDlg::MoveFrom(GridKey key, int id) const {
-    return MoveInColumnEdits(key, id, IDC_FIRST_EDIT, kColumns, 8);
-}
-
 }  // namespace korvane

@@ -18,9 +18,6 @@ public:
     };
 
     CSpeedParamDlg(wxWindow* parent, CKorvaneDoc& doc);
-
-protected:
-    EditMove MoveFrom(GridKey key, int id) const override;
 };
 
 }  // namespace korvane

@@ -12,7 +12,6 @@
 
 #include <wx/menu.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/dumu_param_dlg.h"
@@ -21,6 +20,7 @@
 #include "korvane/document/side_files.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
+#include "tests/korvane/app/modal_answer.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/temp_folder.h"
@@ -53,29 +53,13 @@ protected:
         return zt::ReadWholeFile(program_ / ("template/" + std::string(file))).value_or(Bytes{});
     }
 
-    // Runs command `id` with `script` on its dialog; the script ends the dialog (a guard
-    // cancels it after 5 s). False when no such dialog came up.
+    // Runs command `id` with `script` on its dialog, then presses `button` (nothing
+    // happens when the script has ended the dialog). False when no such dialog came up.
     template <typename Dialog>
-    bool Run(int id, const std::function<void(Dialog&)>& script) {
-        bool ran = false;
-        wxTimer guard;
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    dialog->EndModal(wxID_CANCEL);
-        });
-        guard.StartOnce(5000);
-        wxTheApp->CallAfter([&] {
-            for (wxWindow* window : wxTopLevelWindows) {
-                auto* dialog = dynamic_cast<Dialog*>(window);
-                if (dialog == nullptr || !dialog->IsModal()) continue;
-                ran = true;
-                script(*dialog);
-            }
-        });
+    bool Run(int id, const std::function<void(Dialog&)>& script, int button) {
+        korvane_test::ModalAnswer<Dialog> answer(script, button);
         zt::ui::SendCommand(id, frame_);
-        guard.Stop();
-        return ran;
+        return answer.answered;
     }
 
     static wxTextCtrl* Edit(wxDialog& dialog, int id) {
@@ -129,8 +113,7 @@ TEST_F(ParamDialogCommandsTest, DensityValueTypedOnPageTwoReachesTheDesignAndTem
         pageAfter = Label(d, CDumuParamDlg::IDC_PAGE);
         rowsAfter = Labels(d, CParamGridDlg::IDC_FIRST_ROW_LABEL, 8);
         Type(d, kFirstEdit + 1, "250");  // "前2", segment 10
-        Press(&d, wxID_OK);
-    }));
+    }, zt::IDOK));
     EXPECT_EQ(titles, (std::vector<std::string>{"前2", "后2", "前4", "后4", "全口", "前3", "后3", "前1", "后1"}));
     EXPECT_EQ(rowsBefore, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(pageBefore, "1/4");
@@ -176,8 +159,7 @@ TEST_F(ParamDialogCommandsTest, TheCloseBoxAsksOnlyAfterAChangeAndYesStoresIntoT
             if (c.typed) Type(d, kFirstEdit + 4 * 8, c.typed);
             d.Close();
             openAfterClose = d.IsModal();
-            if (openAfterClose) Press(&d, wxID_CANCEL);
-        }));
+        }, zt::IDCANCEL));
         EXPECT_EQ(openAfterClose, c.answer == zt::IDCANCEL);
         ASSERT_EQ(messages_.shown.size(), c.asked ? 1u : 0u);
         if (c.asked) {
@@ -195,7 +177,7 @@ TEST_F(ParamDialogCommandsTest, EscapeStoresNothing) {
     ASSERT_TRUE(Run<CSpeedParamDlg>(kSpeedParam, [&](CSpeedParamDlg& d) {
         Type(d, kFirstEdit + 8, "100");
         zt_test::SendKey(Edit(d, kFirstEdit + 8), WXK_ESCAPE);
-    }));
+    }, zt::IDCANCEL));
     EXPECT_EQ(Doc().SpeedParam().bSpeed[0], 0);
     EXPECT_FALSE(Doc().IsModified());
     EXPECT_TRUE(messages_.shown.empty());
@@ -217,8 +199,7 @@ TEST_F(ParamDialogCommandsTest, SpeedDialogPagesWithItsOwnButtonsAndRefusesWhile
         Type(d, kFirstEdit + 8, "150");  // "主速度"
         refusedText = Edit(d, kFirstEdit + 8)->GetValue().utf8_string();
         Type(d, kFirstEdit + 3 * 8 + 7, "45");  // "低罗拉", segment 16
-        Press(&d, wxID_OK);
-    }));
+    }, zt::IDOK));
     EXPECT_EQ(buttons, "- +");
     EXPECT_EQ(pages, (std::vector<std::string>{"1/4", "1/4", "1/4", "2/4"}));
     ASSERT_EQ(messages_.shown.size(), 1u);
@@ -243,8 +224,7 @@ TEST_F(ParamDialogCommandsTest, ParkingDialogShowsTheCarriersSideBySideAndWrites
         for (int i = 0; i < 9; ++i) Press(&d, 1502);
         pages.push_back(Label(d, CYarnStopDlg::IDC_PAGE));
         Type(d, kFirstEdit + 31, "90");  // carrier 16 ("18"), "右行"
-        Press(&d, wxID_OK);
-    }));
+    }, zt::IDOK));
     EXPECT_EQ(left, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8"}));
     EXPECT_EQ(right, (std::vector<std::string>{"11", "12", "13", "14", "15", "16", "17", "18"}));
     EXPECT_EQ(pages, (std::vector<std::string>{"1/9 上一页 下一页", "9/9"}));
