@@ -1,5 +1,6 @@
 #include "korvane/document/param_templates.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
