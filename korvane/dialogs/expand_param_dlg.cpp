@@ -7,6 +7,7 @@
 #include <string>
 
 #include "korvane/dialogs/edit_grid_focus.h"
+#include "korvane/dialogs/param_dialog_close.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/expand_table.h"
 #include "korvane/document/korvane_doc.h"
@@ -102,31 +103,18 @@ void CExpandParamDlg::OnOK() {
 }
 
 void CExpandParamDlg::OnClose(wxCloseEvent& event) {
-    bool stored = false;
-    bool keepOpen = false;
-    if (doc_ != nullptr) {
-        if (!ReadTable()) {
-            keepOpen = true;
-        } else if (std::memcmp(&table_, &doc_->ExpandParam(), sizeof table_) != 0) {
-            switch (zt::MessageBox(LoadString(IDS_STRING40651), LoadString(IDS_STRING40005),
-                                   zt::MB_YESNOCANCEL | zt::MB_ICONQUESTION)) {
-                case zt::IDYES:
-                    stored = CheckRows();
-                    if (stored) StoreExpandParam(*doc_, table_);
-                    keepOpen = !stored;
-                    break;
-                case zt::IDNO:
-                    break;
-                default:
-                    keepOpen = true;
-            }
-        }
-    }
-    if (keepOpen && event.CanVeto()) {
-        event.Veto();
+    if (doc_ == nullptr) {
+        EndWith(wxID_CANCEL);
         return;
     }
-    EndWith(stored ? wxID_OK : wxID_CANCEL);
+    CloseParamDialog(*this, event,
+                     {[this] { return ReadTable(); },
+                      [this] { return std::memcmp(&table_, &doc_->ExpandParam(), sizeof table_) != 0; },
+                      [this] {
+                          if (!CheckRows()) return false;
+                          StoreExpandParam(*doc_, table_);
+                          return true;
+                      }});
 }
 
 }  // namespace korvane

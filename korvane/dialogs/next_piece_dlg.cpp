@@ -8,12 +8,11 @@
 #include <string>
 
 #include "korvane/dialogs/edit_grid_focus.h"
+#include "korvane/dialogs/param_dialog_close.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/next_piece_table.h"
-#include "korvane/res/string_catalogue.h"
 #include "libs/number/value_dialog.h"
-#include "platform/win/message_box.h"
 
 namespace korvane {
 namespace {
@@ -87,30 +86,17 @@ void CNextPieceDlg::OnOK() {
 }
 
 void CNextPieceDlg::OnClose(wxCloseEvent& event) {
-    bool stored = false;
-    bool keepOpen = false;
-    if (doc_ != nullptr) {
-        if (!UpdateData(true)) {
-            keepOpen = true;
-        } else if (std::memcmp(&block_, &doc_->NextPiece(), sizeof block_) != 0) {
-            switch (zt::MessageBox(LoadString(IDS_STRING40651), LoadString(IDS_STRING40005),
-                                   zt::MB_YESNOCANCEL | zt::MB_ICONQUESTION)) {
-                case zt::IDYES:
-                    StoreNextPiece(*doc_, block_);
-                    stored = true;
-                    break;
-                case zt::IDNO:
-                    break;
-                default:
-                    keepOpen = true;
-            }
-        }
-    }
-    if (keepOpen && event.CanVeto()) {
-        event.Veto();
+    if (doc_ == nullptr) {
+        EndWith(wxID_CANCEL);
         return;
     }
-    EndWith(stored ? wxID_OK : wxID_CANCEL);
+    CloseParamDialog(*this, event,
+                     {[this] { return UpdateData(true); },
+                      [this] { return std::memcmp(&block_, &doc_->NextPiece(), sizeof block_) != 0; },
+                      [this] {
+                          StoreNextPiece(*doc_, block_);
+                          return true;
+                      }});
 }
 
 }  // namespace korvane
