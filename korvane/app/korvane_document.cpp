@@ -42,6 +42,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindMacImportCommand();
     BindShoeImportCommand();
     BindDriveExportCommands();
+    BindParamDialogCommands();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

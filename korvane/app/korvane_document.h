@@ -133,6 +133,8 @@ private:
     void BindShoeImportCommand();
     // Commands 37001-37006, the machine files to a drive or folder (document_drive_export.cpp).
     void BindDriveExportCommands();
+    // The parameter-table dialogs (document_param_dialogs.cpp).
+    void BindParamDialogCommands();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();

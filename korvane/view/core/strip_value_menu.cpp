@@ -12,7 +12,7 @@ using Kind = OptMenuEntry::Kind;
 constexpr unsigned kMergeRib1x1 = 33784;  // the entry gets 100 added
 constexpr unsigned kMergeRib2x1 = 33785;  // the entry gets 200 added
 
-constexpr int kKnitTypeColumn = 55;
+constexpr int kMenuKnitTypeColumn = 55;
 
 OptMenuEntry Item(unsigned id, std::string_view text, int column, int value, int value2 = -1) {
     return {Kind::kItem, id, text, column, value, value2, {}};
@@ -51,7 +51,7 @@ struct StyleItem {
 };
 OptMenuEntry KnitTypePopup(std::string_view title, int knitType, std::initializer_list<StyleItem> styles) {
     std::vector<OptMenuEntry> items;
-    for (const StyleItem& s : styles) items.push_back(Item(s.id, s.text, kKnitTypeColumn, knitType, s.style));
+    for (const StyleItem& s : styles) items.push_back(Item(s.id, s.text, kMenuKnitTypeColumn, knitType, s.style));
     return Popup(title, std::move(items));
 }
 
@@ -65,7 +65,7 @@ OptMenuEntry NormalJacquardPopup(std::string_view title, int knitType, unsigned 
     }};
     std::vector<OptMenuEntry> items;
     for (const StyleItem& s : kStyles) {
-        items.push_back(Item(firstId + s.id, s.text, kKnitTypeColumn, knitType, s.style));
+        items.push_back(Item(firstId + s.id, s.text, kMenuKnitTypeColumn, knitType, s.style));
     }
     return Popup(title, std::move(items));
 }
@@ -84,7 +84,7 @@ OptMenuEntry ColourJacquardPopup(std::string_view title, int knitType, unsigned 
     for (int n = 1; n <= count; ++n) {
         std::string_view text = kTexts[n - 1];
         if (knitType == 61 && n == 16) text = "16.  使用者";
-        items.push_back(Item(firstId + n - 1, text, kKnitTypeColumn, knitType, n));
+        items.push_back(Item(firstId + n - 1, text, kMenuKnitTypeColumn, knitType, n));
     }
     return Popup(title, std::move(items));
 }
@@ -155,17 +155,17 @@ std::vector<OptMenuEntry> BuildMenu() {
     OptMenuEntry partial = KnitTypePopup("70. 局部提花", 70, {
         {33858, "00. 1x1天竺", 0}, {33859, "01. 袋子", 1}, {33860, "02. 1x2天竺", 2},
         {33861, "03. 1x3天竺", 3}, {33869, "11. 鹿子", 11}, {33871, "13. 袋+鹿子", 13}});
-    partial.items.push_back(Item(33874, "71. 快速嵌花(慎用)", kKnitTypeColumn, 71));
-    partial.items.push_back(Item(33875, "76. 空气层鼓包", kKnitTypeColumn, 76));
+    partial.items.push_back(Item(33874, "71. 快速嵌花(慎用)", kMenuKnitTypeColumn, 71));
+    partial.items.push_back(Item(33875, "76. 空气层鼓包", kMenuKnitTypeColumn, 76));
     menu.push_back(Popup("编织型式", {
-        Item(33823, "2. 1 行 2 系统", kKnitTypeColumn, 2),
+        Item(33823, "2. 1 行 2 系统", kMenuKnitTypeColumn, 2),
         // The items 3, 4, 6 and 7 write 0, not their number.
-        Item(33824, "3. 1 行 3 系统", kKnitTypeColumn, 0),
-        Item(33825, "4. 1 行 4 系统", kKnitTypeColumn, 0),
-        Item(33826, "6. N 行 N 系统(1)", kKnitTypeColumn, 0),
-        Item(33827, "7. N 行 N 系统(2)", kKnitTypeColumn, 0),
-        Item(33828, "40. 自动嵌花", kKnitTypeColumn, 40),
-        Item(33829, "50. 吊线嵌花", kKnitTypeColumn, 50),
+        Item(33824, "3. 1 行 3 系统", kMenuKnitTypeColumn, 0),
+        Item(33825, "4. 1 行 4 系统", kMenuKnitTypeColumn, 0),
+        Item(33826, "6. N 行 N 系统(1)", kMenuKnitTypeColumn, 0),
+        Item(33827, "7. N 行 N 系统(2)", kMenuKnitTypeColumn, 0),
+        Item(33828, "40. 自动嵌花", kMenuKnitTypeColumn, 40),
+        Item(33829, "50. 吊线嵌花", kMenuKnitTypeColumn, 50),
         NormalJacquardPopup("59. 普通提花(全局)", 59, 33836),
         NormalJacquardPopup("60. 普通提花(自动)", 60, 33847),
         std::move(partial),
