@@ -13,7 +13,8 @@ source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
 if [ "$ZT_SANITIZE" = 1 ]; then
   # Leaks of the font and window libraries, held until exit, are listed in lsan.supp.
-  export ASAN_OPTIONS=detect_leaks=1
+  # The sanitizer runtime then follows eatmydata's library, which wraps only the sync calls.
+  export ASAN_OPTIONS=detect_leaks=1:verify_asan_link_order=0
   export LSAN_OPTIONS="suppressions=$ROOT/scripts/lsan.supp:print_suppressions=0"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
@@ -22,7 +23,9 @@ source "$ROOT/scripts/virtual_displays.sh"
 start_virtual_displays "$(nproc)"
 SUITE_START=$(date +%s)
 status=0
-ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 \
+# The programs sync every file they write, which no test needs of the disk: under
+# eatmydata the thousands of compiles and saves of the suite stop waiting for it.
+eatmydata ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 \
   --resource-spec-file "$ZT_RESOURCE_SPEC" || status=$?
 echo "Build: $(wall_time "$BUILD_SECONDS"), tests: $(wall_time $(($(date +%s) - SUITE_START)))."
 exit "$status"

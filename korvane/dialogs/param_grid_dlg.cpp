@@ -7,6 +7,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "korvane/dialogs/edit_grid_focus.h"
+#include "korvane/dialogs/param_dialog_close.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/message_box.h"
@@ -15,26 +17,6 @@ namespace korvane {
 namespace {
 
 constexpr int kGridRows = 8;
-
-// The grid's arrows; nothing for the other keys.
-std::optional<GridKey> ArrowOf(int keyCode) {
-    switch (keyCode) {
-        case WXK_LEFT:
-        case WXK_NUMPAD_LEFT:
-            return GridKey::kLeft;
-        case WXK_RIGHT:
-        case WXK_NUMPAD_RIGHT:
-            return GridKey::kRight;
-        case WXK_UP:
-        case WXK_NUMPAD_UP:
-            return GridKey::kUp;
-        case WXK_DOWN:
-        case WXK_NUMPAD_DOWN:
-            return GridKey::kDown;
-        default:
-            return std::nullopt;
-    }
-}
 
 }  // namespace
 
@@ -148,7 +130,7 @@ void CParamGridDlg::OnKey(wxKeyEvent& event) {
         TurnPage(code == WXK_PAGEUP || code == WXK_NUMPAD_PAGEUP ? 1 : -1);
         return;
     }
-    const std::optional<GridKey> arrow = ArrowOf(code);
+    const std::optional<GridKey> arrow = GridArrowOf(code);
     const wxWindow* focus = FindFocus();
     if (!arrow || focus == nullptr || focus->GetParent() != this) {
         event.Skip();
@@ -180,24 +162,17 @@ void CParamGridDlg::OnOK() {
 }
 
 void CParamGridDlg::OnClose(wxCloseEvent& event) {
-    if (auto refusal = m_grid.Settle()) {
-        ShowRefusal(*refusal);
-        event.Veto();
-        return;
-    }
-    if (GridDiffers(m_doc, m_grid, m_block)) {
-        switch (zt::MessageBox("数据发生变化,是否需要保存?", "询问", zt::MB_YESNOCANCEL | zt::MB_ICONQUESTION)) {
-            case zt::IDYES:
-                StoreGrid(m_doc, m_grid, m_block);
-                break;
-            case zt::IDNO:
-                break;
-            default:
-                event.Veto();
-                return;
-        }
-    }
-    EndWith(wxID_CANCEL);
+    CloseParamDialog(*this, event,
+                     {[this] {
+                          auto refusal = m_grid.Settle();
+                          if (refusal) ShowRefusal(*refusal);
+                          return !refusal;
+                      },
+                      [this] { return GridDiffers(m_doc, m_grid, m_block); },
+                      [this] {
+                          StoreGrid(m_doc, m_grid, m_block);
+                          return true;
+                      }});
 }
 
 }  // namespace korvane

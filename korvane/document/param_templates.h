@@ -3,19 +3,9 @@
 // parameter dialog's OK stores its block: the block goes over the start of the file,
 // whatever follows it in the file stays.
 
-#include <cstdint>
-#include <span>
-#include <string_view>
-
 namespace korvane {
 
 class CKorvaneDoc;
-
-// Puts `block` at the start of the program folder's "template/template" + extension
-// (".stp" ...), keeping the file's bytes beyond it; a missing file is made. The file is
-// replaced whole or not at all; false when it could not be, also when an existing file
-// cannot be read (its tail would be lost).
-bool OverlayTemplate(std::string_view extension, std::span<const uint8_t> block);
 
 // The document's stitch densities into template.stp, its speeds into template.spd, its
 // yarn head value and parking area (580 bytes) into template.yrn. A failure is told

@@ -1,8 +1,10 @@
 #include "korvane/document/side_files.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "korvane/document/app_helpers.h"
@@ -113,6 +115,9 @@ int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
     }
     return 0;
 }
+
+// The program folder's templates, without their extension.
+std::string TemplateBase() { return GetAppDir() + "/template/template"; }
 
 }  // namespace
 
@@ -237,11 +242,25 @@ void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
 }
 
 void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib) {
-    const std::string base = GetAppDir() + "/template/template";
+    const std::string base = TemplateBase();
     ReadSpdFile(doc, base);
     ReadStpFile(doc, base);
     ReadYrnInto(doc, base + ".yrn", true);
     ReadUnnFile(base, lib);
+}
+
+bool WriteTemplateStart(std::string_view extension, std::span<const uint8_t> block) {
+    const std::string path = zt::WritePathNoCase(TemplateBase() + std::string(extension));
+    std::vector<uint8_t> bytes;
+    if (zt::FindPathNoCase(path)) {
+        // A file that cannot be read would lose its tail.
+        auto old = zt::ReadWholeFile(path);
+        if (!old) return false;
+        bytes = std::move(*old);
+    }
+    if (bytes.size() < block.size()) bytes.resize(block.size());
+    std::copy(block.begin(), block.end(), bytes.begin());
+    return zt::WriteFileAtomic(path, bytes);
 }
 
 }  // namespace korvane

@@ -80,6 +80,11 @@ void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
 // leaves the block as it is.
 void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib = GetUserMacroLib());
 
+// A parameter dialog's OK: `block` over the start of the template file with this
+// extension (".spr", ...), the file's bytes beyond it kept; a missing file is made. The
+// file is replaced whole; false, and nothing changed, when it cannot be read or written.
+bool WriteTemplateStart(std::string_view extension, std::span<const uint8_t> block);
+
 // The small-figure backup before expanding small figures: planes 0-2 and the strip as
 // companion pictures named by the save path's base + "_SML" (".bmp", ".flw", ".tlz",
 // ".lst"). Clears the section markers of the document's own strip, as a save does; the

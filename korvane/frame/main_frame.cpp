@@ -167,8 +167,6 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     }
     mirrorPairs_ = BuiltinMirrorPairs();
     LoadMirrorPairs(MirrorPairsPath(), mirrorPairs_);
-    const wxSize screen = LargestDisplaySize();
-    for (draw::Raster& raster : screenRasters_) raster = draw::Raster(screen.x, screen.y);
     // GTK hands clipboard pictures over as PNG.
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
     clipboard_.Start([this] { OnDrawClipboard(); });
@@ -258,6 +256,8 @@ void CMainFrame::CreateStatusPanes() {
 
 draw::Raster& CMainFrame::GetScreenRaster(int index, wxSize atLeast) {
     draw::Raster& raster = screenRasters_[index == 0 ? 0 : 1];
+    // Made on first use: two display-sized frames cost every start 16 MB of white pages.
+    if (raster.width() == 0) atLeast.IncTo(LargestDisplaySize());
     if (atLeast.x > raster.width() || atLeast.y > raster.height())
         raster = draw::Raster(std::max(atLeast.x, raster.width()), std::max(atLeast.y, raster.height()));
     return raster;

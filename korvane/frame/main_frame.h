@@ -128,8 +128,8 @@ public:
     void OnOptions();
     uint32_t& ViewFlags() { return viewFlags_; }
     // The two scratch frames the views draw through, shared by every view (0 the frame
-    // being drawn, 1 the overlay scratch): as large as the largest display at first,
-    // grown when a view's client area is larger.
+    // being drawn, 1 the overlay scratch): as large as the largest display when first asked
+    // for, grown when a view's client area is larger.
     draw::Raster& GetScreenRaster(int index, wxSize atLeast);
     // The program's tip window; null when the frame runs without one.
     CZTTooltip* GetTip() const { return tip_; }

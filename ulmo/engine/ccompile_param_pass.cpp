@@ -22,8 +22,7 @@ const uint8_t* CCompile::GetSysOptRow(const uint8_t* opt, int rowLen, int sys) c
 uint8_t CCompile::GetMacroOpt(int column) const {
     if (m_nMacroNo >= kMacroCount || m_nMacroLine >= kMacroSteps) return 0;
     if (column < 0 || column >= kMacroFields) return 0;
-    if (m_UnionOpt.size() < static_cast<size_t>(kUnionOptBytes)) return 0;
-    return MacroField(m_UnionOpt.data(), m_nMacroNo, column)[m_nMacroLine];
+    return MacroField(UnionOpt(), m_nMacroNo, column)[m_nMacroLine];
 }
 
 uint8_t CCompile::GetFirstAct(int sys) const {

@@ -15,9 +15,9 @@ namespace {
 bool IsUnionCode(uint8_t code) { return code >= 120 && code <= 183; }
 
 // The 64 line bytes of a macro colour, or null for a macro outside the block.
-const uint8_t* LineColumn(const std::vector<uint8_t>& block, uint8_t macro, uint8_t code) {
-    if (macro >= CCPL::kMacroCount || block.size() < CCPL::kUnionDataBytes) return nullptr;
-    return MacroColumn(block.data(), macro, code);
+const uint8_t* LineColumn(const uint8_t* block, uint8_t macro, uint8_t code) {
+    if (macro >= CCPL::kMacroCount) return nullptr;
+    return MacroColumn(block, macro, code);
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void CCompile::GetCurLineColor(const uint8_t* src, uint8_t* des, int width, uint
     if (src == nullptr || des == nullptr || line >= CCPL::kMacroSteps) return;
     for (int i = 0; i < width; ++i) {
         if (!IsUnionCode(src[i])) continue;
-        const uint8_t* column = LineColumn(m_UnionData, macro, src[i]);
+        const uint8_t* column = LineColumn(UnionData(), macro, src[i]);
         if (column == nullptr) return;
         des[i] = column[line];
     }
@@ -46,7 +46,7 @@ uint8_t CCompile::GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const 
     uint8_t first = kNoLine;
     for (int i = 0; i < width; ++i) {
         if (!IsMacroColor(row[i])) continue;
-        const uint8_t* column = LineColumn(m_UnionData, macro, row[i]);
+        const uint8_t* column = LineColumn(UnionData(), macro, row[i]);
         if (column == nullptr) return kNoLine;
         for (uint8_t line = 0; line < first; ++line) {
             if (column[line] != 0) {
@@ -58,7 +58,7 @@ uint8_t CCompile::GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const 
     // No colour with a defined line: there is no line whose codes could be taken.
     if (first == kNoLine) return kNoLine;
     for (int i = 0; i < width; ++i) {
-        if (IsMacroColor(row[i])) row[i] = LineColumn(m_UnionData, macro, row[i])[first];
+        if (IsMacroColor(row[i])) row[i] = LineColumn(UnionData(), macro, row[i])[first];
     }
     return first;
 }
@@ -69,7 +69,7 @@ uint8_t CCompile::GetUnionNxtPos(const uint8_t* row, int width, uint8_t macro,
     uint8_t next = kNoLine;
     for (int i = 0; i < width; ++i) {
         if (!IsUnionCode(row[i])) continue;
-        const uint8_t* column = LineColumn(m_UnionData, macro, row[i]);
+        const uint8_t* column = LineColumn(UnionData(), macro, row[i]);
         if (column == nullptr) return kNoLine;
         for (int l = line + 1; l < next; ++l) {
             if (column[l] != 0) {
@@ -82,8 +82,8 @@ uint8_t CCompile::GetUnionNxtPos(const uint8_t* row, int width, uint8_t macro,
 }
 
 uint8_t CCompile::GetUnionEndPos(uint8_t macro) const {
-    if (macro >= CCPL::kMacroCount || m_UnionOpt.size() < CCPL::kUnionOptBytes) return kNoLine;
-    const uint8_t* end = MacroField(m_UnionOpt.data(), macro, kMacroEndField);
+    if (macro >= CCPL::kMacroCount) return kNoLine;
+    const uint8_t* end = MacroField(UnionOpt(), macro, kMacroEndField);
     for (uint8_t line = 0; line < CCPL::kMacroSteps; ++line) {
         if (end[line] != 0) return line;
     }

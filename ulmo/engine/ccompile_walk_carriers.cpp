@@ -9,7 +9,7 @@ void CCompile::ApplyMacroCarriers(uint8_t* block) const {
     if (macro >= kMacroCount || line >= kMacroSteps) return;
     const auto at = [&](int column) -> uint8_t {
         const size_t i = (static_cast<size_t>(macro) * kMacroFields + column) * kMacroSteps + line;
-        return i < m_UnionOpt.size() ? m_UnionOpt[i] : 0;
+        return UnionOpt()[i];
     };
     if (const uint8_t carrier = at(22); carrier != 0) block[0] = carrier;
     if (const uint8_t partner = at(28); partner != 0) block[1] = partner;

@@ -22,7 +22,7 @@ uint8_t MacroOpt(const CCompile& e, int macro, int column, int line) {
     if (macro < 0 || macro >= kMacros || line < 0 || line >= CCPL::kMacroSteps) return 0;
     const size_t at = (static_cast<size_t>(macro) * CCPL::kMacroFields + column) * CCPL::kMacroSteps +
                       static_cast<size_t>(line);
-    return at < e.m_UnionOpt.size() ? e.m_UnionOpt[at] : 0;
+    return e.UnionOpt()[at];
 }
 
 const uint8_t* UnionPlaneRow(uint8_t* const* planes, int plane, int width, int row) {

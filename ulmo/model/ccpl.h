@@ -339,9 +339,13 @@ public:
     uint8_t m_nTflwUserW;
     uint8_t m_nTflwUserH;
     // User-macro blocks (see "User-macro colours"): kUnionDataBytes stitch columns and
-    // kUnionOptBytes option fields, kept on the heap for their size.
+    // kUnionOptBytes option fields once set, empty before. Read them through
+    // UnionData() and UnionOpt(), which give zeros for a block never set: a compile
+    // object is made per compile, and most designs use no macro.
     std::vector<uint8_t> m_UnionData;
     std::vector<uint8_t> m_UnionOpt;
+    const uint8_t* UnionData() const;
+    const uint8_t* UnionOpt() const;
     uint8_t m_nNullSpeed;         // empty-pass speed
     uint8_t m_nKTFuLabu;          // auxiliary take-down
     uint8_t m_nVMode;             // V-neck mode

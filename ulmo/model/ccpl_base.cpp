@@ -14,8 +14,6 @@ CCPL::CCPL()
       m_nTflwPrev{},
       m_nTflwUserW(0),
       m_nTflwUserH(0),
-      m_UnionData(kUnionDataBytes, 0),
-      m_UnionOpt(kUnionOptBytes, 0),
       m_nNullSpeed(0),
       m_nKTFuLabu(0),
       m_nVMode(0),
@@ -42,6 +40,25 @@ CCPL::CCPL()
       m_nSinkNum(0) {}
 
 CCPL::~CCPL() = default;
+
+namespace {
+
+// What a macro block never set reads as; zero pages of its own, shared by every object.
+const uint8_t* NoUnionBlock() {
+    static_assert(CCPL::kUnionDataBytes >= CCPL::kUnionOptBytes);
+    static uint8_t zeros[CCPL::kUnionDataBytes];
+    return zeros;
+}
+
+}  // namespace
+
+const uint8_t* CCPL::UnionData() const {
+    return m_UnionData.size() == kUnionDataBytes ? m_UnionData.data() : NoUnionBlock();
+}
+
+const uint8_t* CCPL::UnionOpt() const {
+    return m_UnionOpt.size() == kUnionOptBytes ? m_UnionOpt.data() : NoUnionBlock();
+}
 
 tagUlmoRetMask CCPL::Execute(uint8_t**, uint8_t*, int, int, int, const std::string&) {
     return 0;

@@ -98,7 +98,7 @@ int CCPL::ShowGauzeDrt(const uint8_t* const* planes, uint8_t* opt, int width, in
             partnerMask = GetPairMask(blockMask, m_nGauzePair);
         }
 
-        if (!HasKnitInLine(row0, width, rec, m_UnionData.data(), m_UnionOpt.data(), m_bActStep)) {
+        if (!HasKnitInLine(row0, width, rec, UnionData(), UnionOpt(), m_bActStep)) {
             continue;
         }
 

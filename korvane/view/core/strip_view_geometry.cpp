@@ -7,7 +7,7 @@
 namespace korvane {
 namespace {
 
-constexpr int kGeometryBoxTool = 2;
+constexpr int kStripBoxTool = 2;
 
 int32_t ToInt32(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
@@ -38,7 +38,7 @@ zt::SIZE StripScrollSizes(const ViewMetrics& m) {
 zt::POINT StripPixelToCell(const ViewMetrics& m, int32_t x, int32_t y, const DisplayRows& rows, int tool) {
     // Only the box tool keeps to displayed rows here; PixelToCell's other displayed-row
     // tools are the pattern view's.
-    return PixelToCell(m, x, y, rows, tool == kGeometryBoxTool ? kGeometryBoxTool : 0);
+    return PixelToCell(m, x, y, rows, tool == kStripBoxTool ? kStripBoxTool : 0);
 }
 
 StripZoom StripZoomAtCell(const ViewMetrics& m, zt::POINT cell, int oldSize) {

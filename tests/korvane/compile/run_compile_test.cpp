@@ -20,7 +20,9 @@
 #include "korvane/compile/gauze_preview.h"
 #include "korvane/compile/library_settings.h"
 #include "korvane/document/compile_rows.h"
+#include "korvane/document/expand_table.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/next_piece_table.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -367,6 +369,44 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
         PlanCarrierStarts(wide, wide.GetPlane(0), 1, 20, carrier3 | carrier11, 10, 90);
     EXPECT_EQ(capped.width, 100);
     EXPECT_EQ(capped.positions[2], 100);
+}
+
+// The expansion and continuation-piece dialogs store into the design; the compile takes
+// what they stored: it places the enabled piece, fills the first two expansion rows and
+// writes the rest of both blocks as stored into the project's .spr.
+TEST_F(RunCompileTest, TheCompileTakesTheStoredExpansionTableAndContinuationPieces) {
+    tagEXPANDPARAM table{};
+    table.nCommand[2] = 1;
+    table.nBedStart[2] = 400;
+    table.nBedEnd[2] = 419;
+    table.nFlwStart[2] = 1;
+    table.nFlwEnd[2] = 20;
+    table.nFlwEnd[11] = 77;
+    StoreExpandParam(doc, table);
+    tagNEXTPIECE pieces = doc.NextPiece();
+    pieces.bEnable[3] = 1;     // piece 4
+    pieces.bGauze[7][3] = 18;  // its carrier column 8
+    StoreNextPiece(doc, pieces);
+    ASSERT_TRUE(Run());
+
+    // 12 × 52 needles by default: the pieces stand from needle 624 / 2 + 11 = 323 and
+    // 26 needles before it, 20 needles wide.
+    tagEXPANDPARAM expected = table;
+    const int16_t rows[2][5] = {{1, 277, 296, 1, 20}, {2, 323, 342, 1, 20}};
+    for (int k = 0; k < 2; ++k) {
+        expected.nCommand[k] = rows[k][0];
+        expected.nBedStart[k] = rows[k][1];
+        expected.nBedEnd[k] = rows[k][2];
+        expected.nFlwStart[k] = rows[k][3];
+        expected.nFlwEnd[k] = rows[k][4];
+    }
+    tagNEXTPIECE expectedPieces = pieces;
+    expectedPieces.nStart[3] = 323;
+    expectedPieces.nEnd[3] = 342;
+    std::vector<uint8_t> spr(sizeof expected + sizeof expectedPieces);
+    std::memcpy(spr.data(), &expected, sizeof expected);
+    std::memcpy(spr.data() + sizeof expected, &expectedPieces, sizeof expectedPieces);
+    EXPECT_EQ(zt::ReadWholeFile(project / "piece.spr"), spr);
 }
 
 // The machine-type page may just have changed the shoe-knitting switch: the library

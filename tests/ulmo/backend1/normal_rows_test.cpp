@@ -10,6 +10,7 @@
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
+#include "tests/ulmo/union_blocks.h"
 
 namespace zt_test {
 namespace backend1_normal_rows_test {
@@ -273,12 +274,7 @@ TEST_F(PlainRowsTest, ControllerTypeZeroDoesNotPark) {
 // A user-macro line that names a carrier knits with it whatever the row says.
 TEST_F(PlainRowsTest, MacroLineCarrierReplacesTheRowsCarrier) {
     PlainFrontRow();
-    const auto at = [](int macro, int column, int line) {
-        return (static_cast<size_t>(macro) * CCPL::kMacroFields + column) * CCPL::kMacroSteps +
-               line;
-    };
-    ASSERT_GE(engine.m_UnionOpt.size(), at(63, 47, 63) + 1);
-    engine.m_UnionOpt[at(2, 22, 5)] = 5;
+    zt_test::UnionOptByte(engine, 2, 22, 5) = 5;
     engine.m_nMacroNo = 2;
     engine.m_nMacroLine = 5;
 

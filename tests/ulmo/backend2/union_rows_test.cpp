@@ -19,6 +19,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
+#include "tests/ulmo/union_blocks.h"
 
 namespace zt_test {
 namespace union_rows_test {
@@ -30,7 +31,7 @@ constexpr int kOptNoLink = 1;       // macro option columns
 constexpr int kOptEnd = 46;
 
 void SetOpt(CCompile2& e, int macro, int column, int line, uint8_t value) {
-    e.m_UnionOpt[(static_cast<size_t>(macro) * 48 + column) * 64 + line] = value;
+    zt_test::UnionOptByte(e, macro, column, line) = value;
 }
 
 // Row 0 is the union row of macro 1 (index 0): its macro colour on needles 0-9, front

@@ -27,6 +27,7 @@
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
+#include "tests/ulmo/union_blocks.h"
 
 namespace zt_test {
 
@@ -125,7 +126,7 @@ inline constexpr uint8_t kMacroColour = 130;  // colour 10 of a user macro
 
 // The code of a user-macro colour (120-183) on a line of the macro (0-based index).
 inline void DefineMacroLine(CCompile2& e, int macro, uint8_t colour, int line, uint8_t code) {
-    e.m_UnionData[(static_cast<size_t>(macro) * 64 + (colour - 120)) * 64 + line] = code;
+    UnionDataByte(e, macro, colour, line) = code;
 }
 
 inline void Fill(TestPattern& p, int row, int from, int to, uint8_t code) {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
-#include "ulmo/model/macro_block.h"
 #include "ulmo/model/zt_opt.h"
+#include "tests/ulmo/union_blocks.h"
 
 namespace zt_test {
 
@@ -40,8 +40,7 @@ protected:
     void MacroLine(int macro, int line, int column, uint8_t value) {
         engine.m_nMacroNo = static_cast<uint8_t>(macro);
         engine.m_nMacroLine = static_cast<uint8_t>(line);
-        const uint8_t* field = ulmo::MacroField(engine.m_UnionOpt.data(), macro, column);
-        engine.m_UnionOpt[field - engine.m_UnionOpt.data() + line] = value;
+        zt_test::UnionOptByte(engine, macro, column, line) = value;
     }
 
     std::vector<uint8_t> opt;

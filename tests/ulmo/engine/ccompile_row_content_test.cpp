@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/act_step_tables.h"
+#include "tests/ulmo/union_blocks.h"
 
 namespace ccompile_row_content_test {
 
@@ -65,10 +66,10 @@ TEST(CCompileRowContentUnion, MacroColourRange) {
 class CCompileRowContentMacro : public ::testing::Test {
 protected:
     void Define(int macro, int colour, int line, uint8_t code) {
-        engine_.m_UnionData[(static_cast<size_t>(macro) * 64 + (colour - 120)) * 64 + line] = code;
+        zt_test::UnionDataByte(engine_, macro, colour, line) = code;
     }
     void EndMark(int macro, int line) {
-        engine_.m_UnionOpt[(static_cast<size_t>(macro) * 48 + 46) * 64 + line] = 1;
+        zt_test::UnionOptByte(engine_, macro, 46, line) = 1;
     }
 
     CCompile engine_;

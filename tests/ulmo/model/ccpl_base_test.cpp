@@ -45,19 +45,24 @@ TEST(CcplStatics, InitialValues) {
 
 TEST(CcplObject, StartsEmptyWithMacroBlocksTheMacroAddressingReaches) {
     const auto cpl = std::make_unique<CCPL>();
-    // The last step of the last macro colour of macro 64, and the last step of the
-    // last option field, lie inside the blocks.
-    const uint8_t* column = MacroColumn(cpl->m_UnionData.data(), MacroIndex(64), 183);
-    EXPECT_EQ(column + CCPL::kMacroSteps, cpl->m_UnionData.data() + cpl->m_UnionData.size());
-    const uint8_t* field =
-        MacroField(cpl->m_UnionOpt.data(), MacroIndex(64), CCPL::kMacroFields - 1);
-    EXPECT_EQ(field + CCPL::kMacroSteps, cpl->m_UnionOpt.data() + cpl->m_UnionOpt.size());
-    EXPECT_EQ(cpl->m_UnionData.size(), 262144u);
-    EXPECT_EQ(cpl->m_UnionOpt.size(), 196608u);
-    EXPECT_TRUE(std::all_of(cpl->m_UnionData.begin(), cpl->m_UnionData.end(),
-                            [](uint8_t b) { return b == 0; }));
-    EXPECT_TRUE(std::all_of(cpl->m_UnionOpt.begin(), cpl->m_UnionOpt.end(),
-                            [](uint8_t b) { return b == 0; }));
+    EXPECT_EQ(CCPL::kUnionDataBytes, 262144);
+    EXPECT_EQ(CCPL::kUnionOptBytes, 196608);
+    // Blocks never set read as zeros, as far as the last step of the last macro colour
+    // of macro 64 and the last step of its last option field.
+    const uint8_t* data = cpl->UnionData();
+    const uint8_t* column = MacroColumn(data, MacroIndex(64), 183);
+    EXPECT_EQ(column + CCPL::kMacroSteps, data + CCPL::kUnionDataBytes);
+    const uint8_t* opt = cpl->UnionOpt();
+    const uint8_t* field = MacroField(opt, MacroIndex(64), CCPL::kMacroFields - 1);
+    EXPECT_EQ(field + CCPL::kMacroSteps, opt + CCPL::kUnionOptBytes);
+    EXPECT_TRUE(std::all_of(data, data + CCPL::kUnionDataBytes, [](uint8_t b) { return b == 0; }));
+    EXPECT_TRUE(std::all_of(opt, opt + CCPL::kUnionOptBytes, [](uint8_t b) { return b == 0; }));
+    // Blocks that were set are read where they were put.
+    CCPL set;
+    set.m_UnionData.assign(CCPL::kUnionDataBytes, 7);
+    set.m_UnionOpt.assign(CCPL::kUnionOptBytes, 9);
+    EXPECT_EQ(set.UnionData(), set.m_UnionData.data());
+    EXPECT_EQ(set.UnionOpt()[CCPL::kUnionOptBytes - 1], 9);
     EXPECT_EQ(sizeof(cpl->m_YarnData), 3072u);
     EXPECT_TRUE(std::all_of(std::begin(cpl->m_YarnData), std::end(cpl->m_YarnData),
                             [](uint8_t b) { return b == 0; }));

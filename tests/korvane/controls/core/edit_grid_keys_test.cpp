@@ -1,3 +1,5 @@
+// The arrow keys of the parameter dialogs' grids of edits, as tables of moves.
+
 #include "korvane/controls/core/edit_grid_keys.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +74,52 @@ TEST(EditGridKeys, ParkingGridGoesFromTheFirstCarrierToTheOneBesideIt) {
                     {GridKey::kUp, 1149, false, 1149},
                 },
                 MoveInParkingEdits);
+}
+
+// Four columns of twelve segments: 1117-1128 bed start ... 1153-1164 pattern end.
+EditMove InExpansionGrid(GridKey key, int id) { return MoveInColumnEdits(key, id, 1117, 4, 12); }
+// Eleven columns of seven pieces: 1117-1123 start ... 1187-1193 "启用".
+EditMove InContinuationGrid(GridKey key, int id) { return MoveInColumnEdits(key, id, 1117, 11, 7); }
+
+TEST(EditGridKeys, ExpansionGridMovesByTwelveAcrossAndStopsAtItsEdges) {
+    ExpectMoves({
+                    {GridKey::kRight, 1117, true, 1129},
+                    {GridKey::kLeft, 1129, true, 1117},
+                    {GridKey::kDown, 1120, true, 1121},
+                    {GridKey::kUp, 1121, true, 1120},
+                    {GridKey::kLeft, 1117, true, 1117},   // first column
+                    {GridKey::kUp, 1117, true, 1117},     // segment 1
+                    {GridKey::kDown, 1128, true, 1128},   // segment 12: not on to the next column
+                    {GridKey::kUp, 1129, true, 1129},     // segment 1 of the second column
+                    {GridKey::kRight, 1164, true, 1164},  // last column
+                    {GridKey::kDown, 1164, true, 1164},
+                    {GridKey::kRight, 1153, true, 1153},
+                    {GridKey::kRight, 1152, true, 1164},
+                    {GridKey::kTab, 1117, false, 1117},
+                    {GridKey::kEnter, 1117, false, 1117},
+                    {GridKey::kLeft, 1165, false, 1165},      // outside the grid
+                    {GridKey::kDown, 1215, false, 1215},      // a command box
+                    {GridKey::kRight, 1116, false, 1116},
+                },
+                InExpansionGrid);
+}
+
+TEST(EditGridKeys, ContinuationGridMovesBySevenAcrossAndStopsAtItsEdges) {
+    ExpectMoves({
+                    {GridKey::kDown, 1119, true, 1120},   // piece 3 to piece 4 of the first column
+                    {GridKey::kUp, 1120, true, 1119},
+                    {GridKey::kRight, 1117, true, 1124},
+                    {GridKey::kLeft, 1131, true, 1124},
+                    {GridKey::kRight, 1180, true, 1187},  // carrier 8 to "启用"
+                    {GridKey::kRight, 1187, true, 1187},  // "启用": consumed
+                    {GridKey::kRight, 1193, true, 1193},
+                    {GridKey::kDown, 1123, true, 1123},   // piece 7
+                    {GridKey::kUp, 1124, true, 1124},     // piece 1
+                    {GridKey::kLeft, 1117, true, 1117},
+                    {GridKey::kDown, 1193, true, 1193},
+                    {GridKey::kUp, 1194, false, 1194},
+                },
+                InContinuationGrid);
 }
 
 }  // namespace edit_grid_keys_test
