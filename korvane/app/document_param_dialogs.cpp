@@ -1,11 +1,15 @@
-// The design's parameter tables in their dialogs: command 36003 "展开(&L)" (expansion
-// table) and 36004 "续片(&E)" (continuation pieces), each modal on this design.
+// The design's knitting-parameter tables in their dialogs, each modal on the design that
+// opened it: command 36003 "展开(&L)" (expansion table), 36004 "续片(&E)" (continuation
+// pieces), 36005 "度目(&D)", 36006 "速度(&S)" and 36007 "纱嘴停放点(&R)".
 
 #include <wx/event.h>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/dumu_param_dlg.h"
 #include "korvane/dialogs/expand_param_dlg.h"
 #include "korvane/dialogs/next_piece_dlg.h"
+#include "korvane/dialogs/speed_param_dlg.h"
+#include "korvane/dialogs/yarn_stop_dlg.h"
 #include "korvane/frame/main_frame.h"
 
 namespace korvane {
@@ -13,19 +17,19 @@ namespace {
 
 constexpr int kExpandParam = 36003;
 constexpr int kNextPiece = 36004;
+constexpr int kDumuParam = 36005;
+constexpr int kSpeedParam = 36006;
+constexpr int kYarnStop = 36007;
 
 }  // namespace
 
 void CKorvaneDocument::BindParamDialogCommands() {
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        CExpandParamDlg dialog(&doc_, GetMainFrame());
-        dialog.ShowModal();
-    }, kExpandParam);
-    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        CNextPieceDlg dialog(&doc_, GetMainFrame());
-        dialog.ShowModal();
-    }, kNextPiece);
-    for (int id : {kExpandParam, kNextPiece})
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CExpandParamDlg(&doc_, GetMainFrame()).ShowModal(); }, kExpandParam);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CNextPieceDlg(&doc_, GetMainFrame()).ShowModal(); }, kNextPiece);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CDumuParamDlg(GetMainFrame(), doc_).ShowModal(); }, kDumuParam);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CSpeedParamDlg(GetMainFrame(), doc_).ShowModal(); }, kSpeedParam);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { CYarnStopDlg(GetMainFrame(), doc_).ShowModal(); }, kYarnStop);
+    for (int id : {kExpandParam, kNextPiece, kDumuParam, kSpeedParam, kYarnStop})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
 }
 

@@ -38,11 +38,11 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCarrierCommands();
     BindCarrierDialogs();
     BindBackJacquard();
+    BindParamDialogCommands();
     BindNeedleFileCommands();
     BindMacImportCommand();
     BindShoeImportCommand();
     BindDriveExportCommands();
-    BindParamDialogCommands();
 }
 
 CKorvaneDocument::~CKorvaneDocument() {

@@ -125,6 +125,8 @@ private:
     void BindCarrierDialogs();
     // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
     void BindBackJacquard();
+    // The knitting-parameter grid dialogs, modal on the design (document_param_dialogs.cpp).
+    void BindParamDialogCommands();
     // Commands 32806 and 32884: needle-file import and block export (document_needle_files.cpp).
     void BindNeedleFileCommands();
     // Command 32943, a machine program back into the design (document_mac_import.cpp).
@@ -133,8 +135,6 @@ private:
     void BindShoeImportCommand();
     // Commands 37001-37006, the machine files to a drive or folder (document_drive_export.cpp).
     void BindDriveExportCommands();
-    // The parameter-table dialogs (document_param_dialogs.cpp).
-    void BindParamDialogCommands();
 
     // ---- Tool and mode commands (document_commands.cpp) ----
     void BindToolCommands();

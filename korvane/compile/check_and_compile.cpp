@@ -32,7 +32,8 @@ uint16_t CarrierBit(const zt::SettingKey& key) {
     return n >= 1 && n <= 16 ? static_cast<uint16_t>(1u << (n - 1)) : 0;
 }
 
-// The machine parameter tables of the document, in the order the compiler takes them.
+}  // namespace
+
 void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc) {
     const tagSPEEDPARAM& s = doc.SpeedParam();
     const auto bytes = [](const auto& array) { return reinterpret_cast<const uint8_t*>(array); };
@@ -51,8 +52,6 @@ void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc) {
     quor.SetDumuParam(&dumu[0][0], 8, 32);
     quor.SetYarnStopParam(doc.YarnStop().data(), 16, 9);
 }
-
-}  // namespace
 
 CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, const uint8_t* plane0, int endRow,
                                 int usedWidth, uint16_t used, int out1, int out3) {

@@ -9,6 +9,8 @@
 #include "korvane/compile/compile_host.h"
 #include "ulmo/model/compile_settings.h"
 
+class CQUOR;
+
 namespace korvane {
 
 // Where the carriers wait when the compile starts, and the machine width that holds
@@ -23,6 +25,12 @@ struct CarrierStarts {
 // plane0 is the expanded plane 0 of the document's size.
 CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, const uint8_t* plane0, int endRow,
                                 int usedWidth, uint16_t used, int out1, int out3);
+
+// The document's machine parameter tables into the compiler, in the order it takes
+// them: the six speed arrays, the stitch densities of systems 1 to 4 front and back
+// (arrays 7, 8, 0, 1, 5, 6, 2, 3 of tagDUMUPARAM; "全口" is not passed) as 8 x 32, and
+// the parking table as 9 sets of 16 carriers.
+void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc);
 
 // Checks the expanded design and, when every check passes, compiles it with the
 // document's settings and those of zt.ini into the machine files at base (the save path

@@ -3,14 +3,12 @@
 #include <wx/event.h>
 #include <wx/textentry.h>
 #include <wx/window.h>
-#include <optional>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
 
 namespace korvane {
-namespace {
 
-std::optional<GridKey> ArrowOf(int keyCode) {
+std::optional<GridKey> GridArrowOf(int keyCode) {
     switch (keyCode) {
         case WXK_LEFT:
         case WXK_NUMPAD_LEFT: return GridKey::kLeft;
@@ -24,19 +22,17 @@ std::optional<GridKey> ArrowOf(int keyCode) {
     }
 }
 
-}  // namespace
-
-void BindEditGridKeys(wxWindow* dialog, const EditGrid& grid) {
-    dialog->Bind(wxEVT_CHAR_HOOK, [dialog, grid](wxKeyEvent& event) {
+void BindEditGridKeys(wxWindow* dialog, int firstId, int columns, int rows) {
+    dialog->Bind(wxEVT_CHAR_HOOK, [=](wxKeyEvent& event) {
         const auto* from = dynamic_cast<wxWindow*>(event.GetEventObject());
-        const std::optional<GridKey> key = ArrowOf(event.GetKeyCode());
-        const std::optional<int> to =
-            from != nullptr && key ? MoveInEditGrid(grid, *key, from->GetId()) : std::nullopt;
-        if (!to) {
+        const std::optional<GridKey> key = GridArrowOf(event.GetKeyCode());
+        const EditMove move =
+            from != nullptr && key ? MoveInColumnEdits(*key, from->GetId(), firstId, columns, rows) : EditMove{};
+        if (!move.consumed) {
             event.Skip();
             return;
         }
-        wxWindow* edit = zt::ui::FindDlgItem(dialog, *to);
+        wxWindow* edit = zt::ui::FindDlgItem(dialog, move.id);
         if (edit == nullptr) return;
         edit->SetFocus();
         if (auto* text = dynamic_cast<wxTextEntry*>(edit)) text->SelectAll();

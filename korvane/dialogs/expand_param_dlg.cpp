@@ -51,7 +51,7 @@ CExpandParamDlg::CExpandParamDlg(CKorvaneDoc* doc, wxWindow* parent)
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { OnCellChange(event.GetId()); }, IDC_FIRST_EDIT,
          kExpandLastEdit);
     Bind(wxEVT_CLOSE_WINDOW, &CExpandParamDlg::OnClose, this);
-    BindEditGridKeys(this, kExpandEditGrid);
+    BindEditGridKeys(this, kExpandFirstEdit, kExpandPositionColumns, kExpandSegments);
 }
 
 bool CExpandParamDlg::OnInitDialog() {

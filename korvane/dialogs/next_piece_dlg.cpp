@@ -51,7 +51,7 @@ CNextPieceDlg::CNextPieceDlg(CKorvaneDoc* doc, wxWindow* parent)
     SetSizerAndFit(column);
 
     Bind(wxEVT_CLOSE_WINDOW, &CNextPieceDlg::OnClose, this);
-    BindEditGridKeys(this, kNextPieceEditGrid);
+    BindEditGridKeys(this, kNextPieceFirstEdit, kNextPieceColumns, kNextPieceRows);
 }
 
 bool CNextPieceDlg::OnInitDialog() {

@@ -79,11 +79,15 @@ std::vector<uint8_t> StpBytes(const CKorvaneDoc& doc) {
     return Concat({{&doc.DumuParam(), sizeof(tagDUMUPARAM)}});
 }
 
+}  // namespace
+
 std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc) {
     uint8_t head[4];
     zt::PutI32LE(head, doc.GetYarnHead());
     return Concat({{head, sizeof head}, {doc.YarnStop().data(), doc.YarnStop().size()}});
 }
+
+namespace {
 
 std::vector<uint8_t> YmsBytes(const CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
     return Concat({{doc.YarnTable().data(), kYarnTableSize}, {fillBlock.data(), fillBlock.size()}});

@@ -40,6 +40,9 @@ int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base,
                  std::span<const uint8_t> fillBlock = {});
 int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib = GetUserMacroLib());
 
+// The parking-point file: the document's yarn head value (32-bit), then its parking area.
+std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc);
+
 // Opening a project of controller type 0 or 5: .spr .spd .yrn .yms .unn .stp, in this
 // order, results ignored.
 void ReadSideFiles(CKorvaneDoc& doc, const std::string& base,

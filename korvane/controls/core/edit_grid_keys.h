@@ -1,31 +1,28 @@
 #pragma once
-// The arrow keys of the parameter dialogs' grids of edits, without a window. Their
-// edits are numbered column by column: the edit of column c and row r is
-// first + rows × c + r. An arrow moves the focus to the neighbouring edit; at the grid's
-// edge it is consumed and the focus stays.
-
-#include <optional>
+// How the arrow keys move between the numbered edits of the parameter dialogs' grids.
+// Every arrow is consumed while an edit of the grid has the focus, also at the grid's
+// edge, where the focus stays; other keys are not the grid's.
 
 #include "korvane/controls/core/grid_navigation.h"
-#include "korvane/document/expand_table.h"
-#include "korvane/document/next_piece_table.h"
 
 namespace korvane {
 
-struct EditGrid {
-    int firstId;
-    int columns;
-    int rows;
+struct EditMove {
+    bool consumed = false;
+    int id = 0;  // the edit that has the focus afterwards
 };
 
-// "展开参数设置": bed start, bed end, pattern start, pattern end of segments 1-12.
-inline constexpr EditGrid kExpandEditGrid{kExpandFirstEdit, kExpandPositionColumns, kExpandSegments};
-// "续片设定": eleven columns of pieces 1-7.
-inline constexpr EditGrid kNextPieceEditGrid{kNextPieceFirstEdit, kNextPieceColumns, kNextPieceRows};
+// Edits numbered column after column from firstId, `rows` to a column: Left and Right go
+// to the same row of the neighbouring column (id -/+ rows), Up and Down to the
+// neighbouring row of the same column.
+EditMove MoveInColumnEdits(GridKey key, int id, int firstId, int columns, int rows);
 
-// The edit that has the focus after `key` in edit `from`: its neighbour, or `from` itself
-// at the edge. None when the key is not an arrow or `from` is not in the grid: the key
-// then takes its normal course.
-std::optional<int> MoveInEditGrid(const EditGrid& grid, GridKey key, int from);
+// The carrier parking grid: edits 1117-1148 hold the left and right course of carriers
+// 1-16 in turn (left at 1117 + 2 (n - 1), right after it). Row r shows carrier r + 1 and
+// carrier r + 9 side by side, so Right from the right course of carrier r + 1 goes to
+// the left course of carrier r + 9.
+inline constexpr int kParkingFirstEdit = 1117;
+inline constexpr int kParkingEdits = 32;
+EditMove MoveInParkingEdits(GridKey key, int id);
 
 }  // namespace korvane
