@@ -4,11 +4,9 @@
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
-#include <cstring>
 #include <string>
 
 #include "korvane/dialogs/edit_grid_focus.h"
-#include "korvane/dialogs/param_dialog_close.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/next_piece_table.h"
@@ -50,7 +48,6 @@ CNextPieceDlg::CNextPieceDlg(CKorvaneDoc* doc, wxWindow* parent)
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 4);
     SetSizerAndFit(column);
 
-    Bind(wxEVT_CLOSE_WINDOW, &CNextPieceDlg::OnClose, this);
     BindEditGridKeys(this, kNextPieceFirstEdit, kNextPieceColumns, kNextPieceRows);
 }
 
@@ -83,20 +80,6 @@ void CNextPieceDlg::OnOK() {
     if (!UpdateData(true)) return;
     if (doc_ != nullptr) StoreNextPiece(*doc_, block_);
     EndWith(wxID_OK);
-}
-
-void CNextPieceDlg::OnClose(wxCloseEvent& event) {
-    if (doc_ == nullptr) {
-        EndWith(wxID_CANCEL);
-        return;
-    }
-    CloseParamDialog(*this, event,
-                     {[this] { return UpdateData(true); },
-                      [this] { return std::memcmp(&block_, &doc_->NextPiece(), sizeof block_) != 0; },
-                      [this] {
-                          StoreNextPiece(*doc_, block_);
-                          return true;
-                      }});
 }
 
 }  // namespace korvane

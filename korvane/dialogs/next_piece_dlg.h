@@ -1,15 +1,13 @@
 #pragma once
 // CNextPieceDlg "续片设定": the design's continuation pieces 1-7, each with its needle
 // range, eight carrier numbers and an enable flag. OK stores the block in the design
-// when every number fits its field; the close box asks after a change and stores on
-// Yes; Cancel and Escape store nothing.
+// when every number fits its field; Cancel, Escape and the close box store nothing.
 
 #include <wx/dialog.h>
 
 #include "korvane/document/document_params.h"
 #include "platform/ui/mfc/zt_dialog.h"
 
-class wxCloseEvent;
 
 namespace korvane {
 
@@ -32,7 +30,6 @@ protected:
     void DoDataExchange(zt::ui::CDataExchange* pDX) override;
 
 private:
-    void OnClose(wxCloseEvent& event);
 
     CKorvaneDoc* doc_;
     tagNEXTPIECE block_{};

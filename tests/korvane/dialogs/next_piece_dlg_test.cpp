@@ -123,30 +123,15 @@ TEST_F(NextPieceDlgTest, ArrowsMoveBetweenPiecesAndStopInTheLastColumn) {
     });
 }
 
-TEST_F(NextPieceDlgTest, CloseBoxAsksAfterAChangeAndNoLeavesTheDesign) {
-    EXPECT_EQ(Run([&](Dlg& d) { d.Close(); }), wxID_CANCEL);
-    EXPECT_TRUE(boxes_.shown.empty());
-
-    boxes_.Answer(zt::IDNO);
+TEST_F(NextPieceDlgTest, TheCloseBoxStoresNothingAndAsksNothing) {
     EXPECT_EQ(Run([&](Dlg& d) {
                   d.SetDlgItemText(Edit(10, 1), "1");
                   d.Close();
               }),
               wxID_CANCEL);
-    ASSERT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(boxes_.shown[0].text, "数据发生变化,是否需要保存?");
-    EXPECT_EQ(boxes_.shown[0].caption, "询问");
+    EXPECT_TRUE(boxes_.shown.empty());
     EXPECT_EQ(doc_.NextPiece().bEnable[0], 0);
     EXPECT_FALSE(doc_.IsModified());
-
-    boxes_.Answer(zt::IDYES);
-    EXPECT_EQ(Run([&](Dlg& d) {
-                  d.SetDlgItemText(Edit(10, 1), "1");
-                  d.Close();
-              }),
-              wxID_OK);
-    EXPECT_EQ(doc_.NextPiece().bEnable[0], 1);
-    EXPECT_TRUE(doc_.IsModified());
 }
 
 }  // namespace next_piece_dlg_test
