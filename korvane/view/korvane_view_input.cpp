@@ -36,9 +36,6 @@ namespace {
 constexpr int kFirstIndicator = 59137;
 constexpr int kLastIndicator = 59139;
 
-// Commands of the layer switch: layer 0-2.
-constexpr int kIdFirstLayer = 32817;
-
 // The help file F1 opens.
 constexpr const char* kHelpFile = "PLAIVO.chm";
 
