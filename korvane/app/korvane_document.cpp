@@ -38,6 +38,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCarrierCommands();
     BindCarrierDialogs();
     BindBackJacquard();
+    BindParamDialogCommands();
     BindNeedleFileCommands();
     BindMacImportCommand();
     BindShoeImportCommand();
