@@ -13,6 +13,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
+#include "ulmo/model/cgauze.h"
 
 namespace korvane {
 namespace {
@@ -155,7 +156,7 @@ int ReadPosFile(CKorvaneDoc& doc, const std::string& base) {
 
 void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
     auto& sides = doc.GauzeStartSides();
-    for (size_t i = 0; i < sides.size() && i < bytes.size(); ++i) sides[i] = bytes[i] == 1 ? 1 : 0;
+    for (size_t i = 0; i < sides.size() && i < bytes.size(); ++i) sides[i] = ulmo::SideFromByte(bytes[i]);
 }
 
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {
