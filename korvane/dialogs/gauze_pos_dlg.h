@@ -28,9 +28,6 @@ public:
     // Without a design the dialog shows every carrier on the left and OK stores nothing.
     explicit CGauzePosDlg(CKorvaneDoc* doc, wxWindow* parent = nullptr);
 
-    // The sides as last read from or written to the controls.
-    const Sides& GetWorkingCopy() const { return sides_; }
-
 protected:
     bool OnInitDialog() override;
     // Stores the choice into the design and closes; without a design it says so and stays.

@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <wx/app.h>
 #include <wx/menu.h>
-#include <wx/timer.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/gauze_pos_dlg.h"
@@ -20,6 +18,7 @@
 #include "platform/ui/mfc/zt_dialog_items.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "tests/korvane/app/modal_answer.h"
 #include "tests/korvane/view/pattern_tool_window.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
@@ -69,29 +68,11 @@ protected:
         PatternToolWindow::TearDown();
     }
 
-    // Runs the command; `script` runs on its dialog once it is modal and must end it.
-    // False when the dialog never came or was still open after 5 s.
-    bool OpenDialog(const std::function<void(Dlg&)>& script) {
-        bool ran = false;
-        wxTimer guard;
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* window : wxTopLevelWindows)
-                if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal())
-                    dialog->EndModal(wxID_ABORT);
-        });
-        guard.StartOnce(5000);
-        wxTheApp->CallAfter([&] {
-            for (wxWindow* window : wxTopLevelWindows) {
-                auto* dialog = dynamic_cast<Dlg*>(window);
-                if (dialog == nullptr || !dialog->IsModal()) continue;
-                ran = true;
-                script(*dialog);
-            }
-        });
-        const bool sent = zt::ui::SendCommand(kGauzePos, frame_);
-        const bool inTime = guard.IsRunning();
-        guard.Stop();
-        return sent && ran && inTime;
+    // Runs the command; `script` runs on its dialog once it is modal, then `button` is
+    // pressed (a dialog the script ended only hides). False when the dialog never came.
+    bool OpenDialog(const std::function<void(Dlg&)>& script, int button = zt::IDCANCEL) {
+        korvane_test::ModalAnswer<Dlg> answer(script, button);
+        return zt::ui::SendCommand(kGauzePos, frame_) && answer.answered;
     }
     static bool Left(Dlg& dialog, int carrier) {
         return zt::ui::IsDlgButtonChecked(&dialog, Dlg::IDC_LEFT_FIRST + carrier - 1) != 0 &&
@@ -138,7 +119,6 @@ TEST_F(GauzePosCommandTest, UsedCarriersAreNamedInRed) {
         for (int i = 0; i < 16; ++i) redOnScreen[i] = RedPixels(zt::ui::FindDlgItem(&dialog, Dlg::IDC_NAME_FIRST + i));
         EXPECT_EQ(zt::ui::FindDlgItem(&dialog, Dlg::IDC_NAME_FIRST + 8)->GetForegroundColour(), wxColour(255, 0, 0));
         EXPECT_FALSE(Left(dialog, 3));
-        number_test::Press(&dialog, wxID_CANCEL);
     }));
     EXPECT_EQ(names, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7", "8", "11", "12", "13", "14", "15",
                                                "16", "17", "18"}));
@@ -157,7 +137,6 @@ TEST_F(GauzePosCommandTest, APosSideOfTwoShowsOnTheLeft) {
     std::vector<bool> left;
     ASSERT_TRUE(OpenDialog([&](Dlg& dialog) {
         for (int c = 1; c <= 16; ++c) left.push_back(Left(dialog, c));
-        number_test::Press(&dialog, wxID_CANCEL);
     }));
     std::vector<bool> want(16, false);
     want[4] = true;
@@ -173,7 +152,6 @@ TEST_F(GauzePosCommandTest, OkStoresOnceWithoutAnUndoStepAndCancelStoresNothing)
     ASSERT_TRUE(OpenDialog([&](Dlg& dialog) {
         Choose(dialog, Dlg::IDC_RIGHT_FIRST + 1);  // carrier 2
         Choose(dialog, Dlg::IDC_LEFT_FIRST + 15);  // carrier 16
-        number_test::Press(&dialog, wxID_CANCEL);
     }));
     EXPECT_EQ(Doc().GauzeStartSides(), before);
     EXPECT_FALSE(Doc().IsModified());
@@ -182,8 +160,7 @@ TEST_F(GauzePosCommandTest, OkStoresOnceWithoutAnUndoStepAndCancelStoresNothing)
     ASSERT_TRUE(OpenDialog([&](Dlg& dialog) {
         Choose(dialog, Dlg::IDC_RIGHT_FIRST + 1);
         Choose(dialog, Dlg::IDC_LEFT_FIRST + 15);
-        number_test::Press(&dialog, wxID_OK);
-    }));
+    }, zt::IDOK));
     Sides want = before;
     want[1] = 1;
     want[15] = 0;
