@@ -125,7 +125,7 @@ private:
     void BindCarrierDialogs();
     // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
     void BindBackJacquard();
-    // The knitting-parameter grid dialogs, modal on the design (document_param_dialogs.cpp).
+    // Commands 36003-36008, the knitting-parameter dialogs (document_param_dialogs.cpp).
     void BindParamDialogCommands();
     // Commands 32806 and 32884: needle-file import and block export (document_needle_files.cpp).
     void BindNeedleFileCommands();

@@ -62,7 +62,7 @@ std::string_view Extension(const std::string& path) {
 void ApplySchTables(CKorvaneDoc& doc, const SchProject& sch) {
     doc.SetMachineFlags(OptionWordFromSch(doc.GetMachineFlags(), sch));
     doc.MultiKnit() = sch.multiKnit;
-    doc.GauzeStartSides() = sch.startSides;
+    TakeGauzeStartSides(doc, sch.startSides);
     if (!sch.tflwCells.empty()) {
         doc.SetBackJqdSize(sch.tflwWidth, sch.tflwHeight);
         doc.BackJqd() = sch.tflwCells;

@@ -15,6 +15,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
+#include "ulmo/model/cgauze.h"
 
 namespace korvane {
 namespace {
@@ -147,19 +148,24 @@ int ReadPosFile(CKorvaneDoc& doc, const std::string& base) {
     const auto sides = in.Bytes(kPosSidesSize);
     if (!in.Ok()) return 0;
     if (bytes->size() == kPosSidesSize) {
-        std::memcpy(doc.GauzeStartSides().data(), sides.data(), kPosSidesSize);
+        TakeGauzeStartSides(doc, sides);
         return 1;
     }
     const uint8_t w = in.U8();
     const uint8_t h = in.U8();
     const auto cells = in.Bytes(static_cast<size_t>(w) * h);
     if (!in.Ok()) return 0;
-    std::memcpy(doc.GauzeStartSides().data(), sides.data(), kPosSidesSize);
+    TakeGauzeStartSides(doc, sides);
     if (w != 0 && h != 0) {
         doc.SetBackJqdSize(w, h);
         std::memcpy(doc.BackJqd().data(), cells.data(), cells.size());
     }
     return 1;
+}
+
+void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
+    auto& sides = doc.GauzeStartSides();
+    for (size_t i = 0; i < sides.size() && i < bytes.size(); ++i) sides[i] = ulmo::SideFromByte(bytes[i]);
 }
 
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {

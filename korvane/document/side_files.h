@@ -22,9 +22,14 @@ int ReadSprFile(CKorvaneDoc& doc, const std::string& base);
 int ReadSpdFile(CKorvaneDoc& doc, const std::string& base);
 int ReadStpFile(CKorvaneDoc& doc, const std::string& base);
 int ReadYrnFile(CKorvaneDoc& doc, const std::string& base);
-// Carrier start sides; a back-jacquard table follows as width, height and the cells
-// when the file is longer than 16 bytes (a width or height of 0 keeps the table).
+// Carrier start sides (as TakeGauzeStartSides); a back-jacquard table follows as width,
+// height and the cells when the file is longer than 16 bytes (a width or height of 0
+// keeps the table).
 int ReadPosFile(CKorvaneDoc& doc, const std::string& base);
+// The carrier start sides as a project's files hold them (.sch, .pos) into the design:
+// a byte other than 0 and 1 is read as 0, the left, so that the design, its dialog and
+// the compile all see one side.
+void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes);
 // The yarn table only; the carrier-fill block after it is read by the fill dialog.
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base);
 // The user-macro library of the program.

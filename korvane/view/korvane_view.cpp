@@ -26,7 +26,6 @@ constexpr int kLayerPaneIndex = 6;
 
 // Commands of the layer switch.
 constexpr int kIdCarrierOverlay = 32816;
-constexpr int kIdFirstLayer = 32817;
 constexpr int kIdLastLayer = 32819;
 
 // The tip's look for the views: colours 18-20, the plain background effect 13 with

@@ -87,6 +87,7 @@ public:
     // Commands 32816 (carrier overlay on or off) and 32817-32819 (layer 0-2 current);
     // the working copy becomes a copy of the current layer.
     void SwitchLayer(int command);
+    static constexpr int kIdFirstLayer = 32817;
     // The rows of a course a simulation asked for (first 0: none), shown as a white band
     // while blinkCount is odd.
     void SetRowHighlight(int first, int last, int blinkCount);

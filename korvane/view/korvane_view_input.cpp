@@ -36,9 +36,6 @@ namespace {
 constexpr int kFirstIndicator = 59137;
 constexpr int kLastIndicator = 59139;
 
-// Commands of the layer switch: layer 0-2.
-constexpr int kIdLayerKeyFirst = 32817;
-
 // The help file F1 opens.
 constexpr const char* kHelpFile = "PLAIVO.chm";
 
@@ -309,7 +306,7 @@ void CKorvaneView::OnKeyDownEvent(wxKeyEvent& event) {
         if (const std::optional<std::string> help = zt::FindPathNoCase(zt::ProgramPath(kHelpFile)))
             zt::OpenWithDesktop(*help);
         break;
-    case WXK_F3: SwitchLayer(kIdLayerKeyFirst + (state_.currentLayer + 1) % 3); break;
+    case WXK_F3: SwitchLayer(kIdFirstLayer + (state_.currentLayer + 1) % 3); break;
     case WXK_F5:
     case WXK_F6:
         // The codes wrap round: 0 - 1 is 255, 255 + 1 is 0.

@@ -22,7 +22,7 @@ int YintaWalk(CCompile1& e, CAreaWalk::Side side, uint8_t* opt, int optWidth,
     const int width = walk.Width(width0);
     std::vector<tagSUOGU> areas;
     if (width > 0) CGauze::ReadYintaGauze(planeRows[1], areas, 0, width - 1);
-    if (!ulmo::RunsOnOneSide(e.m_Gauze, areas)) {
+    if (!e.m_Gauze.IsGauzeSameDrt(areas)) {
         CCPL::SendStatus(ZT_ST_YINTA_DRT_DIFFER, CCompile1::SrcRow(opt, optWidth, row));
         return 0;
     }

@@ -67,8 +67,8 @@ public:
             block[1] = yarn.bGauze2;
             const uint8_t pair[2] = {yarn.bGauze, yarn.bGauze2};
             const int at = e_.m_Gauze.CheckGauzePos(pair, e_.m_bDirection);
-            // A carrier that still faces away after a turn has a side that is neither
-            // left nor right (a damaged start side): turning again would never end.
+            // A carrier that still faces away after a turn stops the row rather than
+            // turning the carriage again.
             if (at == 0 || (at == 2 && wrongSide > 0)) {
                 CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, CCompile::SrcRow(opt_, optWidth_, row_));
                 return 0;

@@ -33,7 +33,7 @@ int YintaWalk2(CCompile2& e, Side side, uint8_t* opt, int optWidth, uint8_t** cu
         CCPL::SendStatus(ZT_ST_KNIT_TYPE_ERROR, pass.SrcRow());
         return 0;
     }
-    if (!ulmo::RunsOnOneSide(e.m_Gauze, runs)) {
+    if (!e.m_Gauze.IsGauzeSameDrt(runs)) {
         CCPL::SendStatus(ZT_ST_YINTA_DRT_DIFFER, pass.SrcRow());
         return 0;
     }

@@ -63,8 +63,8 @@ private:
                 block[0] = v;
                 block[1] = sides_[leftNext ? 0 : 1].bValue2;
                 if (e_.m_Gauze.CheckGauzePos(v, e_.m_bDirection) == 2) {
-                    // A carrier that faces neither way after a turn (a start side
-                    // other than 0 or 1) would turn the carriage for ever.
+                    // A carrier that still faces away after a turn stops the row
+                    // rather than turning the carriage again.
                     if (turned) {
                         CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, pass_.SrcRow());
                         return 0;

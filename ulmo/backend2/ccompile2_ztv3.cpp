@@ -71,8 +71,8 @@ public:
             const int at = StartColour(k);
             if (at == 0) return ulmo::FailRow(kCarriersApart, pass_.SrcRow());
             if (at == 2) {
-                // A carrier that faces neither way after a turn (a start side other
-                // than 0 or 1) would turn the carriage for ever.
+                // A carrier that still faces away after a turn stops the row rather
+                // than turning the carriage again.
                 if (turned) {
                     CCPL::SendStatus(ZT_ST_GAUZE_POS_ERROR, pass_.SrcRow());
                     return ZT_ST_GAUZE_POS_ERROR;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -23,14 +22,6 @@ inline uint8_t JoinTuckAction(uint8_t action, uint8_t direction) {
     if (action == 2 || action == 9 || action == 22) return 5;
     if ((action == 3 || action == 10 || action == 13) && direction == 0) return 5;
     return 4;
-}
-
-// Can the runs be walked: their carriers all stand on one side, and on a real one (a
-// side byte other than 0 and 1 would send the carriage to and fro for ever).
-inline bool RunsOnOneSide(const CGauze& gauze, const std::vector<tagSUOGU>& runs) {
-    return gauze.IsGauzeSameDrt(runs) &&
-           std::all_of(runs.begin(), runs.end(),
-                       [&](const tagSUOGU& r) { return gauze.GetYarnDrt(r.bValue) <= 1; });
 }
 
 // One sweep over needles 0..extent-1 of the row (0-based) whose carrier runs, all on

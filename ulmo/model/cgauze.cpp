@@ -1,5 +1,6 @@
 #include "ulmo/model/cgauze.h"
 
+#include <algorithm>
 #include <cstring>
 
 using ulmo::IsValidGauze;
@@ -60,7 +61,7 @@ void CGauze::GetGauzeDrt(uint8_t* out) const {
 }
 
 void CGauze::SetGauzeDrt(const uint8_t* in) {
-    if (in != nullptr) std::memcpy(m_bGauzeDrt, in, sizeof m_bGauzeDrt);
+    if (in != nullptr) std::transform(in, in + 16, m_bGauzeDrt, ulmo::SideFromByte);
 }
 
 void CGauze::GetYarnSrcDrt(uint8_t* out) const {
@@ -68,7 +69,7 @@ void CGauze::GetYarnSrcDrt(uint8_t* out) const {
 }
 
 void CGauze::SetGauzeSrcDrt(const uint8_t* in) {
-    if (in != nullptr) std::memcpy(m_bSrcDrt, in, sizeof m_bSrcDrt);
+    if (in != nullptr) std::transform(in, in + 16, m_bSrcDrt, ulmo::SideFromByte);
 }
 
 void CGauze::InitGauzeDrt() { std::memcpy(m_bGauzeDrt, m_bSrcDrt, sizeof m_bGauzeDrt); }

@@ -9,6 +9,8 @@ namespace ulmo {
 
 // A carrier number names a carrier when it is 1-16.
 inline bool IsValidGauze(int n) { return n >= 1 && n <= 16; }
+// A side is 0 (left) or 1 (right); a side byte that is neither reads as the left.
+inline uint8_t SideFromByte(uint8_t side) { return side == 1 ? 1 : 0; }
 // Yarn groups are 1-32.
 inline constexpr int kYarnGroups = 32;
 
@@ -55,7 +57,8 @@ public:
     // otherwise 1.
     int CheckGauzePos(const uint8_t* pair, uint8_t side) const;
 
-    // Copies of the 16 sides and positions.
+    // Copies of the 16 sides and positions; the setters take a byte other than 0 and 1
+    // as the left (SideFromByte), so that every side the compile meets is 0 or 1.
     void GetGauzeDrt(uint8_t* out) const;
     void SetGauzeDrt(const uint8_t* in);
     void GetYarnSrcDrt(uint8_t* out) const;

@@ -23,6 +23,7 @@
 #include "korvane/document/expand_table.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/next_piece_table.h"
+#include "korvane/document/side_files.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -407,6 +408,51 @@ TEST_F(RunCompileTest, TheCompileTakesTheStoredExpansionTableAndContinuationPiec
     std::memcpy(spr.data(), &expected, sizeof expected);
     std::memcpy(spr.data() + sizeof expected, &expectedPieces, sizeof expectedPieces);
     EXPECT_EQ(zt::ReadWholeFile(project / "piece.spr"), spr);
+}
+
+// A .pos holding 2 for carrier 5 is a .pos holding 0: the design shows carrier 5 on
+// the left and both back ends (one-system machine: back end 1, two-system: back end 2)
+// compile the same machine files as from 0. From 1 the carrier starts on the right, and
+// the four rows end with the carriage on the right, which stops the compile.
+TEST_F(RunCompileTest, AStartSideOtherThanZeroOrOneInThePosCompilesAsLeft) {
+    for (int r = 0; r < 4; ++r) Strip(r)[ZT_OPT::kGauze1] = 5;
+    const std::string base = project / "sides";
+    struct Compiled {
+        bool passed = false;
+        std::vector<std::string> texts;
+        std::vector<uint8_t> dat, con;
+    };
+    const auto compileWithPos = [&](uint8_t side5) {
+        std::vector<uint8_t> pos(16, 0);
+        pos[4] = side5;
+        EXPECT_TRUE(zt::WriteFileAtomic(base + ".pos", pos));
+        EXPECT_EQ(ReadPosFile(doc, base), 1);
+        RecordingHost compiled;
+        const bool passed = Run(compiled);
+        return Compiled{passed, compiled.Texts(), zt::ReadWholeFile(project / "piece.dat").value_or(std::vector<uint8_t>{}),
+                        zt::ReadWholeFile(project / "piece.con").value_or(std::vector<uint8_t>{})};
+    };
+    const auto said = [](const Compiled& c, const std::string& line) {
+        return std::find(c.texts.begin(), c.texts.end(), line) != c.texts.end();
+    };
+    for (const uint32_t kind : {kKind1, kKind2}) {
+        SCOPED_TRACE(kind == kKind1 ? "back end 1" : "back end 2");
+        doc.SetMachineFlags(kind);
+        const Compiled two = compileWithPos(2);
+        EXPECT_EQ(doc.GauzeStartSides()[4], 0);
+        const Compiled left = compileWithPos(0);
+        ASSERT_TRUE(left.passed);
+        ASSERT_FALSE(left.dat.empty());
+        ASSERT_FALSE(left.con.empty());
+        EXPECT_TRUE(two.passed);
+        EXPECT_TRUE(said(two, "左侧纱嘴: 5 "));
+        EXPECT_EQ(two.dat, left.dat);
+        EXPECT_EQ(two.con, left.con);
+
+        const Compiled right = compileWithPos(1);
+        EXPECT_TRUE(said(right, "右侧纱嘴: 5 "));
+        EXPECT_FALSE(right.passed);
+    }
 }
 
 // The machine-type page may just have changed the shoe-knitting switch: the library

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -209,6 +210,22 @@ TEST_F(ProjectFile, VersionOneProjectMovesThreeStripColumns) {
     // Version 1 has no pair and lock tables.
     EXPECT_EQ(opened.GauzePairTable(), (std::array<uint8_t, 16>{}));
     EXPECT_EQ(opened.GauzeLockTable(), (std::array<uint8_t, 16>{}));
+}
+
+// The project file's start sides (bytes 100-115) as the .pos gives them: a byte other
+// than 0 and 1 is read as the left.
+TEST_F(ProjectFile, StartSidesOtherThanZeroOrOneAreReadAsLeft) {
+    CKorvaneDoc doc = MakeDesign(0, 4, 3);
+    ASSERT_EQ(korvane::WriteSchFile(doc, Base()), 1);
+    Bytes sch = Read(Base() + ".sch");
+    const Bytes stored = {2, 1, 0, 0xFF, 2, 0, 0, 0, 1, 1, 1, 1, 3, 1, 1, 1};
+    std::copy(stored.begin(), stored.end(), sch.begin() + 100);
+    Write(Base() + ".sch", sch);
+
+    CKorvaneDoc opened;
+    ASSERT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));
+    const std::array<uint8_t, 16> read = {0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 1, 1, 1};
+    EXPECT_EQ(opened.GauzeStartSides(), read);
 }
 
 TEST_F(ProjectFile, NoteBytesThatAreNotGbkAreSavedAsTheyWereRead) {

@@ -276,6 +276,22 @@ TEST_F(SideFilesTest, PosFileSetsStartSidesAndMaybeTheBackJacquardTable) {
     EXPECT_EQ(doc.GauzeStartSides()[0], 0);
 }
 
+// A start side other than 0 and 1 is read as the left, with or without a table after
+// the sides; 1 stays the right.
+TEST_F(SideFilesTest, PosStartSidesOtherThanZeroOrOneAreReadAsLeft) {
+    const Bytes stored = {0, 1, 2, 3, 0x80, 0xFF, 1, 0, 2, 1, 0, 0, 0, 0, 0, 1};
+    const Bytes read = {0, 1, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1};
+    for (const Bytes& tail : {Bytes{}, Bytes{1, 1, 7}}) {
+        Bytes file = stored;
+        file.insert(file.end(), tail.begin(), tail.end());
+        Write(m_base + ".pos", file);
+        CKorvaneDoc doc;
+        ASSERT_EQ(korvane::ReadPosFile(doc, m_base), 1);
+        EXPECT_EQ(Bytes(doc.GauzeStartSides().begin(), doc.GauzeStartSides().end()), read)
+            << tail.size() << " bytes after the sides";
+    }
+}
+
 TEST_F(SideFilesTest, YmsFillBlockFollowsTheTableAndDoesNotChangeIt) {
     CKorvaneDoc saved;
     FillBlocks(saved, 21);

@@ -143,21 +143,18 @@ TEST_F(YintaTest, NoLinkMarkAcrossAGapOrAnEmptyEdgeNeedle) {
     EXPECT_EQ(Lines()[0].pRow1, Bytes({{10, 0}, {10, 0x11}}));
 }
 
-// Also carriers on neither side (a side byte above 1), which no traverse would reach.
 TEST_F(YintaTest, CarriersOnDifferentSidesAreRefused) {
-    for (const uint8_t side : {0, 2}) {
-        StartSide(3, side);
-        StartSide(5, side == 0 ? 1 : side);
-        for (RowKind kind : {kDat, kCon}) {
-            EXPECT_EQ(Call(kind), 0);
-            ASSERT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_YINTA_DRT_DIFFER});
-            EXPECT_EQ(recorder.sent.back().lParam, kSrcRow);
-            EXPECT_EQ(engine.m_nDatCount, 0);
-            EXPECT_EQ(engine.m_nConCount, 0);
-            EXPECT_TRUE(Lines().empty());
-            EXPECT_TRUE(Records().empty());
-            EXPECT_EQ(steps, std::vector<uint8_t>(20, 1));
-        }
+    StartSide(3, 0);
+    StartSide(5, 1);
+    for (RowKind kind : {kDat, kCon}) {
+        EXPECT_EQ(Call(kind), 0);
+        ASSERT_EQ(Statuses(), std::vector<int32_t>{ZT_ST_YINTA_DRT_DIFFER});
+        EXPECT_EQ(recorder.sent.back().lParam, kSrcRow);
+        EXPECT_EQ(engine.m_nDatCount, 0);
+        EXPECT_EQ(engine.m_nConCount, 0);
+        EXPECT_TRUE(Lines().empty());
+        EXPECT_TRUE(Records().empty());
+        EXPECT_EQ(steps, std::vector<uint8_t>(20, 1));
     }
 }
 

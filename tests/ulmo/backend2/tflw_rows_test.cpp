@@ -349,12 +349,6 @@ TEST_F(Backend2Jacquard, CarriersThatCannotKnitStopWithTheCarrierError) {
              e.m_YarnData[5] = 5;  // colour 1's partner
              e.m_Gauze.ShiftGauzeDrt(5);
          }},
-        {"carrier on no side",
-         [](CCompile2& e) {
-             const std::array<uint8_t, 16> sides = {0, 0, 2};
-             e.m_Gauze.SetGauzeSrcDrt(sides.data());
-             e.m_Gauze.InitGauzeDrt();
-         }},
     };
     for (const CarrierErrorCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -285,8 +285,7 @@ TEST_F(Backend2Yinta2, PassesTurnsAndJoinTucks) {
     }
 }
 
-// Carriers on both sides, or on neither (a side byte above 1, which would send the
-// carriage to and fro): -140 with the source row and nothing of the row made. A
+// Carriers on both sides: -140 with the source row and nothing of the row made. A
 // carrier-line value above 16, which the checks keep out, stops the row with -121.
 TEST_F(Backend2Yinta2, ARowThatCannotBeKnittedStopsWithItsRow) {
     struct Case {
@@ -298,11 +297,6 @@ TEST_F(Backend2Yinta2, ARowThatCannotBeKnittedStopsWithItsRow) {
         {"carriers on both sides",
          [&] {
              Start({{3, 0}, {4, 1}});
-         },
-         ZT_ST_YINTA_DRT_DIFFER},
-        {"a carrier on neither side",
-         [&] {
-             Start({{3, 2}, {4, 2}});
          },
          ZT_ST_YINTA_DRT_DIFFER},
         {"carrier 17", [&] { Carriers(10, 19, 17); }, ZT_ST_KNIT_TYPE_ERROR},

@@ -184,10 +184,9 @@ TEST_F(Backend2VNeck1, TheLockWalksFromTheRightAndEachSideTakesItsDensity) {
 }
 
 // Rows that cannot be knitted stop before any needle, each with the row's source row:
-// carriers of the sides facing different ways (-143), a carrier line of other than two
-// sides (the knit-type error, so that the stop names the row), and carriers facing
-// neither way (a start side other than 0 or 1), which after one turn would turn the
-// carriage for ever (-138). A turn made before stays made.
+// carriers of the sides facing different ways (-143) and a carrier line of other than two
+// sides (the knit-type error, so that the stop names the row). A turn made before stays
+// made.
 TEST_F(Backend2VNeck1, RowsThatCannotBeKnittedStopWithTheirRow) {
     struct Case {
         const char* name;
@@ -205,8 +204,6 @@ TEST_F(Backend2VNeck1, RowsThatCannotBeKnittedStopWithTheirRow) {
          ZT_ST_VNECK_DRT_DIFFER, 1},
         {"three sides", [&] { line(10, 14, 6); }, ZT_ST_KNIT_TYPE_ERROR, 0},
         {"one side", [&] { line(0, 39, kLeft); }, ZT_ST_KNIT_TYPE_ERROR, 0},
-        {"carriers facing neither way",
-         [&] { for (const uint8_t c : {kLeft, kRight, kPartner}) Place(c, 1, 2); }, ZT_ST_GAUZE_POS_ERROR, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

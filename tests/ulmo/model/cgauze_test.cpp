@@ -63,15 +63,26 @@ TEST(CGauzeCarriers, PerCarrierStateUsesIndexNMinusOne) {
     EXPECT_EQ(g.GetGauzePos(16), 116);
 }
 
-TEST(CGauzeCarriers, ShiftTurnsAnyNonZeroSideToZero) {
-    CGauze g;
-    uint8_t sides[16] = {0, 1, 2, 7};
-    g.SetGauzeDrt(sides);
-    for (uint8_t n = 1; n <= 4; ++n) g.ShiftGauzeDrt(n);
-    EXPECT_EQ(g.GetYarnDrt(1), 1);
-    EXPECT_EQ(g.GetYarnDrt(2), 0);
-    EXPECT_EQ(g.GetYarnDrt(3), 0);
-    EXPECT_EQ(g.GetYarnDrt(4), 0);
+// Start and current sides are 0 (left) or 1 (right): a byte that is neither is taken
+// as the left, so the carrier stands where a carriage moving right finds it, and a pass
+// takes it to the right.
+TEST(CGauzeCarriers, SideBytesOtherThanZeroOrOneAreTheLeft) {
+    const uint8_t bytes[16] = {0, 1, 2, 7, 255};
+    const uint8_t want[5] = {0, 1, 0, 0, 0};
+    CGauze start;
+    start.SetGauzeSrcDrt(bytes);
+    start.InitGauzeDrt();
+    CGauze current;
+    current.SetGauzeDrt(bytes);
+    for (CGauze* g : {&start, &current}) {
+        for (uint8_t n = 1; n <= 5; ++n) {
+            EXPECT_EQ(g->GetYarnDrt(n), want[n - 1]) << int(n);
+            EXPECT_EQ(g->CheckGauzePos(n, 0), want[n - 1] == 0 ? 1 : 2) << int(n);
+            g->ShiftGauzeDrt(n);
+            EXPECT_EQ(g->GetYarnDrt(n), 1 - want[n - 1]) << int(n);
+        }
+    }
+    for (uint8_t n = 1; n <= 5; ++n) EXPECT_EQ(start.GetGauzeSrcDrt(n), want[n - 1]) << int(n);
 }
 
 TEST(CGauzeCarriers, SameSideAndCarriersInWork) {
