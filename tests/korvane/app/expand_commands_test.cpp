@@ -1,9 +1,8 @@
-// The design's parameter-table commands from the frame: enabled while a design is open,
-// each showing its dialog on that design, whose OK stores into it.
+// The expansion and continuation-piece commands from the frame: each shows its dialog
+// on the open design, whose OK stores into it.
 
 #include <gtest/gtest.h>
 
-#include <wx/menu.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/expand_param_dlg.h"
@@ -30,15 +29,6 @@ protected:
 
     CKorvaneDocument* document_ = nullptr;
 };
-
-TEST_F(ExpandCommandsTest, TheCommandsAreEnabledWithADesign) {
-    wxMenuBar* bar = frame_->GetMenuBar();
-    for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
-    for (int id : {kExpandParam, kNextPiece}) {
-        ASSERT_NE(bar->FindItem(id), nullptr) << id;
-        EXPECT_TRUE(bar->IsEnabled(id)) << id;
-    }
-}
 
 TEST_F(ExpandCommandsTest, EachDialogWorksOnTheDesignThatOpenedIt) {
     Doc().SetModifiedFlag(false);

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include <wx/menu.h>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/gauze_pos_dlg.h"
@@ -99,13 +98,6 @@ protected:
 
     ChangeCounter counter_;
 };
-
-TEST_F(GauzePosCommandTest, TheItemIsEnabledWhileADesignIsOpen) {
-    wxMenuBar* bar = frame_->GetMenuBar();
-    for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
-    ASSERT_NE(bar->FindItem(kGauzePos), nullptr);
-    EXPECT_TRUE(bar->IsEnabled(kGauzePos));
-}
 
 TEST_F(GauzePosCommandTest, UsedCarriersAreNamedInRed) {
     UseCarriers3And11();

@@ -89,10 +89,11 @@ protected:
     }
 };
 
+// "展开", "续片", "度目", "速度", "纱嘴停放点" and "纱嘴起始位置" of "设置".
 TEST_F(ParamDialogCommandsTest, TheCommandsAreEnabledWhileADesignIsOpen) {
     wxMenuBar* bar = frame_->GetMenuBar();
     for (size_t i = 0; i < bar->GetMenuCount(); ++i) bar->GetMenu(i)->UpdateUI(frame_);
-    for (int id : {kDumuParam, kSpeedParam, kYarnStop}) {
+    for (int id = 36003; id <= 36008; ++id) {
         ASSERT_NE(bar->FindItem(id), nullptr) << id;
         EXPECT_TRUE(bar->IsEnabled(id)) << id;
     }
