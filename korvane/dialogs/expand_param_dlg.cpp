@@ -12,7 +12,6 @@
 #include "korvane/document/expand_table.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/res/string_catalogue.h"
-#include "libs/number/value_dialog.h"
 #include "platform/win/message_box.h"
 
 namespace korvane {
@@ -45,7 +44,7 @@ CExpandParamDlg::CExpandParamDlg(CKorvaneDoc* doc, wxWindow* parent)
     }
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL, 8);
-    column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 4);
+    column->Add(NewOkCancelRow(this), 0, wxALIGN_CENTER | wxALL, 4);
     SetSizerAndFit(column);
 
     Bind(wxEVT_TEXT, [this](wxCommandEvent& event) { OnCellChange(event.GetId()); }, IDC_FIRST_EDIT,

@@ -10,7 +10,6 @@
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/next_piece_table.h"
-#include "libs/number/value_dialog.h"
 
 namespace korvane {
 namespace {
@@ -45,7 +44,7 @@ CNextPieceDlg::CNextPieceDlg(CKorvaneDoc* doc, wxWindow* parent)
     }
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(grid, 0, wxALL, 8);
-    column->Add(number::CreateOkCancel(this), 0, wxALIGN_CENTER | wxALL, 4);
+    column->Add(NewOkCancelRow(this), 0, wxALIGN_CENTER | wxALL, 4);
     SetSizerAndFit(column);
 
     BindEditGridKeys(this, kNextPieceFirstEdit, kNextPieceColumns, kNextPieceRows);
