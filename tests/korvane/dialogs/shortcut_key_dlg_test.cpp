@@ -116,6 +116,23 @@ TEST_F(ShortcutKeyDlgTest, ShowsTheFramesLettersAndOkAppliesThemNowAndAfterARest
     EXPECT_EQ(Doc().GetCurTool(), 3);
 }
 
+TEST_F(ShortcutKeyDlgTest, TheCommandIsEnabledAndWorksWithoutADesign) {
+    EXPECT_TRUE(zt::ui::SendCommand(57602, frame_));  // "关闭": no design is left
+    ASSERT_EQ(frame_->GetActiveDocument(), nullptr);
+    wxUpdateUIEvent update(32889);
+    update.SetEventObject(frame_);
+    frame_->GetEventHandler()->ProcessEvent(update);
+    EXPECT_TRUE(update.GetEnabled());
+    std::string shown;
+    ASSERT_TRUE(RunCommand([&](Dlg& dialog) {
+        shown = Edits(dialog);
+        dialog.SetDlgItemText(kPencil + 25, "v");
+        Press(&dialog, wxID_OK);
+    }));
+    EXPECT_EQ(shown, LettersOf(kDefaultToolKeys));
+    EXPECT_EQ(zt::ReadWholeFile(AckPath()), KeyFile(LettersOf(kDefaultToolKeys)));
+}
+
 TEST_F(ShortcutKeyDlgTest, AFaultyLetterKeepsTheDialogOpenAtItsEditAndWritesNothing) {
     struct Case {
         int edit;
@@ -131,14 +148,14 @@ TEST_F(ShortcutKeyDlgTest, AFaultyLetterKeepsTheDialogOpenAtItsEditAndWritesNoth
     for (const Case& c : cases) {
         zt::ScriptedMessageBoxes messages;
         bool open = false;
-        wxWindow* focused = nullptr;
+        int focused = wxID_NONE;
         std::string selected;
         ASSERT_TRUE(RunCommand([&](Dlg& dialog) {
             dialog.SetDlgItemText(c.edit, c.text);
             Press(&dialog, wxID_OK);
             open = dialog.IsModal();
             zt_test::PumpFor(50);
-            focused = wxWindow::FindFocus();
+            if (const wxWindow* window = wxWindow::FindFocus()) focused = window->GetId();
             selected = dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(c.reported))->GetStringSelection().utf8_string();
         }));
         EXPECT_TRUE(open) << c.text;
@@ -146,8 +163,7 @@ TEST_F(ShortcutKeyDlgTest, AFaultyLetterKeepsTheDialogOpenAtItsEditAndWritesNoth
         EXPECT_EQ(messages.shown[0].text, c.message);
         EXPECT_EQ(messages.shown[0].caption, "信息");
         EXPECT_EQ(messages.shown[0].type, zt::MB_OK | zt::MB_ICONWARNING | zt::MB_TOPMOST);
-        ASSERT_NE(focused, nullptr) << c.text;
-        EXPECT_EQ(focused->GetId(), c.reported) << c.text;
+        EXPECT_EQ(focused, c.reported) << c.text;
         EXPECT_EQ(selected, c.reported == c.edit ? c.text : "Q");
         EXPECT_EQ(frame_->GetToolKeys(), kDefaultToolKeys);
         EXPECT_FALSE(fs::exists(AckPath()));
