@@ -58,10 +58,12 @@ void SaveFailed(const std::string& path) {
 
 }  // namespace
 
-CShortcutKeyDlg::CShortcutKeyDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxString::FromUTF8("快捷键")) {
+CShortcutKeyDlg::CShortcutKeyDlg(wxWindow* parent)
+    : ZtDialog(parent, IDD, wxString::FromUTF8("快捷键")) {
     auto* keys = new wxFlexGridSizer(2 * kKeysPerRow, 4, 8);
     for (int slot = 0; slot < kToolKeyCount; ++slot) {
-        keys->Add(NewLabel(this, kToolNames[static_cast<size_t>(slot)]), 0, wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
+        keys->Add(NewLabel(this, kToolNames[static_cast<size_t>(slot)]), 0,
+                  wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
         keys->Add(NewEdit(this, IDC_FIRST_KEY + slot, false));
     }
     // The Ctrl letters are the frame's own: shown, never edited.
@@ -80,14 +82,18 @@ CShortcutKeyDlg::CShortcutKeyDlg(wxWindow* parent) : ZtDialog(parent, IDD, wxStr
 
     auto* column = new wxBoxSizer(wxVERTICAL);
     column->Add(keys, 0, wxALL, 10);
-    column->Add(NewLabel(this, "下列键值为Ctrl+对应的字母，考虑到ctrl键也是Windows功能键，建议不要随意修改"), 0,
-                wxLEFT | wxRIGHT, 10);
+    column->Add(
+        NewLabel(this,
+                 "下列键值为Ctrl+对应的字母，考虑到ctrl键也是Windows功能键，建议不要随意修改"),
+        0, wxLEFT | wxRIGHT, 10);
     column->Add(ctrlKeys, 0, wxALL, 10);
     column->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
     SetSizerAndFit(column);
 
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_EXPORT);
-    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, IDC_IMPORT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnExport(); }, IDC_EXPORT);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { OnImport(); }, IDC_IMPORT);
 }
 
 bool CShortcutKeyDlg::OnInitDialog() {
@@ -102,7 +108,8 @@ void CShortcutKeyDlg::ShowKeys(const ToolKeyLetters& letters) {
 
 std::optional<ToolKeyLetters> CShortcutKeyDlg::CheckedKeys() {
     std::array<std::string, kToolKeyCount> texts;
-    for (int slot = 0; slot < kToolKeyCount; ++slot) texts[static_cast<size_t>(slot)] = GetDlgItemText(IDC_FIRST_KEY + slot);
+    for (int slot = 0; slot < kToolKeyCount; ++slot)
+        texts[static_cast<size_t>(slot)] = GetDlgItemText(IDC_FIRST_KEY + slot);
     const ToolKeyCheck check = CheckKeys(texts);
     if (!check.letters) {
         zt::MessageBox(check.message, "信息", zt::MB_OK | zt::MB_ICONWARNING | zt::MB_TOPMOST);

@@ -14,7 +14,7 @@ constexpr uint8_t kTextTool = 14;
 
 // The key file: a 32-bit word, then the letters.
 constexpr size_t kToolKeysOffset = 4;
-constexpr uint8_t kWrittenVersion = 1;
+constexpr uint8_t kToolKeyFileVersion = 1;
 
 constexpr ToolKeyResult Tool(int id) { return {ToolKeyAction::kToolCommand, id}; }
 constexpr ToolKeyResult DocumentKey(int id) { return {ToolKeyAction::kDocumentCommand, id}; }
@@ -82,7 +82,7 @@ std::optional<ToolKeyLetters> ReadToolKeyFile(const std::string& path) {
 }
 
 bool SaveToolKeys(const std::string& path, const ToolKeyLetters& letters) {
-    std::vector<uint8_t> file = {kWrittenVersion, 0, 0, 0};
+    std::vector<uint8_t> file = {kToolKeyFileVersion, 0, 0, 0};
     file.insert(file.end(), letters.begin(), letters.end());
     return zt::WriteFileAtomic(path, file);
 }

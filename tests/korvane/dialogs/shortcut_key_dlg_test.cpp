@@ -13,8 +13,8 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <iterator>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,7 +38,7 @@ using number_test::Press;
 using Bytes = std::vector<uint8_t>;
 using Dlg = CShortcutKeyDlg;
 
-constexpr int kPencil = 1117;      // "画笔", slot 0
+constexpr int kPencil = 1117;        // "画笔", slot 0
 constexpr int kDeleteColumn = 1135;  // "删除列", slot 18
 
 Bytes KeyFile(const std::string& letters, size_t size = kToolKeyFileSize) {
@@ -48,7 +48,9 @@ Bytes KeyFile(const std::string& letters, size_t size = kToolKeyFileSize) {
     return bytes;
 }
 
-std::string LettersOf(const ToolKeyLetters& letters) { return std::string(letters.begin(), letters.end()); }
+std::string LettersOf(const ToolKeyLetters& letters) {
+    return std::string(letters.begin(), letters.end());
+}
 
 class ShortcutKeyDlgTest : public korvane_test::FrameWithDesign {
 protected:
@@ -154,9 +156,15 @@ TEST_F(ShortcutKeyDlgTest, AFaultyLetterKeepsTheDialogOpenAtItsEditAndWritesNoth
             dialog.SetDlgItemText(c.edit, c.text);
             Press(&dialog, wxID_OK);
             open = dialog.IsModal();
-            zt_test::PumpFor(50);
-            if (const wxWindow* window = wxWindow::FindFocus()) focused = window->GetId();
-            selected = dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(c.reported))->GetStringSelection().utf8_string();
+            // The focus moves when the window system says so.
+            zt_test::PumpUntil([&] {
+                const wxWindow* window = wxWindow::FindFocus();
+                focused = window != nullptr ? window->GetId() : wxID_NONE;
+                return focused == c.reported;
+            });
+            selected = dynamic_cast<wxTextCtrl*>(dialog.GetDlgItem(c.reported))
+                           ->GetStringSelection()
+                           .utf8_string();
         }));
         EXPECT_TRUE(open) << c.text;
         ASSERT_EQ(messages.shown.size(), 1u) << c.text;
@@ -264,7 +272,8 @@ TEST_F(ShortcutKeyDlgTest, AZtAckThatCannotBeWrittenIsToldAndTheFrameStillTakesT
     EXPECT_EQ(Doc().GetCurTool(), 3);
     EXPECT_TRUE(fs::is_directory(AckPath()));
     const std::string src = program_ / "Src";
-    EXPECT_EQ(std::distance(fs::directory_iterator(src), fs::directory_iterator{}), 1) << "no temp file left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(src), fs::directory_iterator{}), 1)
+        << "no temp file left";
 }
 
 }  // namespace shortcut_key_dlg_test
