@@ -22,6 +22,7 @@
 #include "korvane/dialogs/options_dlg.h"
 #include "korvane/dialogs/overview_dlg.h"
 #include "korvane/dialogs/shadow_dlg.h"
+#include "korvane/dialogs/shortcut_key_dlg.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
 #include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
@@ -85,6 +86,7 @@ constexpr int kMirrorPairs = 32890;
 constexpr int kShadow = 32941;
 constexpr int kOptions = 32701;
 constexpr int kYarnDumu = 32967;
+constexpr int kShortcutKeys = 32889;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -175,7 +177,7 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     Bind(wxEVT_MENU, &CMainFrame::OnCommand, this);
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateCommand, this, kFirstCommand, kLastCommand);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnToolKeyHook, this);
-    toolKeys_ = LoadToolKeys(zt::ProgramPath("Src/zt.ack"));
+    toolKeys_ = LoadToolKeys(ToolKeysPath());
     client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, &CMainFrame::OnPageClose, this);
     client_->Bind(wxEVT_AUINOTEBOOK_PAGE_CHANGED, &CMainFrame::OnPageChanged, this);
 
@@ -596,6 +598,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kShadow:
     case kOptions:
     case kYarnDumu:
+    case kShortcutKeys:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -662,6 +665,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
     case kYarnDumu: {
         CYarnDumuDlg densities(this);
         densities.ShowModal();
+        return;
+    }
+    case kShortcutKeys: {
+        CShortcutKeyDlg keys(this);
+        keys.ShowModal();
         return;
     }
     case kFileSave:

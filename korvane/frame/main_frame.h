@@ -161,6 +161,7 @@ public:
     // and the page keys act on the active design. False when the key is not used here.
     bool TranslateToolKey(int keyCode, bool ctrl);
     // The 26 tool letters, slot 0 first; they apply at once.
+    const ToolKeyLetters& GetToolKeys() const { return toolKeys_; }
     void SetToolKeys(const ToolKeyLetters& letters) { toolKeys_ = letters; }
 
     // The panorama "全景窗口": made with the frame at x = screen width - 2 x its width,

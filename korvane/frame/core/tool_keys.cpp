@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -11,8 +12,9 @@ namespace {
 
 constexpr uint8_t kTextTool = 14;
 
-// zt.ack: a 32-bit word, then the letters.
+// The key file: a 32-bit word, then the letters.
 constexpr size_t kToolKeysOffset = 4;
+constexpr uint8_t kToolKeyFileVersion = 1;
 
 constexpr ToolKeyResult Tool(int id) { return {ToolKeyAction::kToolCommand, id}; }
 constexpr ToolKeyResult DocumentKey(int id) { return {ToolKeyAction::kDocumentCommand, id}; }
@@ -63,12 +65,44 @@ bool IsLetter(int ch) { return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= '
 
 }  // namespace
 
+std::string ToolKeysPath() { return zt::ProgramPath("Src/zt.ack"); }
+
 ToolKeyLetters LoadToolKeys(const std::string& path) {
-    ToolKeyLetters letters = kDefaultToolKeys;
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
-    if (!bytes || bytes->size() < kToolKeysOffset + kToolKeyCount) return letters;
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return kDefaultToolKeys;
+    return ReadToolKeyFile(*found).value_or(kDefaultToolKeys);
+}
+
+std::optional<ToolKeyLetters> ReadToolKeyFile(const std::string& path) {
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileStart(path, kToolKeyFileSize);
+    if (!bytes || bytes->size() < kToolKeyFileSize) return std::nullopt;
+    ToolKeyLetters letters{};
     std::copy_n(bytes->begin() + kToolKeysOffset, kToolKeyCount, letters.begin());
     return letters;
+}
+
+bool SaveToolKeys(const std::string& path, const ToolKeyLetters& letters) {
+    std::vector<uint8_t> file = {kToolKeyFileVersion, 0, 0, 0};
+    file.insert(file.end(), letters.begin(), letters.end());
+    return zt::WriteFileAtomic(path, file);
+}
+
+std::string ToolKeyText(char letter) {
+    const auto byte = static_cast<unsigned char>(letter);
+    return byte >= 0x20 && byte < 0x7F ? std::string(1, letter) : std::string();
+}
+
+ToolKeyCheck CheckKeys(const std::array<std::string, kToolKeyCount>& texts) {
+    ToolKeyLetters letters{};
+    for (int slot = 0; slot < kToolKeyCount; ++slot) {
+        const std::string& text = texts[static_cast<size_t>(slot)];
+        if (text.size() != 1 || !IsLetter(text[0])) return {std::nullopt, slot, kToolKeyInvalid};
+        const char letter = static_cast<char>(text[0] & ~0x20);  // ASCII upper case
+        if (std::find(letters.begin(), letters.begin() + slot, letter) != letters.begin() + slot)
+            return {std::nullopt, slot, kToolKeyRepeated};
+        letters[static_cast<size_t>(slot)] = letter;
+    }
+    return {letters, -1, {}};
 }
 
 ToolKeyResult TranslateToolKey(int keyCode, bool ctrl, const ToolKeyState& state) {

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // The main frame's one-key shortcuts: 26 configurable tool letters, the fixed Ctrl+letter
 // commands, digits (with Ctrl a count for the row and column insert/delete, without it a
@@ -24,9 +26,41 @@ inline constexpr int kKeyPageUp = 366;
 inline constexpr int kKeyPageDown = 367;
 inline constexpr int kKeyNumpad0 = 324;  // to kKeyNumpad0 + 9
 
-// The tool letters of zt.ack (in the Src folder): 4 bytes the frame skips, then the 26
-// letters, slot 0 first. A missing or shorter file gives the default letters.
+// A key file (zt.ack and the files exported beside it): a 32-bit little-endian version,
+// written as 1 and read by nobody, then the 26 letters, slot 0 first.
+inline constexpr size_t kToolKeyFileSize = 4 + kToolKeyCount;
+
+// Src/zt.ack of the program folder.
+std::string ToolKeysPath();
+
+// The tool letters of zt.ack, found whatever its case. A missing or shorter file gives
+// the default letters.
 ToolKeyLetters LoadToolKeys(const std::string& path);
+
+// The 26 bytes after the version of the key file at path, as they stand; nothing when the
+// file cannot be read or is shorter than kToolKeyFileSize.
+std::optional<ToolKeyLetters> ReadToolKeyFile(const std::string& path);
+
+// Writes the version 1 and the letters to path, replacing the file as a whole; false when
+// it cannot be written (the old file is then unchanged).
+bool SaveToolKeys(const std::string& path, const ToolKeyLetters& letters);
+
+// What a slot's edit shows for its byte: the character when it is printable ASCII, else
+// nothing (CheckKeys then reports the slot).
+std::string ToolKeyText(char letter);
+
+inline constexpr std::string_view kToolKeyInvalid = "快捷键设置有误";
+inline constexpr std::string_view kToolKeyRepeated = "快捷键设置重复";
+
+// The edits' texts checked in slot order: each must be one letter, either case, and no
+// letter may serve two slots. Either `letters` (in capitals) or the first slot at fault and
+// the message for it.
+struct ToolKeyCheck {
+    std::optional<ToolKeyLetters> letters;
+    int badSlot = -1;
+    std::string_view message;
+};
+ToolKeyCheck CheckKeys(const std::array<std::string, kToolKeyCount>& texts);
 
 enum class ToolKeyAction {
     kPass,             // not used here: the key goes on

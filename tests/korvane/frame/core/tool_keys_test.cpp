@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/win/atomic_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -127,6 +132,104 @@ TEST(ToolKeysTest, LoadToolKeysTakesTheLettersAfterFourBytes) {
     bytes.pop_back();
     ASSERT_TRUE(zt_test::WriteBinaryFile(folder / "ZT.ACK", bytes));
     EXPECT_EQ(LoadToolKeys(path), kDefaultToolKeys);
+}
+
+using Texts = std::array<std::string, kToolKeyCount>;
+
+// The default letters as the edits show them.
+Texts DefaultTexts() {
+    Texts texts;
+    for (size_t slot = 0; slot < texts.size(); ++slot) texts[slot] = std::string(1, kDefaultToolKeys[slot]);
+    return texts;
+}
+
+TEST(ToolKeysTest, CheckKeysTakesOneLetterASlotInCapitalsOnce) {
+    struct Case {
+        std::vector<std::pair<size_t, std::string>> edits;  // slot, text
+        int badSlot;
+        std::string_view message;
+    };
+    const Case cases[] = {
+        {{}, -1, {}},
+        {{{0, "p"}}, -1, {}},           // taken as "P"
+        {{{0, "x"}, {24, "P"}}, -1, {}},  // "画笔" and "旋转" swap
+        {{{3, ""}}, 3, kToolKeyInvalid},
+        {{{3, "CC"}}, 3, kToolKeyInvalid},
+        {{{0, "PP"}}, 0, kToolKeyInvalid},
+        {{{5, "1"}}, 5, kToolKeyInvalid},
+        {{{5, " "}}, 5, kToolKeyInvalid},
+        {{{5, "画"}}, 5, kToolKeyInvalid},
+        {{{18, "P"}}, 18, kToolKeyRepeated},  // "删除列" takes the letter of "画笔"
+        {{{18, "p"}}, 18, kToolKeyRepeated},
+        {{{0, "Q"}}, 18, kToolKeyRepeated},   // the later of the two is reported
+        {{{2, ""}, {7, "P"}}, 2, kToolKeyInvalid},  // the first fault in slot order
+    };
+    for (const Case& c : cases) {
+        Texts texts = DefaultTexts();
+        for (const auto& [slot, text] : c.edits) texts[slot] = text;
+        const ToolKeyCheck check = CheckKeys(texts);
+        EXPECT_EQ(check.badSlot, c.badSlot) << testing::PrintToString(c.edits);
+        EXPECT_EQ(check.message, c.message) << testing::PrintToString(c.edits);
+        EXPECT_EQ(check.letters.has_value(), c.badSlot < 0);
+    }
+    Texts swapped = DefaultTexts();
+    swapped[0] = "q";
+    swapped[18] = "p";
+    ToolKeyLetters expected = kDefaultToolKeys;
+    std::swap(expected[0], expected[18]);
+    EXPECT_EQ(CheckKeys(swapped).letters, expected);
+}
+
+TEST(ToolKeysTest, SavedKeysAreThirtyBytesThatLoadToolKeysReadsBack) {
+    zt_test::TempFolder folder;
+    const std::string path = folder / "zt.ack";
+    const std::string letters = "QLSCJRHEGDFTAZBKNWPIUYOMXV";
+    ToolKeyLetters table{};
+    std::copy(letters.begin(), letters.end(), table.begin());
+    ASSERT_TRUE(SaveToolKeys(path, table));
+    std::vector<uint8_t> expected = {1, 0, 0, 0};
+    expected.insert(expected.end(), letters.begin(), letters.end());
+    EXPECT_EQ(zt::ReadWholeFile(path), expected);
+    EXPECT_EQ(LoadToolKeys(path), table);
+    EXPECT_EQ(ReadToolKeyFile(path), table);
+    // A folder where the file should be: nothing is written.
+    EXPECT_FALSE(SaveToolKeys(folder / "none/zt.ack", table));
+}
+
+TEST(ToolKeysTest, AKeyFileIsReadOnlyWhole) {
+    zt_test::TempFolder folder;
+    const std::string path = folder / "keys.ack";
+    std::vector<uint8_t> bytes = {7, 7, 7, 7};  // the version is not looked at
+    const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    bytes.insert(bytes.end(), letters.begin(), letters.end());
+    bytes.push_back('!');  // more than 30 bytes: the rest is ignored
+    ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes));
+    const std::optional<ToolKeyLetters> read = ReadToolKeyFile(path);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(std::string(read->begin(), read->end()), letters);
+
+    bytes.resize(kToolKeyFileSize - 1);
+    ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes));
+    EXPECT_EQ(ReadToolKeyFile(path), std::nullopt);
+    EXPECT_EQ(ReadToolKeyFile(folder / "none.ack"), std::nullopt);
+}
+
+TEST(ToolKeysTest, OnlyPrintableBytesShowAndAnEmptyEditIsReported) {
+    struct Case {
+        char byte;
+        std::string shown;
+    };
+    const Case cases[] = {{'P', "P"}, {'p', "p"}, {' ', " "}, {'~', "~"}, {'\0', ""},
+                          {'\n', ""}, {'\x7F', ""}, {static_cast<char>(0xC8), ""}};
+    for (const Case& c : cases) EXPECT_EQ(ToolKeyText(c.byte), c.shown) << int(c.byte);
+
+    ToolKeyLetters read = kDefaultToolKeys;
+    read[6] = static_cast<char>(0xC8);
+    Texts texts;
+    for (size_t slot = 0; slot < texts.size(); ++slot) texts[slot] = ToolKeyText(read[slot]);
+    const ToolKeyCheck check = CheckKeys(texts);
+    EXPECT_EQ(check.badSlot, 6);
+    EXPECT_EQ(check.message, kToolKeyInvalid);
 }
 
 }  // namespace tool_keys_test
