@@ -1,9 +1,9 @@
 #include "korvane/dialogs/dumu_sect_page.h"
 
-#include <string>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <string>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/dumu_sect_settings.h"
@@ -109,7 +109,8 @@ bool CDumuSectPage::OnInitDialog() {
     ForEachSectCombo([&](const SectCombo& combo) {
         const zt::SettingDef* def = settings.Find(combo.key);
         wxChoice* choice = SectChoice(this, combo.id);
-        for (int32_t i = 0; i < def->items; ++i) choice->Append(std::to_string(ChoiceValue(*def, i)));
+        for (int32_t i = 0; i < def->items; ++i)
+            choice->Append(std::to_string(ChoiceValue(*def, i)));
         choice->SetSelection(choices[SectIndex(combo)]);
     });
     return true;
@@ -117,8 +118,9 @@ bool CDumuSectPage::OnInitDialog() {
 
 void CDumuSectPage::SaveSettings() {
     DumuSectChoices choices{};
-    ForEachSectCombo(
-        [&](const SectCombo& combo) { choices[SectIndex(combo)] = SectChoice(this, combo.id)->GetSelection(); });
+    ForEachSectCombo([&](const SectCombo& combo) {
+        choices[SectIndex(combo)] = SectChoice(this, combo.id)->GetSelection();
+    });
     SaveDumuSectChoices(choices, TheSettings());
 }
 

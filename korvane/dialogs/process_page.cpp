@@ -1,11 +1,11 @@
 #include "korvane/dialogs/process_page.h"
 
-#include <initializer_list>
-#include <string>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
+#include <initializer_list>
+#include <string>
 
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/settings/zt_settings.h"
@@ -40,36 +40,44 @@ wxBoxSizer* NewProcessRow(std::initializer_list<wxWindow*> controls) {
 CProcessPage::CProcessPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     auto* bindOff = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("平收"));
     wxWindow* bindOffBox = bindOff->GetStaticBox();
-    bindOff->Add(NewProcessRow({NewProcessCheck(bindOffBox, IDC_AUTO_RULE, "自动"), NewLabel(bindOffBox, "方式"),
-                                new wxChoice(bindOffBox, IDC_BIND_OFF)}),
-                 0, wxALL, 3);
+    bindOff->Add(
+        NewProcessRow({NewProcessCheck(bindOffBox, IDC_AUTO_RULE, "自动"),
+                       NewLabel(bindOffBox, "方式"), new wxChoice(bindOffBox, IDC_BIND_OFF)}),
+        0, wxALL, 3);
 
     auto* merge = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("并针"));
     wxWindow* mergeBox = merge->GetStaticBox();
-    merge->Add(NewProcessRow({NewLabel(mergeBox, "最大摇床针数"), new wxChoice(mergeBox, IDC_MAX_ROCK)}), 0,
-               wxALL, 3);
+    merge->Add(
+        NewProcessRow({NewLabel(mergeBox, "最大摇床针数"), new wxChoice(mergeBox, IDC_MAX_ROCK)}),
+        0, wxALL, 3);
 
     auto* habits = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("使用习惯"));
     wxWindow* habitsBox = habits->GetStaticBox();
-    habits->Add(NewProcessCheck(habitsBox, IDC_AUTO_NECK, "开领位置自动计算(复位后生效)"), 0, wxALL, 3);
-    habits->Add(NewProcessCheck(habitsBox, IDC_SELVEDGE_COUNT, "使用边留几支取代收针目数(复位后生效)"), 0,
-                wxALL, 3);
+    habits->Add(NewProcessCheck(habitsBox, IDC_AUTO_NECK, "开领位置自动计算(复位后生效)"), 0, wxALL,
+                3);
+    habits->Add(
+        NewProcessCheck(habitsBox, IDC_SELVEDGE_COUNT, "使用边留几支取代收针目数(复位后生效)"), 0,
+        wxALL, 3);
 
     auto* neck = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("开领"));
     wxWindow* neckBox = neck->GetStaticBox();
-    neck->Add(NewProcessRow({NewProcessCheck(neckBox, IDC_NECK_SPLIT, "拆行"), new wxChoice(neckBox, IDC_ROLLERS)}),
+    neck->Add(NewProcessRow({NewProcessCheck(neckBox, IDC_NECK_SPLIT, "拆行"),
+                             new wxChoice(neckBox, IDC_ROLLERS)}),
               0, wxALL, 3);
-    neck->Add(NewProcessRow({NewLabel(neckBox, "圆领套口"), new wxChoice(neckBox, IDC_NECK_MODE)}), 0, wxALL, 3);
+    neck->Add(NewProcessRow({NewLabel(neckBox, "圆领套口"), new wxChoice(neckBox, IDC_NECK_MODE)}),
+              0, wxALL, 3);
 
     auto* waste = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("废纱"));
     wxWindow* wasteBox = waste->GetStaticBox();
-    waste->Add(NewProcessRow({NewLabel(wasteBox, "废纱起底"), new wxChoice(wasteBox, IDC_WASTE_START)}), 0, wxALL,
-               3);
+    waste->Add(
+        NewProcessRow({NewLabel(wasteBox, "废纱起底"), new wxChoice(wasteBox, IDC_WASTE_START)}), 0,
+        wxALL, 3);
     waste->Add(NewProcessCheck(wasteBox, IDC_NEW_SINKER, "新式沉降片"), 0, wxALL, 3);
 
     auto* other = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("其他"));
     wxWindow* otherBox = other->GetStaticBox();
-    other->Add(NewProcessRow({NewProcessCheck(otherBox, IDC_DRAWOUT, "锁定抽边开始"), NewLabel(otherBox, "平收以上第"),
+    other->Add(NewProcessRow({NewProcessCheck(otherBox, IDC_DRAWOUT, "锁定抽边开始"),
+                              NewLabel(otherBox, "平收以上第"),
                               NewEdit(otherBox, IDC_DRAWOUT_LINE, true), NewLabel(otherBox, "行")}),
                0, wxALL, 3);
     other->Add(NewProcessCheck(otherBox, IDC_DOUBLE_MISS, "双系统加针偷吃"), 0, wxALL, 3);
@@ -89,7 +97,8 @@ CProcessPage::CProcessPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     page->Add(right, 0, wxTOP | wxRIGHT | wxBOTTOM, 6);
     SetSizerAndFit(page);
 
-    Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSplitRows(); }, IDC_NECK_SPLIT);
+    Bind(
+        wxEVT_CHECKBOX, [this](wxCommandEvent&) { OnSplitRows(); }, IDC_NECK_SPLIT);
     InitDialog();
 }
 

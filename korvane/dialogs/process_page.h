@@ -16,21 +16,21 @@ class CProcessPage : public zt::ui::ZtDialog<wxPanel> {
 public:
     enum : int {
         IDD = 242,
-        IDC_DRAWOUT_LINE = 1117,   // DrawoutLine
-        IDC_DRAWOUT = 1265,        // Drawout
-        IDC_DOUBLE_MISS = 1266,    // DBLMISS
-        IDC_AUTO_RULE = 1267,      // hidden; [PType] Rule, always 0
-        IDC_RIB_WARN = 1268,       // hidden; RIBWARN, always 0
-        IDC_AUTO_NECK = 1269,      // AUTONECK
-        IDC_SELVEDGE_COUNT = 1270, // MUSHU
-        IDC_DEC_MISS = 1271,       // DECMISS
-        IDC_NECK_SPLIT = 1272,     // NECK_SPRT
-        IDC_BIND_OFF = 1273,       // PType
-        IDC_ROLLERS = 1274,        // Rollers
-        IDC_NECK_MODE = 1275,      // NECK_MODE
-        IDC_MAX_ROCK = 1276,       // MAX_ROCK
-        IDC_WASTE_START = 1277,    // FS_START
-        IDC_NEW_SINKER = 1344,     // NEW_SINK
+        IDC_DRAWOUT_LINE = 1117,    // DrawoutLine
+        IDC_DRAWOUT = 1265,         // Drawout
+        IDC_DOUBLE_MISS = 1266,     // DBLMISS
+        IDC_AUTO_RULE = 1267,       // hidden; [PType] Rule, always 0
+        IDC_RIB_WARN = 1268,        // hidden; RIBWARN, always 0
+        IDC_AUTO_NECK = 1269,       // AUTONECK
+        IDC_SELVEDGE_COUNT = 1270,  // MUSHU
+        IDC_DEC_MISS = 1271,        // DECMISS
+        IDC_NECK_SPLIT = 1272,      // NECK_SPRT
+        IDC_BIND_OFF = 1273,        // PType
+        IDC_ROLLERS = 1274,         // Rollers
+        IDC_NECK_MODE = 1275,       // NECK_MODE
+        IDC_MAX_ROCK = 1276,        // MAX_ROCK
+        IDC_WASTE_START = 1277,     // FS_START
+        IDC_NEW_SINKER = 1344,      // NEW_SINK
     };
 
     explicit CProcessPage(wxWindow* parent);

@@ -12,11 +12,11 @@ namespace korvane {
 
 // The page's keys, in the order it saves them.
 inline constexpr std::array<zt::SettingKey, 19> kDumuSectKeys = {
-    setting::kDensityWysp,      setting::kDensityFssp,       setting::kDensityCaix,
-    setting::kDensityZsqd,      setting::kDensityQdkz,       setting::kDensityLwbz,
-    setting::kDensityGdh,       setting::kInitDataDumu2,     setting::kInitDataDumu1,
-    setting::kPTypeDumu,        setting::kPTypeDumu2,        setting::kVTypeVDumu,
-    setting::kLTypeLDumu,       setting::kDensitySlowTran,   setting::kDensityHighRoll,
+    setting::kDensityWysp,        setting::kDensityFssp,       setting::kDensityCaix,
+    setting::kDensityZsqd,        setting::kDensityQdkz,       setting::kDensityLwbz,
+    setting::kDensityGdh,         setting::kInitDataDumu2,     setting::kInitDataDumu1,
+    setting::kPTypeDumu,          setting::kPTypeDumu2,        setting::kVTypeVDumu,
+    setting::kLTypeLDumu,         setting::kDensitySlowTran,   setting::kDensityHighRoll,
     setting::kInitDataStartSpeed, setting::kInitDataKnitSpeed, setting::kVTypeLali,
     setting::kTflwDumu,
 };

@@ -22,19 +22,19 @@ inline constexpr std::array<const char*, 2> kWasteStartItems = {"普通编织", 
 
 // What the page shows; a list entry -1 shows nothing chosen.
 struct ProcessSettings {
-    int bindOff = 0;            // [PType] PType
-    bool drawout = false;       // "锁定抽边开始"
-    int drawoutLine = 3;        // rows above the bind-off where edge pulling starts
-    bool doubleMiss = false;    // "双系统加针偷吃" DBLMISS
-    bool selvedgeCount = false; // MUSHU
-    bool autoNeck = false;      // AUTONECK
-    bool decMiss = false;       // "收针自动偷吃" DECMISS, in effect from the next start
-    bool neckSplit = false;     // "拆行" NECK_SPRT
-    int rollers = 1;            // Rollers
-    int neckMode = 0;           // [Compile] NECK_MODE
-    int maxRock = 6;            // MAX_ROCK
-    int wasteStart = 0;         // FS_START
-    bool newSinker = true;      // "新式沉降片" NEW_SINK
+    int bindOff = 0;             // [PType] PType
+    bool drawout = false;        // "锁定抽边开始"
+    int drawoutLine = 3;         // rows above the bind-off where edge pulling starts
+    bool doubleMiss = false;     // "双系统加针偷吃" DBLMISS
+    bool selvedgeCount = false;  // MUSHU
+    bool autoNeck = false;       // AUTONECK
+    bool decMiss = false;        // "收针自动偷吃" DECMISS, in effect from the next start
+    bool neckSplit = false;      // "拆行" NECK_SPRT
+    int rollers = 1;             // Rollers
+    int neckMode = 0;            // [Compile] NECK_MODE
+    int maxRock = 6;             // MAX_ROCK
+    int wasteStart = 0;          // FS_START
+    bool newSinker = true;       // "新式沉降片" NEW_SINK
 };
 
 // Reads what the page shows as it opens. Opening also stores [PType] Rule 0 (the

@@ -26,9 +26,10 @@ int Entry(const Items& items, std::string_view text) {
 }
 
 size_t KeyIndex(const zt::SettingKey& key) {
-    return static_cast<size_t>(std::find_if(kDumuSectKeys.begin(), kDumuSectKeys.end(),
-                                            [&](const zt::SettingKey& k) { return zt::SameKey(k, key); }) -
-                               kDumuSectKeys.begin());
+    return static_cast<size_t>(
+        std::find_if(kDumuSectKeys.begin(), kDumuSectKeys.end(),
+                     [&](const zt::SettingKey& k) { return zt::SameKey(k, key); }) -
+        kDumuSectKeys.begin());
 }
 
 TEST(ShapingPagesCompile, TheChosenItemsReachTheCompiler) {

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <string>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <map>
+#include <string>
 
 #include "korvane/settings/zt_settings.h"
 #include "tests/support/program_folder.h"
@@ -83,8 +83,8 @@ TEST_F(DumuSectPageTest, AnEmptyIniShowsTheDefaultsInFilledLists) {
     EXPECT_EQ(Shown(Page::IDC_JACQUARD_FULL), "11");
     EXPECT_EQ(Shown(Page::IDC_V_NECK_PULL), "0");
     for (const ComboCase& c : kCombos) {
-        const bool fromZero =
-            c.id == Page::IDC_START_SPEED || c.id == Page::IDC_KNIT_SPEED || c.id == Page::IDC_V_NECK_PULL;
+        const bool fromZero = c.id == Page::IDC_START_SPEED || c.id == Page::IDC_KNIT_SPEED ||
+                              c.id == Page::IDC_V_NECK_PULL;
         wxChoice* combo = Combo(c.id);
         ASSERT_EQ(combo->GetCount(), fromZero ? 33u : 32u) << c.id;
         EXPECT_EQ(combo->GetString(0).utf8_string(), fromZero ? "0" : "1") << c.id;
@@ -100,7 +100,8 @@ TEST_F(DumuSectPageTest, ValuesOutsideTheListsShowNothingAndSurviveASave) {
     Combo(Page::IDC_WASTE_FULL)->SetSelection(4);
     page_->SaveSettings();
     ASSERT_TRUE(SaveSettings());
-    EXPECT_EQ(zt_test::ReadTextFile(folder_ / "zt.ini"), "[Density]\r\nWYSP=33\r\nFSSP=5\r\n[VType]\r\nLALI=40\r\n");
+    EXPECT_EQ(zt_test::ReadTextFile(folder_ / "zt.ini"),
+              "[Density]\r\nWYSP=33\r\nFSSP=5\r\n[VType]\r\nLALI=40\r\n");
 }
 
 }  // namespace dumu_sect_page_test

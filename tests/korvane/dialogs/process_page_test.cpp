@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
 #include <wx/choice.h>
 #include <wx/frame.h>
+#include <string>
+#include <vector>
 
 #include "korvane/settings/zt_settings.h"
 #include "platform/win/message_box.h"
@@ -36,7 +36,8 @@ protected:
     wxChoice* Combo(int id) const { return dynamic_cast<wxChoice*>(page_->GetDlgItem(id)); }
     std::vector<std::string> Items(int id) const {
         std::vector<std::string> items;
-        for (unsigned i = 0; i < Combo(id)->GetCount(); ++i) items.push_back(Combo(id)->GetString(i).utf8_string());
+        for (unsigned i = 0; i < Combo(id)->GetCount(); ++i)
+            items.push_back(Combo(id)->GetString(i).utf8_string());
         return items;
     }
     std::string Shown(int id) const { return Combo(id)->GetStringSelection().utf8_string(); }
@@ -51,12 +52,16 @@ protected:
 };
 
 TEST_F(ProcessPageTest, ListsAreFilledAndChosenAsStored) {
-    Open("[PType]\r\nPType=4\r\n[InitData]\r\nRollers=3\r\nMAX_ROCK=15\r\nFS_START=1\r\nNEW_SINK=0\r\n"
-         "DrawoutLine=300\r\nDECMISS=1\r\nNECK_SPRT=1\r\n[Compile]\r\nNECK_MODE=2\r\n");
+    Open(
+        "[PType]\r\nPType=4\r\n[InitData]\r\nRollers=3\r\nMAX_ROCK=15\r\nFS_START=1\r\nNEW_SINK="
+        "0\r\n"
+        "DrawoutLine=300\r\nDECMISS=1\r\nNECK_SPRT=1\r\n[Compile]\r\nNECK_MODE=2\r\n");
     EXPECT_EQ(Items(Page::IDC_BIND_OFF),
-              (std::vector<std::string>{"1P(1)", "2P(1)", "1P(2)", "2P(2)", "1P(3)", "2P(3)", "1P(4)", "2P(4)"}));
+              (std::vector<std::string>{"1P(1)", "2P(1)", "1P(2)", "2P(2)", "1P(3)", "2P(3)",
+                                        "1P(4)", "2P(4)"}));
     EXPECT_EQ(Items(Page::IDC_ROLLERS), (std::vector<std::string>{"1 转", "2 转", "3 转", "4 转"}));
-    EXPECT_EQ(Items(Page::IDC_NECK_MODE), (std::vector<std::string>{"主纱落布", "废纱落布", "平收套针"}));
+    EXPECT_EQ(Items(Page::IDC_NECK_MODE),
+              (std::vector<std::string>{"主纱落布", "废纱落布", "平收套针"}));
     EXPECT_EQ(Items(Page::IDC_WASTE_START), (std::vector<std::string>{"普通编织", "四平编织"}));
     ASSERT_EQ(Combo(Page::IDC_MAX_ROCK)->GetCount(), 15u);
     EXPECT_EQ(Combo(Page::IDC_MAX_ROCK)->GetString(0).utf8_string(), "1");

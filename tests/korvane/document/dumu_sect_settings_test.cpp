@@ -69,14 +69,15 @@ TEST(DumuSectSettings, ChangedKeysAreWrittenInThePagesOrder) {
     for (size_t i = 0; i < choices.size(); ++i) choices[i] = static_cast<int32_t>(24 + i % 8);
     SaveDumuSectChoices(choices, TheSettings());
     ASSERT_TRUE(SaveSettings());
-    EXPECT_EQ(zt_test::ReadTextFile(folder / "zt.ini"),
-              "[Density]\r\nWYSP=25\r\nFSSP=26\r\nCAIX=27\r\nZSQD=28\r\nQDKZ=29\r\nLWBZ=30\r\nGDH=31\r\n"
-              "SLOW_TRAN=30\r\nHIGH_ROLL=31\r\n"
-              "[InitData]\r\nDumu2=32\r\nDumu1=25\r\nStartSpeed=31\r\nKnitSpeed=24\r\n"
-              "[PType]\r\nDumu=26\r\nDumu2=27\r\n"
-              "[VType]\r\nVDumu=28\r\nLALI=25\r\n"
-              "[LType]\r\nLDumu=29\r\n"
-              "[TFLW]\r\nDUMU=27\r\n");
+    EXPECT_EQ(
+        zt_test::ReadTextFile(folder / "zt.ini"),
+        "[Density]\r\nWYSP=25\r\nFSSP=26\r\nCAIX=27\r\nZSQD=28\r\nQDKZ=29\r\nLWBZ=30\r\nGDH=31\r\n"
+        "SLOW_TRAN=30\r\nHIGH_ROLL=31\r\n"
+        "[InitData]\r\nDumu2=32\r\nDumu1=25\r\nStartSpeed=31\r\nKnitSpeed=24\r\n"
+        "[PType]\r\nDumu=26\r\nDumu2=27\r\n"
+        "[VType]\r\nVDumu=28\r\nLALI=25\r\n"
+        "[LType]\r\nLDumu=29\r\n"
+        "[TFLW]\r\nDUMU=27\r\n");
 }
 
 }  // namespace dumu_sect_settings_test

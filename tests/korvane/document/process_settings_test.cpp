@@ -44,7 +44,8 @@ TEST_F(ProcessSettingsTest, AnEmptyIniShowsTheDefaults) {
     EXPECT_STREQ(kWasteStartItems.at(s.wasteStart), "普通编织");
     EXPECT_TRUE(s.newSinker);
     EXPECT_EQ(s.drawoutLine, 3);
-    for (const bool on : {s.drawout, s.doubleMiss, s.selvedgeCount, s.autoNeck, s.decMiss, s.neckSplit}) {
+    for (const bool on :
+         {s.drawout, s.doubleMiss, s.selvedgeCount, s.autoNeck, s.decMiss, s.neckSplit}) {
         EXPECT_FALSE(on);
     }
     EXPECT_FALSE(RollersEnabled(s));
@@ -57,7 +58,8 @@ TEST_F(ProcessSettingsTest, TheListsMatchTheSettingsTable) {
     EXPECT_EQ(ini.Find(setting::kInitDataRollers)->items, static_cast<int>(kRollerItems.size()));
     EXPECT_EQ(ini.Find(setting::kCompileNeckMode)->items, static_cast<int>(kNeckModeItems.size()));
     EXPECT_EQ(ini.Find(setting::kInitDataMaxRock)->items, kMaxRockItems);
-    EXPECT_EQ(ini.Find(setting::kInitDataFsStart)->items, static_cast<int>(kWasteStartItems.size()));
+    EXPECT_EQ(ini.Find(setting::kInitDataFsStart)->items,
+              static_cast<int>(kWasteStartItems.size()));
 }
 
 TEST_F(ProcessSettingsTest, OpeningStoresRuleZeroEvenWhenThePageIsCancelled) {
@@ -95,13 +97,14 @@ TEST_F(ProcessSettingsTest, MappedListsShowAndSaveAsTheirRulesSay) {
         const char* saved;  // after a save without changes
     };
     const Case cases[] = {
-        {"FS_START", "1", 1, "1"},    {"FS_START", "2", 0, "0"},    {"FS_START", "-1", 0, "0"},
-        {"FS_START", "0", 0, "0"},    {"MAX_ROCK", "15", 14, "15"}, {"MAX_ROCK", "14", 13, "14"},
-        {"MAX_ROCK", "1", 0, "1"},    {"MAX_ROCK", "16", 6, "7"},   {"MAX_ROCK", "0", 6, "7"},
+        {"FS_START", "1", 1, "1"}, {"FS_START", "2", 0, "0"},    {"FS_START", "-1", 0, "0"},
+        {"FS_START", "0", 0, "0"}, {"MAX_ROCK", "15", 14, "15"}, {"MAX_ROCK", "14", 13, "14"},
+        {"MAX_ROCK", "1", 0, "1"}, {"MAX_ROCK", "16", 6, "7"},   {"MAX_ROCK", "0", 6, "7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
-        const ProcessSettings s = Open(std::string("[InitData]\r\n") + c.key + "=" + c.stored + "\r\n");
+        const ProcessSettings s =
+            Open(std::string("[InitData]\r\n") + c.key + "=" + c.stored + "\r\n");
         EXPECT_EQ(std::string(c.key) == "FS_START" ? s.wasteStart : s.maxRock, c.shown);
         Save(s);
         EXPECT_EQ(Key("InitData", c.key), c.saved);
@@ -172,7 +175,8 @@ TEST_F(ProcessSettingsTest, DecMissSetsBitElevenAndLeavesTheOthers) {
         for (const uint32_t before : {0u, ~0u, kViewShoeKnit | kViewCenterLine}) {
             uint32_t flags = before;
             LoadDecMissFlag(TheSettings(), flags);
-            EXPECT_EQ(flags, c.set ? before | kViewDecMiss : before & ~kViewDecMiss) << c.ini << before;
+            EXPECT_EQ(flags, c.set ? before | kViewDecMiss : before & ~kViewDecMiss)
+                << c.ini << before;
         }
     }
     EXPECT_EQ(kViewDecMiss, 1u << 11);
