@@ -27,6 +27,7 @@
 #include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/dec_table.h"
+#include "korvane/document/process_settings.h"
 #include "korvane/document/project_file.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/frame/child_frame.h"
@@ -266,14 +267,22 @@ draw::Raster& CMainFrame::GetScreenRaster(int index, wxSize atLeast) {
 }
 
 void CMainFrame::LoadGlobalSettings() {
-    LoadYarnDumu();
+    const zt::Settings& settings = TheSettings();
+    LoadLineSet(settings);
+    LoadPointSet(settings);
+    LoadRhombusSet(settings);
+    LoadRotateSet(settings);
+    LoadDecMissFlag(settings, viewFlags_);
     LoadDecFile();
-    const DesignSize size = LoadDesignSize(TheSettings());
+    LoadZoomSet(settings);
+    LoadYarnDumu();
+    const DesignSize size = LoadDesignSize(settings);
     TheFileDlgSettings().outputWidth = static_cast<int16_t>(size.width);
     TheFileDlgSettings().outputHeight = static_cast<int16_t>(size.height);
     if (size.shoeKnit) viewFlags_ |= kViewShoeKnit;
+    LoadFillSet(settings);
+    LoadFillPicSet(settings);
     AddBuiltinShoeModules();
-    LoadToolSettings(TheSettings());
 }
 
 void CMainFrame::ShowBar(wxWindow* bar, bool show) {

@@ -237,4 +237,19 @@ inline constexpr zt::SettingKey kFillpicsetStandard{"FILLPICSET", "STANDARD"};
 // [CURVESET]
 inline constexpr zt::SettingKey kCurvesetModel{"CURVESET", "MODEL"};
 
+// The process and density-section pages' own keys
+// [InitData]
+inline constexpr zt::SettingKey kInitDataMushu{"InitData", "MUSHU"};
+inline constexpr zt::SettingKey kInitDataAutoNeck{"InitData", "AUTONECK"};
+inline constexpr zt::SettingKey kInitDataDecMiss{"InitData", "DECMISS"};
+inline constexpr zt::SettingKey kInitDataNeckSprt{"InitData", "NECK_SPRT"};
+inline constexpr zt::SettingKey kInitDataMaxRock{"InitData", "MAX_ROCK"};
+inline constexpr zt::SettingKey kInitDataFsStart{"InitData", "FS_START"};
+inline constexpr zt::SettingKey kInitDataNewSink{"InitData", "NEW_SINK"};
+// [Density]
+inline constexpr zt::SettingKey kDensitySlowTran{"Density", "SLOW_TRAN"};
+inline constexpr zt::SettingKey kDensityHighRoll{"Density", "HIGH_ROLL"};
+// [VType]
+inline constexpr zt::SettingKey kVTypeLali{"VType", "LALI"};
+
 }  // namespace korvane::setting

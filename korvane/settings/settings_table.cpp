@@ -46,8 +46,9 @@ constexpr zt::SettingDef kTable[] = {
     FlagSetting(kCompileMacDrop, 0),
     FlagSetting(kCompile4p2Tran, 0),
     ListSetting(kCompileTranMode, 0, 3, StoredForm::kIndex),
-    // 0 and 1 compile necks in mode 3, any other value in mode 9
-    IntSetting(kCompileNeckMode, 0),
+    // "主纱落布", "废纱落布", "平收套针": 0 and 1 compile necks in mode 3, any other value in
+    // mode 9
+    ListSetting(kCompileNeckMode, 0, 3, StoredForm::kIndex),
     ListSetting(kCompileYarnknotdumu, 21, 32, StoredForm::kIndexPlusOne),
     IntSetting(kCompileTflwyarndelay, 0, 0, 255),
     ListSetting(kCompileTflwspreadtuckcolor, 0, 2, StoredForm::kIndex),
@@ -117,38 +118,42 @@ constexpr zt::SettingDef kTable[] = {
     IntSetting(kInitDataGauze1, 3),
     IntSetting(kInitDataGauze2, 0),
     IntSetting(kInitDataSecondYarn, 6),
-    IntSetting(kInitDataDumu1, 8),
-    IntSetting(kInitDataDumu2, 23),
+    ListSetting(kInitDataDumu1, 8, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataDumu2, 23, 32, StoredForm::kIndexPlusOne),
     IntSetting(kInitDataSpeed1, 8),
     IntSetting(kInitDataSpeed2, 23),
     IntSetting(kInitDataRibsyn, 0),
     IntSetting(kInitDataExyn, 0),
-    IntSetting(kInitDataRollers, 2),
-    IntSetting(kInitDataDrawout, 0),
+    // Split-neck rollers "1 转" to "4 转"
+    ListSetting(kInitDataRollers, 2, 4, StoredForm::kIndexPlusOne),
+    FlagSetting(kInitDataDrawout, 0),
+    // Rows above the bind-off where edge pulling starts
     IntSetting(kInitDataDrawoutLine, 3),
-    IntSetting(kInitDataDblmiss, 0),
-    IntSetting(kInitDataKnitSpeed, 0),
-    IntSetting(kInitDataStartSpeed, 0),
-    IntSetting(kInitDataRibwarn, 1),
+    FlagSetting(kInitDataDblmiss, 0),
+    // Main speed sections; 0 turns them off
+    ListSetting(kInitDataKnitSpeed, 0, 33, StoredForm::kIndex),
+    ListSetting(kInitDataStartSpeed, 0, 33, StoredForm::kIndex),
+    FlagSetting(kInitDataRibwarn, 1),
     // [PType]
-    IntSetting(kPTypePType, 1),
-    IntSetting(kPTypeDumu, 9),
-    IntSetting(kPTypeDumu2, 20),
-    IntSetting(kPTypeRule, 0),
+    // The bind-off method "1P(1)", "2P(1)", "1P(2)" .. "2P(4)"
+    ListSetting(kPTypePType, 1, 8, StoredForm::kIndexPlusOne),
+    ListSetting(kPTypeDumu, 9, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kPTypeDumu2, 20, 32, StoredForm::kIndexPlusOne),
+    FlagSetting(kPTypeRule, 0),
     // [LType]
-    IntSetting(kLTypeLDumu, 18),
+    ListSetting(kLTypeLDumu, 18, 32, StoredForm::kIndexPlusOne),
     // [VType]
-    IntSetting(kVTypeVDumu, 16),
+    ListSetting(kVTypeVDumu, 16, 32, StoredForm::kIndexPlusOne),
     // [TFLW]
-    IntSetting(kTflwDumu, 11),
-    // [Density]
-    IntSetting(kDensityWysp, 1),
-    IntSetting(kDensityFssp, 2),
-    IntSetting(kDensityCaix, 3),
-    IntSetting(kDensityZsqd, 4),
-    IntSetting(kDensityQdkz, 5),
-    IntSetting(kDensityLwbz, 6),
-    IntSetting(kDensityGdh, 7),
+    ListSetting(kTflwDumu, 11, 32, StoredForm::kIndexPlusOne),
+    // [Density]: density sections 1-32
+    ListSetting(kDensityWysp, 1, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityFssp, 2, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityCaix, 3, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityZsqd, 4, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityQdkz, 5, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityLwbz, 6, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityGdh, 7, 32, StoredForm::kIndexPlusOne),
     // [TAIL]
     TextSetting(kTailTail, "STD"),
     // [AutoTakeGauze]
@@ -231,6 +236,22 @@ constexpr zt::SettingDef kTable[] = {
     ListSetting(kFillpicsetStandard, 1, 4, StoredForm::kIndex),
     // [CURVESET]
     ListSetting(kCurvesetModel, 0, 2, StoredForm::kIndex),
+    // The process and density-section pages' own keys
+    // [InitData]
+    FlagSetting(kInitDataMushu, 0),
+    FlagSetting(kInitDataAutoNeck, 0),
+    FlagSetting(kInitDataDecMiss, 0),
+    FlagSetting(kInitDataNeckSprt, 0),
+    // The largest racking "1" to "15"
+    ListSetting(kInitDataMaxRock, 7, 15, StoredForm::kIndexPlusOne),
+    // The waste-yarn start "普通编织", "四平编织"
+    ListSetting(kInitDataFsStart, 0, 2, StoredForm::kIndex),
+    FlagSetting(kInitDataNewSink, 1),
+    // [Density]
+    ListSetting(kDensitySlowTran, 20, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityHighRoll, 21, 32, StoredForm::kIndexPlusOne),
+    // [VType]
+    ListSetting(kVTypeLali, 0, 33, StoredForm::kIndex),
 };
 
 }  // namespace

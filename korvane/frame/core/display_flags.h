@@ -6,7 +6,8 @@
 
 // The main frame's two switch words: the display flags (bars, tips, grid; kept in
 // zt.ini [Tip] Show) and the view flags shared with the views (centre line, mirror
-// drawing, shoe knitting), and what the View menu's switches 32601-32609 do to them.
+// drawing, shoe knitting, decrease steals), and what the View menu's switches
+// 32601-32609 do to them.
 namespace korvane {
 
 // Display-flag bits.
@@ -24,6 +25,8 @@ inline constexpr uint32_t kViewCenterLine = 1u << 2;
 inline constexpr uint32_t kViewMirrorDraw = 1u << 4;
 // While clear, the view recomputes the centre line when it draws.
 inline constexpr uint32_t kViewCenterLocked = 1u << 9;
+// [InitData] DECMISS as read at start-up: the shaping tables complete steals.
+inline constexpr uint32_t kViewDecMiss = 1u << 11;
 // The centre-line and lock bits as they were before mirror drawing was switched on.
 inline constexpr uint32_t kViewSavedCenterLine = 1u << 12;
 inline constexpr uint32_t kViewSavedCenterLocked = 1u << 13;

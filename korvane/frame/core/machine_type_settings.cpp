@@ -6,6 +6,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/frame/core/display_flags.h"
+#include "korvane/settings/page_values.h"
 #include "korvane/settings/setting_keys.h"
 
 namespace korvane {
@@ -25,17 +26,6 @@ template <size_t N>
 int ValueAt(const std::array<int, N>& table, int index, int fallback) {
     const bool listed = index >= 0 && index < static_cast<int>(N);
     return table[static_cast<size_t>(listed ? index : fallback)];
-}
-
-// A key the page takes from elsewhere (the option words, a list entry): set unless it
-// reads as that value already.
-void Put(zt::Settings& ini, zt::SettingKey key, int value) {
-    if (ini.Int(key) != value) ini.SetInt(key, value);
-}
-
-// A switch the page shows from its key as "not 0": set only when turned.
-void PutSwitch(zt::Settings& ini, zt::SettingKey key, bool on) {
-    if (ini.Flag(key) != on) ini.SetInt(key, on ? 1 : 0);
 }
 
 }  // namespace
@@ -75,25 +65,25 @@ MachineTypeSettings LoadMachineTypeSettings(const CKorvaneDoc* doc, uint32_t glo
 uint32_t SaveMachineTypeSettings(const MachineTypeSettings& s, CKorvaneDoc* doc,
                                  uint32_t* globalFlags, zt::Settings& ini) {
     using namespace setting;
-    Put(ini, kCompileTovarn, s.controller);
-    Put(ini, kMachineTypeMachineType, s.kind);
-    Put(ini, kMachineTypeRdf, s.rdf);
+    PutNumber(ini, kCompileTovarn, s.controller);
+    PutNumber(ini, kMachineTypeMachineType, s.kind);
+    PutNumber(ini, kMachineTypeRdf, s.rdf);
     const int singleLock = s.closeLeft ? 1 : s.closeRight ? 8 : 0;
-    Put(ini, kMachineTypeSingleLock, singleLock);
-    Put(ini, kMachineTypeMLen, ValueAt(kMachineLengths, s.lengthIndex, kDefaultLengthIndex));
-    Put(ini, kMachineTypeStitchNum, ValueAt(kGauges, s.gaugeIndex, kDefaultGaugeIndex));
+    PutNumber(ini, kMachineTypeSingleLock, singleLock);
+    PutNumber(ini, kMachineTypeMLen, ValueAt(kMachineLengths, s.lengthIndex, kDefaultLengthIndex));
+    PutNumber(ini, kMachineTypeStitchNum, ValueAt(kGauges, s.gaugeIndex, kDefaultGaugeIndex));
     PutSwitch(ini, kMachineTypeOptmize, s.optimize);
     PutSwitch(ini, kMachineTypeHidewnd, s.closeAfterSuccess);
-    Put(ini, kMachineTypeKangt, s.noKnitWithTransfer);
+    PutNumber(ini, kMachineTypeKangt, s.noKnitWithTransfer);
     PutSwitch(ini, kCompile4p2Tran, s.fourPlainTransfer);
-    Put(ini, kMachineTypeGauzeLock, s.gauzeLock);
+    PutNumber(ini, kMachineTypeGauzeLock, s.gauzeLock);
     PutSwitch(ini, kCompileMacDrop, s.machineDrop);
-    Put(ini, kCompileShoeKnit, s.shoeKnit);
+    PutNumber(ini, kCompileShoeKnit, s.shoeKnit);
     if (globalFlags != nullptr) {
         *globalFlags = s.shoeKnit ? *globalFlags | kViewShoeKnit : *globalFlags & ~kViewShoeKnit;
     }
-    Put(ini, kCompileDropForTran, s.dropForTransfer);
-    Put(ini, kCompileAutoAddNeedle, s.autoAddNeedle);
+    PutNumber(ini, kCompileDropForTran, s.dropForTransfer);
+    PutNumber(ini, kCompileAutoAddNeedle, s.autoAddNeedle);
 
     uint32_t word = static_cast<uint32_t>(s.controller & 0xF) << kControllerShift |
                     static_cast<uint32_t>(s.kind & 0xF) << kMachineKindShift;

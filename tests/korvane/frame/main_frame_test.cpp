@@ -407,13 +407,18 @@ TEST_F(MainFrameTest, StartUpSettingsAndTheMirrorPairsFile) {
     const std::vector<uint8_t> yarn = {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17};
     std::ofstream(program_ / "Src/yarn_dumu", std::ios::binary).write(reinterpret_cast<const char*>(yarn.data()), yarn.size());
     GetYarnDumu().fill(0);
-    ASSERT_TRUE(program_.WriteIni("[BMP]\nDESWIDTH=600\nDESHEIGHT=800\n[Compile]\nSHOE_KNIT=1\n"));
+    ASSERT_TRUE(program_.WriteIni(
+        "[BMP]\nDESWIDTH=600\nDESHEIGHT=800\n[Compile]\nSHOE_KNIT=1\n[InitData]\nDECMISS=1\n"));
     Open();
 
     EXPECT_EQ(std::vector<uint8_t>(GetYarnDumu().begin(), GetYarnDumu().end()), yarn);
     EXPECT_EQ(TheFileDlgSettings().outputWidth, 600);
     EXPECT_EQ(TheFileDlgSettings().outputHeight, 800);
     EXPECT_NE(frame_->ViewFlags() & kViewShoeKnit, 0u);
+    EXPECT_NE(frame_->ViewFlags() & kViewDecMiss, 0u);
+    // Read at start only: a saved change waits for the next start.
+    ASSERT_TRUE(TheSettings().SetInt(setting::kInitDataDecMiss, 0) && TheSettings().Save());
+    EXPECT_NE(frame_->ViewFlags() & kViewDecMiss, 0u);
     const MirrorPairTable pairs = frame_->GetMirrorPairs();  // a copy: the frame goes below
     EXPECT_TRUE(std::equal(pairs.begin(), pairs.begin() + 84, hmr.begin() + 4));
     EXPECT_TRUE(std::equal(pairs.begin() + 84, pairs.end(), BuiltinMirrorPairs().begin() + 84));

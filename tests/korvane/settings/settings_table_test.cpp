@@ -190,6 +190,17 @@ constexpr Expected kDefaults[] = {
     {"FILLPICSET", "STYLE", "0"},
     {"FILLPICSET", "STANDARD", "1"},
     {"CURVESET", "MODEL", "0"},
+    // The process and density-section pages' own keys
+    {"InitData", "MUSHU", "0"},
+    {"InitData", "AUTONECK", "0"},
+    {"InitData", "DECMISS", "0"},
+    {"InitData", "NECK_SPRT", "0"},
+    {"InitData", "MAX_ROCK", "7"},
+    {"InitData", "FS_START", "0"},
+    {"InitData", "NEW_SINK", "1"},
+    {"Density", "SLOW_TRAN", "20"},
+    {"Density", "HIGH_ROLL", "21"},
+    {"VType", "LALI", "0"},
 };
 
 std::string Lower(std::string_view text) {
