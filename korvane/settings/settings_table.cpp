@@ -111,18 +111,19 @@ constexpr zt::SettingDef kTable[] = {
     IntSetting(kStitchSgnVcllrRght6, 76, 0, 255),
     IntSetting(kStitchSgnVcllrRght7, 77, 0, 255),
     // [InitData]
-    // Carriers 1-16; another value names none
-    IntSetting(kInitDataFsyn1, 1),
-    IntSetting(kInitDataFsyn2, 8),
-    IntSetting(kInitDataGauze1, 3),
-    IntSetting(kInitDataGauze2, 0),
-    IntSetting(kInitDataSecondYarn, 6),
+    // Carriers 1-16 (a list of the 16, stored as index + 1, or of "0" and the 16, stored as
+    // the index); another value names none
+    ListSetting(kInitDataFsyn1, 1, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataFsyn2, 8, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataGauze1, 3, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataGauze2, 0, 17, StoredForm::kIndex),
+    ListSetting(kInitDataSecondYarn, 6, 16, StoredForm::kIndexPlusOne),
     IntSetting(kInitDataDumu1, 8),
     IntSetting(kInitDataDumu2, 23),
     IntSetting(kInitDataSpeed1, 8),
     IntSetting(kInitDataSpeed2, 23),
-    IntSetting(kInitDataRibsyn, 0),
-    IntSetting(kInitDataExyn, 0),
+    FlagSetting(kInitDataRibsyn, 0),
+    FlagSetting(kInitDataExyn, 0),
     IntSetting(kInitDataRollers, 2),
     IntSetting(kInitDataDrawout, 0),
     IntSetting(kInitDataDrawoutLine, 3),
@@ -130,6 +131,13 @@ constexpr zt::SettingDef kTable[] = {
     IntSetting(kInitDataKnitSpeed, 0),
     IntSetting(kInitDataStartSpeed, 0),
     IntSetting(kInitDataRibwarn, 1),
+    // [InitData], the carriers of the shaping generators; 0 switches a function off
+    ListSetting(kInitDataFsyn3, 12, 17, StoredForm::kIndex),
+    ListSetting(kInitDataFsyn4, 15, 17, StoredForm::kIndex),
+    ListSetting(kInitDataYarn1Pair, 0, 17, StoredForm::kIndex),
+    ListSetting(kInitDataYarn2Pair, 0, 17, StoredForm::kIndex),
+    ListSetting(kInitDataRibLycraYarn, 2, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataPpYarn, 0, 17, StoredForm::kIndex),
     // [PType]
     IntSetting(kPTypePType, 1),
     IntSetting(kPTypeDumu, 9),
