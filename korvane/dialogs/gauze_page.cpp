@@ -38,12 +38,6 @@ constexpr GauzePageField kGauzePageFields[] = {
     {CGauzePage::IDC_OUT_AVOID, setting::kAutoTakeGauzeOutnum3},
 };
 
-// A label and its control, one row of a two-column grid.
-void AddGauzeRow(wxFlexGridSizer* grid, wxWindow* parent, const char* label, wxWindow* control) {
-    grid->Add(NewLabel(parent, label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 0, wxEXPAND);
-}
-
 }  // namespace
 
 CGauzePage::CGauzePage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
@@ -51,12 +45,12 @@ CGauzePage::CGauzePage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     wxWindow* box = carriers->GetStaticBox();
     auto* grid = new wxFlexGridSizer(4, wxSize(8, 4));
     const auto row = [grid, box](const char* label, int id, const char* label2, int id2) {
-        AddGauzeRow(grid, box, label, new wxChoice(box, id));
+        AddLabelledRow(grid, box, label, new wxChoice(box, id));
         if (id2 == 0) {
             grid->AddSpacer(0);
             grid->AddSpacer(0);
         } else {
-            AddGauzeRow(grid, box, label2, new wxChoice(box, id2));
+            AddLabelledRow(grid, box, label2, new wxChoice(box, id2));
         }
     };
     row("系统1纱嘴", IDC_SYSTEM1, "开领配对纱嘴", IDC_NECK_PAIR1);
@@ -73,9 +67,9 @@ CGauzePage::CGauzePage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     checks->Add(new wxCheckBox(this, IDC_AUTO_TAKE, zt::ui::Utf8("一键成型后自动带纱嘴")), 0, wxALL, 3);
 
     auto* distances = new wxFlexGridSizer(2, wxSize(8, 4));
-    AddGauzeRow(distances, this, "纱嘴不再使用时带出的针数", NewEdit(this, IDC_OUT_UNUSED, true));
-    AddGauzeRow(distances, this, "纱嘴重复使用时带出的针数", NewEdit(this, IDC_OUT_REUSED, true));
-    AddGauzeRow(distances, this, "同杠上纱嘴避让的针数", NewEdit(this, IDC_OUT_AVOID, true));
+    AddLabelledRow(distances, this, "纱嘴不再使用时带出的针数", NewEdit(this, IDC_OUT_UNUSED, true));
+    AddLabelledRow(distances, this, "纱嘴重复使用时带出的针数", NewEdit(this, IDC_OUT_REUSED, true));
+    AddLabelledRow(distances, this, "同杠上纱嘴避让的针数", NewEdit(this, IDC_OUT_AVOID, true));
 
     auto* page = new wxBoxSizer(wxVERTICAL);
     page->Add(carriers, 0, wxEXPAND | wxALL, 6);
