@@ -125,7 +125,8 @@ private:
     void BindCarrierDialogs();
     // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
     void BindBackJacquard();
-    // Commands 36003-36008, the knitting-parameter dialogs (document_param_dialogs.cpp).
+    // Commands 36003-36008 and 36020, the knitting-parameter and clear-edge settings
+    // dialogs (document_param_dialogs.cpp).
     void BindParamDialogCommands();
     // Commands 32806 and 32884: needle-file import and block export (document_needle_files.cpp).
     void BindNeedleFileCommands();

@@ -47,12 +47,6 @@ void Fill(wxChoice* choice, std::initializer_list<const char*> items) {
     for (const char* item : items) choice->Append(zt::ui::Utf8(item));
 }
 
-// A labelled row of a group box: the label, then the control.
-void AddRow(wxFlexGridSizer* grid, wxWindow* box, const char* label, wxWindow* control) {
-    grid->Add(NewLabel(box, label), 0, wxALIGN_CENTER_VERTICAL);
-    grid->Add(control, 0, wxEXPAND);
-}
-
 wxFlexGridSizer* NewGrid() {
     auto* grid = new wxFlexGridSizer(2, wxSize(6, 3));
     grid->AddGrowableCol(1);
@@ -72,31 +66,31 @@ CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     auto* tuckGrid = NewGrid();
     tuckGrid->Add(NewLabel(tuckBox, "提花吊目间距"), 0, wxALIGN_CENTER_VERTICAL);
     tuckGrid->Add(interval);
-    AddRow(tuckGrid, tuckBox, "吊目方式", new wxChoice(tuckBox, IDC_TUCK_MODE));
-    AddRow(tuckGrid, tuckBox, "纱嘴打结", new wxChoice(tuckBox, IDC_YARN_KNOT_MODE));
+    AddLabelledRow(tuckGrid, tuckBox, "吊目方式", new wxChoice(tuckBox, IDC_TUCK_MODE));
+    AddLabelledRow(tuckGrid, tuckBox, "纱嘴打结", new wxChoice(tuckBox, IDC_YARN_KNOT_MODE));
     tuck->Add(tuckGrid, 0, wxEXPAND | wxALL, 3);
 
     auto* sections = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("定制段数"));
     wxWindow* sectionBox = sections->GetStaticBox();
     auto* sectionGrid = NewGrid();
-    AddRow(sectionGrid, sectionBox, "空跑", new wxChoice(sectionBox, IDC_SPEED));
-    AddRow(sectionGrid, sectionBox, "莱卡", new wxChoice(sectionBox, IDC_TFLW_TUCK));
-    AddRow(sectionGrid, sectionBox, "纱嘴打结度目", new wxChoice(sectionBox, IDC_YARN_KNOT_DUMU));
-    AddRow(sectionGrid, sectionBox, "翻针+ 编织高罗拉", new wxChoice(sectionBox, IDC_KNIT_PLUS));
+    AddLabelledRow(sectionGrid, sectionBox, "空跑", new wxChoice(sectionBox, IDC_SPEED));
+    AddLabelledRow(sectionGrid, sectionBox, "莱卡", new wxChoice(sectionBox, IDC_TFLW_TUCK));
+    AddLabelledRow(sectionGrid, sectionBox, "纱嘴打结度目", new wxChoice(sectionBox, IDC_YARN_KNOT_DUMU));
+    AddLabelledRow(sectionGrid, sectionBox, "翻针+ 编织高罗拉", new wxChoice(sectionBox, IDC_KNIT_PLUS));
     sections->Add(sectionGrid, 0, wxEXPAND | wxALL, 3);
     sections->Add(new wxCheckBox(sectionBox, IDC_YARN_DUMU, zt::ui::Utf8("启用纱嘴度目分段")), 0, wxALL, 3);
 
     auto* safety = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("安全距离(单位: 针)"));
     wxWindow* safetyBox = safety->GetStaticBox();
     auto* safetyGrid = NewGrid();
-    AddRow(safetyGrid, safetyBox, "纱嘴避让", NewEdit(safetyBox, IDC_AVOID_LENGTH, false));
-    AddRow(safetyGrid, safetyBox, "引踏夏(嵌花)", NewEdit(safetyBox, IDC_SAFE_DISTANCE, true));
+    AddLabelledRow(safetyGrid, safetyBox, "纱嘴避让", NewEdit(safetyBox, IDC_AVOID_LENGTH, false));
+    AddLabelledRow(safetyGrid, safetyBox, "引踏夏(嵌花)", NewEdit(safetyBox, IDC_SAFE_DISTANCE, true));
     safety->Add(safetyGrid, 0, wxEXPAND | wxALL, 3);
 
     auto* advanced = new wxStaticBoxSizer(wxVERTICAL, this, zt::ui::Utf8("高级"));
     wxWindow* advancedBox = advanced->GetStaticBox();
     auto* advancedGrid = NewGrid();
-    AddRow(advancedGrid, advancedBox, "分别翻针", new wxChoice(advancedBox, IDC_TRAN_MODE));
+    AddLabelledRow(advancedGrid, advancedBox, "分别翻针", new wxChoice(advancedBox, IDC_TRAN_MODE));
     advanced->Add(advancedGrid, 0, wxEXPAND | wxALL, 3);
     advanced->Add(new wxCheckBox(advancedBox, IDC_NEW_JAC, zt::ui::Utf8("尝试新背台")), 0, wxALL, 3);
 
@@ -104,13 +98,13 @@ CStructPage::CStructPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     wxWindow* jacquardBox = jacquard->GetStaticBox();
     jacquard->Add(new wxCheckBox(jacquardBox, IDC_TUCK_1X1, zt::ui::Utf8("吊目隔1针")), 0, wxALL, 3);
     auto* jacquardGrid = NewGrid();
-    AddRow(jacquardGrid, jacquardBox, "局部提花吊目符号", new wxChoice(jacquardBox, IDC_SPREAD_TUCK_COLOR));
-    AddRow(jacquardGrid, jacquardBox, "莱卡行数", new wxChoice(jacquardBox, IDC_LAIKA_LINE));
-    AddRow(jacquardGrid, jacquardBox, "莱卡吊目方式", new wxChoice(jacquardBox, IDC_LAIKA_TUCK_MODE));
+    AddLabelledRow(jacquardGrid, jacquardBox, "局部提花吊目符号", new wxChoice(jacquardBox, IDC_SPREAD_TUCK_COLOR));
+    AddLabelledRow(jacquardGrid, jacquardBox, "莱卡行数", new wxChoice(jacquardBox, IDC_LAIKA_LINE));
+    AddLabelledRow(jacquardGrid, jacquardBox, "莱卡吊目方式", new wxChoice(jacquardBox, IDC_LAIKA_TUCK_MODE));
     jacquard->Add(jacquardGrid, 0, wxEXPAND | wxALL, 3);
     jacquard->Add(new wxCheckBox(jacquardBox, IDC_DOT_TUCK, zt::ui::Utf8("嵌花吊线禁止吊目")), 0, wxALL, 3);
     auto* delayGrid = NewGrid();
-    AddRow(delayGrid, jacquardBox, "纱嘴带出等待转数", NewEdit(jacquardBox, IDC_YARN_DELAY, true));
+    AddLabelledRow(delayGrid, jacquardBox, "纱嘴带出等待转数", NewEdit(jacquardBox, IDC_YARN_DELAY, true));
     jacquard->Add(delayGrid, 0, wxEXPAND | wxALL, 3);
 
     auto* left = new wxBoxSizer(wxVERTICAL);

@@ -45,6 +45,11 @@ wxStaticText* NewLabel(wxWindow* parent, const char* text) {
     return new wxStaticText(parent, wxID_ANY, wxString::FromUTF8(text));
 }
 
+void AddLabelledRow(wxFlexGridSizer* grid, wxWindow* parent, const char* label, wxWindow* control) {
+    grid->Add(NewLabel(parent, label), 0, wxALIGN_CENTER_VERTICAL);
+    grid->Add(control, 0, wxEXPAND);
+}
+
 wxBoxSizer* NewOkCancelRow(wxWindow* dialog) {
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     auto* ok = new wxButton(dialog, wxID_OK, wxString::FromUTF8("确定(&O)"));

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 class wxBoxSizer;
+class wxFlexGridSizer;
 class wxRadioButton;
 class wxStaticBoxSizer;
 class wxStaticText;
@@ -21,6 +22,8 @@ wxStaticBoxSizer* NewRadioGroup(wxWindow* dialog, const char* title, int firstId
 // An edit box; with `digitsOnly` only digits can be typed into it.
 wxTextCtrl* NewEdit(wxWindow* parent, int id, bool digitsOnly);
 wxStaticText* NewLabel(wxWindow* parent, const char* text);
+// A row of a two-column grid: the label (a child of parent), then the control.
+void AddLabelledRow(wxFlexGridSizer* grid, wxWindow* parent, const char* label, wxWindow* control);
 // The row of "确定(&O)" (the default button) and "取消(&C)".
 wxBoxSizer* NewOkCancelRow(wxWindow* dialog);
 

@@ -300,17 +300,9 @@ void WriteMarks(const Cells& cells, const std::vector<zt::POINT>& points, uint8_
 }  // namespace
 
 std::vector<int> GetClearActs() {
-    using namespace setting;
-    struct Key {
-        zt::SettingKey key;
-        int group;
-    };
-    static constexpr Key kKeys[] = {
-        {kClearEdgeAct1, 1},   {kClearEdgeAct2, 2}, {kClearEdgeAct4, 4},    {kClearEdgeAct5, 5},
-        {kClearEdgeAct17, 17}, {kClearEdgeAct0, 0}, {kClearEdgeAct187, 187}};
     std::vector<int> acts;
-    for (const Key& key : kKeys) {
-        if (TheSettings().Int(key.key) != 0) acts.push_back(key.group);
+    for (const ClearEdgeAct& act : kClearEdgeActs) {
+        if (TheSettings().Int(act.key) != 0) acts.push_back(act.group);
     }
     return acts;
 }

@@ -7,6 +7,7 @@
 #include "korvane/document/act_step_tables.h"
 #include "korvane/document/fill_region.h"
 #include "korvane/document/shape_records.h"
+#include "korvane/settings/setting_keys.h"
 #include "platform/win/types.h"
 
 // Clear edge: along the body edges, the top rows and the neck of a placed garment piece,
@@ -25,8 +26,18 @@ struct ClearEdgePiece {
     int32_t originRow = 1;
 };
 
-// The enabled action groups 1, 2, 4, 5, 17, 0 and 187, in that order: those whose key
-// [ClearEdge] Act<group> is not 0 (Act187 defaults to 187, the others to 1).
+// The switches of the action groups, in the order the settings dialog writes them: a
+// group is cleared while its key is not 0 (Act187 defaults to 187, the others to 1).
+struct ClearEdgeAct {
+    zt::SettingKey key;
+    int group;
+};
+inline constexpr ClearEdgeAct kClearEdgeActs[] = {
+    {setting::kClearEdgeAct1, 1},   {setting::kClearEdgeAct2, 2}, {setting::kClearEdgeAct4, 4},
+    {setting::kClearEdgeAct5, 5},   {setting::kClearEdgeAct17, 17}, {setting::kClearEdgeAct0, 0},
+    {setting::kClearEdgeAct187, 187}};
+
+// The enabled action groups 1, 2, 4, 5, 17, 0 and 187, in that order.
 std::vector<int> GetClearActs();
 
 // Whether a cell holding `code` is cleared at `position` (0 at the edge needle, `range`

@@ -118,6 +118,14 @@ inline constexpr zt::SettingKey kInitDataKnitSpeed{"InitData", "KnitSpeed"};
 inline constexpr zt::SettingKey kInitDataStartSpeed{"InitData", "StartSpeed"};
 inline constexpr zt::SettingKey kInitDataRibwarn{"InitData", "RIBWARN"};
 
+// [InitData], the carriers of the shaping generators
+inline constexpr zt::SettingKey kInitDataFsyn3{"InitData", "FSYN3"};
+inline constexpr zt::SettingKey kInitDataFsyn4{"InitData", "FSYN4"};
+inline constexpr zt::SettingKey kInitDataYarn1Pair{"InitData", "YARN1_PAIR"};
+inline constexpr zt::SettingKey kInitDataYarn2Pair{"InitData", "YARN2_PAIR"};
+inline constexpr zt::SettingKey kInitDataRibLycraYarn{"InitData", "RIBLYCARYARN"};
+inline constexpr zt::SettingKey kInitDataPpYarn{"InitData", "PP_YARN"};
+
 // [PType]
 inline constexpr zt::SettingKey kPTypePType{"PType", "PType"};
 inline constexpr zt::SettingKey kPTypeDumu{"PType", "Dumu"};

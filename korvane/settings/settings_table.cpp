@@ -112,18 +112,19 @@ constexpr zt::SettingDef kTable[] = {
     IntSetting(kStitchSgnVcllrRght6, 76, 0, 255),
     IntSetting(kStitchSgnVcllrRght7, 77, 0, 255),
     // [InitData]
-    // Carriers 1-16; another value names none
-    IntSetting(kInitDataFsyn1, 1),
-    IntSetting(kInitDataFsyn2, 8),
-    IntSetting(kInitDataGauze1, 3),
-    IntSetting(kInitDataGauze2, 0),
-    IntSetting(kInitDataSecondYarn, 6),
+    // Carriers 1-16 (a list of the 16, stored as index + 1, or of "0" and the 16, stored as
+    // the index); another value names none
+    ListSetting(kInitDataFsyn1, 1, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataFsyn2, 8, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataGauze1, 3, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataGauze2, 0, 17, StoredForm::kIndex),
+    ListSetting(kInitDataSecondYarn, 6, 16, StoredForm::kIndexPlusOne),
     ListSetting(kInitDataDumu1, 8, 32, StoredForm::kIndexPlusOne),
     ListSetting(kInitDataDumu2, 23, 32, StoredForm::kIndexPlusOne),
     IntSetting(kInitDataSpeed1, 8),
     IntSetting(kInitDataSpeed2, 23),
-    IntSetting(kInitDataRibsyn, 0),
-    IntSetting(kInitDataExyn, 0),
+    FlagSetting(kInitDataRibsyn, 0),
+    FlagSetting(kInitDataExyn, 0),
     // Split-neck rollers "1 转" to "4 转"
     ListSetting(kInitDataRollers, 2, 4, StoredForm::kIndexPlusOne),
     FlagSetting(kInitDataDrawout, 0),
@@ -134,6 +135,13 @@ constexpr zt::SettingDef kTable[] = {
     ListSetting(kInitDataKnitSpeed, 0, 33, StoredForm::kIndex),
     ListSetting(kInitDataStartSpeed, 0, 33, StoredForm::kIndex),
     FlagSetting(kInitDataRibwarn, 1),
+    // [InitData], the carriers of the shaping generators; 0 switches a function off
+    ListSetting(kInitDataFsyn3, 12, 17, StoredForm::kIndex),
+    ListSetting(kInitDataFsyn4, 15, 17, StoredForm::kIndex),
+    ListSetting(kInitDataYarn1Pair, 0, 17, StoredForm::kIndex),
+    ListSetting(kInitDataYarn2Pair, 0, 17, StoredForm::kIndex),
+    ListSetting(kInitDataRibLycraYarn, 2, 16, StoredForm::kIndexPlusOne),
+    ListSetting(kInitDataPpYarn, 0, 17, StoredForm::kIndex),
     // [PType]
     // The bind-off method "1P(1)", "2P(1)", "1P(2)" .. "2P(4)"
     ListSetting(kPTypePType, 1, 8, StoredForm::kIndexPlusOne),

@@ -66,6 +66,7 @@ constexpr std::array kSettingsMenu = {
     MenuSeparator(),
     MenuCommand(36018, "使用者巨集(&U)"),
     MenuCommand(32967, "纱嘴度目分段(&G)"),
+    MenuCommand(36020, "清边(&C)"),
 };
 
 constexpr std::array kCompileMenu = {
