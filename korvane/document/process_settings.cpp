@@ -1,6 +1,5 @@
 #include "korvane/document/process_settings.h"
 
-#include "korvane/frame/core/display_flags.h"
 #include "korvane/settings/page_values.h"
 #include "korvane/settings/setting_keys.h"
 
@@ -45,14 +44,6 @@ void SaveProcessSettings(const ProcessSettings& s, zt::Settings& ini) {
     PutChoice(ini, kInitDataMaxRock, s.maxRock);
     PutChoice(ini, kInitDataFsStart, s.wasteStart);
     PutSwitch(ini, kInitDataNewSink, s.newSinker);
-}
-
-void LoadDecMissFlag(const zt::Settings& ini, uint32_t& viewFlags) {
-    if ((ini.Int(setting::kInitDataDecMiss) & 1) != 0) {
-        viewFlags |= kViewDecMiss;
-    } else {
-        viewFlags &= ~kViewDecMiss;
-    }
 }
 
 }  // namespace korvane

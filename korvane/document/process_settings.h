@@ -51,8 +51,4 @@ inline bool RollersEnabled(const ProcessSettings& s) { return s.neckSplit; }
 // otherwise, so a list entry -1 keeps its stored value. RIBWARN is always set to 0.
 void SaveProcessSettings(const ProcessSettings& s, zt::Settings& ini);
 
-// Start-up: bit 0 of [InitData] DECMISS becomes view-flag kViewDecMiss, the other bits
-// kept. A page save changes it at the next start.
-void LoadDecMissFlag(const zt::Settings& ini, uint32_t& viewFlags);
-
 }  // namespace korvane

@@ -106,16 +106,6 @@ void LoadFillPicSet(const zt::Settings& settings) {
     s.g_nFillPicBase = static_cast<int16_t>(settings.Int(kFillpicsetStandard));
 }
 
-void LoadToolSettings(const zt::Settings& settings) {
-    LoadLineSet(settings);
-    LoadPointSet(settings);
-    LoadRhombusSet(settings);
-    LoadRotateSet(settings);
-    LoadZoomSet(settings);
-    LoadFillSet(settings);
-    LoadFillPicSet(settings);
-}
-
 void ApplyLineStyle(unsigned style, int num, int inter) {
     // Each preset as {gap, drawn}, read like its radio text "gap 隔 drawn".
     static constexpr uint16_t kPresets[7][2] = {{0, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 1}, {2, 2}};

@@ -48,8 +48,6 @@ void LoadRotateSet(const zt::Settings& settings);
 void LoadZoomSet(const zt::Settings& settings);
 void LoadFillSet(const zt::Settings& settings);
 void LoadFillPicSet(const zt::Settings& settings);
-// All seven, in that order.
-void LoadToolSettings(const zt::Settings& settings);
 
 // The dashed-line period of line style `style`: the presets 0-6 ("实心", "1 隔 1" ..
 // "2 隔 2"), or for any other style ("自定义") `num` cells left out and `inter` drawn.

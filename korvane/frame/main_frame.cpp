@@ -27,7 +27,6 @@
 #include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/dec_table.h"
-#include "korvane/document/process_settings.h"
 #include "korvane/document/project_file.h"
 #include "korvane/edit/tool_settings.h"
 #include "korvane/frame/child_frame.h"

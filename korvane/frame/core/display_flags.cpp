@@ -23,6 +23,14 @@ bool SaveDisplayFlags(zt::Settings& settings, uint32_t displayFlags) {
     return settings.Save();
 }
 
+void LoadDecMissFlag(const zt::Settings& settings, uint32_t& viewFlags) {
+    if ((settings.Int(setting::kInitDataDecMiss) & 1) != 0) {
+        viewFlags |= kViewDecMiss;
+    } else {
+        viewFlags &= ~kViewDecMiss;
+    }
+}
+
 void ResetMirrorViewFlags(uint32_t& viewFlags) { viewFlags &= ~(kViewMirrorDraw | kViewCenterLocked); }
 
 ViewBarAction ToggleViewBar(int id, uint32_t& displayFlags, uint32_t& viewFlags) {

@@ -48,6 +48,10 @@ uint32_t LoadDisplayFlags(const zt::Settings& settings);
 // written.
 bool SaveDisplayFlags(zt::Settings& settings, uint32_t displayFlags);
 
+// Start-up: bit 0 of [InitData] DECMISS becomes view-flag kViewDecMiss, the other bits
+// kept. A page save changes it at the next start.
+void LoadDecMissFlag(const zt::Settings& settings, uint32_t& viewFlags);
+
 // At the frame's creation mirror drawing is off and the centre line unlocked.
 void ResetMirrorViewFlags(uint32_t& viewFlags);
 

@@ -40,6 +40,17 @@ void Scramble() {
     s.g_nRotateAngle = s.g_nZoomWidth = s.g_nZoomHeight = 9;
 }
 
+// All seven loaders.
+void LoadToolSettings(const zt::Settings& settings) {
+    LoadLineSet(settings);
+    LoadPointSet(settings);
+    LoadRhombusSet(settings);
+    LoadRotateSet(settings);
+    LoadZoomSet(settings);
+    LoadFillSet(settings);
+    LoadFillPicSet(settings);
+}
+
 // The loaders over the settings file ini.
 void LoadFrom(const std::string& ini) {
     const zt::Settings file(SettingsTable(), [&] { return ini; });
