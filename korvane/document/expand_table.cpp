@@ -2,12 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
-#include <span>
 
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/side_files.h"
-#include "korvane/document/side_files_io.h"
+#include "korvane/document/param_templates.h"
 #include "korvane/res/string_catalogue.h"
 
 namespace korvane {
@@ -101,8 +99,7 @@ void StoreExpandParam(CKorvaneDoc& doc, const tagEXPANDPARAM& table) {
 
 void SaveExpandParam(CKorvaneDoc& doc, const tagEXPANDPARAM& table) {
     StoreExpandParam(doc, table);
-    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(&table), sizeof table);
-    if (!WriteTemplateStart(".spr", bytes)) ShowSideFileError(LoadString(IDS_STRING40488));
+    SaveExpandTemplate(doc);
 }
 
 }  // namespace korvane

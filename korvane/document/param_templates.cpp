@@ -7,6 +7,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/side_files.h"
 #include "korvane/document/side_files_io.h"
+#include "korvane/res/string_catalogue.h"
 
 namespace korvane {
 namespace {
@@ -30,6 +31,10 @@ bool SaveDumuTemplate(const CKorvaneDoc& doc) {
 
 bool SaveSpeedTemplate(const CKorvaneDoc& doc) {
     return SaveParamTemplate(".spd", ParamBlockBytes(doc.SpeedParam()), "写速度数据失败");
+}
+
+bool SaveExpandTemplate(const CKorvaneDoc& doc) {
+    return SaveParamTemplate(".spr", ParamBlockBytes(doc.ExpandParam()), LoadString(IDS_STRING40488));
 }
 
 bool SaveYarnStopTemplate(const CKorvaneDoc& doc) {

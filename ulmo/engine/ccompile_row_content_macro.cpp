@@ -33,9 +33,10 @@ int CCompile::HasUnion(const uint8_t* row, int width) {
 void CCompile::GetCurLineColor(const uint8_t* src, uint8_t* des, int width, uint8_t macro,
                                uint8_t line) const {
     if (src == nullptr || des == nullptr || line >= CCPL::kMacroSteps) return;
+    const uint8_t* block = UnionData();
     for (int i = 0; i < width; ++i) {
         if (!IsUnionCode(src[i])) continue;
-        const uint8_t* column = LineColumn(UnionData(), macro, src[i]);
+        const uint8_t* column = LineColumn(block, macro, src[i]);
         if (column == nullptr) return;
         des[i] = column[line];
     }
@@ -43,10 +44,11 @@ void CCompile::GetCurLineColor(const uint8_t* src, uint8_t* des, int width, uint
 
 uint8_t CCompile::GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const {
     if (row == nullptr) return kNoLine;
+    const uint8_t* block = UnionData();
     uint8_t first = kNoLine;
     for (int i = 0; i < width; ++i) {
         if (!IsMacroColor(row[i])) continue;
-        const uint8_t* column = LineColumn(UnionData(), macro, row[i]);
+        const uint8_t* column = LineColumn(block, macro, row[i]);
         if (column == nullptr) return kNoLine;
         for (uint8_t line = 0; line < first; ++line) {
             if (column[line] != 0) {
@@ -58,7 +60,7 @@ uint8_t CCompile::GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const 
     // No colour with a defined line: there is no line whose codes could be taken.
     if (first == kNoLine) return kNoLine;
     for (int i = 0; i < width; ++i) {
-        if (IsMacroColor(row[i])) row[i] = LineColumn(UnionData(), macro, row[i])[first];
+        if (IsMacroColor(row[i])) row[i] = LineColumn(block, macro, row[i])[first];
     }
     return first;
 }
@@ -66,10 +68,11 @@ uint8_t CCompile::GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const 
 uint8_t CCompile::GetUnionNxtPos(const uint8_t* row, int width, uint8_t macro,
                                  uint8_t line) const {
     if (row == nullptr) return kNoLine;
+    const uint8_t* block = UnionData();
     uint8_t next = kNoLine;
     for (int i = 0; i < width; ++i) {
         if (!IsUnionCode(row[i])) continue;
-        const uint8_t* column = LineColumn(UnionData(), macro, row[i]);
+        const uint8_t* column = LineColumn(block, macro, row[i]);
         if (column == nullptr) return kNoLine;
         for (int l = line + 1; l < next; ++l) {
             if (column[l] != 0) {
