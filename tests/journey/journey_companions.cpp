@@ -69,7 +69,7 @@ constexpr struct {
 constexpr int kPanelPoints = 9;
 
 // Whether the panel's labels show `text`, now or within a moment.
-bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 3s) {
+bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 10s) {
     return zt_test::WaitFor([&] {
         return ScreenShowsText(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height, text,
                                kPanelPoints);
@@ -78,7 +78,7 @@ bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 3s)
 
 // Whether the row label shows row `row` of `rows`, now or within a moment: the labels
 // of the rows either side differ from it in a few pixels only, so it is the closest.
-bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = 3s) {
+bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = 10s) {
     auto differing = [&](int r) {
         return ScreenTextDiffering(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height,
                                    stovik::RowLabel(r, rows), kPanelPoints);
@@ -130,7 +130,7 @@ std::optional<std::string> KnittedAreaDifference(const stovik::CStovikDoc& expec
 // The view paints a moment after the panel's labels show: waited for.
 void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
     std::optional<std::string> difference;
-    zt_test::WaitFor([&] { return !(difference = KnittedAreaDifference(expected)); }, 3s);
+    zt_test::WaitFor([&] { return !(difference = KnittedAreaDifference(expected)); }, 10s);
     EXPECT_EQ(difference, std::nullopt);
 }
 
@@ -159,11 +159,11 @@ void ExpectRulerMarks(const stovik::CStovikDoc& expected, int line) {
 void TakeBackKeyboard(JourneySession& session, const ShownWindow& frame) {
     session.Click(At(frame, kCompileMenu.x, kCompileMenu.y));
     const std::optional<ShownWindow> menu = session.WaitForWindowWhere(
-        [&](const ShownWindow& w) { return w.id != frame.id && w.width < frame.width / 4; }, 3s);
+        [&](const ShownWindow& w) { return w.id != frame.id && w.width < frame.width / 4; }, 10s);
     ASSERT_TRUE(menu.has_value());
     session.KeyOn(*menu, WXK_ESCAPE);
     EXPECT_TRUE(zt_test::WaitFor([&] { return !session.WaitForWindowWhere(
-        [&](const ShownWindow& w) { return w.id == menu->id; }, 0ms).has_value(); }, 3s));
+        [&](const ShownWindow& w) { return w.id == menu->id; }, 0ms).has_value(); }, 10s));
 }
 
 // What a window manager's close box does: asks the window to close.

@@ -24,6 +24,12 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
+// GTK's file chooser: the only large window without a title. It can take many seconds
+// to come up on a loaded machine (the sanitized suite runs eight programs at once).
+std::optional<ShownWindow> WaitForFileChooser(const JourneySession& session) {
+    return session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; }, 30s);
+}
+
 constexpr int kCols = 60;
 constexpr int kRows = 80;
 // The jacquard band: rows 31-50 (counted from 1 at the bottom, as the ruler does),
@@ -310,13 +316,13 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     const uint32_t covered = JourneySession::Pixel(cell);
     session.Click(At(*groups, groups->width + kGroupOkFromRight, groups->height + kGroupOkFromBottom));  // "确定(O)"
     EXPECT_TRUE(session.WaitWindowGone("纱嘴组设定"));
-    EXPECT_TRUE(zt_test::WaitFor([&] { return JourneySession::Pixel(cell) != covered; }, 5s));
+    EXPECT_TRUE(zt_test::WaitFor([&] { return JourneySession::Pixel(cell) != covered; }, 20s));
     EXPECT_TRUE(session.Screenshot(1, "design"));
 
     // "保存": the save dialog proposes Draw1.sch; the project's path is typed over it.
     session.KeyOn(*korvane.Frame(), 'S', wxMOD_CONTROL);
     const std::optional<ShownWindow> save =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+        WaitForFileChooser(session);
     EXPECT_TRUE(save.has_value());
     if (!save) return design;
     // The first file dialog opens in the home folder: the whole path is typed.
@@ -375,7 +381,7 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
     ASSERT_FALSE(refused.empty());
     session.KeyOn(*korvane.Frame(), 'O', wxMOD_CONTROL);
     const std::optional<ShownWindow> open =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+        WaitForFileChooser(session);
     ASSERT_TRUE(open.has_value());
     EXPECT_TRUE(session.EnterInFileDialog(*open, 'L', "broken.sch"));  // the location field
     const std::optional<ShownWindow> message = session.WaitForWindow("信息");
@@ -393,7 +399,7 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
     const std::string fail = session.projects() + "/fail.sch";
     korvane.Menu('F', {'A'});  // "另存为(&A)..."
     const std::optional<ShownWindow> save =
-        session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; });
+        WaitForFileChooser(session);
     ASSERT_TRUE(save.has_value());
     ASSERT_TRUE(session.EnterInFileDialog(*save, 'A', "fail.sch"));
     ASSERT_TRUE(session.WaitForWindow("PLAIVO - [fail.sch]").has_value());
