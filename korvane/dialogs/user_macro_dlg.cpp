@@ -46,8 +46,10 @@ CUserMacroDlg::CUserMacroDlg(wxWindow* parent, CColorToolBar* colorBar, tagUSERM
         grid_.ResetPage();
         Redraw(patternPanel_);
     }, IDC_RESET);
+    // Home and End on a focused bar move it by themselves: the panels follow it there.
     for (const auto& type : {wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN, wxEVT_SCROLL_PAGEUP,
-                                   wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK})
+                             wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_TOP,
+                             wxEVT_SCROLL_BOTTOM})
         Bind(type, &CUserMacroDlg::OnScroll, this);
     patternPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnPatternDown, this);
     settingPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnSettingDown, this);
@@ -127,7 +129,7 @@ void CUserMacroDlg::OnScroll(wxScrollEvent& event) {
     const bool rows = event.GetId() == IDC_VSCROLL;
     const int now = rows ? grid_.RowPos() : grid_.FirstColumn();
     const wxEventType type = event.GetEventType();
-    int next = event.GetPosition();  // thumb tracking
+    int next = event.GetPosition();  // the thumb, Home, End
     if (type == wxEVT_SCROLL_LINEUP) next = now - 1;
     if (type == wxEVT_SCROLL_LINEDOWN) next = now + 1;
     if (type == wxEVT_SCROLL_PAGEUP) next = now - kMacroScrollPage;
