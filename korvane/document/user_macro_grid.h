@@ -38,7 +38,7 @@ std::string UserMacroTemplatePath();
 
 class UserMacroGrid {
 public:
-    explicit UserMacroGrid(tagUSERMACROLIB& lib = GetUserMacroLib()) : lib_(lib) {}
+    explicit UserMacroGrid(tagUSERMACROLIB& lib) : lib_(lib) {}
 
     const tagUSERMACROLIB& Library() const { return lib_; }
 
