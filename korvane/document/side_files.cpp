@@ -117,10 +117,9 @@ int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
     return 0;
 }
 
-// The program folder's templates, without their extension.
-std::string TemplateBase() { return GetAppDir() + "/template/template"; }
-
 }  // namespace
+
+std::string TemplateBase() { return GetAppDir() + "/template/template"; }
 
 int ReadSprFile(CKorvaneDoc& doc, const std::string& base) {
     return ReadBlocks(

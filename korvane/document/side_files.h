@@ -85,6 +85,9 @@ void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
 // leaves the block as it is.
 void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib = GetUserMacroLib());
 
+// The program folder's templates, without their extension.
+std::string TemplateBase();
+
 // A parameter dialog's OK: `block` over the start of the template file with this
 // extension (".spr", ...), the file's bytes beyond it kept; a missing file is made. The
 // file is replaced whole; false, and nothing changed, when it cannot be read or written.

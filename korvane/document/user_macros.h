@@ -26,6 +26,12 @@ struct tagUSERMACROLIB {
     uint8_t& Option(int m, int column, int row) {
         return bOption[m][column * kUserMacroRows + row];
     }
+    uint8_t Pattern(int m, int column, int row) const {
+        return bPattern[m][column * kUserMacroRows + row];
+    }
+    uint8_t Option(int m, int column, int row) const {
+        return bOption[m][column * kUserMacroRows + row];
+    }
     uint8_t* Bytes() { return &bPattern[0][0]; }
     const uint8_t* Bytes() const { return &bPattern[0][0]; }
 };

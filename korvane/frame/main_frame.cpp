@@ -24,6 +24,7 @@
 #include "korvane/dialogs/shadow_dlg.h"
 #include "korvane/dialogs/shortcut_key_dlg.h"
 #include "korvane/dialogs/upgrade_record_dlg.h"
+#include "korvane/dialogs/user_macro_dlg.h"
 #include "korvane/dialogs/yarn_dumu_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/dec_table.h"
@@ -87,6 +88,7 @@ constexpr int kShadow = 32941;
 constexpr int kOptions = 32701;
 constexpr int kYarnDumu = 32967;
 constexpr int kShortcutKeys = 32889;
+constexpr int kUserMacro = 36018;
 
 // The lowest and highest command ids the frame's menus and bars carry.
 constexpr int kFirstCommand = 32601;
@@ -157,6 +159,7 @@ CMainFrame::CMainFrame(CZTTooltip* tip)
     SetTimer(kClockTimer, 1000);
     panorama_ = new CPanoramaDlg(this);
     panorama_->Move(wxGetDisplaySize().x - 2 * panorama_->GetSize().x, 80);
+    userMacro_ = new CUserMacroDlg(this, colorBar_);
     ShowFlaggedBars();
     StartAutoSave(TheSettings().Int(setting::kSaveAutoTime));
     LoadGlobalSettings();
@@ -200,6 +203,8 @@ CMainFrame::~CMainFrame() {
     if (tip_ != nullptr) tip_->SetHooks({});
     panorama_->Destroy();
     panorama_ = nullptr;
+    userMacro_->Destroy();
+    userMacro_ = nullptr;
     // As before, a settings file that cannot be written keeps its flags, without a message.
     SaveDisplayFlags(TheSettings(), displayFlags_);
     SaveMirrorPairs(MirrorPairsPath(), mirrorPairs_);
@@ -607,6 +612,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kOptions:
     case kYarnDumu:
     case kShortcutKeys:
+    case kUserMacro:
         return true;
     default:
         return id >= zt::ui::kRecentFileFirstId && id < zt::ui::kRecentFileFirstId + zt::ui::kRecentFileCount;
@@ -680,6 +686,11 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         keys.ShowModal();
         return;
     }
+    case kUserMacro:
+        userMacro_->Show();
+        userMacro_->Raise();
+        userMacro_->RedrawPanels();
+        return;
     case kFileSave:
     case kFileSaveAs:
         if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {

@@ -39,6 +39,7 @@ class CKorvaneDocument;
 class CKorvaneView;
 class CMdiClient;
 class CPanoramaDlg;
+class CUserMacroDlg;
 
 // Window ids of the bars (the tool bars' resource ids).
 inline constexpr int kPaintToolBarId = 128;
@@ -167,6 +168,9 @@ public:
     // The panorama "全景窗口": made with the frame at x = screen width - 2 x its width,
     // y = 80, shown while display-flag bit 8 is set (32609), destroyed with the frame.
     CPanoramaDlg* GetPanorama() const { return panorama_; }
+    // The user-macro window "使用者巨集": made hidden with the frame (reading
+    // template.unn), shown by 36018, destroyed with the frame.
+    CUserMacroDlg* GetUserMacroDlg() const { return userMacro_; }
 
 protected:
     // New, save and save as: on the largest canvas they take seconds. Opening shows the
@@ -175,6 +179,7 @@ protected:
 
 private:
     CPanoramaDlg* panorama_ = nullptr;
+    CUserMacroDlg* userMacro_ = nullptr;
     struct Page {
         wxWindow* window;
         zt::ui::ZtDocument* document;
