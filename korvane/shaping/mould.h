@@ -12,16 +12,11 @@
 #include <vector>
 
 #include "korvane/document/shape_records.h"
+#include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
 
 class CKorvaneDoc;
-
-inline constexpr int kShapeTableSteps = 50;
-// A shaping table as the designer edits it: 50 steps, the bottom of the piece first.
-using ShapeTable = std::array<tagSHAPEROW, kShapeTableSteps>;
-// An edge pair of row lists, left first.
-using ShapeListPair = std::array<ShapeRowList, 2>;
 
 // Table kinds of the table tab, as the form addresses its tables with a side.
 inline constexpr int kOutlineKind = 0;
@@ -163,10 +158,10 @@ public:
     int16_t GetNeckRow() const;
 
     // Measures that combine tables with parameters.
-    int16_t GetLeftExtension(const ShapeListPair& outline, const ShapeListPair& vneck) const;
-    int16_t GetRightExtension(const ShapeListPair& outline, const ShapeListPair& vneck) const;
-    int16_t GetNeckRightReach(const ShapeListPair& vneck) const;
-    int16_t GetTopWidth(const ShapeListPair& outline) const;
+    int16_t GetLeftExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    int16_t GetRightExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    int16_t GetNeckRightReach(const ShapeRowPair& vneck) const;
+    int16_t GetTopWidth(const ShapeRowPair& outline) const;
     int16_t GetListRowHeight(const ShapeTable& table, int kind, int step) const;
     bool IsVNeckShoulderOnly() const;
     bool HasVNeckShoulder() const;
@@ -182,7 +177,7 @@ public:
 
     // Validation and check figures.
     bool ValidateTables() const;
-    bool ValidateRowLists(const ShapeListPair& outline, const ShapeListPair& vneck) const;
+    bool ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
     int IsStartWidthRibMatch() const;
     void GetCheckInfo(tagSHAPECHECK& info);
     int GetNetChangeBeforeBindOff(const ShapeRowList& list) const;
@@ -226,8 +221,8 @@ public:
 
     // Shoulder lists of a two-system piece, per side (left first), from the last
     // normalisation of an outline table.
-    std::array<ShapeRowList, 2> m_vFlatShoulder;
-    std::array<ShapeRowList, 2> m_vFinalShoulder;
+    ShapeRowPair m_vFlatShoulder;
+    ShapeRowPair m_vFinalShoulder;
 
 private:
     static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU
