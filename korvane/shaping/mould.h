@@ -174,6 +174,9 @@ public:
     void MergePlainStepsVNeck(ShapeTable& copy, const ShapeTable& src) const;
     void ExtractFlatShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
     void ExtractFinalShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
+    // The row lists of normalised copies of the four edge tables (outline ones aligned),
+    // as the figures, the check and the execution read them.
+    void MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck);
 
     // Validation and check figures.
     bool ValidateTables() const;
@@ -229,6 +232,14 @@ private:
     static constexpr uint32_t kAutoNeckMode = 0x2;       // [InitData] AUTONECK
 
     MouldControl& Edit(int id);
+    // [InitData] MUSHU and AUTONECK into the mode flags.
+    void ReadModeFlags();
+    // "左超出" and "右超出" from the outline's row lists.
+    void ShowOverhangs(const ShapeRowPair& outline);
+    // Automatic neck position: "开领位置" from the outline and V-neck heights.
+    void ShowAutoNeckPosition();
+    // The end of every table command: figures, list and window.
+    void EndTableCommand();
     void Repaint() const;
 
     const CKorvaneDoc& m_doc;
