@@ -1,0 +1,258 @@
+#pragma once
+// CMould: the simple-shaping form "简易成型" without its window. It holds the five shaping
+// tables and the piece parameters as the dialog's controls hold them (text, items,
+// selection, check, enabled); every getter parses the controls when called, so a value
+// always reflects what the form shows. The window only mirrors this state.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "korvane/document/shape_records.h"
+#include "korvane/shaping/shape_tables.h"
+
+namespace korvane {
+
+class CKorvaneDoc;
+
+// Table kinds of the table tab, as the form addresses its tables with a side.
+inline constexpr int kOutlineKind = 0;
+inline constexpr int kVNeckKind = 1;
+inline constexpr int kMarkKind = 2;
+
+// Controls of the form, by their dialog identifiers.
+namespace mould_id {
+inline constexpr int kTailMaxWidth = 1116;   // "最大宽度"
+inline constexpr int kStartWidth = 1117;     // "起针宽度"
+inline constexpr int kOffset = 1118;         // "水平偏移"
+inline constexpr int kBaseWidth = 1119;      // "基础宽度"
+inline constexpr int kNeckPosition = 1120;   // "开领位置", turns
+inline constexpr int kLeftOverhang = 1121;   // "左超出"
+inline constexpr int kRightOverhang = 1122;  // "右超出"
+inline constexpr int kMarkSpacing = 1123;
+inline constexpr int kIdleTurns = 1124;      // "空转"
+inline constexpr int kRibTurns = 1125;       // "转数"
+inline constexpr int kLeftShoulder = 1126;   // "左肩"
+inline constexpr int kRightShoulder = 1127;  // "右肩"
+inline constexpr int kLycraTurns = 1128;     // "罗纹加丝转数"
+inline constexpr int kTopWidth = 1216;       // "收针宽度"
+inline constexpr int kStandardRib = 1233;    // "标准"
+inline constexpr int kCustomRibRadio = 1234; // "自定义"
+inline constexpr int kSymmetric = 1235;      // "对称"
+inline constexpr int kAsymmetric = 1236;     // "不对称"
+inline constexpr int kBaseLeft = 1237;       // "左侧"
+inline constexpr int kBaseRight = 1238;      // "右侧"
+inline constexpr int kFrontPiece = 1239;     // "前片"
+inline constexpr int kBackPiece = 1240;      // "后片"
+inline constexpr int kSameRows = 1241;       // "左右同行"
+inline constexpr int kSplitRows = 1242;      // "左右分行"
+inline constexpr int kOneSystem = 1243;      // "1口"
+inline constexpr int kTwoSystems = 1244;     // "2口"
+inline constexpr int kStartBoard = 1265;     // "起底板"
+inline constexpr int kCentreNeedle = 1266;   // "抽中心针"
+inline constexpr int kTailStyle = 1273;      // head-yarn style
+inline constexpr int kRibType = 1274;
+inline constexpr int kNeckMode = 1275;       // "开领模式"
+inline constexpr int kCastOff = 1276;        // "落布"
+inline constexpr int kStartSetting = 1277;   // "起针设定"
+inline constexpr int kCustomRib = 1279;
+inline constexpr int kUnit = 1280;           // rows per turn
+inline constexpr int kMarkStyle = 1281;      // "棉纱记号"
+inline constexpr int kSizeMarks = 1282;
+inline constexpr int kKnitType = 1283;
+inline constexpr int kSideTab = 1401;
+inline constexpr int kTableTab = 1402;
+}  // namespace mould_id
+
+// One control of the form as the window shows it.
+struct MouldControl {
+    std::string text;
+    std::vector<std::string> items;
+    int selection = -1;  // -1: nothing selected
+    bool checked = false;
+    bool enabled = true;
+};
+
+// The table grid (control 1412): 50 rows of 11 column texts.
+struct MouldTableList {
+    static constexpr int kColumns = 11;
+    std::array<std::string, kColumns> titles;
+    std::array<std::array<std::string, kColumns>, kShapeTableSteps> cells;
+    int currentRow = -1;
+    std::vector<int> selectedRows;  // ascending
+};
+
+// The rows-per-turn unit of every form (1-6, 2 at start) and the row clipboard that the
+// forms of all designs share.
+uint8_t ShapeUnit();
+// Back to unit 2 and an empty clipboard.
+void ResetShapeShared();
+
+class CMould {
+public:
+    // The form of `doc`, initialised as a new dialog is; `decMiss` is the start-up
+    // DECMISS flag (steals completed by the normalisation).
+    CMould(const CKorvaneDoc& doc, bool decMiss);
+    CMould(const CMould&) = delete;
+    CMould& operator=(const CMould&) = delete;
+
+    // Controls. Setting an edit's text runs its change handler, as typing does.
+    const MouldControl& Control(int id) const;
+    const std::string& Text(int id) const { return Control(id).text; }
+    void SetText(int id, const std::string& text);
+    bool IsChecked(int id) const { return Control(id).checked; }
+    void SetCheck(int id, bool checked);
+    // Checks `id` and clears the other radios first..last.
+    void CheckRadio(int first, int last, int id);
+    int Selection(int id) const { return Control(id).selection; }
+    void SetSelection(int id, int index);
+    bool IsEnabled(int id) const { return Control(id).enabled; }
+    void Enable(int id, bool enabled);
+    const MouldTableList& TableList() const { return m_list; }
+    MouldTableList& TableList() { return m_list; }
+    // Called when the form wants its window repainted.
+    void SetRepaintHandler(std::function<void()> repaint) { m_repaint = std::move(repaint); }
+
+    // The tables: kind 0 outline, 1 V-neck (side 0 left, 1 right), 2 the mark table.
+    ShapeTable& Table(int kind, int side);
+    const ShapeTable& Table(int kind, int side) const;
+    uint8_t CurrentSide() const { return m_nSide; }
+    uint8_t CurrentTableKind() const { return m_nTableKind; }
+    uint32_t ModeFlags() const { return m_dwModeFlags; }
+    bool IsSelvedgeCountMode() const { return (m_dwModeFlags & kSelvedgeCountMode) != 0; }
+    bool IsAutoNeckMode() const { return (m_dwModeFlags & kAutoNeckMode) != 0; }
+    bool IsDecMiss() const { return m_decMiss; }
+    const CKorvaneDoc& Document() const { return m_doc; }
+
+    // Parameters, read from the controls at each call.
+    int16_t GetStartWidth() const;
+    int16_t GetBaseWidth() const;
+    int16_t GetOffset() const;
+    int16_t GetTailMaxWidth() const;
+    int16_t GetOverhang(int side) const;
+    int16_t GetIdleRows() const;
+    int16_t GetRibRows(uint8_t* innerAddStart = nullptr) const;
+    uint8_t GetLycraRows() const;
+    uint8_t GetKnitType() const;
+    int16_t GetSystemNum() const;
+    int16_t IsBackPiece() const;
+    bool IsSplitRows() const;
+    bool IsSymmetric() const;
+    bool IsBaseRight() const;
+    bool IsCustomRib() const;
+    int16_t GetMarkKind() const;
+    uint8_t GetMarkCode() const;
+    uint8_t GetCentreMarkCode() const;
+    int16_t GetCentreMarkSpacing() const;
+    int16_t GetSizeMarkCount() const;
+    int16_t GetLeftShoulderWidth() const;
+    uint8_t GetRibKind() const;
+    std::string GetRibName() const;
+    std::string GetRibFileName() const;
+    std::string GetRibFilePath() const;
+    int16_t GetRibHeight() const;
+    int16_t GetNeckMode() const;
+    int16_t GetNeckRow() const;
+
+    // Measures that combine tables with parameters.
+    int16_t GetLeftExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    int16_t GetRightExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    int16_t GetNeckRightReach(const ShapeRowPair& vneck) const;
+    int16_t GetTopWidth(const ShapeRowPair& outline) const;
+    int16_t GetListRowHeight(const ShapeTable& table, int kind, int step) const;
+    bool IsVNeckShoulderOnly() const;
+    bool HasVNeckShoulder() const;
+
+    // Normalisation of copies of the tables.
+    void NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side);
+    void NormaliseVNeck(ShapeTable& dst, const ShapeTable& src, int side) const;
+    void AlignBindOffRows(ShapeTable& table, int side) const;
+    void MergePlainSteps(ShapeTable& copy, const ShapeTable& src) const;
+    void MergePlainStepsVNeck(ShapeTable& copy, const ShapeTable& src) const;
+    void ExtractFlatShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
+    void ExtractFinalShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
+    // The row lists of normalised copies of the four edge tables (outline ones aligned),
+    // as the figures, the check and the execution read them.
+    void MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck);
+
+    // Validation and check figures.
+    bool ValidateTables() const;
+    bool ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    int IsStartWidthRibMatch() const;
+    void GetCheckInfo(tagSHAPECHECK& info);
+    int GetNetChangeBeforeBindOff(const ShapeRowList& list) const;
+
+    // The form.
+    void OnInitDialog();
+    void UpdateFigures();
+    void OnChangeShapeEdit(int id);
+    void OnChangeTailMaxWidth();
+    int FillRibTypeList();
+    int FillCustomRibList();
+    void OnStandardRib();
+    void OnCustomRib();
+    void SetRibKind(uint8_t kind);
+    void OnSwapSides();
+    void OnNew();
+
+    // Table editing.
+    void InitTables();
+    void InitTableList();
+    void RefreshTableList(int kind, int side);
+    void SetNarrowColumnTitle();
+    void DeleteTableRow(int kind, int side, int row, bool symmetric);
+    // The list's cell (row, column) changed to the text it now holds.
+    void OnCellChanged(int row, int column);
+    void OnSelchangeTableTab();
+    void OnSelchangeSideTab();
+    void OnClickTableList();
+    void OnInsertRow();
+    void OnDeleteRow();
+    void OnResetRow();
+    void OnResetPage();
+    void OnResetAll();
+    void OnCopyRows();
+    void OnPasteRows();
+    void OnSymmetric();
+    void OnAsymmetric();
+    void OnBaseLeft();
+    void OnBaseRight();
+    void OnSelchangeUnit();
+
+    // Shoulder lists of a two-system piece, per side (left first), from the last
+    // normalisation of an outline table.
+    ShapeRowPair m_vFlatShoulder;
+    ShapeRowPair m_vFinalShoulder;
+
+private:
+    static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU
+    static constexpr uint32_t kAutoNeckMode = 0x2;       // [InitData] AUTONECK
+
+    MouldControl& Edit(int id);
+    // [InitData] MUSHU and AUTONECK into the mode flags.
+    void ReadModeFlags();
+    // "左超出" and "右超出" from the outline's row lists.
+    void ShowOverhangs(const ShapeRowPair& outline);
+    // Automatic neck position: "开领位置" from the outline and V-neck heights.
+    void ShowAutoNeckPosition();
+    // The end of every table command: figures, list and window.
+    void EndTableCommand();
+    void Repaint() const;
+
+    const CKorvaneDoc& m_doc;
+    bool m_decMiss;
+    std::map<int, MouldControl> m_controls;
+    MouldTableList m_list;
+    std::function<void()> m_repaint;
+    uint8_t m_nSide = 0;
+    uint8_t m_nTableKind = 0;
+    // Mark table, outline left and right, V-neck left and right.
+    std::array<ShapeTable, 5> m_tables{};
+    uint32_t m_dwModeFlags = 0;
+};
+
+}  // namespace korvane
