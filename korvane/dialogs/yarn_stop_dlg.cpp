@@ -23,7 +23,8 @@ CYarnStopDlg::CYarnStopDlg(wxWindow* parent, CKorvaneDoc& doc)
             const int carrier = group * kCarriersPerGroup + row;  // 0-15
             // Carriers 9-16 are shown as 11-18.
             const int shown = group == 0 ? carrier + 1 : carrier + 3;
-            const int label = (group == 0 ? IDC_FIRST_ROW_LABEL : IDC_FIRST_RIGHT_LABEL) + row;
+            const int firstLabel = group == 0 ? int{IDC_FIRST_ROW_LABEL} : int{IDC_FIRST_RIGHT_LABEL};
+            const int label = firstLabel + row;
             grid->Add(new wxStaticText(this, label, std::to_string(shown)), 0, wxALIGN_CENTER);
             grid->Add(NewGridEdit(IDC_FIRST_EDIT + 2 * carrier));
             grid->Add(NewGridEdit(IDC_FIRST_EDIT + 2 * carrier + 1));

@@ -391,6 +391,10 @@ void AirBulgeBody(Painter& p, int first, int last, int width) {
     }
 }
 
+}  // namespace
+
+namespace sample_designs {
+
 // The program's user-macro library as it was, put back when the compile is done.
 struct SavedMacros {
     SavedMacros() : copy(std::make_unique<korvane::tagUSERMACROLIB>(korvane::GetUserMacroLib())) {}
@@ -398,7 +402,7 @@ struct SavedMacros {
     std::unique_ptr<korvane::tagUSERMACROLIB> copy;
 };
 
-}  // namespace
+}  // namespace sample_designs
 
 void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
     // The expanded rows of the inlay, the partial jacquard, the macro colours, the
@@ -476,7 +480,7 @@ void BuildSample(CKorvaneDoc& doc, const SampleDesign& d) {
 
 struct SampleRun::Held {
     SampleProgram program;
-    SavedMacros macros;
+    sample_designs::SavedMacros macros;
     korvane::CKorvaneDoc doc;
 };
 
