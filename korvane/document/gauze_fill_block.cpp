@@ -28,7 +28,7 @@ std::optional<GauzeFillRows> ReadPiece(std::span<const uint8_t> file, size_t& at
     at += 4;
     if (count < 0 || static_cast<size_t>(count) > (file.size() - at) / kFillRowSize) return std::nullopt;
     GauzeFillRows rows(static_cast<size_t>(count));
-    std::memcpy(rows.data(), file.data() + at, rows.size() * kFillRowSize);
+    if (!rows.empty()) std::memcpy(rows.data(), file.data() + at, rows.size() * kFillRowSize);
     at += rows.size() * kFillRowSize;
     for (const tagGAUZEFILL& row : rows) {
         if (!IsFillNumber(row.fTurns) || !IsFillNumber(row.fRepeat1) || !IsFillNumber(row.fRepeat2))

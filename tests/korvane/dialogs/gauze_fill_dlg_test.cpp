@@ -17,10 +17,14 @@
 #include "korvane/controls/zt_list_ctrl2.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/side_files.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/core/strip_layout.h"
 #include "korvane/view/opt_view.h"
+#include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_router.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/program_folder.h"
 #include "tests/korvane/controls/list_cells.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
@@ -161,6 +165,36 @@ TEST_F(GauzeFillDlgTest, RowCommandsActOnTheSelectedRow) {
     EXPECT_EQ(list->GetItemCount(), 40);
     EXPECT_EQ(Cell(39, 0), "40");
     EXPECT_EQ(doc_.GauzeFill()->pieces[kFillBack].size(), 40u);
+}
+
+// "打开(&O)": the block of a chosen .yms replaces both tables; a damaged one changes
+// nothing. Each open adds the file's name to the caption.
+TEST_F(GauzeFillDlgTest, OpenReadsTheFillBlockOfAChosenFile) {
+    zt_test::TempFolder folder;
+    CKorvaneDoc other;
+    other.GauzeFill() = GauzeFillTables{};
+    other.GauzeFill()->pieces[kFillFront] = {tagGAUZEFILL{2.5f, 4, 0, {}, 1, 1, 3}};
+    other.GauzeFill()->pieces[kFillBack].resize(3);
+    ASSERT_EQ(WriteYmsFile(other, folder.Path() + "/good"), 1);
+    std::vector<uint8_t> bad = *zt::ReadFileNoCase(folder.Path() + "/good.yms");
+    bad[3072] = 9;  // nine front rows said
+    ASSERT_TRUE(zt::WriteFileAtomic(folder.Path() + "/bad.yms", bad));
+
+    zt::ui::ScriptedDialogs files;
+    files.AnswerFile({wxID_OK, {folder.Path() + "/good.yms"}});
+    files.AnswerFile({wxID_OK, {folder.Path() + "/bad.yms"}});
+    const wxString title = dialog_->GetTitle();
+    Press(dialog_, Dlg::IDC_OPEN);
+    ASSERT_EQ(files.fileRequests.size(), 1u);
+    EXPECT_EQ(files.fileRequests[0].filter, "*.yms|*.yms|");
+    EXPECT_EQ(*doc_.GauzeFill(), *other.GauzeFill());
+    ASSERT_EQ(dialog_->GetList()->GetItemCount(), 1);
+    EXPECT_EQ(Cell(0, 1), "2.5");
+    EXPECT_EQ(dialog_->GetTitle(), title + " good.yms");
+
+    Press(dialog_, Dlg::IDC_OPEN);
+    EXPECT_EQ(*doc_.GauzeFill(), *other.GauzeFill());
+    EXPECT_EQ(dialog_->GetTitle(), title + " good.yms bad.yms");
 }
 
 // The frame over a 60 × 100 design, and a folder to save it in.
