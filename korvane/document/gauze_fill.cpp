@@ -14,8 +14,8 @@ namespace {
 // Counts beyond this are all the same to the fill: it stops at the design's top
 // (at most kMaxCanvasHeight rows) long before.
 constexpr int64_t kCountCap = int64_t{1} << 62;
-// The rows of one block pass count up to this (above any design's height), so that
-// huge repeats cost no more than the rows they could ever fill.
+// The rows of one block pass count up to this at most (above any design's height), so
+// that huge repeats cost no more than the rows they could ever fill.
 constexpr float kBlockRowsCap = 65536.0f;
 // The table total T is a 16-bit value; larger totals saturate.
 constexpr int64_t kTotalCap = 65535;
@@ -56,8 +56,10 @@ float GroupRows(const GauzeFillRows& rows, int i, int g) {
     return s;
 }
 
-// Strip rows of one pass of a block, up to kBlockRowsCap.
-float BlockRows(const GauzeFillRows& rows, const GauzeFillBlock& block) {
+// Strip rows of one pass of a block, counted up to `cap` (which is no more than
+// kBlockRowsCap).
+float BlockRows(const GauzeFillRows& rows, const GauzeFillBlock& block, float cap) {
+    cap = std::min(cap, kBlockRowsCap);
     float s = 0;
     for (int i = block.first, g = 0; i <= block.last; i += g) {
         g = GroupLen(rows, i);
@@ -67,7 +69,7 @@ float BlockRows(const GauzeFillRows& rows, const GauzeFillBlock& block) {
         for (double p = 0; p < passes; ++p) {
             const float before = s;
             for (int k = i; k < i + g; ++k) s = std::trunc(s + 2.0f * rows[k].fTurns);
-            if (s >= kBlockRowsCap) return kBlockRowsCap;
+            if (s >= cap) return cap;
             if (s == before) break;  // the other passes add nothing either
         }
         // The fraction: one row per strip row of the group's rows until F rows.
@@ -76,7 +78,7 @@ float BlockRows(const GauzeFillRows& rows, const GauzeFillBlock& block) {
         for (int k = i; k < i + g && c < f; ++k) {
             const int64_t n = std::min(WholeCount(std::ceil(2.0f * rows[k].fTurns)), f - c);
             c += n;
-            if (static_cast<double>(s) + static_cast<double>(n) >= kBlockRowsCap) return kBlockRowsCap;
+            if (static_cast<double>(s) + static_cast<double>(n) >= cap) return cap;
             s += static_cast<float>(n);
         }
     }
@@ -196,7 +198,9 @@ private:
     void OuterFraction(const GauzeFillBlock& block) {
         const float q = block.repeat2;
         if (Frac(q) == 0) return;
-        float f = Frac(q) * BlockRows(rows_, block);
+        // Past (height + 1) / fraction rows the block's share is more than the design
+        // can take: counting further changes nothing.
+        float f = Frac(q) * BlockRows(rows_, block, static_cast<float>(height_ + 1) / Frac(q) + 1);
         const int64_t limitB = WholeCount(f);
         int64_t cB = 0;
         for (double j = 0; j < q && f > 0; ++j) {
