@@ -9,6 +9,13 @@ int GetRowNeedles(const tagSHAPEROW* row) {
     return row->needlesLow | ((row->needlesHigh >> 5) & 7) << 8;
 }
 
+tagSHAPEROW* SetRowNeedles(tagSHAPEROW* row, int count) {
+    if (row == nullptr) return nullptr;
+    row->needlesLow = static_cast<uint8_t>(count & 0xFF);
+    row->needlesHigh = static_cast<uint8_t>((row->needlesHigh & 0x1F) | ((count & 0x300) >> 3));
+    return row;
+}
+
 int StepRows(const tagSHAPEROW& row, float extraTurns) {
     const float rows = static_cast<float>(row.rowsPerTurn) * (row.turns + extraTurns);
     // Records come from files: keep the conversion defined whatever the float holds.
@@ -16,6 +23,25 @@ int StepRows(const tagSHAPEROW& row, float extraTurns) {
     if (rows >= 32767.0F) return 32767;
     if (rows <= -32768.0F) return -32768;
     return static_cast<int>(rows);
+}
+
+bool HasHalfTurn(const tagSHAPEROW& row) {
+    const int halfTurn = (row.flags & kShapeRowHalfTurnMask) >> 4;
+    return halfTurn == 1 || halfTurn == 2;
+}
+
+int FirstRepetitionRows(const tagSHAPEROW& row) {
+    const int halfTurn = (row.flags & kShapeRowHalfTurnMask) >> 4;
+    if (halfTurn == 1) return StepRows(row, 1.0F);
+    if (halfTurn == 2) return StepRows(row, 0.5F);
+    return StepRows(row);
+}
+
+int StepHeight(const tagSHAPEROW& row) {
+    const int rows = StepRows(row);
+    if (HasHalfTurn(row)) return FirstRepetitionRows(row) + rows * (row.repeat - 1);
+    if (row.op == 'P' || row.op == 'L') return rows;
+    return rows * row.repeat;
 }
 
 int16_t GetTableRows(const ShapeRowList& list, int last) {
@@ -30,16 +56,7 @@ int16_t GetTableRows(const ShapeRowList& list, int last) {
             outerAddHeader = false;  // the first 'W' step is a header without height
             continue;
         }
-        const int rows = StepRows(s);
-        const int halfTurn = (s.flags & kShapeRowHalfTurnMask) >> 4;
-        if (halfTurn == 1 || halfTurn == 2) {
-            sum += static_cast<uint32_t>(StepRows(s, halfTurn == 1 ? 1.0F : 0.5F)) +
-                   static_cast<uint32_t>(rows) * (static_cast<uint32_t>(s.repeat) - 1U);
-        } else if (s.op == 'P' || s.op == 'L') {
-            sum += static_cast<uint32_t>(rows);
-        } else {
-            sum += static_cast<uint32_t>(rows) * s.repeat;
-        }
+        sum += static_cast<uint32_t>(StepHeight(s));
     }
     return static_cast<int16_t>(static_cast<uint16_t>(sum));
 }

@@ -37,7 +37,9 @@ static_assert(offsetof(tagSHAPEROW, op) == 4 && offsetof(tagSHAPEROW, needlesHig
               offsetof(tagSHAPEROW, flags) == 16 && offsetof(tagSHAPEROW, height) == 18);
 
 inline constexpr uint16_t kShapeRowHalfTurnMask = 0x0030;  // 1: first repetition +1 turn, 2: +0.5
+inline constexpr uint16_t kShapeRowShoulderMark = 0x0040;  // closing step of a two-system shoulder
 inline constexpr uint16_t kShapeRowMovedRepeat = 0x0080;   // a repetition went to the step below
+inline constexpr uint16_t kShapeRowReturnStep = 0x1000;    // the '+' step after the shoulder
 
 // The list form of a table that the execution derives and the document keeps: groups
 // unrolled, one element per step.
@@ -104,11 +106,24 @@ struct ShapePiece {
 // The step's needle count, 0-1023 (bits 5-7 of byte 12 give bits 8-10; the writer
 // stores only 8-9); 0 for no step.
 int GetRowNeedles(const tagSHAPEROW* row);
+// Stores a needle count: the low byte and bits 8-9 (bits 5-6 of byte 12, whose bits 0-4
+// stay and bit 7 is cleared), so counts beyond 1023 lose their higher bits. Returns row;
+// nothing is done for no step.
+tagSHAPEROW* SetRowNeedles(tagSHAPEROW* row, int count);
 
 // Knitting rows of one repetition of the step: rows per turn × turns, truncated; the
 // extra turns are the half-turn adjustment of a first repetition. A value that is not
 // a number counts 0 rows; the result stays within 16 bits.
 int StepRows(const tagSHAPEROW& row, float extraTurns = 0.0F);
+
+// Whether the step's first repetition is lengthened (half-turn bits 1 or 2), and the
+// rows of that repetition (StepRows when it is not).
+bool HasHalfTurn(const tagSHAPEROW& row);
+int FirstRepetitionRows(const tagSHAPEROW& row);
+
+// Rows one step adds to a table's height: its first repetition as adjusted and the others,
+// or the rows of one repetition for 'P' and 'L'.
+int StepHeight(const tagSHAPEROW& row);
 
 // Rows of steps 0..last of the list (last cut to the last step; none below 0), the
 // first 'W' step not counted, 'P' and 'L' counted once; a 16-bit sum that wraps.

@@ -61,7 +61,7 @@ inline constexpr int kCastOff = 1276;        // "落布"
 inline constexpr int kStartSetting = 1277;   // "起针设定"
 inline constexpr int kCustomRib = 1279;
 inline constexpr int kUnit = 1280;           // rows per turn
-inline constexpr int kMarkKind = 1281;       // "棉纱记号"
+inline constexpr int kMarkStyle = 1281;      // "棉纱记号"
 inline constexpr int kSizeMarks = 1282;
 inline constexpr int kKnitType = 1283;
 inline constexpr int kSideTab = 1401;
@@ -175,6 +175,9 @@ public:
     void MergePlainStepsVNeck(ShapeTable& copy, const ShapeTable& src) const;
     void ExtractFlatShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
     void ExtractFinalShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
+    // The row lists of normalised copies of the four edge tables (outline ones aligned),
+    // as the figures, the check and the execution read them.
+    void MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck);
 
     // Validation and check figures.
     bool ValidateTables() const;
@@ -279,6 +282,14 @@ private:
     static constexpr uint32_t kAutoNeckMode = 0x2;       // [InitData] AUTONECK
 
     MouldControl& Edit(int id);
+    // [InitData] MUSHU and AUTONECK into the mode flags.
+    void ReadModeFlags();
+    // "左超出" and "右超出" from the outline's row lists.
+    void ShowOverhangs(const ShapeRowPair& outline);
+    // Automatic neck position: "开领位置" from the outline and V-neck heights.
+    void ShowAutoNeckPosition();
+    // The end of every table command: figures, list and window.
+    void EndTableCommand();
     void Repaint() const;
 
     const CKorvaneDoc& m_doc;
