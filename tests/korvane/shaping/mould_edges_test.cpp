@@ -141,9 +141,11 @@ TEST_F(MouldEdgesTest, ATwoSystemShoulderTakesRowsThatTheNextStepGetsBackOnce) {
     outline_ = {side, side};
     form.BuildEdges(outline_, vneck_);
     // Ten rows knitted (10 mod 4 = 2): the left shoulder loses 2 rows, the right one 4; the
-    // next plain step gets 2 back on each side, the one after it nothing.
+    // next plain step gets 2 back on each side, the one after it nothing. The right edge,
+    // 2 rows short, is raised to the left's top.
     EXPECT_EQ(Runs(form.m_vLeftEdge), (Points{{0, 12}, {2, 14}}));
-    EXPECT_EQ(Runs(form.m_vRightEdge), (Points{{19, 10}, {17, 14}}));
+    EXPECT_EQ(Runs(form.m_vRightEdge), (Points{{19, 10}, {17, 14 + 2}}));
+    EXPECT_EQ(At(form.m_ptRightEnd), std::make_pair(17, 0));
 }
 
 TEST_F(MouldEdgesTest, A2x1NarrowingSymbolDrawsItsWiderStep) {
@@ -270,6 +272,19 @@ TEST_F(MouldEdgesTest, NeckEdgesThatEndOnDifferentRowsAreJoinedInTheLowerOnesCol
     EXPECT_EQ(Points(left.begin(), left.begin() + 6), Join({Column(44, 49, 46), Column(42, 45, 44)}));
     EXPECT_EQ(At(form.m_ptNeckLeftEnd), std::make_pair(42, 44));
     EXPECT_EQ(At(form.m_ptNeckRightEnd), std::make_pair(57, 44));
+}
+
+TEST_F(MouldEdgesTest, ATallPieceHasOnePointARowOnEachEdge) {
+    CMould& form = Form(400);
+    const ShapeRowList side(40, Step('-', 25, 2, 2));
+    outline_ = {side, side};
+    form.BuildEdges(outline_, vneck_);
+    ASSERT_EQ(form.GetBodyRows(outline_, vneck_), 4000);
+    EXPECT_EQ(form.m_vLeftEdge.size(), 4000U);
+    EXPECT_EQ(form.m_vRightEdge.size(), 4000U);
+    EXPECT_EQ(At(form.m_vLeftEdge.front()), std::make_pair(0, 3999));
+    EXPECT_EQ(At(form.m_ptLeftEnd), std::make_pair(160, 0));
+    EXPECT_EQ(At(form.m_ptRightEnd), std::make_pair(399 - 160, 0));
 }
 
 TEST_F(MouldEdgesTest, ShiftPointsMovesEveryPointDown) {
