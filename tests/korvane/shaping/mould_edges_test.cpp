@@ -175,6 +175,7 @@ const BindOffCase kBindOffCases[] = {
     // 12 + 9 rows: 1 mod 4; the two-turn shoulder ends on the block's row 4 − 2.
     {"left, no jog", 0, 6, 2, 0, {0, 0, 3, 3, 3, 3, 3, 3, 0}, 0},
     {"left, jog out and back in", 0, 6, 2, 1, {0, 0, 2, 3, 3, 4, 3, 3, 0}, 0},
+    {"left, any GJ_COLOR but 0 jogs", 0, 6, 2, 5, {0, 0, 2, 3, 3, 4, 3, 3, 0}, 0},
     // A one-turn shoulder ends on row 2 and hands its needles to the bind-off record.
     {"left, one-turn shoulder", 0, 6, 1, 0, {0, 0, 3, 3, 3, 3, 3, 3, 0}, -3},
     // 10 + 9 rows: 3 mod 4 on the right.
