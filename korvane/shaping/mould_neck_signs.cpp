@@ -1,0 +1,253 @@
+// The narrowing symbols of the V-neck edges and the codes of the neck area. The walk takes
+// its rows from the neck edges' rules; the codes depend on the neck mode: a tuck ladder
+// for the cut neck (1), a netted area (2), symbols and shoulder marks otherwise.
+#include <algorithm>
+#include <cmath>
+
+#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/mould.h"
+#include "korvane/shaping/sign_sink.h"
+
+namespace korvane {
+
+namespace {
+
+// What both neck walks share.
+struct NeckSignFrame {
+    int mode = 0;
+    bool split = false;
+    bool shoulderWithShaping = false;  // the V-neck tables hold a 'G' besides other shaping
+    int topGap = 0;                    // rows between the neck's top and the body's top
+    uint8_t shoulderCode = 4;
+};
+
+// Where one neck edge stands: its column, the row of its last block's top, the rows made
+// and the row of its last tuck of the ladder.
+struct NeckSignEdge {
+    int x = 0;
+    int y = 0;
+    int done = 0;
+    int lastTuck = 0;
+};
+
+bool NeckSignSignificant(const tagSHAPEROW& s) {
+    return s.turns > 0 || (s.op != '0' && s.op != 'B' && s.op != 'D' && GetRowNeedles(&s) != 0);
+}
+
+// Rows of a block of the neck's left edge; alt carries the mode-4 alternation.
+int NeckLeftRows(const ShapeRowList& list, size_t q, int j, int done, int& alt, const NeckSignFrame& f) {
+    const tagSHAPEROW& s = list[q];
+    int rows = StepRows(s);
+    if (f.mode == 4) {
+        if (rows > 1 && alt == -1) {
+            rows -= 1;
+            alt = 0;
+        }
+        if (done == 0 && rows == 2 && alt == 1) {
+            rows = 3;
+            alt = -1;
+        }
+    }
+    if (j == 0) {
+        const bool narrows = s.op == 'F' || s.op == '-';
+        const bool either = f.split || f.shoulderWithShaping;
+        if (narrows && (f.mode == 15 || f.mode == 12) && !f.split) {
+            rows += 1;
+        } else if (narrows || s.op == '+') {
+            if ((f.mode == 3 && either) || f.mode == 9) rows += 1;
+            if (f.mode == 4) rows -= 1;
+        }
+        const bool prevNarrow = IsPrevNarrow(q, list);
+        if (prevNarrow && (f.mode == 12 || f.mode == 15) && !f.split) {
+            rows -= 1;
+        } else if (prevNarrow || IsPrevWiden(q, list)) {
+            if ((f.mode == 3 && either) || f.mode == 9) rows -= 1;
+            if (f.mode == 4) rows += 1;
+        }
+    }
+    if (rows < 0 && done == 0) rows = 0;
+    return rows;
+}
+
+// Rows of a block of the neck's right edge.
+int NeckRightRows(const ShapeRowList& list, size_t q, int j, int done, const NeckSignFrame& f) {
+    const tagSHAPEROW& s = list[q];
+    int rows = StepRows(s);
+    if (j != 0 || (rows == 0 && done == 0) || f.mode == 1 || f.mode == 2 || f.mode == 11) return rows;
+    const bool narrows = s.op == 'F' || s.op == '-';
+    const bool prevNarrow = IsPrevNarrow(q, list);
+    if (f.mode == 15 && !f.split) {
+        if (narrows) rows -= 1;
+        if (prevNarrow) rows += 1;
+    } else if (f.mode == 3) {
+        if (f.split || !f.shoulderWithShaping) {
+            if (narrows) rows += 1;
+            if (prevNarrow) rows -= 1;
+        }
+    } else {
+        if (s.op == '+' || (narrows && f.split)) rows += 1;
+        if (IsPrevWiden(q, list) || (prevNarrow && f.split)) rows -= 1;
+    }
+    return rows;
+}
+
+// The tucks of the cut neck's ladder along one edge for a block.
+void NeckTuckLadder(MouldSignSink& out, NeckSignEdge& e, int rows, int top, int move, const NeckSignFrame& f) {
+    if (top == f.topGap && move == 0) {
+        for (int r = e.done >= 1 && rows >= 1 ? 1 : 0; r < rows; r += 2) {
+            out.Code(e.x, e.y - r, 4);
+            e.lastTuck = e.y - r;
+        }
+        return;
+    }
+    if (e.done == 0) out.Code(e.x, e.y + 1, 4);
+    if (e.y - 1 >= 0) out.Code(e.x, e.y - 1, 4);
+    out.Code(e.x + move, top, 4);
+    e.lastTuck = top;
+}
+
+// The netted neck's edge after a narrowing: the transfer code on the block's top and
+// the rows above it opened, with the narrowed needles knitted.
+void NeckNetEdge(MouldSignSink& out, int x, int top, int move, uint8_t code, int outwards) {
+    out.Code(x, top, code);
+    for (int r = top - 1; r >= 0; --r) {
+        out.Code(x, r, 0);
+        for (int i = 1; i <= std::abs(move) - 1; ++i) out.Code(x + outwards * i, r, 1);
+    }
+}
+
+// The symbol cells of a narrowing or widening of a neck edge on the block's top row.
+void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int side, int x, int top,
+                 int move) {
+    const int n = GetRowNeedles(&s);
+    const int narrowing = s.narrowing;
+    const int dir = move >= 1 ? 1 : -1;
+    int extra = 0;
+    for (int i = 0; i < narrowing + s.steal + extra; ++i) {
+        uint8_t code = 0;
+        if (i < narrowing + extra) {
+            code = mould.GetSignCode(n, 1, side, i);
+            if (side == 0 && (code == 237 || code == 238)) {
+                if (n < narrowing) {
+                    extra = 1;
+                } else {
+                    code = 234;
+                }
+            }
+            if (side == 1 && code == 239 && n >= narrowing) code = 230;
+        }
+        out.Sign(x + dir * i, top, code);
+    }
+}
+
+}  // namespace
+
+void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
+    const int neckRow = GetNeckRow();
+    if (neckRow < 1) return;
+    const int neckRows = GetEdgePairRows(vneck);
+    const int height = std::max(static_cast<int>(GetEdgePairRows(outline)), neckRow + neckRows);
+    NeckSignFrame f;
+    f.mode = GetNeckMode();
+    f.split = IsSplitRows();
+    f.shoulderWithShaping = HasVNeckShoulder() && !IsVNeckShoulderOnly();
+    f.topGap = height - (neckRow + neckRows);
+    f.shoulderCode = MouldShoulderCode(TheSettings().Int(setting::kStitchSgnGjColor));
+
+    const int baseWidth = GetBaseWidth();
+    const int baseRow = height - neckRow;
+    const int centre = static_cast<int>(std::trunc(GetStartWidth() / 2.0 + 0.5)) + GetLeftExtension(outline, vneck) +
+                       GetOffset() - 1;
+    NeckSignEdge left{centre - static_cast<int>(std::trunc(baseWidth / 2.0 + 0.5)), baseRow, 0, 0};
+    NeckSignEdge right{centre + 1 + baseWidth / 2, baseRow, 0, 0};
+    MouldSignSink out{codes, m_vSignCells};
+
+    // The left edge; the netted neck's area is coded on its first block.
+    int alt = 1;
+    int toggle = 0;
+    const ShapeRowList& leftList = vneck[0];
+    for (size_t q = 0; q < leftList.size(); ++q) {
+        const tagSHAPEROW& s = leftList[q];
+        const int n = GetRowNeedles(&s);
+        const bool narrows = s.op == 'F' || s.op == '-';
+        if (!(narrows && n == 1)) toggle = 0;
+        if (!NeckSignSignificant(s)) continue;
+        for (int j = 0; j < MouldRepetitions(s); ++j) {
+            const int move = IsMouldNarrowing(s.op) ? -n : s.op == '+' ? n : 0;
+            const int rows = NeckLeftRows(leftList, q, j, left.done, alt, f);
+            if (rows >= 1) left.y -= 1;
+            const int top = rows > 0 ? left.y - rows + 1 : left.y - rows;
+            if (f.mode == 1) {
+                NeckTuckLadder(out, left, rows, top, move, f);
+            } else if (f.mode == 2) {
+                if (left.done == 0) {
+                    for (int x = left.x + 2; x < right.x - 1; x += 2) {
+                        out.Code(x, left.y + 1, 61);
+                        for (int r = left.y; r >= 0; --r) out.Code(x, r, 0);
+                    }
+                    for (int x = left.x + 1; x < right.x; x += 2) {
+                        for (int r = left.y; r >= 0; --r) out.Code(x, r, 1);
+                    }
+                }
+                if (narrows && toggle == 0) NeckNetEdge(out, left.x, top, move, 61, -1);
+            } else if (s.op == 'G') {
+                out.Sign(left.x + 1, top, f.shoulderCode);
+            } else {
+                NeckSymbols(*this, out, s, 0, left.x, top, move);
+            }
+            left.y = top;
+            left.x += move;
+            left.done += rows;
+            if (narrows && n == 1) toggle ^= 1;
+        }
+    }
+
+    toggle = 0;
+    const ShapeRowList& rightList = vneck[1];
+    for (size_t q = 0; q < rightList.size(); ++q) {
+        const tagSHAPEROW& s = rightList[q];
+        const int n = GetRowNeedles(&s);
+        const bool narrows = s.op == 'F' || s.op == '-';
+        if (!(narrows && n == 1)) toggle = 0;
+        if (!NeckSignSignificant(s)) continue;
+        for (int j = 0; j < MouldRepetitions(s); ++j) {
+            const int move = IsMouldNarrowing(s.op) ? n : s.op == '+' ? -n : 0;
+            const int rows = NeckRightRows(rightList, q, j, right.done, f);
+            if (rows >= 1) right.y -= 1;
+            const int top = rows > 0 ? right.y - rows + 1 : right.y - rows;
+            if (f.mode == 1) {
+                NeckTuckLadder(out, right, rows, top, move, f);
+            } else if (f.mode == 2) {
+                if (narrows && toggle == 0) NeckNetEdge(out, right.x, top, move, 71, 1);
+            } else if (s.op == 'G') {
+                out.Sign(right.x - 1, top, f.shoulderCode);
+            } else {
+                NeckSymbols(*this, out, s, 1, right.x, top, move);
+            }
+            right.y = top;
+            right.x += move;
+            right.done += rows;
+            if (narrows && n == 1) toggle ^= 1;
+        }
+    }
+
+    if (f.mode == 1) {  // the ladder goes on to the top, and the cut neck's centre gets two tucks
+        for (int r = left.lastTuck - 2; r >= 0; r -= 2) out.Code(left.x, r, 4);
+        for (int r = right.lastTuck - 2; r >= 0; r -= 2) out.Code(right.x, r, 4);
+        if (baseWidth > 6) {
+            out.Code(centre, baseRow, 4);
+            out.Code(centre, baseRow - 2, 4);
+        }
+    }
+    if (f.mode != 2 && f.mode != 11) {  // the neck opening: knitted when cut, else empty
+        const uint8_t fill = f.mode == 1 ? 1 : 0;
+        const size_t pairs = std::min(m_vNeckLeftEdge.size(), m_vNeckRightEdge.size());
+        for (size_t i = 0; i < pairs; ++i) {
+            const zt::POINT& a = m_vNeckLeftEdge[i];
+            const zt::POINT& b = m_vNeckRightEdge[i];
+            for (int x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x); ++x) out.Code(x, a.y, fill);
+        }
+    }
+}
+
+}  // namespace korvane
