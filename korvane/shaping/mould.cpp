@@ -128,8 +128,8 @@ void CMould::OnInitDialog() {
     Enable(kNeckPosition, !IsAutoNeckMode());
     SetText(kTopWidth, "200");
     SetText(kMarkSpacing, "0");
-    Edit(kMarkKind).items = {"无", "挑孔", "吊目"};
-    SetSelection(kMarkKind, 0);
+    Edit(kMarkStyle).items = {"无", "挑孔", "吊目"};
+    SetSelection(kMarkStyle, 0);
     Edit(kSizeMarks).items = {"无", "XXS", "XS", "S", "M", "L", "XL", "XXL", "XXXL"};
     SetSelection(kSizeMarks, 0);
     SetText(kTailMaxWidth, "200");

@@ -2,9 +2,10 @@
 // its rows from the neck edges' rules; the codes depend on the neck mode: a tuck ladder
 // for the cut neck (1), a netted area (2), symbols and shoulder marks otherwise.
 #include <algorithm>
-#include <cmath>
+#include <cstdlib>
 
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/sign_sink.h"
 
@@ -29,10 +30,6 @@ struct NeckSignEdge {
     int done = 0;
     int lastTuck = 0;
 };
-
-bool NeckSignSignificant(const tagSHAPEROW& s) {
-    return s.turns > 0 || (s.op != '0' && s.op != 'B' && s.op != 'D' && GetRowNeedles(&s) != 0);
-}
 
 // Rows of a block of the neck's left edge; alt carries the mode-4 alternation.
 int NeckLeftRows(const ShapeRowList& list, size_t q, int j, int done, int& alt, const NeckSignFrame& f) {
@@ -121,7 +118,7 @@ void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, 
                  int move) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;
-    const int dir = move >= 1 ? 1 : -1;
+    const int dir = MoveDirection(move);
     int extra = 0;
     for (int i = 0; i < narrowing + s.steal + extra; ++i) {
         uint8_t code = 0;
@@ -145,21 +142,18 @@ void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, 
 void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
     const int neckRow = GetNeckRow();
     if (neckRow < 1) return;
-    const int neckRows = GetEdgePairRows(vneck);
-    const int height = std::max(static_cast<int>(GetEdgePairRows(outline)), neckRow + neckRows);
+    const int height = GetBodyRows(outline, vneck);
     NeckSignFrame f;
     f.mode = GetNeckMode();
     f.split = IsSplitRows();
     f.shoulderWithShaping = HasVNeckShoulder() && !IsVNeckShoulderOnly();
-    f.topGap = height - (neckRow + neckRows);
+    f.topGap = height - (neckRow + GetEdgePairRows(vneck));
     f.shoulderCode = MouldShoulderCode(TheSettings().Int(setting::kStitchSgnGjColor));
 
     const int baseWidth = GetBaseWidth();
-    const int baseRow = height - neckRow;
-    const int centre = static_cast<int>(std::trunc(GetStartWidth() / 2.0 + 0.5)) + GetLeftExtension(outline, vneck) +
-                       GetOffset() - 1;
-    NeckSignEdge left{centre - static_cast<int>(std::trunc(baseWidth / 2.0 + 0.5)), baseRow, 0, 0};
-    NeckSignEdge right{centre + 1 + baseWidth / 2, baseRow, 0, 0};
+    const NeckBase base = GetNeckBase(*this, outline, vneck);
+    NeckSignEdge left{base.left, base.row, 0, 0};
+    NeckSignEdge right{base.right, base.row, 0, 0};
     MouldSignSink out{codes, m_vSignCells};
 
     // The left edge; the netted neck's area is coded on its first block.
@@ -171,9 +165,9 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, con
         const int n = GetRowNeedles(&s);
         const bool narrows = s.op == 'F' || s.op == '-';
         if (!(narrows && n == 1)) toggle = 0;
-        if (!NeckSignSignificant(s)) continue;
-        for (int j = 0; j < MouldRepetitions(s); ++j) {
-            const int move = IsMouldNarrowing(s.op) ? -n : s.op == '+' ? n : 0;
+        if (!IsWalkedStep(s)) continue;
+        for (int j = 0; j < StepBlocks(s); ++j) {
+            const int move = -NarrowingMove(s, false);
             const int rows = NeckLeftRows(leftList, q, j, left.done, alt, f);
             if (rows >= 1) left.y -= 1;
             const int top = rows > 0 ? left.y - rows + 1 : left.y - rows;
@@ -209,9 +203,9 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, con
         const int n = GetRowNeedles(&s);
         const bool narrows = s.op == 'F' || s.op == '-';
         if (!(narrows && n == 1)) toggle = 0;
-        if (!NeckSignSignificant(s)) continue;
-        for (int j = 0; j < MouldRepetitions(s); ++j) {
-            const int move = IsMouldNarrowing(s.op) ? n : s.op == '+' ? -n : 0;
+        if (!IsWalkedStep(s)) continue;
+        for (int j = 0; j < StepBlocks(s); ++j) {
+            const int move = NarrowingMove(s, false);
             const int rows = NeckRightRows(rightList, q, j, right.done, f);
             if (rows >= 1) right.y -= 1;
             const int top = rows > 0 ? right.y - rows + 1 : right.y - rows;
@@ -235,8 +229,8 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, con
         for (int r = left.lastTuck - 2; r >= 0; r -= 2) out.Code(left.x, r, 4);
         for (int r = right.lastTuck - 2; r >= 0; r -= 2) out.Code(right.x, r, 4);
         if (baseWidth > 6) {
-            out.Code(centre, baseRow, 4);
-            out.Code(centre, baseRow - 2, 4);
+            out.Code(base.centre, base.row, 4);
+            out.Code(base.centre, base.row - 2, 4);
         }
     }
     if (f.mode != 2 && f.mode != 11) {  // the neck opening: knitted when cut, else empty

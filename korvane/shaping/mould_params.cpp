@@ -75,7 +75,7 @@ bool CMould::IsBaseRight() const { return IsChecked(mould_id::kBaseRight); }
 
 bool CMould::IsCustomRib() const { return IsChecked(mould_id::kCustomRibRadio); }
 
-int16_t CMould::GetMarkKind() const { return static_cast<int16_t>(Selection(mould_id::kMarkKind)); }
+int16_t CMould::GetMarkKind() const { return static_cast<int16_t>(Selection(mould_id::kMarkStyle)); }
 
 uint8_t CMould::GetMarkCode() const {
     switch (GetMarkKind()) {

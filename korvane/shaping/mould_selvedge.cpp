@@ -1,11 +1,11 @@
 // The colour fills, selvedge marks and mark-table marks of a piece, and the function-strip
 // values of its body rows. Rows are found through the edge lists, one point per body row
 // with the first row knitted first; a mark whose row has no edge point is left out.
-#include <algorithm>
 #include <array>
 
 #include "korvane/document/strip_carriers.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/mould.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -142,17 +142,14 @@ void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
 }
 
 void CMould::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
-    const int outlineRows = GetEdgePairRows(outline);
-    const int neckRows = GetEdgePairRows(vneck);
-    if (std::max(outlineRows, neckRows) < 1) return;
-    const int height = std::max(outlineRows, GetNeckRow() + neckRows);
+    if (!HasEdgeRows(outline, vneck)) return;
     const zt::Settings& settings = TheSettings();
     const auto knitDumu = static_cast<uint8_t>(settings.Int(setting::kInitDataDumu1));
     const auto tranDumu = static_cast<uint8_t>(settings.Int(setting::kInitDataDumu2));
     const uint8_t gauze1 = CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze1)));
     const uint8_t gauze2 = CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze2)));
 
-    int y = height - 1;
+    int y = GetBodyRows(outline, vneck) - 1;
     int done = 0;
     for (const tagSHAPEROW& s : outline[IsBaseRight() ? 1 : 0]) {
         if (!(s.turns > 0)) continue;

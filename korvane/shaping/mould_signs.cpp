@@ -1,9 +1,9 @@
 // The narrowing symbols and marks of a piece's edges: each builder walks the row lists
 // block by block with its own row rules, which in places differ from the edge lists'.
-#include <algorithm>
 #include <unordered_set>
 
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/sign_sink.h"
 
@@ -102,7 +102,7 @@ void MakeLeftStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPE
                          int move) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;
-    const int dir = move >= 1 ? 1 : -1;
+    const int dir = MoveDirection(move);
     int extra = 0;
     for (int i = 0; i < cells + extra; ++i) {
         int cx = x + dir * i;
@@ -126,7 +126,7 @@ void MakeRightStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAP
                           int move, bool edgePull) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;
-    const int dir = move >= 1 ? 1 : -1;
+    const int dir = MoveDirection(move);
     int extra = 0;
     for (int i = 0; i < cells + extra; ++i) {
         int cx = x + dir * i;
@@ -183,9 +183,9 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
         const bool more = s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
         const bool beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
         neckRows.g1 = 1;
-        const int reps = MouldRepetitions(s);
+        const int reps = StepBlocks(s);
         for (int j = 0; j < reps; ++j) {
-            const int move = IsMouldNarrowing(s.op) ? n : s.op == '+' || s.op == 'W' ? -n : 0;
+            const int move = NarrowingMove(s, true);
             if (s.op == '+' && prevG) widenAfterShoulder = n & 0xFF;
             int rows = j == 0 ? FirstRepetitionRows(s) : StepRows(s);
 
@@ -298,9 +298,9 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
         const bool more = s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
         const bool beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
         const bool narrows = s.op == 'F' || s.op == '-';
-        const int reps = MouldRepetitions(s);
+        const int reps = StepBlocks(s);
         for (int j = 0; j < reps; ++j) {
-            const int move = IsMouldNarrowing(s.op) ? -n : s.op == '+' || s.op == 'W' ? n : 0;
+            const int move = -NarrowingMove(s, true);
             if (s.op == '+' && prevG) widenAfterShoulder = n & 0xFF;
             int rows = StepRows(s);
 
@@ -392,14 +392,12 @@ void CMould::ShiftCellCodes(CellCodeList& codes, int rows) {
 }
 
 void CMould::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
-    const int outlineRows = GetEdgePairRows(outline);
-    const int neckRows = GetEdgePairRows(vneck);
-    if (std::max(outlineRows, neckRows) < 1) return;
+    if (!HasEdgeRows(outline, vneck)) return;
     MouldSignFrame f;
     f.x0 = GetLeftExtension(outline, vneck);
     f.width = GetStartWidth();
     f.neckRow = GetNeckRow();
-    f.height = std::max(outlineRows, f.neckRow + neckRows);
+    f.height = GetBodyRows(outline, vneck);
     f.neckMode = GetNeckMode();
     f.split = IsSplitRows();
     f.gjColor = TheSettings().Int(setting::kStitchSgnGjColor);

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "korvane/document/shape_records.h"
 #include "korvane/shaping/cell_code.h"
 #include "platform/win/types.h"
 
@@ -24,12 +23,6 @@ struct MouldSignSink {
         cells.push_back({x, y});
     }
 };
-
-// The letters that move an edge inwards (a V-neck edge outwards).
-inline bool IsMouldNarrowing(uint8_t op) { return op == '-' || op == 'F' || op == 'G' || op == 'P' || op == 'L'; }
-
-// Blocks of a step: a bind-off is done once whatever its repeat.
-inline int MouldRepetitions(const tagSHAPEROW& s) { return s.op == 'P' || s.op == 'L' ? 1 : s.repeat; }
 
 // The shoulder code of [StitchSgn] GJ_COLOR: 8 for 1, else 4.
 inline uint8_t MouldShoulderCode(int gjColor) { return gjColor == 1 ? 8 : 4; }
