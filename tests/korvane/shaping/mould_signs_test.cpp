@@ -1,0 +1,238 @@
+// The narrowing symbols and marks of the outline and V-neck edges, and the shift of a
+// code list.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "korvane/shaping/mould.h"
+#include "tests/korvane/shaping/mould_fixture.h"
+
+namespace mould_signs_test {
+
+using korvane::CellCodeList;
+using korvane::CMould;
+using korvane::ShapeRowPair;
+using korvane::tagSHAPEROW;
+using mould_fixture::Step;
+namespace id = korvane::mould_id;
+
+using Entry = std::tuple<int, int, int>;  // x, y, code
+using Entries = std::vector<Entry>;
+
+Entries Of(const CellCodeList& codes) {
+    Entries entries;
+    for (const korvane::tagCELLCODE& c : codes) entries.emplace_back(c.x, c.y, c.code);
+    return entries;
+}
+
+std::vector<std::pair<int, int>> Cells(const CMould::PointList& list) {
+    std::vector<std::pair<int, int>> cells;
+    for (const zt::POINT& p : list) cells.emplace_back(p.x, p.y);
+    return cells;
+}
+
+tagSHAPEROW Narrowing(char op, float turns, int needles, int stitches, int steal = 0) {
+    tagSHAPEROW s = Step(op, turns, needles);
+    s.narrowing = static_cast<uint8_t>(stitches);
+    s.steal = static_cast<uint8_t>(steal);
+    return s;
+}
+
+class MouldSigns : public mould_fixture::MouldTest {
+protected:
+    // A piece 10 cells wide at the start, without a neck.
+    CMould& Piece(const std::string& ini) {
+        CMould& form = Make(ini);
+        form.SetText(id::kStartWidth, "10");
+        return form;
+    }
+
+    CellCodeList EdgeSigns(CMould& form, const ShapeRowPair& outline) {
+        CellCodeList codes;
+        form.MakeEdgeSigns(codes, outline, ShapeRowPair{});
+        return codes;
+    }
+};
+
+// Ten turns of plain knitting, then the step, on the left; a plain right edge as tall.
+ShapeRowPair LeftStep(const tagSHAPEROW& step) {
+    return {{{Step('0', 10), step}, {Step('0', 10 + step.turns)}}};
+}
+
+ShapeRowPair RightStep(const tagSHAPEROW& step) {
+    return {{{Step('0', 10 + step.turns)}, {Step('0', 10), step}}};
+}
+
+TEST_F(MouldSigns, NarrowingWithoutSymbolKeysEmptiesItsCells) {
+    CMould& form = Piece("");
+    const CellCodeList codes = EdgeSigns(form, LeftStep(Narrowing('-', 1, 1, 2, 1)));
+    // The block's two rows end on row 0; the narrowing moves the left edge right from 0.
+    EXPECT_EQ(Of(codes), (Entries{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
+    EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
+}
+
+TEST_F(MouldSigns, SymbolsOfTheOptionsWithTheirSpecialCases) {
+    struct Case {
+        const char* ini;
+        bool right;
+        tagSHAPEROW step;
+        Entries expected;
+    };
+    const Case cases[] = {
+        // "四平左边明收1针" over a narrowing of all its stitches becomes 230.
+        {"[StitchSgn]\nShapeLeft2=239\n", false, Narrowing('-', 1, 2, 2), {{0, 0, 230}, {1, 0, 230}}},
+        {"[StitchSgn]\nShapeLeft2=239\n", false, Narrowing('-', 1, 2, 3), {{0, 0, 239}, {1, 0, 239}, {2, 0, 239}}},
+        // "四平右边明收1针" takes one cell more, or becomes 234 when it moves all its stitches.
+        {"[StitchSgn]\nShapeRght1=237\n", true, Narrowing('-', 1, 1, 2), {{9, 0, 237}, {8, 0, 237}, {7, 0, 237}}},
+        {"[StitchSgn]\nShapeRght1=237\n", true, Narrowing('-', 1, 1, 1), {{9, 0, 234}}},
+        // Steal cells after the symbol cells are emptied.
+        {"[StitchSgn]\nShapeRght3=77\n", true, Narrowing('-', 1, 3, 1, 2), {{9, 0, 77}, {8, 0, 0}, {7, 0, 0}}},
+        // A bind-off writes its symbols on the right only.
+        {"[StitchSgn]\nShapeLeft2=5\n", false, Narrowing('P', 1, 2, 2), {}},
+        {"[StitchSgn]\nShapeRght2=5\n", true, Narrowing('P', 1, 2, 2), {{9, 0, 5}, {8, 0, 5}}},
+        // A widening's cells lie one row above its block, going outwards.
+        {"[StitchSgn]\nShapeLeft1=9\n", false, Narrowing('+', 1, 1, 1), {{0, -1, 9}}},
+        // More than seven needles have no symbol.
+        {"[StitchSgn]\nShapeLeft1=9\n", false, Narrowing('-', 1, 8, 1), {{0, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        CMould& form = Piece(c.ini);
+        const CellCodeList codes = EdgeSigns(form, c.right ? RightStep(c.step) : LeftStep(c.step));
+        EXPECT_EQ(Of(codes), c.expected) << c.ini << " " << c.step.op << c.step.narrowing;
+        EXPECT_EQ(form.m_vSignCells.size(), c.expected.size()) << c.ini;
+    }
+}
+
+// A 2x1 symbol widens the step outwards and adds its transfer mark.
+TEST_F(MouldSigns, TwoByOneSymbolsSpreadOutwards) {
+    CMould& left = Piece("[StitchSgn]\nShapeLeft1=242\n");
+    // 8 stitches: 10 cells, moved (8 - 5) / 3 = 1 column left; 69 above the cell 6 to the right.
+    Entries expected{{6, 1, 69}};
+    for (int i = 0; i < 10; ++i) expected.emplace_back(i - 1, 0, i < 8 + 2 ? 242 : 0);
+    EXPECT_EQ(Of(EdgeSigns(left, LeftStep(Narrowing('-', 1, 1, 8)))), expected);
+
+    CMould& right = Piece("[StitchSgn]\nShapeRght1=241\n");
+    // 8 stitches on the right: one cell more, moved one column right; 41 above the cell 7 to the left.
+    expected = {{2, 1, 41}};
+    for (int i = 0; i < 9; ++i) expected.emplace_back(9 - i + 1, 0, 241);
+    EXPECT_EQ(Of(EdgeSigns(right, RightStep(Narrowing('-', 1, 1, 8)))), expected);
+}
+
+TEST_F(MouldSigns, ShoulderMarksTakeTheirCodeFromGjColor) {
+    const ShapeRowPair shoulders{{{Step('0', 10), Step('G', 1, 2), Step('0', 5)},
+                                  {Step('0', 10), Step('G', 1, 2), Step('0', 5)}}};
+    for (const auto& [ini, code] : {std::pair{"", 4}, std::pair{"[StitchSgn]\nGJ_COLOR=1\n", 8},
+                                    std::pair{"[StitchSgn]\nGJ_COLOR=2\n", 4}}) {
+        CMould& form = Piece(ini);
+        // The mark stands on the top row of the block after the shoulder, one column inside
+        // the shoulder's new edge on each side.
+        EXPECT_EQ(Of(EdgeSigns(form, shoulders)), (Entries{{1, 0, code}, {8, 0, code}})) << ini;
+        EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{1, 0}, {8, 0}})) << ini;
+    }
+}
+
+TEST_F(MouldSigns, OuterAddsAndDoubleMissMarks) {
+    // A second outer add is a step of its own: a tuck outside the new edge.
+    CMould& adds = Piece("");
+    const ShapeRowPair outerAdds{{{Step('0', 10), Step('W', 1, 2), Step('W', 1, 3)},
+                                  {Step('0', 10), Step('W', 1, 2), Step('W', 1, 3)}}};
+    // The header takes the next outer add's needles; the second one's tuck is one column
+    // beyond that on its step row.
+    EXPECT_EQ(Of(EdgeSigns(adds, outerAdds)), (Entries{{2, -1, 4}, {7, 0, 4}}));
+
+    CMould& dblmiss = Piece("[InitData]\nDBLMISS=1\n");
+    EXPECT_EQ(Of(EdgeSigns(dblmiss, LeftStep(Step('+', 1, 2)))), (Entries{{-2, -2, 0}}));
+    EXPECT_EQ(Of(EdgeSigns(dblmiss, RightStep(Step('+', 1, 2)))), (Entries{{11, -3, 0}}));
+    // After a shoulder step the widening leaves its neighbour alone.
+    CMould& afterShoulder = Piece("[InitData]\nDBLMISS=1\n");
+    const CellCodeList codes =
+        EdgeSigns(afterShoulder, {{{Step('0', 10), Step('G', 1, 1), Step('+', 1, 2)}, {Step('0', 12)}}});
+    EXPECT_TRUE(std::none_of(codes.begin(), codes.end(), [](const korvane::tagCELLCODE& c) { return c.code == 0; }));
+}
+
+// The cut neck (mode 1) with a base over 6 cells: two tucks at the centre, the ladder up
+// both edges and the opening knitted (code 1).
+TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
+    CMould& form = Piece("");
+    form.SetSelection(id::kNeckMode, 1);
+    form.SetText(id::kBaseWidth, "7");
+    form.SetText(id::kNeckPosition, "5");
+    ASSERT_EQ(form.GetNeckMode(), 1);
+    ASSERT_EQ(form.GetNeckRow(), 10);
+    const ShapeRowPair outline{{{Step('0', 20)}, {Step('0', 20)}}};
+    const ShapeRowPair vneck{{{Step('-', 1, 1, 3)}, {Step('-', 1, 1, 3)}}};
+    form.BuildEdges(outline, vneck);
+    CellCodeList codes;
+    form.MakeNeckSigns(codes, outline, vneck);
+
+    // H 40, the base on row 30; x0 2 (the neck reaches 3 + 3.5 - 5 + 0.5 left), centre 6.
+    const Entries entries = Of(codes);
+    EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{6, 30, 4}), entries.end());
+    EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{6, 28, 4}), entries.end());
+    ASSERT_FALSE(form.m_vNeckLeftEdge.empty());
+    size_t opening = 0;
+    const size_t pairs = std::min(form.m_vNeckLeftEdge.size(), form.m_vNeckRightEdge.size());
+    for (size_t i = 0; i < pairs; ++i) {
+        const zt::POINT& l = form.m_vNeckLeftEdge[i];
+        const zt::POINT& r = form.m_vNeckRightEdge[i];
+        for (int x = l.x + 1; x < r.x; ++x) {
+            ++opening;
+            EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{x, l.y, 1}), entries.end()) << x << "," << l.y;
+        }
+    }
+    EXPECT_EQ(static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
+                                                [](const Entry& e) { return std::get<2>(e) == 1; })),
+              opening);
+    // Every other code is a tuck of the ladder, on the edges' columns or the centre.
+    for (const Entry& e : entries) {
+        if (std::get<2>(e) != 1) EXPECT_EQ(std::get<2>(e), 4);
+    }
+    EXPECT_TRUE(form.m_vSignCells.empty());
+}
+
+// An ordinary neck: the V-neck narrowings' symbols on their blocks' tops, the opening
+// emptied.
+TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
+    CMould& form = Piece("[StitchSgn]\nVcllrLeft1=101\nVcllrRght1=239\n");
+    form.SetSelection(id::kNeckMode, 3);
+    form.SetText(id::kBaseWidth, "4");
+    form.SetText(id::kNeckPosition, "5");
+    ASSERT_EQ(form.GetNeckMode(), 3);
+    ASSERT_EQ(form.GetNeckRow(), 9);
+    const ShapeRowPair outline{{{Step('0', 10)}, {Step('0', 10)}}};
+    const ShapeRowPair vneck{{{Narrowing('-', 1, 1, 1)}, {Narrowing('-', 1, 1, 1)}}};
+    form.BuildEdges(outline, vneck);
+    CellCodeList codes;
+    form.MakeNeckSigns(codes, outline, vneck);
+    // Base on row 20 - 9 = 11, centre 5 + 0 - 1 = 4: edges at 2 and 7. Mode 3 gives the
+    // right edge's first narrowing one row more (rows 10 .. 8), the left's keeps two.
+    const Entries entries = Of(codes);
+    ASSERT_GE(entries.size(), 2U);
+    EXPECT_EQ(entries[0], (Entry{2, 9, 101}));
+    EXPECT_EQ(entries[1], (Entry{7, 8, 230})) << "one needle of one stitch: 239 becomes 230";
+    for (size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(std::get<2>(entries[i]), 0);
+    EXPECT_GT(entries.size(), 2U);
+    EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{2, 9}, {7, 8}}));
+}
+
+TEST_F(MouldSigns, NothingWithoutRowsOrANeckRow) {
+    CMould& form = Piece("[StitchSgn]\nShapeLeft1=9\n");
+    CellCodeList codes;
+    form.MakeEdgeSigns(codes, ShapeRowPair{}, ShapeRowPair{});
+    form.MakeNeckSigns(codes, LeftStep(Narrowing('-', 1, 1, 1)), LeftStep(Narrowing('-', 1, 1, 1)));
+    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(form.m_vSignCells.empty());
+}
+
+TEST_F(MouldSigns, ShiftMovesEveryEntryDownInSixteenBits) {
+    CellCodeList codes{{3, -2, 5}, {4, 32767, 6}};
+    CMould::ShiftCellCodes(codes, 10);
+    EXPECT_EQ(Of(codes), (Entries{{3, 8, 5}, {4, -32759, 6}}));
+}
+
+}  // namespace mould_signs_test
