@@ -281,13 +281,9 @@ void PadTableRows(ShapeTable& table, int count, int rows) {
     }
 }
 
-bool HasNoVNeckShaping(const ShapeTablePair& vneck) {
-    for (const ShapeTable& table : vneck) {
-        for (const tagSHAPEROW& s : table) {
-            if (s.op != '0' && s.op != 'G') return false;
-        }
-    }
-    return true;
+bool HasNoVNeckShaping(const ShapeTable& left, const ShapeTable& right) {
+    const auto shapes = [](const tagSHAPEROW& s) { return s.op != '0' && s.op != 'G'; };
+    return std::none_of(left.begin(), left.end(), shapes) && std::none_of(right.begin(), right.end(), shapes);
 }
 
 }  // namespace korvane

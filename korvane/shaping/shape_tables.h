@@ -14,8 +14,8 @@ namespace korvane {
 
 inline constexpr int kShapeTableSteps = 50;
 using ShapeTable = std::array<tagSHAPEROW, kShapeTableSteps>;
-// The left and right edge of the outline or of the V-neck; side s is element s.
-using ShapeTablePair = std::array<ShapeTable, 2>;
+// The row lists of the left and right edge of the outline or of the V-neck; side s is
+// element s.
 using ShapeRowPair = std::array<ShapeRowList, 2>;
 
 // Rows of steps 0..last (cut to 0..49), the first 'W' step not counted and the
@@ -79,6 +79,6 @@ bool IsPrevOuterAdd(size_t n, const ShapeRowList& list);
 void PadTableRows(ShapeTable& table, int count, int rows);
 
 // Whether both V-neck tables hold nothing but plain and shoulder steps.
-bool HasNoVNeckShaping(const ShapeTablePair& vneck);
+bool HasNoVNeckShaping(const ShapeTable& left, const ShapeTable& right);
 
 }  // namespace korvane

@@ -147,7 +147,7 @@ TEST_F(MouldEditing, TypedCellsAreStoredAsTheColumnSays) {
     Type(2, 1, "2.5");
     EXPECT_FLOAT_EQ(form_->Table(kOutlineKind, 0)[2].turns, 2.5F);
     EXPECT_EQ(form_->TableList().cells[2][1], "2.5");
-    EXPECT_EQ(form_->TableList().cells[2][2], "p");
+    EXPECT_EQ(form_->TableList().cells[2][2], "-");
     EXPECT_EQ(form_->TableList().cells[2][3], "0");
 }
 

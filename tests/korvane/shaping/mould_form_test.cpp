@@ -188,4 +188,39 @@ TEST_F(MouldForm, NewResetsTablesAndMainTextsAndRemovesTheAutomaticFile) {
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
+
+TEST_F(MouldForm, DecMissHandedToTheFormCompletesSteals) {
+    struct Case {
+        bool decMiss;
+        int needles;
+        int steal;
+    };
+    const Case cases[] = {{true, 3, 2}, {true, 2, 1}, {true, 4, 0}, {false, 3, 0}};
+    for (const Case& c : cases) {
+        CMould& form = Make({}, c.decMiss);
+        korvane::ShapeTable source = form.Table(kOutlineKind, 0);
+        source[0] = Step('-', 1, c.needles);
+        source[0].narrowing = 1;
+        korvane::ShapeTable normalised{};
+        form.NormaliseOutline(normalised, source, 0);
+        EXPECT_EQ(normalised[0].steal, c.steal) << c.decMiss << " " << c.needles;
+    }
+}
+
+TEST_F(MouldForm, AStartWidthThatIsNoNumberReadsZeroAndFailsValidation) {
+    CMould& form = Make();
+    form.SetText(id::kStartWidth, "x");
+    EXPECT_EQ(form.GetStartWidth(), 0);
+    ASSERT_EQ(boxes_.shown.size(), 1U);
+    EXPECT_EQ(boxes_.shown[0].text, "数据必须大于0");
+    EXPECT_FALSE(form.ValidateTables());
+    ASSERT_EQ(boxes_.shown.size(), 2U);
+    EXPECT_EQ(boxes_.shown[1].text, "起针宽度错误");
+
+    form.Table(kOutlineKind, 0)[2] = Step('+', 1, 0);
+    EXPECT_FALSE(form.ValidateTables());
+    ASSERT_EQ(boxes_.shown.size(), 3U);
+    EXPECT_EQ(boxes_.shown[2].text, "外形No.3针数不能为0");
+}
+
 }  // namespace mould_form_test

@@ -314,12 +314,13 @@ TEST(ShapeTables, PadTableRowsFillsTheHighestEmptyStep) {
 }
 
 TEST(ShapeTables, NoVNeckShaping) {
-    ShapeTablePair vneck{};
-    EXPECT_TRUE(HasNoVNeckShaping(vneck));
+    std::array<ShapeTable, 2> vneck{};
+    EXPECT_TRUE(HasNoVNeckShaping(vneck[0], vneck[1]));
     vneck[0][3] = Step(1, 'G', 2);
-    EXPECT_TRUE(HasNoVNeckShaping(vneck));
+    EXPECT_TRUE(HasNoVNeckShaping(vneck[0], vneck[1]));
     vneck[1][49] = Step(0, 'B');
-    EXPECT_FALSE(HasNoVNeckShaping(vneck));
+    EXPECT_FALSE(HasNoVNeckShaping(vneck[0], vneck[1]));
+    EXPECT_FALSE(HasNoVNeckShaping(vneck[1], ShapeTable{}));
 }
 
 }  // namespace shape_tables_test
