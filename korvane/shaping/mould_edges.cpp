@@ -148,7 +148,9 @@ private:
         const int neck = neckRow_;
         const int mode = neckMode_;
         if (neck < 1 || mode == 1 || mode == 2 || mode == 11) {
-            if (op != 'G' && shoulderCut_) {
+            // The step that takes a two-system shoulder's rows back gets no more.
+            const bool cutTakenBack = op != 'G' && shoulderCut_;
+            if (cutTakenBack) {
                 rows += 2;
                 shoulderCut_ = false;
             }
@@ -165,7 +167,7 @@ private:
                     rows -= 1;
                 }
             }
-            if (j == 0 && !shoulderCut_ && prevShoulder_) rows += 1;
+            if (j == 0 && !shoulderCut_ && !cutTakenBack && prevShoulder_) rows += 1;
         } else {
             const int reach = rows_ + rows;
             if (mode == 12 || mode == 16) {
