@@ -86,9 +86,8 @@ int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
 
     // The tail knits over a shaped V-neck.
     const int neckMode = GetNeckMode();
-    const ShapeTablePair vneck = {Table(kVNeckKind, 0), Table(kVNeckKind, 1)};
     const bool neck = GetNeckRow() > 0 && neckMode != 1 && neckMode != 2 && neckMode != 10 &&
-                      neckMode != 11 && !HasNoVNeckShaping(vneck);
+                      neckMode != 11 && !HasNoVNeckShaping(Table(kVNeckKind, 0), Table(kVNeckKind, 1));
 
     const bool headYarn = style == "STD" || style == "XYQ" || style == "ZTT";
     if (headYarn && (l < 0 || r < 0)) {

@@ -95,8 +95,9 @@ TEST_F(MouldSigns, SymbolsOfTheOptionsWithTheirSpecialCases) {
         // A bind-off writes its symbols on the right only.
         {"[StitchSgn]\nShapeLeft2=5\n", false, Narrowing('P', 1, 2, 2), {}},
         {"[StitchSgn]\nShapeRght2=5\n", true, Narrowing('P', 1, 2, 2), {{9, 0, 5}, {8, 0, 5}}},
-        // A widening's cells lie one row above its block, going outwards.
-        {"[StitchSgn]\nShapeLeft1=9\n", false, Narrowing('+', 1, 1, 1), {{0, -1, 9}}},
+        // A widening's cells lie one row above its block, going outwards from the edge,
+        // which starts one column in (the piece reaches the widening's needle further left).
+        {"[StitchSgn]\nShapeLeft1=9\n", false, Narrowing('+', 1, 1, 1), {{1, -1, 9}}},
         // More than seven needles have no symbol.
         {"[StitchSgn]\nShapeLeft1=9\n", false, Narrowing('-', 1, 8, 1), {{0, 0, 0}}},
     };
@@ -146,7 +147,8 @@ TEST_F(MouldSigns, OuterAddsAndDoubleMissMarks) {
     EXPECT_EQ(Of(EdgeSigns(adds, outerAdds)), (Entries{{2, -1, 4}, {7, 0, 4}}));
 
     CMould& dblmiss = Piece("[InitData]\nDBLMISS=1\n");
-    EXPECT_EQ(Of(EdgeSigns(dblmiss, LeftStep(Step('+', 1, 2)))), (Entries{{-2, -2, 0}}));
+    // The left edge starts at column 2 and widens to 0; the empty cell is above the new edge.
+    EXPECT_EQ(Of(EdgeSigns(dblmiss, LeftStep(Step('+', 1, 2)))), (Entries{{0, -2, 0}}));
     EXPECT_EQ(Of(EdgeSigns(dblmiss, RightStep(Step('+', 1, 2)))), (Entries{{11, -3, 0}}));
     // After a shoulder step the widening leaves its neighbour alone.
     CMould& afterShoulder = Piece("[InitData]\nDBLMISS=1\n");

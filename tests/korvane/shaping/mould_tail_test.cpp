@@ -49,9 +49,11 @@ Points Join(std::initializer_list<Points> parts) {
 
 class MouldTail : public mould_fixture::MouldTest {
 protected:
+    // The neck comes first: a change of the neck position shows the overhangs anew.
     CMould& Piece(const std::string& ini, Style style, int left, int right, int topWidth = 200,
-                  bool twoSystems = false, bool customRib = false) {
+                  bool twoSystems = false, bool customRib = false, bool neck = false) {
         CMould& form = Make(ini);
+        if (neck) ShapedNeck(form);
         form.SetSelection(id::kTailStyle, style);
         form.SetText(id::kLeftOverhang, std::to_string(left));
         form.SetText(id::kRightOverhang, std::to_string(right));
@@ -124,8 +126,7 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
         {kNo, -3, 20, 200, true, true, true, "", 0, 0},
     };
     for (const Case& c : cases) {
-        CMould& form = Piece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib);
-        if (c.neck) ShapedNeck(form);
+        CMould& form = Piece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
         const std::string label = form.GetTailName() + " " + std::to_string(c.left) + "/" +
                                   std::to_string(c.right) + (c.neck ? " neck" : "") + (c.twoSystems ? " 2口" : "") +
                                   (c.customRib ? " custom" : "") + " " + c.ini;
@@ -142,18 +143,20 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
 // knit the tail as a piece without a neck.
 TEST_F(MouldTail, OnlyAShapedNeckCountsForTheMode) {
     for (const int neckSelection : {1, 2}) {
-        CMould& form = Piece("", kStd, -3, -7);
-        ShapedNeck(form);
+        CMould& form = Piece("", kStd, -3, -7, 200, false, false, true);
         form.SetSelection(id::kNeckMode, neckSelection);
         EXPECT_EQ(form.GetTailMode(), 17) << neckSelection;
     }
-    CMould& plain = Piece("", kStd, -3, -7);
-    ShapedNeck(plain);
+    CMould& plain = Piece("", kStd, -3, -7, 200, false, false, true);
     plain.Table(kVNeckKind, 0)[0] = Step('0', 2);
     EXPECT_EQ(plain.GetTailMode(), 17);
-    plain.Table(kVNeckKind, 0)[0] = Step('-', 2, 1);
-    plain.SetText(id::kNeckPosition, "0");
-    EXPECT_EQ(plain.GetTailMode(), 17);
+    CMould& noRow = Make();
+    ShapedNeck(noRow);
+    noRow.SetText(id::kNeckPosition, "0");
+    noRow.SetSelection(id::kTailStyle, kStd);
+    noRow.SetText(id::kLeftOverhang, "-3");
+    noRow.SetText(id::kRightOverhang, "-7");
+    EXPECT_EQ(noRow.GetTailMode(), 17);
     EXPECT_EQ(Piece("", kZtt, 2, 2).GetTailName(), "ZTT");
 }
 
@@ -212,8 +215,12 @@ TEST_F(MouldTail, OutlinesOfEachKind) {
 // The body's top-left cell is the left extension less the left edge's net change, and
 // an overhang that lies inside the body leaves the plain outline on the body's edge.
 TEST_F(MouldTail, PlainOutlineStandsOnTheBodysTopCorners) {
-    CMould& form = Piece("", kZtt, 3, -2, 6);
+    CMould& form = Make();
     form.SetText(id::kStartWidth, "10");
+    form.SetSelection(id::kTailStyle, kZtt);
+    form.SetText(id::kLeftOverhang, "3");
+    form.SetText(id::kRightOverhang, "-2");
+    form.SetText(id::kTopWidth, "6");
     korvane::ShapeRowPair outline{};
     outline[0] = {Step('0', 2), Step('-', 1, 2, 2)};  // narrows 4 cells in
     outline[1] = {Step('0', 4)};
@@ -241,8 +248,7 @@ TEST_F(MouldTail, NoHeadYarnBuildsNoOutline) {
 TEST_F(MouldTail, WideOverhangsBuildWholeLists) {
     for (const Style style : {kStd, kXyq, kQdb, kZtt}) {
         for (const auto& [left, right] : {std::pair{2000, -2000}, std::pair{-2000, 2000}, std::pair{2000, 2000}}) {
-            CMould& form = Piece("", style, left, right, 4, true);
-            ShapedNeck(form);
+            CMould& form = Piece("", style, left, right, 4, true, false, true);
             const korvane::ShapeRowPair none{};
             form.BuildTailOutline(none, none);
             const size_t rows = static_cast<size_t>(form.GetTailRows());
