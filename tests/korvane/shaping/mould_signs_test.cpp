@@ -222,6 +222,101 @@ TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
     EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{2, 9}, {7, 8}}));
 }
 
+// An edge pull ('T') on the right empties the cell after the symbol cells of an even
+// narrowing.
+TEST_F(MouldSigns, EdgePullEmptiesTheCellAfterAnEvenNarrowing) {
+    CMould& form = Piece("[StitchSgn]\nShapeRght1=237\n");
+    const ShapeRowPair outline{{{Step('0', 11)}, {Step('0', 10), Narrowing('-', 1, 1, 2), Step('T', 0)}}};
+    EXPECT_EQ(Of(EdgeSigns(form, outline)), (Entries{{9, 0, 237}, {8, 0, 237}, {7, 0, 0}}));
+}
+
+// Under a shaped neck (mode 3) a narrowing at or above the neck row takes one row more,
+// once per step, so its symbols lie a row higher.
+TEST_F(MouldSigns, NeckRowRulesMoveTheLeftSymbols) {
+    const ShapeRowPair outline{{{Step('0', 10), Narrowing('-', 1, 1, 1)}, {Step('0', 11)}}};
+    CMould& plain = Piece("[StitchSgn]\nShapeLeft1=9\n");
+    EXPECT_EQ(Of(EdgeSigns(plain, outline)), (Entries{{0, 0, 9}}));
+
+    CMould& neck = Piece("[StitchSgn]\nShapeLeft1=9\n");
+    neck.SetSelection(id::kNeckMode, 3);
+    neck.SetText(id::kBaseWidth, "10");
+    neck.SetText(id::kNeckPosition, "10");
+    ASSERT_EQ(neck.GetNeckMode(), 3);
+    ASSERT_EQ(neck.GetNeckRow(), 19);
+    EXPECT_EQ(Of(EdgeSigns(neck, outline)), (Entries{{0, -1, 9}}));
+}
+
+// A two-system final bind-off ('L' holding its shoulder) marks the shoulder's steps with
+// tucks, on the left without the last repetition of the step nearest the bind-off; not
+// when GJ_COLOR is 1.
+TEST_F(MouldSigns, TwoSystemFinalBindOffMarksItsShoulderSteps) {
+    tagSHAPEROW bindOff = Step('L', 1, 2, 2);
+    const ShapeRowPair outline{{{Step('0', 1.5F), bindOff}, {Step('0', 1.5F), bindOff}}};
+    const korvane::ShapeRowList shoulder{Step('G', 1, 3), Step('G', 1, 1, 2)};
+    for (const auto& [ini, expected] :
+         {std::pair<const char*, Entries>{"", {{0, -2, 4}, {1, -4, 4}, {9, -1, 4}, {8, -3, 4}, {5, -5, 4}}},
+          std::pair<const char*, Entries>{"[StitchSgn]\nGJ_COLOR=1\n", {}}}) {
+        CMould& form = Piece(ini);
+        form.m_vFinalShoulder = {shoulder, shoulder};
+        EXPECT_EQ(Of(EdgeSigns(form, outline)), expected) << ini;
+        EXPECT_EQ(form.m_vSignCells.size(), expected.size()) << ini;
+    }
+}
+
+// The shoulder mark of a two-system piece: two rows of 186 over emptied cells, the rest
+// of the row to the other side's limit emptied.
+TEST_F(MouldSigns, TwoSystemShoulderRowsRunToTheOtherEdge) {
+    tagSHAPEROW left = Step('G', 1, 2);
+    left.flags = korvane::kShapeRowShoulderMark;
+    CMould& form = Piece("");
+    const CellCodeList codes = EdgeSigns(form, {{{Step('0', 0.5F), left}, {Step('0', 1.5F)}}});
+    Entries expected{{0, 1, 186}, {1, 0, 0}, {1, 1, 186}, {2, 0, 0}};
+    for (int x = 2; x <= 9; ++x) expected.insert(expected.end(), {{x, 1, 0}, {x, 0, 0}});
+    EXPECT_EQ(Of(codes), expected);
+    EXPECT_TRUE(form.m_vSignCells.empty());
+
+    tagSHAPEROW right = left;
+    CMould& mirrored = Piece("");
+    const CellCodeList rightCodes = EdgeSigns(mirrored, {{{Step('0', 1.5F)}, {right, Step('0', 0.5F)}}});
+    expected = {{9, 3, 186}, {8, 2, 0}, {8, 3, 186}, {7, 2, 0}};
+    for (int x = 7; x >= 0; --x) expected.insert(expected.end(), {{x, 3, 0}, {x, 2, 0}});
+    expected.emplace_back(8, 0, 4);  // the shoulder's own mark on the next block
+    EXPECT_EQ(Of(rightCodes), expected);
+    // Each entry of the shoulder rows marks the cell above its column's first entry.
+    ASSERT_EQ(mirrored.m_vSignCells.size(), expected.size());
+    EXPECT_EQ(mirrored.m_vSignCells[1].x, 9);
+    EXPECT_EQ(mirrored.m_vSignCells[1].y, 3);
+}
+
+// The netted neck (mode 2): on its first block every other column of the opening gets a
+// transfer below the block and is emptied upwards, the columns between are knitted; each
+// narrowing edge gets its transfer and its narrowed needles knitted above.
+TEST_F(MouldSigns, NettedNeckCodesItsArea) {
+    CMould& form = Piece("");
+    form.SetSelection(id::kNeckMode, 2);
+    form.SetText(id::kBaseWidth, "6");
+    form.SetText(id::kNeckPosition, "2");
+    ASSERT_EQ(form.GetNeckMode(), 2);
+    ASSERT_EQ(form.GetNeckRow(), 4);
+    const ShapeRowPair outline{{{Step('0', 4)}, {Step('0', 4)}}};
+    const ShapeRowPair vneck{{{Step('-', 1, 2)}, {Step('-', 1, 2)}}};
+    CellCodeList codes;
+    form.MakeNeckSigns(codes, outline, vneck);
+    // Base on row 4 from column 1 to 8; the first blocks cover rows 3 and 2.
+    Entries expected;
+    for (const int x : {3, 5}) {
+        expected.emplace_back(x, 4, 61);
+        for (int y = 3; y >= 0; --y) expected.emplace_back(x, y, 0);
+    }
+    for (const int x : {2, 4, 6}) {
+        for (int y = 3; y >= 0; --y) expected.emplace_back(x, y, 1);
+    }
+    expected.insert(expected.end(), {{1, 2, 61}, {1, 1, 0}, {0, 1, 1}, {1, 0, 0}, {0, 0, 1}});
+    expected.insert(expected.end(), {{8, 2, 71}, {8, 1, 0}, {9, 1, 1}, {8, 0, 0}, {9, 0, 1}});
+    EXPECT_EQ(Of(codes), expected);
+    EXPECT_TRUE(form.m_vSignCells.empty());
+}
+
 TEST_F(MouldSigns, NothingWithoutRowsOrANeckRow) {
     CMould& form = Piece("[StitchSgn]\nShapeLeft1=9\n");
     CellCodeList codes;
@@ -229,6 +324,53 @@ TEST_F(MouldSigns, NothingWithoutRowsOrANeckRow) {
     form.MakeNeckSigns(codes, LeftStep(Narrowing('-', 1, 1, 1)), LeftStep(Narrowing('-', 1, 1, 1)));
     EXPECT_TRUE(codes.empty());
     EXPECT_TRUE(form.m_vSignCells.empty());
+}
+
+// Pieces the form would refuse or never make: a neck row far above the body, overhangs of
+// ±2000 and marks beyond every edge. Each builder stays within its lists (the sanitizer
+// build checks the reads) and ends.
+TEST_F(MouldSigns, EveryBuilderTakesOddPieces) {
+    struct Case {
+        const char* neckPosition;
+        int neckSelection;
+        const char* left;
+        const char* right;
+    };
+    const Case cases[] = {
+        {"100", 3, "2000", "-2000"}, {"100", 1, "-2000", "2000"}, {"100", 2, "0", "0"},
+        {"3", 4, "-2000", "-2000"},  {"0", 0, "2000", "2000"},
+    };
+    const ShapeRowPair outline{{{Step('0', 5), Narrowing('-', 1, 3, 4, 2), Step('B', 40, 0, 3), Step('G', 1, 2, 2)},
+                                {Step('W', 1, 3), Step('+', 2, 2), Step('B', 30), Step('P', 1, 4, 3)}}};
+    const ShapeRowPair vneck{{{Narrowing('-', 1, 2, 3), Step('G', 2, 1), Step('B', 50)},
+                              {Narrowing('F', 1, 1, 2), Step('+', 1, 1), Step('B', 60)}}};
+    for (const Case& c : cases) {
+        CMould& form = Piece("[StitchSgn]\nShapeLeft3=242\nShapeRght2=241\nVcllrLeft2=237\n[InitData]\nDBLMISS=1\n");
+        form.SetSelection(id::kNeckMode, c.neckSelection);
+        form.SetText(id::kBaseWidth, "4");
+        form.SetText(id::kNeckPosition, c.neckPosition);
+        form.SetSelection(id::kTailStyle, 1);
+        form.SetText(id::kLeftOverhang, c.left);
+        form.SetText(id::kRightOverhang, c.right);
+        form.Table(korvane::kMarkKind, 0)[0] = Step('B', 90);
+        form.Table(korvane::kMarkKind, 0)[1] = Step('J', 45, 900, 3);
+        form.m_vFinalShoulder = {{{Step('G', 1, 5, 3)}, {Step('G', 1, 5, 3)}}};
+
+        form.BuildEdges(outline, vneck);
+        CellCodeList pattern;
+        CellCodeList strip;
+        form.MakeSelvedgeCodes(pattern, outline, vneck);
+        form.MakeEdgeSigns(pattern, outline, vneck);
+        form.MakeNeckSigns(pattern, outline, vneck);
+        form.MakeStripCodes(strip, outline, vneck);
+        form.BuildTailOutline(outline, vneck);
+        const int rows = form.GetTailRows();
+        CMould::ShiftCellCodes(pattern, rows);
+        CMould::ShiftCellCodes(strip, rows);
+        EXPECT_FALSE(pattern.empty()) << c.neckPosition << " " << c.left;
+        EXPECT_FALSE(strip.empty()) << c.neckPosition << " " << c.left;
+        EXPECT_EQ(form.m_vTailLeft.size(), static_cast<size_t>(rows)) << c.neckPosition << " " << c.left;
+    }
 }
 
 TEST_F(MouldSigns, ShiftMovesEveryEntryDownInSixteenBits) {
