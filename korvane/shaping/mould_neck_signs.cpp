@@ -32,7 +32,8 @@ struct NeckSignEdge {
 };
 
 // Rows of a block of the neck's left edge; alt carries the mode-4 alternation.
-int NeckLeftRows(const ShapeRowList& list, size_t q, int j, int done, int& alt, const NeckSignFrame& f) {
+int NeckLeftRows(const ShapeRowList& list, size_t q, int j, int done, int& alt,
+                 const NeckSignFrame& f) {
     const tagSHAPEROW& s = list[q];
     int rows = StepRows(s);
     if (f.mode == 4) {
@@ -70,7 +71,8 @@ int NeckLeftRows(const ShapeRowList& list, size_t q, int j, int done, int& alt, 
 int NeckRightRows(const ShapeRowList& list, size_t q, int j, int done, const NeckSignFrame& f) {
     const tagSHAPEROW& s = list[q];
     int rows = StepRows(s);
-    if (j != 0 || (rows == 0 && done == 0) || f.mode == 1 || f.mode == 2 || f.mode == 11) return rows;
+    if (j != 0 || (rows == 0 && done == 0) || f.mode == 1 || f.mode == 2 || f.mode == 11)
+        return rows;
     const bool narrows = s.op == 'F' || s.op == '-';
     const bool prevNarrow = IsPrevNarrow(q, list);
     if (f.mode == 15 && !f.split) {
@@ -89,7 +91,8 @@ int NeckRightRows(const ShapeRowList& list, size_t q, int j, int done, const Nec
 }
 
 // The tucks of the cut neck's ladder along one edge for a block.
-void NeckTuckLadder(MouldSignSink& out, NeckSignEdge& e, int rows, int top, int move, const NeckSignFrame& f) {
+void NeckTuckLadder(MouldSignSink& out, NeckSignEdge& e, int rows, int top, int move,
+                    const NeckSignFrame& f) {
     if (top == f.topGap && move == 0) {
         for (int r = e.done >= 1 && rows >= 1 ? 1 : 0; r < rows; r += 2) {
             out.Code(e.x, e.y - r, 4);
@@ -114,8 +117,8 @@ void NeckNetEdge(MouldSignSink& out, int x, int top, int move, uint8_t code, int
 }
 
 // The symbol cells of a narrowing or widening of a neck edge on the block's top row.
-void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int side, int x, int top,
-                 int move) {
+void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int side, int x,
+                 int top, int move) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;
     const int dir = MoveDirection(move);
@@ -139,7 +142,8 @@ void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, 
 
 }  // namespace
 
-void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
+void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
+                           const ShapeRowPair& vneck) {
     const int neckRow = GetNeckRow();
     if (neckRow < 1) return;
     const int height = GetBodyRows(outline, vneck);
@@ -239,7 +243,8 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, con
         for (size_t i = 0; i < pairs; ++i) {
             const zt::POINT& a = m_vNeckLeftEdge[i];
             const zt::POINT& b = m_vNeckRightEdge[i];
-            for (int x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x); ++x) out.Code(x, a.y, fill);
+            for (int x = std::min(a.x, b.x) + 1; x < std::max(a.x, b.x); ++x)
+                out.Code(x, a.y, fill);
         }
     }
 }

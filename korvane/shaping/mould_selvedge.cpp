@@ -58,7 +58,8 @@ void SelvedgeListMarks(CellCodeList& marks, const ShapeRowList& list, int shift,
 
 }  // namespace
 
-void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
+void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
+                               const ShapeRowPair& vneck) const {
     if (m_vLeftEdge.empty() || m_vRightEdge.empty()) return;
     const auto leftCode = static_cast<uint8_t>(TheSettings().Int(setting::kStitchSgnLeftBian));
     const auto rightCode = static_cast<uint8_t>(TheSettings().Int(setting::kStitchSgnRghtBian));
@@ -79,7 +80,8 @@ void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
                 for (int x = l->x; x <= r->x; ++x) PushSelvedgeCode(codes, x, l->y, s.colour);
             }
             if (s.op == 'B') {
-                if (const zt::POINT* l = SelvedgeEdgePoint(L, i - 1)) PushSelvedgeCode(marks, l->x + 1, l->y, leftCode);
+                if (const zt::POINT* l = SelvedgeEdgePoint(L, i - 1))
+                    PushSelvedgeCode(marks, l->x + 1, l->y, leftCode);
             }
         }
         steps.Pass(s);
@@ -87,14 +89,17 @@ void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
     // The right outline's marks on each repetition's last row; the V-neck's on the
     // outline's edges at the neck step's height.
     SelvedgeListMarks(marks, outline[1], 0, [&](CellCodeList& out, int i, int rows) {
-        if (const zt::POINT* r = SelvedgeEdgePoint(R, i + rows - 1)) PushSelvedgeCode(out, r->x - 1, r->y, rightCode);
+        if (const zt::POINT* r = SelvedgeEdgePoint(R, i + rows - 1))
+            PushSelvedgeCode(out, r->x - 1, r->y, rightCode);
     });
     const int neckRow = GetNeckRow();
     SelvedgeListMarks(marks, vneck[0], neckRow, [&](CellCodeList& out, int i, int rows) {
-        if (const zt::POINT* l = SelvedgeEdgePoint(L, i + rows - 1)) PushSelvedgeCode(out, l->x + 1, l->y, leftCode);
+        if (const zt::POINT* l = SelvedgeEdgePoint(L, i + rows - 1))
+            PushSelvedgeCode(out, l->x + 1, l->y, leftCode);
     });
     SelvedgeListMarks(marks, vneck[1], neckRow, [&](CellCodeList& out, int i, int rows) {
-        if (const zt::POINT* r = SelvedgeEdgePoint(R, i + rows - 1)) PushSelvedgeCode(out, r->x - 1, r->y, rightCode);
+        if (const zt::POINT* r = SelvedgeEdgePoint(R, i + rows - 1))
+            PushSelvedgeCode(out, r->x - 1, r->y, rightCode);
     });
 
     // The mark table: 'B' at the rows of the step's own turns, 'J' at the running rows.
@@ -125,10 +130,13 @@ void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
                 const int x = l->x + (r->x - l->x - m) / 2;
                 const int y = l->y;
                 // Tucks below and above both ends of the mark, a second pair d columns out.
-                const std::array<zt::POINT, 4> tucks = {{{x, y + 1}, {x, y - 1}, {x + m + 1, y - 1}, {x + m + 1, y + 1}}};
+                const std::array<zt::POINT, 4> tucks = {
+                    {{x, y + 1}, {x, y - 1}, {x + m + 1, y - 1}, {x + m + 1, y + 1}}};
                 for (size_t t = 0; t < tucks.size(); ++t) {
                     PushSelvedgeCode(codes, tucks[t].x, tucks[t].y, 4);
-                    if (d != 0) PushSelvedgeCode(codes, tucks[t].x + (t < 2 ? -d - 1 : d + 1), tucks[t].y, 4);
+                    if (d != 0)
+                        PushSelvedgeCode(codes, tucks[t].x + (t < 2 ? -d - 1 : d + 1), tucks[t].y,
+                                         4);
                 }
             }
         }
@@ -137,17 +145,21 @@ void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
     for (const tagCELLCODE& mark : marks) {
         if (mark.code == 0) continue;  // an unset selvedge code
         codes.push_back(mark);
-        if (mark.code == 1 || mark.code == 2) PushSelvedgeCode(codes, mark.x, mark.y - 1, mark.code);
+        if (mark.code == 1 || mark.code == 2)
+            PushSelvedgeCode(codes, mark.x, mark.y - 1, mark.code);
     }
 }
 
-void CMould::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
+void CMould::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline,
+                            const ShapeRowPair& vneck) const {
     if (!HasEdgeRows(outline, vneck)) return;
     const zt::Settings& settings = TheSettings();
     const auto knitDumu = static_cast<uint8_t>(settings.Int(setting::kInitDataDumu1));
     const auto tranDumu = static_cast<uint8_t>(settings.Int(setting::kInitDataDumu2));
-    const uint8_t gauze1 = CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze1)));
-    const uint8_t gauze2 = CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze2)));
+    const uint8_t gauze1 =
+        CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze1)));
+    const uint8_t gauze2 =
+        CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze2)));
 
     int y = GetBodyRows(outline, vneck) - 1;
     int done = 0;
@@ -162,9 +174,11 @@ void CMould::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline, co
                 };
                 put(ZT_OPT::kKnitDumu, knitDumu);
                 put(ZT_OPT::kTranDumu, tranDumu);
-                for (const int column : {ZT_OPT::kKnitSpeed, ZT_OPT::kKnitLabu, ZT_OPT::kKnitHighRoll, ZT_OPT::kKnitKaihe})
+                for (const int column : {ZT_OPT::kKnitSpeed, ZT_OPT::kKnitLabu,
+                                         ZT_OPT::kKnitHighRoll, ZT_OPT::kKnitKaihe})
                     put(column, s.speed);
-                for (const int column : {ZT_OPT::kTranSpeed, ZT_OPT::kTranLabu, ZT_OPT::kTranHighRoll, ZT_OPT::kTranKaihe})
+                for (const int column : {ZT_OPT::kTranSpeed, ZT_OPT::kTranLabu,
+                                         ZT_OPT::kTranHighRoll, ZT_OPT::kTranKaihe})
                     put(column, tranDumu);
                 put(ZT_OPT::kGauze1, gauze1);
                 put(ZT_OPT::kGauze2, gauze2);

@@ -22,7 +22,7 @@ struct MouldSignFrame {
     int gjColor = 0;
     uint8_t shoulderCode = 4;
     bool doubleMiss = false;
-    int leftLimit = 0;   // the shoulder rows of a two-system piece stop at these columns
+    int leftLimit = 0;  // the shoulder rows of a two-system piece stop at these columns
     int rightLimit = 0;
 };
 
@@ -38,7 +38,8 @@ int MouldRowAfterTurns(int row, float turns) {
 }
 
 int64_t MouldPointKey(int x, int y) {
-    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 | static_cast<uint32_t>(y));
+    return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32 |
+                                static_cast<uint32_t>(y));
 }
 
 // The left edge's rows under a shaped neck (j: repetition, reps: their count).
@@ -46,8 +47,8 @@ struct MouldLeftNeckRows {
     int g1 = 1;
     int g3 = 0;
 
-    void Adjust(int& rows, const ShapeRowList& list, size_t q, int j, int reps, int done, int neckRow,
-                int mode) {
+    void Adjust(int& rows, const ShapeRowList& list, size_t q, int j, int reps, int done,
+                int neckRow, int mode) {
         const tagSHAPEROW& s = list[q];
         const bool prevG = IsPrevShoulder(q, list);
         const int reached = done + rows;
@@ -65,7 +66,8 @@ struct MouldLeftNeckRows {
                 rows += 1;
                 g1 = 0;
             }
-            if ((j == 0 && done <= neckRow && prevG) || (done == neckRow && s.op == 'G' && g1 == 1)) rows -= 1;
+            if ((j == 0 && done <= neckRow && prevG) || (done == neckRow && s.op == 'G' && g1 == 1))
+                rows -= 1;
             if (g1 == 0 && neckRow < done + rows && s.op == 'G') {
                 rows -= 1;
                 g1 = 1;
@@ -98,8 +100,8 @@ struct MouldLeftNeckRows {
 };
 
 // The symbol cells of one narrowing or widening on the outline's left edge.
-void MakeLeftStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int cells, int x, int ys,
-                         int move) {
+void MakeLeftStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int cells,
+                         int x, int ys, int move) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;
     const int dir = MoveDirection(move);
@@ -109,7 +111,8 @@ void MakeLeftStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPE
         uint8_t code = 0;
         if (i < narrowing + extra) {
             code = mould.GetSignCode(n, 0, 0, i);
-            if (code == 239 && n >= narrowing) code = 230;  // "四平左边明收1针" over the whole narrowing
+            if (code == 239 && n >= narrowing)
+                code = 230;     // "四平左边明收1针" over the whole narrowing
             if (code == 242) {  // "2x1左边明收针": a longer step with its transfer mark
                 if (extra == 0) {
                     extra = ((narrowing - 8) / 3) * 4 + 10 - narrowing;
@@ -122,8 +125,8 @@ void MakeLeftStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPE
     }
 }
 
-void MakeRightStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int cells, int x, int ys,
-                          int move, bool edgePull) {
+void MakeRightStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int cells,
+                          int x, int ys, int move, bool edgePull) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;
     const int dir = MoveDirection(move);
@@ -153,8 +156,9 @@ void MakeRightStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAP
     }
 }
 
-void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list, const MouldSignFrame& f,
-                       const std::vector<zt::POINT>& neckLeft, int& widenAfterShoulder) {
+void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list,
+                       const MouldSignFrame& f, const std::vector<zt::POINT>& neckLeft,
+                       int& widenAfterShoulder) {
     std::unordered_set<int64_t> neckCells;
     for (const zt::POINT& p : neckLeft) neckCells.insert(MouldPointKey(p.x, p.y));
     const bool shapedNeck = MouldHasShapedNeck(f.neckRow, f.neckMode);
@@ -180,7 +184,8 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
         if (!significant) continue;
         const bool prevG = IsPrevShoulder(q, list);
         const bool hasNext = q + 1 < list.size();
-        const bool more = s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
+        const bool more =
+            s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
         const bool beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
         neckRows.g1 = 1;
         const int reps = StepBlocks(s);
@@ -229,7 +234,8 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
             const int ys = move < 0 && rows > 0 ? y - 1 : y;
 
             // The mark of the shoulder step before this block, unless it lies on the neck.
-            if (shoulderColumn >= 0 && !neckCells.contains(MouldPointKey(shoulderColumn, markRow))) {
+            if (shoulderColumn >= 0 &&
+                !neckCells.contains(MouldPointKey(shoulderColumn, markRow))) {
                 const bool late = done % 4 == 3;
                 const int r0 = y;
                 const int o = shoulderColumn;
@@ -272,8 +278,8 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
     }
 }
 
-void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list, const MouldSignFrame& f,
-                        int& widenAfterShoulder) {
+void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list,
+                        const MouldSignFrame& f, int& widenAfterShoulder) {
     const bool edgePull = GetEdgePullStopRow(list) >= 0;
     int x = f.x0 + f.width - 1;
     int y = f.height - 1;
@@ -295,7 +301,8 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
         if (!significant) continue;
         const bool prevG = IsPrevShoulder(q, list);
         const bool hasNext = q + 1 < list.size();
-        const bool more = s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
+        const bool more =
+            s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
         const bool beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
         const bool narrows = s.op == 'F' || s.op == '-';
         const int reps = StepBlocks(s);
@@ -388,10 +395,12 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
 }  // namespace
 
 void CMould::ShiftCellCodes(CellCodeList& codes, int rows) {
-    for (tagCELLCODE& c : codes) c.y = static_cast<int16_t>(static_cast<uint16_t>(c.y) + static_cast<uint16_t>(rows));
+    for (tagCELLCODE& c : codes)
+        c.y = static_cast<int16_t>(static_cast<uint16_t>(c.y) + static_cast<uint16_t>(rows));
 }
 
-void CMould::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
+void CMould::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline,
+                           const ShapeRowPair& vneck) {
     if (!HasEdgeRows(outline, vneck)) return;
     MouldSignFrame f;
     f.x0 = GetLeftExtension(outline, vneck);

@@ -55,8 +55,10 @@ int TailOddBelow(int v) { return v % 2 != 0 ? v : v - 1; }
 // side's overhang v, which is not negative.
 int16_t TailRowsByOverhang(int mode, int v, bool twoSystems, bool customRib) {
     const bool wide = mode == 18 || mode == 19;
-    if (!twoSystems) return static_cast<int16_t>(v < 8 ? (wide ? 18 : 6) : TailEvenBelow(v) + (wide ? 12 : 0));
-    if (!customRib) return static_cast<int16_t>(v < 8 ? (wide ? 22 : 6) : TailEvenBelow(v) + (wide ? 16 : 0));
+    if (!twoSystems)
+        return static_cast<int16_t>(v < 8 ? (wide ? 18 : 6) : TailEvenBelow(v) + (wide ? 12 : 0));
+    if (!customRib)
+        return static_cast<int16_t>(v < 8 ? (wide ? 22 : 6) : TailEvenBelow(v) + (wide ? 16 : 0));
     if (wide) return static_cast<int16_t>(v < 8 ? 23 : TailOddBelow(v) + 16);
     return static_cast<int16_t>(v < 7 ? 5 : TailOddBelow(v));
 }
@@ -87,7 +89,8 @@ int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
     // The tail knits over a shaped V-neck.
     const int neckMode = GetNeckMode();
     const bool neck = GetNeckRow() > 0 && neckMode != 1 && neckMode != 2 && neckMode != 10 &&
-                      neckMode != 11 && !HasNoVNeckShaping(Table(kVNeckKind, 0), Table(kVNeckKind, 1));
+                      neckMode != 11 &&
+                      !HasNoVNeckShaping(Table(kVNeckKind, 0), Table(kVNeckKind, 1));
 
     const bool headYarn = style == "STD" || style == "XYQ" || style == "ZTT";
     if (headYarn && (l < 0 || r < 0)) {
@@ -130,7 +133,9 @@ int CMould::IsFsyn34Unset() const {
     const int mode = GetTailMode();
     if (mode != 4 && mode != 7 && mode != 9 && mode != 12 && mode != 16) return 0;
     const zt::Settings& settings = TheSettings();
-    return settings.Int(setting::kInitDataFsyn3) == 0 || settings.Int(setting::kInitDataFsyn4) == 0 ? 1 : 0;
+    return settings.Int(setting::kInitDataFsyn3) == 0 || settings.Int(setting::kInitDataFsyn4) == 0
+               ? 1
+               : 0;
 }
 
 int16_t CMould::GetTailRows() const {
@@ -151,7 +156,8 @@ int16_t CMould::GetTailRows() const {
         default: break;
     }
     if (mode < 0 || mode >= static_cast<int>(kTailRowsByMode.size())) return 0;
-    return kTailRowsByMode[static_cast<size_t>(mode)][static_cast<size_t>((twoSystems ? 2 : 0) + (customRib ? 1 : 0))];
+    return kTailRowsByMode[static_cast<size_t>(mode)]
+                          [static_cast<size_t>((twoSystems ? 2 : 0) + (customRib ? 1 : 0))];
 }
 
 void CMould::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck) {

@@ -38,7 +38,8 @@ tagSHAPEROW Coloured(tagSHAPEROW s, int colour) {
 class MouldSelvedge : public mould_fixture::MouldTest {
 protected:
     // A piece `width` cells wide whose edges are built from `outline`.
-    CMould& Piece(const std::string& ini, int width, const ShapeRowPair& outline, int leftOverhang = 0) {
+    CMould& Piece(const std::string& ini, int width, const ShapeRowPair& outline,
+                  int leftOverhang = 0) {
         CMould& form = Make(ini);
         form.SetText(id::kStartWidth, std::to_string(width));
         form.SetText(id::kLeftOverhang, std::to_string(leftOverhang));
@@ -55,7 +56,8 @@ protected:
 };
 
 TEST_F(MouldSelvedge, ColourCodeFillsTheBodyOverItsStepsRows) {
-    const ShapeRowPair outline{{{Step('0', 2), Coloured(Step('0', 3), 5), Step('0', 5)}, {Step('0', 10)}}};
+    const ShapeRowPair outline{
+        {{Step('0', 2), Coloured(Step('0', 3), 5), Step('0', 5)}, {Step('0', 10)}}};
     CMould& form = Piece("", 40, outline);
     ASSERT_EQ(form.m_vLeftEdge.size(), 20U);
     // Rows 4 .. 9 of the body counted from its first row, that is y 15 .. 10.
@@ -123,7 +125,8 @@ TEST_F(MouldSelvedge, MarkTableJStepsPutTucksAroundTheMark) {
     tagSHAPEROW mark = Step('J', 2, 6);
     form.Table(kMarkKind, 0)[0] = Step('0', 5);  // no mark, no rows
     form.Table(kMarkKind, 0)[1] = mark;          // rows 1-4: the mark on index 3, y 16
-    EXPECT_EQ(Of(Selvedge(form, outline)), (Entries{{27, 17, 4}, {27, 15, 4}, {34, 15, 4}, {34, 17, 4}}));
+    EXPECT_EQ(Of(Selvedge(form, outline)),
+              (Entries{{27, 17, 4}, {27, 15, 4}, {34, 15, 4}, {34, 17, 4}}));
 
     mark.narrowing = 2;
     mark.repeat = 2;
@@ -165,12 +168,25 @@ TEST_F(MouldSelvedge, StripValuesOfEveryBodyRowOfTheReferenceSide) {
         int rows;
     };
     const Case cases[] = {
-        {"", false, 0, {{24, 0, 8}, {25, 0, 23}, {36, 0, 23}, {40, 0, 23}, {44, 0, 23}, {48, 0, 23}, {59, 0, 3}}, 6},
+        {"",
+         false,
+         0,
+         {{24, 0, 8}, {25, 0, 23}, {36, 0, 23}, {40, 0, 23}, {44, 0, 23}, {48, 0, 23}, {59, 0, 3}},
+         6},
         {"[InitData]\nDumu1=0\nGauze1=10\nGauze2=16\n",
          true,
          7,
-         {{25, 0, 23}, {35, 0, 7}, {39, 0, 7}, {43, 0, 7}, {47, 0, 7}, {36, 0, 23}, {40, 0, 23},
-          {44, 0, 23}, {48, 0, 23}, {59, 0, 12}, {60, 0, 18}},
+         {{25, 0, 23},
+          {35, 0, 7},
+          {39, 0, 7},
+          {43, 0, 7},
+          {47, 0, 7},
+          {36, 0, 23},
+          {40, 0, 23},
+          {44, 0, 23},
+          {48, 0, 23},
+          {59, 0, 12},
+          {60, 0, 18}},
          4},
     };
     for (const Case& c : cases) {
@@ -185,7 +201,8 @@ TEST_F(MouldSelvedge, StripValuesOfEveryBodyRowOfTheReferenceSide) {
         form.MakeStripCodes(codes, outline, ShapeRowPair{});
         Entries expected;
         for (int r = 0; r < c.rows; ++r) {
-            for (const Entry& e : c.perRow) expected.emplace_back(std::get<0>(e), 5 - r, std::get<2>(e));
+            for (const Entry& e : c.perRow)
+                expected.emplace_back(std::get<0>(e), 5 - r, std::get<2>(e));
         }
         EXPECT_EQ(Of(codes), expected) << c.ini;
     }

@@ -85,13 +85,25 @@ TEST_F(MouldSigns, SymbolsOfTheOptionsWithTheirSpecialCases) {
     };
     const Case cases[] = {
         // "四平左边明收1针" over a narrowing of all its stitches becomes 230.
-        {"[StitchSgn]\nShapeLeft2=239\n", false, Narrowing('-', 1, 2, 2), {{0, 0, 230}, {1, 0, 230}}},
-        {"[StitchSgn]\nShapeLeft2=239\n", false, Narrowing('-', 1, 2, 3), {{0, 0, 239}, {1, 0, 239}, {2, 0, 239}}},
+        {"[StitchSgn]\nShapeLeft2=239\n",
+         false,
+         Narrowing('-', 1, 2, 2),
+         {{0, 0, 230}, {1, 0, 230}}},
+        {"[StitchSgn]\nShapeLeft2=239\n",
+         false,
+         Narrowing('-', 1, 2, 3),
+         {{0, 0, 239}, {1, 0, 239}, {2, 0, 239}}},
         // "四平右边明收1针" takes one cell more, or becomes 234 when it moves all its stitches.
-        {"[StitchSgn]\nShapeRght1=237\n", true, Narrowing('-', 1, 1, 2), {{9, 0, 237}, {8, 0, 237}, {7, 0, 237}}},
+        {"[StitchSgn]\nShapeRght1=237\n",
+         true,
+         Narrowing('-', 1, 1, 2),
+         {{9, 0, 237}, {8, 0, 237}, {7, 0, 237}}},
         {"[StitchSgn]\nShapeRght1=237\n", true, Narrowing('-', 1, 1, 1), {{9, 0, 234}}},
         // Steal cells after the symbol cells are emptied.
-        {"[StitchSgn]\nShapeRght3=77\n", true, Narrowing('-', 1, 3, 1, 2), {{9, 0, 77}, {8, 0, 0}, {7, 0, 0}}},
+        {"[StitchSgn]\nShapeRght3=77\n",
+         true,
+         Narrowing('-', 1, 3, 1, 2),
+         {{9, 0, 77}, {8, 0, 0}, {7, 0, 0}}},
         // A bind-off writes its symbols on the right only.
         {"[StitchSgn]\nShapeLeft2=5\n", false, Narrowing('P', 1, 2, 2), {}},
         {"[StitchSgn]\nShapeRght2=5\n", true, Narrowing('P', 1, 2, 2), {{9, 0, 5}, {8, 0, 5}}},
@@ -118,7 +130,8 @@ TEST_F(MouldSigns, TwoByOneSymbolsSpreadOutwards) {
     EXPECT_EQ(Of(EdgeSigns(left, LeftStep(Narrowing('-', 1, 1, 8)))), expected);
 
     CMould& right = Piece("[StitchSgn]\nShapeRght1=241\n");
-    // 8 stitches on the right: one cell more, moved one column right; 41 above the cell 7 to the left.
+    // 8 stitches on the right: one cell more, moved one column right; 41 above the cell 7 to the
+    // left.
     expected = {{2, 1, 41}};
     for (int i = 0; i < 9; ++i) expected.emplace_back(9 - i + 1, 0, 241);
     EXPECT_EQ(Of(EdgeSigns(right, RightStep(Narrowing('-', 1, 1, 8)))), expected);
@@ -133,7 +146,8 @@ TEST_F(MouldSigns, ShoulderMarksTakeTheirCodeFromGjColor) {
         // The mark stands on the top row of the block after the shoulder, one column inside
         // the shoulder's new edge on each side.
         EXPECT_EQ(Of(EdgeSigns(form, shoulders)), (Entries{{1, 0, code}, {8, 0, code}})) << ini;
-        EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{1, 0}, {8, 0}})) << ini;
+        EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{1, 0}, {8, 0}}))
+            << ini;
     }
 }
 
@@ -152,9 +166,10 @@ TEST_F(MouldSigns, OuterAddsAndDoubleMissMarks) {
     EXPECT_EQ(Of(EdgeSigns(dblmiss, RightStep(Step('+', 1, 2)))), (Entries{{11, -3, 0}}));
     // After a shoulder step the widening leaves its neighbour alone.
     CMould& afterShoulder = Piece("[InitData]\nDBLMISS=1\n");
-    const CellCodeList codes =
-        EdgeSigns(afterShoulder, {{{Step('0', 10), Step('G', 1, 1), Step('+', 1, 2)}, {Step('0', 12)}}});
-    EXPECT_TRUE(std::none_of(codes.begin(), codes.end(), [](const korvane::tagCELLCODE& c) { return c.code == 0; }));
+    const CellCodeList codes = EdgeSigns(
+        afterShoulder, {{{Step('0', 10), Step('G', 1, 1), Step('+', 1, 2)}, {Step('0', 12)}}});
+    EXPECT_TRUE(std::none_of(codes.begin(), codes.end(),
+                             [](const korvane::tagCELLCODE& c) { return c.code == 0; }));
 }
 
 // The cut neck (mode 1) with a base over 6 cells: two tucks at the centre, the ladder up
@@ -184,12 +199,14 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
         const zt::POINT& r = form.m_vNeckRightEdge[i];
         for (int x = l.x + 1; x < r.x; ++x) {
             ++opening;
-            EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{x, l.y, 1}), entries.end()) << x << "," << l.y;
+            EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{x, l.y, 1}), entries.end())
+                << x << "," << l.y;
         }
     }
-    EXPECT_EQ(static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
-                                                [](const Entry& e) { return std::get<2>(e) == 1; })),
-              opening);
+    EXPECT_EQ(
+        static_cast<size_t>(std::count_if(entries.begin(), entries.end(),
+                                          [](const Entry& e) { return std::get<2>(e) == 1; })),
+        opening);
     // Every other code is a tuck of the ladder, on the edges' columns or the centre.
     for (const Entry& e : entries) {
         if (std::get<2>(e) != 1) EXPECT_EQ(std::get<2>(e), 4);
@@ -226,7 +243,8 @@ TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
 // narrowing.
 TEST_F(MouldSigns, EdgePullEmptiesTheCellAfterAnEvenNarrowing) {
     CMould& form = Piece("[StitchSgn]\nShapeRght1=237\n");
-    const ShapeRowPair outline{{{Step('0', 11)}, {Step('0', 10), Narrowing('-', 1, 1, 2), Step('T', 0)}}};
+    const ShapeRowPair outline{
+        {{Step('0', 11)}, {Step('0', 10), Narrowing('-', 1, 1, 2), Step('T', 0)}}};
     EXPECT_EQ(Of(EdgeSigns(form, outline)), (Entries{{9, 0, 237}, {8, 0, 237}, {7, 0, 0}}));
 }
 
@@ -254,7 +272,8 @@ TEST_F(MouldSigns, TwoSystemFinalBindOffMarksItsShoulderSteps) {
     const ShapeRowPair outline{{{Step('0', 1.5F), bindOff}, {Step('0', 1.5F), bindOff}}};
     const korvane::ShapeRowList shoulder{Step('G', 1, 3), Step('G', 1, 1, 2)};
     for (const auto& [ini, expected] :
-         {std::pair<const char*, Entries>{"", {{0, -2, 4}, {1, -4, 4}, {9, -1, 4}, {8, -3, 4}, {5, -5, 4}}},
+         {std::pair<const char*, Entries>{
+              "", {{0, -2, 4}, {1, -4, 4}, {9, -1, 4}, {8, -3, 4}, {5, -5, 4}}},
           std::pair<const char*, Entries>{"[StitchSgn]\nGJ_COLOR=1\n", {}}}) {
         CMould& form = Piece(ini);
         form.m_vFinalShoulder = {shoulder, shoulder};
@@ -277,7 +296,8 @@ TEST_F(MouldSigns, TwoSystemShoulderRowsRunToTheOtherEdge) {
 
     tagSHAPEROW right = left;
     CMould& mirrored = Piece("");
-    const CellCodeList rightCodes = EdgeSigns(mirrored, {{{Step('0', 1.5F)}, {right, Step('0', 0.5F)}}});
+    const CellCodeList rightCodes =
+        EdgeSigns(mirrored, {{{Step('0', 1.5F)}, {right, Step('0', 0.5F)}}});
     expected = {{9, 3, 186}, {8, 2, 0}, {8, 3, 186}, {7, 2, 0}};
     for (int x = 7; x >= 0; --x) expected.insert(expected.end(), {{x, 3, 0}, {x, 2, 0}});
     expected.emplace_back(8, 0, 4);  // the shoulder's own mark on the next block
@@ -340,12 +360,14 @@ TEST_F(MouldSigns, EveryBuilderTakesOddPieces) {
         {"100", 3, "2000", "-2000"}, {"100", 1, "-2000", "2000"}, {"100", 2, "0", "0"},
         {"3", 4, "-2000", "-2000"},  {"0", 0, "2000", "2000"},
     };
-    const ShapeRowPair outline{{{Step('0', 5), Narrowing('-', 1, 3, 4, 2), Step('B', 40, 0, 3), Step('G', 1, 2, 2)},
-                                {Step('W', 1, 3), Step('+', 2, 2), Step('B', 30), Step('P', 1, 4, 3)}}};
+    const ShapeRowPair outline{
+        {{Step('0', 5), Narrowing('-', 1, 3, 4, 2), Step('B', 40, 0, 3), Step('G', 1, 2, 2)},
+         {Step('W', 1, 3), Step('+', 2, 2), Step('B', 30), Step('P', 1, 4, 3)}}};
     const ShapeRowPair vneck{{{Narrowing('-', 1, 2, 3), Step('G', 2, 1), Step('B', 50)},
                               {Narrowing('F', 1, 1, 2), Step('+', 1, 1), Step('B', 60)}}};
     for (const Case& c : cases) {
-        CMould& form = Piece("[StitchSgn]\nShapeLeft3=242\nShapeRght2=241\nVcllrLeft2=237\n[InitData]\nDBLMISS=1\n");
+        CMould& form = Piece(
+            "[StitchSgn]\nShapeLeft3=242\nShapeRght2=241\nVcllrLeft2=237\n[InitData]\nDBLMISS=1\n");
         form.SetSelection(id::kNeckMode, c.neckSelection);
         form.SetText(id::kBaseWidth, "4");
         form.SetText(id::kNeckPosition, c.neckPosition);
@@ -369,7 +391,8 @@ TEST_F(MouldSigns, EveryBuilderTakesOddPieces) {
         CMould::ShiftCellCodes(strip, rows);
         EXPECT_FALSE(pattern.empty()) << c.neckPosition << " " << c.left;
         EXPECT_FALSE(strip.empty()) << c.neckPosition << " " << c.left;
-        EXPECT_EQ(form.m_vTailLeft.size(), static_cast<size_t>(rows)) << c.neckPosition << " " << c.left;
+        EXPECT_EQ(form.m_vTailLeft.size(), static_cast<size_t>(rows))
+            << c.neckPosition << " " << c.left;
     }
 }
 

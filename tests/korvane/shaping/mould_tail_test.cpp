@@ -30,7 +30,8 @@ Points Of(const CMould::PointList& list) {
 // Cells (from .. to, y), either way along the row.
 Points Row(int from, int to, int y) {
     Points points;
-    for (int x = from; from <= to ? x <= to : x >= to; x += from <= to ? 1 : -1) points.emplace_back(x, y);
+    for (int x = from; from <= to ? x <= to : x >= to; x += from <= to ? 1 : -1)
+        points.emplace_back(x, y);
     return points;
 }
 
@@ -99,7 +100,8 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
         {kZtt, 3, 3, 200, true, false, false, "", 4, 16},
         {kZtt, 3, 3, 200, true, true, true, "", 4, 17},
         {kZtt, 3, 3, 200, true, false, false, "[InitData]\nNEW_SINK=0\n", 1, 20},
-        {kZtt, -1, 3, 200, true, false, false, "", 4, 16},  // one negative side over a neck: ZTT's rule
+        {kZtt, -1, 3, 200, true, false, false, "", 4,
+         16},  // one negative side over a neck: ZTT's rule
         {kStd, -3, -7, 200, false, false, false, "", 17, 34},
         {kStd, -3, -7, 200, false, true, false, "", 17, 38},
         {kStd, -3, -7, 200, true, false, false, "", 26, 23},
@@ -126,10 +128,12 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
         {kNo, -3, 20, 200, true, true, true, "", 0, 0},
     };
     for (const Case& c : cases) {
-        CMould& form = Piece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
+        CMould& form =
+            Piece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
         const std::string label = form.GetTailName() + " " + std::to_string(c.left) + "/" +
-                                  std::to_string(c.right) + (c.neck ? " neck" : "") + (c.twoSystems ? " 2口" : "") +
-                                  (c.customRib ? " custom" : "") + " " + c.ini;
+                                  std::to_string(c.right) + (c.neck ? " neck" : "") +
+                                  (c.twoSystems ? " 2口" : "") + (c.customRib ? " custom" : "") +
+                                  " " + c.ini;
         int16_t left = 99;
         int16_t right = 99;
         EXPECT_EQ(form.GetTailMode(&left, &right), c.mode) << label;
@@ -193,10 +197,12 @@ TEST_F(MouldTail, OutlinesOfEachKind) {
     const Case cases[] = {
         {kZtt, 4, false, Column(0, 23, 0), Column(6, 23, 0), Join({Row(1, 5, 23), Row(1, 5, 0)})},
         {kQdb, 4, false, Column(2, 15, 0), Column(5, 15, 0), Join({Row(3, 4, 15), Row(3, 4, 0)})},
-        {kStd, 4, false, Join({{{0, 19}}, Column(2, 18, 7), Column(0, 6, 0)}), Join({Column(5, 19, 8), Column(6, 7, 0)}),
+        {kStd, 4, false, Join({{{0, 19}}, Column(2, 18, 7), Column(0, 6, 0)}),
+         Join({Column(5, 19, 8), Column(6, 7, 0)}),
          Join({Row(0, 5, 19), Row(2, 1, 6), Row(5, 5, 7), Row(1, 5, 0)})},
         {kStd, 4, true, Join({{{0, 19}, {0, 18}}, Column(2, 17, 6), Column(0, 5, 0)}),
-         Join({Column(5, 19, 8), Column(6, 7, 0)}), Join({Row(0, 5, 19), Row(1, 2, 18), Row(2, 1, 5), Row(5, 5, 7), Row(1, 5, 0)})},
+         Join({Column(5, 19, 8), Column(6, 7, 0)}),
+         Join({Row(0, 5, 19), Row(1, 2, 18), Row(2, 1, 5), Row(5, 5, 7), Row(1, 5, 0)})},
         {kXyq, 4, false, Column(0, 19, 0), Join({{{5, 19}}, Column(6, 18, 16), Column(6, 15, 0)}),
          Join({Row(0, 5, 19), {{5, 18}}, Row(1, 5, 0)})},
     };
@@ -247,7 +253,8 @@ TEST_F(MouldTail, NoHeadYarnBuildsNoOutline) {
 // Overhangs far wider than the body give long lines and nothing else.
 TEST_F(MouldTail, WideOverhangsBuildWholeLists) {
     for (const Style style : {kStd, kXyq, kQdb, kZtt}) {
-        for (const auto& [left, right] : {std::pair{2000, -2000}, std::pair{-2000, 2000}, std::pair{2000, 2000}}) {
+        for (const auto& [left, right] :
+             {std::pair{2000, -2000}, std::pair{-2000, 2000}, std::pair{2000, 2000}}) {
             CMould& form = Piece("", style, left, right, 4, true, false, true);
             const korvane::ShapeRowPair none{};
             form.BuildTailOutline(none, none);
