@@ -140,6 +140,52 @@ void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, 
     }
 }
 
+// One neck edge, side 0 the left (whose first block codes the netted neck's area up to
+// the other edge's column `otherX`), 1 the right.
+void WalkNeckSigns(const CMould& mould, MouldSignSink& out, int side, const ShapeRowList& list,
+                   NeckSignEdge& e, int otherX, const NeckSignFrame& f) {
+    const int outwards = side == 0 ? -1 : 1;
+    int alt = 1;
+    int toggle = 0;  // a run of one-needle narrowings nets every other one
+    for (size_t q = 0; q < list.size(); ++q) {
+        const tagSHAPEROW& s = list[q];
+        const int n = GetRowNeedles(&s);
+        const bool narrows = s.op == 'F' || s.op == '-';
+        if (!(narrows && n == 1)) toggle = 0;
+        if (!IsWalkedStep(s)) continue;
+        for (int j = 0; j < StepBlocks(s); ++j) {
+            const int move = outwards * NarrowingMove(s, false);
+            const int rows = side == 0 ? NeckLeftRows(list, q, j, e.done, alt, f)
+                                       : NeckRightRows(list, q, j, e.done, f);
+            if (rows >= 1) e.y -= 1;
+            const int top = rows > 0 ? e.y - rows + 1 : e.y - rows;
+            if (f.mode == 1) {
+                NeckTuckLadder(out, e, rows, top, move, f);
+            } else if (f.mode == 2) {
+                if (side == 0 && e.done == 0) {
+                    for (int x = e.x + 2; x < otherX - 1; x += 2) {
+                        out.Code(x, e.y + 1, 61);
+                        for (int r = e.y; r >= 0; --r) out.Code(x, r, 0);
+                    }
+                    for (int x = e.x + 1; x < otherX; x += 2) {
+                        for (int r = e.y; r >= 0; --r) out.Code(x, r, 1);
+                    }
+                }
+                if (narrows && toggle == 0)
+                    NeckNetEdge(out, e.x, top, move, side == 0 ? 61 : 71, outwards);
+            } else if (s.op == 'G') {
+                out.Sign(e.x - outwards, top, f.shoulderCode);
+            } else {
+                NeckSymbols(mould, out, s, side, e.x, top, move);
+            }
+            e.y = top;
+            e.x += move;
+            e.done += rows;
+            if (narrows && n == 1) toggle ^= 1;
+        }
+    }
+}
+
 }  // namespace
 
 void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
@@ -160,74 +206,8 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
     NeckSignEdge right{base.right, base.row, 0, 0};
     MouldSignSink out{codes, m_vSignCells};
 
-    // The left edge; the netted neck's area is coded on its first block.
-    int alt = 1;
-    int toggle = 0;
-    const ShapeRowList& leftList = vneck[0];
-    for (size_t q = 0; q < leftList.size(); ++q) {
-        const tagSHAPEROW& s = leftList[q];
-        const int n = GetRowNeedles(&s);
-        const bool narrows = s.op == 'F' || s.op == '-';
-        if (!(narrows && n == 1)) toggle = 0;
-        if (!IsWalkedStep(s)) continue;
-        for (int j = 0; j < StepBlocks(s); ++j) {
-            const int move = -NarrowingMove(s, false);
-            const int rows = NeckLeftRows(leftList, q, j, left.done, alt, f);
-            if (rows >= 1) left.y -= 1;
-            const int top = rows > 0 ? left.y - rows + 1 : left.y - rows;
-            if (f.mode == 1) {
-                NeckTuckLadder(out, left, rows, top, move, f);
-            } else if (f.mode == 2) {
-                if (left.done == 0) {
-                    for (int x = left.x + 2; x < right.x - 1; x += 2) {
-                        out.Code(x, left.y + 1, 61);
-                        for (int r = left.y; r >= 0; --r) out.Code(x, r, 0);
-                    }
-                    for (int x = left.x + 1; x < right.x; x += 2) {
-                        for (int r = left.y; r >= 0; --r) out.Code(x, r, 1);
-                    }
-                }
-                if (narrows && toggle == 0) NeckNetEdge(out, left.x, top, move, 61, -1);
-            } else if (s.op == 'G') {
-                out.Sign(left.x + 1, top, f.shoulderCode);
-            } else {
-                NeckSymbols(*this, out, s, 0, left.x, top, move);
-            }
-            left.y = top;
-            left.x += move;
-            left.done += rows;
-            if (narrows && n == 1) toggle ^= 1;
-        }
-    }
-
-    toggle = 0;
-    const ShapeRowList& rightList = vneck[1];
-    for (size_t q = 0; q < rightList.size(); ++q) {
-        const tagSHAPEROW& s = rightList[q];
-        const int n = GetRowNeedles(&s);
-        const bool narrows = s.op == 'F' || s.op == '-';
-        if (!(narrows && n == 1)) toggle = 0;
-        if (!IsWalkedStep(s)) continue;
-        for (int j = 0; j < StepBlocks(s); ++j) {
-            const int move = NarrowingMove(s, false);
-            const int rows = NeckRightRows(rightList, q, j, right.done, f);
-            if (rows >= 1) right.y -= 1;
-            const int top = rows > 0 ? right.y - rows + 1 : right.y - rows;
-            if (f.mode == 1) {
-                NeckTuckLadder(out, right, rows, top, move, f);
-            } else if (f.mode == 2) {
-                if (narrows && toggle == 0) NeckNetEdge(out, right.x, top, move, 71, 1);
-            } else if (s.op == 'G') {
-                out.Sign(right.x - 1, top, f.shoulderCode);
-            } else {
-                NeckSymbols(*this, out, s, 1, right.x, top, move);
-            }
-            right.y = top;
-            right.x += move;
-            right.done += rows;
-            if (narrows && n == 1) toggle ^= 1;
-        }
-    }
+    WalkNeckSigns(*this, out, 0, vneck[0], left, right.x, f);
+    WalkNeckSigns(*this, out, 1, vneck[1], right, left.x, f);
 
     if (f.mode == 1) {  // the ladder goes on to the top, and the cut neck's centre gets two tucks
         for (int r = left.lastTuck - 2; r >= 0; r -= 2) out.Code(left.x, r, 4);

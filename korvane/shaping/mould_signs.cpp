@@ -42,6 +42,28 @@ int64_t MouldPointKey(int x, int y) {
                                 static_cast<uint32_t>(y));
 }
 
+// What a walk needs to know of step q beyond its own fields. `header` is 0 until the
+// table's first outer add ('W') has been met.
+struct MouldSignStep {
+    bool significant = false;   // knits rows or moves the edge
+    bool prevG = false;         // right after a shoulder step
+    bool more = false;          // a shoulder step with more shoulder knitting after it
+    bool beforeHeader = false;  // right below the first outer add: no symbols
+};
+
+MouldSignStep ReadSignStep(const ShapeRowList& list, size_t q, int header) {
+    const tagSHAPEROW& s = list[q];
+    MouldSignStep step;
+    step.significant = s.turns > 0 || (s.op != '0' && s.op != 'B' && s.op != 'K' && s.op != 'D' &&
+                                       GetRowNeedles(&s) != 0);
+    step.prevG = IsPrevShoulder(q, list);
+    const bool hasNext = q + 1 < list.size();
+    step.more =
+        s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
+    step.beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
+    return step;
+}
+
 // The left edge's rows under a shaped neck (j: repetition, reps: their count).
 struct MouldLeftNeckRows {
     int g1 = 1;
@@ -179,14 +201,10 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
             x += GetOuterAddNeedlesAfter(list, static_cast<int>(q));
             continue;
         }
-        const bool significant =
-            s.turns > 0 || (s.op != '0' && s.op != 'B' && s.op != 'K' && s.op != 'D' && n != 0);
-        if (!significant) continue;
-        const bool prevG = IsPrevShoulder(q, list);
-        const bool hasNext = q + 1 < list.size();
-        const bool more =
-            s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
-        const bool beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
+        const MouldSignStep step = ReadSignStep(list, q, header);
+        if (!step.significant) continue;
+        const bool prevG = step.prevG;
+        const bool more = step.more;
         neckRows.g1 = 1;
         const int reps = StepBlocks(s);
         for (int j = 0; j < reps; ++j) {
@@ -268,7 +286,7 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
             } else if (s.op == 'W') {
                 out.Sign(x - 1, ys, 4);
             } else if (done != 0 || rows != 0) {
-                const int cells = s.op == 'P' || beforeHeader ? 0 : s.narrowing + s.steal;
+                const int cells = s.op == 'P' || step.beforeHeader ? 0 : s.narrowing + s.steal;
                 MakeLeftStepSymbols(mould, out, s, cells, x, ys, move);
             }
             if (s.op == '+' && !prevG && f.doubleMiss) out.Sign(x - n, ys - 1, 0);
@@ -296,14 +314,10 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
             header = 2;
             continue;
         }
-        const bool significant =
-            s.turns > 0 || (s.op != '0' && s.op != 'B' && s.op != 'K' && s.op != 'D' && n != 0);
-        if (!significant) continue;
-        const bool prevG = IsPrevShoulder(q, list);
-        const bool hasNext = q + 1 < list.size();
-        const bool more =
-            s.op == 'G' && hasNext && (list[q + 1].op == 'G' ? list[q + 1].turns > 1 : s.turns > 1);
-        const bool beforeHeader = header == 0 && hasNext && list[q + 1].op == 'W';
+        const MouldSignStep step = ReadSignStep(list, q, header);
+        if (!step.significant) continue;
+        const bool prevG = step.prevG;
+        const bool more = step.more;
         const bool narrows = s.op == 'F' || s.op == '-';
         const int reps = StepBlocks(s);
         for (int j = 0; j < reps; ++j) {
@@ -382,7 +396,7 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
             } else if (s.op == 'W') {
                 out.Sign(x + 1, ys + 1, 4);
             } else if (done != 0 || rows != 0) {
-                const int cells = beforeHeader ? 0 : s.narrowing + s.steal;
+                const int cells = step.beforeHeader ? 0 : s.narrowing + s.steal;
                 MakeRightStepSymbols(mould, out, s, cells, x, ys, move, edgePull);
             }
             if (s.op == '+' && !prevG && f.doubleMiss) out.Sign(x + n, ys - 1, 0);

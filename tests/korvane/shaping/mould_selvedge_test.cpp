@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "korvane/shaping/mould.h"
+#include "tests/korvane/shaping/cell_code_entries.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 
 namespace mould_selvedge_test {
@@ -21,14 +22,9 @@ using korvane::tagSHAPEROW;
 using mould_fixture::Step;
 namespace id = korvane::mould_id;
 
-using Entry = std::tuple<int, int, int>;  // x, y, code
-using Entries = std::vector<Entry>;
-
-Entries Of(const CellCodeList& codes) {
-    Entries entries;
-    for (const korvane::tagCELLCODE& c : codes) entries.emplace_back(c.x, c.y, c.code);
-    return entries;
-}
+using cell_code_entries::Entries;
+using cell_code_entries::Entry;
+using cell_code_entries::Of;
 
 tagSHAPEROW Coloured(tagSHAPEROW s, int colour) {
     s.colour = static_cast<uint8_t>(colour);

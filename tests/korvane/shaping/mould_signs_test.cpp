@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "korvane/shaping/mould.h"
+#include "tests/korvane/shaping/cell_code_entries.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 
 namespace mould_signs_test {
@@ -21,14 +22,9 @@ using korvane::tagSHAPEROW;
 using mould_fixture::Step;
 namespace id = korvane::mould_id;
 
-using Entry = std::tuple<int, int, int>;  // x, y, code
-using Entries = std::vector<Entry>;
-
-Entries Of(const CellCodeList& codes) {
-    Entries entries;
-    for (const korvane::tagCELLCODE& c : codes) entries.emplace_back(c.x, c.y, c.code);
-    return entries;
-}
+using cell_code_entries::Entries;
+using cell_code_entries::Entry;
+using cell_code_entries::Of;
 
 std::vector<std::pair<int, int>> Cells(const CMould::PointList& list) {
     std::vector<std::pair<int, int>> cells;
@@ -50,6 +46,13 @@ protected:
         CMould& form = Make(ini);
         form.SetText(id::kStartWidth, "10");
         return form;
+    }
+
+    // The neck: the mode's combo entry, the base width and the neck position in turns.
+    static void Neck(CMould& form, int selection, const char* base, const char* position) {
+        form.SetSelection(id::kNeckMode, selection);
+        form.SetText(id::kBaseWidth, base);
+        form.SetText(id::kNeckPosition, position);
     }
 
     CellCodeList EdgeSigns(CMould& form, const ShapeRowPair& outline) {
@@ -176,9 +179,7 @@ TEST_F(MouldSigns, OuterAddsAndDoubleMissMarks) {
 // both edges and the opening knitted (code 1).
 TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
     CMould& form = Piece("");
-    form.SetSelection(id::kNeckMode, 1);
-    form.SetText(id::kBaseWidth, "7");
-    form.SetText(id::kNeckPosition, "5");
+    Neck(form, 1, "7", "5");
     ASSERT_EQ(form.GetNeckMode(), 1);
     ASSERT_EQ(form.GetNeckRow(), 10);
     const ShapeRowPair outline{{{Step('0', 20)}, {Step('0', 20)}}};
@@ -218,9 +219,7 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
 // emptied.
 TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
     CMould& form = Piece("[StitchSgn]\nVcllrLeft1=101\nVcllrRght1=239\n");
-    form.SetSelection(id::kNeckMode, 3);
-    form.SetText(id::kBaseWidth, "4");
-    form.SetText(id::kNeckPosition, "5");
+    Neck(form, 3, "4", "5");
     ASSERT_EQ(form.GetNeckMode(), 3);
     ASSERT_EQ(form.GetNeckRow(), 9);
     const ShapeRowPair outline{{{Step('0', 10)}, {Step('0', 10)}}};
@@ -256,9 +255,7 @@ TEST_F(MouldSigns, NeckRowRulesMoveTheLeftSymbols) {
     EXPECT_EQ(Of(EdgeSigns(plain, outline)), (Entries{{0, 0, 9}}));
 
     CMould& neck = Piece("[StitchSgn]\nShapeLeft1=9\n");
-    neck.SetSelection(id::kNeckMode, 3);
-    neck.SetText(id::kBaseWidth, "10");
-    neck.SetText(id::kNeckPosition, "10");
+    Neck(neck, 3, "10", "10");
     ASSERT_EQ(neck.GetNeckMode(), 3);
     ASSERT_EQ(neck.GetNeckRow(), 19);
     EXPECT_EQ(Of(EdgeSigns(neck, outline)), (Entries{{0, -1, 9}}));
@@ -313,9 +310,7 @@ TEST_F(MouldSigns, TwoSystemShoulderRowsRunToTheOtherEdge) {
 // narrowing edge gets its transfer and its narrowed needles knitted above.
 TEST_F(MouldSigns, NettedNeckCodesItsArea) {
     CMould& form = Piece("");
-    form.SetSelection(id::kNeckMode, 2);
-    form.SetText(id::kBaseWidth, "6");
-    form.SetText(id::kNeckPosition, "2");
+    Neck(form, 2, "6", "2");
     ASSERT_EQ(form.GetNeckMode(), 2);
     ASSERT_EQ(form.GetNeckRow(), 4);
     const ShapeRowPair outline{{{Step('0', 4)}, {Step('0', 4)}}};
@@ -368,9 +363,7 @@ TEST_F(MouldSigns, EveryBuilderTakesOddPieces) {
     for (const Case& c : cases) {
         CMould& form = Piece(
             "[StitchSgn]\nShapeLeft3=242\nShapeRght2=241\nVcllrLeft2=237\n[InitData]\nDBLMISS=1\n");
-        form.SetSelection(id::kNeckMode, c.neckSelection);
-        form.SetText(id::kBaseWidth, "4");
-        form.SetText(id::kNeckPosition, c.neckPosition);
+        Neck(form, c.neckSelection, "4", c.neckPosition);
         form.SetSelection(id::kTailStyle, 1);
         form.SetText(id::kLeftOverhang, c.left);
         form.SetText(id::kRightOverhang, c.right);
