@@ -116,30 +116,6 @@ void NeckNetEdge(MouldSignSink& out, int x, int top, int move, uint8_t code, int
     }
 }
 
-// The symbol cells of a narrowing or widening of a neck edge on the block's top row.
-void NeckSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int side, int x,
-                 int top, int move) {
-    const int n = GetRowNeedles(&s);
-    const int narrowing = s.narrowing;
-    const int dir = MoveDirection(move);
-    int extra = 0;
-    for (int i = 0; i < narrowing + s.steal + extra; ++i) {
-        uint8_t code = 0;
-        if (i < narrowing + extra) {
-            code = mould.GetSignCode(n, 1, side, i);
-            if (side == 0 && (code == 237 || code == 238)) {
-                if (n < narrowing) {
-                    extra = 1;
-                } else {
-                    code = 234;
-                }
-            }
-            if (side == 1 && code == 239 && n >= narrowing) code = 230;
-        }
-        out.Sign(x + dir * i, top, code);
-    }
-}
-
 // One neck edge, side 0 the left (whose first block codes the netted neck's area up to
 // the other edge's column `otherX`), 1 the right.
 void WalkNeckSigns(const CMould& mould, MouldSignSink& out, int side, const ShapeRowList& list,
@@ -176,7 +152,8 @@ void WalkNeckSigns(const CMould& mould, MouldSignSink& out, int side, const Shap
             } else if (s.op == 'G') {
                 out.Sign(e.x - outwards, top, f.shoulderCode);
             } else {
-                NeckSymbols(mould, out, s, side, e.x, top, move);
+                AppendStepSymbols(mould, out, s, 1, side, s.narrowing + s.steal, e.x, top, move,
+                                  false);
             }
             e.y = top;
             e.x += move;

@@ -121,63 +121,6 @@ struct MouldLeftNeckRows {
     }
 };
 
-// The symbol cells of one narrowing or widening on the outline's left edge.
-void MakeLeftStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int cells,
-                         int x, int ys, int move) {
-    const int n = GetRowNeedles(&s);
-    const int narrowing = s.narrowing;
-    const int dir = MoveDirection(move);
-    int extra = 0;
-    for (int i = 0; i < cells + extra; ++i) {
-        int cx = x + dir * i;
-        uint8_t code = 0;
-        if (i < narrowing + extra) {
-            code = mould.GetSignCode(n, 0, 0, i);
-            if (code == 239 && n >= narrowing)
-                code = 230;     // "四平左边明收1针" over the whole narrowing
-            if (code == 242) {  // "2x1左边明收针": a longer step with its transfer mark
-                if (extra == 0) {
-                    extra = ((narrowing - 8) / 3) * 4 + 10 - narrowing;
-                    out.Sign(cx - 2 + narrowing, ys + 1, 69);
-                }
-                cx -= (narrowing - 5) / 3;
-            }
-        }
-        out.Sign(cx, ys, code);
-    }
-}
-
-void MakeRightStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int cells,
-                          int x, int ys, int move, bool edgePull) {
-    const int n = GetRowNeedles(&s);
-    const int narrowing = s.narrowing;
-    const int dir = MoveDirection(move);
-    int extra = 0;
-    for (int i = 0; i < cells + extra; ++i) {
-        int cx = x + dir * i;
-        uint8_t code = 0;
-        if (i < narrowing + extra) {
-            code = mould.GetSignCode(n, 0, 1, i);
-            if (code == 237 || code == 238) {  // "四平右边明收": one cell more, or none needed
-                if (n < narrowing) {
-                    extra = 1;
-                } else {
-                    code = 234;
-                }
-            }
-            if (code == 241) {  // "2x1右边明收针"
-                if (extra == 0) {
-                    extra = (narrowing - 5) / 3;
-                    out.Sign(cx - narrowing + 1, ys + 1, 41);
-                }
-                cx += (narrowing - 5) / 3;
-            }
-        }
-        if (edgePull && narrowing % 2 == 0 && i == narrowing) code = 0;
-        out.Sign(cx, ys, code);
-    }
-}
-
 void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list,
                        const MouldSignFrame& f, const std::vector<zt::POINT>& neckLeft,
                        int& widenAfterShoulder) {
@@ -287,7 +230,7 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
                 out.Sign(x - 1, ys, 4);
             } else if (done != 0 || rows != 0) {
                 const int cells = s.op == 'P' || step.beforeHeader ? 0 : s.narrowing + s.steal;
-                MakeLeftStepSymbols(mould, out, s, cells, x, ys, move);
+                AppendStepSymbols(mould, out, s, 0, 0, cells, x, ys, move, false);
             }
             if (s.op == '+' && !prevG && f.doubleMiss) out.Sign(x - n, ys - 1, 0);
             x += move;
@@ -397,7 +340,7 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
                 out.Sign(x + 1, ys + 1, 4);
             } else if (done != 0 || rows != 0) {
                 const int cells = step.beforeHeader ? 0 : s.narrowing + s.steal;
-                MakeRightStepSymbols(mould, out, s, cells, x, ys, move, edgePull);
+                AppendStepSymbols(mould, out, s, 0, 1, cells, x, ys, move, edgePull);
             }
             if (s.op == '+' && !prevG && f.doubleMiss) out.Sign(x + n, ys - 1, 0);
             x += move;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "korvane/shaping/cell_code.h"
+#include "korvane/shaping/mould.h"
 #include "platform/win/types.h"
 
 namespace korvane {
@@ -26,5 +27,14 @@ struct MouldSignSink {
 
 // The shoulder code of [StitchSgn] GJ_COLOR: 8 for 1, else 4.
 inline uint8_t MouldShoulderCode(int gjColor) { return gjColor == 1 ? 8 : 4; }
+
+// The symbol cells of a narrowing or widening of n needles on row y, from column x in the
+// direction of the edge's move: `cells` of them (the narrowing stitches and the steal, a
+// step may add some), the configured symbol (kind 0 outline, 1 V-neck; side 0 left, 1
+// right) on the narrowing stitches, 0 on the others. With `edgePull` (the right outline
+// edge of a table with an edge-pull stop) an even narrowing's cell after its stitches is
+// emptied.
+void AppendStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int kind,
+                       int side, int cells, int x, int y, int move, bool edgePull);
 
 }  // namespace korvane

@@ -218,24 +218,26 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
 // An ordinary neck: the V-neck narrowings' symbols on their blocks' tops, the opening
 // emptied.
 TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
-    CMould& form = Piece("[StitchSgn]\nVcllrLeft1=101\nVcllrRght1=239\n");
+    CMould& form = Piece("[StitchSgn]\nVcllrLeft1=237\nVcllrRght1=239\n");
     Neck(form, 3, "4", "5");
     ASSERT_EQ(form.GetNeckMode(), 3);
     ASSERT_EQ(form.GetNeckRow(), 9);
     const ShapeRowPair outline{{{Step('0', 10)}, {Step('0', 10)}}};
-    const ShapeRowPair vneck{{{Narrowing('-', 1, 1, 1)}, {Narrowing('-', 1, 1, 1)}}};
+    const ShapeRowPair vneck{{{Narrowing('-', 1, 1, 2)}, {Narrowing('-', 1, 1, 1)}}};
     form.BuildEdges(outline, vneck);
     CellCodeList codes;
     form.MakeNeckSigns(codes, outline, vneck);
     // Base on row 20 - 9 = 11, centre 5 + 0 - 1 = 4: edges at 2 and 7. Mode 3 gives the
-    // right edge's first narrowing one row more (rows 10 .. 8), the left's keeps two.
+    // right edge's first narrowing one row more (rows 10 .. 8), the left's keeps two. On
+    // the left 237 takes a cell more than its two stitches; on the right one needle of one
+    // stitch turns 239 into 230.
+    const Entries symbols{{2, 9, 237}, {1, 9, 237}, {0, 9, 237}, {7, 8, 230}};
     const Entries entries = Of(codes);
-    ASSERT_GE(entries.size(), 2U);
-    EXPECT_EQ(entries[0], (Entry{2, 9, 101}));
-    EXPECT_EQ(entries[1], (Entry{7, 8, 230})) << "one needle of one stitch: 239 becomes 230";
-    for (size_t i = 2; i < entries.size(); ++i) EXPECT_EQ(std::get<2>(entries[i]), 0);
-    EXPECT_GT(entries.size(), 2U);
-    EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{2, 9}, {7, 8}}));
+    ASSERT_GT(entries.size(), symbols.size());
+    EXPECT_EQ(Entries(entries.begin(), entries.begin() + 4), symbols);
+    for (size_t i = symbols.size(); i < entries.size(); ++i) EXPECT_EQ(std::get<2>(entries[i]), 0);
+    EXPECT_EQ(Cells(form.m_vSignCells),
+              (std::vector<std::pair<int, int>>{{2, 9}, {1, 9}, {0, 9}, {7, 8}}));
 }
 
 // An edge pull ('T') on the right empties the cell after the symbol cells of an even
