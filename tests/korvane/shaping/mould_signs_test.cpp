@@ -210,7 +210,9 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
         opening);
     // Every other code is a tuck of the ladder, on the edges' columns or the centre.
     for (const Entry& e : entries) {
-        if (std::get<2>(e) != 1) EXPECT_EQ(std::get<2>(e), 4);
+        if (std::get<2>(e) != 1) {
+            EXPECT_EQ(std::get<2>(e), 4);
+        }
     }
     EXPECT_TRUE(form.m_vSignCells.empty());
 }
