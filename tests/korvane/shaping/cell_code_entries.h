@@ -13,7 +13,9 @@ using Entries = std::vector<Entry>;
 
 inline Entries Of(const korvane::CellCodeList& codes) {
     Entries entries;
-    for (const korvane::tagCELLCODE& c : codes) entries.emplace_back(c.x, c.y, c.code);
+    // Packed fields are read by value: a reference to one may be misaligned.
+    for (const korvane::tagCELLCODE& c : codes)
+        entries.emplace_back(int{c.x}, int{c.y}, int{c.code});
     return entries;
 }
 
