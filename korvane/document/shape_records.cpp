@@ -44,7 +44,7 @@ int StepHeight(const tagSHAPEROW& row) {
     return rows * row.repeat;
 }
 
-int16_t GetTableRows(const ShapeRowList& list, int last) {
+int16_t GetTableRows(std::span<const tagSHAPEROW> list, int last) {
     const int count = static_cast<int>(list.size());
     if (last >= count) last = count - 1;
     // Unsigned arithmetic: the sum wraps at 16 bits like the stored heights.

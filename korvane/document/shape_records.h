@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The records the shaping wizard leaves with a design: the steps of its edge tables,
@@ -125,9 +126,9 @@ int FirstRepetitionRows(const tagSHAPEROW& row);
 // or the rows of one repetition for 'P' and 'L'.
 int StepHeight(const tagSHAPEROW& row);
 
-// Rows of steps 0..last of the list (last cut to the last step; none below 0), the
-// first 'W' step not counted, 'P' and 'L' counted once; a 16-bit sum that wraps.
-int16_t GetTableRows(const ShapeRowList& list, int last);
+// Rows of steps 0..last of a row list or table (last cut to the last step; none below
+// 0), the first 'W' step not counted, 'P' and 'L' counted once; a 16-bit sum that wraps.
+int16_t GetTableRows(std::span<const tagSHAPEROW> list, int last);
 
 // Whether the step before step n is a shoulder step ('G').
 bool IsPrevShoulder(size_t n, const ShapeRowList& list);

@@ -262,31 +262,26 @@ void CMould::AlignBindOffRows(ShapeTable& table, int side) const {
             tagSHAPEROW& step = table[static_cast<size_t>(i)];
             if (step.op != letter) continue;
             const bool even = GetListRowHeight(table, kOutlineKind, i) % 2 == 0;
+            // Two systems bind off after an odd row, half a turn earlier; one system on
+            // the left after an even row, on the right after an odd one, counted at two
+            // rows a turn.
+            const bool moves = systems == 2 ? even : (side == 1) == even;
+            if (!moves) continue;
+            InsertStepCopy(table, i);
+            tagSHAPEROW& plain = table[static_cast<size_t>(i) + 1];
+            plain.turns = 0.5F;
+            plain.op = '0';
+            SetRowNeedles(&plain, 0);
             if (systems == 2) {
-                // Two systems bind off after an odd row: half a turn earlier.
-                if (!even) continue;
-                InsertStepCopy(table, i);
-                tagSHAPEROW& plain = table[static_cast<size_t>(i) + 1];
-                plain.turns = 0.5F;
-                plain.op = '0';
-                SetRowNeedles(&plain, 0);
                 plain.repeat = 1;
                 plain.narrowing = 0;
                 step.turns -= 0.5F;
-                step.height = static_cast<int16_t>(step.height - 1);
-            } else if ((side == 1 && even) || (side == 0 && !even)) {
-                // One system: the left edge binds off after an even row, the right after
-                // an odd one; the step is counted at two rows a turn.
-                InsertStepCopy(table, i);
-                tagSHAPEROW& plain = table[static_cast<size_t>(i) + 1];
-                plain.turns = 0.5F;
-                plain.op = '0';
-                SetRowNeedles(&plain, 0);
+            } else {
                 plain.rowsPerTurn = 2;
                 step.turns = static_cast<float>(step.rowsPerTurn) * step.turns / 2.0F - 0.5F;
                 step.rowsPerTurn = 2;
-                step.height = static_cast<int16_t>(step.height - 1);
             }
+            step.height = static_cast<int16_t>(step.height - 1);
         }
     }
 }

@@ -66,6 +66,16 @@ int16_t BindOffRow(const ShapeTable& table, uint8_t stop, bool finalBindOff) {
     return -1;
 }
 
+// Rows up to and including every repetition of the first step with the letter op.
+int16_t RowsThroughFirst(const ShapeRowList& list, uint8_t op) {
+    int sum = 0;
+    for (const tagSHAPEROW& s : list) {
+        sum += StepRows(s) * s.repeat;
+        if (s.op == op) return Wrap16(sum);
+    }
+    return -1;
+}
+
 int FirstStepNeedles(const ShapeTable& table, uint8_t op) {
     for (const tagSHAPEROW& s : table) {
         if (s.op == op) return GetRowNeedles(&s);
@@ -77,19 +87,15 @@ int FirstStepNeedles(const ShapeTable& table, uint8_t op) {
 
 int16_t GetTableHeight(const ShapeTable& table, int last) {
     last = std::clamp(last, 0, kShapeTableSteps - 1);
-    int sum = 0;
-    bool outerAddHeader = true;
+    int sum = GetTableRows(table, last);
+    // The first 'W' step is a header: it closes no group either.
+    const auto header = std::find_if(table.begin(), table.end(), [](const tagSHAPEROW& s) { return s.op == 'W'; });
     for (int i = 0; i <= last; ++i) {
         const tagSHAPEROW& s = table[static_cast<size_t>(i)];
-        if (s.op == 'W' && outerAddHeader) {
-            outerAddHeader = false;  // the first 'W' step is a header without height
-            continue;
-        }
-        sum += StepHeight(s);
         const bool closesGroup =
             s.economiser != 0 &&
             (i + 1 >= kShapeTableSteps || table[static_cast<size_t>(i) + 1].economiser != s.economiser);
-        if (closesGroup) sum += GroupExtraRows(table, i);
+        if (closesGroup && table.begin() + i != header) sum += GroupExtraRows(table, i);
     }
     return Wrap16(sum);
 }
@@ -149,14 +155,7 @@ int GetEdgeStartKind(const ShapeTable& table, uint8_t* firstNeedles) {
     return second != table.end() && second->op == 'N' ? 3 : 2;
 }
 
-int16_t GetHangLineRow(const ShapeRowList& list) {
-    int sum = 0;
-    for (const tagSHAPEROW& s : list) {
-        sum += StepRows(s) * s.repeat;
-        if (s.op == 'D') return Wrap16(sum);
-    }
-    return -1;
-}
+int16_t GetHangLineRow(const ShapeRowList& list) { return RowsThroughFirst(list, 'D'); }
 
 int16_t GetFirstShoulderEndRow(const ShapeRowList& list) {
     int sum = 0;
@@ -217,14 +216,7 @@ int16_t GetEdgePullStartRow(const ShapeRowList& list) {
     return -1;
 }
 
-int16_t GetEdgePullStopRow(const ShapeRowList& list) {
-    int sum = 0;
-    for (const tagSHAPEROW& s : list) {
-        sum += StepRows(s) * s.repeat;
-        if (s.op == 'T') return Wrap16(sum);
-    }
-    return -1;
-}
+int16_t GetEdgePullStopRow(const ShapeRowList& list) { return RowsThroughFirst(list, 'T'); }
 
 int16_t GetFlatBindOffRow(const ShapeTable& table) { return BindOffRow(table, 'P', false); }
 int16_t GetFinalBindOffRow(const ShapeTable& table) { return BindOffRow(table, 'L', true); }

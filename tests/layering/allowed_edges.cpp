@@ -70,6 +70,11 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/compile", "korvane/document",
          "the compile checks, expands and compiles the design and its compile rows"},
         {"korvane/compile", "korvane/res", "the compile's messages come from the string catalogue"},
+        // The shaping form stands on the floor.
+        {"korvane/shaping", "korvane/document",
+         "the form's tables are the design's shaping records; it reads its design and the rib modules"},
+        {"korvane/shaping", "korvane/settings", "the form's getters and normalisation read zt.ini at each call"},
+        {"korvane/shaping", "korvane/res", "the form's texts come from the string catalogue"},
         // The windows' GUI-free models stand on the floor.
         {"korvane/frame/core", "korvane/document",
          "the frame's settings and records read and change the design"},

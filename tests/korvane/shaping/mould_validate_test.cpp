@@ -219,7 +219,9 @@ TEST_F(MouldValidate, RowListChecks) {
         const ShapeRowPair outline = {c.left, c.right};
         EXPECT_EQ(form.ValidateRowLists(outline, ShapeRowPair{}), c.message == nullptr) << c.what;
         ASSERT_EQ(boxes_.shown.size(), c.message == nullptr ? 0U : 1U) << c.what;
-        if (c.message != nullptr) EXPECT_EQ(boxes_.shown[0].text, c.message) << c.what;
+        if (c.message != nullptr) {
+            EXPECT_EQ(boxes_.shown[0].text, c.message) << c.what;
+        }
     }
 }
 
