@@ -141,9 +141,11 @@ TEST_F(MouldEdgesTest, ATwoSystemShoulderTakesRowsThatTheNextStepGetsBackOnce) {
     outline_ = {side, side};
     form.BuildEdges(outline_, vneck_);
     // Ten rows knitted (10 mod 4 = 2): the left shoulder loses 2 rows, the right one 4; the
-    // next plain step gets 2 back on each side, the one after it nothing.
+    // next plain step gets 2 back on each side, the one after it nothing. The right edge,
+    // 2 rows short, is raised to the left's top.
     EXPECT_EQ(Runs(form.m_vLeftEdge), (Points{{0, 12}, {2, 14}}));
-    EXPECT_EQ(Runs(form.m_vRightEdge), (Points{{19, 10}, {17, 14}}));
+    EXPECT_EQ(Runs(form.m_vRightEdge), (Points{{19, 10}, {17, 14 + 2}}));
+    EXPECT_EQ(At(form.m_ptRightEnd), std::make_pair(17, 0));
 }
 
 TEST_F(MouldEdgesTest, A2x1NarrowingSymbolDrawsItsWiderStep) {
@@ -173,6 +175,7 @@ const BindOffCase kBindOffCases[] = {
     // 12 + 9 rows: 1 mod 4; the two-turn shoulder ends on the block's row 4 − 2.
     {"left, no jog", 0, 6, 2, 0, {0, 0, 3, 3, 3, 3, 3, 3, 0}, 0},
     {"left, jog out and back in", 0, 6, 2, 1, {0, 0, 2, 3, 3, 4, 3, 3, 0}, 0},
+    {"left, any GJ_COLOR but 0 jogs", 0, 6, 2, 5, {0, 0, 2, 3, 3, 4, 3, 3, 0}, 0},
     // A one-turn shoulder ends on row 2 and hands its needles to the bind-off record.
     {"left, one-turn shoulder", 0, 6, 1, 0, {0, 0, 3, 3, 3, 3, 3, 3, 0}, -3},
     // 10 + 9 rows: 3 mod 4 on the right.
@@ -270,6 +273,76 @@ TEST_F(MouldEdgesTest, NeckEdgesThatEndOnDifferentRowsAreJoinedInTheLowerOnesCol
     EXPECT_EQ(Points(left.begin(), left.begin() + 6), Join({Column(44, 49, 46), Column(42, 45, 44)}));
     EXPECT_EQ(At(form.m_ptNeckLeftEnd), std::make_pair(42, 44));
     EXPECT_EQ(At(form.m_ptNeckRightEnd), std::make_pair(57, 44));
+}
+
+// The V-neck's rows by neck mode: "普通开领" with NECK_MODE 2 (mode 9), 0 with split rows
+// (mode 3), two systems with yarn pairs (mode 15), and a neck from a point (mode 4).
+struct NeckModeCase {
+    const char* name;
+    std::string ini;
+    bool twoSystems;
+    bool split;
+    int baseWidth;
+    int neckRow;
+    ShapeRowList vneck;
+    Points leftRuns;   // (column, rows) of the neck's left edge, the rise to the top included
+    Points rightRuns;
+};
+
+TEST_F(MouldEdgesTest, TheNeckEdgesTakeOrGiveARowWhereTheirSlopeTurnsByNeckMode) {
+    const ShapeRowList slope = {Step('-', 2, 1, 2), Step('0', 3)};
+    const NeckModeCase cases[] = {
+        {"mode 9", "[Compile]\nNECK_MODE=2\n", false, false, 10, 30, slope,
+         {{44, 5}, {43, 4}, {42, 5 + 36}}, {{55, 4}, {56, 4}, {57, 6 + 36}}},
+        {"mode 3, split rows", "", false, true, 10, 29, slope,
+         {{44, 5}, {43, 4}, {42, 5 + 37}}, {{55, 5}, {56, 4}, {57, 5 + 37}}},
+        {"mode 15", "[InitData]\nGauze2=6\nYARN1_PAIR=3\nYARN2_PAIR=4\n", true, false, 10, 30, slope,
+         {{44, 5}, {43, 4}, {42, 5 + 36}}, {{55, 3}, {56, 4}, {57, 7 + 36}}},
+        // Three rows, then one, then two; the left ends a row lower and rises first.
+        {"mode 4", "", false, false, 2, 30, {Step('-', 1, 1, 3)},
+         {{48, 2}, {47, 1}, {46, 2}, {45, 1 + 44}}, {{51, 2}, {52, 2}, {53, 2}, {54, 44}}},
+    };
+    for (const NeckModeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMould& form = Form(100, c.ini);
+        if (c.twoSystems) TwoSystems(form);
+        if (c.split) form.CheckRadio(id::kSameRows, id::kSplitRows, id::kSplitRows);
+        form.SetSelection(id::kNeckMode, 3);
+        form.SetText(id::kBaseWidth, std::to_string(c.baseWidth));
+        form.SetText(id::kNeckPosition, "15");
+        ASSERT_EQ(form.GetNeckRow(), c.neckRow);
+        outline_ = {ShapeRowList{Step('0', 40)}, ShapeRowList{Step('0', 40)}};
+        vneck_ = {c.vneck, c.vneck};
+        form.BuildEdges(outline_, vneck_);
+        EXPECT_EQ(Runs(form.m_vNeckLeftEdge), c.leftRuns);
+        EXPECT_EQ(Runs(form.m_vNeckRightEdge), c.rightRuns);
+    }
+}
+
+TEST_F(MouldEdgesTest, AboveTheNeckRowTheLeftEdgeTakesARowAtItsFirstNarrowingAndGivesItBackAfter) {
+    CMould& form = Form(100, "[Compile]\nNECK_MODE=2\n");
+    form.SetSelection(id::kNeckMode, 3);
+    form.SetText(id::kBaseWidth, "10");
+    form.SetText(id::kNeckPosition, "15");
+    outline_ = {ShapeRowList{Step('0', 10), Step('-', 2, 1, 3), Step('0', 10)}, ShapeRowList{Step('0', 26)}};
+    form.BuildEdges(outline_, vneck_);
+    // The block that reaches row 30 is a row longer; the plain step after the narrowing a
+    // row shorter.
+    EXPECT_EQ(Runs(form.m_vLeftEdge), (Points{{0, 24}, {1, 4}, {2, 5}, {3, 19}}));
+    EXPECT_EQ(Runs(form.m_vRightEdge), (Points{{99, 52}}));
+}
+
+TEST_F(MouldEdgesTest, ATallPieceHasOnePointARowOnEachEdge) {
+    CMould& form = Form(400);
+    const ShapeRowList side(40, Step('-', 25, 2, 2));
+    outline_ = {side, side};
+    form.BuildEdges(outline_, vneck_);
+    ASSERT_EQ(form.GetBodyRows(outline_, vneck_), 4000);
+    EXPECT_EQ(form.m_vLeftEdge.size(), 4000U);
+    EXPECT_EQ(form.m_vRightEdge.size(), 4000U);
+    EXPECT_EQ(At(form.m_vLeftEdge.front()), std::make_pair(0, 3999));
+    EXPECT_EQ(At(form.m_ptLeftEnd), std::make_pair(160, 0));
+    EXPECT_EQ(At(form.m_ptRightEnd), std::make_pair(399 - 160, 0));
 }
 
 TEST_F(MouldEdgesTest, ShiftPointsMovesEveryPointDown) {
