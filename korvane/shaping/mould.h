@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "korvane/document/shape_records.h"
+#include "korvane/shaping/cell_code.h"
 #include "korvane/shaping/shape_tables.h"
 #include "platform/win/types.h"
 
@@ -277,6 +278,36 @@ public:
     // first row, per side; the execution adds them to the bind-off totals.
     int32_t m_nLeftBindOffFix = 0;
     int32_t m_nRightBindOffFix = 0;
+
+    // The tail section knitted with the head yarn above the body: its mode (0-30) picks
+    // the tail writer, its height in rows, and its outline in the tail's own frame (x from
+    // the left of the piece's bounding box, y down from the tail's top row). The outs of
+    // GetTailMode receive the left and right overhang.
+    std::string GetTailName() const;
+    int GetTailMode(int16_t* leftOverhang = nullptr, int16_t* rightOverhang = nullptr) const;
+    int16_t GetTailRows() const;
+    int IsFsyn34Unset() const;
+    // Empties the three tail lists and fills them for the current tail mode.
+    void BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    PointList m_vTailLeft;   // one point per tail row
+    PointList m_vTailRight;  // one point per tail row
+    PointList m_vTailLines;  // bottom line, steps and top line
+
+    // The code lists of a piece, in body coordinates (x from the left of the bounding box,
+    // y down from the top body row); every builder only appends. The edge builders must
+    // have run for the same lists.
+    // Narrowing symbols and shoulder, outer-add and widening marks of the outline edges.
+    void MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    // Narrowing symbols of the V-neck edges and the codes of the neck area.
+    void MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    // Colour fills of the outline steps, selvedge marks and the mark table's marks.
+    void MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    // The function-strip values of every body row of the reference side.
+    void MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    // Moves every entry down by rows (16-bit).
+    static void ShiftCellCodes(CellCodeList& codes, int rows);
+    // The cells of symbols and marks, marked in the piece mask.
+    PointList m_vSignCells;
 
 private:
     static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU
