@@ -44,4 +44,20 @@ struct NeckBase {
 };
 NeckBase GetNeckBase(const CMould& mould, const ShapeRowPair& outline, const ShapeRowPair& vneck);
 
+// What decides the rows of a V-neck edge's blocks: the neck mode, split rows, and whether
+// the V-neck tables hold a shoulder step among other shaping.
+struct NeckRowTerms {
+    int mode = 0;
+    bool split = false;
+    bool neckShoulder = false;
+};
+NeckRowTerms GetNeckRowTerms(const CMould& mould);
+
+// Rows of block j of step q of the neck's left edge, `done` rows made before it;
+// `alternate` carries a point neck's (mode 4) alternation between blocks, 1 at the start.
+int NeckLeftBlockRows(const ShapeRowList& list, size_t q, int j, int done, int& alternate,
+                      const NeckRowTerms& t);
+// The same for the right edge.
+int NeckRightBlockRows(const ShapeRowList& list, size_t q, int j, int done, const NeckRowTerms& t);
+
 }  // namespace korvane

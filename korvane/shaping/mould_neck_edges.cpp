@@ -14,9 +14,7 @@ public:
     NeckEdgeWalk(const CMould& mould, int side, const ShapeRowList& list, const NeckBase& base)
         : side_(side),
           list_(list),
-          mode_(mould.GetNeckMode()),
-          split_(mould.IsSplitRows()),
-          neckShoulder_(mould.HasVNeckShoulder() && !mould.IsVNeckShoulderOnly()),
+          terms_(GetNeckRowTerms(mould)),
           x_(side == 0 ? base.left : base.right),
           y_(base.row) {}
 
@@ -35,7 +33,8 @@ private:
     void Block(CMould::PointList& edge, CMould::PointList& steps, size_t q, int j) {
         const tagSHAPEROW& step = list_[q];
         const int move = (side_ == 0 ? -1 : 1) * NarrowingMove(step, false);
-        const int rows = side_ == 0 ? LeftRows(q, j) : RightRows(q, j);
+        const int rows = side_ == 0 ? NeckLeftBlockRows(list_, q, j, rows_, alternate_, terms_)
+                                    : NeckRightBlockRows(list_, q, j, rows_, terms_);
         if (rows >= 1) y_ -= 1;
         for (int k = 0; k < rows; ++k) {
             // A shoulder block's last cell leans one column into the opening.
@@ -48,74 +47,9 @@ private:
         rows_ += rows;
     }
 
-    int LeftRows(size_t q, int j) {
-        const tagSHAPEROW& step = list_[q];
-        int rows = StepRows(step);
-        if (mode_ == 4) {
-            // A point neck alternates its two-row blocks between three and one rows.
-            if (rows > 1 && alternate_ == -1) {
-                rows -= 1;
-                alternate_ = 0;
-            }
-            if (rows_ == 0 && rows == 2 && alternate_ == 1) {
-                rows = 3;
-                alternate_ = -1;
-            }
-        }
-        if (j == 0) {
-            const bool narrows = step.op == 'F' || step.op == '-';
-            const bool paired = (mode_ == 12 || mode_ == 15) && !split_;
-            if (narrows && paired) {
-                rows += 1;
-            } else if (narrows || step.op == '+') {
-                rows += RowsOnNeckMode(1);
-            }
-            const bool prevNarrow = IsPrevNarrow(q, list_);
-            if (prevNarrow && paired) {
-                rows -= 1;
-            } else if (prevNarrow || IsPrevWiden(q, list_)) {
-                rows -= RowsOnNeckMode(1);
-            }
-        }
-        if (rows < 0 && rows_ == 0) rows = 0;
-        return rows;
-    }
-
-    // The left edge's row change where the neck's slope turns: `change` for modes 3 (split
-    // rows or a shoulder among other shaping) and 9, the opposite for mode 4.
-    int RowsOnNeckMode(int change) const {
-        if (mode_ == 3) return split_ || neckShoulder_ ? change : 0;
-        if (mode_ == 9) return change;
-        if (mode_ == 4) return -change;
-        return 0;
-    }
-
-    int RightRows(size_t q, int j) const {
-        const tagSHAPEROW& step = list_[q];
-        int rows = StepRows(step);
-        if (j != 0 || (rows == 0 && rows_ == 0) || mode_ == 1 || mode_ == 2 || mode_ == 11) return rows;
-        const bool narrows = step.op == 'F' || step.op == '-';
-        const bool prevNarrow = IsPrevNarrow(q, list_);
-        if (mode_ == 15 && !split_) {
-            if (narrows) rows -= 1;
-            if (prevNarrow) rows += 1;
-        } else if (mode_ == 3) {
-            if (split_ || !neckShoulder_) {
-                if (narrows) rows += 1;
-                if (prevNarrow) rows -= 1;
-            }
-        } else {
-            if (step.op == '+' || (narrows && split_)) rows += 1;
-            if (IsPrevWiden(q, list_) || (prevNarrow && split_)) rows -= 1;
-        }
-        return rows;
-    }
-
     const int side_;
     const ShapeRowList& list_;
-    const int mode_;
-    const bool split_;
-    const bool neckShoulder_;  // the V-neck tables hold a shoulder step among other shaping
+    const NeckRowTerms terms_;
     int x_;
     int y_;
     int rows_ = 0;

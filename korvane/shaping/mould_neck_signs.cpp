@@ -14,10 +14,7 @@ namespace korvane {
 namespace {
 
 // What both neck walks share.
-struct NeckSignFrame {
-    int mode = 0;
-    bool split = false;
-    bool shoulderWithShaping = false;  // the V-neck tables hold a 'G' besides other shaping
+struct NeckSignFrame : NeckRowTerms {
     int topGap = 0;                    // rows between the neck's top and the body's top
     uint8_t shoulderCode = 4;
 };
@@ -30,65 +27,6 @@ struct NeckSignEdge {
     int done = 0;
     int lastTuck = 0;
 };
-
-// Rows of a block of the neck's left edge; alt carries the mode-4 alternation.
-int NeckLeftRows(const ShapeRowList& list, size_t q, int j, int done, int& alt,
-                 const NeckSignFrame& f) {
-    const tagSHAPEROW& s = list[q];
-    int rows = StepRows(s);
-    if (f.mode == 4) {
-        if (rows > 1 && alt == -1) {
-            rows -= 1;
-            alt = 0;
-        }
-        if (done == 0 && rows == 2 && alt == 1) {
-            rows = 3;
-            alt = -1;
-        }
-    }
-    if (j == 0) {
-        const bool narrows = s.op == 'F' || s.op == '-';
-        const bool either = f.split || f.shoulderWithShaping;
-        if (narrows && (f.mode == 15 || f.mode == 12) && !f.split) {
-            rows += 1;
-        } else if (narrows || s.op == '+') {
-            if ((f.mode == 3 && either) || f.mode == 9) rows += 1;
-            if (f.mode == 4) rows -= 1;
-        }
-        const bool prevNarrow = IsPrevNarrow(q, list);
-        if (prevNarrow && (f.mode == 12 || f.mode == 15) && !f.split) {
-            rows -= 1;
-        } else if (prevNarrow || IsPrevWiden(q, list)) {
-            if ((f.mode == 3 && either) || f.mode == 9) rows -= 1;
-            if (f.mode == 4) rows += 1;
-        }
-    }
-    if (rows < 0 && done == 0) rows = 0;
-    return rows;
-}
-
-// Rows of a block of the neck's right edge.
-int NeckRightRows(const ShapeRowList& list, size_t q, int j, int done, const NeckSignFrame& f) {
-    const tagSHAPEROW& s = list[q];
-    int rows = StepRows(s);
-    if (j != 0 || (rows == 0 && done == 0) || f.mode == 1 || f.mode == 2 || f.mode == 11)
-        return rows;
-    const bool narrows = s.op == 'F' || s.op == '-';
-    const bool prevNarrow = IsPrevNarrow(q, list);
-    if (f.mode == 15 && !f.split) {
-        if (narrows) rows -= 1;
-        if (prevNarrow) rows += 1;
-    } else if (f.mode == 3) {
-        if (f.split || !f.shoulderWithShaping) {
-            if (narrows) rows += 1;
-            if (prevNarrow) rows -= 1;
-        }
-    } else {
-        if (s.op == '+' || (narrows && f.split)) rows += 1;
-        if (IsPrevWiden(q, list) || (prevNarrow && f.split)) rows -= 1;
-    }
-    return rows;
-}
 
 // The tucks of the cut neck's ladder along one edge for a block.
 void NeckTuckLadder(MouldSignSink& out, NeckSignEdge& e, int rows, int top, int move,
@@ -131,8 +69,8 @@ void WalkNeckSigns(const CMould& mould, MouldSignSink& out, int side, const Shap
         if (!IsWalkedStep(s)) continue;
         for (int j = 0; j < StepBlocks(s); ++j) {
             const int move = outwards * NarrowingMove(s, false);
-            const int rows = side == 0 ? NeckLeftRows(list, q, j, e.done, alt, f)
-                                       : NeckRightRows(list, q, j, e.done, f);
+            const int rows = side == 0 ? NeckLeftBlockRows(list, q, j, e.done, alt, f)
+                                       : NeckRightBlockRows(list, q, j, e.done, f);
             if (rows >= 1) e.y -= 1;
             const int top = rows > 0 ? e.y - rows + 1 : e.y - rows;
             if (f.mode == 1) {
@@ -171,9 +109,7 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
     if (neckRow < 1) return;
     const int height = GetBodyRows(outline, vneck);
     NeckSignFrame f;
-    f.mode = GetNeckMode();
-    f.split = IsSplitRows();
-    f.shoulderWithShaping = HasVNeckShoulder() && !IsVNeckShoulderOnly();
+    static_cast<NeckRowTerms&>(f) = GetNeckRowTerms(*this);
     f.topGap = height - (neckRow + GetEdgePairRows(vneck));
     f.shoulderCode = MouldShoulderCode(TheSettings().Int(setting::kStitchSgnGjColor));
 
