@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "korvane/document/custom_rib.h"
+#include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/mould.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
@@ -15,6 +16,9 @@ namespace {
 // so that a module within it keeps a 16-bit height.
 constexpr int kRibRowsMargin = 24;
 constexpr int kMaxRibRows = 0x7FFF - kRibRowsMargin;
+
+// A module fits a canvas's width.
+bool RibWidthFits(int width) { return width >= 1 && width <= kMaxCanvasWidth; }
 
 void ShowRibFailure(const char* text, bool fileError = false) {
     zt::MessageBox(text, "信息", zt::MB_OK | (fileError ? zt::MB_ICONERROR : zt::MB_ICONINFORMATION));
@@ -39,7 +43,7 @@ std::optional<ModuleFile> CMould::MakeRibModule() const {
             ShowRibFailure("罗纹转数错误");
             return std::nullopt;
         }
-        if (width < 1) {
+        if (!RibWidthFits(width)) {
             ShowRibFailure("超出画布范围");
             return std::nullopt;
         }
@@ -62,7 +66,7 @@ std::optional<ModuleFile> CMould::MakeRibModule() const {
         ShowRibFailure("罗纹转数错误");
         return std::nullopt;
     }
-    if (width < 1 || idle + rib > kMaxRibRows) {
+    if (!RibWidthFits(width) || idle + rib > kMaxRibRows) {
         ShowRibFailure("超出画布范围");
         return std::nullopt;
     }

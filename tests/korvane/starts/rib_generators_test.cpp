@@ -355,6 +355,8 @@ TEST_F(RibGenerators, RefusedRibsKeepTheLastModule) {
          },
          "罗纹转数错误", zt::MB_ICONINFORMATION},
         {"no needles", [](CMould& f) { f.SetText(id::kStartWidth, "0"); }, "超出画布范围", zt::MB_ICONINFORMATION},
+        {"wider than a canvas", [](CMould& f) { f.SetText(id::kStartWidth, "2049"); }, "超出画布范围",
+         zt::MB_ICONINFORMATION},
         {"more rows than a module holds", [](CMould& f) { f.SetText(id::kIdleTurns, "16380"); }, "超出画布范围",
          zt::MB_ICONINFORMATION},
         {"custom rib, none chosen", custom, "请选择一个模块", zt::MB_ICONINFORMATION},
@@ -370,6 +372,12 @@ TEST_F(RibGenerators, RefusedRibsKeepTheLastModule) {
              f.SetText(id::kRibTurns, "-1");
          },
          "罗纹转数错误", zt::MB_ICONINFORMATION},
+        {"custom rib wider than a canvas",
+         [&](CMould& f) {
+             custom(f);
+             f.SetText(id::kStartWidth, "2049");
+         },
+         "超出画布范围", zt::MB_ICONINFORMATION},
     };
     for (const Failure& failure : failures) {
         SCOPED_TRACE(failure.what);
