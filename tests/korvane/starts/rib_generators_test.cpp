@@ -73,6 +73,7 @@ struct Case {
     int knit = 0;
     bool board = false;
     bool twoSystems = false;
+    std::function<void(CMould&)> also;  // more settings of the form
     int height = 0;
     std::vector<RowCheck> rows;
     std::vector<CellCheck> cells;
@@ -92,6 +93,7 @@ protected:
         form.SetSelection(id::kKnitType, c.knit);
         form.SetCheck(id::kStartBoard, c.board);
         if (c.twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        if (c.also) c.also(form);
         return form;
     }
 
@@ -137,6 +139,14 @@ TEST_F(RibGenerators, WorkedExample1x1) {
         for (int column = 0; column < 130; ++column) actual.push_back(OptionOf(m, row, column));
         EXPECT_EQ(actual, expected) << "options of row " << row;
     }
+}
+
+// A "ZTT" head yarn with overhangs 13 and 6: tail mode 7.
+void ZttTail(CMould& form) {
+    form.SetSelection(id::kTailStyle, 4);
+    form.SetText(id::kLeftOverhang, "13");
+    form.SetText(id::kRightOverhang, "6");
+    form.SetText(id::kTopWidth, "200");
 }
 
 // The rib types, knit types, start and drop settings and the settings that change rows.
@@ -266,6 +276,21 @@ TEST_F(RibGenerators, RowsAndOptionsByTypeAndSettings) {
          .twoSystems = true,
          .height = 23,
          .cells = {{0, 60, 8}, {8, 60, 8}, {12, 60, 0}, {13, 60, 5}, {20, 60, 5}, {21, 60, 0}, {22, 60, 0}}},
+        {.what = "two systems, a waste-yarn carrier of the tail missing: one draw-thread row more",
+         .ini = "[InitData]\r\nFSYN3=0\r\n",
+         .twoSystems = true,
+         .also = ZttTail,
+         .height = 24,
+         .rows = {{7, Repeat({0, 9})}, {8, Repeat({0, 9})}, {9, All(15)}, {10, Repeat({8, 9})}},
+         .cells = {{7, 59, 1}, {7, 60, 8}, {8, 59, 8}, {8, 60, 0}, {9, 59, 0}, {9, 60, 0}, {9, 24, 3}, {10, 59, 3}}},
+        {.what = "tubular, a waste-yarn carrier of the tail missing",
+         .type = kTubular,
+         .ini = "[InitData]\r\nFSYN3=0\r\n",
+         .twoSystems = true,
+         .also = ZttTail,
+         .height = 23,
+         .rows = {{7, All(8)}, {8, All(8)}, {9, All(17)}, {10, All(10)}},
+         .cells = {{8, 59, 8}, {8, 60, 0}, {9, 59, 0}}},
         {.what = "lycra beyond the rib stops at the last rib row",
          .lycra = "10",
          .height = 23,
