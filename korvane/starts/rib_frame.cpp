@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvane/document/auto_fill.h"
 #include "korvane/document/strip_carriers.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
@@ -90,13 +91,9 @@ void RibModuleBuilder::Add(const RibPattern& pattern) {
 
     uint8_t* opt = m_module.options.bytes.data() + static_cast<size_t>(m_row) * kModuleStripWidth;
     for (const int column : kRibTransferColumns) opt[column] = m_in.dumu2;
+    if (m_row >= topSectionFrom) section = topSection;
     for (const int column : kRibKnitColumns) opt[column] = section;
-    opt[51] = 1;
-    opt[91] = 1;
-    opt[101] = 1;
-    opt[104] = 1;
-    opt[105] = 2;
-    opt[108] = 1;
+    SetStripDefaults(opt);
     opt[59] = carrier1;
     opt[60] = carrier2;
     opt[29] = rackNeedles;
