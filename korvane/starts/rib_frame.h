@@ -73,8 +73,6 @@ class RibModuleBuilder {
 public:
     RibModuleBuilder(const RibInputs& in, int height);
 
-    int NextRow() const { return m_row; }
-    int Height() const { return m_height; }
     bool AtTop() const { return m_row == m_height - 1; }
 
     void Add(const RibPattern& pattern);
@@ -84,8 +82,8 @@ public:
     ModuleFile Finish();
 
     uint8_t section = 0;
-    uint8_t carrier1 = 0;   // "1系统普通纱嘴"
-    uint8_t carrier2 = 0;   // "2系统普通纱嘴"
+    uint8_t carrier1 = 0;     // "1系统普通纱嘴"
+    uint8_t carrier2 = 0;     // "2系统普通纱嘴"
     uint8_t rackNeedles = 0;  // "摇床针数"
     uint8_t rack = 0;         // "摇床位"
     int lycraRows = 0;        // rows, from the next one, that carry the lycra carrier
@@ -103,7 +101,9 @@ private:
 };
 
 // Rows a knit type adds: none for K = 0, `one` for K = 1, `more` for K ≥ 2.
-inline int RibKnitRows(int knit, int one, int more) { return knit == 0 ? 0 : knit == 1 ? one : more; }
+inline int RibKnitRows(int knit, int one, int more) {
+    return knit == 0 ? 0 : knit == 1 ? one : more;
+}
 
 // The rib's top row in the plain transition: every code 8, 9, 10 less 7, and with the
 // neck mode 12 a resulting 2 as 40 and a resulting 3 as 69.

@@ -48,7 +48,8 @@ Codes RowOf(const ModuleFile& m, int row) {
 }
 
 int OptionOf(const ModuleFile& m, int row, int column) {
-    return m.options.bytes[static_cast<size_t>(row) * korvane::kModuleStripWidth + static_cast<size_t>(column)];
+    return m.options
+        .bytes[static_cast<size_t>(row) * korvane::kModuleStripWidth + static_cast<size_t>(column)];
 }
 
 struct RowCheck {
@@ -120,17 +121,21 @@ TEST_F(RibGenerators, WorkedExample1x1) {
     ASSERT_EQ(m.options.width, 130);
     ASSERT_EQ(m.options.height, 23);
 
-    std::vector<Codes> rows = {Repeat({9, 8}), Repeat({8, 9}), Repeat({9, 8}), Repeat({8, 9}), Repeat({40, 8}),
-                               All(8),         All(8),         Repeat({0, 9}), All(15),        Repeat({8, 9}),
-                               Repeat({8, 0}), Repeat({0, 9}), Repeat({8, 0})};
+    std::vector<Codes> rows = {Repeat({9, 8}),  Repeat({8, 9}), Repeat({9, 8}), Repeat({8, 9}),
+                               Repeat({40, 8}), All(8),         All(8),         Repeat({0, 9}),
+                               All(15),         Repeat({8, 9}), Repeat({8, 0}), Repeat({0, 9}),
+                               Repeat({8, 0})};
     for (int row = 13; row <= 21; ++row) rows.push_back(Repeat({8, 9}));
     rows.push_back(Repeat({1, 2}));
-    const std::vector<int> sections = {1, 1, 1, 1, 2, 3, 3, 3, 3, 4, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7};
+    const std::vector<int> sections = {1, 1, 1, 1, 2, 3, 3, 3, 3, 4, 5, 5,
+                                       5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7};
     for (int row = 0; row < 23; ++row) {
         EXPECT_EQ(RowOf(m, row), rows[static_cast<size_t>(row)]) << "row " << row;
         std::vector<int> expected(130, 0);
-        for (const int column : {25, 36, 40, 44, 48, 116}) expected[static_cast<size_t>(column)] = 23;
-        for (const int column : {24, 35, 39, 43, 47, 115}) expected[static_cast<size_t>(column)] = sections[static_cast<size_t>(row)];
+        for (const int column : {25, 36, 40, 44, 48, 116})
+            expected[static_cast<size_t>(column)] = 23;
+        for (const int column : {24, 35, 39, 43, 47, 115})
+            expected[static_cast<size_t>(column)] = sections[static_cast<size_t>(row)];
         for (const int column : {51, 91, 101, 104, 108}) expected[static_cast<size_t>(column)] = 1;
         expected[105] = 2;
         expected[59] = row <= 8 ? 1 : 3;
@@ -305,8 +310,50 @@ TEST_F(RibGenerators, RowsAndOptionsByTypeAndSettings) {
         ASSERT_EQ(m.options.height, c.height);
         for (const RowCheck& r : c.rows) EXPECT_EQ(RowOf(m, r.row), r.codes) << "row " << r.row;
         for (const CellCheck& cell : c.cells)
-            EXPECT_EQ(OptionOf(m, cell.row, cell.column), cell.value) << "row " << cell.row << " column " << cell.column;
+            EXPECT_EQ(OptionOf(m, cell.row, cell.column), cell.value)
+                << "row " << cell.row << " column " << cell.column;
         EXPECT_TRUE(boxes_.shown.empty());
+    }
+}
+
+// Over every combination that changes the row plan, the height fits the rows: the first
+// row is the start's, the top row the transition's, and every row between carries the
+// option template but for the row that a rib without rows reserves below a transition.
+TEST_F(RibGenerators, HeightFitsTheRowsOfEveryPlan) {
+    for (const char* ini : {"", "[InitData]\r\nPP_YARN=4\r\nFSYN3=0\r\n"}) {
+        CMould& form = Form({.what = "plan", .ini = ini, .twoSystems = true, .also = ZttTail});
+        for (const int type : {kTubular, k1x1, k2x1, k2x2, k3x2, k1x1T, k4P}) {
+            for (int bits = 0; bits < 16; ++bits) {
+                for (const int knit : {0, 1, 3}) {
+                    SCOPED_TRACE(::testing::Message() << "type " << type << " ini " << ini
+                                                      << " bits " << bits << " knit " << knit);
+                    const bool noRib = (bits & 2) == 0;
+                    form.SetSelection(id::kRibType, type);
+                    form.SetSelection(id::kStartSetting, bits % 3);
+                    form.SetSelection(id::kCastOff, bits / 3 % 3);
+                    form.SetText(id::kIdleTurns, (bits & 1) != 0 ? "1.5" : "0");
+                    form.SetText(id::kRibTurns, noRib ? "0" : "5");
+                    form.SetCheck(id::kStartBoard, (bits & 4) != 0);
+                    form.CheckRadio(id::kOneSystem, id::kTwoSystems,
+                                    (bits & 8) != 0 ? id::kTwoSystems : id::kOneSystem);
+                    form.SetSelection(id::kKnitType, knit);
+                    const std::optional<ModuleFile> made = form.MakeRibModule();
+                    ASSERT_TRUE(made.has_value());
+                    const ModuleFile& m = *made;
+                    ASSERT_GT(m.pattern.height, 0);
+                    ASSERT_EQ(m.pattern.codes.size(), size_t{m.pattern.width} * m.pattern.height);
+                    const int top = m.pattern.height - 1;
+                    EXPECT_EQ(OptionOf(m, 0, 24), 1);
+                    EXPECT_EQ(OptionOf(m, top, 24), 7);
+                    const bool reserved =
+                        type != kTubular && type != k4P && type != k1x1T && noRib && knit != 0;
+                    int empty = 0;
+                    for (int row = 0; row < m.pattern.height; ++row)
+                        empty += OptionOf(m, row, 51) == 0 ? 1 : 0;
+                    EXPECT_EQ(empty, reserved ? 1 : 0);
+                }
+            }
+        }
     }
 }
 
@@ -372,18 +419,20 @@ TEST_F(RibGenerators, RefusedRibsKeepTheLastModule) {
              f.SetText(id::kRibTurns, "-1");
          },
          "罗纹空转错误", zt::MB_ICONINFORMATION},
-        {"negative rib rows", [](CMould& f) { f.SetText(id::kRibTurns, "-2"); }, "罗纹转数错误", zt::MB_ICONINFORMATION},
+        {"negative rib rows", [](CMould& f) { f.SetText(id::kRibTurns, "-2"); }, "罗纹转数错误",
+         zt::MB_ICONINFORMATION},
         {"negative rib rows of the tubular rib",
          [](CMould& f) {
              f.SetSelection(id::kRibType, kTubular);
              f.SetText(id::kRibTurns, "-2");
          },
          "罗纹转数错误", zt::MB_ICONINFORMATION},
-        {"no needles", [](CMould& f) { f.SetText(id::kStartWidth, "0"); }, "超出画布范围", zt::MB_ICONINFORMATION},
-        {"wider than a canvas", [](CMould& f) { f.SetText(id::kStartWidth, "2049"); }, "超出画布范围",
+        {"no needles", [](CMould& f) { f.SetText(id::kStartWidth, "0"); }, "超出画布范围",
          zt::MB_ICONINFORMATION},
-        {"more rows than a module holds", [](CMould& f) { f.SetText(id::kIdleTurns, "16380"); }, "超出画布范围",
-         zt::MB_ICONINFORMATION},
+        {"wider than a canvas", [](CMould& f) { f.SetText(id::kStartWidth, "2049"); },
+         "超出画布范围", zt::MB_ICONINFORMATION},
+        {"more rows than a module holds", [](CMould& f) { f.SetText(id::kIdleTurns, "16380"); },
+         "超出画布范围", zt::MB_ICONINFORMATION},
         {"custom rib, none chosen", custom, "请选择一个模块", zt::MB_ICONINFORMATION},
         {"custom rib, unreadable",
          [&](CMould& f) {
