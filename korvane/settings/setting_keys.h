@@ -97,6 +97,7 @@ inline constexpr zt::SettingKey kStitchSgnVcllrRght4{"StitchSgn", "VcllrRght4"};
 inline constexpr zt::SettingKey kStitchSgnVcllrRght5{"StitchSgn", "VcllrRght5"};
 inline constexpr zt::SettingKey kStitchSgnVcllrRght6{"StitchSgn", "VcllrRght6"};
 inline constexpr zt::SettingKey kStitchSgnVcllrRght7{"StitchSgn", "VcllrRght7"};
+inline constexpr zt::SettingKey kStitchSgnGjColor{"StitchSgn", "GJ_COLOR"};
 
 // [InitData]
 inline constexpr zt::SettingKey kInitDataFsyn1{"InitData", "FSYN1"};

@@ -111,6 +111,8 @@ constexpr zt::SettingDef kTable[] = {
     IntSetting(kStitchSgnVcllrRght5, 75, 0, 255),
     IntSetting(kStitchSgnVcllrRght6, 76, 0, 255),
     IntSetting(kStitchSgnVcllrRght7, 77, 0, 255),
+    // "过肩": 0 "吊目", 1 "编织"; not 0 also jogs the edge where a bind-off takes the shoulder
+    ListSetting(kStitchSgnGjColor, 0, 2, StoredForm::kIndex),
     // [InitData]
     // Carriers 1-16 (a list of the 16, stored as index + 1, or of "0" and the 16, stored as
     // the index); another value names none

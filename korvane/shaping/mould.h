@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "korvane/document/shape_records.h"
+#include "korvane/shaping/cell_code.h"
 #include "korvane/shaping/shape_tables.h"
+#include "platform/win/types.h"
 
 namespace korvane {
 
@@ -227,6 +229,85 @@ public:
     // normalisation of an outline table.
     ShapeRowPair m_vFlatShoulder;
     ShapeRowPair m_vFinalShoulder;
+
+    // Piece geometry. Points are body cells: x a column from the left of the piece's
+    // bounding box, y a row counted down from the body's top row (H − 1 is the first row
+    // knitted). Each build empties the lists and walks the row lists once.
+    using PointList = std::vector<zt::POINT>;
+    // Rows of the body: the taller of the outline and the neck row + the V-neck.
+    int GetBodyRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    // The configured narrowing symbol of a narrowing of `needles` (1-7), kind 0 outline or
+    // 1 V-neck, side 0 left or 1 right; 0 when none is set.
+    uint8_t GetSignCode(int needles, int kind, int side, int cell) const;
+    void BuildEdges(const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    void BuildLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+                       const ShapeRowPair& vneck);
+    void BuildRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+                        const ShapeRowPair& vneck);
+    void BuildNeckLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+                           const ShapeRowPair& vneck);
+    void BuildNeckRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+                            const ShapeRowPair& vneck);
+    void JoinNeckTops(PointList& neckLeft, PointList& neckRight);
+    void JoinEdgeTops(PointList& left, PointList& right, PointList& edgeSteps, PointList& neckLeft,
+                      PointList& neckRight, const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    void CloseEdgeBottom(PointList& left, PointList& right, PointList& edgeSteps);
+    static void ShiftPoints(PointList& list, int rows);
+
+    // The lists of the last build: one point per body row for each edge (first row
+    // knitted first), the step cells where an edge moves, the V-neck's edges (the last
+    // cell left of the opening and the first right of it) and the inner-add columns.
+    PointList m_vLeftEdge;
+    PointList m_vRightEdge;
+    PointList m_vLeftSteps;
+    PointList m_vRightSteps;
+    PointList m_vEdgeSteps;  // both sides' steps, then the top and bottom lines
+    PointList m_vNeckLeftEdge;
+    PointList m_vNeckRightEdge;
+    PointList m_vNeckLeftSteps;
+    PointList m_vNeckRightSteps;
+    PointList m_vNeckSteps;
+    PointList m_vInnerLeft;
+    PointList m_vInnerRight;
+    PointList m_vInnerJoin;  // the inner adds' horizontal cells and the opening's top
+    zt::POINT m_ptLeftEnd{0, 0};
+    zt::POINT m_ptRightEnd{0, 0};
+    zt::POINT m_ptNeckLeftEnd{0, 0};
+    zt::POINT m_ptNeckRightEnd{0, 0};
+    // Minus the shoulder needles that a one-turn shoulder hands to the flat bind-off's
+    // first row, per side; the execution adds them to the bind-off totals.
+    int32_t m_nLeftBindOffFix = 0;
+    int32_t m_nRightBindOffFix = 0;
+
+    // The tail section knitted with the head yarn above the body: its mode (0-30) picks
+    // the tail writer, its height in rows, and its outline in the tail's own frame (x from
+    // the left of the piece's bounding box, y down from the tail's top row). The outs of
+    // GetTailMode receive the left and right overhang.
+    std::string GetTailName() const;
+    int GetTailMode(int16_t* leftOverhang = nullptr, int16_t* rightOverhang = nullptr) const;
+    int16_t GetTailRows() const;
+    int IsFsyn34Unset() const;
+    // Empties the three tail lists and fills them for the current tail mode.
+    void BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    PointList m_vTailLeft;   // one point per tail row
+    PointList m_vTailRight;  // one point per tail row
+    PointList m_vTailLines;  // bottom line, steps and top line
+
+    // The code lists of a piece, in body coordinates (x from the left of the bounding box,
+    // y down from the top body row); every builder only appends. The edge builders must
+    // have run for the same lists.
+    // Narrowing symbols and shoulder, outer-add and widening marks of the outline edges.
+    void MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    // Narrowing symbols of the V-neck edges and the codes of the neck area.
+    void MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    // Colour fills of the outline steps, selvedge marks and the mark table's marks.
+    void MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    // The function-strip values of every body row of the reference side.
+    void MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    // Moves every entry down by rows (16-bit).
+    static void ShiftCellCodes(CellCodeList& codes, int rows);
+    // The cells of symbols and marks, marked in the piece mask.
+    PointList m_vSignCells;
 
 private:
     static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU

@@ -99,6 +99,7 @@ constexpr Expected kDefaults[] = {
     {"StitchSgn", "VcllrRght5", "75"},
     {"StitchSgn", "VcllrRght6", "76"},
     {"StitchSgn", "VcllrRght7", "77"},
+    {"StitchSgn", "GJ_COLOR", "0"},
     {"InitData", "FSYN1", "1"},
     {"InitData", "FSYN2", "8"},
     {"InitData", "Gauze1", "3"},
