@@ -20,6 +20,8 @@
 namespace korvane {
 
 class CKorvaneDoc;
+class CShapeOutline;
+struct PieceState;
 
 // Table kinds of the table tab, as the form addresses its tables with a side.
 inline constexpr int kOutlineKind = 0;
@@ -308,6 +310,34 @@ public:
     static void ShiftCellCodes(CellCodeList& codes, int rows);
     // The cells of symbols and marks, marked in the piece mask.
     PointList m_vSignCells;
+
+    // "执行": makes the piece of the form's tables. Everything is computed and checked
+    // first; a failure shows its message and leaves the document, the piece's outline,
+    // the tool and the rib module as they were. On success the document holds the
+    // piece's records (the other piece's stay), the piece's outline its codes, the rib
+    // module is written, the tool becomes the piece placing and Src/zt.art keeps the
+    // form. True when the piece was made (the window then hides).
+    bool OnOK(PieceState& pieces, CKorvaneDoc& doc);
+    // The outline's polylines and edge lists from the form's point lists of the last
+    // execution, given the document's pairs of the piece.
+    void FillOutline(CShapeOutline& outline, const ShapeRowPair& outlinePair, const ShapeRowPair& vneck) const;
+    // The rib's edges (a point per rib row) and its top and bottom lines, below the body
+    // and the tail.
+    void BuildRibOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    PointList m_vRibLeft;
+    PointList m_vRibRight;
+    PointList m_vRibLines;
+    // The edge column (bounding-box frame) of side 0 or 1 at its first flat bind-off,
+    // final bind-off or hang-line step; -1 without one.
+    int16_t GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
+    int16_t GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
+    int16_t GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
+    // The carrier word of a side's bind-off in a normalised table; 0 without one.
+    uint16_t GetFlatBindOffCarriers(const ShapeTable& table, int side) const;
+    uint16_t GetFinalBindOffCarriers(const ShapeTable& table, int side) const;
+    // Edge-pull start and stop rows of the last execution, per piece and side.
+    std::array<std::array<int32_t, 2>, 2> m_nPullStart{};
+    std::array<std::array<int32_t, 2>, 2> m_nPullStop{};
 
 private:
     static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU
