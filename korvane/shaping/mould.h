@@ -8,10 +8,12 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "korvane/document/module_file.h"
 #include "korvane/document/shape_records.h"
 #include "korvane/shaping/cell_code.h"
 #include "korvane/shaping/shape_tables.h"
@@ -226,6 +228,28 @@ public:
     void OnBaseLeft();
     void OnBaseRight();
     void OnSelchangeUnit();
+
+    // The rib module of the piece, UserRib.mdl in the program's Rib/Standard folder
+    // (korvane/starts/). MakeRibModule builds the module of the rib the form chooses
+    // without writing it: the empty module (no rows) for "空", a standard type's module, or
+    // the chosen custom rib stretched to the start width and rib rows. A failure is shown
+    // ("请选择一个模块", "打开文件失败", "罗纹空转错误", "罗纹转数错误") and gives
+    // nullopt. WriteRibModule writes a module whole (the empty one as its 4 size bytes) or
+    // shows "保存文件失败" and keeps the old file. RibData does both; false after a shown
+    // failure, with UserRib.mdl as it was.
+    std::optional<ModuleFile> MakeRibModule() const;
+    bool WriteRibModule(const ModuleFile& module) const;
+    bool RibData() const;
+    // The rib height (GetRibHeight) that `module` gives once written.
+    int16_t GetRibHeight(const ModuleFile& module) const;
+    // The standard rib types, built from the form's parameters and zt.ini.
+    ModuleFile MakeRibTubular() const;
+    ModuleFile MakeRib1x1() const;
+    ModuleFile MakeRib2x1() const;
+    ModuleFile MakeRib2x2() const;
+    ModuleFile MakeRib3x2() const;
+    ModuleFile MakeRib1x1T() const;
+    ModuleFile MakeRib4P() const;
 
     // Shoulder lists of a two-system piece, per side (left first), from the last
     // normalisation of an outline table.
