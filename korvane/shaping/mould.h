@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 namespace korvane {
 
 class CKorvaneDoc;
+struct GauzeFillTables;
 
 // Table kinds of the table tab, as the form addresses its tables with a side.
 inline constexpr int kOutlineKind = 0;
@@ -223,6 +225,17 @@ public:
     void OnBaseRight();
     void OnSelchangeUnit();
 
+    // The shaping parameter file (.art), the form's content byte for byte.
+    // Writes the version-3 image of what the form shows now, atomically; false after
+    // "保存文件失败" when the file cannot be written (the old file stays).
+    bool WriteArtFile(const std::string& path) const;
+    // Loads a .art of any form into the form, then the companion .yms (same path,
+    // extension ".yms") into `fill` when given. False when nothing was loaded: a missing
+    // file silently, a damaged one after "打开文件失败"; the form is then unchanged.
+    bool ReadArtFile(const std::string& path, std::optional<GauzeFillTables>* fill = nullptr);
+    // The window's caption: "简易成型", followed by the path of the last .art read.
+    const std::string& Caption() const { return m_caption; }
+
     // Shoulder lists of a two-system piece, per side (left first), from the last
     // normalisation of an outline table.
     ShapeRowPair m_vFlatShoulder;
@@ -253,6 +266,7 @@ private:
     // Mark table, outline left and right, V-neck left and right.
     std::array<ShapeTable, 5> m_tables{};
     uint32_t m_dwModeFlags = 0;
+    std::string m_caption = "简易成型";
 };
 
 }  // namespace korvane
