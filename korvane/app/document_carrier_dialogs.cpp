@@ -1,9 +1,12 @@
 // The carrier dialogs of a design: command 36009 "纱嘴组(&Y)" with the carrier-group
-// dialog the design keeps, and command 32922 "纱嘴分离(&B)".
+// dialog the design keeps, command 36043 "纱嘴填充(&F)" with its carrier-fill dialog, and
+// command 32922 "纱嘴分离(&B)".
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/gauze_fill_dlg.h"
 #include "korvane/dialogs/gauze_group_dlg.h"
 #include "korvane/dialogs/gauze_split_dlg.h"
+#include "korvane/document/param_commands.h"
 #include "korvane/document/split_gauze.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/opt_view.h"
@@ -12,6 +15,7 @@ namespace korvane {
 namespace {
 
 constexpr int kGauzeGroup = 36009;
+constexpr int kGauzeFill = 36043;
 constexpr int kSplitGauze = 32922;
 constexpr int kStripViewIndex = 8;
 // Section 216, where the wide-carrier columns are.
@@ -26,6 +30,14 @@ void CKorvaneDocument::BindCarrierDialogs() {
         dialog.Raise();
     }, kGauzeGroup);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
+        CGauzeFillDlg& dialog = gauzeFillDlg_.Ensure([this] { return new CGauzeFillDlg(doc_); });
+        // The pattern view places no pieces yet: both pieces start at row 1.
+        dialog.SetStartRow(GetGauzeFillStartRow(std::nullopt), GetGauzeFillStartRow(std::nullopt));
+        dialog.Centre();
+        dialog.Show();
+        dialog.Raise();
+    }, kGauzeFill);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         const std::vector<uint8_t> carriers = ListSplitCarriers(doc_);
         CGauzeSplitDlg dialog;
         dialog.SetGauzeList(carriers);
@@ -34,7 +46,7 @@ void CKorvaneDocument::BindCarrierDialogs() {
             strip->ScrollToSect(kWideCarrierSection);
         UpdateAllViews(nullptr);
     }, kSplitGauze);
-    for (int id : {kGauzeGroup, kSplitGauze})
+    for (int id : {kGauzeGroup, kGauzeFill, kSplitGauze})
         Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, id);
 }
 

@@ -2,6 +2,7 @@
 
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/compile_host_dlg.h"
+#include "korvane/dialogs/gauze_fill_dlg.h"
 #include "korvane/dialogs/gauze_group_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/dialogs/slide_draw_dlg.h"

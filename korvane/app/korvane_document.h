@@ -14,6 +14,7 @@ namespace korvane {
 
 class CCompileHost;
 class CCompileHostDlg;
+class CGauzeFillDlg;
 class CGauzeGroupDlg;
 class CReplaceColorDlg;
 class CSlideDrawDlg;
@@ -79,6 +80,8 @@ public:
     CTflwUserWnd* GetTflwUserWnd() const { return tflwUserWnd_.Get(); }
     // The carrier-group dialog command 36009 made; null before (document_carrier_dialogs.cpp).
     CGauzeGroupDlg* GetGauzeGroupDlg() const { return gauzeGroupDlg_.Get(); }
+    // The carrier-fill dialog command 36043 made; null before (document_carrier_dialogs.cpp).
+    CGauzeFillDlg* GetGauzeFillDlg() const { return gauzeFillDlg_.Get(); }
 
     // ---- Compiling (document_compile.cpp) ----
     // Command 32780 "解译(&C)": the design's compile dialog, made on first use (else its
@@ -121,7 +124,7 @@ private:
     void BindPatternOpsCommands();
     // The carrier, merge-needle and outside-program commands (document_carriers.cpp).
     void BindCarrierCommands();
-    // Commands 36009 and 32922 with their carrier dialogs (document_carrier_dialogs.cpp).
+    // Commands 36009, 36043 and 32922 with their carrier dialogs (document_carrier_dialogs.cpp).
     void BindCarrierDialogs();
     // Command 36011 with the back-jacquard window (document_back_jacquard.cpp).
     void BindBackJacquard();
@@ -151,6 +154,7 @@ private:
     ModelessWindow<CSlideDrawDlg> slideDrawDlg_;
     ModelessWindow<CTflwUserWnd> tflwUserWnd_;
     ModelessWindow<CGauzeGroupDlg> gauzeGroupDlg_;
+    ModelessWindow<CGauzeFillDlg> gauzeFillDlg_;
 };
 
 }  // namespace korvane

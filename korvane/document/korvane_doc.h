@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include "korvane/document/doc_change.h"
 #include "korvane/document/document_params.h"
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/module_placement.h"
 #include "korvane/document/shape_records.h"
 #include "korvane/document/undo_ring.h"
@@ -171,6 +173,10 @@ public:
     const std::array<uint8_t, kYarnStopAreaSize>& YarnStop() const { return m_yarnStop; }
     std::array<uint8_t, kYarnTableSize>& YarnTable() { return m_yarnTable; }
     const std::array<uint8_t, kYarnTableSize>& YarnTable() const { return m_yarnTable; }
+    // The carrier-fill tables, saved after the yarn table: none until the .yms gave a
+    // block or the fill dialog was first shown.
+    std::optional<GauzeFillTables>& GauzeFill() { return m_gauzeFill; }
+    const std::optional<GauzeFillTables>& GauzeFill() const { return m_gauzeFill; }
 
     // ---- Carrier tables ----
     // Start side of carriers 1-16 (index carrier − 1): 0 left, 1 right.
@@ -248,6 +254,7 @@ private:
     int32_t m_nYarnHead = 0;
     std::array<uint8_t, kYarnStopAreaSize> m_yarnStop{};
     std::array<uint8_t, kYarnTableSize> m_yarnTable{};
+    std::optional<GauzeFillTables> m_gauzeFill;
     std::array<uint8_t, 16> m_gauzeSide{};
     std::vector<uint8_t> m_backJqd;
     uint8_t m_bBackJqdWidth = 0;

@@ -1,5 +1,6 @@
 #include "korvane/document/param_commands.h"
 
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/program_folder.h"
 
@@ -17,6 +18,16 @@ std::string GetMouldArtPath(const CKorvaneDoc& doc) {
 
 int32_t GetGauzeFillStartRow(const std::optional<PlacedPiece>& piece) {
     return piece ? piece->info.ribRows + piece->originRow : 1;
+}
+
+void ApplyGauzeFill(CKorvaneDoc& doc, const GauzeFillTables& tables,
+                    const std::array<int32_t, kFillPieces>& startRows, std::optional<int> onlyPiece) {
+    DocEdit edit(doc, kUndoFlagStrip);
+    for (int piece = 0; piece < kFillPieces; ++piece) {
+        if (onlyPiece && *onlyPiece != piece) continue;
+        FillStrip(doc.GetOptData(), doc.GetHeight(), tables.pieces[piece], startRows[piece]);
+    }
+    edit.Commit();
 }
 
 }  // namespace korvane

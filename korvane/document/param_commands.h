@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/shape_records.h"
 
 // The design's side of the parameter and carrier commands: what they do to the document,
@@ -34,5 +36,11 @@ struct PlacedPiece {
 // above its rib (rib rows + origin row); 1 for a piece the pattern view has not placed,
 // and for both pieces when there is no pattern view.
 int32_t GetGauzeFillStartRow(const std::optional<PlacedPiece>& piece);
+
+// The carrier-fill dialog's OK: one strip edit, recorded also when nothing changes. With
+// `onlyPiece` that piece's table alone, else the front and then the back table, each
+// from its own start row (front, back), into the same strip.
+void ApplyGauzeFill(CKorvaneDoc& doc, const GauzeFillTables& tables,
+                    const std::array<int32_t, kFillPieces>& startRows, std::optional<int> onlyPiece);
 
 }  // namespace korvane

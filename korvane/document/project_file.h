@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 
 // A design on disk: the project file base + ".sch" and its companion pictures beside it.
@@ -38,11 +37,9 @@ bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path);
 
 // Writes base + ".sch", the companion pictures and the side files of the controller
 // type's family as one set (project_set.h): all of them are replaced or none. Clears the
-// section markers of the document's strip first. fillBlock is the carrier-fill dialog's
-// block for the ".yms". 1 written; 0 failed, with the system's reason in reason when a
-// file could not be written.
-int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint8_t> fillBlock = {},
-                 std::string* reason = nullptr);
+// section markers of the document's strip first. 1 written; 0 failed, with the system's
+// reason in reason when a file could not be written.
+int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::string* reason = nullptr);
 
 // Asks for the path to save under (the save dialog, default extension "sch"), given the
 // proposed file name; false when cancelled.
@@ -51,11 +48,9 @@ using SavePathAsk = std::function<bool(const std::string& proposedName, std::str
 // Save: without a save path, Save As; else writes the project at the save path's base
 // and clears the modified flag, or shows "保存文件失败" and, on a line of its own, the
 // system's reason. True when saved.
-bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask,
-                std::span<const uint8_t> fillBlock = {});
+bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask);
 // Save As: proposes the title's file name without its extension; the chosen path
 // becomes the save path, then as Save. True when saved.
-bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask,
-                  std::span<const uint8_t> fillBlock = {});
+bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask);
 
 }  // namespace korvane

@@ -1,3 +1,4 @@
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,9 +64,9 @@ void Append(std::vector<SideFileImage>& files, std::vector<SideFileImage> more) 
     for (SideFileImage& f : more) files.push_back(std::move(f));
 }
 
-bool SaveAtSavePath(CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
+bool SaveAtSavePath(CKorvaneDoc& doc) {
     std::string reason;
-    if (WriteSchFile(doc, zt::StripExtension(doc.GetSavePath()), fillBlock, &reason)) {
+    if (WriteSchFile(doc, zt::StripExtension(doc.GetSavePath()), &reason)) {
         doc.SetModifiedFlag(false);
         return true;
     }
@@ -76,8 +77,7 @@ bool SaveAtSavePath(CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
 
 }  // namespace
 
-int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint8_t> fillBlock,
-                 std::string* reason) {
+int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::string* reason) {
     if (!doc.HasCanvas()) return 0;
     const int32_t h = doc.GetHeight();
     ClearSectionMarkers(doc.GetOptData(), h);
@@ -91,7 +91,7 @@ int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint
             !AddPicture(files, base + ".lst", MakeLstRows(doc.GetOptData(), h), kStripWidth, h)) {
             return 0;
         }
-        Append(files, SideFileImages(doc, base, fillBlock));
+        Append(files, SideFileImages(doc, base));
     } else {
         if (!AddPlanes(files, doc, base, ".INA", ".JQD")) return 0;
         const int32_t width = OptFileWidth(type);
@@ -111,21 +111,19 @@ int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::span<const uint
     return 1;
 }
 
-bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask,
-                std::span<const uint8_t> fillBlock) {
-    if (doc.GetSavePath().empty()) return OnFileSaveAs(doc, title, ask, fillBlock);
-    return SaveAtSavePath(doc, fillBlock);
+bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask) {
+    if (doc.GetSavePath().empty()) return OnFileSaveAs(doc, title, ask);
+    return SaveAtSavePath(doc);
 }
 
-bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask,
-                  std::span<const uint8_t> fillBlock) {
+bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask) {
     const size_t slash = title.rfind('/');
     const std::string proposed =
         zt::StripExtension(slash == std::string::npos ? title : title.substr(slash + 1));
     std::string path;
     if (!ask || !ask(proposed, path) || path.empty()) return false;
     doc.SetSavePath(path);
-    return SaveAtSavePath(doc, fillBlock);
+    return SaveAtSavePath(doc);
 }
 
 }  // namespace korvane

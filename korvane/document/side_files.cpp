@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "korvane/document/app_helpers.h"
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/side_files_io.h"
@@ -90,8 +91,10 @@ std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc) {
 
 namespace {
 
-std::vector<uint8_t> YmsBytes(const CKorvaneDoc& doc, std::span<const uint8_t> fillBlock) {
-    return Concat({{doc.YarnTable().data(), kYarnTableSize}, {fillBlock.data(), fillBlock.size()}});
+std::vector<uint8_t> YmsBytes(const CKorvaneDoc& doc) {
+    std::vector<uint8_t> bytes = Concat({{doc.YarnTable().data(), kYarnTableSize}});
+    if (doc.GauzeFill()) WriteFillData(*doc.GauzeFill(), bytes);
+    return bytes;
 }
 
 std::vector<uint8_t> UnnBytes(const tagUSERMACROLIB& lib) {
@@ -168,7 +171,16 @@ void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
 }
 
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {
-    return ReadBlocks(base + ".yms", {{doc.YarnTable().data(), kYarnTableSize}}, kMissingLibrary);
+    const auto bytes = zt::ReadFileNoCase(base + ".yms");
+    if (!bytes) return kMissingLibrary;
+    if (bytes->size() < kYarnTableSize) return 0;
+    std::memcpy(doc.YarnTable().data(), bytes->data(), kYarnTableSize);
+    // A file that ends with the yarn table has no fill block: the design keeps none.
+    if (bytes->size() == kFillBlockOffset) return 1;
+    GauzeFillTables tables;
+    if (!ReadFillData(*bytes, tables)) return 0;
+    doc.GauzeFill() = std::move(tables);
+    return 1;
 }
 
 int ReadUnnFile(const std::string& base, tagUSERMACROLIB& lib) {
@@ -191,9 +203,8 @@ int WriteYrnFile(const CKorvaneDoc& doc, const std::string& base) {
     return WriteImage(base + ".yrn", YrnBytes(doc));
 }
 
-int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base,
-                 std::span<const uint8_t> fillBlock) {
-    return WriteImage(base + ".yms", YmsBytes(doc, fillBlock));
+int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base) {
+    return WriteImage(base + ".yms", YmsBytes(doc));
 }
 
 int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib) {
@@ -220,7 +231,6 @@ void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSER
 }
 
 std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::string& base,
-                                          std::span<const uint8_t> fillBlock,
                                           const tagUSERMACROLIB& lib) {
     const zt::Settings& settings = TheSettings();
     std::vector<SideFileImage> images;
@@ -234,14 +244,13 @@ std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::str
     if (settings.Int(setting::kSaveStp) != 0) {
         images.push_back({base + ".stp", StpBytes(doc), "写度目数据失败"});
     }
-    images.push_back({base + ".yms", YmsBytes(doc, fillBlock), "写纱嘴组数据失败"});
+    images.push_back({base + ".yms", YmsBytes(doc), "写纱嘴组数据失败"});
     images.push_back({base + ".unn", UnnBytes(lib), "写使用者巨集数据失败"});
     return images;
 }
 
-void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
-                    std::span<const uint8_t> fillBlock, const tagUSERMACROLIB& lib) {
-    for (const SideFileImage& image : SideFileImages(doc, base, fillBlock, lib)) {
+void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base, const tagUSERMACROLIB& lib) {
+    for (const SideFileImage& image : SideFileImages(doc, base, lib)) {
         if (!WriteImage(image.path, image.bytes)) ShowSideFileError(image.failText);
     }
 }

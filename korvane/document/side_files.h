@@ -30,7 +30,9 @@ int ReadPosFile(CKorvaneDoc& doc, const std::string& base);
 // a byte other than 0 and 1 is read as 0, the left, so that the design, its dialog and
 // the compile all see one side.
 void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes);
-// The yarn table only; the carrier-fill block after it is read by the fill dialog.
+// The yarn table, then the carrier-fill tables when a block follows it. A file shorter
+// than the yarn table changes nothing (0); a damaged block leaves the fill tables as they
+// are (0, the yarn table read).
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base);
 // The user-macro library of the program.
 int ReadUnnFile(const std::string& base, tagUSERMACROLIB& lib = GetUserMacroLib());
@@ -40,9 +42,8 @@ int WriteSprFile(const CKorvaneDoc& doc, const std::string& base);
 int WriteSpdFile(const CKorvaneDoc& doc, const std::string& base);
 int WriteStpFile(const CKorvaneDoc& doc, const std::string& base);
 int WriteYrnFile(const CKorvaneDoc& doc, const std::string& base);
-// The yarn table, then fillBlock when the document's carrier-fill dialog gave one.
-int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base,
-                 std::span<const uint8_t> fillBlock = {});
+// The yarn table, then the carrier-fill block when the design has fill tables.
+int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base);
 int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib = GetUserMacroLib());
 
 // The parking-point file: the document's yarn head value (32-bit), then its parking area.
@@ -68,7 +69,6 @@ struct SideFileImage {
 // The side files of a project of controller type 0 or 5 that a save writes, in the
 // order and under the keys of WriteSideFiles.
 std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::string& base,
-                                          std::span<const uint8_t> fillBlock = {},
                                           const tagUSERMACROLIB& lib = GetUserMacroLib());
 
 // Saving a project of controller type 0 or 5: .spr, .yrn, .spd, .stp, .yms and .unn,
@@ -76,7 +76,6 @@ std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::str
 // file whose key is 0 is neither written nor removed. Each failure shows its message
 // and the others are still written.
 void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base,
-                    std::span<const uint8_t> fillBlock = {},
                     const tagUSERMACROLIB& lib = GetUserMacroLib());
 
 // A new design (and every opened project first) takes the stitch densities, speeds,

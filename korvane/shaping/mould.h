@@ -24,6 +24,7 @@ namespace korvane {
 class CKorvaneDoc;
 class CShapeOutline;
 struct PieceState;
+struct GauzeFillTables;
 
 // Table kinds of the table tab, as the form addresses its tables with a side.
 inline constexpr int kOutlineKind = 0;
@@ -250,6 +251,16 @@ public:
     ModuleFile MakeRib3x2() const;
     ModuleFile MakeRib1x1T() const;
     ModuleFile MakeRib4P() const;
+    // The shaping parameter file (.art), the form's content byte for byte.
+    // Writes the version-3 image of what the form shows now, atomically; false after
+    // "保存文件失败" when the file cannot be written (the old file stays).
+    bool WriteArtFile(const std::string& path) const;
+    // Loads a .art of any form into the form, then the companion .yms (same path,
+    // extension ".yms") into `fill` when given. False when nothing was loaded: a missing
+    // file silently, a damaged one after "打开文件失败"; the form is then unchanged.
+    bool ReadArtFile(const std::string& path, std::optional<GauzeFillTables>* fill = nullptr);
+    // The window's caption: "简易成型", followed by the path of the last .art read.
+    const std::string& Caption() const { return m_caption; }
 
     // Shoulder lists of a two-system piece, per side (left first), from the last
     // normalisation of an outline table.
@@ -388,6 +399,7 @@ private:
     // Mark table, outline left and right, V-neck left and right.
     std::array<ShapeTable, 5> m_tables{};
     uint32_t m_dwModeFlags = 0;
+    std::string m_caption = "简易成型";
 };
 
 }  // namespace korvane

@@ -80,6 +80,7 @@ constexpr std::array kCompileMenu = {
     MenuSeparator(),
     MenuCommand(36010, "纱嘴方向(&D)"),
     MenuCommand(36031, "纱嘴自动带入带出(&A)"),
+    MenuCommand(36043, "纱嘴填充(&F)"),
     MenuSeparator(),
     MenuCommand(36002, "主程式(&R)"),
     MenuCommand(32834, "编织模拟(&S)"),
@@ -169,6 +170,13 @@ constexpr std::array kMenu146 = {
 };
 static_assert(kMenu146[kMachinePopupPosition].kind == MenuItemDef::Kind::kPopup);
 
+constexpr std::array kMenu390 = {
+    MenuCommand(36015, "插行(&I)"),
+    MenuCommand(36016, "删行(&D)"),
+    MenuCommand(36017, "重置该行(&R)"),
+    MenuCommand(36027, "重置所有(&A)"),
+};
+
 constexpr std::array kMenu393 = {
     MenuCommand(36012, "改变尺寸"),
 };
@@ -180,6 +188,8 @@ std::span<const MenuItemDef> MainMenu129() { return kMenu129; }
 std::span<const MenuItemDef> ShapeActionMenu303() { return kMenu303; }
 
 std::span<const MenuItemDef> PatternContextMenu146() { return kMenu146; }
+
+std::span<const MenuItemDef> GauzeFillMenu390() { return kMenu390; }
 
 std::span<const MenuItemDef> BackJqdMenu393() { return kMenu393; }
 

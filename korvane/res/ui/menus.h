@@ -21,6 +21,9 @@ std::span<const zt::ui::MenuItemDef> ShapeActionMenu303();
 std::span<const zt::ui::MenuItemDef> PatternContextMenu146();
 inline constexpr size_t kMachinePopupPosition = 16;
 
+// The carrier-fill table's pop-up (menu 390): the row commands.
+std::span<const zt::ui::MenuItemDef> GauzeFillMenu390();
+
 // The back-jacquard window's pop-up (menu 393): "改变尺寸".
 std::span<const zt::ui::MenuItemDef> BackJqdMenu393();
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/japanese_files.h"
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/atomic_file.h"
@@ -149,7 +150,7 @@ TEST_F(SideFilesTest, EveryFileReadsBackWhatWasWritten) {
     FillBlocks(saved, 3);
     FillLib(*m_lib, 9);
     WriteIni("[Save]\nStp=1\nSpeed=1\nYrn=1\n");
-    korvane::WriteSideFiles(saved, m_base, {}, *m_lib);
+    korvane::WriteSideFiles(saved, m_base, *m_lib);
     EXPECT_TRUE(m_boxes.shown.empty());
 
     CKorvaneDoc opened;
@@ -292,22 +293,69 @@ TEST_F(SideFilesTest, PosStartSidesOtherThanZeroOrOneAreReadAsLeft) {
     }
 }
 
-TEST_F(SideFilesTest, YmsFillBlockFollowsTheTableAndDoesNotChangeIt) {
+// The fill tables follow the yarn table: per piece a count and 20-byte rows.
+TEST_F(SideFilesTest, YmsFillBlockFollowsTheTableAndReadsBack) {
     CKorvaneDoc saved;
     FillBlocks(saved, 21);
-    const Bytes fill = {2, 0, 0, 0, 0xAA, 0xBB};
-    ASSERT_EQ(korvane::WriteYmsFile(saved, m_base, fill), 1);
+    korvane::GauzeFillTables tables;
+    tables.pieces[korvane::kFillFront] = {{2.0f, 3, 0, {0, 0}, 1.0f, 1.0f, 0.0f},
+                                          {1.0f, 5, 7, {0xEE, 0x01}, 1.0f, 1.0f, 3.0f}};
+    tables.pieces[korvane::kFillBack] = {{1.5f, 11, 2, {0, 0}, 2.0f, 1.0f, 3.0f}};
+    saved.GauzeFill() = tables;
+    ASSERT_EQ(korvane::WriteYmsFile(saved, m_base), 1);
     const Bytes file = Read(m_base + ".yms");
-    ASSERT_EQ(file.size(), 3072u + fill.size());
-    EXPECT_EQ(Bytes(file.begin() + 3072, file.end()), fill);
+    ASSERT_EQ(file.size(), 3072u + 4 + 40 + 4 + 20);
+    EXPECT_EQ(Bytes(file.begin() + 3072, file.begin() + 3076), (Bytes{2, 0, 0, 0}));
+    // Row 0: 2.0f, the carriers, padding, repeats 1.0f.
+    EXPECT_EQ(Bytes(file.begin() + 3076, file.begin() + 3088),
+              (Bytes{0, 0, 0, 0x40, 3, 0, 0, 0, 0, 0, 0x80, 0x3F}));
+    EXPECT_EQ(Bytes(file.begin() + 3096 + 4, file.begin() + 3096 + 8), (Bytes{5, 7, 0xEE, 0x01}));
+    EXPECT_EQ(Bytes(file.begin() + 3116, file.begin() + 3121), (Bytes{1, 0, 0, 0, 0}));
+    EXPECT_EQ(Bytes(file.begin() + 3120, file.begin() + 3126), (Bytes{0, 0, 0xC0, 0x3F, 11, 2}));
 
-    CKorvaneDoc withFill, withoutFill;
-    EXPECT_EQ(korvane::ReadYmsFile(withFill, m_base), 1);
+    CKorvaneDoc opened;
+    EXPECT_EQ(korvane::ReadYmsFile(opened, m_base), 1);
+    EXPECT_EQ(opened.YarnTable(), saved.YarnTable());
+    ASSERT_TRUE(opened.GauzeFill().has_value());
+    EXPECT_EQ(*opened.GauzeFill(), tables);
+    // Open, then save: the block byte for byte.
+    ASSERT_EQ(korvane::WriteYmsFile(opened, m_base), 1);
+    EXPECT_EQ(Read(m_base + ".yms"), file);
+}
+
+// A design without fill tables writes the yarn table alone, and such a file gives no
+// tables: the next save writes 3,072 bytes again.
+TEST_F(SideFilesTest, YmsWithoutFillTablesEndsAtTheYarnTable) {
+    CKorvaneDoc saved;
+    FillBlocks(saved, 21);
     ASSERT_EQ(korvane::WriteYmsFile(saved, m_base), 1);
     EXPECT_EQ(Read(m_base + ".yms").size(), 3072u);
-    EXPECT_EQ(korvane::ReadYmsFile(withoutFill, m_base), 1);
-    EXPECT_EQ(withFill.YarnTable(), saved.YarnTable());
-    EXPECT_EQ(withoutFill.YarnTable(), saved.YarnTable());
+    CKorvaneDoc opened;
+    EXPECT_EQ(korvane::ReadYmsFile(opened, m_base), 1);
+    EXPECT_FALSE(opened.GauzeFill().has_value());
+    EXPECT_EQ(opened.YarnTable(), saved.YarnTable());
+    ASSERT_EQ(korvane::WriteYmsFile(opened, m_base), 1);
+    EXPECT_EQ(Read(m_base + ".yms").size(), 3072u);
+}
+
+// A damaged block is refused whole: the yarn table is read, the fill tables stay.
+TEST_F(SideFilesTest, YmsDamagedFillBlockKeepsTheTables) {
+    CKorvaneDoc saved;
+    FillBlocks(saved, 21);
+    saved.GauzeFill() = korvane::GauzeFillTables{};
+    saved.GauzeFill()->pieces[korvane::kFillFront].resize(2);
+    ASSERT_EQ(korvane::WriteYmsFile(saved, m_base), 1);
+    Bytes file = Read(m_base + ".yms");
+    file[3072] = 3;  // three rows said, two there
+    Write(m_base + ".yms", file);
+
+    CKorvaneDoc opened;
+    opened.GauzeFill() = korvane::BlankGauzeFillTables();
+    opened.GauzeFill()->pieces[korvane::kFillBack][4].bGauze1 = 9;
+    const korvane::GauzeFillTables before = *opened.GauzeFill();
+    EXPECT_EQ(korvane::ReadYmsFile(opened, m_base), 0);
+    EXPECT_EQ(opened.YarnTable(), saved.YarnTable());
+    EXPECT_EQ(*opened.GauzeFill(), before);
 }
 
 TEST_F(SideFilesTest, SaveKeysChooseTheOptionalFilesAndNeverRemoveOne) {
@@ -330,7 +378,7 @@ TEST_F(SideFilesTest, SaveKeysChooseTheOptionalFilesAndNeverRemoveOne) {
         WriteIni(c.ini);
         CKorvaneDoc doc;
         FillBlocks(doc, 4);
-        korvane::WriteSideFiles(doc, base, {}, *m_lib);
+        korvane::WriteSideFiles(doc, base, *m_lib);
         EXPECT_EQ(Read(base + ".stp").size(), c.stp ? 576u : 3u) << c.ini;
         EXPECT_EQ(Read(base + ".spd").size(), c.spd ? 192u : 3u) << c.ini;
         EXPECT_EQ(Read(base + ".yrn").size(), c.yrn ? 580u : 3u) << c.ini;
@@ -344,7 +392,7 @@ TEST_F(SideFilesTest, SaveKeysChooseTheOptionalFilesAndNeverRemoveOne) {
 TEST_F(SideFilesTest, EveryFailedWriteIsShownInOrderAndTheRestGoOn) {
     WriteIni("[Save]\nStp=1\nSpeed=1\nYrn=1\n");
     CKorvaneDoc doc;
-    korvane::WriteSideFiles(doc, m_folder / "missing-folder/p", {}, *m_lib);
+    korvane::WriteSideFiles(doc, m_folder / "missing-folder/p", *m_lib);
     const char* const texts[] = {"写展开数据失败", "写纱嘴停放点和回转距数据失败", "写速度数据失败",
                                  "写度目数据失败", "写纱嘴组数据失败", "写使用者巨集数据失败"};
     ASSERT_EQ(m_boxes.shown.size(), 6u);
