@@ -1,6 +1,7 @@
 // "执行": the piece of the form's tables is computed and checked whole before the design,
 // the piece's outline, the rib module and the tool change.
-#include <cstdio>
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/row_list.h"
-#include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -39,23 +39,6 @@ void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<Sha
         PadTableRows(outline[lower], kShapeTableSteps, heights[1 - lower] - heights[lower]);
     }
 }
-
-// The rib module as it was, to put back when the piece fails after the module was made.
-class RibModuleBackup {
-public:
-    explicit RibModuleBackup(std::string path) : m_path(std::move(path)), m_bytes(zt::ReadWholeFile(m_path)) {}
-    void Restore() const {
-        if (m_bytes) {
-            zt::WriteFileAtomic(m_path, std::span<const uint8_t>(*m_bytes));
-        } else {
-            std::remove(m_path.c_str());
-        }
-    }
-
-private:
-    std::string m_path;
-    std::optional<std::vector<uint8_t>> m_bytes;
-};
 
 }  // namespace
 
@@ -89,6 +72,9 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         ExecuteFails("超出画布范围");
         return false;
     }
+
+    // The edges, which also give the shoulders' bind-off corrections.
+    BuildEdges(outline, vneck);
 
     // The bind-offs; a flat one must take the needles its shoulder steps leave.
     const bool secondCarrier = TheSettings().Int(setting::kInitDataGauze2) >= 1 &&
@@ -129,8 +115,7 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         l.carrierLock = carrierLock;
     }
 
-    // The piece's geometry and codes, in the body frame first.
-    BuildEdges(outline, vneck);
+    // The piece's codes, in the body frame first.
     m_vSignCells.clear();
     CellCodeList patternCodes;
     CellCodeList stripCodes;
@@ -139,16 +124,15 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
     MakeNeckSigns(patternCodes, outline, vneck);
     MakeStripCodes(stripCodes, outline, vneck);
 
-    // The rib module is the last thing that can fail; it is put back if the piece then
-    // does not fit.
-    const RibModuleBackup ribBackup(GetRibFilePath());
-    if (!RibData()) return false;
-    const int ribRows = GetRibHeight();
+    // The rib module: made and measured, then written as the last step that can fail.
+    const std::optional<ModuleFile> rib = MakeRibModule();
+    if (!rib) return false;
+    const int ribRows = GetRibHeight(*rib);
     if (ribRows + bodyRows + tailRows > kMaxCanvasHeight) {
-        ribBackup.Restore();
         ExecuteFails("超出画布范围");
         return false;
     }
+    if (!WriteRibModule(*rib)) return false;
 
     m_vRibLeft.clear();
     m_vRibRight.clear();

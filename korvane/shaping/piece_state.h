@@ -23,8 +23,9 @@ struct PieceState {
 class DesignShaping {
 public:
     // The design's form. The first call makes it and loads the design's shaping file
-    // (GetMouldArtPath); decMiss is the start-up DECMISS flag.
-    CMould& Form(const CKorvaneDoc& doc, bool decMiss);
+    // (GetMouldArtPath) and its carrier fill (.yms) into the design; decMiss is the
+    // start-up DECMISS flag.
+    CMould& Form(CKorvaneDoc& doc, bool decMiss);
     // Null until Form was first called.
     CMould* ExistingForm() const { return m_form.get(); }
     PieceState& Pieces() { return m_pieces; }

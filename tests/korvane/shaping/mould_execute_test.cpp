@@ -1,0 +1,236 @@
+// "执行": the records, outline and tool of an executed piece, the straight piece as a
+// whole, and the failures that leave the design, the outline, the rib module and
+// Src/zt.art as they were.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korvane/shaping/mould.h"
+#include "platform/win/atomic_file.h"
+#include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/temp_folder.h"
+
+namespace mould_execute_test {
+
+using korvane::CMould;
+using korvane::CShapeOutline;
+using korvane::kOutlineKind;
+using korvane::ShapePiece;
+using korvane::tagBINDOFF;
+using mould_fixture::Step;
+using straight_piece::StraightPieceTest;
+namespace id = korvane::mould_id;
+
+template <typename T>
+std::vector<uint8_t> BytesOf(const T& value) {
+    std::vector<uint8_t> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
+void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
+
+// Everything an execution may change besides the form, as bytes.
+std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::PieceState& pieces,
+                             const zt_test::ScopedProgramFolder& folder) {
+    std::vector<uint8_t> all;
+    for (int piece = 0; piece < 2; ++piece) {
+        const ShapePiece& slot = doc.GetShapePiece(piece);
+        Append(all, BytesOf(slot.info));
+        for (const auto* pair : {&slot.outline, &slot.vneck})
+            for (const korvane::ShapeRowList& list : *pair)
+                for (const korvane::tagSHAPEROW& row : list) Append(all, BytesOf(row));
+        for (const tagBINDOFF& b : slot.flatBindOff) Append(all, BytesOf(b));
+        for (const tagBINDOFF& b : slot.finalBindOff) Append(all, BytesOf(b));
+        Append(all, BytesOf(slot.hangLine));
+        const CShapeOutline& outline = pieces.outlines[static_cast<size_t>(piece)];
+        all.push_back(outline.IsFilled() ? 1 : 0);
+        for (const auto* list : {&outline.m_patternCodes, &outline.m_stripCodes})
+            for (const korvane::tagCELLCODE& c : *list) Append(all, BytesOf(c));
+        for (const auto* list : {&outline.m_vInnerLeft, &outline.m_vInnerRight, &outline.m_vInnerJoin,
+                                 &outline.m_vBody})
+            Append(all, BytesOf(list->size()));
+    }
+    Append(all, BytesOf(doc.GetMachineFlags()));
+    all.push_back(doc.GetCurTool());
+    all.push_back(doc.GetPrevTool());
+    for (const char* file : {"Rib/Standard/UserRib.mdl", "Src/zt.art"}) {
+        const auto bytes = zt::ReadWholeFile(folder / file);
+        Append(all, bytes.value_or(std::vector<uint8_t>{0xEE}));
+    }
+    return all;
+}
+
+std::pair<int, int> YRange(const CMould::PointList& list) {
+    const auto [low, high] = std::minmax_element(list.begin(), list.end(),
+                                                 [](const zt::POINT& a, const zt::POINT& b) { return a.y < b.y; });
+    return {low->y, high->y};
+}
+
+class MouldExecute : public StraightPieceTest {
+protected:
+    // A design that already holds things: a tool, an option word, a rib module and a
+    // parameter file, and a filled outline of the piece.
+    void Used() {
+        doc_.SetCurTool(5);
+        doc_.SetMachineFlags(0x12345678);
+        zt_test::WriteTextFile(folder_ / "Rib/Standard/UserRib.mdl", "old module");
+        zt_test::WriteTextFile(folder_ / "Src/zt.art", "old parameters");
+        pieces_.outlines[0].SetFilled(true);
+        pieces_.outlines[0].m_patternCodes.push_back({1, 2, 3});
+    }
+
+    void ExpectRefused(const std::string& message) {
+        const std::vector<uint8_t> before = Observe(doc_, pieces_, folder_);
+        boxes_.shown.clear();
+        EXPECT_FALSE(form_->OnOK(pieces_, doc_));
+        ASSERT_FALSE(boxes_.shown.empty());
+        EXPECT_EQ(boxes_.shown.back().text, message);
+        EXPECT_EQ(boxes_.shown.back().caption, "信息");
+        EXPECT_TRUE(Observe(doc_, pieces_, folder_) == before) << message;
+    }
+};
+
+TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
+    MakeStraightPiece();
+    doc_.SetCurTool(7);
+    ASSERT_TRUE(Execute());
+    EXPECT_TRUE(boxes_.shown.empty());
+
+    const korvane::tagSHAPEINFO& info = doc_.GetShapePiece(0).info;
+    EXPECT_EQ(info.width, straight_piece::kWidth);
+    EXPECT_EQ(info.startWidth, 12);
+    EXPECT_EQ(info.bodyRows, straight_piece::kBodyRows);
+    EXPECT_EQ(info.ribRows, straight_piece::kRibRows);
+    EXPECT_EQ(info.tailRows, straight_piece::kTailRows);
+    EXPECT_EQ(info.tailMode, 1);
+    EXPECT_EQ(info.leftExtension, 0);
+    EXPECT_EQ(info.neckRow, 0);
+    EXPECT_EQ(info.flags, 1u << 2);  // one system
+    EXPECT_EQ(doc_.GetShapePiece(0).outline[0].size(), 1U);
+    EXPECT_EQ(doc_.GetMachineKind(), 1);
+
+    const CShapeOutline& outline = pieces_.outlines[0];
+    EXPECT_EQ(outline.GetHeight(), straight_piece::kHeight);
+    EXPECT_EQ(outline.GetWidth(), 12);
+    EXPECT_GT(outline.GetPointNum(), 0);
+    EXPECT_EQ(outline.m_vRib.back().y, straight_piece::kRibRows);
+    EXPECT_EQ(outline.m_vTail.back().y, straight_piece::kTailRows);
+    // The body's edges lie below the tail: rows 20-119 of the piece; the rib below them.
+    EXPECT_EQ(YRange(outline.m_vLeftEdge), std::make_pair(20, 119));
+    EXPECT_EQ(YRange(form_->m_vRibLeft), std::make_pair(120, 142));
+    EXPECT_EQ(form_->m_vRibLines.size(), 24U);
+
+    EXPECT_EQ(doc_.GetCurTool(), korvane::kShapePieceTool);
+    EXPECT_EQ(doc_.GetPrevTool(), 7);
+
+    EXPECT_EQ(std::filesystem::file_size(folder_ / "Rib/Standard/UserRib.mdl"), straight_piece::kRibModuleBytes);
+    const auto art = zt::ReadWholeFile(folder_ / "Src/zt.art");
+    ASSERT_TRUE(art.has_value());
+    ASSERT_EQ(art->size(), 5149U);
+    EXPECT_EQ((*art)[0], 0xAA);
+    EXPECT_EQ((*art)[1], 0xBB);
+    EXPECT_EQ((*art)[5115], 12);
+    EXPECT_EQ((*art)[5116], 0);
+}
+
+TEST_F(MouldExecute, APieceWithoutBindOffsHasNoBindOffRecordsNorEdgePull) {
+    MakeStraightPiece();
+    ASSERT_TRUE(Execute());
+    const ShapePiece& slot = doc_.GetShapePiece(0);
+    for (const auto* records : {&slot.flatBindOff, &slot.finalBindOff}) {
+        for (const tagBINDOFF& b : *records) {
+            EXPECT_EQ(b.row, -1);
+            EXPECT_EQ(b.column, -1);
+            EXPECT_EQ(b.needles, 0);
+            EXPECT_EQ(b.needleTotal, 0);
+            EXPECT_EQ(b.carriers, 0);
+        }
+    }
+    EXPECT_EQ(slot.hangLine[0], -1);
+    EXPECT_EQ(slot.hangLine[1], -1);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(form_->m_nPullStart[0][static_cast<size_t>(side)], -1);
+        EXPECT_EQ(form_->m_nPullStop[0][static_cast<size_t>(side)], -1);
+    }
+}
+
+TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
+    CMould& form = MakeStraightPiece();
+    form.SetSelection(id::kTailStyle, 0);  // "NO"
+    ASSERT_TRUE(Execute());
+    const CShapeOutline& outline = pieces_.outlines[0];
+    ASSERT_EQ(outline.m_vTail.size(), 1U);
+    EXPECT_EQ(outline.m_vTail[0].x, 0);
+    EXPECT_EQ(outline.m_vTail[0].y, 0);
+    EXPECT_EQ(doc_.GetShapePiece(0).info.tailMode, 0);
+    EXPECT_EQ(YRange(outline.m_vLeftEdge), std::make_pair(0, 99));
+    EXPECT_EQ(outline.GetHeight(), straight_piece::kBodyRows + straight_piece::kRibRows);
+}
+
+TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
+    CMould& form = MakeStraightPiece();
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
+    ASSERT_TRUE(Execute());
+    const std::vector<uint8_t> back = BytesOf(doc_.GetShapePiece(1).info);
+    const size_t backCodes = pieces_.outlines[1].m_stripCodes.size();
+    EXPECT_GT(backCodes, 0U);
+
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kFrontPiece);
+    form.SetText(id::kStartWidth, "14");
+    ASSERT_TRUE(Execute());
+    EXPECT_EQ(doc_.GetShapePiece(0).info.width, 14);
+    EXPECT_EQ(BytesOf(doc_.GetShapePiece(1).info), back);
+    EXPECT_EQ(doc_.GetShapePiece(1).outline[0].size(), 1U);
+    EXPECT_EQ(pieces_.outlines[1].m_stripCodes.size(), backCodes);
+}
+
+TEST_F(MouldExecute, AFlatBindOffThatMissesItsShoulderNeedlesChangesNothing) {
+    // Two systems: the shoulder steps under the 'P' step give 8 needles, the step has 6.
+    CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n");
+    form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& table = form.Table(kOutlineKind, side);
+        table[1] = Step('G', 1, 3);
+        table[2] = Step('G', 1, 3);
+        table[3] = Step('G', 1, 2);
+        table[4] = Step('P', 0.5F, 6);
+        table[5] = Step('0', 2);
+    }
+    Used();
+    ExpectRefused("平收针数应为8针");
+}
+
+TEST_F(MouldExecute, AnUnwritableRibModuleChangesNothing) {
+    MakeStraightPiece();
+    Used();
+    // The module's folder is a file: nothing can be written there.
+    std::filesystem::remove_all(folder_ / "Rib/Standard");
+    zt_test::WriteTextFile(folder_ / "Rib/Standard", "not a folder");
+    ExpectRefused("保存文件失败");
+}
+
+TEST_F(MouldExecute, ACustomRibThatCannotBeMadeChangesNothing) {
+    CMould& form = MakeStraightPiece();
+    form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+    form.OnCustomRib();
+    Used();
+    ExpectRefused("请选择一个模块");  // the rib library is empty
+}
+
+TEST_F(MouldExecute, APieceTallerThanTheCanvasChangesNothing) {
+    CMould& form = MakeStraightPiece();
+    // 32,740 body rows and 20 tail rows fit; the rib's 23 rows do not.
+    for (int side = 0; side < 2; ++side) form.Table(kOutlineKind, side)[0].turns = 16370;
+    Used();
+    ExpectRefused("超出画布范围");
+}
+
+}  // namespace mould_execute_test
