@@ -116,19 +116,16 @@ std::string UserRibPath() {
     return *ModuleFilePath(folder, "UserRib");
 }
 
-int MakeCustomRib(const std::string& name, int width, int height) {
-    const std::optional<std::string> path = ModuleFilePath(ModuleFolderPath(kRibCategory), name);
-    if (!path) return 0;
-    const std::optional<ModuleFile> source = ReadModuleFile(*path);
-    if (!source || width < 1 || width > kMaxSize) return 0;
-    const MdlData& rib = source->pattern;
+std::optional<ModuleFile> StretchCustomRib(const ModuleFile& source, int width, int height) {
+    if (width < 1 || width > kMaxSize) return std::nullopt;
+    const MdlData& rib = source.pattern;
     const RibMarks marks = FindRibMarks(rib);
-    if (marks.ribWidth < 1) return 0;
+    if (marks.ribWidth < 1) return std::nullopt;
     const std::vector<int> rows = SourceRows(marks, height);
-    if (rows.empty()) return 0;
+    if (rows.empty()) return std::nullopt;
     const std::vector<int> columns = SourceColumns(marks, width);
 
-    const MdlOptData& options = source->options;
+    const MdlOptData& options = source.options;
     const int optColumns = std::min<int>(options.width, kModuleStripWidth);
     const int optRows = std::min<int>(rib.height, options.height);
     ModuleFile out;
@@ -146,8 +143,21 @@ int MakeCustomRib(const std::string& name, int width, int height) {
             std::copy(row, row + optColumns, out.options.bytes.begin() + static_cast<ptrdiff_t>(y) * kModuleStripWidth);
         }
     }
-    if (!WriteModuleFile(UserRibPath(), out)) return 0;
-    return static_cast<int>(rows.size());
+    return out;
+}
+
+std::optional<ModuleFile> ReadCustomRib(const std::string& name) {
+    const std::optional<std::string> path = ModuleFilePath(ModuleFolderPath(kRibCategory), name);
+    if (!path) return std::nullopt;
+    return ReadModuleFile(*path);
+}
+
+int MakeCustomRib(const std::string& name, int width, int height) {
+    const std::optional<ModuleFile> source = ReadCustomRib(name);
+    if (!source) return 0;
+    const std::optional<ModuleFile> out = StretchCustomRib(*source, width, height);
+    if (!out || !WriteModuleFile(UserRibPath(), *out)) return 0;
+    return out->pattern.height;
 }
 
 }  // namespace korvane

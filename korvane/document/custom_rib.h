@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "korvane/document/module_file.h"
@@ -39,5 +40,10 @@ std::string UserRibPath();
 // rows do not fit the height, nothing to repeat, a size outside 1..32767) or the file
 // cannot be written.
 int MakeCustomRib(const std::string& name, int width, int height);
+// The two halves of MakeCustomRib: the rib module `name` of the rib library (nullopt
+// when it cannot be read), and a module stretched as MakeCustomRib writes it (nullopt
+// when the request cannot be met).
+std::optional<ModuleFile> ReadCustomRib(const std::string& name);
+std::optional<ModuleFile> StretchCustomRib(const ModuleFile& source, int width, int height);
 
 }  // namespace korvane

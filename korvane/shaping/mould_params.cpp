@@ -22,6 +22,18 @@ std::string MouldSelectedItem(const MouldControl& control) {
     return control.items[static_cast<size_t>(control.selection)];
 }
 
+// A module's height and the rows that start the edges below the rib.
+int16_t MouldRibHeight(const CMould& form, int height) {
+    const int right = GetEdgeStartKind(form.Table(kOutlineKind, 1));
+    const int left = GetEdgeStartKind(form.Table(kOutlineKind, 0));
+    if (right == 3) {
+        height += 2;
+    } else if (right == 1 || right == 2 || left == 3 || left == 2) {
+        height += 1;
+    }
+    return static_cast<int16_t>(height);
+}
+
 }  // namespace
 
 int16_t CMould::GetStartWidth() const {
@@ -124,16 +136,11 @@ int16_t CMould::GetRibHeight() const {
     if (!file) return 0;
     unsigned char bytes[4];
     if (std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) return 0;
-    int height = bytes[2] | bytes[3] << 8;
-    // The rows that start the edges below the rib.
-    const int right = GetEdgeStartKind(Table(kOutlineKind, 1));
-    const int left = GetEdgeStartKind(Table(kOutlineKind, 0));
-    if (right == 3) {
-        height += 2;
-    } else if (right == 1 || right == 2 || left == 3 || left == 2) {
-        height += 1;
-    }
-    return static_cast<int16_t>(height);
+    return MouldRibHeight(*this, bytes[2] | bytes[3] << 8);
+}
+
+int16_t CMould::GetRibHeight(const ModuleFile& module) const {
+    return MouldRibHeight(*this, module.pattern.height);
 }
 
 int16_t CMould::GetNeckMode() const {

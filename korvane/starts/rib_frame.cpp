@@ -1,0 +1,215 @@
+#include "korvane/starts/rib_frame.h"
+
+#include <algorithm>
+
+#include "korvane/document/strip_carriers.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/mould.h"
+
+namespace korvane {
+namespace {
+
+uint8_t RibSettingByte(const zt::SettingKey& key) { return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF); }
+
+// Strip columns of the option template.
+constexpr int kRibTransferColumns[] = {25, 36, 40, 44, 48, 116};
+constexpr int kRibKnitColumns[] = {24, 35, 39, 43, 47, 115};
+
+}  // namespace
+
+RibInputs::RibInputs(const CMould& form) {
+    width = form.GetStartWidth();
+    idle = form.GetIdleRows();
+    uint8_t adjusted = 0;
+    rib = form.GetRibRows(&adjusted);
+    oddAdjusted = adjusted != 0;
+    lycra = std::min<int>(form.GetLycraRows(), rib);
+    knit = form.GetKnitType();
+    neckMode = form.GetNeckMode();
+    fsyn34Unset = form.IsFsyn34Unset() != 0;
+    // Without a choice the combos count as their first entries.
+    start = std::clamp(form.Selection(mould_id::kStartSetting), kRibPlain, kRibMixed);
+    drop = std::clamp(form.Selection(mould_id::kCastOff), kDropAuto, kDropBack);
+    board = form.IsChecked(mould_id::kStartBoard);
+
+    using namespace setting;
+    const bool twoSystems = form.GetSystemNum() == 2;
+    const uint8_t ppYarn = RibSettingByte(kInitDataPpYarn);
+    hasPp = ppYarn != 0;
+    const uint8_t gauze2Raw = twoSystems ? RibSettingByte(kInitDataGauze2) : 0;
+    fsyn1 = CarrierToStrip(RibSettingByte(kInitDataFsyn1));
+    fsyn2 = twoSystems && !board ? CarrierToStrip(RibSettingByte(kInitDataFsyn2)) : 0;
+    gauze1 = CarrierToStrip(RibSettingByte(kInitDataGauze1));
+    gauze2 = CarrierToStrip(gauze2Raw);
+    second = CarrierToStrip(twoSystems && gauze2Raw != 0 ? gauze2Raw : RibSettingByte(kInitDataSecondYarn));
+    pp = CarrierToStrip(ppYarn);
+    lycraCarrier = RibSettingByte(kInitDataRibLycraYarn);
+    fsStart = RibSettingByte(kInitDataFsStart) != 0;
+    ribSyn = TheSettings().Int(kInitDataRibsyn) != 0;
+    wysp = RibSettingByte(kDensityWysp);
+    fssp = RibSettingByte(kDensityFssp);
+    caix = RibSettingByte(kDensityCaix);
+    zsqd = RibSettingByte(kDensityZsqd);
+    qdkz = RibSettingByte(kDensityQdkz);
+    lwbz = RibSettingByte(kDensityLwbz);
+    gdh = RibSettingByte(kDensityGdh);
+    dumu2 = RibSettingByte(kInitDataDumu2);
+}
+
+RibPattern RibAll(uint8_t code) { return RibPattern{{code}}; }
+
+RibPattern RibWithLast(RibPattern pattern, uint8_t last) {
+    pattern.last = last;
+    return pattern;
+}
+
+RibModuleBuilder::RibModuleBuilder(const RibInputs& in, int height) : m_in(in), m_height(height) {
+    m_module.pattern.width = static_cast<uint16_t>(in.width);
+    m_module.pattern.height = static_cast<uint16_t>(height);
+    m_module.pattern.codes.assign(static_cast<size_t>(in.width) * static_cast<size_t>(height), 0);
+    m_module.options.width = kModuleStripWidth;
+    m_module.options.height = static_cast<uint16_t>(height);
+    m_module.options.bytes.assign(static_cast<size_t>(kModuleStripWidth) * static_cast<size_t>(height), 0);
+}
+
+void RibModuleBuilder::Add(const RibPattern& pattern) {
+    const int w = m_in.width;
+    uint8_t* codes = m_module.pattern.codes.data() + static_cast<size_t>(m_row) * static_cast<size_t>(w);
+    const int length = static_cast<int>(pattern.unit.size());
+    const int needles = std::min(w, pattern.needles);
+    for (int c = 0; c < needles; ++c) {
+        if (c == 0 && pattern.first >= 0) {
+            codes[c] = static_cast<uint8_t>(pattern.first);
+        } else if (c == w - 1 && pattern.last >= 0) {
+            codes[c] = static_cast<uint8_t>(pattern.last);
+        } else {
+            const int i = ((c - pattern.shift) % length + length) % length;
+            codes[c] = pattern.unit[static_cast<size_t>(i)];
+        }
+    }
+
+    uint8_t* opt = m_module.options.bytes.data() + static_cast<size_t>(m_row) * kModuleStripWidth;
+    for (const int column : kRibTransferColumns) opt[column] = m_in.dumu2;
+    for (const int column : kRibKnitColumns) opt[column] = section;
+    opt[51] = 1;
+    opt[91] = 1;
+    opt[101] = 1;
+    opt[104] = 1;
+    opt[105] = 2;
+    opt[108] = 1;
+    opt[59] = carrier1;
+    opt[60] = carrier2;
+    opt[29] = rackNeedles;
+    opt[30] = rack;
+    opt[13] = column13;
+    opt[63] = carrierIn;
+    opt[64] = carrierOut;
+    if (lycraRows > 0) {
+        opt[67] = m_in.lycraCarrier;
+        --lycraRows;
+    }
+    column13 = 0;
+    carrierIn = 0;
+    carrierOut = 0;
+    ++m_row;
+}
+
+ModuleFile RibModuleBuilder::Finish() { return std::move(m_module); }
+
+RibPattern RibTransition(const RibPattern& rib, int neckMode) {
+    auto lower = [neckMode](int code) {
+        if (code < 7) return code;
+        const int lowered = code - 7;
+        if (neckMode == 12 && lowered == 2) return 40;
+        if (neckMode == 12 && lowered == 3) return 69;
+        return lowered;
+    };
+    RibPattern top = rib;
+    for (uint8_t& code : top.unit) code = static_cast<uint8_t>(lower(code));
+    if (top.first >= 0) top.first = lower(top.first);
+    if (top.last >= 0) top.last = lower(top.last);
+    return top;
+}
+
+void AddBoardRows(RibModuleBuilder& module, const RibInputs& in) {
+    const int n30 = std::min(in.width, 30);
+    module.section = in.wysp;
+    module.carrier1 = in.fsyn1;
+    module.carrier2 = 0;
+    module.carrierIn = 1;
+    module.Add(RibPattern{{8, 9}});
+    module.Add(RibPattern{{9, 8}});
+
+    RibPattern board = RibAll(186);
+    board.needles = n30;
+    auto boardRows = [&](bool carrierIn) {
+        for (const uint8_t carrier : {in.gauze1, in.second}) {
+            module.carrier1 = carrier;
+            module.carrierIn = carrierIn ? 1 : 0;
+            module.Add(board);
+        }
+        if (in.hasPp) {
+            module.carrier1 = in.pp;
+            module.carrierIn = carrierIn ? 1 : 0;
+            module.Add(board);
+        }
+    };
+    boardRows(true);
+    module.carrier1 = 1;
+    module.Add(RibPattern{{8, 0, 0, 9, 0, 0}, 0, -1, -1, n30});
+    boardRows(false);
+    module.carrier1 = 1;
+    module.Add(RibPattern{{9, 0, 0, 8, 0, 0}, 0, -1, -1, n30});
+}
+
+void AddRoundStart(RibModuleBuilder& module, const RibInputs& in, bool dropFront, bool markLast) {
+    const uint8_t k = RibInputs::BedCode(dropFront);
+    const uint8_t other = RibInputs::BedCode(!dropFront);
+    const RibPattern drop = RibAll(RibInputs::DropCode(dropFront));
+    if (in.board) {
+        AddBoardRows(module, in);
+        module.section = in.fssp;
+        module.carrier1 = 1;
+        module.Add(RibAll(k));
+        module.section = in.caix;
+        module.Add(RibAll(k));
+        module.Add(RibAll(k));
+        module.carrierOut = 2;
+        module.Add(RibAll(other));
+        module.Add(drop);
+        if (in.hasPp) {
+            module.carrier1 = in.pp;
+            module.Add(RibAll(other));
+            module.carrierOut = 2;
+            module.Add(RibAll(other));
+        }
+        return;
+    }
+
+    module.section = in.wysp;
+    module.carrier1 = in.fsyn1;
+    module.carrier2 = in.fsyn2;
+    for (int row = 0; row < 4; ++row) module.Add(row % 2 == 0 ? RibPattern{{9, 8}} : RibPattern{{8, 9}});
+    module.section = in.fssp;
+    module.Add(in.fsStart ? RibAll(10) : RibPattern{{9, 8}});
+    module.section = in.caix;
+    module.Add(RibAll(k));
+    module.Add(RibAll(k));
+    module.Add(RibAll(other));
+    if (in.fsyn34Unset) {
+        module.carrier1 = in.fsyn2;
+        module.carrier2 = 0;
+        module.Add(RibAll(other));
+        module.carrier1 = 0;
+    }
+    module.Add(markLast && dropFront ? RibWithLast(drop, 184) : drop);
+    if (in.hasPp) {
+        module.carrier1 = in.pp;
+        module.carrier2 = 0;
+        const RibPattern copy = markLast && dropFront ? RibWithLast(RibAll(other), 186) : RibAll(other);
+        module.Add(copy);
+        module.Add(copy);
+    }
+}
+
+}  // namespace korvane
