@@ -76,6 +76,12 @@ protected:
 
     static Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
 
+    // What the form writes to `path`.
+    static Bytes Saved(const CMould& form, const std::string& path) {
+        EXPECT_TRUE(form.WriteArtFile(path));
+        return Read(path);
+    }
+
     // Two custom ribs, then a form under an empty zt.ini.
     CMould& MakeWithRibs() {
         EXPECT_TRUE(zt_test::WriteTextFile(folder_ / "Rib/Custom/one.mdl", ""));
@@ -138,8 +144,7 @@ protected:
 TEST_F(ArtFile, ANewFormIsWrittenInTheVersion3Layout) {
     CMould& form = Make();
     const std::string path = Src("new.art");
-    ASSERT_TRUE(form.WriteArtFile(path));
-    const Bytes bytes = Read(path);
+    const Bytes bytes = Saved(form, path);
     ASSERT_EQ(bytes.size(), 5149U);
     struct Field {
         size_t at;
@@ -169,8 +174,7 @@ TEST_F(ArtFile, ANewFormIsWrittenInTheVersion3Layout) {
 TEST_F(ArtFile, ARoundTripRestoresTheFormAndARewriteIsIdentical) {
     CMould& rich = MakeRich();
     const std::string path = Src("piece.art");
-    ASSERT_TRUE(rich.WriteArtFile(path));
-    const Bytes written = Read(path);
+    const Bytes written = Saved(rich, path);
     ASSERT_EQ(written.size(), 5149U);
     EXPECT_EQ(written[8], 3);
     EXPECT_EQ(written[10], 8);
@@ -207,8 +211,7 @@ TEST_F(ArtFile, ARoundTripRestoresTheFormAndARewriteIsIdentical) {
     EXPECT_TRUE(boxes_.shown.empty());
 
     const std::string again = Src("again.art");
-    ASSERT_TRUE(form.WriteArtFile(again));
-    EXPECT_EQ(Read(again), written);
+    EXPECT_EQ(Saved(form, again), written);
 }
 
 TEST_F(ArtFile, TurnsAreSavedAsTheFormCountsThem) {
@@ -226,8 +229,7 @@ TEST_F(ArtFile, TurnsAreSavedAsTheFormCountsThem) {
         form.SetText(id::kIdleTurns, c.idle);
         form.SetText(id::kRibTurns, c.rib);
         const std::string path = Src("turns.art");
-        ASSERT_TRUE(form.WriteArtFile(path));
-        const Bytes bytes = Read(path);
+        const Bytes bytes = Saved(form, path);
         EXPECT_EQ(FloatAt(bytes, 5138), c.idleSaved) << c.idle;
         EXPECT_EQ(FloatAt(bytes, 5142), c.ribSaved) << c.rib;
         form.SetText(id::kIdleTurns, "9");
@@ -240,8 +242,7 @@ TEST_F(ArtFile, TurnsAreSavedAsTheFormCountsThem) {
 TEST_F(ArtFile, EarlierFormsLoadTheirCommonBlockFromTheirOffset) {
     CMould& rich = MakeRich();
     const std::string source = Src("rich.art");
-    ASSERT_TRUE(rich.WriteArtFile(source));
-    const Bytes v3 = Read(source);
+    const Bytes v3 = Saved(rich, source);
     const Bytes tables = TableBytes(rich);
     const Bytes common(v3.begin() + 113, v3.end());
 
@@ -290,8 +291,7 @@ TEST_F(ArtFile, EarlierFormsLoadTheirCommonBlockFromTheirOffset) {
 TEST_F(ArtFile, ExtraBytesAfterAVersion3FileAreIgnored) {
     CMould& rich = MakeRich();
     const std::string path = Src("long.art");
-    ASSERT_TRUE(rich.WriteArtFile(path));
-    Bytes bytes = Read(path);
+    Bytes bytes = Saved(rich, path);
     bytes.resize(bytes.size() + 300, 0x7F);
     ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes));
     const std::string shown = Shown(rich);
@@ -319,8 +319,7 @@ TEST_F(ArtFile, HeaderIndicesBeyondTheirListsFallBack) {
     };
     CMould& form = MakeWithRibs();
     const std::string path = Src("bounds.art");
-    ASSERT_TRUE(form.WriteArtFile(path));
-    const Bytes clean = Read(path);
+    const Bytes clean = Saved(form, path);
     for (const Case& c : cases) {
         Bytes bytes = clean;
         bytes[c.at] = c.value;
@@ -365,8 +364,7 @@ TEST_F(ArtFile, AFileWithAnImpossibleNumberOfTurnsIsRefusedWhole) {
     };
     CMould& rich = MakeRich();
     const std::string path = Src("bad.art");
-    ASSERT_TRUE(rich.WriteArtFile(path));
-    const Bytes clean = Read(path);
+    const Bytes clean = Saved(rich, path);
     korvane::ResetShapeShared();
     CMould& form = MakeWithRibs();
     const std::string before = Shown(form);
@@ -452,8 +450,7 @@ TEST_F(ArtFile, ASymmetricFileWithTheRightReferenceNamesItsOneSide) {
 TEST_F(ArtFile, TruncatedAndDamagedFilesAreReadWithoutHarm) {
     CMould& rich = MakeRich();
     const std::string source = Src("rich.art");
-    ASSERT_TRUE(rich.WriteArtFile(source));
-    const Bytes clean = Read(source);
+    const Bytes clean = Saved(rich, source);
     const std::string path = Src("damaged.art");
     CMould& form = MakeWithRibs();
     for (const size_t size : {0UL, 1UL, 2UL, 3UL, 4UL, 9UL, 14UL, 113UL, 114UL, 5114UL, 5140UL, 5148UL, 1000UL}) {
