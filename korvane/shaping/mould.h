@@ -96,6 +96,8 @@ struct MouldTableList {
 // The rows-per-turn unit of every form (1-6, 2 at start) and the row clipboard that the
 // forms of all designs share.
 uint8_t ShapeUnit();
+// Makes `unit` (1-6) the shared unit, as a loaded parameter file does.
+void SetShapeUnit(uint8_t unit);
 // Back to unit 2 and an empty clipboard.
 void ResetShapeShared();
 
