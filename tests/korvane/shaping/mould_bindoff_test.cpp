@@ -94,7 +94,7 @@ TEST_F(MouldBindOff, CarrierWordsNameTheSystemsAndTheNeckSides) {
         EXPECT_EQ(form.GetFlatBindOffCarriers(table, 1), c.right) << c.name;
         EXPECT_EQ(form.GetFinalBindOffCarriers(table, 0), c.left) << c.name;
         EXPECT_EQ(form.GetFinalBindOffCarriers(table, 1), c.right) << c.name;
-        table[1] = Step('0', 1);
+        table[1] = Step('0', 0.5F);  // the final bind-off stays at row 23
         EXPECT_EQ(form.GetFlatBindOffCarriers(table, 0), 0) << c.name << ": no flat bind-off";
         EXPECT_EQ(form.GetFinalBindOffCarriers(table, 1), c.right) << c.name;
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -102,7 +103,8 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     MakeStraightPiece();
     doc_.SetCurTool(7);
     ASSERT_TRUE(Execute());
-    EXPECT_TRUE(boxes_.shown.empty());
+    ASSERT_EQ(boxes_.shown.size(), 1U);
+    EXPECT_EQ(boxes_.shown[0].text, "起针宽度与罗纹不匹配，是否继续(对角针)？");
 
     const korvane::tagSHAPEINFO& info = doc_.GetShapePiece(0).info;
     EXPECT_EQ(info.width, straight_piece::kWidth);
@@ -114,7 +116,7 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     EXPECT_EQ(info.leftExtension, 0);
     EXPECT_EQ(info.neckRow, 0);
     EXPECT_EQ(info.flags, 1u << 2);  // one system
-    EXPECT_EQ(doc_.GetShapePiece(0).outline[0].size(), 1U);
+    EXPECT_EQ(doc_.GetShapePiece(0).outline[0][0].turns, 50.0F);
     EXPECT_EQ(doc_.GetMachineKind(), 1);
 
     const CShapeOutline& outline = pieces_.outlines[0];
@@ -127,11 +129,20 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     EXPECT_EQ(YRange(outline.m_vLeftEdge), std::make_pair(20, 119));
     EXPECT_EQ(YRange(form_->m_vRibLeft), std::make_pair(120, 142));
     EXPECT_EQ(form_->m_vRibLines.size(), 24U);
+    // The strip values of the body rows moved down with the edges.
+    CMould::PointList stripCells;
+    for (const korvane::tagCELLCODE& c : outline.m_stripCodes) stripCells.push_back({c.x, c.y});
+    ASSERT_FALSE(stripCells.empty());
+    EXPECT_EQ(YRange(stripCells), std::make_pair(20, 119));
 
     EXPECT_EQ(doc_.GetCurTool(), korvane::kShapePieceTool);
     EXPECT_EQ(doc_.GetPrevTool(), 7);
 
-    EXPECT_EQ(std::filesystem::file_size(folder_ / "Rib/Standard/UserRib.mdl"), straight_piece::kRibModuleBytes);
+    // The 1x1 rib's worked example: 12 needles, 23 rows.
+    const auto rib = zt::ReadWholeFile(folder_ / "Rib/Standard/UserRib.mdl");
+    ASSERT_TRUE(rib.has_value());
+    EXPECT_EQ(rib->size(), straight_piece::kRibModuleBytes);
+    EXPECT_EQ(std::vector<uint8_t>(rib->begin(), rib->begin() + 4), (std::vector<uint8_t>{12, 0, 23, 0}));
     const auto art = zt::ReadWholeFile(folder_ / "Src/zt.art");
     ASSERT_TRUE(art.has_value());
     ASSERT_EQ(art->size(), 5149U);
@@ -188,7 +199,7 @@ TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
     ASSERT_TRUE(Execute());
     EXPECT_EQ(doc_.GetShapePiece(0).info.width, 14);
     EXPECT_EQ(BytesOf(doc_.GetShapePiece(1).info), back);
-    EXPECT_EQ(doc_.GetShapePiece(1).outline[0].size(), 1U);
+    EXPECT_EQ(doc_.GetShapePiece(1).outline[0][0].turns, 50.0F);
     EXPECT_EQ(pieces_.outlines[1].m_stripCodes.size(), backCodes);
 }
 
@@ -231,6 +242,43 @@ TEST_F(MouldExecute, APieceTallerThanTheCanvasChangesNothing) {
     for (int side = 0; side < 2; ++side) form.Table(kOutlineKind, side)[0].turns = 16370;
     Used();
     ExpectRefused("超出画布范围");
+}
+
+TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
+    // Two systems on a machine with the carrier lock; shoulder steps of 3 + 3 needles
+    // under a 'P' of 6 on both sides.
+    CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n[MachineType]\nGauzeLock=1\n");
+    form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& table = form.Table(kOutlineKind, side);
+        table[1] = Step('G', 1, 3);
+        table[2] = Step('G', 1, 3);
+        table[3] = Step('P', 0.5F, 6);
+        table[4] = Step('0', 2);
+    }
+    ASSERT_TRUE(Execute());
+    const ShapePiece& slot = doc_.GetShapePiece(0);
+    EXPECT_EQ(doc_.GetMachineKind(), 2);
+    EXPECT_EQ(slot.info.flags, 2u << 2);
+    const std::array<int, 2> columns{0, 12};  // the start width's edges
+    for (size_t side = 0; side < 2; ++side) {
+        const tagBINDOFF& flat = slot.flatBindOff[side];
+        EXPECT_EQ(flat.column, columns[side]) << side;
+        EXPECT_EQ(flat.row, 103) << side;  // the bind-off's rows as the normalisation placed them
+        EXPECT_EQ(flat.needles, 6) << side;
+        EXPECT_EQ(flat.systems, 2) << side;
+        EXPECT_EQ(flat.carriers, 0x0203) << side;
+        EXPECT_EQ(flat.carrierLock, 1) << side;
+        const tagBINDOFF& final = slot.finalBindOff[side];
+        EXPECT_EQ(final.row, -1) << side;
+        EXPECT_EQ(final.carriers, 0) << side;
+        EXPECT_EQ(final.needleTotal, 0) << side;
+    }
+    // The shoulder's 6 needles, less what a one-turn shoulder hands to the bind-off's
+    // first row on the right.
+    EXPECT_EQ(form.m_nLeftBindOffFix, 0);
+    EXPECT_EQ(slot.flatBindOff[0].needleTotal, 6);
+    EXPECT_EQ(slot.flatBindOff[1].needleTotal, 6 + form.m_nRightBindOffFix);
 }
 
 }  // namespace mould_execute_test

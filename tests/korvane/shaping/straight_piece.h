@@ -10,6 +10,7 @@
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/shape_outline.h"
+#include "platform/win/message_box.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 
 namespace straight_piece {
@@ -51,9 +52,11 @@ protected:
         return form;
     }
 
-    // Executes the form; on success the piece's outline is filled from the design's
-    // records, as the placing tool fills it.
+    // Executes the form, answering Yes when it asks whether to go on with a rib that
+    // does not match the start width (the 1x1 rib on 12 needles does); on success the
+    // piece's outline is filled from the design's records, as the placing tool fills it.
     bool Execute() {
+        boxes_.Answer(zt::IDYES);
         if (!form_->OnOK(pieces_, doc_)) return false;
         const int piece = form_->IsBackPiece();
         const korvane::ShapePiece& slot = doc_.GetShapePiece(piece);
