@@ -20,10 +20,13 @@ namespace {
 
 constexpr int kExecuteLastStep = kShapeTableSteps - 1;
 
-void ExecuteFails(const std::string& text) { zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION); }
+void ExecuteFails(const std::string& text) {
+    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+}
 
 // Pads the outline tables so that both reach the neck's top and each other's height.
-void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<ShapeTable, 2>& vneck, int neckRow) {
+void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<ShapeTable, 2>& vneck,
+                        int neckRow) {
     const int top = neckRow + std::max(GetTableHeight(vneck[0], kExecuteLastStep),
                                        GetTableHeight(vneck[1], kExecuteLastStep));
     std::array<int, 2> heights{};
@@ -51,7 +54,8 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         NormaliseOutline(tables[side], Table(kOutlineKind, side), side);
         AlignBindOffRows(tables[side], side);
     }
-    for (int side = 0; side < 2; ++side) NormaliseVNeck(neckTables[side], Table(kVNeckKind, side), side);
+    for (int side = 0; side < 2; ++side)
+        NormaliseVNeck(neckTables[side], Table(kVNeckKind, side), side);
     const int neckRow = GetNeckRow();
     EvenOutlineHeights(tables, neckTables, neckRow);
     ShapeRowPair outline;
@@ -81,10 +85,12 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
                                TheSettings().Int(setting::kInitDataGauze2) <= 16;
     const int neckMode = GetNeckMode();
     const auto bindOffSystems = [&](int row) {
-        if (neckRow > 0 && neckRow < row && neckMode != 1 && neckMode != 2 && neckMode != 11) return 2;
+        if (neckRow > 0 && neckRow < row && neckMode != 1 && neckMode != 2 && neckMode != 11)
+            return 2;
         return secondCarrier ? systems : 1;
     };
-    const uint8_t carrierLock = systems == 2 && TheSettings().Flag(setting::kMachineTypeGauzeLock) ? 1 : 0;
+    const uint8_t carrierLock =
+        systems == 2 && TheSettings().Flag(setting::kMachineTypeGauzeLock) ? 1 : 0;
     const std::array<int32_t, 2> fixes{m_nLeftBindOffFix, m_nRightBindOffFix};
     std::array<tagBINDOFF, 2> flat{};
     std::array<tagBINDOFF, 2> final{};
@@ -140,8 +146,9 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
     BuildRibOutline(outline, vneck);
     BuildTailOutline(outline, vneck);
     if (tailRows != 0) {
-        for (PointList* list : {&m_vLeftEdge, &m_vRightEdge, &m_vEdgeSteps, &m_vNeckLeftEdge, &m_vNeckRightEdge,
-                                &m_vNeckSteps, &m_vInnerLeft, &m_vInnerRight, &m_vInnerJoin, &m_vSignCells})
+        for (PointList* list :
+             {&m_vLeftEdge, &m_vRightEdge, &m_vEdgeSteps, &m_vNeckLeftEdge, &m_vNeckRightEdge,
+              &m_vNeckSteps, &m_vInnerLeft, &m_vInnerRight, &m_vInnerJoin, &m_vSignCells})
             ShiftPoints(*list, tailRows);
         ShiftCellCodes(patternCodes, tailRows);
         ShiftCellCodes(stripCodes, tailRows);
@@ -158,8 +165,10 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
     info.knitType = GetKnitType();
     info.bodyRows = static_cast<int16_t>(bodyRows);
     info.ribRows = static_cast<int16_t>(ribRows);
-    info.leftStartKind = static_cast<uint8_t>(GetEdgeStartKind(Table(kOutlineKind, 0), &info.leftStartNeedles));
-    info.rightStartKind = static_cast<uint8_t>(GetEdgeStartKind(Table(kOutlineKind, 1), &info.rightStartNeedles));
+    info.leftStartKind =
+        static_cast<uint8_t>(GetEdgeStartKind(Table(kOutlineKind, 0), &info.leftStartNeedles));
+    info.rightStartKind =
+        static_cast<uint8_t>(GetEdgeStartKind(Table(kOutlineKind, 1), &info.rightStartNeedles));
     info.leftExtension = static_cast<int16_t>(leftExtension);
     info.width = static_cast<int16_t>(width);
     info.tailMaxWidth = GetTailMaxWidth();
@@ -200,7 +209,8 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         int32_t& stop = m_nPullStop[static_cast<size_t>(piece)][side];
         start = GetEdgePullStartRow(outline[side]);
         stop = GetEdgePullStopRow(outline[side]);
-        if (stop > 0 && start < 0) start = final[side].row + TheSettings().Int(setting::kInitDataDrawoutLine);
+        if (stop > 0 && start < 0)
+            start = final[side].row + TheSettings().Int(setting::kInitDataDrawoutLine);
     }
 
     WriteArtFile(zt::ProgramPath("Src/zt.art"));

@@ -11,13 +11,15 @@ bool BindOffIsCarrier(int carrier) { return carrier >= 1 && carrier <= 16; }
 // The edge column at the first `target` step of a side's list ('P' and 'L' only with
 // needles): the width change of the steps below it, from the left extension (side 0) or
 // the start width's right end (side 1).
-int16_t BindOffEdgeColumn(const ShapeRowList& list, char target, int extension, int startWidth, int side) {
+int16_t BindOffEdgeColumn(const ShapeRowList& list, char target, int extension, int startWidth,
+                          int side) {
     int change = 0;
     for (const tagSHAPEROW& s : list) {
         if (s.op == '0') continue;
         const int needles = GetRowNeedles(&s);
         if (s.op == static_cast<uint8_t>(target) && (target == 'D' || needles > 0)) {
-            return static_cast<int16_t>(side == 0 ? extension - change : extension + startWidth + change);
+            return static_cast<int16_t>(side == 0 ? extension - change
+                                                  : extension + startWidth + change);
         }
         switch (s.op) {
             case '-':
@@ -39,19 +41,22 @@ int16_t BindOffEdgeColumn(const ShapeRowList& list, char target, int extension, 
 
 }  // namespace
 
-int16_t CMould::GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const {
-    return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'P', GetLeftExtension(outline, vneck), GetStartWidth(),
-                             side);
+int16_t CMould::GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
+                                     int side) const {
+    return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'P', GetLeftExtension(outline, vneck),
+                             GetStartWidth(), side);
 }
 
-int16_t CMould::GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const {
-    return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'L', GetLeftExtension(outline, vneck), GetStartWidth(),
-                             side);
+int16_t CMould::GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
+                                      int side) const {
+    return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'L', GetLeftExtension(outline, vneck),
+                             GetStartWidth(), side);
 }
 
-int16_t CMould::GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const {
-    return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'D', GetLeftExtension(outline, vneck), GetStartWidth(),
-                             side);
+int16_t CMould::GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
+                                  int side) const {
+    return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'D', GetLeftExtension(outline, vneck),
+                             GetStartWidth(), side);
 }
 
 namespace {
@@ -75,7 +80,8 @@ uint16_t BindOffCarrierWord(const CMould& form, int row, int side) {
     } else {
         word = static_cast<uint32_t>(g1);
         if (neckRow > 0 && neckRow < row && mode != 1 && mode != 2 && mode != 11)
-            word |= static_cast<uint32_t>(second) << 8 | static_cast<uint32_t>(side == 0 ? second : g1) << 12;
+            word |= static_cast<uint32_t>(second) << 8 |
+                    static_cast<uint32_t>(side == 0 ? second : g1) << 12;
     }
     return static_cast<uint16_t>(word);
 }

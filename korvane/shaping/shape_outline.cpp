@@ -14,20 +14,21 @@ zt::POINT OutlineExtent(const CShapeOutline::PointList& polyline) {
 }  // namespace
 
 void CShapeOutline::Clear() {
-    for (PointList* list : {&m_vBody, &m_vRib, &m_vTail, &m_vInnerLeft, &m_vInnerRight, &m_vInnerJoin,
-                            &m_vLeftEdge, &m_vRightEdge})
+    for (PointList* list : {&m_vBody, &m_vRib, &m_vTail, &m_vInnerLeft, &m_vInnerRight,
+                            &m_vInnerJoin, &m_vLeftEdge, &m_vRightEdge})
         list->clear();
     m_stripCodes.clear();
     m_patternCodes.clear();
 }
 
 int16_t CShapeOutline::GetWidth() const {
-    return static_cast<int16_t>(std::max({OutlineExtent(m_vBody).x, OutlineExtent(m_vRib).x,
-                                          OutlineExtent(m_vTail).x}));
+    return static_cast<int16_t>(
+        std::max({OutlineExtent(m_vBody).x, OutlineExtent(m_vRib).x, OutlineExtent(m_vTail).x}));
 }
 
 int16_t CShapeOutline::GetHeight() const {
-    return static_cast<int16_t>(OutlineExtent(m_vBody).y + OutlineExtent(m_vRib).y + OutlineExtent(m_vTail).y);
+    return static_cast<int16_t>(OutlineExtent(m_vBody).y + OutlineExtent(m_vRib).y +
+                                OutlineExtent(m_vTail).y);
 }
 
 int CShapeOutline::GetPointNum() const {

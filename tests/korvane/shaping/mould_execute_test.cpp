@@ -36,7 +36,9 @@ std::vector<uint8_t> BytesOf(const T& value) {
     return bytes;
 }
 
-void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) { to.insert(to.end(), bytes.begin(), bytes.end()); }
+void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) {
+    to.insert(to.end(), bytes.begin(), bytes.end());
+}
 
 // Everything an execution may change besides the form, as bytes.
 std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::PieceState& pieces,
@@ -55,8 +57,8 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::Pie
         all.push_back(outline.IsFilled() ? 1 : 0);
         for (const auto* list : {&outline.m_patternCodes, &outline.m_stripCodes})
             for (const korvane::tagCELLCODE& c : *list) Append(all, BytesOf(c));
-        for (const auto* list : {&outline.m_vInnerLeft, &outline.m_vInnerRight, &outline.m_vInnerJoin,
-                                 &outline.m_vBody})
+        for (const auto* list : {&outline.m_vInnerLeft, &outline.m_vInnerRight,
+                                 &outline.m_vInnerJoin, &outline.m_vBody})
             Append(all, BytesOf(list->size()));
     }
     Append(all, BytesOf(doc.GetMachineFlags()));
@@ -70,8 +72,8 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::Pie
 }
 
 std::pair<int, int> YRange(const CMould::PointList& list) {
-    const auto [low, high] = std::minmax_element(list.begin(), list.end(),
-                                                 [](const zt::POINT& a, const zt::POINT& b) { return a.y < b.y; });
+    const auto [low, high] = std::minmax_element(
+        list.begin(), list.end(), [](const zt::POINT& a, const zt::POINT& b) { return a.y < b.y; });
     return {low->y, high->y};
 }
 
@@ -142,7 +144,8 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     const auto rib = zt::ReadWholeFile(folder_ / "Rib/Standard/UserRib.mdl");
     ASSERT_TRUE(rib.has_value());
     EXPECT_EQ(rib->size(), straight_piece::kRibModuleBytes);
-    EXPECT_EQ(std::vector<uint8_t>(rib->begin(), rib->begin() + 4), (std::vector<uint8_t>{12, 0, 23, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(rib->begin(), rib->begin() + 4),
+              (std::vector<uint8_t>{12, 0, 23, 0}));
     const auto art = zt::ReadWholeFile(folder_ / "Src/zt.art");
     ASSERT_TRUE(art.has_value());
     ASSERT_EQ(art->size(), 5149U);

@@ -21,7 +21,13 @@ TEST(ShapeOutline, SizesComeFromTheLastPointOfEachPolyline) {
     const SizeCase cases[] = {
         {"nothing", {}, {}, {}, 0, 0, -3},
         // The straight piece: body 12 × 100, rib 12 × 23, tail 12 × 20; inner points do not count.
-        {"straight", {{3, 99}, {50, 0}, {12, 100}}, {{0, 0}, {12, 23}}, {{90, 5}, {12, 20}}, 12, 143, 4},
+        {"straight",
+         {{3, 99}, {50, 0}, {12, 100}},
+         {{0, 0}, {12, 23}},
+         {{90, 5}, {12, 20}},
+         12,
+         143,
+         4},
         {"widest part wins", {{10, 4}}, {{25, 3}}, {{14, 2}}, 25, 9, 0},
         {"empty rib (0, 0) and no tail", {{7, 30}}, {{0, 0}}, {}, 7, 30, -1},
         // A height beyond 16 bits wraps as the stored field does.
@@ -62,16 +68,18 @@ TEST(ShapeOutline, IsEmptyLooksAtTheChosenCodeListTheRibAndTheTail) {
 TEST(ShapeOutline, ClearEmptiesEveryListAndKeepsTheFillFlag) {
     CShapeOutline outline;
     for (CShapeOutline::PointList* list :
-         {&outline.m_vBody, &outline.m_vRib, &outline.m_vTail, &outline.m_vInnerLeft, &outline.m_vInnerRight,
-          &outline.m_vInnerJoin, &outline.m_vLeftEdge, &outline.m_vRightEdge})
+         {&outline.m_vBody, &outline.m_vRib, &outline.m_vTail, &outline.m_vInnerLeft,
+          &outline.m_vInnerRight, &outline.m_vInnerJoin, &outline.m_vLeftEdge,
+          &outline.m_vRightEdge})
         list->push_back({1, 2});
     outline.m_stripCodes.push_back({1, 2, 3});
     outline.m_patternCodes.push_back({1, 2, 3});
     outline.SetFilled(true);
     outline.Clear();
     for (const CShapeOutline::PointList* list :
-         {&outline.m_vBody, &outline.m_vRib, &outline.m_vTail, &outline.m_vInnerLeft, &outline.m_vInnerRight,
-          &outline.m_vInnerJoin, &outline.m_vLeftEdge, &outline.m_vRightEdge})
+         {&outline.m_vBody, &outline.m_vRib, &outline.m_vTail, &outline.m_vInnerLeft,
+          &outline.m_vInnerRight, &outline.m_vInnerJoin, &outline.m_vLeftEdge,
+          &outline.m_vRightEdge})
         EXPECT_TRUE(list->empty());
     EXPECT_TRUE(outline.m_stripCodes.empty());
     EXPECT_TRUE(outline.m_patternCodes.empty());
