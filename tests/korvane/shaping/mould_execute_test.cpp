@@ -8,6 +8,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +89,22 @@ protected:
         zt_test::WriteTextFile(folder_ / "Src/zt.art", "old parameters");
         pieces_.outlines[0].SetFilled(true);
         pieces_.outlines[0].m_patternCodes.push_back({1, 2, 3});
+    }
+
+    // A straight piece of two systems (second carrier 2) whose edges end in shoulder steps
+    // of the given needles under a 'P' of `flat` needles.
+    CMould& TwoSystemShoulder(const std::string& ini, std::initializer_list<int> shoulder,
+                              int flat) {
+        CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n" + ini);
+        form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        for (int side = 0; side < 2; ++side) {
+            korvane::ShapeTable& table = form.Table(kOutlineKind, side);
+            size_t step = 1;
+            for (const int needles : shoulder) table[step++] = Step('G', 1, needles);
+            table[step++] = Step('P', 0.5F, flat);
+            table[step] = Step('0', 2);
+        }
+        return form;
     }
 
     void ExpectRefused(const std::string& message) {
@@ -207,17 +224,8 @@ TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
 }
 
 TEST_F(MouldExecute, AFlatBindOffThatMissesItsShoulderNeedlesChangesNothing) {
-    // Two systems: the shoulder steps under the 'P' step give 8 needles, the step has 6.
-    CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n");
-    form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-    for (int side = 0; side < 2; ++side) {
-        korvane::ShapeTable& table = form.Table(kOutlineKind, side);
-        table[1] = Step('G', 1, 3);
-        table[2] = Step('G', 1, 3);
-        table[3] = Step('G', 1, 2);
-        table[4] = Step('P', 0.5F, 6);
-        table[5] = Step('0', 2);
-    }
+    // The shoulder steps under the 'P' step give 8 needles, the step has 6.
+    TwoSystemShoulder("", {3, 3, 2}, 6);
     Used();
     ExpectRefused("平收针数应为8针");
 }
@@ -240,25 +248,19 @@ TEST_F(MouldExecute, ACustomRibThatCannotBeMadeChangesNothing) {
 }
 
 TEST_F(MouldExecute, APieceTallerThanTheCanvasChangesNothing) {
-    CMould& form = MakeStraightPiece();
-    // 32,740 body rows and 20 tail rows fit; the rib's 23 rows do not.
-    for (int side = 0; side < 2; ++side) form.Table(kOutlineKind, side)[0].turns = 16370;
-    Used();
-    ExpectRefused("超出画布范围");
+    // 32,740 body rows and 20 tail rows fit, the rib's 23 rows do not; 32,800 body rows
+    // pass 16 bits.
+    for (const float turns : {16370.0F, 16400.0F}) {
+        CMould& form = MakeStraightPiece();
+        for (int side = 0; side < 2; ++side) form.Table(kOutlineKind, side)[0].turns = turns;
+        Used();
+        ExpectRefused("超出画布范围");
+    }
 }
 
 TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
-    // Two systems on a machine with the carrier lock; shoulder steps of 3 + 3 needles
-    // under a 'P' of 6 on both sides.
-    CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n[MachineType]\nGauzeLock=1\n");
-    form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-    for (int side = 0; side < 2; ++side) {
-        korvane::ShapeTable& table = form.Table(kOutlineKind, side);
-        table[1] = Step('G', 1, 3);
-        table[2] = Step('G', 1, 3);
-        table[3] = Step('P', 0.5F, 6);
-        table[4] = Step('0', 2);
-    }
+    // On a machine with the carrier lock; the shoulder steps give the 'P' its 6 needles.
+    CMould& form = TwoSystemShoulder("[MachineType]\nGauzeLock=1\n", {3, 3}, 6);
     ASSERT_TRUE(Execute());
     const ShapePiece& slot = doc_.GetShapePiece(0);
     EXPECT_EQ(doc_.GetMachineKind(), 2);
