@@ -206,6 +206,27 @@ TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
     EXPECT_EQ(outline.GetHeight(), straight_piece::kBodyRows + straight_piece::kRibRows);
 }
 
+TEST_F(MouldExecute, ANeckTallerThanTheOutlineRaisesBothEdges) {
+    // The straight piece's 100 rows, a neck from row 89 (45 turns, made odd) and V-neck
+    // edges of 24 rows: both edges reach row 113.
+    CMould& form = MakeStraightPiece();
+    form.SetText(id::kBaseWidth, "4");
+    form.SetText(id::kNeckPosition, "45");
+    form.SetSelection(id::kNeckMode, 3);  // "普通开领"
+    for (int side = 0; side < 2; ++side) {
+        korvane::tagSHAPEROW narrow = Step('-', 1, 1, 10);
+        narrow.narrowing = 1;
+        form.Table(korvane::kVNeckKind, side)[0] = narrow;
+        form.Table(korvane::kVNeckKind, side)[1] = Step('0', 2);
+    }
+    ASSERT_TRUE(Execute());
+    const ShapePiece& slot = doc_.GetShapePiece(0);
+    EXPECT_EQ(slot.info.neckRow, 89);
+    EXPECT_EQ(slot.info.bodyRows, 113);
+    for (size_t side = 0; side < 2; ++side)
+        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 113) << side;
+}
+
 TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
     CMould& form = MakeStraightPiece();
     form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
