@@ -4,6 +4,7 @@
 #include <array>
 
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
 
@@ -61,10 +62,6 @@ int16_t TailRowsByOverhang(int mode, int v, bool twoSystems, bool customRib) {
         return static_cast<int16_t>(v < 8 ? (wide ? 22 : 6) : TailEvenBelow(v) + (wide ? 16 : 0));
     if (wide) return static_cast<int16_t>(v < 8 ? 23 : TailOddBelow(v) + 16);
     return static_cast<int16_t>(v < 7 ? 5 : TailOddBelow(v));
-}
-
-void PushTailRow(std::vector<zt::POINT>& points, int from, int to, int y) {
-    for (int x = from; x <= to; ++x) points.push_back({x, y});
 }
 
 void PushTailColumn(std::vector<zt::POINT>& points, int x, int fromY, int toY) {
@@ -171,6 +168,10 @@ void CMould::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& v
 
     const int rows = GetTailRows();
     const int bottom = rows - 1;
+    // A line of the outline: the cells from .. to of row y.
+    const auto line = [this](int from, int to, int y) {
+        PushCellRun(m_vTailLines, from, y, 1, 0, to - from);
+    };
     // The body's top-left and top-right cells, and the tail's reach past them.
     const int b = GetLeftExtension(outline, vneck) - GetNetWidthChange(outline[0]);
     const int c = b + FormLeadingInt(Text(mould_id::kTopWidth)) - 1;
@@ -179,35 +180,35 @@ void CMould::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& v
 
     if (mode == 1) {  // STD: the overhangs start 13 (two systems: 14) rows above the body
         const bool twoSystems = GetSystemNum() == 2;
-        PushTailRow(m_vTailLines, std::min(b, l), c, bottom);
+        line(std::min(b, l), c, bottom);
         int yL = bottom;
         m_vTailLeft.push_back({std::min(l, b), yL--});
         if (twoSystems) {
-            PushTailRow(m_vTailLines, l + 1, b, yL);
+            line(l + 1, b, yL);
             m_vTailLeft.push_back({std::min(l, b), yL--});
         }
         for (int i = 0; i < 12; ++i) m_vTailLeft.push_back({b, yL--});
         if (l < b) {
-            for (int x = b; x > l; --x) m_vTailLines.push_back({x, yL});
+            PushCellRun(m_vTailLines, b, yL, -1, 0, b - l - 1);
         } else if (l > b) {
-            PushTailRow(m_vTailLines, b, l - 1, yL + 1);
+            line(b, l - 1, yL + 1);
         }
         for (int n = twoSystems ? 14 : 13; n < rows; ++n) m_vTailLeft.push_back({l, yL--});
 
         int yR = bottom;
         for (int i = 0; i < 12; ++i) m_vTailRight.push_back({c, yR--});
         if (c < r) {
-            PushTailRow(m_vTailLines, c, r - 1, yR);
+            line(c, r - 1, yR);
         } else if (c > r) {
-            for (int x = c; x > r; --x) m_vTailLines.push_back({x, yR + 1});
+            PushCellRun(m_vTailLines, c, yR + 1, -1, 0, c - r - 1);
         }
         for (int n = 12; n < rows; ++n) m_vTailRight.push_back({r, yR--});
-        PushTailRow(m_vTailLines, l + 1, r - 1, 0);
+        line(l + 1, r - 1, 0);
         return;
     }
 
     if (mode == 2) {  // XYQ: the right overhang starts five rows above the body
-        PushTailRow(m_vTailLines, l, c, bottom);
+        line(l, c, bottom);
         PushTailColumn(m_vTailLeft, l, bottom, 0);
         m_vTailRight.push_back({c, bottom});
         int column = c;
@@ -216,19 +217,19 @@ void CMould::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& v
             column = c + 1;
         }
         PushTailColumn(m_vTailRight, column, bottom - 1, bottom - 3);
-        PushTailRow(m_vTailLines, column + 1, r - 1, bottom - 4);
+        line(column + 1, r - 1, bottom - 4);
         PushTailColumn(m_vTailRight, r, bottom - 4, 0);
-        PushTailRow(m_vTailLines, l + 1, r - 1, 0);
+        line(l + 1, r - 1, 0);
         return;
     }
 
     // The plain outline, QDB's without its overhangs.
     const int e = mode != 3 && overhangL >= 0 ? l : b;
     const int f = mode != 3 && overhangR >= 0 ? r : c;
-    PushTailRow(m_vTailLines, e + 1, f - 1, bottom);
+    line(e + 1, f - 1, bottom);
     PushTailColumn(m_vTailLeft, e, bottom, 0);
     PushTailColumn(m_vTailRight, f, bottom, 0);
-    PushTailRow(m_vTailLines, e + 1, f - 1, 0);
+    line(e + 1, f - 1, 0);
 }
 
 }  // namespace korvane
