@@ -12,14 +12,14 @@ void AutoFillOptRows(uint8_t* rows, int32_t first, int32_t last) {
     const auto dumu = static_cast<uint8_t>(TheSettings().Int(setting::kAutoFillDumuBuzheng));
     for (int32_t row = std::max<int32_t>(first, 1); row <= last; ++row) {
         uint8_t* r = rows + static_cast<size_t>(row - 1) * kStripStride;
-        r[51] = 1;
-        r[91] = 1;
-        r[101] = 1;
-        r[104] = 1;
-        r[105] = 2;
-        r[108] = 1;
+        SetStripDefaults(r);
         r[26] = dumu;
     }
+}
+
+void SetStripDefaults(uint8_t* row) {
+    for (const int column : {51, 91, 101, 104, 108}) row[column] = 1;
+    row[105] = 2;
 }
 
 }  // namespace korvane

@@ -9,5 +9,8 @@ namespace korvane {
 // column 26 the zt.ini value [AutoFill] DumuBuzheng (default 0). Nothing happens when
 // first > last; the caller keeps the rows within the strip.
 void AutoFillOptRows(uint8_t* rows, int32_t first, int32_t last);
+// The entries every generated strip row starts from: columns 51, 91, 101, 104 and 108
+// get 1, column 105 gets 2.
+void SetStripDefaults(uint8_t* row);
 
 }  // namespace korvane

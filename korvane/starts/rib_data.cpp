@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "korvane/document/custom_rib.h"
+#include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/mould.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
@@ -16,8 +17,12 @@ namespace {
 constexpr int kRibRowsMargin = 24;
 constexpr int kMaxRibRows = 0x7FFF - kRibRowsMargin;
 
+// A module fits a canvas's width.
+bool RibWidthFits(int width) { return width >= 1 && width <= kMaxCanvasWidth; }
+
 void ShowRibFailure(const char* text, bool fileError = false) {
-    zt::MessageBox(text, "信息", zt::MB_OK | (fileError ? zt::MB_ICONERROR : zt::MB_ICONINFORMATION));
+    zt::MessageBox(text, "信息",
+                   zt::MB_OK | (fileError ? zt::MB_ICONERROR : zt::MB_ICONINFORMATION));
 }
 
 // Rib-type combo entries.
@@ -39,11 +44,12 @@ std::optional<ModuleFile> CMould::MakeRibModule() const {
             ShowRibFailure("罗纹转数错误");
             return std::nullopt;
         }
-        if (width < 1) {
+        if (!RibWidthFits(width)) {
             ShowRibFailure("超出画布范围");
             return std::nullopt;
         }
-        const std::optional<ModuleFile> source = ReadCustomRib(list.items[static_cast<size_t>(list.selection)]);
+        const std::optional<ModuleFile> source =
+            ReadCustomRib(list.items[static_cast<size_t>(list.selection)]);
         const std::optional<ModuleFile> stretched =
             source ? StretchCustomRib(*source, width, rib) : std::optional<ModuleFile>();
         if (!stretched) ShowRibFailure("打开文件失败", true);
@@ -62,7 +68,7 @@ std::optional<ModuleFile> CMould::MakeRibModule() const {
         ShowRibFailure("罗纹转数错误");
         return std::nullopt;
     }
-    if (width < 1 || idle + rib > kMaxRibRows) {
+    if (!RibWidthFits(width) || idle + rib > kMaxRibRows) {
         ShowRibFailure("超出画布范围");
         return std::nullopt;
     }
@@ -80,8 +86,9 @@ std::optional<ModuleFile> CMould::MakeRibModule() const {
 bool CMould::WriteRibModule(const ModuleFile& module) const {
     // The empty module is its two sizes alone.
     static constexpr std::array<uint8_t, 4> kEmptyModule{};
-    const bool written = module.pattern.height == 0 ? zt::WriteFileAtomic(GetRibFilePath(), kEmptyModule)
-                                                    : WriteModuleFile(GetRibFilePath(), module);
+    const bool written = module.pattern.height == 0
+                             ? zt::WriteFileAtomic(GetRibFilePath(), kEmptyModule)
+                             : WriteModuleFile(GetRibFilePath(), module);
     if (!written) ShowRibFailure("保存文件失败", true);
     return written;
 }

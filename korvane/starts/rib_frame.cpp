@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvane/document/auto_fill.h"
 #include "korvane/document/strip_carriers.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
@@ -9,7 +10,9 @@
 namespace korvane {
 namespace {
 
-uint8_t RibSettingByte(const zt::SettingKey& key) { return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF); }
+uint8_t RibSettingByte(const zt::SettingKey& key) {
+    return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF);
+}
 
 // Strip columns of the option template.
 constexpr int kRibTransferColumns[] = {25, 36, 40, 44, 48, 116};
@@ -41,7 +44,8 @@ RibInputs::RibInputs(const CMould& form) {
     fsyn2 = twoSystems && !board ? CarrierToStrip(RibSettingByte(kInitDataFsyn2)) : 0;
     gauze1 = CarrierToStrip(RibSettingByte(kInitDataGauze1));
     gauze2 = CarrierToStrip(gauze2Raw);
-    second = CarrierToStrip(twoSystems && gauze2Raw != 0 ? gauze2Raw : RibSettingByte(kInitDataSecondYarn));
+    second = CarrierToStrip(twoSystems && gauze2Raw != 0 ? gauze2Raw
+                                                         : RibSettingByte(kInitDataSecondYarn));
     pp = CarrierToStrip(ppYarn);
     lycraCarrier = RibSettingByte(kInitDataRibLycraYarn);
     fsStart = RibSettingByte(kInitDataFsStart) != 0;
@@ -69,12 +73,15 @@ RibModuleBuilder::RibModuleBuilder(const RibInputs& in, int height) : m_in(in), 
     m_module.pattern.codes.assign(static_cast<size_t>(in.width) * static_cast<size_t>(height), 0);
     m_module.options.width = kModuleStripWidth;
     m_module.options.height = static_cast<uint16_t>(height);
-    m_module.options.bytes.assign(static_cast<size_t>(kModuleStripWidth) * static_cast<size_t>(height), 0);
+    m_module.options.bytes.assign(
+        static_cast<size_t>(kModuleStripWidth) * static_cast<size_t>(height), 0);
 }
 
 void RibModuleBuilder::Add(const RibPattern& pattern) {
+    if (m_row >= m_height) return;  // never past the module
     const int w = m_in.width;
-    uint8_t* codes = m_module.pattern.codes.data() + static_cast<size_t>(m_row) * static_cast<size_t>(w);
+    uint8_t* codes =
+        m_module.pattern.codes.data() + static_cast<size_t>(m_row) * static_cast<size_t>(w);
     const int length = static_cast<int>(pattern.unit.size());
     const int needles = std::min(w, pattern.needles);
     for (int c = 0; c < needles; ++c) {
@@ -90,13 +97,9 @@ void RibModuleBuilder::Add(const RibPattern& pattern) {
 
     uint8_t* opt = m_module.options.bytes.data() + static_cast<size_t>(m_row) * kModuleStripWidth;
     for (const int column : kRibTransferColumns) opt[column] = m_in.dumu2;
+    if (m_row >= topSectionFrom) section = topSection;
     for (const int column : kRibKnitColumns) opt[column] = section;
-    opt[51] = 1;
-    opt[91] = 1;
-    opt[101] = 1;
-    opt[104] = 1;
-    opt[105] = 2;
-    opt[108] = 1;
+    SetStripDefaults(opt);
     opt[59] = carrier1;
     opt[60] = carrier2;
     opt[29] = rackNeedles;
@@ -189,7 +192,8 @@ void AddRoundStart(RibModuleBuilder& module, const RibInputs& in, bool dropFront
     module.section = in.wysp;
     module.carrier1 = in.fsyn1;
     module.carrier2 = in.fsyn2;
-    for (int row = 0; row < 4; ++row) module.Add(row % 2 == 0 ? RibPattern{{9, 8}} : RibPattern{{8, 9}});
+    for (int row = 0; row < 4; ++row)
+        module.Add(row % 2 == 0 ? RibPattern{{9, 8}} : RibPattern{{8, 9}});
     module.section = in.fssp;
     module.Add(in.fsStart ? RibAll(10) : RibPattern{{9, 8}});
     module.section = in.caix;
@@ -206,7 +210,8 @@ void AddRoundStart(RibModuleBuilder& module, const RibInputs& in, bool dropFront
     if (in.hasPp) {
         module.carrier1 = in.pp;
         module.carrier2 = 0;
-        const RibPattern copy = markLast && dropFront ? RibWithLast(RibAll(other), 186) : RibAll(other);
+        const RibPattern copy =
+            markLast && dropFront ? RibWithLast(RibAll(other), 186) : RibAll(other);
         module.Add(copy);
         module.Add(copy);
     }

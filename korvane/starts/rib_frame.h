@@ -67,13 +67,12 @@ struct RibInputs {
 
 // A module filled row by row from row 0. The template values (section, carriers, rack
 // columns, lycra) hold for every row added until they change; the carrier in and out
-// columns and column 13 hold for the next row only.
+// columns and column 13 hold for the next row only. From row topSectionFrom on, the
+// section is topSection (the transition's).
 class RibModuleBuilder {
 public:
     RibModuleBuilder(const RibInputs& in, int height);
 
-    int NextRow() const { return m_row; }
-    int Height() const { return m_height; }
     bool AtTop() const { return m_row == m_height - 1; }
 
     void Add(const RibPattern& pattern);
@@ -83,14 +82,16 @@ public:
     ModuleFile Finish();
 
     uint8_t section = 0;
-    uint8_t carrier1 = 0;   // "1系统普通纱嘴"
-    uint8_t carrier2 = 0;   // "2系统普通纱嘴"
+    uint8_t carrier1 = 0;     // "1系统普通纱嘴"
+    uint8_t carrier2 = 0;     // "2系统普通纱嘴"
     uint8_t rackNeedles = 0;  // "摇床针数"
     uint8_t rack = 0;         // "摇床位"
     int lycraRows = 0;        // rows, from the next one, that carry the lycra carrier
     uint8_t column13 = 0;     // next row only
     uint8_t carrierIn = 0;    // "纱嘴 入", next row only
     uint8_t carrierOut = 0;   // "纱嘴 出", next row only
+    int topSectionFrom = 0x7FFF;
+    uint8_t topSection = 0;
 
 private:
     const RibInputs& m_in;
@@ -98,6 +99,11 @@ private:
     int m_row = 0;
     ModuleFile m_module;
 };
+
+// Rows a knit type adds: none for K = 0, `one` for K = 1, `more` for K ≥ 2.
+inline int RibKnitRows(int knit, int one, int more) {
+    return knit == 0 ? 0 : knit == 1 ? one : more;
+}
 
 // The rib's top row in the plain transition: every code 8, 9, 10 less 7, and with the
 // neck mode 12 a resulting 2 as 40 and a resulting 3 as 69.

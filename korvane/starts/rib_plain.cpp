@@ -84,18 +84,18 @@ PlainRibUnits FromColumn(const PlainRibColumn& column, const RibPattern& wasteEv
 PlainRibUnits Units2x1(bool front, int start) {
     // Front "正针", "反针", "正反针", then the same for the back.
     static const std::array<PlainRibColumn, 6> kColumns{{
-        {Unit({40, 8, 9, 30, 9, 8}), Unit({69, 10, 10}), Unit({40, 8, 8}), Unit({0, 9, 9}), Unit({8, 10, 9}),
-         Unit({8, 8, 0}), Unit({0, 9, 9})},
-        {Unit({8, 40, 8, 9, 30, 9}), Unit({10, 69, 10}), Unit({8, 40, 8}), Unit({9, 0, 9}), Unit({9, 8, 10}),
-         Unit({0, 8, 8}), Unit({9, 0, 9})},
-        {Unit({8, 9, 30, 9, 8, 40}), Unit({10, 10, 69}), Unit({8, 8, 40}), Unit({9, 9, 0}), Unit({10, 9, 8}),
-         Unit({8, 0, 8}), Unit({9, 9, 0})},
-        {Unit({9, 8, 50, 8, 9, 20}), Unit({10, 10, 68}), Unit({9, 9, 20}), Unit({8, 8, 0}), Unit({8, 10, 9}),
-         Unit({8, 8, 0}), Unit({0, 9, 9})},
-        {Unit({20, 9, 8, 50, 8, 9}), Unit({68, 10, 10}), Unit({20, 9, 9}), Unit({0, 8, 8}), Unit({9, 8, 10}),
-         Unit({0, 8, 8}), Unit({9, 0, 9})},
-        {Unit({8, 50, 8, 9, 20, 9}), Unit({10, 68, 10}), Unit({9, 20, 9}), Unit({8, 0, 8}), Unit({10, 9, 8}),
-         Unit({8, 0, 8}), Unit({9, 9, 0})},
+        {Unit({40, 8, 9, 30, 9, 8}), Unit({69, 10, 10}), Unit({40, 8, 8}), Unit({0, 9, 9}),
+         Unit({8, 10, 9}), Unit({8, 8, 0}), Unit({0, 9, 9})},
+        {Unit({8, 40, 8, 9, 30, 9}), Unit({10, 69, 10}), Unit({8, 40, 8}), Unit({9, 0, 9}),
+         Unit({9, 8, 10}), Unit({0, 8, 8}), Unit({9, 0, 9})},
+        {Unit({8, 9, 30, 9, 8, 40}), Unit({10, 10, 69}), Unit({8, 8, 40}), Unit({9, 9, 0}),
+         Unit({10, 9, 8}), Unit({8, 0, 8}), Unit({9, 9, 0})},
+        {Unit({9, 8, 50, 8, 9, 20}), Unit({10, 10, 68}), Unit({9, 9, 20}), Unit({8, 8, 0}),
+         Unit({8, 10, 9}), Unit({8, 8, 0}), Unit({0, 9, 9})},
+        {Unit({20, 9, 8, 50, 8, 9}), Unit({68, 10, 10}), Unit({20, 9, 9}), Unit({0, 8, 8}),
+         Unit({9, 8, 10}), Unit({0, 8, 8}), Unit({9, 0, 9})},
+        {Unit({8, 50, 8, 9, 20, 9}), Unit({10, 68, 10}), Unit({9, 20, 9}), Unit({8, 0, 8}),
+         Unit({10, 9, 8}), Unit({8, 0, 8}), Unit({9, 9, 0})},
     }};
     PlainRibUnits u = FromColumn(kColumns[static_cast<size_t>((front ? 0 : 3) + start)],
                                  start == kRibPlain ? Unit({9, 8}) : Unit({8, 9}));
@@ -126,16 +126,21 @@ PlainRibUnits Units2x2(bool front, int start) {
 PlainRibUnits Units3x2(bool front, int start) {
     // Front "正针", front "反针" (and "正反针"), back "正针", back "反针", back "正反针".
     static const std::array<PlainRibColumn, 5> kColumns{{
-        {Unit({40, 30, 9, 8, 9, 30, 40, 8, 9, 8}), Unit({69, 69, 10, 10, 10}), Unit({40, 40, 8, 8, 8}),
-         Unit({0, 0, 9, 9, 9}), Unit({8, 8, 10, 9, 9}), Unit({8, 8, 8, 0, 0}), Unit({0, 0, 9, 9, 9})},
-        {Unit({8, 9, 8, 40, 30, 9, 8, 9, 30, 40}), Unit({10, 10, 10, 69, 69}), Unit({8, 8, 8, 40, 40}),
-         Unit({9, 9, 9, 0, 0}), Unit({10, 9, 9, 8, 8}), Unit({8, 0, 0, 8, 8}), Unit({9, 9, 9, 0, 0})},
-        {Unit({9, 8, 9, 20, 50, 8, 9, 8, 50, 20}), Unit({10, 10, 10, 68, 68}), Unit({9, 9, 9, 20, 20}),
-         Unit({8, 8, 8, 0, 0}), Unit({8, 8, 10, 9, 9}), Unit({8, 8, 8, 0, 0}), Unit({0, 0, 9, 9, 9})},
-        {Unit({50, 20, 9, 8, 9, 20, 50, 8, 9, 8}, 20, 1), Unit({10, 68, 68, 10, 10}, 68), Unit({9, 20, 20, 9, 9}, 20),
-         Unit({8, 0, 0, 8, 8}, 0), Unit({10, 9, 9, 8, 8}, 9), Unit({8, 0, 0, 8, 8}, 0), Unit({9, 9, 9, 0, 0})},
-        {Unit({50, 20, 9, 8, 9, 20, 50, 8, 9, 8}), Unit({10, 68, 68, 10, 10}), Unit({9, 20, 20, 9, 9}),
-         Unit({8, 0, 0, 8, 8}), Unit({10, 9, 9, 8, 8}), Unit({8, 0, 0, 8, 8}), Unit({9, 9, 9, 0, 0})},
+        {Unit({40, 30, 9, 8, 9, 30, 40, 8, 9, 8}), Unit({69, 69, 10, 10, 10}),
+         Unit({40, 40, 8, 8, 8}), Unit({0, 0, 9, 9, 9}), Unit({8, 8, 10, 9, 9}),
+         Unit({8, 8, 8, 0, 0}), Unit({0, 0, 9, 9, 9})},
+        {Unit({8, 9, 8, 40, 30, 9, 8, 9, 30, 40}), Unit({10, 10, 10, 69, 69}),
+         Unit({8, 8, 8, 40, 40}), Unit({9, 9, 9, 0, 0}), Unit({10, 9, 9, 8, 8}),
+         Unit({8, 0, 0, 8, 8}), Unit({9, 9, 9, 0, 0})},
+        {Unit({9, 8, 9, 20, 50, 8, 9, 8, 50, 20}), Unit({10, 10, 10, 68, 68}),
+         Unit({9, 9, 9, 20, 20}), Unit({8, 8, 8, 0, 0}), Unit({8, 8, 10, 9, 9}),
+         Unit({8, 8, 8, 0, 0}), Unit({0, 0, 9, 9, 9})},
+        {Unit({50, 20, 9, 8, 9, 20, 50, 8, 9, 8}, 20, 1), Unit({10, 68, 68, 10, 10}, 68),
+         Unit({9, 20, 20, 9, 9}, 20), Unit({8, 0, 0, 8, 8}, 0), Unit({10, 9, 9, 8, 8}, 9),
+         Unit({8, 0, 0, 8, 8}, 0), Unit({9, 9, 9, 0, 0})},
+        {Unit({50, 20, 9, 8, 9, 20, 50, 8, 9, 8}), Unit({10, 68, 68, 10, 10}),
+         Unit({9, 20, 20, 9, 9}), Unit({8, 0, 0, 8, 8}), Unit({10, 9, 9, 8, 8}),
+         Unit({8, 0, 0, 8, 8}), Unit({9, 9, 9, 0, 0})},
     }};
     const size_t column = front ? (start == kRibPlain ? 0 : 1) : static_cast<size_t>(2 + start);
     PlainRibUnits u = FromColumn(kColumns[column], start == kRibPurl ? Unit({8, 9}) : Unit({9, 8}));
@@ -151,8 +156,6 @@ bool PlainDropFront(const RibInputs& in, bool mixedDropsBack) {
     return !(in.start == kRibPurl || (mixedDropsBack && in.start == kRibMixed));
 }
 
-int TransitionRows(int knit, int one, int more) { return knit == 0 ? 0 : knit == 1 ? one : more; }
-
 ModuleFile MakePlainRib(const RibInputs& in, const PlainRibUnits& u, bool dropFront) {
     const int idle = in.idle;
     const int rib = in.rib;
@@ -161,8 +164,9 @@ ModuleFile MakePlainRib(const RibInputs& in, const PlainRibUnits& u, bool dropFr
     const int p = parity ? 1 : 0;
     const int startRows = in.board ? 4 : (in.fsyn34Unset ? 1 : 0);
     const int ppRows = in.hasPp ? (in.board ? 4 : 2) : 0;
-    const int height = u.tuck ? idle + rib + 11 + p + startRows + TransitionRows(k, 1, 2) + ppRows
-                              : idle + std::max(rib, 1) + 10 + p + startRows + TransitionRows(k, 2, 3) + ppRows;
+    const int height =
+        u.tuck ? idle + rib + 11 + p + startRows + RibKnitRows(k, 1, 2) + ppRows
+               : idle + std::max(rib, 1) + 10 + p + startRows + RibKnitRows(k, 2, 3) + ppRows;
     RibModuleBuilder m(in, height);
     const uint8_t bed = RibInputs::BedCode(dropFront);
     const RibPattern drop = RibAll(RibInputs::DropCode(dropFront));
@@ -224,12 +228,10 @@ ModuleFile MakePlainRib(const RibInputs& in, const PlainRibUnits& u, bool dropFr
         }
     }
 
-    // The transition's section from here up.
-    const int topRows = u.tuck ? (k == 1 || (rib == 0 && idle == 0) ? 2 : 3) : 1 + TransitionRows(k, 1, 2);
-    auto add = [&](const RibPattern& pattern) {
-        if (m.NextRow() >= height - topRows) m.section = in.gdh;
-        m.Add(pattern);
-    };
+    const int topRows =
+        u.tuck ? (k == 1 || (rib == 0 && idle == 0) ? 2 : 3) : 1 + RibKnitRows(k, 1, 2);
+    m.topSectionFrom = height - topRows;
+    m.topSection = in.gdh;
 
     m.section = in.zsqd;
     m.carrier1 = in.gauze1;
@@ -237,40 +239,41 @@ ModuleFile MakePlainRib(const RibInputs& in, const PlainRibUnits& u, bool dropFr
     m.rackNeedles = u.startRackNeedles;
     m.rack = u.startRack;
     m.lycraRows = in.lycra > 0 ? in.lycra + idle + 1 : 0;
-    add(u.main);
+    m.Add(u.main);
     m.section = in.qdkz;
-    for (int row = 0; row < idle; ++row) add(row % 2 == 0 ? u.idleEven : u.idleOdd);
+    for (int row = 0; row < idle; ++row) m.Add(row % 2 == 0 ? u.idleEven : u.idleOdd);
 
     m.section = in.lwbz;
     m.rackNeedles = u.ribRackNeedles;
     m.rack = u.ribRack;
-    const int secondRows = in.lycra == 0 && !in.ribSyn && rib > 0 && in.gauze2 != 0 ? rib / 4 * 4 : 0;
+    const int secondRows =
+        in.lycra == 0 && !in.ribSyn && rib > 0 && in.gauze2 != 0 ? rib / 4 * 4 : 0;
     for (int row = 0; row < rib; ++row) {
         m.carrier2 = row < secondRows ? in.gauze2 : 0;
         const RibPattern& pattern = row % 2 == 0 ? u.ribEven : u.ribOdd;
-        add(!u.tuck && k == 0 && m.AtTop() ? RibTransition(pattern, in.neckMode) : pattern);
+        m.Add(!u.tuck && k == 0 && m.AtTop() ? RibTransition(pattern, in.neckMode) : pattern);
     }
     m.carrier2 = 0;
 
     if (!u.tuck && rib == 0) {
         // The row that a rib of no rows keeps: the transition's when K = 0, else empty.
         if (k == 0) {
-            add(RibAll(110));
+            m.Add(RibAll(110));
         } else {
             m.Skip();
         }
     }
     if (u.tuck && k == 0) {
-        add(RibAll(110));
+        m.Add(RibAll(110));
     } else if (k >= 1) {
-        add(Unit({8, 9}));
-        add(Unit({9, 8}));
+        m.Add(Unit({8, 9}));
+        m.Add(Unit({9, 8}));
     }
     if (k >= 2) {
         m.rack = 0;
         m.carrier1 = 0;
         m.column13 = static_cast<uint8_t>(201 + k);
-        add(RibAll(110));
+        m.Add(RibAll(110));
     }
     return m.Finish();
 }

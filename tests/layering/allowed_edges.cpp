@@ -75,6 +75,10 @@ const std::vector<AllowedEdge>& AllowedEdges() {
          "the form's tables are the design's shaping records; it reads its design and the rib modules"},
         {"korvane/shaping", "korvane/settings", "the form's getters and normalisation read zt.ini at each call"},
         {"korvane/shaping", "korvane/res", "the form's texts come from the string catalogue"},
+        // The rib generators build the form's rib module.
+        {"korvane/starts", "korvane/shaping", "the rib generators are the form's and read its parameters"},
+        {"korvane/starts", "korvane/document", "the rib modules are module files; a custom rib comes from the library"},
+        {"korvane/starts", "korvane/settings", "the rib generators read their carriers and sections from zt.ini"},
         // The windows' GUI-free models stand on the floor.
         {"korvane/frame/core", "korvane/document",
          "the frame's settings and records read and change the design"},
