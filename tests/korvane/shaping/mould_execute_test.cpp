@@ -261,11 +261,18 @@ TEST_F(MouldExecute, AnUnwritableRibModuleChangesNothing) {
 }
 
 TEST_F(MouldExecute, ACustomRibThatCannotBeMadeChangesNothing) {
-    CMould& form = MakeStraightPiece();
-    form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
-    form.OnCustomRib();
-    Used();
-    ExpectRefused("请选择一个模块");  // the rib library is empty
+    struct Case {
+        const char* library;  // the one module of the rib library, none when empty
+        const char* message;
+    };
+    for (const Case& c : {Case{nullptr, "请选择一个模块"}, Case{"Rib/Custom/short.mdl", "打开文件失败"}}) {
+        if (c.library != nullptr) zt_test::WriteTextFile(folder_ / c.library, "\x05");  // cut in its size
+        CMould& form = MakeStraightPiece();
+        form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+        form.OnCustomRib();
+        Used();
+        ExpectRefused(c.message);
+    }
 }
 
 TEST_F(MouldExecute, APieceTallerThanTheCanvasChangesNothing) {
