@@ -193,6 +193,27 @@ TEST_F(MouldExecute, APieceWithoutBindOffsHasNoBindOffRecordsNorEdgePull) {
     }
 }
 
+TEST_F(MouldExecute, AnEdgePullWithoutAStartBeginsAboveTheFinalBindOff) {
+    CMould& form = MakeStraightPiece("[InitData]\nDrawoutLine=5\n");
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& table = form.Table(kOutlineKind, side);
+        table[1] = Step('T', 1);
+        table[2] = Step('L', 0.5F, 4);
+        table[3] = Step('0', 2);
+    }
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
+    ASSERT_TRUE(Execute());
+    for (size_t side = 0; side < 2; ++side) {
+        // A pull stop without a start: the pull starts DrawoutLine rows above the final
+        // bind-off's row.
+        const int finalRow = doc_.GetShapePiece(1).finalBindOff[side].row;
+        EXPECT_GT(finalRow, 0) << side;
+        EXPECT_GT(form.m_nPullStop[1][side], 0) << side;
+        EXPECT_EQ(form.m_nPullStart[1][side], finalRow + 5) << side;
+        EXPECT_EQ(form.m_nPullStart[0][side], 0) << side;  // the front piece's stay
+    }
+}
+
 TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
     CMould& form = MakeStraightPiece();
     form.SetSelection(id::kTailStyle, 0);  // "NO"
@@ -224,7 +245,8 @@ TEST_F(MouldExecute, ANeckTallerThanTheOutlineRaisesBothEdges) {
     EXPECT_EQ(slot.info.neckRow, 89);
     EXPECT_EQ(slot.info.bodyRows, 113);
     for (size_t side = 0; side < 2; ++side)
-        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 113) << side;
+        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 113)
+            << side;
 }
 
 TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
@@ -265,8 +287,10 @@ TEST_F(MouldExecute, ACustomRibThatCannotBeMadeChangesNothing) {
         const char* library;  // the one module of the rib library, none when empty
         const char* message;
     };
-    for (const Case& c : {Case{nullptr, "请选择一个模块"}, Case{"Rib/Custom/short.mdl", "打开文件失败"}}) {
-        if (c.library != nullptr) zt_test::WriteTextFile(folder_ / c.library, "\x05");  // cut in its size
+    for (const Case& c :
+         {Case{nullptr, "请选择一个模块"}, Case{"Rib/Custom/short.mdl", "打开文件失败"}}) {
+        if (c.library != nullptr)
+            zt_test::WriteTextFile(folder_ / c.library, "\x05");  // cut in its size
         CMould& form = MakeStraightPiece();
         form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
         form.OnCustomRib();
