@@ -14,6 +14,7 @@
 #include "korvane/document/document_params.h"
 #include "korvane/document/gauze_fill.h"
 #include "korvane/document/module_placement.h"
+#include "korvane/document/shape_records.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
 #include "ulmo/model/warn_info.h"
@@ -28,6 +29,9 @@ inline constexpr int32_t kStripStride = ZT_OPT::kSize;
 inline constexpr size_t kHiddenRowByte = 13;
 // The current tool when none is chosen: a press on the design selects.
 inline constexpr uint8_t kNoTool = 0;
+
+// The tool that places the piece the shaping form made last.
+inline constexpr uint8_t kShapePieceTool = 26;
 
 // The editor's canvas limits (the canvas-size dialog refuses anything larger).
 inline constexpr int32_t kMaxCanvasWidth = 2048;
@@ -194,6 +198,11 @@ public:
     // A new zero table of width × height; width or height 0 removes the table.
     void SetBackJqdSize(uint8_t width, uint8_t height);
 
+    // ---- Shaped pieces ----
+    // The records of the piece the shaping form executed last as front (0) or back (1).
+    ShapePiece& GetShapePiece(int piece) { return m_shapePieces[piece != 0 ? 1 : 0]; }
+    const ShapePiece& GetShapePiece(int piece) const { return m_shapePieces[piece != 0 ? 1 : 0]; }
+
     // ---- Other tables ----
     tagMultiKnit& MultiKnit() { return m_multiKnit; }
     const tagMultiKnit& MultiKnit() const { return m_multiKnit; }
@@ -263,6 +272,7 @@ private:
     std::vector<tagWarnInfo> m_warnings;
     std::array<uint8_t, 256> m_shoeDumu{};
     tagMultiKnit m_multiKnit{};
+    std::array<ShapePiece, 2> m_shapePieces;
     bool m_bModified = false;
     DocListeners m_listeners;
 };

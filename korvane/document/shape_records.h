@@ -77,6 +77,24 @@ static_assert(offsetof(tagSHAPEINFO, ribRows) == 14 && offsetof(tagSHAPEINFO, le
 // as its split flag.
 inline constexpr uint32_t kShapeInfoSplit = 0x01;
 inline constexpr uint32_t kShapeInfoCentreNeedle = 0x02;  // "抽中心针": the centre needle is taken out
+inline constexpr uint32_t kShapeInfoSystems = 0x1C;       // the system count, 1 or 2
+inline constexpr uint32_t kShapeInfoNeckShoulder = 0x20;  // the V-neck tables hold a shoulder step
+
+// One bind-off of one side of a piece: the flat one ('P') or the final one ('L').
+struct tagBINDOFF {
+    int16_t column = -1;       // edge column at the bind-off row, from the bounding box's left
+    int16_t row = -1;          // body rows up to and including the bind-off step
+    uint8_t needles = 0;       // of the side's first bind-off step
+    uint8_t systems = 0;       // 1 or 2
+    uint16_t carriers = 0;     // carrier word: bits 0-7, 8-11 and 12-15 name carriers
+    uint8_t carrierLock = 0;   // 1: two systems on a machine with the carrier lock
+    uint8_t reserved = 0;
+    int16_t needleTotal = 0;   // needles of the side's shoulder list and its correction
+};
+static_assert(sizeof(tagBINDOFF) == 12);
+static_assert(offsetof(tagBINDOFF, row) == 2 && offsetof(tagBINDOFF, needles) == 4 &&
+              offsetof(tagBINDOFF, systems) == 5 && offsetof(tagBINDOFF, carriers) == 6 &&
+              offsetof(tagBINDOFF, carrierLock) == 8 && offsetof(tagBINDOFF, needleTotal) == 10);
 
 // The check figures of the shaping dialog; all zero while a design has no such dialog.
 struct tagSHAPECHECK {
@@ -97,11 +115,15 @@ struct tagSHAPECHECK {
 static_assert(sizeof(tagSHAPECHECK) == 52);
 static_assert(offsetof(tagSHAPECHECK, leftShoulder) == 12 && offsetof(tagSHAPECHECK, topWidth) == 24);
 
-// What the document keeps of one executed piece: its summary and its row lists.
+// What the document keeps of one executed piece: its summary, its row lists, its
+// bind-offs and the hang-line columns, side 0 left and 1 right throughout.
 struct ShapePiece {
     tagSHAPEINFO info;
     std::array<ShapeRowList, 2> outline;  // left and right body edge
     std::array<ShapeRowList, 2> vneck;    // the V-neck pair, in the document's order
+    std::array<tagBINDOFF, 2> flatBindOff;
+    std::array<tagBINDOFF, 2> finalBindOff;
+    std::array<int16_t, 2> hangLine{-1, -1};  // edge column at the first 'D' step, -1 without
 };
 
 // The step's needle count, 0-1023 (bits 5-7 of byte 12 give bits 8-10; the writer

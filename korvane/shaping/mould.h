@@ -22,6 +22,9 @@
 namespace korvane {
 
 class CKorvaneDoc;
+class CShapeOutline;
+struct PieceState;
+struct GauzeFillTables;
 
 // Table kinds of the table tab, as the form addresses its tables with a side.
 inline constexpr int kOutlineKind = 0;
@@ -93,6 +96,8 @@ struct MouldTableList {
 // The rows-per-turn unit of every form (1-6, 2 at start) and the row clipboard that the
 // forms of all designs share.
 uint8_t ShapeUnit();
+// Makes `unit` (1-6) the shared unit, as a loaded parameter file does.
+void SetShapeUnit(uint8_t unit);
 // Back to unit 2 and an empty clipboard.
 void ResetShapeShared();
 
@@ -248,6 +253,16 @@ public:
     ModuleFile MakeRib3x2() const;
     ModuleFile MakeRib1x1T() const;
     ModuleFile MakeRib4P() const;
+    // The shaping parameter file (.art), the form's content byte for byte.
+    // Writes the version-3 image of what the form shows now, atomically; false after
+    // "保存文件失败" when the file cannot be written (the old file stays).
+    bool WriteArtFile(const std::string& path) const;
+    // Loads a .art of any form into the form, then the companion .yms (same path,
+    // extension ".yms") into `fill` when given. False when nothing was loaded: a missing
+    // file silently, a damaged one after "打开文件失败"; the form is then unchanged.
+    bool ReadArtFile(const std::string& path, std::optional<GauzeFillTables>* fill = nullptr);
+    // The window's caption: "简易成型", followed by the path of the last .art read.
+    const std::string& Caption() const { return m_caption; }
 
     // Shoulder lists of a two-system piece, per side (left first), from the last
     // normalisation of an outline table.
@@ -333,6 +348,34 @@ public:
     // The cells of symbols and marks, marked in the piece mask.
     PointList m_vSignCells;
 
+    // "执行": makes the piece of the form's tables. Everything is computed and checked
+    // first; a failure shows its message and leaves the document, the piece's outline,
+    // the tool and the rib module as they were. On success the document holds the
+    // piece's records (the other piece's stay), the piece's outline its codes, the rib
+    // module is written, the tool becomes the piece placing and Src/zt.art keeps the
+    // form. True when the piece was made (the window then hides).
+    bool OnOK(PieceState& pieces, CKorvaneDoc& doc);
+    // The outline's polylines and edge lists from the form's point lists of the last
+    // execution, given the document's pairs of the piece.
+    void FillOutline(CShapeOutline& outline, const ShapeRowPair& outlinePair, const ShapeRowPair& vneck) const;
+    // The rib's edges (a point per rib row) and its top and bottom lines, below the body
+    // and the tail.
+    void BuildRibOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);
+    PointList m_vRibLeft;
+    PointList m_vRibRight;
+    PointList m_vRibLines;
+    // The edge column (bounding-box frame) of side 0 or 1 at its first flat bind-off,
+    // final bind-off or hang-line step; -1 without one.
+    int16_t GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
+    int16_t GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
+    int16_t GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
+    // The carrier word of a side's bind-off in a normalised table; 0 without one.
+    uint16_t GetFlatBindOffCarriers(const ShapeTable& table, int side) const;
+    uint16_t GetFinalBindOffCarriers(const ShapeTable& table, int side) const;
+    // Edge-pull start and stop rows of the last execution, per piece and side.
+    std::array<std::array<int32_t, 2>, 2> m_nPullStart{};
+    std::array<std::array<int32_t, 2>, 2> m_nPullStop{};
+
 private:
     static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU
     static constexpr uint32_t kAutoNeckMode = 0x2;       // [InitData] AUTONECK
@@ -358,6 +401,7 @@ private:
     // Mark table, outline left and right, V-neck left and right.
     std::array<ShapeTable, 5> m_tables{};
     uint32_t m_dwModeFlags = 0;
+    std::string m_caption = "简易成型";
 };
 
 }  // namespace korvane

@@ -55,6 +55,8 @@ bool IsMouldRow(int row) { return row >= 0 && row < kShapeTableSteps; }
 
 uint8_t ShapeUnit() { return TheMouldShared().unit; }
 
+void SetShapeUnit(uint8_t unit) { TheMouldShared().unit = unit; }
+
 void ResetShapeShared() { TheMouldShared() = MouldShared{}; }
 
 void CMould::InitTables() {

@@ -50,6 +50,24 @@ TEST(ShapeRecords, ShapeRowReadsItsStoredBytes) {
     EXPECT_EQ(GetRowNeedles(nullptr), 0);
 }
 
+TEST(ShapeRecords, BindOffReadsItsStoredBytes) {
+    // Column 0x0102, row -2, 6 needles, 2 systems, carriers 0x3203, carrier lock 1, a
+    // padding byte and a needle total of 8.
+    const tagBINDOFF r = FromBytes<tagBINDOFF>(
+        std::array<uint8_t, 12>{0x02, 0x01, 0xFE, 0xFF, 6, 2, 0x03, 0x32, 1, 0xAA, 8, 0});
+    EXPECT_EQ(r.column, 0x0102);
+    EXPECT_EQ(r.row, -2);
+    EXPECT_EQ(r.needles, 6);
+    EXPECT_EQ(r.systems, 2);
+    EXPECT_EQ(r.carriers, 0x3203);
+    EXPECT_EQ(r.carrierLock, 1);
+    EXPECT_EQ(r.needleTotal, 8);
+    // A side without a bind-off.
+    const tagBINDOFF none;
+    EXPECT_EQ(none.column, -1);
+    EXPECT_EQ(none.row, -1);
+}
+
 TEST(ShapeRecords, ShapeInfoReadsItsStoredBytes) {
     std::array<uint8_t, 36> bytes{};
     for (int field = 0; field < 12; ++field) bytes[field * 2] = static_cast<uint8_t>(field + 1);

@@ -1,0 +1,220 @@
+// "执行": the piece of the form's tables is computed and checked whole before the design,
+// the piece's outline, the rib module and the tool change.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korvane/document/korvane_doc.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/row_list.h"
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kExecuteLastStep = kShapeTableSteps - 1;
+
+void ExecuteFails(const std::string& text) {
+    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+}
+
+// Pads the outline tables so that both reach the neck's top and each other's height.
+void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<ShapeTable, 2>& vneck,
+                        int neckRow) {
+    const int top = neckRow + std::max(GetTableHeight(vneck[0], kExecuteLastStep),
+                                       GetTableHeight(vneck[1], kExecuteLastStep));
+    std::array<int, 2> heights{};
+    for (size_t s = 0; s < 2; ++s) {
+        heights[s] = GetTableHeight(outline[s], kExecuteLastStep);
+        if (top > heights[s]) {
+            PadTableRows(outline[s], kShapeTableSteps, top - heights[s]);
+            heights[s] = top;
+        }
+    }
+    if (heights[0] != heights[1]) {
+        const size_t lower = heights[0] < heights[1] ? 0 : 1;
+        PadTableRows(outline[lower], kShapeTableSteps, heights[1 - lower] - heights[lower]);
+    }
+}
+
+}  // namespace
+
+bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
+    if (!ValidateTables()) return false;
+
+    std::array<ShapeTable, 2> tables{};
+    std::array<ShapeTable, 2> neckTables{};
+    for (int side = 0; side < 2; ++side) {
+        NormaliseOutline(tables[side], Table(kOutlineKind, side), side);
+        AlignBindOffRows(tables[side], side);
+    }
+    for (int side = 0; side < 2; ++side)
+        NormaliseVNeck(neckTables[side], Table(kVNeckKind, side), side);
+    const int neckRow = GetNeckRow();
+    EvenOutlineHeights(tables, neckTables, neckRow);
+    ShapeRowPair outline;
+    ShapeRowPair vneck;
+    for (size_t side = 0; side < 2; ++side) {
+        BuildRowList(outline[side], tables[side]);
+        BuildRowList(vneck[side], neckTables[side]);
+    }
+    if (!ValidateRowLists(outline, vneck)) return false;
+
+    const int piece = IsBackPiece();
+    const int systems = GetSystemNum();
+    const int leftExtension = GetLeftExtension(outline, vneck);
+    const int width = GetStartWidth() + leftExtension + GetRightExtension(outline, vneck);
+    const int bodyRows = GetBodyRows(outline, vneck);
+    const int tailRows = GetTailRows();
+    if (width <= 0 || bodyRows + tailRows > kMaxCanvasHeight) {
+        ExecuteFails("超出画布范围");
+        return false;
+    }
+
+    // The edges, which also give the shoulders' bind-off corrections.
+    BuildEdges(outline, vneck);
+
+    // The bind-offs; a flat one must take the needles its shoulder steps leave.
+    const bool secondCarrier = TheSettings().Int(setting::kInitDataGauze2) >= 1 &&
+                               TheSettings().Int(setting::kInitDataGauze2) <= 16;
+    const int neckMode = GetNeckMode();
+    const auto bindOffSystems = [&](int row) {
+        if (neckRow > 0 && neckRow < row && neckMode != 1 && neckMode != 2 && neckMode != 11)
+            return 2;
+        return secondCarrier ? systems : 1;
+    };
+    const uint8_t carrierLock =
+        systems == 2 && TheSettings().Flag(setting::kMachineTypeGauzeLock) ? 1 : 0;
+    const std::array<int32_t, 2> fixes{m_nLeftBindOffFix, m_nRightBindOffFix};
+    std::array<tagBINDOFF, 2> flat{};
+    std::array<tagBINDOFF, 2> final{};
+    for (int side = 0; side < 2; ++side) {
+        const size_t s = static_cast<size_t>(side);
+        tagBINDOFF& f = flat[s];
+        f.row = GetFlatBindOffRow(tables[s]);
+        f.column = GetFlatBindOffColumn(outline, vneck, side);
+        f.needles = static_cast<uint8_t>(GetFlatBindOffNeedles(tables[s]));
+        int total = GetListNeedleTotal(m_vFlatShoulder[s]);
+        if (total != 0 && total != GetFlatBindOffNeedles(tables[s])) {
+            ExecuteFails("平收针数应为" + std::to_string(total) + "针");
+            return false;
+        }
+        f.needleTotal = static_cast<int16_t>(total != 0 ? total + fixes[s] : 0);
+        f.systems = static_cast<uint8_t>(bindOffSystems(f.row));
+        f.carriers = GetFlatBindOffCarriers(tables[s], side);
+        f.carrierLock = carrierLock;
+
+        tagBINDOFF& l = final[s];
+        l.row = GetFinalBindOffRow(tables[s]);
+        l.column = GetFinalBindOffColumn(outline, vneck, side);
+        l.needles = static_cast<uint8_t>(GetFinalBindOffNeedles(tables[s]));
+        total = GetListNeedleTotal(m_vFinalShoulder[s]);
+        l.needleTotal = static_cast<int16_t>(total != 0 ? total + fixes[s] : 0);
+        l.systems = static_cast<uint8_t>(bindOffSystems(l.row));
+        l.carriers = GetFinalBindOffCarriers(tables[s], side);
+        l.carrierLock = carrierLock;
+    }
+
+    // The piece's codes, in the body frame first.
+    m_vSignCells.clear();
+    CellCodeList patternCodes;
+    CellCodeList stripCodes;
+    MakeSelvedgeCodes(patternCodes, outline, vneck);
+    MakeEdgeSigns(patternCodes, outline, vneck);
+    MakeNeckSigns(patternCodes, outline, vneck);
+    MakeStripCodes(stripCodes, outline, vneck);
+
+    // The rib module: made and measured, then written as the last step that can fail.
+    const std::optional<ModuleFile> rib = MakeRibModule();
+    if (!rib) return false;
+    const int ribRows = GetRibHeight(*rib);
+    if (ribRows + bodyRows + tailRows > kMaxCanvasHeight) {
+        ExecuteFails("超出画布范围");
+        return false;
+    }
+    if (!WriteRibModule(*rib)) return false;
+
+    m_vRibLeft.clear();
+    m_vRibRight.clear();
+    m_vRibLines.clear();
+    BuildRibOutline(outline, vneck);
+    BuildTailOutline(outline, vneck);
+    if (tailRows != 0) {
+        for (PointList* list :
+             {&m_vLeftEdge, &m_vRightEdge, &m_vEdgeSteps, &m_vNeckLeftEdge, &m_vNeckRightEdge,
+              &m_vNeckSteps, &m_vInnerLeft, &m_vInnerRight, &m_vInnerJoin, &m_vSignCells})
+            ShiftPoints(*list, tailRows);
+        ShiftCellCodes(patternCodes, tailRows);
+        ShiftCellCodes(stripCodes, tailRows);
+    }
+
+    // Everything is known: the design, the outline and the tool change.
+    doc.SetMachineFlags((doc.GetMachineFlags() & ~(0xFu << kMachineKindShift)) |
+                        static_cast<uint32_t>(systems) << kMachineKindShift);
+    ShapePiece& slot = doc.GetShapePiece(piece);
+    tagSHAPEINFO& info = slot.info;
+    info.baseWidth = GetBaseWidth();
+    info.neckRow = static_cast<int16_t>(neckRow);
+    info.startWidth = GetStartWidth();
+    info.knitType = GetKnitType();
+    info.bodyRows = static_cast<int16_t>(bodyRows);
+    info.ribRows = static_cast<int16_t>(ribRows);
+    info.leftStartKind =
+        static_cast<uint8_t>(GetEdgeStartKind(Table(kOutlineKind, 0), &info.leftStartNeedles));
+    info.rightStartKind =
+        static_cast<uint8_t>(GetEdgeStartKind(Table(kOutlineKind, 1), &info.rightStartNeedles));
+    info.leftExtension = static_cast<int16_t>(leftExtension);
+    info.width = static_cast<int16_t>(width);
+    info.tailMaxWidth = GetTailMaxWidth();
+    info.tailRows = static_cast<int16_t>(tailRows);
+    info.offset = GetOffset();
+    info.neckMode = static_cast<int16_t>(neckMode);
+    info.splitRows = IsSplitRows() ? 1 : 0;
+    info.tailMode = static_cast<uint8_t>(GetTailMode());
+    uint32_t flags = info.flags & ~(kShapeInfoSplit | kShapeInfoCentreNeedle | kShapeInfoSystems |
+                                    kShapeInfoNeckShoulder);
+    flags |= static_cast<uint32_t>(systems) << 2;
+    if (IsChecked(mould_id::kCentreNeedle)) flags |= kShapeInfoCentreNeedle;
+    if (HasVNeckShoulder()) {
+        flags |= kShapeInfoNeckShoulder;
+        if (!IsVNeckShoulderOnly()) flags |= kShapeInfoSplit;
+    }
+    info.flags = flags;
+    slot.outline = outline;
+    slot.vneck = vneck;
+    slot.flatBindOff = flat;
+    slot.finalBindOff = final;
+    for (int side = 0; side < 2; ++side)
+        slot.hangLine[static_cast<size_t>(side)] = GetHangLineColumn(outline, vneck, side);
+
+    CShapeOutline& shape = pieces.outlines[static_cast<size_t>(piece)];
+    shape.SetFilled(false);
+    shape.m_patternCodes = std::move(patternCodes);
+    shape.m_stripCodes = std::move(stripCodes);
+    shape.m_vInnerLeft = m_vInnerLeft;
+    shape.m_vInnerRight = m_vInnerRight;
+    shape.m_vInnerJoin = m_vInnerJoin;
+
+    doc.SetPrevTool(doc.GetCurTool());
+    doc.SetCurTool(kShapePieceTool);
+
+    for (size_t side = 0; side < 2; ++side) {
+        int32_t& start = m_nPullStart[static_cast<size_t>(piece)][side];
+        int32_t& stop = m_nPullStop[static_cast<size_t>(piece)][side];
+        start = GetEdgePullStartRow(outline[side]);
+        stop = GetEdgePullStopRow(outline[side]);
+        if (stop > 0 && start < 0)
+            start = final[side].row + TheSettings().Int(setting::kInitDataDrawoutLine);
+    }
+
+    WriteArtFile(zt::ProgramPath("Src/zt.art"));
+    return true;
+}
+
+}  // namespace korvane

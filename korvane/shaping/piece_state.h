@@ -1,0 +1,39 @@
+#pragma once
+// The shaping a design keeps besides its document: the shaping form, made the first time
+// it is asked for, and per piece (0 front, 1 back) the outline the form made last and the
+// mask of the placed piece.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "korvane/shaping/mould.h"
+#include "korvane/shaping/shape_outline.h"
+
+namespace korvane {
+
+struct PieceState {
+    std::array<CShapeOutline, 2> outlines;
+    // Width × height bytes of the placed piece, no row padding, row 0 the lowest; empty
+    // while the piece is not placed.
+    std::array<std::vector<uint8_t>, 2> masks;
+};
+
+class DesignShaping {
+public:
+    // The design's form. The first call makes it and loads the design's shaping file
+    // (GetMouldArtPath) and its carrier fill (.yms) into the design; decMiss is the
+    // start-up DECMISS flag.
+    CMould& Form(CKorvaneDoc& doc, bool decMiss);
+    // Null until Form was first called.
+    CMould* ExistingForm() const { return m_form.get(); }
+    PieceState& Pieces() { return m_pieces; }
+    const PieceState& Pieces() const { return m_pieces; }
+
+private:
+    std::unique_ptr<CMould> m_form;
+    PieceState m_pieces;
+};
+
+}  // namespace korvane

@@ -1,0 +1,341 @@
+// "执行": the records, outline and tool of an executed piece, the straight piece as a
+// whole, and the failures that leave the design, the outline, the rib module and
+// Src/zt.art as they were.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korvane/shaping/mould.h"
+#include "platform/win/atomic_file.h"
+#include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/temp_folder.h"
+
+namespace mould_execute_test {
+
+using korvane::CMould;
+using korvane::CShapeOutline;
+using korvane::kOutlineKind;
+using korvane::ShapePiece;
+using korvane::tagBINDOFF;
+using mould_fixture::Step;
+using straight_piece::StraightPieceTest;
+namespace id = korvane::mould_id;
+
+template <typename T>
+std::vector<uint8_t> BytesOf(const T& value) {
+    std::vector<uint8_t> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
+void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) {
+    to.insert(to.end(), bytes.begin(), bytes.end());
+}
+
+// Everything an execution may change besides the form, as bytes.
+std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::PieceState& pieces,
+                             const zt_test::ScopedProgramFolder& folder) {
+    std::vector<uint8_t> all;
+    for (int piece = 0; piece < 2; ++piece) {
+        const ShapePiece& slot = doc.GetShapePiece(piece);
+        Append(all, BytesOf(slot.info));
+        for (const auto* pair : {&slot.outline, &slot.vneck})
+            for (const korvane::ShapeRowList& list : *pair)
+                for (const korvane::tagSHAPEROW& row : list) Append(all, BytesOf(row));
+        for (const tagBINDOFF& b : slot.flatBindOff) Append(all, BytesOf(b));
+        for (const tagBINDOFF& b : slot.finalBindOff) Append(all, BytesOf(b));
+        Append(all, BytesOf(slot.hangLine));
+        const CShapeOutline& outline = pieces.outlines[static_cast<size_t>(piece)];
+        all.push_back(outline.IsFilled() ? 1 : 0);
+        for (const auto* list : {&outline.m_patternCodes, &outline.m_stripCodes})
+            for (const korvane::tagCELLCODE& c : *list) Append(all, BytesOf(c));
+        for (const auto* list : {&outline.m_vInnerLeft, &outline.m_vInnerRight,
+                                 &outline.m_vInnerJoin, &outline.m_vBody})
+            Append(all, BytesOf(list->size()));
+    }
+    Append(all, BytesOf(doc.GetMachineFlags()));
+    all.push_back(doc.GetCurTool());
+    all.push_back(doc.GetPrevTool());
+    for (const char* file : {"Rib/Standard/UserRib.mdl", "Src/zt.art"}) {
+        const auto bytes = zt::ReadWholeFile(folder / file);
+        Append(all, bytes.value_or(std::vector<uint8_t>{0xEE}));
+    }
+    return all;
+}
+
+std::pair<int, int> YRange(const CMould::PointList& list) {
+    const auto [low, high] = std::minmax_element(
+        list.begin(), list.end(), [](const zt::POINT& a, const zt::POINT& b) { return a.y < b.y; });
+    return {low->y, high->y};
+}
+
+class MouldExecute : public StraightPieceTest {
+protected:
+    // A design that already holds things: a tool, an option word, a rib module and a
+    // parameter file, and a filled outline of the piece.
+    void Used() {
+        doc_.SetCurTool(5);
+        doc_.SetMachineFlags(0x12345678);
+        zt_test::WriteTextFile(folder_ / "Rib/Standard/UserRib.mdl", "old module");
+        zt_test::WriteTextFile(folder_ / "Src/zt.art", "old parameters");
+        pieces_.outlines[0].SetFilled(true);
+        pieces_.outlines[0].m_patternCodes.push_back({1, 2, 3});
+    }
+
+    // A straight piece of two systems (second carrier 2) whose edges end in shoulder steps
+    // of the given needles under a 'P' of `flat` needles.
+    CMould& TwoSystemShoulder(const std::string& ini, std::initializer_list<int> shoulder,
+                              int flat) {
+        CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n" + ini);
+        form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        for (int side = 0; side < 2; ++side) {
+            korvane::ShapeTable& table = form.Table(kOutlineKind, side);
+            size_t step = 1;
+            for (const int needles : shoulder) table[step++] = Step('G', 1, needles);
+            table[step++] = Step('P', 0.5F, flat);
+            table[step] = Step('0', 2);
+        }
+        return form;
+    }
+
+    void ExpectRefused(const std::string& message) {
+        const std::vector<uint8_t> before = Observe(doc_, pieces_, folder_);
+        boxes_.shown.clear();
+        EXPECT_FALSE(form_->OnOK(pieces_, doc_));
+        ASSERT_FALSE(boxes_.shown.empty());
+        EXPECT_EQ(boxes_.shown.back().text, message);
+        EXPECT_EQ(boxes_.shown.back().caption, "信息");
+        EXPECT_TRUE(Observe(doc_, pieces_, folder_) == before) << message;
+    }
+};
+
+TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
+    MakeStraightPiece();
+    doc_.SetCurTool(7);
+    ASSERT_TRUE(Execute());
+    ASSERT_EQ(boxes_.shown.size(), 1U);
+    EXPECT_EQ(boxes_.shown[0].text, "起针宽度与罗纹不匹配，是否继续(对角针)？");
+
+    const korvane::tagSHAPEINFO& info = doc_.GetShapePiece(0).info;
+    EXPECT_EQ(info.width, straight_piece::kWidth);
+    EXPECT_EQ(info.startWidth, 12);
+    EXPECT_EQ(info.bodyRows, straight_piece::kBodyRows);
+    EXPECT_EQ(info.ribRows, straight_piece::kRibRows);
+    EXPECT_EQ(info.tailRows, straight_piece::kTailRows);
+    EXPECT_EQ(info.tailMode, 1);
+    EXPECT_EQ(info.leftExtension, 0);
+    EXPECT_EQ(info.neckRow, 0);
+    EXPECT_EQ(info.flags, 1u << 2);  // one system
+    EXPECT_EQ(doc_.GetShapePiece(0).outline[0][0].turns, 50.0F);
+    EXPECT_EQ(doc_.GetMachineKind(), 1);
+
+    const CShapeOutline& outline = pieces_.outlines[0];
+    EXPECT_EQ(outline.GetHeight(), straight_piece::kHeight);
+    EXPECT_EQ(outline.GetWidth(), 12);
+    EXPECT_GT(outline.GetPointNum(), 0);
+    EXPECT_EQ(outline.m_vRib.back().y, straight_piece::kRibRows);
+    EXPECT_EQ(outline.m_vTail.back().y, straight_piece::kTailRows);
+    // The body's edges lie below the tail: rows 20-119 of the piece; the rib below them.
+    EXPECT_EQ(YRange(outline.m_vLeftEdge), std::make_pair(20, 119));
+    EXPECT_EQ(YRange(form_->m_vRibLeft), std::make_pair(120, 142));
+    EXPECT_EQ(form_->m_vRibLines.size(), 24U);
+    // The strip values of the body rows moved down with the edges.
+    CMould::PointList stripCells;
+    for (const korvane::tagCELLCODE& c : outline.m_stripCodes) stripCells.push_back({c.x, c.y});
+    ASSERT_FALSE(stripCells.empty());
+    EXPECT_EQ(YRange(stripCells), std::make_pair(20, 119));
+
+    EXPECT_EQ(doc_.GetCurTool(), korvane::kShapePieceTool);
+    EXPECT_EQ(doc_.GetPrevTool(), 7);
+
+    // The 1x1 rib's worked example: 12 needles, 23 rows.
+    const auto rib = zt::ReadWholeFile(folder_ / "Rib/Standard/UserRib.mdl");
+    ASSERT_TRUE(rib.has_value());
+    EXPECT_EQ(rib->size(), straight_piece::kRibModuleBytes);
+    EXPECT_EQ(std::vector<uint8_t>(rib->begin(), rib->begin() + 4),
+              (std::vector<uint8_t>{12, 0, 23, 0}));
+    const auto art = zt::ReadWholeFile(folder_ / "Src/zt.art");
+    ASSERT_TRUE(art.has_value());
+    ASSERT_EQ(art->size(), 5149U);
+    EXPECT_EQ((*art)[0], 0xAA);
+    EXPECT_EQ((*art)[1], 0xBB);
+    EXPECT_EQ((*art)[5115], 12);
+    EXPECT_EQ((*art)[5116], 0);
+}
+
+TEST_F(MouldExecute, APieceWithoutBindOffsHasNoBindOffRecordsNorEdgePull) {
+    MakeStraightPiece();
+    ASSERT_TRUE(Execute());
+    const ShapePiece& slot = doc_.GetShapePiece(0);
+    for (const auto* records : {&slot.flatBindOff, &slot.finalBindOff}) {
+        for (const tagBINDOFF& b : *records) {
+            EXPECT_EQ(b.row, -1);
+            EXPECT_EQ(b.column, -1);
+            EXPECT_EQ(b.needles, 0);
+            EXPECT_EQ(b.needleTotal, 0);
+            EXPECT_EQ(b.carriers, 0);
+        }
+    }
+    EXPECT_EQ(slot.hangLine[0], -1);
+    EXPECT_EQ(slot.hangLine[1], -1);
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_EQ(form_->m_nPullStart[0][static_cast<size_t>(side)], -1);
+        EXPECT_EQ(form_->m_nPullStop[0][static_cast<size_t>(side)], -1);
+    }
+}
+
+TEST_F(MouldExecute, AnEdgePullWithoutAStartBeginsAboveTheFinalBindOff) {
+    CMould& form = MakeStraightPiece("[InitData]\nDrawoutLine=5\n");
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& table = form.Table(kOutlineKind, side);
+        table[1] = Step('T', 1);
+        table[2] = Step('L', 0.5F, 4);
+        table[3] = Step('0', 2);
+    }
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
+    ASSERT_TRUE(Execute());
+    for (size_t side = 0; side < 2; ++side) {
+        // A pull stop without a start: the pull starts DrawoutLine rows above the final
+        // bind-off's row.
+        const int finalRow = doc_.GetShapePiece(1).finalBindOff[side].row;
+        EXPECT_GT(finalRow, 0) << side;
+        EXPECT_GT(form.m_nPullStop[1][side], 0) << side;
+        EXPECT_EQ(form.m_nPullStart[1][side], finalRow + 5) << side;
+        EXPECT_EQ(form.m_nPullStart[0][side], 0) << side;  // the front piece's stay
+    }
+}
+
+TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
+    CMould& form = MakeStraightPiece();
+    form.SetSelection(id::kTailStyle, 0);  // "NO"
+    ASSERT_TRUE(Execute());
+    const CShapeOutline& outline = pieces_.outlines[0];
+    ASSERT_EQ(outline.m_vTail.size(), 1U);
+    EXPECT_EQ(outline.m_vTail[0].x, 0);
+    EXPECT_EQ(outline.m_vTail[0].y, 0);
+    EXPECT_EQ(doc_.GetShapePiece(0).info.tailMode, 0);
+    EXPECT_EQ(YRange(outline.m_vLeftEdge), std::make_pair(0, 99));
+    EXPECT_EQ(outline.GetHeight(), straight_piece::kBodyRows + straight_piece::kRibRows);
+}
+
+TEST_F(MouldExecute, ANeckTallerThanTheOutlineRaisesBothEdges) {
+    // The straight piece's 100 rows, a neck from row 89 (45 turns, made odd) and V-neck
+    // edges of 24 rows: both edges reach row 113.
+    CMould& form = MakeStraightPiece();
+    form.SetText(id::kBaseWidth, "4");
+    form.SetText(id::kNeckPosition, "45");
+    form.SetSelection(id::kNeckMode, 3);  // "普通开领"
+    for (int side = 0; side < 2; ++side) {
+        korvane::tagSHAPEROW narrow = Step('-', 1, 1, 10);
+        narrow.narrowing = 1;
+        form.Table(korvane::kVNeckKind, side)[0] = narrow;
+        form.Table(korvane::kVNeckKind, side)[1] = Step('0', 2);
+    }
+    ASSERT_TRUE(Execute());
+    const ShapePiece& slot = doc_.GetShapePiece(0);
+    EXPECT_EQ(slot.info.neckRow, 89);
+    EXPECT_EQ(slot.info.bodyRows, 113);
+    for (size_t side = 0; side < 2; ++side)
+        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 113)
+            << side;
+}
+
+TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
+    CMould& form = MakeStraightPiece();
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
+    ASSERT_TRUE(Execute());
+    const std::vector<uint8_t> back = BytesOf(doc_.GetShapePiece(1).info);
+    const size_t backCodes = pieces_.outlines[1].m_stripCodes.size();
+    EXPECT_GT(backCodes, 0U);
+
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kFrontPiece);
+    form.SetText(id::kStartWidth, "14");
+    ASSERT_TRUE(Execute());
+    EXPECT_EQ(doc_.GetShapePiece(0).info.width, 14);
+    EXPECT_EQ(BytesOf(doc_.GetShapePiece(1).info), back);
+    EXPECT_EQ(doc_.GetShapePiece(1).outline[0][0].turns, 50.0F);
+    EXPECT_EQ(pieces_.outlines[1].m_stripCodes.size(), backCodes);
+}
+
+TEST_F(MouldExecute, AFlatBindOffThatMissesItsShoulderNeedlesChangesNothing) {
+    // The shoulder steps under the 'P' step give 8 needles, the step has 6.
+    TwoSystemShoulder("", {3, 3, 2}, 6);
+    Used();
+    ExpectRefused("平收针数应为8针");
+}
+
+TEST_F(MouldExecute, AnUnwritableRibModuleChangesNothing) {
+    MakeStraightPiece();
+    Used();
+    // The module's folder is a file: nothing can be written there.
+    std::filesystem::remove_all(folder_ / "Rib/Standard");
+    zt_test::WriteTextFile(folder_ / "Rib/Standard", "not a folder");
+    ExpectRefused("保存文件失败");
+}
+
+TEST_F(MouldExecute, ACustomRibThatCannotBeMadeChangesNothing) {
+    struct Case {
+        const char* library;  // the one module of the rib library, none when empty
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{nullptr, "请选择一个模块"}, Case{"Rib/Custom/short.mdl", "打开文件失败"}}) {
+        if (c.library != nullptr)
+            zt_test::WriteTextFile(folder_ / c.library, "\x05");  // cut in its size
+        CMould& form = MakeStraightPiece();
+        form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+        form.OnCustomRib();
+        Used();
+        ExpectRefused(c.message);
+    }
+}
+
+TEST_F(MouldExecute, APieceTallerThanTheCanvasChangesNothing) {
+    // 32,740 body rows and 20 tail rows fit, the rib's 23 rows do not; 32,800 body rows
+    // pass 16 bits.
+    for (const float turns : {16370.0F, 16400.0F}) {
+        CMould& form = MakeStraightPiece();
+        for (int side = 0; side < 2; ++side) form.Table(kOutlineKind, side)[0].turns = turns;
+        Used();
+        ExpectRefused("超出画布范围");
+    }
+}
+
+TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
+    // On a machine with the carrier lock; the shoulder steps give the 'P' its 6 needles.
+    CMould& form = TwoSystemShoulder("[MachineType]\nGauzeLock=1\n", {3, 3}, 6);
+    ASSERT_TRUE(Execute());
+    const ShapePiece& slot = doc_.GetShapePiece(0);
+    EXPECT_EQ(doc_.GetMachineKind(), 2);
+    EXPECT_EQ(slot.info.flags, 2u << 2);
+    const std::array<int, 2> columns{0, 12};  // the start width's edges
+    for (size_t side = 0; side < 2; ++side) {
+        const tagBINDOFF& flat = slot.flatBindOff[side];
+        EXPECT_EQ(flat.column, columns[side]) << side;
+        EXPECT_EQ(flat.row, 103) << side;  // the bind-off's rows as the normalisation placed them
+        EXPECT_EQ(flat.needles, 6) << side;
+        EXPECT_EQ(flat.systems, 2) << side;
+        EXPECT_EQ(flat.carriers, 0x0203) << side;
+        EXPECT_EQ(flat.carrierLock, 1) << side;
+        const tagBINDOFF& final = slot.finalBindOff[side];
+        EXPECT_EQ(final.row, -1) << side;
+        EXPECT_EQ(final.carriers, 0) << side;
+        EXPECT_EQ(final.needleTotal, 0) << side;
+    }
+    // The shoulder's 6 needles, less what a one-turn shoulder hands to the bind-off's
+    // first row on the right.
+    EXPECT_EQ(form.m_nLeftBindOffFix, 0);
+    EXPECT_EQ(slot.flatBindOff[0].needleTotal, 6);
+    EXPECT_EQ(slot.flatBindOff[1].needleTotal, 6 + form.m_nRightBindOffFix);
+}
+
+}  // namespace mould_execute_test
