@@ -54,21 +54,18 @@ bool IsArtTurns(float turns) { return std::isfinite(turns) && std::fabs(turns) <
 bool HasSoundTurns(const tagARTCOMMON& common) {
     if (!IsArtTurns(common.neckPosition) || !IsArtTurns(common.idleTurns) || !IsArtTurns(common.ribTurns))
         return false;
-    for (const uint8_t* tables : {common.outline, common.vneck, common.marks}) {
-        const size_t bytes = tables == common.marks ? kArtTableBytes : 2 * kArtTableBytes;
-        for (size_t at = 0; at < bytes; at += sizeof(tagSHAPEROW)) {
-            float turns = 0;
-            std::memcpy(&turns, tables + at + offsetof(tagSHAPEROW, turns), sizeof turns);
-            if (!IsArtTurns(turns)) return false;
-        }
+    // The five tables lie one after the other.
+    const auto* steps = reinterpret_cast<const uint8_t*>(&common) + offsetof(tagARTCOMMON, outline);
+    for (size_t at = 0; at < 5 * kArtTableBytes; at += sizeof(tagSHAPEROW)) {
+        float turns = 0;
+        std::memcpy(&turns, steps + at + offsetof(tagSHAPEROW, turns), sizeof turns);
+        if (!IsArtTurns(turns)) return false;
     }
     return true;
 }
 
 // The index, or 0 when it lies beyond the last item.
 int ArtIndex(uint8_t index, uint8_t last) { return index > last ? 0 : index; }
-
-uint8_t ArtSelection(int selection) { return static_cast<uint8_t>(selection); }
 
 }  // namespace
 
@@ -80,7 +77,7 @@ bool CMould::WriteArtFile(const std::string& path) const {
     art.version = kArtVersion;
     art.length = sizeof(tagARTFILE);
     art.unit = ShapeUnit();
-    art.markKind = ArtSelection(GetMarkKind());
+    art.markKind = static_cast<uint8_t>(GetMarkKind());
     art.sizeMarks = static_cast<uint8_t>(GetSizeMarkCount());
     art.markSpacing = static_cast<uint16_t>(GetCentreMarkSpacing());
     art.lycraTurns = static_cast<uint8_t>(FormLeadingInt(Text(kLycraTurns)));
@@ -112,8 +109,8 @@ bool CMould::WriteArtFile(const std::string& path) const {
     // Whole rows of two a turn: 1.7 turns are kept as 1.5.
     common.idleTurns = static_cast<float>(GetIdleRows()) / 2.0F;
     common.ribTurns = FormLeadingReal(Text(kRibTurns));
-    common.startSetting = ArtSelection(Selection(kStartSetting));
-    common.castOff = ArtSelection(Selection(kCastOff));
+    common.startSetting = static_cast<uint8_t>(Selection(kStartSetting));
+    common.castOff = static_cast<uint8_t>(Selection(kCastOff));
     common.startBoard = IsChecked(kStartBoard) ? 1 : 0;
 
     const std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(&art), sizeof art);

@@ -48,9 +48,9 @@ Bytes TableBytes(const CMould& form) {
     return bytes;
 }
 
-// What a person sees of the form, as one comparable text.
+// What a person sees of the form but its caption, as one comparable text.
 std::string Shown(const CMould& form) {
-    std::string shown = form.Caption();
+    std::string shown;
     for (const int control : kStoredControls) {
         const korvane::MouldControl& c = form.Control(control);
         shown += "|" + std::to_string(control) + ":" + c.text + "," + std::to_string(c.selection) + "," +
@@ -207,7 +207,7 @@ TEST_F(ArtFile, ARoundTripRestoresTheFormAndARewriteIsIdentical) {
     EXPECT_EQ(form.Text(id::kOffset), "-3");
     EXPECT_EQ(TableBytes(form), tables);
     EXPECT_EQ(form.Caption(), "简易成型" + path);
-    EXPECT_EQ(Shown(form).substr(form.Caption().size()), shown.substr(rich.Caption().size()));
+    EXPECT_EQ(Shown(form), shown);
     EXPECT_TRUE(boxes_.shown.empty());
 
     const std::string again = Src("again.art");
@@ -298,7 +298,7 @@ TEST_F(ArtFile, ExtraBytesAfterAVersion3FileAreIgnored) {
     korvane::ResetShapeShared();
     CMould& form = MakeWithRibs();
     ASSERT_TRUE(form.ReadArtFile(path));
-    EXPECT_EQ(Shown(form), shown.substr(rich.Caption().size()).insert(0, form.Caption()));
+    EXPECT_EQ(Shown(form), shown);
 }
 
 TEST_F(ArtFile, HeaderIndicesBeyondTheirListsFallBack) {
@@ -378,6 +378,7 @@ TEST_F(ArtFile, AFileWithAnImpossibleNumberOfTurnsIsRefusedWhole) {
         EXPECT_EQ(boxes_.shown[0].text, "打开文件失败");
         EXPECT_EQ(boxes_.shown[0].caption, "信息");
         EXPECT_EQ(Shown(form), before) << c.at;
+        EXPECT_EQ(form.Caption(), "简易成型");
     }
     // The limit itself is a number of turns.
     Bytes bytes = clean;
@@ -392,6 +393,7 @@ TEST_F(ArtFile, AMissingFileChangesNothingSilently) {
     const std::string before = Shown(form);
     EXPECT_FALSE(form.ReadArtFile(Src("none.art")));
     EXPECT_EQ(Shown(form), before);
+    EXPECT_EQ(form.Caption(), "简易成型");
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
