@@ -100,18 +100,20 @@ draw::Raster DrawMouldPreview(CMould& mould) {
         BuildRowList(vneck[s], vneckTables[s]);
     }
 
-    const int16_t bodyWidth = static_cast<int16_t>(mould.GetStartWidth() + mould.GetLeftExtension(outline, vneck) +
-                                                   mould.GetRightExtension(outline, vneck));
-    const int16_t neckWidth =
-        static_cast<int16_t>(mould.GetBaseWidth() + GetMaxNarrowing(vneck[0]) + GetMaxNarrowing(vneck[1]));
+    const int16_t bodyWidth =
+        static_cast<int16_t>(mould.GetStartWidth() + mould.GetLeftExtension(outline, vneck) +
+                             mould.GetRightExtension(outline, vneck));
+    const int16_t neckWidth = static_cast<int16_t>(
+        mould.GetBaseWidth() + GetMaxNarrowing(vneck[0]) + GetMaxNarrowing(vneck[1]));
     const int width = std::max(bodyWidth, neckWidth);
 
     const int last = kShapeTableSteps - 1;
-    int height = std::max(GetTableHeight(outlineTables[0], last), GetTableHeight(outlineTables[1], last));
+    int height =
+        std::max(GetTableHeight(outlineTables[0], last), GetTableHeight(outlineTables[1], last));
     const int neck = mould.GetNeckRow();
     if (neck > 0)
-        height = std::max<int>(
-            height, neck + std::max(GetTableHeight(vneckTables[0], last), GetTableHeight(vneckTables[1], last)));
+        height = std::max<int>(height, neck + std::max(GetTableHeight(vneckTables[0], last),
+                                                       GetTableHeight(vneckTables[1], last)));
 
     // A picture that cannot be held shows as the empty frame, as an empty piece does.
     constexpr int64_t kMaxPreviewPixels = int64_t{1} << 26;

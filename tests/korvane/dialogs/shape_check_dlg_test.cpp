@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/textctrl.h>
 #include <string>
 #include <vector>
-#include <wx/textctrl.h>
 
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
@@ -37,7 +37,8 @@ TEST(ShapeCheckDlgTest, ShowsTheFiguresOfAnAsymmetricPieceReadOnly) {
     std::vector<std::string> shown;
     const int result = RunModal(dialog, [&] {
         EXPECT_EQ(dialog->GetTitle().utf8_string(), "检查结果");
-        for (int id = CShapeCheckDlg::IDC_TOTAL_ROWS; id <= CShapeCheckDlg::IDC_RIGHT_OFFSET; ++id) {
+        for (int id = CShapeCheckDlg::IDC_TOTAL_ROWS; id <= CShapeCheckDlg::IDC_RIGHT_OFFSET;
+             ++id) {
             shown.push_back(dialog->GetDlgItemText(id));
             auto* field = dynamic_cast<wxTextCtrl*>(dialog->GetDlgItem(id));
             ASSERT_NE(field, nullptr) << id;
@@ -47,8 +48,8 @@ TEST(ShapeCheckDlgTest, ShowsTheFiguresOfAnAsymmetricPieceReadOnly) {
     });
     dialog->Destroy();
     EXPECT_EQ(result, wxID_OK);
-    EXPECT_EQ(shown, (std::vector<std::string>{"200", "120, 110", "80, 90", "12", "14", "150", "44", "30", "否", "3",
-                                               "-2"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"200", "120, 110", "80, 90", "12", "14", "150", "44",
+                                               "30", "否", "3", "-2"}));
 }
 
 }  // namespace shape_check_dlg_test

@@ -41,13 +41,15 @@ TEST(ShapeCheckText, FieldsInOrderWithTheMatchAsAWordAndPairsOnlyForAnAsymmetric
         {"symmetric, matching",
          Figures(1, 0, 0),
          {"240", "150", "90", "31", "29", "180", "60", "40", "是", "-5", "7"}},
-        {"any non-zero flag matches", Figures(-3, 0, 0),
+        {"any non-zero flag matches",
+         Figures(-3, 0, 0),
          {"240", "150", "90", "31", "29", "180", "60", "40", "是", "-5", "7"}},
         {"asymmetric, not matching",
          Figures(0, 144, 96),
          {"240", "150, 144", "90, 96", "31", "29", "180", "60", "40", "否", "-5", "7"}},
         // Rows above on the right alone do not make a pair: the rows below decide.
-        {"right rows above alone", Figures(0, 0, 96),
+        {"right rows above alone",
+         Figures(0, 0, 96),
          {"240", "150", "90", "31", "29", "180", "60", "40", "否", "-5", "7"}},
         {"all zero", tagSHAPECHECK{}, {"0", "0", "0", "0", "0", "0", "0", "0", "否", "0", "0"}},
     };

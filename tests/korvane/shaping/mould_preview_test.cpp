@@ -64,12 +64,14 @@ protected:
         return form;
     }
 
-    int Height(int step) const { return form_->Table(kOutlineKind, 0)[static_cast<size_t>(step)].height; }
+    int Height(int step) const {
+        return form_->Table(kOutlineKind, 0)[static_cast<size_t>(step)].height;
+    }
 
     // Whether every pixel of points is red exactly on knitting rows lo..hi (0 the bottom
     // row of a picture of h rows), green elsewhere; and whether some are red.
-    static void ExpectBand(const draw::Raster& picture, const CMould::PointList& points, int lo, int hi,
-                           const char* what) {
+    static void ExpectBand(const draw::Raster& picture, const CMould::PointList& points, int lo,
+                           int hi, const char* what) {
         int red = 0;
         for (const zt::POINT& p : points) {
             const int row = picture.height() - 1 - p.y;
