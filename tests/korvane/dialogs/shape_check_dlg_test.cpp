@@ -19,20 +19,8 @@ using number_test::Press;
 using number_test::RunModal;
 
 TEST(ShapeCheckDlgTest, ShowsTheFiguresOfAnAsymmetricPieceReadOnly) {
-    tagSHAPECHECK check;
-    check.totalRows = 200;
-    check.rowsBelowArmhole = 120;
-    check.rowsAboveArmhole = 80;
-    check.leftShoulder = 12;
-    check.rightShoulder = 14;
-    check.armholeWidth = 150;
-    check.topWidth = 44;
-    check.neckRows = 30;
-    check.ribMatch = 0;
-    check.leftOffset = 3;
-    check.rightOffset = -2;
-    check.rightRowsBelowArmhole = 110;
-    check.rightRowsAboveArmhole = 90;
+    // Figures in field order, then the right side's rows below and above the arm-hole.
+    const tagSHAPECHECK check{200, 120, 80, 12, 14, 150, 44, 30, 0, 3, -2, 110, 90};
     auto* dialog = new CShapeCheckDlg(nullptr, check);
     std::vector<std::string> shown;
     const int result = RunModal(dialog, [&] {

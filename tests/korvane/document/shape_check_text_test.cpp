@@ -14,21 +14,7 @@ using korvane::tagSHAPECHECK;
 using Texts = std::array<std::string, korvane::kShapeCheckFields>;
 
 tagSHAPECHECK Figures(int32_t ribMatch, int32_t rightBelow, int32_t rightAbove) {
-    tagSHAPECHECK c;
-    c.totalRows = 240;
-    c.rowsBelowArmhole = 150;
-    c.rowsAboveArmhole = 90;
-    c.leftShoulder = 31;
-    c.rightShoulder = 29;
-    c.armholeWidth = 180;
-    c.topWidth = 60;
-    c.neckRows = 40;
-    c.ribMatch = ribMatch;
-    c.leftOffset = -5;
-    c.rightOffset = 7;
-    c.rightRowsBelowArmhole = rightBelow;
-    c.rightRowsAboveArmhole = rightAbove;
-    return c;
+    return {240, 150, 90, 31, 29, 180, 60, 40, ribMatch, -5, 7, rightBelow, rightAbove};
 }
 
 TEST(ShapeCheckText, FieldsInOrderWithTheMatchAsAWordAndPairsOnlyForAnAsymmetricPiece) {
