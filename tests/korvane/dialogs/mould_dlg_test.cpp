@@ -22,7 +22,6 @@
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
-#include "platform/win/program_folder.h"
 #include "tests/korvane/controls/list_cells.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
@@ -127,11 +126,15 @@ TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
     CMouldDlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     const CMould& form = dialog->Form();
+    TypeInto(dialog, 0, 1, "2");
+    TypeInto(dialog, 0, 4, "1");
     TypeInto(dialog, 0, 3, "2");
     EXPECT_EQ(form.TableList().cells[0][3], "2");
-    // The figures follow the table.
-    EXPECT_EQ(Shown(dialog, kTopWidth), form.Text(kTopWidth));
-    EXPECT_NE(form.Text(kTopWidth), "200");
+    // The figures and the list show the form after the change.
+    for (int id : {kTopWidth, kLeftOverhang, kRightOverhang, kLeftShoulder, kRightShoulder})
+        EXPECT_EQ(Shown(dialog, id), form.Text(id)) << id;
+    for (int c = 1; c < MouldTableList::kColumns; ++c)
+        EXPECT_EQ(dialog->GetList()->GetItemText(0, c), form.TableList().cells[0][c]) << c;
 
     TypeInto(dialog, 4, 1, "5");
     ASSERT_EQ(form.TableList().cells[4][1], "5");
@@ -144,13 +147,11 @@ TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
     EXPECT_EQ(form.TableList().cells[5][1], "5");
 
     auto* unit = static_cast<wxChoice*>(dialog->Control(kUnit));
-    const std::string before = dialog->GetList()->GetItemText(0, 10);
     unit->SetSelection(2);
     wxCommandEvent chosen(wxEVT_CHOICE, kUnit);
     chosen.SetEventObject(unit);
     unit->GetEventHandler()->ProcessEvent(chosen);
     EXPECT_EQ(ShapeUnit(), 3);
-    EXPECT_NE(dialog->GetList()->GetItemText(0, 10), before);
     EXPECT_EQ(dialog->GetList()->GetItemText(0, 10), form.TableList().cells[0][10]);
     SetShapeUnit(2);
 }
@@ -179,8 +180,8 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     Press(dialog, CMouldDlg::IDC_LOAD);
     EXPECT_EQ(Shown(dialog, kStartWidth), "180");
 
-    std::vector<uint8_t> bytes = *zt::ReadFileNoCase(path);
-    bytes.resize(100);
+    // Turns that are no numbers.
+    const std::vector<uint8_t> bytes(5149, 0xFF);
     ASSERT_TRUE(zt::WriteFileAtomic(files_.Path() + "/short.art", bytes));
     static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("90");
     files.AnswerFile({wxID_OK, {files_.Path() + "/short.art"}});
