@@ -59,11 +59,6 @@ protected:
         list_test::Typist typist(editor);
         for (char c : text) ASSERT_TRUE(typist.Type(c));
     }
-    void SendMenu(wxWindow* window, int id) {
-        wxCommandEvent event(wxEVT_MENU, id);
-        event.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(event);
-    }
 
     zt_test::TempFolder files_;
 };
@@ -139,7 +134,8 @@ TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
     TypeInto(dialog, 4, 1, "5");
     ASSERT_EQ(form.TableList().cells[4][1], "5");
     const auto fresh = form.TableList().cells[10];
-    SendMenu(dialog, 36015);
+    wxCommandEvent insert(wxEVT_MENU, 36015);
+    dialog->ProcessWindowEvent(insert);
     for (int c = 1; c < MouldTableList::kColumns - 1; ++c) {
         EXPECT_EQ(form.TableList().cells[4][c], fresh[c]) << c;
         EXPECT_EQ(dialog->GetList()->GetItemText(4, c), fresh[c]) << c;
