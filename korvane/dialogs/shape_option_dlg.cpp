@@ -51,9 +51,11 @@ CShapeOptionDlg::CShapeOptionDlg(wxWindow* parent) : ZtDialog(parent, IDD, zt::u
 }
 
 void CShapeOptionDlg::OnOK() {
+    // A carrier distance that is not a number is reported at its field and the sheet
+    // stays with nothing taken, so that a later Cancel leaves the settings as they were.
+    if (!gauze_->CheckSettings()) return;
     stitchSgn_->SaveSettings();
-    // A carrier distance that is not a number was reported at its field: the sheet stays.
-    if (!gauze_->SaveSettings()) return;
+    gauze_->SaveSettings();
     process_->SaveSettings();
     dumuSect_->SaveSettings();
     // A file that cannot be written was reported; the sheet stays so nothing is lost.

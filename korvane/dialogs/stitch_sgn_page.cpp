@@ -1,5 +1,6 @@
 #include "korvane/dialogs/stitch_sgn_page.h"
 
+#include <algorithm>
 #include <string>
 
 #include <wx/button.h>
@@ -70,6 +71,7 @@ CStitchSgnPage::CStitchSgnPage(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     SetSizerAndFit(page);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnMirrorCodes(); }, IDC_MIRROR);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnRestoreDefaults(); }, IDC_RESTORE);
+    Bind(wxEVT_CHOICE, [this](wxCommandEvent&) { shoulderChosen_ = true; }, IDC_SHOULDER);
     InitDialog();
 }
 
@@ -82,9 +84,7 @@ bool CStitchSgnPage::OnInitDialog() {
     shoulder->Append(zt::ui::Utf8("吊目"));
     shoulder->Append(zt::ui::Utf8("编织"));
     // A stored value outside the list shows the first entry.
-    const int32_t stored = settings.Index(setting::kStitchSgnGjColor);
-    shownShoulder_ = stored < 0 ? 0 : stored;
-    shoulder->SetSelection(shownShoulder_);
+    shoulder->SetSelection(std::max(settings.Index(setting::kStitchSgnGjColor), 0));
     return true;
 }
 
@@ -92,8 +92,8 @@ void CStitchSgnPage::SaveSettings() {
     zt::Settings& settings = TheSettings();
     const auto fields = StitchSgnFields();
     for (size_t i = 0; i < fields.size(); ++i) settings.SetText(fields[i].key, GetDlgItemText(SgnFieldId(i)));
-    const int chosen = dynamic_cast<wxChoice*>(GetDlgItem(IDC_SHOULDER))->GetSelection();
-    if (chosen != shownShoulder_) PutChoice(settings, setting::kStitchSgnGjColor, chosen);
+    if (shoulderChosen_)
+        PutChoice(settings, setting::kStitchSgnGjColor, dynamic_cast<wxChoice*>(GetDlgItem(IDC_SHOULDER))->GetSelection());
 }
 
 void CStitchSgnPage::OnMirrorCodes() {

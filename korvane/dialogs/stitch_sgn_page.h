@@ -26,8 +26,8 @@ public:
     explicit CStitchSgnPage(wxWindow* parent);
 
     // Takes the page into the settings (the caller saves them): every code field's text
-    // as it stands, and the shoulder list's entry when it was changed from the one shown,
-    // so that a stored value outside the list stays as stored.
+    // as it stands, and the shoulder list's entry once the user chose one: a stored value
+    // outside the list shows "吊目" but reads as not 0, so it stays until a choice is made.
     void SaveSettings();
 
     // "相对交换": every code field becomes its image on the other side (a field that
@@ -40,7 +40,7 @@ protected:
     bool OnInitDialog() override;
 
 private:
-    int shownShoulder_ = 0;
+    bool shoulderChosen_ = false;
 };
 
 }  // namespace korvane
