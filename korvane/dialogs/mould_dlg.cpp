@@ -18,6 +18,7 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/gauze_fill.h"
+#include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/settings/zt_settings.h"
@@ -292,6 +293,8 @@ void CMouldDlg::BuildControls() {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run([this] { form_.OnNew(); }); }, IDC_NEW);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Run([this] { form_.OnSwapSides(); }); }, IDC_SWAP);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveArt(); }, IDC_SAVE);
+    // The sheet saves its own keys; the form reads them when it needs them.
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunShapeOptions(this); }, IDC_SETTINGS);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadArt(); }, IDC_LOAD);
     for (int id : kMouldRowCommands) Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { OnRowCommand(id); }, id);
 }

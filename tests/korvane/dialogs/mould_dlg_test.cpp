@@ -6,7 +6,9 @@
 #include "korvane/dialogs/mould_dlg.h"
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/choice.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -16,6 +18,7 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/shape_list_ctrl.h"
+#include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/view/document_view.h"
@@ -187,6 +190,27 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     ASSERT_EQ(messages_.shown.size(), boxes + 1);
     EXPECT_EQ(messages_.shown.back().text, "打开文件失败");
     EXPECT_EQ(Shown(dialog, kStartWidth), "90");
+}
+
+TEST_F(MouldDlgTest, SettingsRunsTheOptionsSheetOverTheWindow) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> tabs;
+    wxWindow* owner = nullptr;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* sheet = dynamic_cast<CShapeOptionDlg*>(top);
+            if (sheet == nullptr || !sheet->IsModal()) continue;
+            owner = sheet->GetParent();
+            for (size_t i = 0; i < sheet->GetTab()->GetPageCount(); ++i)
+                tabs.push_back(sheet->GetTab()->GetPageText(i).utf8_string());
+            sheet->EndModal(wxID_CANCEL);
+        }
+    });
+    Press(dialog, CMouldDlg::IDC_SETTINGS);
+    EXPECT_EQ(owner, dialog);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"收针符号", "纱嘴", "工艺相关", "段数"}));
+    EXPECT_TRUE(dialog->IsShown());
 }
 
 }  // namespace mould_dlg_test
