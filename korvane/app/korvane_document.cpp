@@ -4,6 +4,7 @@
 #include "korvane/dialogs/compile_host_dlg.h"
 #include "korvane/dialogs/gauze_fill_dlg.h"
 #include "korvane/dialogs/gauze_group_dlg.h"
+#include "korvane/dialogs/mould_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/dialogs/slide_draw_dlg.h"
 #include "korvane/dialogs/tflw_user_wnd.h"
@@ -38,6 +39,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindPatternOpsCommands();
     BindCarrierCommands();
     BindCarrierDialogs();
+    BindShapingCommand();
     BindBackJacquard();
     BindParamDialogCommands();
     BindNeedleFileCommands();

@@ -7,6 +7,7 @@
 
 #include "korvane/app/modeless_window.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/shaping/piece_state.h"
 #include "platform/ui/mfc/zt_document.h"
 #include "platform/win/messages.h"
 
@@ -16,6 +17,7 @@ class CCompileHost;
 class CCompileHostDlg;
 class CGauzeFillDlg;
 class CGauzeGroupDlg;
+class CMouldDlg;
 class CReplaceColorDlg;
 class CSlideDrawDlg;
 class CTflwUserWnd;
@@ -83,6 +85,12 @@ public:
     // The carrier-fill dialog command 36043 made; null before (document_carrier_dialogs.cpp).
     CGauzeFillDlg* GetGauzeFillDlg() const { return gauzeFillDlg_.Get(); }
 
+    // ---- Shaping (document_shaping.cpp) ----
+    // The shaping form and the pieces it made; the form is made on first use.
+    DesignShaping& Shaping() { return shaping_; }
+    // The "简易成型" window command 36014 made; null before.
+    CMouldDlg* GetMouldDlg() const { return mouldDlg_.Get(); }
+
     // ---- Compiling (document_compile.cpp) ----
     // Command 32780 "解译(&C)": the design's compile dialog, made on first use (else its
     // multi-piece page reloads), shows its option sheet.
@@ -114,6 +122,8 @@ private:
     CCompileHostDlg& CompileHost();
     // Binds the sibling programs' commands (sibling_programs.cpp).
     void BindSiblingPrograms();
+    // Command 36014 "成型" with the shaping window the design keeps (document_shaping.cpp).
+    void BindShapingCommand();
     // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
     void BindSlideDrawing();
     // Commands 32882 and 32883, select all and cancel the box (document_selection.cpp).
@@ -155,6 +165,9 @@ private:
     ModelessWindow<CTflwUserWnd> tflwUserWnd_;
     ModelessWindow<CGauzeGroupDlg> gauzeGroupDlg_;
     ModelessWindow<CGauzeFillDlg> gauzeFillDlg_;
+    // Before its window: the window lets go of the form when destroyed.
+    DesignShaping shaping_;
+    ModelessWindow<CMouldDlg> mouldDlg_;
 };
 
 }  // namespace korvane

@@ -98,4 +98,10 @@ bool CGauzePage::OnInitDialog() {
 
 bool CGauzePage::SaveSettings() { return UpdateData(true); }
 
+bool CGauzePage::CheckSettings() {
+    zt::ui::CDataExchange dx(this, true);
+    DoDataExchange(&dx);
+    return !dx.Failed();
+}
+
 }  // namespace korvane

@@ -39,6 +39,10 @@ public:
     // what they showed, so that a stored value no list entry names stays as stored. A
     // number that does not parse is reported at its edit; then nothing is taken (false).
     bool SaveSettings();
+    // Whether SaveSettings would take the page: a number that does not parse is reported
+    // at its edit (false), nothing is taken. A sheet asks first so that a refusal leaves
+    // its other pages untaken too.
+    bool CheckSettings();
 
 protected:
     bool OnInitDialog() override;

@@ -1,6 +1,7 @@
 #include "korvane/frame/child_frame.h"
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/mould_dlg.h"
 #include "korvane/view/bit_map.h"
 #include "korvane/view/cell_view.h"
 #include "korvane/view/document_view.h"
@@ -90,10 +91,15 @@ void CChildFrame::OnSize(wxSizeEvent& event) {
 }
 
 void CChildFrame::OnMDIActivate(bool activate) {
-    // The shaping dialog (closed on deactivation) is not part of the program yet.
-    if (!activate) return;
+    auto* document = dynamic_cast<CKorvaneDocument*>(&document_);
+    if (document == nullptr) return;
+    if (!activate) {
+        // The shaping window belongs to the active design only: closing it hides it.
+        if (CMouldDlg* shaping = document->GetMouldDlg(); shaping != nullptr && shaping->IsShown()) shaping->Close();
+        return;
+    }
     // The knitting simulation follows the active design.
-    if (auto* document = dynamic_cast<CKorvaneDocument*>(&document_)) document->NotifyKnitSim();
+    document->NotifyKnitSim();
 }
 
 void CChildFrame::SetCurOptSect(int section) {

@@ -263,6 +263,8 @@ public:
     bool ReadArtFile(const std::string& path, std::optional<GauzeFillTables>* fill = nullptr);
     // The window's caption: "简易成型", followed by the path of the last .art read.
     const std::string& Caption() const { return m_caption; }
+    // "保存" names the file it wrote in the caption.
+    void SetCaption(std::string caption) { m_caption = std::move(caption); }
 
     // Shoulder lists of a two-system piece, per side (left first), from the last
     // normalisation of an outline table.

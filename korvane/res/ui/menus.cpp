@@ -177,6 +177,16 @@ constexpr std::array kMenu390 = {
     MenuCommand(36027, "重置所有(&A)"),
 };
 
+constexpr std::array kMenu417 = {
+    MenuCommand(36015, "插行(&I)"),
+    MenuCommand(36016, "删行(&D)"),
+    MenuCommand(36017, "重置该行(&R)"),
+    MenuCommand(36029, "重置该页(&P)"),
+    MenuCommand(36027, "重置所有(&A)"),
+    MenuCommand(32993, "复制(&C)"),
+    MenuCommand(32994, "粘贴(&V)"),
+};
+
 constexpr std::array kMenu393 = {
     MenuCommand(36012, "改变尺寸"),
 };
@@ -190,6 +200,8 @@ std::span<const MenuItemDef> ShapeActionMenu303() { return kMenu303; }
 std::span<const MenuItemDef> PatternContextMenu146() { return kMenu146; }
 
 std::span<const MenuItemDef> GauzeFillMenu390() { return kMenu390; }
+
+std::span<const MenuItemDef> ShapeTableMenu417() { return kMenu417; }
 
 std::span<const MenuItemDef> BackJqdMenu393() { return kMenu393; }
 

@@ -24,6 +24,9 @@ inline constexpr size_t kMachinePopupPosition = 16;
 // The carrier-fill table's pop-up (menu 390): the row commands.
 std::span<const zt::ui::MenuItemDef> GauzeFillMenu390();
 
+// The shaping dialog's table pop-up (menu 417): insert, delete and reset rows, copy, paste.
+std::span<const zt::ui::MenuItemDef> ShapeTableMenu417();
+
 // The back-jacquard window's pop-up (menu 393): "改变尺寸".
 std::span<const zt::ui::MenuItemDef> BackJqdMenu393();
 

@@ -1,0 +1,217 @@
+// The shaping window "简易成型": command 36014 and the key M on a new design, the same
+// window again with what was typed, hidden when the page loses activation; typed edits,
+// cells, row commands and the unit through the form; "保存" and "加载"; and [TAIL] TAIL
+// written when the design closes.
+
+#include "korvane/dialogs/mould_dlg.h"
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/controls/shape_list_ctrl.h"
+#include "korvane/dialogs/shape_option_dlg.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/mould.h"
+#include "korvane/view/document_view.h"
+#include "platform/ui/dialog_runner.h"
+#include "platform/ui/mfc/zt_router.h"
+#include "platform/win/atomic_file.h"
+#include "tests/korvane/controls/list_cells.h"
+#include "tests/korvane/view/frame_with_design.h"
+#include "tests/libs/number/modal_driver.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/temp_folder.h"
+
+namespace korvane {
+namespace mould_dlg_test {
+
+using number_test::Press;
+using namespace mould_id;
+
+class MouldDlgTest : public korvane_test::FrameWithDesign {
+protected:
+    CMouldDlg* Open() {
+        EXPECT_TRUE(zt::ui::SendCommand(36014, frame_));
+        return frame_->GetActiveDocument()->GetMouldDlg();
+    }
+    std::string Shown(CMouldDlg* dialog, int id) {
+        wxWindow* window = dialog->Control(id);
+        if (auto* text = dynamic_cast<wxTextCtrl*>(window)) return text->GetValue().utf8_string();
+        if (auto* figure = dynamic_cast<wxStaticText*>(window)) return figure->GetLabel().utf8_string();
+        if (auto* list = dynamic_cast<wxChoice*>(window)) return list->GetStringSelection().utf8_string();
+        return "?";
+    }
+    // Clicks a cell of the table list, which opens its editor, and types `text` over it.
+    void TypeInto(CMouldDlg* dialog, long row, int column, const std::string& text) {
+        CShapeListCtrl* list = dialog->GetList();
+        zt_test::SendClick(list->MainWindow(), list_test::CellPoint(list, row, column));
+        wxTextCtrl* editor = nullptr;
+        for (wxWindow* child : list->GetChildren())
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit != nullptr && edit->IsShown()) editor = edit;
+        ASSERT_NE(editor, nullptr);
+        editor->SelectAll();
+        list_test::Typist typist(editor);
+        for (char c : text) ASSERT_TRUE(typist.Type(c));
+    }
+
+    zt_test::TempFolder files_;
+};
+
+TEST_F(MouldDlgTest, TheCommandShowsTheFormOfANewDesignAndKeyMTheSameWindow) {
+    ASSERT_TRUE(TheSettings().SetText(setting::kTailTail, "XYQ"));
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(dialog->GetParent(), nullptr);
+    EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型");
+    const std::vector<std::pair<int, std::string>> initial = {
+        {kStartWidth, "200"}, {kTailMaxWidth, "200"}, {kTopWidth, "200"}, {kIdleTurns, "1.5"},
+        {kRibTurns, "10"},    {kRibType, "圆筒"},     {kUnit, "2"},       {kTailStyle, "XYQ"},
+        {kLeftOverhang, "0"}, {kRightShoulder, "0"}};
+    for (const auto& [id, text] : initial) EXPECT_EQ(Shown(dialog, id), text) << id;
+    EXPECT_EQ(dialog->GetList()->GetItemCount(), 50);
+    EXPECT_EQ(dialog->GetList()->GetColumnCount(), 11);
+    // At least the template's size.
+    const wxSize du = dialog->ConvertDialogToPixels(wxSize(634, 330));
+    EXPECT_GE(dialog->GetSize().x, du.x);
+    EXPECT_GE(dialog->GetSize().y, du.y);
+
+    // The start width typed: the head-yarn width follows and the figures with it.
+    static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("150");
+    EXPECT_EQ(dialog->Form().Text(kStartWidth), "150");
+    EXPECT_EQ(Shown(dialog, kTailMaxWidth), "150");
+    Press(dialog, wxID_CANCEL);
+    EXPECT_FALSE(dialog->IsShown());
+
+    zt_test::SendKey(PatternViewOf(*frame_->GetActiveDocument()), 'M');
+    EXPECT_EQ(frame_->GetActiveDocument()->GetMouldDlg(), dialog);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(Shown(dialog, kStartWidth), "150");
+}
+
+TEST_F(MouldDlgTest, AnotherPageHidesItAndClosingTheDesignKeepsTheHeadYarn) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* tail = static_cast<wxChoice*>(dialog->Control(kTailStyle));
+    tail->SetSelection(3);
+    wxCommandEvent chosen(wxEVT_CHOICE, kTailStyle);
+    chosen.SetEventObject(tail);
+    tail->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(dialog->Form().Selection(kTailStyle), 3);
+
+    EXPECT_TRUE(zt::ui::SendCommand(57600, frame_));
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetClient()->GetPageCount() == 2; }));
+    frame_->GetClient()->SetSelection(1);
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return !dialog->IsShown(); }));
+
+    frame_->GetClient()->SetSelection(0);
+    messages_.Answer(zt::IDNO);
+    EXPECT_TRUE(zt::ui::SendCommand(57602, frame_));
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetClient()->GetPageCount() == 1; }));
+    EXPECT_EQ(TheSettings().Text(setting::kTailTail), "QDB");
+}
+
+TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    const CMould& form = dialog->Form();
+    TypeInto(dialog, 0, 1, "2");
+    TypeInto(dialog, 0, 4, "1");
+    TypeInto(dialog, 0, 3, "2");
+    EXPECT_EQ(form.TableList().cells[0][3], "2");
+    // The figures and the list show the form after the change.
+    for (int id : {kTopWidth, kLeftOverhang, kRightOverhang, kLeftShoulder, kRightShoulder})
+        EXPECT_EQ(Shown(dialog, id), form.Text(id)) << id;
+    for (int c = 1; c < MouldTableList::kColumns; ++c)
+        EXPECT_EQ(dialog->GetList()->GetItemText(0, c), form.TableList().cells[0][c]) << c;
+
+    TypeInto(dialog, 4, 1, "5");
+    ASSERT_EQ(form.TableList().cells[4][1], "5");
+    const auto fresh = form.TableList().cells[10];
+    wxCommandEvent insert(wxEVT_MENU, 36015);
+    dialog->ProcessWindowEvent(insert);
+    for (int c = 1; c < MouldTableList::kColumns - 1; ++c) {
+        EXPECT_EQ(form.TableList().cells[4][c], fresh[c]) << c;
+        EXPECT_EQ(dialog->GetList()->GetItemText(4, c), fresh[c]) << c;
+    }
+    EXPECT_EQ(form.TableList().cells[5][1], "5");
+
+    auto* unit = static_cast<wxChoice*>(dialog->Control(kUnit));
+    unit->SetSelection(2);
+    wxCommandEvent chosen(wxEVT_CHOICE, kUnit);
+    chosen.SetEventObject(unit);
+    unit->GetEventHandler()->ProcessEvent(chosen);
+    EXPECT_EQ(ShapeUnit(), 3);
+    EXPECT_EQ(dialog->GetList()->GetItemText(0, 10), form.TableList().cells[0][10]);
+    SetShapeUnit(2);
+}
+
+TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    CKorvaneDocument* document = frame_->GetActiveDocument();
+    static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("180");
+    const std::string path = files_.Path() + "/piece.art";
+    zt::ui::ScriptedDialogs files;
+    files.AnswerFile({wxID_OK, {path}});
+    Press(dialog, CMouldDlg::IDC_SAVE);
+    ASSERT_EQ(files.fileRequests.size(), 1u);
+    EXPECT_EQ(files.fileRequests[0].filter, "*.art(*.art)|*.art|");
+    ASSERT_TRUE(std::filesystem::exists(path));
+    EXPECT_EQ(std::filesystem::file_size(path), 5149u);
+    EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型" + path);
+    EXPECT_EQ(document->GetTitle(), "piece.sch");
+    // No file of the design was written, and it still has no save path.
+    EXPECT_TRUE(document->Doc().GetSavePath().empty());
+    EXPECT_FALSE(std::filesystem::exists(files_.Path() + "/piece.sch"));
+
+    static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("90");
+    files.AnswerFile({wxID_OK, {path}});
+    Press(dialog, CMouldDlg::IDC_LOAD);
+    EXPECT_EQ(Shown(dialog, kStartWidth), "180");
+
+    // Turns that are no numbers.
+    const std::vector<uint8_t> bytes(5149, 0xFF);
+    ASSERT_TRUE(zt::WriteFileAtomic(files_.Path() + "/short.art", bytes));
+    static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("90");
+    files.AnswerFile({wxID_OK, {files_.Path() + "/short.art"}});
+    messages_.Answer(zt::IDOK);
+    const size_t boxes = messages_.shown.size();
+    Press(dialog, CMouldDlg::IDC_LOAD);
+    ASSERT_EQ(messages_.shown.size(), boxes + 1);
+    EXPECT_EQ(messages_.shown.back().text, "打开文件失败");
+    EXPECT_EQ(Shown(dialog, kStartWidth), "90");
+}
+
+TEST_F(MouldDlgTest, SettingsRunsTheOptionsSheetOverTheWindow) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    std::vector<std::string> tabs;
+    wxWindow* owner = nullptr;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* sheet = dynamic_cast<CShapeOptionDlg*>(top);
+            if (sheet == nullptr || !sheet->IsModal()) continue;
+            owner = sheet->GetParent();
+            for (size_t i = 0; i < sheet->GetTab()->GetPageCount(); ++i)
+                tabs.push_back(sheet->GetTab()->GetPageText(i).utf8_string());
+            sheet->EndModal(wxID_CANCEL);
+        }
+    });
+    Press(dialog, CMouldDlg::IDC_SETTINGS);
+    EXPECT_EQ(owner, dialog);
+    EXPECT_EQ(tabs, (std::vector<std::string>{"收针符号", "纱嘴", "工艺相关", "段数"}));
+    EXPECT_TRUE(dialog->IsShown());
+}
+
+}  // namespace mould_dlg_test
+}  // namespace korvane
