@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dcclient.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/menu.h>
@@ -18,13 +19,16 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/gauze_fill.h"
+#include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/mould_preview.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/piece_state.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_document.h"
+#include "platform/ui/present_raster.h"
 #include "platform/ui/res_tables.h"
 
 namespace korvane {
@@ -269,7 +273,8 @@ void CMouldDlg::BuildControls() {
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     auto* preview = new wxPanel(this, IDC_PREVIEW, wxDefaultPosition, wxSize(220, 260), wxBORDER_SIMPLE);
-    preview->SetBackgroundColour(*wxBLACK);
+    preview->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    preview->Bind(wxEVT_PAINT, [this, preview](wxPaintEvent&) { PaintPreview(preview); });
     right->Add(add(IDC_PREVIEW, preview), 1, wxEXPAND | wxBOTTOM, 6);
     auto* buttons = new wxGridSizer(2, 4, 4);
     for (const auto& [id, text] : {std::pair{IDC_NEW, "新建(&N)"}, {IDC_LOAD, "加载(&O)"}, {IDC_SAVE, "保存(&S)"},
@@ -295,6 +300,7 @@ void CMouldDlg::BuildControls() {
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnSaveArt(); }, IDC_SAVE);
     // The sheet saves its own keys; the form reads them when it needs them.
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { RunShapeOptions(this); }, IDC_SETTINGS);
+    Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnCheck(); }, IDC_CHECK);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnLoadArt(); }, IDC_LOAD);
     for (int id : kMouldRowCommands) Bind(wxEVT_MENU, [this, id](wxCommandEvent&) { OnRowCommand(id); }, id);
 }
@@ -353,6 +359,7 @@ void CMouldDlg::RefreshFromForm() {
     }
     refreshing_ = false;
     Refresh();
+    if (wxWindow* preview = FindWindow(IDC_PREVIEW)) preview->Refresh(false);
 }
 
 template <class Handler>
@@ -489,5 +496,26 @@ void CMouldDlg::OnOK() {
 }
 
 void CMouldDlg::OnCancel() { Hide(); }
+
+void CMouldDlg::OnCheck() {
+    PassListState();
+    tagSHAPECHECK info;
+    form_.GetCheckInfo(info);
+    CShapeCheckDlg dialog(this, info);
+    dialog.ShowModal();
+    RefreshFromForm();
+}
+
+void CMouldDlg::PaintPreview(wxWindow* preview) {
+    wxPaintDC dc(preview);
+    const wxSize frame = preview->GetClientSize();
+    dc.SetBrush(*wxBLACK_BRUSH);
+    dc.SetPen(*wxBLACK_PEN);
+    dc.DrawRectangle(wxPoint(0, 0), frame);
+    const draw::Raster picture = DrawMouldPreview(form_);
+    if (picture.width() <= 0 || picture.height() <= 0) return;
+    const MouldPreviewRect at = PlaceMouldPreview(frame.x, frame.y, picture.width(), picture.height());
+    zt::ui::PresentRasterScaled(dc, picture, wxRect(at.x, at.y, at.width, at.height));
+}
 
 }  // namespace korvane

@@ -81,6 +81,10 @@ private:
     void OnRowCommand(int id);
     void OnSaveArt();
     void OnLoadArt();
+    // "检查": the check figures of the form's current tables.
+    void OnCheck();
+    // The preview frame: black, with the picture of the form placed in it.
+    void PaintPreview(wxWindow* preview);
 
     CMould& form_;
     PieceState& pieces_;

@@ -1,7 +1,10 @@
 #include "platform/ui/present_raster.h"
 
 #include <wx/bitmap.h>
+#include <wx/image.h>
 #include <wx/rawbmp.h>
+
+#include <span>
 
 #include "platform/ui/cairo_context.h"
 
@@ -45,6 +48,44 @@ bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, c
         rowStart.OffsetY(data, 1);
     }
     dc.DrawBitmap(bitmap, target);
+    return true;
+}
+
+bool PresentRasterScaled(wxDC& dc, const draw::Raster& raster, const wxRect& dest) {
+    if (raster.width() <= 0 || raster.height() <= 0 || dest.IsEmpty()) return false;
+    if (dest.GetSize() == wxSize(raster.width(), raster.height())) {
+        return PresentRaster(dc, raster, wxRect(0, 0, raster.width(), raster.height()), dest.GetTopLeft());
+    }
+    if (cairo_t* cr = PlainCairoContext(dc)) {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            const_cast<unsigned char*>(raster.data()), CAIRO_FORMAT_RGB24, raster.width(), raster.height(),
+            raster.stride());
+        cairo_save(cr);
+        cairo_rectangle(cr, dest.x, dest.y, dest.width, dest.height);
+        cairo_clip(cr);
+        cairo_translate(cr, dest.x, dest.y);
+        cairo_scale(cr, static_cast<double>(dest.width) / raster.width(),
+                    static_cast<double>(dest.height) / raster.height());
+        cairo_set_source_surface(cr, surface, 0, 0);
+        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        cairo_surface_destroy(surface);
+        return true;
+    }
+    wxImage image(raster.width(), raster.height());
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < raster.height(); ++y) {
+        for (const uint32_t pixel : std::span(raster.Row(y), static_cast<size_t>(raster.width()))) {
+            *rgb++ = static_cast<unsigned char>(pixel >> 16);
+            *rgb++ = static_cast<unsigned char>(pixel >> 8);
+            *rgb++ = static_cast<unsigned char>(pixel);
+        }
+    }
+    image.Rescale(dest.width, dest.height, wxIMAGE_QUALITY_HIGH);
+    dc.DrawBitmap(wxBitmap(image), dest.GetTopLeft());
     return true;
 }
 

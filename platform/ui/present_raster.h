@@ -14,4 +14,8 @@ namespace zt::ui {
 // false, drawing nothing, when nothing of it lies inside.
 bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, const wxPoint& dest);
 
+// Draws the whole raster stretched (or shrunk) onto `dest`, smoothly filtered; false,
+// drawing nothing, for an empty raster or rectangle.
+bool PresentRasterScaled(wxDC& dc, const draw::Raster& raster, const wxRect& dest);
+
 }  // namespace zt::ui

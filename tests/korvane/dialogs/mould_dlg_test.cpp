@@ -18,9 +18,11 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/shape_list_ctrl.h"
+#include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/mould_preview.h"
 #include "korvane/view/document_view.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_router.h"
@@ -210,6 +212,63 @@ TEST_F(MouldDlgTest, SettingsRunsTheOptionsSheetOverTheWindow) {
     Press(dialog, CMouldDlg::IDC_SETTINGS);
     EXPECT_EQ(owner, dialog);
     EXPECT_EQ(tabs, (std::vector<std::string>{"收针符号", "纱嘴", "工艺相关", "段数"}));
+    EXPECT_TRUE(dialog->IsShown());
+}
+
+// Fifty turns on both edges (the tables are symmetric) give a body of 100 rows, 200
+// needles wide: its edges on black where the placement puts the picture (squeezed a
+// little and smoothed when the frame is narrower than the picture plus its margins),
+// red because the current row 0 is that step's.
+TEST_F(MouldDlgTest, TypedTurnsDrawTheBodyInThePreview) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    wxWindow* preview = dialog->FindWindow(CMouldDlg::IDC_PREVIEW);
+    ASSERT_NE(preview, nullptr);
+    const wxSize frame = preview->GetClientSize();
+    const auto shown = [&](int x, int y) {
+        const wxPoint at = zt_test::ScreenPoint(preview, {x, y});
+        return zt_test::SampleScreen(at.x, at.y);
+    };
+    // An edge column of the picture: some pixel around x is mostly the highlight's red.
+    const auto edgeAround = [&](int x, int y) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const uint32_t pixel = shown(x + dx, y);
+            if (pixel != zt_test::kNoPixel && (pixel >> 16) >= 0x80 && (pixel & 0xFFFF) < 0x4040) return true;
+        }
+        return false;
+    };
+    zt_test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(shown(frame.x / 2, frame.y / 2), 0x000000u);
+
+    TypeInto(dialog, 0, 1, "50");
+    ASSERT_EQ(dialog->Form().TableList().cells[0][1], "50");
+    const MouldPreviewRect at = PlaceMouldPreview(frame.x, frame.y, 200, 100);
+    const int middle = at.y + at.height / 2;
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return edgeAround(at.x, middle); }, 3000));
+    EXPECT_TRUE(edgeAround(at.x + at.width - 1, middle));
+    EXPECT_EQ(shown(at.x + at.width / 2, middle), 0x000000u);
+    EXPECT_EQ(shown(at.x + at.width / 2, at.y - 3), 0x000000u);
+}
+
+TEST_F(MouldDlgTest, CheckShowsTheFiguresOfTheForm) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    TypeInto(dialog, 0, 1, "50");
+    std::string totalRows;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* top : wxTopLevelWindows) {
+            auto* check = dynamic_cast<CShapeCheckDlg*>(top);
+            if (check == nullptr || !check->IsModal()) continue;
+            if (auto* field = dynamic_cast<wxTextCtrl*>(check->FindWindow(CShapeCheckDlg::IDC_TOTAL_ROWS)))
+                totalRows = field->GetValue().utf8_string();
+            check->EndModal(wxID_OK);
+        }
+    });
+    Press(dialog, CMouldDlg::IDC_CHECK);
+    tagSHAPECHECK expected;
+    dialog->Form().GetCheckInfo(expected);
+    EXPECT_EQ(expected.totalRows, 100);
+    EXPECT_EQ(totalRows, std::to_string(expected.totalRows));
     EXPECT_TRUE(dialog->IsShown());
 }
 

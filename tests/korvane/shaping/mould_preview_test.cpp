@@ -80,7 +80,9 @@ protected:
             EXPECT_EQ(picture.At(p.x, p.y), inBand ? kPreviewHighlight : kPreviewOutline)
                 << what << " at " << p.x << ", " << p.y;
         }
-        if (lo <= hi) EXPECT_GT(red, 0) << what;
+        if (lo <= hi) {
+            EXPECT_GT(red, 0) << what;
+        }
     }
 
     static int Count(const draw::Raster& picture, uint32_t colour) {
