@@ -125,7 +125,6 @@ bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>
     using namespace mould_id;
     const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, sizeof(tagARTFILE));
     if (!file) return false;
-    // A short file leaves the rest of its form 0.
     std::array<uint8_t, sizeof(tagARTFILE)> image{};
     std::copy(file->bytes.begin(), file->bytes.end(), image.begin());
     const ArtForm form = ArtFormOf(image);
@@ -133,7 +132,8 @@ bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>
     std::memcpy(&head, image.data(), sizeof head);
     tagARTCOMMON common{};
     std::memcpy(&common, image.data() + form.common, sizeof common);
-    if (!HasSoundTurns(common)) {
+    // A file cut short of its form's common block would load zeros as widths and steps.
+    if (file->bytes.size() < form.common + sizeof(tagARTCOMMON) || !HasSoundTurns(common)) {
         zt::MessageBox("打开文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
         return false;
     }

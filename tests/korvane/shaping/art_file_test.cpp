@@ -449,22 +449,22 @@ TEST_F(ArtFile, ASymmetricFileWithTheRightReferenceNamesItsOneSide) {
     EXPECT_FALSE(form.IsEnabled(id::kBaseRight));
 }
 
-TEST_F(ArtFile, TruncatedAndDamagedFilesAreReadWithoutHarm) {
+TEST_F(ArtFile, TruncatedFilesAreRefusedAndDamagedOnesReadWithoutHarm) {
     CMould& rich = MakeRich();
     const std::string source = Src("rich.art");
     const Bytes clean = Saved(rich, source);
     const std::string path = Src("damaged.art");
     CMould& form = MakeWithRibs();
-    for (const size_t size : {0UL, 1UL, 2UL, 3UL, 4UL, 9UL, 14UL, 113UL, 114UL, 5114UL, 5140UL, 5148UL, 1000UL}) {
+    const std::string before = Shown(form);
+    for (const size_t size : {0UL, 1UL, 2UL, 3UL, 4UL, 9UL, 14UL, 113UL, 114UL, 1000UL, 5114UL, 5140UL, 5148UL}) {
         const Bytes cut(clean.begin(), clean.begin() + static_cast<std::ptrdiff_t>(size));
         ASSERT_TRUE(zt_test::WriteBinaryFile(path, cut));
-        EXPECT_TRUE(form.ReadArtFile(path)) << size;
+        boxes_.shown.clear();
+        EXPECT_FALSE(form.ReadArtFile(path)) << size;
+        ASSERT_EQ(boxes_.shown.size(), 1U) << size;
+        EXPECT_EQ(boxes_.shown[0].text, "打开文件失败") << size;
     }
-    // The file cut in its outline tables: the steps it holds, then empty ones.
-    EXPECT_EQ(form.Table(kOutlineKind, 0)[5].op, 'L');
-    EXPECT_EQ(form.Table(kOutlineKind, 1)[0].op, 0);
-    EXPECT_EQ(form.Table(kMarkKind, 0)[0].op, 0);
-    EXPECT_EQ(form.GetStartWidth(), 0);
+    EXPECT_EQ(Shown(form), before);
     // Flipped bits in every header and parameter byte and all over the tables: read or
     // refused, never harm.
     for (size_t at = 0; at < clean.size(); at += (at < 120 || at >= 5110) ? 1 : 53) {
