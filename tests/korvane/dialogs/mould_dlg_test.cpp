@@ -272,5 +272,26 @@ TEST_F(MouldDlgTest, CheckShowsTheFiguresOfTheForm) {
     EXPECT_TRUE(dialog->IsShown());
 }
 
+// The tab "记号" shows the mark table, whose column 5 is "隔针"; "外形" gives the
+// narrowing column its title back.
+TEST_F(MouldDlgTest, TheMarkTabRetitlesTheNarrowingColumn) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* tabs = static_cast<wxNotebook*>(dialog->Control(kTableTab));
+    const auto title = [&] {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        dialog->GetList()->GetColumn(5, column);
+        return column.GetText().utf8_string();
+    };
+    EXPECT_EQ(title(), "收针目数");
+    for (const auto& [tab, expected] : {std::pair{2, "隔针"}, {0, "收针目数"}}) {
+        tabs->SetSelection(static_cast<size_t>(tab));
+        zt_test::PumpUntil([&] { return title() == expected; }, 2000);
+        EXPECT_EQ(title(), expected) << tab;
+        EXPECT_EQ(dialog->Form().CurrentTableKind(), tab == 2 ? kMarkKind : kOutlineKind) << tab;
+    }
+}
+
 }  // namespace mould_dlg_test
 }  // namespace korvane
