@@ -27,6 +27,8 @@ struct tagGAUZEFILL {
     bool operator==(const tagGAUZEFILL&) const = default;
 };
 static_assert(sizeof(tagGAUZEFILL) == 20);
+static_assert(offsetof(tagGAUZEFILL, bGauze1) == 4 && offsetof(tagGAUZEFILL, fRepeat1) == 8 &&
+              offsetof(tagGAUZEFILL, fRepeat2) == 12 && offsetof(tagGAUZEFILL, fHeight) == 16);
 
 using GauzeFillRows = std::vector<tagGAUZEFILL>;
 

@@ -1,7 +1,4 @@
-#include <array>
-#include <string>
-#include <string_view>
-
+#include "korvane/settings/stitch_sgn_codes.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
 #include "platform/win/profile_text.h"
@@ -10,12 +7,10 @@ namespace korvane {
 
 uint8_t CMould::GetSignCode(int needles, int kind, int side, int /*cell*/) const {
     if (needles < 1 || needles > 7) return 0;
-    static constexpr std::array<std::string_view, 4> kSignKeyPrefix = {"ShapeLeft", "ShapeRght", "VcllrLeft",
-                                                                       "VcllrRght"};
-    const std::string key =
-        std::string(kSignKeyPrefix[(kind != 0 ? 2U : 0U) + (side != 0 ? 1U : 0U)]) + std::to_string(needles);
+    // The fields run outline left 1-7, outline right, V-neck left, V-neck right.
+    const size_t field = (kind != 0 ? 14U : 0U) + (side != 0 ? 7U : 0U) + static_cast<size_t>(needles - 1);
     // A missing key means no symbol here, whatever the options page shows for it.
-    const auto stored = TheSettings().Stored({"StitchSgn", key});
+    const auto stored = TheSettings().Stored(StitchSgnFields()[field].key);
     return stored ? static_cast<uint8_t>(zt::ProfileInt(*stored, 0)) : 0;
 }
 
