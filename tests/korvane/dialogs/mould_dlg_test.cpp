@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/controls/core/shape_keys.h"
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
@@ -28,9 +29,11 @@
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/controls/list_cells.h"
+#include "tests/korvane/shaping/straight_piece.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -48,8 +51,10 @@ protected:
     std::string Shown(CMouldDlg* dialog, int id) {
         wxWindow* window = dialog->Control(id);
         if (auto* text = dynamic_cast<wxTextCtrl*>(window)) return text->GetValue().utf8_string();
-        if (auto* figure = dynamic_cast<wxStaticText*>(window)) return figure->GetLabel().utf8_string();
-        if (auto* list = dynamic_cast<wxChoice*>(window)) return list->GetStringSelection().utf8_string();
+        if (auto* figure = dynamic_cast<wxStaticText*>(window))
+            return figure->GetLabel().utf8_string();
+        if (auto* list = dynamic_cast<wxChoice*>(window))
+            return list->GetStringSelection().utf8_string();
         return "?";
     }
     // Clicks a cell of the table list, which opens its editor, and types `text` over it.
@@ -58,9 +63,16 @@ protected:
         zt_test::SendClick(list->MainWindow(), list_test::CellPoint(list, row, column));
         wxTextCtrl* editor = nullptr;
         for (wxWindow* child : list->GetChildren())
-            if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit != nullptr && edit->IsShown()) editor = edit;
+            if (auto* edit = dynamic_cast<wxTextCtrl*>(child); edit != nullptr && edit->IsShown())
+                editor = edit;
         ASSERT_NE(editor, nullptr);
         editor->SelectAll();
+        if (column == kShapeTypeColumn) {
+            // The type column takes its letter from the key itself.
+            for (char c : text) zt_test::SendKey(editor, c);
+            ASSERT_EQ(editor->GetValue().utf8_string(), text);
+            return;
+        }
         list_test::Typist typist(editor);
         for (char c : text) ASSERT_TRUE(typist.Type(c));
     }
@@ -126,10 +138,20 @@ TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
     CMouldDlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     const CMould& form = dialog->Form();
-    TypeInto(dialog, 0, 1, "2");
+    // 1.5 turns, narrowed once: the needles make the figures.
+    TypeInto(dialog, 0, 1, "1.5");
+    TypeInto(dialog, 0, 2, "-");
     TypeInto(dialog, 0, 4, "1");
+    const auto figures = [&] {
+        std::vector<std::string> shown;
+        for (int id : {kTopWidth, kLeftOverhang, kRightOverhang, kLeftShoulder, kRightShoulder})
+            shown.push_back(Shown(dialog, id));
+        return shown;
+    };
+    const std::vector<std::string> before = figures();
     TypeInto(dialog, 0, 3, "2");
     EXPECT_EQ(form.TableList().cells[0][3], "2");
+    EXPECT_NE(figures(), before);
     // The figures and the list show the form after the change.
     for (int id : {kTopWidth, kLeftOverhang, kRightOverhang, kLeftShoulder, kRightShoulder})
         EXPECT_EQ(Shown(dialog, id), form.Text(id)) << id;
@@ -147,6 +169,7 @@ TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
     }
     EXPECT_EQ(form.TableList().cells[5][1], "5");
 
+    const std::string heightBefore = dialog->GetList()->GetItemText(0, 10);
     auto* unit = static_cast<wxChoice*>(dialog->Control(kUnit));
     unit->SetSelection(2);
     wxCommandEvent chosen(wxEVT_CHOICE, kUnit);
@@ -154,6 +177,7 @@ TEST_F(MouldDlgTest, CellsRowCommandsAndTheUnitGoThroughTheForm) {
     unit->GetEventHandler()->ProcessEvent(chosen);
     EXPECT_EQ(ShapeUnit(), 3);
     EXPECT_EQ(dialog->GetList()->GetItemText(0, 10), form.TableList().cells[0][10]);
+    EXPECT_NE(dialog->GetList()->GetItemText(0, 10), heightBefore);
     SetShapeUnit(2);
 }
 
@@ -186,6 +210,7 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     ASSERT_TRUE(zt::WriteFileAtomic(files_.Path() + "/short.art", bytes));
     static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("90");
     files.AnswerFile({wxID_OK, {files_.Path() + "/short.art"}});
+    messages_.Answer(zt::IDYES);  // the 1x1 rib on 12 needles: go on
     messages_.Answer(zt::IDOK);
     const size_t boxes = messages_.shown.size();
     Press(dialog, CMouldDlg::IDC_LOAD);
@@ -233,7 +258,8 @@ TEST_F(MouldDlgTest, TypedTurnsDrawTheBodyInThePreview) {
     const auto edgeAround = [&](int x, int y) {
         for (int dx = -1; dx <= 1; ++dx) {
             const uint32_t pixel = shown(x + dx, y);
-            if (pixel != zt_test::kNoPixel && (pixel >> 16) >= 0x80 && (pixel & 0xFFFF) < 0x4040) return true;
+            if (pixel != zt_test::kNoPixel && (pixel >> 16) >= 0x80 && (pixel & 0xFFFF) < 0x4040)
+                return true;
         }
         return false;
     };
@@ -259,7 +285,8 @@ TEST_F(MouldDlgTest, CheckShowsTheFiguresOfTheForm) {
         for (wxWindow* top : wxTopLevelWindows) {
             auto* check = dynamic_cast<CShapeCheckDlg*>(top);
             if (check == nullptr || !check->IsModal()) continue;
-            if (auto* field = dynamic_cast<wxTextCtrl*>(check->FindWindow(CShapeCheckDlg::IDC_TOTAL_ROWS)))
+            if (auto* field =
+                    dynamic_cast<wxTextCtrl*>(check->FindWindow(CShapeCheckDlg::IDC_TOTAL_ROWS)))
                 totalRows = field->GetValue().utf8_string();
             check->EndModal(wxID_OK);
         }
@@ -291,6 +318,43 @@ TEST_F(MouldDlgTest, TheMarkTabRetitlesTheNarrowingColumn) {
         EXPECT_EQ(title(), expected) << tab;
         EXPECT_EQ(dialog->Form().CurrentTableKind(), tab == 2 ? kMarkKind : kOutlineKind) << tab;
     }
+}
+
+// "执行" on the straight piece hides the window and leaves the placing tool current; a
+// piece taller than any canvas names why and the window stays with the tool unchanged.
+TEST_F(MouldDlgTest, ExecuteHidesOnAGoodPieceAndStaysOnABadOne) {
+    std::filesystem::create_directories(program_ / "Rib/Standard");
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    CKorvaneDoc& doc = frame_->GetActiveDocument()->Doc();
+    // The straight piece, its first step `turns` long, shown as it is.
+    const auto setPiece = [&](float turns) {
+        CMould& form = dialog->Form();
+        straight_piece::SetStraightPiece(form);
+        for (int side = 0; side < 2; ++side) form.Table(kOutlineKind, side)[0].turns = turns;
+        form.RefreshTableList(kOutlineKind, 0);
+        dialog->RefreshFromForm();
+    };
+    setPiece(16400.0F);
+    const uint8_t tool = doc.GetCurTool();
+    messages_.Answer(zt::IDYES);  // the 1x1 rib on 12 needles: go on
+    messages_.Answer(zt::IDOK);
+    const size_t boxes = messages_.shown.size();
+    Press(dialog, wxID_OK);
+    ASSERT_GT(messages_.shown.size(), boxes);
+    EXPECT_EQ(messages_.shown.back().text, "超出画布范围");
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(doc.GetCurTool(), tool);
+
+    setPiece(50.0F);
+    zt_test::PumpUntil([] { return false; }, 700);  // painted before the screen is kept
+    zt_test::KeepScreenshot("mould_dlg_straight_piece.png");
+    messages_.Answer(zt::IDYES);  // the 1x1 rib on 12 needles: go on
+    Press(dialog, wxID_OK);
+    EXPECT_FALSE(dialog->IsShown());
+    EXPECT_EQ(doc.GetCurTool(), kShapePieceTool);
+    EXPECT_EQ(frame_->GetActiveDocument()->Shaping().Pieces().outlines[0].m_stripCodes.empty(),
+              false);
 }
 
 }  // namespace mould_dlg_test
