@@ -209,6 +209,30 @@ TEST_F(TailSection, FrameOfTheExecutedStraightPiece) {
     }
 }
 
+TEST_F(TailSection, NeckWindowOfAnExecutedPiece) {
+    // The straight piece with a neck of base width 4 whose edges narrow 10 needles each:
+    // the neck's reach widens the bounding box by 6 on each side, so the centre is
+    // 6 + half(12) - 1 and the window runs from 11 - half(4) - 10 + 1 over 4 + 10 + 10
+    // needles.
+    CMould& form = MakeStraightPiece();
+    form.SetText(id::kBaseWidth, "4");
+    form.SetText(id::kNeckPosition, "45");
+    form.SetSelection(id::kNeckMode, 3);  // "普通开领"
+    for (int side = 0; side < 2; ++side) {
+        korvane::tagSHAPEROW narrow = mould_fixture::Step('-', 1, 1, 10);
+        narrow.narrowing = 1;
+        form.Table(korvane::kVNeckKind, side)[0] = narrow;
+        form.Table(korvane::kVNeckKind, side)[1] = mould_fixture::Step('0', 2);
+    }
+    ASSERT_TRUE(Execute());
+    std::vector<uint8_t> plane(60 * 200, 0);
+    const TailFrame frame = korvane::MakeTailFrame(form, 0, plane.data(), 60, 200, 0, 0);
+    ASSERT_TRUE(frame.hasNeck);
+    EXPECT_EQ(frame.centre, 11);
+    EXPECT_EQ(frame.NL1, 0);
+    EXPECT_EQ(frame.NL2, 23);
+}
+
 TEST_F(TailSection, StraightPieceTailOnTheCanvas) {
     MakeStraightPiece();
     ASSERT_TRUE(Execute());
