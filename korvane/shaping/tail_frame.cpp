@@ -37,7 +37,7 @@ TailFrame MakeTailFrame(const CMould& form, int piece, uint8_t* plane, int32_t w
     frame.stride = (width + 3) / 4 * 4;
     frame.x0 = x0;
     frame.y0 = y0;
-    frame.n = static_cast<int16_t>(form.GetTailRows());
+    frame.n = form.GetTailRows();
     frame.tailBase = y0 + form.GetRibHeight() + form.GetBodyRows(outline, vneck);
     frame.systems = form.GetSystemNum() == 2 ? 2 : 1;
     frame.customRib = form.IsCustomRib();

@@ -1,7 +1,5 @@
 // The QDB tail: front knitting over the top width (open every other needle over the neck
 // window), then four rows of the front bed's cast-off.
-#include <algorithm>
-
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/tail_frame.h"
 
@@ -16,7 +14,7 @@ constexpr int kQdbCastOffRows = 4;
 }  // namespace
 
 void WriteTailQdb(const CMould& form, const TailFrame& frame) {
-    const int castOffFrom = std::max(frame.n - kQdbCastOffRows, 0);
+    const int castOffFrom = frame.n - kQdbCastOffRows;
     const bool neck = form.GetNeckRow() >= 1;
     for (int t = 0; t < castOffFrom; ++t) {
         for (int x = frame.TL; x <= frame.TR; ++x) {

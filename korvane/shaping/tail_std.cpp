@@ -1,6 +1,5 @@
 // The STD tail: twelve rows of front knitting over the body with a row pair of alternating
 // beds over the left overhang, then rows of alternating beds across the whole tail.
-#include <algorithm>
 #include <cstdlib>
 
 #include "korvane/shaping/mould.h"
@@ -10,11 +9,12 @@ namespace korvane {
 
 namespace {
 
-constexpr uint8_t kStdFront = 8;        // "前编织(无连接)"
+constexpr uint8_t kStdFront = 8;           // "前编织(无连接)"
 constexpr uint8_t kStdFakeTransfer = 197;  // "前编织,假翻针至后"
-constexpr int kStdPlainRows = 12;       // tail rows 0-11 carry the front knitting
+constexpr int kStdPlainRows = 12;          // tail rows 0-11 carry the front knitting
 
-// Front and back knitting alternating with the parity of v.
+// Front and back knitting alternating with the parity of v; a column left of the piece
+// (negative v) keeps to 8 and 9 as well.
 uint8_t StdAlternate(int v) { return static_cast<uint8_t>(kStdFront + std::abs(v % 2)); }
 
 void StdRun(const TailFrame& frame, int t, int from, int to, uint8_t code) {
@@ -26,7 +26,6 @@ void StdRun(const TailFrame& frame, int t, int from, int to, uint8_t code) {
 void WriteTailStd(const CMould& form, const TailFrame& frame) {
     const int a = frame.L >= 0 ? frame.TL + frame.L : frame.TL;
     const int e = frame.TR + frame.R;
-    const int plainRows = std::min(kStdPlainRows, frame.n);
 
     // The row pair over the left overhang, only where both of its rows lie in the plane:
     // row 0 reads 9, 8, 9 ... leftward, row 1 (two systems) the other bed above it.
@@ -41,16 +40,15 @@ void WriteTailStd(const CMould& form, const TailFrame& frame) {
         }
     }
 
-    for (int t = 0; t < plainRows; ++t) StdRun(frame, t, a, frame.TR, kStdFront);
-    if (frame.R < 0 && plainRows == kStdPlainRows)
-        StdRun(frame, kStdPlainRows - 1, e + 1, frame.TR, kStdFakeTransfer);
+    for (int t = 0; t < kStdPlainRows; ++t) StdRun(frame, t, a, frame.TR, kStdFront);
+    if (frame.R < 0) StdRun(frame, kStdPlainRows - 1, e + 1, frame.TR, kStdFakeTransfer);
 
     // A checkerboard over the neck's width, centred on the top edge.
     if (frame.hasNeck) {
         const int neckWidth = frame.NL2 - frame.NL1 + 1;
         const int odd = frame.topWidth % 2 == 1 && neckWidth % 2 == 0 ? 1 : 0;
         const int s = a + (frame.topWidth - neckWidth) / 2 + odd;
-        for (int t = 0; t < plainRows; ++t) {
+        for (int t = 0; t < kStdPlainRows; ++t) {
             for (int x = s; x < s + neckWidth; ++x) frame.Put(x, t, StdAlternate(t + x));
         }
     }

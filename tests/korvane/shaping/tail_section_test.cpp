@@ -19,7 +19,8 @@ using korvane::CMould;
 using korvane::TailFrame;
 namespace id = korvane::mould_id;
 
-enum Style { kNo = 0, kStd = 1, kXyq = 2, kQdb = 3, kZtt = 4 };
+using Style = mould_fixture::TailStyle;
+using enum mould_fixture::TailStyle;
 
 // Writers that record their call instead of writing.
 enum Writer {
@@ -83,25 +84,6 @@ class TailSection : public straight_piece::StraightPieceTest {
 protected:
     TailSection() { Calls().clear(); }
 
-    // A form of the given tail; the neck first, since a neck change shows the overhangs anew.
-    CMould& Piece(const std::string& ini, Style style, int left, int right, int topWidth, bool twoSystems,
-                  bool customRib, bool neck) {
-        CMould& form = Make(ini);
-        if (neck) {  // a neck row with V-neck shaping under the ordinary neck opening
-            form.SetSelection(id::kNeckMode, 3);
-            form.SetText(id::kBaseWidth, "10");
-            form.SetText(id::kNeckPosition, "10");
-            form.Table(korvane::kVNeckKind, 0)[0] = mould_fixture::Step('-', 2, 1);
-        }
-        form.SetSelection(id::kTailStyle, style);
-        form.SetText(id::kLeftOverhang, std::to_string(left));
-        form.SetText(id::kRightOverhang, std::to_string(right));
-        form.SetText(id::kTopWidth, std::to_string(topWidth));
-        if (twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-        if (customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
-        return form;
-    }
-
     // Runs the dispatcher with the recorders on a small plane; the writers it called.
     std::vector<int> Dispatch(const CMould& form, zt::POINT origin = {1, 1}) {
         Calls().clear();
@@ -148,14 +130,14 @@ TEST_F(TailSection, DispatchPicksOneWriterByModeSystemsRibAndSink) {
         {"mode 30", "", kXyq, -2, 4, 200, false, false, false, {kMode17 + 13}},
     };
     for (const Case& c : cases) {
-        const CMould& form = Piece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
+        const CMould& form = TailPiece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
         EXPECT_EQ(Dispatch(form), c.writers) << c.what << " (tail mode " << form.GetTailMode() << ")";
     }
 }
 
 TEST_F(TailSection, XyqGetsTheTableOfItsSystemsAndOriginIsOneBased) {
     for (bool twoSystems : {false, true}) {
-        const CMould& form = Piece("", kXyq, 3, 3, 200, twoSystems, false, false);
+        const CMould& form = TailPiece("", kXyq, 3, 3, 200, twoSystems, false, false);
         ASSERT_EQ(Dispatch(form, {7, 4}), std::vector<int>{kXyqWriter});
         const Call& call = Calls().front();
         EXPECT_EQ(call.table, twoSystems ? &korvane::XyqTableTwoSystems() : &korvane::XyqTableOneSystem());
@@ -165,7 +147,7 @@ TEST_F(TailSection, XyqGetsTheTableOfItsSystemsAndOriginIsOneBased) {
 }
 
 TEST_F(TailSection, NewSinkIsReadOnEveryCall) {
-    const CMould& form = Piece("", kZtt, 3, 3, 200, false, false, false);
+    const CMould& form = TailPiece("", kZtt, 3, 3, 200, false, false, false);
     EXPECT_EQ(Dispatch(form), std::vector<int>{kZttWriter});
     folder_.WriteIni("[InitData]\nNEW_SINK=0\n");
     EXPECT_EQ(Dispatch(form), std::vector<int>{kZttOldSink});
@@ -215,15 +197,7 @@ TEST_F(TailSection, NeckWindowOfAnExecutedPiece) {
     // 6 + half(12) - 1 and the window runs from 11 - half(4) - 10 + 1 over 4 + 10 + 10
     // needles.
     CMould& form = MakeStraightPiece();
-    form.SetText(id::kBaseWidth, "4");
-    form.SetText(id::kNeckPosition, "45");
-    form.SetSelection(id::kNeckMode, 3);  // "普通开领"
-    for (int side = 0; side < 2; ++side) {
-        korvane::tagSHAPEROW narrow = mould_fixture::Step('-', 1, 1, 10);
-        narrow.narrowing = 1;
-        form.Table(korvane::kVNeckKind, side)[0] = narrow;
-        form.Table(korvane::kVNeckKind, side)[1] = mould_fixture::Step('0', 2);
-    }
+    straight_piece::SetNarrowingNeck(form);
     ASSERT_TRUE(Execute());
     std::vector<uint8_t> plane(60 * 200, 0);
     const TailFrame frame = korvane::MakeTailFrame(form, 0, plane.data(), 60, 200, 0, 0);

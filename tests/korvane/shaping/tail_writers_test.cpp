@@ -46,14 +46,6 @@ protected:
         return codes;
     }
 
-    // A neck row with V-neck shaping under the ordinary neck opening (mode 3).
-    void ShapedNeck(CMould& form) const {
-        form.SetSelection(id::kNeckMode, 3);
-        form.SetText(id::kBaseWidth, "10");
-        form.SetText(id::kNeckPosition, "10");
-        form.Table(korvane::kVNeckKind, 0)[0] = mould_fixture::Step('-', 2, 1);
-    }
-
     int32_t stride_ = 0;
     std::vector<uint8_t> plane_;
 };
