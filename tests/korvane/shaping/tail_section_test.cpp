@@ -207,34 +207,36 @@ TEST_F(TailSection, NeckWindowOfAnExecutedPiece) {
     EXPECT_EQ(frame.NL2, 23);
 }
 
-TEST_F(TailSection, StraightPieceTailOnTheCanvas) {
-    MakeStraightPiece();
-    ASSERT_TRUE(Execute());
-    std::vector<uint8_t> plane(60 * 200, 0);
-    korvane::WriteTailSection(*form_, plane.data(), 60, 200, {21, 1});
-    // Tail rows 123-134 front knitting over columns 20-31, rows 135-142 both beds
-    // alternating; nothing else.
-    for (int row = 0; row < 200; ++row) {
-        for (int col = 0; col < 60; ++col) {
-            int expected = 0;
-            if (col >= 20 && col <= 31 && row >= 123 && row <= 142)
-                expected = row <= 134 ? 8 : 8 + (row - 123 + col - 20) % 2;
-            ASSERT_EQ(plane[static_cast<size_t>(row * 60 + col)], expected) << col << "," << row;
-        }
-    }
-}
+// The straight piece's tail written at `origin` into a width × height plane of zeros with
+// rows of 60 bytes, checked byte by byte against expected(column, row).
+struct CanvasCase {
+    const char* what;
+    int32_t width, height;
+    zt::POINT origin;
+    int (*expected)(int col, int row);
+};
 
-TEST_F(TailSection, StraightPieceTailLosesWhatFallsOffThePlane) {
-    MakeStraightPiece();
-    ASSERT_TRUE(Execute());
-    // 58 columns (rows of 60 bytes) and 130 rows: the tail's columns 56-67 and rows
-    // 123-142 keep only columns 56 and 57 of rows 123-129; the row padding stays.
-    std::vector<uint8_t> plane(60 * 130, 0);
-    korvane::WriteTailSection(*form_, plane.data(), 58, 130, {57, 1});
-    for (int row = 0; row < 130; ++row) {
-        for (int col = 0; col < 60; ++col) {
-            const int expected = col >= 56 && col <= 57 && row >= 123 ? 8 : 0;
-            ASSERT_EQ(plane[static_cast<size_t>(row * 60 + col)], expected) << col << "," << row;
+TEST_F(TailSection, StraightPieceTailOnTheCanvas) {
+    const CanvasCase cases[] = {
+        // Tail rows 123-134 front knitting over columns 20-31, rows 135-142 both beds
+        // alternating; nothing else.
+        {"inside", 60, 200, {21, 1},
+         [](int col, int row) {
+             if (col < 20 || col > 31 || row < 123 || row > 142) return 0;
+             return row <= 134 ? 8 : 8 + (row - 123 + col - 20) % 2;
+         }},
+        // 58 columns and 130 rows: of the tail's columns 56-67 and rows 123-142 only
+        // columns 56 and 57 of rows 123-129 remain; the row padding stays.
+        {"cut off", 58, 130, {57, 1}, [](int col, int row) { return col >= 56 && col <= 57 && row >= 123 ? 8 : 0; }},
+    };
+    for (const CanvasCase& c : cases) {
+        MakeStraightPiece();
+        ASSERT_TRUE(Execute());
+        std::vector<uint8_t> plane(static_cast<size_t>(60 * c.height), 0);
+        korvane::WriteTailSection(*form_, plane.data(), c.width, c.height, c.origin);
+        for (int row = 0; row < c.height; ++row) {
+            for (int col = 0; col < 60; ++col)
+                ASSERT_EQ(plane[static_cast<size_t>(row * 60 + col)], c.expected(col, row)) << c.what << " " << col << "," << row;
         }
     }
 }
