@@ -230,16 +230,7 @@ TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
 TEST_F(MouldExecute, ANeckTallerThanTheOutlineRaisesBothEdges) {
     // The straight piece's 100 rows, a neck from row 89 (45 turns, made odd) and V-neck
     // edges of 24 rows: both edges reach row 113.
-    CMould& form = MakeStraightPiece();
-    form.SetText(id::kBaseWidth, "4");
-    form.SetText(id::kNeckPosition, "45");
-    form.SetSelection(id::kNeckMode, 3);  // "普通开领"
-    for (int side = 0; side < 2; ++side) {
-        korvane::tagSHAPEROW narrow = Step('-', 1, 1, 10);
-        narrow.narrowing = 1;
-        form.Table(korvane::kVNeckKind, side)[0] = narrow;
-        form.Table(korvane::kVNeckKind, side)[1] = Step('0', 2);
-    }
+    straight_piece::SetNarrowingNeck(MakeStraightPiece());
     ASSERT_TRUE(Execute());
     const ShapePiece& slot = doc_.GetShapePiece(0);
     EXPECT_EQ(slot.info.neckRow, 89);

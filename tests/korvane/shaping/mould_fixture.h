@@ -37,6 +37,9 @@ inline bool SameSteps(const korvane::ShapeTable& a, const korvane::ShapeTable& b
     return true;
 }
 
+// The head-yarn styles in the order the style combo lists them.
+enum TailStyle { kNo = 0, kStd = 1, kXyq = 2, kQdb = 3, kZtt = 4 };
+
 class MouldTest : public ::testing::Test {
 protected:
     MouldTest() { korvane::ResetShapeShared(); }
@@ -53,6 +56,31 @@ protected:
     void Type(int row, int column, const std::string& text) {
         form_->TableList().cells[static_cast<size_t>(row)][static_cast<size_t>(column)] = text;
         form_->OnCellChanged(row, column);
+    }
+
+    // A form under `ini` with the given tail. The neck comes first: a change of the neck
+    // position shows the overhangs anew.
+    korvane::CMould& TailPiece(const std::string& ini, TailStyle style, int left, int right, int topWidth = 200,
+                               bool twoSystems = false, bool customRib = false, bool neck = false) {
+        namespace id = korvane::mould_id;
+        korvane::CMould& form = Make(ini);
+        if (neck) ShapedNeck(form);
+        form.SetSelection(id::kTailStyle, style);
+        form.SetText(id::kLeftOverhang, std::to_string(left));
+        form.SetText(id::kRightOverhang, std::to_string(right));
+        form.SetText(id::kTopWidth, std::to_string(topWidth));
+        if (twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        if (customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+        return form;
+    }
+
+    // A neck row with V-neck shaping under an ordinary neck opening (mode 3).
+    static void ShapedNeck(korvane::CMould& form) {
+        namespace id = korvane::mould_id;
+        form.SetSelection(id::kNeckMode, 3);
+        form.SetText(id::kBaseWidth, "10");
+        form.SetText(id::kNeckPosition, "10");
+        form.Table(korvane::kVNeckKind, 0)[0] = Step('-', 2, 1);
     }
 
     void Asymmetric() {

@@ -17,7 +17,8 @@ using korvane::kVNeckKind;
 using mould_fixture::Step;
 namespace id = korvane::mould_id;
 
-enum Style { kNo = 0, kStd = 1, kXyq = 2, kQdb = 3, kZtt = 4 };
+using Style = mould_fixture::TailStyle;
+using enum mould_fixture::TailStyle;
 
 using Points = std::vector<std::pair<int, int>>;
 
@@ -48,30 +49,7 @@ Points Join(std::initializer_list<Points> parts) {
     return all;
 }
 
-class MouldTail : public mould_fixture::MouldTest {
-protected:
-    // The neck comes first: a change of the neck position shows the overhangs anew.
-    CMould& Piece(const std::string& ini, Style style, int left, int right, int topWidth = 200,
-                  bool twoSystems = false, bool customRib = false, bool neck = false) {
-        CMould& form = Make(ini);
-        if (neck) ShapedNeck(form);
-        form.SetSelection(id::kTailStyle, style);
-        form.SetText(id::kLeftOverhang, std::to_string(left));
-        form.SetText(id::kRightOverhang, std::to_string(right));
-        form.SetText(id::kTopWidth, std::to_string(topWidth));
-        if (twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-        if (customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
-        return form;
-    }
-
-    // A neck row with V-neck shaping under an ordinary neck opening (mode 3).
-    static void ShapedNeck(CMould& form) {
-        form.SetSelection(id::kNeckMode, 3);
-        form.SetText(id::kBaseWidth, "10");
-        form.SetText(id::kNeckPosition, "10");
-        form.Table(kVNeckKind, 0)[0] = Step('-', 2, 1);
-    }
-};
+class MouldTail : public mould_fixture::MouldTest {};
 
 TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
     struct Case {
@@ -129,7 +107,7 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
     };
     for (const Case& c : cases) {
         CMould& form =
-            Piece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
+            TailPiece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
         const std::string label = form.GetTailName() + " " + std::to_string(c.left) + "/" +
                                   std::to_string(c.right) + (c.neck ? " neck" : "") +
                                   (c.twoSystems ? " 2口" : "") + (c.customRib ? " custom" : "") +
@@ -147,11 +125,11 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
 // knit the tail as a piece without a neck.
 TEST_F(MouldTail, OnlyAShapedNeckCountsForTheMode) {
     for (const int neckSelection : {1, 2}) {
-        CMould& form = Piece("", kStd, -3, -7, 200, false, false, true);
+        CMould& form = TailPiece("", kStd, -3, -7, 200, false, false, true);
         form.SetSelection(id::kNeckMode, neckSelection);
         EXPECT_EQ(form.GetTailMode(), 17) << neckSelection;
     }
-    CMould& plain = Piece("", kStd, -3, -7, 200, false, false, true);
+    CMould& plain = TailPiece("", kStd, -3, -7, 200, false, false, true);
     plain.Table(kVNeckKind, 0)[0] = Step('0', 2);
     EXPECT_EQ(plain.GetTailMode(), 17);
     CMould& noRow = Make();
@@ -161,7 +139,7 @@ TEST_F(MouldTail, OnlyAShapedNeckCountsForTheMode) {
     noRow.SetText(id::kLeftOverhang, "-3");
     noRow.SetText(id::kRightOverhang, "-7");
     EXPECT_EQ(noRow.GetTailMode(), 17);
-    EXPECT_EQ(Piece("", kZtt, 2, 2).GetTailName(), "ZTT");
+    EXPECT_EQ(TailPiece("", kZtt, 2, 2).GetTailName(), "ZTT");
 }
 
 TEST_F(MouldTail, Fsyn34MattersForTwoSystemsOnItsModesOnly) {
@@ -179,10 +157,10 @@ TEST_F(MouldTail, Fsyn34MattersForTwoSystemsOnItsModesOnly) {
         {"", true, 13, 6, 0},
     };
     for (const Case& c : cases) {
-        CMould& form = Piece(c.ini, kZtt, c.left, c.right, 200, c.twoSystems);
+        CMould& form = TailPiece(c.ini, kZtt, c.left, c.right, 200, c.twoSystems);
         EXPECT_EQ(form.IsFsyn34Unset(), c.result) << c.ini << c.left << "/" << c.right;
     }
-    EXPECT_EQ(Piece("[InitData]\nFSYN3=0\n", kZtt, 2, 13, 200, true).GetTailRows(), 24);
+    EXPECT_EQ(TailPiece("[InitData]\nFSYN3=0\n", kZtt, 2, 13, 200, true).GetTailRows(), 24);
 }
 
 // The outlines of a top 4 cells wide with overhangs 2 and 1: the body's top runs from
@@ -207,7 +185,7 @@ TEST_F(MouldTail, OutlinesOfEachKind) {
          Join({Row(0, 5, 19), {{5, 18}}, Row(1, 5, 0)})},
     };
     for (const Case& c : cases) {
-        CMould& form = Piece("", c.style, 2, 1, c.topWidth, c.twoSystems);
+        CMould& form = TailPiece("", c.style, 2, 1, c.topWidth, c.twoSystems);
         const korvane::ShapeRowPair none{};
         form.m_vTailLines.push_back({99, 99});  // a build starts from empty lists
         form.BuildTailOutline(none, none);
@@ -241,7 +219,7 @@ TEST_F(MouldTail, PlainOutlineStandsOnTheBodysTopCorners) {
 }
 
 TEST_F(MouldTail, NoHeadYarnBuildsNoOutline) {
-    CMould& form = Piece("", kNo, 5, 5);
+    CMould& form = TailPiece("", kNo, 5, 5);
     form.m_vTailLeft.push_back({1, 1});
     const korvane::ShapeRowPair none{};
     form.BuildTailOutline(none, none);
@@ -255,7 +233,7 @@ TEST_F(MouldTail, WideOverhangsBuildWholeLists) {
     for (const Style style : {kStd, kXyq, kQdb, kZtt}) {
         for (const auto& [left, right] :
              {std::pair{2000, -2000}, std::pair{-2000, 2000}, std::pair{2000, 2000}}) {
-            CMould& form = Piece("", style, left, right, 4, true, false, true);
+            CMould& form = TailPiece("", style, left, right, 4, true, false, true);
             const korvane::ShapeRowPair none{};
             form.BuildTailOutline(none, none);
             const size_t rows = static_cast<size_t>(form.GetTailRows());
