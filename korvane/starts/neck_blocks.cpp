@@ -6,16 +6,6 @@
 
 namespace korvane {
 
-namespace {
-
-constexpr uint8_t kNoSelectionBack = 186;  // "后床无选针"
-constexpr uint8_t kLooseFront = 8;         // "前编织(无连接)"
-constexpr uint8_t kFrontDrop = 15;         // "前床落布"
-constexpr uint8_t kMoveLeft = 61;          // "前编织,翻针至后,再翻针至前(左移1针)"
-constexpr uint8_t kMoveRight = 71;         // "前编织,翻针至后,再翻针至前(右移1针)"
-
-}  // namespace
-
 bool AddNeckBaseBlock(NeckFrame& frame, int s, int e, int a, int carrier, bool f, int systems) {
     if (e < s) return true;
     const int h = systems == 1 ? 16 : 22;
@@ -24,22 +14,22 @@ bool AddNeckBaseBlock(NeckFrame& frame, int s, int e, int a, int carrier, bool f
     frame.VNeckSections(a, h);
     const int outside = f ? e + 1 : s - 1;
     const int step = f ? 1 : -1;
-    frame.PutNeedles(a, outside, outside, kNoSelectionBack);
+    frame.PutNeedles(a, outside, outside, kNeckNoSelection);
     frame.CarrierOnFirst(a, carrier);
     for (int row = a + 1; row <= a + 12; ++row) {
-        frame.PutNeedles(row, s, e, kLooseFront);
+        frame.PutNeedles(row, s, e, kNeckLooseFront);
         frame.CarrierOnFirst(row, carrier);
     }
-    frame.PutNeedles(a + 2, (s + e) / 2, (s + e) / 2, kMoveLeft);
-    frame.PutNeedles(a + 12, outside, outside, kLooseFront);
+    frame.PutNeedles(a + 2, (s + e) / 2, (s + e) / 2, kNeckMoveLeft);
+    frame.PutNeedles(a + 12, outside, outside, kNeckLooseFront);
     for (int row = a + 13; row < a + 13 + d; ++row) {
-        frame.PutNeedles(row, s, e, kFrontDrop);
+        frame.PutNeedles(row, s, e, kNeckFrontDrop);
         frame.SetStrip(row, kStripCarrier1, 0);
         frame.SetStrip(row, kStripCarrier2, 0);
     }
     const int last = a + h - 1;
-    frame.PutNeedles(last, outside, outside, kLooseFront);
-    frame.PutNeedles(last, outside + step, outside + step, kLooseFront);
+    frame.PutNeedles(last, outside, outside, kNeckLooseFront);
+    frame.PutNeedles(last, outside + step, outside + step, kNeckLooseFront);
     frame.CarrierOnFirst(last, carrier);
     return true;
 }
@@ -52,15 +42,15 @@ bool AddNeckBaseStrip(NeckFrame& frame, int s, int e, int a, bool f, int systems
     frame.VNeckSections(a, 15);
     frame.VNeckSections(a + 16, d);
     const int mark = f ? e + 1 : s - 1;
-    frame.PutNeedles(a, mark, mark, kNoSelectionBack);
-    frame.PutNeedles(a + 1, mark, mark, kNoSelectionBack);
-    for (int row = a + 1; row <= a + 13; ++row) frame.PutNeedles(row, s, e, kLooseFront);
-    frame.PutNeedles(a + 3, (s + e) / 2, (s + e) / 2, kMoveLeft);
+    frame.PutNeedles(a, mark, mark, kNeckNoSelection);
+    frame.PutNeedles(a + 1, mark, mark, kNeckNoSelection);
+    for (int row = a + 1; row <= a + 13; ++row) frame.PutNeedles(row, s, e, kNeckLooseFront);
+    frame.PutNeedles(a + 3, (s + e) / 2, (s + e) / 2, kNeckMoveLeft);
     const int beyond = f ? s - 1 : e + 1;
     const int step = f ? -1 : 1;
-    frame.PutNeedles(a + 13, beyond, beyond, kLooseFront);
-    frame.PutNeedles(a + 14, beyond, beyond, kLooseFront);
-    frame.PutNeedles(a + 14, beyond + step, beyond + step, kLooseFront);
+    frame.PutNeedles(a + 13, beyond, beyond, kNeckLooseFront);
+    frame.PutNeedles(a + 14, beyond, beyond, kNeckLooseFront);
+    frame.PutNeedles(a + 14, beyond + step, beyond + step, kNeckLooseFront);
     // The shoulder beside the base goes on above the strip.
     const int width = frame.grids.width;
     const int takeFirst = f ? 1 : e + 1, takeLast = f ? s - 1 : width;
@@ -68,7 +58,7 @@ bool AddNeckBaseStrip(NeckFrame& frame, int s, int e, int a, bool f, int systems
         frame.Put(n - 1, a + 15, frame.Get(n - 1, a - 1));
     frame.PutNeedles(a - 1, f ? 1 : s, f ? e : width, 0);
     for (int row = a + 16; row < a + h; ++row) {
-        frame.PutNeedles(row, s, e, kFrontDrop);
+        frame.PutNeedles(row, s, e, kNeckFrontDrop);
         frame.SetStrip(row, kStripCarrier1, 0);
     }
     return true;
@@ -94,11 +84,11 @@ bool AddNeckPoint(NeckFrame& frame, int s, int e, int a, bool f) {
     for (int j = 0; j < n; ++j) {
         const bool pair = n % 2 == 1 || j < n - 1;
         if (f) {
-            frame.Put(e - 1 - j, a + j, kMoveLeft);
-            if (pair) frame.Put(e - 3 - j, a + j, kLooseFront);
+            frame.Put(e - 1 - j, a + j, kNeckMoveLeft);
+            if (pair) frame.Put(e - 3 - j, a + j, kNeckLooseFront);
         } else {
-            frame.Put(s - 1 + j, a + j, kMoveRight);
-            if (pair) frame.Put(s + 1 + j, a + j, kLooseFront);
+            frame.Put(s - 1 + j, a + j, kNeckMoveRight);
+            if (pair) frame.Put(s + 1 + j, a + j, kNeckLooseFront);
         }
     }
     return true;

@@ -14,9 +14,6 @@ namespace korvane {
 
 namespace {
 
-constexpr uint8_t kLooseFront = 8;  // "前编织(无连接)"
-constexpr uint8_t kLooseBack = 9;   // "后编织(无连接)"
-
 bool IsFreeTail(int tailMode) { return tailMode == 22 || tailMode == 24 || tailMode == 25 || tailMode == 26; }
 
 // The top body row r below the tail: ties in the gap between the shoulders where the
@@ -25,16 +22,16 @@ void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
     const int lastLeft = frame.LastStitch(r, 1, frame.M);
     const int firstRight = frame.FirstStitch(r, frame.M + 1, frame.grids.width);
     for (int n = lastLeft + 1; n < firstRight; ++n) {
-        if (frame.Get(n - 1, r + 1) != kLooseBack) continue;
-        frame.Put(n - 1, r, kLooseBack);
-        if (n + 2 < firstRight) frame.Put(n + 1, r, kLooseFront);
+        if (frame.Get(n - 1, r + 1) != kNeckLooseBack) continue;
+        frame.Put(n - 1, r, kNeckLooseBack);
+        if (n + 2 < firstRight) frame.Put(n + 1, r, kNeckLooseFront);
     }
     if (form == nullptr || form->m_vTailLeft.empty()) return;
     const int from = frame.x + form->m_vTailLeft.front().x - 1;
     const int overhang = form->GetOverhang(0);
     for (int q = 0; q < overhang; ++q) {
-        uint8_t code = q % 2 == 1 ? 0 : (q / 2) % 2 == 0 ? kLooseFront : kLooseBack;
-        if (q == overhang - 1 && q % 2 == 1) code = kLooseBack;
+        uint8_t code = q % 2 == 1 ? 0 : (q / 2) % 2 == 0 ? kNeckLooseFront : kNeckLooseBack;
+        if (q == overhang - 1 && q % 2 == 1) code = kNeckLooseBack;
         frame.Put(from + q, r, code);
         frame.Put(from + q, r + 1, code);
     }
