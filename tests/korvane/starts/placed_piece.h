@@ -33,6 +33,7 @@ protected:
 
     // Places the piece as piece 0 of a new canvas under `ini`.
     void Place(const Piece& piece, int height = 120, const std::string& ini = {}) {
+        ASSERT_GT(height, piece.TopIndex()) << "the piece must lie on the canvas";
         piece_ = piece;
         folder_.WriteIni(ini);
         doc_ = std::make_unique<korvane::CKorvaneDoc>();
