@@ -1,6 +1,7 @@
 #include "korvane/starts/neck_frame.h"
 
 #include <algorithm>
+#include <array>
 
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
@@ -195,14 +196,55 @@ void NeckFrame::VNeckSections(int first, int count) {
 
 bool NeckFrame::ShoulderBlocks(const std::vector<int>& blocks, const std::function<void(int)>& left,
                                const std::function<void(int)>& right) {
-    int base = N - 1;
+    // Each block of b rows gains b rows above its left rows, which would move every row
+    // above it once per block. Instead the rows for all blocks are opened above the neck
+    // at once and each block is laid out from a copy of its rows.
+    int total = 0;
     for (const int size : blocks) {
-        if (!OpenRows(base + size, size)) return false;
-        for (int p = base + size; p < base + 2 * size; ++p) {
-            MoveCells(p - size, p, M, E - 1);
-            left(p - size);
-            right(p);
+        if (size < 1 || size > grids.height) return false;
+        total += size;
+        if (total > grids.height) return false;
+    }
+    const int first = N - 1;
+    if (first < 0 || first + total > grids.height) return false;
+    const size_t stride = static_cast<size_t>(Stride());
+    std::array<std::vector<uint8_t>, kPlaneCount> planes;
+    for (int p = 0; p < kPlaneCount; ++p) {
+        const uint8_t* from = grids.planes[static_cast<size_t>(p)] + static_cast<size_t>(first) * stride;
+        planes[static_cast<size_t>(p)].assign(from, from + static_cast<size_t>(total) * stride);
+    }
+    const uint8_t* stripFrom = grids.strip + static_cast<size_t>(first) * kStripStride;
+    const std::vector<uint8_t> strip(stripFrom, stripFrom + static_cast<size_t>(total) * kStripStride);
+    if (!OpenRows(first + total, total)) return false;
+
+    int taken = 0, base = first;
+    for (const int size : blocks) {
+        // The block as opening its rows would leave it: b left rows, b new rows above.
+        const size_t rows = static_cast<size_t>(2 * size);
+        for (int p = 0; p < kPlaneCount; ++p) {
+            std::vector<uint8_t> block(rows * stride, 0);
+            std::copy_n(planes[static_cast<size_t>(p)].begin() + static_cast<ptrdiff_t>(taken * stride),
+                        static_cast<size_t>(size) * stride, block.begin());
+            for (int q = 0; q < size; ++q) {
+                for (int column = std::max(M, 0); column <= std::min(E - 1, grids.width - 1); ++column) {
+                    uint8_t& from = block[static_cast<size_t>(q) * stride + static_cast<size_t>(column)];
+                    block[static_cast<size_t>(q + size) * stride + static_cast<size_t>(column)] = from;
+                    from = 0;
+                }
+            }
+            std::copy(block.begin(), block.end(),
+                      grids.planes[static_cast<size_t>(p)] + static_cast<size_t>(base) * stride);
         }
+        std::vector<uint8_t> stripBlock(rows * kStripStride, 0);
+        std::copy_n(strip.begin() + static_cast<ptrdiff_t>(taken * kStripStride),
+                    static_cast<size_t>(size) * kStripStride, stripBlock.begin());
+        InsertGridRowsClearCtrl(size, size, kStripWidth, static_cast<int>(rows), stripBlock.data(), 2);
+        std::copy(stripBlock.begin(), stripBlock.end(), grids.strip + static_cast<size_t>(base) * kStripStride);
+        for (int q = 0; q < size; ++q) {
+            left(base + q);
+            right(base + size + q);
+        }
+        taken += size;
         base += 2 * size;
     }
     return true;

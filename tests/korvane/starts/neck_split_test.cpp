@@ -141,6 +141,37 @@ TEST_F(SplitNeck, ShoulderBlocksByRollers) {
     EXPECT_EQ(korvane::NeckFrame(*doc_, 0, piece.x, piece.y).k, 0);
 }
 
+// The blocks are laid out with one move of the rows above them; the result is what
+// opening each block's rows in turn gives.
+TEST_F(SplitNeck, ShoulderBlocksMatchOpeningEachBlockInTurn) {
+    const std::vector<std::vector<int>> plans = {{2, 2, 2}, {6, 6, 6, 2}, {4, 3}, {20}};
+    for (const std::vector<int>& plan : plans) {
+        std::vector<uint8_t> results[2];
+        for (int way = 0; way < 2; ++way) {
+            Place(Piece{});
+            for (int row = 10; row < 40; ++row) {
+                Strip(row, 54) = static_cast<uint8_t>(row);  // a one-row mark
+                Strip(row, 95) = static_cast<uint8_t>(row % 3);
+                Strip(row, 30) = static_cast<uint8_t>(row);
+                Cell(30, row, 1) = static_cast<uint8_t>(row);
+            }
+            korvane::NeckFrame frame(*doc_, 0, 5, 3);
+            if (way == 0) {
+                ASSERT_TRUE(frame.ShoulderBlocks(plan, [](int) {}, [](int) {}));
+            } else {
+                int base = frame.N - 1;
+                for (int size : plan) {
+                    ASSERT_TRUE(frame.OpenRows(base + size, size));
+                    for (int p = base + size; p < base + 2 * size; ++p) frame.MoveCells(p - size, p, frame.M, frame.E - 1);
+                    base += 2 * size;
+                }
+            }
+            results[way] = Bytes();
+        }
+        EXPECT_EQ(results[0], results[1]) << plan.size();
+    }
+}
+
 // 21 neck rows in blocks of 6: three whole pairs, the remainder 3 made 2, and the top
 // row stays whole.
 TEST_F(SplitNeck, OddRemainderLeavesTheTopRowWhole) {
