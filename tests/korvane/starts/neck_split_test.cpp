@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/shaping/mould.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
 #include "tests/korvane/starts/placed_piece.h"
@@ -218,6 +219,57 @@ TEST_F(SplitNeck, SecondYarnNeck) {
     EXPECT_TRUE(RightOnly(54));
     EXPECT_EQ(Strip(54, 59), 6);
     EXPECT_EQ(Strip(54, 54), 0);
+}
+
+TEST_F(SplitNeck, BadInputIsRefusedBeforeAnythingIsWritten) {
+    const struct {
+        std::string ini;
+        int neckRow;
+    } cases[] = {
+        {"[InitData]\r\nGauze1=0\r\n", 10},
+        {"[InitData]\r\nGauze1=17\r\n", 10},
+        {"[InitData]\r\nSecondYarn=40\r\n", 10},
+        {"", 31},  // above the body's 30 rows
+    };
+    for (const auto& c : cases) {
+        Piece piece;
+        piece.neckRow = c.neckRow;
+        Place(piece, 120, c.ini);
+        const std::vector<uint8_t> before = Bytes();
+        EXPECT_FALSE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y)) << c.ini << c.neckRow;
+        EXPECT_EQ(Bytes(), before) << c.ini << c.neckRow;
+    }
+}
+
+// A head-yarn tail of modes 22, 24, 25 and 26 takes the top body row away.
+TEST_F(SplitNeck, FreeTailDropsTheTopBodyRow) {
+    for (int tail : {22, 24, 25, 26}) {
+        Piece piece;
+        piece.tailMode = tail;
+        ASSERT_TRUE(Run(piece));
+        EXPECT_TRUE(LeftOnly(51)) << tail;
+        EXPECT_EQ(Codes(52, 0, 39), std::vector<int>(40, 0)) << tail;
+    }
+}
+
+// Back stitches of the first tail row over the gap are tied into the top body row, and
+// the left overhang gets 8, 0, 9, 0 … in the top body row and the first tail row.
+TEST_F(SplitNeck, TopRowTiesAndOverhangPattern) {
+    const struct {
+        const char* overhang;
+        std::vector<int> top, tail;  // columns 6-10 of the top body row and the first tail row
+    } cases[] = {{"5", {8, 0, 9, 0, 8}, {8, 0, 9, 0, 8}}, {"4", {8, 0, 9, 9, 2}, {8, 0, 9, 9, 0}}};
+    for (const auto& c : cases) {
+        Place(Piece{});
+        Cell(12, 36) = 9;  // the first tail row
+        korvane::CMould form(*doc_, false);
+        form.m_vTailLeft = {{2, 0}};
+        form.SetText(korvane::mould_id::kLeftOverhang, c.overhang);
+        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, &form, 0, 5, 3));
+        EXPECT_EQ(Codes(52, 12, 15), std::vector<int>({9, 0, 8, 0})) << c.overhang;
+        EXPECT_EQ(Codes(52, 6, 10), c.top) << c.overhang;
+        EXPECT_EQ(Codes(53, 6, 10), c.tail) << c.overhang;
+    }
 }
 
 // Every setting on canvases with and without room: success or failure, and with room to
