@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "korvane/document/design_rows.h"
 #include "korvane/document/doc_edit.h"
-#include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/strip_rows.h"
 
 namespace korvane {
 namespace {
@@ -79,8 +78,7 @@ public:
         const int b = a | c;
         const int n = a + b + c;
         if (n == 0) return true;
-        if (!HasRoom(y, n)) return false;
-        InsertRows(y, n);
+        if (!InsertRows(y, n)) return false;
         for (int32_t x = left_; x <= right_; ++x) {
             const Split split = SplitAt(x, y);
             if (split.family == Family::kNone) continue;
@@ -103,26 +101,11 @@ private:
         if (x >= 1 && x <= doc_.GetWidth() && y >= 1 && y <= doc_.GetHeight()) Cell(0, x, y) = code;
     }
 
-    // n rows inserted above row y must fit below the top, and the n top rows they push
-    // out must be empty in every plane and in the strip.
-    bool HasRoom(int32_t y, int n) const {
-        const int32_t height = doc_.GetHeight();
-        if (y + 1 + n > height) return false;
-        for (int32_t row = height - n + 1; row <= height; ++row) {
-            for (int plane = 0; plane < kPlaneCount; ++plane)
-                for (int32_t x = 1; x <= doc_.GetWidth(); ++x)
-                    if (Cell(plane, x, row) != 0) return false;
-            const uint8_t* strip = StripRow(row);
-            if (std::any_of(strip, strip + kStripWidth, [](uint8_t v) { return v != 0; })) return false;
-        }
-        return true;
-    }
-
-    void InsertRows(int32_t y, int n) const {
-        const int32_t width = doc_.GetWidth(), height = doc_.GetHeight();
-        for (int plane = 0; plane < kPlaneCount; ++plane) InsertGridRows(y + 1, n, width, height, doc_.GetPlane(plane), 0);
-        InsertOptRows(y + 1, n, kStripWidth, height, doc_.GetOptData(), 1);
+    // The new rows knit nothing; false, and nothing inserted, when the canvas has no room.
+    bool InsertRows(int32_t y, int n) const {
+        if (!InsertDesignRows(GridsOf(doc_), y + 1, n, NewStripRows::kCopyOfPushed)) return false;
         for (int32_t row = y + 1; row <= y + n; ++row) StripRow(row)[kNoKnitByte] = 1;
+        return true;
     }
 
     CKorvaneDoc& doc_;

@@ -1,0 +1,55 @@
+#include "korvane/document/design_rows.h"
+
+#include <algorithm>
+
+#include "korvane/document/grid_ops.h"
+#include "korvane/document/strip_rows.h"
+
+namespace korvane {
+
+DesignGrids GridsOf(CKorvaneDoc& doc) {
+    DesignGrids grids;
+    if (!doc.HasCanvas()) return grids;
+    for (int plane = 0; plane < kPlaneCount; ++plane) grids.planes[static_cast<size_t>(plane)] = doc.GetPlane(plane);
+    grids.strip = doc.GetOptData();
+    grids.width = doc.GetWidth();
+    grids.height = doc.GetHeight();
+    return grids;
+}
+
+bool HasRoomForRows(const DesignGrids& grids, int row, int count, NewStripRows strip) {
+    if (grids.strip == nullptr || grids.width <= 0 || count < 0) return false;
+    if (std::any_of(grids.planes.begin(), grids.planes.end(), [](const uint8_t* p) { return p == nullptr; })) return false;
+    const int lowest = strip == NewStripRows::kCopyOfBelow ? 2 : 1;
+    if (row < lowest || row + count > grids.height) return false;
+    const size_t stride = static_cast<size_t>((grids.width + 3) / 4 * 4);
+    for (int r = grids.height - count + 1; r <= grids.height; ++r) {
+        for (const uint8_t* plane : grids.planes) {
+            const uint8_t* cells = plane + static_cast<size_t>(r - 1) * stride;
+            if (std::any_of(cells, cells + grids.width, [](uint8_t v) { return v != 0; })) return false;
+        }
+        const uint8_t* bytes = grids.strip + static_cast<size_t>(r - 1) * kStripStride;
+        if (std::any_of(bytes, bytes + kStripWidth, [](uint8_t v) { return v != 0; })) return false;
+    }
+    return true;
+}
+
+bool InsertDesignRows(const DesignGrids& grids, int row, int count, NewStripRows strip) {
+    if (!HasRoomForRows(grids, row, count, strip)) return false;
+    if (count == 0) return true;
+    for (uint8_t* plane : grids.planes) InsertGridRows(row, count, grids.width, grids.height, plane, 0);
+    switch (strip) {
+    case NewStripRows::kCopyOfPushed:
+        InsertOptRows(row, count, kStripWidth, grids.height, grids.strip, 1);
+        break;
+    case NewStripRows::kCopyOfBelow:
+        InsertGridRowsClearCtrl(row - 1, count, kStripWidth, grids.height, grids.strip, 2);
+        break;
+    case NewStripRows::kCopyOfPushedKept:
+        InsertGridRowsClearCtrl(row, count, kStripWidth, grids.height, grids.strip, 2);
+        break;
+    }
+    return true;
+}
+
+}  // namespace korvane

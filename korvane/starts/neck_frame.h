@@ -1,0 +1,137 @@
+#pragma once
+// What every neck-opening generator shares: the piece's derived columns and rows, the
+// neck settings of zt.ini, and the operations the generators are built from (carrier
+// binding, strip carriers, split rows, opening rows, alternating shoulder blocks and the
+// shoulder-step fill). Rows and columns are 0-based indexes from the bottom left; a
+// needle n is column n − 1. Cell writes outside the canvas are skipped.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "korvane/document/design_rows.h"
+#include "korvane/document/shape_records.h"
+
+namespace korvane {
+
+class CKorvaneDoc;
+
+// Strip columns the generators write.
+inline constexpr int kStripKnitType = 54;   // "编织形式"; 91 a split row
+inline constexpr int kStripSubMode = 55;    // "式样"
+inline constexpr int kStripCarrier1 = 59;   // "1系统普通纱嘴"
+inline constexpr int kStripCarrier2 = 60;   // "2系统普通纱嘴"
+inline constexpr uint8_t kSplitRowKnitType = 91;
+
+// Codes the neck blocks write.
+inline constexpr uint8_t kNeckLooseFront = 8;     // "前编织(无连接)"
+inline constexpr uint8_t kNeckLooseBack = 9;      // "后编织(无连接)"
+inline constexpr uint8_t kNeckFrontDrop = 15;     // "前床落布"
+inline constexpr uint8_t kNeckMoveLeft = 61;      // "前编织,翻针至后,再翻针至前(左移1针)"
+inline constexpr uint8_t kNeckMoveRight = 71;     // "前编织,翻针至后,再翻针至前(右移1针)"
+inline constexpr uint8_t kNeckNoSelection = 186;  // "后床无选针"
+
+// The neck settings, read when a generator starts. Carriers as 1-16 (pairs as the
+// strip shows them).
+struct NeckSettings {
+    NeckSettings();
+    int gauze1, gauze2, secondYarn;
+    bool neckSprt;
+    int rollers;
+    int yarn1Pair, yarn2Pair;
+    int hollowLength;
+};
+
+inline bool IsCarrier(int carrier) { return carrier >= 1 && carrier <= 16; }
+
+class NeckFrame {
+public:
+    NeckFrame(CKorvaneDoc& doc, int piece, int x, int y);
+
+    // The piece has a neck row (above 0); without one a generator writes nothing.
+    bool HasNeck() const { return info.neckRow >= 1; }
+    // The neck lies on the canvas: the neck row within the body, the body's rows and a
+    // row below the neck on the canvas, a known system count.
+    bool Fits() const;
+
+    DesignGrids grids;
+    CKorvaneDoc& doc;
+    const tagSHAPEINFO info;
+    const NeckSettings settings;
+    const int x, y;
+    int M, N, U, Z, E, L0, k, S;
+
+    // Plane 0 unless told; 0 outside the canvas.
+    uint8_t Get(int column, int row, int plane = 0) const;
+    void Put(int column, int row, uint8_t code, int plane = 0);
+    // Needles first … last of plane 0's row set to code (cut to the canvas).
+    void PutNeedles(int row, int first, int last, uint8_t code);
+    // A strip byte; writes outside the strip are skipped.
+    void SetStrip(int row, int column, uint8_t value);
+    uint8_t GetStrip(int row, int column) const;
+    // The carrier's strip number into a carrier column.
+    void SetStripCarrier(int row, int column, int carrier);
+
+    // First / last stitch needle of plane 0's row among needles from … to (cut to the
+    // canvas): to + 1 / from − 1 when none. The "Any" forms count every non-zero code.
+    int FirstStitch(int row, int from, int to) const { return Search(row, from, to, true, true); }
+    int LastStitch(int row, int from, int to) const { return Search(row, from, to, false, true); }
+    int FirstAny(int row, int from, int to) const { return Search(row, from, to, true, false); }
+    int LastAny(int row, int from, int to) const { return Search(row, from, to, false, false); }
+    // Whether the left part (needles 1 … M) or the right part (M + 1 … width) holds a stitch.
+    bool LeftHasStitch(int row) const;
+    bool RightHasStitch(int row) const;
+
+    // Binds columns first … last of the row to the carrier: 1, 8 → 160 + c, 2, 9 →
+    // 140 + c, 3, 10 → 120 + c.
+    void BindColumns(int row, int first, int last, int carrier);
+    // Binds the left or right part from its first to its last stitch.
+    void BindLeft(int row, int carrier);
+    void BindRight(int row, int carrier);
+
+    // Two systems: the carrier in column 60 and column 59 cleared; one system the other way.
+    void CarrierBySystems(int row, int carrier);
+    // Column 59 := the carrier, column 60 := 0.
+    void CarrierOnFirst(int row, int carrier);
+    // A split row of the neck: knit type 91 with the sub-mode and no carriers; a row
+    // whose right part holds no stitch gets the left carrier by systems, one whose left
+    // part holds none the right carrier in column 59, both with knit type 0.
+    void SplitRow(int row, int subMode, int leftCarrier, int rightCarrier);
+
+    // Opens count empty rows at index in the planes; the strip gets copies of the row
+    // below (or, when `stripHigher`, the strip row at index stays beside the first new
+    // row and copies go above it). False, and nothing changed, when the canvas has no
+    // room for them.
+    bool OpenRows(int index, int count, bool stripHigher = false);
+    // Removes the row at index from the planes and the strip; nothing outside the canvas.
+    void DeleteRow(int index);
+    // Moves columns first … last of row `from` into row `to` in all planes, clearing the
+    // source.
+    void MoveCells(int from, int to, int first, int last);
+    // The V-neck section number into the strip rows first … first + count − 1.
+    void VNeckSections(int first, int count);
+
+    // Alternating shoulder blocks over the Z neck rows from index N − 1, one block for
+    // each entry of `blocks` (its height): each gets as many new rows above its left
+    // rows, into which the columns M … E − 1 move; `left(row)` and `right(row)` write the
+    // strip carriers of a left and a right row. False when the canvas has no room.
+    bool ShoulderBlocks(const std::vector<int>& blocks, const std::function<void(int)>& left,
+                        const std::function<void(int)>& right);
+    // Fills the step between row r and the row below: when the first stitch a of row r's
+    // left part and b of the row below satisfy a + 1 < b, needles a … b of the row below
+    // become 1.
+    void FillShoulderStep(int row);
+
+private:
+    int Search(int row, int from, int to, bool first, bool stitchesOnly) const;
+    int Stride() const { return (grids.width + 3) / 4 * 4; }
+    bool Inside(int column, int row) const {
+        return column >= 0 && column < grids.width && row >= 0 && row < grids.height;
+    }
+};
+
+// Block heights of the shoulder blocks: `whole` blocks of k rows and, when not 0, one
+// of `rest` rows.
+std::vector<int> NeckBlocks(int whole, int k, int rest);
+
+}  // namespace korvane
