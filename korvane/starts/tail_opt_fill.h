@@ -15,4 +15,10 @@ class CMould;
 // strip are dropped.
 void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_t rows);
 
+// The placeholders of a block read from a tail template file (`rows` rows of 132 bytes,
+// the span's bytes at most), replaced by zt.ini's values: 2 in columns 24, 35, 39, 43
+// and 47 by [Density] CAIX; in column 59 a 1 by FSYN1 and a 14 by FSYN3; in column 60 an
+// 8 by FSYN2 and a 17 by FSYN4 (the carriers as the strip holds them).
+void ResolveTailCodes(std::span<uint8_t> block, int32_t rows);
+
 }  // namespace korvane
