@@ -6,7 +6,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kKeep = kTailKeep;
+constexpr int kNarrowKeep = kTailKeep;
 
 // Every row knitted at CAIX with the sinker at 1.
 void NarrowTailCaixRows(TailBlock& b) {
@@ -39,18 +39,18 @@ void NarrowTailWideRoutine(TailBlock& b, const NarrowTailWide& w) {
     NarrowTailCaixRows(b);
     const int last = b.Last();
     if (b.S() != 2) {
-        b.Y(0, w.oneGap - 1, c.f1, kKeep);
-        b.Y(w.oneGap + 4, last, c.f1, kKeep);
+        b.Y(0, w.oneGap - 1, c.f1, kNarrowKeep);
+        b.Y(w.oneGap + 4, last, c.f1, kNarrowKeep);
         b.E(w.oneE, w.oneE + 3, 1);
     } else if (b.Custom()) {
-        b.Y(0, 0, kKeep, c.f2);
-        b.Y(1, w.customBoth - 1, c.f1, kKeep);
+        b.Y(0, 0, kNarrowKeep, c.f2);
+        b.Y(1, w.customBoth - 1, c.f1, kNarrowKeep);
         b.Y(w.customBoth, 12, c.f1, c.f2);
         b.Y(21, last, c.f1, c.f2);
         b.E(w.customE, w.customE + 3, 1);
         NarrowTailDropLastPair(b, b.N() - 21);
     } else {
-        b.Y(0, w.standardBoth - 1, c.f1, kKeep);
+        b.Y(0, w.standardBoth - 1, c.f1, kNarrowKeep);
         b.Y(w.standardBoth, 11, c.f1, c.f2);
         b.Y(20, last, c.f1, c.f2);
         b.E(w.standardE, w.standardE + 3, 1);
@@ -77,9 +77,9 @@ void NarrowTailMode27Frame(TailBlock& b, const TailCarriers& c) {
     b.Z(0, 1, 1);
     b.Z(2, 9, 3);
     b.Z(10, last, 1);
-    const int g2 = s == 2 ? c.g2 : kKeep;
+    const int g2 = s == 2 ? c.g2 : kNarrowKeep;
     b.Y(0, s - 1, c.g1, g2);
-    b.Y(s, s + 7, c.f1, kKeep);
+    b.Y(s, s + 7, c.f1, kNarrowKeep);
     b.Y(s + 8, 2 * s + 7, c.g1, g2);
 }
 
@@ -110,9 +110,9 @@ void NarrowTailMode25Frame(TailBlock& b, int frameLast, bool sinkerFrame) {
 
 // Two systems in modes 25, 24, 26 and 22: the carriers up to row 10 + d.
 void NarrowTailMode25TwoStart(TailBlock& b, const TailCarriers& c, int d) {
-    b.Y(0, 7 + d, c.f2, kKeep);
+    b.Y(0, 7 + d, c.f2, kNarrowKeep);
     b.Y(8 + d, 9 + d, c.f1, c.f2);
-    b.Y(10 + d, 10 + d, kKeep, c.g1);
+    b.Y(10 + d, 10 + d, kNarrowKeep, c.g1);
 }
 
 // The carriers of modes 25 (`mode24` false) and 24 and 26.
@@ -120,8 +120,8 @@ void NarrowTailMode25Carriers(TailBlock& b, bool mode24) {
     const TailCarriers c = RawTailCarriers(b.Set());
     const int last = b.Last();
     if (b.S() != 2) {
-        b.Y(0, last, c.f1, kKeep);
-        b.Y(9, 9, c.g1, kKeep);
+        b.Y(0, last, c.f1, kNarrowKeep);
+        b.Y(9, 9, c.g1, kNarrowKeep);
         return;
     }
     const int d = b.Custom() ? 1 : 0;
@@ -131,7 +131,7 @@ void NarrowTailMode25Carriers(TailBlock& b, bool mode24) {
         b.Y(29 + d, last, c.f1, c.f2);
     } else {
         b.Y(11 + d, 16 + d, c.f1, c.f2);
-        b.Y(17 + d, 18 + d, c.f1, kKeep);
+        b.Y(17 + d, 18 + d, c.f1, kNarrowKeep);
         b.Y(19 + d, last, c.f1, c.f2);
     }
 }
@@ -145,15 +145,15 @@ void FillTailMode17(TailBlock& b) {
     if (b.S() == 2) {
         b.Y(n - 2, n - 1, c.f1, c.f2);
         b.Y(n - 12, n - 11, c.f1, c.f2);
-        b.Y(n - 22, n - 21, c.f1, kKeep);
+        b.Y(n - 22, n - 21, c.f1, kNarrowKeep);
         b.Y(n - 38, n - 23, c.f1, c.f2);
-        b.Y(0, n - 39, kKeep, c.f2);
+        b.Y(0, n - 39, kNarrowKeep, c.f2);
         b.E(n - 26, n - 23, 1);
         b.E(n - 34, n - 31, 1);
     } else {
-        b.Y(0, 12, c.f1, kKeep);
-        b.Y(17, 27, c.f1, kKeep);
-        b.Y(32, n - 1, c.f1, kKeep);
+        b.Y(0, 12, c.f1, kNarrowKeep);
+        b.Y(17, 27, c.f1, kNarrowKeep);
+        b.Y(32, n - 1, c.f1, kNarrowKeep);
     }
     b.EndMark();
 }
@@ -162,9 +162,9 @@ void FillTailMode23(TailBlock& b) {
     const TailCarriers c = RawTailCarriers(b.Set());
     NarrowTailCaixRows(b);
     const int n = b.N();
-    b.Y(n - 2, n - 1, c.f1, kKeep);
-    b.Y(n - 6, n - 3, c.f1, b.S() == 2 ? c.f2 : kKeep);
-    b.Y(0, n - 7, kKeep, c.f2);
+    b.Y(n - 2, n - 1, c.f1, kNarrowKeep);
+    b.Y(n - 6, n - 3, c.f1, b.S() == 2 ? c.f2 : kNarrowKeep);
+    b.Y(0, n - 7, kNarrowKeep, c.f2);
     b.EndMark();
 }
 
@@ -177,9 +177,9 @@ void FillTailMode29(TailBlock& b) {
     NarrowTailCaixRows(b);
     const int last = b.Last();
     if (b.S() != 2) {
-        b.Y(0, last, c.f1, kKeep);
+        b.Y(0, last, c.f1, kNarrowKeep);
     } else if (b.Custom()) {
-        b.Y(0, 0, kKeep, c.f2);
+        b.Y(0, 0, kNarrowKeep, c.f2);
         b.Y(1, last, c.f1, c.f2);
         NarrowTailDropLastPair(b, b.N() - 1);
     } else {
@@ -214,9 +214,9 @@ void FillTailMode20(TailBlock& b) {
         b.Y(20, 29, raw.f1, raw.f2);
         b.Y(38, last, raw.f1, raw.f2);
     } else {
-        b.Y(0, 19, strip.f3, kKeep);
-        b.Y(20, 28, raw.f1, kKeep);
-        b.Y(37, last, raw.f1, kKeep);
+        b.Y(0, 19, strip.f3, kNarrowKeep);
+        b.Y(20, 28, raw.f1, kNarrowKeep);
+        b.Y(37, last, raw.f1, kNarrowKeep);
     }
     if (b.N() > 39) b.Put(39, 95, 6);
 }
@@ -255,7 +255,7 @@ void FillTailMode28(TailBlock& b) {
     b.L(4, last, 1);
     b.Z(0, 7, 3);
     b.Z(8, last, 1);
-    b.Y(0, 10, c.f2, kKeep);
+    b.Y(0, 10, c.f2, kNarrowKeep);
     b.Y(11, last, c.f1, c.f2);
     b.EndMark();
 }
@@ -266,13 +266,13 @@ void FillTailMode27(TailBlock& b) {
     const int from = 2 * b.S() + 8;
     const int last = b.Last();
     if (b.S() != 2) {
-        b.Y(from, last, c.f1, kKeep);
+        b.Y(from, last, c.f1, kNarrowKeep);
     } else if (b.Custom()) {
         b.Put(from, last, 60, c.f2);
         b.Put(13, last, 59, c.f1);
     } else {
         b.Y(from, 15, c.f1, c.f2);
-        b.Y(16, last, c.f1, kKeep);
+        b.Y(16, last, c.f1, kNarrowKeep);
     }
     b.EndMark();
 }
@@ -286,15 +286,15 @@ void FillTailMode21(TailBlock& b) {
     else
         b.E(16, 19, 1);
     if (b.S() != 2) {
-        b.Y(10, 21, c.f1, kKeep);
-        b.Y(26, last, c.f1, kKeep);
+        b.Y(10, 21, c.f1, kNarrowKeep);
+        b.Y(26, last, c.f1, kNarrowKeep);
     } else if (b.Custom()) {
-        b.Y(12, 12, kKeep, c.f2);
+        b.Y(12, 12, kNarrowKeep, c.f2);
         b.Y(13, 24, c.f1, c.f2);
-        b.Y(33, last, c.f1, kKeep);
+        b.Y(33, last, c.f1, kNarrowKeep);
     } else {
         b.Y(12, 23, c.f1, c.f2);
-        b.Y(32, last, c.f1, kKeep);
+        b.Y(32, last, c.f1, kNarrowKeep);
     }
     b.EndMark();
 }
@@ -320,16 +320,16 @@ void FillTailMode22(TailBlock& b) {
     const int late = b.S() != 2 ? 25 : (c2 ? 30 : 29);
     b.E(late, late + 3, 1);
     if (b.S() != 2) {
-        b.Y(0, 8, c.f1, kKeep);
-        b.Y(9, 9, c.g1, kKeep);
-        b.Y(10, 18, c.f1, kKeep);
-        b.Y(23, 29, c.f1, kKeep);
-        b.Y(34, 38, c.f1, kKeep);
+        b.Y(0, 8, c.f1, kNarrowKeep);
+        b.Y(9, 9, c.g1, kNarrowKeep);
+        b.Y(10, 18, c.f1, kNarrowKeep);
+        b.Y(23, 29, c.f1, kNarrowKeep);
+        b.Y(34, 38, c.f1, kNarrowKeep);
     } else {
         NarrowTailMode25TwoStart(b, c, d);
         b.Y(11 + d, 20 + d, c.f1, c.f2);
         b.Y(29 + d, 32 + d, c.f1, c.f2);
-        b.Y(33 + d, 34 + d, c.f1, kKeep);
+        b.Y(33 + d, 34 + d, c.f1, kNarrowKeep);
         b.Y(35 + d, 36 + d, c.f1, c.f2);
         b.Y(45 + d, b.Last(), c.f1, c.f2);
     }

@@ -7,7 +7,7 @@ namespace korvane {
 
 namespace {
 
-constexpr int kKeep = kTailKeep;
+constexpr int kWideKeep = kTailKeep;
 
 // Modes 12 and 16: two systems without FSYN3 or FSYN4.
 bool WideTailFsyn34Unset(const TailBlock& b) {
@@ -43,12 +43,12 @@ void FillTailMode12(TailBlock& b) {
     b.K(20, 21, 11, set.dumu2);
     b.K(22, last, 11, set.caix);
     if (b.S() == 1)
-        b.Y(0, 19, c.f2, kKeep);
+        b.Y(0, 19, c.f2, kWideKeep);
     else if (u)
         b.Y(0, 19, c.f2, 0);
     else
         b.Y(0, 19, c.f3, c.f4);
-    b.Y(20, last, c.f1, kKeep);
+    b.Y(20, last, c.f1, kWideKeep);
     b.Z(0, 19, 3);
     b.Z(20, 21, 2);
     b.Z(22, last, 1);
@@ -65,7 +65,7 @@ void FillTailMode8(TailBlock& b) {
         b.Y(0, 1, c.g1, c.g2);
         b.Y(22, 23, c.g1, c.g2);
         b.Y(2, 21, c.f1, c.f2);
-        b.Y(24, last, c.f1, kKeep);
+        b.Y(24, last, c.f1, kWideKeep);
         b.D(0, 1, set.dumu1);
         b.D(2, 19, 11);
         b.K(0, 1, set.dumu1);
@@ -75,9 +75,9 @@ void FillTailMode8(TailBlock& b) {
     } else {
         b.E(13, 14, 24);
         b.E(15, 18, 2);
-        b.Y(0, last, c.f1, kKeep);
-        b.Y(0, 0, c.g1, kKeep);
-        b.Y(23, 23, c.g1, kKeep);
+        b.Y(0, last, c.f1, kWideKeep);
+        b.Y(0, 0, c.g1, kWideKeep);
+        b.Y(23, 23, c.g1, kWideKeep);
         b.D(0, 0, set.dumu1);
         b.D(1, 19, 11);
         b.K(0, 0, set.dumu1);
@@ -149,24 +149,24 @@ void FillTailMode16(TailBlock& b) {
         b.Y(0, 1, c.g1, c.g2);
         b.Y(22, 23, c.g1, c.g2);
         if (u) {
-            b.Y(2, 21, c.f1, kKeep);
-            b.Y(24, 43, c.f2, kKeep);
-            b.Y(45, last, c.f2, kKeep);
+            b.Y(2, 21, c.f1, kWideKeep);
+            b.Y(24, 43, c.f2, kWideKeep);
+            b.Y(45, last, c.f2, kWideKeep);
         } else {
             b.Y(2, 21, c.f1, c.f2);
             b.Y(24, 43, c.f3, c.f4);
-            b.Y(44, last, c.f1, kKeep);
+            b.Y(44, last, c.f1, kWideKeep);
         }
     } else {
         b.E(11, 12, 30);
         b.E(35, 36, 30);
         b.E(13, 16, 2);
         b.E(37, 40, 2);
-        b.Y(0, 0, c.g1, kKeep);
-        b.Y(1, 22, c.f1, kKeep);
-        b.Y(23, 23, c.g1, kKeep);
-        b.Y(24, 43, c.f2, kKeep);
-        b.Y(44, last, c.f1, kKeep);
+        b.Y(0, 0, c.g1, kWideKeep);
+        b.Y(1, 22, c.f1, kWideKeep);
+        b.Y(23, 23, c.g1, kWideKeep);
+        b.Y(24, 43, c.f2, kWideKeep);
+        b.Y(44, last, c.f1, kWideKeep);
     }
     b.E(last - 1, last, 1);
 }
@@ -200,16 +200,16 @@ void FillTailMode7(TailBlock& b) {
         b.Y(0, 1, c.g1, c.g2);
         b.Y(2, 3, c.f3, c.f4);
         b.KnitType(4, 21, 2);
-        b.Y(22, 22, c.f1, kKeep);
-        b.Y(23, 23, c.f2, kKeep);
+        b.Y(22, 22, c.f1, kWideKeep);
+        b.Y(23, 23, c.f2, kWideKeep);
         b.Y(24, 25, c.g1, c.g2);
-        b.Y(26, last, c.f1, kKeep);
+        b.Y(26, last, c.f1, kWideKeep);
     } else {
-        b.Y(0, 0, c.g1, kKeep);
-        b.Y(1, 1, c.f2, kKeep);
+        b.Y(0, 0, c.g1, kWideKeep);
+        b.Y(1, 1, c.f2, kWideKeep);
         b.KnitType(2, 20, 2);
-        b.Y(22, last, c.f1, kKeep);
-        b.Y(25, 25, c.g1, kKeep);
+        b.Y(22, last, c.f1, kWideKeep);
+        b.Y(25, 25, c.g1, kWideKeep);
     }
 }
 
@@ -231,7 +231,7 @@ void FillTailMode7Unset(TailBlock& b) {
     b.K(15, last, td, set.caix);
     b.Y(0, 1, c.g1, c.g2);
     b.Y(12, 13, c.g1, c.g2);
-    for (const int row : {2, 11, 14}) b.Y(row, row, c.f2, kKeep);
+    for (const int row : {2, 11, 14}) b.Y(row, row, c.f2, kWideKeep);
     b.KnitType(3, 10, 1);
     b.Y(15, last, c.f1, c.f2);
     b.Z(0, 1, 1);
@@ -246,7 +246,7 @@ void FillTailMode1(TailBlock& b) {
     const TailCarriers c = StripTailCarriers(set);
     const int last = b.Last();
     b.E(last - 3, last, 15);
-    b.Y(0, last, c.f1, b.S() == 2 ? c.f2 : kKeep);
+    b.Y(0, last, c.f1, b.S() == 2 ? c.f2 : kWideKeep);
     b.D(0, 11, set.caix);
     b.K(0, 11, set.caix);
     b.D(12, last, set.wysp);
@@ -269,7 +269,7 @@ void FillTailMode4(TailBlock& b) {
     b.K(6, n - 5, set.tailDumu);
     b.K(0, 5, set.zsqd);
     b.K(n - 4, last, set.wysp);
-    b.Y(0, n - 17, kKeep, c.f2);
+    b.Y(0, n - 17, kWideKeep, c.f2);
     b.Y(n - 16, last, c.f1, b.S() == 2 ? c.f2 : 0);
     b.R(0, last);
     b.Z(0, n - 13, 1);
@@ -282,7 +282,7 @@ void FillTailMode10(TailBlock& b) {
     const int last = b.Last();
     b.D(0, last, set.caix);
     b.K(0, last, set.caix);
-    b.Y(0, last, c.f1, b.S() == 2 ? c.f2 : kKeep);
+    b.Y(0, last, c.f1, b.S() == 2 ? c.f2 : kWideKeep);
     b.Z(0, last, 3);
     b.L(0, last, set.buzheng);
     if (b.TwoCustom()) b.Y(0, 0, c.f2, 0);
@@ -295,7 +295,7 @@ void FillTailMode15(TailBlock& b) {
     const int last = b.Last();
     b.D(0, last, set.zsqd);
     b.K(0, last, set.zsqd);
-    b.Y(0, last, c.f1, kKeep);
+    b.Y(0, last, c.f1, kWideKeep);
     b.Z(0, last, 3);
     b.L(0, last, set.buzheng);
 }
