@@ -37,6 +37,30 @@ inline bool SameSteps(const korvane::ShapeTable& a, const korvane::ShapeTable& b
     return true;
 }
 
+// A neck row with V-neck shaping under an ordinary neck opening (mode 3).
+inline void SetShapedNeck(korvane::CMould& form) {
+    namespace id = korvane::mould_id;
+    form.SetSelection(id::kNeckMode, 3);
+    form.SetText(id::kBaseWidth, "10");
+    form.SetText(id::kNeckPosition, "10");
+    form.Table(korvane::kVNeckKind, 0)[0] = Step('-', 2, 1);
+}
+
+// The head yarn (style: the index of "NO", "STD", "XYQ", "QDB", "ZTT"), the overhangs and
+// the top width that pick a tail mode. The neck comes first: a change of the neck
+// position shows the overhangs anew.
+inline void SetTailPiece(korvane::CMould& form, int style, int left, int right, int topWidth,
+                         bool twoSystems, bool customRib, bool neck) {
+    namespace id = korvane::mould_id;
+    if (neck) SetShapedNeck(form);
+    form.SetSelection(id::kTailStyle, style);
+    form.SetText(id::kLeftOverhang, std::to_string(left));
+    form.SetText(id::kRightOverhang, std::to_string(right));
+    form.SetText(id::kTopWidth, std::to_string(topWidth));
+    if (twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+    if (customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+}
+
 class MouldTest : public ::testing::Test {
 protected:
     MouldTest() { korvane::ResetShapeShared(); }

@@ -50,27 +50,14 @@ Points Join(std::initializer_list<Points> parts) {
 
 class MouldTail : public mould_fixture::MouldTest {
 protected:
-    // The neck comes first: a change of the neck position shows the overhangs anew.
     CMould& Piece(const std::string& ini, Style style, int left, int right, int topWidth = 200,
                   bool twoSystems = false, bool customRib = false, bool neck = false) {
         CMould& form = Make(ini);
-        if (neck) ShapedNeck(form);
-        form.SetSelection(id::kTailStyle, style);
-        form.SetText(id::kLeftOverhang, std::to_string(left));
-        form.SetText(id::kRightOverhang, std::to_string(right));
-        form.SetText(id::kTopWidth, std::to_string(topWidth));
-        if (twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-        if (customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+        mould_fixture::SetTailPiece(form, style, left, right, topWidth, twoSystems, customRib, neck);
         return form;
     }
 
-    // A neck row with V-neck shaping under an ordinary neck opening (mode 3).
-    static void ShapedNeck(CMould& form) {
-        form.SetSelection(id::kNeckMode, 3);
-        form.SetText(id::kBaseWidth, "10");
-        form.SetText(id::kNeckPosition, "10");
-        form.Table(kVNeckKind, 0)[0] = Step('-', 2, 1);
-    }
+    static void ShapedNeck(CMould& form) { mould_fixture::SetShapedNeck(form); }
 };
 
 TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {

@@ -51,18 +51,7 @@ protected:
     CMould& Piece(const std::string& ini, Style style, int left, int right, int topWidth = 200,
                   bool twoSystems = false, bool customRib = false, bool neck = false) {
         CMould& form = Make(ini);
-        if (neck) {
-            form.SetSelection(id::kNeckMode, 3);
-            form.SetText(id::kBaseWidth, "10");
-            form.SetText(id::kNeckPosition, "10");
-            form.Table(korvane::kVNeckKind, 0)[0] = mould_fixture::Step('-', 2, 1);
-        }
-        form.SetSelection(id::kTailStyle, style);
-        form.SetText(id::kLeftOverhang, std::to_string(left));
-        form.SetText(id::kRightOverhang, std::to_string(right));
-        form.SetText(id::kTopWidth, std::to_string(topWidth));
-        if (twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-        if (customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+        mould_fixture::SetTailPiece(form, style, left, right, topWidth, twoSystems, customRib, neck);
         return form;
     }
 
