@@ -7,30 +7,24 @@
 
 namespace korvane {
 
-namespace {
-
-uint8_t TailSettingByte(zt::SettingKey key) { return static_cast<uint8_t>(TheSettings().Int(key)); }
-
-}  // namespace
-
 TailSettings TailSettings::Read() {
     using namespace setting;
     TailSettings set{};
-    set.f1 = TailSettingByte(kInitDataFsyn1);
-    set.f2 = TailSettingByte(kInitDataFsyn2);
-    set.f3 = TailSettingByte(kInitDataFsyn3);
-    set.f4 = TailSettingByte(kInitDataFsyn4);
-    set.g1 = TailSettingByte(kInitDataGauze1);
-    set.g2 = TailSettingByte(kInitDataGauze2);
-    set.dumu1 = TailSettingByte(kInitDataDumu1);
-    set.dumu2 = TailSettingByte(kInitDataDumu2);
+    set.f1 = SettingByte(kInitDataFsyn1);
+    set.f2 = SettingByte(kInitDataFsyn2);
+    set.f3 = SettingByte(kInitDataFsyn3);
+    set.f4 = SettingByte(kInitDataFsyn4);
+    set.g1 = SettingByte(kInitDataGauze1);
+    set.g2 = SettingByte(kInitDataGauze2);
+    set.dumu1 = SettingByte(kInitDataDumu1);
+    set.dumu2 = SettingByte(kInitDataDumu2);
     set.newSink = TheSettings().Flag(kInitDataNewSink);
-    set.wysp = TailSettingByte(kDensityWysp);
-    set.fssp = TailSettingByte(kDensityFssp);
-    set.caix = TailSettingByte(kDensityCaix);
-    set.zsqd = TailSettingByte(kDensityZsqd);
-    set.tailDumu = TailSettingByte(kDensityTailDumu);
-    set.buzheng = TailSettingByte(kAutoFillDumuBuzheng);
+    set.wysp = SettingByte(kDensityWysp);
+    set.fssp = SettingByte(kDensityFssp);
+    set.caix = SettingByte(kDensityCaix);
+    set.zsqd = SettingByte(kDensityZsqd);
+    set.tailDumu = SettingByte(kDensityTailDumu);
+    set.buzheng = SettingByte(kAutoFillDumuBuzheng);
     return set;
 }
 
