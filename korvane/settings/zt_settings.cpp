@@ -10,6 +10,8 @@ zt::Settings& TheSettings() {
     return settings;
 }
 
+uint8_t SettingByte(zt::SettingKey key) { return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF); }
+
 bool SaveSettings() {
     if (TheSettings().Save()) return true;
     zt::MessageBox("保存文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);

@@ -10,10 +10,6 @@
 namespace korvane {
 namespace {
 
-uint8_t RibSettingByte(const zt::SettingKey& key) {
-    return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF);
-}
-
 // Strip columns of the option template.
 constexpr int kRibTransferColumns[] = {25, 36, 40, 44, 48, 116};
 constexpr int kRibKnitColumns[] = {24, 35, 39, 43, 47, 115};
@@ -37,27 +33,27 @@ RibInputs::RibInputs(const CMould& form) {
 
     using namespace setting;
     const bool twoSystems = form.GetSystemNum() == 2;
-    const uint8_t ppYarn = RibSettingByte(kInitDataPpYarn);
+    const uint8_t ppYarn = SettingByte(kInitDataPpYarn);
     hasPp = ppYarn != 0;
-    const uint8_t gauze2Raw = twoSystems ? RibSettingByte(kInitDataGauze2) : 0;
-    fsyn1 = CarrierToStrip(RibSettingByte(kInitDataFsyn1));
-    fsyn2 = twoSystems && !board ? CarrierToStrip(RibSettingByte(kInitDataFsyn2)) : 0;
-    gauze1 = CarrierToStrip(RibSettingByte(kInitDataGauze1));
+    const uint8_t gauze2Raw = twoSystems ? SettingByte(kInitDataGauze2) : 0;
+    fsyn1 = CarrierToStrip(SettingByte(kInitDataFsyn1));
+    fsyn2 = twoSystems && !board ? CarrierToStrip(SettingByte(kInitDataFsyn2)) : 0;
+    gauze1 = CarrierToStrip(SettingByte(kInitDataGauze1));
     gauze2 = CarrierToStrip(gauze2Raw);
     second = CarrierToStrip(twoSystems && gauze2Raw != 0 ? gauze2Raw
-                                                         : RibSettingByte(kInitDataSecondYarn));
+                                                         : SettingByte(kInitDataSecondYarn));
     pp = CarrierToStrip(ppYarn);
-    lycraCarrier = RibSettingByte(kInitDataRibLycraYarn);
-    fsStart = RibSettingByte(kInitDataFsStart) != 0;
+    lycraCarrier = SettingByte(kInitDataRibLycraYarn);
+    fsStart = SettingByte(kInitDataFsStart) != 0;
     ribSyn = TheSettings().Int(kInitDataRibsyn) != 0;
-    wysp = RibSettingByte(kDensityWysp);
-    fssp = RibSettingByte(kDensityFssp);
-    caix = RibSettingByte(kDensityCaix);
-    zsqd = RibSettingByte(kDensityZsqd);
-    qdkz = RibSettingByte(kDensityQdkz);
-    lwbz = RibSettingByte(kDensityLwbz);
-    gdh = RibSettingByte(kDensityGdh);
-    dumu2 = RibSettingByte(kInitDataDumu2);
+    wysp = SettingByte(kDensityWysp);
+    fssp = SettingByte(kDensityFssp);
+    caix = SettingByte(kDensityCaix);
+    zsqd = SettingByte(kDensityZsqd);
+    qdkz = SettingByte(kDensityQdkz);
+    lwbz = SettingByte(kDensityLwbz);
+    gdh = SettingByte(kDensityGdh);
+    dumu2 = SettingByte(kInitDataDumu2);
 }
 
 RibPattern RibAll(uint8_t code) { return RibPattern{{code}}; }

@@ -207,6 +207,7 @@ constexpr Expected kDefaults[] = {
     {"InitData", "NEW_SINK", "1"},
     {"Density", "SLOW_TRAN", "20"},
     {"Density", "HIGH_ROLL", "21"},
+    {"Density", "TAIL_DUMU", "11"},
     {"VType", "LALI", "0"},
 };
 
