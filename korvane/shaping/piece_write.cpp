@@ -7,6 +7,7 @@
 #include "korvane/document/shape_records.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/shape_outline.h"
+#include "korvane/shaping/tail_section.h"
 
 namespace korvane {
 namespace {
@@ -55,6 +56,8 @@ void ApplyRibAndStart(const CMould& form, const CShapeOutline& outline, const ta
                 cell(c, top) = BoundaryCode(cell(c, top + 1), cell(c, top));
         }
     }
+
+    WriteTailSection(form, plane, width, height, origin);
 
     if ((info.flags & kShapeInfoCentreNeedle) != 0) {
         const int32_t c = origin.x + info.leftExtension + (info.startWidth + 1) / 2 - 2;
