@@ -17,6 +17,7 @@
 #include "korvane/document/module_file.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/shape_outline.h"
+#include "korvane/shaping/shape_tables.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/shaping/straight_piece.h"
 
@@ -476,6 +477,49 @@ TEST_F(ShapeOptFillTest, OuterAddRowsRestartTheGroups) {
     SetBody({Step('W', 1, 1), Step('W', 1, 1), Step('0', 4)});
     Fill(1);
     const std::vector<uint8_t> expected = {0, 0, 11, 11, 11, 11, 11, 11, 11, 11};
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(At(strip_, kModuleRows + static_cast<int>(i), 60), expected[i]) << i;
+}
+
+TEST_F(ShapeOptFillTest, NeckRowEndsTheTwoSystemRowsByNeckMode) {
+    // Neck at 3 turns over 20 body rows. Modes 3 and 10 end at the neck row, modes 1, 2
+    // and 11 ignore it, the others end one row above it; rows from the end on keep
+    // their column 60.
+    constexpr uint8_t U = kUntouched;
+    struct Case {
+        int selection;
+        const char* compile;
+        int mode, neckRow;
+        std::vector<uint8_t> column60;
+    };
+    const Case cases[] = {
+        {1, "", 1, 6, {11, 11, 11, 11, 11, 11, 11, 11}},
+        {3, "", 3, 5, {11, 11, 11, 11, U, U, U, U}},
+        {3, "[Compile]\nNECK_MODE=1\n", 5, 5, {11, 11, 11, 11, 0, U, U, U}},
+        {4, "", 12, 6, {11, 11, 11, 11, 0, 0, U, U}},
+    };
+    for (const Case& c : cases) {
+        MakePiece(std::string("[InitData]\nGauze2=9\n") + c.compile);
+        form_->SetText(id::kBaseWidth, "6");
+        form_->SetSelection(id::kNeckMode, c.selection);
+        form_->SetText(id::kNeckPosition, "3");
+        ASSERT_EQ(form_->GetNeckMode(), c.mode);
+        ASSERT_EQ(form_->GetNeckRow(), c.neckRow);
+        Fill(1);
+        for (size_t i = 0; i < c.column60.size(); ++i)
+            EXPECT_EQ(At(strip_, kModuleRows + static_cast<int>(i), 60), c.column60[i]) << c.mode << " " << i;
+    }
+}
+
+TEST_F(ShapeOptFillTest, ShoulderEndsTheTwoSystemRowsAndInnerAddsKnitWithOne) {
+    MakePiece("[InitData]\nGauze2=9\n");
+    const korvane::ShapeRowList body = {Step('N', 1, 1), Step('0', 4), Step('G', 1, 2)};
+    ASSERT_EQ(korvane::GetShoulderRow(body), 12);
+    SetBody(body);
+    Fill(1);
+    // The two-system rows end one row below the shoulder row, their last group closed.
+    constexpr uint8_t U = kUntouched;
+    const std::vector<uint8_t> expected = {0, 0, 11, 11, 11, 11, 11, 11, 0, 0, U, U};
     for (size_t i = 0; i < expected.size(); ++i)
         EXPECT_EQ(At(strip_, kModuleRows + static_cast<int>(i), 60), expected[i]) << i;
 }
