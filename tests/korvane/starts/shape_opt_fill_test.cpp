@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstddef>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -20,6 +21,7 @@
 #include "korvane/shaping/shape_tables.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/temp_folder.h"
 
 namespace shape_opt_fill_test {
 
@@ -364,6 +366,33 @@ TEST_F(ShapeOptFillTest, NoRibRowsWithoutAModuleOrARibPart) {
     outline_.m_stripCodes.push_back({});
     Fill(1);
     for (int r = 0; r < kModuleRows; ++r) EXPECT_EQ(StripRow(strip_, r), Row(kRow, kUntouched)) << r;
+}
+
+TEST_F(ShapeOptFillTest, DamagedModuleFilePastesNoRibRows) {
+    MakePiece();
+    const std::string path = form_->GetRibFilePath();
+    const std::vector<uint8_t> whole = korvane::EncodeModuleFile({{4, kModuleRows, std::vector<uint8_t>(12, 1)}, block_});
+    const size_t optionStart = 4 + 12 + 4;
+    std::vector<std::vector<uint8_t>> damaged;
+    for (const size_t cut : {size_t{3}, size_t{4}, optionStart - 1, optionStart, optionStart + 130, whole.size() - 1})
+        damaged.emplace_back(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(cut));
+    for (const size_t at : {size_t{16}, size_t{17}, size_t{18}, size_t{19}}) {  // the option sizes
+        for (const uint8_t flip : {uint8_t{0x01}, uint8_t{0x80}}) {
+            std::vector<uint8_t> bytes = whole;
+            bytes[at] ^= flip;
+            damaged.push_back(bytes);
+        }
+    }
+    for (size_t d = 0; d < damaged.size(); ++d) {
+        ASSERT_TRUE(zt_test::WriteBinaryFile(path, damaged[d]));
+        Fill(1);
+        const std::optional<MdlOptData> read = korvane::ReadMdlOptData(path);
+        // Whatever is read is pasted whole; a file that holds no block pastes nothing.
+        for (int r = 0; r < kModuleRows; ++r) {
+            if (read && r < read->height) continue;
+            EXPECT_EQ(At(strip_, r, 0), kUntouched) << d << " row " << r;
+        }
+    }
 }
 
 TEST_F(ShapeOptFillTest, EndMarks) {
