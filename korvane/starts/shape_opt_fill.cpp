@@ -12,6 +12,7 @@
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/shaping/shape_tables.h"
+#include "korvane/starts/tail_opt_fill.h"
 #include "platform/win/ascii_case.h"
 
 namespace korvane {
@@ -268,6 +269,8 @@ void AutoFillShapeOpt(const CMould& form, const CShapeOutline* outline, int32_t 
         const int64_t r = static_cast<int64_t>(info.bodyRows) + info.ribRows + y - 2;
         if (r >= 0 && r < H) strip.Row(r)[kColEnd] = kMarkLastBodyRow;
     }
+
+    FillTailOpt(form, y, stripBytes, strip.Rows());
 }
 
 }  // namespace korvane

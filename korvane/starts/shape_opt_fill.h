@@ -1,7 +1,7 @@
 #pragma once
 // The function-strip rows of a placed garment piece: the rib module's option rows with
-// the start rows its edges need, the body rows from the reference side's edge table and
-// the end-point marks. Strips are rows of 132 bytes, row 0 the first knitted; a row
+// the start rows its edges need, the body rows from the reference side's edge table, the
+// end-point marks and the tail rows. Strips are rows of 132 bytes, row 0 the first knitted; a row
 // outside the strip is skipped, nothing is reported.
 
 #include <cstdint>
@@ -38,8 +38,8 @@ void FillBodyOpt(const CMould& form, std::span<uint8_t> strip, int32_t rows, int
                  bool quickNarrowing);
 
 // The whole fill after `piece` (0 front, 1 back) was placed with its origin at column
-// x, row y (1-based): body rows, rib rows, the marks in column 95. Nothing without an
-// outline or with an empty one.
+// x, row y (1-based): body rows, rib rows, the marks in column 95, then the tail rows.
+// Nothing without an outline or with an empty one.
 void AutoFillShapeOpt(const CMould& form, const CShapeOutline* outline, int32_t x, int32_t y,
                       int piece, std::span<uint8_t> strip, int32_t rows);
 

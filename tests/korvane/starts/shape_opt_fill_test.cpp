@@ -474,7 +474,6 @@ TEST_F(ShapeOptFillTest, TemplateColumnsOfEveryBodyRow) {
         if (i == 19) row[95] = kUntouched;  // the last body row's mark
         EXPECT_EQ(row, expected) << i;
     }
-    EXPECT_EQ(StripRow(strip_, kModuleRows + 20), Row(kRow, kUntouched));
 }
 
 TEST_F(ShapeOptFillTest, GroupOfFourClosesTheLastTwoSystemRow) {
@@ -646,6 +645,16 @@ TEST_F(StraightPieceFillTest, PlacedAtRow1) {
         EXPECT_EQ(At(strip, r, 59), 3) << r;
         EXPECT_EQ(At(strip, r, 60), 0) << r;
         EXPECT_EQ(At(strip, r, 95), r == 122 ? 6 : 0) << r;
+    }
+
+    // The tail rows of head yarn "STD" (tail mode 1).
+    for (int r = 123; r <= 142; ++r) {
+        EXPECT_EQ(At(strip, r, 95), r == 123 ? 3 : 0) << r;
+        EXPECT_EQ(At(strip, r, 59), 1) << r;
+        for (const int column : {24, 35, 39, 43, 47})
+            EXPECT_EQ(At(strip, r, column), r <= 134 ? 3 : 1) << r << " " << column;
+        EXPECT_EQ(At(strip, r, 1), r >= 139 ? 15 : 0) << r;
+        for (const int column : {25, 36, 40, 44, 48}) EXPECT_EQ(At(strip, r, column), 23) << r << " " << column;
     }
 }
 
