@@ -7,7 +7,7 @@
 
 #include "korvane/app/modeless_window.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/form_piece_shaping.h"
+#include "korvane/starts/form_piece_shaping.h"
 #include "korvane/shaping/piece_state.h"
 #include "platform/ui/mfc/zt_document.h"
 #include "platform/win/messages.h"

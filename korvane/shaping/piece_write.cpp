@@ -57,6 +57,7 @@ void ApplyRibAndStart(const CMould& form, const CShapeOutline& outline, const ta
         }
     }
 
+    outline.StampCodes({origin.x, origin.y, width, height}, {plane, stride * static_cast<size_t>(height)}, false);
     WriteTailSection(form, plane, width, height, origin);
 
     if ((info.flags & kShapeInfoCentreNeedle) != 0) {

@@ -99,6 +99,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/app", "korvane/view", "the document's commands act through its views"},
         {"korvane/app", "korvane/dialogs", "the document's commands open their dialogs"},
         {"korvane/app", "korvane/shaping", "the design keeps its shaping form and the pieces it made"},
+        {"korvane/app", "korvane/starts", "the design owns the shaping side that writes its placed pieces"},
         {"korvane/app", "korvane/compile", "the compile and carrier commands run the compile"},
         {"korvane/app", "korvane/document",
          "the document object holds the design and runs its commands"},

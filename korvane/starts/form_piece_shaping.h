@@ -1,6 +1,7 @@
 #pragma once
 // The shaping side of a design's piece placement: the design's form, the outlines and
-// masks of its pieces, and the design itself.
+// masks of its pieces, and the design itself. A written piece gets its strip rows too,
+// which is why it lives beside the strip fill.
 
 #include "korvane/shaping/piece_shaping.h"
 

@@ -1,4 +1,4 @@
-#include "korvane/shaping/form_piece_shaping.h"
+#include "korvane/starts/form_piece_shaping.h"
 
 #include <cstddef>
 
@@ -6,6 +6,7 @@
 #include "korvane/shaping/piece_mask.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/piece_write.h"
+#include "korvane/starts/shape_opt_fill.h"
 
 namespace korvane {
 namespace {
@@ -69,8 +70,10 @@ void FormPieceShaping::BuildPieceMask(int piece, zt::POINT origin) {
 void FormPieceShaping::WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) {
     const CMould* form = m_shaping.ExistingForm();
     if (form == nullptr) return;
-    ApplyRibAndStart(*form, m_shaping.Pieces().outlines[Slot(piece)], m_doc.GetShapePiece(piece).info, origin, rib,
-                     grids.layer0, grids.width, grids.height);
+    const CShapeOutline& outline = m_shaping.Pieces().outlines[Slot(piece)];
+    ApplyRibAndStart(*form, outline, m_doc.GetShapePiece(piece).info, origin, rib, grids.layer0, grids.width,
+                     grids.height);
+    AutoFillShapeOpt(*form, &outline, origin.x, origin.y, piece, grids.strip, grids.height);
 }
 
 void FormPieceShaping::EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) {
