@@ -1,7 +1,7 @@
 // The pattern view's placement tools: an imported DAT pattern (25), a module or scaled
 // selection (27) and an inserted picture (40) are put down with two clicks, each drop
-// one undo step; a shaped piece is placed (26) and moved (39) through the shaping side, which also
-// clears the layer around placed pieces (36022) and forgets them (36023).
+// one undo step; a shaped piece is placed (26) and moved (39) through the shaping side,
+// which also clears the layer around placed pieces (36022) and forgets them (36023).
 
 #include <wx/utils.h>
 
