@@ -87,7 +87,7 @@ TEST_F(ShapedPieceTest, ErasingOutsideKeepsThePieceAndCancellingForgetsIt) {
     EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(Cell(5, 5), 0);
     EXPECT_EQ(Cell(21, 30), 1);
-    EXPECT_EQ(Cell(32, 140), 8) << "the tail is inside too";
+    EXPECT_EQ(Cell(32, 130), 8) << "the tail is inside too";
     EXPECT_TRUE(Shows(5, 5, 0));
 
     ASSERT_TRUE(zt::ui::SendCommand(36023, view_));
