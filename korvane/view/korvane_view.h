@@ -406,6 +406,11 @@ private:
     void DropPiece(int piece);
     // Escape during tools 26 and 39.
     void CancelPieceAction(int tool);
+    // Command 36022 "成型区域外擦除": one undo step clearing the current layer outside
+    // the placed pieces.
+    void OnEraseOutsideShape();
+    // Command 36023 "取消成型区域": the pieces' outlines and masks are forgotten.
+    void OnCancelShapeRegion();
     int CurrentPiece() const;
 
     // The row and column tools 16-21 and the border tools 28-30

@@ -1,0 +1,104 @@
+// A shaped piece placed for real under Xvfb: the straight piece executed in "简易成型",
+// placed by the pattern view's placing tool through the design's own shaping side, shown
+// in the presented frame and taken back whole by Ctrl+Z; the layer erased around it
+// (36022) and the piece forgotten (36023).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/mould_dlg.h"
+#include "korvane/view/korvane_view.h"
+#include "platform/ui/mfc/zt_router.h"
+#include "tests/korvane/shaping/straight_piece.h"
+#include "tests/korvane/view/pattern_tool_window.h"
+#include "tests/libs/number/modal_driver.h"
+
+namespace shaped_piece_test {
+
+class ShapedPieceTest : public korvane_test::PatternToolWindow {
+protected:
+    ShapedPieceTest() : PatternToolWindow({.rows = 200, .cols = 60}) {}
+
+    void SetUp() override {
+        PatternToolWindow::SetUp();
+        // "执行" writes the rib module and Src/zt.art into the test's own program folder.
+        std::filesystem::create_directories(program_.Path() + "/Rib/Standard");
+        Doc().SetCellSize(4);
+        document_->UpdateAllViews(nullptr);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return view_->LastFrame().width() == view_->GetClientSize().x; }));
+        ASSERT_GT(Centre(40, 30).y, 0) << "the piece's lower rows are in sight";
+    }
+
+    std::vector<uint8_t> Strip() { return {Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize()}; }
+
+    // "执行" on the straight piece in "简易成型".
+    void Execute() {
+        ASSERT_TRUE(zt::ui::SendCommand(36014, frame_));
+        korvane::CMouldDlg* dialog = document_->GetMouldDlg();
+        ASSERT_NE(dialog, nullptr);
+        straight_piece::SetStraightPiece(dialog->Form());
+        dialog->RefreshFromForm();
+        messages_.Answer(zt::IDYES);  // the 1x1 rib does not match 12 needles: go on
+        number_test::Press(dialog, wxID_OK);
+        ASSERT_EQ(Doc().GetCurTool(), korvane::kShapePieceTool) << "the piece was executed";
+    }
+};
+
+TEST_F(ShapedPieceTest, ExecutedThenClickedThePieceShowsAndCtrlZTakesItBack) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    const std::vector<uint8_t> plane = Plane();
+    const std::vector<uint8_t> strip = Strip();
+
+    Click(21, 1);
+    Click(21, 1);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(Doc().GetCurTool(), 0);
+    for (int row : {24, 30, 40}) {
+        EXPECT_EQ(Cell(20, row), 0) << row;
+        EXPECT_EQ(Cell(21, row), 1) << row;
+        EXPECT_EQ(Cell(32, row), 1) << row;
+        EXPECT_EQ(Cell(33, row), 0) << row;
+    }
+    EXPECT_EQ(Cell(21, 23), 1) << "the rib's top row";
+    EXPECT_EQ(Cell(22, 23), 2);
+    EXPECT_NE(Strip(), strip);
+    EXPECT_TRUE(Shows(21, 30, 1));
+    EXPECT_TRUE(Shows(32, 35, 1));
+    EXPECT_TRUE(Shows(33, 35, 0));
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), plane);
+    EXPECT_EQ(Strip(), strip);
+    EXPECT_TRUE(Shows(21, 30, 0));
+    EXPECT_TRUE(Shows(32, 35, 0));
+}
+
+TEST_F(ShapedPieceTest, ErasingOutsideKeepsThePieceAndCancellingForgetsIt) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    Cell(5, 5) = 3;
+    Click(21, 1);
+    Click(21, 1);
+    ASSERT_EQ(Cell(21, 30), 1);
+
+    ASSERT_TRUE(zt::ui::SendCommand(36022, view_));
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(Cell(5, 5), 0);
+    EXPECT_EQ(Cell(21, 30), 1);
+    EXPECT_EQ(Cell(32, 130), 8) << "the tail is inside too";
+    EXPECT_TRUE(Shows(5, 5, 0));
+
+    ASSERT_TRUE(zt::ui::SendCommand(36023, view_));
+    const korvane::PieceState& pieces = document_->Shaping().Pieces();
+    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
+    EXPECT_TRUE(pieces.masks[0].empty());
+    // Nothing is placed any more: an erase now keeps every cell.
+    Cell(5, 5) = 3;
+    ASSERT_TRUE(zt::ui::SendCommand(36022, view_));
+    EXPECT_EQ(Cell(5, 5), 3);
+    EXPECT_EQ(Cell(21, 30), 1);
+}
+
+}  // namespace shaped_piece_test
