@@ -12,7 +12,9 @@
 
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/tail_frame.h"
+#include "korvane/shaping/tail_section.h"
 #include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/korvane/shaping/straight_piece.h"
 
 namespace tail_mode_test {
 
@@ -552,6 +554,33 @@ TEST_F(TailModeTest, OverhangSweepStaysInThePlane) {
                 }
             }
         }
+    }
+}
+
+// Placed through the tail dispatcher, an executed straight piece with a "STD" head yarn
+// narrower than its body on both sides gets mode 17's rows right above its body.
+class TailModePlacedTest : public straight_piece::StraightPieceTest {};
+
+TEST_F(TailModePlacedTest, DispatcherWritesModeSeventeenAboveTheBody) {
+    CMould& form = MakeStraightPiece();
+    form.SetText(id::kLeftOverhang, "-5");
+    form.SetText(id::kRightOverhang, "-2");
+    ASSERT_TRUE(Execute());
+    ASSERT_EQ(form.GetTailMode(), 17);
+    ASSERT_EQ(form.GetTailRows(), 34);
+
+    constexpr int kWidth = 20;
+    constexpr int kHeight = 200;
+    std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);
+    korvane::WriteTailSection(form, plane.data(), kWidth, kHeight, {1, 1});
+    const auto at = [&](int x, int row) { return static_cast<int>(plane[static_cast<size_t>(row * kWidth + x)]); };
+    const int tailBase = straight_piece::kRibRows + straight_piece::kBodyRows;  // body columns 0-11, head 5-9
+    for (int t = 13; t <= 16; ++t)
+        for (int x = 0; x < 12; ++x) EXPECT_EQ(at(x, tailBase + t), x < 5 ? 15 : 0) << t << " " << x;
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(at(x, tailBase + 33), x >= 5 && x <= 9 ? 8 : 0) << x;
+    for (int row = 0; row < kHeight; ++row) {
+        const bool tail = row >= tailBase && row < tailBase + 34;
+        EXPECT_EQ(at(0, row) != kUntouched, tail) << row;
     }
 }
 
