@@ -95,12 +95,23 @@ void WriteTailMode19(const CMould& form, const TailFrame& f) {
 
 namespace {
 
-// Rows of modes 29 and 30: base rows, and an even number more of the staircase's steps
-// left after row 2.
-int NarrowStairRows(const TailFrame& f, int left) {
+// Modes 29 and 30: a staircase on the side with an overhang of 0-12 runs rows 0-2 from the
+// other side's outer column `outer`, then from its head column `head` for base rows and an
+// even number more of the steps left; the narrowing group of the other side sits on rows
+// 1-3.
+template <class Stair>
+void NarrowStairTail(const CMould& form, const TailFrame& f, Stair stair, int outer, int head,
+                     void (*narrowing)(const TailFrame&, int), int sizeBase, int centre) {
+    stair.First(0, outer);
+    stair.Next(1, outer);
+    stair.Next(2, outer);
     const int base = f.systems == 2 && f.customRib ? 5 : 6;
-    const int w = left - base + 3;
-    return w < 2 ? base : base + tail_mode::EvenBelow(w);
+    const int w = stair.Left() - base + 3;
+    const int n = w < 2 ? base : base + tail_mode::EvenBelow(w);
+    for (int t = 3; t < n; ++t) stair.Next(t, head);
+    narrowing(f, 1);
+    tail_mode::SizeMarks(form, f, sizeBase, 2, 3);
+    tail_mode::CentreMark(form, f, centre, 2, 3);
 }
 
 }  // namespace
@@ -108,29 +119,13 @@ int NarrowStairRows(const TailFrame& f, int left) {
 void WriteTailMode30(const CMould& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
-    RightStair stair(f);
-    stair.First(0, f.TL);
-    stair.Next(1, f.TL);
-    stair.Next(2, f.TL);
-    const int n = NarrowStairRows(f, stair.Left());
-    for (int t = 3; t < n; ++t) stair.Next(t, HL);
-    LeftNarrowing(f, 1);
-    SizeMarks(form, f, HL, 2, 3);
-    CentreMark(form, f, (f.TL + f.BR) / 2, 2, 3);
+    NarrowStairTail(form, f, RightStair(f), f.TL, HL, &LeftNarrowing, HL, (f.TL + f.BR) / 2);
 }
 
 void WriteTailMode29(const CMould& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HR = HeadRight(f);
-    LeftStair stair(f);
-    stair.First(0, f.TR);
-    stair.Next(1, f.TR);
-    stair.Next(2, f.TR);
-    const int n = NarrowStairRows(f, stair.Left());
-    for (int t = 3; t < n; ++t) stair.Next(t, HR);
-    RightNarrowing(f, 1);
-    SizeMarks(form, f, f.BL, 2, 3);
-    CentreMark(form, f, (f.TL + HR) / 2, 2, 3);
+    NarrowStairTail(form, f, LeftStair(f), f.TR, HR, &RightNarrowing, f.BL, (f.TL + HR) / 2);
 }
 
 }  // namespace korvane

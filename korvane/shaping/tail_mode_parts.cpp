@@ -27,7 +27,7 @@ NeckSpan NeckWindowOf(const TailFrame& f) {
     return {f.centre + 1, f.centre};
 }
 
-uint8_t NeckCode(const NeckSpan& window, int x, int t) {
+uint8_t NeckColumnCode(const NeckSpan& window, int x, int t) {
     const int d = x - window.first;
     if (d % 2 != 0) return kEmpty;
     if (d == 0) return PatternEntry(kNeckFirstColumn, t);
@@ -36,22 +36,22 @@ uint8_t NeckCode(const NeckSpan& window, int x, int t) {
 }
 
 // Whether tail row t lies in the plane, and the piece columns from..to cut to it.
-bool RowInPlane(const TailFrame& f, int t) {
+bool TailRowInPlane(const TailFrame& f, int t) {
     const int row = f.tailBase + t;
     return f.plane != nullptr && row >= 0 && row < f.height;
 }
-int FirstInPlane(const TailFrame& f, int from) { return std::max(from, -f.x0); }
-int LastInPlane(const TailFrame& f, int to) { return std::min(to, f.width - 1 - f.x0); }
+int TailFirstInPlane(const TailFrame& f, int from) { return std::max(from, -f.x0); }
+int TailLastInPlane(const TailFrame& f, int to) { return std::min(to, f.width - 1 - f.x0); }
 
-bool CellInPlane(const TailFrame& f, int x, int t) {
-    return RowInPlane(f, t) && x + f.x0 >= 0 && x + f.x0 < f.width;
+bool TailCellInPlane(const TailFrame& f, int x, int t) {
+    return TailRowInPlane(f, t) && x + f.x0 >= 0 && x + f.x0 < f.width;
 }
 
 // 8 on from..to, the window's codes where it spans the window.
-void KnitAcross(const TailFrame& f, int t, int from, int to, const NeckSpan& window) {
-    if (!RowInPlane(f, t)) return;
-    for (int x = FirstInPlane(f, from), last = LastInPlane(f, to); x <= last; ++x)
-        f.Put(x, t, window.Holds(x) ? NeckCode(window, x, t) : kKnit);
+void KnitAcrossNeck(const TailFrame& f, int t, int from, int to, const NeckSpan& window) {
+    if (!TailRowInPlane(f, t)) return;
+    for (int x = TailFirstInPlane(f, from), last = TailLastInPlane(f, to); x <= last; ++x)
+        f.Put(x, t, window.Holds(x) ? NeckColumnCode(window, x, t) : kKnit);
 }
 
 }  // namespace
@@ -61,8 +61,8 @@ int HeadRight(const TailFrame& f) { return f.R < 0 ? f.TR + f.R : f.TR; }
 int EvenBelow(int v) { return v - v % 2; }
 
 void Fill(const TailFrame& f, int t, int from, int to, uint8_t code) {
-    if (!RowInPlane(f, t)) return;
-    for (int x = FirstInPlane(f, from), last = LastInPlane(f, to); x <= last; ++x) f.Put(x, t, code);
+    if (!TailRowInPlane(f, t)) return;
+    for (int x = TailFirstInPlane(f, from), last = TailLastInPlane(f, to); x <= last; ++x) f.Put(x, t, code);
 }
 
 void Row(const TailFrame& f, int t, int from, int to, uint8_t code) {
@@ -71,14 +71,14 @@ void Row(const TailFrame& f, int t, int from, int to, uint8_t code) {
 }
 
 void Alternate(const TailFrame& f, int t, int from, int to, int origin, uint8_t odd, uint8_t even) {
-    if (!RowInPlane(f, t)) return;
-    for (int x = FirstInPlane(f, from), last = LastInPlane(f, to); x <= last; ++x)
+    if (!TailRowInPlane(f, t)) return;
+    for (int x = TailFirstInPlane(f, from), last = TailLastInPlane(f, to); x <= last; ++x)
         f.Put(x, t, (t + x - origin) % 2 != 0 ? odd : even);
 }
 
 void Step(const TailFrame& f, int t, std::initializer_list<std::pair<int, uint8_t>> cells) {
     for (const auto& cell : cells)
-        if (!CellInPlane(f, cell.first, t)) return;
+        if (!TailCellInPlane(f, cell.first, t)) return;
     for (const auto& cell : cells) f.Put(cell.first, t, cell.second);
 }
 
@@ -169,13 +169,13 @@ void WriteRuns(const TailFrame& f, std::initializer_list<Run> runs, bool window)
             Fill(f, t, f.TL, f.TR, kEmpty);
             switch (run.span) {
                 case Span::kWindow:
-                    KnitAcross(f, t, std::max(f.TL, neck.first), std::min(f.TR, neck.last), neck);
+                    KnitAcrossNeck(f, t, std::max(f.TL, neck.first), std::min(f.TR, neck.last), neck);
                     break;
-                case Span::kLeftShoulder: KnitAcross(f, t, f.TL, std::min(f.TR, neck.last), neck); break;
-                case Span::kAll: KnitAcross(f, t, f.TL, f.TR, neck); break;
-                case Span::kToHead: KnitAcross(f, t, f.TL, HR, neck); break;
-                case Span::kFromHead: KnitAcross(f, t, HL, f.TR, neck); break;
-                case Span::kHead: KnitAcross(f, t, HL, HR, neck); break;
+                case Span::kLeftShoulder: KnitAcrossNeck(f, t, f.TL, std::min(f.TR, neck.last), neck); break;
+                case Span::kAll: KnitAcrossNeck(f, t, f.TL, f.TR, neck); break;
+                case Span::kToHead: KnitAcrossNeck(f, t, f.TL, HR, neck); break;
+                case Span::kFromHead: KnitAcrossNeck(f, t, HL, f.TR, neck); break;
+                case Span::kHead: KnitAcrossNeck(f, t, HL, HR, neck); break;
                 case Span::kLeftPart: Fill(f, t, f.TL, HL - 1, kKnit); break;
                 case Span::kRightPart: Fill(f, t, HR + 1, f.TR, kKnit); break;
                 case Span::kDropLeft: Fill(f, t, f.TL, HL - 1, kDrop); break;

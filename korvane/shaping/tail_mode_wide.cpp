@@ -166,6 +166,20 @@ void RightExtension(const TailFrame& f, int t, uint8_t odd, uint8_t even) {
     tail_mode::Alternate(f, t, f.BR + 1, f.TR, f.BR, odd, even);
 }
 
+// Rows 0 to 10 of mode 28 and of mode 20 with a custom rib: the 8-row start block, then
+// three rows knitting TL..BR with the extension 8 and 9. Returns the next row.
+int RightEightRowStart(const TailFrame& f) {
+    using namespace tail_mode;
+    const int q = WideBlockGroups(f.R, false);
+    int t = 0;
+    for (; t < 8; ++t) RightBlockRow(f, t, kRightBlock8, q);
+    for (; t < 11; ++t) {
+        Row(f, t, f.TL, f.BR);
+        RightExtension(f, t, kKnit, kKnitBack);
+    }
+    return t;
+}
+
 // A row of the head beyond the body: the left part `left` (8 or nothing) and 8 on HL..TR
 // where t + (column − HL) is odd.
 void BeyondBodyRow(const TailFrame& f, int t, bool left) {
@@ -215,13 +229,7 @@ void WriteTailMode20Custom(const CMould& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const bool beyond = HL > f.BR;
-    const int q = WideBlockGroups(f.R, false);
-    int t = 0;
-    for (; t < 8; ++t) RightBlockRow(f, t, kRightBlock8, q);
-    for (; t < 11; ++t) {
-        Row(f, t, f.TL, f.BR);
-        RightExtension(f, t, kKnit, kKnitBack);
-    }
+    int t = RightEightRowStart(f);
     if (!beyond) f.Put(HL - 1, 9, kEdgeMark);
     for (; t < 19; ++t) Row(f, t, f.TL, HL - 1);
     for (; t < 21; ++t) {
@@ -248,13 +256,7 @@ void WriteTailMode28(const CMould& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const int n = f.systems == 2 && f.customRib ? 15 : 14;
-    const int q = WideBlockGroups(f.R, false);
-    int t = 0;
-    for (; t < 8; ++t) RightBlockRow(f, t, kRightBlock8, q);
-    for (; t < 11; ++t) {
-        Row(f, t, f.TL, f.BR);
-        RightExtension(f, t, kKnit, kKnitBack);
-    }
+    int t = RightEightRowStart(f);
     for (; t < n; ++t) {
         Row(f, t, HL, f.BR);
         RightExtension(f, t, kEmpty, kKnit);
