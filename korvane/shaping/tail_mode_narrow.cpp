@@ -15,15 +15,25 @@ void WriteTailMode17(const CMould& form, const TailFrame& f) {
     int r2 = 27;
     if (f.systems == 1) {
         WriteRuns(f,
-                  {{Span::kAll, 2, kLeftEdge | kRightEdge}, {Span::kLeftPart, 10}, {Span::kAll, 1},
-                   {Span::kDropLeft, 4}, {Span::kRightPart, 10}, {Span::kFromHead, 1}, {Span::kDropRight, 4},
+                  {{Span::kAll, 2, kLeftEdge | kRightEdge},
+                   {Span::kLeftPart, 10},
+                   {Span::kAll, 1},
+                   {Span::kDropLeft, 4},
+                   {Span::kRightPart, 10},
+                   {Span::kFromHead, 1},
+                   {Span::kDropRight, 4},
                    {Span::kHead, 2}},
                   false);
     } else {
         const int c2 = f.customRib ? 3 : 2;
         WriteRuns(f,
-                  {{Span::kAll, c2, kLeftEdge | kRightEdge}, {Span::kRightPart, 8}, {Span::kAll, 2},
-                   {Span::kLeftPart, 6}, {Span::kDropRight, 8}, {Span::kToHead, 2}, {Span::kDropLeft, 8},
+                  {{Span::kAll, c2, kLeftEdge | kRightEdge},
+                   {Span::kRightPart, 8},
+                   {Span::kAll, 2},
+                   {Span::kLeftPart, 6},
+                   {Span::kDropRight, 8},
+                   {Span::kToHead, 2},
+                   {Span::kDropLeft, 8},
                    {Span::kHead, 2}},
                   false);
         r1 = f.customRib ? 2 : 10;
@@ -55,7 +65,7 @@ void WriteTailMode18(const CMould& form, const TailFrame& f) {
     f.Put(HL - 1, t - 1, kEdgeMark);
     for (int i = 0; i < 8; ++i, ++t) Row(f, t, f.TL, HL - 1);
     for (int i = 0; i < f.systems; ++i, ++t) stair.Next(t, f.TL);
-    for (int i = 0; i < 4 * f.systems; ++i, ++t) Row(f, t, f.TL, HL - 1, kDrop);
+    for (int i = 0; i < 4 * f.systems; ++i, ++t) Row(f, t, f.TL, HL - 1, ZtStitch::kFrontDrop);
     // Then the head alone widens on: three or two rows, and an even number more while
     // two steps or more are left.
     int closing = f.systems == 1 ? 3 : 2;
@@ -84,7 +94,7 @@ void WriteTailMode19(const CMould& form, const TailFrame& f) {
     f.Put(HR + 1, t - 1, kEdgeMark);
     for (int i = 0; i < 8; ++i, ++t) Row(f, t, HR + 1, f.TR);
     for (int i = 0; i < f.systems; ++i, ++t) stair.Next(t, f.TR);
-    for (int i = 0; i < 4 * f.systems; ++i, ++t) Row(f, t, HR + 1, f.TR, kDrop);
+    for (int i = 0; i < 4 * f.systems; ++i, ++t) Row(f, t, HR + 1, f.TR, ZtStitch::kFrontDrop);
     const int closing = stair.Left() < 3 ? 2 : EvenBelow(stair.Left());
     for (int i = 0; i < closing; ++i, ++t) stair.Next(t, HR);
 

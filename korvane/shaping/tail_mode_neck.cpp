@@ -10,7 +10,8 @@ namespace korvane {
 void WriteTailMode24(const CMould& form, const TailFrame& f) {
     using namespace tail_mode;
     const int b0 = f.systems == 2 && f.customRib ? 8 : 7;
-    WriteRuns(f, {{Span::kWindow, b0}, {Span::kLeftShoulder, 1}, {Span::kAll, 2}, {Span::kHead, 3}}, true);
+    WriteRuns(f, {{Span::kWindow, b0}, {Span::kLeftShoulder, 1}, {Span::kAll, 2}, {Span::kHead, 3}},
+              true);
     const int r = b0 + 2;
     LeftNarrowing(f, r);
     RightNarrowing(f, r);
@@ -23,14 +24,26 @@ void WriteTailMode25(const CMould& form, const TailFrame& f) {
     int r1 = 9;
     if (f.systems == 1) {
         WriteRuns(f,
-                  {{Span::kWindow, 7}, {Span::kLeftShoulder, 1}, {Span::kAll, 1}, {Span::kToHead, 2, kLeftEdge},
-                   {Span::kLeftPart, 6}, {Span::kToHead, 1}, {Span::kDropLeft, 4}, {Span::kHead, 1}},
+                  {{Span::kWindow, 7},
+                   {Span::kLeftShoulder, 1},
+                   {Span::kAll, 1},
+                   {Span::kToHead, 2, kLeftEdge},
+                   {Span::kLeftPart, 6},
+                   {Span::kToHead, 1},
+                   {Span::kDropLeft, 4},
+                   {Span::kHead, 1}},
                   true);
     } else {
         const int b0 = f.customRib ? 8 : 7;
         WriteRuns(f,
-                  {{Span::kWindow, b0}, {Span::kLeftShoulder, 1}, {Span::kAll, 2}, {Span::kToHead, 3, kLeftEdge},
-                   {Span::kLeftPart, 6}, {Span::kToHead, 2}, {Span::kDropLeft, 8}, {Span::kHead, 2}},
+                  {{Span::kWindow, b0},
+                   {Span::kLeftShoulder, 1},
+                   {Span::kAll, 2},
+                   {Span::kToHead, 3, kLeftEdge},
+                   {Span::kLeftPart, 6},
+                   {Span::kToHead, 2},
+                   {Span::kDropLeft, 8},
+                   {Span::kHead, 2}},
                   true);
         r = b0 + 2;
         r1 = b0 + 4;
@@ -46,14 +59,22 @@ void WriteTailMode26(const CMould& form, const TailFrame& f) {
     int r2 = 18;
     if (f.systems == 1) {
         WriteRuns(f,
-                  {{Span::kWindow, 7}, {Span::kLeftShoulder, 1}, {Span::kAll, 2, kRightEdge}, {Span::kRightPart, 8},
-                   {Span::kFromHead, 1}, {Span::kDropRight, 4}},
+                  {{Span::kWindow, 7},
+                   {Span::kLeftShoulder, 1},
+                   {Span::kAll, 2, kRightEdge},
+                   {Span::kRightPart, 8},
+                   {Span::kFromHead, 1},
+                   {Span::kDropRight, 4}},
                   true);
     } else {
         const int b0 = f.customRib ? 8 : 7;
         WriteRuns(f,
-                  {{Span::kWindow, b0}, {Span::kLeftShoulder, 1}, {Span::kAll, 3, kRightEdge}, {Span::kRightPart, 8},
-                   {Span::kFromHead, 2}, {Span::kDropRight, 8}},
+                  {{Span::kWindow, b0},
+                   {Span::kLeftShoulder, 1},
+                   {Span::kAll, 3, kRightEdge},
+                   {Span::kRightPart, 8},
+                   {Span::kFromHead, 2},
+                   {Span::kDropRight, 8}},
                   true);
         r = b0 + 1;
         r1 = b0 + 2;
@@ -69,16 +90,30 @@ void WriteTailMode22(const CMould& form, const TailFrame& f) {
     int r2 = 29;
     if (f.systems == 1) {
         WriteRuns(f,
-                  {{Span::kWindow, 7}, {Span::kLeftShoulder, 1}, {Span::kAll, 2, kRightEdge}, {Span::kRightPart, 8},
-                   {Span::kAll, 1, kLeftEdge}, {Span::kDropRight, 4}, {Span::kLeftPart, 6}, {Span::kToHead, 1},
-                   {Span::kDropLeft, 4}, {Span::kHead, 5}},
+                  {{Span::kWindow, 7},
+                   {Span::kLeftShoulder, 1},
+                   {Span::kAll, 2, kRightEdge},
+                   {Span::kRightPart, 8},
+                   {Span::kAll, 1, kLeftEdge},
+                   {Span::kDropRight, 4},
+                   {Span::kLeftPart, 6},
+                   {Span::kToHead, 1},
+                   {Span::kDropLeft, 4},
+                   {Span::kHead, 5}},
                   true);
     } else {
         const int b0 = f.customRib ? 8 : 7;
         WriteRuns(f,
-                  {{Span::kWindow, b0}, {Span::kLeftShoulder, 1}, {Span::kAll, 3, kRightEdge}, {Span::kRightPart, 8},
-                   {Span::kAll, 2, kLeftEdge}, {Span::kDropRight, 8}, {Span::kLeftPart, 6}, {Span::kToHead, 2},
-                   {Span::kDropLeft, 8}, {Span::kHead, 2}},
+                  {{Span::kWindow, b0},
+                   {Span::kLeftShoulder, 1},
+                   {Span::kAll, 3, kRightEdge},
+                   {Span::kRightPart, 8},
+                   {Span::kAll, 2, kLeftEdge},
+                   {Span::kDropRight, 8},
+                   {Span::kLeftPart, 6},
+                   {Span::kToHead, 2},
+                   {Span::kDropLeft, 8},
+                   {Span::kHead, 2}},
                   true);
         r1 = b0 + 12;
         r2 = r1 + 1;

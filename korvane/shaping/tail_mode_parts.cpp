@@ -51,7 +51,7 @@ bool TailCellInPlane(const TailFrame& f, int x, int t) {
 void KnitAcrossNeck(const TailFrame& f, int t, int from, int to, const NeckSpan& window) {
     if (!TailRowInPlane(f, t)) return;
     for (int x = TailFirstInPlane(f, from), last = TailLastInPlane(f, to); x <= last; ++x)
-        f.Put(x, t, window.Holds(x) ? NeckColumnCode(window, x, t) : kKnit);
+        f.Put(x, t, window.Holds(x) ? NeckColumnCode(window, x, t) : ZtStitch::kFrontKnitNoLink);
 }
 
 }  // namespace
@@ -62,7 +62,8 @@ int EvenBelow(int v) { return v - v % 2; }
 
 void Fill(const TailFrame& f, int t, int from, int to, uint8_t code) {
     if (!TailRowInPlane(f, t)) return;
-    for (int x = TailFirstInPlane(f, from), last = TailLastInPlane(f, to); x <= last; ++x) f.Put(x, t, code);
+    for (int x = TailFirstInPlane(f, from), last = TailLastInPlane(f, to); x <= last; ++x)
+        f.Put(x, t, code);
 }
 
 void Row(const TailFrame& f, int t, int from, int to, uint8_t code) {
@@ -87,17 +88,20 @@ void LeftNarrowing(const TailFrame& f, int r) {
     const int a = -f.L;
     const int x = f.TL;
     if (a == 1) {
-        Step(f, r, {{x, kMoveRight1}, {x + 1, kEmpty}});
+        Step(f, r, {{x, ZtStitch::kMoveOneRight}, {x + 1, kEmpty}});
     } else {
-        Step(f, r, {{x, kMoveRight2}, {x + 1, kMoveRight2}, {x + 2, kEmpty}});
+        Step(f, r,
+             {{x, ZtStitch::kMoveTwoRight}, {x + 1, ZtStitch::kMoveTwoRight}, {x + 2, kEmpty}});
     }
     for (const int t : {r + 1, r + 2}) {
         f.Put(x, t, kEmpty);
         if (a >= 2) f.Put(x + 1, t, kEmpty);
     }
-    Fill(f, r + 1, x + 2, HeadLeft(f) - 1, kKnit);
-    if (a == 3) Step(f, r + 2, {{x + 2, kMoveRight1}, {x + 3, kEmpty}});
-    if (a == 4) Step(f, r + 2, {{x + 2, kMoveRight2}, {x + 3, kMoveRight2}, {x + 4, kEmpty}});
+    Fill(f, r + 1, x + 2, HeadLeft(f) - 1, ZtStitch::kFrontKnitNoLink);
+    if (a == 3) Step(f, r + 2, {{x + 2, ZtStitch::kMoveOneRight}, {x + 3, kEmpty}});
+    if (a == 4)
+        Step(f, r + 2,
+             {{x + 2, ZtStitch::kMoveTwoRight}, {x + 3, ZtStitch::kMoveTwoRight}, {x + 4, kEmpty}});
 }
 
 void RightNarrowing(const TailFrame& f, int r) {
@@ -105,17 +109,19 @@ void RightNarrowing(const TailFrame& f, int r) {
     const int a = -f.R;
     const int x = f.TR;
     if (a == 1) {
-        Step(f, r, {{x, kMoveLeft1}, {x - 1, kEmpty}});
+        Step(f, r, {{x, ZtStitch::kMoveOneLeft}, {x - 1, kEmpty}});
     } else {
-        Step(f, r, {{x, kMoveLeft2}, {x - 1, kMoveLeft2}, {x - 2, kEmpty}});
+        Step(f, r, {{x, ZtStitch::kMoveTwoLeft}, {x - 1, ZtStitch::kMoveTwoLeft}, {x - 2, kEmpty}});
     }
     for (const int t : {r + 1, r + 2}) {
         f.Put(x, t, kEmpty);
         if (a >= 2) f.Put(x - 1, t, kEmpty);
     }
-    Fill(f, r + 1, HeadRight(f) + 1, x - 2, kKnit);
-    if (a == 3) Step(f, r + 2, {{x - 2, kMoveLeft1}, {x - 3, kEmpty}});
-    if (a == 4) Step(f, r + 2, {{x - 2, kMoveLeft2}, {x - 3, kMoveLeft2}, {x - 4, kEmpty}});
+    Fill(f, r + 1, HeadRight(f) + 1, x - 2, ZtStitch::kFrontKnitNoLink);
+    if (a == 3) Step(f, r + 2, {{x - 2, ZtStitch::kMoveOneLeft}, {x - 3, kEmpty}});
+    if (a == 4)
+        Step(f, r + 2,
+             {{x - 2, ZtStitch::kMoveTwoLeft}, {x - 3, ZtStitch::kMoveTwoLeft}, {x - 4, kEmpty}});
 }
 
 RightStair::RightStair(const TailFrame& f) : f_(f), j_(std::max(0, f.R - 1)) {}
@@ -152,7 +158,7 @@ void CentreMark(const CMould& form, const TailFrame& f, int c, int r1, int r2) {
     const uint8_t code = form.GetCentreMarkCode();
     if (code == 0) return;
     f.Put(c, r1, code);
-    if (code == kTuck) f.Put(c, r2, kTuck);
+    if (code == ZtStitch::kFrontTuck) f.Put(c, r2, ZtStitch::kFrontTuck);
 }
 
 void SizeMarks(const CMould& form, const TailFrame& f, int b, int r1, int r2) {
@@ -169,17 +175,20 @@ void WriteRuns(const TailFrame& f, std::initializer_list<Run> runs, bool window)
             Fill(f, t, f.TL, f.TR, kEmpty);
             switch (run.span) {
                 case Span::kWindow:
-                    KnitAcrossNeck(f, t, std::max(f.TL, neck.first), std::min(f.TR, neck.last), neck);
+                    KnitAcrossNeck(f, t, std::max(f.TL, neck.first), std::min(f.TR, neck.last),
+                                   neck);
                     break;
-                case Span::kLeftShoulder: KnitAcrossNeck(f, t, f.TL, std::min(f.TR, neck.last), neck); break;
+                case Span::kLeftShoulder:
+                    KnitAcrossNeck(f, t, f.TL, std::min(f.TR, neck.last), neck);
+                    break;
                 case Span::kAll: KnitAcrossNeck(f, t, f.TL, f.TR, neck); break;
                 case Span::kToHead: KnitAcrossNeck(f, t, f.TL, HR, neck); break;
                 case Span::kFromHead: KnitAcrossNeck(f, t, HL, f.TR, neck); break;
                 case Span::kHead: KnitAcrossNeck(f, t, HL, HR, neck); break;
-                case Span::kLeftPart: Fill(f, t, f.TL, HL - 1, kKnit); break;
-                case Span::kRightPart: Fill(f, t, HR + 1, f.TR, kKnit); break;
-                case Span::kDropLeft: Fill(f, t, f.TL, HL - 1, kDrop); break;
-                case Span::kDropRight: Fill(f, t, HR + 1, f.TR, kDrop); break;
+                case Span::kLeftPart: Fill(f, t, f.TL, HL - 1, ZtStitch::kFrontKnitNoLink); break;
+                case Span::kRightPart: Fill(f, t, HR + 1, f.TR, ZtStitch::kFrontKnitNoLink); break;
+                case Span::kDropLeft: Fill(f, t, f.TL, HL - 1, ZtStitch::kFrontDrop); break;
+                case Span::kDropRight: Fill(f, t, HR + 1, f.TR, ZtStitch::kFrontDrop); break;
             }
             if (i != run.rows - 1) continue;
             if ((run.edges & kLeftEdge) != 0) f.Put(HL - 1, t, kEdgeMark);

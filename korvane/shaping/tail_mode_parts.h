@@ -13,21 +13,12 @@
 #include <utility>
 
 #include "korvane/shaping/tail_frame.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane::tail_mode {
 
 inline constexpr uint8_t kEmpty = 0;
-inline constexpr uint8_t kKnit = 8;        // "前编织(无连接)"
-inline constexpr uint8_t kKnitBack = 9;    // "后编织(无连接)"
-inline constexpr uint8_t kDrop = 15;       // "前床落布"
-inline constexpr uint8_t kBackToFront = 40;  // "后编织,翻针至前"
-inline constexpr uint8_t kEdgeMark = 61;
-inline constexpr uint8_t kMoveLeft1 = 61;
-inline constexpr uint8_t kMoveLeft2 = 62;
-inline constexpr uint8_t kMoveRight1 = 71;
-inline constexpr uint8_t kMoveRight2 = 72;
-inline constexpr uint8_t kNoSelect = 186;  // "后床无选针"
-inline constexpr uint8_t kTuck = 4;        // the tuck mark doubles on a second row
+inline constexpr uint8_t kEdgeMark = 61;  // one needle outside the head
 
 // Entry i of a column pattern; rows past its end keep its last entry, so no read leaves
 // the table.
@@ -47,7 +38,7 @@ int EvenBelow(int v);
 void Fill(const TailFrame& f, int t, int from, int to, uint8_t code);
 // 0 on TL..TR of tail row t, then `code` on from..to: the rows the tail tables call
 // "knit X" (code 8) and "drop X" (code 15).
-void Row(const TailFrame& f, int t, int from, int to, uint8_t code = kKnit);
+void Row(const TailFrame& f, int t, int from, int to, uint8_t code = ZtStitch::kFrontKnitNoLink);
 // Columns from..to of row t alternate: `odd` where t + (column − origin) is odd, `even`
 // where it is even.
 void Alternate(const TailFrame& f, int t, int from, int to, int origin, uint8_t odd, uint8_t even);

@@ -37,10 +37,12 @@ constexpr RightBlockPatterns<8> kRightBlock8 = {
 
 // The left start block's patterns, entries 0-14; their last entries are the codes the
 // block's columns keep in the rows that knit the extension.
-constexpr std::array<uint8_t, 15> kLeftBlockOuter = {0, 0, 8, 186, 8, 186, 8, 186, 8, 186, 8, 8, 8, 8, 8};
+constexpr std::array<uint8_t, 15> kLeftBlockOuter = {0, 0,   8, 186, 8, 186, 8, 186,
+                                                     8, 186, 8, 8,   8, 8,   8};
 constexpr std::array<uint8_t, 15> kLeftBlockSecond = {0, 0, 9, 9, 0, 9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
 constexpr std::array<uint8_t, 15> kLeftBlockInner = {0, 0, 8, 0, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
-constexpr std::array<uint8_t, 15> kLeftBlockLast = {0, 0, 8, 186, 8, 8, 186, 8, 186, 8, 8, 8, 8, 8, 8};
+constexpr std::array<uint8_t, 15> kLeftBlockLast = {0,   0, 8, 186, 8, 8, 186, 8,
+                                                    186, 8, 8, 8,   8, 8, 8};
 
 // The start block's groups of four needles over a wide overhang `e`; the first writer of
 // mode 20 keeps one needle more free at 13.
@@ -88,7 +90,8 @@ void LeftBlockColumns(const TailFrame& f, const LeftWide& w, int t) {
         f.Put(x + 4, t, PatternEntry(g < w.q - 1 ? kLeftBlockInner : kLeftBlockLast, e));
     }
     const int gap = f.TL + 4 * w.q + 1;
-    if (t >= 9 + w.s) Alternate(f, t, gap, f.BL - 1, gap, kKnitBack, kKnit);
+    if (t >= 9 + w.s)
+        Alternate(f, t, gap, f.BL - 1, gap, ZtStitch::kBackKnitNoLink, ZtStitch::kFrontKnitNoLink);
 }
 
 // Rows 0 to 9 + 2s of modes 21 and 27: the block, and the few needles of the body that
@@ -97,8 +100,8 @@ void LeftStartRow(const TailFrame& f, const LeftWide& w, int t) {
     using namespace tail_mode;
     Fill(f, t, f.TL, f.TR, kEmpty);
     LeftBlockColumns(f, w, t);
-    if (t == 0 || t == 9 + w.s) Fill(f, t, f.BL, f.BL + 1, kNoSelect);
-    if (w.s == 1 && (t == 1 || t == 11)) Fill(f, t, f.BL, f.BL + 4, kNoSelect);
+    if (t == 0 || t == 9 + w.s) Fill(f, t, f.BL, f.BL + 1, ZtStitch::kBackNoSelect);
+    if (w.s == 1 && (t == 1 || t == 11)) Fill(f, t, f.BL, f.BL + 4, ZtStitch::kBackNoSelect);
 }
 
 // A row knitting BL..to with the extension.
@@ -106,7 +109,7 @@ void LeftExtensionRow(const TailFrame& f, const LeftWide& w, int t, int to) {
     using namespace tail_mode;
     Fill(f, t, f.TL, f.TR, kEmpty);
     LeftBlockColumns(f, w, t);
-    Fill(f, t, f.BL, to, kKnit);
+    Fill(f, t, f.BL, to, ZtStitch::kFrontKnitNoLink);
 }
 
 // The marks of these writers: a tuck mark's second cell only where the row below it
@@ -115,7 +118,7 @@ void WideCentreMark(const CMould& form, const TailFrame& f, int c, int lo, int h
     const uint8_t code = form.GetCentreMarkCode();
     if (code == 0 || c < lo || c > hi) return;
     f.Put(c, r1, code);
-    if (code == tail_mode::kTuck && f.At(c, r2) != 0) f.Put(c, r2, tail_mode::kTuck);
+    if (code == ZtStitch::kFrontTuck && f.At(c, r2) != 0) f.Put(c, r2, ZtStitch::kFrontTuck);
 }
 
 void WideSizeMarks(const CMould& form, const TailFrame& f, int start, int limit, int r1, int r2) {
@@ -124,7 +127,7 @@ void WideSizeMarks(const CMould& form, const TailFrame& f, int start, int limit,
     if (count <= 0 || code == 0) return;
     for (int i = 0, x = start; i < count && x <= limit; ++i, x += 3) {
         f.Put(x, r1, code);
-        if (code == tail_mode::kTuck && f.At(x, r2) != 0) f.Put(x, r2, tail_mode::kTuck);
+        if (code == ZtStitch::kFrontTuck && f.At(x, r2) != 0) f.Put(x, r2, ZtStitch::kFrontTuck);
     }
 }
 
@@ -154,7 +157,8 @@ void RightWideMarks(const CMould& form, const TailFrame& f, int r1, int r2) {
 }
 
 // Marks of modes 21 and 27, on the head over the body BL..HR.
-void LeftWideMarks(const CMould& form, const TailFrame& f, int centre1, int centre2, int size1, int size2) {
+void LeftWideMarks(const CMould& form, const TailFrame& f, int centre1, int centre2, int size1,
+                   int size2) {
     const int HR = tail_mode::HeadRight(f);
     WideSizeMarks(form, f, SizeStartLeftWide(form, f, f.BL, HR), f.TR, size1, size2);
     WideCentreMark(form, f, (f.BL + f.TR) / 2, f.BL, HR, centre1, centre2);
@@ -175,7 +179,7 @@ int RightEightRowStart(const TailFrame& f) {
     for (; t < 8; ++t) RightBlockRow(f, t, kRightBlock8, q);
     for (; t < 11; ++t) {
         Row(f, t, f.TL, f.BR);
-        RightExtension(f, t, kKnit, kKnitBack);
+        RightExtension(f, t, ZtStitch::kFrontKnitNoLink, ZtStitch::kBackKnitNoLink);
     }
     return t;
 }
@@ -186,7 +190,7 @@ void BeyondBodyRow(const TailFrame& f, int t, bool left) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     Row(f, t, f.TL, left ? HL - 1 : f.TL - 1);
-    Alternate(f, t, HL, f.TR, HL, kKnit, kEmpty);
+    Alternate(f, t, HL, f.TR, HL, ZtStitch::kFrontKnitNoLink, kEmpty);
 }
 
 }  // namespace
@@ -200,7 +204,7 @@ void WriteTailMode20(const CMould& form, const TailFrame& f) {
     for (; t < 20; ++t) RightBlockRow(f, t, kRightBlock20, q);
     for (; t < 20 + 2 * f.systems; ++t) {
         Row(f, t, f.TL, f.BR);
-        RightExtension(f, t, kKnit, kEmpty);
+        RightExtension(f, t, ZtStitch::kFrontKnitNoLink, kEmpty);
     }
     if (!beyond) f.Put(HL - 1, 21, kEdgeMark);
     for (; t < 28; ++t) Row(f, t, f.TL, HL - 1);
@@ -210,9 +214,9 @@ void WriteTailMode20(const CMould& form, const TailFrame& f) {
             continue;
         }
         Row(f, t, f.TL, f.BR);
-        if (f.systems == 1) RightExtension(f, t, kKnit, kEmpty);
+        if (f.systems == 1) RightExtension(f, t, ZtStitch::kFrontKnitNoLink, kEmpty);
     }
-    for (; t < 36 + f.systems; ++t) Row(f, t, f.TL, HL - 1, kDrop);
+    for (; t < 36 + f.systems; ++t) Row(f, t, f.TL, HL - 1, ZtStitch::kFrontDrop);
     for (; t < 40; ++t) {
         if (beyond) {
             BeyondBodyRow(f, t, false);
@@ -220,7 +224,7 @@ void WriteTailMode20(const CMould& form, const TailFrame& f) {
         }
         Row(f, t, HL, f.BR);
         // Row 37 holds the extension on its even needles (k = column − BR even).
-        if (t == 37) Alternate(f, t, f.BR + 1, f.TR, f.BR + t, kEmpty, kKnit);
+        if (t == 37) Alternate(f, t, f.BR + 1, f.TR, f.BR + t, kEmpty, ZtStitch::kFrontKnitNoLink);
     }
     RightWideMarks(form, f, 21, 22);
 }
@@ -238,16 +242,16 @@ void WriteTailMode20Custom(const CMould& form, const TailFrame& f) {
             continue;
         }
         Row(f, t, f.TL, f.BR);
-        RightExtension(f, t, kKnit, kEmpty);
+        RightExtension(f, t, ZtStitch::kFrontKnitNoLink, kEmpty);
     }
-    for (; t < 29; ++t) Row(f, t, f.TL, HL - 1, kDrop);
+    for (; t < 29; ++t) Row(f, t, f.TL, HL - 1, ZtStitch::kFrontDrop);
     for (; t < 31; ++t) {
         if (beyond) {
             BeyondBodyRow(f, t, false);
             continue;
         }
         Row(f, t, HL, f.BR);
-        RightExtension(f, t, kEmpty, kKnit);
+        RightExtension(f, t, kEmpty, ZtStitch::kFrontKnitNoLink);
     }
     RightWideMarks(form, f, 10, 19);
 }
@@ -259,7 +263,7 @@ void WriteTailMode28(const CMould& form, const TailFrame& f) {
     int t = RightEightRowStart(f);
     for (; t < n; ++t) {
         Row(f, t, HL, f.BR);
-        RightExtension(f, t, kEmpty, kKnit);
+        RightExtension(f, t, kEmpty, ZtStitch::kFrontKnitNoLink);
     }
     LeftNarrowing(f, 9);
     RightWideMarks(form, f, 10, 11);
@@ -297,7 +301,7 @@ void WriteTailMode21(const CMould& form, const TailFrame& f) {
     f.Put(HR + 1, t - 1, kEdgeMark);
     for (int i = 0; i < 8; ++i, ++t) Row(f, t, HR + 1, f.TR);
     for (int i = 0; i < f.systems; ++i, ++t) LeftExtensionRow(f, w, t, f.TR);
-    for (int i = 0; i < 4 * f.systems; ++i, ++t) Row(f, t, HR + 1, f.TR, kDrop);
+    for (int i = 0; i < 4 * f.systems; ++i, ++t) Row(f, t, HR + 1, f.TR, ZtStitch::kFrontDrop);
     for (int i = 0; i < 2; ++i, ++t) LeftExtensionRow(f, w, t, HR);
 
     int r1 = 12;

@@ -44,7 +44,11 @@ struct Placement {
 class Canvas {
 public:
     Canvas(int width, int height, int x0, int tailBase)
-        : width_(width), height_(height), stride_((width + 3) / 4 * 4), x0_(x0), tailBase_(tailBase),
+        : width_(width),
+          height_(height),
+          stride_((width + 3) / 4 * 4),
+          x0_(x0),
+          tailBase_(tailBase),
           bytes_(static_cast<size_t>(2 * kGuard + stride_ * height), kUntouched) {}
 
     TailFrame Frame(const Placement& p) {
@@ -100,12 +104,14 @@ public:
     }
     bool GuardsIntact() const {
         for (int i = 0; i < kGuard; ++i)
-            if (bytes_[static_cast<size_t>(i)] != kUntouched || bytes_[bytes_.size() - 1 - static_cast<size_t>(i)] != kUntouched)
+            if (bytes_[static_cast<size_t>(i)] != kUntouched ||
+                bytes_[bytes_.size() - 1 - static_cast<size_t>(i)] != kUntouched)
                 return false;
         // The padding of each row past the width.
         for (int row = 0; row < height_; ++row)
             for (int c = width_; c < stride_; ++c)
-                if (bytes_[static_cast<size_t>(kGuard + row * stride_ + c)] != kUntouched) return false;
+                if (bytes_[static_cast<size_t>(kGuard + row * stride_ + c)] != kUntouched)
+                    return false;
         return true;
     }
 
@@ -136,7 +142,9 @@ TailWriter WriterOf(int mode, int systems, bool custom) {
         case 17: return korvane::WriteTailMode17;
         case 18: return korvane::WriteTailMode18;
         case 19: return korvane::WriteTailMode19;
-        case 20: return systems == 2 && custom ? korvane::WriteTailMode20Custom : korvane::WriteTailMode20;
+        case 20:
+            return systems == 2 && custom ? korvane::WriteTailMode20Custom
+                                          : korvane::WriteTailMode20;
         case 21: return korvane::WriteTailMode21;
         case 22: return korvane::WriteTailMode22;
         case 23: return korvane::WriteTailMode23;
@@ -155,8 +163,8 @@ enum MarkKind { kNoMark = 0, kHole = 1, kTuck = 2 };
 class TailModeTest : public mould_fixture::MouldTest {
 protected:
     // A form whose head yarn is "STD" over the given overhangs, with marks of `kind`.
-    CMould& Form(int left = 0, int right = 0, int systems = 1, bool custom = false, bool neck = false,
-                 MarkKind kind = kNoMark, int sizeCount = 0) {
+    CMould& Form(int left = 0, int right = 0, int systems = 1, bool custom = false,
+                 bool neck = false, MarkKind kind = kNoMark, int sizeCount = 0) {
         CMould& form = Make();
         if (neck) {
             form.SetSelection(id::kNeckMode, 3);
@@ -194,11 +202,13 @@ TEST_F(TailModeTest, Mode17OneSystemKnitsAndDropsEachOuterPart) {
     struct Block {
         int first, last, left, head, right;
     };
-    const Block blocks[] = {{0, 1, 8, 8, 8},    {2, 11, 8, 0, 0},  {12, 12, 8, 8, 8}, {13, 16, 15, 0, 0},
-                            {17, 26, 0, 0, 8}, {27, 27, 0, 8, 8}, {28, 31, 0, 0, 15}, {32, 33, 0, 8, 0}};
+    const Block blocks[] = {{0, 1, 8, 8, 8},    {2, 11, 8, 0, 0},  {12, 12, 8, 8, 8},
+                            {13, 16, 15, 0, 0}, {17, 26, 0, 0, 8}, {27, 27, 0, 8, 8},
+                            {28, 31, 0, 0, 15}, {32, 33, 0, 8, 0}};
     for (const Block& b : blocks) {
         for (int t = b.first; t <= b.last; ++t) {
-            std::vector<int> row = Expect(f, {{10, 15, b.left}, {16, 34, b.head}, {35, 39, b.right}});
+            std::vector<int> row =
+                Expect(f, {{10, 15, b.left}, {16, 34, b.head}, {35, 39, b.right}});
             if (t == 1) row[15 - 10] = row[35 - 10] = 61;  // the edge marks
             EXPECT_EQ(canvas.Cells(t, 10, 39), row) << "tail row " << t;
         }
@@ -212,7 +222,8 @@ TEST_F(TailModeTest, Mode17TwoSystemsCustomRibMarksRowTwo) {
     const Placement p{.L = -6, .R = -5, .systems = 2, .custom = true};
     Canvas canvas = Write(17, p, kHole);
     EXPECT_EQ(canvas.TailRows(), 39);
-    std::vector<int> row2 = Expect(canvas.Frame(p), {{10, 39, 8}, {15, 15, 61}, {25, 25, 61}, {35, 35, 61}});
+    std::vector<int> row2 =
+        Expect(canvas.Frame(p), {{10, 39, 8}, {15, 15, 61}, {25, 25, 61}, {35, 35, 61}});
     EXPECT_EQ(canvas.Cells(2, 10, 39), row2);
     EXPECT_EQ(canvas.Cells(3, 10, 39), Expect(canvas.Frame(p), {{35, 39, 8}}));
 }
@@ -221,7 +232,8 @@ TEST_F(TailModeTest, Mode17TwoSystemsCustomRibMarksRowTwo) {
 // moving four needles in two steps.
 TEST_F(TailModeTest, Mode23NarrowingGroups) {
     for (const bool custom : {false, true}) {
-        const Placement p{.L = -1, .R = -4, .systems = custom ? 2 : 1, .custom = custom};  // HL 11, HR 35
+        const Placement p{
+            .L = -1, .R = -4, .systems = custom ? 2 : 1, .custom = custom};  // HL 11, HR 35
         Canvas canvas = Write(23, p);
         const TailFrame f = canvas.Frame(p);
         const int n = custom ? 7 : 6;
@@ -308,20 +320,25 @@ TEST_F(TailModeTest, RightStartBlockGroups) {
     const TailFrame f20 = mode20.Frame(p20);
     for (int t = 0; t < 20; ++t) {
         const auto u = static_cast<size_t>(t);
-        EXPECT_EQ(mode20.Cells(t, 10, 52),
-                  Expect(f20, {{52, 52, block20[0][u]}, {50, 50, block20[1][u]}, {48, 48, block20[3][u]}}))
+        EXPECT_EQ(mode20.Cells(t, 10, 52), Expect(f20, {{52, 52, block20[0][u]},
+                                                        {50, 50, block20[1][u]},
+                                                        {48, 48, block20[3][u]}}))
             << t;
     }
 
-    const std::vector<std::vector<int>> block8 = {
-        {8, 186, 8, 8, 8, 186, 8, 186}, {9, 9, 0, 9, 9, 9, 9, 9}, {8, 0, 8, 8, 8, 8, 8, 8}, {8, 186, 8, 8, 186, 8, 186, 8}};
+    const std::vector<std::vector<int>> block8 = {{8, 186, 8, 8, 8, 186, 8, 186},
+                                                  {9, 9, 0, 9, 9, 9, 9, 9},
+                                                  {8, 0, 8, 8, 8, 8, 8, 8},
+                                                  {8, 186, 8, 8, 186, 8, 186, 8}};
     const Placement p28{.L = -2, .R = 13};
     Canvas mode28 = Write(28, p28);
     const TailFrame f28 = mode28.Frame(p28);
     for (int t = 0; t < 8; ++t) {
         const auto u = static_cast<size_t>(t);
-        EXPECT_EQ(mode28.Cells(t, 10, 52), Expect(f28, {{52, 52, block8[0][u]}, {50, 50, block8[1][u]},
-                                                        {48, 48, block8[2][u]}, {46, 46, block8[1][u]},
+        EXPECT_EQ(mode28.Cells(t, 10, 52), Expect(f28, {{52, 52, block8[0][u]},
+                                                        {50, 50, block8[1][u]},
+                                                        {48, 48, block8[2][u]},
+                                                        {46, 46, block8[1][u]},
                                                         {44, 44, block8[3][u]}}))
             << t;
     }
@@ -360,12 +377,24 @@ TEST_F(TailModeTest, Mode20HeadBeyondTheBody) {
     const Placement p{.BL = 10, .W = 10, .L = -12, .R = 14};  // BR 19, HL 22, TR 33
     Canvas canvas = Write(20, p, kHole);
     const TailFrame f = canvas.Frame(p);
-    EXPECT_EQ(canvas.Cells(21, 10, 33), Expect(f, {{10, 19, 8}, {21, 21, 8}, {23, 23, 8}, {25, 25, 8}, {27, 27, 8},
-                                                   {29, 29, 8}, {31, 31, 8}, {33, 33, 8}}));
-    EXPECT_EQ(canvas.Cells(28, 10, 33),
-              Expect(f, {{10, 21, 8}, {23, 23, 8}, {25, 25, 8}, {27, 27, 8}, {29, 29, 8}, {31, 31, 8}, {33, 33, 8}}));
-    EXPECT_EQ(canvas.Cells(39, 10, 33),
-              Expect(f, {{22, 22, 8}, {24, 24, 8}, {26, 26, 8}, {28, 28, 8}, {30, 30, 8}, {32, 32, 8}}));
+    EXPECT_EQ(canvas.Cells(21, 10, 33), Expect(f, {{10, 19, 8},
+                                                   {21, 21, 8},
+                                                   {23, 23, 8},
+                                                   {25, 25, 8},
+                                                   {27, 27, 8},
+                                                   {29, 29, 8},
+                                                   {31, 31, 8},
+                                                   {33, 33, 8}}));
+    EXPECT_EQ(canvas.Cells(28, 10, 33), Expect(f, {{10, 21, 8},
+                                                   {23, 23, 8},
+                                                   {25, 25, 8},
+                                                   {27, 27, 8},
+                                                   {29, 29, 8},
+                                                   {31, 31, 8},
+                                                   {33, 33, 8}}));
+    EXPECT_EQ(
+        canvas.Cells(39, 10, 33),
+        Expect(f, {{22, 22, 8}, {24, 24, 8}, {26, 26, 8}, {28, 28, 8}, {30, 30, 8}, {32, 32, 8}}));
 }
 
 // Mode 27 with one system reads the inner block patterns one entry on: row 0 holds only
@@ -376,15 +405,33 @@ TEST_F(TailModeTest, Mode27LeftStartBlock) {
     const TailFrame f = canvas.Frame(p);
     EXPECT_EQ(canvas.TailRows(), 16);
     EXPECT_EQ(canvas.Cells(0, 6, 39), Expect(f, {{20, 21, 186}}));
-    // Row 3: b1 entry 3 on TL, b2 entry 4 on TL + 2 and + 6, b3 entry 4 on TL + 4, b4 entry 4 on TL + 8.
-    EXPECT_EQ(canvas.Cells(3, 6, 39), Expect(f, {{6, 6, 186}, {8, 8, 0}, {10, 10, 8}, {12, 12, 0}, {14, 14, 8}}));
+    // Row 3: b1 entry 3 on TL, b2 entry 4 on TL + 2 and + 6, b3 entry 4 on TL + 4, b4 entry 4 on TL
+    // + 8.
+    EXPECT_EQ(canvas.Cells(3, 6, 39),
+              Expect(f, {{6, 6, 186}, {8, 8, 0}, {10, 10, 8}, {12, 12, 0}, {14, 14, 8}}));
     // Row 9: the gap TL + 9 .. BL − 1 alternates 9 (t + i odd) and 8.
-    EXPECT_EQ(canvas.Cells(9, 6, 39), Expect(f, {{6, 6, 186}, {8, 8, 9}, {10, 10, 8}, {12, 12, 9}, {14, 14, 8},
-                                                 {15, 15, 9}, {16, 16, 8}, {17, 17, 9}, {18, 18, 8}, {19, 19, 9},
+    EXPECT_EQ(canvas.Cells(9, 6, 39), Expect(f, {{6, 6, 186},
+                                                 {8, 8, 9},
+                                                 {10, 10, 8},
+                                                 {12, 12, 9},
+                                                 {14, 14, 8},
+                                                 {15, 15, 9},
+                                                 {16, 16, 8},
+                                                 {17, 17, 9},
+                                                 {18, 18, 8},
+                                                 {19, 19, 9},
                                                  {20, 21, 186}}));
     // Row 14 knits the head with the extension; row 12 carries the right group's last move.
-    EXPECT_EQ(canvas.Cells(14, 6, 39), Expect(f, {{6, 6, 8}, {8, 8, 9}, {10, 10, 8}, {12, 12, 9}, {14, 14, 8},
-                                                  {15, 15, 8}, {16, 16, 9}, {17, 17, 8}, {18, 18, 9}, {19, 19, 8},
+    EXPECT_EQ(canvas.Cells(14, 6, 39), Expect(f, {{6, 6, 8},
+                                                  {8, 8, 9},
+                                                  {10, 10, 8},
+                                                  {12, 12, 9},
+                                                  {14, 14, 8},
+                                                  {15, 15, 8},
+                                                  {16, 16, 9},
+                                                  {17, 17, 8},
+                                                  {18, 18, 9},
+                                                  {19, 19, 8},
                                                   {20, 37, 8}}));
     EXPECT_EQ(canvas.Cells(11, 36, 39), (std::vector<int>{8, 0, 62, 62}));
 }
@@ -398,7 +445,8 @@ TEST_F(TailModeTest, Mode21RightPartRows) {
     EXPECT_EQ(canvas.TailRows(), 28);
     EXPECT_EQ(canvas.At(34, 12), 61);
     for (int t = 13; t <= 20; ++t) EXPECT_EQ(canvas.Cells(t, 5, 39), Expect(f, {{34, 39, 8}})) << t;
-    for (int t = 22; t <= 25; ++t) EXPECT_EQ(canvas.Cells(t, 5, 39), Expect(f, {{34, 39, 15}})) << t;
+    for (int t = 22; t <= 25; ++t)
+        EXPECT_EQ(canvas.Cells(t, 5, 39), Expect(f, {{34, 39, 15}})) << t;
     EXPECT_EQ(canvas.At(20, 27), 8);
     EXPECT_EQ(canvas.At(34, 27), 0);
 }
@@ -406,13 +454,23 @@ TEST_F(TailModeTest, Mode21RightPartRows) {
 // Mode 24 with L = −1 and R = −4: the right group on rows r to r + 2 in every system and
 // rib case.
 TEST_F(TailModeTest, Mode24RightNarrowingGroup) {
-    for (const auto& [systems, custom] : {std::pair{1, false}, std::pair{2, false}, std::pair{2, true}}) {
-        const Placement p{.L = -1, .R = -4, .systems = systems, .custom = custom, .neck = true, .NL1 = 20, .NL2 = 28};
+    for (const auto& [systems, custom] :
+         {std::pair{1, false}, std::pair{2, false}, std::pair{2, true}}) {
+        const Placement p{.L = -1,
+                          .R = -4,
+                          .systems = systems,
+                          .custom = custom,
+                          .neck = true,
+                          .NL1 = 20,
+                          .NL2 = 28};
         Canvas canvas = Write(24, p);
         const int r = systems == 2 && custom ? 10 : 9;
-        EXPECT_EQ(canvas.Cells(r, 35, 39), (std::vector<int>{8, 8, 0, 62, 62})) << systems << custom;
-        EXPECT_EQ(canvas.Cells(r + 1, 35, 39), (std::vector<int>{8, 8, 8, 0, 0})) << systems << custom;
-        EXPECT_EQ(canvas.Cells(r + 2, 35, 39), (std::vector<int>{0, 62, 62, 0, 0})) << systems << custom;
+        EXPECT_EQ(canvas.Cells(r, 35, 39), (std::vector<int>{8, 8, 0, 62, 62}))
+            << systems << custom;
+        EXPECT_EQ(canvas.Cells(r + 1, 35, 39), (std::vector<int>{8, 8, 8, 0, 0}))
+            << systems << custom;
+        EXPECT_EQ(canvas.Cells(r + 2, 35, 39), (std::vector<int>{0, 62, 62, 0, 0}))
+            << systems << custom;
         EXPECT_EQ(canvas.TailRows(), r + 4);
     }
 }
@@ -446,8 +504,13 @@ TEST_F(TailModeTest, NeckWindowColumns) {
         }
         // Row 8 knits across with the window's steady codes; the last column of the even
         // window stays empty.
-        std::vector<int> across = Expect(f, {{10, 39, 8}, {20, 20, 9}, {22, 22, 8}, {24, 24, 9}, {26, 26, 8},
-                                             {28, 28, 9}, {30, 30, 8}});
+        std::vector<int> across = Expect(f, {{10, 39, 8},
+                                             {20, 20, 9},
+                                             {22, 22, 8},
+                                             {24, 24, 9},
+                                             {26, 26, 8},
+                                             {28, 28, 9},
+                                             {30, 30, 8}});
         for (int x = 21; x < 20 + width; x += 2) across[static_cast<size_t>(x - 10)] = 0;
         EXPECT_EQ(canvas.Cells(8, 10, 39), across) << width;
     }
@@ -459,7 +522,8 @@ TEST_F(TailModeTest, Mode26OneSystemEndsOnDrops) {
     Canvas canvas = Write(26, p);
     const TailFrame f = canvas.Frame(p);
     EXPECT_EQ(canvas.TailRows(), 23);
-    for (int t = 19; t <= 22; ++t) EXPECT_EQ(canvas.Cells(t, 10, 39), Expect(f, {{34, 39, 15}})) << t;
+    for (int t = 19; t <= 22; ++t)
+        EXPECT_EQ(canvas.Cells(t, 10, 39), Expect(f, {{34, 39, 15}})) << t;
     EXPECT_EQ(canvas.At(34, 9), 61);
 }
 
@@ -475,8 +539,14 @@ TEST_F(TailModeTest, Mode22OneSystemOrder) {
     EXPECT_EQ(canvas.Cells(20, 10, 39), Expect(f, {{34, 39, 15}}));
     EXPECT_EQ(canvas.Cells(25, 10, 39), Expect(f, {{10, 15, 8}}));
     EXPECT_EQ(canvas.Cells(31, 10, 39), Expect(f, {{10, 15, 15}}));
-    EXPECT_EQ(canvas.Cells(38, 10, 39),
-              Expect(f, {{16, 33, 8}, {20, 20, 9}, {21, 21, 0}, {23, 23, 0}, {25, 25, 0}, {27, 27, 0}, {24, 24, 9}, {28, 28, 9}}));
+    EXPECT_EQ(canvas.Cells(38, 10, 39), Expect(f, {{16, 33, 8},
+                                                   {20, 20, 9},
+                                                   {21, 21, 0},
+                                                   {23, 23, 0},
+                                                   {25, 25, 0},
+                                                   {27, 27, 0},
+                                                   {24, 24, 9},
+                                                   {28, 28, 9}}));
 }
 
 // Every writer writes exactly the form's tail height for its mode, systems and rib.
@@ -485,9 +555,10 @@ TEST_F(TailModeTest, RowsMatchTheTailHeight) {
         int mode, left, right;
         bool neck;
     };
-    std::vector<Case> cases = {{17, -6, -6, false}, {23, -2, -3, false}, {20, -6, 13, false}, {20, -6, 16, false},
-                               {28, -2, 14, false}, {27, 14, -2, false}, {21, 15, -6, false}, {24, -2, -3, true},
-                               {25, -6, -2, true},  {26, -2, -6, true},  {22, -6, -6, true}};
+    std::vector<Case> cases = {{17, -6, -6, false}, {23, -2, -3, false}, {20, -6, 13, false},
+                               {20, -6, 16, false}, {28, -2, 14, false}, {27, 14, -2, false},
+                               {21, 15, -6, false}, {24, -2, -3, true},  {25, -6, -2, true},
+                               {26, -2, -6, true},  {22, -6, -6, true}};
     for (const int v : {0, 1, 5, 6, 7, 8, 9, 10, 11, 12}) {
         cases.push_back({18, -6, v, false});
         cases.push_back({30, -2, v, false});
@@ -498,12 +569,18 @@ TEST_F(TailModeTest, RowsMatchTheTailHeight) {
         for (const auto& [systems, custom] :
              {std::pair{1, false}, std::pair{1, true}, std::pair{2, false}, std::pair{2, true}}) {
             const CMould& form = Form(c.left, c.right, systems, custom, c.neck);
-            const std::string name = std::to_string(c.mode) + " L " + std::to_string(c.left) + " R " +
-                                     std::to_string(c.right) + " systems " + std::to_string(systems) +
-                                     (custom ? " custom" : "");
+            const std::string name = std::to_string(c.mode) + " L " + std::to_string(c.left) +
+                                     " R " + std::to_string(c.right) + " systems " +
+                                     std::to_string(systems) + (custom ? " custom" : "");
             ASSERT_EQ(form.GetTailMode(), c.mode) << name;
-            const Placement p{.BL = 20, .L = c.left, .R = c.right, .systems = systems, .custom = custom,
-                              .neck = c.neck, .NL1 = 30, .NL2 = 38};
+            const Placement p{.BL = 20,
+                              .L = c.left,
+                              .R = c.right,
+                              .systems = systems,
+                              .custom = custom,
+                              .neck = c.neck,
+                              .NL1 = 30,
+                              .NL2 = 38};
             Canvas canvas(80, 80, 0, 5);
             WriterOf(c.mode, systems, custom)(form, canvas.Frame(p));
             EXPECT_EQ(canvas.TailRows(), form.GetTailRows()) << name;
@@ -531,10 +608,11 @@ TEST_F(TailModeTest, TransferStepAtThePlaneEdgeIsSkippedWhole) {
 TEST_F(TailModeTest, OverhangSweepStaysInThePlane) {
     const int overhangs[] = {-30, -1, 0, 1, 13, 30};
     const TailWriter writers[] = {
-        korvane::WriteTailMode17, korvane::WriteTailMode18, korvane::WriteTailMode19, korvane::WriteTailMode20,
-        korvane::WriteTailMode20Custom, korvane::WriteTailMode21, korvane::WriteTailMode22, korvane::WriteTailMode23,
-        korvane::WriteTailMode24, korvane::WriteTailMode25, korvane::WriteTailMode26, korvane::WriteTailMode27,
-        korvane::WriteTailMode28, korvane::WriteTailMode29, korvane::WriteTailMode30};
+        korvane::WriteTailMode17, korvane::WriteTailMode18,       korvane::WriteTailMode19,
+        korvane::WriteTailMode20, korvane::WriteTailMode20Custom, korvane::WriteTailMode21,
+        korvane::WriteTailMode22, korvane::WriteTailMode23,       korvane::WriteTailMode24,
+        korvane::WriteTailMode25, korvane::WriteTailMode26,       korvane::WriteTailMode27,
+        korvane::WriteTailMode28, korvane::WriteTailMode29,       korvane::WriteTailMode30};
     for (const auto& [systems, custom] :
          {std::pair{1, false}, std::pair{1, true}, std::pair{2, false}, std::pair{2, true}}) {
         const CMould& form = Form(0, 0, systems, custom, false, kTuck, 8);
@@ -542,14 +620,23 @@ TEST_F(TailModeTest, OverhangSweepStaysInThePlane) {
             for (const int left : overhangs) {
                 for (const int right : overhangs) {
                     for (const int x0 : {-3, 0, 6}) {
-                        const Placement p{.BL = 5, .W = 30, .L = left, .R = right, .systems = systems,
-                                          .custom = custom, .neck = true, .NL1 = 2, .NL2 = 45};
+                        const Placement p{.BL = 5,
+                                          .W = 30,
+                                          .L = left,
+                                          .R = right,
+                                          .systems = systems,
+                                          .custom = custom,
+                                          .neck = true,
+                                          .NL1 = 2,
+                                          .NL2 = 45};
                         Canvas canvas(40, 50, x0, 20);
                         writers[w](form, canvas.Frame(p));
-                        const std::string name = "writer " + std::to_string(w) + " L " + std::to_string(left) +
-                                                 " R " + std::to_string(right) + " x0 " + std::to_string(x0);
+                        const std::string name =
+                            "writer " + std::to_string(w) + " L " + std::to_string(left) + " R " +
+                            std::to_string(right) + " x0 " + std::to_string(x0);
                         ASSERT_TRUE(canvas.GuardsIntact()) << name;
-                        for (int row = 0; row < 20; ++row) ASSERT_FALSE(canvas.RowWritten(row)) << name;
+                        for (int row = 0; row < 20; ++row)
+                            ASSERT_FALSE(canvas.RowWritten(row)) << name;
                     }
                 }
             }
@@ -573,10 +660,14 @@ TEST_F(TailModePlacedTest, DispatcherWritesModeSeventeenAboveTheBody) {
     constexpr int kHeight = 200;
     std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);
     korvane::WriteTailSection(form, plane.data(), kWidth, kHeight, {1, 1});
-    const auto at = [&](int x, int row) { return static_cast<int>(plane[static_cast<size_t>(row * kWidth + x)]); };
-    const int tailBase = straight_piece::kRibRows + straight_piece::kBodyRows;  // body columns 0-11, head 5-9
+    const auto at = [&](int x, int row) {
+        return static_cast<int>(plane[static_cast<size_t>(row * kWidth + x)]);
+    };
+    const int tailBase =
+        straight_piece::kRibRows + straight_piece::kBodyRows;  // body columns 0-11, head 5-9
     for (int t = 13; t <= 16; ++t)
-        for (int x = 0; x < 12; ++x) EXPECT_EQ(at(x, tailBase + t), x < 5 ? 15 : 0) << t << " " << x;
+        for (int x = 0; x < 12; ++x)
+            EXPECT_EQ(at(x, tailBase + t), x < 5 ? 15 : 0) << t << " " << x;
     for (int x = 0; x < 12; ++x) EXPECT_EQ(at(x, tailBase + 33), x >= 5 && x <= 9 ? 8 : 0) << x;
     for (int row = 0; row < kHeight; ++row) {
         const bool tail = row >= tailBase && row < tailBase + 34;
