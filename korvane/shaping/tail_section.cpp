@@ -28,6 +28,12 @@ const TailWriters& DefaultTailWriters() {
         w.std = &WriteTailStd;
         w.xyq = &WriteTailXyq;
         w.qdb = &WriteTailQdb;
+        w.ztt = &WriteTailZtt;
+        w.zttNeck = &WriteTailZttNeck;
+        w.zttTwoCarrier = &WriteTailZttTwoCarrier;
+        w.zttStairRib = &WriteTailZttStairRib;
+        w.zttNarrowRib = &WriteTailZttNarrowRib;
+        w.zttOldSink = &WriteTailZttOldSink;
         return w;
     }();
     return writers;

@@ -9,8 +9,10 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/tail_frame.h"
+#include "korvane/shaping/tail_section.h"
 #include "korvane/shaping/tail_ztt_parts.h"
 #include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/korvane/shaping/straight_piece.h"
 
 namespace tail_ztt_test {
 
@@ -408,6 +410,39 @@ TEST_F(TailZtt, OddOverhangsWriteInsideThePlaneOnly) {
             }
         }
     }
+}
+
+}  // namespace tail_ztt_test
+
+namespace tail_ztt_test {
+
+// The straight piece with the ZTT head yarn, executed and placed through the dispatcher.
+class TailZttPlaced : public straight_piece::StraightPieceTest {};
+
+TEST_F(TailZttPlaced, NarrowTopPieceGetsItsTwentyFourRowsAboveTheBody) {
+    CMould& form = MakeStraightPiece();
+    form.SetSelection(id::kTailStyle, 4);  // "ZTT"
+    form.SetText(id::kLeftOverhang, "3");
+    form.SetText(id::kRightOverhang, "3");
+    ASSERT_TRUE(Execute());
+    ASSERT_EQ(form.GetTailMode(), 6);
+    constexpr int kWidth = 24;
+    constexpr int kHeight = 160;
+    std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);
+    korvane::WriteTailSection(form, plane.data(), kWidth, kHeight, zt::POINT{5, 1});
+    // Tail row 0 lies on plane row 123 (23 rib and 100 body rows); the piece's box starts
+    // with the left overhang, so the tail's left edge is on plane column 4 and the body's
+    // first column on 7.
+    const auto row = [&](int r, int from, int to) {
+        Codes codes;
+        for (int c = from; c <= to; ++c) codes.push_back(plane[static_cast<size_t>(r * kWidth + c)]);
+        return codes;
+    };
+    EXPECT_EQ(row(123 + 3, 4, 8), (Codes{186, 0, 9, 8, 61}));
+    EXPECT_EQ(row(123 + 3, 17, 21), (Codes{8, 61, 0, 0, 0}));
+    EXPECT_EQ(row(123 + 23, 4, 21), (Codes{186, 0, 9, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 9, 0, 8}));
+    EXPECT_EQ(row(123 + 24, 0, 23), Repeat(kUntouched, 24));
+    EXPECT_EQ(row(122, 0, 23), Repeat(kUntouched, 24));
 }
 
 }  // namespace tail_ztt_test
