@@ -248,6 +248,26 @@ TEST_F(TailZtt, NeckLayoutWritesItsTwentyFourRowsWhateverTheTailHeight) {
     EXPECT_EQ(RowCodes(f, 0, f.TL, f.TL + 3), (Codes{0, 0, 9, 0}));
 }
 
+TEST_F(TailZtt, NeckLayoutWithMissingCarriersShiftsItsTables) {
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing);
+        canvas_ = Canvas(80, 60);
+        CMould& form = Form(missing ? "[InitData]\nFSYN3=0\n" : "", 2, 3);
+        const TailFrame f = FrameOf(canvas_, {.L = 4, .R = 4, .systems = 2});
+        korvane::WriteTailZtt(form, f);
+        // NE entries 9 to 14 one row down; RE entries 1 to 22 one row up.
+        // (Row 0 of the edge is cleared afterwards for L > 2.)
+        const Codes ne = missing ? Codes{0, 8, 8, 186, 0, 0, 0, 0, 8, 8, 186, 8, 8, 8, 8, 186}
+                                 : Codes{0, 8, 8, 186, 0, 0, 0, 0, 8, 8, 8, 186, 8, 8, 8, 186};
+        EXPECT_EQ(ColumnCodes(f, f.TL, 0, 16), ne);
+        const Codes re = missing ? Codes{0, 0, 0, 0, 0, 8, 8, 8, 8, 8, 186, 8, 8, 8, 186}
+                                 : Codes{0, 0, 0, 0, 0, 8, 8, 8, 8, 186, 8, 8, 8, 186, 8};
+        EXPECT_EQ(ColumnCodes(f, f.TR, 0, 15), re);
+        // BO[3] and BO[4] become 8 and 61 on the body's second column.
+        EXPECT_EQ(ColumnCodes(f, f.BL + 1, 3, 2), missing ? (Codes{8, 61}) : (Codes{61, 0}));
+    }
+}
+
 TEST_F(TailZtt, NeckWriterReadsItsShiftedTablesOneEntryOnUnlessTall) {
     struct Case {
         bool customRib;
