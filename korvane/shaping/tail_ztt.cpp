@@ -75,6 +75,19 @@ void RaiseLeftStart(Column& la, Column& lb, Column& lc) {
     lc.Set(4, 186);
 }
 
+// One system knits the block a row earlier: entries from `first` on move one row down,
+// the second column ends on the transfer 110, and from entry 2 on the block takes `carrier`.
+void ShiftForOneSystem(Column& a, Column& b, Column& c, Column& d, int first, int carrier) {
+    for (Column* table : {&a, &c, &d}) table->Move(first, 21, first - 1);
+    b.Move(first, 20, first - 1);
+    a.Set(21, 0);
+    b.Set(20, 9);
+    b.Set(21, 110);
+    c.Set(21, 0);
+    d.Set(21, 0);
+    for (Column* table : {&a, &b, &c, &d}) table->Carry(2, 21, carrier, carrier);
+}
+
 void WriteLeftWide(const TailFrame& f, const Carriers& carriers) {
     Column la = kLeftLA;
     Column lb = kLeftLB;
@@ -89,14 +102,7 @@ void WriteLeftWide(const TailFrame& f, const Carriers& carriers) {
         }
     } else if (one) {
         RaiseLeftStart(la, lb, lc);
-        for (Column* table : {&la, &lc, &ld}) table->Move(3, 21, 2);
-        lb.Move(3, 20, 2);
-        la.Set(21, 0);
-        lb.Set(20, 9);
-        lb.Set(21, 110);
-        lc.Set(21, 0);
-        ld.Set(21, 0);
-        for (Column* table : {&la, &lb, &lc, &ld}) table->Carry(2, 21, carriers.fsyn1, carriers.fsyn1);
+        ShiftForOneSystem(la, lb, lc, ld, 3, carriers.fsyn1);
     } else if (!carriers.missing34) {
         for (Column* table : {&la, &lb, &lc, &ld}) table->Carry(4, 21, carriers.fsyn1, carriers.fsyn2);
     } else {
@@ -146,16 +152,8 @@ void WriteRightWide(const TailFrame& f, const Carriers& carriers) {
     Column rc = kRightRC;
     Column rd = kRightRD;
     if (f.L >= 6) {
-        if (f.systems == 1) {
-            for (Column* table : {&ra, &rc, &rd}) table->Move(2, 21, 1);
-            rb.Move(2, 20, 1);
-            ra.Set(21, 0);
-            rb.Set(20, 9);
-            rb.Set(21, 110);
-            rc.Set(21, 0);
-            rd.Set(21, 0);
-            for (Column* table : {&ra, &rb, &rc, &rd}) table->Carry(2, 21, carriers.fsyn2, carriers.fsyn2);
-        } else if (!carriers.missing34) {
+        if (f.systems == 1)
+            ShiftForOneSystem(ra, rb, rc, rd, 2, carriers.fsyn2); else if (!carriers.missing34) {
             for (Column* table : {&ra, &rb, &rc, &rd}) table->Carry(4, 21, carriers.fsyn3, carriers.fsyn4);
         } else {
             for (Column* table : {&ra, &rb, &rc, &rd}) table->Carry(3, 21, carriers.fsyn2, carriers.fsyn2);
@@ -213,18 +211,8 @@ void WriteMissingCarrierRows(const TailFrame& f) {
     }
 }
 
-void WriteTwoBlock(const CMould& form, const TailFrame& f, const Carriers& carriers) {
-    if (f.L < 6)
-        ztt::WriteLeftNarrow(f);
-    else
-        WriteLeftWide(f, carriers);
-    ztt::WriteMiddle(f);
-    if (f.R < 6)
-        ztt::WriteRightNarrow(f);
-    else
-        WriteRightWide(f, carriers);
+void WriteMissingCarrierRowsIfSet(const TailFrame& f, const Carriers& carriers) {
     if (carriers.missing34 && f.systems == 2) WriteMissingCarrierRows(f);
-    ztt::WriteTwoBlockMarks(form, f);
 }
 
 }  // namespace
@@ -240,7 +228,7 @@ void WriteTailZtt(const CMould& form, const TailFrame& frame) {
     else if (frame.L < 13 && frame.R < 13)
         ztt::WriteStair(form, frame, 0, 1, false);
     else
-        WriteTwoBlock(form, frame, carriers);
+        ztt::WriteTwoBlock(form, frame, carriers, {WriteLeftWide, WriteRightWide, WriteMissingCarrierRowsIfSet});
 }
 
 }  // namespace korvane

@@ -195,16 +195,7 @@ void WriteTailZttOldSink(const CMould& form, const TailFrame& f) {
         else
             WriteOldOnePlaneStair(form, f);
     } else {
-        if (f.L < 6)
-            ztt::WriteLeftNarrow(f);
-        else
-            WriteOldLeftWide(f, carriers);
-        ztt::WriteMiddle(f);
-        if (f.R < 6)
-            ztt::WriteRightNarrow(f);
-        else
-            WriteOldRightWide(f, carriers);
-        ztt::WriteTwoBlockMarks(form, f);
+        ztt::WriteTwoBlock(form, f, carriers, {WriteOldLeftWide, WriteOldRightWide, nullptr});
     }
 }
 

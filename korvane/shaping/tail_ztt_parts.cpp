@@ -199,18 +199,6 @@ void WriteStair(const CMould& form, const TailFrame& f, int extraRows, int markR
     if (!sizeFirst) SizeMarksOnRow(form, f, f.x0 + f.TL + f.L, markRow);
 }
 
-void WriteLeftNarrow(const TailFrame& f) {
-    for (int x = f.BL - 1; x >= f.TL; --x) {
-        Pen pen(f, x);
-        pen.Repeat(0, 20);
-        pen.Repeat(8, 4);
-    }
-    for (int j = 1; j <= f.L - 1; ++j) {
-        Pen pen(f, f.BL - 1 - j, 20);
-        pen.Repeat(0, j);
-    }
-}
-
 void WriteFiveColumns(const TailFrame& f) {
     const int sL = f.R < 6 ? 2 : 0;
     const bool one = f.systems == 1;
@@ -230,10 +218,24 @@ void WriteFiveColumns(const TailFrame& f) {
     }
 }
 
-int MiddleRows(const TailFrame& f) { return f.L < 6 ? 20 : f.R >= 6 ? 26 : 24; }
+namespace {
 
-void WriteMiddle(const TailFrame& f) {
-    const int h = MiddleRows(f);
+void WriteTwoBlockLeftNarrow(const TailFrame& f) {
+    for (int x = f.BL - 1; x >= f.TL; --x) {
+        Pen pen(f, x);
+        pen.Repeat(0, 20);
+        pen.Repeat(8, 4);
+    }
+    for (int j = 1; j <= f.L - 1; ++j) {
+        Pen pen(f, f.BL - 1 - j, 20);
+        pen.Repeat(0, j);
+    }
+}
+
+int TwoBlockMiddleRows(const TailFrame& f) { return f.L < 6 ? 20 : f.R >= 6 ? 26 : 24; }
+
+void WriteTwoBlockMiddle(const TailFrame& f) {
+    const int h = TwoBlockMiddleRows(f);
     for (int x = f.BL + (f.L < 6 ? 0 : 5); x <= f.BR; ++x) {
         Pen pen(f, x);
         pen.Repeat(0, h);
@@ -241,7 +243,7 @@ void WriteMiddle(const TailFrame& f) {
     }
 }
 
-void WriteRightNarrow(const TailFrame& f) {
+void WriteTwoBlockRightNarrow(const TailFrame& f) {
     for (int x = f.BR + 1; x <= f.TR; ++x) {
         Pen pen(f, x);
         pen.Repeat(0, 24);
@@ -253,9 +255,22 @@ void WriteRightNarrow(const TailFrame& f) {
     }
 }
 
-void WriteTwoBlockMarks(const CMould& form, const TailFrame& f) {
+}  // namespace
+
+void WriteTwoBlock(const CMould& form, const TailFrame& f, const Carriers& carriers,
+                   const TwoBlockWriters& writers) {
+    if (f.L < 6)
+        WriteTwoBlockLeftNarrow(f);
+    else
+        writers.leftWide(f, carriers);
+    WriteTwoBlockMiddle(f);
+    if (f.R < 6)
+        WriteTwoBlockRightNarrow(f);
+    else
+        writers.rightWide(f, carriers);
+    if (writers.afterRight != nullptr) writers.afterRight(f, carriers);
     // The size marks go to the same row whether or not a centre mark is written.
-    const int h = MiddleRows(f);
+    const int h = TwoBlockMiddleRows(f);
     SingleCentreMark(form, f, f.x0 + (f.BL + f.BR) / 2, h + 1);
     SizeMarksOnRow(form, f, f.x0 + f.BL, h + 1);
 }

@@ -123,15 +123,19 @@ void WriteNarrowTop(const TailFrame& frame);
 // The stair over 4, 8 or 12 rows, plus `extraRows`; marks on tail row `markRow`.
 // sizeFirst: the size marks before the centre mark.
 void WriteStair(const CMould& form, const TailFrame& frame, int extraRows, int markRow, bool sizeFirst);
-// The parts of the two-block layout both writers write alike, in the order they are
-// written: the left block for L < 6, the five columns from BL (L >= 6), the middle, the
-// right block for R < 6 and, last, the marks on the row above the middle's zeros.
-void WriteLeftNarrow(const TailFrame& frame);
+// The two-block layout: the left block, the middle, the right block, what follows the
+// right block, and the marks on the row above the middle's zeros. The blocks for overhangs
+// under 6 and the five columns from BL (written by the left block for 6 and more) are the
+// same for both writers; the wider blocks are each writer's own.
+using BlockWriter = void (*)(const TailFrame& frame, const Carriers& carriers);
+struct TwoBlockWriters {
+    BlockWriter leftWide;
+    BlockWriter rightWide;
+    BlockWriter afterRight;  // may be null
+};
+void WriteTwoBlock(const CMould& form, const TailFrame& frame, const Carriers& carriers,
+                   const TwoBlockWriters& writers);
 void WriteFiveColumns(const TailFrame& frame);
-int MiddleRows(const TailFrame& frame);
-void WriteMiddle(const TailFrame& frame);
-void WriteRightNarrow(const TailFrame& frame);
-void WriteTwoBlockMarks(const CMould& form, const TailFrame& frame);
 
 }  // namespace ztt
 }  // namespace korvane
