@@ -28,6 +28,12 @@ const TailWriters& DefaultTailWriters() {
         w.std = &WriteTailStd;
         w.xyq = &WriteTailXyq;
         w.qdb = &WriteTailQdb;
+        w.ztt = &WriteTailZtt;
+        w.zttNeck = &WriteTailZttNeck;
+        w.zttTwoCarrier = &WriteTailZttTwoCarrier;
+        w.zttStairRib = &WriteTailZttStairRib;
+        w.zttNarrowRib = &WriteTailZttNarrowRib;
+        w.zttOldSink = &WriteTailZttOldSink;
         w.negative = {&WriteTailMode17, &WriteTailMode18, &WriteTailMode19, &WriteTailMode20, &WriteTailMode21,
                       &WriteTailMode22, &WriteTailMode23, &WriteTailMode24, &WriteTailMode25, &WriteTailMode26,
                       &WriteTailMode27, &WriteTailMode28, &WriteTailMode29, &WriteTailMode30};
