@@ -86,7 +86,10 @@ MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind) {
     using namespace setting;
     const int added = mode == 3 ? 2 : mode == 1 || mode == 2 ? 1 : 0;
     const size_t width = block.width;
-    const size_t height = width == 0 ? 0 : std::min<size_t>(block.height, block.bytes.size() / width);
+    // Rows the bytes hold, leaving room for the added ones in the 16-bit height.
+    const size_t height = width == 0 ? 0
+                                     : std::min({size_t{block.height}, block.bytes.size() / width,
+                                                 size_t{0xFFFF} - static_cast<size_t>(added)});
 
     MdlOptData out;
     out.width = static_cast<uint16_t>(kStripStride);

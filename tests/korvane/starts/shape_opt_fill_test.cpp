@@ -206,6 +206,17 @@ TEST_F(AppendRibEdgeRowsTest, WiderRowsKeepTheirFirst132Bytes) {
     EXPECT_EQ(StripRow(out.bytes, 2), SingleKnitRow());
 }
 
+TEST_F(AppendRibEdgeRowsTest, BlockShorterThanItsSizesKeepsTheRowsItHolds) {
+    Make();
+    MdlOptData block = MakeBlock(130, 3);
+    block.bytes.resize(130 * 2 + 50);
+    const MdlOptData out = AppendRibEdgeRows(block, 2, 0);
+    ASSERT_EQ(out.height, 3);
+    ASSERT_EQ(out.bytes.size(), 3U * kRow);
+    EXPECT_EQ(At(out.bytes, 1, 0), block.bytes[130]);
+    EXPECT_EQ(StripRow(out.bytes, 2), TransferRow(7));
+}
+
 // ---- The fill of a placed fixture piece ----
 
 // A piece of `bodyTurns` plain turns on both edges over a rib module of 3 option rows
