@@ -7,6 +7,7 @@
 
 #include "korvane/app/modeless_window.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/starts/form_piece_shaping.h"
 #include "korvane/shaping/piece_state.h"
 #include "platform/ui/mfc/zt_document.h"
 #include "platform/win/messages.h"
@@ -88,6 +89,8 @@ public:
     // ---- Shaping (document_shaping.cpp) ----
     // The shaping form and the pieces it made; the form is made on first use.
     DesignShaping& Shaping() { return shaping_; }
+    // What the pattern view places and moves pieces through.
+    PieceShaping& PlacedPieces() { return placedPieces_; }
     // The "简易成型" window command 36014 made; null before.
     CMouldDlg* GetMouldDlg() const { return mouldDlg_.Get(); }
 
@@ -174,6 +177,7 @@ private:
     ModelessWindow<CGauzeFillDlg> gauzeFillDlg_;
     // Before its window: the window lets go of the form when destroyed.
     DesignShaping shaping_;
+    FormPieceShaping placedPieces_{doc_, shaping_};
     ModelessWindow<CMouldDlg> mouldDlg_;
 };
 

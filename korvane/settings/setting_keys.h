@@ -258,6 +258,7 @@ inline constexpr zt::SettingKey kInitDataNewSink{"InitData", "NEW_SINK"};
 // [Density]
 inline constexpr zt::SettingKey kDensitySlowTran{"Density", "SLOW_TRAN"};
 inline constexpr zt::SettingKey kDensityHighRoll{"Density", "HIGH_ROLL"};
+inline constexpr zt::SettingKey kDensityTailDumu{"Density", "TAIL_DUMU"};
 // [VType]
 inline constexpr zt::SettingKey kVTypeLali{"VType", "LALI"};
 

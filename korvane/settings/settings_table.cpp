@@ -260,6 +260,7 @@ constexpr zt::SettingDef kTable[] = {
     // [Density]
     ListSetting(kDensitySlowTran, 20, 32, StoredForm::kIndexPlusOne),
     ListSetting(kDensityHighRoll, 21, 32, StoredForm::kIndexPlusOne),
+    ListSetting(kDensityTailDumu, 11, 32, StoredForm::kIndexPlusOne),
     // [VType]
     ListSetting(kVTypeLali, 0, 33, StoredForm::kIndex),
 };

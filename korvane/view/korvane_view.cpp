@@ -50,6 +50,7 @@ CKorvaneView::CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& 
     // One answer to "which keys are held" for the draw tool and the handlers.
     drawTool_->SetModifierQuery(HeldKeysNow);
     doc_.AddListener(this);
+    if (auto* design = dynamic_cast<CKorvaneDocument*>(&document)) SetPieceShaping(&design->PlacedPieces());
     BindInput();
     BindCommands();
     BindDrawTools();

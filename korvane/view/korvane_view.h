@@ -424,6 +424,11 @@ private:
     void DropPiece(int piece);
     // Escape during tools 26 and 39.
     void CancelPieceAction(int tool);
+    // Command 36022 "成型区域外擦除": one undo step clearing the current layer outside
+    // the placed pieces.
+    void OnEraseOutsideShape();
+    // Command 36023 "取消成型区域": the pieces' outlines and masks are forgotten.
+    void OnCancelShapeRegion();
     int CurrentPiece() const;
     // The design's piece outlines and masks; null outside a design document.
     PieceState* Pieces() const;

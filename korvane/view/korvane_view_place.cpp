@@ -1,6 +1,7 @@
 // The pattern view's placement tools: an imported DAT pattern (25), a module or scaled
 // selection (27) and an inserted picture (40) are put down with two clicks, each drop
-// one undo step; a shaped piece is placed (26) and moved (39) through the shaping side.
+// one undo step; a shaped piece is placed (26) and moved (39) through the shaping side, which also
+// clears the layer around placed pieces (36022) and forgets them (36023).
 
 #include <wx/utils.h>
 
@@ -8,6 +9,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/view/core/context_menu.h"
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/placement_tools.h"
 #include "korvane/view/core/select_box.h"
@@ -82,6 +84,8 @@ void CKorvaneView::BindPlaceTools() {
         tools_.Set(tool, ToolEvent::kPress, [this, tool](const ToolEventArgs& args) { OnPiecePress(tool, args); });
         tools_.Set(tool, ToolEvent::kMove, [this, tool](const ToolEventArgs& args) { OnPieceMove(tool, args); });
     }
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnEraseOutsideShape(); }, kIdEraseOutsideShape);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnCancelShapeRegion(); }, kIdCancelShapeRegion);
 }
 
 void CKorvaneView::InsertModule(const ModulePlacement& placement) {
@@ -209,6 +213,19 @@ void CKorvaneView::CancelPieceAction(int tool) {
     state_.pieceOrigin[piece] = state_.pieceMoveStart;
     if (OnRedo(doc_)) placedAt_ = PositionOf(doc_.UndoRing());
     doc_.SetCurTool(kNoTool);
+}
+
+void CKorvaneView::OnEraseOutsideShape() {
+    if (shaping_ == nullptr) return;
+    DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+    shaping_->EraseOutsideShape(doc_.GetPlane(state_.currentLayer), doc_.GetWidth(), doc_.GetHeight());
+    edit.Commit();
+}
+
+void CKorvaneView::OnCancelShapeRegion() {
+    if (shaping_ == nullptr) return;
+    shaping_->CancelShapeRegion();
+    Repaint();
 }
 
 }  // namespace korvane

@@ -75,6 +75,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
          "the form's tables are the design's shaping records; it reads its design and the rib modules"},
         {"korvane/shaping", "korvane/settings", "the form's getters and normalisation read zt.ini at each call"},
         {"korvane/shaping", "korvane/res", "the form's texts come from the string catalogue"},
+        {"korvane/shaping", "korvane/edit", "a placed piece's rib block is the tools' code block"},
         // The rib generators build the form's rib module.
         {"korvane/starts", "korvane/shaping", "the rib generators are the form's and read its parameters"},
         {"korvane/starts", "korvane/document", "the rib modules are module files; a custom rib comes from the library"},
@@ -86,6 +87,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/view/core", "korvane/document",
          "the views' tools and rulers work on the design through its commands and blocks"},
         {"korvane/view/core", "korvane/edit", "the views' tools drive the drawing tool"},
+        {"korvane/view/core", "korvane/shaping", "the placing tools write a piece through the shaping side"},
         {"korvane/view/core", "korvane/res",
          "menus and status texts come from the string catalogue"},
         {"korvane/controls/core", "korvane/document",
@@ -97,6 +99,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/app", "korvane/view", "the document's commands act through its views"},
         {"korvane/app", "korvane/dialogs", "the document's commands open their dialogs"},
         {"korvane/app", "korvane/shaping", "the design keeps its shaping form and the pieces it made"},
+        {"korvane/app", "korvane/starts", "the design owns the shaping side that writes its placed pieces"},
         {"korvane/app", "korvane/compile", "the compile and carrier commands run the compile"},
         {"korvane/app", "korvane/document",
          "the document object holds the design and runs its commands"},

@@ -2,18 +2,18 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "korvane/document/module_file.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/edit/draw_tool.h"
+#include "korvane/shaping/piece_shaping.h"
 #include "platform/win/types.h"
 
 // Placing a shaped garment piece (tool 26) and moving a placed one (tool 39): the rib
-// module block with its mark row, the check that the piece fits the canvas, and what the
-// pattern view asks of the shaping side.
+// module block with its mark row, the check that the piece fits the canvas and the clamp
+// of a moved piece; the shaping side writes the piece (piece_shaping.h).
 namespace korvane {
 
 // Rib kinds the mark row tells apart.
@@ -21,16 +21,6 @@ enum : int { kRibOther = 0, kRib1x1 = 1, kRib2x1 = 2 };
 
 // The kind of a rib by its name: "1x1" and "2x1" in any case, else kRibOther.
 int RibKindOf(std::string_view ribName);
-
-// What the placement reads of a piece's shape record.
-struct PieceShape {
-    int32_t width = 0;   // piece width in cells
-    int32_t height = 0;  // the sum of its three heights
-    uint8_t firstEdgeKind = 0;
-    uint8_t firstEdgeCount = 0;
-    uint8_t secondEdgeKind = 0;
-    uint8_t secondEdgeCount = 0;
-};
 
 // Edge kinds 2 and 3 put a mark row on top of the rib module.
 bool NeedsMarkRow(const PieceShape& shape);
@@ -65,39 +55,5 @@ struct RingPosition {
     bool operator==(const RingPosition&) const = default;
 };
 RingPosition PositionOf(const CUndoRing& ring);
-
-// The design's layer 0 and function strip, which a dropped piece is written into.
-struct PieceGrids {
-    uint8_t* layer0 = nullptr;  // width × height codes, rows padded to 4 bytes, row 1 first
-    std::span<uint8_t> strip;   // height records of kStripStride bytes
-    int32_t width = 0;
-    int32_t height = 0;
-};
-
-// The shaping side of a piece placement: the shaping dialog's outline of each piece
-// (0 front, 1 back) and the writing of a dropped piece.
-class PieceShaping {
-public:
-    virtual ~PieceShaping() = default;
-
-    // The piece the shaping dialog works on.
-    virtual int CurrentPiece() const = 0;
-    // The piece's outline is made again from the dialog's last shaping.
-    virtual void FillOutline(int piece) = 0;
-    // The outline's body points, in cells from the piece's left and from its top row.
-    virtual std::vector<zt::POINT> BodyPoints(int piece) const = 0;
-    virtual int32_t OutlineWidth(int piece) const = 0;
-    virtual int32_t OutlineHeight(int piece) const = 0;
-    // The outline is forgotten (it is no longer shown nor placed).
-    virtual void EmptyOutline(int piece) = 0;
-    // The rib module the dialog stretched for the piece, and the rib's name.
-    virtual std::string RibFilePath() const = 0;
-    virtual std::string RibName() const = 0;
-    virtual PieceShape Shape(int piece) const = 0;
-    // The piece's mask of canvas cells at `origin`.
-    virtual void BuildPieceMask(int piece, zt::POINT origin) = 0;
-    // The rib block, the piece's start rows and its strip rows written at `origin`.
-    virtual void WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) = 0;
-};
 
 }  // namespace korvane

@@ -185,6 +185,8 @@ public:
         grids.layer0[(origin.y - 1) * stride + origin.x - 1] = 9;
         grids.strip[static_cast<size_t>(origin.y - 1) * kStripStride] = 77;
     }
+    void EraseOutsideShape(uint8_t*, int32_t, int32_t) override {}
+    void CancelShapeRegion() override {}
 
     bool outline = false;
     std::string ribPath;

@@ -1,0 +1,124 @@
+#include "korvane/shaping/piece_mask.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "korvane/document/shape_records.h"
+#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_state.h"
+
+namespace korvane {
+namespace {
+
+using PointList = CShapeOutline::PointList;
+
+// Neck modes whose opening is not cut out of the piece.
+bool KeepsVNeck(int neckMode) { return neckMode == 1 || neckMode == 2 || neckMode == 11; }
+
+void SetMaskCell(std::vector<uint8_t>& mask, const PieceCanvas& canvas, int32_t column, int32_t row,
+                 uint8_t value) {
+    if (!canvas.Contains(column, row)) return;
+    mask[static_cast<size_t>(row) * static_cast<size_t>(canvas.width) + static_cast<size_t>(column)] = value;
+}
+
+// For i below the shorter length, the cells from the i-th left point to the i-th right
+// point, both included, on the left point's row.
+void FillMaskBetween(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const PointList& left,
+                     const PointList& right, uint8_t value) {
+    const size_t n = std::min(left.size(), right.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t row = canvas.Row(left[i]);
+        for (int32_t c = canvas.Column(left[i]); c <= canvas.Column(right[i]); ++c)
+            SetMaskCell(mask, canvas, c, row, value);
+    }
+}
+
+PointList ShiftedColumns(PointList list, int32_t dx) {
+    for (zt::POINT& p : list) p.x += dx;
+    return list;
+}
+
+// The inner adds' columns are cut out against the other side's edge when one side has
+// none.
+void CutInnerAdds(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const CMould& form,
+                  const CShapeOutline& outline) {
+    const PointList& left = form.m_vInnerLeft;
+    const PointList& right = form.m_vInnerRight;
+    if (left.empty() && right.empty()) return;
+    if (left.empty()) {
+        PointList edge = outline.m_vLeftEdge;
+        if (!edge.empty()) edge.insert(edge.begin(), zt::POINT{edge.front().x, right.front().y});
+        ClearMaskBetween(mask, canvas, ShiftedColumns(std::move(edge), -1), right);
+    } else if (right.empty()) {
+        ClearMaskBetween(mask, canvas, left, ShiftedColumns(outline.m_vRightEdge, 1));
+    } else {
+        ClearMaskBetween(mask, canvas, left, right);
+    }
+}
+
+// Start kind 3 (a quick narrowing then an inner add): the top rib row loses the n cells
+// that the narrowing takes, ending (right side) or starting (left side) at the rib's edge.
+void CutStart(std::vector<uint8_t>& mask, const PieceCanvas& canvas, uint8_t kind, int32_t needles,
+              const PointList& ribEdge, const PointList& bodyEdge, bool rightSide) {
+    if (kind != 3 || ribEdge.empty() || bodyEdge.empty() || needles == 0) return;
+    const int32_t row = canvas.Row({0, bodyEdge.front().y + 1});
+    const int32_t c = canvas.Column(ribEdge.front());
+    const int32_t first = rightSide ? c - needles + 1 : c;
+    for (int32_t i = 0; i < needles; ++i) SetMaskCell(mask, canvas, first + i, row, kMaskOutside);
+}
+
+}  // namespace
+
+void ClearMaskBetween(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const PointList& left,
+                      const PointList& right) {
+    const size_t n = std::min(left.size(), right.size());
+    for (size_t i = 0; i < n; ++i) {
+        const int32_t row = canvas.Row(left[i]);
+        for (int32_t c = canvas.Column(left[i]) + 1; c < canvas.Column(right[i]); ++c)
+            SetMaskCell(mask, canvas, c, row, kMaskOutside);
+    }
+}
+
+std::vector<uint8_t> MakePieceMask(const CMould& form, const CShapeOutline& outline, const tagSHAPEINFO& info,
+                                   zt::POINT origin, int32_t width, int32_t height) {
+    const PieceCanvas canvas{origin, info.ribRows + info.bodyRows + info.tailRows, std::max(width, 0),
+                             std::max(height, 0)};
+    std::vector<uint8_t> mask(static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height), kMaskOutside);
+
+    FillMaskBetween(mask, canvas, outline.m_vLeftEdge, outline.m_vRightEdge, kMaskInside);
+    for (const zt::POINT& p : form.m_vSignCells) SetMaskCell(mask, canvas, canvas.Column(p), canvas.Row(p), kMaskMarked);
+    if (!KeepsVNeck(info.neckMode)) ClearMaskBetween(mask, canvas, form.m_vNeckLeftEdge, form.m_vNeckRightEdge);
+    FillMaskBetween(mask, canvas, form.m_vRibLeft, form.m_vRibRight, kMaskInside);
+    CutInnerAdds(mask, canvas, form, outline);
+    CutStart(mask, canvas, info.rightStartKind, info.rightStartNeedles, form.m_vRibRight, outline.m_vRightEdge, true);
+    CutStart(mask, canvas, info.leftStartKind, info.leftStartNeedles, form.m_vRibLeft, outline.m_vLeftEdge, false);
+    FillMaskBetween(mask, canvas, form.m_vTailLeft, form.m_vTailRight, kMaskMarked);
+    return mask;
+}
+
+void GetMaskUnion(const PieceState& pieces, std::span<uint8_t> out) {
+    for (const std::vector<uint8_t>& mask : pieces.masks) {
+        const size_t n = std::min(mask.size(), out.size());
+        for (size_t i = 0; i < n; ++i) out[i] |= mask[i];
+    }
+}
+
+void EraseOutsideShape(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height) {
+    if (plane == nullptr || width <= 0 || height <= 0) return;
+    if (std::all_of(pieces.masks.begin(), pieces.masks.end(), [](const auto& m) { return m.empty(); })) return;
+    std::vector<uint8_t> keep(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+    GetMaskUnion(pieces, keep);
+    const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
+    pieces.outlines[current != 0 ? 1 : 0].EraseOutside({plane, stride * static_cast<size_t>(height)}, width,
+                                                        height, keep);
+}
+
+void CancelShapeRegion(PieceState& pieces) {
+    for (CShapeOutline& outline : pieces.outlines) outline.Clear();
+    for (std::vector<uint8_t>& mask : pieces.masks) {
+        mask.clear();
+        mask.shrink_to_fit();
+    }
+}
+
+}  // namespace korvane

@@ -1,0 +1,87 @@
+// The tail rows of a placed piece's strip: the routine the tail mode chooses, or the
+// tail template file of the head yarn, pasted above the piece's body.
+#include "korvane/starts/tail_opt_fill.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "korvane/document/cell_blocks.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/shaping/mould.h"
+#include "korvane/starts/tail_opt_fill_block.h"
+
+namespace korvane {
+
+TailRoutine ChooseTailRoutine(int mode, int systems, bool customRib, bool fsyn34Unset) {
+    const bool twoCustom = systems == 2 && customRib;
+    switch (mode) {
+        case 17: return FillTailMode17;
+        case 23: return FillTailMode23;
+        case 18: return FillTailMode18;
+        case 29:
+        case 30: return FillTailMode29;
+        case 19: return FillTailMode19;
+        case 20: return twoCustom ? FillTailMode20Custom : FillTailMode20;
+        case 28: return FillTailMode28;
+        case 27: return FillTailMode27;
+        case 21: return FillTailMode21;
+        case 24:
+        case 26: return FillTailMode24;
+        case 25: return FillTailMode25;
+        case 22: return FillTailMode22;
+        case 12: return FillTailMode12;
+        case 8: return FillTailMode8;
+        case 16: return FillTailMode16;
+        case 7: return fsyn34Unset ? FillTailMode7Unset : FillTailMode7;
+        case 9: return fsyn34Unset ? FillTailMode7Unset : nullptr;
+        case 10: return FillTailMode10;
+        case 11: return twoCustom ? FillTailMode10 : nullptr;
+        case 15:
+            if (twoCustom) return FillTailMode10;
+            return systems == 1 ? FillTailMode15 : nullptr;
+        case 6: return twoCustom ? FillTailMode6Custom : nullptr;
+        case 1: return FillTailMode1;
+        case 4: return FillTailMode4;
+        default: return nullptr;
+    }
+}
+
+void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_t rows) {
+    const std::string headYarn = form.GetTailName();
+    if (headYarn == "NO") return;
+    const int systems = form.GetSystemNum();
+    const bool customRib = form.IsCustomRib();
+    const ShapePiece& piece = form.Document().GetShapePiece(form.IsBackPiece());
+    TailBlock block(form.GetTailRows(), systems, customRib, TailSettings::Read());
+
+    const TailRoutine routine =
+        ChooseTailRoutine(form.GetTailMode(), systems, customRib, form.IsFsyn34Unset() != 0);
+    if (routine != nullptr) {
+        block.Common();
+        routine(block);
+    } else {
+        const std::string name = TailTemplateName(headYarn, systems, block.N());
+        if (name.empty()) return;
+        const std::optional<bool> loaded = LoadTailTemplate(block, name);
+        if (!loaded) return;
+        if (*loaded && headYarn == "ZTT") {
+            const tagSHAPEINFO& info = piece.info;
+            const int neckMode = info.neckMode;
+            const bool hasNeck = info.neckRow > 0 && neckMode != 1 && neckMode != 2 &&
+                                 neckMode != 10 && neckMode != 11;
+            ApplyZttColumns(block, hasNeck, form.GetTopWidth(piece.outline));
+            block.Put(0, 95, 3);
+        }
+        ResolveTailCodes(block.Bytes(), block.N());
+    }
+
+    const int32_t height =
+        std::min<int64_t>(std::max(rows, 0), strip.size() / TailBlock::kStride);
+    const int32_t firstRow = y + piece.info.bodyRows + piece.info.ribRows;
+    cell_blocks::PasteBlock(block.Bytes().data(), 1, firstRow, TailBlock::kStride, block.N(),
+                            TailBlock::kStride, height, strip.data(), {}, cell_blocks::kPastePlain,
+                            0.0F, {});
+}
+
+}  // namespace korvane

@@ -1,0 +1,88 @@
+// The tail block's column writers and the zt.ini values its routines read.
+#include <algorithm>
+
+#include "korvane/document/strip_carriers.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/starts/tail_opt_fill_block.h"
+
+namespace korvane {
+
+namespace {
+
+uint8_t TailSettingByte(zt::SettingKey key) { return static_cast<uint8_t>(TheSettings().Int(key)); }
+
+}  // namespace
+
+TailSettings TailSettings::Read() {
+    using namespace setting;
+    TailSettings set{};
+    set.f1 = TailSettingByte(kInitDataFsyn1);
+    set.f2 = TailSettingByte(kInitDataFsyn2);
+    set.f3 = TailSettingByte(kInitDataFsyn3);
+    set.f4 = TailSettingByte(kInitDataFsyn4);
+    set.g1 = TailSettingByte(kInitDataGauze1);
+    set.g2 = TailSettingByte(kInitDataGauze2);
+    set.dumu1 = TailSettingByte(kInitDataDumu1);
+    set.dumu2 = TailSettingByte(kInitDataDumu2);
+    set.newSink = TheSettings().Flag(kInitDataNewSink);
+    set.wysp = TailSettingByte(kDensityWysp);
+    set.fssp = TailSettingByte(kDensityFssp);
+    set.caix = TailSettingByte(kDensityCaix);
+    set.zsqd = TailSettingByte(kDensityZsqd);
+    set.tailDumu = TailSettingByte(kDensityTailDumu);
+    set.buzheng = TailSettingByte(kAutoFillDumuBuzheng);
+    return set;
+}
+
+TailCarriers RawTailCarriers(const TailSettings& set) {
+    return {set.f1, set.f2, set.f3, set.f4, set.g1, set.g2};
+}
+
+TailCarriers StripTailCarriers(const TailSettings& set, bool oneSystemF2) {
+    TailCarriers c{CarrierToStrip(set.f1), CarrierToStrip(set.f2), CarrierToStrip(set.f3),
+                   CarrierToStrip(set.f4), CarrierToStrip(set.g1), CarrierToStrip(set.g2)};
+    if (oneSystemF2 && set.f2 >= 1 && set.f2 <= 8) c.f2 = set.f2 + 10;
+    return c;
+}
+
+TailBlock::TailBlock(int rows, int systems, bool customRib, const TailSettings& settings)
+    : m_rows(std::max(rows, 0)),
+      m_systems(systems),
+      m_custom(customRib),
+      m_set(settings),
+      m_bytes(static_cast<size_t>(m_rows) * kStride, 0) {}
+
+uint8_t TailBlock::At(int row, int column) const {
+    if (row < 0 || row >= m_rows) return 0;
+    return m_bytes[static_cast<size_t>(row) * kStride + static_cast<size_t>(column)];
+}
+
+void TailBlock::Put(int from, int to, int column, int value) {
+    if (value == kTailKeep) return;
+    for (int r = std::max(from, 0); r <= std::min(to, m_rows - 1); ++r)
+        m_bytes[static_cast<size_t>(r) * kStride + static_cast<size_t>(column)] = static_cast<uint8_t>(value);
+}
+
+void TailBlock::K(int from, int to, int a, int b) {
+    Put(from, to, 35, a);
+    for (const int column : {39, 43, 47}) Put(from, to, column, b);
+}
+
+void TailBlock::Y(int from, int to, int a, int b) {
+    Put(from, to, 59, a);
+    Put(from, to, 60, b);
+}
+
+void TailBlock::KnitType(int from, int to, int kind) {
+    Put(from, to, 54, 91);
+    Put(from, to, 55, kind);
+}
+
+void TailBlock::Common() {
+    for (const int column : {25, 36, 40, 44, 48}) Put(0, Last(), column, m_set.dumu2);
+    for (const int column : {91, 101, 51, 108}) Put(0, Last(), column, 1);
+    Put(0, Last(), 105, 2);
+    Put(0, 95, 3);
+}
+
+}  // namespace korvane

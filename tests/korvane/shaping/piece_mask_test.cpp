@@ -1,0 +1,229 @@
+// The mask of a placed piece and the operations on both pieces' masks, on a small piece
+// whose lists are set by hand: 5 needles, one rib row, three body rows and one tail row,
+// placed at (2, 1) on an 8 × 7 canvas (piece point (px, py) is cell (1 + px, 4 − py)).
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "korvane/document/shape_records.h"
+#include "korvane/shaping/piece_mask.h"
+#include "korvane/shaping/piece_state.h"
+#include "tests/korvane/shaping/mould_fixture.h"
+
+namespace piece_mask_test {
+
+using korvane::CShapeOutline;
+using PointList = CShapeOutline::PointList;
+
+constexpr int32_t kWidth = 8;
+constexpr int32_t kHeight = 7;
+
+// A mask as rows of digits, the top row first.
+std::vector<std::string> Picture(const std::vector<uint8_t>& mask) {
+    std::vector<std::string> rows;
+    for (int32_t row = kHeight - 1; row >= 0; --row) {
+        std::string line;
+        for (int32_t c = 0; c < kWidth; ++c)
+            line += static_cast<char>('0' + mask[static_cast<size_t>(row * kWidth + c)]);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+class PieceMaskTest : public mould_fixture::MouldTest {
+protected:
+    void SetUp() override {
+        form_ = &Make();
+        outline_.m_vLeftEdge = {{0, 3}, {0, 2}, {0, 1}};
+        outline_.m_vRightEdge = {{4, 3}, {4, 2}, {4, 1}};
+        form_->m_vRibLeft = {{0, 4}};
+        form_->m_vRibRight = {{4, 4}};
+        form_->m_vTailLeft = {{1, 0}};
+        form_->m_vTailRight = {{3, 0}};
+        form_->m_vSignCells = {{0, 2}};
+        info_.ribRows = 1;
+        info_.bodyRows = 3;
+        info_.tailRows = 1;
+    }
+
+    std::vector<std::string> Mask(zt::POINT origin = {2, 1}) const {
+        return Picture(korvane::MakePieceMask(*form_, outline_, info_, origin, kWidth, kHeight));
+    }
+
+    korvane::CMould* form_ = nullptr;
+    CShapeOutline outline_;
+    korvane::tagSHAPEINFO info_;
+};
+
+TEST_F(PieceMaskTest, BodyAndRibAreInsideSignCellsAndTheTailMarked) {
+    const std::vector<std::string> want = {
+        "00000000",
+        "00000000",
+        "00222000",
+        "01111100",
+        "02111100",
+        "01111100",
+        "01111100",
+    };
+    EXPECT_EQ(Mask(), want);
+}
+
+TEST_F(PieceMaskTest, TheVNeckIsCutOutUnlessTheNeckModeKeepsIt) {
+    form_->m_vNeckLeftEdge = {{1, 1}};
+    form_->m_vNeckRightEdge = {{4, 1}};
+    form_->m_vSignCells.push_back({2, 1});  // inside the opening
+    struct Case {
+        int16_t neckMode;
+        const char* neckRow;
+    };
+    const Case cases[] = {{0, "01100100"}, {3, "01100100"}, {10, "01100100"},
+                          {1, "01121100"}, {2, "01121100"}, {11, "01121100"}};
+    for (const Case& c : cases) {
+        info_.neckMode = c.neckMode;
+        EXPECT_EQ(Mask()[3], c.neckRow) << "neck mode " << c.neckMode;
+    }
+}
+
+TEST_F(PieceMaskTest, StartKind3CutsItsNeedlesOutOfTheTopRibRow) {
+    struct Case {
+        uint8_t leftKind;
+        uint8_t leftNeedles;
+        uint8_t rightKind;
+        uint8_t rightNeedles;
+        const char* ribRow;
+    };
+    const Case cases[] = {
+        {3, 1, 3, 2, "00110000"},
+        {0, 0, 3, 2, "01110000"},
+        {3, 2, 0, 0, "00011100"},
+        {3, 0, 3, 0, "01111100"},
+        {2, 1, 2, 2, "01111100"},
+    };
+    for (const Case& c : cases) {
+        info_.leftStartKind = c.leftKind;
+        info_.leftStartNeedles = c.leftNeedles;
+        info_.rightStartKind = c.rightKind;
+        info_.rightStartNeedles = c.rightNeedles;
+        EXPECT_EQ(Mask()[6], c.ribRow) << int{c.leftKind} << "/" << int{c.rightKind};
+    }
+}
+
+TEST_F(PieceMaskTest, InnerAddsAreCutAgainstTheOtherEdgeWhenOneSideHasNone) {
+    struct Case {
+        PointList left;
+        PointList right;
+        const char* row;
+    };
+    const Case cases[] = {
+        {{{1, 2}}, {{3, 2}}, "02101100"},
+        // The left edge, one column out, with a first point on the right list's row.
+        {{}, {{3, 2}}, "00001100"},
+        // The right edge, one column out.
+        {{{1, 2}}, {}, "02100000"},
+        {{}, {}, "02111100"},
+    };
+    for (const Case& c : cases) {
+        form_->m_vInnerLeft = c.left;
+        form_->m_vInnerRight = c.right;
+        EXPECT_EQ(Mask()[4], c.row) << c.left.size() << "/" << c.right.size();
+    }
+}
+
+TEST_F(PieceMaskTest, CellsOffTheCanvasAreSkipped) {
+    const std::vector<std::string> want = {
+        "00000022",
+        "00000111",
+        "00000211",
+        "00000111",
+        "00000111",
+        "00000000",
+        "00000000",
+    };
+    EXPECT_EQ(Mask({6, 3}), want);
+}
+
+TEST_F(PieceMaskTest, ClearMaskBetweenStopsAtTheShorterList) {
+    std::vector<uint8_t> mask(kWidth * kHeight, 1);
+    const korvane::PieceCanvas canvas{{2, 1}, 5, kWidth, kHeight};
+    korvane::ClearMaskBetween(mask, canvas, {{0, 0}, {0, 1}, {0, 2}}, {{3, 0}, {2, 1}});
+    const std::vector<std::string> want = {
+        "11111111",
+        "11111111",
+        "11001111",
+        "11011111",
+        "11111111",
+        "11111111",
+        "11111111",
+    };
+    EXPECT_EQ(Picture(mask), want);
+}
+
+// Both pieces' masks: one cell each, piece 0 at the bottom left, piece 1 at the top right.
+class PieceMasksTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (std::vector<uint8_t>& mask : pieces_.masks) mask.assign(kWidth * kHeight, 0);
+        pieces_.masks[0][0 * kWidth + 1] = 1;
+        pieces_.masks[1][6 * kWidth + 6] = 2;
+        pieces_.masks[1][0 * kWidth + 1] = 2;
+        for (CShapeOutline& outline : pieces_.outlines) outline.m_vBody = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+    }
+
+    std::vector<uint8_t> Erased(int current) {
+        std::vector<uint8_t> plane(kWidth * kHeight, 5);
+        korvane::EraseOutsideShape(pieces_, current, plane.data(), kWidth, kHeight);
+        return plane;
+    }
+
+    korvane::PieceState pieces_;
+};
+
+TEST_F(PieceMasksTest, TheUnionIsTheOneMaskThereIsOrBothOred) {
+    std::vector<uint8_t> both(kWidth * kHeight, 0);
+    korvane::GetMaskUnion(pieces_, both);
+    EXPECT_EQ(both[1], 3);
+    EXPECT_EQ(both[6 * kWidth + 6], 2);
+    EXPECT_EQ(std::count(both.begin(), both.end(), 0), kWidth * kHeight - 2);
+
+    pieces_.masks[1].clear();
+    std::vector<uint8_t> one(kWidth * kHeight, 0);
+    korvane::GetMaskUnion(pieces_, one);
+    EXPECT_EQ(one, pieces_.masks[0]);
+
+    pieces_.masks[0].clear();
+    std::vector<uint8_t> none(kWidth * kHeight, 7);
+    korvane::GetMaskUnion(pieces_, none);
+    EXPECT_EQ(none, std::vector<uint8_t>(kWidth * kHeight, 7));
+}
+
+TEST_F(PieceMasksTest, ErasingOutsideKeepsBothPiecesWhicheverIsCurrent) {
+    for (int current : {0, 1}) {
+        const std::vector<uint8_t> plane = Erased(current);
+        std::vector<uint8_t> want(kWidth * kHeight, 0);
+        want[1] = 5;
+        want[6 * kWidth + 6] = 5;
+        EXPECT_EQ(plane, want) << "current piece " << current;
+    }
+}
+
+TEST_F(PieceMasksTest, NothingIsErasedWithoutAMaskOrWithoutTheCurrentOutline) {
+    const std::vector<uint8_t> untouched(kWidth * kHeight, 5);
+    pieces_.outlines[1].Clear();
+    EXPECT_EQ(Erased(1), untouched);
+    for (std::vector<uint8_t>& mask : pieces_.masks) mask.clear();
+    EXPECT_EQ(Erased(0), untouched);
+}
+
+TEST_F(PieceMasksTest, CancellingForgetsBothOutlinesAndMasks) {
+    korvane::CancelShapeRegion(pieces_);
+    for (int piece : {0, 1}) {
+        EXPECT_LE(pieces_.outlines[static_cast<size_t>(piece)].GetPointNum(), 0);
+        EXPECT_TRUE(pieces_.masks[static_cast<size_t>(piece)].empty());
+    }
+    const std::vector<uint8_t> untouched(kWidth * kHeight, 5);
+    EXPECT_EQ(Erased(0), untouched);
+}
+
+}  // namespace piece_mask_test
