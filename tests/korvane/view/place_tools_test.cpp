@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/gauze_fill_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
@@ -436,6 +437,17 @@ TEST_F(PlacedPieceTest, TheBlockToolsStartANewBoxInsideTheOldOneWhileAnOutlineIs
     const zt::RECT box = view_->GetSelectBox().GetRect();
     EXPECT_EQ(box.left, 11);
     EXPECT_EQ(box.right, 11);
+}
+
+TEST_F(PlacedPieceTest, TheCarrierFillOfAPlacedPieceStartsAboveItsRib) {
+    Doc().GetShapePiece(0).info.ribRows = 5;
+    Place(2, 3);
+    ASSERT_TRUE(Choose(36043));
+    CGauzeFillDlg* dialog = document_->GetGauzeFillDlg();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetStartRow(0), 5 + 3);
+    EXPECT_EQ(dialog->GetStartRow(1), 1) << "the back piece is not placed";
+    dialog->Hide();
 }
 
 }  // namespace place_tools_test
