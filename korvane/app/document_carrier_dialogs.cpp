@@ -9,6 +9,7 @@
 #include "korvane/document/param_commands.h"
 #include "korvane/document/split_gauze.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 
 namespace korvane {
@@ -31,8 +32,14 @@ void CKorvaneDocument::BindCarrierDialogs() {
     }, kGauzeGroup);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         CGauzeFillDlg& dialog = gauzeFillDlg_.Ensure([this] { return new CGauzeFillDlg(doc_); });
-        // The pattern view places no pieces yet: both pieces start at row 1.
-        dialog.SetStartRow(GetGauzeFillStartRow(std::nullopt), GetGauzeFillStartRow(std::nullopt));
+        // Each piece the pattern view shows starts above its rib.
+        const CKorvaneView* pattern = PatternViewOf(*this);
+        const auto placed = [&](int piece) -> std::optional<PlacedPiece> {
+            const std::optional<zt::POINT> origin = pattern != nullptr ? pattern->PlacedOrigin(piece) : std::nullopt;
+            if (!origin) return std::nullopt;
+            return PlacedPiece{doc_.GetShapePiece(piece).info, origin->y};
+        };
+        dialog.SetStartRow(GetGauzeFillStartRow(placed(0)), GetGauzeFillStartRow(placed(1)));
         dialog.Centre();
         dialog.Show();
         dialog.Raise();

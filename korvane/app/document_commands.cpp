@@ -111,7 +111,16 @@ void CKorvaneDocument::BindToolCommands() {
     Bind(wxEVT_UPDATE_UI, &CKorvaneDocument::OnUpdateToolCommand, this, kFirstToolUpdate,
          kLastToolCommand);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnUndo(doc_); }, kUndo);
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            // The pattern view forgets a placed piece whose placement goes.
+            if (CKorvaneView* pattern = PatternViewOf(*this)) {
+                pattern->UndoStep();
+            } else {
+                OnUndo(doc_);
+            }
+        },
+        kUndo);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { OnRedo(doc_); }, kRedo);
     // "智能格式刷" selects its tool as the hub does, and the pattern view takes its boxed

@@ -40,6 +40,7 @@ CKorvaneDocument::CKorvaneDocument() {
     BindCarrierCommands();
     BindCarrierDialogs();
     BindShapingCommand();
+    BindPieceCommands();
     BindBackJacquard();
     BindParamDialogCommands();
     BindNeedleFileCommands();

@@ -127,6 +127,13 @@ private:
     void BindSiblingPrograms();
     // Command 36014 "成型" with the shaping window the design keeps (document_shaping.cpp).
     void BindShapingCommand();
+    // The commands on the placed pieces (document_pieces.cpp).
+    void BindPieceCommands();
+    // Command 36019 "修边" on layer 0: plans the carrier directions up to the top of the
+    // shown pieces and trims their edges as one step of plane 0; false when nothing ran.
+    bool TrimPieceEdges();
+    // The shaping form's check figures; zero before the form was made.
+    tagSHAPECHECK PieceCheckInfo();
     // Commands 33017 and 32910 with the slide-drawing dialog the design keeps (document_slides.cpp).
     void BindSlideDrawing();
     // Commands 32882 and 32883, select all and cancel the box (document_selection.cpp).

@@ -84,7 +84,7 @@ void FillArea(const FillGrid& grid, const DocRect& box, int32_t x, int32_t y, ui
 }  // namespace
 
 FillResult FillPress(const FillGrid& grid, const DocRect& box, int32_t x, int32_t y, uint8_t code,
-                     const ToolSettings& settings, Modifiers keys) {
+                     const ToolSettings& settings, Modifiers keys, const PieceFill& pieceFill) {
     if (!grid.AcceptsPress(x, y)) return {};
     const uint8_t clicked = grid.At(x, y);
     if (clicked == code) return {};
@@ -98,7 +98,7 @@ FillResult FillPress(const FillGrid& grid, const DocRect& box, int32_t x, int32_
         FillRowThrough(grid, x, y, clicked, code);
     } else if (columnFill) {
         FillColumnThrough(grid, x, y, clicked, code);
-    } else {
+    } else if (!pieceFill || !pieceFill(x, y, clicked, code)) {
         FillArea(grid, box, x, y, clicked, code, settings, keys);
     }
     return {true, ChangedCells(grid, before)};

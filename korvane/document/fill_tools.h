@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "korvane/document/fill_region.h"
 #include "korvane/document/tool_modifiers.h"
@@ -21,7 +22,12 @@ struct ToolSettings;
 // No step when the clicked code already is `code`, when a row or column fill meets an
 // empty cell, or when (x, y) is outside the grid or on a hidden row. An unknown fill
 // style keeps a step that changed nothing.
+//
+// An area fill first offers the press to `pieceFill` (clicked code, then `code`): a placed
+// garment piece under the cell fills inside itself and answers true, and nothing else
+// is filled.
+using PieceFill = std::function<bool(int32_t x, int32_t y, uint8_t clicked, uint8_t code)>;
 FillResult FillPress(const FillGrid& grid, const DocRect& box, int32_t x, int32_t y, uint8_t code,
-                     const ToolSettings& settings, Modifiers keys);
+                     const ToolSettings& settings, Modifiers keys, const PieceFill& pieceFill = {});
 
 }  // namespace korvane

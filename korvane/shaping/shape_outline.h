@@ -57,6 +57,10 @@ public:
     // view's scroll in pixels.
     void Draw(draw::Raster& raster, zt::POINT origin, int32_t scrollX, int32_t scrollY, int32_t rows,
               int cellSize, int32_t startWidth, int32_t leftExtension) const;
+    // The pixels Draw covers (left, top, right, bottom, exclusive); empty when it draws
+    // nothing.
+    zt::RECT OverlayPixels(zt::POINT origin, int32_t scrollX, int32_t scrollY, int32_t rows, int cellSize,
+                           int32_t startWidth, int32_t leftExtension) const;
 
     // Grids below are width × rows codes, rows padded to a multiple of 4 bytes, row 0 the
     // first knitted; a grid too small for its size is left alone. Masks are width × rows

@@ -6,6 +6,17 @@
 #include "libs/draw/raster.h"
 
 namespace korvane {
+namespace {
+
+// Where a screen cell of the overlay lies in the raster: a whole cell from cell size 2,
+// counting whole scrolled-off cells as the view lays out its cells; else one pixel.
+zt::RECT OverlayCellPixels(zt::POINT cell, int32_t scrollX, int32_t scrollY, int f) {
+    if (f < 2) return {cell.x - scrollX, cell.y - scrollY, cell.x - scrollX + 1, cell.y - scrollY + 1};
+    const int32_t px = (cell.x - scrollX / f) * f, py = (cell.y - scrollY / f) * f;
+    return {px, py, px + f, py + f};
+}
+
+}  // namespace
 
 std::vector<zt::POINT> CShapeOutline::OverlayCells(zt::POINT origin, int32_t rows, int32_t startWidth,
                                                    int32_t leftExtension) const {
@@ -45,16 +56,26 @@ void CShapeOutline::Draw(draw::Raster& raster, zt::POINT origin, int32_t scrollX
     const int f = cellSize;
     const draw::Pen pen{draw::kWhite, 1};
     for (const zt::POINT& cell : OverlayCells(origin, rows, startWidth, leftExtension)) {
+        const zt::RECT r = OverlayCellPixels(cell, scrollX, scrollY, f);
         if (f < 2) {
-            raster.Set(cell.x - scrollX, cell.y - scrollY, draw::kWhite);
-            continue;
+            raster.Set(r.left, r.top, draw::kWhite);
+        } else if (r.right > 0 && r.bottom > 0 && r.left < raster.width() && r.top < raster.height()) {
+            // Corners of f / 2 by f / 2 pixels.
+            draw::DrawRoundRect(raster, r.left, r.top, f, f, f / 4, pen);
         }
-        // Whole cells from the scrolled-off part, as the view lays out its cells.
-        const int32_t px = (cell.x - scrollX / f) * f, py = (cell.y - scrollY / f) * f;
-        if (px + f <= 0 || py + f <= 0 || px >= raster.width() || py >= raster.height()) continue;
-        // Corners of f / 2 by f / 2 pixels.
-        draw::DrawRoundRect(raster, px, py, f, f, f / 4, pen);
     }
+}
+
+zt::RECT CShapeOutline::OverlayPixels(zt::POINT origin, int32_t scrollX, int32_t scrollY, int32_t rows,
+                                      int cellSize, int32_t startWidth, int32_t leftExtension) const {
+    if (GetPointNum() <= 0) return {0, 0, 0, 0};
+    zt::RECT around{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
+    for (const zt::POINT& cell : OverlayCells(origin, rows, startWidth, leftExtension)) {
+        const zt::RECT r = OverlayCellPixels(cell, scrollX, scrollY, cellSize);
+        around = {std::min(around.left, r.left), std::min(around.top, r.top), std::max(around.right, r.right),
+                  std::max(around.bottom, r.bottom)};
+    }
+    return around.left == INT32_MAX ? zt::RECT{0, 0, 0, 0} : around;
 }
 
 }  // namespace korvane

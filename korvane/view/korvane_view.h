@@ -45,6 +45,7 @@ class CColorStackDlg;
 class CDrawTool;
 class COptView;
 class CSelectBox;
+struct PieceState;
 class CWarnDlg;
 struct FillGrid;
 
@@ -392,6 +393,23 @@ public:
     // What tools 26 and 39 place pieces with (not owned); without it they do nothing.
     void SetPieceShaping(PieceShaping* shaping) { shaping_ = shaping; }
 
+    // ---- Placed pieces (korvane_view_pieces.cpp): the outlines are the design's.
+    // The origin of a piece whose outline is shown; none while it has none.
+    std::optional<zt::POINT> PlacedOrigin(int piece) const;
+    // Whether either piece's outline is shown.
+    bool PieceOutlined() const;
+    // The back piece's origin row + outline height − 2, else the front piece's; −1
+    // while neither outline is shown.
+    int32_t GetOutlineTop() const;
+    // Shift+arrows: the current piece's placement, while it is the last undo step, is
+    // taken back and written again (dx, dy) on, kept on the canvas; its step replaces
+    // the placement's. True when the piece moved.
+    bool MovePiece(int32_t dx, int32_t dy);
+    // Ctrl+Z: takes back the last step; when that was this view's placement of the
+    // current piece, the piece's outline and mask go with it. True when a step was
+    // taken back.
+    bool UndoStep();
+
 private:
     // Tool 0's press with SHIFT (or while an action is pending) moves the current piece
     // when the last undo step is this view's placement of it; true when it began.
@@ -412,6 +430,17 @@ private:
     // Command 36023 "取消成型区域": the pieces' outlines and masks are forgotten.
     void OnCancelShapeRegion();
     int CurrentPiece() const;
+    // The design's piece outlines and masks; null outside a design document.
+    PieceState* Pieces() const;
+    // The piece's mask, rib, start rows and strip rows at its origin, as one step of
+    // layer 0 and the strip, which a later move may take back.
+    void WritePlacedPiece(int piece);
+    // The area fill on a cell of a placed piece fills inside the piece's mask; false
+    // when no shown piece covers the cell.
+    bool FillInsidePiece(int32_t x, int32_t y, uint8_t clicked, uint8_t code);
+    // The outlines of the shown pieces in the overlay, and the pixels they cover.
+    void DrawPieceOutlines(draw::Raster& raster, const ViewMetrics& m) const;
+    std::vector<zt::RECT> PieceOutlinePixels(const ViewMetrics& m) const;
 
     // The row and column tools 16-21 and the border tools 28-30
     // (korvane_view_rowcol.cpp).
@@ -509,6 +538,7 @@ private:
     CodeBlock pieceRib_;  // the current piece's rib module, its mark row on top
     zt::POINT pieceMoveCell_{0, 0};
     RingPosition placedAt_;  // where the undo ring stood after this view placed a piece
+    int placedPiece_ = 0;    // the piece it placed then
     // The magic wand's region, from the choice of tool 32 until another tool is chosen.
     std::unique_ptr<CWandRegion> wandRegion_;
 };

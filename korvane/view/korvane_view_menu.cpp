@@ -162,8 +162,7 @@ void CKorvaneView::PrepareContextMenu() {
     const uint32_t viewFlags = frame != nullptr ? frame->ViewFlags() : 0;
     ContextMenuInput in;
     in.boxValid = selectBox_->IsValid();
-    // No garment piece is placed in the view until the shaping tools place one.
-    in.pieceOutlined = false;
+    in.pieceOutlined = PieceOutlined();
     in.currentLayer = state_.currentLayer;
     in.centreLineShown = (viewFlags & kViewCenterLine) != 0;
     in.mirrorDrawing = (viewFlags & kViewMirrorDraw) != 0;

@@ -239,6 +239,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
     // The kept frame's size at most: the client and a cell more on each side.
     const int32_t frameWidth = m.clientWidth + 2 * s, frameHeight = m.clientHeight + 2 * s;
     std::vector<zt::RECT> rects = selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, s);
+    for (const zt::RECT& r : PieceOutlinePixels(m)) rects.push_back(r);
     // The wand's outline while it has a region (the tool is current).
     if (wandRegion_ != nullptr) {
         const std::vector<zt::POINT> outline = wandRegion_->OutlineCells();
@@ -264,6 +265,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
 void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const {
     const int s = CellSizeOf(m);
     selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
+    DrawPieceOutlines(raster, m);
     DrawWandOutline(raster, m);
     const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, Rows(), doc_.GetCurTool());
     DrawCrossHair(raster, GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y), draw::kWhite);

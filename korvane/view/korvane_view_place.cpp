@@ -187,6 +187,11 @@ void CKorvaneView::DropPiece(int piece) {
         return;
     }
     doc_.SetCurTool(kNoTool);
+    WritePlacedPiece(piece);
+}
+
+void CKorvaneView::WritePlacedPiece(int piece) {
+    const zt::POINT origin = state_.pieceOrigin[piece];
     shaping_->BuildPieceMask(piece, origin);
     if (StripView() == nullptr) return;
     DocEdit edit(doc_, kUndoFlagPlane0 | kUndoFlagStrip);
@@ -194,6 +199,7 @@ void CKorvaneView::DropPiece(int piece) {
                          {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, doc_.GetWidth(), doc_.GetHeight()});
     edit.Commit();
     placedAt_ = PositionOf(doc_.UndoRing());
+    placedPiece_ = piece;
 }
 
 void CKorvaneView::CancelPieceAction(int tool) {

@@ -50,8 +50,11 @@ void CKorvaneView::BindBlockTools() {
         if (grid.cells == nullptr) return;
         DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
         const FillResult result =
-            FillPress(grid, selectBox_->GetCells(), args.cell.x, args.cell.y,
-                      CurrentCode(GetDocument()), TheToolSettings(), drawTool_->HeldKeys());
+            FillPress(grid, selectBox_->GetCells(), args.cell.x, args.cell.y, CurrentCode(GetDocument()),
+                      TheToolSettings(), drawTool_->HeldKeys(),
+                      [this](int32_t x, int32_t y, uint8_t clicked, uint8_t code) {
+                          return FillInsidePiece(x, y, clicked, code);
+                      });
         if (result.step) edit.Commit(result.cells);
     });
 
@@ -160,6 +163,7 @@ void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>
         .pasteMode = doc_.GetCopyMode(),
         .symmetric = SymmetricDrawing(),
         .collapsedDisplay = (doc_.GetModeBits() & kModeSkipHidden) != 0,
+        .pieceOutlined = PieceOutlined(),
         .keys = drawTool_->HeldKeys(),
     };
     handler(c);

@@ -121,6 +121,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/view", "korvane/dialogs", "the views' commands open their dialogs"},
         {"korvane/view", "korvane/controls", "the views share the colour bar's code lists"},
         {"korvane/view", "korvane/document", "the views show and edit the design"},
+        {"korvane/view", "korvane/shaping", "the pattern view shows and edits the placed pieces' outlines"},
         {"korvane/view", "korvane/edit", "the views drive the drawing tool"},
         {"korvane/view", "korvane/res", "texts come from the string catalogue"},
         {"korvane/view", "korvane/res/ui", "the views' menus are built from tables"},

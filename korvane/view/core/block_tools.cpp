@@ -141,6 +141,8 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
         // The stretch grabs a handle on the border; a press inside its box starts a new one.
         s.grabHandle = tool == 36 ? static_cast<uint8_t>(box.HitTestEdge(x, y)) : 0;
         s.grabbed = tool == 36 ? s.grabHandle != 0 : box.Contains(x, y);
+        // Over a placed piece a press always starts a new box.
+        if (c.pieceOutlined) s.grabbed = false;
     }
     s.idle = !s.idle;
     if (!s.idle) {

@@ -41,6 +41,7 @@ struct BlockToolContext {
     int pasteMode = cell_blocks::kPastePlain;
     bool symmetric = false;        // symmetric drawing: drags also write mirrored cells
     bool collapsedDisplay = false; // display bit 2: hidden rows are left out of the display
+    bool pieceOutlined = false;    // a placed piece's outline is shown: a press grabs nothing
     Modifiers keys;
 };
 

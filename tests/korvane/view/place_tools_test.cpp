@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/dialogs/gauze_fill_dlg.h"
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
@@ -18,6 +19,9 @@
 #include "korvane/document/tool_modifiers.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/frame/core/file_preview.h"
+#include "korvane/frame/color_tool_bar.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/shaping/piece_state.h"
 #include "korvane/view/core/piece_placement.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/ui/dialog_runner.h"
@@ -133,22 +137,48 @@ TEST_F(PlaceToolsTest, AnInsertedPicturePastesAtItsOwnSize) {
     EXPECT_TRUE(view_->GetBlockBuffer().empty());
 }
 
+// The outline the shaping side gives the design's front piece: a 6 × 4 box with its
+// corners and one rib point, and its mask at an origin: 1 inside the box but 2 on its
+// fourth column.
+CShapeOutline BoxOutline() {
+    CShapeOutline outline;
+    outline.m_vBody = {{0, 0}, {5, 0}, {0, 3}, {5, 3}, {6, 4}};
+    outline.m_vRib = {{0, 0}, {6, 0}};
+    return outline;
+}
+std::vector<uint8_t> BoxMask(zt::POINT origin, int32_t width, int32_t rows) {
+    std::vector<uint8_t> mask(static_cast<size_t>(width) * rows, 0);
+    for (int32_t r = origin.y; r < origin.y + 4; ++r)
+        for (int32_t c = origin.x; c < origin.x + 6; ++c) mask[(r - 1) * width + c - 1] = c == origin.x + 3 ? 2 : 1;
+    return mask;
+}
+
 // The shaping side of one piece: a body of two points, the rib module file in the
-// program folder, and the drops it was asked to write.
+// program folder, and the drops it was asked to write. With the design's pieces it keeps
+// their outline and mask as the shaping side does.
 class FakeShaping : public PieceShaping {
 public:
     int CurrentPiece() const override { return 0; }
-    void FillOutline(int) override { outline = true; }
+    void FillOutline(int) override {
+        outline = true;
+        if (pieces != nullptr) pieces->outlines[0] = BoxOutline();
+    }
     std::vector<zt::POINT> BodyPoints(int) const override {
         return outline ? std::vector<zt::POINT>{{2, 0}, {9, 0}} : std::vector<zt::POINT>{};
     }
     int32_t OutlineWidth(int) const override { return shape.width; }
     int32_t OutlineHeight(int) const override { return shape.height; }
-    void EmptyOutline(int) override { outline = false; }
+    void EmptyOutline(int) override {
+        outline = false;
+        if (pieces != nullptr) pieces->outlines[0].Clear();
+    }
     std::string RibFilePath() const override { return ribPath; }
     std::string RibName() const override { return "2X1"; }
     PieceShape Shape(int) const override { return shape; }
-    void BuildPieceMask(int, zt::POINT origin) override { masks.push_back(origin); }
+    void BuildPieceMask(int, zt::POINT origin) override {
+        masks.push_back(origin);
+        if (pieces != nullptr) pieces->masks[0] = BoxMask(origin, designWidth, designRows);
+    }
     // The rib block at its place, and the origin marked with code 9.
     void WritePiece(int, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) override {
         ribs.push_back(rib);
@@ -164,6 +194,8 @@ public:
     PieceShape shape;
     std::vector<zt::POINT> masks;
     std::vector<CodeBlock> ribs;
+    PieceState* pieces = nullptr;
+    int32_t designWidth = 0, designRows = 0;
 };
 
 class PieceToolsTest : public PlaceToolsTest {
@@ -265,6 +297,157 @@ TEST_F(PieceToolsTest, EscapeDuringAMovePutsThePieceBack) {
     EXPECT_EQ(view_->State().pieceOrigin[0].x, 2);
     EXPECT_EQ(view_->State().pieceOrigin[0].y, 3);
     EXPECT_EQ(Steps(), 1);
+}
+
+// A piece whose outline the design keeps, as the shaping side leaves it: a 6 × 4 box
+// placed at (2, 3) covers columns 2-7 and rows 3-6.
+class PlacedPieceTest : public PieceToolsTest {
+protected:
+    void SetUp() override {
+        PieceToolsTest::SetUp();
+        shaping_.pieces = &document_->Shaping().Pieces();
+        shaping_.designWidth = Doc().GetWidth();
+        shaping_.designRows = Doc().GetHeight();
+        shaping_.shape.width = 6;
+        shaping_.shape.height = 4;
+        Doc().GetShapePiece(0).info.startWidth = 5;
+    }
+    void TearDown() override {
+        document_->Shaping().Pieces().outlines[0].Clear();
+        document_->Shaping().Pieces().masks[0].clear();
+        PieceToolsTest::TearDown();
+    }
+    // Tool 26's two clicks; the pointer leaves then, and its cross-hair with it.
+    void Place(int column, int row) {
+        Doc().SetCurTool(26);
+        Click(column, row);
+        Click(column, row);
+        MoveTo(20, 30);
+    }
+    // The middle of a cell's top edge, where the outline's rounded cell runs.
+    bool WhiteAtTopOf(int column, int row) {
+        const wxPoint p = TopLeft(column, row) + wxPoint(view_->GetCellSize() / 2, 0);
+        return zt_test::PumpUntil([&] { return view_->LastFrame().At(p.x, p.y) == draw::kWhite; }, 1000);
+    }
+    bool NotWhiteAtTopOf(int column, int row) {
+        const wxPoint p = TopLeft(column, row) + wxPoint(view_->GetCellSize() / 2, 0);
+        return zt_test::PumpUntil([&] { return view_->LastFrame().At(p.x, p.y) != draw::kWhite; }, 1000);
+    }
+    // Whether each piece command of menu 146 is enabled when the menu is shown.
+    std::vector<bool> PieceItemsEnabled() {
+        std::vector<bool> enabled;
+        view_->SetDriveLister([](std::string*, int) { return 0; });
+        view_->SetMenuTracker([&](wxMenu& menu, const wxPoint&) {
+            for (int id : {36019, 36021, 36022, 36023}) enabled.push_back(menu.IsEnabled(id));
+        });
+        view_->OnContextMenu(view_->ClientToScreen(Centre(15, 20)));
+        view_->SetMenuTracker(nullptr);
+        return enabled;
+    }
+};
+
+TEST_F(PlacedPieceTest, ThePlacedPieceShowsAWhiteOutlineThatCtrlZTakesAwayWithIt) {
+    // Piece cell (5, 0), the top-right corner, lies in column 7 of row 6.
+    ASSERT_TRUE(NotWhiteAtTopOf(7, 6));
+    Place(2, 3);
+    ASSERT_EQ(Steps(), 1);
+    EXPECT_EQ(Cell(2, 3), 9);
+    EXPECT_TRUE(WhiteAtTopOf(7, 6));
+    EXPECT_TRUE(WhiteAtTopOf(2, 3)) << "the bottom-left corner";
+    EXPECT_TRUE(WhiteAtTopOf(4, 5)) << "the centre line of an odd start width";
+    EXPECT_EQ(view_->GetOutlineTop(), 3 + 4 - 2);
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Steps(), 0);
+    EXPECT_EQ(Cell(2, 3), 0);
+    EXPECT_FALSE(view_->PieceOutlined());
+    EXPECT_TRUE(document_->Shaping().Pieces().masks[0].empty());
+    EXPECT_TRUE(NotWhiteAtTopOf(7, 6));
+    EXPECT_EQ(view_->GetOutlineTop(), -1);
+}
+
+TEST_F(PlacedPieceTest, ShiftArrowsMoveThePieceAStepAtATimeAndStopAtTheCanvasEdge) {
+    Place(2, 3);
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_RIGHT, wxMOD_SHIFT));
+    EXPECT_EQ(Cell(2, 3), 0);
+    EXPECT_EQ(Cell(3, 3), 9);
+    EXPECT_EQ(Steps(), 1) << "the move's step replaced the placement's";
+    EXPECT_TRUE(WhiteAtTopOf(8, 6));
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_UP, wxMOD_SHIFT));
+    EXPECT_EQ(Cell(3, 4), 9);
+    EXPECT_EQ(Steps(), 1);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Cell(3, 4), 0);
+    EXPECT_EQ(Steps(), 0);
+
+    // A 6-column piece at column 15 of 20 touches the right edge: it stays.
+    Place(15, 3);
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_RIGHT, wxMOD_SHIFT));
+    EXPECT_EQ(view_->State().pieceOrigin[0].x, 15);
+    EXPECT_EQ(Cell(15, 3), 9);
+    EXPECT_EQ(Steps(), 1);
+    // After a later step the placement is no longer the view's to take back.
+    {
+        DocEdit edit(Doc(), kUndoFlagPlane0);
+        Cell(1, 30) = 5;
+        edit.Commit();
+    }
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_LEFT, wxMOD_SHIFT));
+    EXPECT_EQ(Cell(15, 3), 9);
+    EXPECT_EQ(Cell(1, 30), 5);
+    EXPECT_EQ(Steps(), 2);
+}
+
+TEST_F(PlacedPieceTest, ThePieceCommandsOfTheMenuAreEnabledOnlyWithAnOutline) {
+    EXPECT_EQ(PieceItemsEnabled(), std::vector<bool>(4, false));
+    Place(2, 3);
+    EXPECT_EQ(PieceItemsEnabled(), std::vector<bool>(4, true));
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(PieceItemsEnabled(), std::vector<bool>(4, false));
+}
+
+TEST_F(PlacedPieceTest, AFillClickInsideThePieceStaysInsideItsMask) {
+    Place(2, 3);
+    frame_->GetColorToolBar()->SetCurCode(5);
+    Doc().SetCurTool(11);
+    Click(3, 4);
+    EXPECT_EQ(Steps(), 2);
+    for (int row = 1; row <= 30; ++row) {
+        for (int column = 1; column <= 20; ++column) {
+            // Columns 2-4 of the box; column 5 is its marked edge; the piece's own cell keeps 9.
+            const bool filled = row >= 3 && row <= 6 && column >= 2 && column <= 4 && !(column == 2 && row == 3);
+            const int want = column == 2 && row == 3 ? 9 : filled ? 5 : 0;
+            EXPECT_EQ(Cell(column, row), want) << column << ", " << row;
+        }
+    }
+}
+
+TEST_F(PlacedPieceTest, TheBlockToolsStartANewBoxInsideTheOldOneWhileAnOutlineIsShown) {
+    Doc().SetCurTool(2);
+    DrawBox(10, 15, 13, 18);
+    ASSERT_TRUE(view_->GetSelectBox().IsValid());
+    Click(11, 16);  // inside the box: grabbed
+    EXPECT_TRUE(view_->State().grabbed);
+    view_->CancelToolAction();
+
+    Place(2, 3);
+    Doc().SetCurTool(2);
+    Click(11, 16);
+    EXPECT_FALSE(view_->State().grabbed);
+    const zt::RECT box = view_->GetSelectBox().GetRect();
+    EXPECT_EQ(box.left, 11);
+    EXPECT_EQ(box.right, 11);
+}
+
+TEST_F(PlacedPieceTest, TheCarrierFillOfAPlacedPieceStartsAboveItsRib) {
+    Doc().GetShapePiece(0).info.ribRows = 5;
+    Place(2, 3);
+    ASSERT_TRUE(Choose(36043));
+    CGauzeFillDlg* dialog = document_->GetGauzeFillDlg();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetStartRow(0), 5 + 3);
+    EXPECT_EQ(dialog->GetStartRow(1), 1) << "the back piece is not placed";
+    dialog->Hide();
 }
 
 }  // namespace place_tools_test
