@@ -1,7 +1,7 @@
 // A shaped piece placed for real under Xvfb: the straight piece executed in "简易成型",
 // placed by the pattern view's placing tool through the design's own shaping side, shown
 // in the presented frame and taken back whole by Ctrl+Z; the layer erased around it
-// (36022) and the piece forgotten (36023).
+// (36022) and the piece forgotten (36023); a "ZTT" piece with its head-yarn rows.
 
 #include <gtest/gtest.h>
 
@@ -34,12 +34,13 @@ protected:
 
     std::vector<uint8_t> Strip() { return {Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize()}; }
 
-    // "执行" on the straight piece in "简易成型".
-    void Execute() {
+    // "执行" on the straight piece in "简易成型"; `shape` changes the form before.
+    void Execute(void (*shape)(korvane::CMould&) = nullptr) {
         ASSERT_TRUE(zt::ui::SendCommand(36014, frame_));
         korvane::CMouldDlg* dialog = document_->GetMouldDlg();
         ASSERT_NE(dialog, nullptr);
         straight_piece::SetStraightPiece(dialog->Form());
+        if (shape != nullptr) shape(dialog->Form());
         dialog->RefreshFromForm();
         messages_.Answer(zt::IDYES);  // the 1x1 rib does not match 12 needles: go on
         number_test::Press(dialog, wxID_OK);
@@ -99,6 +100,45 @@ TEST_F(ShapedPieceTest, ErasingOutsideKeepsThePieceAndCancellingForgetsIt) {
     ASSERT_TRUE(zt::ui::SendCommand(36022, view_));
     EXPECT_EQ(Cell(5, 5), 3);
     EXPECT_EQ(Cell(21, 30), 1);
+}
+
+// The head yarn "ZTT" reaching 3 needles beyond the body on both sides: its rows stand
+// above the body in the presented frame, and Ctrl+Z takes the whole placement back.
+TEST_F(ShapedPieceTest, AZttPieceShowsItsHeadYarnRowsAndCtrlZTakesThemBack) {
+    ASSERT_NO_FATAL_FAILURE(Execute([](korvane::CMould& form) {
+        namespace id = korvane::mould_id;
+        form.SetSelection(id::kTailStyle, 4);  // "ZTT"
+        form.SetText(id::kTailMaxWidth, "18");
+        form.UpdateFigures();
+    }));
+    const korvane::CMould& form = document_->GetMouldDlg()->Form();
+    ASSERT_EQ(form.GetOverhang(0), 3);
+    ASSERT_EQ(form.GetOverhang(1), 3);
+    const int tailRows = form.GetTailRows();
+    ASSERT_GT(tailRows, 0);
+    const std::vector<uint8_t> plane = Plane();
+
+    Click(21, 1);
+    Click(21, 1);
+    ASSERT_EQ(Steps(), 1);
+    ASSERT_EQ(Cell(24, 30), 1);
+    ASSERT_EQ(Cell(23, 30), 0);
+    // Rib 23 and body 100 rows from row 1, the body 3 needles in from the piece's left
+    // (columns 24-35): the head yarn starts at row 124, over columns 21-38.
+    int written = 0;
+    for (int row = 124; row < 124 + tailRows; ++row) {
+        for (int column = 21; column <= 38; ++column) {
+            if (Cell(column, row) == 0) continue;
+            ++written;
+            EXPECT_TRUE(Shows(column, row, Cell(column, row))) << column << "," << row;
+        }
+    }
+    EXPECT_GT(written, tailRows) << "the head yarn is written";
+    EXPECT_NE(Cell(21, 125) | Cell(22, 125) | Cell(23, 125), 0) << "the left overhang";
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), plane);
+    for (int column = 21; column <= 38; ++column) EXPECT_TRUE(Shows(column, 125, 0)) << column;
 }
 
 }  // namespace shaped_piece_test
