@@ -392,6 +392,16 @@ void CMouldDlg::OnEditText(int id) {
     if (refreshing_) return;
     const auto* text = static_cast<wxTextCtrl*>(Control(id));
     const std::string value = text->GetValue().utf8_string();
+    if (value.empty()) {
+        // GTK replaces a selection by deleting it and then inserting the typed text, one
+        // change each: the empty moment is taken only when the field stays empty, so
+        // typing over a number does not complain about the empty field in between.
+        CallAfter([this, id] {
+            const auto* field = static_cast<wxTextCtrl*>(Control(id));
+            if (field->GetValue().empty() && form_.Text(id) != "") Run([&] { form_.SetText(id, ""); });
+        });
+        return;
+    }
     Run([&] { form_.SetText(id, value); });
 }
 

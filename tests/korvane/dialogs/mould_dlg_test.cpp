@@ -103,6 +103,23 @@ TEST_F(MouldDlgTest, TheCommandShowsTheFormOfANewDesignAndKeyMTheSameWindow) {
     static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("150");
     EXPECT_EQ(dialog->Form().Text(kStartWidth), "150");
     EXPECT_EQ(Shown(dialog, kTailMaxWidth), "150");
+    // Typing over the number empties the field for a moment (GTK deletes the selection,
+    // then inserts): no complaint; a field left empty gets one.
+    auto* start = static_cast<wxTextCtrl*>(dialog->Control(kStartWidth));
+    const size_t boxes = messages_.shown.size();
+    start->SetValue("");
+    start->SetValue("24");
+    zt_test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(messages_.shown.size(), boxes);
+    EXPECT_EQ(dialog->Form().Text(kStartWidth), "24");
+    messages_.Answer(zt::IDOK);
+    start->SetValue("");
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return messages_.shown.size() == boxes + 1; }));
+    ASSERT_EQ(messages_.shown.size(), boxes + 1);
+    EXPECT_EQ(messages_.shown.back().text, "数据必须大于0");
+    EXPECT_EQ(Shown(dialog, kTailMaxWidth), "24");
+    start->SetValue("150");
+
     Press(dialog, wxID_CANCEL);
     EXPECT_FALSE(dialog->IsShown());
 
