@@ -61,6 +61,15 @@ TEST_F(FlatBindOff, OneSystemLeftBlocks) {
           {0, 0, 0, 0, 71, 8, 0, 0, 0},
           {15, 15, 15, 0, 0, 0, 0, 0, 0},
           {0, 0, 0, 0, 0, 71, 1, 0, 0}}},
+        // A and B rows; the row after the drop row is a B row.
+        {8, 3,
+         {{0, 0, 71, 71, 255, 0, 0, 0, 0},
+          {15, 15, 15, 0, 0, 0, 0, 0, 0},
+          {0, 0, 186, 186, 186, 0, 0, 0, 0},
+          {0, 0, 0, 71, 71, 255, 0, 0, 0},
+          {0, 0, 0, 186, 186, 186, 0, 0, 0},
+          {0, 0, 0, 0, 71, 71, 255, 0, 0},
+          {0, 0, 0, 0, 186, 186, 186, 0, 0}}},
         {7, 4,
          {{0, 0, 31, 0, 0, 0, 0, 0, 0},
           {0, 0, 0, 51, 0, 0, 0, 0, 0},
@@ -84,7 +93,8 @@ TEST_F(FlatBindOff, OneSystemLeftBlocks) {
         EXPECT_NE(Cell(4, 35 + rows), 0);
         EXPECT_EQ(Cell(4, 36 + rows), 0);
     }
-    // Type 7 also marks every second needle inwards from the mark, needles / 2 times.
+    // Type 7 (the last case) also marks every second needle inwards from the mark,
+    // needles / 2 times.
     EXPECT_EQ(Codes(25, 5, 10), std::vector<int>({8, 1, 20, 3, 20, 2}));
 }
 
