@@ -169,6 +169,45 @@ TEST_F(FinishSections, SingleWithoutLeftWritesNothing) {
     EXPECT_EQ(Bytes(), before);
 }
 
+// Both sides at body row 40 (q = 47, the left side's cycle place 3): waste-carrier rows
+// of each side, each insertion moving the rows written before it; the left side's 2
+// bind-off stitches lifted over a 186 and the right needles of the row above the
+// bind-off row brought down next to them.
+TEST_F(FinishSections, SingleBothSides) {
+    Piece piece = TallPiece();
+    piece.systems = 2;
+    Place(piece);
+    BindOff(0, 0, 40, 6, 0x0504, 2);
+    BindOff(1, 20, 40, 5);
+    ASSERT_TRUE(korvane::MakeFinishSingle(*doc_, 0, 5, 3));
+    EXPECT_EQ(Codes(45, 4, 6), std::vector<int>({0, 0, 1}));
+    EXPECT_EQ(Codes(46, 4, 6), std::vector<int>({0, 0, 186}));
+    EXPECT_EQ(Codes(47, 4, 5), std::vector<int>({0, 0}));
+    EXPECT_EQ(Codes(47, 19, 23), std::vector<int>({2, 3, 1, 2, 3}));
+    EXPECT_EQ(Codes(48, 4, 5), std::vector<int>({2, 3}));
+    EXPECT_EQ(Codes(49, 18, 20), std::vector<int>({0, 186, 0}));
+    EXPECT_EQ(Codes(50, 18, 23), std::vector<int>({1, 0, 0, 0, 0, 0}));
+    const struct {
+        int first, last, column, code, carrier59, carrier60;
+    } runs[] = {
+        {53, 68, 19, 8, 14, 17},  // right knit rows, FSYN3 and FSYN4
+        {71, 86, 4, 8, 1, 8},     // left knit rows, FSYN1 and FSYN2
+        {89, 92, 19, 15, -1, -1},
+        {95, 98, 4, 15, -1, -1},
+    };
+    for (const auto& run : runs) {
+        for (int row = run.first; row <= run.last; ++row) {
+            EXPECT_EQ(Codes(row, run.column, run.column + 4), std::vector<int>(5, run.code)) << row;
+            if (run.carrier59 < 0) continue;
+            EXPECT_EQ(Strip(row, 59), run.carrier59) << row;
+            EXPECT_EQ(Strip(row, 60), run.carrier60) << row;
+        }
+        EXPECT_NE(Codes(run.last + 1, run.column, run.column + 4), std::vector<int>(5, run.code)) << run.last;
+    }
+    EXPECT_NE(Cell(4, 99), 0);
+    EXPECT_EQ(Cell(4, 100), 0);
+}
+
 // Every writer reports a canvas too low for its rows.
 TEST_F(FinishSections, NoRoomIsFailure) {
     using Writer = bool (*)(korvane::CKorvaneDoc&, int, int, int);
