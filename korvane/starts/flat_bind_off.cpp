@@ -223,6 +223,8 @@ bool FlatBindOffWriter::Place(const BindOffSide& side) {
         const int first = side.left ? side.edge - 1 : side.edge - side.total - 1;
         const int to = side.left ? 5 : side.needles - side.total + 2;
         for (int t = 0; t < side.total; ++t) {
+            // A stitch the block has no column for stays where it is rather than vanish.
+            if (!block.Inside(1, to + t)) continue;
             block.Put(1, to + t, frame_.Get(first + t, bindOff));
             frame_.Put(first + t, bindOff, 0);
         }

@@ -156,6 +156,16 @@ TEST_F(FlatBindOff, TwoSystemTakesStitches) {
     EXPECT_EQ(Cell(4, 45), 0);
 }
 
+// A total beyond the block's width: the stitches the block has no column for (here the
+// last two of 8) stay on the bind-off row instead of vanishing.
+TEST_F(FlatBindOff, TakenStitchesBeyondTheBlockStay) {
+    Place(FlatPiece(2), 120, "[PType]\nPType=6\n");
+    BindOff(0, 2, 5, 4, 0x0504, 8);
+    ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, 0, 5, 3));
+    EXPECT_EQ(Codes(10, 5, 14), std::vector<int>({3, 0, 0, 0, 0, 0, 0, 1, 2, 3}));
+    EXPECT_EQ(Codes(12, 5, 14), std::vector<int>({0, 1, 2, 3, 1, 2, 3, 0, 0, 0}));
+}
+
 // A block taller than the room left on the canvas is refused.
 TEST_F(FlatBindOff, NoRoomIsFailure) {
     for (const int systems : {1, 2}) {
