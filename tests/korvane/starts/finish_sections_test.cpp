@@ -15,10 +15,8 @@ using placed_piece::Piece;
 
 // A piece 50 body rows high (top row 55) without a neck.
 Piece TallPiece() {
-    Piece piece;
+    Piece piece = placed_piece::NecklessPiece(1);
     piece.bodyRows = 50;
-    piece.neckRow = 0;
-    piece.baseWidth = 0;
     return piece;
 }
 
@@ -26,13 +24,7 @@ class FinishSections : public placed_piece::PlacedPieceTest {
 protected:
     // A final bind-off of the side: edge column, body row, needles, carrier word, total.
     void BindOff(int side, int column, int row, int needles, uint16_t carriers = 0x0504, int total = 0) {
-        korvane::tagBINDOFF& record = doc_->GetShapePiece(0).finalBindOff[static_cast<size_t>(side)];
-        record.column = static_cast<int16_t>(column);
-        record.row = static_cast<int16_t>(row);
-        record.needles = static_cast<uint8_t>(needles);
-        record.systems = static_cast<uint8_t>(piece_.systems);
-        record.carriers = carriers;
-        record.needleTotal = static_cast<int16_t>(total);
+        SetBindOff(doc_->GetShapePiece(0).finalBindOff[static_cast<size_t>(side)], column, row, needles, carriers, total);
     }
     // The left needles 4-9.
     std::vector<int> Row(int row) { return Codes(row, 4, 9); }

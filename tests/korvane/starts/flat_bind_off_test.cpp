@@ -11,26 +11,12 @@
 
 namespace flat_bind_off_test {
 
-using placed_piece::Piece;
-
-Piece FlatPiece(int systems) {
-    Piece piece;
-    piece.neckRow = 0;
-    piece.baseWidth = 0;
-    piece.systems = systems;
-    return piece;
-}
+using placed_piece::NecklessPiece;
 
 class FlatBindOff : public placed_piece::PlacedPieceTest {
 protected:
     void BindOff(int side, int column, int row, int needles, uint16_t carriers = 0x0504, int total = 0) {
-        korvane::tagBINDOFF& record = doc_->GetShapePiece(0).flatBindOff[static_cast<size_t>(side)];
-        record.column = static_cast<int16_t>(column);
-        record.row = static_cast<int16_t>(row);
-        record.needles = static_cast<uint8_t>(needles);
-        record.systems = static_cast<uint8_t>(piece_.systems);
-        record.carriers = carriers;
-        record.needleTotal = static_cast<int16_t>(total);
+        SetBindOff(doc_->GetShapePiece(0).flatBindOff[static_cast<size_t>(side)], column, row, needles, carriers, total);
     }
 };
 
@@ -78,7 +64,7 @@ TEST_F(FlatBindOff, OneSystemLeftBlocks) {
           {0, 0, 0, 0, 0, 51, 0, 0, 0}}},
     };
     for (const auto& c : cases) {
-        Place(FlatPiece(1), 120, "[PType]\nPType=" + std::to_string(c.type) + "\nDumu=6\n");
+        Place(NecklessPiece(1), 120, "[PType]\nPType=" + std::to_string(c.type) + "\nDumu=6\n");
         BindOff(0, 2, 20, c.needles);
         ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, 0, 5, 3));
         const int rows = static_cast<int>(c.rows.size());
@@ -102,7 +88,7 @@ TEST_F(FlatBindOff, OneSystemLeftBlocks) {
 // first and the right block, placed below it, pushes it up. The right block is the mirror
 // image, its 71 turned into 61.
 TEST_F(FlatBindOff, OneSystemBothSidesOnOneRow) {
-    Place(FlatPiece(1));
+    Place(NecklessPiece(1));
     BindOff(0, 2, 20, 4);
     BindOff(1, 18, 20, 4);
     ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, 0, 5, 3));
@@ -128,7 +114,7 @@ TEST_F(FlatBindOff, OneSystemBothSidesOnOneRow) {
 // block's second row; with 4 rib rows the block's two lowest rows keep their sections.
 // The block rows knit c2, which is the word's bits 8-11 and goes to column 60.
 TEST_F(FlatBindOff, TwoSystemTakesStitches) {
-    Place(FlatPiece(2), 120, "[PType]\nPType=6\nDumu=6\n");
+    Place(NecklessPiece(2), 120, "[PType]\nPType=6\nDumu=6\n");
     BindOff(0, 2, 5, 4, 0x0504, 2);
     ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, 0, 5, 3));
     const std::vector<std::vector<int>> rows = {
@@ -159,7 +145,7 @@ TEST_F(FlatBindOff, TwoSystemTakesStitches) {
 // A total beyond the block's width: the stitches the block has no column for (here the
 // last two of 8) stay on the bind-off row instead of vanishing.
 TEST_F(FlatBindOff, TakenStitchesBeyondTheBlockStay) {
-    Place(FlatPiece(2), 120, "[PType]\nPType=6\n");
+    Place(NecklessPiece(2), 120, "[PType]\nPType=6\n");
     BindOff(0, 2, 5, 4, 0x0504, 8);
     ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, 0, 5, 3));
     EXPECT_EQ(Codes(10, 5, 14), std::vector<int>({3, 0, 0, 0, 0, 0, 0, 1, 2, 3}));
@@ -169,7 +155,7 @@ TEST_F(FlatBindOff, TakenStitchesBeyondTheBlockStay) {
 // A block taller than the room left on the canvas is refused.
 TEST_F(FlatBindOff, NoRoomIsFailure) {
     for (const int systems : {1, 2}) {
-        Place(FlatPiece(systems), 38);
+        Place(NecklessPiece(systems), 38);
         BindOff(0, 2, 20, 4);
         const auto writer = systems == 1 ? korvane::MakeFlatBindOff : korvane::MakeFlatBindOff2;
         EXPECT_FALSE(writer(*doc_, 0, 5, 3)) << systems;

@@ -11,16 +11,9 @@
 
 namespace inner_adds_test {
 
-using placed_piece::Piece;
-using Points = korvane::CShapeOutline::PointList;
+using placed_piece::NecklessPiece;
 
-Piece AddsPiece(int systems) {
-    Piece piece;
-    piece.neckRow = 0;
-    piece.baseWidth = 0;
-    piece.systems = systems;
-    return piece;
-}
+using Points = korvane::CShapeOutline::PointList;
 
 class InnerAdds : public placed_piece::PlacedPieceTest {
 protected:
@@ -42,7 +35,7 @@ protected:
 // in: the tucks of its odd points (at x + px − 2) and Gauze1 (10, strip number 12) in
 // column 59 of the row above its last point.
 TEST_F(InnerAdds, TucksWithoutSplit) {
-    Place(AddsPiece(1), 120, "[InitData]\nGauze1=10\n");
+    Place(NecklessPiece(1), 120, "[InitData]\nGauze1=10\n");
     const std::vector<uint8_t> before = Bytes();
     ASSERT_TRUE(Run({}, {}));
     EXPECT_EQ(Bytes(), before);
@@ -53,7 +46,7 @@ TEST_F(InnerAdds, TucksWithoutSplit) {
     expected[CellAt(13, 19)] = 4;
     EXPECT_EQ(Bytes(), expected);
 
-    Place(AddsPiece(1), 120, "[InitData]\nGauze1=10\n");
+    Place(NecklessPiece(1), 120, "[InitData]\nGauze1=10\n");
     ASSERT_TRUE(Run({}, {{15, 10}, {14, 12}, {13, 14}}));
     expected = before;
     expected[CellAt(17, 23)] = 4;
@@ -72,7 +65,7 @@ TEST_F(InnerAdds, SplitRows) {
         int systems, subMode, above59, above60;
     } cases[] = {{1, 2, 6, 0}, {2, 1, 0, 6}};
     for (const auto& c : cases) {
-        Place(AddsPiece(c.systems));
+        Place(NecklessPiece(c.systems));
         ASSERT_TRUE(Run({{8, 10}, {8, 12}, {8, 14}}, {{14, 10}, {14, 12}, {14, 14}}));
         // The left part of row 25 (now 26) and row 23, bound to carrier 6 up to column 12.
         EXPECT_EQ(Codes(26, 4, 13), std::vector<int>({146, 126, 166, 146, 126, 166, 146, 126, 166, 2}));
@@ -103,7 +96,7 @@ TEST_F(InnerAdds, SplitRows) {
 
 // The row the split inserts does not fit on a canvas that ends at the piece's top.
 TEST_F(InnerAdds, NoRoomIsFailure) {
-    Place(AddsPiece(1), 36);
+    Place(NecklessPiece(1), 36);
     EXPECT_FALSE(Run({{8, 10}, {8, 12}}, {{14, 10}, {14, 12}}));
 }
 
