@@ -93,6 +93,38 @@ TEST_F(FinishSections, PairBlockCarriers) {
     }
 }
 
+// Two systems, the right bind-off (row 40) above the left one (row 30): the right block
+// goes in first and the left block, below it, pushes it up 16 rows; in this order a
+// needle total clears nothing. Left q = 1: block carrier c2 (5, column 60); right q = 3:
+// c1 (4, column 59).
+TEST_F(FinishSections, PairRightFirst) {
+    Piece piece = TallPiece();
+    piece.systems = 2;
+    Place(piece);
+    BindOff(0, 0, 30, 6, 0x0504, 3);
+    BindOff(1, 20, 40, 5, 0x0504, 3);
+    ASSERT_TRUE(korvane::MakeFinishPair(*doc_, 0, 5, 3));
+    const struct {
+        int first, column, carrier59, carrier60;
+    } blocks[] = {{36, 4, 0, 5}, {62, 19, 4, 0}};
+    for (const auto& b : blocks) {
+        for (int row = b.first; row <= b.first + 12; ++row) {
+            EXPECT_EQ(Codes(row, b.column, b.column + 4), std::vector<int>(5, 8)) << row;
+            EXPECT_EQ(Strip(row, 59), b.carrier59) << row;
+            EXPECT_EQ(Strip(row, 60), b.carrier60) << row;
+        }
+        for (const int row : {b.first + 13, b.first + 14})
+            EXPECT_EQ(Codes(row, b.column, b.column + 4), std::vector<int>(5, 15)) << row;
+    }
+    EXPECT_EQ(Cell(9, 51), 186);
+    EXPECT_EQ(Cell(19, 77), 186);
+    EXPECT_EQ(Codes(52, 4, 9), std::vector<int>({2, 3, 1, 2, 3, 1}));
+    EXPECT_EQ(Codes(78, 19, 23), std::vector<int>({2, 3, 1, 2, 3}));
+    EXPECT_EQ(Strip(35, 60), 5);
+    EXPECT_EQ(Strip(61, 59), 4);
+    EXPECT_EQ(Strip(61, 60), 0);
+}
+
 // Two systems around a neck, left at body row 40 and right (needles 19-23) at row 30:
 // waste-yarn sections. The right part of the row above the right bind-off row comes down
 // into the first new row freed from its carrier; the waste carriers are FSYN3/FSYN4, or
