@@ -27,6 +27,15 @@ struct Piece {
     int TopIndex() const { return y + ribRows + bodyRows - 2; }
 };
 
+// A piece without a neck opening.
+inline Piece NecklessPiece(int systems) {
+    Piece piece;
+    piece.neckRow = 0;
+    piece.baseWidth = 0;
+    piece.systems = systems;
+    return piece;
+}
+
 class PlacedPieceTest : public ::testing::Test {
 protected:
     static constexpr int kCanvasWidth = 40;
@@ -58,6 +67,16 @@ protected:
             Strip(row, 24) = 9;
             Strip(row, 59) = 3;
         }
+    }
+
+    // A bind-off record of the piece: edge column, body row, needles, carrier word, total.
+    void SetBindOff(korvane::tagBINDOFF& record, int column, int row, int needles, uint16_t carriers, int total) {
+        record.column = static_cast<int16_t>(column);
+        record.row = static_cast<int16_t>(row);
+        record.needles = static_cast<uint8_t>(needles);
+        record.systems = static_cast<uint8_t>(piece_.systems);
+        record.carriers = carriers;
+        record.needleTotal = static_cast<int16_t>(total);
     }
 
     uint8_t& Cell(int column, int row, int plane = 0) {
