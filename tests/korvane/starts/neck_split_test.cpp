@@ -289,7 +289,9 @@ TEST_F(SplitNeck, EverySettingOnSmallAndTallCanvases) {
                               "[InitData]\r\nGauze2=4\r\nNECK_SPRT=" + std::to_string(sprt) +
                                   "\r\nRollers=" + std::to_string(rollers) + "\r\n");
                         const bool done = generators[g](*doc_, nullptr, 0, piece.x, piece.y);
-                        if (height == 140) EXPECT_TRUE(done) << g << " " << systems << " " << sprt << " " << rollers;
+                        if (height == 140) {
+                            EXPECT_TRUE(done) << g << " " << systems << " " << sprt << " " << rollers;
+                        }
                     }
 }
 
