@@ -338,7 +338,8 @@ void CMouldDlg::RefreshFromForm() {
                     tabs->AddPage(new wxPanel(tabs, wxID_ANY, wxDefaultPosition, wxSize(0, 0)),
                                   wxString::FromUTF8(item));
             }
-            if (control.selection >= 0 && control.selection < static_cast<int>(tabs->GetPageCount()))
+            if (control.selection >= 0 && control.selection < static_cast<int>(tabs->GetPageCount()) &&
+                control.selection != tabs->GetSelection())
                 tabs->ChangeSelection(static_cast<size_t>(control.selection));
         } else if (auto* figure = dynamic_cast<wxStaticText*>(window)) {
             figure->SetLabel(wxString::FromUTF8(control.text));

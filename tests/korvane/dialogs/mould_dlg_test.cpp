@@ -374,5 +374,20 @@ TEST_F(MouldDlgTest, ExecuteHidesOnAGoodPieceAndStaysOnABadOne) {
               false);
 }
 
+// The window shows the form again after every typed character: the field typed into
+// keeps the keyboard, so a number can be typed digit after digit.
+TEST_F(MouldDlgTest, TheFieldTypedIntoKeepsTheFocus) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    auto* start = static_cast<wxTextCtrl*>(dialog->Control(kStartWidth));
+    start->SetFocus();
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == start; }));
+    start->SetValue("2");
+    start->AppendText("4");
+    zt_test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(dialog->Form().Text(kStartWidth), "24");
+    EXPECT_EQ(wxWindow::FindFocus(), start);
+}
+
 }  // namespace mould_dlg_test
 }  // namespace korvane
