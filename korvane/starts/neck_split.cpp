@@ -14,8 +14,6 @@ namespace korvane {
 
 namespace {
 
-bool IsFreeTail(int tailMode) { return tailMode == 22 || tailMode == 24 || tailMode == 25 || tailMode == 26; }
-
 // The top body row r below the tail: ties in the gap between the shoulders where the
 // first tail row has back stitches, and the 8, 0, 9, 0 … pattern under the left overhang.
 void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
