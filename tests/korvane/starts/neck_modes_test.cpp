@@ -194,6 +194,60 @@ TEST_F(NeckModes, ShoulderOnlyNeckLeavesTheCentreUnbound) {
     EXPECT_EQ(Strip(16, 59), 6);
 }
 
+// Mode 7 with two systems: the base is closed by the 21-row transfer sequence opened at
+// the first neck row, on carrier 1, and the split rows above knit SecondYarn on the left
+// and the carrier in use (3) on the right.
+TEST_F(NeckModes, TransferNeckClosingSequence) {
+    Piece piece;
+    piece.systems = 2;
+    piece.neckMode = 7;
+    Place(piece);
+    ASSERT_TRUE(korvane::MakeTransferNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    std::vector<int> row(12, 0);
+    row[1] = 100;
+    EXPECT_EQ(Codes(16, 11, 22), row);
+    row[1] = 110;
+    EXPECT_EQ(Codes(18, 11, 22), row);
+    const std::vector<int> noSelection = {0, 186, 186, 186, 186, 186, 186, 186, 186, 186, 186, 0};
+    EXPECT_EQ(Codes(17, 11, 22), noSelection);
+    EXPECT_EQ(Codes(19, 11, 22), noSelection);
+    for (int r = 20; r <= 32; ++r) EXPECT_EQ(Codes(r, 11, 16), std::vector<int>({0, 8, 8, 8, 8, 0})) << r;
+    for (int r : {33, 34}) EXPECT_EQ(Codes(r, 11, 16), std::vector<int>({0, 15, 15, 15, 15, 0})) << r;
+    EXPECT_EQ(Codes(35, 5, 17), std::vector<int>({0, 186, 186, 186, 186, 186, 186, 186, 186, 186, 186, 4, 0}));
+    for (int r = 16; r <= 35; ++r) {
+        EXPECT_EQ(Strip(r, 59), r == 33 || r == 34 ? 0 : 1) << r;
+        EXPECT_EQ(Strip(r, 24), r == 33 || r == 34 ? 9 : 16) << r;
+    }
+    EXPECT_EQ(Strip(35, 73), 2);
+    EXPECT_EQ(Strip(36, 59), 0);
+    EXPECT_EQ(Strip(36, 60), 6);
+    EXPECT_EQ(Codes(40, 4, 6), std::vector<int>({146, 126, 166}));
+    EXPECT_EQ(Codes(40, 18, 20), std::vector<int>({163, 143, 123}));
+    EXPECT_EQ(Strip(40, 54), 91);
+    EXPECT_EQ(Strip(40, 55), 1);
+}
+
+// Mode 8: the right part drops one row under the left; the rows between are split rows of
+// the carrier in use (3, left) and SecondYarn (right), the first neck row knits SecondYarn.
+TEST_F(NeckModes, LiftedNeck) {
+    Piece piece;
+    piece.neckMode = 8;
+    Place(piece);
+    ASSERT_TRUE(korvane::MakeLiftedNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    EXPECT_TRUE(RightOnly(16));
+    EXPECT_EQ(Strip(16, 59), 6);
+    for (int r = 17; r <= 34; ++r) {
+        EXPECT_EQ(Codes(r, 4, 6), std::vector<int>({143, 123, 163})) << r;
+        EXPECT_EQ(Codes(r, 16, 18), std::vector<int>({146, 126, 166})) << r;
+        EXPECT_EQ(Strip(r, 54), 91) << r;
+        EXPECT_EQ(Strip(r, 55), 2) << r;
+        EXPECT_EQ(Strip(r, 59), 0) << r;
+    }
+    EXPECT_TRUE(RightOnly(35));
+    EXPECT_EQ(Strip(35, 59), 6);
+    EXPECT_TRUE(LeftOnly(36));
+}
+
 // Every neck mode under one and two systems, NECK_SPRT 0 and 1 and Rollers 0-4, on
 // canvases from full to roomy: success or failure, never a write outside the grids; with
 // room to spare success, and where the piece's top row is the canvas's failure.
