@@ -148,13 +148,7 @@ bool MakeLiftedNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, 
     const int inUse = CarrierFromStrip(f.GetStrip(U - 2, kStripCarrier1));
     if (!IsCarrier(inUse)) return false;
     f.SetStripCarrier(U - 2, kStripCarrier1, second);
-    for (int row = N; row <= U - 3; ++row) {
-        f.SetStrip(row, kStripCarrier1, 0);
-        f.SetStrip(row, kStripKnitType, kSplitRowKnitType);
-        f.SetStrip(row, kStripSubMode, static_cast<uint8_t>(f.SystemsSubMode()));
-        f.BindColumns(row, f.FirstAny(row, 1, M) - 1, f.LastAny(row, 1, M) - 1, inUse);
-        f.BindColumns(row, f.FirstAny(row, M + 1, f.E) - 1, f.LastAny(row, M + 1, f.E) - 1, second);
-    }
+    for (int row = N; row <= U - 3; ++row) f.KeptCarrierSplitRow(row, 1, M + 1, f.E, inUse, second);
     return true;
 }
 

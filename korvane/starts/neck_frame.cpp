@@ -184,6 +184,14 @@ void NeckFrame::VNeckRow(int row, int subMode) {
     SetStrip(row, kStripCarrier2, 0);
 }
 
+void NeckFrame::KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right) {
+    SetStrip(row, kStripKnitType, kSplitRowKnitType);
+    SetStrip(row, kStripSubMode, static_cast<uint8_t>(SystemsSubMode()));
+    SetStrip(row, kStripCarrier1, 0);
+    BindColumns(row, FirstAny(row, leftFrom, M) - 1, LastAny(row, 1, M) - 1, left);
+    BindColumns(row, FirstAny(row, rightFrom, rightTo) - 1, LastAny(row, rightFrom, rightTo) - 1, right);
+}
+
 void NeckFrame::CopyGap(int row, int from) {
     const int lastLeft = LastStitch(row, 1, M);
     const int firstRight = FirstStitch(row, M + 1, grids.width);

@@ -109,6 +109,15 @@ public:
     // part holds none the right carrier in column 59, both with knit type 0.
     void SplitRow(int row, int subMode, int leftCarrier, int rightCarrier);
 
+    // A split row whose parts are found by any non-zero code, with column 60 kept: knit
+    // type 91 with the systems' sub-mode, column 59 cleared, the left part (first cell
+    // from needle leftFrom to the last up to needle M) bound to `left`, the right part
+    // (needles rightFrom … rightTo) to `right`.
+    void KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right);
+    // The second neck carrier: Gauze2 for two systems when it is a carrier, else SecondYarn.
+    int SecondCarrier() const {
+        return S == 2 && IsCarrier(settings.gauze2) ? settings.gauze2 : settings.secondYarn;
+    }
     // Knit type 91 with the sub-mode, carriers 59 and 60 cleared.
     void VNeckRow(int row, int subMode);
     // Sub-mode of split rows: 1 for two systems, 2 for one.

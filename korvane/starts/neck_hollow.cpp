@@ -63,7 +63,7 @@ bool MakeHollowVNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int
     const bool oddNeck = f.info.neckRow % 2 == 1;
     int left = 0, right = 0;
     if (f.S == 2) {
-        left = IsCarrier(f.settings.gauze2) ? f.settings.gauze2 : f.settings.secondYarn;
+        left = f.SecondCarrier();
         right = f.settings.gauze1;
     } else {
         left = oddNeck ? f.settings.gauze1 : f.settings.secondYarn;

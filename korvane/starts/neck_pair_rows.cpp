@@ -77,4 +77,12 @@ void PairedTop(const NeckPairs& pairs, int first, int T, bool handUp) {
     f.SetStrip(T + 1, kStripCarrier3, 0);
 }
 
+bool LiftedPairedRows(const NeckPairs& pairs) {
+    NeckFrame& f = pairs.frame;
+    const int N = f.N, T = f.U - 1;
+    if (!LiftRightPart(f, T, N)) return false;
+    PairedTop(pairs, N + 1, T, (T - N - 1) % 4 == 0);
+    return true;
+}
+
 }  // namespace korvane

@@ -39,4 +39,8 @@ bool LiftRightPart(NeckFrame& frame, int T, int above);
 // its right part on YARN1_PAIR.
 void PairedTop(const NeckPairs& pairs, int first, int T, bool handUp);
 
+// Steps shared by the split and tied-base paired necks: the right part lifted from the
+// first neck row up, the paired split rows from row N + 1 to the body top T = U − 1.
+bool LiftedPairedRows(const NeckPairs& pairs);
+
 }  // namespace korvane

@@ -15,9 +15,8 @@ bool MakeSplitNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int
     if (!f.Fits()) return false;
     const NeckPairs pairs(f);
     if (!pairs.Valid()) return false;
-    const int N = f.N, T = f.U - 1;
-    if (!LiftRightPart(f, T, N)) return false;
-    PairedTop(pairs, N + 1, T, (T - N - 1) % 4 == 0);
+    const int N = f.N;
+    if (!LiftedPairedRows(pairs)) return false;
     f.CarrierOnFirst(N - 1, pairs.gauze1);
     f.SetStrip(N, kStripCarrier1, 0);
     f.SetStripCarrier(N, kStripCarrier2, pairs.gauze2);

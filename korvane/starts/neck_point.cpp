@@ -28,7 +28,7 @@ bool MakePointNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, i
     NeckFrame f(doc, piece, x, y);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
-    int left = f.S == 2 && IsCarrier(f.settings.gauze2) ? f.settings.gauze2 : f.settings.secondYarn;
+    int left = f.SecondCarrier();
     int right = f.settings.gauze1;
     const bool swapped = !(f.S == 2 && IsCarrier(f.settings.gauze2)) && IsCarrier(f.settings.secondYarn) &&
                          doc.GauzeStartSides()[static_cast<size_t>(f.settings.secondYarn - 1)] != 0;
@@ -103,8 +103,7 @@ bool MakeShoulderOnlyNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x
     NeckFrame f(doc, piece, x, y);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
-    const int right = f.settings.gauze1;
-    const int left = f.S == 2 && IsCarrier(f.settings.gauze2) ? f.settings.gauze2 : f.settings.secondYarn;
+    const int right = f.settings.gauze1, left = f.SecondCarrier();
     if (!IsCarrier(left) || !IsCarrier(right)) return false;
     const int N = f.N, U = f.U, M = f.M;
 
@@ -127,14 +126,8 @@ bool MakeShoulderOnlyNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x
         f.CarrierBySystems(U - 3, left);
         for (int row = U - 4; row >= N; --row) f.MoveCells(row - 1, row, M, f.E - 2);
         const int rightEnd = f.L0 + f.info.width;  // needle of column L0 + piece width − 1
-        for (int row = N; row <= U - 4; ++row) {
-            f.SetStrip(row, kStripKnitType, kSplitRowKnitType);
-            f.SetStrip(row, kStripSubMode, static_cast<uint8_t>(f.SystemsSubMode()));
-            f.SetStrip(row, kStripCarrier1, 0);
-            // Column M stays as it is: the left part ends before it, the right after it.
-            f.BindColumns(row, f.FirstAny(row, f.L0 + 1, M) - 1, f.LastAny(row, 1, M) - 1, left);
-            f.BindColumns(row, f.FirstAny(row, M + 2, rightEnd) - 1, f.LastAny(row, M + 2, rightEnd) - 1, right);
-        }
+        // Column M stays as it is: the left part ends before it, the right after it.
+        for (int row = N; row <= U - 4; ++row) f.KeptCarrierSplitRow(row, f.L0 + 1, M + 2, rightEnd, left, right);
     } else {
         const int whole = f.Z / f.k;
         const int rest = (f.Z - f.k * whole) / 2 * 2;

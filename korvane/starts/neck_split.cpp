@@ -42,7 +42,7 @@ bool MakeSplitNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int right = f.settings.gauze1;
-    const int left = f.S == 2 && IsCarrier(f.settings.gauze2) ? f.settings.gauze2 : f.settings.secondYarn;
+    const int left = f.SecondCarrier();
     if (!IsCarrier(left) || !IsCarrier(right)) return false;
     const int N = f.N, U = f.U, M = f.M;
 

@@ -66,7 +66,7 @@ bool MakeTiedBaseNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int N = f.N, M = f.M;
-    const int second = IsCarrier(f.settings.gauze2) ? f.settings.gauze2 : f.settings.secondYarn;
+    const int second = f.SecondCarrier();
     int lower = f.settings.gauze1, upper = second, lowerColumn = kStripCarrier1, upperColumn = kStripCarrier1;
     bool carry = true;
     if (f.S == 2) {
@@ -135,9 +135,8 @@ bool MakeTiedBaseNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, 
     if (!f.Fits()) return false;
     const NeckPairs pairs(f);
     if (!pairs.Valid()) return false;
-    const int N = f.N, T = f.U - 1;
-    if (!LiftRightPart(f, T, N)) return false;
-    PairedTop(pairs, N + 1, T, (T - N - 1) % 4 == 0);
+    const int N = f.N;
+    if (!LiftedPairedRows(pairs)) return false;
     f.SetStripCarrier(N - 1, kStripCarrier2, pairs.gauze2);
     f.SetStripCarrier(N, kStripCarrier2, pairs.gauze2);
     const int firstUsed = FirstUsed(f, N - 2);

@@ -63,13 +63,7 @@ bool WriteClosing(NeckFrame& f) {
 // right part (after column M) with `right`.
 void TransferSplitRows(NeckFrame& f, int first, int last, int left, int right) {
     const int M = f.M, end = PieceEnd(f);
-    for (int row = first; row <= last; ++row) {
-        f.SetStrip(row, kStripKnitType, kSplitRowKnitType);
-        f.SetStrip(row, kStripSubMode, static_cast<uint8_t>(f.SystemsSubMode()));
-        f.SetStrip(row, kStripCarrier1, 0);
-        f.BindColumns(row, f.FirstAny(row, f.L0 + 1, M) - 1, f.LastAny(row, 1, M) - 1, left);
-        f.BindColumns(row, f.FirstAny(row, M + 2, end + 1) - 1, f.LastAny(row, M + 2, end + 1) - 1, right);
-    }
+    for (int row = first; row <= last; ++row) f.KeptCarrierSplitRow(row, f.L0 + 1, M + 2, end + 1, left, right);
 }
 
 // Moves the left part (L0 … M − 1) of each of `count` rows from `first` down from the

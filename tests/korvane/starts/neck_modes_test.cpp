@@ -287,9 +287,13 @@ TEST_F(NeckModes, EveryModeAndSetting) {
                             const bool done = generate(*doc_, nullptr, 0, piece.x, piece.y);
                             const std::string what = std::to_string(mode) + " " + std::to_string(systems) + " " +
                                                      std::to_string(sprt) + " " + std::to_string(rollers);
-                            if (height == 200) EXPECT_TRUE(done) << what;
+                            if (height == 200) {
+                                EXPECT_TRUE(done) << what;
+                            }
                             // Mode 4 without blocks and without a V-neck table inserts nothing.
-                            if (height == 36 && !(mode == 4 && sprt == 0)) EXPECT_FALSE(done) << what;
+                            if (height == 36 && !(mode == 4 && sprt == 0)) {
+                                EXPECT_FALSE(done) << what;
+                            }
                         }
 }
 

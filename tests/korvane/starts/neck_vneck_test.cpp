@@ -118,7 +118,9 @@ TEST_F(VNeck, PairedNecksWriteSubModeTwo) {
             EXPECT_EQ(Strip(row, 55), 2) << c.mode << " " << row;
             const int left = Cell(5, row), right = Cell(20, row);  // columns of codes 3 and 3
             if (left == 123 && right == 127) ++split;
-            if (left == 125) EXPECT_EQ(right, 132) << c.mode << " " << row;
+            if (left == 125) {
+                EXPECT_EQ(right, 132) << c.mode << " " << row;
+            }
         }
         EXPECT_GT(split, 3) << c.mode;
     }
