@@ -42,43 +42,30 @@ private:
     int width_, height_, stride_;
 };
 
-void PullLeft(BodyPlane& plane, int start, int stop) {
+// Moves the edge of rows start … stop one needle outwards. `left` picks the side; the
+// edge cell is the first (last) used column's index, `in` the step towards the middle.
+void PullEdge(BodyPlane& plane, int start, int stop, bool left) {
+    const int in = left ? 1 : -1;
+    const uint8_t first = left ? kPullInward : kPullOutward;
+    const uint8_t last = left ? kPullOutward : kPullInward;
     for (int row = start; row <= stop; ++row) {
         if (!plane.HasRow(row)) continue;
-        const int f = plane.FirstUsed(row);
-        if (!plane.Movable(f)) continue;
+        const int used = left ? plane.FirstUsed(row) : plane.LastUsed(row);
+        if (!plane.Movable(used)) continue;
+        const int edge = used - 1;
         if (row == start) {
-            plane.Put(f - 1, row, kPullInward);
-            plane.Put(f, row, kPullInward);
-        } else if (row == stop) {
-            plane.Put(f - 2, row, kPullOutward);
-            plane.Put(f - 1, row, kPullOutward);
-            plane.Put(f, row, 0);
-        } else {
-            plane.Put(f - 2, row, plane.Get(f - 1, row));
-            plane.Put(f - 1, row, plane.Get(f, row));
-            plane.Put(f, row, 0);
+            plane.Put(edge, row, first);
+            plane.Put(edge + in, row, first);
+            continue;
         }
-    }
-}
-
-void PullRight(BodyPlane& plane, int start, int stop) {
-    for (int row = start; row <= stop; ++row) {
-        if (!plane.HasRow(row)) continue;
-        const int e = plane.LastUsed(row);
-        if (!plane.Movable(e)) continue;
-        if (row == start) {
-            plane.Put(e - 1, row, kPullOutward);
-            plane.Put(e - 2, row, kPullOutward);
-        } else if (row == stop) {
-            plane.Put(e, row, kPullInward);
-            plane.Put(e - 1, row, kPullInward);
-            plane.Put(e - 2, row, 0);
+        if (row == stop) {
+            plane.Put(edge - in, row, last);
+            plane.Put(edge, row, last);
         } else {
-            plane.Put(e, row, plane.Get(e - 1, row));
-            plane.Put(e - 1, row, plane.Get(e - 2, row));
-            plane.Put(e - 2, row, 0);
+            plane.Put(edge - in, row, plane.Get(edge, row));
+            plane.Put(edge, row, plane.Get(edge + in, row));
         }
+        plane.Put(edge + in, row, 0);
     }
 }
 
@@ -93,11 +80,7 @@ void MakeEdgePull(CKorvaneDoc& doc, const CMould& form, int piece, int y) {
         const int start = form.m_nPullStart[p][side], stop = form.m_nPullStop[p][side];
         if (start < 0 || start >= stop) continue;
         const int first = y + rib + start - 2, last = y + rib + stop - 2;
-        if (side == 0) {
-            PullLeft(plane, first, last);
-        } else {
-            PullRight(plane, first, last);
-        }
+        PullEdge(plane, first, last, side == 0);
     }
 }
 

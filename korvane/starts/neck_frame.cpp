@@ -96,45 +96,16 @@ void NeckFrame::SetStripCarrier(int row, int column, int carrier) {
     SetStrip(row, column, CarrierToStrip(static_cast<uint8_t>(carrier)));
 }
 
-namespace {
-
-// The searches of the pattern checks over needles from … to of a row, cut to the canvas;
-// `none` when the cut range is empty.
-template <typename Search>
-int SearchRow(const uint8_t* row, int width, int from, int to, int none, Search search) {
-    const int first = std::max(from, 1), last = std::min(to, width);
-    if (row == nullptr || first > last) return none;
-    return search(row, first, last);
-}
-
-}  // namespace
-
-int NeckFrame::FirstStitch(int row, int from, int to) const {
-    if (row < 0 || row >= grids.height) return to + 1;
+int NeckFrame::Search(int row, int from, int to, bool first, bool stitchesOnly) const {
+    const int none = first ? to + 1 : from - 1;
+    const int lo = std::max(from, 1), hi = std::min(to, grids.width);
+    if (row < 0 || row >= grids.height || lo > hi) return none;
     const uint8_t* cells = grids.planes[0] + static_cast<size_t>(row) * Stride();
-    const int found = SearchRow(cells, grids.width, from, to, to + 1, CCheck::GetLeftStart0_16);
-    return found > std::min(to, grids.width) ? to + 1 : found;
-}
-
-int NeckFrame::LastStitch(int row, int from, int to) const {
-    if (row < 0 || row >= grids.height) return from - 1;
-    const uint8_t* cells = grids.planes[0] + static_cast<size_t>(row) * Stride();
-    const int found = SearchRow(cells, grids.width, from, to, from - 1, CCheck::GetRghtEnd0_16);
-    return found < std::max(from, 1) ? from - 1 : found;
-}
-
-int NeckFrame::FirstAny(int row, int from, int to) const {
-    if (row < 0 || row >= grids.height) return to + 1;
-    const uint8_t* cells = grids.planes[0] + static_cast<size_t>(row) * Stride();
-    const int found = SearchRow(cells, grids.width, from, to, to + 1, CCheck::GetLeftStart);
-    return found > std::min(to, grids.width) ? to + 1 : found;
-}
-
-int NeckFrame::LastAny(int row, int from, int to) const {
-    if (row < 0 || row >= grids.height) return from - 1;
-    const uint8_t* cells = grids.planes[0] + static_cast<size_t>(row) * Stride();
-    const int found = SearchRow(cells, grids.width, from, to, from - 1, CCheck::GetRghtEnd);
-    return found < std::max(from, 1) ? from - 1 : found;
+    using Scan = int (*)(const uint8_t*, int, int);
+    const Scan scan = first ? (stitchesOnly ? CCheck::GetLeftStart0_16 : CCheck::GetLeftStart)
+                            : (stitchesOnly ? CCheck::GetRghtEnd0_16 : CCheck::GetRghtEnd);
+    const int found = scan(cells, lo, hi);
+    return found >= lo && found <= hi ? found : none;
 }
 
 bool NeckFrame::LeftHasStitch(int row) const { return FirstStitch(row, 1, M) <= M; }

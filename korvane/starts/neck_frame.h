@@ -85,10 +85,10 @@ public:
 
     // First / last stitch needle of plane 0's row among needles from … to (cut to the
     // canvas): to + 1 / from − 1 when none. The "Any" forms count every non-zero code.
-    int FirstStitch(int row, int from, int to) const;
-    int LastStitch(int row, int from, int to) const;
-    int FirstAny(int row, int from, int to) const;
-    int LastAny(int row, int from, int to) const;
+    int FirstStitch(int row, int from, int to) const { return Search(row, from, to, true, true); }
+    int LastStitch(int row, int from, int to) const { return Search(row, from, to, false, true); }
+    int FirstAny(int row, int from, int to) const { return Search(row, from, to, true, false); }
+    int LastAny(int row, int from, int to) const { return Search(row, from, to, false, false); }
     // Whether the left part (needles 1 … M) or the right part (M + 1 … width) holds a stitch.
     bool LeftHasStitch(int row) const;
     bool RightHasStitch(int row) const;
@@ -158,6 +158,7 @@ public:
     void FillShoulderStep(int row);
 
 private:
+    int Search(int row, int from, int to, bool first, bool stitchesOnly) const;
     int Stride() const { return (grids.width + 3) / 4 * 4; }
     bool Inside(int column, int row) const {
         return column >= 0 && column < grids.width && row >= 0 && row < grids.height;
