@@ -15,6 +15,27 @@ namespace neck_modes_test {
 using placed_piece::Piece;
 using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::CMould*, int, int, int);
 
+// The generators the expansion runs for each neck mode 0-18.
+const std::vector<std::vector<Generator>> kByMode = {
+    {}, {}, {},
+    {korvane::MakeSplitNeck, korvane::MakeShoulderNeck},
+    {korvane::MakeHollowVNeck},
+    {korvane::MakeTiedBaseNeck},
+    {korvane::MakeStaggeredNeck},
+    {korvane::MakeTransferNeck1, korvane::MakeTransferNeck},
+    {korvane::MakeLiftedNeck},
+    {korvane::MakePointNeck},
+    {korvane::MakeShoulderOnlyNeck},
+    {},
+    {korvane::MakeJacquardNeck},
+    {korvane::MakeSplitNeckSecondYarn, korvane::MakeShoulderNeck},
+    {korvane::MakeHollowVNeckPairs},
+    {korvane::MakeSplitNeckPairs},
+    {korvane::MakeIntarsiaNeck},
+    {korvane::MakeTiedBaseNeckPairs},
+    {korvane::MakePointNeckPairs},
+};
+
 class NeckModes : public placed_piece::PlacedPieceTest {
 protected:
     bool LeftOnly(int row) { return Cell(4, row) != 0 && Cell(20, row) == 0; }
@@ -252,27 +273,8 @@ TEST_F(NeckModes, LiftedNeck) {
 // canvases from full to roomy: success or failure, never a write outside the grids; with
 // room to spare success, and where the piece's top row is the canvas's failure.
 TEST_F(NeckModes, EveryModeAndSetting) {
-    const std::vector<std::vector<Generator>> byMode = {
-        {}, {}, {},
-        {korvane::MakeSplitNeck, korvane::MakeShoulderNeck},
-        {korvane::MakeHollowVNeck},
-        {korvane::MakeTiedBaseNeck},
-        {korvane::MakeStaggeredNeck},
-        {korvane::MakeTransferNeck1, korvane::MakeTransferNeck},
-        {korvane::MakeLiftedNeck},
-        {korvane::MakePointNeck},
-        {korvane::MakeShoulderOnlyNeck},
-        {},
-        {korvane::MakeJacquardNeck},
-        {korvane::MakeSplitNeckSecondYarn, korvane::MakeShoulderNeck},
-        {korvane::MakeHollowVNeckPairs},
-        {korvane::MakeSplitNeckPairs},
-        {korvane::MakeIntarsiaNeck},
-        {korvane::MakeTiedBaseNeckPairs},
-        {korvane::MakePointNeckPairs},
-    };
-    for (size_t mode = 0; mode < byMode.size(); ++mode)
-        for (const Generator generate : byMode[mode])
+    for (size_t mode = 0; mode < kByMode.size(); ++mode)
+        for (const Generator generate : kByMode[mode])
             for (int systems : {1, 2})
                 for (int sprt : {0, 1})
                     for (int rollers = 0; rollers <= 4; ++rollers)
@@ -293,6 +295,43 @@ TEST_F(NeckModes, EveryModeAndSetting) {
                             // Mode 4 without blocks and without a V-neck table inserts nothing.
                             if (height == 36 && !(mode == 4 && sprt == 0)) {
                                 EXPECT_FALSE(done) << what;
+                            }
+                        }
+}
+
+// Odd pieces under every generator: a neck of one row, a neck row above the body (refused
+// before anything is written), a base as wide as the piece, no base, a narrowing V-neck
+// table; success or failure, never a write outside the grids.
+TEST_F(NeckModes, OddPiecesStayInsideTheGrids) {
+    struct Variant {
+        int neckRow, baseWidth;
+    };
+    const Variant variants[] = {{29, 4}, {31, 4}, {10, 20}, {10, 0}, {1, 2}};
+    korvane::tagSHAPEROW narrowing;
+    narrowing.turns = 2;
+    narrowing.op = 'F';
+    narrowing.repeat = 2;
+    korvane::SetRowNeedles(&narrowing, 3);
+    for (const Variant& v : variants)
+        for (size_t mode = 0; mode < kByMode.size(); ++mode)
+            for (const Generator generate : kByMode[mode])
+                for (int systems : {1, 2})
+                    for (int sprt : {0, 1})
+                        for (int height : {36, 60}) {
+                            Piece piece;
+                            piece.systems = systems;
+                            piece.neckMode = static_cast<int>(mode);
+                            piece.neckRow = v.neckRow;
+                            piece.baseWidth = v.baseWidth;
+                            Place(piece, height,
+                                  "[InitData]\r\nGauze2=4\r\nYARN1_PAIR=7\r\nYARN2_PAIR=8\r\nNECK_SPRT=" +
+                                      std::to_string(sprt) + "\r\nRollers=0\r\n");
+                            doc_->GetShapePiece(0).vneck[0] = {narrowing, narrowing};
+                            const std::vector<uint8_t> before = Bytes();
+                            const bool done = generate(*doc_, nullptr, 0, piece.x, piece.y);
+                            if (v.neckRow > piece.bodyRows) {
+                                EXPECT_FALSE(done) << mode;
+                                EXPECT_EQ(Bytes(), before) << mode;
                             }
                         }
 }
