@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/document/clear_edge.h"
 #include "korvane/dialogs/mould_dlg.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/ui/mfc/zt_router.h"
@@ -139,6 +140,32 @@ TEST_F(ShapedPieceTest, AZttPieceShowsItsHeadYarnRowsAndCtrlZTakesThemBack) {
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Plane(), plane);
     for (int column = 21; column <= 38; ++column) EXPECT_TRUE(Shows(column, 125, 0)) << column;
+}
+
+// "清边" (36021) clears the placed piece's edges with its record, origin and the form's
+// check figures: the same cells as a clear edge given them directly, in one undo step.
+TEST_F(ShapedPieceTest, ClearEdgeTakesThePlacedPieceWithTheFormsFigures) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    Click(21, 1);
+    Click(21, 1);
+    ASSERT_EQ(Steps(), 1);
+    // A needle missing at the left edge, which the clear fills.
+    Cell(22, 40) = 0;
+    const std::vector<uint8_t> placed = Plane();
+    korvane::tagSHAPECHECK check{};
+    document_->GetMouldDlg()->Form().GetCheckInfo(check);
+    ASSERT_GT(check.totalRows, 0);
+
+    ASSERT_TRUE(zt::ui::SendCommand(36021, frame_));
+    EXPECT_EQ(Steps(), 2);
+    const std::vector<uint8_t> cleared = Plane();
+    EXPECT_NE(cleared, placed);
+
+    ASSERT_TRUE(Undo());
+    ASSERT_EQ(Plane(), placed);
+    const korvane::ClearEdgePiece piece{&Doc().GetShapePiece(0), check, 21, 1};
+    korvane::OnRunClearEdge(Doc(), std::span(&piece, 1));
+    EXPECT_EQ(Plane(), cleared);
 }
 
 }  // namespace shaped_piece_test
