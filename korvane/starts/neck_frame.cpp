@@ -72,6 +72,17 @@ void NeckFrame::PutNeedles(int row, int first, int last, uint8_t code) {
     for (int n = std::max(first, 1); n <= std::min(last, grids.width); ++n) Put(n - 1, row, code);
 }
 
+void NeckFrame::PutBase(int row, uint8_t code) {
+    const int bw = info.baseWidth, W = (bw + 1) / 2;
+    for (int column = M - W; column <= M - 1; ++column) Put(column, row, code);
+    for (int column = M - bw % 2; column <= M + W - 1 - bw % 2; ++column) Put(column, row, code);
+}
+
+const uint8_t* NeckFrame::RowCells(int row) const {
+    if (row < 0 || row >= grids.height) return nullptr;
+    return grids.planes[0] + static_cast<size_t>(row) * Stride();
+}
+
 void NeckFrame::SetStrip(int row, int column, uint8_t value) {
     if (row >= 0 && row < grids.height) grids.strip[static_cast<size_t>(row) * kStripStride + column] = value;
 }
@@ -130,14 +141,41 @@ void NeckFrame::SplitRow(int row, int subMode, int leftCarrier, int rightCarrier
     } else if (!LeftHasStitch(row)) {
         CarrierOnFirst(row, rightCarrier);
     } else {
-        SetStrip(row, kStripKnitType, kSplitRowKnitType);
-        SetStrip(row, kStripSubMode, static_cast<uint8_t>(subMode));
-        SetStrip(row, kStripCarrier1, 0);
-        SetStrip(row, kStripCarrier2, 0);
+        VNeckRow(row, subMode);
         return;
     }
     SetStrip(row, kStripKnitType, 0);
     SetStrip(row, kStripSubMode, 0);
+}
+
+void NeckFrame::VNeckRow(int row, int subMode) {
+    SetStrip(row, kStripKnitType, kSplitRowKnitType);
+    SetStrip(row, kStripSubMode, static_cast<uint8_t>(subMode));
+    SetStrip(row, kStripCarrier1, 0);
+    SetStrip(row, kStripCarrier2, 0);
+}
+
+void NeckFrame::KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right) {
+    SetStrip(row, kStripKnitType, kSplitRowKnitType);
+    SetStrip(row, kStripSubMode, static_cast<uint8_t>(SystemsSubMode()));
+    SetStrip(row, kStripCarrier1, 0);
+    BindColumns(row, FirstAny(row, leftFrom, M) - 1, LastAny(row, 1, M) - 1, left);
+    BindColumns(row, FirstAny(row, rightFrom, rightTo) - 1, LastAny(row, rightFrom, rightTo) - 1, right);
+}
+
+void NeckFrame::CopyGap(int row, int from) {
+    const int lastLeft = LastStitch(row, 1, M);
+    const int firstRight = FirstStitch(row, M + 1, grids.width);
+    for (int n = lastLeft + 1; n < firstRight; ++n) Put(n - 1, row, Get(n - 1, from));
+}
+
+void NeckFrame::MarkVPoint(int row) {
+    if (info.baseWidth == 1) {
+        Put(M - 1, row, kNeckMoveLeft);
+    } else {
+        Put(M - 1, row, kNeckCableTop);
+        Put(M, row, kNeckCableBottom);
+    }
 }
 
 bool NeckFrame::OpenRows(int index, int count, bool stripHigher) {
@@ -167,6 +205,11 @@ void NeckFrame::VNeckSections(int first, int count) {
 
 bool NeckFrame::ShoulderBlocks(const std::vector<int>& blocks, const std::function<void(int)>& left,
                                const std::function<void(int)>& right) {
+    return AlternateBlocks(N - 1, M, E - 1, blocks, left, right);
+}
+
+bool NeckFrame::AlternateBlocks(int first, int firstColumn, int lastColumn, const std::vector<int>& blocks,
+                                const std::function<void(int)>& left, const std::function<void(int)>& right) {
     // Each block of b rows gains b rows above its left rows, which would move every row
     // above it once per block. Instead the rows for all blocks are opened above the neck
     // at once and each block is laid out from a copy of its rows.
@@ -176,7 +219,6 @@ bool NeckFrame::ShoulderBlocks(const std::vector<int>& blocks, const std::functi
         total += size;
         if (total > grids.height) return false;
     }
-    const int first = N - 1;
     if (first < 0 || first + total > grids.height) return false;
     const size_t stride = static_cast<size_t>(Stride());
     std::array<std::vector<uint8_t>, kPlaneCount> planes;
@@ -197,7 +239,8 @@ bool NeckFrame::ShoulderBlocks(const std::vector<int>& blocks, const std::functi
             std::copy_n(planes[static_cast<size_t>(p)].begin() + static_cast<ptrdiff_t>(taken * stride),
                         static_cast<size_t>(size) * stride, block.begin());
             for (int q = 0; q < size; ++q) {
-                for (int column = std::max(M, 0); column <= std::min(E - 1, grids.width - 1); ++column) {
+                for (int column = std::max(firstColumn, 0); column <= std::min(lastColumn, grids.width - 1);
+                     ++column) {
                     uint8_t& from = block[static_cast<size_t>(q) * stride + static_cast<size_t>(column)];
                     block[static_cast<size_t>(q + size) * stride + static_cast<size_t>(column)] = from;
                     from = 0;

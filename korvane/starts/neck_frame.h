@@ -21,6 +21,7 @@ inline constexpr int kStripKnitType = 54;   // "编织形式"; 91 a split row
 inline constexpr int kStripSubMode = 55;    // "式样"
 inline constexpr int kStripCarrier1 = 59;   // "1系统普通纱嘴"
 inline constexpr int kStripCarrier2 = 60;   // "2系统普通纱嘴"
+inline constexpr int kStripCarrier3 = 61;   // "3系统普通纱嘴"
 inline constexpr uint8_t kSplitRowKnitType = 91;
 
 // Codes the neck blocks write.
@@ -30,6 +31,8 @@ inline constexpr uint8_t kNeckFrontDrop = 15;     // "前床落布"
 inline constexpr uint8_t kNeckMoveLeft = 61;      // "前编织,翻针至后,再翻针至前(左移1针)"
 inline constexpr uint8_t kNeckMoveRight = 71;     // "前编织,翻针至后,再翻针至前(右移1针)"
 inline constexpr uint8_t kNeckNoSelection = 186;  // "后床无选针"
+inline constexpr uint8_t kNeckCableBottom = 18;   // "下索股(1)"
+inline constexpr uint8_t kNeckCableTop = 29;      // "前编织,上索股(1)"
 
 // The neck settings, read when a generator starts. Carriers as 1-16 (pairs as the
 // strip shows them).
@@ -43,6 +46,9 @@ struct NeckSettings {
 };
 
 inline bool IsCarrier(int carrier) { return carrier >= 1 && carrier <= 16; }
+
+// Tail modes whose tail starts free of the body: the top body row goes.
+inline bool IsFreeTail(int tailMode) { return tailMode == 22 || tailMode == 24 || tailMode == 25 || tailMode == 26; }
 
 class NeckFrame {
 public:
@@ -66,6 +72,11 @@ public:
     void Put(int column, int row, uint8_t code, int plane = 0);
     // Needles first … last of plane 0's row set to code (cut to the canvas).
     void PutNeedles(int row, int first, int last, uint8_t code);
+    // The base columns of plane 0's row, (base width + 1) / 2 on each side of the neck
+    // centre (sharing the middle one for an odd width), set to code.
+    void PutBase(int row, uint8_t code);
+    // Plane 0's row; null outside the canvas.
+    const uint8_t* RowCells(int row) const;
     // A strip byte; writes outside the strip are skipped.
     void SetStrip(int row, int column, uint8_t value);
     uint8_t GetStrip(int row, int column) const;
@@ -98,6 +109,26 @@ public:
     // part holds none the right carrier in column 59, both with knit type 0.
     void SplitRow(int row, int subMode, int leftCarrier, int rightCarrier);
 
+    // A split row whose parts are found by any non-zero code, with column 60 kept: knit
+    // type 91 with the systems' sub-mode, column 59 cleared, the left part (first cell
+    // from needle leftFrom to the last up to needle M) bound to `left`, the right part
+    // (needles rightFrom … rightTo) to `right`.
+    void KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right);
+    // The second neck carrier: Gauze2 for two systems when it is a carrier, else SecondYarn.
+    int SecondCarrier() const {
+        return S == 2 && IsCarrier(settings.gauze2) ? settings.gauze2 : settings.secondYarn;
+    }
+    // Knit type 91 with the sub-mode, carriers 59 and 60 cleared.
+    void VNeckRow(int row, int subMode);
+    // Sub-mode of split rows: 1 for two systems, 2 for one.
+    int SystemsSubMode() const { return S == 2 ? 1 : 2; }
+    // The gap of plane 0's row between the left part's last stitch and the right part's
+    // first stitch takes the cells of row `from`.
+    void CopyGap(int row, int from);
+    // The bottom of a V-neck narrower than 3 needles in the row: 61 at column M − 1 for a
+    // base of one needle, otherwise 29 there and 18 at column M.
+    void MarkVPoint(int row);
+
     // Opens count empty rows at index in the planes; the strip gets copies of the row
     // below (or, when `stripHigher`, the strip row at index stays beside the first new
     // row and copies go above it). False, and nothing changed, when the canvas has no
@@ -117,6 +148,10 @@ public:
     // strip carriers of a left and a right row. False when the canvas has no room.
     bool ShoulderBlocks(const std::vector<int>& blocks, const std::function<void(int)>& left,
                         const std::function<void(int)>& right);
+    // The same from row `first`, moving columns firstColumn … lastColumn: `lower(row)`
+    // writes the strip of a block's own rows, `upper(row)` that of its new rows.
+    bool AlternateBlocks(int first, int firstColumn, int lastColumn, const std::vector<int>& blocks,
+                         const std::function<void(int)>& lower, const std::function<void(int)>& upper);
     // Fills the step between row r and the row below: when the first stitch a of row r's
     // left part and b of the row below satisfy a + 1 < b, needles a … b of the row below
     // become 1.

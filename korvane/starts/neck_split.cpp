@@ -14,8 +14,6 @@ namespace korvane {
 
 namespace {
 
-bool IsFreeTail(int tailMode) { return tailMode == 22 || tailMode == 24 || tailMode == 25 || tailMode == 26; }
-
 // The top body row r below the tail: ties in the gap between the shoulders where the
 // first tail row has back stitches, and the 8, 0, 9, 0 … pattern under the left overhang.
 void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
@@ -44,7 +42,7 @@ bool MakeSplitNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int right = f.settings.gauze1;
-    const int left = f.S == 2 && IsCarrier(f.settings.gauze2) ? f.settings.gauze2 : f.settings.secondYarn;
+    const int left = f.SecondCarrier();
     if (!IsCarrier(left) || !IsCarrier(right)) return false;
     const int N = f.N, U = f.U, M = f.M;
 

@@ -1,0 +1,155 @@
+// The necks of pieces whose shoulders already carry their carriers: the jacquard neck
+// (mode 12), the intarsia neck (mode 16) and the lifted neck (mode 8).
+
+#include <algorithm>
+
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/strip_carriers.h"
+#include "korvane/starts/neck_frame.h"
+#include "korvane/starts/neck_openings.h"
+#include "ulmo/model/ccpl.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr uint8_t kNeckMarker = 159;         // "圆领收针"
+constexpr uint8_t kNeckToFrontKnit = 70;     // "翻针至前,前编织"
+
+// The needles strictly between the shoulders of the first neck row, kept before the
+// generator changes anything and marked 159 at its end.
+struct NeckMarker {
+    explicit NeckMarker(const NeckFrame& f)
+        : from(f.LastStitch(f.N - 1, 1, f.M) + 1), to(f.FirstStitch(f.N - 1, f.M + 1, f.grids.width) - 1) {}
+    void Put(NeckFrame& f) const { f.PutNeedles(f.N - 1, from, to, kNeckMarker); }
+    int from, to;
+};
+
+// The closing code of row U − 3 over columns first … last: 70 with planes 1 and 2 cleared.
+void CloseBelowTop(NeckFrame& f, int row, int first, int last) {
+    for (int column = first; column <= last; ++column) {
+        f.Put(column, row, kNeckToFrontKnit);
+        f.Put(column, row, 0, 1);
+        f.Put(column, row, 0, 2);
+    }
+}
+
+}  // namespace
+
+bool MakeJacquardNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y);
+    if (!f.HasNeck()) return true;
+    if (!f.Fits()) return false;
+    const int gauze = f.settings.gauze1;
+    if (!IsCarrier(gauze)) return false;
+    const int N = f.N, U = f.U, M = f.M, width = f.grids.width;
+    const std::array<uint8_t, 16>& pairOf = doc.GauzePairTable();
+    const NeckMarker marker(f);
+
+    for (int row = N - 1; row <= U - 2; ++row) {
+        for (int column = M; column <= f.E - 2; ++column) {
+            const uint8_t code = f.Get(column, row);
+            const int carrier = CCPL::GetGauzeFromYarnColor(code);
+            if (!IsCarrier(carrier)) continue;
+            const int pair = pairOf[static_cast<size_t>(carrier - 1)];
+            // A code past 255 would name no carrier at all: such a cell keeps its carrier.
+            if (IsCarrier(pair) && code + pair - carrier <= 255)
+                f.Put(column, row, static_cast<uint8_t>(code + pair - carrier));
+        }
+    }
+    if (U - 3 >= 0 && U - 2 < f.grids.height) {
+        const int leftFirst = std::min(f.FirstStitch(U - 2, 1, M), f.FirstStitch(U - 3, 1, M));
+        const int leftLast = std::max(f.LastStitch(U - 2, 1, M), f.LastStitch(U - 3, 1, M));
+        const int rightFirst = std::min(f.FirstStitch(U - 2, M + 1, width), f.FirstStitch(U - 3, M + 1, width));
+        const int rightLast = std::max(f.LastStitch(U - 2, M + 1, width), f.LastStitch(U - 3, M + 1, width));
+        const int pair = pairOf[static_cast<size_t>(gauze - 1)];
+        f.PutNeedles(U - 2, leftFirst, leftLast, static_cast<uint8_t>(160 + gauze));
+        CloseBelowTop(f, U - 3, leftFirst - 1, leftLast - 1);
+        f.PutNeedles(U - 2, rightFirst, rightLast, static_cast<uint8_t>(160 + (IsCarrier(pair) ? pair : gauze)));
+        CloseBelowTop(f, U - 3, rightFirst - 1, rightLast - 1);
+    }
+    if (!f.OpenRows(U - 1, 1)) return false;
+    for (int row = U - 1; row >= N; --row) {
+        f.MoveCells(row - 1, row, M, f.E - 2);
+        f.SetStrip(row, kStripCarrier1, 0);
+        f.SetStrip(row, kStripCarrier2, 0);
+        f.SetStrip(row, kStripKnitType, f.GetStrip(row - 1, kStripKnitType));
+        f.SetStrip(row, kStripSubMode, f.GetStrip(row - 1, kStripSubMode));
+    }
+    if (f.info.baseWidth < 3) {
+        f.MarkVPoint(N - 2);
+    } else if ((f.info.flags & kShapeInfoNeckShoulder) == 0) {
+        marker.Put(f);
+    }
+    return true;
+}
+
+bool MakeIntarsiaNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y);
+    if (!f.HasNeck()) return true;
+    if (!f.Fits()) return false;
+    const int N = f.N, M = f.M, width = f.grids.width;
+    const NeckMarker marker(f);
+    if (!f.OpenRows(f.U - 1, 1)) return false;
+    const int s = f.U - 2;
+    if (1 < s && s < f.grids.height - 1) {
+        const uint8_t* sample = f.RowCells(s - 2);
+        int left = CCPL::HasYarnColor(sample, 1, M), right = CCPL::HasYarnColor(sample, M + 1, width);
+        if (!IsCarrier(left)) left = f.settings.gauze2;
+        if (!IsCarrier(right)) right = f.settings.secondYarn;
+        if (!IsCarrier(left) || !IsCarrier(right)) return false;
+        int changedFirst = width + 1, changedLast = 0;
+        for (int column = 0; column < width; ++column) {
+            const int carrier = column < M ? left : right;
+            const uint8_t below = f.Get(column, s - 1);
+            if (CCPL::IsBackKnitColor(below, 0) || CCPL::IsFullKnitColor(below)) {
+                f.Put(column, s - 1, kNeckToFrontKnit);
+            } else if (CCPL::IsFrntKnitColor(below)) {
+                f.Put(column, s - 1, static_cast<uint8_t>(160 + carrier));
+            }
+            const uint8_t top = f.Get(column, s);
+            if (CCPL::IsBackKnitColor(top, 0) || CCPL::IsFullKnitColor(top) || CCPL::IsFrntKnitColor(top)) {
+                f.Put(column, s, static_cast<uint8_t>(160 + carrier));
+                if (column >= M) {
+                    changedFirst = std::min(changedFirst, column + 1);
+                    changedLast = column + 1;
+                }
+            }
+        }
+        f.PutNeedles(s + 1, changedFirst, changedLast, 1);
+        f.VNeckRow(s - 1, 1);
+        f.VNeckRow(s, 1);
+        f.SetStrip(s + 1, kStripKnitType, 0);
+        f.SetStrip(s + 1, kStripSubMode, 0);
+        f.CarrierOnFirst(s + 1, right);
+    }
+    if (f.info.baseWidth <= 2) {
+        f.MarkVPoint(N - 2);
+    } else {
+        marker.Put(f);
+    }
+    return true;
+}
+
+bool MakeLiftedNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y);
+    if (!f.HasNeck()) return true;
+    if (!f.Fits()) return false;
+    const int second = f.settings.secondYarn;
+    if (!IsCarrier(second)) return false;
+    const int N = f.N, U = f.U, M = f.M;
+    if (f.info.baseWidth <= 1) f.MarkVPoint(N - 2);
+
+    if (!f.OpenRows(N - 1, 1, true)) return false;
+    f.SetStripCarrier(N - 1, kStripCarrier1, second);
+    for (int row = N; row <= U - 2; ++row) f.MoveCells(row, row - 1, M, f.E - 1);
+    if (!f.OpenRows(U - 2, 1, true)) return false;
+    f.MoveCells(U, U - 2, M, f.E - 1);
+    const int inUse = CarrierFromStrip(f.GetStrip(U - 2, kStripCarrier1));
+    if (!IsCarrier(inUse)) return false;
+    f.SetStripCarrier(U - 2, kStripCarrier1, second);
+    for (int row = N; row <= U - 3; ++row) f.KeptCarrierSplitRow(row, 1, M + 1, f.E, inUse, second);
+    return true;
+}
+
+}  // namespace korvane
