@@ -77,9 +77,9 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/shaping", "korvane/res", "the form's texts come from the string catalogue"},
         {"korvane/shaping", "korvane/edit", "a placed piece's rib block is the tools' code block"},
         // The rib generators build the form's rib module.
-        {"korvane/starts", "korvane/shaping", "the rib generators are the form's and read its parameters; the neck and body writers read the pieces' tables"},
+        {"korvane/starts", "korvane/shaping", "the rib generators are the form's and read its parameters; the neck, body and bind-off writers read the pieces' tables and the inner adds their outline"},
         {"korvane/starts", "korvane/document", "the rib modules are module files; a custom rib comes from the library; the neck and body writers work on the design's grids"},
-        {"korvane/starts", "korvane/settings", "the rib generators read their carriers and sections from zt.ini"},
+        {"korvane/starts", "korvane/settings", "the rib generators and the bind-off writers read their carriers, sections and shapes from zt.ini"},
         // The windows' GUI-free models stand on the floor.
         {"korvane/frame/core", "korvane/document",
          "the frame's settings and records read and change the design"},

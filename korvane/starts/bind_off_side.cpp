@@ -1,0 +1,32 @@
+#include "korvane/starts/bind_off_side.h"
+
+#include "korvane/shaping/shape_tables.h"
+#include "korvane/starts/neck_frame.h"
+
+namespace korvane {
+
+BindOffSide::BindOffSide(const ShapePiece& piece, const tagBINDOFF& record, bool leftSide, int x, int y)
+    : left(leftSide),
+      edge(x + record.column),
+      row(record.row),
+      needles(record.needles),
+      total(record.needleTotal),
+      shoulder((record.carriers >> 12) & 0xF),
+      c1(shoulder != 0 ? shoulder : record.carriers & 0xFF),
+      c2(shoulder != 0 ? shoulder : (record.carriers >> 8) & 0xFF),
+      q((record.row - GetOuterAddRows(piece.outline[leftSide ? 0 : 1]) - 1) % 4),
+      start(y + record.row + piece.info.ribRows) {}
+
+bool RightSideFirst(const BindOffSide& left, const BindOffSide& right) {
+    return right.row > left.row || (right.row == left.row && left.q == 2);
+}
+
+void PutSideCarrier(NeckFrame& frame, int row, int carrier, int secondSystem) {
+    const bool second = carrier == secondSystem;
+    frame.SetStripCarrier(row, second ? kStripCarrier2 : kStripCarrier1, carrier);
+    frame.SetStrip(row, second ? kStripCarrier1 : kStripCarrier2, 0);
+    frame.SetStrip(row, kStripKnitType, 0);
+    frame.SetStrip(row, kStripSubMode, 0);
+}
+
+}  // namespace korvane
