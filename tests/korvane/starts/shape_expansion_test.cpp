@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/compile/run_compile.h"
 #include "korvane/document/design_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
@@ -16,8 +17,12 @@
 #include "korvane/starts/form_piece_shaping.h"
 #include "korvane/starts/shape_expansion.h"
 #include "korvane/view/core/piece_placement.h"
+#include "tests/korvane/compile/recording_host.h"
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/korvane/starts/placed_piece.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/temp_folder.h"
+#include "ulmo/model/status_codes.h"
 
 namespace shape_expansion_test {
 
@@ -30,13 +35,28 @@ constexpr int32_t kStride = 60;
 // The straight piece executed and placed with the placing tool's steps.
 class StraightExpansionTest : public mould_fixture::MouldTest {
 protected:
-    void Start(int32_t height, const std::string& ini = {}, bool neck = false) {
+    enum class Shape { kStraight, kNeck, kNarrowed };
+    void Start(int32_t height, const std::string& ini = {}, Shape shape = Shape::kStraight) {
         height_ = height;
         ASSERT_TRUE(doc_.CreateCanvas(kCanvasWidth, height));
         folder_.WriteIni(ini);
         korvane::CMould& form = shaping_.Form(doc_, false);
         straight_piece::SetStraightPiece(form);
-        if (neck) straight_piece::SetNarrowingNeck(form);
+        if (shape == Shape::kNeck) straight_piece::SetNarrowingNeck(form);
+        if (shape == Shape::kNarrowed) {
+            // 10 turns, then 1 needle off each edge every turn 3 times, then 30 turns.
+            for (int side = 0; side < 2; ++side) {
+                korvane::ShapeTable& table = form.Table(korvane::kOutlineKind, side);
+                korvane::tagSHAPEROW start = mould_fixture::Step('0', 10);
+                start.colour = 1;
+                korvane::tagSHAPEROW narrow = mould_fixture::Step('-', 1, 1, 3);
+                narrow.narrowing = 1;
+                table[0] = start;
+                table[1] = narrow;
+                table[2] = mould_fixture::Step('0', 30);
+            }
+            form.UpdateFigures();
+        }
         boxes_.Answer(zt::IDYES);
         ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
     }
@@ -101,7 +121,7 @@ TEST_F(StraightExpansionTest, EnterMovesThePieceTenColumnsLeftAndMarksItsEnd) {
 // The straight piece with a neck is 156 rows tall; its neck's rows do not fit on a
 // 160-row design.
 TEST_F(StraightExpansionTest, APieceThatLosesRowsOffTheTopIsRefusedAndStaysPlaced) {
-    Start(160, {}, true);
+    Start(160, {}, Shape::kNeck);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
     const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
@@ -121,12 +141,62 @@ TEST_F(StraightExpansionTest, APieceThatLosesRowsOffTheTopIsRefusedAndStaysPlace
 }
 
 TEST_F(StraightExpansionTest, OnATallerDesignTheNeckPieceExpands) {
-    Start(200, {}, true);
+    Start(200, {}, Shape::kNeck);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0);
     EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
     EXPECT_NE(Plane(0), placed);
     EXPECT_TRUE(shaping_.Pieces().masks[0].empty());
+}
+
+
+// The expanded piece through the compile of a saved design, kind 1 with controller 0.
+class ExpandedCompileTest : public StraightExpansionTest {
+protected:
+    // Whether the compile passed; its red lines are kept.
+    bool Compile() {
+        doc_.SetMachineFlags(1u << korvane::kMachineKindShift);
+        doc_.SetSavePath(project_ / "piece.sch");
+        korvane::RecordingHost host;
+        const bool done = korvane::RunCompile(
+            doc_, host, "piece", [](const std::string&, std::string&) { return false; }, true);
+        red_ = host.RedTexts();
+        return done && !host.output.sent.empty() && static_cast<int32_t>(host.output.sent.back().wParam) == ZT_ST_PASSED;
+    }
+
+    zt_test::NoWarningPause noPause_;
+    zt_test::TempFolder project_;
+    std::vector<std::string> red_;
+};
+
+TEST_F(ExpandedCompileTest, TheStraightPieceCompiles) {
+    Start(200);
+    Place({21, 1});
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_TRUE(Compile());
+    EXPECT_TRUE(red_.empty()) << red_.front();
+}
+
+TEST_F(ExpandedCompileTest, APieceNarrowedOnBothEdgesCompiles) {
+    Start(200, {}, Shape::kNarrowed);
+    Place({21, 1});
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_TRUE(Compile());
+    EXPECT_TRUE(red_.empty()) << red_.front();
+}
+
+// A piece with a neck compiles, or stops naming the row it stops on; never a success
+// with rows missing.
+TEST_F(ExpandedCompileTest, TheNeckPieceCompilesOrNamesItsRow) {
+    Start(200, {}, Shape::kNeck);
+    Place({21, 1});
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    if (Compile()) return;
+    ASSERT_FALSE(red_.empty());
+    const bool namesRow = std::any_of(red_.begin(), red_.end(), [](const std::string& line) {
+        return line.find_first_of("0123456789") != std::string::npos;
+    });
+    EXPECT_TRUE(namesRow) << red_.front();
 }
 
 }  // namespace shape_expansion_test
