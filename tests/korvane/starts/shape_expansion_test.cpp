@@ -150,6 +150,120 @@ TEST_F(StraightExpansionTest, OnATallerDesignTheNeckPieceExpands) {
 }
 
 
+// The pattern ends up in the first row and Outnum1 (10) columns from the left: the
+// placed cells move down by the empty rows below and left by the columns beyond 10.
+TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
+    struct Case {
+        zt::POINT origin;
+        int columns, rows;
+    };
+    Start(200);
+    for (const Case c : {Case{{21, 1}, 10, 0}, Case{{26, 5}, 15, 4}, Case{{5, 1}, 0, 0}, Case{{12, 3}, 1, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.origin.x << ", " << c.origin.y);
+        Place(c.origin);
+        const std::vector<uint8_t> placed = Plane(0);
+        ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+        const std::vector<uint8_t> expanded = Plane(0);
+        for (int32_t row = 0; row + c.rows < height_; ++row)
+            for (int32_t col = 0; col + c.columns < kCanvasWidth; ++col)
+                ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)],
+                          placed[static_cast<size_t>((row + c.rows) * kStride + col + c.columns)])
+                    << row << ", " << col;
+        // Back to the empty design for the next case.
+        ASSERT_TRUE(korvane::OnUndo(doc_));
+        ASSERT_TRUE(korvane::OnUndo(doc_));
+    }
+}
+
+// Two placeholder rows (255 in column 59) become one row carrying the upper row's
+// column 60; a lone one is cleared.
+TEST_F(StraightExpansionTest, PlaceholderRowsMerge) {
+    Start(200);
+    Place({21, 1});
+    uint8_t* strip = doc_.GetOptData();
+    const auto at = [&](int row, int column) -> uint8_t& { return strip[static_cast<size_t>(row) * kStripStride + column]; };
+    at(50, 59) = 255;
+    at(51, 59) = 255;
+    at(51, 60) = 7;
+    at(80, 59) = 255;
+    at(80, 60) = 4;
+    const std::vector<uint8_t> placed = Plane(0);
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_EQ(at(50, 59), 7);
+    EXPECT_EQ(at(50, 60), 0);
+    EXPECT_EQ(at(79, 59), 0);
+    EXPECT_EQ(at(79, 60), 0);
+    // One row less above row 50: the end marker moves down with it.
+    EXPECT_EQ(at(141, 95), 1);
+    EXPECT_EQ(at(142, 95), 0);
+    EXPECT_EQ(Plane(0)[static_cast<size_t>(100 * kStride + 11)], placed[static_cast<size_t>(101 * kStride + 21)]);
+}
+
+// KnitSpeed 1-32 puts the speed on the row above each racked transfer between the first
+// body row and the fourth row from the body's top; the end-marker column keeps its values.
+struct SpeedCase {
+    const char* ini;
+    uint8_t speed;  // 0: none
+};
+
+class KnitSpeedTest : public StraightExpansionTest, public testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(KnitSpeedTest, MarksTheRowsAfterRackedTransfers) {
+    Start(200, GetParam().ini);
+    Place({21, 1});
+    uint8_t* plane = doc_.GetPlane(0);
+    plane[10 * kStride + 22] = 22;  // in the rib, below the first mark
+    plane[60 * kStride + 22] = 22;
+    plane[62 * kStride + 25] = 197;  // ends in 7: no racked transfer
+    const std::vector<uint8_t> strip = Strip();
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    const uint8_t speed = GetParam().speed;
+    EXPECT_EQ(StripAt(61, 35), speed != 0 ? speed : strip[61 * kStripStride + 35]);
+    EXPECT_EQ(StripAt(11, 35), strip[11 * kStripStride + 35]);
+    EXPECT_EQ(StripAt(63, 35), strip[63 * kStripStride + 35]);
+    for (int row = 0; row < 122; ++row)
+        ASSERT_EQ(StripAt(row, 95), strip[static_cast<size_t>(row) * kStripStride + 95]) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, KnitSpeedTest,
+                         testing::Values(SpeedCase{"[InitData]\r\nKnitSpeed=5\r\n", 5}, SpeedCase{"", 0},
+                                         SpeedCase{"[InitData]\r\nKnitSpeed=33\r\n", 0}));
+
+TEST(ShapeExpansionRows, RackedTransfersAndMarkRows) {
+    zt_test::ScopedProgramFolder folder;
+    folder.WriteIni({});
+    korvane::CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(12, 6));
+    const korvane::DesignGrids grids = korvane::GridsOf(doc);
+    const struct {
+        int code;
+        bool racked;
+    } codes[] = {{22, true}, {27, true}, {28, false}, {21, false}, {87, true}, {89, true}, {90, false}, {99, true},
+                 {105, false}, {108, true}, {113, true}, {116, false}, {188, true}, {197, false}, {226, true},
+                 {227, false}, {1, false}};
+    for (const auto& c : codes) {
+        doc.GetPlane(0)[2 * doc.GetRowStride() + 5] = static_cast<uint8_t>(c.code);
+        EXPECT_EQ(korvane::HasRackedTransfer(grids, 2), c.racked) << c.code;
+    }
+    EXPECT_FALSE(korvane::HasRackedTransfer(grids, 6));
+    EXPECT_FALSE(korvane::HasRackedTransfer(grids, -1));
+
+    // From the left the leftmost column wins whatever its row; the cells go inwards.
+    uint8_t* plane = doc.GetPlane(0);
+    std::fill_n(plane, doc.GetPlaneSize(), uint8_t{0});
+    const size_t stride = doc.GetRowStride();
+    plane[4 * stride + 3] = 253;
+    plane[1 * stride + 9] = 253;
+    plane[1 * stride + 10] = 253;
+    EXPECT_EQ(korvane::FindMarkRow(grids, 3, false, 253), 5);
+    EXPECT_EQ(std::vector<uint8_t>(plane + 4 * stride + 2, plane + 4 * stride + 7),
+              (std::vector<uint8_t>{0, 1, 1, 1, 0}));
+    EXPECT_EQ(korvane::FindMarkRow(grids, 4, true, 253), 2);
+    EXPECT_EQ(std::vector<uint8_t>(plane + 1 * stride + 6, plane + 1 * stride + 12),
+              (std::vector<uint8_t>{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(korvane::FindMarkRow(grids, 2, false, 253), -1);
+}
+
 // The expanded piece through the compile of a saved design, kind 1 with controller 0.
 class ExpandedCompileTest : public StraightExpansionTest {
 protected:
