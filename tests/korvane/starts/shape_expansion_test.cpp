@@ -61,16 +61,26 @@ protected:
         ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
     }
 
-    void Place(zt::POINT origin) {
-        side_.FillOutline(0);
+    void Place(zt::POINT origin, int piece = 0) {
+        side_.FillOutline(piece);
         const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side_.RibFilePath());
         ASSERT_TRUE(module.has_value());
-        const CodeBlock rib = korvane::RibBlock(*module, side_.Shape(0), korvane::RibKindOf(side_.RibName()));
-        side_.BuildPieceMask(0, origin);
+        const CodeBlock rib = korvane::RibBlock(*module, side_.Shape(piece), korvane::RibKindOf(side_.RibName()));
+        side_.BuildPieceMask(piece, origin);
         korvane::DocEdit edit(doc_, korvane::kUndoFlagPlane0 | korvane::kUndoFlagStrip);
-        side_.WritePiece(0, origin, rib, {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, kCanvasWidth, height_});
+        side_.WritePiece(piece, origin, rib,
+                         {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, kCanvasWidth, height_});
         edit.Commit();
-        origins_[0] = origin;
+        origins_[static_cast<size_t>(piece)] = origin;
+    }
+
+    // The same straight piece executed again as the back piece.
+    void ExecuteBack() {
+        korvane::CMould& form = *shaping_.ExistingForm();
+        form.CheckRadio(korvane::mould_id::kFrontPiece, korvane::mould_id::kBackPiece, korvane::mould_id::kBackPiece);
+        boxes_.Answer(zt::IDYES);
+        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_EQ(side_.CurrentPiece(), 1);
     }
 
     std::vector<uint8_t> Plane(int plane) const {
@@ -149,6 +159,44 @@ TEST_F(StraightExpansionTest, OnATallerDesignTheNeckPieceExpands) {
     EXPECT_TRUE(shaping_.Pieces().masks[0].empty());
 }
 
+
+// A higher back piece drops onto the front piece, its start width from the front's tail
+// column; an overlapping one moves nowhere and keeps its origin.
+TEST_F(StraightExpansionTest, TheBackPieceStacksOnTheFrontPiece) {
+    Start(300);
+    Place({21, 1});
+    ASSERT_NO_FATAL_FAILURE(ExecuteBack());
+    Place({30, 150}, 1);
+    const std::vector<uint8_t> placed = Plane(0);
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(origins_[1].has_value());
+    EXPECT_EQ(origins_[1]->x, 21);
+    EXPECT_EQ(origins_[1]->y, 144);
+    const std::vector<uint8_t> expanded = Plane(0);
+    // 10 empty columns go on the left; the back piece lies 6 rows lower and 9 columns further left.
+    for (int32_t row = 0; row < 143; ++row)
+        for (int32_t col = 0; col < 40; ++col)
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)], placed[static_cast<size_t>(row * kStride + col + 10)])
+                << row << ", " << col;
+    for (int32_t row = 143; row < 286; ++row)
+        for (int32_t col = 0; col < 40; ++col)
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)],
+                      placed[static_cast<size_t>((row + 6) * kStride + col + 19)])
+                << row << ", " << col;
+    EXPECT_EQ(StripAt(285, 95), 1);
+    EXPECT_EQ(StripAt(142, 95), 0);
+}
+
+TEST_F(StraightExpansionTest, AnOverlappingBackPieceKeepsItsOrigin) {
+    Start(300);
+    Place({21, 1});
+    ASSERT_NO_FATAL_FAILURE(ExecuteBack());
+    Place({40, 100}, 1);
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(origins_[1].has_value());
+    EXPECT_EQ(origins_[1]->x, 40);
+    EXPECT_EQ(origins_[1]->y, 100);
+}
 
 // The pattern ends up in the first row and Outnum1 (10) columns from the left: the
 // placed cells move down by the empty rows below and left by the columns beyond 10.
