@@ -410,6 +410,9 @@ public:
     // the placed pieces, their outlines and masks come back. True when a step was
     // taken back.
     bool UndoStep();
+    // Ctrl+Y: redoes the next step; when that is Enter on the placed pieces, their
+    // outlines and masks go again. True when a step was redone.
+    bool RedoStep();
     // Enter with a piece outlined: the placed pieces become knittable rows as one undo
     // step; "超出画布范围" and nothing changed when the canvas has no room for them.
     // Nothing without the strip view.
@@ -550,6 +553,7 @@ private:
     zt::POINT originsBeforeEnter_[2]{{0, 0}, {0, 0}};
     RingPosition placedBeforeEnter_;
     RingPosition expandedAt_;
+    RingPosition enterUndoneAt_;  // where the undo of that step left the ring
     // The magic wand's region, from the choice of tool 32 until another tool is chosen.
     std::unique_ptr<CWandRegion> wandRegion_;
 };

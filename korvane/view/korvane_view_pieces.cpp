@@ -59,13 +59,26 @@ bool CKorvaneView::UndoStep() {
         state_.pieceOrigin[0] = originsBeforeEnter_[0];
         state_.pieceOrigin[1] = originsBeforeEnter_[1];
         placedAt_ = placedBeforeEnter_;
-        piecesBeforeEnter_.reset();
+        enterUndoneAt_ = PositionOf(doc_.UndoRing());
         RequestPaint();
     } else if (placement) {
         shaping_->EmptyOutline(placedPiece_);
         if (PieceState* pieces = Pieces()) pieces->masks[placedPiece_].clear();
         placedAt_ = {};
         // The outline leaves the overlay.
+        RequestPaint();
+    }
+    return true;
+}
+
+bool CKorvaneView::RedoStep() {
+    const bool expansion = piecesBeforeEnter_ != nullptr && PositionOf(doc_.UndoRing()) == enterUndoneAt_;
+    if (!OnRedo(doc_)) return false;
+    if (expansion && shaping_ != nullptr) {
+        shaping_->CancelShapeRegion();
+        placedAt_ = {};
+        expandedAt_ = PositionOf(doc_.UndoRing());
+        enterUndoneAt_ = {};
         RequestPaint();
     }
     return true;

@@ -148,6 +148,14 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     zt_test::PumpFor(100);
     zt_test::KeepScreenshot("shape_expansion_undone");
 
+    // Ctrl+Y expands again without the outlines; Ctrl+Z places again.
+    ASSERT_TRUE(zt_test::SendKey(view_, 'Y', wxMOD_CONTROL));
+    EXPECT_EQ(Cell(11, 30), 1);
+    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), placed);
+    EXPECT_GT(pieces.outlines[0].GetPointNum(), 0);
+
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
     ASSERT_EQ(Cell(11, 30), 1);
     zt_test::NoWarningPause noPause;
