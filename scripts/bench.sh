@@ -17,7 +17,7 @@ REPS="${BENCH_REPETITIONS:-5}"
 export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$BUILD" -j "$(nproc)" --target bench_compile bench_compile_memory bench_render_frame bench_smart \
-  bench_pattern_view bench_stovik_view bench_dezad_view bench_startup
+  bench_pattern_view bench_stovik_view bench_dezad_view bench_startup bench_shaping
 
 OUT=$(mktemp -d)
 trap 'rm -rf "$OUT"' EXIT

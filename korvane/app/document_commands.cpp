@@ -122,7 +122,16 @@ void CKorvaneDocument::BindToolCommands() {
         },
         kUndo);
     Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { OnRedo(doc_); }, kRedo);
+        wxEVT_MENU,
+        [this](wxCommandEvent&) {
+            // Enter's step redone forgets the pieces' outlines again.
+            if (CKorvaneView* pattern = PatternViewOf(*this)) {
+                pattern->RedoStep();
+            } else {
+                OnRedo(doc_);
+            }
+        },
+        kRedo);
     // "智能格式刷" selects its tool as the hub does, and the pattern view takes its boxed
     // cells as the brush; chosen again, it keeps the brush it took first.
     Bind(

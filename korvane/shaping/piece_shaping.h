@@ -2,7 +2,9 @@
 // What the pattern view asks of the shaping side when it places a shaped garment piece
 // (tool 26) or moves a placed one (tool 39).
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,6 +31,9 @@ struct PieceGrids {
     int32_t width = 0;
     int32_t height = 0;
 };
+
+// The origins of the placed pieces (0 front, 1 back); none for a piece without outline.
+using PieceOrigins = std::array<std::optional<zt::POINT>, 2>;
 
 // The shaping side of a piece placement: the shaping dialog's outline of each piece
 // (0 front, 1 back) and the writing of a dropped piece.
@@ -59,6 +64,10 @@ public:
     virtual void EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) = 0;
     // Both pieces' outlines and masks are forgotten.
     virtual void CancelShapeRegion() = 0;
+    // Enter: the placed pieces at `origins` become knittable rows as one undo step, the
+    // cells of plane `layer` outside them erased, and their outlines and masks are
+    // forgotten. False, and nothing changed, when the canvas has no room for them.
+    virtual bool ExpandPieces(PieceOrigins& origins, int layer) = 0;
 };
 
 }  // namespace korvane

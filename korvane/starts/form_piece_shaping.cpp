@@ -6,6 +6,7 @@
 #include "korvane/shaping/piece_mask.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/piece_write.h"
+#include "korvane/starts/shape_expansion.h"
 #include "korvane/starts/shape_opt_fill.h"
 
 namespace korvane {
@@ -81,5 +82,9 @@ void FormPieceShaping::EraseOutsideShape(uint8_t* plane, int32_t width, int32_t 
 }
 
 void FormPieceShaping::CancelShapeRegion() { korvane::CancelShapeRegion(m_shaping.Pieces()); }
+
+bool FormPieceShaping::ExpandPieces(PieceOrigins& origins, int layer) {
+    return ExpandPlacedPieces(m_doc, m_shaping.ExistingForm(), m_shaping.Pieces(), origins, layer, CurrentPiece());
+}
 
 }  // namespace korvane

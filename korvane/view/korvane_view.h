@@ -406,9 +406,17 @@ public:
     // the placement's. True when the piece moved.
     bool MovePiece(int32_t dx, int32_t dy);
     // Ctrl+Z: takes back the last step; when that was this view's placement of the
-    // current piece, the piece's outline and mask go with it. True when a step was
+    // current piece, the piece's outline and mask go with it, and when it was Enter on
+    // the placed pieces, their outlines and masks come back. True when a step was
     // taken back.
     bool UndoStep();
+    // Ctrl+Y: redoes the next step; when that is Enter on the placed pieces, their
+    // outlines and masks go again. True when a step was redone.
+    bool RedoStep();
+    // Enter with a piece outlined: the placed pieces become knittable rows as one undo
+    // step; "超出画布范围" and nothing changed when the canvas has no room for them.
+    // Nothing without the strip view.
+    void ExpandPlacedPieces();
 
 private:
     // Tool 0's press with SHIFT (or while an action is pending) moves the current piece
@@ -539,6 +547,13 @@ private:
     zt::POINT pieceMoveCell_{0, 0};
     RingPosition placedAt_;  // where the undo ring stood after this view placed a piece
     int placedPiece_ = 0;    // the piece it placed then
+    // The pieces as the last Enter found them, and where the ring stood before and after
+    // its step; the undo of that step brings them back.
+    std::shared_ptr<PieceState> piecesBeforeEnter_;
+    zt::POINT originsBeforeEnter_[2]{{0, 0}, {0, 0}};
+    RingPosition placedBeforeEnter_;
+    RingPosition expandedAt_;
+    RingPosition enterUndoneAt_;  // where the undo of that step left the ring
     // The magic wand's region, from the choice of tool 32 until another tool is chosen.
     std::unique_ptr<CWandRegion> wandRegion_;
 };

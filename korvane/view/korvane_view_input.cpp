@@ -256,9 +256,13 @@ void CKorvaneView::OnCharHook(wxKeyEvent& event) {
         ToggleZoom();
         return;
     }
-    if ((event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) && textEdit_ != nullptr &&
-        textEdit_->IsShown()) {
+    const bool enter = event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER;
+    if (enter && textEdit_ != nullptr && textEdit_->IsShown()) {
         CommitText();
+        return;
+    }
+    if (enter && PieceOutlined()) {
+        ExpandPlacedPieces();
         return;
     }
     if (event.GetKeyCode() == WXK_ESCAPE) {

@@ -7,6 +7,7 @@
 #include "korvane/document/undo_ring.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/view/korvane_view.h"
+#include "platform/win/message_box.h"
 
 namespace korvane {
 
@@ -51,8 +52,16 @@ bool CKorvaneView::MovePiece(int32_t dx, int32_t dy) {
 
 bool CKorvaneView::UndoStep() {
     const bool placement = shaping_ != nullptr && PositionOf(doc_.UndoRing()) == placedAt_;
+    const bool expansion = piecesBeforeEnter_ != nullptr && PositionOf(doc_.UndoRing()) == expandedAt_;
     if (!OnUndo(doc_)) return false;
-    if (placement) {
+    if (expansion) {
+        if (PieceState* pieces = Pieces()) *pieces = *piecesBeforeEnter_;
+        state_.pieceOrigin[0] = originsBeforeEnter_[0];
+        state_.pieceOrigin[1] = originsBeforeEnter_[1];
+        placedAt_ = placedBeforeEnter_;
+        enterUndoneAt_ = PositionOf(doc_.UndoRing());
+        RequestPaint();
+    } else if (placement) {
         shaping_->EmptyOutline(placedPiece_);
         if (PieceState* pieces = Pieces()) pieces->masks[placedPiece_].clear();
         placedAt_ = {};
@@ -60,6 +69,41 @@ bool CKorvaneView::UndoStep() {
         RequestPaint();
     }
     return true;
+}
+
+bool CKorvaneView::RedoStep() {
+    const bool expansion = piecesBeforeEnter_ != nullptr && PositionOf(doc_.UndoRing()) == enterUndoneAt_;
+    if (!OnRedo(doc_)) return false;
+    if (expansion && shaping_ != nullptr) {
+        shaping_->CancelShapeRegion();
+        placedAt_ = {};
+        expandedAt_ = PositionOf(doc_.UndoRing());
+        enterUndoneAt_ = {};
+        RequestPaint();
+    }
+    return true;
+}
+
+void CKorvaneView::ExpandPlacedPieces() {
+    PieceState* pieces = Pieces();
+    if (shaping_ == nullptr || pieces == nullptr || StripView() == nullptr) return;
+    auto before = std::make_shared<PieceState>(*pieces);
+    const RingPosition placed = placedAt_;
+    PieceOrigins origins{PlacedOrigin(0), PlacedOrigin(1)};
+    if (!shaping_->ExpandPieces(origins, state_.currentLayer)) {
+        zt::MessageBox("超出画布范围", "信息", zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
+        return;
+    }
+    piecesBeforeEnter_ = std::move(before);
+    originsBeforeEnter_[0] = state_.pieceOrigin[0];
+    originsBeforeEnter_[1] = state_.pieceOrigin[1];
+    placedBeforeEnter_ = placed;
+    for (const int piece : {0, 1})
+        if (origins[piece]) state_.pieceOrigin[piece] = *origins[piece];
+    placedAt_ = {};
+    expandedAt_ = PositionOf(doc_.UndoRing());
+    GetDocument()->UpdateAllViews(nullptr);
+    Repaint();
 }
 
 bool CKorvaneView::FillInsidePiece(int32_t x, int32_t y, uint8_t clicked, uint8_t code) {

@@ -188,6 +188,7 @@ public:
     }
     void EraseOutsideShape(uint8_t*, int32_t, int32_t) override {}
     void CancelShapeRegion() override {}
+    bool ExpandPieces(korvane::PieceOrigins&, int) override { return false; }
 
     bool outline = false;
     std::string ribPath;

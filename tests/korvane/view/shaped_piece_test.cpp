@@ -1,7 +1,9 @@
 // A shaped piece placed for real under Xvfb: the straight piece executed in "简易成型",
 // placed by the pattern view's placing tool through the design's own shaping side, shown
 // in the presented frame and taken back whole by Ctrl+Z; the layer erased around it
-// (36022) and the piece forgotten (36023); a "ZTT" piece with its head-yarn rows.
+// (36022) and the piece forgotten (36023); a "ZTT" piece with its head-yarn rows; "清边";
+// Enter expands it, Ctrl+Z places it again, and the expanded design compiles from the
+// menu as it does without windows.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +11,21 @@
 #include <vector>
 
 #include "korvane/app/korvane_document.h"
+#include "korvane/compile/run_compile.h"
+#include "korvane/controls/color_list_box.h"
+#include "korvane/dialogs/compile_host_dlg.h"
+#include "korvane/dialogs/info_dlg.h"
 #include "korvane/document/clear_edge.h"
 #include "korvane/dialogs/mould_dlg.h"
+#include "korvane/document/project_file.h"
+#include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/ui/mfc/zt_router.h"
+#include "platform/win/atomic_file.h"
+#include "tests/korvane/compile/recording_host.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/program_run.h"
+#include "tests/support/temp_folder.h"
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/korvane/view/pattern_tool_window.h"
 #include "tests/libs/number/modal_driver.h"
@@ -166,6 +179,83 @@ TEST_F(ShapedPieceTest, ClearEdgeTakesThePlacedPieceWithTheFormsFigures) {
     const korvane::ClearEdgePiece piece{&Doc().GetShapePiece(0), check, 21, 1};
     korvane::OnRunClearEdge(Doc(), std::span(&piece, 1));
     EXPECT_EQ(Plane(), cleared);
+}
+
+TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompiles) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    Click(21, 1);
+    Click(21, 1);
+    const std::vector<uint8_t> placed = Plane();
+    const std::vector<uint8_t> placedStrip = Strip();
+    const korvane::PieceState& pieces = document_->Shaping().Pieces();
+
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
+    EXPECT_EQ(Steps(), 2);
+    // The piece starts 10 columns from the left, its outline gone.
+    for (int row : {24, 30, 40}) {
+        EXPECT_EQ(Cell(10, row), 0) << row;
+        EXPECT_EQ(Cell(11, row), 1) << row;
+        EXPECT_EQ(Cell(22, row), 1) << row;
+        EXPECT_EQ(Cell(23, row), 0) << row;
+    }
+    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
+    EXPECT_TRUE(pieces.masks[0].empty());
+    EXPECT_TRUE(Shows(11, 30, 1));
+    EXPECT_TRUE(Shows(22, 35, 1));
+    EXPECT_TRUE(Shows(30, 30, 0));
+    EXPECT_TRUE(Shows(32, 35, 0));
+    zt_test::PumpFor(100);
+    zt_test::KeepScreenshot("shape_expansion_expanded");
+
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), placed);
+    EXPECT_EQ(Strip(), placedStrip);
+    EXPECT_GT(pieces.outlines[0].GetPointNum(), 0);
+    EXPECT_TRUE(Shows(21, 30, 1));
+    EXPECT_TRUE(Shows(11, 30, 0));
+    zt_test::PumpFor(100);
+    zt_test::KeepScreenshot("shape_expansion_undone");
+
+    // Ctrl+Y expands again without the outlines; Ctrl+Z places again.
+    ASSERT_TRUE(zt_test::SendKey(view_, 'Y', wxMOD_CONTROL));
+    EXPECT_EQ(Cell(11, 30), 1);
+    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Plane(), placed);
+    EXPECT_GT(pieces.outlines[0].GetPointNum(), 0);
+
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
+    ASSERT_EQ(Cell(11, 30), 1);
+    zt_test::NoWarningPause noPause;
+    zt_test::TempFolder work, headlessWork;
+    const std::string saved = work / "piece.sch";
+    document_->SetPathName(saved, false);
+    ASSERT_TRUE(zt::ui::SendCommand(57603, frame_));
+    ASSERT_TRUE(zt::ui::SendCommand(32780, frame_));
+    korvane::CCompileHostDlg* host = document_->GetCompileHost();
+    ASSERT_NE(host, nullptr);
+    number_test::Press(host, korvane::CCompileHostDlg::IDC_START);
+    auto* list = dynamic_cast<korvane::CColorListBox*>(host->GetInfo()->GetDlgItem(1412));
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->GetCount(), 0);
+    EXPECT_EQ(list->GetText(list->GetCount() - 1).utf8_string(), "编译通过");
+    zt_test::PumpFor(100);
+    zt_test::KeepScreenshot("shape_expansion_compiled");
+
+    // The saved design compiled without windows writes the same files.
+    korvane::CKorvaneDoc reopened;
+    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved));
+    reopened.SetSavePath(headlessWork / "piece.sch");
+    korvane::RecordingHost headless;
+    headless.shoeKnitting = host->ShoeKnitting();
+    ASSERT_TRUE(korvane::RunCompile(
+        reopened, headless, "piece", [](const std::string&, std::string&) { return false; },
+        korvane::HasMainFrame()));
+    const auto dat = zt::ReadWholeFile(work / "piece.dat");
+    ASSERT_TRUE(dat.has_value());
+    EXPECT_EQ(zt::ReadWholeFile(headlessWork / "piece.dat"), dat);
+    EXPECT_EQ(zt::ReadWholeFile(headlessWork / "piece.con"), zt::ReadWholeFile(work / "piece.con"));
+    number_test::Press(host, wxID_OK);
 }
 
 }  // namespace shaped_piece_test

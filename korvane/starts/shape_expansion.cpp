@@ -1,0 +1,472 @@
+#include "korvane/starts/shape_expansion.h"
+
+#include <algorithm>
+#include <array>
+
+#include "korvane/document/auto_fill.h"
+#include "korvane/document/design_rows.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/grid_ops.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/strip_carriers.h"
+#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/piece_mask.h"
+#include "korvane/shaping/piece_state.h"
+#include "korvane/starts/body_sections.h"
+#include "korvane/starts/finish_sections.h"
+#include "korvane/starts/flat_bind_off.h"
+#include "korvane/starts/inner_adds.h"
+#include "korvane/starts/neck_openings.h"
+#include "ulmo/model/ccpl.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kStripEndMark = 95;  // "结束点"
+constexpr int kStripSpeed = 35;    // "编织时速度"
+constexpr int kStripKnitTypeCol = 54;
+constexpr int kStripSubModeCol = 55;
+constexpr int kStripCarrierOne = 59;
+constexpr int kStripCarrierTwo = 60;
+constexpr int kStripInterval = 13;  // needle-interval placeholder of the cancel-knitting section
+constexpr uint8_t kSpeedMark = 255;
+constexpr uint8_t kFlatBindOffMark = 158;  // "平收(套针)"
+constexpr uint8_t kFinalBindOffMark = 253;
+constexpr uint8_t kTransferToFront = 70;   // "翻针至前,前编织"
+constexpr uint8_t kIntervalTuck = 110;
+
+size_t StrideOf(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
+
+bool OnCanvas(const DesignGrids& grids, int column, int row) {
+    return column >= 0 && column < grids.width && row >= 0 && row < grids.height;
+}
+
+uint8_t* CellOf(const DesignGrids& grids, int plane, int column, int row) {
+    return grids.planes[static_cast<size_t>(plane)] + static_cast<size_t>(row) * StrideOf(grids) + column;
+}
+
+uint8_t* StripOf(const DesignGrids& grids, int row) {
+    return grids.strip + static_cast<size_t>(row) * kStripStride;
+}
+
+// The strip's end row (1-based); 0 when no row ends it.
+int StripEnd(const DesignGrids& grids) { return std::max(CCPL::GetHeight(grids.strip, kStripStride, grids.height), 0); }
+
+size_t NonZeroCells(const DesignGrids& grids) {
+    size_t count = 0;
+    for (int plane = 0; plane < kPlaneCount; ++plane)
+        for (int row = 0; row < grids.height; ++row)
+            for (int column = 0; column < grids.width; ++column) count += *CellOf(grids, plane, column, row) != 0;
+    return count;
+}
+
+void DeleteRows(const DesignGrids& grids, int row, int count) {
+    for (uint8_t* plane : grids.planes) DeleteGridRows(row, count, grids.width, grids.height, plane);
+    DeleteGridRows(row, count, kStripWidth, grids.height, grids.strip);
+}
+
+// The top row of the outlines: the back piece's when it is placed, else the front's.
+int OutlineTop(const PieceState& pieces, const PieceOrigins& origins) {
+    for (const int piece : {1, 0}) {
+        if (origins[piece] && pieces.outlines[piece].GetPointNum() > 0)
+            return origins[piece]->y + pieces.outlines[piece].GetHeight() - 2;
+    }
+    return -1;
+}
+
+// Row indexes of a piece's speed marks M1 … M4 with the values they replaced.
+struct SpeedMarks {
+    std::array<int, 4> row{-1, -1, -1, -1};
+    std::array<uint8_t, 4> kept{};
+    std::array<bool, 4> used{};
+
+    void Put(const DesignGrids& grids, int mark, int index) {
+        if (index < 0 || index >= grids.height) return;
+        row[mark] = index;
+        kept[mark] = StripOf(grids, index)[kStripEndMark];
+        StripOf(grids, index)[kStripEndMark] = kSpeedMark;
+    }
+    bool Made(int mark) const { return row[mark] >= 0; }
+    uint8_t Take(int mark) {
+        used[mark] = true;
+        return kept[mark];
+    }
+};
+
+SpeedMarks MarkSpeedRows(const DesignGrids& grids, const ShapePiece& record, int y) {
+    SpeedMarks marks;
+    const int r = record.info.ribRows, b = record.info.bodyRows;
+    const int left = record.flatBindOff[0].row, right = record.flatBindOff[1].row;
+    marks.Put(grids, 0, y + r);
+    int m = 0;
+    if (left > 0 && right > 0) m = std::min(left, right);
+    else if (left > 0 && right < 0) m = left;
+    else if (left < 0 && right > 0) m = right;
+    if (m > 0) marks.Put(grids, 1, y + r + m - 2);
+    if (left > 0 && right > 0) m = std::max(left, right);
+    if (m > 0) marks.Put(grids, 2, y + r + m + 1);
+    marks.Put(grids, 3, y + r + b - 3);
+    return marks;
+}
+
+// The marks get their values back in pairs and the rows between them their speed.
+void ApplySpeedMarks(const DesignGrids& grids, SpeedMarks& marks, int speed) {
+    int first = -1;
+    for (int row = 0, end = StripEnd(grids); row < end; ++row) {
+        uint8_t& cell = StripOf(grids, row)[kStripEndMark];
+        if (cell != kSpeedMark) continue;
+        if (first < 0) {
+            cell = marks.Take(marks.used[0] ? 2 : 0);
+            first = row;
+            continue;
+        }
+        cell = marks.Take(marks.Made(1) && !marks.used[1] ? 1 : 3);
+        SetTransferRowSpeed(grids, first + 1, row + 1, speed);
+        first = -1;
+    }
+}
+
+// Stamps `code` over a bind-off record's needles: rightwards from the left record's
+// column, leftwards from the right record's.
+void StampBindOff(const DesignGrids& grids, const tagBINDOFF& record, bool right, int x, int y, int ribRows,
+                  uint8_t code) {
+    if (record.row < 1) return;
+    const int row = y + ribRows + record.row - 2;
+    for (int i = 0; i < record.needles; ++i) {
+        const int column = right ? x + record.column - 2 - i : x + record.column - 1 + i;
+        if (OnCanvas(grids, column, row)) *CellOf(grids, 0, column, row) = code;
+    }
+}
+
+// The record's row found again by its stamps.
+void RefindBindOffRow(const DesignGrids& grids, tagBINDOFF& record, bool right, int y, int ribRows, uint8_t code) {
+    if (record.row <= 0) return;
+    const int found = FindMarkRow(grids, record.needles, right, code);
+    if (found > 0) record.row = static_cast<int16_t>(found - y - ribRows + 1);
+}
+
+bool MakeNeckOpening(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
+    const tagSHAPEINFO& info = doc.GetShapePiece(piece).info;
+    if (info.neckRow < 1) {
+        if (info.neckMode == 12) FinishTopYarnCodes(doc, piece, x, y);
+        else if (info.neckMode == 16) FinishTopOnFront(doc, piece, x, y);
+        else CopyOverhangRows(doc, form, piece, x, y);
+        return true;
+    }
+    const bool shoulder = (info.flags & kShapeInfoSplit) != 0;
+    switch (info.neckMode) {
+    case 3: return shoulder ? MakeShoulderNeck(doc, form, piece, x, y) : MakeSplitNeck(doc, form, piece, x, y);
+    case 4: return MakeHollowVNeck(doc, form, piece, x, y);
+    case 5: return MakeTiedBaseNeck(doc, form, piece, x, y);
+    case 6: return MakeStaggeredNeck(doc, form, piece, x, y);
+    case 7:
+        return ((info.flags & kShapeInfoSystems) >> 2) == 1 ? MakeTransferNeck1(doc, form, piece, x, y)
+                                                            : MakeTransferNeck(doc, form, piece, x, y);
+    case 8: return MakeLiftedNeck(doc, form, piece, x, y);
+    case 9: return MakePointNeck(doc, form, piece, x, y);
+    case 10: return MakeShoulderOnlyNeck(doc, form, piece, x, y);
+    case 12: return MakeJacquardNeck(doc, form, piece, x, y);
+    case 13:
+        return shoulder ? MakeShoulderNeck(doc, form, piece, x, y) : MakeSplitNeckSecondYarn(doc, form, piece, x, y);
+    case 14: return MakeHollowVNeckPairs(doc, form, piece, x, y);
+    case 15: return MakeSplitNeckPairs(doc, form, piece, x, y);
+    case 16: return MakeIntarsiaNeck(doc, form, piece, x, y);
+    case 17: return MakeTiedBaseNeckPairs(doc, form, piece, x, y);
+    case 18: return MakePointNeckPairs(doc, form, piece, x, y);
+    default: return true;  // 0, 1, 2, 11 and above 18: no generator
+    }
+}
+
+bool MakeFinishing(CKorvaneDoc& doc, int piece, int x, int y, int neckSide) {
+    const ShapePiece& record = doc.GetShapePiece(piece);
+    if (record.finalBindOff[0].systems != 2) return MakeFinish(doc, piece, x, y);
+    if (record.finalBindOff[0].needleTotal == 0 && record.finalBindOff[1].needleTotal == 0)
+        return MakeFinishPair(doc, piece, x, y);
+    const int mode = record.info.neckMode;
+    if (record.info.neckRow < 1 || mode == 1 || mode == 2 || mode == 11) return MakeFinishSingle(doc, piece, x, y);
+    return neckSide == 1 ? MakeFinishNeckSide(doc, piece, x, y) : MakeFinishPair(doc, piece, x, y);
+}
+
+struct ExpandSettings {
+    int knitSpeed = TheSettings().Int(setting::kInitDataKnitSpeed);
+    int rule = TheSettings().Int(setting::kPTypeRule);
+    int neckSide = TheSettings().Int(setting::kCompileNeckMode);
+    bool Speed() const { return knitSpeed >= 1 && knitSpeed <= 32; }
+};
+
+bool ExpandPiece(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, int piece, zt::POINT origin,
+                 const ExpandSettings& settings) {
+    const DesignGrids grids = GridsOf(doc);
+    ShapePiece& record = doc.GetShapePiece(piece);
+    const int x = origin.x, y = origin.y, ribRows = record.info.ribRows;
+
+    SpeedMarks marks;
+    if (settings.Speed()) marks = MarkSpeedRows(grids, record, y);
+    if (form != nullptr) MakeEdgePull(doc, *form, piece, y);
+    StampBindOff(grids, record.flatBindOff[0], false, x, y, ribRows, kFlatBindOffMark);
+    StampBindOff(grids, record.flatBindOff[1], true, x, y, ribRows, kFlatBindOffMark);
+    StampBindOff(grids, record.finalBindOff[0], false, x, y, ribRows, kFinalBindOffMark);
+    StampBindOff(grids, record.finalBindOff[1], true, x, y, ribRows, kFinalBindOffMark);
+    if (!MakeNeckOpening(doc, form, piece, x, y)) return false;
+    if (!MakeHangLine(doc, form, piece, x, y)) return false;
+    RefindBindOffRow(grids, record.finalBindOff[0], false, y, ribRows, kFinalBindOffMark);
+    RefindBindOffRow(grids, record.finalBindOff[1], true, y, ribRows, kFinalBindOffMark);
+    if (!MakeFinishing(doc, piece, x, y, settings.neckSide)) return false;
+    const int mode = record.info.neckMode;
+    if (mode != 12 && mode != 16 && settings.rule == 0) {
+        RefindBindOffRow(grids, record.flatBindOff[0], false, y, ribRows, kFlatBindOffMark);
+        RefindBindOffRow(grids, record.flatBindOff[1], true, y, ribRows, kFlatBindOffMark);
+        const int systems = record.flatBindOff[0].systems;
+        if (systems == 1 && !MakeFlatBindOff(doc, piece, x, y)) return false;
+        if (systems == 2 && !MakeFlatBindOff2(doc, piece, x, y)) return false;
+    }
+    if (settings.Speed()) ApplySpeedMarks(grids, marks, settings.knitSpeed);
+    return MakeInnerAdds(doc, piece, x, y, pieces.outlines[piece]);
+}
+
+// The pattern starts in the first row and Outnum1 empty columns from the left.
+void TrimEmptyRowsAndColumns(const DesignGrids& grids) {
+    int lowest = -1, leftmost = grids.width;
+    for (int row = 0; row < grids.height; ++row) {
+        for (int column = 0; column < grids.width; ++column) {
+            if (*CellOf(grids, 0, column, row) == 0) continue;
+            if (lowest < 0) lowest = row;
+            leftmost = std::min(leftmost, column);
+        }
+    }
+    if (lowest > 0) DeleteRows(grids, 1, lowest);
+    if (lowest < 0) return;
+    const int keep = TheSettings().Int(setting::kAutoTakeGauzeOutnum1);
+    const int columns = leftmost < keep ? 0 : leftmost - keep;
+    if (columns > 0)
+        for (uint8_t* plane : grids.planes) DeleteGridCols(1, columns, grids.width, grids.height, plane);
+}
+
+// Two placeholder rows in a row become one; a lone placeholder is cleared. Returns the
+// strip's end row the merge worked to.
+int MergePlaceholderRows(const DesignGrids& grids) {
+    const int end = StripEnd(grids);
+    for (int row = end - 1; row >= 1; --row) {
+        uint8_t* strip = StripOf(grids, row);
+        if (strip[kStripCarrierOne] != kSpeedMark) continue;
+        if (StripOf(grids, row - 1)[kStripCarrierOne] == kSpeedMark) {
+            strip[kStripCarrierOne] = strip[kStripCarrierTwo];
+            strip[kStripCarrierTwo] = 0;
+            DeleteRows(grids, row, 1);
+        } else {
+            strip[kStripCarrierOne] = 0;
+            strip[kStripCarrierTwo] = 0;
+        }
+    }
+    return end;
+}
+
+void ClearIntervalMarks(const DesignGrids& grids, int end) {
+    for (int row = 0; row < std::min(end, grids.height); ++row) {
+        uint8_t& mark = StripOf(grids, row)[kStripInterval];
+        if (mark < 201 || mark > 207) continue;
+        if (mark >= 203) {
+            for (int column = 0; column < grids.width; column += mark - 201) {
+                uint8_t* cell = CellOf(grids, 0, column, row);
+                if (*cell == kIntervalTuck) *cell = 0;
+            }
+        }
+        mark = 0;
+    }
+}
+
+// The strip rows of the top two body rows of a piece without neck: one carrier, Gauze1.
+void TopRowsOnGauze1(const DesignGrids& grids, int top) {
+    const uint8_t carrier = CarrierToStrip(static_cast<uint8_t>(TheSettings().Int(setting::kInitDataGauze1)));
+    for (const int row : {top - 1, top}) {
+        if (row < 0 || row >= grids.height) continue;
+        uint8_t* strip = StripOf(grids, row);
+        strip[kStripKnitTypeCol] = 0;
+        strip[kStripSubModeCol] = 0;
+        strip[kStripCarrierOne] = carrier;
+        strip[kStripCarrierTwo] = 0;
+    }
+}
+
+int TopBodyRow(const CKorvaneDoc& doc, int piece, int y) {
+    const tagSHAPEINFO& info = doc.GetShapePiece(piece).info;
+    return y + info.bodyRows + info.ribRows - 2;
+}
+
+}  // namespace
+
+bool HasRackedTransfer(const DesignGrids& grids, int row) {
+    if (row < 0 || row >= grids.height || grids.width <= 0) return false;
+    const auto racked = [](int code) {
+        if (code >= 188 && code <= 226) return code % 10 != 7;
+        for (const int tens : {20, 30, 40, 50, 60, 70, 80})
+            if (code >= tens + 2 && code <= tens + 7) return true;
+        return code == 89 || (code >= 92 && code <= 99) || (code >= 102 && code <= 104) ||
+               (code >= 106 && code <= 108) || (code >= 113 && code <= 115);
+    };
+    for (int column = 0; column < grids.width; ++column)
+        if (racked(*CellOf(grids, 0, column, row))) return true;
+    return false;
+}
+
+void SetTransferRowSpeed(const DesignGrids& grids, int first, int last, int speed) {
+    for (int n = std::max(first - 1, 0); n <= last - 1 && n < grids.height - 1; ++n)
+        if (HasRackedTransfer(grids, n)) StripOf(grids, n + 1)[kStripSpeed] = static_cast<uint8_t>(speed);
+}
+
+int FindMarkRow(const DesignGrids& grids, int count, bool fromRight, uint8_t code) {
+    for (int i = 0; i < grids.width; ++i) {
+        const int column = fromRight ? grids.width - 1 - i : i;
+        for (int row = 0; row < grids.height; ++row) {
+            if (*CellOf(grids, 0, column, row) != code) continue;
+            // The found cell itself always goes, whatever the count.
+            for (int k = 0; k < std::max(count, 1); ++k) {
+                const int at = fromRight ? column - k : column + k;
+                if (at >= 0 && at < grids.width) *CellOf(grids, 0, at, row) = 1;
+            }
+            return row + 1;
+        }
+    }
+    return -1;
+}
+
+void CopyOverhangRows(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
+    if (form == nullptr || form->m_vTailLeft.empty()) return;
+    const DesignGrids grids = GridsOf(doc);
+    const tagSHAPEINFO& info = doc.GetShapePiece(piece).info;
+    const int overhang = form->GetOverhang(0), first = form->m_vTailLeft.front().x;
+    const int row = y + info.bodyRows + info.ribRows - 1;
+    if (row < 2 || row >= grids.height) return;
+    for (int column = x + first - 1; column <= x + first + overhang - 2; ++column) {
+        if (column < 0 || column >= grids.width) continue;
+        const uint8_t code = *CellOf(grids, 0, column, row);
+        *CellOf(grids, 0, column, row - 1) = code;
+        *CellOf(grids, 0, column, row - 2) = code;
+    }
+}
+
+void FinishTopOnFront(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
+    const DesignGrids grids = GridsOf(doc);
+    const int top = TopBodyRow(doc, piece, y);
+    for (int column = 0; column < grids.width; ++column) {
+        if (OnCanvas(grids, column, top - 1)) {
+            uint8_t& cell = *CellOf(grids, 0, column, top - 1);
+            if (CCPL::IsBackKnitColor(cell, 0) != 0 || CCPL::IsFullKnitColor(cell) != 0) cell = kTransferToFront;
+            else if (CCPL::IsFrntKnitColor(cell) != 0) cell = 1;
+        }
+        if (OnCanvas(grids, column, top)) {
+            uint8_t& cell = *CellOf(grids, 0, column, top);
+            if (CCPL::IsBackKnitColor(cell, 0) != 0 || CCPL::IsFullKnitColor(cell) != 0 ||
+                CCPL::IsFrntKnitColor(cell) != 0)
+                cell = 1;
+        }
+    }
+    TopRowsOnGauze1(grids, top);
+}
+
+void FinishTopYarnCodes(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
+    const DesignGrids grids = GridsOf(doc);
+    const int top = TopBodyRow(doc, piece, y);
+    const auto binds = [](uint8_t code) {
+        const uint8_t carrier = CCPL::GetGauzeFromYarnColor(code);
+        return carrier >= 1 && carrier <= 16;
+    };
+    for (int column = 0; column < grids.width; ++column) {
+        if (OnCanvas(grids, column, top - 1) && binds(*CellOf(grids, 0, column, top - 1)))
+            *CellOf(grids, 0, column, top - 1) = kTransferToFront;
+        if (OnCanvas(grids, column, top) && binds(*CellOf(grids, 0, column, top))) *CellOf(grids, 0, column, top) = 1;
+    }
+    TopRowsOnGauze1(grids, top);
+}
+
+bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& origins) {
+    const DesignGrids grids = GridsOf(doc);
+    if (grids.strip == nullptr || !origins[0] || !origins[1]) return true;
+    if (pieces.outlines[0].GetPointNum() <= 0 || pieces.outlines[1].GetPointNum() <= 0) return true;
+    const int upper = origins[0]->y > origins[1]->y ? 0 : 1, lower = 1 - upper;
+    const tagSHAPEINFO& l = doc.GetShapePiece(lower).info;
+    const tagSHAPEINFO& u = doc.GetShapePiece(upper).info;
+    zt::POINT& low = *origins[lower];
+    zt::POINT& up = *origins[upper];
+    const int row = low.y + l.ribRows + l.tailRows + l.bodyRows;
+    const int target = low.x + l.leftExtension + (l.startWidth - l.tailMaxWidth) / 2;
+    int shiftRight = 0, column = 0, s = 0;
+    if (target > u.leftExtension) {
+        column = target - u.leftExtension;
+        s = up.x - column;
+    } else {
+        shiftRight = u.leftExtension - target + 1;
+        low.x += shiftRight;
+        column = 1;
+        s = up.x + shiftRight - 1;
+    }
+    const int d = up.y - row;
+    const size_t before = NonZeroCells(grids);
+    if (shiftRight > 0) {
+        for (uint8_t* plane : grids.planes) InsertGridCols(1, shiftRight, grids.width, grids.height, plane, 0);
+        // The upper piece's cells went with the planes.
+        up.x += shiftRight;
+    }
+    if (s < 0 || d < 0 || (s == 0 && d == 0)) return NonZeroCells(grids) == before;
+
+    up = {column, row};
+    int r = row - 1;
+    for (; r < grids.height - d; ++r) {
+        for (int plane = 0; plane < kPlaneCount; ++plane) {
+            for (int c = 0; c < grids.width - s; ++c) {
+                uint8_t* from = CellOf(grids, plane, c + s, r + d);
+                const uint8_t code = *from;
+                *from = 0;
+                *CellOf(grids, plane, c, r) = code;
+            }
+        }
+        if (d > 0) {
+            std::copy_n(StripOf(grids, r + d), kStripStride, StripOf(grids, r));
+            std::fill_n(StripOf(grids, r + d), kStripStride, uint8_t{0});
+        }
+    }
+    if (d > 0) AutoFillOptRows(grids.strip, std::max(r, grids.height - d) + 1, grids.height);
+    return NonZeroCells(grids) == before;
+}
+
+bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, const PieceOrigins& origins) {
+    const DesignGrids grids = GridsOf(doc);
+    if (grids.strip == nullptr) return true;
+    const int top = OutlineTop(pieces, origins);
+    if (top < 0 || top >= grids.height) return true;
+    uint8_t& end = StripOf(grids, top)[kStripEndMark];
+    end = end == 6 ? 16 : 1;
+    for (int row = 0; row < top; ++row)
+        if (StripOf(grids, row)[kStripEndMark] == 1) StripOf(grids, row)[kStripEndMark] = 0;
+
+    const ExpandSettings settings;
+    for (const int piece : {1, 0}) {
+        if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
+        if (!ExpandPiece(doc, form, pieces, piece, *origins[piece], settings)) return false;
+    }
+    TrimEmptyRowsAndColumns(grids);
+    ClearIntervalMarks(grids, MergePlaceholderRows(grids));
+    return true;
+}
+
+bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins, int layer,
+                        int current) {
+    if (!doc.HasCanvas() || OutlineTop(pieces, origins) < 0) return false;
+    const std::array<ShapePiece, 2> records{doc.GetShapePiece(0), doc.GetShapePiece(1)};
+    const PieceOrigins placed = origins;
+    DocEdit edit(doc, kUndoFlagAll);
+    EraseOutsideShape(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
+    if (!StackShapePieces(doc, pieces, origins) || !ExpandShape(doc, form, pieces, origins)) {
+        edit.Cancel();
+        doc.GetShapePiece(0) = records[0];
+        doc.GetShapePiece(1) = records[1];
+        origins = placed;
+        return false;
+    }
+    edit.Commit();
+    CancelShapeRegion(pieces);
+    return true;
+}
+
+}  // namespace korvane

@@ -1,0 +1,57 @@
+#pragma once
+// Enter on placed garment pieces: the back piece is stacked on the front piece and every
+// placed piece becomes knittable rows (speed marks, edge pulling, bind-off rows, the neck
+// opening, hang line, finishing, flat bind-off blocks, inner adds), then empty rows and
+// columns go and placeholder rows merge. Rows and columns are 0-based indexes from the
+// bottom left unless told; a piece origin is the 1-based column and row of its
+// lowest-left cell.
+
+#include <cstdint>
+
+#include "korvane/shaping/piece_shaping.h"
+
+namespace korvane {
+
+class CKorvaneDoc;
+class CMould;
+struct DesignGrids;
+struct PieceState;
+
+// The whole Enter on the pieces at `origins`: the cells of plane `layer` outside the
+// pieces are erased, the pieces stacked and expanded, and their outlines and masks
+// forgotten, as one undo step of the planes and the strip. All or nothing: when the
+// stacking would move a stitch off the canvas or a step has no room for its rows, the
+// document, its records, the undo ring, `origins` and the placed pieces stay as they
+// were and false is returned.
+// `current` is the piece whose outline erases.
+bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
+                        int layer, int current);
+
+// Puts the upper of two placed pieces right on top of the lower one, its start width
+// from the lower piece's tail column, moving all planes right when it would start left
+// of column 1. Updates the upper origin (it keeps the old one when nothing moves). False
+// when the move drops a non-zero cell; the grids are then part-written.
+bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& origins);
+
+// Expands every placed piece, the back piece first. False when a step had no room for
+// its rows (or its neck did not fit); the grids and records are then part-written.
+bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, const PieceOrigins& origins);
+
+// Whether row index `row` of plane 0 holds a racked transfer; false outside the canvas.
+bool HasRackedTransfer(const DesignGrids& grids, int row);
+// For the 1-based rows first … last: every row index n (from first − 1, 0 ≤ n < height − 1)
+// holding a racked transfer gets the speed in strip column 35 of row n + 1.
+void SetTransferRowSpeed(const DesignGrids& grids, int first, int last, int speed);
+// The first cell holding `code`, column by column from the left (or the right), each from
+// row 0 up: it and the count − 1 cells beside it (inwards, cut to the row) become 1. The
+// 1-based row, −1 when no cell holds the code.
+int FindMarkRow(const DesignGrids& grids, int count, bool fromRight, uint8_t code);
+
+// The top of a piece without neck row: the head yarn's left overhang copied down two rows
+// (neck modes other than 12 and 16), the top body rows closed on the front bed (16) or
+// their carrier cells closed (12).
+void CopyOverhangRows(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y);
+void FinishTopOnFront(CKorvaneDoc& doc, int piece, int x, int y);
+void FinishTopYarnCodes(CKorvaneDoc& doc, int piece, int x, int y);
+
+}  // namespace korvane

@@ -1,0 +1,364 @@
+// Enter on placed pieces: the straight piece placed at (21, 1) on a 60 × 200 design and
+// expanded, the stacking of two pieces, the marks and trims of the expansion and the
+// refusal when the canvas has no room.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "korvane/compile/run_compile.h"
+#include "korvane/document/design_rows.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/module_file.h"
+#include "korvane/document/undo_ring.h"
+#include "korvane/shaping/piece_state.h"
+#include "korvane/starts/form_piece_shaping.h"
+#include "korvane/starts/shape_expansion.h"
+#include "korvane/view/core/piece_placement.h"
+#include "tests/korvane/compile/recording_host.h"
+#include "tests/korvane/shaping/straight_piece.h"
+#include "tests/korvane/starts/placed_piece.h"
+#include "tests/support/no_warning_pause.h"
+#include "tests/support/temp_folder.h"
+#include "ulmo/model/status_codes.h"
+
+namespace shape_expansion_test {
+
+using korvane::CodeBlock;
+using korvane::kStripStride;
+
+constexpr int32_t kCanvasWidth = 60;
+constexpr int32_t kStride = 60;
+
+// The straight piece executed and placed with the placing tool's steps.
+class StraightExpansionTest : public mould_fixture::MouldTest {
+protected:
+    enum class Shape { kStraight, kNeck, kNarrowed };
+    void Start(int32_t height, const std::string& ini = {}, Shape shape = Shape::kStraight) {
+        height_ = height;
+        ASSERT_TRUE(doc_.CreateCanvas(kCanvasWidth, height));
+        folder_.WriteIni(ini);
+        korvane::CMould& form = shaping_.Form(doc_, false);
+        straight_piece::SetStraightPiece(form);
+        if (shape == Shape::kNeck) straight_piece::SetNarrowingNeck(form);
+        if (shape == Shape::kNarrowed) {
+            // 10 turns, then 1 needle off each edge every turn 3 times, then 30 turns.
+            for (int side = 0; side < 2; ++side) {
+                korvane::ShapeTable& table = form.Table(korvane::kOutlineKind, side);
+                korvane::tagSHAPEROW start = mould_fixture::Step('0', 10);
+                start.colour = 1;
+                korvane::tagSHAPEROW narrow = mould_fixture::Step('-', 1, 1, 3);
+                narrow.narrowing = 1;
+                table[0] = start;
+                table[1] = narrow;
+                table[2] = mould_fixture::Step('0', 30);
+            }
+            form.UpdateFigures();
+        }
+        boxes_.Answer(zt::IDYES);
+        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+    }
+
+    void Place(zt::POINT origin, int piece = 0) {
+        side_.FillOutline(piece);
+        const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side_.RibFilePath());
+        ASSERT_TRUE(module.has_value());
+        const CodeBlock rib = korvane::RibBlock(*module, side_.Shape(piece), korvane::RibKindOf(side_.RibName()));
+        side_.BuildPieceMask(piece, origin);
+        korvane::DocEdit edit(doc_, korvane::kUndoFlagPlane0 | korvane::kUndoFlagStrip);
+        side_.WritePiece(piece, origin, rib,
+                         {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, kCanvasWidth, height_});
+        edit.Commit();
+        origins_[static_cast<size_t>(piece)] = origin;
+    }
+
+    // The same straight piece executed again as the back piece.
+    void ExecuteBack() {
+        korvane::CMould& form = *shaping_.ExistingForm();
+        form.CheckRadio(korvane::mould_id::kFrontPiece, korvane::mould_id::kBackPiece, korvane::mould_id::kBackPiece);
+        boxes_.Answer(zt::IDYES);
+        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_EQ(side_.CurrentPiece(), 1);
+    }
+
+    std::vector<uint8_t> Plane(int plane) const {
+        return {doc_.GetPlane(plane), doc_.GetPlane(plane) + doc_.GetPlaneSize()};
+    }
+    std::vector<uint8_t> Strip() const { return {doc_.GetOptData(), doc_.GetOptData() + doc_.GetOptSize()}; }
+    uint8_t StripAt(int row, int column) const { return doc_.GetOptData()[static_cast<size_t>(row) * kStripStride + column]; }
+
+    int32_t height_ = 0;
+    korvane::DesignShaping shaping_;
+    korvane::FormPieceShaping side_{doc_, shaping_};
+    korvane::PieceOrigins origins_;
+};
+
+TEST_F(StraightExpansionTest, EnterMovesThePieceTenColumnsLeftAndMarksItsEnd) {
+    Start(200);
+    Place({21, 1});
+    const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
+    const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
+
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+
+    const std::vector<uint8_t> expanded = Plane(0);
+    for (int32_t row = 0; row < height_; ++row) {
+        for (int32_t c = 0; c < kCanvasWidth; ++c) {
+            const uint8_t want = c + 10 < kCanvasWidth ? placed[static_cast<size_t>(row * kStride + c + 10)] : 0;
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + c)], want) << "row " << row << " column " << c;
+        }
+    }
+    EXPECT_EQ(StripAt(122, 95), 6);
+    EXPECT_EQ(StripAt(123, 95), 3);
+    EXPECT_EQ(StripAt(142, 95), 1);
+    for (int row = 0; row < height_; ++row) {
+        if (row == 122 || row == 123 || row == 142) continue;
+        ASSERT_EQ(StripAt(row, 95), placedStrip[static_cast<size_t>(row) * kStripStride + 95]) << row;
+    }
+    EXPECT_LE(shaping_.Pieces().outlines[0].GetPointNum(), 0);
+    EXPECT_TRUE(shaping_.Pieces().masks[0].empty());
+    EXPECT_TRUE(doc_.IsModified());
+
+    // One step, and undo gives the placed piece back.
+    ASSERT_TRUE(korvane::OnUndo(doc_));
+    EXPECT_EQ(korvane::PositionOf(doc_.UndoRing()).undoCount, before.undoCount);
+    EXPECT_EQ(Plane(0), placed);
+    EXPECT_EQ(Strip(), placedStrip);
+}
+
+// The straight piece with a neck is 156 rows tall; its neck's rows do not fit on a
+// 160-row design.
+TEST_F(StraightExpansionTest, APieceThatLosesRowsOffTheTopIsRefusedAndStaysPlaced) {
+    Start(160, {}, Shape::kNeck);
+    Place({21, 1});
+    const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
+    const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
+    const korvane::ShapePiece record = doc_.GetShapePiece(0);
+    const std::vector<uint8_t> mask = shaping_.Pieces().masks[0];
+
+    EXPECT_FALSE(side_.ExpandPieces(origins_, 0));
+
+    EXPECT_EQ(Plane(0), placed);
+    EXPECT_EQ(Strip(), placedStrip);
+    EXPECT_EQ(korvane::PositionOf(doc_.UndoRing()), before);
+    EXPECT_EQ(shaping_.Pieces().masks[0], mask);
+    EXPECT_GT(shaping_.Pieces().outlines[0].GetPointNum(), 0);
+    EXPECT_EQ(doc_.GetShapePiece(0).finalBindOff[0].row, record.finalBindOff[0].row);
+    ASSERT_TRUE(origins_[0].has_value());
+    EXPECT_EQ(origins_[0]->x, 21);
+}
+
+TEST_F(StraightExpansionTest, OnATallerDesignTheNeckPieceExpands) {
+    Start(200, {}, Shape::kNeck);
+    Place({21, 1});
+    const std::vector<uint8_t> placed = Plane(0);
+    EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_NE(Plane(0), placed);
+    EXPECT_TRUE(shaping_.Pieces().masks[0].empty());
+}
+
+
+// A higher back piece drops onto the front piece, its start width from the front's tail
+// column; an overlapping one moves nowhere and keeps its origin.
+TEST_F(StraightExpansionTest, TheBackPieceStacksOnTheFrontPiece) {
+    Start(300);
+    Place({21, 1});
+    ASSERT_NO_FATAL_FAILURE(ExecuteBack());
+    Place({30, 150}, 1);
+    const std::vector<uint8_t> placed = Plane(0);
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(origins_[1].has_value());
+    EXPECT_EQ(origins_[1]->x, 21);
+    EXPECT_EQ(origins_[1]->y, 144);
+    const std::vector<uint8_t> expanded = Plane(0);
+    // 10 empty columns go on the left; the back piece lies 6 rows lower and 9 columns further left.
+    for (int32_t row = 0; row < 143; ++row)
+        for (int32_t col = 0; col < 40; ++col)
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)], placed[static_cast<size_t>(row * kStride + col + 10)])
+                << row << ", " << col;
+    for (int32_t row = 143; row < 286; ++row)
+        for (int32_t col = 0; col < 40; ++col)
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)],
+                      placed[static_cast<size_t>((row + 6) * kStride + col + 19)])
+                << row << ", " << col;
+    EXPECT_EQ(StripAt(285, 95), 1);
+    EXPECT_EQ(StripAt(142, 95), 0);
+}
+
+TEST_F(StraightExpansionTest, AnOverlappingBackPieceKeepsItsOrigin) {
+    Start(300);
+    Place({21, 1});
+    ASSERT_NO_FATAL_FAILURE(ExecuteBack());
+    Place({40, 100}, 1);
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(origins_[1].has_value());
+    EXPECT_EQ(origins_[1]->x, 40);
+    EXPECT_EQ(origins_[1]->y, 100);
+}
+
+// The pattern ends up in the first row and Outnum1 (10) columns from the left: the
+// placed cells move down by the empty rows below and left by the columns beyond 10.
+TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
+    struct Case {
+        zt::POINT origin;
+        int columns, rows;
+    };
+    Start(200);
+    for (const Case c : {Case{{21, 1}, 10, 0}, Case{{26, 5}, 15, 4}, Case{{5, 1}, 0, 0}, Case{{12, 3}, 1, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.origin.x << ", " << c.origin.y);
+        Place(c.origin);
+        const std::vector<uint8_t> placed = Plane(0);
+        ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+        const std::vector<uint8_t> expanded = Plane(0);
+        for (int32_t row = 0; row + c.rows < height_; ++row)
+            for (int32_t col = 0; col + c.columns < kCanvasWidth; ++col)
+                ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)],
+                          placed[static_cast<size_t>((row + c.rows) * kStride + col + c.columns)])
+                    << row << ", " << col;
+        // Back to the empty design for the next case.
+        ASSERT_TRUE(korvane::OnUndo(doc_));
+        ASSERT_TRUE(korvane::OnUndo(doc_));
+    }
+}
+
+// Two placeholder rows (255 in column 59) become one row carrying the upper row's
+// column 60; a lone one is cleared.
+TEST_F(StraightExpansionTest, PlaceholderRowsMerge) {
+    Start(200);
+    Place({21, 1});
+    uint8_t* strip = doc_.GetOptData();
+    const auto at = [&](int row, int column) -> uint8_t& { return strip[static_cast<size_t>(row) * kStripStride + column]; };
+    at(50, 59) = 255;
+    at(51, 59) = 255;
+    at(51, 60) = 7;
+    at(80, 59) = 255;
+    at(80, 60) = 4;
+    const std::vector<uint8_t> placed = Plane(0);
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_EQ(at(50, 59), 7);
+    EXPECT_EQ(at(50, 60), 0);
+    EXPECT_EQ(at(79, 59), 0);
+    EXPECT_EQ(at(79, 60), 0);
+    // One row less above row 50: the end marker moves down with it.
+    EXPECT_EQ(at(141, 95), 1);
+    EXPECT_EQ(at(142, 95), 0);
+    EXPECT_EQ(Plane(0)[static_cast<size_t>(100 * kStride + 11)], placed[static_cast<size_t>(101 * kStride + 21)]);
+}
+
+// KnitSpeed 1-32 puts the speed on the row above each racked transfer between the first
+// body row and the fourth row from the body's top; the end-marker column keeps its values.
+struct SpeedCase {
+    const char* ini;
+    uint8_t speed;  // 0: none
+};
+
+class KnitSpeedTest : public StraightExpansionTest, public testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(KnitSpeedTest, MarksTheRowsAfterRackedTransfers) {
+    Start(200, GetParam().ini);
+    Place({21, 1});
+    uint8_t* plane = doc_.GetPlane(0);
+    plane[10 * kStride + 22] = 22;  // in the rib, below the first mark
+    plane[60 * kStride + 22] = 22;
+    plane[62 * kStride + 25] = 197;  // ends in 7: no racked transfer
+    const std::vector<uint8_t> strip = Strip();
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    const uint8_t speed = GetParam().speed;
+    EXPECT_EQ(StripAt(61, 35), speed != 0 ? speed : strip[61 * kStripStride + 35]);
+    EXPECT_EQ(StripAt(11, 35), strip[11 * kStripStride + 35]);
+    EXPECT_EQ(StripAt(63, 35), strip[63 * kStripStride + 35]);
+    for (int row = 0; row < 122; ++row)
+        ASSERT_EQ(StripAt(row, 95), strip[static_cast<size_t>(row) * kStripStride + 95]) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, KnitSpeedTest,
+                         testing::Values(SpeedCase{"[InitData]\r\nKnitSpeed=5\r\n", 5}, SpeedCase{"", 0},
+                                         SpeedCase{"[InitData]\r\nKnitSpeed=33\r\n", 0}));
+
+TEST(ShapeExpansionRows, RackedTransfersAndMarkRows) {
+    zt_test::ScopedProgramFolder folder;
+    folder.WriteIni({});
+    korvane::CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(12, 6));
+    const korvane::DesignGrids grids = korvane::GridsOf(doc);
+    const struct {
+        int code;
+        bool racked;
+    } codes[] = {{22, true}, {27, true}, {28, false}, {21, false}, {87, true}, {89, true}, {90, false}, {99, true},
+                 {105, false}, {108, true}, {113, true}, {116, false}, {188, true}, {197, false}, {226, true},
+                 {227, false}, {1, false}};
+    for (const auto& c : codes) {
+        doc.GetPlane(0)[2 * doc.GetRowStride() + 5] = static_cast<uint8_t>(c.code);
+        EXPECT_EQ(korvane::HasRackedTransfer(grids, 2), c.racked) << c.code;
+    }
+    EXPECT_FALSE(korvane::HasRackedTransfer(grids, 6));
+    EXPECT_FALSE(korvane::HasRackedTransfer(grids, -1));
+
+    // From the left the leftmost column wins whatever its row; the cells go inwards.
+    uint8_t* plane = doc.GetPlane(0);
+    std::fill_n(plane, doc.GetPlaneSize(), uint8_t{0});
+    const size_t stride = doc.GetRowStride();
+    plane[4 * stride + 3] = 253;
+    plane[1 * stride + 9] = 253;
+    plane[1 * stride + 10] = 253;
+    EXPECT_EQ(korvane::FindMarkRow(grids, 3, false, 253), 5);
+    EXPECT_EQ(std::vector<uint8_t>(plane + 4 * stride + 2, plane + 4 * stride + 7),
+              (std::vector<uint8_t>{0, 1, 1, 1, 0}));
+    EXPECT_EQ(korvane::FindMarkRow(grids, 4, true, 253), 2);
+    EXPECT_EQ(std::vector<uint8_t>(plane + 1 * stride + 6, plane + 1 * stride + 12),
+              (std::vector<uint8_t>{0, 1, 1, 1, 1, 0}));
+    EXPECT_EQ(korvane::FindMarkRow(grids, 2, false, 253), -1);
+}
+
+// The expanded piece through the compile of a saved design, kind 1 with controller 0.
+class ExpandedCompileTest : public StraightExpansionTest {
+protected:
+    // Whether the compile passed; its red lines are kept.
+    bool Compile() {
+        doc_.SetMachineFlags(1u << korvane::kMachineKindShift);
+        doc_.SetSavePath(project_ / "piece.sch");
+        korvane::RecordingHost host;
+        const bool done = korvane::RunCompile(
+            doc_, host, "piece", [](const std::string&, std::string&) { return false; }, true);
+        red_ = host.RedTexts();
+        return done && !host.output.sent.empty() && static_cast<int32_t>(host.output.sent.back().wParam) == ZT_ST_PASSED;
+    }
+
+    zt_test::NoWarningPause noPause_;
+    zt_test::TempFolder project_;
+    std::vector<std::string> red_;
+};
+
+TEST_F(ExpandedCompileTest, TheStraightPieceCompiles) {
+    Start(200);
+    Place({21, 1});
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_TRUE(Compile());
+    EXPECT_TRUE(red_.empty()) << red_.front();
+}
+
+TEST_F(ExpandedCompileTest, APieceNarrowedOnBothEdgesCompiles) {
+    Start(200, {}, Shape::kNarrowed);
+    Place({21, 1});
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_TRUE(Compile());
+    EXPECT_TRUE(red_.empty()) << red_.front();
+}
+
+// A piece with a neck compiles, or stops naming the row it stops on; never a success
+// with rows missing.
+TEST_F(ExpandedCompileTest, TheNeckPieceCompilesOrNamesItsRow) {
+    Start(200, {}, Shape::kNeck);
+    Place({21, 1});
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    if (Compile()) return;
+    ASSERT_FALSE(red_.empty());
+    const bool namesRow = std::any_of(red_.begin(), red_.end(), [](const std::string& line) {
+        return line.find_first_of("0123456789") != std::string::npos;
+    });
+    EXPECT_TRUE(namesRow) << red_.front();
+}
+
+}  // namespace shape_expansion_test
