@@ -48,6 +48,15 @@ protected:
 
     std::vector<uint8_t> Strip() { return {Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize()}; }
 
+    // Keeps the screen once it shows the code's colour in the cell, as a person sees it.
+    void KeepScreenWith(int column, int row, uint8_t code, const std::string& name) {
+        const int quarter = view_->GetCellSize() / 4;
+        const wxPoint at = zt_test::ScreenPoint(view_, Centre(column, row) - wxPoint(quarter, quarter));
+        zt_test::PumpUntil([&] { return zt_test::SampleScreen(at.x, at.y) == korvane_test::ColourOf(code); },
+                           3000);
+        zt_test::KeepScreenshot(name);
+    }
+
     // "执行" on the straight piece in "简易成型"; `shape` changes the form before.
     void Execute(void (*shape)(korvane::CMould&) = nullptr) {
         ASSERT_TRUE(zt::ui::SendCommand(36014, frame_));
@@ -204,8 +213,7 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     EXPECT_TRUE(Shows(22, 35, 1));
     EXPECT_TRUE(Shows(30, 30, 0));
     EXPECT_TRUE(Shows(32, 35, 0));
-    zt_test::PumpFor(100);
-    zt_test::KeepScreenshot("shape_expansion_expanded");
+    KeepScreenWith(11, 30, 1, "shape_expansion_expanded.png");
 
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Plane(), placed);
@@ -213,8 +221,7 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     EXPECT_GT(pieces.outlines[0].GetPointNum(), 0);
     EXPECT_TRUE(Shows(21, 30, 1));
     EXPECT_TRUE(Shows(11, 30, 0));
-    zt_test::PumpFor(100);
-    zt_test::KeepScreenshot("shape_expansion_undone");
+    KeepScreenWith(32, 30, 1, "shape_expansion_undone.png");
 
     // Ctrl+Y expands again without the outlines; Ctrl+Z places again.
     ASSERT_TRUE(zt_test::SendKey(view_, 'Y', wxMOD_CONTROL));
@@ -239,8 +246,8 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->GetCount(), 0);
     EXPECT_EQ(list->GetText(list->GetCount() - 1).utf8_string(), "编译通过");
-    zt_test::PumpFor(100);
-    zt_test::KeepScreenshot("shape_expansion_compiled");
+    zt_test::PumpFor(700);  // the compile window painted before the screen is kept
+    zt_test::KeepScreenshot("shape_expansion_compiled.png");
 
     // The saved design compiled without windows writes the same files.
     korvane::CKorvaneDoc reopened;
