@@ -177,6 +177,29 @@ uint32_t SampleScreen(int x, int y) {
     return static_cast<uint32_t>(pixel & 0xFFFFFFu);
 }
 
+wxImage ScreenImage() {
+    Display* display = wxGetX11Display();
+    if (display == nullptr) return {};
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, root, &attributes)) return {};
+    XImage* shot = XGetImage(display, root, 0, 0, static_cast<unsigned>(attributes.width),
+                             static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (shot == nullptr) return {};
+    wxImage image(attributes.width, attributes.height);
+    unsigned char* rgb = image.GetData();
+    for (int y = 0; y < attributes.height; ++y) {
+        for (int x = 0; x < attributes.width; ++x) {
+            const unsigned long pixel = XGetPixel(shot, x, y);
+            *rgb++ = static_cast<unsigned char>(pixel >> 16);
+            *rgb++ = static_cast<unsigned char>(pixel >> 8);
+            *rgb++ = static_cast<unsigned char>(pixel);
+        }
+    }
+    XDestroyImage(shot);
+    return image;
+}
+
 wxPoint ScreenPoint(const wxWindow* window, const wxPoint& clientPos) {
     return window->ClientToScreen(clientPos);
 }

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include <wx/event.h>
+#include <wx/image.h>
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
@@ -71,6 +72,8 @@ inline constexpr uint32_t kNoPixel = 0xFFFFFFFFu;
 // The pixel at screen position (x, y) as 0x00RRGGBB, read back from the X
 // server (what is really shown, not what a window meant to paint).
 uint32_t SampleScreen(int x, int y);
+// The whole screen as the X server holds it now; an empty image when it cannot be read.
+wxImage ScreenImage();
 
 // Screen position of a client point of `window`.
 wxPoint ScreenPoint(const wxWindow* window, const wxPoint& clientPos);

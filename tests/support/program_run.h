@@ -20,11 +20,10 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 
 #include "tests/support/build_paths.h"
+#include "tests/support/gui_harness.h"
 #include "tests/support/shown_windows.h"
 #include "tests/support/temp_folder.h"
 
@@ -135,17 +134,12 @@ private:
 };
 
 // Keeps what the screen shows in build/tests/artifacts, once the program had time to
-// paint.
+// paint. Read from the X server: wxScreenDC on GTK 3 keeps what it read first.
 inline void KeepScreenshot(const std::string& name) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     if (wxImage::FindHandler(wxBITMAP_TYPE_PNG) == nullptr) wxImage::AddHandler(new wxPNGHandler);
-    wxScreenDC screen;
-    const wxSize size = screen.GetSize();
-    wxBitmap shot(size);
-    {
-        wxMemoryDC memory(shot);
-        memory.Blit(0, 0, size.x, size.y, &screen, 0, 0);
-    }
+    const wxImage shot = ScreenImage();
+    ASSERT_TRUE(shot.IsOk());
     const std::filesystem::path folder = std::filesystem::path(ProgramDir()).parent_path() / "tests" / "artifacts";
     std::filesystem::create_directories(folder);
     EXPECT_TRUE(shot.SaveFile(wxString((folder / name).string()), wxBITMAP_TYPE_PNG));
