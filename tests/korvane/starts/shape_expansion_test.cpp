@@ -287,22 +287,24 @@ TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
 // the other modes without a generator do, and the steps after the neck still write.
 TEST_F(StraightExpansionTest, NeckModeElevenRunsNoGeneratorButTheLaterSteps) {
     Start(200, {}, Shape::kNeck);
+    Place({21, 1});
+    ASSERT_GT(doc_.GetShapePiece(0).info.neckRow, 0);
+    const std::vector<uint8_t> placed = Plane(0);
+    // Planes and strip after Enter with the piece's neck mode set to `mode`; undo then
+    // gives the placed cells back, and the outline and mask are placed again, for the next mode.
     const auto expandWithMode = [&](int mode) {
-        Place({21, 1});
-        korvane::tagSHAPEINFO& info = doc_.GetShapePiece(0).info;
-        EXPECT_GT(info.neckRow, 0);
-        info.neckMode = static_cast<int16_t>(mode);
-        const std::vector<uint8_t> placed = Plane(0);
+        side_.FillOutline(0);
+        side_.BuildPieceMask(0, {21, 1});
+        doc_.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
         EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
         std::vector<uint8_t> grids = Plane(0);
         const std::vector<uint8_t> strip = Strip();
         grids.insert(grids.end(), strip.begin(), strip.end());
-        // Back to the empty design for the next mode.
         EXPECT_TRUE(korvane::OnUndo(doc_));
-        EXPECT_TRUE(korvane::OnUndo(doc_));
-        return std::make_pair(placed, grids);
+        EXPECT_EQ(Plane(0), placed);
+        return grids;
     };
-    const auto [placed, eleven] = expandWithMode(11);
+    const std::vector<uint8_t> eleven = expandWithMode(11);
     // The placed cells only moved by the trim (10 columns left) would be all a no-op
     // expansion gives; the hang line, finishing and inner adds change more.
     std::vector<uint8_t> trimmed(placed.size(), 0);
@@ -311,8 +313,8 @@ TEST_F(StraightExpansionTest, NeckModeElevenRunsNoGeneratorButTheLaterSteps) {
             trimmed[static_cast<size_t>(row * kStride + col)] = placed[static_cast<size_t>(row * kStride + col + 10)];
     EXPECT_NE(std::vector<uint8_t>(eleven.begin(), eleven.begin() + static_cast<std::ptrdiff_t>(trimmed.size())),
               trimmed);
-    for (const int mode : {0, 1, 2, 19}) EXPECT_EQ(expandWithMode(mode).second, eleven) << "mode " << mode;
-    EXPECT_NE(expandWithMode(3).second, eleven);
+    for (const int mode : {0, 1, 2, 19}) EXPECT_EQ(expandWithMode(mode), eleven) << "mode " << mode;
+    EXPECT_NE(expandWithMode(3), eleven);
 }
 
 // [PType] Rule 1 (the default) leaves the flat bind-off stamps (158) in the row; Rule 0
@@ -331,8 +333,7 @@ TEST_P(FlatBindOffRuleTest, DecidesTheBlock) {
     ASSERT_GT(record.flatBindOff[0].row, 0);
     ASSERT_EQ(record.flatBindOff[0].needles, 4);
     ASSERT_EQ(record.flatBindOff[1].needles, 4);
-    ASSERT_EQ(record.flatBindOff[1].row, record.flatBindOff[0].row);
-    const int row = straight_piece::kRibRows + record.flatBindOff[0].row - 1;
+    ASSERT_GT(record.flatBindOff[1].row, 0);
     const auto topRow = [&](const std::vector<uint8_t>& plane) {
         int top = -1;
         for (int32_t r = 0; r < height_; ++r)
@@ -341,18 +342,33 @@ TEST_P(FlatBindOffRuleTest, DecidesTheBlock) {
         return top;
     };
     const int placedTop = topRow(Plane(0));
+    // The trim keeps Outnum1 (10) empty columns left of the leftmost stitch.
+    int leftmost = kCanvasWidth;
+    for (int32_t r = 0; r < height_; ++r)
+        for (int32_t col = 0; col < kCanvasWidth; ++col)
+            if (Plane(0)[static_cast<size_t>(r * kStride + col)] != 0) leftmost = std::min(leftmost, col);
+    const int trim = leftmost - 10;
 
     ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
 
     const std::vector<uint8_t> expanded = Plane(0);
     const bool block = GetParam().block;
-    // The stamped needles, 10 columns further left after the trim.
-    for (int i = 0; i < 4; ++i) {
-        for (const int col : {21 + record.flatBindOff[0].column - 1 + i - 10, 21 + record.flatBindOff[1].column - 2 - i - 10})
-            EXPECT_EQ(expanded[static_cast<size_t>(row * kStride + col)], block ? 1 : 158) << col;
+    // The stamped needles, moved left by the trim: rightwards from the left record's
+    // column, leftwards from the right record's. The right side binds off a row lower
+    // (89 against 90); with the blocks (PType 1: 5 rows for 4 needles, inserted above
+    // each bind-off row) the right one, found first, is checked: its block pushes the
+    // left row and block up.
+    ASSERT_EQ(record.flatBindOff[1].row + 1, record.flatBindOff[0].row);
+    for (int side = block ? 1 : 0; side < 2; ++side) {
+        const korvane::tagBINDOFF& bindOff = record.flatBindOff[static_cast<size_t>(side)];
+        const int row = straight_piece::kRibRows + bindOff.row - 1;
+        for (int i = 0; i < 4; ++i) {
+            const int col = side == 0 ? 21 + bindOff.column - 1 + i - trim : 21 + bindOff.column - 2 - i - trim;
+            EXPECT_EQ(expanded[static_cast<size_t>(row * kStride + col)], block ? 1 : 158) << side << ", " << col;
+        }
     }
     EXPECT_EQ(std::count(expanded.begin(), expanded.end(), uint8_t{158}), block ? 0 : 8);
-    EXPECT_EQ(topRow(expanded) > placedTop, block);
+    EXPECT_EQ(topRow(expanded), placedTop + (block ? 10 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, FlatBindOffRuleTest,
