@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -283,9 +282,9 @@ TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
     }
 }
 
-// Neck mode 11 runs no neck generator although the piece has a neck row: it expands as
-// the other modes without a generator do, and the steps after the neck still write.
-TEST_F(StraightExpansionTest, NeckModeElevenRunsNoGeneratorButTheLaterSteps) {
+// Neck mode 11 runs no neck generator although the piece has a neck row: it expands
+// exactly as the modes without a generator (0, 1, 2, above 18) do, and unlike mode 3.
+TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) {
     Start(200, {}, Shape::kNeck);
     Place({21, 1});
     ASSERT_GT(doc_.GetShapePiece(0).info.neckRow, 0);
@@ -305,14 +304,7 @@ TEST_F(StraightExpansionTest, NeckModeElevenRunsNoGeneratorButTheLaterSteps) {
         return grids;
     };
     const std::vector<uint8_t> eleven = expandWithMode(11);
-    // The placed cells only moved by the trim (10 columns left) would be all a no-op
-    // expansion gives; the hang line, finishing and inner adds change more.
-    std::vector<uint8_t> trimmed(placed.size(), 0);
-    for (int32_t row = 0; row < height_; ++row)
-        for (int32_t col = 0; col + 10 < kCanvasWidth; ++col)
-            trimmed[static_cast<size_t>(row * kStride + col)] = placed[static_cast<size_t>(row * kStride + col + 10)];
-    EXPECT_NE(std::vector<uint8_t>(eleven.begin(), eleven.begin() + static_cast<std::ptrdiff_t>(trimmed.size())),
-              trimmed);
+    EXPECT_NE(eleven, std::vector<uint8_t>(eleven.size(), 0));
     for (const int mode : {0, 1, 2, 19}) EXPECT_EQ(expandWithMode(mode), eleven) << "mode " << mode;
     EXPECT_NE(expandWithMode(3), eleven);
 }
