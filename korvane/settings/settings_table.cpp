@@ -149,7 +149,7 @@ constexpr zt::SettingDef kTable[] = {
     ListSetting(kPTypePType, 1, 8, StoredForm::kIndexPlusOne),
     ListSetting(kPTypeDumu, 9, 32, StoredForm::kIndexPlusOne),
     ListSetting(kPTypeDumu2, 20, 32, StoredForm::kIndexPlusOne),
-    FlagSetting(kPTypeRule, 0),
+    FlagSetting(kPTypeRule, 1),
     // [LType]
     ListSetting(kLTypeLDumu, 18, 32, StoredForm::kIndexPlusOne),
     // [VType]

@@ -127,7 +127,7 @@ constexpr Expected kDefaults[] = {
     {"PType", "PType", "1"},
     {"PType", "Dumu", "9"},
     {"PType", "Dumu2", "20"},
-    {"PType", "Rule", "0"},
+    {"PType", "Rule", "1"},
     {"LType", "LDumu", "18"},
     {"VType", "VDumu", "16"},
     {"TFLW", "DUMU", "11"},

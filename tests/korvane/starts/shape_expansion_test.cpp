@@ -3,6 +3,7 @@
 // refusal when the canvas has no room.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ constexpr int32_t kStride = 60;
 // The straight piece executed and placed with the placing tool's steps.
 class StraightExpansionTest : public mould_fixture::MouldTest {
 protected:
-    enum class Shape { kStraight, kNeck, kNarrowed };
+    enum class Shape { kStraight, kNeck, kNarrowed, kFlatBindOff };
     void Start(int32_t height, const std::string& ini = {}, Shape shape = Shape::kStraight) {
         height_ = height;
         ASSERT_TRUE(doc_.CreateCanvas(kCanvasWidth, height));
@@ -54,6 +55,18 @@ protected:
                 table[0] = start;
                 table[1] = narrow;
                 table[2] = mould_fixture::Step('0', 30);
+            }
+            form.UpdateFigures();
+        }
+        if (shape == Shape::kFlatBindOff) {
+            // 45 turns, then 4 needles bound off flat on each edge, then 4 turns.
+            for (int side = 0; side < 2; ++side) {
+                korvane::ShapeTable& table = form.Table(korvane::kOutlineKind, side);
+                korvane::tagSHAPEROW start = mould_fixture::Step('0', 45);
+                start.colour = 1;
+                table[0] = start;
+                table[1] = mould_fixture::Step('P', 1, 4);
+                table[2] = mould_fixture::Step('0', 4);
             }
             form.UpdateFigures();
         }
@@ -198,6 +211,52 @@ TEST_F(StraightExpansionTest, AnOverlappingBackPieceKeepsItsOrigin) {
     EXPECT_EQ(origins_[1]->y, 100);
 }
 
+// A back piece widened 4 needles on each edge reaches further left than the front's
+// tail column (2): all planes move right by 4 - 2 + 1 = 3 and the back starts in column 1,
+// its start width over the front's tail.
+TEST_F(StraightExpansionTest, ABackPieceReachingLeftOfColumnOneMovesEverythingRight) {
+    Start(300);
+    Place({2, 1});
+    korvane::CMould& form = *shaping_.ExistingForm();
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& table = form.Table(korvane::kOutlineKind, side);
+        korvane::tagSHAPEROW start = mould_fixture::Step('0', 10);
+        start.colour = 1;
+        table[0] = start;
+        table[1] = mould_fixture::Step('+', 1, 1, 4);
+        table[2] = mould_fixture::Step('0', 30);
+    }
+    form.UpdateFigures();
+    ASSERT_NO_FATAL_FAILURE(ExecuteBack());
+    ASSERT_EQ(doc_.GetShapePiece(1).info.leftExtension, 4);
+    constexpr zt::POINT kBack{30, 150};
+    Place(kBack, 1);
+    const std::vector<uint8_t> placed = Plane(0);
+
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+
+    ASSERT_TRUE(origins_[0].has_value() && origins_[1].has_value());
+    EXPECT_EQ(origins_[0]->x, 5);
+    EXPECT_EQ(origins_[1]->x, 1);
+    EXPECT_EQ(origins_[1]->y, 144);
+    const std::vector<uint8_t> expanded = Plane(0);
+    // The back reaches column index 0, so no column is trimmed.
+    for (int32_t row = 0; row < 143; ++row)
+        for (int32_t col = 0; col < kCanvasWidth; ++col)
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)],
+                      col >= 3 ? placed[static_cast<size_t>(row * kStride + col - 3)] : 0)
+                << row << ", " << col;
+    // The back's rib rows: its origin column lands in column index 0, its rows 6 lower.
+    for (int32_t row = 143; row < 143 + straight_piece::kRibRows; ++row)
+        for (int32_t col = 0; col + kBack.x - 1 < kCanvasWidth; ++col)
+            ASSERT_EQ(expanded[static_cast<size_t>(row * kStride + col)],
+                      placed[static_cast<size_t>((row + 6) * kStride + col + kBack.x - 1)])
+                << row << ", " << col;
+    // The back's start width begins in the front's tail column.
+    EXPECT_EQ(expanded[static_cast<size_t>(143 * kStride + 3)], 0);
+    EXPECT_NE(expanded[static_cast<size_t>(143 * kStride + 4)], 0);
+}
+
 // The pattern ends up in the first row and Outnum1 (10) columns from the left: the
 // placed cells move down by the empty rows below and left by the columns beyond 10.
 TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
@@ -222,6 +281,91 @@ TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
         ASSERT_TRUE(korvane::OnUndo(doc_));
     }
 }
+
+// Neck mode 11 runs no neck generator although the piece has a neck row: it expands
+// exactly as the modes without a generator (0, 1, 2, above 18) do, and unlike mode 3.
+TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) {
+    Start(200, {}, Shape::kNeck);
+    Place({21, 1});
+    ASSERT_GT(doc_.GetShapePiece(0).info.neckRow, 0);
+    const std::vector<uint8_t> placed = Plane(0);
+    // Planes and strip after Enter with the piece's neck mode set to `mode`; undo then
+    // gives the placed cells back, and the outline and mask are placed again, for the next mode.
+    const auto expandWithMode = [&](int mode) {
+        side_.FillOutline(0);
+        side_.BuildPieceMask(0, {21, 1});
+        doc_.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
+        EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+        std::vector<uint8_t> grids = Plane(0);
+        const std::vector<uint8_t> strip = Strip();
+        grids.insert(grids.end(), strip.begin(), strip.end());
+        EXPECT_TRUE(korvane::OnUndo(doc_));
+        EXPECT_EQ(Plane(0), placed);
+        return grids;
+    };
+    const std::vector<uint8_t> eleven = expandWithMode(11);
+    EXPECT_NE(eleven, std::vector<uint8_t>(eleven.size(), 0));
+    for (const int mode : {0, 1, 2, 19}) EXPECT_EQ(expandWithMode(mode), eleven) << "mode " << mode;
+    EXPECT_NE(expandWithMode(3), eleven);
+}
+
+// [PType] Rule 1 (the default) leaves the flat bind-off stamps (158) in the row; Rule 0
+// turns them into 1 and inserts the bind-off block above them.
+struct RuleCase {
+    const char* ini;
+    bool block;
+};
+
+class FlatBindOffRuleTest : public StraightExpansionTest, public testing::WithParamInterface<RuleCase> {};
+
+TEST_P(FlatBindOffRuleTest, DecidesTheBlock) {
+    Start(200, GetParam().ini, Shape::kFlatBindOff);
+    Place({21, 1});
+    const korvane::ShapePiece record = doc_.GetShapePiece(0);
+    ASSERT_GT(record.flatBindOff[0].row, 0);
+    ASSERT_EQ(record.flatBindOff[0].needles, 4);
+    ASSERT_EQ(record.flatBindOff[1].needles, 4);
+    ASSERT_GT(record.flatBindOff[1].row, 0);
+    const auto topRow = [&](const std::vector<uint8_t>& plane) {
+        int top = -1;
+        for (int32_t r = 0; r < height_; ++r)
+            for (int32_t col = 0; col < kCanvasWidth; ++col)
+                if (plane[static_cast<size_t>(r * kStride + col)] != 0) top = r;
+        return top;
+    };
+    const int placedTop = topRow(Plane(0));
+    // The trim keeps Outnum1 (10) empty columns left of the leftmost stitch.
+    int leftmost = kCanvasWidth;
+    for (int32_t r = 0; r < height_; ++r)
+        for (int32_t col = 0; col < kCanvasWidth; ++col)
+            if (Plane(0)[static_cast<size_t>(r * kStride + col)] != 0) leftmost = std::min(leftmost, col);
+    const int trim = leftmost - 10;
+
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+
+    const std::vector<uint8_t> expanded = Plane(0);
+    const bool block = GetParam().block;
+    // The stamped needles, moved left by the trim: rightwards from the left record's
+    // column, leftwards from the right record's. The right side binds off a row lower
+    // (89 against 90); with the blocks (PType 1: 5 rows for 4 needles, inserted above
+    // each bind-off row) the right one, found first, is checked: its block pushes the
+    // left row and block up.
+    ASSERT_EQ(record.flatBindOff[1].row + 1, record.flatBindOff[0].row);
+    for (int side = block ? 1 : 0; side < 2; ++side) {
+        const korvane::tagBINDOFF& bindOff = record.flatBindOff[static_cast<size_t>(side)];
+        const int row = straight_piece::kRibRows + bindOff.row - 1;
+        for (int i = 0; i < 4; ++i) {
+            const int col = side == 0 ? 21 + bindOff.column - 1 + i - trim : 21 + bindOff.column - 2 - i - trim;
+            EXPECT_EQ(expanded[static_cast<size_t>(row * kStride + col)], block ? 1 : 158) << side << ", " << col;
+        }
+    }
+    EXPECT_EQ(std::count(expanded.begin(), expanded.end(), uint8_t{158}), block ? 0 : 8);
+    EXPECT_EQ(topRow(expanded), placedTop + (block ? 10 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, FlatBindOffRuleTest,
+                         testing::Values(RuleCase{"", false}, RuleCase{"[PType]\r\nRule=1\r\n", false},
+                                         RuleCase{"[PType]\r\nRule=0\r\n", true}));
 
 // Two placeholder rows (255 in column 59) become one row carrying the upper row's
 // column 60; a lone one is cleared.
