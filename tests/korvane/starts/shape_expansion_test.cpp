@@ -314,11 +314,11 @@ TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) 
     Place({21, 1});
     ASSERT_GT(doc_.GetShapePiece(0).info.neckRow, 0);
     const std::vector<uint8_t> placed = Plane(0);
+    const korvane::PieceState pieces = shaping_.Pieces();
     // Planes and strip after Enter with the piece's neck mode set to `mode`; undo then
     // gives the placed cells back, and the outline and mask are placed again, for the next mode.
     const auto expandWithMode = [&](int mode) {
-        side_.FillOutline(0);
-        side_.BuildPieceMask(0, {21, 1});
+        shaping_.Pieces() = pieces;
         doc_.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
         EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
         std::vector<uint8_t> grids = Plane(0);
@@ -332,6 +332,30 @@ TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) 
     EXPECT_NE(eleven, std::vector<uint8_t>(eleven.size(), 0));
     for (const int mode : {0, 1, 2, 19}) EXPECT_EQ(expandWithMode(mode), eleven) << "mode " << mode;
     EXPECT_NE(expandWithMode(3), eleven);
+}
+
+// The bind-off rows that Enter finds again after its insertions are its own: the records
+// stay those of the placed piece, so after an undo the piece expands again as it did, its
+// finishing rows on the same bind-off row.
+TEST_F(StraightExpansionTest, EnterAfterAnUndoExpandsAsBefore) {
+    Start(200, {}, Shape::kNeckSteps);
+    Place({21, 1});
+    const korvane::ShapePiece record = doc_.GetShapePiece(0);
+    ASSERT_GT(record.finalBindOff[1].row, 0);
+    const auto enter = [&] {
+        EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+        EXPECT_EQ(doc_.GetShapePiece(0).finalBindOff[1].row, record.finalBindOff[1].row);
+        std::vector<uint8_t> grids = Plane(0);
+        const std::vector<uint8_t> strip = Strip();
+        grids.insert(grids.end(), strip.begin(), strip.end());
+        return grids;
+    };
+    const korvane::PieceState placed = shaping_.Pieces();
+    const std::vector<uint8_t> first = enter();
+    ASSERT_TRUE(korvane::OnUndo(doc_));
+    // Undo gives the cells back; the outline and mask are the view's to put back.
+    shaping_.Pieces() = placed;
+    EXPECT_EQ(enter(), first);
 }
 
 // Neck mode 11 with a neck row runs no neck generator, but the later steps still run: the
