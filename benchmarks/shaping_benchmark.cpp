@@ -1,9 +1,9 @@
 // A garment piece from its measurements to machine files: "执行" of the shaping form, the
 // placing of the piece, Enter and the compile of the result, timed apart (counters
 // execute_ms, place_ms, enter_ms, compile_ms, and the CPU nanoseconds per design cell of
-// execute + place + Enter). The piece narrows 1 needle on both edges every 4 rows, has a
-// V-neck of a quarter of its rows in split rows (NECK_SPRT 1), a 2x1 rib and the "ZTT"
-// head yarn. Each case runs in a child process of its own, so that its peak resident
+// execute + place + Enter). The piece narrows 1 needle on both edges every 4 rows, binds
+// its shoulders off flat in bind-off blocks ([PType] Rule 0), has a V-neck of a quarter of
+// its rows in split rows (NECK_SPRT 1), a 2x1 rib and the "ZTT" head yarn. Each case runs in a child process of its own, so that its peak resident
 // size (peak_rss_MiB) and the growth of it during Enter (enter_rss_MiB) are its own.
 #include <benchmark/benchmark.h>
 
@@ -71,7 +71,8 @@ korvane::tagSHAPEROW Step(char op, float turns, int needles = 0, int repeat = 1)
 void SetGarment(korvane::CMould& form, int width, int rows) {
     form.SetText(id::kStartWidth, std::to_string(width));
     const int narrowings = std::min({rows / 8, width / 8, 255});
-    const int plain = std::max(rows / 2 - 2 * narrowings, 1);
+    // Each shoulder is bound off flat a turn below the top.
+    const int plain = std::max(rows / 2 - 2 * narrowings - 2, 1);
     for (int side = 0; side < 2; ++side) {
         korvane::ShapeTable& table = form.Table(korvane::kOutlineKind, side);
         korvane::tagSHAPEROW narrow = Step('-', 2, 1, narrowings);
@@ -79,6 +80,8 @@ void SetGarment(korvane::CMould& form, int width, int rows) {
         narrow.colour = 1;
         table[0] = narrow;
         table[1] = Step('0', static_cast<float>(plain));
+        table[2] = Step('P', 1, std::max(width / 20, 4));
+        table[3] = Step('0', 1);
     }
     // The V-neck over the top quarter: 1 needle a turn, then plain to the top.
     const int neckTurns = rows / 8;
@@ -104,7 +107,8 @@ void SetGarment(korvane::CMould& form, int width, int rows) {
 Figures RunCase(int width, int rows) {
     Figures f;
     zt_test::ScopedProgramFolder folder{{"Src", "Rib/Custom", "Rib/Standard"}};
-    folder.WriteIni("[InitData]\r\nNECK_SPRT=1\r\n");
+    // Rule 0: the flat bind-offs become bind-off blocks.
+    folder.WriteIni("[InitData]\r\nNECK_SPRT=1\r\n[PType]\r\nRule=0\r\n");
     zt::ScriptedMessageBoxes boxes;
     for (int i = 0; i < 8; ++i) boxes.Answer(zt::IDYES);
     zt_test::NoWarningPause noPause;
@@ -128,6 +132,8 @@ Figures RunCase(int width, int rows) {
     SetGarment(form, width, rows);
     if (!form.OnOK(shaping.Pieces(), doc)) return f;
     f.executeMs = ms(t);
+    for (const korvane::tagBINDOFF& shoulder : doc.GetShapePiece(0).flatBindOff)
+        if (shoulder.row < 1) return f;
 
     t = Clock::now();
     const zt::POINT origin{21, 1};
@@ -151,6 +157,8 @@ Figures RunCase(int width, int rows) {
     f.enterMs = ms(t);
     f.cpuNs = CpuNs() - cpu0;
     f.enterRssMiB = PeakMiB() - rssBefore;
+    // The blocks took the flat bind-off stamps.
+    if (std::count(doc.GetPlane(0), doc.GetPlane(0) + doc.GetPlaneSize(), uint8_t{158}) != 0) return f;
 
     t = Clock::now();
     doc.SetMachineFlags(1u << korvane::kMachineKindShift);
@@ -186,7 +194,7 @@ void BM_Shaping(benchmark::State& state) {
         int status = 0;
         if (child < 0 || wait4(child, &status, 0, &usage) != child || got != static_cast<ssize_t>(sizeof f) ||
             f.ok == 0) {
-            state.SkipWithError("the piece was not made or not expanded");
+            state.SkipWithError("the piece was not made, lacks its flat bind-off shoulders or was not expanded");
             return;
         }
         state.SetIterationTime((f.executeMs + f.placeMs + f.enterMs + f.compileMs) / 1e3);

@@ -457,10 +457,13 @@ bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces
     const PieceOrigins placed = origins;
     DocEdit edit(doc, kUndoFlagAll);
     EraseOutsideShape(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
-    if (!StackShapePieces(doc, pieces, origins) || !ExpandShape(doc, form, pieces, origins)) {
+    const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, form, pieces, origins);
+    // The bind-off rows the steps find again are theirs alone: the records stay those of
+    // the placed pieces, so that after an undo of Enter the pieces expand as they did.
+    doc.GetShapePiece(0) = records[0];
+    doc.GetShapePiece(1) = records[1];
+    if (!expanded) {
         edit.Cancel();
-        doc.GetShapePiece(0) = records[0];
-        doc.GetShapePiece(1) = records[1];
         origins = placed;
         return false;
     }

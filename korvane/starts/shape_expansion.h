@@ -19,10 +19,10 @@ struct PieceState;
 
 // The whole Enter on the pieces at `origins`: the cells of plane `layer` outside the
 // pieces are erased, the pieces stacked and expanded, and their outlines and masks
-// forgotten, as one undo step of the planes and the strip. All or nothing: when the
-// stacking would move a stitch off the canvas or a step has no room for its rows, the
-// document, its records, the undo ring, `origins` and the placed pieces stay as they
-// were and false is returned.
+// forgotten, as one undo step of the planes and the strip; the pieces' records stay as
+// they were. All or nothing: when the stacking would move a stitch off the canvas or a
+// step has no room for its rows, the document, the undo ring, `origins` and the placed
+// pieces stay as they were and false is returned.
 // `current` is the piece whose outline erases.
 bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
                         int layer, int current);

@@ -15,6 +15,8 @@
 #include "korvane/document/module_file.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/shape_outline.h"
+#include "korvane/shaping/shape_tables.h"
 #include "korvane/starts/form_piece_shaping.h"
 #include "korvane/starts/shape_expansion.h"
 #include "korvane/view/core/piece_placement.h"
@@ -36,7 +38,7 @@ constexpr int32_t kStride = 60;
 // The straight piece executed and placed with the placing tool's steps.
 class StraightExpansionTest : public mould_fixture::MouldTest {
 protected:
-    enum class Shape { kStraight, kNeck, kNarrowed, kFlatBindOff };
+    enum class Shape { kStraight, kNeck, kNarrowed, kFlatBindOff, kNeckSteps };
     void Start(int32_t height, const std::string& ini = {}, Shape shape = Shape::kStraight) {
         height_ = height;
         ASSERT_TRUE(doc_.CreateCanvas(kCanvasWidth, height));
@@ -68,6 +70,29 @@ protected:
                 table[1] = mould_fixture::Step('P', 1, 4);
                 table[2] = mould_fixture::Step('0', 4);
             }
+            form.UpdateFigures();
+        }
+        if (shape == Shape::kNeckSteps) {
+            // The neck piece with an inner add of 2 needles over 2 turns at the start of the
+            // left edge and a hang line ('D') after 10 turns there, and a final bind-off of 4
+            // needles after 30 turns on the right edge.
+            straight_piece::SetNarrowingNeck(form);
+            form.CheckRadio(korvane::mould_id::kSymmetric, korvane::mould_id::kAsymmetric,
+                            korvane::mould_id::kAsymmetric);
+            form.OnAsymmetric();
+            korvane::ShapeTable& left = form.Table(korvane::kOutlineKind, 0);
+            korvane::ShapeTable& right = form.Table(korvane::kOutlineKind, 1);
+            left = {};
+            right = {};
+            left[0] = mould_fixture::Step('N', 2, 2);
+            left[1] = mould_fixture::Step('0', 8);
+            left[2] = mould_fixture::Step('D', 0);
+            left[3] = mould_fixture::Step('0', 40);
+            right[0] = mould_fixture::Step('0', 30);
+            right[1] = mould_fixture::Step('L', 1, 4);
+            right[2] = mould_fixture::Step('0', 19);
+            for (korvane::ShapeTable* table : {&left, &right})
+                for (korvane::tagSHAPEROW& step : *table) step.colour = 1;
             form.UpdateFigures();
         }
         boxes_.Answer(zt::IDYES);
@@ -285,15 +310,15 @@ TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
 // Neck mode 11 runs no neck generator although the piece has a neck row: it expands
 // exactly as the modes without a generator (0, 1, 2, above 18) do, and unlike mode 3.
 TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) {
-    Start(200, {}, Shape::kNeck);
+    Start(200, {}, Shape::kNeckSteps);
     Place({21, 1});
     ASSERT_GT(doc_.GetShapePiece(0).info.neckRow, 0);
     const std::vector<uint8_t> placed = Plane(0);
+    const korvane::PieceState pieces = shaping_.Pieces();
     // Planes and strip after Enter with the piece's neck mode set to `mode`; undo then
     // gives the placed cells back, and the outline and mask are placed again, for the next mode.
     const auto expandWithMode = [&](int mode) {
-        side_.FillOutline(0);
-        side_.BuildPieceMask(0, {21, 1});
+        shaping_.Pieces() = pieces;
         doc_.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
         EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
         std::vector<uint8_t> grids = Plane(0);
@@ -307,6 +332,113 @@ TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) 
     EXPECT_NE(eleven, std::vector<uint8_t>(eleven.size(), 0));
     for (const int mode : {0, 1, 2, 19}) EXPECT_EQ(expandWithMode(mode), eleven) << "mode " << mode;
     EXPECT_NE(expandWithMode(3), eleven);
+}
+
+// The bind-off rows that Enter finds again after its insertions are its own: the records
+// stay those of the placed piece, so after an undo the piece expands again as it did, its
+// finishing rows on the same bind-off row.
+TEST_F(StraightExpansionTest, EnterAfterAnUndoExpandsAsBefore) {
+    Start(200, {}, Shape::kNeckSteps);
+    Place({21, 1});
+    const korvane::ShapePiece record = doc_.GetShapePiece(0);
+    ASSERT_GT(record.finalBindOff[1].row, 0);
+    const auto enter = [&] {
+        EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+        EXPECT_EQ(doc_.GetShapePiece(0).finalBindOff[1].row, record.finalBindOff[1].row);
+        std::vector<uint8_t> grids = Plane(0);
+        const std::vector<uint8_t> strip = Strip();
+        grids.insert(grids.end(), strip.begin(), strip.end());
+        return grids;
+    };
+    const korvane::PieceState placed = shaping_.Pieces();
+    const std::vector<uint8_t> first = enter();
+    ASSERT_TRUE(korvane::OnUndo(doc_));
+    // Undo gives the cells back; the outline and mask are the view's to put back.
+    shaping_.Pieces() = placed;
+    EXPECT_EQ(enter(), first);
+}
+
+// Neck mode 11 with a neck row runs no neck generator, but the later steps still run: the
+// hang line, the finishing section above the final bind-off and the inner-add tucks. The
+// rest of the piece is the placed one, moved up by the rows those steps put in and left by
+// the trim.
+TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
+    Start(200, {}, Shape::kNeckSteps);
+    korvane::ShapePiece& record = doc_.GetShapePiece(0);
+    // The form offers no mode 11; the piece is placed with it, so its mask keeps the V-neck.
+    record.info.neckMode = 11;
+    Place({21, 1});
+    // What the steps work from: the hang line 20 rows into the body at edge column 6; the
+    // final bind-off of 4 needles on body row 59, leftwards from column 18 (columns 34 … 37
+    // for the piece at column 21); the inner-add column at piece column 7 on the first 4
+    // body rows, counted down from the top row 155 (23 rib, 113 body and 20 tail rows).
+    ASSERT_GT(record.info.neckRow, 0);
+    ASSERT_EQ(record.info.ribRows + record.info.bodyRows + record.info.tailRows, 156);
+    ASSERT_EQ(korvane::GetHangLineRow(record.outline[0]), 20);
+    ASSERT_LT(korvane::GetHangLineRow(record.outline[1]), 1);
+    ASSERT_EQ(record.hangLine[0], 6);
+    ASSERT_LT(record.finalBindOff[0].row, 1);
+    const korvane::tagBINDOFF& bindOff = record.finalBindOff[1];
+    ASSERT_EQ(bindOff.column, 18);
+    ASSERT_EQ(bindOff.row, 59);
+    ASSERT_EQ(bindOff.needles, 4);
+    ASSERT_EQ(bindOff.systems, 1);
+    const korvane::CShapeOutline& outline = shaping_.Pieces().outlines[0];
+    ASSERT_EQ(outline.m_vInnerLeft.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].x, 7);
+        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].y, 132 - i);
+    }
+    ASSERT_TRUE(outline.m_vInnerRight.empty());
+    const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
+    const std::vector<uint8_t> mask = shaping_.Pieces().masks[0];
+    ASSERT_EQ(mask.size(), static_cast<size_t>(kCanvasWidth * height_));
+
+    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+
+    // Enter keeps the placed cells inside the piece's mask (the inner add's needles are
+    // outside it). The hang line's row goes in at index 46 (44 + 2, 44 = origin row 1 + 20 + 23 rib
+    // rows); the bind-off row, index 81 + 1 after it, gets 16 finishing rows above it: 14
+    // at index 83 over the 2 put in at 84. The leftmost stitch is the hang line's drop at
+    // column 21 + 6 − 8 = 19, so 9 columns go and 10 stay empty.
+    constexpr int kTrim = 9;
+    const auto moved = [](int row) { return row < 46 ? row : row < 82 ? row + 1 : row == 82 ? 97 : row + 17; };
+    std::vector<uint8_t> expected(placed.size(), 0);
+    for (int32_t row = 0; row < height_ - 17; ++row) {
+        for (int32_t col = 0; col < kCanvasWidth; ++col) {
+            const uint8_t code = placed[static_cast<size_t>(row * kStride + col)];
+            if (code == 0 || mask[static_cast<size_t>(row * kCanvasWidth + col)] == 0) continue;
+            ASSERT_GE(col, kTrim);
+            expected[static_cast<size_t>(moved(row) * kStride + col - kTrim)] = code;
+        }
+    }
+    const auto set = [&](int col, int row, uint8_t code) { expected[static_cast<size_t>(row * kStride + col)] = code; };
+    // Hang line at column 20 − 9: 186 and 1 below the line, the drop over three needles in
+    // the new row.
+    set(11, 42, 186);
+    set(11, 43, 1);
+    for (const int col : {10, 11, 12}) set(col, 46, 15);
+    // Finishing over the bind-off needles 25 … 28: the bind-off row keeps knitting (its
+    // stamps become 1), 8 on the 14 new rows and the row that was above it, then 15 on
+    // the other 2 new rows.
+    for (int col = 25; col <= 28; ++col) {
+        set(col, 82, 1);
+        for (int row = 83; row <= 97; ++row) set(col, row, 8);
+        set(col, 98, 15);
+        set(col, 99, 15);
+    }
+    // Left inner-add tucks right of the column (21 + 7 − 9) on its odd points' rows,
+    // 155 − 131 and 155 − 129.
+    set(19, 24, 4);
+    set(19, 26, 4);
+    EXPECT_EQ(Plane(0), expected);
+
+    // The new finishing rows knit in the final bind-off section ([LType] LDumu, 18); the
+    // hang line's row is a copy of the row it pushed up.
+    for (int row = 83; row <= 96; ++row)
+        for (const int col : {24, 35, 39, 43, 47}) EXPECT_EQ(StripAt(row, col), 18) << row << ", " << col;
+    EXPECT_EQ(StripAt(97, 24), placedStrip[82 * kStripStride + 24]);
+    EXPECT_EQ(StripAt(46, 24), placedStrip[46 * kStripStride + 24]);
 }
 
 // [PType] Rule 1 (the default) leaves the flat bind-off stamps (158) in the row; Rule 0
