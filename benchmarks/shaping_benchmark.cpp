@@ -3,8 +3,9 @@
 // execute_ms, place_ms, enter_ms, compile_ms, and the CPU nanoseconds per design cell of
 // execute + place + Enter). The piece narrows 1 needle on both edges every 4 rows, binds
 // its shoulders off flat in bind-off blocks ([PType] Rule 0), has a V-neck of a quarter of
-// its rows in split rows (NECK_SPRT 1), a 2x1 rib and the "ZTT" head yarn. Each case runs in a child process of its own, so that its peak resident
-// size (peak_rss_MiB) and the growth of it during Enter (enter_rss_MiB) are its own.
+// its rows in split rows (NECK_SPRT 1), a 2x1 rib and the "ZTT" head yarn. Each case runs
+// in a child process of its own, so that its peak resident size (peak_rss_MiB) and the
+// growth of it during Enter (enter_rss_MiB) are its own.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
