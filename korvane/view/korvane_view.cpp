@@ -154,9 +154,13 @@ void CKorvaneView::SyncTargets() {
     const PaintScroll paint = GetPaintScroll(Metrics());
     state_.scrollX = paint.scrollX;
     state_.scrollY = paint.scrollY;
-    SetScrollSizes(wxSize(static_cast<int>(std::min<int64_t>(paint.totalWidth, INT32_MAX)),
-                          static_cast<int>(std::min<int64_t>(paint.totalHeight, INT32_MAX))));
-    ScrollToPosition(wxPoint(state_.scrollX, state_.scrollY));
+    // Either call repaints the whole client: a pointer move that scrolls nothing must
+    // leave the repaint to what it changed.
+    const wxSize total(static_cast<int>(std::min<int64_t>(paint.totalWidth, INT32_MAX)),
+                       static_cast<int>(std::min<int64_t>(paint.totalHeight, INT32_MAX)));
+    if (total != GetTotalSize()) SetScrollSizes(total);
+    if (wxPoint(state_.scrollX, state_.scrollY) != GetScrollPosition())
+        ScrollToPosition(wxPoint(state_.scrollX, state_.scrollY));
 }
 
 void CKorvaneView::Repaint() {
