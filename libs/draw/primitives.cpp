@@ -350,8 +350,8 @@ void BlitTransparent(Raster& target, int dx, int dy, const Raster& source, int s
     for (int64_t row = 0; row < ch; ++row) {
         const uint32_t* from = source.Row(static_cast<int>(y0 + row)) + x0;
         uint32_t* to = target.Row(static_cast<int>(ty + row)) + tx;
-        for (int64_t i = 0; i < cw; ++i)
-            if ((from[i] & 0xFFFFFFu) != kWhite) to[i] = from[i];
+        // Every pixel written (white ones keep theirs), so that the loop vectorises.
+        for (int64_t i = 0; i < cw; ++i) to[i] = (from[i] & 0xFFFFFFu) != kWhite ? from[i] : to[i];
     }
 }
 
