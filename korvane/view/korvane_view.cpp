@@ -122,7 +122,7 @@ void CKorvaneView::OnInitialUpdate() {
 void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
     if (hint == kHintCanvasResized) ResetCanvasBuffers(doc_.GetWidth(), doc_.GetHeight(), GetCellSize());
     keptFrame_.Invalidate();
-    rulerCellSize_ = 0;  // the rulers paint again too
+    // The rulers hear of the update themselves and repaint when their labels changed.
     Repaint();
 }
 
