@@ -14,6 +14,7 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/h_ruler_view.h"
 #include "korvane/view/held_keys.h"
 #include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
@@ -173,8 +174,13 @@ void CKorvaneView::RequestRepaint() {
     // The rulers stand beside the picture and follow its scroll position and cell size.
     const wxPoint scroll(state_.scrollX, state_.scrollY);
     if (GetDocument() != nullptr && (scroll != rulerScroll_ || GetCellSize() != rulerCellSize_)) {
+        // The needle ruler follows the horizontal scroll only, the row ruler the vertical.
+        const bool cellSize = GetCellSize() != rulerCellSize_;
         for (int n : {2, 3}) {
-            if (zt::ui::ZtView* ruler = DocumentView(*GetDocument(), n)) ruler->Refresh(false);
+            zt::ui::ZtView* ruler = DocumentView(*GetDocument(), n);
+            const bool needles = dynamic_cast<CHRulerView*>(ruler) != nullptr;
+            if (ruler != nullptr && (cellSize || (needles ? scroll.x != rulerScroll_.x : scroll.y != rulerScroll_.y)))
+                ruler->Refresh(false);
         }
         rulerScroll_ = scroll;
         rulerCellSize_ = GetCellSize();
