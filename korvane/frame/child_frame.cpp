@@ -10,6 +10,7 @@
 #include "korvane/view/opt_view.h"
 #include "korvane/view/v_ruler_view.h"
 #include "korvane/view/vt_view.h"
+#include "platform/ui/paint_under_children.h"
 
 namespace korvane {
 namespace {
@@ -32,6 +33,8 @@ int MiddleRowHeight(int height) { return height - kOuterRows - 2 * zt::ui::kSpli
 
 CChildFrame::CChildFrame(wxWindow* parent, zt::ui::ZtDocument& document, CKorvaneDoc& doc)
     : ZtChildFrame(parent, wxID_ANY), document_(document), doc_(doc) {
+    // The outer splitter covers the frame.
+    zt::ui::PaintOnlyBesideChildren(*this);
     Bind(wxEVT_SIZE, &CChildFrame::OnSize, this);
 }
 
@@ -45,6 +48,8 @@ bool CChildFrame::CreateClient() {
     // The outer bar may be dragged, but neither part may vanish (a size of 0 or a
     // double click would unsplit the window).
     outer_->SetMinimumPaneSize(1);
+    // Its bar is painted when a paint reaches it, not for each change inside a pane.
+    zt::ui::PaintOnlyBesideChildren(*outer_);
     left_ = new COwnSplitter(outer_, wxID_ANY, 3, 2);
     right_ = new COwnSplitter(outer_, wxID_ANY, 3, 1);
     outer_->SplitVertically(left_, right_, LeftPartWidth(area.x));

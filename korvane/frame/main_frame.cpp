@@ -50,6 +50,7 @@
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_child_frame.h"
+#include "platform/ui/paint_under_children.h"
 #include "platform/ui/project_folder.h"
 #include "platform/ui/res_tables.h"
 #include "platform/ui/status_bar.h"
@@ -249,6 +250,9 @@ void CMainFrame::CreateBars() {
     rows->Add(colorBar_, 0, wxEXPAND);
 
     SetSizer(rows);
+    // The bars and the designs paint themselves: a change inside one leaves the frame's
+    // own paint out.
+    zt::ui::PaintOnlyBesideChildren(*this);
 }
 
 void CMainFrame::CreateStatusPanes() {

@@ -15,6 +15,8 @@ CBitMap::CBitMap(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document)
 // Shows only where the tab strip does not cover the pane.
 void CBitMap::OnDraw(wxDC& dc) { FillWindowBackground(dc); }
 
+void CBitMap::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) {}
+
 void CBitMap::OnSize(wxSizeEvent& event) {
     const wxSize client = GetClientSize();
     for (wxWindow* child : GetChildren()) {

@@ -15,6 +15,9 @@ public:
     CLayerTabDlg* GetLayerTabDlg() const { return tabs_; }
 
     void OnDraw(wxDC& dc) override;
+    // Nothing in the pane shows the document: the tab strip follows the layer by its
+    // own repaint.
+    void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
 
 private:
     void OnSize(wxSizeEvent& event);

@@ -9,4 +9,6 @@ CCellView::CCellView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& docume
 
 void CCellView::OnDraw(wxDC& dc) { FillWindowBackground(dc); }
 
+void CCellView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) {}
+
 }  // namespace korvane

@@ -10,6 +10,8 @@ public:
     CCellView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document);
 
     void OnDraw(wxDC& dc) override;
+    // Shows nothing of the document: an update leaves it as it is.
+    void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
 };
 
 }  // namespace korvane

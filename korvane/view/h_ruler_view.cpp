@@ -27,6 +27,14 @@ int CHRulerView::PatternScrollX() const {
     return pattern != nullptr ? pattern->GetScrollTarget().x : 0;
 }
 
+std::array<int, 3> CHRulerView::Shown() const {
+    return {doc_.GetCellSize(), PatternScrollX(), GetClientSize().x};
+}
+
+void CHRulerView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) {
+    if (painted_ != Shown()) Refresh(false);
+}
+
 int CHRulerView::ColumnAtX(int x) const { return korvane::ColumnAtX(doc_.GetCellSize(), PatternScrollX(), x); }
 
 void CHRulerView::OnLButtonDown(wxMouseEvent& event) {
@@ -44,6 +52,7 @@ void CHRulerView::OnMouseMove(wxMouseEvent& event) {
 }
 
 void CHRulerView::OnDraw(wxDC& dc) {
+    painted_ = Shown();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetFont(GetFont());

@@ -14,6 +14,7 @@
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
 #include "korvane/view/document_view.h"
+#include "korvane/view/h_ruler_view.h"
 #include "korvane/view/held_keys.h"
 #include "korvane/view/layer_tab_dlg.h"
 #include "korvane/view/opt_view.h"
@@ -122,7 +123,7 @@ void CKorvaneView::OnInitialUpdate() {
 void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
     if (hint == kHintCanvasResized) ResetCanvasBuffers(doc_.GetWidth(), doc_.GetHeight(), GetCellSize());
     keptFrame_.Invalidate();
-    rulerCellSize_ = 0;  // the rulers paint again too
+    // The rulers hear of the update themselves and repaint when their labels changed.
     Repaint();
 }
 
@@ -154,9 +155,13 @@ void CKorvaneView::SyncTargets() {
     const PaintScroll paint = GetPaintScroll(Metrics());
     state_.scrollX = paint.scrollX;
     state_.scrollY = paint.scrollY;
-    SetScrollSizes(wxSize(static_cast<int>(std::min<int64_t>(paint.totalWidth, INT32_MAX)),
-                          static_cast<int>(std::min<int64_t>(paint.totalHeight, INT32_MAX))));
-    ScrollToPosition(wxPoint(state_.scrollX, state_.scrollY));
+    // Either call repaints the whole client: a pointer move that scrolls nothing must
+    // leave the repaint to what it changed.
+    const wxSize total(static_cast<int>(std::min<int64_t>(paint.totalWidth, INT32_MAX)),
+                       static_cast<int>(std::min<int64_t>(paint.totalHeight, INT32_MAX)));
+    if (total != GetTotalSize()) SetScrollSizes(total);
+    if (wxPoint(state_.scrollX, state_.scrollY) != GetScrollPosition())
+        ScrollToPosition(wxPoint(state_.scrollX, state_.scrollY));
 }
 
 void CKorvaneView::Repaint() {
@@ -169,8 +174,13 @@ void CKorvaneView::RequestRepaint() {
     // The rulers stand beside the picture and follow its scroll position and cell size.
     const wxPoint scroll(state_.scrollX, state_.scrollY);
     if (GetDocument() != nullptr && (scroll != rulerScroll_ || GetCellSize() != rulerCellSize_)) {
+        // The needle ruler follows the horizontal scroll only, the row ruler the vertical.
+        const bool cellSize = GetCellSize() != rulerCellSize_;
         for (int n : {2, 3}) {
-            if (zt::ui::ZtView* ruler = DocumentView(*GetDocument(), n)) ruler->Refresh(false);
+            zt::ui::ZtView* ruler = DocumentView(*GetDocument(), n);
+            const bool needles = dynamic_cast<CHRulerView*>(ruler) != nullptr;
+            if (ruler != nullptr && (cellSize || (needles ? scroll.x != rulerScroll_.x : scroll.y != rulerScroll_.y)))
+                ruler->Refresh(false);
         }
         rulerScroll_ = scroll;
         rulerCellSize_ = GetCellSize();

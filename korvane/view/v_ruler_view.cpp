@@ -21,6 +21,14 @@ int CVRulerView::PatternScrollY() const {
     return pattern != nullptr ? pattern->GetScrollPosition().y : 0;
 }
 
+std::array<int, 4> CVRulerView::Shown() const {
+    return {doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), GetClientSize().y};
+}
+
+void CVRulerView::OnUpdate(zt::ui::ZtView*, intptr_t, wxObject*) {
+    if (painted_ != Shown()) Refresh(false);
+}
+
 int CVRulerView::RowAtY(int y) const { return korvane::RowAtY(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), y); }
 
 void CVRulerView::OnLButtonDown(wxMouseEvent& event) {
@@ -46,6 +54,7 @@ int CVRulerView::GetScrollForRows(int first, int last) const {
 }
 
 void CVRulerView::OnDraw(wxDC& dc) {
+    painted_ = Shown();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     dc.SetFont(GetFont());

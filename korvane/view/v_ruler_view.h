@@ -3,6 +3,7 @@
 // the pattern view's cells (row 1 at the bottom), more sparsely for small cells.
 // A press and drag on it selects whole rows in the pattern view.
 
+#include <array>
 #include <optional>
 
 #include "korvane/document/korvane_doc.h"
@@ -23,6 +24,8 @@ public:
 
     // Paints the labels on white over the whole client area.
     void OnDraw(wxDC& dc) override;
+    // Repaints only when what the labels follow changed since the last paint.
+    void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
 
 private:
     // A press drops any pending tool action and selects the row under it across the
@@ -32,10 +35,14 @@ private:
     void OnMouseMove(wxMouseEvent& event);
     // The pattern view's vertical scroll position; 0 without a pattern view.
     int PatternScrollY() const;
+    // The cell size, the design's height, the pattern view's scroll and the ruler's
+    // height: all the labels follow.
+    std::array<int, 4> Shown() const;
 
     CKorvaneDoc& doc_;
     // The row pressed last, where a drag's selection starts; none before a press.
     std::optional<int> pressRow_;
+    std::optional<std::array<int, 4>> painted_;
 };
 
 }  // namespace korvane

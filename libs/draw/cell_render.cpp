@@ -12,14 +12,30 @@ void RenderCells(Raster& raster, const Plane8View& cells, int firstColumn, int f
         static_cast<int>(std::min<int64_t>(static_cast<int64_t>(columns) * pitch, raster.width()));
     const int visibleRows =
         static_cast<int>(std::min<int64_t>(rows, (raster.height() + pitch - 1) / pitch));
+    // The block's columns [inFirst, inEnd) lie in the plane; the others show colour 0.
+    const int shownColumns = (width + pitch - 1) / pitch;
+    const int inFirst = static_cast<int>(std::clamp<int64_t>(-static_cast<int64_t>(firstColumn), 0, shownColumns));
+    const int inEnd = static_cast<int>(
+        std::clamp<int64_t>(static_cast<int64_t>(cells.width) - firstColumn, inFirst, shownColumns));
+    const uint32_t outside = palette[0];
     for (int i = 0; i < visibleRows; ++i) {
         const int row = firstRow + rows - 1 - i;
         const int top = i * pitch;
+        const bool rowInside = row >= 0 && row < cells.height;
+        const uint8_t* source = rowInside ? cells.Row(row) : nullptr;
+        const int from = rowInside ? inFirst : shownColumns, to = rowInside ? inEnd : shownColumns;
         // One scanline of the cell row, then copied down over the cell height.
         uint32_t* first = raster.Row(top);
-        for (int c = 0, x = 0; x < width; ++c, x += pitch)
-            std::fill(first + x, first + std::min(x + pitch, width),
-                      palette[cells.At(firstColumn + c, row)]);
+        if (pitch == 1) {
+            std::fill(first, first + from, outside);
+            for (int c = from; c < to; ++c) first[c] = palette[source[firstColumn + c]];
+            std::fill(first + std::max(from, to), first + width, outside);
+        } else {
+            for (int c = 0, x = 0; x < width; ++c, x += pitch) {
+                const uint32_t pixel = c >= from && c < to ? palette[source[firstColumn + c]] : outside;
+                std::fill(first + x, first + std::min(x + pitch, width), pixel);
+            }
+        }
         const int bottom = std::min(top + pitch, raster.height());
         for (int y = top + 1; y < bottom; ++y)
             std::memcpy(raster.Row(y), first, sizeof(uint32_t) * width);

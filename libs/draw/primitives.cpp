@@ -100,6 +100,30 @@ void LineImpl(Raster& raster, int64_t x0, int64_t y0, int64_t x1, int64_t y1, co
     }
 
     const int64_t period = pen.dashOn > 0 ? pen.dashOn + std::max(pen.dashOff, 0) : 0;
+    if (walk.minorLength == 0 && period == 0) {
+        // Solid level and upright lines (a grid's): runs written straight into the rows.
+        const int64_t a = walk.major0 + walk.majorStep * lo, b = walk.major0 + walk.majorStep * hi;
+        const int64_t from = std::min(a, b), to = std::max(a, b);
+        const bool xorPen = pen.op == PenOp::kXor;
+        for (int w = 0; w < width; ++w) {
+            const int64_t minor = walk.minor0 + w;
+            if (minor < 0 || minor >= minorLimit) continue;
+            if (walk.xMajor) {
+                uint32_t* row = raster.Row(static_cast<int>(minor));
+                if (xorPen) {
+                    for (int64_t x = from; x <= to; ++x) row[x] ^= pen.color;
+                } else {
+                    std::fill(row + from, row + to + 1, pen.color);
+                }
+            } else {
+                for (int64_t y = from; y <= to; ++y) {
+                    uint32_t& px = raster.Row(static_cast<int>(y))[minor];
+                    px = xorPen ? px ^ pen.color : pen.color;
+                }
+            }
+        }
+        return;
+    }
     for (int64_t k = lo; k <= hi; ++k) {
         if (period > 0 && k % period >= pen.dashOn) continue;
         const int64_t major = walk.major0 + walk.majorStep * k;
@@ -326,8 +350,8 @@ void BlitTransparent(Raster& target, int dx, int dy, const Raster& source, int s
     for (int64_t row = 0; row < ch; ++row) {
         const uint32_t* from = source.Row(static_cast<int>(y0 + row)) + x0;
         uint32_t* to = target.Row(static_cast<int>(ty + row)) + tx;
-        for (int64_t i = 0; i < cw; ++i)
-            if ((from[i] & 0xFFFFFFu) != kWhite) to[i] = from[i];
+        // Every pixel written (white ones keep theirs), so that the loop vectorises.
+        for (int64_t i = 0; i < cw; ++i) to[i] = (from[i] & 0xFFFFFFu) != kWhite ? from[i] : to[i];
     }
 }
 

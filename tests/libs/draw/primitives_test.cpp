@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -227,6 +229,36 @@ TEST(PrimitivesTest, XorPenWritesEachPixelOnceAndTwiceRestores) {
             EXPECT_EQ(twice, background) << name << " width " << width;
         }
     }
+}
+
+TEST(PrimitivesTest, LevelAndUprightLinesAreTheirPixelsOneByOne) {
+    // Each pixel k of the run (end point left out), the wide pen's second pixel below or
+    // right of it, clipped one by one; a XOR pen flips exactly those.
+    struct LineCase {
+        int x0, y0, x1, y1;
+    };
+    const LineCase lines[] = {{1, 2, 6, 2},  {6, 2, 1, 2},   {-5, 0, 20, 0}, {3, -4, 3, 9}, {3, 9, 3, -4},
+                              {0, 5, 8, 5},  {7, 1, 7, 6},   {2, 4, 2, 5},   {-3, 3, 0, 3}, {5, 6, 5, 9}};
+    Raster background(8, 6);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x) background.Set(x, y, static_cast<uint32_t>(x * 0x050301 + y * 0x010507));
+    for (const LineCase& l : lines)
+        for (int width : {1, 2})
+            for (const draw::PenOp op : {draw::PenOp::kCopy, draw::PenOp::kXor}) {
+                const Pen pen{.color = kInk, .width = width, .op = op};
+                Raster drawn = background, expected = background;
+                draw::DrawLine(drawn, l.x0, l.y0, l.x1, l.y1, pen);
+                const int dx = (l.x1 > l.x0) - (l.x1 < l.x0), dy = (l.y1 > l.y0) - (l.y1 < l.y0);
+                const int n = std::max(std::abs(l.x1 - l.x0), std::abs(l.y1 - l.y0));
+                for (int k = 0; k < n; ++k)
+                    for (int w = 0; w < width; ++w) {
+                        const int x = l.x0 + dx * k + (dx == 0 ? w : 0), y = l.y0 + dy * k + (dx != 0 ? w : 0);
+                        if (x >= 0 && y >= 0 && x < 8 && y < 6)
+                            expected.Set(x, y, op == draw::PenOp::kXor ? expected.At(x, y) ^ kInk : kInk);
+                    }
+                EXPECT_EQ(drawn, expected) << l.x0 << "," << l.y0 << " to " << l.x1 << "," << l.y1 << " width "
+                                           << width << (op == draw::PenOp::kXor ? " xor" : "");
+            }
 }
 
 TEST(PrimitivesTest, BlitLeavesWhiteOutAndClipsBothRasters) {
