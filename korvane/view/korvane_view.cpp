@@ -13,6 +13,7 @@
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
+#include "korvane/view/core/tool_action.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/h_ruler_view.h"
 #include "korvane/view/held_keys.h"
@@ -241,14 +242,7 @@ void CKorvaneView::SetScrollTarget(int x, int y) {
     Repaint();
 }
 
-void CKorvaneView::CopyLayerToWorkingCopy() {
-    const uint8_t* layer = doc_.GetPlane(state_.currentLayer);
-    if (layer == nullptr) {
-        workingCopy_.clear();
-        return;
-    }
-    workingCopy_.assign(layer, layer + doc_.GetPlaneSize());
-}
+void CKorvaneView::CopyLayerToWorkingCopy() { MatchWorkingCopy(doc_, state_.currentLayer, workingCopy_); }
 
 void CKorvaneView::SwitchLayer(int command) {
     if (command == kIdCarrierOverlay) {

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "korvane/view/core/working_copy.h"
 #include "libs/draw/curve_points.h"
 
 namespace korvane {
 namespace {
 
+size_t LayerStride(const DrawToolContext& c) { return static_cast<size_t>((c.width + 3) / 4 * 4); }
+
 size_t LayerBytes(const DrawToolContext& c) {
     if (c.width < 1 || c.height < 1) return 0;
-    return static_cast<size_t>((c.width + 3) / 4 * 4) * static_cast<size_t>(c.height);
+    return LayerStride(c) * static_cast<size_t>(c.height);
 }
 
 // The working copy becomes a copy of the layer (empty without one).
@@ -18,7 +21,7 @@ void CopyLayer(DrawToolContext& c) {
         c.workingCopy.clear();
         return;
     }
-    c.workingCopy.assign(c.layer, c.layer + LayerBytes(c));
+    CopyPlaneRows(c.workingCopy, c.layer, LayerBytes(c), LayerStride(c));
 }
 
 // A grid of the layer's size to draw into, or null: nothing is ever written beyond it.

@@ -6,6 +6,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/view/core/layer_edits.h"
+#include "korvane/view/core/working_copy.h"
 
 namespace korvane {
 namespace {
@@ -32,11 +33,18 @@ DocRect ChangedCells(const uint8_t* plane, const uint8_t* working, int32_t width
 
 }  // namespace
 
-void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& workingCopy, bool& idle) {
+bool MatchWorkingCopy(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& workingCopy) {
     const uint8_t* plane = doc.GetPlane(layer);
-    if (plane == nullptr) return;
-    workingCopy.assign(plane, plane + doc.GetPlaneSize());
-    idle = false;
+    if (plane == nullptr) {
+        workingCopy.clear();
+        return false;
+    }
+    CopyPlaneRows(workingCopy, plane, doc.GetPlaneSize(), static_cast<size_t>(doc.GetRowStride()));
+    return true;
+}
+
+void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& workingCopy, bool& idle) {
+    if (MatchWorkingCopy(doc, layer, workingCopy)) idle = false;
 }
 
 bool CommitToolAction(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, bool& idle) {

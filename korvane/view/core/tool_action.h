@@ -11,6 +11,10 @@ namespace korvane {
 
 class CKorvaneDoc;
 
+// The working copy becomes plane `layer` (only the rows where it differs are written); false,
+// the copy emptied, when there is no such plane.
+bool MatchWorkingCopy(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& workingCopy);
+
 // The working copy becomes plane `layer` and the action is pending (idle false).
 void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& workingCopy, bool& idle);
 

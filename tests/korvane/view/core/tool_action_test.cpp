@@ -76,6 +76,29 @@ TEST(ToolActionTest, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     doc.RemoveListener(&recorder);
 }
 
+// The copy a new action starts from equals the plane whatever the last action left in
+// it: a cancelled stroke, an edit made elsewhere, another layer, another canvas size.
+TEST(ToolActionTest, AnActionStartsFromThePlaneWhateverTheCopyHeld) {
+    CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(7, 5));
+    const int stride = doc.GetRowStride();
+    for (size_t i = 0; i < doc.GetPlaneSize(); ++i) doc.GetPlane(2)[i] = static_cast<uint8_t>(i % 11);
+    const std::vector<uint8_t> plane(doc.GetPlane(2), doc.GetPlane(2) + doc.GetPlaneSize());
+    std::vector<uint8_t> stale = plane;
+    stale[0] = 200;                   // first row
+    stale[2 * stride + 6] = 200;      // last column of a middle row
+    stale[stale.size() - 1] = 200;    // last byte
+    const std::vector<uint8_t> copies[] = {stale, std::vector<uint8_t>(plane.size(), 0),
+                                           std::vector<uint8_t>(3, 1), {}};
+    for (const std::vector<uint8_t>& held : copies) {
+        std::vector<uint8_t> working = held;
+        bool idle = true;
+        BeginToolAction(doc, 2, working, idle);
+        EXPECT_FALSE(idle);
+        EXPECT_EQ(working, plane) << "held " << held.size() << " bytes";
+    }
+}
+
 TEST(ToolActionTest, AWorkingCopyOfAnotherSizeIsDroppedNotStored) {
     CKorvaneDoc doc;
     ASSERT_TRUE(doc.CreateCanvas(6, 2));
