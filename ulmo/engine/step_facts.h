@@ -20,7 +20,11 @@ public:
     // The bound facts for this row and steps row, null when another pair is asked
     // about (the caller then scans). With Verify set the counts are checked against
     // a fresh count first, and a mismatch aborts: tests run the compile that way.
-    const CStepFacts* For(const uint8_t* row, const uint8_t* steps) const;
+    const CStepFacts* For(const uint8_t* row, const uint8_t* steps) const {
+        if (row_ == nullptr || row != row_ || steps != steps_) return nullptr;
+        if (s_verify) VerifyCounts();
+        return this;
+    }
     // The same for the questions about the codes alone.
     const CStepFacts* ForRow(const uint8_t* row) const { return For(row, steps_); }
     static inline bool s_verify = false;
@@ -29,7 +33,12 @@ public:
 
     // Smallest step 1-3 with a needle whose action there is not 0 (skipFake: not a
     // fake transfer 24 or 33 either); 4 when none.
-    uint8_t MinStep(bool skipFake) const;
+    uint8_t MinStep(bool skipFake) const {
+        for (uint8_t s = 1; s <= 3; ++s) {
+            if ((skipFake ? at_[s].pendingReal : at_[s].pending) != 0) return s;
+        }
+        return 4;
+    }
     bool AnyPending() const { return Sum(&Counts::pending) != 0; }
     bool AnyKnit() const { return Sum(&Counts::knit) != 0; }
     bool AnyRock() const { return Sum(&Counts::rock) != 0; }
@@ -67,10 +76,12 @@ private:
         int rockNoTran = 0;
         bool operator==(const Counts&) const = default;
     };
-    void Count(int n, uint8_t step, int sign);
+    // Adds `times` needles (negative: removes them) whose action at `step` is `a`.
+    void Count(uint8_t step, uint8_t a, int times);
     uint8_t ActionAt(int n) const;
     int Sum(int Counts::*field) const { return at_[1].*field + at_[2].*field + at_[3].*field; }
     bool Matches() const;
+    void VerifyCounts() const;
 
     const uint8_t* row_ = nullptr;
     const uint8_t* steps_ = nullptr;
