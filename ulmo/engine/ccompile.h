@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -474,7 +475,13 @@ public:
     // Carrier bit of one carrier: 1 and 9 give 0x80 ... 8 and 16 give 0x01; others 0.
     static uint8_t GetCntGauzeCode(uint8_t carrier);
     // Appends the record unless its action is 0 or an equal record is in the list.
-    static void AddActInfo(std::vector<tagACTINFO>& acts, tagACTINFO info);
+    // Inline: a pass adds one record per needle, mostly the one it added last.
+    static void AddActInfo(std::vector<tagACTINFO>& acts, tagACTINFO info) {
+        if (info.bAct == 0) return;
+        if (!acts.empty() && acts.back() == info) return;
+        if (std::find(acts.begin(), acts.end(), info) != acts.end()) return;
+        acts.push_back(info);
+    }
     // 1 when the list holds a knitting action.
     static int HasKnit(const std::vector<tagACTINFO>& acts);
     // Action byte of a code record from a tuck mode 5-12; other modes change nothing.
