@@ -12,13 +12,13 @@ using ulmo::IsFakeTranCode;
 
 namespace {
 
-// What one needle adds to the counts of its step, by its action there.
+// What one needle adds to the counts of its step, by its action there: a 1 in each
+// lane (of kLaneBits) that counts it, lanes in the order of CStepFacts::Counts.
+constexpr int kLaneBits = 21;
+
 struct StepFactsDelta {
-    int8_t pendingReal = 0;
-    int8_t knit = 0;
-    int8_t tran = 0;
-    int8_t rock = 0;
-    int8_t rockNoTran = 0;
+    uint64_t word[2] = {};
+    bool rock = false;
 };
 
 constexpr std::array<StepFactsDelta, 256> kStepFactsDeltas = [] {
@@ -27,10 +27,13 @@ constexpr std::array<StepFactsDelta, 256> kStepFactsDeltas = [] {
         const uint8_t bits = ulmo::act_class::kTable.bits[a];
         const bool tran = (bits & ulmo::act_class::kTran) != 0;
         const bool rock = (bits & ulmo::act_class::kRock) != 0;
-        table[a] = StepFactsDelta{static_cast<int8_t>(a == 24 || a == 33 ? 0 : 1),
-                                  static_cast<int8_t>((bits & ulmo::act_class::kKnit) != 0),
-                                  static_cast<int8_t>(tran), static_cast<int8_t>(rock),
-                                  static_cast<int8_t>(rock && !tran)};
+        const bool lanes[6] = {true, a != 24 && a != 33, (bits & ulmo::act_class::kKnit) != 0,
+                               tran, rock, rock && !tran};
+        StepFactsDelta& d = table[a];
+        for (int lane = 0; lane < 6; ++lane) {
+            if (lanes[lane]) d.word[lane / 3] |= uint64_t{1} << (lane % 3 * kLaneBits);
+        }
+        d.rock = rock;
     }
     return table;
 }();
@@ -38,16 +41,14 @@ constexpr std::array<StepFactsDelta, 256> kStepFactsDeltas = [] {
 }  // namespace
 
 inline void CStepFacts::Count(uint8_t step, uint8_t a, int times) {
+    static_assert(Counts::kBits == kLaneBits);
     if (a == 0) return;
     const StepFactsDelta& d = kStepFactsDeltas[a];
-    Counts& c = at_[step];
-    c.pending += times;
-    c.pendingReal += d.pendingReal * times;
-    c.knit += d.knit * times;
-    c.tran += d.tran * times;
-    c.rock += d.rock * times;
-    c.rockNoTran += d.rockNoTran * times;
-    if (d.rock == 0) return;
+    // Lane by lane: a count never drops below what it takes away, so no lane borrows.
+    const uint64_t by = static_cast<uint64_t>(static_cast<int64_t>(times));
+    at_[step].word[0] += d.word[0] * by;
+    at_[step].word[1] += d.word[1] * by;
+    if (!d.rock) return;
     if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
         cables_ += times;
         return;
