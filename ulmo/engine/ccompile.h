@@ -847,7 +847,9 @@ public:
     // put it, so that the links to the next row see the right beds.
     static void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action);
     // Moves the needle's step on when it is below 4 and its code acts there.
-    static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
+    static void StepOn(const uint8_t* codes, uint8_t* steps, int n) {
+        if (steps[n] < 4 && m_bActStep[codes[n]][steps[n]] != 0) ++steps[n];
+    }
 
     // Pause after a reported warning so that it can be read; 1000 ms by default.
     using PauseFn = void (*)(int milliseconds);
