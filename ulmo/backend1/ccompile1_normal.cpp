@@ -145,6 +145,19 @@ private:
         return End::kFail;
     }
 
+    // The carrier bits of the pass's carrier and partner, found again only when they
+    // change: every needle of a knitting pass marks them.
+    uint16_t CarrierMask(const uint8_t* block) {
+        if (!maskKnown_ || block[0] != maskOf_[0] || block[1] != maskOf_[1]) {
+            maskOf_[0] = block[0];
+            maskOf_[1] = block[1];
+            mask_ = static_cast<uint16_t>(CCPL::GetMaskFromGauze(block[0]) |
+                                          CCPL::GetMaskFromGauze(block[1]));
+            maskKnown_ = true;
+        }
+        return mask_;
+    }
+
     void Place(int n, uint8_t a) {
         if (!dat_ && (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN)) {
             e_.m_nPassRock = static_cast<int16_t>(CCompile::GetSuoguRockNum(e_.m_vSuoguPair, n));
@@ -158,8 +171,7 @@ private:
         if (dat_ && e_.m_bKnitPass) {
             tagLINEDATA& head = e_.HeadLine();
             if (static_cast<size_t>(n) < head.pGauzeMask.size()) {
-                head.pGauzeMask[n] |= CCPL::GetMaskFromGauze(block[0]) |
-                                      CCPL::GetMaskFromGauze(block[1]);
+                head.pGauzeMask[n] |= CarrierMask(block);
             }
             head.bGauze = 1;
             head.bDirection = e_.m_bDirection;
@@ -246,6 +258,9 @@ private:
     uint8_t cam2_ = 4;
     int tranPasses_ = 0;
     int firstKnit_ = -1;
+    bool maskKnown_ = false;
+    uint8_t maskOf_[2] = {};
+    uint16_t mask_ = 0;
 };
 
 }  // namespace
