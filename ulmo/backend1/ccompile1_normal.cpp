@@ -100,9 +100,12 @@ private:
     // Sets up the pass at the first needle; kLeave means the sweep goes on.
     End StartPass() {
         acts_.clear();
-        e_.m_bKnitPass = !e_.m_bTranFirst && CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth,
-                                                               CCPL::m_bActStep,
-                                                               e_.m_nRowKnitOpt, nullptr)
+        // No knitting left on the row: the scan for its beds can only say so.
+        const CStepFacts* facts = e_.m_stepFacts.For(codes_, step_);
+        const bool knitLeft = facts == nullptr || facts->AnyKnit();
+        e_.m_bKnitPass = !e_.m_bTranFirst && knitLeft &&
+                                 CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth,
+                                                   CCPL::m_bActStep, e_.m_nRowKnitOpt, nullptr)
                              ? 1
                              : 0;
         if (e_.m_nTranMode != 0) {
