@@ -145,7 +145,19 @@ public:
     // of m_nDrop4Tran set for each.
     void GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out);
     // 1 when the rest of the row is one pure transfer pass.
-    int IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const;
+    // Inline: the pass admission asks at every needle, and the step counts answer.
+    int IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
+        if (m_bRockPending || row == nullptr || steps == nullptr) return 0;
+        if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
+            if (facts->AnyKnit()) return 0;
+            const uint8_t least = facts->MinStep(false);
+            if (least > 3 || facts->TranAt(least) == 0) return 0;
+            return least < 3 || facts->RockNoTranAt(least) == 0 ? 1 : 0;
+        }
+        return ScanNextFanzhen(row, steps);
+    }
+    // IsNextFanzhen for a row and steps row the step counts do not hold.
+    int ScanNextFanzhen(const uint8_t* row, const uint8_t* steps) const;
     // 1 when every action of the first len needles from their step on is 0 or 16-19.
     int IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) const;
     // For each masked needle: 3 loops on both beds, 1 front only, 2 back only.

@@ -63,14 +63,7 @@ void CCompile::GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out) {
     }
 }
 
-int CCompile::IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
-    if (m_bRockPending || row == nullptr || steps == nullptr) return 0;
-    if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
-        if (facts->AnyKnit()) return 0;
-        const uint8_t least = facts->MinStep(false);
-        if (least > 3 || facts->TranAt(least) == 0) return 0;
-        return least < 3 || facts->RockNoTranAt(least) == 0 ? 1 : 0;
-    }
+int CCompile::ScanNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
     const uint8_t least = GetMinStep(row, steps, nullptr, 0);
     for (int i = 0; i < m_nWidth; ++i) {
         if (IsKnitAction(CurrentAction(row, steps, i))) return 0;
