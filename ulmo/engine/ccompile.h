@@ -189,7 +189,14 @@ public:
     // in meaning as in the action-step records (CCPL::m_bActStep).
 
     // 1 for the cable codes 18, 19, 28, 29, 38, 39, 48, 49, 58 and 59.
-    static int IsSuogu(uint8_t code);
+    static int IsSuogu(uint8_t code) {
+        switch (code) {
+        case 18: case 19: case 28: case 29: case 38: case 39: case 48: case 49: case 58: case 59:
+            return 1;
+        default:
+            return 0;
+        }
+    }
     // 1 when the cable at the needle is recorded or forms a valid pair with the
     // next cable code on its right (an allowed pair whose first and whose last
     // needles lie less than 8 apart; the pair is then recorded), else 0.
