@@ -851,7 +851,19 @@ public:
     // The cam nibble of needle n's action record: the low nibble of its machine byte,
     // read at the needle a racking of the previous step moved the loop to.
     uint8_t CamNibble(const uint8_t* codes, const uint8_t* steps, const uint8_t* machine,
-                      int n) const;
+                      int n) const {
+        const uint8_t code = codes[n];
+        int at = n;
+        const int stepNow = steps[n];
+        if (stepNow > 1 && stepNow <= 4) {
+            const uint8_t prev = m_bActStep[code][stepNow - 1];
+            const bool fixed =
+                (code >= 227 && code <= 234) || (m_bShoe != 0 && (code == 188 || code == 189));
+            if (ulmo::IsRockLetter(prev) && !fixed) at = n + GetRockNum(prev);
+        }
+        if (at < 0 || at >= m_nWidth) return 0;
+        return machine[at] & 0x0F;
+    }
     // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
     // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
     // bookkeeping sees.
