@@ -240,7 +240,16 @@ public:
     // 1 when the action may join the pass whose actions so far are `acts`; x, row
     // and len are handed on to IsSameRock.
     int IsSameAct(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
-                  const uint8_t* row, int16_t len) const;
+                  const uint8_t* row, int16_t len) const {
+        // Inline for a knitting pass, whose every needle asks.
+        if (!acts.empty() && ulmo::IsKnitAction(acts.back().bAct)) {
+            return ulmo::IsKnitAction(action) ? 1 : 0;
+        }
+        return IsSameActByRef(needle, action, acts, x, row, len);
+    }
+    // IsSameAct after its knitting case: the pass's reference action decides.
+    int IsSameActByRef(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
+                       const uint8_t* row, int16_t len) const;
     // Cross-system summaries: an action other than a wide knitting action stands
     // for itself; knitting becomes a bed mask (1 front, 2 back, 4 both).
     uint8_t GetSrcAct(uint8_t action, const uint8_t* row) const;

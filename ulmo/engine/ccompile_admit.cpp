@@ -38,8 +38,8 @@ bool IsAnyTran(uint8_t v) { return IsTranAction(v) || ulmo::IsFakeTranAction(v);
 
 }  // namespace
 
-int CCompile::IsSameAct(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
-                        const uint8_t* row, int16_t len) const {
+int CCompile::IsSameActByRef(int16_t needle, uint8_t action, const std::vector<tagACT>& acts,
+                             int x, const uint8_t* row, int16_t len) const {
     if (acts.empty()) return 0;
     // A fake transfer follows the pass; the action before it says what the pass is.
     uint8_t ref = acts.back().bAct;
