@@ -48,7 +48,13 @@ void FindMarkerRuns(std::vector<MarkerRun>& runs, const uint8_t* row, int width,
     if (row == nullptr) return;
     bool open = false;
     MarkerRun run;
+    const unsigned span = hi >= lo ? static_cast<unsigned>(hi - lo) : 0;
     for (int column = 1; column <= width; ++column) {
+        if (!open) {
+            // Most cells are no marker: skip to the next one in a tight loop.
+            while (column <= width && static_cast<unsigned>(row[column - 1] - lo) > span) ++column;
+            if (column > width) break;
+        }
         const uint8_t code = row[column - 1];
         if (open) {
             if (code == run.code) {

@@ -16,7 +16,6 @@ int CCompile1::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& speci
     if (step[n] < 1 || step[n] > 3) return 0;
     const uint8_t a = m_bActStep[code][step[n]];
     if (a == 0) return 0;
-    const uint8_t minStep = GetMinStep(codes, step, nullptr, 0);
 
     if (m_bTranFirst && a != 16 && a != 17) return 0;
     if (IsSuogu(code) && !CheckSuogu(codes, n)) return (n + 1) << 16;
@@ -32,7 +31,7 @@ int CCompile1::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& speci
 
     // Only the lowest pending transfer step goes into a pure transfer pass.
     if (m_bNextTran) m_bNextTran = static_cast<uint8_t>(IsNextFanzhen(codes, step));
-    if (m_bNextTran && IsTranAction(a) && step[n] > minStep) return 0;
+    if (m_bNextTran && IsTranAction(a) && step[n] > GetMinStep(codes, step, nullptr, 0)) return 0;
 
     if (m_bRockPending) m_bRockPending = IsRockFinished(codes, step) ? 0 : 1;
     if (m_bRockPending && !IsRockLetter(a)) return 0;

@@ -100,9 +100,12 @@ private:
     // Sets up the pass at the first needle; kLeave means the sweep goes on.
     End StartPass() {
         acts_.clear();
-        e_.m_bKnitPass = !e_.m_bTranFirst && CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth,
-                                                               CCPL::m_bActStep,
-                                                               e_.m_nRowKnitOpt, nullptr)
+        // No knitting left on the row: the scan for its beds can only say so.
+        const CStepFacts* facts = e_.m_stepFacts.For(codes_, step_);
+        const bool knitLeft = facts == nullptr || facts->AnyKnit();
+        e_.m_bKnitPass = !e_.m_bTranFirst && knitLeft &&
+                                 CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth,
+                                                   CCPL::m_bActStep, e_.m_nRowKnitOpt, nullptr)
                              ? 1
                              : 0;
         if (e_.m_nTranMode != 0) {
@@ -145,6 +148,19 @@ private:
         return End::kFail;
     }
 
+    // The carrier bits of the pass's carrier and partner, found again only when they
+    // change: every needle of a knitting pass marks them.
+    uint16_t CarrierMask(const uint8_t* block) {
+        if (!maskKnown_ || block[0] != maskOf_[0] || block[1] != maskOf_[1]) {
+            maskOf_[0] = block[0];
+            maskOf_[1] = block[1];
+            mask_ = static_cast<uint16_t>(CCPL::GetMaskFromGauze(block[0]) |
+                                          CCPL::GetMaskFromGauze(block[1]));
+            maskKnown_ = true;
+        }
+        return mask_;
+    }
+
     void Place(int n, uint8_t a) {
         if (!dat_ && (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN)) {
             e_.m_nPassRock = static_cast<int16_t>(CCompile::GetSuoguRockNum(e_.m_vSuoguPair, n));
@@ -158,8 +174,7 @@ private:
         if (dat_ && e_.m_bKnitPass) {
             tagLINEDATA& head = e_.HeadLine();
             if (static_cast<size_t>(n) < head.pGauzeMask.size()) {
-                head.pGauzeMask[n] |= CCPL::GetMaskFromGauze(block[0]) |
-                                      CCPL::GetMaskFromGauze(block[1]);
+                head.pGauzeMask[n] |= CarrierMask(block);
             }
             head.bGauze = 1;
             head.bDirection = e_.m_bDirection;
@@ -246,6 +261,9 @@ private:
     uint8_t cam2_ = 4;
     int tranPasses_ = 0;
     int firstKnit_ = -1;
+    bool maskKnown_ = false;
+    uint8_t maskOf_[2] = {};
+    uint16_t mask_ = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -144,7 +145,19 @@ public:
     // of m_nDrop4Tran set for each.
     void GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out);
     // 1 when the rest of the row is one pure transfer pass.
-    int IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const;
+    // Inline: the pass admission asks at every needle, and the step counts answer.
+    int IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
+        if (m_bRockPending || row == nullptr || steps == nullptr) return 0;
+        if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
+            if (facts->AnyKnit()) return 0;
+            const uint8_t least = facts->MinStep(false);
+            if (least > 3 || facts->TranAt(least) == 0) return 0;
+            return least < 3 || facts->RockNoTranAt(least) == 0 ? 1 : 0;
+        }
+        return ScanNextFanzhen(row, steps);
+    }
+    // IsNextFanzhen for a row and steps row the step counts do not hold.
+    int ScanNextFanzhen(const uint8_t* row, const uint8_t* steps) const;
     // 1 when every action of the first len needles from their step on is 0 or 16-19.
     int IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) const;
     // For each masked needle: 3 loops on both beds, 1 front only, 2 back only.
@@ -176,7 +189,14 @@ public:
     // in meaning as in the action-step records (CCPL::m_bActStep).
 
     // 1 for the cable codes 18, 19, 28, 29, 38, 39, 48, 49, 58 and 59.
-    static int IsSuogu(uint8_t code);
+    static int IsSuogu(uint8_t code) {
+        switch (code) {
+        case 18: case 19: case 28: case 29: case 38: case 39: case 48: case 49: case 58: case 59:
+            return 1;
+        default:
+            return 0;
+        }
+    }
     // 1 when the cable at the needle is recorded or forms a valid pair with the
     // next cable code on its right (an allowed pair whose first and whose last
     // needles lie less than 8 apart; the pair is then recorded), else 0.
@@ -220,7 +240,16 @@ public:
     // 1 when the action may join the pass whose actions so far are `acts`; x, row
     // and len are handed on to IsSameRock.
     int IsSameAct(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
-                  const uint8_t* row, int16_t len) const;
+                  const uint8_t* row, int16_t len) const {
+        // Inline for a knitting pass, whose every needle asks.
+        if (!acts.empty() && ulmo::IsKnitAction(acts.back().bAct)) {
+            return ulmo::IsKnitAction(action) ? 1 : 0;
+        }
+        return IsSameActByRef(needle, action, acts, x, row, len);
+    }
+    // IsSameAct after its knitting case: the pass's reference action decides.
+    int IsSameActByRef(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
+                       const uint8_t* row, int16_t len) const;
     // Cross-system summaries: an action other than a wide knitting action stands
     // for itself; knitting becomes a bed mask (1 front, 2 back, 4 both).
     uint8_t GetSrcAct(uint8_t action, const uint8_t* row) const;
@@ -474,7 +503,13 @@ public:
     // Carrier bit of one carrier: 1 and 9 give 0x80 ... 8 and 16 give 0x01; others 0.
     static uint8_t GetCntGauzeCode(uint8_t carrier);
     // Appends the record unless its action is 0 or an equal record is in the list.
-    static void AddActInfo(std::vector<tagACTINFO>& acts, tagACTINFO info);
+    // Inline: a pass adds one record per needle, mostly the one it added last.
+    static void AddActInfo(std::vector<tagACTINFO>& acts, tagACTINFO info) {
+        if (info.bAct == 0) return;
+        if (!acts.empty() && acts.back() == info) return;
+        if (std::find(acts.begin(), acts.end(), info) != acts.end()) return;
+        acts.push_back(info);
+    }
     // 1 when the list holds a knitting action.
     static int HasKnit(const std::vector<tagACTINFO>& acts);
     // Action byte of a code record from a tuck mode 5-12; other modes change nothing.
@@ -825,7 +860,19 @@ public:
     // The cam nibble of needle n's action record: the low nibble of its machine byte,
     // read at the needle a racking of the previous step moved the loop to.
     uint8_t CamNibble(const uint8_t* codes, const uint8_t* steps, const uint8_t* machine,
-                      int n) const;
+                      int n) const {
+        const uint8_t code = codes[n];
+        int at = n;
+        const int stepNow = steps[n];
+        if (stepNow > 1 && stepNow <= 4) {
+            const uint8_t prev = m_bActStep[code][stepNow - 1];
+            const bool fixed =
+                (code >= 227 && code <= 234) || (m_bShoe != 0 && (code == 188 || code == 189));
+            if (ulmo::IsRockLetter(prev) && !fixed) at = n + GetRockNum(prev);
+        }
+        if (at < 0 || at >= m_nWidth) return 0;
+        return machine[at] & 0x0F;
+    }
     // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
     // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
     // bookkeeping sees.
@@ -840,7 +887,9 @@ public:
     // put it, so that the links to the next row see the right beds.
     static void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action);
     // Moves the needle's step on when it is below 4 and its code acts there.
-    static void StepOn(const uint8_t* codes, uint8_t* steps, int n);
+    static void StepOn(const uint8_t* codes, uint8_t* steps, int n) {
+        if (steps[n] < 4 && m_bActStep[codes[n]][steps[n]] != 0) ++steps[n];
+    }
 
     // Pause after a reported warning so that it can be read; 1000 ms by default.
     using PauseFn = void (*)(int milliseconds);

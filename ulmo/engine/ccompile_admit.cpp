@@ -38,8 +38,8 @@ bool IsAnyTran(uint8_t v) { return IsTranAction(v) || ulmo::IsFakeTranAction(v);
 
 }  // namespace
 
-int CCompile::IsSameAct(int16_t needle, uint8_t action, const std::vector<tagACT>& acts, int x,
-                        const uint8_t* row, int16_t len) const {
+int CCompile::IsSameActByRef(int16_t needle, uint8_t action, const std::vector<tagACT>& acts,
+                             int x, const uint8_t* row, int16_t len) const {
     if (acts.empty()) return 0;
     // A fake transfer follows the pass; the action before it says what the pass is.
     uint8_t ref = acts.back().bAct;
@@ -118,24 +118,33 @@ int CCompile::IsConflict(uint8_t a, int8_t rockA, uint8_t b, int8_t rockB, int n
 uint8_t CCompile::HasKnit(const uint8_t* row, const uint8_t* steps, int first, int end,
                           const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask) {
     if (row == nullptr || steps == nullptr || actStep == nullptr) return 0;
+    // The bed bits of each code at each step, found once per call (bit 7: found).
+    constexpr uint8_t kKnown = 0x80;
+    uint8_t bedsOf[3][256] = {};
+    const auto bedsAt = [&](uint8_t code, int step) {
+        uint8_t& b = bedsOf[step - 1][code];
+        if (b != 0) return b;
+        b = kKnown;
+        const uint8_t s = actStep[code][step];
+        if (!IsKnitAction(s)) return b;
+        if (cancel && step == 1 && HasTransfer(code, actStep[code])) return b;
+        if (IsFrontKnit(s)) {
+            b |= 1;
+        } else if (IsBackKnit(s)) {
+            b |= 2;
+        } else if (IsOneOf(s, {3, 6, 7, 10, 13, 23, 42, 44})) {
+            b |= 4;
+        }
+        return b;
+    };
     uint8_t beds = 0;
     for (int i = first < 1 ? 0 : first - 1; i < end; ++i) {
         if (mask != nullptr && mask[i] == 0) continue;
         const int step = steps[i];
         if (step < 1 || step > 3) continue;
-        const uint8_t code = row[i];
-        const uint8_t s = actStep[code][step];
-        if (!IsKnitAction(s)) continue;
-        if (cancel && step == 1 && HasTransfer(code, actStep[code])) continue;
-        if (IsFrontKnit(s)) {
-            beds |= 1;
-        } else if (IsBackKnit(s)) {
-            beds |= 2;
-        } else if (IsOneOf(s, {3, 6, 7, 10, 13, 23, 42, 44})) {
-            beds |= 4;
-        }
+        beds |= bedsAt(row[i], step);
     }
-    return beds;
+    return beds & 7;
 }
 
 int CCompile::HasSameRock(const uint8_t* row, const uint8_t* steps,

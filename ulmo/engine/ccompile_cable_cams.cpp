@@ -83,45 +83,76 @@ int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
     return 0;
 }
 
+namespace {
+
+// What one code's step-1 action needs of the cam triangles, as bits: kTriangleKnown
+// marks a code already classed.
+enum : uint16_t {
+    kTriangleKnit = 1 << 0,
+    kTriangleDrop = 1 << 1,
+    kTriangleTuck = 1 << 2,
+    kTriangleDens = 1 << 3,
+    kTriangleFront = 1 << 4,
+    kTriangleFrontTuck = 1 << 5,
+    kTriangleBack = 1 << 6,
+    kTriangleBackTuck = 1 << 7,
+    kTriangleGather = 1 << 8,
+    kTriangleBackKnit = 1 << 9,
+    kTriangleKnown = 1 << 15,
+};
+
+// Two needs that no one pass serves together.
+bool TrianglesClash(uint16_t b) {
+    const auto both = [b](uint16_t x, uint16_t y) { return (b & x) != 0 && (b & y) != 0; };
+    return both(kTriangleKnit, kTriangleDrop) || both(kTriangleTuck, kTriangleDens) ||
+           both(kTriangleFront, kTriangleFrontTuck) || both(kTriangleBack, kTriangleBackTuck) ||
+           both(kTriangleGather, kTriangleBackKnit);
+}
+
+// cancelKnit: the row's knit option cancels knits whose code also transfers;
+// rdf: the front and back triangles are asked apart.
+uint16_t TriangleNeeds(uint8_t code, bool cancelKnit, bool rdf) {
+    const uint8_t (*actStep)[5] = CCPL::m_bActStep;
+    const uint8_t a = actStep[code][1];
+    uint16_t b = kTriangleKnown;
+    if (IsOneOf(a, {11, 12, 14, 25})) {
+        b |= kTriangleDrop;
+        if (a != 11) b |= kTriangleBackKnit;
+    } else if (!IsNonKnitCode(code)) {
+        // A cancelled knit needs nothing at all.
+        if (cancelKnit && IsCancelledKnit(code, actStep)) return b;
+        b |= kTriangleKnit;
+        if (IsOneOf(a, {2, 3, 5, 6, 7, 9, 10, 13, 22, 23, 44})) b |= kTriangleBackKnit;
+        if (rdf) {
+            if (IsOneOf(a, {1, 3, 6, 8, 10, 21, 23, 42})) b |= kTriangleFront;
+            if (IsOneOf(a, {2, 3, 7, 9, 10, 22, 23, 44})) b |= kTriangleBack;
+            if (IsOneOf(a, {4, 7, 13})) b |= kTriangleFrontTuck;
+            if (IsOneOf(a, {5, 6, 13})) b |= kTriangleBackTuck;
+        }
+    }
+    if (a == 42 || a == 44) {
+        b |= kTriangleDens;
+    } else if (a == 13 || (a >= 4 && a <= 7)) {
+        b |= kTriangleTuck;
+    }
+    if (a == 27) b |= kTriangleGather;
+    return b;
+}
+
+}  // namespace
+
 int CCompile::CheckTriangle(const uint8_t* row, uint8_t knitType) const {
     if (row == nullptr) return 0;
-    bool knit = false;
-    bool drop = false;
-    bool tuck = knitType == kIntarsiaKnitType;
-    bool dens = false;
-    bool rFront = false;
-    bool rFrontTuck = false;
-    bool rBack = false;
-    bool rBackTuck = false;
-    bool gather = false;
-    bool backKnit = false;
+    // A row holds few distinct codes: each is classed once.
+    uint16_t needs[256] = {};
+    uint16_t seen = knitType == kIntarsiaKnitType ? kTriangleTuck : 0;
     for (int i = 0; i < m_nWidth; ++i) {
-        const uint8_t code = row[i];
-        const uint8_t a = m_bActStep[code][1];
-        if (IsOneOf(a, {11, 12, 14, 25})) {
-            drop = true;
-            if (a != 11) backKnit = true;
-        } else if (!IsNonKnitCode(code)) {
-            if (m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)) continue;
-            knit = true;
-            if (IsOneOf(a, {2, 3, 5, 6, 7, 9, 10, 13, 22, 23, 44})) backKnit = true;
-            if (m_bRDF) {
-                if (IsOneOf(a, {1, 3, 6, 8, 10, 21, 23, 42})) rFront = true;
-                if (IsOneOf(a, {2, 3, 7, 9, 10, 22, 23, 44})) rBack = true;
-                if (IsOneOf(a, {4, 7, 13})) rFrontTuck = true;
-                if (IsOneOf(a, {5, 6, 13})) rBackTuck = true;
-            }
-        }
-        if (a == 42 || a == 44) {
-            dens = true;
-        } else if (a == 13 || (a >= 4 && a <= 7)) {
-            tuck = true;
-        }
-        if (a == 27) gather = true;
-        if ((knit && drop) || (tuck && dens) || (rFront && rFrontTuck) || (rBack && rBackTuck) ||
-            (gather && backKnit)) {
-            return i + 1;
-        }
+        uint16_t& b = needs[row[i]];
+        if (b == 0) b = TriangleNeeds(row[i], m_nRowKnitOpt != 0, m_bRDF != 0);
+        const uint16_t now = seen | b;
+        if (now == seen) continue;
+        seen = now;
+        if (TrianglesClash(seen)) return i + 1;
     }
     return 0;
 }

@@ -203,12 +203,6 @@ uint8_t CCompile::GetCntGauzeCode(uint8_t carrier) {
     return static_cast<uint8_t>(1u << (8 - c));
 }
 
-void CCompile::AddActInfo(std::vector<tagACTINFO>& acts, tagACTINFO info) {
-    if (info.bAct == 0) return;
-    if (std::find(acts.begin(), acts.end(), info) != acts.end()) return;
-    acts.push_back(info);
-}
-
 int CCompile::HasKnit(const std::vector<tagACTINFO>& acts) {
     return std::any_of(acts.begin(), acts.end(),
                        [](const tagACTINFO& i) { return IsKnitAction(i.bAct); })

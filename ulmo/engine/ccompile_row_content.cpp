@@ -9,11 +9,20 @@ void CCompile::ReadTransferSection(std::vector<tagTRANSFER>& sections, const uin
                                    int width) const {
     sections.clear();
     if (row == nullptr) return;
+    // Whether each code transfers, found once per call (bit 7: found).
+    constexpr uint8_t kKnown = 0x80;
+    constexpr uint8_t kTransfers = 1;
+    uint8_t kindOf[256] = {};
     bool open = false;
     tagTRANSFER section{};
     for (int i = 0; i < width; ++i) {
         const uint8_t code = row[i];
-        if (!HasTransfer(code, m_bActStep[code]) && code != 254) {
+        uint8_t& kind = kindOf[code];
+        if (kind == 0) {
+            kind = kKnown;
+            if (HasTransfer(code, m_bActStep[code]) || code == 254) kind |= kTransfers;
+        }
+        if ((kind & kTransfers) == 0) {
             if (open) sections.push_back(section);
             open = false;
             continue;

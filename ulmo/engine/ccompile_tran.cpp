@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
@@ -16,6 +17,21 @@ using ulmo::TRAN_MODE_STEP2_TRAN;
 using ulmo::TRAN_MODE_STEP3_TRAN;
 
 namespace {
+
+// Whether a byte of mask[0..n) is set, read from the end 8 bytes at a time: the
+// transfer nearest the needle is the likeliest.
+bool AnyTranMaskSet(const uint8_t* mask, int n) {
+    while (n >= 8) {
+        n -= 8;
+        uint64_t word;
+        std::memcpy(&word, mask + n, sizeof word);
+        if (word != 0) return true;
+    }
+    while (n > 0) {
+        if (mask[--n] != 0) return true;
+    }
+    return false;
+}
 
 constexpr uint32_t kEarlyTranWait = 1u << 1;  // step-1 transfers wait for the knitting
 constexpr int kSeparateModeShift = 5;         // m_nCompileFlags bits 5-12
@@ -47,14 +63,7 @@ void CCompile::GetNextFanzhenFirst(const uint8_t* row, int len, uint8_t* out) {
     }
 }
 
-int CCompile::IsNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
-    if (m_bRockPending || row == nullptr || steps == nullptr) return 0;
-    if (const CStepFacts* facts = m_stepFacts.For(row, steps)) {
-        if (facts->AnyKnit()) return 0;
-        const uint8_t least = facts->MinStep(false);
-        if (least > 3 || facts->TranAt(least) == 0) return 0;
-        return least < 3 || facts->RockNoTranAt(least) == 0 ? 1 : 0;
-    }
+int CCompile::ScanNextFanzhen(const uint8_t* row, const uint8_t* steps) const {
     const uint8_t least = GetMinStep(row, steps, nullptr, 0);
     for (int i = 0; i < m_nWidth; ++i) {
         if (IsKnitAction(CurrentAction(row, steps, i))) return 0;
@@ -194,6 +203,13 @@ int CCompile::IsRightTran(const uint8_t* row, const uint8_t* steps, int x, int n
     }
     const int group = m_nTranMode;
     const int stride = m_n1x1Mode ? 2 : 1;
+    if (group == 0 && stride == 1) {
+        // Without a grouping any transfer of the section already in the pass holds
+        // the needle back.
+        const int from = std::max<int>(section.nFirst, 0);
+        const int to = std::min<int>(needle, static_cast<int>(m_pTranMask.size()));
+        return to > from && AnyTranMaskSet(m_pTranMask.data() + from, to - from) ? 0 : 1;
+    }
     int free = 0;
     for (int i = needle - stride; i >= section.nFirst && i >= 0; i -= stride) {
         const bool inPass = i < static_cast<int>(m_pTranMask.size()) && m_pTranMask[i] != 0;

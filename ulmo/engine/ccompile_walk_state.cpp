@@ -177,10 +177,6 @@ void CCompile::SetPassStart(uint16_t line) {
     m_nSysDatLine[0][1] = line;
 }
 
-void CCompile::StepOn(const uint8_t* codes, uint8_t* steps, int n) {
-    if (steps[n] < 4 && m_bActStep[codes[n]][steps[n]] != 0) ++steps[n];
-}
-
 void CCompile::RecordSkippedLoop(tagKNITINFO& loop, uint8_t action) {
     switch (action) {
         case 1:

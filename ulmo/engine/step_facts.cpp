@@ -1,6 +1,7 @@
 #include "ulmo/engine/step_facts.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 
@@ -8,6 +9,58 @@
 #include "ulmo/model/ccpl.h"
 
 using ulmo::IsFakeTranCode;
+
+namespace {
+
+// What one needle adds to the counts of its step, by its action there: a 1 in each
+// lane (of kLaneBits) that counts it, lanes in the order of CStepFacts::Counts.
+constexpr int kLaneBits = 21;
+
+struct StepFactsDelta {
+    uint64_t word[2] = {};
+    bool rock = false;
+};
+
+constexpr std::array<StepFactsDelta, 256> kStepFactsDeltas = [] {
+    std::array<StepFactsDelta, 256> table{};
+    for (int a = 1; a < 256; ++a) {
+        const uint8_t bits = ulmo::act_class::kTable.bits[a];
+        const bool tran = (bits & ulmo::act_class::kTran) != 0;
+        const bool rock = (bits & ulmo::act_class::kRock) != 0;
+        const bool lanes[6] = {true, a != 24 && a != 33, (bits & ulmo::act_class::kKnit) != 0,
+                               tran, rock, rock && !tran};
+        StepFactsDelta& d = table[a];
+        for (int lane = 0; lane < 6; ++lane) {
+            if (lanes[lane]) d.word[lane / 3] |= uint64_t{1} << (lane % 3 * kLaneBits);
+        }
+        d.rock = rock;
+    }
+    return table;
+}();
+
+}  // namespace
+
+inline void CStepFacts::Count(uint8_t step, uint8_t a, int times) {
+    static_assert(Counts::kBits == kLaneBits);
+    if (a == 0) return;
+    const StepFactsDelta& d = kStepFactsDeltas[a];
+    // Lane by lane: a count never drops below what it takes away, so no lane borrows.
+    const uint64_t by = static_cast<uint64_t>(static_cast<int64_t>(times));
+    at_[step].word[0] += d.word[0] * by;
+    at_[step].word[1] += d.word[1] * by;
+    if (!d.rock) return;
+    if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
+        cables_ += times;
+        return;
+    }
+    rockActs_[a] += times;
+    const uint64_t bit = uint64_t{1} << (a % 64);
+    if (rockActs_[a] != 0) {
+        rockPresent_[a / 64] |= bit;
+    } else {
+        rockPresent_[a / 64] &= ~bit;
+    }
+}
 
 void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     row_ = row;
@@ -20,15 +73,31 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     std::fill(std::begin(rockPresent_), std::end(rockPresent_), 0);
     firstFake_ = width_;
     for (int n = 0; n < width_; ++n) {
-        if (firstFake_ == width_ && IsFakeTranCode(row[n])) firstFake_ = n;
-        Count(n, steps[n], 1);
+        if (IsFakeTranCode(row[n])) {
+            firstFake_ = n;
+            break;
+        }
+    }
+    // Needles counted by step and code first, then each code's action once: a row
+    // holds few distinct codes.
+    int byCode[3][256] = {};
+    for (int n = 0; n < width_; ++n) {
+        const unsigned s = steps[n] - 1u;
+        if (s < 3) ++byCode[s][row[n]];
+    }
+    for (uint8_t step = 1; step <= 3; ++step) {
+        for (int code = 0; code < 256; ++code) {
+            const int times = byCode[step - 1][code];
+            if (times != 0) Count(step, CCPL::m_bActStep[code][step], times);
+        }
     }
 }
 
 void CStepFacts::Moved(int n, uint8_t before) {
     if (row_ == nullptr || n < 0 || n >= width_) return;
-    Count(n, before, -1);
-    Count(n, steps_[n], 1);
+    if (before >= 1 && before <= 3) Count(before, CCPL::m_bActStep[row_[n]][before], -1);
+    const uint8_t now = steps_[n];
+    if (now >= 1 && now <= 3) Count(now, CCPL::m_bActStep[row_[n]][now], 1);
     if (!run_.valid || n < run_.first - 1 || n > run_.last) return;
     if (n >= run_.first && n < run_.last) {
         // A needle inside the run that now acts otherwise cuts it there.
@@ -53,41 +122,6 @@ int CStepFacts::RunStart(int last, uint8_t action) const {
     return run_.first;
 }
 
-void CStepFacts::Count(int n, uint8_t step, int sign) {
-    if (step < 1 || step > 3) return;
-    const uint8_t a = CCPL::m_bActStep[row_[n]][step];
-    if (a == 0) return;
-    const uint8_t bits = ulmo::act_class::kTable.bits[a];
-    const bool tran = (bits & ulmo::act_class::kTran) != 0;
-    const bool rock = (bits & ulmo::act_class::kRock) != 0;
-    Counts& c = at_[step];
-    c.pending += sign;
-    c.pendingReal += a == 24 || a == 33 ? 0 : sign;
-    c.knit += (bits & ulmo::act_class::kKnit) != 0 ? sign : 0;
-    c.tran += tran ? sign : 0;
-    c.rock += rock ? sign : 0;
-    c.rockNoTran += rock && !tran ? sign : 0;
-    if (!rock) return;
-    if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
-        cables_ += sign;
-        return;
-    }
-    rockActs_[a] += sign;
-    const uint64_t bit = uint64_t{1} << (a % 64);
-    if (rockActs_[a] != 0) {
-        rockPresent_[a / 64] |= bit;
-    } else {
-        rockPresent_[a / 64] &= ~bit;
-    }
-}
-
-uint8_t CStepFacts::MinStep(bool skipFake) const {
-    for (uint8_t s = 1; s <= 3; ++s) {
-        if ((skipFake ? at_[s].pendingReal : at_[s].pending) != 0) return s;
-    }
-    return 4;
-}
-
 bool CStepFacts::Matches() const {
     CStepFacts fresh;
     fresh.Bind(row_, steps_, width_);
@@ -105,10 +139,6 @@ void CStepFacts::Disagrees(const char* question) {
     std::abort();
 }
 
-const CStepFacts* CStepFacts::For(const uint8_t* row, const uint8_t* steps) const {
-    if (row_ == nullptr || row != row_ || steps != steps_) return nullptr;
-    if (s_verify && !Matches()) {
-        Disagrees("the step counts (a step changed behind the walk's back)");
-    }
-    return this;
+void CStepFacts::VerifyCounts() const {
+    if (!Matches()) Disagrees("the step counts (a step changed behind the walk's back)");
 }

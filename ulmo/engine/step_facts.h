@@ -20,7 +20,11 @@ public:
     // The bound facts for this row and steps row, null when another pair is asked
     // about (the caller then scans). With Verify set the counts are checked against
     // a fresh count first, and a mismatch aborts: tests run the compile that way.
-    const CStepFacts* For(const uint8_t* row, const uint8_t* steps) const;
+    const CStepFacts* For(const uint8_t* row, const uint8_t* steps) const {
+        if (row_ == nullptr || row != row_ || steps != steps_) return nullptr;
+        if (s_verify) VerifyCounts();
+        return this;
+    }
     // The same for the questions about the codes alone.
     const CStepFacts* ForRow(const uint8_t* row) const { return For(row, steps_); }
     static inline bool s_verify = false;
@@ -29,12 +33,17 @@ public:
 
     // Smallest step 1-3 with a needle whose action there is not 0 (skipFake: not a
     // fake transfer 24 or 33 either); 4 when none.
-    uint8_t MinStep(bool skipFake) const;
-    bool AnyPending() const { return Sum(&Counts::pending) != 0; }
-    bool AnyKnit() const { return Sum(&Counts::knit) != 0; }
-    bool AnyRock() const { return Sum(&Counts::rock) != 0; }
-    int TranAt(int step) const { return at_[step].tran; }
-    int RockNoTranAt(int step) const { return at_[step].rockNoTran; }
+    uint8_t MinStep(bool skipFake) const {
+        for (uint8_t s = 1; s <= 3; ++s) {
+            if (at_[s].Lane(skipFake ? Counts::kPendingReal : Counts::kPending) != 0) return s;
+        }
+        return 4;
+    }
+    bool AnyPending() const { return Any(Counts::kPending); }
+    bool AnyKnit() const { return Any(Counts::kKnit); }
+    bool AnyRock() const { return Any(Counts::kRock); }
+    int TranAt(int step) const { return at_[step].Lane(Counts::kTran); }
+    int RockNoTranAt(int step) const { return at_[step].Lane(Counts::kRockNoTran); }
     // 1 when a fake-transfer code lies among the needles 0..width-1.
     bool HasFakeCode(int width) const { return firstFake_ < width; }
     // The first needle of the longest run that ends at `last` and whose needles'
@@ -58,19 +67,27 @@ public:
     }
 
 private:
+    // Needles of one step, six counts of 21 bits packed in two words so that a needle
+    // moving on costs two additions: pending (action not 0), pendingReal (... and not
+    // a fake transfer 24 or 33), knit, tran, rock, rockNoTran (rock, not a transfer).
     struct Counts {
-        int pending = 0;      // current action not 0
-        int pendingReal = 0;  // ... and not a fake transfer 24 or 33
-        int knit = 0;
-        int tran = 0;
-        int rock = 0;
-        int rockNoTran = 0;
+        enum : int { kPending, kPendingReal, kKnit, kTran, kRock, kRockNoTran };
+        static constexpr int kBits = 21;
+        static constexpr uint64_t kMask = (uint64_t{1} << kBits) - 1;
+        uint64_t word[2] = {};
+        int Lane(int lane) const {
+            return static_cast<int>((word[lane / 3] >> (lane % 3 * kBits)) & kMask);
+        }
         bool operator==(const Counts&) const = default;
     };
-    void Count(int n, uint8_t step, int sign);
+    // Adds `times` needles (negative: removes them) whose action at `step` is `a`.
+    void Count(uint8_t step, uint8_t a, int times);
     uint8_t ActionAt(int n) const;
-    int Sum(int Counts::*field) const { return at_[1].*field + at_[2].*field + at_[3].*field; }
+    bool Any(int lane) const {
+        return at_[1].Lane(lane) != 0 || at_[2].Lane(lane) != 0 || at_[3].Lane(lane) != 0;
+    }
     bool Matches() const;
+    void VerifyCounts() const;
 
     const uint8_t* row_ = nullptr;
     const uint8_t* steps_ = nullptr;
