@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
@@ -38,7 +39,12 @@ public:
               const uint8_t* mask)
         : e_(e), dat_(side == CCompile2::Side::Dat), side_(side), opt_(opt), optWidth_(optWidth),
           codes_(cur[0]), plane2_(cur[2]), machine_(machine), step_(step), row_(row), wd0_(wd0),
-          done_(done), mask_(mask) {}
+          done_(done), mask_(mask), acts_(std::move(e.m_vPlainActs)) {
+        acts_.clear();
+    }
+    ~PlainWalk() { e_.m_vPlainActs = std::move(acts_); }
+    PlainWalk(const PlainWalk&) = delete;
+    PlainWalk& operator=(const PlainWalk&) = delete;
 
     int Run() {
         const CStepFactsScope facts(e_.m_stepFacts, codes_, step_, e_.m_nWidth);
