@@ -66,7 +66,8 @@ uint64_t CompanionBmpRowBytes(int32_t width, int32_t height) {
     return static_cast<uint64_t>(RowStride(width)) * static_cast<uint64_t>(height);
 }
 
-std::vector<uint8_t> CompanionBmpHead(std::span<const uint8_t> rows, int32_t width, int32_t height) {
+std::vector<uint8_t> CompanionBmpHead(std::span<const uint8_t> rows, int32_t width,
+                                      int32_t height) {
     if (width <= 0 || height <= 0) return {};
     const uint64_t size = CompanionBmpRowBytes(width, height);
     if (size > rows.size() || size + kBmpPixelOffset > UINT32_MAX) return {};

@@ -103,8 +103,8 @@ int MakeTemp(const std::string& path, std::string& temp) {
 }
 
 // Writes data and tail to a new temporary beside path, synced, with mode: 0 or an errno.
-int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode,
-          std::string& temp, std::span<const uint8_t> tail = {}) {
+int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode, std::string& temp,
+          std::span<const uint8_t> tail = {}) {
     const int fd = MakeTemp(path, temp);
     if (fd < 0) {
         temp.clear();
