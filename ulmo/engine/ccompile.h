@@ -176,8 +176,12 @@ public:
     // Rows hold colour codes of needles 0 .. m_nWidth - 1; action bytes are signed
     // in meaning as in the action-step records (CCPL::m_bActStep).
 
-    // 1 for the cable codes 18, 19, 28, 29, 38, 39, 48, 49, 58 and 59.
-    static int IsSuogu(uint8_t code);
+    // 1 for the cable codes 18, 19, 28, 29, 38, 39, 48, 49, 58 and 59. Inline: the
+    // admission asks it at every needle.
+    static int IsSuogu(uint8_t code) {
+        const int bed = code % 10;
+        return code >= 18 && code <= 59 && (bed == 8 || bed == 9) ? 1 : 0;
+    }
     // 1 when the cable at the needle is recorded or forms a valid pair with the
     // next cable code on its right (an allowed pair whose first and whose last
     // needles lie less than 8 apart; the pair is then recorded), else 0.

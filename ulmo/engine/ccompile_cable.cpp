@@ -18,15 +18,6 @@ constexpr int kMaxSuoguSpan = 8;
 
 }  // namespace
 
-int CCompile::IsSuogu(uint8_t code) {
-    switch (code) {
-    case 18: case 19: case 28: case 29: case 38: case 39: case 48: case 49: case 58: case 59:
-        return 1;
-    default:
-        return 0;
-    }
-}
-
 int CCompile::CheckSuogu(const uint8_t* row, int needle) {
     const int width = m_nWidth;
     if (row == nullptr || needle < 0 || needle >= width) return 0;
