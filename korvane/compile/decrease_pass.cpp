@@ -46,6 +46,11 @@ bool Fits(const Need& need, int r, int end, int height) {
 void FindMarkerRuns(std::vector<MarkerRun>& runs, const uint8_t* row, int width, uint8_t lo,
                     uint8_t hi) {
     if (row == nullptr) return;
+    // Most rows hold no marker: a pass without branches tells so before the run walk.
+    const auto span = static_cast<uint8_t>(hi - lo);
+    uint8_t marked = 0;
+    for (int i = 0; i < width; ++i) marked |= static_cast<uint8_t>(row[i] - lo) <= span ? 1 : 0;
+    if (marked == 0) return;
     bool open = false;
     MarkerRun run;
     const unsigned span = hi >= lo ? static_cast<unsigned>(hi - lo) : 0;

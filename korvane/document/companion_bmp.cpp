@@ -62,15 +62,16 @@ std::array<uint8_t, kCodePaletteHeaderSize> MakeCodePaletteHeader(int32_t width,
     return header;
 }
 
-std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t width,
-                                        int32_t height) {
+uint64_t CompanionBmpRowBytes(int32_t width, int32_t height) {
+    return static_cast<uint64_t>(RowStride(width)) * static_cast<uint64_t>(height);
+}
+
+std::vector<uint8_t> CompanionBmpHead(std::span<const uint8_t> rows, int32_t width,
+                                      int32_t height) {
     if (width <= 0 || height <= 0) return {};
-    const uint64_t size = static_cast<uint64_t>(RowStride(width)) * static_cast<uint64_t>(height);
+    const uint64_t size = CompanionBmpRowBytes(width, height);
     if (size > rows.size() || size + kBmpPixelOffset > UINT32_MAX) return {};
-    // The rows are appended, not laid over zeros: a picture's bytes are touched once.
-    std::vector<uint8_t> file;
-    file.reserve(kBmpPixelOffset + size);
-    file.resize(kBmpPixelOffset);
+    std::vector<uint8_t> file(kBmpPixelOffset);
     uint8_t* f = file.data();
     f[0] = 'B';
     f[1] = 'M';
@@ -78,6 +79,16 @@ std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t w
     zt::PutU32LE(f + 10, kBmpPixelOffset);
     const auto header = MakeCodePaletteHeader(width, height, static_cast<uint32_t>(size));
     std::memcpy(f + kBmpFileHeaderSize, header.data(), header.size());
+    return file;
+}
+
+std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t width,
+                                        int32_t height) {
+    std::vector<uint8_t> file = CompanionBmpHead(rows, width, height);
+    if (file.empty()) return file;
+    // The rows are appended, not laid over zeros: a picture's bytes are touched once.
+    const size_t size = CompanionBmpRowBytes(width, height);
+    file.reserve(kBmpPixelOffset + size);
     file.insert(file.end(), rows.data(), rows.data() + size);
     return file;
 }

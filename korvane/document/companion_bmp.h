@@ -24,6 +24,15 @@ std::array<uint8_t, kCodePaletteHeaderSize> MakeCodePaletteHeader(int32_t width,
                                                                   int32_t height,
                                                                   uint32_t imageSize);
 
+// The bytes of the padded rows of a picture of width × height codes (both positive).
+uint64_t CompanionBmpRowBytes(int32_t width, int32_t height);
+
+// The head of the picture file of width × height codes taken from rows, which holds
+// height rows of the padded width: the file is the head, then the first
+// CompanionBmpRowBytes of rows. Empty when the size is not positive or rows is too short.
+std::vector<uint8_t> CompanionBmpHead(std::span<const uint8_t> rows, int32_t width,
+                                      int32_t height);
+
 // The whole picture file of width × height codes taken from rows, which holds height
 // rows of the padded width. Empty when the size is not positive or rows is too short.
 std::vector<uint8_t> EncodeCompanionBmp(std::span<const uint8_t> rows, int32_t width,

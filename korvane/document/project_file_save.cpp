@@ -51,13 +51,19 @@ bool AddPicture(std::vector<SideFileImage>& files, const std::string& path,
     return true;
 }
 
+// The planes' pictures are written straight from the planes, not from copies.
 bool AddPlanes(std::vector<SideFileImage>& files, const CKorvaneDoc& doc, const std::string& base,
                const char* ext1, const char* ext2) {
     const int32_t w = doc.GetWidth();
     const int32_t h = doc.GetHeight();
-    return AddPicture(files, base + ".bmp", Plane(doc, 0), w, h) &&
-           AddPicture(files, base + ext1, Plane(doc, 1), w, h) &&
-           AddPicture(files, base + ext2, Plane(doc, 2), w, h);
+    const std::string paths[kPlaneCount] = {base + ".bmp", base + ext1, base + ext2};
+    for (int p = 0; p < kPlaneCount; ++p) {
+        const std::span<const uint8_t> rows = Plane(doc, p);
+        std::vector<uint8_t> head = CompanionBmpHead(rows, w, h);
+        if (head.empty()) return false;
+        files.push_back({paths[p], std::move(head), {}, rows.first(CompanionBmpRowBytes(w, h))});
+    }
+    return true;
 }
 
 void Append(std::vector<SideFileImage>& files, std::vector<SideFileImage> more) {

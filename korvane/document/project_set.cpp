@@ -28,7 +28,7 @@ bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,
                       std::string& reason) {
     RecoverProjectSet(base);
     zt::FileSetCommit commit(JournalPath(base));
-    for (SideFileImage& f : files) commit.Add(std::move(f.path), std::move(f.bytes));
+    for (SideFileImage& f : files) commit.Add(std::move(f.path), std::move(f.bytes), f.body);
     if (commit.Commit()) return true;
     reason = commit.Error();
     return false;

@@ -59,11 +59,15 @@ void ReadSideFiles(CKorvaneDoc& doc, const std::string& base,
 void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
                               tagUSERMACROLIB& lib = GetUserMacroLib());
 
-// One side file as a save writes it, and the message that names its failure.
+// One side file as a save writes it, and the message that names its failure. The
+// project set's pictures end in body, borrowed from the document's planes, so that a
+// save does not copy them: the file is bytes then body, and the planes must not change
+// until it is written.
 struct SideFileImage {
     std::string path;
     std::vector<uint8_t> bytes;
     std::string_view failText;
+    std::span<const uint8_t> body;
 };
 
 // The side files of a project of controller type 0 or 5 that a save writes, in the

@@ -46,9 +46,9 @@ constexpr CrcTables MakeCrcTables() {
 
 constexpr CrcTables kCrcTables = MakeCrcTables();
 
-uint32_t Crc32(std::span<const uint8_t> data) {
+// The running remainder after data, from crc (0xFFFFFFFF at the start of a file).
+uint32_t Crc32Update(uint32_t crc, std::span<const uint8_t> data) {
     const auto& t = kCrcTables;
-    uint32_t crc = 0xFFFFFFFFu;
     const uint8_t* p = data.data();
     size_t n = data.size();
     for (; n >= 8; n -= 8, p += 8) {
@@ -57,8 +57,10 @@ uint32_t Crc32(std::span<const uint8_t> data) {
               t[3][p[4]] ^ t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
     }
     for (; n > 0; --n, ++p) crc = (crc >> 8) ^ t[0][(crc ^ *p) & 0xFFu];
-    return ~crc;
+    return crc;
 }
+
+uint32_t Crc32(std::span<const uint8_t> data) { return ~Crc32Update(0xFFFFFFFFu, data); }
 
 std::string NameOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -85,10 +87,11 @@ bool Whole(const std::string& path, const Entry& e) {
     return bytes && bytes->size() == e.size && Crc32(*bytes) == e.crc;
 }
 
-// Writes data whole to fd and syncs it: 0, or the errno of the failing call.
-int WriteAndSync(int fd, std::span<const uint8_t> data) {
+// Writes data and then tail whole to fd and syncs it: 0, or the errno of the failing call.
+int WriteAndSync(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
     if (const int err = Injected(FileSetCall::Write)) return err;
     if (const int err = WriteAll(fd, data.data(), data.size())) return err;
+    if (const int err = WriteAll(fd, tail.data(), tail.size())) return err;
     if (const int err = Injected(FileSetCall::Sync)) return err;
     return fsync(fd) == 0 ? 0 : errno;
 }
@@ -99,16 +102,16 @@ int MakeTemp(const std::string& path, std::string& temp) {
     return mkostemp(temp.data(), O_CLOEXEC);
 }
 
-// Writes data to a new temporary beside path, synced, with mode: 0 or an errno.
-int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode,
-          std::string& temp) {
+// Writes data and tail to a new temporary beside path, synced, with mode: 0 or an errno.
+int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode, std::string& temp,
+          std::span<const uint8_t> tail = {}) {
     const int fd = MakeTemp(path, temp);
     if (fd < 0) {
         temp.clear();
         return errno;
     }
     int err = fchmod(fd, static_cast<mode_t>(mode)) == 0 ? 0 : errno;
-    if (err == 0) err = WriteAndSync(fd, data);
+    if (err == 0) err = WriteAndSync(fd, data, tail);
     if (close(fd) != 0 && err == 0) err = errno;
     return err;
 }
@@ -221,8 +224,9 @@ FileSetFault SetFileSetFault(FileSetFault hook) {
 
 FileSetCommit::FileSetCommit(std::string journal) : journal_(std::move(journal)) {}
 
-void FileSetCommit::Add(std::string target, std::vector<uint8_t> data) {
-    files_.push_back({std::move(target), std::move(data)});
+void FileSetCommit::Add(std::string target, std::vector<uint8_t> data,
+                        std::span<const uint8_t> tail) {
+    files_.push_back({std::move(target), std::move(data), tail});
 }
 
 bool FileSetCommit::Commit() {
@@ -240,9 +244,9 @@ bool FileSetCommit::Commit() {
         }
         Entry& e = entries.emplace_back();
         e.target = f.target;
-        e.size = f.data.size();
-        e.crc = Crc32(f.data);
-        if (const int err = Stage(f.target, f.data, ReplacementMode(f.target), e.temp)) {
+        e.size = f.data.size() + f.tail.size();
+        e.crc = ~Crc32Update(Crc32Update(0xFFFFFFFFu, f.data), f.tail);
+        if (const int err = Stage(f.target, f.data, ReplacementMode(f.target), e.temp, f.tail)) {
             return fail(err);
         }
         if (Exists(f.target)) {

@@ -25,7 +25,9 @@ public:
     // journal: the journal's path, in the folder of every target.
     explicit FileSetCommit(std::string journal);
 
-    void Add(std::string target, std::vector<uint8_t> data);
+    // The file is data followed by tail. The tail is borrowed, not copied: it must stay
+    // as it is until Commit returns.
+    void Add(std::string target, std::vector<uint8_t> data, std::span<const uint8_t> tail = {});
     // Puts every added file in place. False when something failed: then every target
     // is as it was, nothing of the commit is left and Error() gives the system's reason.
     bool Commit();
@@ -35,6 +37,7 @@ private:
     struct File {
         std::string target;
         std::vector<uint8_t> data;
+        std::span<const uint8_t> tail;
     };
 
     std::string journal_;

@@ -140,10 +140,10 @@ private:
     TflwTuck tuck_;
     tflw::RowSettings r_;
     tagTRANSFER whole_{};
-    std::vector<uint8_t> front_;
-    std::vector<uint8_t> back_;
-    std::vector<uint8_t> extra_;
-    std::vector<uint8_t> mark_;  // shared by the passes of the row (backing types 6, 7)
+    CPooledRow front_;
+    CPooledRow back_;
+    CPooledRow extra_;
+    CPooledRow mark_;  // shared by the passes of the row (backing types 6, 7)
 };
 
 }  // namespace

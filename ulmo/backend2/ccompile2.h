@@ -259,6 +259,8 @@ public:
     // The link transfer row of the walk (kinds 4, 5, 8, 9 per needle): the trailing
     // transfers a plain row handed over, read by the link through m_pLinkTran.
     std::vector<uint8_t> m_LinkTran;
+    // The memory of the plain walk's action list, handed from one call to the next.
+    std::vector<tagACT> m_vPlainActs;
     // 1-based first row that knits, 0 none yet; found by the control-line walk.
     uint16_t m_nFirstKnitRow = 0;
 

@@ -45,8 +45,8 @@ int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int 
         if (!TurnPass(side, rule)) return 0;
     }
 
-    std::vector<uint8_t> link(static_cast<size_t>(m_nWidth), 0);
-    std::vector<uint8_t> select(static_cast<size_t>(m_nWidth), 0);
+    CPooledRow link(m_RowPool, static_cast<size_t>(m_nWidth));
+    CPooledRow select(m_RowPool, static_cast<size_t>(m_nWidth));
     if (!GetTransfer4Link(link.data(), cur, next, bed, m_nWidth, nextCancel)) return 1;
 
     bool movedAny = false;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
@@ -38,7 +39,12 @@ public:
               const uint8_t* mask)
         : e_(e), dat_(side == CCompile2::Side::Dat), side_(side), opt_(opt), optWidth_(optWidth),
           codes_(cur[0]), plane2_(cur[2]), machine_(machine), step_(step), row_(row), wd0_(wd0),
-          done_(done), mask_(mask) {}
+          done_(done), mask_(mask), acts_(std::move(e.m_vPlainActs)) {
+        acts_.clear();
+    }
+    ~PlainWalk() { e_.m_vPlainActs = std::move(acts_); }
+    PlainWalk(const PlainWalk&) = delete;
+    PlainWalk& operator=(const PlainWalk&) = delete;
 
     int Run() {
         const CStepFactsScope facts(e_.m_stepFacts, codes_, step_, e_.m_nWidth);
@@ -118,13 +124,26 @@ private:
         return End::kAgain;
     }
 
+    // Does a needle knit on this sweep? Asked a block of needles at a time: a knitting
+    // row answers at its first block instead of after its last needle.
+    bool AnyKnit() const {
+        constexpr int kBlock = 64;
+        const int width = e_.m_nWidth;
+        for (int first = 1; first <= width; first += kBlock) {
+            const int end = std::min(width, first + kBlock - 1);
+            if (CCompile::HasKnit(codes_, step_, first, end, CCPL::m_bActStep, e_.m_nRowKnitOpt,
+                                  mask_) != 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     // Sweep start; kAgain goes on with needle 0 unless restart was set (system skipped).
     End SweepStart(bool& restart) {
         acts_.clear();
         postponedLast_ = false;
-        knitSweep_ = !noMoreKnit_ && !e_.m_bTranFirst &&
-                     CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth, CCPL::m_bActStep,
-                                       e_.m_nRowKnitOpt, mask_) != 0;
+        knitSweep_ = !noMoreKnit_ && !e_.m_bTranFirst && AnyKnit();
         if (row_ + 1 > kFarRows && e_.m_nCurSys == 1 && knitSweep_ && e_.m_nMacType == 5) {
             e_.TFarGauze(row_, side_);
         }

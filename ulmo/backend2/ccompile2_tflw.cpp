@@ -252,10 +252,10 @@ private:
     tflw::RowSettings r_;
     tagTRANSFER whole_{};
     bool elasticDone_ = false;  // the elastic colour had its sweep in this row
-    std::vector<uint8_t> front_;
-    std::vector<uint8_t> back_;
-    std::vector<uint8_t> extra_;
-    std::vector<uint8_t> mark_;  // shared by the sweeps of the row (backing types 6, 7)
+    CPooledRow front_;
+    CPooledRow back_;
+    CPooledRow extra_;
+    CPooledRow mark_;  // shared by the sweeps of the row (backing types 6, 7)
 };
 
 }  // namespace

@@ -229,7 +229,7 @@ int DispatchSweep(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int w
 // Row i of the walk: the rows it took (2 when an intarsia pair of knit type 71 compiled
 // the next row with it), 0 when the walk ends (the failing step has reported).
 int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-            int rows, WalkRows& w, int16_t i) {
+            int rows, WalkRows& w, CPassWatch& watch, int16_t i) {
     const bool con = side == Side::Con;
     // The smart passes rewrite the rows they start at into rows the walk compiles.
     if (!con && !e.RunSmartSystems(planes, opt, width, optWidth, rows, i)) return 0;
@@ -281,7 +281,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     const int16_t wd0 = static_cast<int16_t>(CCompile::GetWidth(cur0, e.m_nWidth));
     int done = 0;
     e.m_nCompileFlags &= ~(0xFFu << 5);
-    CPassWatch watch;
+    watch.NewRow();
     bool edgesWidened = false;
     bool whole = false;
     while (!finished && !whole) {
@@ -343,6 +343,7 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
 int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                 int rows) {
     WalkRows w(e.m_nWidth);
+    CPassWatch watch;
     // The link reads the transfers a row handed over as its preset link transfers.
     e.m_LinkTran.assign(static_cast<size_t>(e.m_nWidth), 0);
     e.m_pLinkTran = e.m_LinkTran.data();
@@ -351,7 +352,7 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
         ~Unset() { e.m_pLinkTran = nullptr; }
     } unset{e};
     return WalkEveryRow(e, false, [&](int16_t i) {
-        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, i);
+        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i);
     });
 }
 

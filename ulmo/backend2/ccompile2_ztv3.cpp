@@ -283,8 +283,8 @@ private:
     TflwTuck tuck_;
     tflw::RowSettings r_;  // yarns: the group list
     JacquardSide left_, right_;
-    std::vector<uint8_t> front_, back_, extra_;
-    std::vector<uint8_t> scratch_;  // shared by the backing of the row's colours
+    CPooledRow front_, back_, extra_;
+    CPooledRow scratch_;  // shared by the backing of the row's colours
 };
 
 }  // namespace

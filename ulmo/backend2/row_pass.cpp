@@ -11,7 +11,7 @@ CRowPass::CRowPass(CCompile2& e, Side side, const uint8_t* opt, int optWidth, in
       m_rule(e.OptByte(opt, optWidth, row, ZT_OPT::kSystemSelect)),
       m_opt(opt),
       m_optWidth(optWidth),
-      m_work(static_cast<size_t>(std::max<int>(e.m_nWidth, 0)), 0) {}
+      m_work(e.m_RowPool, static_cast<size_t>(std::max<int>(e.m_nWidth, 0))) {}
 
 uint8_t CRowPass::Opt(int byte) const { return m_e.OptByte(m_opt, m_optWidth, m_row, byte); }
 

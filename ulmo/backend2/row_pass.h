@@ -75,5 +75,5 @@ private:
     uint8_t m_rule;
     const uint8_t* m_opt;
     int m_optWidth;
-    std::vector<uint8_t> m_work;
+    CPooledRow m_work;
 };

@@ -12,6 +12,7 @@
 #include "ulmo/engine/aux_con.h"
 #include "ulmo/engine/engine_records.h"
 #include "ulmo/engine/file_set.h"
+#include "ulmo/engine/row_pool.h"
 #include "ulmo/engine/step_facts.h"
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
@@ -726,6 +727,7 @@ public:
     static uint16_t GetGauzeArea(int16_t* extents, const tagLINEDATA& row, int width);
 
     std::vector<tagLINEDATA> m_pLineList;  // machine rows, oldest first
+    CRowPool m_RowPool;                    // the row walks' work rows
     // While a MakeDatFile walks (a LineStream lives), each machine row that PushLine
     // finishes goes straight into the needle image and its buffers serve the next row:
     // the list keeps the finished rows' facts, not their needles, and the walk touches

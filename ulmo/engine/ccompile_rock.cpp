@@ -148,10 +148,13 @@ int ScanRightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, i
 // The same answer from the plain walk's kept counts. Which needle holds a racking
 // does not change the answer, and without cable crosses a racking's class and
 // distance are its letter's, so each pending letter is looked at once instead of
-// every needle of the row.
+// every needle of the row. Back end 2's plain transfers go first even while a
+// racking is pending.
 int RightRockFromFacts(const CCompile& e, const CStepFacts& facts, int step, const Rock& mine,
-                       const std::vector<tagACT>& list, int x, const uint8_t* row, int y) {
-    if (!e.m_bRockPending && (facts.TranAt(1) != 0 || (step >= 2 && facts.TranAt(2) != 0))) {
+                       const std::vector<tagACT>& list, int x, const uint8_t* row, int y,
+                       bool backEnd2) {
+    if ((backEnd2 || !e.m_bRockPending) &&
+        (facts.TranAt(1) != 0 || (step >= 2 && facts.TranAt(2) != 0))) {
         return 0;
     }
     const bool held = facts.AnyRockAction([&](uint8_t b) {
@@ -177,11 +180,12 @@ int RightRock(const CCompile& e, const uint8_t* row, const uint8_t* steps, int n
     if (!IsRockLetter(a)) return 0;
     if (CableWaits(e, steps, needle, a)) return 0;
     const Rock mine = RockOf(e, needle, a);
-    const CStepFacts* facts = backEnd2 ? nullptr : e.m_stepFacts.For(row, steps);
+    // The counts cover the whole row: a masked walk scans its needles.
+    const CStepFacts* facts = mask != nullptr ? nullptr : e.m_stepFacts.For(row, steps);
     if (facts == nullptr || facts->AnyCable()) {
         return ScanRightRock(e, row, steps, step, mine, list, x, y, mask, backEnd2);
     }
-    const int answer = RightRockFromFacts(e, *facts, step, mine, list, x, row, y);
+    const int answer = RightRockFromFacts(e, *facts, step, mine, list, x, row, y, backEnd2);
     if (CStepFacts::s_verify &&
         answer != ScanRightRock(e, row, steps, step, mine, list, x, y, mask, backEnd2)) {
         CStepFacts::Disagrees("IsRightRock");

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <set>
+#include <bit>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_row_content.h"
@@ -93,11 +93,14 @@ void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, 
 }
 
 uint8_t CCompile::GetColorIndex(uint8_t key, const std::vector<tagYARNINFO>& yarns) {
-    std::set<uint8_t> smaller;
+    // The distinct smaller colours, each counted once.
+    uint64_t seen[4] = {};
     for (const tagYARNINFO& y : yarns) {
-        if (y.bColor < key) smaller.insert(y.bColor);
+        if (y.bColor < key) seen[y.bColor >> 6] |= uint64_t{1} << (y.bColor & 63);
     }
-    return static_cast<uint8_t>(1 + smaller.size());
+    int smaller = 0;
+    for (const uint64_t word : seen) smaller += std::popcount(word);
+    return static_cast<uint8_t>(1 + smaller);
 }
 
 uint8_t CCompile::GetThirdColor(uint8_t a, uint8_t b, const std::vector<tagYARNINFO>& yarns) {

@@ -3,6 +3,7 @@
 void CCompile::ReadTRange(const uint8_t* row, std::vector<tagSUOGU>& sections, int from,
                           int to) {
     sections.clear();
+    sections.reserve(3);  // a lead, a colour and a tail at most
     if (row == nullptr) to = -1;
     if (from < 0) from = 0;
     // Shrink the range to its first and last non-zero needles.

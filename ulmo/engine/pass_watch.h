@@ -10,6 +10,8 @@
 // was; a row kind that keeps doing so would be called for the same row without end.
 class CPassWatch {
 public:
+    // A new row: no idle calls yet. The steps buffer is kept for the row's calls.
+    void NewRow() { m_nIdle = 0; }
     // Before a call: the steps and counts to compare with.
     void Before(const CCompile& e, const std::vector<uint8_t>& steps) {
         m_Steps = steps;

@@ -156,8 +156,8 @@ void NextUserRow(CCompile& e) {
     if (++e.m_nRowMark2 >= e.m_nTflwUserH) e.m_nRowMark2 = 0;
 }
 
-std::vector<uint8_t> WorkRow(const CCompile& e) {
-    return std::vector<uint8_t>(static_cast<size_t>(std::max<int>(e.m_nWidth, 0)), 0);
+CPooledRow WorkRow(CCompile& e) {
+    return CPooledRow(e.m_RowPool, static_cast<size_t>(std::max<int>(e.m_nWidth, 0)));
 }
 
 bool AnyByte(const std::vector<uint8_t>& row) {

@@ -90,8 +90,8 @@ void MoveCarriers(CCompile& e, uint8_t carrier, uint8_t partner, int needle);
 // The next row of the user backing table, wrapping at its height.
 void NextUserRow(CCompile& e);
 
-// A zeroed work row of the engine's width.
-std::vector<uint8_t> WorkRow(const CCompile& e);
+// A zeroed work row of the engine's width, from the compile's pool.
+CPooledRow WorkRow(CCompile& e);
 bool AnyByte(const std::vector<uint8_t>& row);
 
 }  // namespace tflw

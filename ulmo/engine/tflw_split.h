@@ -65,7 +65,7 @@ protected:
     const int16_t row_;
     tflw::RowSettings r_;
     std::vector<tagSUOGU> sections_;  // carrier sections
-    std::vector<uint8_t> front_;      // the pass's front row, and the bring-in's work row
+    CPooledRow front_;  // the pass's front row, and the bring-in's work row
 
 private:
     int ReadRow();
@@ -80,7 +80,7 @@ private:
     int farEnd_ = 0;
     tagTRANSFER whole_{};  // needles 1 to the colour row's last: the backing's extent
     TflwTuck noTucks_{0, 0};  // never switched on: these rows fill no gaps with tucks
-    std::vector<uint8_t> back_;
-    std::vector<uint8_t> extra_;  // stays empty without tucks
-    std::vector<uint8_t> mark_;   // shared by the colour passes of the row (backing types 6, 7)
+    CPooledRow back_;
+    CPooledRow extra_;  // stays empty without tucks
+    CPooledRow mark_;   // shared by the colour passes of the row (backing types 6, 7)
 };

@@ -2,8 +2,8 @@
 // plain rows.
 
 #include <algorithm>
+#include <bitset>
 #include <cstddef>
-#include <set>
 #include <vector>
 
 #include "ulmo/model/ccheck.h"
@@ -106,11 +106,11 @@ int CCheck::CheckYarnGroup(const uint8_t* records, int recordWidth, int rows,
         yarns.clear();
         if (!CGauze::GetYarnGroup(yarns, yarnTable, opt[ZT_OPT::kYarnGroup])) return r;
         // Colour 17 names no jacquard colour of its own.
-        std::set<uint8_t> colours;
+        std::bitset<256> colours;
         for (const tagYARNINFO& yarn : yarns) {
-            if (yarn.bColor != 17) colours.insert(yarn.bColor);
+            if (yarn.bColor != 17) colours.set(yarn.bColor);
         }
-        if (static_cast<int>(colours.size()) != type / 10) return r;
+        if (static_cast<int>(colours.count()) != type / 10) return r;
     }
     return 0;
 }

@@ -41,8 +41,11 @@ public:
     // bed (both); 0 when the code is not one of the three carrier ranges.
     static uint8_t GetYarnColor4KnitGauze(uint8_t code, int bed);
     static uint16_t GetGauzeMask(uint8_t code);
-    // Mask bit of carrier n (1-16), 0 outside that range.
-    static uint16_t GetMaskFromGauze(int n);
+    // Mask bit of carrier n (1-16), 0 outside that range. Inline: the walks ask it at
+    // every needle.
+    static uint16_t GetMaskFromGauze(int n) {
+        return n < 1 || n > 16 ? 0 : static_cast<uint16_t>(1u << (n - 1));
+    }
 
     // Option rows and row-level functions
     // Option rows are ZT_OPT records (ulmo/model/zt_opt.h); a stride or record

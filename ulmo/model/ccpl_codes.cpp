@@ -49,8 +49,3 @@ uint8_t CCPL::GetYarnColor4KnitGauze(uint8_t code, int bed) {
 }
 
 uint16_t CCPL::GetGauzeMask(uint8_t code) { return GetMaskFromGauze(GetGauzeFromYarnColor(code)); }
-
-uint16_t CCPL::GetMaskFromGauze(int n) {
-    if (n < 1 || n > 16) return 0;
-    return static_cast<uint16_t>(1u << (n - 1));
-}

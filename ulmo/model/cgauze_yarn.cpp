@@ -21,6 +21,7 @@ int ReadSideGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable, int g
                   int first, int last) {
     out.clear();
     if (!IsGroup(yarnTable, group)) return 0;
+    out.reserve(static_cast<size_t>(last - first + 1));  // one allocation for the list
     for (int i = first; i <= last; ++i) {
         const tagYARNINFO rec = GroupRecord(yarnTable, group, i);
         if (rec.bColor == 0) continue;
@@ -40,6 +41,7 @@ int CGauze::GetYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable
                                                       17, 16, 18, 19, 21, 20, 22, 23};
     out.clear();
     if (!IsGroup(yarnTable, group)) return 0;
+    out.reserve(kGroupListRecords);  // one allocation for the list
     for (int index : kOrder) {
         const tagYARNINFO rec = GroupRecord(yarnTable, group, index);
         if (rec.bColor == 0) continue;

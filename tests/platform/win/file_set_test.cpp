@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,13 @@ protected:
 
     bool Commit(std::string* error = nullptr) {
         zt::FileSetCommit commit(Journal());
-        for (const char* name : {"a.dat", "b.dat", "c.dat"}) {
+        // a.dat goes as owned bytes and a borrowed tail: every test stages, checks and
+        // recovers it as one file.
+        const std::string& a = kNew.at("a.dat");
+        const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(a.data()), a.size());
+        commit.Add(t / "a.dat", std::vector<uint8_t>(bytes.begin(), bytes.begin() + 5),
+                   bytes.subspan(5));
+        for (const char* name : {"b.dat", "c.dat"}) {
             const std::string& text = kNew.at(name);
             commit.Add(t / name, std::vector<uint8_t>(text.begin(), text.end()));
         }
