@@ -46,14 +46,13 @@ bool Fits(const Need& need, int r, int end, int height) {
 void FindMarkerRuns(std::vector<MarkerRun>& runs, const uint8_t* row, int width, uint8_t lo,
                     uint8_t hi) {
     if (row == nullptr) return;
+    const unsigned span = hi >= lo ? static_cast<unsigned>(hi - lo) : 0;
     // Most rows hold no marker: a pass without branches tells so before the run walk.
-    const auto span = static_cast<uint8_t>(hi - lo);
     uint8_t marked = 0;
     for (int i = 0; i < width; ++i) marked |= static_cast<uint8_t>(row[i] - lo) <= span ? 1 : 0;
     if (marked == 0) return;
     bool open = false;
     MarkerRun run;
-    const unsigned span = hi >= lo ? static_cast<unsigned>(hi - lo) : 0;
     for (int column = 1; column <= width; ++column) {
         if (!open) {
             // Most cells are no marker: skip to the next one in a tight loop.
