@@ -5,7 +5,11 @@
 // timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <string>
 #include <utility>
@@ -16,6 +20,12 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Every operator new of the process; the benchmark is single-threaded.
 size_t g_allocations = 0;
 }  // namespace
@@ -91,6 +101,42 @@ void BM_ProjectOpen(benchmark::State& state) {
     state.counters["cells"] = 1000.0 * 2000.0;
 }
 
+// The open in a process of its own, as a user's open is: the pictures' memory is touched
+// for the first time, which the repeated open above no longer pays. Each repetition forks a
+// child that opens the project and reports the CPU time of its open.
+void BM_ProjectOpenFresh(benchmark::State& state) {
+    zt_test::SampleProgram program;
+    ProjectFiles project;
+    if (!project.Save()) state.SkipWithError("the project was not written");
+    for (auto _ : state) {
+        int fds[2];
+        if (pipe(fds) != 0) {
+            state.SkipWithError("no pipe");
+            return;
+        }
+        const pid_t child = fork();
+        if (child == 0) {
+            close(fds[0]);
+            const double start = ThreadCpuSeconds();
+            const double seconds = project.Open() ? ThreadCpuSeconds() - start : -1.0;
+            const ssize_t written = write(fds[1], &seconds, sizeof seconds);
+            _exit(written == static_cast<ssize_t>(sizeof seconds) ? 0 : 1);
+        }
+        close(fds[1]);
+        double seconds = -1.0;
+        const ssize_t got = read(fds[0], &seconds, sizeof seconds);
+        close(fds[0]);
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || got != static_cast<ssize_t>(sizeof seconds) ||
+            seconds < 0) {
+            state.SkipWithError("the project did not open");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["cells"] = 1000.0 * 2000.0;
+}
+
 SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, int controller = 0) {
     return {kind, width, rows, controller, false, 1, machineKind};
 }
@@ -144,6 +190,10 @@ const int kRegistered = [] {
     }
     benchmark::RegisterBenchmark("Project/save/1000x2000", BM_ProjectSave)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open/1000x2000", BM_ProjectOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Project/open-fresh/1000x2000", BM_ProjectOpenFresh)
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
     return 0;
 }();
 
