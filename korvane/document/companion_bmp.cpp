@@ -152,6 +152,27 @@ void CopyBmpCodes(const BmpCodes& picture, uint8_t* buffer, int32_t width, int32
     }
 }
 
+int ReadBmpPlane(const std::string& path, uint8_t* buffer, int32_t width, int32_t height) {
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found || width <= 0 || height <= 0) return 0;
+    const std::optional<std::vector<uint8_t>> head = zt::ReadFileStart(*found, kBmpPixelOffset);
+    if (!head || head->size() < kBmpPlainPixelOffset || (*head)[0] != 'B' || (*head)[1] != 'M') return 0;
+    const uint8_t* info = head->data() + kBmpFileHeaderSize;
+    if (zt::GetI32LE(info + 4) != width || zt::GetI32LE(info + 8) != height) return 0;
+    const size_t size = static_cast<size_t>(RowStride(width)) * static_cast<size_t>(height);
+    if (zt::GetU16LE(info + 14) == 8) {
+        // An 8-bit picture's rows are the plane's rows: they go straight into it.
+        if (head->size() < kBmpPixelOffset) return 0;
+        if (zt::ReadFileAt(*found, kBmpPixelOffset, {buffer, size})) return 1;
+        std::fill_n(buffer, size, uint8_t{0});
+        return 0;
+    }
+    BmpCodes picture;
+    if (!ReadBmpFile(*found, picture) || picture.width != width || picture.height != height) return 0;
+    CopyBmpCodes(picture, buffer, width, height);
+    return 1;
+}
+
 int ReadBmpCodes(const std::string& path, uint8_t* buffer, int32_t width, int32_t height) {
     BmpCodes picture;
     if (!ReadBmpFile(path, picture)) return 0;

@@ -67,4 +67,10 @@ void CopyBmpCodes(const BmpCodes& picture, uint8_t* buffer, int32_t width, int32
 // ReadBmpFile and CopyBmpCodes into buffer. 1 read, 0 failed (buffer unchanged).
 int ReadBmpCodes(const std::string& path, uint8_t* buffer, int32_t width, int32_t height);
 
+// The picture at path (found case-insensitively) into a plane of width x height: 1 read;
+// 0 when it is no picture DecodeBmpCodes reads or one of another size (buffer unchanged),
+// or when its pixels cannot be read in whole (buffer cleared). An 8-bit picture is read
+// straight into the buffer, with no copy of the file or of its codes in between.
+int ReadBmpPlane(const std::string& path, uint8_t* buffer, int32_t width, int32_t height);
+
 }  // namespace korvane

@@ -156,21 +156,17 @@ bool OpenCompanions(CKorvaneDoc& doc, const std::string& base) {
 bool UsesFlwFamily(int controllerType) { return controllerType == 0 || controllerType == 5; }
 
 int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
+    if (target == kBmpTargetPlane1 || target == kBmpTargetPlane2) {
+        if (!doc.HasCanvas()) return 0;
+        return ReadBmpPlane(path, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2), doc.GetWidth(),
+                            doc.GetHeight());
+    }
     BmpCodes picture;
     if (!ReadBmpFile(path, picture)) return 0;
     switch (target) {
         case kBmpTargetPlane0:
             if (!doc.CreateCanvas(picture.width, picture.height, 0)) return 0;
             CopyBmpCodes(picture, doc.GetPlane(0), picture.width, picture.height);
-            return 1;
-        case kBmpTargetPlane1:
-        case kBmpTargetPlane2:
-            if (!doc.HasCanvas() || picture.width != doc.GetWidth() ||
-                picture.height != doc.GetHeight()) {
-                return 0;
-            }
-            CopyBmpCodes(picture, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2), doc.GetWidth(),
-                         doc.GetHeight());
             return 1;
         case kBmpTargetStrip: {
             if (!doc.HasCanvas() || picture.height != doc.GetHeight()) return 0;

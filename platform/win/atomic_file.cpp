@@ -161,4 +161,18 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_
     return data;
 }
 
+bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    size_t have = 0;
+    while (have < out.size()) {
+        const ssize_t n = pread(fd, out.data() + have, out.size() - have, static_cast<off_t>(offset + have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        have += static_cast<size_t>(n);
+    }
+    close(fd);
+    return have == out.size();
+}
+
 }  // namespace zt

@@ -53,5 +53,8 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
 // The first maxBytes bytes of a file (all of it when shorter): a reader that uses only a
 // file's head never holds more of a huge file. nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes);
+// Reads out.size() bytes from offset of a file straight into out: false when the file
+// cannot be read or ends before (out then holds what was read).
+bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out);
 
 }  // namespace zt

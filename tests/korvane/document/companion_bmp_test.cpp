@@ -208,6 +208,45 @@ TEST(CompanionBmp, WriteAndReadThroughFilesFoundInAnyCase) {
     EXPECT_EQ(korvane::WriteBmp(dir / "no/c.bmp", rows, 5, 3), 0);
 }
 
+// A plane read straight from its picture: the exact bytes of an 8-bit picture of the
+// plane's size, other depths converted; refused otherwise, the plane untouched, and
+// cleared only when the pixels break off.
+TEST(CompanionBmp, APlaneIsReadFromAPictureOfItsOwnSizeOnly) {
+    zt_test::TempFolder dir;
+    const Bytes rows = SampleRows();
+    const Bytes good = korvane::EncodeCompanionBmp(rows, 5, 3);
+    const Bytes rows24 = {0x00, 0x00, 0xDF, 0x00, 0x80, 0x00, 0x80, 0x00, 0x00, 9, 9, 9,
+                          0x80, 0x00, 0x00, 0x00, 0x00, 0xDF, 0x00, 0x00, 0x00, 9, 9, 9};
+    const Bytes untouched(8 * 3, 0x55);
+    struct Case {
+        const char* what;
+        Bytes file;
+        int width, height;
+        int result;
+        Bytes plane;
+    };
+    const Case cases[] = {
+        {"8-bit, its size", good, 5, 3, 1, rows},
+        // Rows of 4 bytes, padding included.
+        {"24-bit, its size", PlainBmp(3, 2, 24, rows24), 3, 2, 1, Bytes{10, 2, 4, 0, 4, 10, 0, 0}},
+        {"narrower plane", good, 4, 3, 0, untouched},
+        {"lower plane", good, 5, 2, 0, Bytes(untouched.begin(), untouched.begin() + 16)},
+        {"no picture", Bytes(1102, 'x'), 5, 3, 0, untouched},
+        {"header only", Bytes(good.begin(), good.begin() + 54), 5, 3, 0, untouched},
+        {"pixels one byte short", Bytes(good.begin(), good.end() - 1), 5, 3, 0, Bytes(8 * 3, 0)},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / "plane.flw";
+        ASSERT_TRUE(zt::WriteFileAtomic(path, c.file)) << c.what;
+        Bytes plane(c.plane.size(), 0x55);
+        EXPECT_EQ(korvane::ReadBmpPlane(dir / "PLANE.FLW", plane.data(), c.width, c.height), c.result) << c.what;
+        EXPECT_EQ(plane, c.plane) << c.what;
+    }
+    Bytes plane(8 * 3, 0x55);
+    EXPECT_EQ(korvane::ReadBmpPlane(dir / "missing.flw", plane.data(), 5, 3), 0);
+    EXPECT_EQ(plane, untouched);
+}
+
 // The path of a program found on PATH, or nullopt.
 std::optional<std::string> FindOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");
