@@ -5,15 +5,14 @@
 // timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "benchmarks/child_run.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
 #include "tests/support/sample_designs.h"
@@ -109,30 +108,15 @@ void BM_ProjectOpenFresh(benchmark::State& state) {
     ProjectFiles project;
     if (!project.Save()) state.SkipWithError("the project was not written");
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
+        const std::optional<double> seconds = bench::RunInChild([&project] {
             const double start = ThreadCpuSeconds();
-            const double seconds = project.Open() ? ThreadCpuSeconds() - start : -1.0;
-            const ssize_t written = write(fds[1], &seconds, sizeof seconds);
-            _exit(written == static_cast<ssize_t>(sizeof seconds) ? 0 : 1);
-        }
-        close(fds[1]);
-        double seconds = -1.0;
-        const ssize_t got = read(fds[0], &seconds, sizeof seconds);
-        close(fds[0]);
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || got != static_cast<ssize_t>(sizeof seconds) ||
-            seconds < 0) {
+            return project.Open() ? ThreadCpuSeconds() - start : -1.0;
+        });
+        if (!seconds || *seconds < 0) {
             state.SkipWithError("the project did not open");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
     state.counters["cells"] = 1000.0 * 2000.0;
 }

@@ -9,8 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -19,6 +17,7 @@
 #include <optional>
 #include <string>
 
+#include "benchmarks/child_run.h"
 #include "korvane/compile/run_compile.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
@@ -177,27 +176,13 @@ void BM_Shaping(benchmark::State& state) {
     Figures f;
     rusage usage{};
     for (auto _ : state) {
-        int fds[2];
-        if (pipe(fds) != 0) {
-            state.SkipWithError("no pipe");
-            return;
-        }
-        const pid_t child = fork();
-        if (child == 0) {
-            close(fds[0]);
-            const Figures mine = RunCase(width, rows);
-            const ssize_t written = write(fds[1], &mine, sizeof mine);
-            _exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 1);
-        }
-        close(fds[1]);
-        const ssize_t got = read(fds[0], &f, sizeof f);
-        close(fds[0]);
-        int status = 0;
-        if (child < 0 || wait4(child, &status, 0, &usage) != child || got != static_cast<ssize_t>(sizeof f) ||
-            f.ok == 0) {
+        const std::optional<Figures> got =
+            bench::RunInChild([width, rows] { return RunCase(width, rows); }, &usage);
+        if (!got || got->ok == 0) {
             state.SkipWithError("the piece was not made, lacks its flat bind-off shoulders or was not expanded");
             return;
         }
+        f = *got;
         state.SetIterationTime((f.executeMs + f.placeMs + f.enterMs + f.compileMs) / 1e3);
     }
     state.counters["execute_ms"] = f.executeMs;
