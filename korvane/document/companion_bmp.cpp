@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 
 #include "korvane/document/app_helpers.h"
@@ -152,23 +153,59 @@ void CopyBmpCodes(const BmpCodes& picture, uint8_t* buffer, int32_t width, int32
     }
 }
 
+namespace {
+
+// The head of the picture at path, found case-insensitively, and the file's size:
+// nullopt when there is no such file or it does not start as a BMP does.
+struct BmpHead {
+    std::string path;
+    std::vector<uint8_t> bytes;
+    uint64_t fileSize = 0;
+    const uint8_t* Info() const { return bytes.data() + kBmpFileHeaderSize; }
+    int32_t Width() const { return zt::GetI32LE(Info() + 4); }
+    int32_t Height() const { return zt::GetI32LE(Info() + 8); }
+    // An 8-bit picture of a valid canvas size whose rows the file holds in whole: its
+    // rows are a plane's rows.
+    bool RowsArePlaneRows() const {
+        if (zt::GetU16LE(Info() + 14) != 8 || bytes.size() < kBmpPixelOffset) return false;
+        if (!CKorvaneDoc::IsValidCanvasSize(Width(), Height())) return false;
+        return fileSize >= kBmpPixelOffset + CompanionBmpRowBytes(Width(), Height());
+    }
+};
+
+std::optional<BmpHead> ReadBmpHead(const std::string& path) {
+    std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return std::nullopt;
+    std::optional<std::vector<uint8_t>> head = zt::ReadFileStart(*found, kBmpPixelOffset);
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(*found, error);
+    if (!head || error || head->size() < kBmpPlainPixelOffset || (*head)[0] != 'B' || (*head)[1] != 'M') {
+        return std::nullopt;
+    }
+    return BmpHead{std::move(*found), std::move(*head), static_cast<uint64_t>(size)};
+}
+
+}  // namespace
+
+bool ReadBmpPlaneSize(const std::string& path, int32_t& width, int32_t& height) {
+    const std::optional<BmpHead> head = ReadBmpHead(path);
+    if (!head || !head->RowsArePlaneRows()) return false;
+    width = head->Width();
+    height = head->Height();
+    return true;
+}
+
 int ReadBmpPlane(const std::string& path, uint8_t* buffer, int32_t width, int32_t height) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found || width <= 0 || height <= 0) return 0;
-    const std::optional<std::vector<uint8_t>> head = zt::ReadFileStart(*found, kBmpPixelOffset);
-    if (!head || head->size() < kBmpPlainPixelOffset || (*head)[0] != 'B' || (*head)[1] != 'M') return 0;
-    const uint8_t* info = head->data() + kBmpFileHeaderSize;
-    if (zt::GetI32LE(info + 4) != width || zt::GetI32LE(info + 8) != height) return 0;
-    const size_t size = static_cast<size_t>(RowStride(width)) * static_cast<size_t>(height);
-    if (zt::GetU16LE(info + 14) == 8) {
-        // An 8-bit picture's rows are the plane's rows: they go straight into it.
-        if (head->size() < kBmpPixelOffset) return 0;
-        if (zt::ReadFileAt(*found, kBmpPixelOffset, {buffer, size})) return 1;
-        std::fill_n(buffer, size, uint8_t{0});
+    const std::optional<BmpHead> head = ReadBmpHead(path);
+    if (!head || head->Width() != width || head->Height() != height) return 0;
+    if (head->RowsArePlaneRows()) {
+        const size_t size = CompanionBmpRowBytes(width, height);
+        if (zt::ReadFileAt(head->path, kBmpPixelOffset, {buffer, size})) return 1;
+        std::fill_n(buffer, size, uint8_t{0});  // the file broke off while it was read
         return 0;
     }
     BmpCodes picture;
-    if (!ReadBmpFile(*found, picture) || picture.width != width || picture.height != height) return 0;
+    if (!ReadBmpFile(head->path, picture) || picture.width != width || picture.height != height) return 0;
     CopyBmpCodes(picture, buffer, width, height);
     return 1;
 }

@@ -67,10 +67,16 @@ void CopyBmpCodes(const BmpCodes& picture, uint8_t* buffer, int32_t width, int32
 // ReadBmpFile and CopyBmpCodes into buffer. 1 read, 0 failed (buffer unchanged).
 int ReadBmpCodes(const std::string& path, uint8_t* buffer, int32_t width, int32_t height);
 
+// The size of the picture at path (found case-insensitively) when it is an 8-bit
+// picture of a valid canvas size whose rows the file holds in whole, so that
+// ReadBmpPlane reads it straight into a plane; false otherwise.
+bool ReadBmpPlaneSize(const std::string& path, int32_t& width, int32_t& height);
+
 // The picture at path (found case-insensitively) into a plane of width x height: 1 read;
-// 0 when it is no picture DecodeBmpCodes reads or one of another size (buffer unchanged),
-// or when its pixels cannot be read in whole (buffer cleared). An 8-bit picture is read
-// straight into the buffer, with no copy of the file or of its codes in between.
+// 0 when it is no picture DecodeBmpCodes reads or one of another size (buffer
+// unchanged). An 8-bit picture whose rows the file holds is read straight into the
+// buffer, with no copy of the file or of its codes in between; should the file break
+// off while it is read, the buffer is cleared and 0 returned.
 int ReadBmpPlane(const std::string& path, uint8_t* buffer, int32_t width, int32_t height);
 
 }  // namespace korvane

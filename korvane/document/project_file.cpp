@@ -156,6 +156,11 @@ bool OpenCompanions(CKorvaneDoc& doc, const std::string& base) {
 bool UsesFlwFamily(int controllerType) { return controllerType == 0 || controllerType == 5; }
 
 int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
+    int32_t width = 0, height = 0;
+    if (target == kBmpTargetPlane0 && ReadBmpPlaneSize(path, width, height)) {
+        // The picture's rows go straight into the new canvas's plane 0.
+        return doc.CreateCanvas(width, height, 0) && ReadBmpPlane(path, doc.GetPlane(0), width, height) ? 1 : 0;
+    }
     if (target == kBmpTargetPlane1 || target == kBmpTargetPlane2) {
         if (!doc.HasCanvas()) return 0;
         return ReadBmpPlane(path, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2), doc.GetWidth(),

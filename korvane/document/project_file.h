@@ -25,7 +25,9 @@ bool UsesFlwFamily(int controllerType);
 // picture's size with new zero planes and strip, plane 0 holding the picture. Planes 1
 // and 2: the picture must have the document's size. Strip: the picture must have the
 // document's height; the first min(width, 130) bytes of each row go to the strip row.
-// 1 read; 0 failed, the document unchanged.
+// 1 read; 0 failed, the document unchanged (but for a file that breaks off while its
+// rows are read straight into a plane: the document then holds that plane cleared,
+// for plane 0 at the picture's size).
 int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target);
 
 // Opens the design at path into doc: a project when the extension is "sch" in any

@@ -209,8 +209,7 @@ TEST(CompanionBmp, WriteAndReadThroughFilesFoundInAnyCase) {
 }
 
 // A plane read straight from its picture: the exact bytes of an 8-bit picture of the
-// plane's size, other depths converted; refused otherwise, the plane untouched, and
-// cleared only when the pixels break off.
+// plane's size, other depths converted; refused otherwise, the plane untouched.
 TEST(CompanionBmp, APlaneIsReadFromAPictureOfItsOwnSizeOnly) {
     zt_test::TempFolder dir;
     const Bytes rows = SampleRows();
@@ -233,7 +232,7 @@ TEST(CompanionBmp, APlaneIsReadFromAPictureOfItsOwnSizeOnly) {
         {"lower plane", good, 5, 2, 0, Bytes(untouched.begin(), untouched.begin() + 16)},
         {"no picture", Bytes(1102, 'x'), 5, 3, 0, untouched},
         {"header only", Bytes(good.begin(), good.begin() + 54), 5, 3, 0, untouched},
-        {"pixels one byte short", Bytes(good.begin(), good.end() - 1), 5, 3, 0, Bytes(8 * 3, 0)},
+        {"pixels one byte short", Bytes(good.begin(), good.end() - 1), 5, 3, 0, untouched},
     };
     for (const Case& c : cases) {
         const std::string path = dir / "plane.flw";
