@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
@@ -46,19 +47,19 @@ inline void CStepFacts::Count(uint8_t step, uint8_t a, int times) {
     const StepFactsDelta& d = kStepFactsDeltas[a];
     // Lane by lane: a count never drops below what it takes away, so no lane borrows.
     const uint64_t by = static_cast<uint64_t>(static_cast<int64_t>(times));
-    at_[step].word[0] += d.word[0] * by;
-    at_[step].word[1] += d.word[1] * by;
+    t_.at[step].word[0] += d.word[0] * by;
+    t_.at[step].word[1] += d.word[1] * by;
     if (!d.rock) return;
     if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
-        cables_ += times;
+        t_.cables += times;
         return;
     }
-    rockActs_[a] += times;
+    t_.rockActs[a] += times;
     const uint64_t bit = uint64_t{1} << (a % 64);
-    if (rockActs_[a] != 0) {
-        rockPresent_[a / 64] |= bit;
+    if (t_.rockActs[a] != 0) {
+        t_.rockPresent[a / 64] |= bit;
     } else {
-        rockPresent_[a / 64] &= ~bit;
+        t_.rockPresent[a / 64] &= ~bit;
     }
 }
 
@@ -66,29 +67,55 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     row_ = row;
     steps_ = steps;
     width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
-    for (Counts& c : at_) c = Counts{};
     run_ = Run{};
-    cables_ = 0;
-    std::fill(std::begin(rockActs_), std::end(rockActs_), 0);
-    std::fill(std::begin(rockPresent_), std::end(rockPresent_), 0);
-    firstFake_ = width_;
-    for (int n = 0; n < width_; ++n) {
-        if (IsFakeTranCode(row[n])) {
-            firstFake_ = n;
-            break;
-        }
+    if (SameAsKept()) {
+        t_ = kept_;
+        return;
     }
-    // Needles counted by step and code first, then each code's action once: a row
-    // holds few distinct codes.
-    int byCode[3][256] = {};
+    CountAll();
+    if (width_ > 0) {
+        keptRow_.assign(row_, row_ + width_);
+        keptSteps_.assign(steps_, steps_ + width_);
+        kept_ = t_;
+    }
+}
+
+bool CStepFacts::SameAsKept() const {
+    const size_t width = static_cast<size_t>(width_);
+    return width != 0 && keptRow_.size() == width &&
+           std::memcmp(keptRow_.data(), row_, width) == 0 &&
+           std::memcmp(keptSteps_.data(), steps_, width) == 0;
+}
+
+void CStepFacts::CountAll() {
+    t_ = Tally{};
+    t_.firstFake = width_;
+    const uint8_t* row = row_;
+    const uint8_t* steps = steps_;
+    // Needles counted by step and code first (steps outside 1-3 together, for the
+    // fake-transfer codes), then each code's action once: a row holds few distinct
+    // codes.
+    int byCode[4][256] = {};
     for (int n = 0; n < width_; ++n) {
         const unsigned s = steps[n] - 1u;
-        if (s < 3) ++byCode[s][row[n]];
+        ++byCode[s < 3 ? s : 3][row[n]];
     }
-    for (uint8_t step = 1; step <= 3; ++step) {
-        for (int code = 0; code < 256; ++code) {
+    bool anyFake = false;
+    for (int code = 0; code < 256; ++code) {
+        for (uint8_t step = 1; step <= 3; ++step) {
             const int times = byCode[step - 1][code];
             if (times != 0) Count(step, CCPL::m_bActStep[code][step], times);
+        }
+        if (IsFakeTranCode(static_cast<uint8_t>(code)) &&
+            (byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) != 0) {
+            anyFake = true;
+        }
+    }
+    if (!anyFake) return;
+    for (int n = 0; n < width_; ++n) {
+        if (IsFakeTranCode(row[n])) {
+            t_.firstFake = n;
+            break;
         }
     }
 }
@@ -125,13 +152,7 @@ int CStepFacts::RunStart(int last, uint8_t action) const {
 bool CStepFacts::Matches() const {
     CStepFacts fresh;
     fresh.Bind(row_, steps_, width_);
-    for (int s = 1; s <= 3; ++s) {
-        if (!(fresh.at_[s] == at_[s])) return false;
-    }
-    return fresh.firstFake_ == firstFake_ && fresh.cables_ == cables_ &&
-           std::equal(std::begin(rockActs_), std::end(rockActs_), std::begin(fresh.rockActs_)) &&
-           std::equal(std::begin(rockPresent_), std::end(rockPresent_),
-                      std::begin(fresh.rockPresent_));
+    return fresh.t_ == t_;
 }
 
 void CStepFacts::Disagrees(const char* question) {

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 // What the pass admission asks of the whole row at every needle: the smallest step
 // still pending, whether knitting or racking is left, what waits at a step, whether
@@ -11,9 +12,13 @@
 class CStepFacts {
 public:
     // Counts the row's needles 0..width-1 at their current steps. The codes must not
-    // change while bound.
+    // change while bound. The count made at the last Bind is kept with its codes and
+    // steps: a walk that starts again from the same codes and steps (the other side's
+    // walk of a row, or the next of equal rows) takes it instead of counting.
     void Bind(const uint8_t* row, const uint8_t* steps, int width);
     void Unbind() { row_ = nullptr; steps_ = nullptr; }
+    // Drops the kept count: a new run may act on the codes otherwise.
+    void Forget() { keptRow_.clear(); }
     // Needle n moved on from step `before`; its new step is read from the steps row.
     void Moved(int n, uint8_t before);
 
@@ -35,17 +40,17 @@ public:
     // fake transfer 24 or 33 either); 4 when none.
     uint8_t MinStep(bool skipFake) const {
         for (uint8_t s = 1; s <= 3; ++s) {
-            if (at_[s].Lane(skipFake ? Counts::kPendingReal : Counts::kPending) != 0) return s;
+            if (t_.at[s].Lane(skipFake ? Counts::kPendingReal : Counts::kPending) != 0) return s;
         }
         return 4;
     }
     bool AnyPending() const { return Any(Counts::kPending); }
     bool AnyKnit() const { return Any(Counts::kKnit); }
     bool AnyRock() const { return Any(Counts::kRock); }
-    int TranAt(int step) const { return at_[step].Lane(Counts::kTran); }
-    int RockNoTranAt(int step) const { return at_[step].Lane(Counts::kRockNoTran); }
+    int TranAt(int step) const { return t_.at[step].Lane(Counts::kTran); }
+    int RockNoTranAt(int step) const { return t_.at[step].Lane(Counts::kRockNoTran); }
     // 1 when a fake-transfer code lies among the needles 0..width-1.
-    bool HasFakeCode(int width) const { return firstFake_ < width; }
+    bool HasFakeCode(int width) const { return t_.firstFake < width; }
     // The first needle of the longest run that ends at `last` and whose needles'
     // current action is `action` (the action of `last` itself). Found once by a scan
     // and then kept as needles step on, so that asking it at every needle of a
@@ -53,13 +58,13 @@ public:
     int RunStart(int last, uint8_t action) const;
     // Cable crosses (H, -H) pending on some needle: their racking depends on the cable
     // pairs found as the walk goes, so they are not summed up by action.
-    bool AnyCable() const { return cables_ != 0; }
+    bool AnyCable() const { return t_.cables != 0; }
     // True when pred holds for one of the racking actions (cable crosses aside) now
     // pending on some needle; each distinct action is asked once.
     template <class Pred>
     bool AnyRockAction(Pred pred) const {
         for (int word = 0; word < 4; ++word) {
-            for (uint64_t bits = rockPresent_[word]; bits != 0; bits &= bits - 1) {
+            for (uint64_t bits = t_.rockPresent[word]; bits != 0; bits &= bits - 1) {
                 if (pred(static_cast<uint8_t>(word * 64 + std::countr_zero(bits)))) return true;
             }
         }
@@ -84,19 +89,27 @@ private:
     void Count(uint8_t step, uint8_t a, int times);
     uint8_t ActionAt(int n) const;
     bool Any(int lane) const {
-        return at_[1].Lane(lane) != 0 || at_[2].Lane(lane) != 0 || at_[3].Lane(lane) != 0;
+        return t_.at[1].Lane(lane) != 0 || t_.at[2].Lane(lane) != 0 || t_.at[3].Lane(lane) != 0;
     }
     bool Matches() const;
     void VerifyCounts() const;
+    void CountAll();
+    bool SameAsKept() const;
+
+    // What the row's needles add up to at their steps.
+    struct Tally {
+        Counts at[4];  // by step 1-3; index 0 unused
+        int firstFake = 0;
+        int cables = 0;
+        int rockActs[256] = {};      // pending needles by racking action, cables aside
+        uint64_t rockPresent[4] = {};  // bit a: rockActs[a] != 0
+        bool operator==(const Tally&) const = default;
+    };
 
     const uint8_t* row_ = nullptr;
     const uint8_t* steps_ = nullptr;
     int width_ = 0;
-    int firstFake_ = 0;
-    Counts at_[4];  // by step 1-3; index 0 unused
-    int cables_ = 0;
-    int rockActs_[256] = {};      // pending needles by racking action, cables aside
-    uint64_t rockPresent_[4] = {};  // bit a: rockActs_[a] != 0
+    Tally t_;
     struct Run {
         bool valid = false;
         int last = 0;
@@ -104,6 +117,10 @@ private:
         int first = 0;
     };
     mutable Run run_;  // the run RunStart found last
+    // The codes and steps of the last count made, and that count.
+    std::vector<uint8_t> keptRow_;
+    std::vector<uint8_t> keptSteps_;
+    Tally kept_;
 };
 
 // Binds a walk's row for the scope of the walk.
