@@ -265,6 +265,9 @@ public:
     // only needles with a non-zero mask byte when a mask is given.
     static uint8_t HasKnit(const uint8_t* row, const uint8_t* steps, int first, int end,
                            const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask);
+    // Whether HasKnit would be non-zero, stopping at the first knitting needle.
+    static bool AnyKnitAt(const uint8_t* row, const uint8_t* steps, int first, int end,
+                          const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask);
     // 1 when some needle's action at its current step agrees with the pass's
     // racking (the list form of IsSameRock2).
     int HasSameRock(const uint8_t* row, const uint8_t* steps,
