@@ -75,6 +75,8 @@ int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
     uint8_t b = 0;
     for (int i = 0; i < m_nWidth; ++i) {
         const uint8_t code = row[i];
+        // The needle before added this code's bits already.
+        if (i > 0 && code == row[i - 1]) continue;
         if (m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)) continue;
         const IronBits bits = IronBitsOf(m_bActStep[code][1]);
         const uint8_t nf = f | bits.front;
