@@ -1,7 +1,6 @@
 #include "ulmo/engine/step_facts.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,45 +10,7 @@
 
 using ulmo::IsFakeTranCode;
 
-namespace {
-
-// What one needle adds to the counts of its step, by its action there: a 1 in each
-// lane (of kLaneBits) that counts it, lanes in the order of CStepFacts::Counts.
-constexpr int kLaneBits = 21;
-
-struct StepFactsDelta {
-    uint64_t word[2] = {};
-    bool rock = false;
-};
-
-constexpr std::array<StepFactsDelta, 256> kStepFactsDeltas = [] {
-    std::array<StepFactsDelta, 256> table{};
-    for (int a = 1; a < 256; ++a) {
-        const uint8_t bits = ulmo::act_class::kTable.bits[a];
-        const bool tran = (bits & ulmo::act_class::kTran) != 0;
-        const bool rock = (bits & ulmo::act_class::kRock) != 0;
-        const bool lanes[6] = {true, a != 24 && a != 33, (bits & ulmo::act_class::kKnit) != 0,
-                               tran, rock, rock && !tran};
-        StepFactsDelta& d = table[a];
-        for (int lane = 0; lane < 6; ++lane) {
-            if (lanes[lane]) d.word[lane / 3] |= uint64_t{1} << (lane % 3 * kLaneBits);
-        }
-        d.rock = rock;
-    }
-    return table;
-}();
-
-}  // namespace
-
-inline void CStepFacts::Count(uint8_t step, uint8_t a, int times) {
-    static_assert(Counts::kBits == kLaneBits);
-    if (a == 0) return;
-    const StepFactsDelta& d = kStepFactsDeltas[a];
-    // Lane by lane: a count never drops below what it takes away, so no lane borrows.
-    const uint64_t by = static_cast<uint64_t>(static_cast<int64_t>(times));
-    t_.at[step].word[0] += d.word[0] * by;
-    t_.at[step].word[1] += d.word[1] * by;
-    if (!d.rock) return;
+void CStepFacts::CountRock(uint8_t a, int times) {
     if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
         t_.cables += times;
         return;
@@ -67,6 +28,7 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     row_ = row;
     steps_ = steps;
     width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
+    actStep_ = CCPL::m_bActStep;
     run_ = Run{};
     if (SameAsKept()) {
         t_ = kept_;
@@ -120,12 +82,8 @@ void CStepFacts::CountAll() {
     }
 }
 
-void CStepFacts::Moved(int n, uint8_t before) {
-    if (row_ == nullptr || n < 0 || n >= width_) return;
-    if (before >= 1 && before <= 3) Count(before, CCPL::m_bActStep[row_[n]][before], -1);
-    const uint8_t now = steps_[n];
-    if (now >= 1 && now <= 3) Count(now, CCPL::m_bActStep[row_[n]][now], 1);
-    if (!run_.valid || n < run_.first - 1 || n > run_.last) return;
+void CStepFacts::RunMoved(int n) {
+    if (n < run_.first - 1 || n > run_.last) return;
     if (n >= run_.first && n < run_.last) {
         // A needle inside the run that now acts otherwise cuts it there.
         if (ActionAt(n) != run_.action) run_.first = n + 1;

@@ -1,8 +1,42 @@
 #pragma once
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <vector>
+
+#include "ulmo/model/act_step.h"
+
+namespace step_facts_deltas {
+
+// What one needle adds to the step counts of its step, by its action there: a 1 in
+// each lane (of kLaneBits) that counts it, lanes in the order of CStepFacts::Counts.
+constexpr int kLaneBits = 21;
+
+struct Delta {
+    uint64_t word[2] = {};
+    bool rock = false;
+};
+
+inline constexpr std::array<Delta, 256> kDeltas = [] {
+    namespace ac = ulmo::act_class;
+    std::array<Delta, 256> table{};
+    for (int a = 1; a < 256; ++a) {
+        const uint8_t bits = ac::kTable.bits[a];
+        const bool tran = (bits & ac::kTran) != 0;
+        const bool rock = (bits & ac::kRock) != 0;
+        const bool lanes[6] = {true, a != 24 && a != 33, (bits & ac::kKnit) != 0,
+                               tran, rock, rock && !tran};
+        Delta& d = table[a];
+        for (int lane = 0; lane < 6; ++lane) {
+            if (lanes[lane]) d.word[lane / 3] |= uint64_t{1} << (lane % 3 * kLaneBits);
+        }
+        d.rock = rock;
+    }
+    return table;
+}();
+
+}  // namespace step_facts_deltas
 
 // What the pass admission asks of the whole row at every needle: the smallest step
 // still pending, whether knitting or racking is left, what waits at a step, whether
@@ -20,7 +54,15 @@ public:
     // Drops the kept count: a new run may act on the codes otherwise.
     void Forget() { keptRow_.clear(); }
     // Needle n moved on from step `before`; its new step is read from the steps row.
-    void Moved(int n, uint8_t before);
+    // Inline: every needle a walk places moves on.
+    void Moved(int n, uint8_t before) {
+        if (row_ == nullptr || n < 0 || n >= width_) return;
+        const uint8_t* acts = actStep_[row_[n]];
+        if (before >= 1 && before <= 3) Count(before, acts[before], -1);
+        const uint8_t now = steps_[n];
+        if (now >= 1 && now <= 3) Count(now, acts[now], 1);
+        if (run_.valid) RunMoved(n);
+    }
 
     // The bound facts for this row and steps row, null when another pair is asked
     // about (the caller then scans). With Verify set the counts are checked against
@@ -77,7 +119,7 @@ private:
     // a fake transfer 24 or 33), knit, tran, rock, rockNoTran (rock, not a transfer).
     struct Counts {
         enum : int { kPending, kPendingReal, kKnit, kTran, kRock, kRockNoTran };
-        static constexpr int kBits = 21;
+        static constexpr int kBits = step_facts_deltas::kLaneBits;
         static constexpr uint64_t kMask = (uint64_t{1} << kBits) - 1;
         uint64_t word[2] = {};
         int Lane(int lane) const {
@@ -86,7 +128,19 @@ private:
         bool operator==(const Counts&) const = default;
     };
     // Adds `times` needles (negative: removes them) whose action at `step` is `a`.
-    void Count(uint8_t step, uint8_t a, int times);
+    void Count(uint8_t step, uint8_t a, int times) {
+        if (a == 0) return;
+        const step_facts_deltas::Delta& d = step_facts_deltas::kDeltas[a];
+        // Lane by lane: a count never drops below what it takes away, so no lane borrows.
+        const uint64_t by = static_cast<uint64_t>(static_cast<int64_t>(times));
+        t_.at[step].word[0] += d.word[0] * by;
+        t_.at[step].word[1] += d.word[1] * by;
+        if (d.rock) CountRock(a, times);
+    }
+    // The counts by racking action, cables apart.
+    void CountRock(uint8_t a, int times);
+    // A needle moved while a run is kept.
+    void RunMoved(int n);
     uint8_t ActionAt(int n) const;
     bool Any(int lane) const {
         return t_.at[1].Lane(lane) != 0 || t_.at[2].Lane(lane) != 0 || t_.at[3].Lane(lane) != 0;
@@ -108,6 +162,7 @@ private:
 
     const uint8_t* row_ = nullptr;
     const uint8_t* steps_ = nullptr;
+    const uint8_t (*actStep_)[5] = nullptr;  // the action table, as bound
     int width_ = 0;
     Tally t_;
     struct Run {
