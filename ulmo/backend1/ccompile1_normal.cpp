@@ -104,8 +104,8 @@ private:
         const CStepFacts* facts = e_.m_stepFacts.For(codes_, step_);
         const bool knitLeft = facts == nullptr || facts->AnyKnit();
         e_.m_bKnitPass = !e_.m_bTranFirst && knitLeft &&
-                                 CCompile::HasKnit(codes_, step_, 1, e_.m_nWidth,
-                                                   CCPL::m_bActStep, e_.m_nRowKnitOpt, nullptr)
+                                 CCompile::AnyKnitAt(codes_, step_, 1, e_.m_nWidth,
+                                                     CCPL::m_bActStep, e_.m_nRowKnitOpt, nullptr)
                              ? 1
                              : 0;
         if (e_.m_nTranMode != 0) {

@@ -124,19 +124,11 @@ private:
         return End::kAgain;
     }
 
-    // Does a needle knit on this sweep? Asked a block of needles at a time: a knitting
-    // row answers at its first block instead of after its last needle.
+    // Does a needle knit on this sweep? A knitting row answers at its first knitting
+    // needle.
     bool AnyKnit() const {
-        constexpr int kBlock = 64;
-        const int width = e_.m_nWidth;
-        for (int first = 1; first <= width; first += kBlock) {
-            const int end = std::min(width, first + kBlock - 1);
-            if (CCompile::HasKnit(codes_, step_, first, end, CCPL::m_bActStep, e_.m_nRowKnitOpt,
-                                  mask_) != 0) {
-                return true;
-            }
-        }
-        return false;
+        return CCompile::AnyKnitAt(codes_, step_, 1, e_.m_nWidth, CCPL::m_bActStep,
+                                   e_.m_nRowKnitOpt, mask_);
     }
 
     // Sweep start; kAgain goes on with needle 0 unless restart was set (system skipped).

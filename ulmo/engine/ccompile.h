@@ -265,6 +265,9 @@ public:
     // only needles with a non-zero mask byte when a mask is given.
     static uint8_t HasKnit(const uint8_t* row, const uint8_t* steps, int first, int end,
                            const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask);
+    // Whether HasKnit would be non-zero, stopping at the first knitting needle.
+    static bool AnyKnitAt(const uint8_t* row, const uint8_t* steps, int first, int end,
+                          const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask);
     // 1 when some needle's action at its current step agrees with the pass's
     // racking (the list form of IsSameRock2).
     int HasSameRock(const uint8_t* row, const uint8_t* steps,
@@ -835,8 +838,12 @@ public:
     static int SrcRow(const uint8_t* opt, int optWidth, int row);
     // Option byte of the 0-based row; 0 outside the run's m_nRows rows.
     uint8_t OptByte(const uint8_t* opt, int optWidth, int row, int byte) const;
-    // The machine row being filled: the newest node of m_pLineList.
-    tagLINEDATA& HeadLine();
+    // The machine row being filled: the newest node of m_pLineList. Inline: the
+    // walks ask it at every needle.
+    tagLINEDATA& HeadLine() {
+        if (m_pLineList.empty()) PushLine();
+        return m_pLineList.back();
+    }
     // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
     // no back row and no work row. Under a LineStream the row it finishes is streamed.
     void PushLine();

@@ -115,8 +115,12 @@ int CCompile::IsConflict(uint8_t a, int8_t rockA, uint8_t b, int8_t rockB, int n
     return 0;
 }
 
-uint8_t CCompile::HasKnit(const uint8_t* row, const uint8_t* steps, int first, int end,
-                          const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask) {
+namespace {
+
+// HasKnit's scan; kFirst stops at the first needle that knits.
+template <bool kFirst>
+uint8_t KnitBedsIn(const uint8_t* row, const uint8_t* steps, int first, int end,
+                   const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask) {
     if (row == nullptr || steps == nullptr || actStep == nullptr) return 0;
     // The bed bits of each code at each step, found once per call (bit 7: found).
     constexpr uint8_t kKnown = 0x80;
@@ -127,7 +131,7 @@ uint8_t CCompile::HasKnit(const uint8_t* row, const uint8_t* steps, int first, i
         b = kKnown;
         const uint8_t s = actStep[code][step];
         if (!IsKnitAction(s)) return b;
-        if (cancel && step == 1 && HasTransfer(code, actStep[code])) return b;
+        if (cancel && step == 1 && CCompile::HasTransfer(code, actStep[code])) return b;
         if (IsFrontKnit(s)) {
             b |= 1;
         } else if (IsBackKnit(s)) {
@@ -143,8 +147,21 @@ uint8_t CCompile::HasKnit(const uint8_t* row, const uint8_t* steps, int first, i
         const int step = steps[i];
         if (step < 1 || step > 3) continue;
         beds |= bedsAt(row[i], step);
+        if (kFirst && (beds & 7) != 0) break;
     }
     return beds & 7;
+}
+
+}  // namespace
+
+uint8_t CCompile::HasKnit(const uint8_t* row, const uint8_t* steps, int first, int end,
+                          const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask) {
+    return KnitBedsIn<false>(row, steps, first, end, actStep, cancel, mask);
+}
+
+bool CCompile::AnyKnitAt(const uint8_t* row, const uint8_t* steps, int first, int end,
+                         const uint8_t (*actStep)[5], uint8_t cancel, const uint8_t* mask) {
+    return KnitBedsIn<true>(row, steps, first, end, actStep, cancel, mask) != 0;
 }
 
 int CCompile::HasSameRock(const uint8_t* row, const uint8_t* steps,

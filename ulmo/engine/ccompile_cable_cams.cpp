@@ -1,5 +1,3 @@
-#include <bit>
-
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_row_content.h"
 #include "ulmo/model/act_step.h"
@@ -55,10 +53,13 @@ IronBits IronBitsOf(uint8_t action) {
 // The classes of one bed that exclude each other.
 constexpr uint8_t kIronExclusive = 0x01 | 0x02 | 0x04 | 0x40 | 0x80;
 
+// More than one bit set (without a popcount, which is a library call on the
+// baseline target).
+constexpr bool SeveralBits(unsigned x) { return (x & (x - 1)) != 0; }
+
 bool IronFails(uint8_t f, uint8_t b) {
     const uint8_t either = f | b;
-    return std::popcount(static_cast<unsigned>(f & kIronExclusive)) > 1 ||
-           std::popcount(static_cast<unsigned>(b & kIronExclusive)) > 1 ||
+    return SeveralBits(f & kIronExclusive) || SeveralBits(b & kIronExclusive) ||
            ((f & 8) && (f & 0x10)) || ((f & 8) && (b & 0x10)) || ((f & 0x10) && (b & 8)) ||
            ((b & 0x10) && (b & 8)) || ((f & 0x80) && (either & 8)) ||
            ((b & 0x80) && (either & 8));
@@ -74,10 +75,16 @@ int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
     uint8_t b = 0;
     for (int i = 0; i < m_nWidth; ++i) {
         const uint8_t code = row[i];
+        // The needle before added this code's bits already.
+        if (i > 0 && code == row[i - 1]) continue;
         if (m_nRowKnitOpt && IsCancelledKnit(code, m_bActStep)) continue;
         const IronBits bits = IronBitsOf(m_bActStep[code][1]);
-        f |= bits.front;
-        b |= bits.back;
+        const uint8_t nf = f | bits.front;
+        const uint8_t nb = b | bits.back;
+        // The bits only grow and passed the check as they were: only new ones can fail.
+        if (nf == f && nb == b) continue;
+        f = nf;
+        b = nb;
         if (IronFails(f, b)) return i + 1;
     }
     return 0;

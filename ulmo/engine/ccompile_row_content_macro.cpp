@@ -14,6 +14,22 @@ namespace {
 
 bool IsUnionCode(uint8_t code) { return code >= 120 && code <= 183; }
 
+// Whether the row holds a union code, 32 needles at a time without a branch between
+// them so that the compiler tests them together: most rows hold none.
+bool AnyUnionCode(const uint8_t* row, int width) {
+    constexpr int kBlock = 32;
+    int i = 0;
+    for (; i + kBlock <= width; i += kBlock) {
+        uint8_t any = 0;
+        for (int k = 0; k < kBlock; ++k) any |= static_cast<uint8_t>(row[i + k] - 120) < 64 ? 1 : 0;
+        if (any) return true;
+    }
+    for (; i < width; ++i) {
+        if (IsUnionCode(row[i])) return true;
+    }
+    return false;
+}
+
 // The 64 line bytes of a macro colour, or null for a macro outside the block.
 const uint8_t* LineColumn(const uint8_t* block, uint8_t macro, uint8_t code) {
     if (macro >= CCPL::kMacroCount) return nullptr;
@@ -23,11 +39,7 @@ const uint8_t* LineColumn(const uint8_t* block, uint8_t macro, uint8_t code) {
 }  // namespace
 
 int CCompile::HasUnion(const uint8_t* row, int width) {
-    if (row == nullptr) return 0;
-    for (int i = 0; i < width; ++i) {
-        if (IsUnionCode(row[i])) return 1;
-    }
-    return 0;
+    return row != nullptr && AnyUnionCode(row, width) ? 1 : 0;
 }
 
 void CCompile::GetCurLineColor(const uint8_t* src, uint8_t* des, int width, uint8_t macro,
@@ -43,7 +55,8 @@ void CCompile::GetCurLineColor(const uint8_t* src, uint8_t* des, int width, uint
 }
 
 uint8_t CCompile::GetNxtLineColor(uint8_t* row, int width, uint8_t macro) const {
-    if (row == nullptr) return kNoLine;
+    // Macro colours are union codes: a row without any has no line to take.
+    if (row == nullptr || !AnyUnionCode(row, width)) return kNoLine;
     const uint8_t* block = UnionData();
     uint8_t first = kNoLine;
     for (int i = 0; i < width; ++i) {

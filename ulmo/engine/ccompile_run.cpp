@@ -25,6 +25,7 @@ bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth,
     m_pLoopOrigin.assign(n, tagKNITINFO{});
     m_pTflwBack.assign(n, 0);
     m_pTranMask.assign(n, 0);
+    m_stepFacts.Forget();
     m_pGauzeInfo.assign(static_cast<size_t>(rows), tagGAUZEINFO{});
     m_pLineList.clear();
     m_StreamRows.clear();

@@ -118,11 +118,6 @@ uint8_t CCompile::OptByte(const uint8_t* opt, int optWidth, int row, int byte) c
     return opt[static_cast<size_t>(row) * RowStride(optWidth) + byte];
 }
 
-tagLINEDATA& CCompile::HeadLine() {
-    if (m_pLineList.empty()) PushLine();
-    return m_pLineList.back();
-}
-
 void CCompile::PushLine() {
     const size_t n = static_cast<size_t>(std::max<int>(m_nWidth, 0));
     tagLINEDATA line;

@@ -1,64 +1,26 @@
 #include "ulmo/engine/step_facts.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 
 using ulmo::IsFakeTranCode;
 
-namespace {
-
-// What one needle adds to the counts of its step, by its action there: a 1 in each
-// lane (of kLaneBits) that counts it, lanes in the order of CStepFacts::Counts.
-constexpr int kLaneBits = 21;
-
-struct StepFactsDelta {
-    uint64_t word[2] = {};
-    bool rock = false;
-};
-
-constexpr std::array<StepFactsDelta, 256> kStepFactsDeltas = [] {
-    std::array<StepFactsDelta, 256> table{};
-    for (int a = 1; a < 256; ++a) {
-        const uint8_t bits = ulmo::act_class::kTable.bits[a];
-        const bool tran = (bits & ulmo::act_class::kTran) != 0;
-        const bool rock = (bits & ulmo::act_class::kRock) != 0;
-        const bool lanes[6] = {true, a != 24 && a != 33, (bits & ulmo::act_class::kKnit) != 0,
-                               tran, rock, rock && !tran};
-        StepFactsDelta& d = table[a];
-        for (int lane = 0; lane < 6; ++lane) {
-            if (lanes[lane]) d.word[lane / 3] |= uint64_t{1} << (lane % 3 * kLaneBits);
-        }
-        d.rock = rock;
-    }
-    return table;
-}();
-
-}  // namespace
-
-inline void CStepFacts::Count(uint8_t step, uint8_t a, int times) {
-    static_assert(Counts::kBits == kLaneBits);
-    if (a == 0) return;
-    const StepFactsDelta& d = kStepFactsDeltas[a];
-    // Lane by lane: a count never drops below what it takes away, so no lane borrows.
-    const uint64_t by = static_cast<uint64_t>(static_cast<int64_t>(times));
-    at_[step].word[0] += d.word[0] * by;
-    at_[step].word[1] += d.word[1] * by;
-    if (!d.rock) return;
+void CStepFacts::CountRock(uint8_t a, int times) {
     if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
-        cables_ += times;
+        t_.cables += times;
         return;
     }
-    rockActs_[a] += times;
+    t_.rockActs[a] += times;
     const uint64_t bit = uint64_t{1} << (a % 64);
-    if (rockActs_[a] != 0) {
-        rockPresent_[a / 64] |= bit;
+    if (t_.rockActs[a] != 0) {
+        t_.rockPresent[a / 64] |= bit;
     } else {
-        rockPresent_[a / 64] &= ~bit;
+        t_.rockPresent[a / 64] &= ~bit;
     }
 }
 
@@ -66,39 +28,62 @@ void CStepFacts::Bind(const uint8_t* row, const uint8_t* steps, int width) {
     row_ = row;
     steps_ = steps;
     width_ = row != nullptr && steps != nullptr && width > 0 ? width : 0;
-    for (Counts& c : at_) c = Counts{};
+    actStep_ = CCPL::m_bActStep;
     run_ = Run{};
-    cables_ = 0;
-    std::fill(std::begin(rockActs_), std::end(rockActs_), 0);
-    std::fill(std::begin(rockPresent_), std::end(rockPresent_), 0);
-    firstFake_ = width_;
-    for (int n = 0; n < width_; ++n) {
-        if (IsFakeTranCode(row[n])) {
-            firstFake_ = n;
-            break;
-        }
+    if (SameAsKept()) {
+        t_ = kept_;
+        return;
     }
-    // Needles counted by step and code first, then each code's action once: a row
-    // holds few distinct codes.
-    int byCode[3][256] = {};
+    CountAll();
+    if (width_ > 0) {
+        keptRow_.assign(row_, row_ + width_);
+        keptSteps_.assign(steps_, steps_ + width_);
+        kept_ = t_;
+    }
+}
+
+bool CStepFacts::SameAsKept() const {
+    const size_t width = static_cast<size_t>(width_);
+    return width != 0 && keptRow_.size() == width &&
+           std::memcmp(keptRow_.data(), row_, width) == 0 &&
+           std::memcmp(keptSteps_.data(), steps_, width) == 0;
+}
+
+void CStepFacts::CountAll() {
+    t_ = Tally{};
+    t_.firstFake = width_;
+    const uint8_t* row = row_;
+    const uint8_t* steps = steps_;
+    // Needles counted by step and code first (steps outside 1-3 together, for the
+    // fake-transfer codes), then each code's action once: a row holds few distinct
+    // codes.
+    int byCode[4][256] = {};
     for (int n = 0; n < width_; ++n) {
         const unsigned s = steps[n] - 1u;
-        if (s < 3) ++byCode[s][row[n]];
+        ++byCode[s < 3 ? s : 3][row[n]];
     }
-    for (uint8_t step = 1; step <= 3; ++step) {
-        for (int code = 0; code < 256; ++code) {
+    bool anyFake = false;
+    for (int code = 0; code < 256; ++code) {
+        for (uint8_t step = 1; step <= 3; ++step) {
             const int times = byCode[step - 1][code];
             if (times != 0) Count(step, CCPL::m_bActStep[code][step], times);
+        }
+        if (IsFakeTranCode(static_cast<uint8_t>(code)) &&
+            (byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) != 0) {
+            anyFake = true;
+        }
+    }
+    if (!anyFake) return;
+    for (int n = 0; n < width_; ++n) {
+        if (IsFakeTranCode(row[n])) {
+            t_.firstFake = n;
+            break;
         }
     }
 }
 
-void CStepFacts::Moved(int n, uint8_t before) {
-    if (row_ == nullptr || n < 0 || n >= width_) return;
-    if (before >= 1 && before <= 3) Count(before, CCPL::m_bActStep[row_[n]][before], -1);
-    const uint8_t now = steps_[n];
-    if (now >= 1 && now <= 3) Count(now, CCPL::m_bActStep[row_[n]][now], 1);
-    if (!run_.valid || n < run_.first - 1 || n > run_.last) return;
+void CStepFacts::RunMoved(int n) {
+    if (n < run_.first - 1 || n > run_.last) return;
     if (n >= run_.first && n < run_.last) {
         // A needle inside the run that now acts otherwise cuts it there.
         if (ActionAt(n) != run_.action) run_.first = n + 1;
@@ -125,13 +110,7 @@ int CStepFacts::RunStart(int last, uint8_t action) const {
 bool CStepFacts::Matches() const {
     CStepFacts fresh;
     fresh.Bind(row_, steps_, width_);
-    for (int s = 1; s <= 3; ++s) {
-        if (!(fresh.at_[s] == at_[s])) return false;
-    }
-    return fresh.firstFake_ == firstFake_ && fresh.cables_ == cables_ &&
-           std::equal(std::begin(rockActs_), std::end(rockActs_), std::begin(fresh.rockActs_)) &&
-           std::equal(std::begin(rockPresent_), std::end(rockPresent_),
-                      std::begin(fresh.rockPresent_));
+    return fresh.t_ == t_;
 }
 
 void CStepFacts::Disagrees(const char* question) {

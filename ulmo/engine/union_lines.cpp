@@ -136,8 +136,8 @@ int CUnionLineWalk::WalkLine(uint8_t macro) {
         const int first = e_.GetFanzhenFirst(codes, step_.data());
         e_.m_bTranFirst = first >= 0 && first < n ? 1 : 0;
         e_.m_bKnitPass = !e_.m_bTranFirst &&
-                         CCompile::HasKnit(codes, step_.data(), 1, n, CCPL::m_bActStep,
-                                           e_.m_nRowKnitOpt, nullptr) != 0;
+                         CCompile::AnyKnitAt(codes, step_.data(), 1, n, CCPL::m_bActStep,
+                                             e_.m_nRowKnitOpt, nullptr);
         watch.Before(e_, step_);
         if (!Sweep(done)) return 0;
         if (watch.Stalled(e_, step_)) {

@@ -55,8 +55,8 @@ inline void StartSweep(CCompile& e, WalkRows& w) {
     const int first = e.GetFanzhenFirst(cur0, w.step.data());
     e.m_bTranFirst = first >= 0 && first < e.m_nWidth ? 1 : 0;
     e.m_bKnitPass = !e.m_bTranFirst &&
-                    CCompile::HasKnit(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
-                                      e.m_nRowKnitOpt, nullptr) != 0;
+                    CCompile::AnyKnitAt(cur0, w.step.data(), 1, e.m_nWidth, CCPL::m_bActStep,
+                                        e.m_nRowKnitOpt, nullptr);
 }
 
 // Walks rows 0 .. m_nHeight - 1 through walkRow(i), which returns the rows it took

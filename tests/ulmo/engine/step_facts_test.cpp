@@ -70,5 +70,59 @@ TEST_F(StepFactsTest, AnotherRowIsScanned) {
               e_.GetMinStep(row.data(), steps.data(), nullptr, 0));
 }
 
+// A walk binds the same buffers again and again (the other side's walk of the row, the
+// next row loaded into the same work rows): the count kept from the last Bind is taken
+// only while the codes and steps are what it counted.
+TEST_F(StepFactsTest, AKeptCountIsTakenOnlyForTheSameCodesAndSteps) {
+    constexpr int kWidth = 24;
+    struct Change {
+        const char* what;
+        int needle;
+        uint8_t code;  // 0: the code stays
+        uint8_t step;  // 0: the step stays
+    };
+    const Change kChanges[] = {
+        {"nothing", 0, 0, 0},        {"a step", 5, 0, 3},          {"a code", 9, 51, 0},
+        {"the last step", 23, 0, 4}, {"a code and step", 0, 88, 2},
+    };
+    std::mt19937 rng(11);
+    for (const Change& change : kChanges) {
+        std::vector<uint8_t> row(kWidth), steps(kWidth);
+        for (auto& c : row) c = kCodes[rng() % std::size(kCodes)];
+        for (auto& s : steps) s = static_cast<uint8_t>(1 + rng() % 3);
+        const std::vector<uint8_t> start = steps;
+        e_.m_nWidth = kWidth;
+        {
+            const CStepFactsScope walk(e_.m_stepFacts, row.data(), steps.data(), kWidth);
+            // The walk moves needles on; the next walk starts from the start again.
+            for (int n = 0; n < kWidth; n += 2) {
+                const uint8_t before = steps[n];
+                if (before < 4) ++steps[n];
+                e_.m_stepFacts.Moved(n, before);
+            }
+        }
+        steps = start;
+        if (change.code != 0) row[change.needle] = change.code;
+        if (change.step != 0) steps[change.needle] = change.step;
+        const std::vector<int> scanned = Answers(row.data(), steps.data(), kWidth);
+        const CStepFactsScope again(e_.m_stepFacts, row.data(), steps.data(), kWidth);
+        EXPECT_EQ(Answers(row.data(), steps.data(), kWidth), scanned) << change.what;
+    }
+}
+
+// A new run may give the codes other actions: it counts afresh.
+TEST_F(StepFactsTest, ANewRunCountsAfresh) {
+    std::vector<uint8_t> row(8, 1), steps(8, 1);
+    e_.m_nWidth = 8;
+    e_.m_stepFacts.Bind(row.data(), steps.data(), 8);
+    e_.m_stepFacts.Unbind();
+    CCPL::m_bActStep[1][1] = 0;  // the fixture puts the table back
+    e_.m_stepFacts.Forget();
+    const std::vector<int> scanned = Answers(row.data(), steps.data(), 8);
+    e_.m_stepFacts.Bind(row.data(), steps.data(), 8);
+    EXPECT_EQ(Answers(row.data(), steps.data(), 8), scanned);
+    e_.m_stepFacts.Unbind();
+}
+
 }  // namespace step_facts_test
 }  // namespace zt_test
