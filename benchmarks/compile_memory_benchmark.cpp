@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "benchmarks/child_run.h"
 #include "tests/support/sample_designs.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,13 +21,9 @@ void BM_PeakMemory(benchmark::State& state, zt_test::SampleDesign design) {
     rusage usage{};
     for (auto _ : state) {
         zt_test::TempFolder out;
-        const pid_t child = fork();
-        if (child == 0) _exit(zt_test::CompileSample(design, out.Path()).compiled ? 0 : 1);
-        int status = 0;
-        if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
-            WEXITSTATUS(status) != 0) {
-            state.SkipWithError("the design did not compile");
-        }
+        const std::optional<bool> compiled =
+            bench::RunInChild([&] { return zt_test::CompileSample(design, out.Path()).compiled; }, &usage);
+        if (!compiled || !*compiled) state.SkipWithError("the design did not compile");
     }
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
