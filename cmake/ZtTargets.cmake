@@ -1,8 +1,7 @@
 # Targets: libraries made of the sources of one folder, and GoogleTest executables
-# whose tests are each listed in ctest with the label `headless` or `gui`.
+# whose test suites are each listed in ctest with the label `headless` or `gui`.
 enable_testing()
 find_package(GTest REQUIRED)
-include(GoogleTest)
 
 # Precompiled headers, one per kind of target, compiled by the first target of that
 # kind and reused by the others (a header precompiled per target cost as much as
@@ -73,18 +72,19 @@ function(zt_add_gtest name)
   endif()
   zt_test_code(${name} ${ARG_LABEL})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  # A window test needs an X display to itself: scripts/test.sh starts several virtual
-  # ones and lets ctest hand them out; run otherwise, the window tests of one display
-  # take turns (tests/support/gui_main.cpp). A test that waits on a window nobody
-  # answers fails after 5 minutes instead of holding the run.
-  set(properties LABELS ${ARG_LABEL} TIMEOUT 300)
-  if(ARG_LABEL STREQUAL "gui")
-    list(APPEND properties RESOURCE_GROUPS displays:1)
-  endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ${properties}
-    DISCOVERY_TIMEOUT 30)
+  # ctest lists each test suite as one test (cmake/ZtSuiteTests.cmake). A window test
+  # needs an X display to itself: scripts/test.sh starts several virtual ones and lets
+  # ctest hand them out; run otherwise, the window tests of one display take turns
+  # (tests/support/gui_main.cpp).
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(ZT_EXE [==[$<TARGET_FILE:${name}>]==])
+set(ZT_LIST [==[${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake]==])
+set(ZT_LABEL ${ARG_LABEL})
+set(ZT_DIR [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/ZtSuiteTests.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # zt_folder_library(<name> [WX] [LIBS ...]): a library of every *.cpp of the calling
