@@ -27,5 +27,12 @@ status=0
 # eatmydata the thousands of compiles and saves of the suite stop waiting for it.
 eatmydata ctest --test-dir "$BUILD" --output-on-failure -j "$(nproc)" --timeout 300 \
   --resource-spec-file "$ZT_RESOURCE_SPEC" || status=$?
-echo "Build: $(wall_time "$BUILD_SECONDS"), tests: $(wall_time $(($(date +%s) - SUITE_START)))."
+SUITE_SECONDS=$(($(date +%s) - SUITE_START))
+# ctest counts suites; the tests inside them are counted from the executables' lists.
+tests=0
+for exe in "$BUILD"/tests/test_*; do
+  [ -f "$exe" ] && [ -x "$exe" ] && tests=$((tests + $("$exe" --gtest_list_tests | grep -c '^  ')))
+done
+echo "$tests tests in the suites above."
+echo "Build: $(wall_time "$BUILD_SECONDS"), tests: $(wall_time "$SUITE_SECONDS")."
 exit "$status"
