@@ -63,7 +63,7 @@ void DrawLayer(draw::Raster& target, const BuildupScene& scene, int cacheHeight,
 void RenderBuildupLayer(draw::Raster& cache, const BuildupScene& scene) {
     const BuildupGeometry& view = scene.view;
     if (cache.width() != view.CacheWidth() || cache.height() != view.CacheHeight())
-        cache = draw::Raster(view.CacheWidth(), view.CacheHeight(), draw::kBlack);
+        cache.Reshape(view.CacheWidth(), view.CacheHeight(), draw::kBlack);
     DrawLayer(cache, scene, cache.height(), 0);
 }
 

@@ -6,8 +6,11 @@
 
 namespace draw {
 
-Raster::Raster(int width, int height, uint32_t fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+Raster::Raster(int width, int height, uint32_t fill) { Reshape(width, height, fill); }
+
+void Raster::Reshape(int width, int height, uint32_t fill) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
     if (width_ == 0 || height_ == 0) width_ = height_ = 0;
     pixels_.assign(static_cast<size_t>(width_) * height_, fill);
 }

@@ -26,6 +26,9 @@ public:
     Raster() = default;
     // Negative sizes give an empty raster.
     Raster(int width, int height, uint32_t fill = kWhite);
+    // Becomes Raster(width, height, fill) in the memory it already holds: a view
+    // whose size changes on every step of a resize reuses its frame's pages.
+    void Reshape(int width, int height, uint32_t fill = kWhite);
 
     int width() const { return width_; }
     int height() const { return height_; }

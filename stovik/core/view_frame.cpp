@@ -58,7 +58,7 @@ void RenderViewCells(draw::Raster& frame, const ViewFrameInput& in) {
     const ViewGeometry& g = in.view;
     const int width = g.clientWidth + 2 * g.cell;
     const int height = g.clientHeight + 2 * g.cell;
-    if (frame.width() != width || frame.height() != height) frame = draw::Raster(width, height, in.face);
+    if (frame.width() != width || frame.height() != height) frame.Reshape(width, height, in.face);
     frame.Fill(in.face);
     DrawCellLayer(frame, in, 0, 0);
 }

@@ -92,7 +92,7 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
     if (whole_) {
         whole_ = false;
         changedWhole_ = true;
-        if (pixels_.width() != cols_ * s || pixels_.height() != rows_ * s) pixels_ = draw::Raster(cols_ * s, rows_ * s);
+        if (pixels_.width() != cols_ * s || pixels_.height() != rows_ * s) pixels_.Reshape(cols_ * s, rows_ * s);
         ViewMetrics m = metrics_;
         m.scrollX = firstCol_ * s;
         m.scrollY = firstRow_ * s;
@@ -109,7 +109,7 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
         if (area.Empty()) continue;
         const int32_t width = area.cols * s, height = area.rows * s;
         if (patch_.width() < width + 2 * s || patch_.height() < height + 2 * s)
-            patch_ = draw::Raster(std::max(patch_.width(), width + 2 * s), std::max(patch_.height(), height + 2 * s));
+            patch_.Reshape(std::max(patch_.width(), width + 2 * s), std::max(patch_.height(), height + 2 * s));
         ViewMetrics m = metrics_;
         m.scrollX = area.col * s;
         m.scrollY = area.row * s;
@@ -143,7 +143,7 @@ const draw::Raster& KeptFrame::ClientPicture(int width, int height) const {
     width = std::max(std::min(width, presented_.width() - offsetX_), 0);
     height = std::max(std::min(height, presented_.height() - offsetY_), 0);
     if (clientStale_ || client_.width() != width || client_.height() != height) {
-        if (client_.width() != width || client_.height() != height) client_ = draw::Raster(width, height);
+        if (client_.width() != width || client_.height() != height) client_.Reshape(width, height);
         for (int y = 0; y < height; ++y)
             std::memcpy(client_.Row(y), presented_.Row(y + offsetY_) + offsetX_, static_cast<size_t>(width) * 4);
         clientStale_ = false;

@@ -32,6 +32,21 @@ TEST(RasterTest, WritesOutsideAreIgnoredAndReadsGiveZero) {
     EXPECT_EQ(draw::Raster(-5, 3).height(), 0);
 }
 
+// A reshaped raster is the raster constructed anew, whatever it held before.
+TEST(RasterTest, ReshapeGivesWhatTheConstructorGives) {
+    struct Case {
+        int width, height;
+        uint32_t fill;
+    };
+    draw::Raster raster(4, 3, 0x010203);
+    raster.Set(1, 1, 0xABCDEF);
+    for (const Case c : {Case{2, 2, draw::kBlack}, Case{6, 5, 0x445566}, Case{3, 1, draw::kWhite},
+                         Case{-1, 4, draw::kWhite}, Case{5, 0, draw::kBlack}, Case{1, 7, 0x778899}}) {
+        raster.Reshape(c.width, c.height, c.fill);
+        EXPECT_EQ(raster, draw::Raster(c.width, c.height, c.fill)) << c.width << " x " << c.height;
+    }
+}
+
 TEST(PaletteTest, ColorRefsBecomePixels) {
     std::array<uint32_t, 256> refs{};
     refs[0] = 0x000000FF;    // red as a Windows colour
