@@ -45,8 +45,9 @@ void SetBack(tagKNITINFO& org, uint16_t needle, uint16_t row) {
 
 }  // namespace
 
-void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
-                          int needle, uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam) {
+void CCompile::ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
+                               int needle, uint16_t rowLen, uint8_t& nextCam,
+                               uint8_t& nextHighCam) {
     const int width = m_nWidth;
     if (row == nullptr || out == nullptr || needle < 0 || needle >= width || step < 1 ||
         step > 3) {
@@ -55,21 +56,6 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
     const uint8_t c = row[needle];
     const uint8_t* rec = m_bActStep[c];
     const uint8_t a = rec[step];
-    if (c <= 3 && a >= 1 && a <= 3) {
-        // A plain stitch: its byte and its loop record, and nothing else to decide.
-        out[needle] = ulmo::BothNibbles(c);
-        if (static_cast<int>(m_pLoopCount.size()) < width ||
-            static_cast<int>(m_pLoopOrigin.size()) < width) {
-            return;
-        }
-        const uint16_t P = static_cast<uint16_t>(needle + 1);
-        const uint16_t R = static_cast<uint16_t>(rowIndex + 1);
-        m_pLoopCount[needle].bFront = a != 2 ? 1 : 0;
-        m_pLoopCount[needle].bBack = a != 1 ? 1 : 0;
-        if (a != 2) SetFront(m_pLoopOrigin[needle], P, R);
-        if (a != 1) SetBack(m_pLoopOrigin[needle], P, R);
-        return;
-    }
     const uint8_t p = step > 1 ? rec[step - 1] : 0;
     const bool actionKeys = !m_bKnitPass && m_nTranMode;
     const bool fake = IsFakeTranCode(c);
