@@ -99,7 +99,7 @@ private:
                 if (start != End::kAgain) return start;
             }
             if (!restart) {
-                const End needle = Needle(i, restart);
+                const End needle = StitchRunAt(i) ? PlaceStitchRun(i) : Needle(i, restart);
                 if (needle != End::kAgain) return needle;
                 if (!restart && i == width - 1 && !postponedLast_) {
                     const End end = SweepEnd(restart);
@@ -228,6 +228,26 @@ private:
             e_.MoveLinkLoop(t, kind, row_);
         }
         done_ = 1;
+    }
+
+    // Does a run of plain stitches start at needle i, each placed as Needle would with
+    // nothing to decide?
+    bool StitchRunAt(int i) const {
+        if (dat_ && knitSweep_ && e_.m_nMacType == 5) return false;
+        if (!knitSweep_ && (e_.m_nDrop4Tran & CCompile::kDropAltTran) != 0) return false;
+        return CCompile::IsPlainStitch(codes_[i], ulmo::ActionAt(codes_[i], step_[i])) &&
+               e_.KnitsOn(codes_, step_, i, acts_, mask_);
+    }
+
+    // Places the run of plain stitches from needle i on; i becomes its last needle.
+    End PlaceStitchRun(int& i) {
+        e_.m_bTranAllowed = 0;
+        tagLINEDATA* head = dat_ && knitSweep_ ? &e_.HeadLine() : nullptr;
+        i = e_.PlacePlainStitchRun(codes_, step_, machine_, i, row_, Block(), head,
+                                   e_.m_vActInfo[Sys()], firstKnit_, mask_);
+        if (head != nullptr) lastKnit_ = i + 1;
+        moved_ = true;
+        return End::kAgain;
     }
 
     // One needle of the sweep; kAgain goes on (restart set: a new sweep).

@@ -125,6 +125,16 @@ public:
             org.wBackRow = R;
         }
     }
+    // Places the run of plain stitches that starts at needle n of a knitting pass whose
+    // actions so far knit, as the walks place a needle one at a time (ProcessAct, the
+    // transfer mask, the carrier mask of head when given, the action record, the step,
+    // the carriers following), with the pass's state read once: such a stitch joins the
+    // pass with nothing else to decide. m_bTranAllowed must be 0; mask, when given, admits
+    // the needles whose byte is non-zero. Returns the last needle of the run.
+    int PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t* machine, int n,
+                            int rowIndex, const uint8_t* block, tagLINEDATA* head,
+                            std::vector<tagACTINFO>& acts, int& firstKnit,
+                            const uint8_t* mask);
     // ProcessAct for every needle but a plain stitch.
     void ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
                          int needle, uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam);

@@ -45,6 +45,44 @@ void SetBack(tagKNITINFO& org, uint16_t needle, uint16_t row) {
 
 }  // namespace
 
+int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t* machine, int n,
+                                  int rowIndex, const uint8_t* block, tagLINEDATA* head,
+                                  std::vector<tagACTINFO>& acts, int& firstKnit,
+                                  const uint8_t* mask) {
+    const int width = m_nWidth;
+    const uint8_t carriers[2] = {block[0], block[1]};
+    const uint16_t carrierMask =
+        static_cast<uint16_t>(GetMaskFromGauze(carriers[0]) | GetMaskFromGauze(carriers[1]));
+    uint16_t* gauzeMask = head != nullptr ? head->pGauzeMask.data() : nullptr;
+    const size_t gauzeMasks = head != nullptr ? head->pGauzeMask.size() : 0;
+    uint8_t* tranMask = m_pTranMask.data();
+    const size_t tranMasks = m_pTranMask.size();
+    const int first = n;
+    for (;; ++n) {
+        const uint8_t c = codes[n];
+        const uint8_t s = steps[n];
+        const uint8_t a = m_bActStep[c][s];
+        PlacePlainStitch(machine, c, a, rowIndex, n);
+        if (static_cast<size_t>(n) < tranMasks) tranMask[n] = 0;
+        if (static_cast<size_t>(n) < gauzeMasks) gauzeMask[n] |= carrierMask;
+        AddActInfo(acts, tagACTINFO{a, CamNibble(codes, steps, machine, n)});
+        StepOn(codes, steps, n);
+        m_stepFacts.Moved(n, s);
+        if (n + 1 >= width || (mask != nullptr && mask[n + 1] == 0)) break;
+        const uint8_t next = steps[n + 1];
+        if (next < 1 || next > 3 || !IsPlainStitch(codes[n + 1], m_bActStep[codes[n + 1]][next])) break;
+    }
+    if (head != nullptr) {
+        head->bGauze = 1;
+        head->bDirection = m_bDirection;
+    }
+    // Only where the carriers end up counts: after the first stitch (which a pass to
+    // the left keeps) and the last.
+    FollowStitch(carriers, first, firstKnit);
+    FollowStitch(carriers, n, firstKnit);
+    return n;
+}
+
 void CCompile::ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
                                int needle, uint16_t rowLen, uint8_t& nextCam,
                                uint8_t& nextHighCam) {
