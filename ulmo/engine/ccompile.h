@@ -91,7 +91,7 @@ public:
             const uint8_t c = row[needle];
             const uint8_t a = m_bActStep[c][step];
             if (IsPlainStitch(c, a)) {
-                PlacePlainStitch(out, c, a, rowIndex, needle);
+                PlacePlainStitch(out, LoopCounts(), m_pLoopOrigin.data(), c, a, rowIndex, needle);
                 return;
             }
         }
@@ -102,18 +102,25 @@ public:
     static bool IsPlainStitch(uint8_t code, uint8_t action) {
         return code <= 3 && action >= 1 && action <= 3;
     }
-    void PlacePlainStitch(uint8_t* out, uint8_t code, uint8_t action, int rowIndex, int needle) {
+    // The loop counts, null when the loop records do not cover the row (a stitch then
+    // only gets its byte).
+    tagKNITINFO* LoopCounts() {
         const int width = m_nWidth;
+        return static_cast<int>(m_pLoopCount.size()) < width ||
+                       static_cast<int>(m_pLoopOrigin.size()) < width
+                   ? nullptr
+                   : m_pLoopCount.data();
+    }
+    // counts and origins are LoopCounts() and the loop origins.
+    static void PlacePlainStitch(uint8_t* out, tagKNITINFO* counts, tagKNITINFO* origins,
+                                 uint8_t code, uint8_t action, int rowIndex, int needle) {
         out[needle] = static_cast<uint8_t>(code | code << 4);
-        if (static_cast<int>(m_pLoopCount.size()) < width ||
-            static_cast<int>(m_pLoopOrigin.size()) < width) {
-            return;
-        }
+        if (counts == nullptr) return;
         const auto P = static_cast<uint16_t>(needle + 1);
         const auto R = static_cast<uint16_t>(rowIndex + 1);
-        m_pLoopCount[needle].bFront = action != 2 ? 1 : 0;
-        m_pLoopCount[needle].bBack = action != 1 ? 1 : 0;
-        tagKNITINFO& org = m_pLoopOrigin[needle];
+        counts[needle].bFront = action != 2 ? 1 : 0;
+        counts[needle].bBack = action != 1 ? 1 : 0;
+        tagKNITINFO& org = origins[needle];
         if (action != 2) {
             org.bFront = 1;
             org.wFrontNeedle = P;
@@ -129,8 +136,9 @@ public:
     // actions so far knit, as the walks place a needle one at a time (ProcessAct, the
     // transfer mask, the carrier mask of head when given, the action record, the step,
     // the carriers following), with the pass's state read once: such a stitch joins the
-    // pass with nothing else to decide. m_bTranAllowed must be 0; mask, when given, admits
-    // the needles whose byte is non-zero. Returns the last needle of the run.
+    // pass with nothing else to decide. m_bTranAllowed must be 0 and the step counts bound
+    // to codes and steps; mask, when given, admits the needles whose byte is non-zero.
+    // Returns the last needle of the run.
     int PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t* machine, int n,
                             int rowIndex, const uint8_t* block, tagLINEDATA* head,
                             std::vector<tagACTINFO>& acts, int& firstKnit,

@@ -57,21 +57,33 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     const size_t gauzeMasks = head != nullptr ? head->pGauzeMask.size() : 0;
     uint8_t* tranMask = m_pTranMask.data();
     const size_t tranMasks = m_pTranMask.size();
+    tagKNITINFO* counts = LoopCounts();
+    tagKNITINFO* origins = m_pLoopOrigin.data();
+    // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
+    // run adds few distinct ones, and the list only grows while it runs.
+    uint64_t listed = 0;
     const int first = n;
     for (;; ++n) {
         const uint8_t c = codes[n];
         const uint8_t s = steps[n];
         const uint8_t a = m_bActStep[c][s];
-        PlacePlainStitch(machine, c, a, rowIndex, n);
+        PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
         if (static_cast<size_t>(n) < tranMasks) tranMask[n] = 0;
         if (static_cast<size_t>(n) < gauzeMasks) gauzeMask[n] |= carrierMask;
-        AddActInfo(acts, tagACTINFO{a, CamNibble(codes, steps, machine, n)});
-        StepOn(codes, steps, n);
-        m_stepFacts.Moved(n, s);
+        // At step 1 no racking moved the loop: the nibble is the stitch's own byte's.
+        const uint8_t nibble = s == 1 ? c : CamNibble(codes, steps, machine, n);
+        const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
+        if ((listed & bit) == 0) {
+            AddActInfo(acts, tagACTINFO{a, nibble});
+            listed |= bit;
+        }
+        // The action at s is not 0: the needle moves on.
+        steps[n] = static_cast<uint8_t>(s + 1);
         if (n + 1 >= width || (mask != nullptr && mask[n + 1] == 0)) break;
         const uint8_t next = steps[n + 1];
         if (next < 1 || next > 3 || !IsPlainStitch(codes[n + 1], m_bActStep[codes[n + 1]][next])) break;
     }
+    m_stepFacts.MovedOn(first, n);
     if (head != nullptr) {
         head->bGauze = 1;
         head->bDirection = m_bDirection;

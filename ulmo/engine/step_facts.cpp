@@ -82,6 +82,34 @@ void CStepFacts::CountAll() {
     }
 }
 
+void CStepFacts::MovedOn(int first, int last) {
+    if (row_ == nullptr) return;
+    first = std::max(first, 0);
+    last = std::min(last, width_ - 1);
+    // Needles of codes 0-3 (the plain stitches) are counted by code and the step they
+    // left, and each such group is moved at once; other codes one by one.
+    int left[4][4] = {};
+    for (int n = first; n <= last; ++n) {
+        const uint8_t code = row_[n];
+        const auto before = static_cast<uint8_t>(steps_[n] - 1);
+        if (code <= 3 && before <= 3) {
+            ++left[code][before];
+            if (run_.valid) RunMoved(n);
+        } else {
+            Moved(n, before);
+        }
+    }
+    for (int code = 0; code <= 3; ++code) {
+        const uint8_t* acts = actStep_[code];
+        for (int before = 0; before <= 3; ++before) {
+            const int times = left[code][before];
+            if (times == 0) continue;
+            if (before >= 1) Count(static_cast<uint8_t>(before), acts[before], -times);
+            if (before + 1 <= 3) Count(static_cast<uint8_t>(before + 1), acts[before + 1], times);
+        }
+    }
+}
+
 void CStepFacts::RunMoved(int n) {
     if (n < run_.first - 1 || n > run_.last) return;
     if (n >= run_.first && n < run_.last) {
