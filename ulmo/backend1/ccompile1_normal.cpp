@@ -83,6 +83,11 @@ private:
             }
             const uint8_t a = ulmo::ActionAt(codes_[n], step_[n]);
             e_.m_bTranAllowed = 0;
+            if (a == 0) {
+                // No action at its step: the needle takes no part in the pass.
+                if (n == width - 1) return EndSweep();
+                continue;
+            }
             if (CCompile::IsPlainStitch(codes_[n], a) && e_.KnitsOn(codes_, step_, n, acts_)) {
                 // A knitting needle is pending: the rest of the row is no pure transfer pass.
                 e_.m_bNextTran = 0;

@@ -262,6 +262,11 @@ private:
         }
         const uint8_t a = ulmo::ActionAt(code, step_[i]);
         e_.m_bTranAllowed = 0;
+        if (a == 0 && !e_.m_bShoe) {
+            // No action at its step: the needle takes no part in the sweep.
+            e_.m_nDrop4Tran &= ~(kDropTranPasses | kDropPostpone);
+            return End::kAgain;
+        }
         const uint8_t before = step_[i];
         const int answer = e_.IsRightAct(codes_, step_, i, done_, acts_, tranPasses_, row_, wd0_,
                                          opt_, static_cast<int16_t>(optWidth_), mask_);
