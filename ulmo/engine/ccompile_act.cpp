@@ -62,6 +62,8 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
     // run adds few distinct ones, and the list only grows while it runs.
     uint64_t listed = 0;
+    // The needles by code and the step they leave, for the step counts.
+    int left[4][4] = {};
     const int first = n;
     for (;; ++n) {
         const uint8_t c = codes[n];
@@ -79,11 +81,12 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
         }
         // The action at s is not 0: the needle moves on.
         steps[n] = static_cast<uint8_t>(s + 1);
+        ++left[c][s];
         if (n + 1 >= width || (mask != nullptr && mask[n + 1] == 0)) break;
         const uint8_t next = steps[n + 1];
         if (next < 1 || next > 3 || !IsPlainStitch(codes[n + 1], m_bActStep[codes[n + 1]][next])) break;
     }
-    m_stepFacts.MovedOn(first, n);
+    m_stepFacts.MovedOn(first, n, left);
     if (head != nullptr) {
         head->bGauze = 1;
         head->bDirection = m_bDirection;

@@ -82,22 +82,10 @@ void CStepFacts::CountAll() {
     }
 }
 
-void CStepFacts::MovedOn(int first, int last) {
+void CStepFacts::MovedOn(int first, int last, const int (&left)[4][4]) {
     if (row_ == nullptr) return;
-    first = std::max(first, 0);
-    last = std::min(last, width_ - 1);
-    // Needles of codes 0-3 (the plain stitches) are counted by code and the step they
-    // left, and each such group is moved at once; other codes one by one.
-    int left[4][4] = {};
-    for (int n = first; n <= last; ++n) {
-        const uint8_t code = row_[n];
-        const auto before = static_cast<uint8_t>(steps_[n] - 1);
-        if (code <= 3 && before <= 3) {
-            ++left[code][before];
-            if (run_.valid) RunMoved(n);
-        } else {
-            Moved(n, before);
-        }
+    if (run_.valid) {
+        for (int n = std::max(first, 0); n <= last && n < width_ && run_.valid; ++n) RunMoved(n);
     }
     for (int code = 0; code <= 3; ++code) {
         const uint8_t* acts = actStep_[code];
