@@ -64,14 +64,30 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     uint64_t listed = 0;
     // The needles by code and the step they leave, for the step counts.
     int left[4][4] = {};
+    // The run: needle n and the plain stitches after it. Placing a needle changes no
+    // other needle's code or step, so the run is known before it is placed.
     const int first = n;
-    for (;; ++n) {
+    int last = n;
+    while (last + 1 < width && (mask == nullptr || mask[last + 1] != 0)) {
+        const uint8_t code = codes[last + 1];
+        const uint8_t step = steps[last + 1];
+        if (step < 1 || step > 3 || !IsPlainStitch(code, m_bActStep[code][step])) break;
+        ++last;
+    }
+    // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
+    // the pass's carriers.
+    const auto end = static_cast<size_t>(last) + 1;
+    if (static_cast<size_t>(first) < tranMasks) {
+        std::fill(tranMask + first, tranMask + std::min(end, tranMasks), uint8_t{0});
+    }
+    for (size_t k = static_cast<size_t>(first); k < std::min(end, gauzeMasks); ++k) {
+        gauzeMask[k] |= carrierMask;
+    }
+    for (n = first; n <= last; ++n) {
         const uint8_t c = codes[n];
         const uint8_t s = steps[n];
         const uint8_t a = m_bActStep[c][s];
         PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
-        if (static_cast<size_t>(n) < tranMasks) tranMask[n] = 0;
-        if (static_cast<size_t>(n) < gauzeMasks) gauzeMask[n] |= carrierMask;
         // At step 1 no racking moved the loop: the nibble is the stitch's own byte's.
         const uint8_t nibble = s == 1 ? c : CamNibble(codes, steps, machine, n);
         const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
@@ -82,10 +98,8 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
         // The action at s is not 0: the needle moves on.
         steps[n] = static_cast<uint8_t>(s + 1);
         ++left[c][s];
-        if (n + 1 >= width || (mask != nullptr && mask[n + 1] == 0)) break;
-        const uint8_t next = steps[n + 1];
-        if (next < 1 || next > 3 || !IsPlainStitch(codes[n + 1], m_bActStep[codes[n + 1]][next])) break;
     }
+    n = last;
     m_stepFacts.MovedOn(first, n, left);
     if (head != nullptr) {
         head->bGauze = 1;
