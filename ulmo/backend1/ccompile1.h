@@ -48,8 +48,32 @@ public:
     // May needle n's current action join the pass being built? 0 not now, 1 yes (unless
     // special was set: close the pass before it), -1 racking begins, (n + 1) << 16 a
     // broken cable crossing.
+    // Inline for a needle that knits on (KnitsOn); every other case is decided out of
+    // line.
     int IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& special,
-                   std::vector<tagACT>& acts, int count, int16_t wd0);
+                   std::vector<tagACT>& acts, int count, int16_t wd0) {
+        if (KnitsOn(codes, step, n, acts)) {
+            // A knitting needle is pending: the rest of the row is no pure transfer pass.
+            m_bNextTran = 0;
+            return 1;
+        }
+        return IsRightActGeneral(codes, step, n, special, acts, count, wd0);
+    }
+    // A needle that knits at its step in a knitting pass whose actions so far knit, as
+    // most needles of a row do: it joins the pass with nothing else to decide.
+    bool KnitsOn(const uint8_t* codes, const uint8_t* step, int n,
+                 const std::vector<tagACT>& acts) const {
+        if (!m_bKnitPass || m_bTranFirst || m_bRockPending || m_nRowKnitOpt != 0 ||
+            acts.empty() || !ulmo::IsKnitAction(acts.back().bAct) || codes == nullptr ||
+            step == nullptr || n < 0 || n >= m_nWidth) {
+            return false;
+        }
+        const uint8_t code = codes[n];
+        const uint8_t s = step[n];
+        return s >= 1 && s <= 3 && ulmo::IsKnitAction(m_bActStep[code][s]) && !IsSuogu(code);
+    }
+    int IsRightActGeneral(const uint8_t* codes, uint8_t* step, int n, int& special,
+                          std::vector<tagACT>& acts, int count, int16_t wd0);
 
     // Transfer passes that move the loops of the row just compiled onto the beds the
     // next row needs; machine is a zeroed work row.

@@ -8,8 +8,8 @@ using ulmo::IsKnitAction;
 using ulmo::IsRockLetter;
 using ulmo::IsTranAction;
 
-int CCompile1::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& special,
-                          std::vector<tagACT>& acts, int count, int16_t wd0) {
+int CCompile1::IsRightActGeneral(const uint8_t* codes, uint8_t* step, int n, int& special,
+                                 std::vector<tagACT>& acts, int count, int16_t wd0) {
     if (codes == nullptr || step == nullptr || n < 0 || n >= m_nWidth) return 0;
     const uint8_t code = codes[n];
     // Steps outside 1-3 hold no action.

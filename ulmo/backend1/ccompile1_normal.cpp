@@ -83,6 +83,18 @@ private:
             }
             const uint8_t a = ulmo::ActionAt(codes_[n], step_[n]);
             e_.m_bTranAllowed = 0;
+            if (a == 0) {
+                // No action at its step: the needle takes no part in the pass.
+                if (n == width - 1) return EndSweep();
+                continue;
+            }
+            if (CCompile::IsPlainStitch(codes_[n], a) && e_.KnitsOn(codes_, step_, n, acts_)) {
+                // A knitting needle is pending: the rest of the row is no pure transfer pass.
+                e_.m_bNextTran = 0;
+                n = PlaceStitchRun(n);
+                if (n == width - 1) return EndSweep();
+                continue;
+            }
             const int r = e_.IsRightAct(codes_, step_, n, special_, acts_, tranPasses_, wd0_);
             if (special_) return End::kLeave;
             if (r == -1) return End::kNext;
@@ -159,6 +171,13 @@ private:
             maskKnown_ = true;
         }
         return mask_;
+    }
+
+    // The plain stitches from needle n on, placed as Place would; the run's last needle.
+    int PlaceStitchRun(int n) {
+        tagLINEDATA* head = dat_ && e_.m_bKnitPass ? &e_.HeadLine() : nullptr;
+        return e_.PlacePlainStitchRun(codes_, step_, machine_, n, row_, Block(), head,
+                                      e_.m_vActInfo[0], firstKnit_, nullptr);
     }
 
     void Place(int n, uint8_t a) {

@@ -73,9 +73,30 @@ public:
     // cable is invalid (ZT_ST_CABLE_ERROR sent). Records the sweep's first accepted
     // action in acts. row is the 0-based design row, wd0 the knitting width; mask, when
     // given, admits the needles whose byte is non-zero.
+    // Inline for a needle that knits on (KnitsOn); every other case is decided out of
+    // line.
     int IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
                    std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
-                   const uint8_t* opt, int16_t optWidth, const uint8_t* mask);
+                   const uint8_t* opt, int16_t optWidth, const uint8_t* mask) {
+        if (KnitsOn(codes, step, n, acts, mask)) return 1;
+        return IsRightActGeneral(codes, step, n, done, acts, count, row, wd0, opt, optWidth, mask);
+    }
+    // A needle that knits at its step in a sweep whose actions so far knit, as most
+    // needles of a row do: it joins with nothing else to decide.
+    bool KnitsOn(const uint8_t* codes, const uint8_t* step, int n,
+                 const std::vector<tagACT>& acts, const uint8_t* mask) const {
+        if (m_bTranFirst || (!m_bKnitPass && m_nTranMode != 0) || m_nRowKnitOpt != 0 ||
+            acts.empty() || !ulmo::IsKnitAction(acts.back().bAct) || codes == nullptr ||
+            step == nullptr || n < 0 || n >= m_nWidth || (mask != nullptr && mask[n] == 0)) {
+            return false;
+        }
+        const uint8_t code = codes[n];
+        const uint8_t s = step[n];
+        return s >= 1 && s <= 3 && ulmo::IsKnitAction(m_bActStep[code][s]) && !IsSuogu(code);
+    }
+    int IsRightActGeneral(const uint8_t* codes, uint8_t* step, int n, int& done,
+                          std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
+                          const uint8_t* opt, int16_t optWidth, const uint8_t* mask);
 
     // The look-ahead's test of the next row: 1 when its record names no user macro
     // (byte 9), its knit type is none of 40, 50, 60, 70 and one of its needles from..width

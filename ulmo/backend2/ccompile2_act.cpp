@@ -9,9 +9,10 @@ using ulmo::IsRockLetter;
 using ulmo::IsTranAction;
 using ulmo::StatusRowCol;
 
-int CCompile2::IsRightAct(const uint8_t* codes, uint8_t* step, int n, int& done,
-                          std::vector<tagACT>& acts, int count, int16_t row, int16_t wd0,
-                          const uint8_t* opt, int16_t optWidth, const uint8_t* mask) {
+int CCompile2::IsRightActGeneral(const uint8_t* codes, uint8_t* step, int n, int& done,
+                                 std::vector<tagACT>& acts, int count, int16_t row,
+                                 int16_t wd0, const uint8_t* opt, int16_t optWidth,
+                                 const uint8_t* mask) {
     if (codes == nullptr || step == nullptr || n < 0 || n >= m_nWidth) return 0;
     const uint8_t code = codes[n];
     const uint8_t s = step[n];

@@ -99,7 +99,7 @@ private:
                 if (start != End::kAgain) return start;
             }
             if (!restart) {
-                const End needle = Needle(i, restart);
+                const End needle = StitchRunAt(i) ? PlaceStitchRun(i) : Needle(i, restart);
                 if (needle != End::kAgain) return needle;
                 if (!restart && i == width - 1 && !postponedLast_) {
                     const End end = SweepEnd(restart);
@@ -230,6 +230,26 @@ private:
         done_ = 1;
     }
 
+    // Does a run of plain stitches start at needle i, each placed as Needle would with
+    // nothing to decide?
+    bool StitchRunAt(int i) const {
+        if (dat_ && knitSweep_ && e_.m_nMacType == 5) return false;
+        if (!knitSweep_ && (e_.m_nDrop4Tran & CCompile::kDropAltTran) != 0) return false;
+        return CCompile::IsPlainStitch(codes_[i], ulmo::ActionAt(codes_[i], step_[i])) &&
+               e_.KnitsOn(codes_, step_, i, acts_, mask_);
+    }
+
+    // Places the run of plain stitches from needle i on; i becomes its last needle.
+    End PlaceStitchRun(int& i) {
+        e_.m_bTranAllowed = 0;
+        tagLINEDATA* head = dat_ && knitSweep_ ? &e_.HeadLine() : nullptr;
+        i = e_.PlacePlainStitchRun(codes_, step_, machine_, i, row_, Block(), head,
+                                   e_.m_vActInfo[Sys()], firstKnit_, mask_);
+        if (head != nullptr) lastKnit_ = i + 1;
+        moved_ = true;
+        return End::kAgain;
+    }
+
     // One needle of the sweep; kAgain goes on (restart set: a new sweep).
     End Needle(int i, bool& restart) {
         const uint8_t code = codes_[i];
@@ -242,6 +262,11 @@ private:
         }
         const uint8_t a = ulmo::ActionAt(code, step_[i]);
         e_.m_bTranAllowed = 0;
+        if (a == 0 && !e_.m_bShoe) {
+            // No action at its step: the needle takes no part in the sweep.
+            e_.m_nDrop4Tran &= ~(kDropTranPasses | kDropPostpone);
+            return End::kAgain;
+        }
         const uint8_t before = step_[i];
         const int answer = e_.IsRightAct(codes_, step_, i, done_, acts_, tranPasses_, row_, wd0_,
                                          opt_, static_cast<int16_t>(optWidth_), mask_);

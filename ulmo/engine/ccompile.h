@@ -83,8 +83,69 @@ public:
     // both nibbles, taken from nextCam for codes up to the row's limit and from
     // nextHighCam above it; a fixed byte by action kind, with m_bCamFull set, when
     // none is left) and its loop records. rowIndex is the 0-based pattern row.
+    // Inline for a plain stitch, most needles of a row.
     void ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex, int needle,
-                    uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam);
+                    uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam) {
+        if (row != nullptr && out != nullptr && needle >= 0 && needle < m_nWidth && step >= 1 &&
+            step <= 3) {
+            const uint8_t c = row[needle];
+            const uint8_t a = m_bActStep[c][step];
+            if (IsPlainStitch(c, a)) {
+                PlacePlainStitch(out, LoopCounts(), m_pLoopOrigin.data(), c, a, rowIndex, needle);
+                return;
+            }
+        }
+        ProcessOtherAct(row, out, step, rowIndex, needle, rowLen, nextCam, nextHighCam);
+    }
+    // A plain stitch: a code 0-3 knitting (action 1-3) at its step. Its byte and its loop
+    // records are all there is to compile.
+    static bool IsPlainStitch(uint8_t code, uint8_t action) {
+        return code <= 3 && action >= 1 && action <= 3;
+    }
+    // The loop counts, null when the loop records do not cover the row (a stitch then
+    // only gets its byte).
+    tagKNITINFO* LoopCounts() {
+        const int width = m_nWidth;
+        return static_cast<int>(m_pLoopCount.size()) < width ||
+                       static_cast<int>(m_pLoopOrigin.size()) < width
+                   ? nullptr
+                   : m_pLoopCount.data();
+    }
+    // counts and origins are LoopCounts() and the loop origins.
+    static void PlacePlainStitch(uint8_t* out, tagKNITINFO* counts, tagKNITINFO* origins,
+                                 uint8_t code, uint8_t action, int rowIndex, int needle) {
+        out[needle] = static_cast<uint8_t>(code | code << 4);
+        if (counts == nullptr) return;
+        const auto P = static_cast<uint16_t>(needle + 1);
+        const auto R = static_cast<uint16_t>(rowIndex + 1);
+        counts[needle].bFront = action != 2 ? 1 : 0;
+        counts[needle].bBack = action != 1 ? 1 : 0;
+        tagKNITINFO& org = origins[needle];
+        if (action != 2) {
+            org.bFront = 1;
+            org.wFrontNeedle = P;
+            org.wFrontRow = R;
+        }
+        if (action != 1) {
+            org.bBack = 1;
+            org.wBackNeedle = P;
+            org.wBackRow = R;
+        }
+    }
+    // Places the run of plain stitches that starts at needle n of a knitting pass whose
+    // actions so far knit, as the walks place a needle one at a time (ProcessAct, the
+    // transfer mask, the carrier mask of head when given, the action record, the step,
+    // the carriers following), with the pass's state read once: such a stitch joins the
+    // pass with nothing else to decide. m_bTranAllowed must be 0 and the step counts bound
+    // to codes and steps; mask, when given, admits the needles whose byte is non-zero.
+    // Returns the last needle of the run.
+    int PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t* machine, int n,
+                            int rowIndex, const uint8_t* block, tagLINEDATA* head,
+                            std::vector<tagACTINFO>& acts, int& firstKnit,
+                            const uint8_t* mask);
+    // ProcessAct for every needle but a plain stitch.
+    void ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
+                         int needle, uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam);
     // The cam number of the first code record of the pass that matches info (same
     // key; a cable key also the same cable distance; a transfer key under a transfer
     // grouping only from a needle accepted in m_pTranMask); info.bCam unchanged when
@@ -826,7 +887,16 @@ public:
     // The carriers of the block follow a stitch at the 0-based needle: passing right
     // to every stitch, passing left only to the first stitch of the call (firstKnit,
     // -1 until then), the leftmost one.
-    void FollowStitch(const uint8_t* block, int needle, int& firstKnit);
+    // Inline: the walks call it at every stitch.
+    void FollowStitch(const uint8_t* block, int needle, int& firstKnit) {
+        int at = needle + 1;
+        if (m_bDirection != 0) {
+            if (firstKnit < 0) firstKnit = needle;
+            at = firstKnit + 1;
+        }
+        m_Gauze.ChangeGauzePos(block[0], static_cast<int16_t>(at));
+        m_Gauze.ChangeGauzePos(block[1], static_cast<int16_t>(at));
+    }
     // The row's flags for its sweeps: the cancel-knitting values of the row and the
     // next, the separate-transfer mode and, in mode 0, the transfer sections of cur0.
     void ReadRowFlags(const uint8_t* opt, int optWidth, int row, const uint8_t* cur0);

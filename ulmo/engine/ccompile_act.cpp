@@ -45,8 +45,76 @@ void SetBack(tagKNITINFO& org, uint16_t needle, uint16_t row) {
 
 }  // namespace
 
-void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
-                          int needle, uint16_t rowLen, uint8_t& nextCam, uint8_t& nextHighCam) {
+int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t* machine, int n,
+                                  int rowIndex, const uint8_t* block, tagLINEDATA* head,
+                                  std::vector<tagACTINFO>& acts, int& firstKnit,
+                                  const uint8_t* mask) {
+    const int width = m_nWidth;
+    const uint8_t carriers[2] = {block[0], block[1]};
+    const uint16_t carrierMask =
+        static_cast<uint16_t>(GetMaskFromGauze(carriers[0]) | GetMaskFromGauze(carriers[1]));
+    uint16_t* gauzeMask = head != nullptr ? head->pGauzeMask.data() : nullptr;
+    const size_t gauzeMasks = head != nullptr ? head->pGauzeMask.size() : 0;
+    uint8_t* tranMask = m_pTranMask.data();
+    const size_t tranMasks = m_pTranMask.size();
+    tagKNITINFO* counts = LoopCounts();
+    tagKNITINFO* origins = m_pLoopOrigin.data();
+    // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
+    // run adds few distinct ones, and the list only grows while it runs.
+    uint64_t listed = 0;
+    // The needles by code and the step they leave, for the step counts.
+    int left[4][4] = {};
+    // The run: needle n and the plain stitches after it. Placing a needle changes no
+    // other needle's code or step, so the run is known before it is placed.
+    const int first = n;
+    int last = n;
+    while (last + 1 < width && (mask == nullptr || mask[last + 1] != 0)) {
+        const uint8_t code = codes[last + 1];
+        const uint8_t step = steps[last + 1];
+        if (step < 1 || step > 3 || !IsPlainStitch(code, m_bActStep[code][step])) break;
+        ++last;
+    }
+    // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
+    // the pass's carriers.
+    const auto end = static_cast<size_t>(last) + 1;
+    if (static_cast<size_t>(first) < tranMasks) {
+        std::fill(tranMask + first, tranMask + std::min(end, tranMasks), uint8_t{0});
+    }
+    for (size_t k = static_cast<size_t>(first); k < std::min(end, gauzeMasks); ++k) {
+        gauzeMask[k] |= carrierMask;
+    }
+    for (n = first; n <= last; ++n) {
+        const uint8_t c = codes[n];
+        const uint8_t s = steps[n];
+        const uint8_t a = m_bActStep[c][s];
+        PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
+        // At step 1 no racking moved the loop: the nibble is the stitch's own byte's.
+        const uint8_t nibble = s == 1 ? c : CamNibble(codes, steps, machine, n);
+        const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
+        if ((listed & bit) == 0) {
+            AddActInfo(acts, tagACTINFO{a, nibble});
+            listed |= bit;
+        }
+        // The action at s is not 0: the needle moves on.
+        steps[n] = static_cast<uint8_t>(s + 1);
+        ++left[c][s];
+    }
+    n = last;
+    m_stepFacts.MovedOn(first, n, left);
+    if (head != nullptr) {
+        head->bGauze = 1;
+        head->bDirection = m_bDirection;
+    }
+    // Only where the carriers end up counts: after the first stitch (which a pass to
+    // the left keeps) and the last.
+    FollowStitch(carriers, first, firstKnit);
+    FollowStitch(carriers, n, firstKnit);
+    return n;
+}
+
+void CCompile::ProcessOtherAct(const uint8_t* row, uint8_t* out, uint8_t step, int rowIndex,
+                               int needle, uint16_t rowLen, uint8_t& nextCam,
+                               uint8_t& nextHighCam) {
     const int width = m_nWidth;
     if (row == nullptr || out == nullptr || needle < 0 || needle >= width || step < 1 ||
         step > 3) {
@@ -55,21 +123,6 @@ void CCompile::ProcessAct(const uint8_t* row, uint8_t* out, uint8_t step, int ro
     const uint8_t c = row[needle];
     const uint8_t* rec = m_bActStep[c];
     const uint8_t a = rec[step];
-    if (c <= 3 && a >= 1 && a <= 3) {
-        // A plain stitch: its byte and its loop record, and nothing else to decide.
-        out[needle] = ulmo::BothNibbles(c);
-        if (static_cast<int>(m_pLoopCount.size()) < width ||
-            static_cast<int>(m_pLoopOrigin.size()) < width) {
-            return;
-        }
-        const uint16_t P = static_cast<uint16_t>(needle + 1);
-        const uint16_t R = static_cast<uint16_t>(rowIndex + 1);
-        m_pLoopCount[needle].bFront = a != 2 ? 1 : 0;
-        m_pLoopCount[needle].bBack = a != 1 ? 1 : 0;
-        if (a != 2) SetFront(m_pLoopOrigin[needle], P, R);
-        if (a != 1) SetBack(m_pLoopOrigin[needle], P, R);
-        return;
-    }
     const uint8_t p = step > 1 ? rec[step - 1] : 0;
     const bool actionKeys = !m_bKnitPass && m_nTranMode;
     const bool fake = IsFakeTranCode(c);

@@ -98,9 +98,11 @@ int CCompile::IsLastTran0Act(const uint8_t* row, const uint8_t* steps, int len) 
 void CCompile::ProcessFanzhen(uint8_t* out, const uint8_t* mask) const {
     if (out == nullptr || mask == nullptr) return;
     const int count = std::min<int>(m_nWidth, static_cast<int>(m_pLoopCount.size()));
+    // Read once: a byte written to out could otherwise be the vector's own.
+    const tagKNITINFO* loops = m_pLoopCount.data();
     for (int i = 0; i < count; ++i) {
         if (mask[i] == 0) continue;
-        const tagKNITINFO& cnt = m_pLoopCount[i];
+        const tagKNITINFO& cnt = loops[i];
         if (cnt.bFront && cnt.bBack) {
             out[i] = 3;
         } else if (cnt.bFront) {

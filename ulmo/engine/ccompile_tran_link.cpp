@@ -21,9 +21,12 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
                                const uint8_t* beds, int len, int skipRock) const {
     if (out == nullptr || next == nullptr || beds == nullptr) return 0;
     int written = 0;
-    for (int i = 0; i < len && i < m_nWidth; ++i) {
-        if (m_pLinkTran != nullptr && m_pLinkTran[i] != 0) {
-            out[i] = m_pLinkTran[i];
+    // Read once: a byte written to out could otherwise be one of them.
+    const int count = std::min<int>(len, m_nWidth);
+    const uint8_t* preset = m_pLinkTran;
+    for (int i = 0; i < count; ++i) {
+        if (preset != nullptr && preset[i] != 0) {
+            out[i] = preset[i];
             written = 1;
             continue;
         }

@@ -75,16 +75,6 @@ int CCompile::EndControlWalk(int result) {
     return result;
 }
 
-void CCompile::FollowStitch(const uint8_t* block, int needle, int& firstKnit) {
-    int at = needle + 1;
-    if (m_bDirection != 0) {
-        if (firstKnit < 0) firstKnit = needle;
-        at = firstKnit + 1;
-    }
-    m_Gauze.ChangeGauzePos(block[0], static_cast<int16_t>(at));
-    m_Gauze.ChangeGauzePos(block[1], static_cast<int16_t>(at));
-}
-
 void CCompile::ReadRowFlags(const uint8_t* opt, int optWidth, int row, const uint8_t* cur0) {
     m_nRowKnitOpt = OptByte(opt, optWidth, row, ZT_OPT::kCancelKnit);
     m_nNextRowKnitOpt = OptByte(opt, optWidth, row + 1, ZT_OPT::kCancelKnit);

@@ -82,6 +82,22 @@ void CStepFacts::CountAll() {
     }
 }
 
+void CStepFacts::MovedOn(int first, int last, const int (&left)[4][4]) {
+    if (row_ == nullptr) return;
+    if (run_.valid) {
+        for (int n = std::max(first, 0); n <= last && n < width_ && run_.valid; ++n) RunMoved(n);
+    }
+    for (int code = 0; code <= 3; ++code) {
+        const uint8_t* acts = actStep_[code];
+        for (int before = 0; before <= 3; ++before) {
+            const int times = left[code][before];
+            if (times == 0) continue;
+            if (before >= 1) Count(static_cast<uint8_t>(before), acts[before], -times);
+            if (before + 1 <= 3) Count(static_cast<uint8_t>(before + 1), acts[before + 1], times);
+        }
+    }
+}
+
 void CStepFacts::RunMoved(int n) {
     if (n < run_.first - 1 || n > run_.last) return;
     if (n >= run_.first && n < run_.last) {

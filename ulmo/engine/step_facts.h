@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -63,6 +64,11 @@ public:
         if (now >= 1 && now <= 3) Count(now, acts[now], 1);
         if (run_.valid) RunMoved(n);
     }
+
+    // Needles first..last of the bound row, all of codes 0-3, each moved on one step;
+    // left[code][step] counts them by code and the step they left. They may be reported
+    // after all of them moved: what a needle changes depends on its own step alone.
+    void MovedOn(int first, int last, const int (&left)[4][4]);
 
     // The bound facts for this row and steps row, null when another pair is asked
     // about (the caller then scans). With Verify set the counts are checked against

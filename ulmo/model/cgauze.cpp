@@ -37,10 +37,6 @@ void CGauze::ShiftGauzeDrt(uint8_t n) {
     if (IsValidGauze(n)) m_bGauzeDrt[n - 1] = m_bGauzeDrt[n - 1] == 0 ? 1 : 0;
 }
 
-void CGauze::ChangeGauzePos(uint8_t n, int16_t pos) {
-    if (IsValidGauze(n)) m_nGauzePos[n - 1] = pos;
-}
-
 int CGauze::CheckGauzePos(uint8_t n, uint8_t side) const {
     return IsValidGauze(n) && m_bGauzeDrt[n - 1] != side ? 2 : 1;
 }

@@ -49,7 +49,10 @@ public:
     void SetGauzeIO(uint8_t n, uint8_t state);
     // After a pass: side 0 becomes 1, any other side 0.
     void ShiftGauzeDrt(uint8_t n);
-    void ChangeGauzePos(uint8_t n, int16_t pos);
+    // Inline: the walks move the carriers on at every stitch.
+    void ChangeGauzePos(uint8_t n, int16_t pos) {
+        if (ulmo::IsValidGauze(n)) m_nGauzePos[n - 1] = pos;
+    }
     // 2 when n is 1-16 and its side differs from side, otherwise 1.
     int CheckGauzePos(uint8_t n, uint8_t side) const;
     // pair: a carrier and its partner. 0 when both are 1-16 and stand on different

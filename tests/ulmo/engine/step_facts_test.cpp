@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 #include "tests/support/act_step_tables.h"
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/ccompile_act_classes.h"
 
 namespace zt_test {
 namespace step_facts_test {
@@ -107,6 +109,44 @@ TEST_F(StepFactsTest, AKeptCountIsTakenOnlyForTheSameCodesAndSteps) {
         const std::vector<int> scanned = Answers(row.data(), steps.data(), kWidth);
         const CStepFactsScope again(e_.m_stepFacts, row.data(), steps.data(), kWidth);
         EXPECT_EQ(Answers(row.data(), steps.data(), kWidth), scanned) << change.what;
+    }
+}
+
+// A run of plain stitches (codes 0-3) moves on together and is reported once, counted
+// by code and the step each needle left; a run of actions kept by RunStart across it
+// is cut as needle-by-needle reports would cut it.
+TEST_F(StepFactsTest, AStitchRunReportedAtOnceCountsAsAScanDoes) {
+    constexpr int kWidth = 40;
+    // Plain codes that knit at later steps too (the fixture puts the table back).
+    CCPL::m_bActStep[2][2] = 1;
+    CCPL::m_bActStep[3][2] = 2;
+    CCPL::m_bActStep[3][3] = 1;
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 200; ++trial) {
+        std::vector<uint8_t> row(kWidth), steps(kWidth);
+        for (auto& c : row) c = kCodes[rng() % std::size(kCodes)];
+        for (auto& s : steps) s = static_cast<uint8_t>(1 + rng() % 4);
+        const int first = static_cast<int>(rng() % kWidth);
+        const int last = std::min(kWidth - 1, first + static_cast<int>(rng() % 12));
+        for (int n = first; n <= last; ++n) {
+            row[n] = static_cast<uint8_t>(rng() % 4);
+            steps[n] = static_cast<uint8_t>(1 + rng() % 3);
+        }
+        e_.m_nWidth = kWidth;
+        const CStepFactsScope bound(e_.m_stepFacts, row.data(), steps.data(), kWidth);
+        const int end = std::min(kWidth - 1, last + static_cast<int>(rng() % 3));
+        const auto actionAt = [&](int n) { return ulmo::ActionAt(row[n], steps[n]); };
+        if (trial % 2 == 0) e_.m_stepFacts.RunStart(end, actionAt(end));
+        int left[4][4] = {};
+        for (int n = first; n <= last; ++n) ++left[row[n]][steps[n]++];
+        e_.m_stepFacts.MovedOn(first, last, left);
+
+        const std::vector<int> kept = Answers(row.data(), steps.data(), kWidth);
+        const int keptRun = e_.m_stepFacts.RunStart(end, actionAt(end));
+        e_.m_stepFacts.Unbind();
+        ASSERT_EQ(kept, Answers(row.data(), steps.data(), kWidth)) << "trial " << trial;
+        e_.m_stepFacts.Bind(row.data(), steps.data(), kWidth);
+        EXPECT_EQ(keptRun, e_.m_stepFacts.RunStart(end, actionAt(end))) << "trial " << trial;
     }
 }
 
