@@ -129,4 +129,6 @@ public:
     // Work rows of the link passes, kept across rows so that a row allocates nothing.
     std::vector<uint8_t> m_linkSelect;
     std::vector<uint8_t> m_linkKinds;
+    // The memory of the plain walk's action list, handed from one call to the next.
+    std::vector<tagACT> m_vPlainActs;
 };

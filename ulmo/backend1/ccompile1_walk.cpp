@@ -85,7 +85,7 @@ int EmptyPassAfterRow(CCompile1& e, WalkSide side, const uint8_t* opt, int optWi
 
 // Row i of the walk; 0 ends the walk (the failing step has reported).
 int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-             int rows, WalkRows& w, int16_t i) {
+             int rows, WalkRows& w, CPassWatch& watch, int16_t i) {
     const int height = e.m_nHeight;
     const bool con = side == WalkSide::Con;
     e.m_nMacroNo = 64;
@@ -133,7 +133,7 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 
     int special = 0;
     e.m_nCompileFlags &= ~kTranSectBits;
-    CPassWatch watch;
+    watch.NewRow();
     while (!finished) {
         StartSweep(e, w);
         if (con) e.m_bHasJiaFZ = 0;
@@ -169,8 +169,9 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width,
                  int optWidth, int rows) {
     WalkRows w(e.m_nWidth);
+    CPassWatch watch;
     return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
-        return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, i);
+        return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i);
     });
 }
 
