@@ -203,12 +203,12 @@ public:
 
     // Carrier bring-in to the sections of a jacquard row and take-out after it; machine
     // is a work row owned by the caller. 0 for an empty section list or a failed close.
-    int TakeGauzeInDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule);
-    int TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule);
+    int TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections, uint8_t rule);
+    int TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections, uint8_t rule);
     int TakeGauzeInCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
-                       std::vector<tagSUOGU> sections);
+                       const std::vector<tagSUOGU>& sections);
     int TakeGauzeOutCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
-                        std::vector<tagSUOGU> sections);
+                        const std::vector<tagSUOGU>& sections);
 
     // Yarn knot of carrier 1-16 before the 0-based row: two passes that tie the yarn on
     // the loops at the fabric's edge. 0 when a control record could not be built.

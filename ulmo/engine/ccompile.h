@@ -731,6 +731,11 @@ public:
 
     std::vector<tagLINEDATA> m_pLineList;  // machine rows, oldest first
     CRowPool m_RowPool;                    // the row walks' work rows
+    // The memory of the split jacquard walk's lists, handed from one row to the next.
+    struct SplitLists {
+        std::vector<tagSUOGU> sections, ranges;
+        std::vector<tagYARNINFO> yarns;
+    } m_SplitLists;
     // While a MakeDatFile walks (a LineStream lives), each machine row that PushLine
     // finishes goes straight into the needle image and its buffers serve the next row:
     // the list keeps the finished rows' facts, not their needles, and the walk touches

@@ -338,6 +338,11 @@ public:
     // Jacquard state from one planned row to the next: [0] the next yarn record of
     // the group, [1] the last jacquard style, [2] the last yarn group.
     uint8_t m_nTflwPrev[3];
+    // The memory of a planned jacquard row's lists, handed from one row to the next.
+    struct PlanLists {
+        std::vector<tagSUOGU> ranges, sections, runs;
+        std::vector<tagYARNINFO> yarns;
+    } m_PlanLists;
     std::vector<uint8_t> m_TflwUser;  // jacquard user block, w x h bytes (owned)
     uint8_t m_nTflwUserW;
     uint8_t m_nTflwUserH;
