@@ -261,6 +261,11 @@ public:
     std::vector<uint8_t> m_LinkTran;
     // The memory of the plain walk's action list, handed from one call to the next.
     std::vector<tagACT> m_vPlainActs;
+    // The memory of the jacquard V-neck row's lists, handed from one row to the next.
+    struct VNeckLists {
+        std::vector<tagSUOGU> sections;
+        std::vector<tagYARNINFO> yarns, left, right;
+    } m_VNeckLists;
     // 1-based first row that knits, 0 none yet; found by the control-line walk.
     uint16_t m_nFirstKnitRow = 0;
 
