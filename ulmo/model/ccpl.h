@@ -349,9 +349,13 @@ public:
     // User-macro blocks (see "User-macro colours"): kUnionDataBytes stitch columns and
     // kUnionOptBytes option fields once set, empty before. Read them through
     // UnionData() and UnionOpt(), which give zeros for a block never set: a compile
-    // object is made per compile, and most designs use no macro.
+    // object is made per compile, and most designs use no macro. The program's blocks
+    // are read where they are (m_pUnionData, m_pUnionOpt) rather than copied per
+    // compile; a block of the object's own takes their place.
     std::vector<uint8_t> m_UnionData;
     std::vector<uint8_t> m_UnionOpt;
+    const uint8_t* m_pUnionData = nullptr;
+    const uint8_t* m_pUnionOpt = nullptr;
     const uint8_t* UnionData() const;
     const uint8_t* UnionOpt() const;
     uint8_t m_nNullSpeed;         // empty-pass speed
