@@ -20,9 +20,9 @@ struct tagCNTLIST {
 
     // A 128-byte record in the first 128 bytes (the rest zero) or a 182-byte one.
     uint8_t bRecord[kRecordSize] = {};
-    uint16_t nNumber = 0;                    // 1-based position of the record in the file
-    std::pmr::vector<tagDUMUENTRY> vDumu;    // density sections, empty for 182-byte records
-    tagCNTLIST* pNext = nullptr;             // the node built before this one, owned by the list
+    uint16_t nNumber = 0;                  // 1-based position of the record in the file
+    std::pmr::vector<tagDUMUENTRY> vDumu;  // density sections, empty for 182-byte records
+    tagCNTLIST* pNext = nullptr;           // the node built before this one, owned by the list
 };
 
 // The compiler's control list: owns its nodes, newest first. The nodes and their

@@ -54,12 +54,14 @@ private:
 
 }  // namespace
 
-int CCompile2::TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections, uint8_t rule) {
+int CCompile2::TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections,
+                              uint8_t rule) {
     CGauzeIODatPasses passes(*this, rule);
     return WalkGauzeIO(*this, passes, machine, sections, true);
 }
 
-int CCompile2::TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections, uint8_t rule) {
+int CCompile2::TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections,
+                               uint8_t rule) {
     CGauzeIODatPasses passes(*this, rule);
     return WalkGauzeIO(*this, passes, machine, sections, false);
 }

@@ -57,8 +57,7 @@ int CCompile::CloseRecord(const uint8_t* record, int conForm) {
         if (m_pDatImage.size() > kDatHead) {
             rows = std::span<const uint8_t>(m_pDatImage).subspan(kDatHead);
         }
-        CActiveDumu::GetDumuSect(node, plane, m_nWidth,
-                                 static_cast<uint16_t>(m_nSysOptRow[0]),
+        CActiveDumu::GetDumuSect(node, plane, m_nWidth, static_cast<uint16_t>(m_nSysOptRow[0]),
                                  static_cast<uint16_t>(m_nSysOptRow[1]),
                                  static_cast<uint16_t>(m_nSysOptRow[2]),
                                  static_cast<uint16_t>(m_nWidth), m_bDirection, rows);

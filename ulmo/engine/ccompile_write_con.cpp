@@ -18,8 +18,7 @@ constexpr size_t kPrmTable = 512;
 // Takes every node of the list and lays its first `size` record bytes at `offset` +
 // size * (number - 1). The file holds as many records as the highest number; false
 // when a node has no number (its place is unknown).
-bool TakeRecords(CntList& list, int size, int offset, std::vector<uint8_t>& out,
-                 int& count) {
+bool TakeRecords(CntList& list, int size, int offset, std::vector<uint8_t>& out, int& count) {
     count = 0;
     bool ok = true;
     for (const tagCNTLIST* node = list.Head(); node != nullptr; node = node->pNext) {

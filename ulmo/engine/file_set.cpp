@@ -46,8 +46,9 @@ std::vector<std::optional<std::string>> OldFiles(const std::vector<std::string>&
     }
     if (missing.empty()) return found;
     const size_t slash = targets.front().rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : targets.front().substr(0, slash == 0 ? 1 : slash);
+    const std::string folder = slash == std::string::npos
+                                   ? std::string()
+                                   : targets.front().substr(0, slash == 0 ? 1 : slash);
     DIR* dir = !folder.empty() && IsFolder(folder) ? opendir(folder.c_str()) : nullptr;
     if (dir == nullptr) {
         for (const size_t i : missing) found[i] = zt::FindPathNoCase(targets[i]);

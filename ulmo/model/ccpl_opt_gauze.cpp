@@ -56,7 +56,8 @@ uint16_t FrontBackCarriers(const uint8_t* row, int width) {
 }
 
 // records: the caller's list, refilled here (its memory serves every row).
-uint16_t JacquardCarriers(const uint8_t* yarnTable, uint8_t group, std::vector<tagYARNINFO>& records) {
+uint16_t JacquardCarriers(const uint8_t* yarnTable, uint8_t group,
+                          std::vector<tagYARNINFO>& records) {
     if (yarnTable == nullptr) return 0;
     CGauze::GetYarnGroup(records, yarnTable, group == 0 ? 1 : group);
     uint16_t mask = 0;
