@@ -1,9 +1,13 @@
 // The whole compile command (korvane::RunCompile) over designs made in code, and the
 // project open and save of a large design. Run through scripts/bench.sh, which prints
 // the medians as a table; the counter `cells` (needles x rows) gives the time per cell,
-// `allocations` the heap allocations of one compile. The design is built before the
-// timed part: only the compile is measured.
+// `allocations` the heap allocations of one compile, `faults` the page faults of its
+// thread (first touches of memory the process did not hold before: where the system
+// returned freed memory between compiles, or a large buffer is mapped anew, each page
+// costs a trap). The design is built before the timed part: only the compile is
+// measured.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -19,6 +23,12 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
+long ThreadPageFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 double ThreadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
@@ -48,10 +58,12 @@ void BM_Compile(benchmark::State& state, SampleDesign design) {
         zt_test::TempFolder out;
         zt_test::SampleRun run(design, out.Path());
         const size_t before = g_allocations;
+        const long faultsBefore = ThreadPageFaults();
         state.ResumeTiming();
         const zt_test::SampleCompile result = run.Compile();
         state.PauseTiming();
         state.counters["allocations"] = static_cast<double>(g_allocations - before);
+        state.counters["faults"] = static_cast<double>(ThreadPageFaults() - faultsBefore);
         state.ResumeTiming();
         if (!result.compiled) {
             const std::string why = result.failures.empty() ? std::string("the design did not compile")

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release tree (build-release/) and runs them, printing the
 # median of each case as a table: the measuring thread's CPU time and the wall time,
-# CPU time per design cell where the case has cells, heap allocations and peak memory
-# where they were counted.
+# CPU time per design cell where the case has cells, heap allocations, page faults and
+# peak memory where they were counted.
 #
 #   scripts/bench.sh [FILTER]
 #     FILTER             a regular expression for --benchmark_filter (default: all)
@@ -82,9 +82,11 @@ awk -F, -v reps="$REPS" '
     if (("cells" in col) && $col["cells"] + 0 > 0) perCell = sprintf("%.2f ns", cpu * 1e6 / $col["cells"])
     allocs = ""
     if (("allocations" in col) && $col["allocations"] != "") allocs = sprintf("%d", $col["allocations"])
+    faults = ""
+    if (("faults" in col) && $col["faults"] != "") faults = sprintf("%d", $col["faults"])
     rss = ""
     if (("peak_rss_MiB" in col) && $col["peak_rss_MiB"] != "") rss = sprintf("%.1f MiB", $col["peak_rss_MiB"])
-    printf "%-40s %10.1f ms %10.1f ms %12s %11s %12s\n", name, cpu, t, perCell, allocs, rss
+    printf "%-40s %10.1f ms %10.1f ms %12s %11s %11s %12s\n", name, cpu, t, perCell, allocs, faults, rss
   }
-  BEGIN { printf "%-40s %13s %13s %12s %11s %12s\n", "case", "CPU", "wall", "CPU per cell", "allocations", "peak RSS" }
+  BEGIN { printf "%-40s %13s %13s %12s %11s %11s %12s\n", "case", "CPU", "wall", "CPU per cell", "allocations", "page faults", "peak RSS" }
 ' "${results[@]}"

@@ -1,5 +1,7 @@
 #include "korvane/compile/run_compile.h"
 
+#include <malloc.h>
+
 #include <array>
 #include <vector>
 
@@ -28,6 +30,21 @@ namespace {
 
 constexpr int kRowBytes = ZT_OPT::kSize;
 
+// A compile takes and frees buffers of the design's size, and the next compile takes
+// them again. The allocator by default hands freed memory at the top of the heap back
+// to the system and maps every buffer of 128 KB or more anew, so each compile touched
+// fresh pages, and a page's first touch is dear (tens of microseconds on a virtual
+// machine). The process keeps up to 64 MiB of freed heap instead, and maps anew only
+// buffers of 32 MiB or more. Set once, at the first compile.
+void KeepCompileMemory() {
+    static const bool kept = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        return true;
+    }();
+    static_cast<void>(kept);
+}
+
 // Source-row numbers, and the carrier results the compile makes anew.
 void PrepareRows(uint8_t* rows, int endRow) {
     for (int r = 1; r <= endRow; ++r) {
@@ -48,6 +65,7 @@ void PrepareRows(uint8_t* rows, int endRow) {
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
                 const SavePathAsk& ask, bool hasMainFrame) {
     host.Hide();
+    KeepCompileMemory();
     // zt.ini is read once for the whole compile, and every step sees the same settings.
     const zt::Settings::Hold settingsRead(TheSettings());
     // The library reports to the host, reads the source copies and holds this compile's

@@ -1,8 +1,8 @@
 #pragma once
 
 // Bytes of a compile object's user-macro blocks for tests to write, addressed as the
-// macro editor fills them. A block is sized (zeros) on its first write, as the front
-// end's SetUnionData sizes it.
+// macro editor fills them. A block of the object's own is made (zeros) on its first
+// write, full size as the program's blocks are.
 
 #include <cstddef>
 #include <cstdint>

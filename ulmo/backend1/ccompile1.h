@@ -86,12 +86,12 @@ public:
 
     // Carrier bring-in to the edge of each section and take-out to the edge of the row,
     // by m_nTflwSide; 0 for an empty section list.
-    int TakeGauzeInDat(uint8_t* machine, std::vector<tagSUOGU> sections);
-    int TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections);
+    int TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections);
+    int TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections);
     int TakeGauzeInCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
-                       std::vector<tagSUOGU> sections);
+                       const std::vector<tagSUOGU>& sections);
     int TakeGauzeOutCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
-                        std::vector<tagSUOGU> sections);
+                        const std::vector<tagSUOGU>& sections);
 
     // Yarn knot of carrier 1-16 before the 0-based row.
     void YarnKnotDat(int16_t row, uint8_t carrier);
@@ -153,4 +153,6 @@ public:
     // Work rows of the link passes, kept across rows so that a row allocates nothing.
     std::vector<uint8_t> m_linkSelect;
     std::vector<uint8_t> m_linkKinds;
+    // The memory of the plain walk's action list, handed from one call to the next.
+    std::vector<tagACT> m_vPlainActs;
 };

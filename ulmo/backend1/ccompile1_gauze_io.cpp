@@ -38,24 +38,24 @@ private:
 
 }  // namespace
 
-int CCompile1::TakeGauzeInDat(uint8_t* machine, std::vector<tagSUOGU> sections) {
+int CCompile1::TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections) {
     CGauzeIODatPasses passes(*this, 0);
     return WalkGauzeIO(*this, passes, machine, sections, true);
 }
 
-int CCompile1::TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections) {
+int CCompile1::TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections) {
     CGauzeIODatPasses passes(*this, 0);
     return WalkGauzeIO(*this, passes, machine, sections, false);
 }
 
 int CCompile1::TakeGauzeInCon(uint8_t*, int, int, int16_t row, uint8_t* machine,
-                              std::vector<tagSUOGU> sections) {
+                              const std::vector<tagSUOGU>& sections) {
     ConPasses1 passes(*this, row);
     return WalkGauzeIO(*this, passes, machine, sections, true);
 }
 
 int CCompile1::TakeGauzeOutCon(uint8_t*, int, int, int16_t row, uint8_t* machine,
-                               std::vector<tagSUOGU> sections) {
+                               const std::vector<tagSUOGU>& sections) {
     ConPasses1 passes(*this, row);
     return WalkGauzeIO(*this, passes, machine, sections, false);
 }

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
@@ -35,7 +36,13 @@ public:
           step_(step),
           row_(row),
           wd0_(wd0),
-          special_(special) {}
+          special_(special),
+          acts_(std::move(e.m_vPlainActs)) {
+        acts_.clear();
+    }
+    ~PlainWalk1() { e_.m_vPlainActs = std::move(acts_); }
+    PlainWalk1(const PlainWalk1&) = delete;
+    PlainWalk1& operator=(const PlainWalk1&) = delete;
 
     int Run() {
         const CStepFactsScope facts(e_.m_stepFacts, codes_, step_, e_.m_nWidth);

@@ -6,7 +6,6 @@
 #include "ulmo/backend1/ccompile1.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
-#include "ulmo/model/same_gauze.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -33,9 +32,10 @@ int DispatchPass(CCompile1& e, WalkSide side, uint8_t* opt, int optWidth, int ro
     if (knitPass && CCompile1::IsTflwKnitType(type)) {
         // The controllers of types 1-4 have no program form for these jacquard kinds.
         if (type >= 72 && e.m_nMacType >= 1 && e.m_nMacType <= 4) return 0;
-        std::vector<tagSUOGU> runs;
-        CGauze::ReadYintaGauze(w.cur[2].data(), runs, 0, width - 1);
-        const bool second = std::find_if(runs.begin(), runs.end(), CSameGauze(1)) != runs.end();
+        // A backing row holding 1 anywhere has runs of plain knitting beside its colours.
+        const uint8_t* backing = w.cur[2].data();
+        const uint8_t* backingEnd = backing + std::max<int>(width, 0);
+        const bool second = std::find(backing, backingEnd, uint8_t{1}) != backingEnd;
         const int16_t wd1 = static_cast<int16_t>(CCompile::GetWidth(w.cur[1].data(), width));
         int ok;
         if (second) {
@@ -85,7 +85,7 @@ int EmptyPassAfterRow(CCompile1& e, WalkSide side, const uint8_t* opt, int optWi
 
 // Row i of the walk; 0 ends the walk (the failing step has reported).
 int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-             int rows, WalkRows& w, int16_t i) {
+             int rows, WalkRows& w, CPassWatch& watch, int16_t i) {
     const int height = e.m_nHeight;
     const bool con = side == WalkSide::Con;
     e.m_nMacroNo = 64;
@@ -133,7 +133,7 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 
     int special = 0;
     e.m_nCompileFlags &= ~kTranSectBits;
-    CPassWatch watch;
+    watch.NewRow();
     while (!finished) {
         StartSweep(e, w);
         if (con) e.m_bHasJiaFZ = 0;
@@ -169,8 +169,9 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width,
                  int optWidth, int rows) {
     WalkRows w(e.m_nWidth);
+    CPassWatch watch;
     return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
-        return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, i);
+        return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i);
     });
 }
 

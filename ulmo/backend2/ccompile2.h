@@ -224,12 +224,12 @@ public:
 
     // Carrier bring-in to the sections of a jacquard row and take-out after it; machine
     // is a work row owned by the caller. 0 for an empty section list or a failed close.
-    int TakeGauzeInDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule);
-    int TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule);
+    int TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections, uint8_t rule);
+    int TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections, uint8_t rule);
     int TakeGauzeInCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
-                       std::vector<tagSUOGU> sections);
+                       const std::vector<tagSUOGU>& sections);
     int TakeGauzeOutCon(uint8_t* opt, int optWidth, int rows, int16_t row, uint8_t* machine,
-                        std::vector<tagSUOGU> sections);
+                        const std::vector<tagSUOGU>& sections);
 
     // Yarn knot of carrier 1-16 before the 0-based row: two passes that tie the yarn on
     // the loops at the fabric's edge. 0 when a control record could not be built.
@@ -282,6 +282,11 @@ public:
     std::vector<uint8_t> m_LinkTran;
     // The memory of the plain walk's action list, handed from one call to the next.
     std::vector<tagACT> m_vPlainActs;
+    // The memory of the jacquard V-neck row's lists, handed from one row to the next.
+    struct VNeckLists {
+        std::vector<tagSUOGU> sections;
+        std::vector<tagYARNINFO> yarns, left, right;
+    } m_VNeckLists;
     // 1-based first row that knits, 0 none yet; found by the control-line walk.
     uint16_t m_nFirstKnitRow = 0;
 

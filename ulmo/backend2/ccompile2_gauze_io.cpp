@@ -54,24 +54,26 @@ private:
 
 }  // namespace
 
-int CCompile2::TakeGauzeInDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule) {
+int CCompile2::TakeGauzeInDat(uint8_t* machine, const std::vector<tagSUOGU>& sections,
+                              uint8_t rule) {
     CGauzeIODatPasses passes(*this, rule);
     return WalkGauzeIO(*this, passes, machine, sections, true);
 }
 
-int CCompile2::TakeGauzeOutDat(uint8_t* machine, std::vector<tagSUOGU> sections, uint8_t rule) {
+int CCompile2::TakeGauzeOutDat(uint8_t* machine, const std::vector<tagSUOGU>& sections,
+                               uint8_t rule) {
     CGauzeIODatPasses passes(*this, rule);
     return WalkGauzeIO(*this, passes, machine, sections, false);
 }
 
 int CCompile2::TakeGauzeInCon(uint8_t* opt, int optWidth, int, int16_t row, uint8_t* machine,
-                              std::vector<tagSUOGU> sections) {
+                              const std::vector<tagSUOGU>& sections) {
     ConPasses passes(*this, opt, optWidth, row);
     return WalkGauzeIO(*this, passes, machine, sections, true);
 }
 
 int CCompile2::TakeGauzeOutCon(uint8_t* opt, int optWidth, int, int16_t row, uint8_t* machine,
-                               std::vector<tagSUOGU> sections) {
+                               const std::vector<tagSUOGU>& sections) {
     ConPasses passes(*this, opt, optWidth, row);
     return WalkGauzeIO(*this, passes, machine, sections, false);
 }

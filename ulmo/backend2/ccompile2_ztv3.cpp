@@ -59,7 +59,22 @@ public:
           front_(tflw::WorkRow(e)),
           back_(tflw::WorkRow(e)),
           extra_(tflw::WorkRow(e)),
-          scratch_(tflw::WorkRow(e)) {}
+          scratch_(tflw::WorkRow(e)) {
+        sections_ = std::move(e.m_VNeckLists.sections);
+        r_.yarns = std::move(e.m_VNeckLists.yarns);
+        left_.yarns = std::move(e.m_VNeckLists.left);
+        right_.yarns = std::move(e.m_VNeckLists.right);
+        for (auto* yarns : {&r_.yarns, &left_.yarns, &right_.yarns}) yarns->clear();
+        sections_.clear();
+    }
+    ~VNeckRow3() {
+        e_.m_VNeckLists.sections = std::move(sections_);
+        e_.m_VNeckLists.yarns = std::move(r_.yarns);
+        e_.m_VNeckLists.left = std::move(left_.yarns);
+        e_.m_VNeckLists.right = std::move(right_.yarns);
+    }
+    VNeckRow3(const VNeckRow3&) = delete;
+    VNeckRow3& operator=(const VNeckRow3&) = delete;
 
     int Run(int16_t wd0) {
         if (const int refused = ReadRow(wd0); refused != 0) return refused;
@@ -97,7 +112,7 @@ private:
     // with its status: -121 with the row (no two sides, no yarn group, a side list
     // shorter than the colours, no colour at all), or -102.
     int ReadRow(int16_t wd0) {
-        std::vector<tagSUOGU> sections;
+        std::vector<tagSUOGU>& sections = sections_;
         CCPL::GetCodeSection(sections, cur_[1], std::clamp<int>(wd0, 0, e_.m_nWidth));
         r_.backing = pass_.Opt(ZT_OPT::kStyle);
         r_.group = pass_.Opt(ZT_OPT::kYarnGroup);
@@ -283,6 +298,7 @@ private:
     TflwTuck tuck_;
     tflw::RowSettings r_;  // yarns: the group list
     JacquardSide left_, right_;
+    std::vector<tagSUOGU> sections_;  // the two sides' needles
     CPooledRow front_, back_, extra_;
     CPooledRow scratch_;  // shared by the backing of the row's colours
 };

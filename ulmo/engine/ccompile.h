@@ -513,10 +513,10 @@ public:
     // carrier, or with pair set minus the first row using carrier (carrier + 7) % 16
     // + 1; 0 when none, without a plan or for a carrier outside 1-16.
     int GetNextRowForGauzeUsed(uint8_t carrier, int first, int last, int pair) const;
-    // Links a node at the head of m_pConList with the next record number, flips the
-    // carriage direction and clears bit 1 of m_nAutoMacDrop. 0 after
+    // Links a node of m_pConList (NewNode) at its head with the next record number,
+    // flips the carriage direction and clears bit 1 of m_nAutoMacDrop. 0 after
     // ZT_ST_WRITE_CON_FAILED, the node dropped, when the 16-bit count is exhausted.
-    int AppendConNode(std::unique_ptr<tagCNTLIST> node);
+    int AppendConNode(tagCNTLIST* node);
 
     CntList m_pConList;                 // control records, newest first
     // Controller type 5: automatic take-out switch and the carriers of the piece's
@@ -792,6 +792,11 @@ public:
 
     std::vector<tagLINEDATA> m_pLineList;  // machine rows, oldest first
     CRowPool m_RowPool;                    // the row walks' work rows
+    // The memory of the split jacquard walk's lists, handed from one row to the next.
+    struct SplitLists {
+        std::vector<tagSUOGU> sections, ranges;
+        std::vector<tagYARNINFO> yarns;
+    } m_SplitLists;
     // While a MakeDatFile walks (a LineStream lives), each machine row that PushLine
     // finishes goes straight into the needle image and its buffers serve the next row:
     // the list keeps the finished rows' facts, not their needles, and the walk touches

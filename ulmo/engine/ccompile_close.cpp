@@ -1,6 +1,5 @@
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <span>
 
 #include "libs/density/active_dumu.h"
@@ -43,7 +42,7 @@ uint8_t CCompile::NextCamSystem(uint8_t rule) const {
 int CCompile::UsesConLine() const { return m_nMacType == 0 && m_nSysCams == 1 && m_nCamLock == 0; }
 
 int CCompile::CloseRecord(const uint8_t* record, int conForm) {
-    auto node = std::make_unique<tagCNTLIST>();
+    tagCNTLIST* node = m_pConList.NewNode();
     if (conForm) {
         std::memcpy(node->bRecord, record, kConSize);
     } else {
@@ -58,13 +57,12 @@ int CCompile::CloseRecord(const uint8_t* record, int conForm) {
         if (m_pDatImage.size() > kDatHead) {
             rows = std::span<const uint8_t>(m_pDatImage).subspan(kDatHead);
         }
-        CActiveDumu::GetDumuSect(node.get(), plane, m_nWidth,
-                                 static_cast<uint16_t>(m_nSysOptRow[0]),
+        CActiveDumu::GetDumuSect(node, plane, m_nWidth, static_cast<uint16_t>(m_nSysOptRow[0]),
                                  static_cast<uint16_t>(m_nSysOptRow[1]),
                                  static_cast<uint16_t>(m_nSysOptRow[2]),
                                  static_cast<uint16_t>(m_nWidth), m_bDirection, rows);
     }
-    return AppendConNode(std::move(node));
+    return AppendConNode(node);
 }
 
 int CCompile::BuildPassRecord(uint8_t* record, int conForm) {

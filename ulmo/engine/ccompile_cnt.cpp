@@ -55,14 +55,15 @@ int CCompile::GetNextRowForGauzeUsed(uint8_t carrier, int first, int last, int p
     return 0;
 }
 
-int CCompile::AppendConNode(std::unique_ptr<tagCNTLIST> node) {
+int CCompile::AppendConNode(tagCNTLIST* node) {
     // Record numbers and the count are 16-bit in the files: stop rather than wrap.
     if (m_nConCount < 0 || m_nConCount >= std::numeric_limits<int16_t>::max()) {
+        CntList::Discard(node);
         SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
         return 0;
     }
     node->nNumber = static_cast<uint16_t>(m_nConCount + 1);
-    m_pConList.Push(std::move(node));
+    m_pConList.Link(node);
     ++m_nConCount;
     m_bDirection = m_bDirection == 0 ? 1 : 0;
     m_nAutoMacDrop &= ~uint32_t{2};

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstddef>
 #include <initializer_list>
 
 #include "ulmo/engine/ccompile.h"
@@ -121,13 +124,30 @@ int CCompile::GetActCode(int back, const std::vector<tagACTINFO>& acts,
 
 namespace {
 
+// Distinct byte values in order of first appearance, held without the heap.
+class FirstSeenValues {
+public:
+    void Add(uint8_t v) {
+        if (seen_.test(v)) return;
+        seen_.set(v);
+        values_[count_++] = v;
+    }
+    const uint8_t* begin() const { return values_.data(); }
+    const uint8_t* end() const { return values_.data() + count_; }
+
+private:
+    std::bitset<256> seen_;
+    std::array<uint8_t, 256> values_{};
+    size_t count_ = 0;
+};
+
 // The distinct colour values of a group in order of first appearance. Controller
 // types other than 0 and 5 take no receiving transfer into the tuck groups; the
 // skip test drops the fake transfers of the record form.
 template <typename Skip>
-std::vector<uint8_t> GroupValues(const std::vector<tagACTINFO>& acts, int group, bool wide,
-                                 uint8_t macType, Skip skip) {
-    std::vector<uint8_t> values;
+FirstSeenValues GroupValues(const std::vector<tagACTINFO>& acts, int group, bool wide,
+                            uint8_t macType, Skip skip) {
+    FirstSeenValues values;
     const bool plainType = macType == 0 || macType == 5;
     for (const tagACTINFO& info : acts) {
         const uint8_t a = info.bAct;
@@ -137,7 +157,7 @@ std::vector<uint8_t> GroupValues(const std::vector<tagACTINFO>& acts, int group,
         }
         const uint8_t v = info.ColorValue();
         if (skip(a, v)) continue;
-        if (std::find(values.begin(), values.end(), v) == values.end()) values.push_back(v);
+        values.Add(v);
     }
     return values;
 }

@@ -162,8 +162,8 @@ int CCompile::FillConNull(const uint8_t* opt, int optWidth, int rows) {
         tagCONLINE con{};
         WriteConHead(*this, con, opt, optWidth, rows);
         WriteConTail(*this, con);
-        auto node = std::make_unique<tagCNTLIST>();
+        tagCNTLIST* node = m_pConList.NewNode();
         std::memcpy(node->bRecord, &con, sizeof(con));
-        return AppendConNode(std::move(node));
+        return AppendConNode(node);
     });
 }

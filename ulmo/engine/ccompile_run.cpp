@@ -9,6 +9,17 @@
 
 using ulmo::ULMO_RET_FILES;
 
+namespace {
+
+bool AnyDensitySections(const tagCNTLIST* head) {
+    for (const tagCNTLIST* node = head; node != nullptr; node = node->pNext) {
+        if (!node->vDumu.empty()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool CCompile::BeginRun(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows) {
     if (!UsableSource(planes, opt, width, optWidth, rows)) {
         SendStatus(ZT_ST_STOPPED, 0);
@@ -63,8 +74,10 @@ int CCompile::StagePrmFile(const std::string& stage, const std::string& basePath
 }
 
 int CCompile::StageConFiles(const std::string& stage) {
-    // Records without their density sections would knit at the wrong densities.
-    if (CActiveDumu::WriteDstFile(stage + ".dst", m_pConList.Head()) != 0) {
+    // Records without their density sections would knit at the wrong densities. A run
+    // of no sections stages no .dst: the set removes the old one when it commits.
+    if (AnyDensitySections(m_pConList.Head()) &&
+        CActiveDumu::WriteDstFile(stage + ".dst", m_pConList.Head()) != 0) {
         SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
         return ZT_ST_WRITE_CON_FAILED;
     }

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstring>
-#include <memory>
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
@@ -19,22 +18,20 @@ constexpr size_t kPrmTable = 512;
 // Takes every node of the list and lays its first `size` record bytes at `offset` +
 // size * (number - 1). The file holds as many records as the highest number; false
 // when a node has no number (its place is unknown).
-bool TakeRecords(CntList& list, int size, int offset, std::vector<uint8_t>& out,
-                 int& count) {
-    std::vector<std::unique_ptr<tagCNTLIST>> nodes;
-    while (auto node = list.Pop()) nodes.push_back(std::move(node));
+bool TakeRecords(CntList& list, int size, int offset, std::vector<uint8_t>& out, int& count) {
     count = 0;
     bool ok = true;
-    for (const auto& node : nodes) {
+    for (const tagCNTLIST* node = list.Head(); node != nullptr; node = node->pNext) {
         if (node->nNumber == 0) ok = false;
         count = std::max<int>(count, node->nNumber);
     }
     out.assign(static_cast<size_t>(offset) + static_cast<size_t>(size) * count, 0);
-    for (const auto& node : nodes) {
+    for (const tagCNTLIST* node = list.Head(); node != nullptr; node = node->pNext) {
         if (node->nNumber == 0) continue;
         std::memcpy(out.data() + offset + static_cast<size_t>(size) * (node->nNumber - 1),
                     node->bRecord, static_cast<size_t>(size));
     }
+    list.Clear();
     return ok;
 }
 

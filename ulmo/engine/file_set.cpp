@@ -1,11 +1,15 @@
 #include "ulmo/engine/file_set.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include "platform/win/ascii_case.h"
 #include "platform/win/program_folder.h"
 
 namespace {
@@ -21,6 +25,52 @@ bool Exists(const std::string& path) {
 }
 
 bool RemoveIfPresent(const std::string& path) { return std::remove(path.c_str()) == 0 || errno == ENOENT; }
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The old file of each target: the target itself, else the first name in byte order
+// that equals it but for letter case. The targets share one folder, which is read
+// once for all of them; a folder not spelled as on disk is left to FindPathNoCase.
+std::vector<std::optional<std::string>> OldFiles(const std::vector<std::string>& targets) {
+    std::vector<std::optional<std::string>> found(targets.size());
+    std::vector<size_t> missing;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (Exists(targets[i])) {
+            found[i] = targets[i];
+        } else {
+            missing.push_back(i);
+        }
+    }
+    if (missing.empty()) return found;
+    const size_t slash = targets.front().rfind('/');
+    const std::string folder = slash == std::string::npos
+                                   ? std::string()
+                                   : targets.front().substr(0, slash == 0 ? 1 : slash);
+    DIR* dir = !folder.empty() && IsFolder(folder) ? opendir(folder.c_str()) : nullptr;
+    if (dir == nullptr) {
+        for (const size_t i : missing) found[i] = zt::FindPathNoCase(targets[i]);
+        return found;
+    }
+    const size_t nameAt = slash + 1;
+    std::vector<std::string> best(targets.size());
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        for (const size_t i : missing) {
+            if (zt::EqualsNoCase(name, std::string_view(targets[i]).substr(nameAt)) &&
+                (best[i].empty() || name < best[i])) {
+                best[i] = name;
+            }
+        }
+    }
+    closedir(dir);
+    for (const size_t i : missing) {
+        if (!best[i].empty()) found[i] = targets[i].substr(0, nameAt) + best[i];
+    }
+    return found;
+}
 
 }  // namespace
 
@@ -45,11 +95,14 @@ bool CFileSet::Commit() {
     // Old files that the run did not write go first: when one cannot go, nothing moves
     // and the old set stays as it was.
     std::vector<std::pair<std::string, std::string>> moves;
-    for (const std::string& ext : m_extensions) {
-        const std::string staged = m_stage + ext;
-        const std::optional<std::string> old = zt::FindPathNoCase(m_base + ext);
+    std::vector<std::string> targets;
+    for (const std::string& ext : m_extensions) targets.push_back(m_base + ext);
+    const std::vector<std::optional<std::string>> oldFiles = OldFiles(targets);
+    for (size_t i = 0; i < m_extensions.size(); ++i) {
+        const std::string staged = m_stage + m_extensions[i];
+        const std::optional<std::string>& old = oldFiles[i];
         if (Exists(staged)) {
-            moves.emplace_back(staged, old.value_or(m_base + ext));
+            moves.emplace_back(staged, old.value_or(targets[i]));
         } else if (old && !RemoveIfPresent(*old)) {
             m_bDone = false;
         }

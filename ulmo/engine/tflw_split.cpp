@@ -1,6 +1,7 @@
 #include "ulmo/engine/tflw_split.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/engine/tflw_rows.h"
@@ -30,7 +31,20 @@ CSplitJacquardWalk::CSplitJacquardWalk(CCompile& e, bool con, uint8_t* opt, int 
       runsWithoutSection_(runsWithoutSection),
       back_(tflw::WorkRow(e)),
       extra_(tflw::WorkRow(e)),
-      mark_(tflw::WorkRow(e)) {}
+      mark_(tflw::WorkRow(e)) {
+    sections_ = std::move(e.m_SplitLists.sections);
+    ranges_ = std::move(e.m_SplitLists.ranges);
+    r_.yarns = std::move(e.m_SplitLists.yarns);
+    sections_.clear();
+    ranges_.clear();
+    r_.yarns.clear();
+}
+
+CSplitJacquardWalk::~CSplitJacquardWalk() {
+    e_.m_SplitLists.sections = std::move(sections_);
+    e_.m_SplitLists.ranges = std::move(ranges_);
+    e_.m_SplitLists.yarns = std::move(r_.yarns);
+}
 
 int CSplitJacquardWalk::Run(int16_t width1) {
     if (!ReadRow() || !BeforeSections() || !e_.ReportTFlwGauze(sections_, row_ + 1)) return 0;

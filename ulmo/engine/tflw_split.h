@@ -24,7 +24,8 @@ protected:
     // jacquard section the engine's ReadTRange gives.
     CSplitJacquardWalk(CCompile& e, bool con, uint8_t* opt, int optWidth, int rows, uint8_t** planes,
                        uint8_t* steps, int16_t row, bool runsWithoutSection);
-    virtual ~CSplitJacquardWalk() = default;
+    // The lists' memory goes back to the engine for the next row.
+    virtual ~CSplitJacquardWalk();
     CSplitJacquardWalk(const CSplitJacquardWalk&) = delete;
     CSplitJacquardWalk& operator=(const CSplitJacquardWalk&) = delete;
 

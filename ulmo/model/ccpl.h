@@ -338,15 +338,24 @@ public:
     // Jacquard state from one planned row to the next: [0] the next yarn record of
     // the group, [1] the last jacquard style, [2] the last yarn group.
     uint8_t m_nTflwPrev[3];
+    // The memory of a planned jacquard row's lists, handed from one row to the next.
+    struct PlanLists {
+        std::vector<tagSUOGU> ranges, sections, runs;
+        std::vector<tagYARNINFO> yarns;
+    } m_PlanLists;
     std::vector<uint8_t> m_TflwUser;  // jacquard user block, w x h bytes (owned)
     uint8_t m_nTflwUserW;
     uint8_t m_nTflwUserH;
     // User-macro blocks (see "User-macro colours"): kUnionDataBytes stitch columns and
     // kUnionOptBytes option fields once set, empty before. Read them through
     // UnionData() and UnionOpt(), which give zeros for a block never set: a compile
-    // object is made per compile, and most designs use no macro.
+    // object is made per compile, and most designs use no macro. The program's blocks
+    // are read where they are (m_pUnionData, m_pUnionOpt) rather than copied per
+    // compile; a block of the object's own takes their place.
     std::vector<uint8_t> m_UnionData;
     std::vector<uint8_t> m_UnionOpt;
+    const uint8_t* m_pUnionData = nullptr;
+    const uint8_t* m_pUnionOpt = nullptr;
     const uint8_t* UnionData() const;
     const uint8_t* UnionOpt() const;
     uint8_t m_nNullSpeed;         // empty-pass speed

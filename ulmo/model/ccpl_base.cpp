@@ -53,11 +53,13 @@ const uint8_t* NoUnionBlock() {
 }  // namespace
 
 const uint8_t* CCPL::UnionData() const {
-    return m_UnionData.size() == kUnionDataBytes ? m_UnionData.data() : NoUnionBlock();
+    if (m_UnionData.size() == kUnionDataBytes) return m_UnionData.data();
+    return m_pUnionData != nullptr ? m_pUnionData : NoUnionBlock();
 }
 
 const uint8_t* CCPL::UnionOpt() const {
-    return m_UnionOpt.size() == kUnionOptBytes ? m_UnionOpt.data() : NoUnionBlock();
+    if (m_UnionOpt.size() == kUnionOptBytes) return m_UnionOpt.data();
+    return m_pUnionOpt != nullptr ? m_pUnionOpt : NoUnionBlock();
 }
 
 tagUlmoRetMask CCPL::Execute(uint8_t**, uint8_t*, int, int, int, const std::string&) {

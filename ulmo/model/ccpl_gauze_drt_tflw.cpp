@@ -26,11 +26,9 @@ constexpr uint8_t kExtraPassColor = 17;  // a record of this colour adds a pass
 constexpr uint8_t kCarryOnStyle = 17;
 
 // The records of the row's yarn group (byte 56, 0 read as 1).
-std::vector<tagYARNINFO> ReadRowYarns(const uint8_t* yarnTable, const uint8_t* opt) {
-    std::vector<tagYARNINFO> yarns;
+void ReadRowYarns(std::vector<tagYARNINFO>& yarns, const uint8_t* yarnTable, const uint8_t* opt) {
     const uint8_t group = opt[ZT_OPT::kYarnGroup];
     CGauze::GetYarnGroup(yarns, yarnTable, group == 0 ? 1 : group);
-    return yarns;
 }
 
 int CountPasses(const std::vector<tagYARNINFO>& yarns, int colors) {
@@ -53,7 +51,8 @@ int LeadGauze(const tagYARNINFO& yarn) {
 
 int CCPL::GetTFlwGauzeDrt(const uint8_t* row, int width, const uint8_t* opt, int colors,
                           tagGAUZEINFO* plan) {
-    const std::vector<tagYARNINFO> yarns = ReadRowYarns(m_YarnData, opt);
+    std::vector<tagYARNINFO>& yarns = m_PlanLists.yarns;
+    ReadRowYarns(yarns, m_YarnData, opt);
     if (yarns.empty()) return 0;
     const int count = static_cast<int>(yarns.size());
     uint8_t& phase = m_nTflwPrev[0];
@@ -84,10 +83,11 @@ int CCPL::GetCFlwGauzeDrt(const uint8_t* const* planes, int width, const uint8_t
     const uint8_t* line = planes[1] + index * stride;
     const uint8_t* opt = records + static_cast<size_t>(index) * ZT_OPT::kSize;
 
-    std::vector<tagSUOGU> ranges;
+    std::vector<tagSUOGU>& ranges = m_PlanLists.ranges;
     CCompile::ReadTRange(planes[2] + index * stride, ranges, 0, width - 1);
-    const std::vector<tagYARNINFO> yarns = ReadRowYarns(m_YarnData, opt);
-    std::vector<tagSUOGU> sections;
+    std::vector<tagYARNINFO>& yarns = m_PlanLists.yarns;
+    ReadRowYarns(yarns, m_YarnData, opt);
+    std::vector<tagSUOGU>& sections = m_PlanLists.sections;
     CGauze::ReadTGauze(sections, ranges, yarns, line);
 
     // The block's carriers return to where its first carrier stood when it began.
@@ -106,7 +106,7 @@ int CCPL::GetCFlwGauzeDrt(const uint8_t* const* planes, int width, const uint8_t
         }
     };
     uint16_t moved = 0;  // a carrier of the plain ranges passes once per row
-    std::vector<tagSUOGU> runs;
+    std::vector<tagSUOGU>& runs = m_PlanLists.runs;
     for (const tagSUOGU& range : ranges) {
         if (range.bValue != 1) {
             for (int p = 0; p < passes; ++p) {

@@ -55,9 +55,10 @@ uint16_t FrontBackCarriers(const uint8_t* row, int width) {
     return mask;
 }
 
-uint16_t JacquardCarriers(const uint8_t* yarnTable, uint8_t group) {
+// records: the caller's list, refilled here (its memory serves every row).
+uint16_t JacquardCarriers(const uint8_t* yarnTable, uint8_t group,
+                          std::vector<tagYARNINFO>& records) {
     if (yarnTable == nullptr) return 0;
-    std::vector<tagYARNINFO> records;
     CGauze::GetYarnGroup(records, yarnTable, group == 0 ? 1 : group);
     uint16_t mask = 0;
     for (const tagYARNINFO& record : records) mask |= Carriers({record.bGauze, record.bGauze2});
@@ -76,6 +77,7 @@ int CCPL::GetGauzeUsed(const uint8_t* const* planes, int width, int height, cons
     if (optStride < static_cast<size_t>(ZT_OPT::kSize)) return 0;
 
     uint16_t mask = 0;
+    std::vector<tagYARNINFO> records;
     for (int r = 0; r < height; ++r) {
         const uint8_t* o = opt + r * optStride;
         const uint8_t* line = planes[0] + r * planeStride;
@@ -84,7 +86,7 @@ int CCPL::GetGauzeUsed(const uint8_t* const* planes, int width, int height, cons
         if (type == ZtKnit::kFastIntasia) {
             mask |= StructureCarriers(structure, width);
         } else if (ZtKnit::IsJacquard(type)) {
-            mask |= JacquardCarriers(yarnTable, o[ZT_OPT::kYarnGroup]);
+            mask |= JacquardCarriers(yarnTable, o[ZT_OPT::kYarnGroup], records);
         } else if (type == ZtKnit::kVNeck) {
             mask |= StructureCarriers(structure, width) |
                     Carriers({o[ZT_OPT::kGauze1], o[ZT_OPT::kWideGauze1]});

@@ -31,6 +31,29 @@ int ReadSideGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable, int g
     return 1;
 }
 
+// The runs of equal non-zero values of row[from..to] after the ones out holds.
+void AppendYintaRuns(const uint8_t* row, std::vector<tagSUOGU>& out, int from, int to) {
+    if (row == nullptr) return;
+    bool open = false;
+    tagSUOGU run{};
+    for (int p = from < 0 ? 0 : from; p <= to; ++p) {
+        const uint8_t v = row[p];
+        if (v == 0) continue;
+        if (open && v != run.bValue) {
+            out.push_back(run);
+            open = false;
+        }
+        if (!open) {
+            run = tagSUOGU{v, static_cast<int16_t>(p), static_cast<int16_t>(p), 0};
+            open = true;
+        }
+        // The end follows the last position holding the value, so trailing empty
+        // positions are trimmed.
+        run.nEnd = static_cast<int16_t>(p);
+    }
+    if (open) out.push_back(run);
+}
+
 }  // namespace
 
 int CGauze::GetYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarnTable, int group) {
@@ -74,35 +97,15 @@ int CGauze::GetRightYarnGroup(std::vector<tagYARNINFO>& out, const uint8_t* yarn
 
 void CGauze::ReadYintaGauze(const uint8_t* row, std::vector<tagSUOGU>& out, int from, int to) {
     out.clear();
-    if (row == nullptr) return;
-    bool open = false;
-    tagSUOGU run{};
-    for (int p = from < 0 ? 0 : from; p <= to; ++p) {
-        const uint8_t v = row[p];
-        if (v == 0) continue;
-        if (open && v != run.bValue) {
-            out.push_back(run);
-            open = false;
-        }
-        if (!open) {
-            run = tagSUOGU{v, static_cast<int16_t>(p), static_cast<int16_t>(p), 0};
-            open = true;
-        }
-        // The end follows the last position holding the value, so trailing empty
-        // positions are trimmed.
-        run.nEnd = static_cast<int16_t>(p);
-    }
-    if (open) out.push_back(run);
+    AppendYintaRuns(row, out, from, to);
 }
 
 void CGauze::ReadTGauze(std::vector<tagSUOGU>& out, const std::vector<tagSUOGU>& sections,
                         const std::vector<tagYARNINFO>& yarns, const uint8_t* carrierLine) {
     out.clear();
-    std::vector<tagSUOGU> runs;
     for (const tagSUOGU& section : sections) {
         if (section.bValue == 1) {
-            ReadYintaGauze(carrierLine, runs, section.nStart, section.nEnd);
-            out.insert(out.end(), runs.begin(), runs.end());
+            AppendYintaRuns(carrierLine, out, section.nStart, section.nEnd);
             continue;
         }
         for (const tagYARNINFO& yarn : yarns) {

@@ -66,8 +66,8 @@ public:
     // Replaces the jacquard user block by a copy of w x h bytes; a null data pointer
     // leaves the block empty (0 x 0).
     void SetTFlwUserData(const uint8_t* data, uint8_t w, uint8_t h);
-    // Copies both user-macro blocks (CCPL::kUnionDataBytes and kUnionOptBytes); a
-    // null block changes nothing.
+    // The user-macro blocks (CCPL::kUnionDataBytes and kUnionOptBytes), read where they
+    // are: they must outlive the compile object. A null block changes nothing.
     void SetUnionData(const uint8_t* block1, const uint8_t* block2);
     void SetRTModeNeedles(int16_t needles);  // values up to 10 become 10
     void SetNullSpeed(uint8_t speed);

@@ -55,10 +55,8 @@ void CQUOR::SetTFlwUserData(const uint8_t* data, uint8_t w, uint8_t h) {
 
 void CQUOR::SetUnionData(const uint8_t* block1, const uint8_t* block2) {
     if (!m_pCompile) return;
-    if (block1 != nullptr)
-        m_pCompile->m_UnionData.assign(block1, block1 + CCPL::kUnionDataBytes);
-    if (block2 != nullptr)
-        m_pCompile->m_UnionOpt.assign(block2, block2 + CCPL::kUnionOptBytes);
+    if (block1 != nullptr) m_pCompile->m_pUnionData = block1;
+    if (block2 != nullptr) m_pCompile->m_pUnionOpt = block2;
 }
 
 void CQUOR::SetRTModeNeedles(int16_t needles) {

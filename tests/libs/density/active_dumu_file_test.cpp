@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
@@ -17,11 +16,11 @@ using zt_test::TempFolder;
 class DensityDstList {
 public:
     // Pushes a node at the head with the given entries.
-    tagCNTLIST* Push(std::vector<tagDUMUENTRY> entries) {
-        auto node = std::make_unique<tagCNTLIST>();
-        node->vDumu = std::move(entries);
-        list_.Push(std::move(node));
-        return list_.Head();
+    tagCNTLIST* Push(const std::vector<tagDUMUENTRY>& entries) {
+        tagCNTLIST* node = list_.NewNode();
+        node->vDumu.assign(entries.begin(), entries.end());
+        list_.Link(node);
+        return node;
     }
     tagCNTLIST* Head() const { return list_.Head(); }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -66,7 +67,7 @@ TEST(M1ConRecordLayout, FieldsSitWhereTheFileHasThem) {
     for (const auto& c : cases) EXPECT_EQ(c.actual, c.expected) << c.name;
 }
 
-TEST(M1CntList, FreesLongListsAndPopsNewestFirst) {
+TEST(M1CntList, FreesLongListsAndKeepsNewestFirst) {
     CntList list;
     for (int i = 1; i <= 200000; ++i) {
         auto node = std::make_unique<tagCNTLIST>();
@@ -77,6 +78,51 @@ TEST(M1CntList, FreesLongListsAndPopsNewestFirst) {
     EXPECT_EQ(list.Head()->pNext->nNumber, 199999 & 0xFFFF);
     list.Clear();
     EXPECT_EQ(list.Head(), nullptr);
+}
+
+// Nodes and their density sections share the list's growing blocks: every node keeps
+// its own record and sections while thousands follow it, a node given up is never
+// linked, and after Clear the list hands out empty nodes again.
+TEST(M1CntList, NodesKeepTheirRecordsAndSectionsAsTheListGrows) {
+    constexpr int kNodes = 3000;
+    CntList list;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 1; i <= kNodes; ++i) {
+            tagCNTLIST* node = list.NewNode();
+            ASSERT_TRUE(std::all_of(std::begin(node->bRecord), std::end(node->bRecord),
+                                    [](uint8_t b) { return b == 0; }));
+            ASSERT_EQ(node->nNumber, 0);
+            ASSERT_TRUE(node->vDumu.empty());
+            node->nNumber = static_cast<uint16_t>(i);
+            std::fill(std::begin(node->bRecord), std::end(node->bRecord), static_cast<uint8_t>(i));
+            for (int k = 0; k < i % 5; ++k) {
+                node->vDumu.push_back(tagDUMUENTRY{
+                    static_cast<uint16_t>(i), 0, static_cast<uint8_t>(k), static_cast<uint8_t>(i)});
+            }
+            if (i % 7 == 0) {
+                CntList::Discard(node);  // refused: never linked
+            } else {
+                list.Link(node);
+            }
+        }
+        int expected = kNodes;
+        for (const tagCNTLIST* n = list.Head(); n != nullptr; n = n->pNext, --expected) {
+            if (expected % 7 == 0) --expected;
+            ASSERT_EQ(n->nNumber, expected);
+            const auto fill = static_cast<uint8_t>(expected);
+            ASSERT_TRUE(std::all_of(std::begin(n->bRecord), std::end(n->bRecord),
+                                    [fill](uint8_t b) { return b == fill; }));
+            ASSERT_EQ(n->vDumu.size(), static_cast<size_t>(expected % 5));
+            for (size_t k = 0; k < n->vDumu.size(); ++k) {
+                EXPECT_EQ(n->vDumu[k].wNeedle, expected);
+                EXPECT_EQ(n->vDumu[k].bSlot, k);
+                EXPECT_EQ(n->vDumu[k].bDumu, fill);
+            }
+        }
+        EXPECT_EQ(expected, 0);
+        list.Clear();
+        EXPECT_EQ(list.Head(), nullptr);
+    }
 }
 
 // An engine over hand-built option rows (132 bytes each).

@@ -72,6 +72,34 @@ TEST(FileSet, CommitReplacesAnOldFileInAnotherCaseAndRemovesWhatWasNotWritten) {
     EXPECT_TRUE(fs::exists(base + ".dat"));
 }
 
+// Old files that differ from the target only in letter case: the first of them in byte
+// order is the one replaced (as a case-blind lookup finds it), the other is left alone.
+TEST(FileSet, CommitReplacesTheFirstOfSeveralSpellingsOfAnOldFile) {
+    struct Case {
+        std::vector<std::string> old;
+        std::string replaced;
+    };
+    for (const Case& c : std::vector<Case>{{{"p.DAT", "P.dat"}, "P.dat"},
+                                           {{"p.dAt", "p.Dat", "p.DAT"}, "p.DAT"},
+                                           {{"p.dat", "P.DAT"}, "p.dat"}}) {
+        TempFolder folder;
+        for (const std::string& name : c.old) {
+            ASSERT_TRUE(zt::WriteFileAtomic(folder / name, std::string("old")));
+        }
+        CFileSet set = CFileSet::ForMacType(folder / "p", 0);
+        ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
+        ASSERT_TRUE(set.Commit());
+        for (const std::string& name : c.old) {
+            const std::vector<uint8_t> want = name == c.replaced
+                                                  ? std::vector<uint8_t>{'n', 'e', 'w'}
+                                                  : std::vector<uint8_t>{'o', 'l', 'd'};
+            EXPECT_EQ(Bytes(folder / name), want) << name;
+        }
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()),
+                  static_cast<std::ptrdiff_t>(c.old.size()));
+    }
+}
+
 TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     TempFolder folder;
     const std::string base = folder / "p";

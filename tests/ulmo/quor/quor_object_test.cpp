@@ -336,10 +336,11 @@ TEST_F(X1QuorObject, BlockSettersCopyTheirData) {
     b1.back() = 0x33;
     b2.back() = 0x44;
     quor.SetUnionData(b1.data(), b2.data());
-    EXPECT_EQ(c.m_UnionData, b1);
-    EXPECT_EQ(c.m_UnionOpt, b2);
+    EXPECT_EQ(c.UnionData(), b1.data());
+    EXPECT_EQ(c.UnionOpt(), b2.data());
     quor.SetUnionData(nullptr, nullptr);
-    EXPECT_EQ(c.m_UnionData, b1);
+    EXPECT_EQ(c.UnionData(), b1.data());
+    EXPECT_EQ(c.UnionOpt(), b2.data());
 
     uint8_t speeds[40];
     for (int i = 0; i < 40; ++i) speeds[i] = static_cast<uint8_t>(i + 1);
