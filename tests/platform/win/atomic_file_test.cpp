@@ -111,4 +111,45 @@ TEST(ReadWholeFile, ReadsPastASizeOfZero) {
     EXPECT_EQ(status->back(), '\n');
 }
 
+// Rows of a file into rows of another stride: the kept bytes of each row land in place,
+// the rest of the file row is passed over and the rest of the target row kept. 1,100 rows
+// take more than one read call.
+TEST(ReadFileRowsAt, ReadsTheKeptBytesOfEachRowIntoPlace) {
+    TempFolder t;
+    constexpr size_t kRows = 1100;
+    constexpr size_t kHead = 3;
+    std::vector<uint8_t> file(kHead + 4 * kRows, 0xAA);
+    for (size_t r = 0; r < kRows; ++r) {
+        for (size_t c = 0; c < 4; ++c) file[kHead + 4 * r + c] = static_cast<uint8_t>(r * 4 + c);
+    }
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "rows.bin", file));
+    struct Case {
+        const char* what;
+        size_t keep, count, fileSize;
+        bool result;
+    };
+    const Case cases[] = {
+        {"two of four bytes", 2, kRows, file.size(), true},
+        {"whole rows", 4, kRows, file.size(), true},
+        {"none", 0, kRows, file.size(), true},
+        {"more than a row", 5, 2, file.size(), false},
+        {"the last row one byte short", 4, kRows, file.size() - 1, false},
+        {"the last row's skipped bytes short", 2, kRows, file.size() - 2, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "cut.bin", std::span(file.data(), c.fileSize)));
+        std::vector<uint8_t> out(6 * c.count, 0x55);
+        const zt::FileRows rows{4, c.keep, c.count, out.data(), 6};
+        EXPECT_EQ(zt::ReadFileRowsAt(t / "cut.bin", kHead, rows), c.result) << c.what;
+        if (!c.result) continue;
+        std::vector<uint8_t> expected(out.size(), 0x55);
+        for (size_t r = 0; r < c.count; ++r) {
+            for (size_t k = 0; k < c.keep; ++k) expected[6 * r + k] = static_cast<uint8_t>(r * 4 + k);
+        }
+        EXPECT_EQ(out, expected) << c.what;
+    }
+    std::vector<uint8_t> out(6, 0);
+    EXPECT_FALSE(zt::ReadFileRowsAt(t / "absent.bin", 0, {4, 2, 1, out.data(), 6}));
+}
+
 }  // namespace atomic_file_test
