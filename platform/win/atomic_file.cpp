@@ -191,6 +191,24 @@ bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out) 
     return ok;
 }
 
+std::optional<uint64_t> ReadFileStartInto(const std::string& path,
+                                          std::span<const std::span<uint8_t>> pieces) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<uint64_t> size;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<uint64_t>(st.st_size);
+    uint64_t wanted = 0;
+    for (const std::span<uint8_t> piece : pieces) wanted += piece.size();
+    size_t at = 0;
+    for (size_t i = 0; size && *size >= wanted && i < pieces.size(); ++i) {
+        if (!PreadAll(fd, pieces[i].data(), pieces[i].size(), at)) size.reset();
+        at += pieces[i].size();
+    }
+    close(fd);
+    return size;
+}
+
 bool ReadFileRowsAt(const std::string& path, size_t offset, const FileRows& rows) {
     if (rows.keep > rows.fileStride) return false;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -7,8 +7,9 @@ namespace zt {
 
 // A block of bytes that starts zero, taken from memory the system hands out fresh:
 // nothing clears it a second time, so each page is first written by whoever fills it.
-// A block of 2 MiB or more starts on a 2 MiB boundary and asks for huge pages, so that
-// its first touch costs a fault per 2 MiB rather than one per 4 KiB page.
+// A block of 2 MiB or more is mapped in whole 2 MiB huge pages from a 2 MiB boundary
+// (its last page running past the end), so that its first touch costs a fault per
+// 2 MiB rather than one per 4 KiB page.
 class ZeroedBlock {
 public:
     ZeroedBlock() = default;
@@ -30,7 +31,7 @@ private:
 
     uint8_t* data_ = nullptr;
     size_t size_ = 0;
-    bool mapped_ = false;  // from mmap (else calloc)
+    size_t mapped_ = 0;  // the length mapped with mmap; 0 for a block from calloc
 };
 
 }  // namespace zt

@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,38 @@ TEST(ReadFileRowsAt, ReadsTheKeptBytesOfEachRowIntoPlace) {
     }
     std::vector<uint8_t> out(6, 0);
     EXPECT_FALSE(zt::ReadFileRowsAt(t / "absent.bin", 0, {4, 2, 1, out.data(), 6}));
+}
+
+// Pieces filled in order from a file's start: all of them only when the file holds them,
+// and the file's size either way.
+TEST(ReadFileStartInto, FillsThePiecesOnlyFromAFileLongEnough) {
+    TempFolder t;
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5, 6};
+    struct Case {
+        const char* what;
+        size_t fileSize;
+        std::optional<uint64_t> result;
+        std::vector<uint8_t> first, second;  // 2 and 3 bytes
+    };
+    const Case cases[] = {
+        {"longer file", 6, 6, {1, 2}, {3, 4, 5}},
+        {"just long enough", 5, 5, {1, 2}, {3, 4, 5}},
+        {"a byte short", 4, 4, {9, 9}, {9, 9, 9}},
+        {"empty", 0, 0, {9, 9}, {9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "f.bin", std::span(bytes.data(), c.fileSize))) << c.what;
+        std::vector<uint8_t> first(2, 9), second(3, 9);
+        const std::span<uint8_t> pieces[] = {first, second};
+        EXPECT_EQ(zt::ReadFileStartInto(t / "f.bin", pieces), c.result) << c.what;
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(second, c.second) << c.what;
+    }
+    std::vector<uint8_t> piece(1, 9);
+    const std::span<uint8_t> one[] = {piece};
+    EXPECT_EQ(zt::ReadFileStartInto(t / "absent.bin", one), std::nullopt);
+    EXPECT_EQ(zt::ReadFileStartInto(t.Path(), one), std::nullopt);
+    EXPECT_EQ(piece, std::vector<uint8_t>{9});
 }
 
 }  // namespace atomic_file_test
