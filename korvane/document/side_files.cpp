@@ -72,6 +72,15 @@ int WriteImage(const std::string& path, const std::vector<uint8_t>& bytes) {
     return zt::WriteFileAtomic(path, bytes) ? 1 : 0;
 }
 
+// A side file's bytes, then its borrowed body.
+int WriteImage(const SideFileImage& image) {
+    zt::AtomicFile file;
+    return file.Open(image.path) && file.Write(image.bytes.data(), image.bytes.size()) &&
+                   file.Write(image.body.data(), image.body.size()) && file.Commit()
+               ? 1
+               : 0;
+}
+
 std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc) {
     return Concat(
         {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)}, {&doc.NextPiece(), sizeof(tagNEXTPIECE)}});
@@ -249,13 +258,14 @@ std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::str
         images.push_back({base + ".stp", StpBytes(doc), "写度目数据失败"});
     }
     images.push_back({base + ".yms", YmsBytes(doc), "写纱嘴组数据失败"});
-    images.push_back({base + ".unn", UnnBytes(lib), "写使用者巨集数据失败"});
+    // The library is written from where it is held, not from a copy.
+    images.push_back({base + ".unn", {}, "写使用者巨集数据失败", {lib.Bytes(), kUserMacroLibSize}});
     return images;
 }
 
 void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base, const tagUSERMACROLIB& lib) {
     for (const SideFileImage& image : SideFileImages(doc, base, lib)) {
-        if (!WriteImage(image.path, image.bytes)) ShowSideFileError(image.failText);
+        if (!WriteImage(image)) ShowSideFileError(image.failText);
     }
 }
 
