@@ -1,8 +1,8 @@
 // The whole compile command (korvane::RunCompile) over designs made in code, and the
 // project open and save of a large design. Run through scripts/bench.sh, which prints
 // the medians as a table; the counter `cells` (needles x rows) gives the time per cell,
-// `allocations` the heap allocations of one compile. The design is built before the
-// timed part: only the compile is measured.
+// `allocations` the heap allocations of one compile, `page-faults` those of one open in a
+// fresh process. The design is built before the timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
