@@ -4,8 +4,8 @@
 // `allocations` the heap allocations of one compile, `faults` the page faults of its
 // thread (first touches of memory the process did not hold before: where the system
 // returned freed memory between compiles, or a large buffer is mapped anew, each page
-// costs a trap). The design is built before the timed part: only the compile is
-// measured.
+// costs a trap), `page-faults` those of one open in a fresh process. The design is built
+// before the timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -114,23 +114,35 @@ void BM_ProjectOpen(benchmark::State& state) {
 
 // The open in a process of its own, as a user's open is: the pictures' memory is touched
 // for the first time, which the repeated open above no longer pays. Each repetition forks a
-// child that opens the project and reports the CPU time of its open.
+// child that opens the project and reports the CPU time and the page faults of its open.
+struct OpenCost {
+    double seconds = -1.0;
+    long pageFaults = 0;
+};
+
 void BM_ProjectOpenFresh(benchmark::State& state) {
     zt_test::SampleProgram program;
     ProjectFiles project;
     if (!project.Save()) state.SkipWithError("the project was not written");
+    long pageFaults = 0;
     for (auto _ : state) {
-        const std::optional<double> seconds = bench::RunInChild([&project] {
+        const std::optional<OpenCost> cost = bench::RunInChild([&project] {
+            const long faults = ThreadPageFaults();
             const double start = ThreadCpuSeconds();
-            return project.Open() ? ThreadCpuSeconds() - start : -1.0;
+            OpenCost mine;
+            if (project.Open()) mine = {ThreadCpuSeconds() - start, ThreadPageFaults() - faults};
+            return mine;
         });
-        if (!seconds || *seconds < 0) {
+        if (!cost || cost->seconds < 0) {
             state.SkipWithError("the project did not open");
             return;
         }
-        state.SetIterationTime(*seconds);
+        state.SetIterationTime(cost->seconds);
+        pageFaults += cost->pageFaults;
     }
     state.counters["cells"] = 1000.0 * 2000.0;
+    state.counters["page-faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
 }
 
 SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, int controller = 0) {

@@ -7,24 +7,13 @@
 
 #include "korvane/compile/decrease_pass.h"
 #include "korvane/compile/rib_decrease.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
 namespace {
 
 constexpr int kNoKnitByte = 12;  // "取消编织"
-
-constexpr uint8_t kFront = 1;             // "前编织"
-constexpr uint8_t kBack = 2;              // "后编织"
-constexpr uint8_t kBoth = 3;              // "前后编织"
-constexpr uint8_t kBackDrop = 17;         // "后床落布"
-constexpr uint8_t kToBackLeft1 = 21;      // "前编织,翻针至后(左移1针)"
-constexpr uint8_t kToBackRight1 = 31;     // "前编织,翻针至后(右移1针)"
-constexpr uint8_t kToBackRight2 = 32;     // "前编织,翻针至后(右移2针)"
-constexpr uint8_t kToFrontLeft2 = 42;     // "后编织,翻针至前(左移2针)"
-constexpr uint8_t kToFrontRight1 = 51;    // "后编织,翻针至前(右移1针)"
-constexpr uint8_t kTransferBack = 100;    // "翻针至后"
-constexpr uint8_t kTransferFront = 110;   // "翻针至前"
 
 // Lengths of the row's last run of each code (0 when absent) and what follows from them.
 struct TwoByOneLayout {
@@ -65,28 +54,28 @@ void Write241(PlaneCells& c, int r, int s, int e, const TwoByOneLayout& k) {
     const int B = k.B;
     const int H = k.h;
     for (int t = 0; t <= B; ++t) {
-        c.Set(r, s + 3 * t, kBack);
-        c.Set(r, s + 3 * t + 1, kFront);
-        c.Set(r, s + 3 * t + 2, kBoth);
+        c.Set(r, s + 3 * t, ZtStitch::kBackKnit);
+        c.Set(r, s + 3 * t + 1, ZtStitch::kFrontKnit);
+        c.Set(r, s + 3 * t + 2, ZtStitch::kBothKnit);
     }
-    c.Set(r, s + 3 * B + 3, kBack);
-    c.Set(r, s + 3 * B + 4, kFront);
+    c.Set(r, s + 3 * B + 3, ZtStitch::kBackKnit);
+    c.Set(r, s + 3 * B + 4, ZtStitch::kFrontKnit);
     c.Fill(r, s + 3 * B + 5, s + k.n241 - 1, 0);
-    c.Set(r + 1, s, kBackDrop);
-    c.Set(r + 2, s + 1, kToBackLeft1);
-    c.Set(r + 2, s + 2, kToBackLeft1);
-    c.Set(r + 3, s + 3 * B + 4, kTransferBack);
-    c.Set(r + 3, s - 1, kTransferFront);
+    c.Set(r + 1, s, ZtStitch::kBackDrop);
+    c.Set(r + 2, s + 1, ZtStitch::kFrontToBackLeft1);
+    c.Set(r + 2, s + 2, ZtStitch::kFrontToBackLeft1);
+    c.Set(r + 3, s + 3 * B + 4, ZtStitch::kTransferToBack);
+    c.Set(r + 3, s - 1, ZtStitch::kTransferToFront);
     for (int u = 0; u <= B - 1; ++u) {
-        c.Set(r + 2 * u + 3, s + 3 * (B - u) + 1, kTransferBack);
-        c.Run(r + 2 * u + 4, s + 3 * (B - u) + 2, 4 * u + 3, kToFrontRight1);
-        c.Run(r + 2 * u + 5, s + 3 * (B - u) + 2, 4 * u + 4, kTransferBack);
+        c.Set(r + 2 * u + 3, s + 3 * (B - u) + 1, ZtStitch::kTransferToBack);
+        c.Run(r + 2 * u + 4, s + 3 * (B - u) + 2, 4 * u + 3, ZtStitch::kBackToFrontRight1);
+        c.Run(r + 2 * u + 5, s + 3 * (B - u) + 2, 4 * u + 4, ZtStitch::kTransferToBack);
     }
-    c.Fill(r + 2 * B + H + 4, s, e, kToFrontLeft2);
+    c.Fill(r + 2 * B + H + 4, s, e, ZtStitch::kBackToFrontLeft2);
     const int top = r + 2 * B + 2 * H + 5;
     for (int u = 0; u <= B; ++u) {
-        c.Run(top + 2 * u, s + 3 * u, e - s - 4 * u - 1, kToBackLeft1);
-        c.Run(top + 2 * u + 1, s + 3 * u + 1, e - s - 4 * u - 3, kTransferFront);
+        c.Run(top + 2 * u, s + 3 * u, e - s - 4 * u - 1, ZtStitch::kFrontToBackLeft1);
+        c.Run(top + 2 * u + 1, s + 3 * u + 1, e - s - 4 * u - 3, ZtStitch::kTransferToFront);
     }
 }
 
@@ -94,27 +83,28 @@ void Write242(PlaneCells& c, int r, int s, int e, const TwoByOneLayout& k) {
     const int D = k.D;
     const int H = k.h;
     for (int j = 0; j <= D + 1; ++j) {
-        c.Set(r, e - 3 * j, kFront);
-        c.Set(r, e - 3 * j - 1, kBack);
-        c.Set(r, e - 3 * j - 2, kBoth);
+        c.Set(r, e - 3 * j, ZtStitch::kFrontKnit);
+        c.Set(r, e - 3 * j - 1, ZtStitch::kBackKnit);
+        c.Set(r, e - 3 * j - 2, ZtStitch::kBothKnit);
     }
     for (int j = 3 * D + 6; j <= k.n242 - 1; ++j) c.Set(r, e - j, 0);
-    c.Set(r + 1, e - 2, kBackDrop);
-    c.Set(r + H + 2, e - 2, kTransferBack);
-    c.Set(r + H + 2, e - 3, kTransferBack);
-    c.Fill(r + H + 3, e - 5, e - 2, kToFrontRight1);
+    c.Set(r + 1, e - 2, ZtStitch::kBackDrop);
+    c.Set(r + H + 2, e - 2, ZtStitch::kTransferToBack);
+    c.Set(r + H + 2, e - 3, ZtStitch::kTransferToBack);
+    c.Fill(r + H + 3, e - 5, e - 2, ZtStitch::kBackToFrontRight1);
     for (int i = 0; i <= D - 1; ++i) {
-        c.Run(r + 2 * i + H + 3, s + D - i, 4 * i + 1, kToBackLeft1);
-        c.Run(r + 2 * i + H + 4, s + D - i - 1, 4 * i + 3, kTransferFront);
+        c.Run(r + 2 * i + H + 3, s + D - i, 4 * i + 1, ZtStitch::kFrontToBackLeft1);
+        c.Run(r + 2 * i + H + 4, s + D - i - 1, 4 * i + 3, ZtStitch::kTransferToFront);
     }
     const int mid = r + 2 * D + H;
-    c.Set(mid + 3, e, kToFrontRight1);
-    c.Set(mid + 3, e - 1, kToBackRight1);
-    c.Fill(mid + 4, s, e - 2, kToBackRight2);
-    c.Set(mid + 5, e, kTransferFront);
-    for (int i = 0; i <= D; ++i) c.Run(mid + 2 * i + 6, s + i + 2, 4 * (D - i) + 1, kToFrontRight1);
+    c.Set(mid + 3, e, ZtStitch::kBackToFrontRight1);
+    c.Set(mid + 3, e - 1, ZtStitch::kFrontToBackRight1);
+    c.Fill(mid + 4, s, e - 2, ZtStitch::kFrontToBackRight2);
+    c.Set(mid + 5, e, ZtStitch::kTransferToFront);
+    for (int i = 0; i <= D; ++i)
+        c.Run(mid + 2 * i + 6, s + i + 2, 4 * (D - i) + 1, ZtStitch::kBackToFrontRight1);
     for (int i = 0; i <= D - 1; ++i) {
-        c.Run(mid + 2 * i + 7, s + i + 3, 4 * (D - i) - 1, kTransferBack);
+        c.Run(mid + 2 * i + 7, s + i + 3, 4 * (D - i) - 1, ZtStitch::kTransferToBack);
     }
 }
 

@@ -210,6 +210,32 @@ int ReadBmpPlane(const std::string& path, uint8_t* buffer, int32_t width, int32_
     return 1;
 }
 
+int ReadBmpColumns(const std::string& path, uint8_t* rows, size_t stride, int32_t columns,
+                   int32_t height) {
+    const std::optional<BmpHead> head = ReadBmpHead(path);
+    if (!head || head->Height() != height) return 0;
+    if (head->RowsArePlaneRows()) {
+        const auto keep = static_cast<size_t>(std::min(head->Width(), columns));
+        const zt::FileRows fileRows{static_cast<size_t>(RowStride(head->Width())), keep,
+                                    static_cast<size_t>(height), rows, stride};
+        if (zt::ReadFileRowsAt(head->path, kBmpPixelOffset, fileRows)) return 1;
+        // The file broke off while it was read.
+        for (int32_t r = 0; r < height; ++r) {
+            std::fill_n(rows + stride * static_cast<size_t>(r), keep, uint8_t{0});
+        }
+        return 0;
+    }
+    BmpCodes picture;
+    if (!ReadBmpFile(head->path, picture) || picture.height != height) return 0;
+    const size_t pictureStride = static_cast<size_t>(RowStride(picture.width));
+    const auto keep = static_cast<size_t>(std::min(picture.width, columns));
+    for (int32_t r = 0; r < height; ++r) {
+        std::memcpy(rows + stride * static_cast<size_t>(r),
+                    picture.codes.data() + pictureStride * static_cast<size_t>(r), keep);
+    }
+    return 1;
+}
+
 int ReadBmpCodes(const std::string& path, uint8_t* buffer, int32_t width, int32_t height) {
     BmpCodes picture;
     if (!ReadBmpFile(path, picture)) return 0;

@@ -79,4 +79,13 @@ bool ReadBmpPlaneSize(const std::string& path, int32_t& width, int32_t& height);
 // off while it is read, the buffer is cleared and 0 returned.
 int ReadBmpPlane(const std::string& path, uint8_t* buffer, int32_t width, int32_t height);
 
+// The picture at path (found case-insensitively), which must have height rows, into
+// height rows of stride bytes: the first min(picture width, columns) codes of each row,
+// the rest of each row unchanged. 1 read; 0 when it is no picture DecodeBmpCodes reads
+// or has another height (rows unchanged). An 8-bit picture whose rows the file holds is
+// read straight into the rows; should the file break off meanwhile, the codes it would
+// have given are cleared and 0 returned.
+int ReadBmpColumns(const std::string& path, uint8_t* rows, size_t stride, int32_t columns,
+                   int32_t height);
+
 }  // namespace korvane

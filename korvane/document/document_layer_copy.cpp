@@ -25,8 +25,7 @@ bool CKorvaneDoc::OnLayerCopy(uint32_t nID) {
     for (const LayerCopy& copy : kLayerCopies) {
         if (copy.nID != nID) continue;
         DocEdit edit(*this, UndoFlagOf(copy.target));
-        std::memcpy(m_planes[copy.target].data(), m_planes[copy.source].data(),
-                    m_planes[copy.target].size());
+        std::memcpy(GetPlane(copy.target), GetPlane(copy.source), m_planeSize);
         edit.Commit();
         return true;
     }

@@ -47,7 +47,7 @@ bool CKorvaneDoc::OnNewDocument(const CanvasSizeAsk& askSize) {
     if (!CreateCanvas(cols, rows, color)) return false;
 
     if (settings.Int(setting::kAutoFillAutoFill) != 0) {
-        AutoFillOptRows(m_strip.data(), 1, m_nHeight);
+        AutoFillOptRows(GetOptData(), 1, m_nHeight);
     }
     return true;
 }

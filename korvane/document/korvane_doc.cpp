@@ -1,5 +1,8 @@
 #include "korvane/document/korvane_doc.h"
 
+#include <cstring>
+#include <utility>
+
 #include "korvane/document/note_text.h"
 #include "ulmo/model/row_stride.h"
 
@@ -24,11 +27,11 @@ bool CKorvaneDoc::IsValidCanvasSize(int32_t width, int32_t height) {
 
 bool CKorvaneDoc::CreateCanvas(int32_t width, int32_t height, uint8_t fill) {
     if (!IsValidCanvasSize(width, height)) return false;
-    const size_t size = static_cast<size_t>(RowStride(width)) * height;
-    m_planes[0].assign(size, fill);
-    m_planes[1].assign(size, 0);
-    m_planes[2].assign(size, 0);
-    m_strip.assign(static_cast<size_t>(height) * kStripStride, 0);
+    const size_t planeSize = static_cast<size_t>(RowStride(width)) * height;
+    zt::ZeroedBlock canvas(kPlaneCount * planeSize + static_cast<size_t>(height) * kStripStride);
+    if (fill != 0) std::memset(canvas.data(), fill, planeSize);
+    m_canvas = std::move(canvas);
+    m_planeSize = planeSize;
     m_nWidth = width;
     m_nHeight = height;
     return true;
@@ -37,21 +40,23 @@ bool CKorvaneDoc::CreateCanvas(int32_t width, int32_t height, uint8_t fill) {
 int32_t CKorvaneDoc::GetRowStride() const { return RowStride(m_nWidth); }
 
 uint8_t* CKorvaneDoc::GetPlane(int n) {
-    if (n < 0 || n >= kPlaneCount || m_planes[n].empty()) return nullptr;
-    return m_planes[n].data();
+    if (n < 0 || n >= kPlaneCount || m_canvas.empty()) return nullptr;
+    return m_canvas.data() + static_cast<size_t>(n) * m_planeSize;
 }
 
 const uint8_t* CKorvaneDoc::GetPlane(int n) const {
-    if (n < 0 || n >= kPlaneCount || m_planes[n].empty()) return nullptr;
-    return m_planes[n].data();
+    if (n < 0 || n >= kPlaneCount || m_canvas.empty()) return nullptr;
+    return m_canvas.data() + static_cast<size_t>(n) * m_planeSize;
 }
 
-size_t CKorvaneDoc::GetPlaneSize() const { return m_planes[0].size(); }
+size_t CKorvaneDoc::GetPlaneSize() const { return m_planeSize; }
 
-uint8_t* CKorvaneDoc::GetOptData() { return m_strip.empty() ? nullptr : m_strip.data(); }
+uint8_t* CKorvaneDoc::GetOptData() {
+    return m_canvas.empty() ? nullptr : m_canvas.data() + kPlaneCount * m_planeSize;
+}
 
 const uint8_t* CKorvaneDoc::GetOptData() const {
-    return m_strip.empty() ? nullptr : m_strip.data();
+    return m_canvas.empty() ? nullptr : m_canvas.data() + kPlaneCount * m_planeSize;
 }
 
 void CKorvaneDoc::SetBackJqdSize(uint8_t width, uint8_t height) {
@@ -73,8 +78,8 @@ void CKorvaneDoc::SetNote(std::string_view text) { m_noteBytes = NoteBytesFromTe
 UndoGrids CKorvaneDoc::GetUndoGrids() {
     UndoGrids grids{};
     if (!HasCanvas()) return grids;
-    for (int n = 0; n < kPlaneCount; ++n) grids[n] = {m_planes[n].data(), m_nWidth, m_nHeight};
-    grids[kUndoPartStrip] = {m_strip.data(), kUndoStripWidth, m_nHeight};
+    for (int n = 0; n < kPlaneCount; ++n) grids[n] = {GetPlane(n), m_nWidth, m_nHeight};
+    grids[kUndoPartStrip] = {GetOptData(), kUndoStripWidth, m_nHeight};
     return grids;
 }
 

@@ -17,6 +17,7 @@
 #include "korvane/document/shape_records.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
+#include "platform/win/zeroed_block.h"
 #include "ulmo/model/warn_info.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -79,7 +80,8 @@ public:
     static bool IsValidCanvasSize(int32_t width, int32_t height);
     // Replaces the planes and the strip by new ones of the given size: plane 0 filled
     // with fill (padding included), planes 1 and 2 and the strip zero. False, and
-    // nothing changed, when the size is not valid.
+    // nothing changed, when the size is not valid. The four share one block of fresh
+    // zero memory, so a reader that fills them writes each page first.
     bool CreateCanvas(int32_t width, int32_t height, uint8_t fill = 0);
     bool HasCanvas() const { return m_nWidth > 0; }
 
@@ -95,7 +97,7 @@ public:
     // The function strip: height rows of kStripStride bytes; null without a canvas.
     uint8_t* GetOptData();
     const uint8_t* GetOptData() const;
-    size_t GetOptSize() const { return m_strip.size(); }
+    size_t GetOptSize() const { return static_cast<size_t>(m_nHeight) * kStripStride; }
 
     // Layer copy, commands 32822-32827: one edit (DocEdit) of the target plane that
     // copies the whole source plane (padding included) over it. False (nothing done) for
@@ -238,8 +240,9 @@ private:
     int32_t m_nWidth = 0;
     int32_t m_nHeight = 0;
     int32_t m_nHideFlag = 0;
-    std::array<std::vector<uint8_t>, kPlaneCount> m_planes;
-    std::vector<uint8_t> m_strip;
+    // The three planes, then the strip.
+    zt::ZeroedBlock m_canvas;
+    size_t m_planeSize = 0;
     std::vector<uint8_t> m_compileRows;
     std::vector<uint16_t> m_lineTable;
     uint8_t m_bCellSize = 20;

@@ -166,26 +166,15 @@ int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target) {
         return ReadBmpPlane(path, doc.GetPlane(target == kBmpTargetPlane1 ? 1 : 2), doc.GetWidth(),
                             doc.GetHeight());
     }
-    BmpCodes picture;
-    if (!ReadBmpFile(path, picture)) return 0;
-    switch (target) {
-        case kBmpTargetPlane0:
-            if (!doc.CreateCanvas(picture.width, picture.height, 0)) return 0;
-            CopyBmpCodes(picture, doc.GetPlane(0), picture.width, picture.height);
-            return 1;
-        case kBmpTargetStrip: {
-            if (!doc.HasCanvas() || picture.height != doc.GetHeight()) return 0;
-            const size_t stride = static_cast<size_t>(RowStride(picture.width));
-            const size_t columns = static_cast<size_t>(std::min(picture.width, kStripWidth));
-            uint8_t* strip = doc.GetOptData();
-            for (int32_t r = 0; r < picture.height; ++r) {
-                std::memcpy(strip + static_cast<size_t>(r) * kStripStride,
-                            picture.codes.data() + stride * static_cast<size_t>(r), columns);
-            }
-            return 1;
-        }
-        default: return 0;
+    if (target == kBmpTargetStrip) {
+        if (!doc.HasCanvas()) return 0;
+        return ReadBmpColumns(path, doc.GetOptData(), kStripStride, kStripWidth, doc.GetHeight());
     }
+    BmpCodes picture;
+    if (target != kBmpTargetPlane0 || !ReadBmpFile(path, picture)) return 0;
+    if (!doc.CreateCanvas(picture.width, picture.height, 0)) return 0;
+    CopyBmpCodes(picture, doc.GetPlane(0), picture.width, picture.height);
+    return 1;
 }
 
 bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path) {

@@ -42,12 +42,13 @@ std::span<const uint8_t> Plane(const CKorvaneDoc& doc, int n) {
     return {doc.GetPlane(n), doc.GetPlaneSize()};
 }
 
-// Adds a picture to the set; false when the picture cannot be encoded.
+// Adds a picture to the set, its rows borrowed from rows, which must stay as they are
+// until the set is written; false when the picture cannot be encoded.
 bool AddPicture(std::vector<SideFileImage>& files, const std::string& path,
                 std::span<const uint8_t> rows, int32_t width, int32_t height) {
-    std::vector<uint8_t> bytes = EncodeCompanionBmp(rows, width, height);
-    if (bytes.empty()) return false;
-    files.push_back({path, std::move(bytes), {}});
+    std::vector<uint8_t> head = CompanionBmpHead(rows, width, height);
+    if (head.empty()) return false;
+    files.push_back({path, std::move(head), {}, rows.first(CompanionBmpRowBytes(width, height))});
     return true;
 }
 
@@ -92,20 +93,21 @@ int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::string* reason)
 
     const int type = doc.GetControllerType();
     std::string warning;
+    // The strip picture's rows, which the set borrows until it is written.
+    std::vector<uint8_t> stripRows;
     if (UsesFlwFamily(type)) {
+        stripRows = MakeLstRows(doc.GetOptData(), h);
         if (!AddPlanes(files, doc, base, ".flw", ".tlz") ||
-            !AddPicture(files, base + ".lst", MakeLstRows(doc.GetOptData(), h), kStripWidth, h)) {
+            !AddPicture(files, base + ".lst", stripRows, kStripWidth, h)) {
             return 0;
         }
         Append(files, SideFileImages(doc, base));
     } else {
         if (!AddPlanes(files, doc, base, ".INA", ".JQD")) return 0;
         const int32_t width = OptFileWidth(type);
-        if (!AddPicture(files, base + ".OPT", MakeOptFileRows(doc.GetOptData(), h, width), width,
-                        h)) {
-            return 0;
-        }
-        files.push_back({base + ".PXP", files.back().bytes, {}});
+        stripRows = MakeOptFileRows(doc.GetOptData(), h, width);
+        if (!AddPicture(files, base + ".OPT", stripRows, width, h)) return 0;
+        files.push_back({base + ".PXP", files.back().bytes, {}, files.back().body});
         Append(files, VarnFileImages(doc, base, warning));
     }
     std::string why;

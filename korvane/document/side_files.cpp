@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstring>
 #include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -40,19 +43,20 @@ struct ConstBlock {
     size_t size;
 };
 
-// Reads the blocks in file order. A file shorter than all of them changes none.
+// Reads the blocks in file order, straight from the file. A file shorter than all of
+// them changes none.
 int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int missing) {
-    const auto bytes = zt::ReadFileNoCase(path);
-    if (!bytes) return missing;
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return missing;
+    std::vector<std::span<uint8_t>> pieces;
     size_t total = 0;
-    for (const Block& b : blocks) total += b.size;
-    if (bytes->size() < total) return 0;
-    const uint8_t* p = bytes->data();
     for (const Block& b : blocks) {
-        std::memcpy(b.data, p, b.size);
-        p += b.size;
+        pieces.emplace_back(static_cast<uint8_t*>(b.data), b.size);
+        total += b.size;
     }
-    return 1;
+    const std::optional<uint64_t> size = zt::ReadFileStartInto(*found, pieces);
+    if (!size) return missing;
+    return *size >= total ? 1 : 0;
 }
 
 std::vector<uint8_t> Concat(std::initializer_list<ConstBlock> blocks) {
@@ -66,6 +70,15 @@ std::vector<uint8_t> Concat(std::initializer_list<ConstBlock> blocks) {
 
 int WriteImage(const std::string& path, const std::vector<uint8_t>& bytes) {
     return zt::WriteFileAtomic(path, bytes) ? 1 : 0;
+}
+
+// A side file's bytes, then its borrowed body.
+int WriteImage(const SideFileImage& image) {
+    zt::AtomicFile file;
+    return file.Open(image.path) && file.Write(image.bytes.data(), image.bytes.size()) &&
+                   file.Write(image.body.data(), image.body.size()) && file.Commit()
+               ? 1
+               : 0;
 }
 
 std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc) {
@@ -245,13 +258,14 @@ std::vector<SideFileImage> SideFileImages(const CKorvaneDoc& doc, const std::str
         images.push_back({base + ".stp", StpBytes(doc), "写度目数据失败"});
     }
     images.push_back({base + ".yms", YmsBytes(doc), "写纱嘴组数据失败"});
-    images.push_back({base + ".unn", UnnBytes(lib), "写使用者巨集数据失败"});
+    // The library is written from where it is held, not from a copy.
+    images.push_back({base + ".unn", {}, "写使用者巨集数据失败", {lib.Bytes(), kUserMacroLibSize}});
     return images;
 }
 
 void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base, const tagUSERMACROLIB& lib) {
     for (const SideFileImage& image : SideFileImages(doc, base, lib)) {
-        if (!WriteImage(image.path, image.bytes)) ShowSideFileError(image.failText);
+        if (!WriteImage(image)) ShowSideFileError(image.failText);
     }
 }
 

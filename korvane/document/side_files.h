@@ -60,9 +60,9 @@ void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base,
                               tagUSERMACROLIB& lib = GetUserMacroLib());
 
 // One side file as a save writes it, and the message that names its failure. The
-// project set's pictures end in body, borrowed from the document's planes, so that a
-// save does not copy them: the file is bytes then body, and the planes must not change
-// until it is written.
+// project set's pictures and the macro library end in body, borrowed from the document's
+// planes or the library, so that a save does not copy them: the file is bytes then body,
+// and what body shows must not change until it is written.
 struct SideFileImage {
     std::string path;
     std::vector<uint8_t> bytes;

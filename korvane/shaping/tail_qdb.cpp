@@ -2,13 +2,12 @@
 // window), then four rows of the front bed's cast-off.
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/tail_frame.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr uint8_t kQdbFront = 8;     // "前编织(无连接)"
-constexpr uint8_t kQdbCastOff = 15;  // "前床落布"
 constexpr int kQdbCastOffRows = 4;
 
 }  // namespace
@@ -20,13 +19,13 @@ void WriteTailQdb(const CMould& form, const TailFrame& frame) {
         for (int x = frame.TL; x <= frame.TR; ++x) {
             const bool window = neck && x >= frame.NL1 && x <= frame.NL2;
             if (!window)
-                frame.Put(x, t, kQdbFront);
+                frame.Put(x, t, ZtStitch::kFrontKnitNoLink);
             else
-                frame.Put(x, t, (t + x) % 2 != 0 ? kQdbFront : 0);
+                frame.Put(x, t, (t + x) % 2 != 0 ? ZtStitch::kFrontKnitNoLink : 0);
         }
     }
     for (int t = castOffFrom; t < frame.n; ++t) {
-        for (int x = frame.TL; x <= frame.TR; ++x) frame.Put(x, t, kQdbCastOff);
+        for (int x = frame.TL; x <= frame.TR; ++x) frame.Put(x, t, ZtStitch::kFrontDrop);
     }
 
     WriteCentreMarks(form, frame);

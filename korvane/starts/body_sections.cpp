@@ -5,16 +5,11 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/shape_tables.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr uint8_t kPullInward = 101;   // "前编织,翻针至后(左移1针),再翻针至前"
-constexpr uint8_t kPullOutward = 71;   // "前编织,翻针至后,再翻针至前(右移1针)"
-constexpr uint8_t kHangKnit = 1;      // "前编织"
-constexpr uint8_t kHangNoSelection = 186;  // "后床无选针"
-constexpr uint8_t kHangDrop = 15;     // "前床落布"
 
 // Plane 0 of a design by 0-based column and row; writes outside are skipped.
 class BodyPlane {
@@ -46,8 +41,8 @@ private:
 // edge cell is the first (last) used column's index, `in` the step towards the middle.
 void PullEdge(BodyPlane& plane, int start, int stop, bool left) {
     const int in = left ? 1 : -1;
-    const uint8_t first = left ? kPullInward : kPullOutward;
-    const uint8_t last = left ? kPullOutward : kPullInward;
+    const uint8_t first = left ? ZtStitch::kMoveOneLeftGoingBack : ZtStitch::kMoveOneRight;
+    const uint8_t last = left ? ZtStitch::kMoveOneRight : ZtStitch::kMoveOneLeftGoingBack;
     for (int row = start; row <= stop; ++row) {
         if (!plane.HasRow(row)) continue;
         const int used = left ? plane.FirstUsed(row) : plane.LastUsed(row);
@@ -101,9 +96,10 @@ bool MakeHangLine(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y)
         if (!InsertDesignRows(GridsOf(doc), line + at.insertAbove, 1, NewStripRows::kCopyOfPushed)) return false;
         BodyPlane plane(doc);
         const int column = x + shape.hangLine[side] + at.columnOffset;
-        plane.Put(column, line - at.knitBelow, kHangKnit);
-        plane.Put(column, line - at.knitBelow - 1, kHangNoSelection);
-        for (int c = column - 1; c <= column + 1; ++c) plane.Put(c, line + at.insertAbove - 1, kHangDrop);
+        plane.Put(column, line - at.knitBelow, ZtStitch::kFrontKnit);
+        plane.Put(column, line - at.knitBelow - 1, ZtStitch::kBackNoSelect);
+        for (int c = column - 1; c <= column + 1; ++c)
+            plane.Put(c, line + at.insertAbove - 1, ZtStitch::kFrontDrop);
     }
     return true;
 }

@@ -8,13 +8,12 @@
 #include "korvane/starts/bind_off_side.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/row_sections.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr uint8_t kFinishKnit = 8;           // "前编织(无连接)"
-constexpr uint8_t kFinishDrop = 15;          // "前床落布"
 constexpr int kStripInnerEconomiser = 1;     // "节约1(内节约)"
 
 // The waste-yarn carriers of zt.ini; four of them when the third and fourth are set.
@@ -100,8 +99,8 @@ bool FinishWriter::OneSystem() {
         const int s = side->Start();
         if (!Insert(s + 1, 2, NewStripRows::kCopyOfPushed) || !Insert(s, 14, NewStripRows::kCopyOfPushed)) return false;
         Sections(s, 14, RowKind::kFinalBindOff);
-        Needles(*side, s - 1, 15, kFinishKnit);
-        Needles(*side, s + 14, 2, kFinishDrop);
+        Needles(*side, s - 1, 15, ZtStitch::kFrontKnitNoLink);
+        Needles(*side, s + 14, 2, ZtStitch::kFrontDrop);
     }
     return true;
 }
@@ -113,9 +112,9 @@ bool FinishWriter::Block(const BindOffSide& side, bool clearAbove) {
     const int s = side.Start();
     if (!Insert(s, 16)) return false;
     Sections(s, 16, RowKind::kFinalBindOff);
-    Needles(side, s - 1, 13, kFinishKnit);
-    Needles(side, s + 12, 2, kFinishDrop);
-    frame_.Put(side.Innermost(), s + 14, kNeckNoSelection);
+    Needles(side, s - 1, 13, ZtStitch::kFrontKnitNoLink);
+    Needles(side, s + 12, 2, ZtStitch::kFrontDrop);
+    frame_.Put(side.Innermost(), s + 14, ZtStitch::kBackNoSelect);
     const int second = SecondSystemCarrier(leftWord_);
     const int block = side.BodyCarrier();
     if (side.shoulder == 0) {
@@ -141,9 +140,9 @@ bool FinishWriter::LeftWaste() {
     const int s = left_.Start();
     if (!Insert(s + 1, 14)) return false;
     Sections(s + 1, 14, RowKind::kWasteYarn);
-    frame_.Put(left_.Innermost(), s - 1, kNeckMoveRight);
-    Needles(left_, s, 10, kFinishKnit);
-    Needles(left_, s + 10, 4, kFinishDrop);
+    frame_.Put(left_.Innermost(), s - 1, ZtStitch::kMoveOneRight);
+    Needles(left_, s, 10, ZtStitch::kFrontKnitNoLink);
+    Needles(left_, s + 10, 4, ZtStitch::kFrontDrop);
     for (int r = 0; r < 10; ++r) {
         Carriers(s + r, waste_.first, waste_.Four() && r < 8 ? waste_.second : 0);
         if (r >= 4 && r < 8) frame_.SetStrip(s + r, kStripInnerEconomiser, 1);
@@ -165,9 +164,9 @@ bool FinishWriter::RightWaste() {
         frame_.Put(column, m, UnboundStitch(frame_.Get(column, above)));
         frame_.Put(column, above, 0);
     }
-    frame_.Put(right_.Innermost(), m, kNeckMoveLeft);
-    Needles(right_, s, 10, kFinishKnit);
-    Needles(right_, s + 10, 4, kFinishDrop);
+    frame_.Put(right_.Innermost(), m, ZtStitch::kMoveOneLeft);
+    Needles(right_, s, 10, ZtStitch::kFrontKnitNoLink);
+    Needles(right_, s + 10, 4, ZtStitch::kFrontDrop);
     frame_.SetStripCarrier(m, kStripCarrier1, leftWord_ & 0xFF);
     for (const int column : {kStripKnitType, kStripSubMode, kStripCarrier2}) frame_.SetStrip(m, column, 0);
     const bool four = waste_.Four();
@@ -197,28 +196,28 @@ bool FinishWriter::Single() {
     const bool right = right_.Present();
     if (!Insert(q + 9, 4)) return false;
     Sections(q + 9, 4, RowKind::kFinalBindOff);
-    Needles(left_, q + 8, 4, kFinishDrop);
+    Needles(left_, q + 8, 4, ZtStitch::kFrontDrop);
     if (right) {
         if (!Insert(p + 7, 4)) return false;
         Sections(p + 7, 4, RowKind::kFinalBindOff);
-        Needles(right_, p + 6, 4, kFinishDrop);
+        Needles(right_, p + 6, 4, ZtStitch::kFrontDrop);
     }
     if (!Insert(q + 5, 16)) return false;
     Sections(q + 5, 16, RowKind::kFinalBindOff);
-    Needles(left_, q + 4, 16, kFinishKnit);
+    Needles(left_, q + 4, 16, ZtStitch::kFrontKnitNoLink);
     for (int row = q + 4; row <= q + 19; ++row) Carriers(row, waste_.first, waste_.second);
     if (right) {
         if (!Insert(p + 3, 16)) return false;
         Sections(p + 3, 16, RowKind::kFinalBindOff);
-        Needles(right_, p + 2, 16, kFinishKnit);
+        Needles(right_, p + 2, 16, ZtStitch::kFrontKnitNoLink);
         for (int row = p + 2; row <= p + 17; ++row) Carriers(row, waste_.third, waste_.fourth);
     }
     if (!Insert(q, 2)) return false;
-    frame_.Put(left_.edge + left_.total - 1, q - 1, kNeckNoSelection);
+    frame_.Put(left_.edge + left_.total - 1, q - 1, ZtStitch::kBackNoSelect);
     Move(q - 2, q, left_.edge - 1, left_.edge + left_.total - 2);
     if (right) {
         if (!Insert(p + 2, 1)) return false;
-        frame_.Put(right_.Innermost(), p + 1, kNeckNoSelection);
+        frame_.Put(right_.Innermost(), p + 1, ZtStitch::kBackNoSelect);
         if (!Insert(p + 1, 1)) return false;
         Move(p + 3, p, right_.FirstNeedle(), right_.LastNeedle());
     }

@@ -8,20 +8,11 @@
 #include "korvane/starts/bind_off_side.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/row_sections.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr uint8_t kFlatMark = 8;           // "前编织(无连接)"
-constexpr uint8_t kFlatDrop = 15;          // "前床落布"
-constexpr uint8_t kFlatTransferPair = 20;  // "前编织,翻针至后"
-constexpr uint8_t kFlatBackToFront = 40;   // "后编织,翻针至前"
-constexpr uint8_t kFlatBackRight = 51;     // "后编织,翻针至前(右移1针)"
-constexpr uint8_t kFlatFrontRight = 31;    // "前编织,翻针至后(右移1针)"
-constexpr uint8_t kFlatBothDrop = 184;     // "前后床落布"
-constexpr uint8_t kFlatFakeTransfer = 197; // "前编织,假翻针至后"
-constexpr uint8_t kFlatHold = 255;
 
 // A block of rows × width codes, row 0 lowest; writes outside it are skipped.
 struct FlatBlock {
@@ -66,20 +57,21 @@ int DropRow(int type, int rows) {
 void DrawLeft(FlatBlock& block, int type, int n) {
     if (type < 1 || type > 8) return;
     const bool even = n % 2 == 0;
-    const uint8_t lastCode = even ? kNeckMoveRight : kNeckNoSelection;
+    const uint8_t lastCode = even ? ZtStitch::kMoveOneRight : ZtStitch::kBackNoSelect;
     const int drop = DropRow(type, block.rows);
     bool aRow = true;
     int i = 0;
     for (int j = 0; j < block.rows; ++j) {
         if (j == drop) {
-            for (int k = 3; k <= 5; ++k) block.Put(j, k, kFlatDrop);
+            for (int k = 3; k <= 5; ++k) block.Put(j, k, ZtStitch::kFrontDrop);
             aRow = false;  // the type-8 row after the drop is a B row
             continue;
         }
         if (type == 8) {
-            block.Put(j, i + 5, aRow ? kNeckMoveRight : kNeckNoSelection);
-            block.Put(j, i + 6, aRow ? kNeckMoveRight : kNeckNoSelection);
-            block.Put(j, i + 7, aRow ? kFlatHold : kNeckNoSelection);
+            block.Put(j, i + 5, aRow ? ZtStitch::kMoveOneRight : ZtStitch::kBackNoSelect);
+            block.Put(j, i + 6, aRow ? ZtStitch::kMoveOneRight : ZtStitch::kBackNoSelect);
+            block.Put(j, i + 7,
+                      aRow ? ZtStitch::kBackKnitFrontTuck2FakeToBack : ZtStitch::kBackNoSelect);
             if (!aRow) ++i;
             aRow = !aRow;
             continue;
@@ -87,11 +79,14 @@ void DrawLeft(FlatBlock& block, int type, int n) {
         const bool last = j == block.rows - 1;
         const int second = type == 6 ? i + 7 : i + 6;  // the knit beside the transfer
         if (type == 7) {
-            block.Put(j, i + 5, last ? (even ? kFlatBackRight : kFlatBackToFront)
-                                     : (j % 2 != 0 ? kFlatBackRight : kFlatFrontRight));
+            block.Put(
+                j, i + 5,
+                last ? (even ? ZtStitch::kBackToFrontRight1 : ZtStitch::kBackToFront)
+                     : (j % 2 != 0 ? ZtStitch::kBackToFrontRight1 : ZtStitch::kFrontToBackRight1));
         } else {
-            block.Put(j, i + 5, last ? lastCode : kNeckMoveRight);
-            if (type == 2 || type == 4 || type == 6) block.Put(j, second, last ? (even ? 1 : 0) : kFlatMark);
+            block.Put(j, i + 5, last ? lastCode : ZtStitch::kMoveOneRight);
+            if (type == 2 || type == 4 || type == 6)
+                block.Put(j, second, last ? (even ? 1 : 0) : ZtStitch::kFrontKnitNoLink);
         }
         if (!last) ++i;
     }
@@ -104,11 +99,11 @@ void DrawRightType8(FlatBlock& block) {
     int i = 0;
     for (int j = 0; j < block.rows; ++j) {
         if (j == drop) {
-            for (int k = 3; k <= 5; ++k) block.Put(j, w - 1 - k, kFlatDrop);
+            for (int k = 3; k <= 5; ++k) block.Put(j, w - 1 - k, ZtStitch::kFrontDrop);
             aRow = true;
             continue;
         }
-        const uint8_t code = aRow ? kNeckMoveLeft : kNeckNoSelection;
+        const uint8_t code = aRow ? ZtStitch::kMoveOneLeft : ZtStitch::kBackNoSelect;
         block.Put(j, w - i - 6, code);
         block.Put(j, w - i - 7, code);
         if (!aRow) ++i;
@@ -125,20 +120,20 @@ void DrawLeftPair(FlatBlock& block, int type, int n, bool take, int total) {
         // With stitches taken, row 0 holds a 186 beside them and row 1 receives them
         // when the block is placed.
         if (take && j <= 1) {
-            if (j == 0) block.Put(j, total + 5, kNeckNoSelection);
+            if (j == 0) block.Put(j, total + 5, ZtStitch::kBackNoSelect);
         } else if (j == rows - 1 || (j == rows - 3 && n % 2 == 0)) {
-            block.Put(j, w - 2, kNeckNoSelection);
+            block.Put(j, w - 2, ZtStitch::kBackNoSelect);
         } else if (j == rows - 2) {
-            for (int k = 4; k <= w - 3; ++k) block.Put(j, k, kFlatBothDrop);
+            for (int k = 4; k <= w - 3; ++k) block.Put(j, k, ZtStitch::kBothDrop);
         } else {
             if (first) {
-                block.Put(j, 4, kFlatMark);
+                block.Put(j, 4, ZtStitch::kFrontKnitNoLink);
                 first = false;
             } else if (type == 8 && j % 2 == 0) {
-                block.Put(j, i + 4, kFlatFakeTransfer);
+                block.Put(j, i + 4, ZtStitch::kFrontFakeToBack);
             }
-            block.Put(j, i + 5, kNeckMoveRight);
-            block.Put(j, i + 7, kFlatMark);
+            block.Put(j, i + 5, ZtStitch::kMoveOneRight);
+            block.Put(j, i + 7, ZtStitch::kFrontKnitNoLink);
             ++i;
         }
     }
@@ -146,10 +141,10 @@ void DrawLeftPair(FlatBlock& block, int type, int n, bool take, int total) {
 
 uint8_t MirroredCode(uint8_t code) {
     switch (code) {
-    case kNeckMoveRight: return kNeckMoveLeft;
-    case kFlatFrontRight: return 21;
-    case kFlatBackRight: return 41;
-    default: return code;
+        case ZtStitch::kMoveOneRight: return ZtStitch::kMoveOneLeft;
+        case ZtStitch::kFrontToBackRight1: return 21;
+        case ZtStitch::kBackToFrontRight1: return 41;
+        default: return code;
     }
 }
 
@@ -241,10 +236,13 @@ bool FlatBindOffWriter::Place(const BindOffSide& side) {
 void FlatBindOffWriter::Mark(const BindOffSide& side) {
     const int row = side.BindOffRow(), column = side.left ? side.edge - 2 : side.edge - 1;
     const bool shoulderRow = two_ && side.shoulder != 0 && frame_.GetStrip(row, kStripKnitType) == kSplitRowKnitType;
-    frame_.Put(column, row, shoulderRow ? static_cast<uint8_t>(160 + side.shoulder) : kFlatMark);
+    frame_.Put(
+        column, row,
+        shoulderRow ? static_cast<uint8_t>(160 + side.shoulder) : ZtStitch::kFrontKnitNoLink);
     if (type_ != 7) return;
     const int inwards = side.left ? 2 : -2;
-    for (int t = 1; t <= side.needles / 2; ++t) frame_.Put(column + t * inwards, row, kFlatTransferPair);
+    for (int t = 1; t <= side.needles / 2; ++t)
+        frame_.Put(column + t * inwards, row, ZtStitch::kFrontToBack);
 }
 
 void FlatBindOffWriter::Carriers(const BindOffSide& side, int rows) {

@@ -9,6 +9,7 @@
 #include "korvane/settings/zt_settings.h"
 #include "korvane/starts/row_sections.h"
 #include "ulmo/model/ccheck.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
@@ -171,10 +172,10 @@ void NeckFrame::CopyGap(int row, int from) {
 
 void NeckFrame::MarkVPoint(int row) {
     if (info.baseWidth == 1) {
-        Put(M - 1, row, kNeckMoveLeft);
+        Put(M - 1, row, ZtStitch::kMoveOneLeft);
     } else {
-        Put(M - 1, row, kNeckCableTop);
-        Put(M, row, kNeckCableBottom);
+        Put(M - 1, row, ZtStitch::kFrontCableUpper1);
+        Put(M, row, ZtStitch::kCableLower1);
     }
 }
 

@@ -24,16 +24,6 @@ inline constexpr int kStripCarrier2 = 60;   // "2系统普通纱嘴"
 inline constexpr int kStripCarrier3 = 61;   // "3系统普通纱嘴"
 inline constexpr uint8_t kSplitRowKnitType = 91;
 
-// Codes the neck blocks write.
-inline constexpr uint8_t kNeckLooseFront = 8;     // "前编织(无连接)"
-inline constexpr uint8_t kNeckLooseBack = 9;      // "后编织(无连接)"
-inline constexpr uint8_t kNeckFrontDrop = 15;     // "前床落布"
-inline constexpr uint8_t kNeckMoveLeft = 61;      // "前编织,翻针至后,再翻针至前(左移1针)"
-inline constexpr uint8_t kNeckMoveRight = 71;     // "前编织,翻针至后,再翻针至前(右移1针)"
-inline constexpr uint8_t kNeckNoSelection = 186;  // "后床无选针"
-inline constexpr uint8_t kNeckCableBottom = 18;   // "下索股(1)"
-inline constexpr uint8_t kNeckCableTop = 29;      // "前编织,上索股(1)"
-
 // The neck settings, read when a generator starts. Carriers as 1-16 (pairs as the
 // strip shows them).
 struct NeckSettings {

@@ -8,6 +8,7 @@
 #include "korvane/starts/neck_blocks.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
@@ -115,8 +116,8 @@ bool MakeShoulderOnlyNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x
             if (f.Get(column, U - 2) == 0) f.Put(column, U - 2, 1);
     }
     if (form != nullptr && !form->m_vNeckLeftEdge.empty() && !form->m_vNeckRightEdge.empty()) {
-        f.Put(x + form->m_vNeckLeftEdge.back().x - 1, U - 2, kNeckMoveLeft);
-        f.Put(x + form->m_vNeckRightEdge.back().x - 1, U - 2, kNeckMoveLeft);
+        f.Put(x + form->m_vNeckLeftEdge.back().x - 1, U - 2, ZtStitch::kMoveOneLeft);
+        f.Put(x + form->m_vNeckRightEdge.back().x - 1, U - 2, ZtStitch::kMoveOneLeft);
     }
 
     if (f.k == 0) {

@@ -9,6 +9,7 @@
 #include "korvane/starts/neck_blocks.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
@@ -20,16 +21,18 @@ void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
     const int lastLeft = frame.LastStitch(r, 1, frame.M);
     const int firstRight = frame.FirstStitch(r, frame.M + 1, frame.grids.width);
     for (int n = lastLeft + 1; n < firstRight; ++n) {
-        if (frame.Get(n - 1, r + 1) != kNeckLooseBack) continue;
-        frame.Put(n - 1, r, kNeckLooseBack);
-        if (n + 2 < firstRight) frame.Put(n + 1, r, kNeckLooseFront);
+        if (frame.Get(n - 1, r + 1) != ZtStitch::kBackKnitNoLink) continue;
+        frame.Put(n - 1, r, ZtStitch::kBackKnitNoLink);
+        if (n + 2 < firstRight) frame.Put(n + 1, r, ZtStitch::kFrontKnitNoLink);
     }
     if (form == nullptr || form->m_vTailLeft.empty()) return;
     const int from = frame.x + form->m_vTailLeft.front().x - 1;
     const int overhang = form->GetOverhang(0);
     for (int q = 0; q < overhang; ++q) {
-        uint8_t code = q % 2 == 1 ? 0 : (q / 2) % 2 == 0 ? kNeckLooseFront : kNeckLooseBack;
-        if (q == overhang - 1 && q % 2 == 1) code = kNeckLooseBack;
+        uint8_t code = q % 2 == 1         ? 0
+                       : (q / 2) % 2 == 0 ? ZtStitch::kFrontKnitNoLink
+                                          : ZtStitch::kBackKnitNoLink;
+        if (q == overhang - 1 && q % 2 == 1) code = ZtStitch::kBackKnitNoLink;
         frame.Put(from + q, r, code);
         frame.Put(from + q, r + 1, code);
     }

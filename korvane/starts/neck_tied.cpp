@@ -8,14 +8,11 @@
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
 #include "korvane/starts/neck_pair_rows.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
 namespace {
-
-constexpr uint8_t kTieFrontKnit = 1;  // "前编织"
-constexpr uint8_t kTieTuck = 4;       // "前吊目"
-constexpr uint8_t kTieBackDrop = 17;  // "后床落布"
 
 // Code `code` in the columns from firstUsed + 5 up to the base whose position in six is
 // `phase`.
@@ -34,9 +31,9 @@ int FirstUsed(const NeckFrame& f, int row) {
 bool AddTieDropRows(NeckFrame& f, int index, int firstUsed) {
     if (!f.OpenRows(index, 2)) return false;
     for (int row = index; row < index + 2; ++row) {
-        PutTies(f, row, firstUsed, 1, kTieBackDrop);
-        PutTies(f, row, firstUsed, 2, kTieBackDrop);
-        f.PutBase(row, kNeckFrontDrop);
+        PutTies(f, row, firstUsed, 1, ZtStitch::kBackDrop);
+        PutTies(f, row, firstUsed, 2, ZtStitch::kBackDrop);
+        f.PutBase(row, ZtStitch::kFrontDrop);
         f.SetStrip(row, kStripCarrier1, 0);
         f.SetStrip(row, kStripCarrier2, 0);
     }
@@ -48,13 +45,13 @@ bool AddTieDropRows(NeckFrame& f, int index, int firstUsed) {
 bool AddTiedBaseRows(NeckFrame& f, int index, int firstUsed) {
     if (!f.OpenRows(index, 10)) return false;
     for (int row = index; row < index + 10; ++row) {
-        f.PutBase(row, kTieFrontKnit);
+        f.PutBase(row, ZtStitch::kFrontKnit);
         f.CarrierOnFirst(row, 1);
     }
-    PutTies(f, index, firstUsed, 1, kNeckLooseBack);
-    PutTies(f, index, firstUsed, 4, kTieTuck);
-    PutTies(f, index + 9, firstUsed, 2, kNeckLooseBack);
-    PutTies(f, index + 9, firstUsed, 5, kTieTuck);
+    PutTies(f, index, firstUsed, 1, ZtStitch::kBackKnitNoLink);
+    PutTies(f, index, firstUsed, 4, ZtStitch::kFrontTuck);
+    PutTies(f, index + 9, firstUsed, 2, ZtStitch::kBackKnitNoLink);
+    PutTies(f, index + 9, firstUsed, 5, ZtStitch::kFrontTuck);
     f.VNeckSections(index, 10);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "korvane/document/strip_carriers.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
+#include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
 
@@ -39,18 +40,19 @@ bool WriteClosing(NeckFrame& f) {
     const int N = f.N, c0 = f.M - HalfBase(f);
     if (!f.OpenRows(N - 1, 21, true)) return false;
     f.PutNeedles(N - 1, c0 + 1, c0 + 1, kTransferToBack);
-    f.PutNeedles(N, c0 + 1, c0 + 10, kNeckNoSelection);
+    f.PutNeedles(N, c0 + 1, c0 + 10, ZtStitch::kBackNoSelect);
     f.PutNeedles(N + 1, c0 + 1, c0 + 1, kTransferToFront);
-    f.PutNeedles(N + 2, c0 + 1, c0 + 10, kNeckNoSelection);
-    for (int row = N + 3; row <= N + 15; ++row) f.PutBase(row, kNeckLooseFront);
+    f.PutNeedles(N + 2, c0 + 1, c0 + 10, ZtStitch::kBackNoSelect);
+    for (int row = N + 3; row <= N + 15; ++row) f.PutBase(row, ZtStitch::kFrontKnitNoLink);
     for (int row = N - 1; row <= N + 15; ++row) f.SetStrip(row, kStripCarrier1, 1);
     for (int row = N + 16; row <= N + 17; ++row) {
-        f.PutBase(row, kNeckFrontDrop);
+        f.PutBase(row, ZtStitch::kFrontDrop);
         f.SetStrip(row, kStripCarrier1, 0);
     }
     const int tuck = f.M + HalfBase(f) - BaseRemainder(f);
     f.Put(tuck, N + 18, kTransferTuck);
-    for (int column = tuck - 10; column < tuck; ++column) f.Put(column, N + 18, kNeckNoSelection);
+    for (int column = tuck - 10; column < tuck; ++column)
+        f.Put(column, N + 18, ZtStitch::kBackNoSelect);
     f.SetStrip(N + 18, kStripCarrier1, 1);
     f.SetStrip(N + 18, kStripSingleRow, 2);
     for (const int column : {39, 43, 47}) f.SetStrip(N - 2, column, f.GetStrip(N - 3, column));
@@ -155,8 +157,8 @@ bool MakeTransferNeck1(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int 
     if (!f.OpenRows(N - 2, 4, true)) return false;
     f.Put(last - 1, N - 2, kTransferToBack);
     for (int column = last - 9; column <= last; ++column) {
-        f.Put(column, N - 1, kNeckNoSelection);
-        f.Put(column, N + 1, kNeckNoSelection);
+        f.Put(column, N - 1, ZtStitch::kBackNoSelect);
+        f.Put(column, N + 1, ZtStitch::kBackNoSelect);
     }
     f.Put(last - 1, N, kTransferToFront);
     for (int row = N - 2; row <= N + 1; ++row) f.CarrierOnFirst(row, second);

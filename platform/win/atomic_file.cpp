@@ -2,10 +2,12 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -161,18 +163,80 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_
     return data;
 }
 
+namespace {
+
+// Reads size bytes at offset of fd, going on after short reads: false when the file
+// ends before.
+bool PreadAll(int fd, uint8_t* out, size_t size, size_t offset) {
+    size_t have = 0;
+    while (have < size) {
+        const ssize_t n = pread(fd, out + have, size - have, static_cast<off_t>(offset + have));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        have += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// Rows read by one call: two pieces each (the kept bytes, the skipped rest).
+constexpr size_t kRowsPerRead = IOV_MAX / 2;
+
+}  // namespace
+
 bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
-    size_t have = 0;
-    while (have < out.size()) {
-        const ssize_t n = pread(fd, out.data() + have, out.size() - have, static_cast<off_t>(offset + have));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        have += static_cast<size_t>(n);
+    const bool ok = PreadAll(fd, out.data(), out.size(), offset);
+    close(fd);
+    return ok;
+}
+
+std::optional<uint64_t> ReadFileStartInto(const std::string& path,
+                                          std::span<const std::span<uint8_t>> pieces) {
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st {};
+    std::optional<uint64_t> size;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<uint64_t>(st.st_size);
+    uint64_t wanted = 0;
+    for (const std::span<uint8_t> piece : pieces) wanted += piece.size();
+    size_t at = 0;
+    for (size_t i = 0; size && *size >= wanted && i < pieces.size(); ++i) {
+        if (!PreadAll(fd, pieces[i].data(), pieces[i].size(), at)) size.reset();
+        at += pieces[i].size();
     }
     close(fd);
-    return have == out.size();
+    return size;
+}
+
+bool ReadFileRowsAt(const std::string& path, size_t offset, const FileRows& rows) {
+    if (rows.keep > rows.fileStride) return false;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    // The skipped bytes of every row land here; the rest go straight to their rows.
+    std::vector<uint8_t> skipped(rows.fileStride - rows.keep);
+    iovec pieces[2 * kRowsPerRead];
+    bool ok = true;
+    for (size_t first = 0; ok && first < rows.count; first += kRowsPerRead) {
+        const size_t count = std::min(kRowsPerRead, rows.count - first);
+        int n = 0;
+        for (size_t r = first; r < first + count; ++r) {
+            pieces[n++] = {rows.out + r * rows.outStride, rows.keep};
+            if (!skipped.empty()) pieces[n++] = {skipped.data(), skipped.size()};
+        }
+        const size_t at = offset + first * rows.fileStride;
+        ssize_t got = 0;
+        do {
+            got = preadv(fd, pieces, n, static_cast<off_t>(at));
+        } while (got < 0 && errno == EINTR);
+        if (got == static_cast<ssize_t>(count * rows.fileStride)) continue;
+        // A short read: the rows once more one by one, which also finds where the file ends.
+        for (size_t r = first; ok && r < first + count; ++r) {
+            ok = PreadAll(fd, rows.out + r * rows.outStride, rows.keep, offset + r * rows.fileStride);
+        }
+    }
+    close(fd);
+    return ok;
 }
 
 }  // namespace zt

@@ -56,5 +56,25 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_
 // Reads out.size() bytes from offset of a file straight into out: false when the file
 // cannot be read or ends before (out then holds what was read).
 bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out);
+// Fills pieces one after another from the start of a regular file, straight from the
+// file: its size, with nothing read when it is shorter than the pieces together; nullopt
+// when it cannot be read or is no regular file (or breaks off while it is read: the
+// pieces then hold what was read).
+std::optional<uint64_t> ReadFileStartInto(const std::string& path,
+                                          std::span<const std::span<uint8_t>> pieces);
+
+// count rows of fileStride bytes in a file, of which the first keep bytes of row r go to
+// out + r * outStride and the rest are passed over.
+struct FileRows {
+    size_t fileStride = 0;
+    size_t keep = 0;
+    size_t count = 0;
+    uint8_t* out = nullptr;
+    size_t outStride = 0;
+};
+// Reads the rows from offset of a file straight into their places: false when the file
+// cannot be read, ends before, or keep exceeds fileStride (the rows then hold what was
+// read).
+bool ReadFileRowsAt(const std::string& path, size_t offset, const FileRows& rows);
 
 }  // namespace zt

@@ -246,6 +246,40 @@ TEST(CompanionBmp, APlaneIsReadFromAPictureOfItsOwnSizeOnly) {
     EXPECT_EQ(plane, untouched);
 }
 
+// Strip rows read from a picture of their height: the first min(width, columns) codes of
+// each row, the rest of every row (padding included) as it was.
+TEST(CompanionBmp, ColumnsAreReadIntoRowsOfAnotherStride) {
+    zt_test::TempFolder dir;
+    const Bytes good = korvane::EncodeCompanionBmp(SampleRows(), 5, 3);
+    const Bytes rows24 = {0x00, 0x00, 0xDF, 0x00, 0x80, 0x00, 0x80, 0x00, 0x00, 9, 9, 9,
+                          0x80, 0x00, 0x00, 0x00, 0x00, 0xDF, 0x00, 0x00, 0x00, 9, 9, 9};
+    constexpr uint8_t o = 0x55;  // a byte the read leaves as it was
+    const Bytes untouched(6 * 3, o);
+    struct Case {
+        const char* what;
+        Bytes file;
+        int columns, height;
+        int result;
+        Bytes rows;  // 3 rows of 6 bytes
+    };
+    const Case cases[] = {
+        {"all columns", good, 6, 3, 1, Bytes{0, 1, 2, 3, 4, o, 10, 11, 12, 13, 14, o, 20, 21, 22, 23, 24, o}},
+        {"fewer columns", good, 2, 3, 1, Bytes{0, 1, o, o, o, o, 10, 11, o, o, o, o, 20, 21, o, o, o, o}},
+        {"24-bit", PlainBmp(3, 2, 24, rows24), 6, 2, 1, Bytes{10, 2, 4, o, o, o, 4, 10, 0, o, o, o, o, o, o, o, o, o}},
+        {"other height", good, 6, 2, 0, untouched},
+        {"no picture", Bytes(1102, 'x'), 6, 3, 0, untouched},
+        {"pixels one byte short", Bytes(good.begin(), good.end() - 1), 6, 3, 0, untouched},
+    };
+    for (const Case& c : cases) {
+        const std::string path = dir / "strip.lst";
+        ASSERT_TRUE(zt::WriteFileAtomic(path, c.file)) << c.what;
+        Bytes rows(untouched);
+        EXPECT_EQ(korvane::ReadBmpColumns(dir / "STRIP.LST", rows.data(), 6, c.columns, c.height), c.result)
+            << c.what;
+        EXPECT_EQ(rows, c.rows) << c.what;
+    }
+}
+
 // The path of a program found on PATH, or nullopt.
 std::optional<std::string> FindOnPath(const std::string& name) {
     const char* path = std::getenv("PATH");

@@ -370,6 +370,9 @@ TEST_F(SideFilesTest, SaveKeysChooseTheOptionalFilesAndNeverRemoveOne) {
         {"[Save]\nYrn=1\nStp=0\n", false, false, true},
         {"[Save]\nStp=1\nSpeed=1\nYrn=1\n", true, true, true},
     };
+    m_lib->Bytes()[0] = 0xA1;
+    m_lib->Bytes()[korvane::kUserMacroLibSize - 1] = 0xB2;
+    const Bytes lib(m_lib->Bytes(), m_lib->Bytes() + korvane::kUserMacroLibSize);
     for (const Case& c : cases) {
         zt_test::TempFolder project;
         const std::string base = project / "p";
@@ -384,7 +387,7 @@ TEST_F(SideFilesTest, SaveKeysChooseTheOptionalFilesAndNeverRemoveOne) {
         EXPECT_EQ(Read(base + ".yrn").size(), c.yrn ? 580u : 3u) << c.ini;
         EXPECT_EQ(Read(base + ".spr").size(), 211u);
         EXPECT_EQ(Read(base + ".yms").size(), 3072u);
-        EXPECT_EQ(Read(base + ".unn").size(), 0x70000u);
+        EXPECT_EQ(Read(base + ".unn"), lib);
     }
     EXPECT_TRUE(m_boxes.shown.empty());
 }

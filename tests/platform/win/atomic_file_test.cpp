@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,79 @@ TEST(ReadWholeFile, ReadsPastASizeOfZero) {
     EXPECT_GT(status->size(), 100u);
     EXPECT_EQ(std::string(status->begin(), status->begin() + 5), "Name:");
     EXPECT_EQ(status->back(), '\n');
+}
+
+// Rows of a file into rows of another stride: the kept bytes of each row land in place,
+// the rest of the file row is passed over and the rest of the target row kept. 1,100 rows
+// take more than one read call.
+TEST(ReadFileRowsAt, ReadsTheKeptBytesOfEachRowIntoPlace) {
+    TempFolder t;
+    constexpr size_t kRows = 1100;
+    constexpr size_t kHead = 3;
+    std::vector<uint8_t> file(kHead + 4 * kRows, 0xAA);
+    for (size_t r = 0; r < kRows; ++r) {
+        for (size_t c = 0; c < 4; ++c) file[kHead + 4 * r + c] = static_cast<uint8_t>(r * 4 + c);
+    }
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "rows.bin", file));
+    struct Case {
+        const char* what;
+        size_t keep, count, fileSize;
+        bool result;
+    };
+    const Case cases[] = {
+        {"two of four bytes", 2, kRows, file.size(), true},
+        {"whole rows", 4, kRows, file.size(), true},
+        {"none", 0, kRows, file.size(), true},
+        {"more than a row", 5, 2, file.size(), false},
+        {"the last row one byte short", 4, kRows, file.size() - 1, false},
+        {"the last row's skipped bytes short", 2, kRows, file.size() - 2, true},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "cut.bin", std::span(file.data(), c.fileSize)));
+        std::vector<uint8_t> out(6 * c.count, 0x55);
+        const zt::FileRows rows{4, c.keep, c.count, out.data(), 6};
+        EXPECT_EQ(zt::ReadFileRowsAt(t / "cut.bin", kHead, rows), c.result) << c.what;
+        if (!c.result) continue;
+        std::vector<uint8_t> expected(out.size(), 0x55);
+        for (size_t r = 0; r < c.count; ++r) {
+            for (size_t k = 0; k < c.keep; ++k) expected[6 * r + k] = static_cast<uint8_t>(r * 4 + k);
+        }
+        EXPECT_EQ(out, expected) << c.what;
+    }
+    std::vector<uint8_t> out(6, 0);
+    EXPECT_FALSE(zt::ReadFileRowsAt(t / "absent.bin", 0, {4, 2, 1, out.data(), 6}));
+}
+
+// Pieces filled in order from a file's start: all of them only when the file holds them,
+// and the file's size either way.
+TEST(ReadFileStartInto, FillsThePiecesOnlyFromAFileLongEnough) {
+    TempFolder t;
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4, 5, 6};
+    struct Case {
+        const char* what;
+        size_t fileSize;
+        std::optional<uint64_t> result;
+        std::vector<uint8_t> first, second;  // 2 and 3 bytes
+    };
+    const Case cases[] = {
+        {"longer file", 6, 6, {1, 2}, {3, 4, 5}},
+        {"just long enough", 5, 5, {1, 2}, {3, 4, 5}},
+        {"a byte short", 4, 4, {9, 9}, {9, 9, 9}},
+        {"empty", 0, 0, {9, 9}, {9, 9, 9}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "f.bin", std::span(bytes.data(), c.fileSize))) << c.what;
+        std::vector<uint8_t> first(2, 9), second(3, 9);
+        const std::span<uint8_t> pieces[] = {first, second};
+        EXPECT_EQ(zt::ReadFileStartInto(t / "f.bin", pieces), c.result) << c.what;
+        EXPECT_EQ(first, c.first) << c.what;
+        EXPECT_EQ(second, c.second) << c.what;
+    }
+    std::vector<uint8_t> piece(1, 9);
+    const std::span<uint8_t> one[] = {piece};
+    EXPECT_EQ(zt::ReadFileStartInto(t / "absent.bin", one), std::nullopt);
+    EXPECT_EQ(zt::ReadFileStartInto(t.Path(), one), std::nullopt);
+    EXPECT_EQ(piece, std::vector<uint8_t>{9});
 }
 
 }  // namespace atomic_file_test
