@@ -4,6 +4,8 @@
 #include <span>
 #include <vector>
 
+#include "libs/draw/frame_memory.h"
+
 namespace draw {
 
 // A pixel is 0x00RRGGBB (cairo's RGB24 layout on a little-endian machine).
@@ -57,7 +59,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<uint32_t> pixels_;
+    std::vector<uint32_t, FrameAllocator<uint32_t>> pixels_;
 };
 
 // The display colour of each of the 256 cell values, as pixels.
