@@ -47,6 +47,19 @@ TEST(RasterTest, ReshapeGivesWhatTheConstructorGives) {
     }
 }
 
+// A frame of 2 MiB or more starts on a 2 MiB boundary (where huge pages can back it);
+// copies and reshapes keep their pixels whatever memory they get.
+TEST(RasterTest, LargeFramesStartOnAHugePageBoundary) {
+    draw::Raster big(1024, 600, 0x112233);
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(big.data()) % (2u << 20), 0u);
+    big.Set(1023, 599, 0x445566);
+    const draw::Raster copy = big;
+    EXPECT_EQ(copy, big);
+    EXPECT_EQ(copy.At(1023, 599), 0x445566u);
+    big.Reshape(10, 10, 0x778899);
+    EXPECT_EQ(big, draw::Raster(10, 10, 0x778899));
+}
+
 TEST(PaletteTest, ColorRefsBecomePixels) {
     std::array<uint32_t, 256> refs{};
     refs[0] = 0x000000FF;    // red as a Windows colour
