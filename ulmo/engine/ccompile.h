@@ -960,13 +960,41 @@ public:
     // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
     // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
     // bookkeeping sees.
-    static bool IsLinkToBack(uint8_t kind);
-    static bool IsLinkToFront(uint8_t kind);
-    static bool IsLinkFake(uint8_t kind);
+    static bool IsLinkToBack(uint8_t kind) {
+        return kind == 4 || kind == 6 || kind == 8 || kind == 10;
+    }
+    static bool IsLinkToFront(uint8_t kind) {
+        return kind == 5 || kind == 7 || kind == 9 || kind == 11;
+    }
+    static bool IsLinkFake(uint8_t kind) { return kind >= 8 && kind <= 11; }
     // Moves the needle's loop to the bed its link kind names (loop-origin records): the
     // bed it leaves loses its loop, and a real transfer puts the loop on the other bed,
     // keeping an origin already recorded there. row is 0-based.
-    void MoveLinkLoop(int needle, uint8_t kind, int row);
+    void MoveLinkLoop(int needle, uint8_t kind, int row) {
+        if (needle < 0 || needle >= static_cast<int>(m_pLoopOrigin.size())) return;
+        tagKNITINFO& loop = m_pLoopOrigin[needle];
+        const bool toFront = IsLinkToFront(kind);
+        if (!IsLinkFake(kind)) {
+            if (toFront) {
+                if (loop.bFront == 0) {
+                    loop.wFrontNeedle = static_cast<uint16_t>(needle + 1);
+                    loop.wFrontRow = static_cast<uint16_t>(row + 1);
+                }
+                loop.bFront = 1;
+            } else {
+                if (loop.bBack == 0) {
+                    loop.wBackNeedle = static_cast<uint16_t>(needle + 1);
+                    loop.wBackRow = static_cast<uint16_t>(row + 1);
+                }
+                loop.bBack = 1;
+            }
+        }
+        if (toFront) {
+            loop.bBack = 0;
+        } else {
+            loop.bFront = 0;
+        }
+    }
     // A step that is not knitted still leaves its loop where the knitting would have
     // put it, so that the links to the next row see the right beds.
     static void RecordSkippedLoop(tagKNITINFO& loop, uint8_t action);

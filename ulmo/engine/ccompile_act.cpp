@@ -83,13 +83,29 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     for (size_t k = static_cast<size_t>(first); k < std::min(end, gauzeMasks); ++k) {
         gauzeMask[k] |= carrierMask;
     }
+    // The action of each code 0-3 at each step 1-3, and the racking its previous step
+    // moved the loop by (0: none), in locals: the byte stores below may alias the tables.
+    uint8_t action[4][4] = {};
+    int rock[4][4] = {};
+    for (int c = 0; c < 4; ++c) {
+        for (int s = 1; s <= 3; ++s) {
+            action[c][s] = m_bActStep[c][s];
+            const uint8_t prev = m_bActStep[c][s - 1];
+            if (s > 1 && ulmo::IsRockLetter(prev)) rock[c][s] = GetRockNum(prev);
+        }
+    }
     for (n = first; n <= last; ++n) {
         const uint8_t c = codes[n];
         const uint8_t s = steps[n];
-        const uint8_t a = m_bActStep[c][s];
+        const uint8_t a = action[c][s];
         PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
-        // At step 1 no racking moved the loop: the nibble is the stitch's own byte's.
-        const uint8_t nibble = s == 1 ? c : CamNibble(codes, steps, machine, n);
+        // Without a racking the nibble is the stitch's own byte's, just placed; after one
+        // it is the byte of the needle the loop moved to.
+        uint8_t nibble = c;
+        if (rock[c][s] != 0) {
+            const int at = n + rock[c][s];
+            nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
+        }
         const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
         if ((listed & bit) == 0) {
             AddActInfo(acts, tagACTINFO{a, nibble});

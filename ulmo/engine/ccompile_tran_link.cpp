@@ -54,12 +54,14 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
     const int group = m_nTranMode;
     bool toBack = false;   // a front-to-back needle was selected
     bool toFront = false;  // a back-to-front needle was selected
+    // Read once: a byte written to sel could otherwise be it.
+    const bool rdf = m_bRDF != 0;
 
     // One needle of a run: its group state decides, and with RDF the direction
     // opposite to one already selected waits.
     const auto choose = [&](int i, int state) {
         const uint8_t v = link[i];
-        if (m_bRDF && ((ToFront(v) && toBack) || (ToBack(v) && toFront))) return;
+        if (rdf && ((ToFront(v) && toBack) || (ToBack(v) && toFront))) return;
         sel[i] = static_cast<uint8_t>(state);
         if (state) {
             toBack = toBack || ToBack(v);

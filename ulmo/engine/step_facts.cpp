@@ -64,14 +64,12 @@ void CStepFacts::CountAll() {
     }
     bool anyFake = false;
     for (int code = 0; code < 256; ++code) {
+        if ((byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) == 0) continue;
         for (uint8_t step = 1; step <= 3; ++step) {
             const int times = byCode[step - 1][code];
             if (times != 0) Count(step, CCPL::m_bActStep[code][step], times);
         }
-        if (IsFakeTranCode(static_cast<uint8_t>(code)) &&
-            (byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) != 0) {
-            anyFake = true;
-        }
+        if (IsFakeTranCode(static_cast<uint8_t>(code))) anyFake = true;
     }
     if (!anyFake) return;
     for (int n = 0; n < width_; ++n) {
