@@ -4,8 +4,9 @@
 // `allocations` the heap allocations of one compile, `faults` the page faults of its
 // thread (first touches of memory the process did not hold before: where the system
 // returned freed memory between compiles, or a large buffer is mapped anew, each page
-// costs a trap), `page-faults` those of one open in a fresh process. The design is built
-// before the timed part: only the compile is measured.
+// costs a trap; for the project cases those of one save or open). Every case of a run
+// reports the same counters, as the CSV output wants. The design is built before the
+// timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -96,20 +97,26 @@ private:
 void BM_ProjectSave(benchmark::State& state) {
     zt_test::SampleProgram program;
     ProjectFiles project;
+    const long faults = ThreadPageFaults();
     for (auto _ : state) {
         if (!project.Save()) state.SkipWithError("the project was not written");
     }
     state.counters["cells"] = 1000.0 * 2000.0;
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(ThreadPageFaults() - faults), benchmark::Counter::kAvgIterations);
 }
 
 void BM_ProjectOpen(benchmark::State& state) {
     zt_test::SampleProgram program;
     ProjectFiles project;
     if (!project.Save()) state.SkipWithError("the project was not written");
+    const long faults = ThreadPageFaults();
     for (auto _ : state) {
         if (!project.Open()) state.SkipWithError("the project did not open");
     }
     state.counters["cells"] = 1000.0 * 2000.0;
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(ThreadPageFaults() - faults), benchmark::Counter::kAvgIterations);
 }
 
 // The open in a process of its own, as a user's open is: the pictures' memory is touched
@@ -141,7 +148,7 @@ void BM_ProjectOpenFresh(benchmark::State& state) {
         pageFaults += cost->pageFaults;
     }
     state.counters["cells"] = 1000.0 * 2000.0;
-    state.counters["page-faults"] =
+    state.counters["faults"] =
         benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
 }
 
