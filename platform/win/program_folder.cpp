@@ -128,6 +128,22 @@ std::optional<std::string> FindPathNoCase(const std::string& path) {
     return Resolve("", SplitComponents(path), 0);
 }
 
+std::optional<std::vector<std::optional<std::string>>> FindNamesNoCase(
+    const std::string& folder, const std::vector<std::string>& names) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return std::nullopt;
+    std::vector<std::optional<std::string>> found(names.size());
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view entryName = entry->d_name;
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (!EqualsNoCase(entryName, names[i]) || (found[i] && *found[i] == names[i])) continue;
+            if (!found[i] || entryName == names[i] || entryName < *found[i]) found[i] = std::string(entryName);
+        }
+    }
+    closedir(dir);
+    return found;
+}
+
 std::string WritePathNoCase(const std::string& path) {
     if (auto found = FindPathNoCase(path)) return *found;
     const size_t slash = path.rfind('/');

@@ -26,6 +26,12 @@ std::string ProgramPath(std::string_view relative);
 // then the first in byte order. nullopt when none exists.
 std::optional<std::string> FindPathNoCase(const std::string& path);
 
+// In one read of folder: for each name, the entry that matches it case-insensitively
+// (ASCII; the exact spelling first, then the first in byte order), nullopt where none
+// does. nullopt as a whole when the folder cannot be read.
+std::optional<std::vector<std::optional<std::string>>> FindNamesNoCase(
+    const std::string& folder, const std::vector<std::string>& names);
+
 // Where to write path's file so that FindPathNoCase finds it again: the existing file
 // found as above, else the file name in its existing folder found the same way, else
 // path itself.

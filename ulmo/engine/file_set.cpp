@@ -1,15 +1,11 @@
 #include "ulmo/engine/file_set.h"
 
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "platform/win/ascii_case.h"
 #include "platform/win/program_folder.h"
 
 namespace {
@@ -26,11 +22,6 @@ bool Exists(const std::string& path) {
 
 bool RemoveIfPresent(const std::string& path) { return std::remove(path.c_str()) == 0 || errno == ENOENT; }
 
-bool IsFolder(const std::string& path) {
-    struct stat st {};
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
 // The old file of each target: the target itself, else the first name in byte order
 // that equals it but for letter case. The targets share one folder, which is read
 // once for all of them; a folder not spelled as on disk is left to FindPathNoCase.
@@ -45,29 +36,18 @@ std::vector<std::optional<std::string>> OldFiles(const std::vector<std::string>&
         }
     }
     if (missing.empty()) return found;
-    const size_t slash = targets.front().rfind('/');
-    const std::string folder = slash == std::string::npos
-                                   ? std::string()
-                                   : targets.front().substr(0, slash == 0 ? 1 : slash);
-    DIR* dir = !folder.empty() && IsFolder(folder) ? opendir(folder.c_str()) : nullptr;
-    if (dir == nullptr) {
-        for (const size_t i : missing) found[i] = zt::FindPathNoCase(targets[i]);
-        return found;
-    }
-    const size_t nameAt = slash + 1;
-    std::vector<std::string> best(targets.size());
-    while (const dirent* entry = readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        for (const size_t i : missing) {
-            if (zt::EqualsNoCase(name, std::string_view(targets[i]).substr(nameAt)) &&
-                (best[i].empty() || name < best[i])) {
-                best[i] = name;
-            }
+    const size_t nameAt = targets.front().rfind('/') + 1;  // 0 without a folder
+    std::vector<std::string> names;
+    for (const size_t i : missing) names.push_back(targets[i].substr(nameAt));
+    const std::optional<std::vector<std::optional<std::string>>> inFolder =
+        nameAt == 0 ? std::nullopt : zt::FindNamesNoCase(targets.front().substr(0, nameAt), names);
+    for (size_t k = 0; k < missing.size(); ++k) {
+        const size_t i = missing[k];
+        if (!inFolder) {
+            found[i] = zt::FindPathNoCase(targets[i]);
+        } else if ((*inFolder)[k]) {
+            found[i] = targets[i].substr(0, nameAt) + *(*inFolder)[k];
         }
-    }
-    closedir(dir);
-    for (const size_t i : missing) {
-        if (!best[i].empty()) found[i] = targets[i].substr(0, nameAt) + best[i];
     }
     return found;
 }

@@ -89,6 +89,15 @@ TEST_F(FindPathNoCase, MatchesComponentByComponent) {
     EXPECT_EQ(zt::FindPathNoCase(""), std::nullopt);
 }
 
+// One read of a folder answers several names as FindPathNoCase answers each.
+TEST_F(FindPathNoCase, SeveralNamesInOneFolder) {
+    using Found = std::vector<std::optional<std::string>>;
+    EXPECT_EQ(zt::FindNamesNoCase(t.Path(), {"ab", "aB", "SRC", "missing", "template"}),
+              (Found{"ab", "AB", "src", std::nullopt, "Template"}));
+    EXPECT_EQ(zt::FindNamesNoCase(t / "src", {"TOP.bmp"}), (Found{"top.BMP"}));
+    EXPECT_EQ(zt::FindNamesNoCase(t / "nowhere", {"a"}), std::nullopt);
+}
+
 TEST_F(FindPathNoCase, ResolvesRelativePaths) {
     const std::string cwd = std::filesystem::current_path().string();
     ASSERT_EQ(chdir(t.Path().c_str()), 0);
