@@ -10,11 +10,6 @@ namespace {
 
 constexpr uint32_t kTranModeAbove10 = 1u << 4;  // m_nDrop4Tran: option byte 101 above 10
 
-// Link transfer values: even ones move a loop from the front to the back, odd ones
-// from the back to the front.
-bool ToBack(uint8_t v) { return v == 4 || v == 6 || v == 8 || v == 10; }
-bool ToFront(uint8_t v) { return v == 5 || v == 7 || v == 9 || v == 11; }
-
 }  // namespace
 
 int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next,
@@ -61,11 +56,11 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
     // opposite to one already selected waits.
     const auto choose = [&](int i, int state) {
         const uint8_t v = link[i];
-        if (rdf && ((ToFront(v) && toBack) || (ToBack(v) && toFront))) return;
+        if (rdf && ((IsLinkToFront(v) && toBack) || (IsLinkToBack(v) && toFront))) return;
         sel[i] = static_cast<uint8_t>(state);
         if (state) {
-            toBack = toBack || ToBack(v);
-            toFront = toFront || ToFront(v);
+            toBack = toBack || IsLinkToBack(v);
+            toFront = toFront || IsLinkToFront(v);
         }
     };
 
