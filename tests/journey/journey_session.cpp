@@ -129,6 +129,12 @@ bool JourneySession::EnterInFileDialog(const ShownWindow& dialog, int fieldKey, 
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::this_thread::sleep_for(700ms);
         MoveTo(Middle(dialog));
+        // No window manager hands the new dialog the keyboard on these displays, and the
+        // program may have set it on its frame: the session gives it, as a click would.
+        if (Display* display = XOpenDisplay(nullptr)) {
+            XSetInputFocus(display, dialog.id, RevertToPointerRoot, CurrentTime);
+            XCloseDisplay(display);
+        }
         Key(fieldKey, wxMOD_CONTROL);
         Type(text);
         Key(WXK_RETURN);
