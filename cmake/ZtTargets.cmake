@@ -1,5 +1,5 @@
 # Targets: libraries made of the sources of one folder, and GoogleTest executables
-# whose test suites are each listed in ctest with the label `headless` or `gui`.
+# whose test suites are listed in ctest, in batches, with the label `headless` or `gui`.
 enable_testing()
 find_package(GTest REQUIRED)
 
@@ -72,7 +72,7 @@ function(zt_add_gtest name)
   endif()
   zt_test_code(${name} ${ARG_LABEL})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
-  # ctest lists each test suite as one test (cmake/ZtSuiteTests.cmake). A window test
+  # ctest lists the test suites in batches (cmake/ZtSuiteTests.cmake). A window test
   # needs an X display to itself: scripts/test.sh starts several virtual ones and lets
   # ctest hand them out; run otherwise, the window tests of one display take turns
   # (tests/support/gui_main.cpp).
