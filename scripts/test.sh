@@ -30,9 +30,12 @@ if [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] &&
   export TMPDIR="$SUITE_TMP"
 fi
 # Many tests wait on the programs they start, on timers and on the X servers: twice as
-# many tests as cores keep the cores busy. Window tests run side by side, each on a
-# virtual display of its own.
+# many tests as cores keep the cores busy. Under the sanitizers every test is several
+# times slower and waits a smaller share of its time, and the journey's steps, which
+# read the screen between inputs, have less room: one test per core. Window tests run
+# side by side, each on a virtual display of its own.
 JOBS=$((2 * $(nproc)))
+[ "$ZT_SANITIZE" = 1 ] && JOBS=$(nproc)
 source "$ROOT/scripts/virtual_displays.sh"
 start_virtual_displays "$JOBS"
 trap 'stop_virtual_displays; [ -z "$SUITE_TMP" ] || rm -rf "$SUITE_TMP"' EXIT
