@@ -22,6 +22,9 @@ namespace mailbox_test {
 using zt::MailboxReceiver;
 using zt::SendResult;
 using Bytes = std::vector<uint8_t>;
+// A receiver that waited on a sender would lose a sender's whole patience (500 ms); the
+// bound leaves room for a busy machine's scheduling.
+constexpr std::chrono::milliseconds kNoWaiting{250};
 
 struct Received {
     uint32_t dwData;
@@ -158,7 +161,7 @@ TEST_F(Mailbox, TwentySilentSendersNeitherDelayAMessageNorStayForEver) {
     ASSERT_TRUE(talker.Write(Frame(3, 2, {0x34, 0x12})));
     r.HandlePending(Recorder(&got, 9));
     // From the first silent sender to the message handled.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, kNoWaiting);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].dwData, 3u);
     EXPECT_EQ(talker.ReadAll(), (Bytes{9, 0, 0, 0}));
@@ -183,7 +186,7 @@ TEST_F(Mailbox, SlowSenderIsHandledOnceItsLastByteArrives) {
         ASSERT_TRUE(slow.Write({frame[i]}));
         const auto start = std::chrono::steady_clock::now();
         r.HandlePending(Recorder(&got, 5));
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, kNoWaiting);
     }
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].bytes, (Bytes{'a', 'b', 'c'}));

@@ -23,6 +23,9 @@ namespace mailbox_source_test {
 using zt::SendResult;
 using zt::ui::MailboxSource;
 using Bytes = std::vector<uint8_t>;
+// A receiver that waited on a sender would lose a sender's whole patience (500 ms); the
+// bound leaves room for a busy machine's scheduling.
+constexpr std::chrono::milliseconds kNoWaiting{250};
 
 using Peer = zt_test::MailboxPeer;
 
@@ -182,7 +185,7 @@ TEST_F(MailboxSourceTest, TwentySilentSendersHoldNeitherAMessageNorTheEventLoop)
     ASSERT_TRUE(answered);
     EXPECT_EQ(sent, SendResult::Delivered);
     EXPECT_EQ(result, 5);
-    EXPECT_LT(took, std::chrono::milliseconds(100));
+    EXPECT_LT(took, kNoWaiting);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].bytes, (Bytes{'o', 'k'}));
 
@@ -194,7 +197,7 @@ TEST_F(MailboxSourceTest, TwentySilentSendersHoldNeitherAMessageNorTheEventLoop)
         });
     };
     EXPECT_TRUE(zt_test::PumpUntil(closed, 3000));
-    EXPECT_LT(longestPause, std::chrono::milliseconds(100));
+    EXPECT_LT(longestPause, kNoWaiting);
     EXPECT_EQ(got.size(), 1u);
     for (const int fd : silent) close(fd);
 }
