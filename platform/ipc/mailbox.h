@@ -24,6 +24,8 @@ namespace zt {
 
 // Largest payload a receiver takes.
 inline constexpr uint32_t kMailboxMaxPayload = 64 * 1024;
+// How long one sender may take to deliver its whole frame after it connected.
+inline constexpr std::chrono::milliseconds kMailboxSenderPatience{500};
 
 class MailboxReceiver {
 public:

@@ -15,8 +15,6 @@
 namespace zt {
 namespace {
 
-// How long one sender may take to deliver its whole frame after it connected.
-constexpr auto kSenderPatience = std::chrono::milliseconds(500);
 // Senders pending at once; beyond it the oldest one is dropped to make room.
 constexpr size_t kMaxSenders = 64;
 
@@ -121,7 +119,7 @@ void MailboxReceiver::AcceptAll() {
             continue;
         }
         if (senders_.size() >= kMaxSenders) Drop(FirstDeadline(senders_)->first);
-        senders_[conn].deadline = MailboxClock::now() + kSenderPatience;
+        senders_[conn].deadline = MailboxClock::now() + kMailboxSenderPatience;
     }
 }
 

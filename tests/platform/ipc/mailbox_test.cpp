@@ -22,9 +22,9 @@ namespace mailbox_test {
 using zt::MailboxReceiver;
 using zt::SendResult;
 using Bytes = std::vector<uint8_t>;
-// A receiver that waited on a sender would lose a sender's whole patience (500 ms); the
-// bound leaves room for a busy machine's scheduling.
-constexpr std::chrono::milliseconds kNoWaiting{250};
+// A receiver that waited on a sender would lose the sender's whole patience; half of it
+// leaves room for a busy machine's scheduling.
+constexpr auto kNoWaiting = zt::kMailboxSenderPatience / 2;
 
 struct Received {
     uint32_t dwData;
