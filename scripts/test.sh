@@ -46,7 +46,8 @@ status=0
 eatmydata ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" --timeout 300 \
   --resource-spec-file "$ZT_RESOURCE_SPEC" || status=$?
 SUITE_SECONDS=$(($(date +%s) - SUITE_START))
-# ctest counts batches of suites; the tests inside them are counted from the executables' lists.
+# ctest counts batches of suites; the tests inside them are counted from the
+# executables' lists.
 tests=0
 for exe in "$BUILD"/tests/test_*; do
   [ -f "$exe" ] && [ -x "$exe" ] && tests=$((tests + $("$exe" --gtest_list_tests | grep -c '^  ')))
