@@ -5,6 +5,7 @@
 #include "ztd/ui/main_frame.h"
 #include "ztd/ui/res_about.h"
 #include "ztd/ui/res_menu.h"
+#include "ztd/ui/viewer_document.h"
 
 namespace ztd {
 
@@ -26,6 +27,9 @@ bool CStovikApp::InitInstance() {
     }
     frame_->SetTitle(kProgramTitle);
     frame_->Show();
+    // The framework's opening only checked that the file opens; a project named on the
+    // command line is loaded as one sent by the design program is.
+    if (!path.empty()) frame_->GetDocument().Core().OpenProject(path);
     frame_->Update();
     return true;
 }

@@ -78,15 +78,17 @@ TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMe
     EXPECT_TRUE(program.WaitExit(10s).has_value());
 }
 
-TEST(ViewerProgramStart, AnExistingCommandLineFileOpensNoProject) {
+TEST(ViewerProgramStart, ACompiledProjectOnTheCommandLineIsOpened) {
     zt_test::ProgramSetup setup("ZTD");
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
     zt_test::CompiledProject project;
-    zt_test::CompileProject(project, 0, false);
-    ASSERT_TRUE(project.compiled);
-    ProgramRun program(setup, {project.base + ".sch"}, setup.designs(), true);
-    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
-    EXPECT_TRUE(zt::MailboxExists("ZTD"));
+    const std::string path = CompiledDesign(project);
+    ProgramRun program(setup, {path}, setup.designs(), true);
+    ASSERT_TRUE(program.Started());
+    // The title names the project once its machine files were read; it is no longer the
+    // bare name the design program sends to.
+    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 30s));
+    EXPECT_EQ(WindowRect("ZTD[" + path + "]"), wxRect(ScreenWidth() - 770, 0, 770, 600));
     EXPECT_FALSE(program.WaitExit(500ms).has_value());
 }
 
