@@ -103,7 +103,10 @@ bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base, const SchP
 }
 
 bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& base) {
-    RecoverProjectSet(base);
+    // The open goes on: what is there is read and checked as always.
+    if (const std::string problem = RecoverProjectSet(base); !problem.empty()) {
+        ShowOpenError(problem);
+    }
     const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
     SchProject sch;
     const SchReadStatus status = bytes ? DecodeSchFile(*bytes, sch) : SchReadStatus::BadHeader;
