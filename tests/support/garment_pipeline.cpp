@@ -48,9 +48,24 @@ korvane::CMould& GarmentPipeline::Form() { return shaping_.Form(doc_, false); }
 
 bool GarmentPipeline::LoadArt(const std::string& path) { return Form().ReadArtFile(path); }
 
+GarmentPipeline::Boxes::Boxes() {
+    previous = zt::SetMessageBoxHandler([this](std::string_view text, std::string_view, uint32_t type) {
+        shown.emplace_back(text);
+        const uint32_t buttons = type & 0xF;
+        const bool question = buttons == zt::MB_YESNO || buttons == zt::MB_YESNOCANCEL;
+        return question && answerYes ? zt::IDYES : zt::DefaultButton(type);
+    });
+}
+
+GarmentPipeline::Boxes::~Boxes() { zt::SetMessageBoxHandler(std::move(previous)); }
+
 bool GarmentPipeline::Execute() {
-    // The rib question's default button is Yes.
-    return Form().OnOK(shaping_.Pieces(), doc_);
+    // Yes to the one question "执行" asks: go on with a rib that does not match the start
+    // width, as a technician who chose both does.
+    boxes_.answerYes = true;
+    const bool made = Form().OnOK(shaping_.Pieces(), doc_);
+    boxes_.answerYes = false;
+    return made;
 }
 
 int GarmentPipeline::Piece() { return side_.CurrentPiece(); }
@@ -86,9 +101,7 @@ korvane::ExpandOutcome GarmentPipeline::Expand() {
 }
 
 std::vector<std::string> GarmentPipeline::Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : boxes_.shown) texts.push_back(box.text);
-    return texts;
+    return boxes_.shown;
 }
 
 void GarmentPipeline::SetMachine(int controller, int machineKind) {

@@ -85,10 +85,21 @@ public:
     const korvane::PieceOrigins& Origins() const { return origins_; }
 
 private:
+    // The message boxes shown, each recorded; while `answerYes`, a question gets Yes.
+    struct Boxes {
+        Boxes();
+        ~Boxes();
+        Boxes(const Boxes&) = delete;
+        Boxes& operator=(const Boxes&) = delete;
+        std::vector<std::string> shown;
+        bool answerYes = false;
+        zt::MessageBoxHandler previous;
+    };
+
     ScopedProgramFolder program_;
     TempFolder project_;
     NoWarningPause noPause_;
-    zt::ScriptedMessageBoxes boxes_;
+    Boxes boxes_;
     korvane::CKorvaneDoc doc_;
     korvane::DesignShaping shaping_;
     korvane::FormPieceShaping side_{doc_, shaping_};
