@@ -29,7 +29,7 @@ enum : int {
 };
 constexpr int kLayer0Command = 32817;
 // The status bar's word after the placing click: the piece waits for Enter.
-constexpr const char* kPlacedPiecePrompt = "按回车键展开衣片; \"取消成型区域\"放弃衣片";
+constexpr const char* kPlacedPiecePrompt = "回车展开衣片,取消成型区域放弃";
 
 // The import dialog's "写选项信息(功能条)": modules bring their strip rows along.
 bool WriteModuleStrip() { return TheSettings().Int(setting::kModuleWriteOpt) != 0; }

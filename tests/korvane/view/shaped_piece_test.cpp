@@ -196,7 +196,11 @@ TEST_F(ShapedPieceTest, APlacedPieceLeadsToEnter) {
     ASSERT_NO_FATAL_FAILURE(Execute());
     Click(21, 1);
     Click(21, 1);
-    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0).utf8_string(), "按回车键展开衣片; \"取消成型区域\"放弃衣片");
+    wxStatusBar* status = frame_->GetStatusBar();
+    EXPECT_EQ(status->GetStatusText(0).utf8_string(), "回车展开衣片,取消成型区域放弃");
+    wxRect pane;
+    ASSERT_TRUE(status->GetFieldRect(0, pane));
+    EXPECT_LE(status->GetTextExtent(status->GetStatusText(0)).x, pane.width) << "the whole prompt is seen";
 
     zt_test::TempFolder work;
     document_->SetPathName(work / "piece.sch", false);
