@@ -365,8 +365,9 @@ const KnownFault kKnownFaults[] = {
     // Found here: inner adds ('N') on a one-system neck piece: "第%d行V领纱嘴方向不一致" on kind 1.
     {"inner adds on a one-system neck piece give V-neck rows of two directions", "compile",
      "V领纱嘴方向不一致", [](const PieceForm& p) { return p.HasNeck() && p.Has('N'); }},
-    // A symmetric neck piece with a sloped shoulder: one edge's shoulder steps are missing.
-    {"a symmetric neck piece's shoulder moves one edge only", "outline: not symmetric", "",
+    // Found here: start 60, `0` 30, `G` 1/2 ×5 on both edges, "普通开领" base 10 at 20, V领
+    // `-` 1/1 ×5, `0` 2: the left edge's first shoulder step lasts two turns, the right's one.
+    {"a neck piece's left shoulder steps a turn late", "outline: not symmetric", "",
      [](const PieceForm& p) { return p.HasNeck() && p.Has('G'); }},
 };
 
