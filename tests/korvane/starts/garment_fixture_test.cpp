@@ -45,6 +45,17 @@ TEST(GarmentFixtureTest, ANeckCarrierOutsideTheRangeIsNamedNotTheCanvas) {
     EXPECT_EQ(PlaneZero(pipeline.Doc()), before);
 }
 
+// A neck row at the top of the body leaves the generator no neck to open.
+TEST(GarmentFixtureTest, ANeckRowAboveTheBodyIsNamed) {
+    zt_test::GarmentPipeline pipeline(300, 500);
+    PlaceFront(pipeline);
+    korvane::tagSHAPEINFO& info = pipeline.Doc().GetShapePiece(0).info;
+    info.neckRow = info.bodyRows;
+    const korvane::ExpandOutcome expanded = pipeline.Expand();
+    EXPECT_EQ(expanded.refusal, "开领位置超出衣身: 开领行" + std::to_string(info.bodyRows) + ", 衣身" +
+                                    std::to_string(info.bodyRows) + "行");
+}
+
 // A canvas too low for the rows the neck inserts is the canvas's refusal.
 TEST(GarmentFixtureTest, ACanvasWithoutRoomForTheNeckRowsIsNamed) {
     zt_test::GarmentPipeline pipeline(300, 500);
