@@ -44,6 +44,9 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
     if (!IsCarrier(gauze)) return false;
     const int N = f.N, U = f.U, M = f.M, width = f.grids.width;
     const std::array<uint8_t, 16>& pairOf = doc.GauzePairTable();
+    // The carrier of the right shoulder's top: Gauze1's pair, Gauze1 when it has none.
+    const int pair = pairOf[static_cast<size_t>(gauze - 1)];
+    const int rightTop = IsCarrier(pair) ? pair : gauze;
     const NeckMarker marker(f);
 
     for (int row = N - 1; row <= U - 2; ++row) {
@@ -62,10 +65,9 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
         const int leftLast = std::max(f.LastStitch(U - 2, 1, M), f.LastStitch(U - 3, 1, M));
         const int rightFirst = std::min(f.FirstStitch(U - 2, M + 1, width), f.FirstStitch(U - 3, M + 1, width));
         const int rightLast = std::max(f.LastStitch(U - 2, M + 1, width), f.LastStitch(U - 3, M + 1, width));
-        const int pair = pairOf[static_cast<size_t>(gauze - 1)];
         f.PutNeedles(U - 2, leftFirst, leftLast, static_cast<uint8_t>(160 + gauze));
         CloseBelowTop(f, U - 3, leftFirst - 1, leftLast - 1);
-        f.PutNeedles(U - 2, rightFirst, rightLast, static_cast<uint8_t>(160 + (IsCarrier(pair) ? pair : gauze)));
+        f.PutNeedles(U - 2, rightFirst, rightLast, static_cast<uint8_t>(160 + rightTop));
         CloseBelowTop(f, U - 3, rightFirst - 1, rightLast - 1);
     }
     if (!f.OpenRows(U - 1, 1)) return false;
@@ -76,6 +78,10 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
         f.SetStrip(row, kStripKnitType, f.GetStrip(row - 1, kStripKnitType));
         f.SetStrip(row, kStripSubMode, f.GetStrip(row - 1, kStripSubMode));
     }
+    // The closing codes 70 bind no carrier: each shoulder's are knitted by the carrier of
+    // the shoulder's top, the left's in row U − 3, the right's (raised) in row U − 2.
+    f.CarrierOnFirst(U - 3, gauze);
+    f.CarrierOnFirst(U - 2, rightTop);
     if (f.info.baseWidth < 3) {
         f.MarkVPoint(N - 2);
     } else if ((f.info.flags & kShapeInfoNeckShoulder) == 0) {

@@ -75,6 +75,11 @@ TEST_F(NeckModes, JacquardNeckMovesTheRightShoulderToThePair) {
     EXPECT_EQ(Codes(34, 4, 5), std::vector<int>({70, 70}));
     EXPECT_EQ(Codes(35, 4, 5), std::vector<int>({163, 163}));
     EXPECT_EQ(Codes(36, 16, 17), std::vector<int>({173, 173}));
+    // The closing 70s name no carrier: their rows knit them with the carrier of the
+    // shoulder's top, Gauze1 on the left (row 34), its pair 13 on the right (row 35).
+    EXPECT_EQ(Strip(34, 59), 3);
+    EXPECT_EQ(Strip(35, 59), 15);
+    EXPECT_EQ(Strip(35, 60), 0);
 }
 
 // The marker 159 goes only where the V-neck tables hold no shoulder row for mode 12; mode
