@@ -9,6 +9,7 @@
 #include "korvane/settings/zt_settings.h"
 #include "korvane/starts/row_sections.h"
 #include "ulmo/model/ccheck.h"
+#include "ulmo/model/ccpl.h"
 #include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
@@ -111,6 +112,16 @@ int NeckFrame::Search(int row, int from, int to, bool first, bool stitchesOnly) 
 
 bool NeckFrame::LeftHasStitch(int row) const { return FirstStitch(row, 1, M) <= M; }
 bool NeckFrame::RightHasStitch(int row) const { return FirstStitch(row, M + 1, grids.width) <= grids.width; }
+
+int NeckFrame::RowWithoutCarrierColours() const {
+    for (int row = std::max(N - 1, 0); row <= std::min(U - 2, grids.height - 1); ++row) {
+        const uint8_t* cells = RowCells(row);
+        if ((LeftHasStitch(row) && CCPL::HasYarnColor(cells, 1, M) == 0) ||
+            (RightHasStitch(row) && CCPL::HasYarnColor(cells, M + 1, grids.width) == 0))
+            return row;
+    }
+    return -1;
+}
 
 void NeckFrame::BindColumns(int row, int first, int last, int carrier) {
     for (int column = std::max(first, 0); column <= std::min(last, grids.width - 1); ++column)

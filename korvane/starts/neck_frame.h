@@ -82,6 +82,10 @@ public:
     // Whether the left part (needles 1 … M) or the right part (M + 1 … width) holds a stitch.
     bool LeftHasStitch(int row) const;
     bool RightHasStitch(int row) const;
+    // The first shoulder row (N − 1 … U − 2 on the canvas) with a part that holds
+    // stitches but no carrier colour; −1 when every part names its carrier in its codes.
+    // The jacquard and intarsia necks knit their shoulders by these carriers alone.
+    int RowWithoutCarrierColours() const;
 
     // Binds columns first … last of the row to the carrier: 1, 8 → 160 + c, 2, 9 →
     // 140 + c, 3, 10 → 120 + c.

@@ -162,6 +162,10 @@ bool MakeNeckOpening(CKorvaneDoc& doc, const CMould* form, int piece, int x, int
         else CopyOverhangRows(doc, form, piece, x, y);
         return true;
     }
+    // The jacquard and intarsia necks knit the shoulders with the carriers their codes
+    // name: shoulders in plain codes would lose theirs (the refusal names the row).
+    if ((info.neckMode == 12 || info.neckMode == 16) && NeckFrame(doc, piece, x, y).RowWithoutCarrierColours() >= 0)
+        return false;
     const bool shoulder = (info.flags & kShapeInfoSplit) != 0;
     switch (info.neckMode) {
     case 3: return shoulder ? MakeShoulderNeck(doc, form, piece, x, y) : MakeSplitNeck(doc, form, piece, x, y);
@@ -313,8 +317,9 @@ void SingleCarrierNeckRows(const CKorvaneDoc& doc, const DesignGrids& grids, int
 constexpr const char* kCanvasRefusal = "超出画布范围";
 
 // Why a piece's neck generator refuses it, when the cause is the neck's own: the neck
-// row at or above the top of the body, or a carrier the generator takes from zt.ini
-// that is not 1-16. None when the neck is sound (the canvas is then what refused).
+// row at or above the top of the body, a jacquard or intarsia neck whose shoulders are
+// not knitted in carrier colours, or a carrier the generator takes from zt.ini that is
+// not 1-16. None when the neck is sound (the canvas is then what refused).
 std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
     for (const int piece : {1, 0}) {
         if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
@@ -324,6 +329,11 @@ std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const PieceState& piece
         if (f.Z < 1)
             return "开领位置超出衣身: 开领行" + std::to_string(f.info.neckRow) + ", 衣身" +
                    std::to_string(f.info.bodyRows) + "行";
+        if (mode == 12 || mode == 16) {
+            if (const int row = f.RowWithoutCarrierColours(); row >= 0)
+                return std::string(mode == 12 ? "提花(领/袖)" : "嵌花(领/袖)") +
+                       "的领部须用带纱嘴的颜色编织: 第" + std::to_string(row + 1) + "行";
+        }
         std::vector<std::pair<const char*, int>> carriers{{"Gauze1", f.settings.gauze1}};
         if (f.S == 2 && IsCarrier(f.settings.gauze2)) carriers.emplace_back("Gauze2", f.settings.gauze2);
         else carriers.emplace_back("SecondYarn", f.settings.secondYarn);

@@ -21,7 +21,8 @@ struct PieceState;
 // pieces are erased, the pieces stacked and expanded, and their outlines and masks
 // forgotten, as one undo step of the planes and the strip; the pieces' records stay as
 // they were. All or nothing: when the stacking would move a stitch off the canvas, a
-// neck does not lie within its piece, a neck carrier is not 1-16 or a step has no room
+// neck does not lie within its piece, a jacquard or intarsia neck's shoulders are not
+// knitted in carrier colours, a neck carrier is not 1-16 or a step has no room
 // for its rows, the document, the undo ring, `origins` and the placed pieces stay as
 // they were and the refusal names the cause.
 // `current` is the piece whose outline erases.

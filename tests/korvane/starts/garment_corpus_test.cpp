@@ -264,8 +264,16 @@ std::vector<int> Inwards(const korvane::CMould::PointList& edge, int direction) 
 
 struct Outcome {
     bool accepted = false;
+    std::string refusal;              // why Enter refused a piece it cannot knit
     std::vector<std::string> faults;  // what went wrong, one line each
 };
+
+// The jacquard and intarsia necks knit the shoulders with the carriers their colour codes
+// name; on the plain body of a new design there are none, and Enter says so.
+bool RefusedForPlainShoulders(const PieceForm& p, const std::string& refusal) {
+    const std::string neck = p.neckItem == 4 ? "提花(领/袖)" : p.neckItem == 5 ? "嵌花(领/袖)" : "";
+    return !neck.empty() && refusal.rfind(neck + "的领部须用带纱嘴的颜色编织: 第", 0) == 0;
+}
 
 Outcome TakeThrough(const PieceForm& p) {
     Outcome outcome;
@@ -308,7 +316,8 @@ Outcome TakeThrough(const PieceForm& p) {
         return outcome;
     }
     if (const korvane::ExpandOutcome expanded = pipeline.Expand(); !expanded) {
-        outcome.faults.push_back("expand: " + expanded.refusal);
+        outcome.refusal = expanded.refusal;
+        if (!RefusedForPlainShoulders(p, expanded.refusal)) outcome.faults.push_back("expand: " + expanded.refusal);
         return outcome;
     }
     for (const int kind : zt_test::MachineKindsFor(p.systems)) {
@@ -344,12 +353,6 @@ const KnownFault kKnownFaults[] = {
     // A top width below 0: -126, then a false "写控制文件失败".
     {"an economiser row refused, then reported as a failed control file", "compile", "节约",
      [](const PieceForm&) { return true; }},
-    // "提花(领/袖)" (neck mode 12) on a design without jacquard carriers.
-    {"the jacquard neck writes carriers the compile refuses", "compile", "纱嘴设置有误",
-     [](const PieceForm& p) { return p.neckItem == 4; }},
-    // "嵌花(领/袖)" (neck mode 16): -109 on every machine.
-    {"the intarsia neck writes V-neck carriers the compile refuses", "compile", "V领纱嘴设置错误",
-     [](const PieceForm& p) { return p.neckItem == 5; }},
     // Start 60, one system, `0` 60, neck base 2 at 30, V领 `-` 1/1 ×10, `0` 2: -139.
     {"a V neck of base 0 or 2 writes a cable pair the compile refuses", "compile", "索股错误",
      [](const PieceForm& p) { return p.baseWidth == 0 || p.baseWidth == 2; }},
@@ -413,8 +416,9 @@ PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) 
     return p;
 }
 
-PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vneck) {
-    p.neckItem = 3;  // "普通开领"
+// A neck of the form's neck-mode item (3 "普通开领").
+PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vneck, int item = 3) {
+    p.neckItem = item;
     p.baseWidth = base;
     p.neckTurns = turns;
     p.vneck[0] = p.vneck[1] = std::move(vneck);
@@ -438,6 +442,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
          WithNeck(Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2), 12, 40,
                   {Narrowing('-', 0.5f, 2, 2, 2), Narrowing('-', 1, 1, 3, 2), Step('0', 2)})},
         {"two systems, P alone", Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2)},
+        {"jacquard neck on a plain body", WithNeck(Minimal(60, {Step('0', 60)}), 6, 30, vneck, 4)},
+        {"intarsia neck on a plain body", WithNeck(Minimal(60, {Step('0', 60)}), 6, 30, vneck, 5)},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
@@ -446,6 +452,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
             c.piece.controller = controller;
             const Outcome outcome = TakeThrough(c.piece);
             EXPECT_TRUE(outcome.accepted) << c.name;
+            if (c.piece.neckItem == 4 || c.piece.neckItem == 5)
+                EXPECT_TRUE(RefusedForPlainShoulders(c.piece, outcome.refusal)) << c.name << ": " << outcome.refusal;
             for (const std::string& line : outcome.faults)
                 EXPECT_NE(KnownFaultOf(c.piece, line), nullptr) << c.name << ", controller " << controller << ": " << line;
         }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
@@ -54,6 +55,39 @@ TEST(GarmentFixtureTest, ANeckRowAboveTheBodyIsNamed) {
     const korvane::ExpandOutcome expanded = pipeline.Expand();
     EXPECT_EQ(expanded.refusal, "开领位置超出衣身: 开领行" + std::to_string(info.bodyRows) + ", 衣身" +
                                     std::to_string(info.bodyRows) + "行");
+}
+
+// The jacquard and intarsia necks knit the shoulders with the carriers their colour codes
+// name. Over the plain body of a new design they have none: Enter names the neck and its
+// first row, and changes nothing; shoulders in carrier colours expand.
+TEST(GarmentFixtureTest, AJacquardOrIntarsiaNeckNeedsShouldersInCarrierColours) {
+    for (const auto& [mode, name] : {std::pair{12, "提花(领/袖)"}, std::pair{16, "嵌花(领/袖)"}}) {
+        for (const bool coloured : {false, true}) {
+            zt_test::GarmentPipeline pipeline(300, 500);
+            PlaceFront(pipeline);
+            korvane::CKorvaneDoc& doc = pipeline.Doc();
+            korvane::tagSHAPEINFO& info = doc.GetShapePiece(0).info;
+            info.neckMode = static_cast<int16_t>(mode);
+            // The piece stands on row 1: its first neck row is row R + neck row + 1.
+            const int neckRow = info.ribRows + info.neckRow + 1;
+            if (coloured) {
+                for (int row = neckRow - 1; row < info.ribRows + info.bodyRows; ++row)
+                    for (int column = 0; column < doc.GetWidth(); ++column) {
+                        uint8_t& cell = doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column];
+                        if (cell == 1) cell = column < 120 ? 163 : 164;
+                    }
+            }
+            const std::vector<uint8_t> before = PlaneZero(doc);
+            const korvane::ExpandOutcome expanded = pipeline.Expand();
+            if (coloured) {
+                EXPECT_TRUE(expanded) << mode << ": " << expanded.refusal;
+                continue;
+            }
+            EXPECT_EQ(expanded.refusal,
+                      std::string(name) + "的领部须用带纱嘴的颜色编织: 第" + std::to_string(neckRow) + "行");
+            EXPECT_EQ(PlaneZero(doc), before);
+        }
+    }
 }
 
 // A canvas too low for the rows the neck inserts is the canvas's refusal.
