@@ -1,5 +1,7 @@
 #include "korvane/starts/inner_adds.h"
 
+#include <algorithm>
+
 #include "korvane/document/design_rows.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/settings/zt_settings.h"
@@ -30,7 +32,11 @@ bool MakeInnerAdds(CKorvaneDoc& doc, int piece, int x, int y, const CShapeOutlin
     if (right.empty()) return true;
 
     if (!left.empty()) {
-        for (size_t t = 0; t + 1 < left.size(); ++t) {
+        // The opening lies between the columns on the rows where both have a point, as
+        // the piece mask cuts it out; a column that goes on past the other's end adds
+        // its needles inside whole rows, marked by its tucks alone.
+        const size_t both = std::min(left.size(), right.size());
+        for (size_t t = 0; t + 1 < both; ++t) {
             const int row = top - left[t].y;
             if (row >= 0 && row < height - 1) frame.BindColumns(row, 0, x + left[t].x - 1, c2);
         }
@@ -39,7 +45,7 @@ bool MakeInnerAdds(CKorvaneDoc& doc, int piece, int x, int y, const CShapeOutlin
         if (s < height)
             frame.SetStrip(s, kStripHighRoller, static_cast<uint8_t>(TheSettings().Int(setting::kInitDataDumu2) & 0xFF));
         // The right part one row lower: each of its rows takes the cells of the row above.
-        for (size_t t = 0; t < right.size(); ++t) {
+        for (size_t t = 0; t < both; ++t) {
             const int row = top - right[t].y;
             if (row < 0 || row >= height - 1) continue;
             for (int column = x + right[t].x - 1; column < frame.grids.width; ++column) {
@@ -57,7 +63,7 @@ bool MakeInnerAdds(CKorvaneDoc& doc, int piece, int x, int y, const CShapeOutlin
             frame.SetStrip(s - 1, kStripKnitType, 0);
             frame.SetStrip(s - 1, kStripSubMode, 0);
         }
-        const int w = top - left.back().y + 2;
+        const int w = top - left[both - 1].y + 2;
         if (w >= 1 && w <= height) {
             const bool one = frame.S == 1;
             frame.SetStripCarrier(w - 1, one ? kStripCarrier1 : kStripCarrier2, c2);

@@ -362,9 +362,6 @@ const KnownFault kKnownFaults[] = {
     // Start 60, V neck base 4 at 30, `0` 56, `L` 0.5/4, `0` 2: kind 1 -150, then -109.
     {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置",
      [](const PieceForm& p) { return p.HasNeck() && p.Has('L'); }},
-    // Found here: inner adds ('N') of different needles on the two edges: -109.
-    {"inner adds of different needles on the two edges leave V-neck rows without carriers", "compile",
-     "V领纱嘴设置错误", [](const PieceForm& p) { return !p.symmetric && p.Has('N'); }},
     // Found here: inner adds ('N') on a one-system neck piece: "第%d行V领纱嘴方向不一致" on kind 1.
     {"inner adds on a one-system neck piece give V-neck rows of two directions", "compile",
      "V领纱嘴方向不一致", [](const PieceForm& p) { return p.HasNeck() && p.Has('N'); }},
@@ -416,6 +413,14 @@ PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) 
     return p;
 }
 
+// The right edge with a table of its own.
+PieceForm WithRightEdge(PieceForm p, std::vector<tagSHAPEROW> right) {
+    p.symmetric = false;
+    right.front() = Coloured(right.front());
+    p.outline[1] = std::move(right);
+    return p;
+}
+
 // A neck of the form's neck-mode item (3 "普通开领").
 PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vneck, int item = 3) {
     p.neckItem = item;
@@ -444,6 +449,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"two systems, P alone", Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2)},
         {"jacquard neck on a plain body", WithNeck(Minimal(60, {Step('0', 60)}), 6, 30, vneck, 4)},
         {"intarsia neck on a plain body", WithNeck(Minimal(60, {Step('0', 60)}), 6, 30, vneck, 5)},
+        {"inner adds of different needles on the two edges",
+         WithRightEdge(Minimal(40, {Step('N', 1, 2, 2), Step('0', 20)}, 2), {Step('N', 1, 1, 3), Step('0', 20)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "korvane/shaping/shape_outline.h"
@@ -91,6 +93,42 @@ TEST_F(InnerAdds, SplitRows) {
         EXPECT_EQ(Strip(26, 44), 23);
         EXPECT_EQ(Strip(22, 59), c.above59) << c.systems;
         EXPECT_EQ(Strip(22, 60), c.above60) << c.systems;
+    }
+}
+
+// Columns of different lengths (the two edges add different needles), one point a row
+// as the edge builder makes them, over a body whose opening is cut out where both columns
+// have a point, as the piece mask cuts it: only those rows split, every part of a split
+// row is bound to its carrier, and the longer column's points beyond keep their tucks.
+TEST_F(InnerAdds, ColumnsOfDifferentLengthsSplitOnlyWhereBothHavePoints) {
+    const Points shorter = {{8, 10}, {9, 9}};
+    const Points longer = {{8, 10}, {9, 9}, {10, 8}, {11, 7}};
+    const Points rightShorter = {{14, 10}, {13, 9}};
+    const Points rightLonger = {{14, 10}, {13, 9}, {12, 8}, {11, 7}};
+    const struct {
+        Points left, right;
+        std::pair<int, int> tuck;  // the last odd point's tuck (column, row after the split)
+    } cases[] = {{longer, rightShorter, {16, 29}},
+                 {shorter, rightLonger, {14, 28}},
+                 {shorter, rightShorter, {14, 27}}};
+    for (const auto& c : cases) {
+        for (const int systems : {1, 2}) {
+            Place(NecklessPiece(systems));
+            for (size_t t = 0; t < std::min(c.left.size(), c.right.size()); ++t)
+                for (int column = 5 + c.left[t].x; column < 5 + c.right[t].x - 1; ++column)
+                    Cell(column, 35 - c.left[t].y) = 0;
+            ASSERT_TRUE(Run(c.left, c.right));
+            int split = 0;
+            for (int row = 0; row < 40; ++row) {
+                if (Strip(row, 54) != 91) continue;
+                ++split;
+                for (int column = 0; column < kCanvasWidth; ++column)
+                    EXPECT_FALSE(Cell(column, row) >= 1 && Cell(column, row) <= 3)
+                        << "split row " << row << " column " << column << " knits without a carrier";
+            }
+            EXPECT_EQ(split, 1) << systems;
+            EXPECT_EQ(Cell(c.tuck.first, c.tuck.second), 4) << systems;
+        }
     }
 }
 
