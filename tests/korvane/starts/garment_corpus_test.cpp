@@ -362,9 +362,11 @@ const KnownFault kKnownFaults[] = {
     // Start 60, V neck base 4 at 30, `0` 56, `L` 0.5/4, `0` 2: kind 1 -150, then -109.
     {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置",
      [](const PieceForm& p) { return p.HasNeck() && p.Has('L'); }},
-    // Found here: inner adds ('N') on a one-system neck piece: "第%d行V领纱嘴方向不一致" on kind 1.
-    {"inner adds on a one-system neck piece give V-neck rows of two directions", "compile",
-     "V领纱嘴方向不一致", [](const PieceForm& p) { return p.HasNeck() && p.Has('N'); }},
+    // Found here: one system, rib "空", start 40, `N` 1/2 on both edges, `0` 20: the one
+    // start row leaves Gauze1 on the right while SecondYarn starts on the left, and the
+    // first split row of the inner adds stops "第%d行V领纱嘴方向不一致" on every kind.
+    {"inner adds on a one-system piece without rib give split rows of two directions", "compile",
+     "V领纱嘴方向不一致", [](const PieceForm& p) { return p.systems == 1 && p.ribItem == 0 && p.Has('N'); }},
     // Found here: start 60, `0` 30, `G` 1/2 ×5 on both edges, "普通开领" base 10 at 20, V领
     // `-` 1/1 ×5, `0` 2: the left edge's first shoulder step lasts two turns, the right's one.
     {"a neck piece's left shoulder steps a turn late", "outline: not symmetric", "",
@@ -413,6 +415,11 @@ PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) 
     return p;
 }
 
+PieceForm WithoutRib(PieceForm p) {
+    p.ribItem = 0;  // "空"
+    return p;
+}
+
 // The right edge with a table of its own.
 PieceForm WithRightEdge(PieceForm p, std::vector<tagSHAPEROW> right) {
     p.symmetric = false;
@@ -451,6 +458,7 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"intarsia neck on a plain body", WithNeck(Minimal(60, {Step('0', 60)}), 6, 30, vneck, 5)},
         {"inner adds of different needles on the two edges",
          WithRightEdge(Minimal(40, {Step('N', 1, 2, 2), Step('0', 20)}, 2), {Step('N', 1, 1, 3), Step('0', 20)})},
+        {"inner adds on one system without rib", WithoutRib(Minimal(40, {Step('N', 1, 2), Step('0', 20)}))},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
