@@ -197,20 +197,6 @@ void CMould::NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side) 
     const bool hasNeck = IsAutoNeckMode() ? std::max(GetTableHeight(Table(kVNeckKind, 0), kShapeTableSteps - 1),
                                                      GetTableHeight(Table(kVNeckKind, 1), kShapeTableSteps - 1)) != 0
                                           : GetNeckRow() != 0;
-    // The left shoulder of these necks starts a turn later.
-    if (hasNeck && side == 0 && (mode == 3 || mode == 9)) {
-        for (size_t i = 1; i < dst.size(); ++i) {
-            tagSHAPEROW& step = dst[i];
-            if (step.op != 'G') continue;
-            if (step.repeat > 1) {
-                step.flags = static_cast<uint16_t>((step.flags & ~kShapeRowHalfTurnMask) | 0x0010);
-            } else {
-                step.turns += 1.0F;
-            }
-            break;
-        }
-    }
-
     // The shoulder closes with a return step that gives its needles back and a plain step.
     if (g >= 0) {
         float returnTurns = 0.5F;
@@ -220,6 +206,8 @@ void CMould::NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side) 
             plainTurns = 2;
         } else if (hasNeck && side == 0 && !NormaliseIsCutNeck(mode)) {
             switch (mode) {
+                // The left shoulder keeps the table's turns, so that both slope alike;
+                // the turn this closing is shorter the execution's height evening adds.
                 case 3:
                 case 9: returnTurns = 0; plainTurns = 1; break;
                 case 4: returnTurns = 1.5F; plainTurns = 0.5F; break;

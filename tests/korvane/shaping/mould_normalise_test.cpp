@@ -21,6 +21,7 @@ using korvane::kShapeRowShoulderMark;
 using korvane::kVNeckKind;
 using korvane::ShapeTable;
 using korvane::tagSHAPEROW;
+using mould_fixture::SameSteps;
 using mould_fixture::Step;
 namespace id = korvane::mould_id;
 
@@ -237,15 +238,15 @@ TEST_F(MouldNormalise, ClosingTurnsDependOnTheNeck) {
         int side;
         int mode;
         float back, plain;
-        float shoulderTurns;  // the first shoulder step after lengthening
+        float shoulderTurns;  // the shoulder step as normalised
     };
     const char* modeOne = "[Compile]\nNECK_MODE=1\n";
     const char* modeTwo = "[Compile]\nNECK_MODE=2\n";
     const Case cases[] = {
         {"", 0, "0", "0", 0, 0, 0.5F, 1.5F, 1},
-        {"", 3, "10", "10", 0, 3, 0, 1, 2},
+        {"", 3, "10", "10", 0, 3, 0, 1, 1},
         {"", 3, "10", "10", 1, 3, 0.5F, 1.5F, 1},
-        {modeTwo, 3, "10", "10", 0, 9, 0, 1, 2},
+        {modeTwo, 3, "10", "10", 0, 9, 0, 1, 1},
         {modeOne, 3, "10", "10", 0, 5, 1, 1, 1},
         {"", 3, "2", "10", 0, 4, 1.5F, 0.5F, 1},
         {"", 4, "10", "10", 1, 12, 0, 2, 1},
@@ -279,21 +280,28 @@ TEST_F(MouldNormalise, ClosingTurnsDependOnTheNeck) {
     EXPECT_EQ(dst[12].turns, 1.0F);
 }
 
-TEST_F(MouldNormalise, ARepeatedLeftShoulderGetsAWholeTurnMoreOnce) {
-    CMould& form = Make();
-    form.SetSelection(id::kNeckMode, 3);
-    form.SetText(id::kBaseWidth, "10");
-    form.SetText(id::kNeckPosition, "10");
-    ShapeTable& table = form.Table(kOutlineKind, 0);
-    table[0] = Step('G', 1, 1);  // index 0 is not lengthened
-    table[4] = Step('G', 1, 2, 3);
-    table[4].flags = 0x0020;
-    table[5] = Step('G', 1, 2);
-    const ShapeTable dst = Outline(0);
-    EXPECT_EQ(dst[0].turns, 1.0F);
-    EXPECT_EQ(dst[4].flags & kShapeRowHalfTurnMask, 0x0010);
-    EXPECT_EQ(dst[4].turns, 1.0F);
-    EXPECT_EQ(dst[5].turns, 1.0F);
+// The shoulder steps of a neck piece keep the turns of the table on both edges, so that a
+// symmetric piece's shoulders slope alike: the left one starts no later than the right.
+TEST_F(MouldNormalise, ANecksShouldersKeepTheirTurnsOnBothEdges) {
+    for (const char* ini : {"", "[Compile]\nNECK_MODE=2\n"}) {
+        CMould& form = Make(ini);
+        form.SetSelection(id::kNeckMode, 3);
+        form.SetText(id::kBaseWidth, "10");
+        form.SetText(id::kNeckPosition, "10");
+        ASSERT_TRUE(form.GetNeckMode() == 3 || form.GetNeckMode() == 9);
+        for (const int side : {0, 1}) {
+            ShapeTable& table = form.Table(kOutlineKind, side);
+            table[0] = Step('G', 1, 1);
+            table[4] = Step('G', 1, 2, 3);
+            table[5] = Step('G', 1, 2);
+        }
+        const ShapeTable left = Outline(0);
+        const ShapeTable right = Outline(1);
+        EXPECT_TRUE(SameSteps(left, right, 0, 5)) << form.GetNeckMode();
+        EXPECT_EQ(left[4].flags & kShapeRowHalfTurnMask, 0) << form.GetNeckMode();
+        EXPECT_EQ(left[4].turns, 1.0F);
+        EXPECT_EQ(left[5].turns, 1.0F);
+    }
 }
 
 TEST_F(MouldNormalise, AutomaticNeckJudgesTheNeckByTheVNeckTables) {

@@ -367,10 +367,6 @@ const KnownFault kKnownFaults[] = {
     // first split row of the inner adds stops "第%d行V领纱嘴方向不一致" on every kind.
     {"inner adds on a one-system piece without rib give split rows of two directions", "compile",
      "V领纱嘴方向不一致", [](const PieceForm& p) { return p.systems == 1 && p.ribItem == 0 && p.Has('N'); }},
-    // Found here: start 60, `0` 30, `G` 1/2 ×5 on both edges, "普通开领" base 10 at 20, V领
-    // `-` 1/1 ×5, `0` 2: the left edge's first shoulder step lasts two turns, the right's one.
-    {"a neck piece's left shoulder steps a turn late", "outline: not symmetric", "",
-     [](const PieceForm& p) { return p.HasNeck() && p.Has('G'); }},
 };
 
 const KnownFault* KnownFaultOf(const PieceForm& piece, const std::string& line) {
@@ -459,6 +455,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"inner adds of different needles on the two edges",
          WithRightEdge(Minimal(40, {Step('N', 1, 2, 2), Step('0', 20)}, 2), {Step('N', 1, 1, 3), Step('0', 20)})},
         {"inner adds on one system without rib", WithoutRib(Minimal(40, {Step('N', 1, 2), Step('0', 20)}))},
+        {"neck piece with sloped shoulders",
+         WithNeck(Minimal(60, {Step('0', 30), Step('G', 1, 2, 5)}), 10, 20, {Narrowing('-', 1, 1, 5, 2), Step('0', 2)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
