@@ -16,17 +16,35 @@ constexpr std::array<std::string_view, 17> kSetExtensions = {
 
 std::string JournalPath(const std::string& base) { return base + ".savejournal"; }
 
-}  // namespace
-
-void RecoverProjectSet(const std::string& base) {
+std::vector<std::string> Targets(const std::string& base) {
     std::vector<std::string> targets;
     for (const std::string_view ext : kSetExtensions) targets.push_back(base + std::string(ext));
-    zt::RecoverFileSet(JournalPath(base), targets);
+    return targets;
+}
+
+// The journal, what became of it, and the copies kept, one a line.
+std::string RecoveryMessage(const std::string& journal, const zt::FileSetRecovery& r) {
+    std::string text = journal + (r.state == zt::FileSetRecovery::State::Damaged
+                                      ? ": 保存日志已损坏,未按其恢复。项目文件"
+                                      : ": 上次保存中断后未能恢复。项目文件");
+    if (r.kept.empty()) return text + "均保持原样。";
+    text += "和以下副本均保持原样,上一版本的文件在其中:";
+    for (const std::string& path : r.kept) text += "\n" + path;
+    return text;
+}
+
+}  // namespace
+
+std::string RecoverProjectSet(const std::string& base) {
+    const std::string journal = JournalPath(base);
+    const zt::FileSetRecovery r = zt::RecoverFileSet(journal, Targets(base));
+    return r.state == zt::FileSetRecovery::State::Whole ? std::string() : RecoveryMessage(journal, r);
 }
 
 bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,
                       std::string& reason) {
-    RecoverProjectSet(base);
+    reason = RecoverProjectSet(base);
+    if (!reason.empty()) return false;
     zt::FileSetCommit commit(JournalPath(base));
     for (SideFileImage& f : files) commit.Add(std::move(f.path), std::move(f.bytes), f.body);
     if (commit.Commit()) return true;

@@ -10,12 +10,16 @@
 namespace korvane {
 
 // Finishes or undoes a save of the project at base that was cut off, and removes the
-// temporaries such a save left beside the project's files.
-void RecoverProjectSet(const std::string& base);
+// temporaries such a save left beside the project's files. Empty when the project's
+// files are whole in one version; else, when the save's journal is damaged or the save
+// cannot be finished or undone now, a message that names the journal and the copies
+// kept, every file being left as it is.
+std::string RecoverProjectSet(const std::string& base);
 
-// Recovers as above, then puts every file in place. False with the system's reason when
-// anything failed; the project's files are then as they were. The images move into the
-// commit: a picture of megabytes is not copied again.
+// Recovers as above, then puts every file in place. False with the system's reason, or
+// the recovery's message, when anything failed; the project's files are then as they
+// were. The images move into the commit: a
+// picture of megabytes is not copied again.
 bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,
                       std::string& reason);
 

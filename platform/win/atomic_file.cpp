@@ -163,10 +163,6 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_
     return data;
 }
 
-namespace {
-
-// Reads size bytes at offset of fd, going on after short reads: false when the file
-// ends before.
 bool PreadAll(int fd, uint8_t* out, size_t size, size_t offset) {
     size_t have = 0;
     while (have < size) {
@@ -177,6 +173,8 @@ bool PreadAll(int fd, uint8_t* out, size_t size, size_t offset) {
     }
     return true;
 }
+
+namespace {
 
 // Rows read by one call: two pieces each (the kept bytes, the skipped rest).
 constexpr size_t kRowsPerRead = IOV_MAX / 2;

@@ -40,6 +40,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view data);
 
 // Writes all of data to fd, going on after interruptions: 0, or the errno of the failure.
 int WriteAll(int fd, const void* data, size_t size);
+// Reads size bytes at offset of fd, going on after short reads: false when the file
+// ends before or a read fails.
+bool PreadAll(int fd, uint8_t* out, size_t size, size_t offset);
 // The folder part of path ("." without one).
 std::string FolderOf(const std::string& path);
 // The permission bits a replacement of target gets: the target's own when it exists,

@@ -5,24 +5,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include "platform/win/atomic_file.h"
+#include "platform/win/regular_file.h"
 
 namespace zt {
 namespace {
 
 FileSetFault g_fault = nullptr;
 
-constexpr std::string_view kJournalHead = "ZTSET 1";
-constexpr std::string_view kJournalEnd = "END";
+// The last line holds the CRC-32 of every byte before it: a journal cut short or with
+// one bit changed names nothing to act on.
+constexpr std::string_view kJournalHead = "ZTSET 2";
+constexpr std::string_view kJournalEnd = "END ";
 constexpr size_t kTempSuffix = 10;  // ".tmpXXXXXX"
+// The widest line of a journal but for its names: two numbers of 64 and 32 bits, a
+// space after each, two tabs and the line's end.
+constexpr size_t kLineFixed = 20 + 1 + 10 + 1 + 2 + 1;
 
 int Injected(FileSetCall call) { return g_fault ? g_fault(call) : 0; }
 
@@ -82,9 +92,19 @@ struct Entry {
     bool renamed = false;
 };
 
+// True when path is a regular file of the entry's size and checksum; reads no more than
+// that size, a piece at a time.
 bool Whole(const std::string& path, const Entry& e) {
-    const auto bytes = ReadWholeFile(path);
-    return bytes && bytes->size() == e.size && Crc32(*bytes) == e.crc;
+    RegularFile file;
+    if (!file.Open(path, e.size) || file.Size() != e.size) return false;
+    std::vector<uint8_t> piece(std::min<uint64_t>(e.size, 1u << 16));
+    uint32_t crc = 0xFFFFFFFFu;
+    for (uint64_t at = 0; at < e.size; at += piece.size()) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), e.size - at));
+        if (!PreadAll(file.Fd(), piece.data(), n, at)) return false;
+        crc = Crc32Update(crc, {piece.data(), n});
+    }
+    return ~crc == e.crc;
 }
 
 // Writes data and then tail whole to fd and syncs it: 0, or the errno of the failing call.
@@ -133,20 +153,27 @@ int Backup(const Entry& e, std::string& backup) {
     return Stage(e.target, *old, ReplacementMode(e.target), backup);
 }
 
-// Puts every target back as it was and removes what the commit made.
-void Undo(std::vector<Entry>& entries, const std::string& journal) {
+// Puts every target back as it was and removes what the commit made: false, with the
+// journal and every copy left, when an old file cannot be put back now. The copies go
+// only once every old file is in place.
+bool Undo(const std::vector<Entry>& entries, const std::string& journal) {
     for (const Entry& e : entries) {
-        if (!e.renamed) {
-            if (!e.temp.empty()) unlink(e.temp.c_str());
-            if (!e.backup.empty()) unlink(e.backup.c_str());
-        } else if (!e.backup.empty()) {
-            rename(e.backup.c_str(), e.target.c_str());
-        } else {
-            unlink(e.target.c_str());
+        if (!e.renamed) continue;
+        // A backup already gone was put back by an undo cut short before.
+        if (!e.backup.empty() ? rename(e.backup.c_str(), e.target.c_str()) != 0 && errno != ENOENT
+                              : unlink(e.target.c_str()) != 0 && errno != ENOENT) {
+            return false;
         }
+    }
+    SyncFolder(FolderOf(journal));
+    for (const Entry& e : entries) {
+        if (e.renamed) continue;
+        if (!e.temp.empty()) unlink(e.temp.c_str());
+        if (!e.backup.empty()) unlink(e.backup.c_str());
     }
     unlink(journal.c_str());
     SyncFolder(FolderOf(journal));
+    return true;
 }
 
 // The end of a commit whose files are all in place.
@@ -165,53 +192,131 @@ std::string JournalText(const std::vector<Entry>& entries) {
         out << e.size << ' ' << e.crc << ' ' << NameOf(e.target) << '\t' << NameOf(e.temp) << '\t'
             << (e.backup.empty() ? std::string() : NameOf(e.backup)) << '\n';
     }
-    out << kJournalEnd << '\n';
-    return out.str();
+    std::string text = out.str();
+    const uint32_t crc = Crc32({reinterpret_cast<const uint8_t*>(text.data()), text.size()});
+    return text + std::string(kJournalEnd) + std::to_string(crc) + '\n';
 }
 
-std::optional<std::vector<Entry>> ParseJournal(const std::string& journal) {
-    const auto bytes = ReadWholeFile(journal);
-    if (!bytes) return std::nullopt;
-    std::istringstream in(std::string(bytes->begin(), bytes->end()));
-    const std::string folder = FolderOf(journal) + "/";
-    std::string line;
-    if (!std::getline(in, line) || line != kJournalHead) return std::nullopt;
-    std::vector<Entry> entries;
-    while (std::getline(in, line)) {
-        if (line == kJournalEnd) return entries;
-        Entry e;
-        std::istringstream fields(line);
-        std::string target, temp, backup;
-        if (!(fields >> e.size >> e.crc) || fields.get() != ' ' ||
-            !std::getline(fields, target, '\t') || !std::getline(fields, temp, '\t')) {
-            return std::nullopt;
-        }
-        std::getline(fields, backup);
-        if (target.empty() || temp.empty()) return std::nullopt;
-        e.target = folder + target;
-        e.temp = folder + temp;
-        if (!backup.empty()) e.backup = folder + backup;
-        entries.push_back(std::move(e));
+// The largest journal of a set of these targets: each listed once, with its temporary
+// and backup.
+uint64_t MaxJournalSize(std::span<const std::string> targets) {
+    uint64_t size = kJournalHead.size() + 1 + kJournalEnd.size() + 10 + 1;
+    for (const std::string& t : targets) size += kLineFixed + 3 * NameOf(t).size() + 2 * kTempSuffix;
+    return size;
+}
+
+// A whole number of the type's range in decimal digits alone.
+template <typename T>
+bool ParseNumber(std::string_view text, T& value) {
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && std::isdigit(static_cast<unsigned char>(text.front())) &&
+           ec == std::errc() && end == text.data() + text.size();
+}
+
+// True when name is the temporary "<target>.tmpXXXXXX" of the target name.
+bool IsTempOf(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + kTempSuffix || !name.starts_with(target) ||
+        name.substr(target.size(), 4) != ".tmp") {
+        return false;
     }
-    return std::nullopt;
+    const std::string_view rest = name.substr(target.size() + 4);
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-void RemoveTemporaries(const std::string& folder, const std::vector<std::string>& names) {
+// One line of a journal: the target must be a name of the set, listed once, and the
+// temporary and backup its own; else nullopt.
+std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
+                               const std::vector<std::string>& names, std::vector<std::string>& seen) {
+    const size_t s1 = line.find(' ');
+    const size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
+    if (s2 == std::string_view::npos) return std::nullopt;
+    Entry e;
+    if (!ParseNumber(line.substr(0, s1), e.size) || !ParseNumber(line.substr(s1 + 1, s2 - s1 - 1), e.crc)) {
+        return std::nullopt;
+    }
+    const std::string_view fields = line.substr(s2 + 1);
+    const size_t t1 = fields.find('\t');
+    const size_t t2 = t1 == std::string_view::npos ? t1 : fields.find('\t', t1 + 1);
+    if (t2 == std::string_view::npos) return std::nullopt;
+    const std::string target(fields.substr(0, t1));
+    const std::string_view temp = fields.substr(t1 + 1, t2 - t1 - 1);
+    const std::string_view backup = fields.substr(t2 + 1);
+    if (std::find(names.begin(), names.end(), target) == names.end() ||
+        std::find(seen.begin(), seen.end(), target) != seen.end() || !IsTempOf(temp, target) ||
+        (!backup.empty() && (!IsTempOf(backup, target) || backup == temp))) {
+        return std::nullopt;
+    }
+    seen.push_back(target);
+    e.target = folder + target;
+    e.temp = folder + std::string(temp);
+    if (!backup.empty()) e.backup = folder + std::string(backup);
+    return e;
+}
+
+// The entries of a journal that passes its checksum and names only the set's own files;
+// nullopt for any other (a file that is no regular file of a journal's size included).
+std::optional<std::vector<Entry>> ParseJournal(const std::string& journal,
+                                               std::span<const std::string> targets) {
+    const auto bytes = ReadRegularFile(journal, MaxJournalSize(targets));
+    if (!bytes) return std::nullopt;
+    const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    if (!text.ends_with('\n')) return std::nullopt;
+    const size_t last = text.rfind('\n', text.size() - 2);
+    if (last == std::string_view::npos) return std::nullopt;
+    const std::string_view body = text.substr(0, last + 1);
+    const std::string_view end = text.substr(last + 1, text.size() - last - 2);
+    uint32_t crc = 0;
+    if (!end.starts_with(kJournalEnd) || !ParseNumber(end.substr(kJournalEnd.size()), crc) ||
+        crc != Crc32({bytes->data(), body.size()})) {
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    for (const std::string& t : targets) names.push_back(NameOf(t));
+    const std::string folder = FolderOf(journal) + "/";
+    std::vector<std::string> seen;
+    std::vector<Entry> entries;
+    size_t at = body.find('\n') + 1;
+    if (body.substr(0, at) != std::string(kJournalHead) + '\n') return std::nullopt;
+    while (at < body.size()) {
+        const size_t next = body.find('\n', at);
+        auto e = ParseLine(body.substr(at, next - at), folder, names, seen);
+        if (!e) return std::nullopt;
+        entries.push_back(std::move(*e));
+        at = next + 1;
+    }
+    return entries;
+}
+
+// True when nothing the entries name is there as anything but a regular file: a link
+// or a folder under a set's name is no file of the set.
+bool OnlyRegularFiles(const std::vector<Entry>& entries) {
+    for (const Entry& e : entries) {
+        for (const std::string* path : {&e.target, &e.temp, &e.backup}) {
+            struct stat st {};
+            if (!path->empty() && lstat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+        }
+    }
+    return true;
+}
+
+// The temporaries "<name>.tmpXXXXXX" of names in folder, as full paths.
+std::vector<std::string> Temporaries(const std::string& folder, const std::vector<std::string>& names) {
+    std::vector<std::string> found;
     DIR* dir = opendir(folder.c_str());
-    if (!dir) return;
-    std::vector<std::string> doomed;
+    if (!dir) return found;
     while (const dirent* d = readdir(dir)) {
         const std::string_view name = d->d_name;
         for (const std::string& n : names) {
             if (name.size() == n.size() + kTempSuffix && name.starts_with(n) &&
                 name.substr(n.size(), 4) == ".tmp") {
-                doomed.push_back(folder + "/" + std::string(name));
+                found.push_back(folder + "/" + std::string(name));
                 break;
             }
         }
     }
     closedir(dir);
-    for (const std::string& path : doomed) unlink(path.c_str());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 }  // namespace
@@ -278,32 +383,40 @@ bool FileSetCommit::Commit() {
     return true;
 }
 
-void RecoverFileSet(const std::string& journal, std::span<const std::string> targets) {
+FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets) {
+    using State = FileSetRecovery::State;
+    const std::string folder = FolderOf(journal);
+    std::vector<std::string> names;
+    for (const std::string& t : targets) names.push_back(NameOf(t));
+    FileSetRecovery result;
+    const auto leave = [&](State state) {
+        result.state = state;
+        result.kept = Temporaries(folder, names);
+        return result;
+    };
     if (Exists(journal)) {
-        if (auto entries = ParseJournal(journal)) {
-            bool whole = true;
-            for (Entry& e : *entries) {
-                e.renamed = !Exists(e.temp);
-                if (!Whole(e.renamed ? e.target : e.temp, e)) whole = false;
+        auto entries = ParseJournal(journal, targets);
+        if (!entries || !OnlyRegularFiles(*entries)) return leave(State::Damaged);
+        bool whole = true;
+        for (Entry& e : *entries) {
+            e.renamed = !Exists(e.temp);
+            if (!Whole(e.renamed ? e.target : e.temp, e)) whole = false;
+        }
+        if (whole) {
+            for (const Entry& e : *entries) {
+                // Left for a later try, journal and temporaries with it: going on
+                // would leave a mix of the two sets.
+                if (!e.renamed && rename(e.temp.c_str(), e.target.c_str()) != 0) return leave(State::Left);
             }
-            if (whole) {
-                for (const Entry& e : *entries) {
-                    // Left for a later try, journal and temporaries with it: going on
-                    // would leave a mix of the two sets.
-                    if (!e.renamed && rename(e.temp.c_str(), e.target.c_str()) != 0) return;
-                }
-                SyncFolder(FolderOf(journal));
-                Finish(*entries, journal);
-            } else {
-                Undo(*entries, journal);
-            }
-        } else {
-            unlink(journal.c_str());
+            SyncFolder(folder);
+            Finish(*entries, journal);
+        } else if (!Undo(*entries, journal)) {
+            return leave(State::Left);
         }
     }
-    std::vector<std::string> names{NameOf(journal)};
-    for (const std::string& t : targets) names.push_back(NameOf(t));
-    RemoveTemporaries(FolderOf(journal), names);
+    names.push_back(NameOf(journal));
+    for (const std::string& path : Temporaries(folder, names)) unlink(path.c_str());
+    return result;
 }
 
 }  // namespace zt

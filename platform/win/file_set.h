@@ -8,9 +8,9 @@
 // A set of files in one folder replaced together: all of them or none. Each file is
 // staged to its temporary "<file>.tmpXXXXXX" and synced; a journal beside them then
 // lists every target with its temporary, the temporary's size and checksum and a
-// hard-link backup of the old file; only then are the temporaries renamed into place.
-// A journal left by a crash is finished (every temporary whole) or undone on the next
-// RecoverFileSet.
+// hard-link backup of the old file, with a checksum of its own; only then are the
+// temporaries renamed into place, and the folder synced once. A journal left by a crash
+// is finished (every temporary whole) or undone on the next RecoverFileSet.
 namespace zt {
 
 // The calls of a set commit that a test can make fail.
@@ -45,10 +45,27 @@ private:
     std::string error_;
 };
 
+// What RecoverFileSet found.
+struct FileSetRecovery {
+    enum class State {
+        Whole,    // the set is in one version, nothing of a commit is left
+        Left,     // a commit could not be finished or undone now: the journal and
+                  // every copy are left as they are for a later try
+        Damaged,  // the journal is damaged (checksum, form or a name that is not the
+                  // set's own, or no regular file of a journal's size): it and every
+                  // copy are left, nothing is touched
+    };
+    State state = State::Whole;
+    // Left and Damaged: the temporaries of the targets kept in the folder; what of the
+    // previous version is not in place is among them.
+    std::vector<std::string> kept;
+};
+
 // Finishes or undoes the commit a journal left at journal describes, then removes the
-// temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder. Nothing
-// happens to files of other names. A commit that cannot be finished now (a rename
-// fails) is left as it is for a later call.
-void RecoverFileSet(const std::string& journal, std::span<const std::string> targets);
+// temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder. A journal
+// may name only the targets and their temporaries; the targets are plain names in the
+// journal's folder. Nothing happens to files of other names, and a backup of an old
+// file goes only once the set is whole in one version.
+FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets);
 
 }  // namespace zt

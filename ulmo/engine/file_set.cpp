@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
 
 namespace {
@@ -90,5 +91,6 @@ bool CFileSet::Commit() {
     if (!m_bDone) return false;
     bool ok = true;
     for (const auto& [from, to] : moves) ok = std::rename(from.c_str(), to.c_str()) == 0 && ok;
-    return ok;
+    // One sync of the folder makes every rename and removal of the set durable.
+    return zt::SyncFolder(zt::FolderOf(m_base)) == 0 && ok;
 }

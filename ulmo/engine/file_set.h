@@ -24,7 +24,8 @@ public:
     const std::string& Base() const { return m_base; }
     // Moves each staged file over its target (an existing target in another letter
     // case is the one replaced, so no twin appears) and removes the targets that the
-    // run did not write. False when a file could not be moved or removed.
+    // run did not write, then syncs the folder. False when a file could not be moved or
+    // removed or the folder not synced.
     bool Commit();
 
 private:

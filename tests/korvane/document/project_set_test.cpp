@@ -195,4 +195,60 @@ TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
               Bytes(b.GetPlane(2), b.GetPlane(2) + b.GetPlaneSize()));
 }
 
+// A save killed after four of its eight renames whose journal then lost a bit: neither
+// the open nor the next save acts on it. Both name the journal and the copies, and
+// every file of the folder stays as it is.
+TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
+    ASSERT_TRUE(KilledAt(25));
+    const std::string journal = Base() + ".savejournal";
+    Bytes text = zt::ReadWholeFile(journal).value();
+    text[text.size() / 2] ^= 4;
+    ASSERT_TRUE(zt::WriteFileAtomic(journal, text));
+    const Folder before = Files();
+    std::string expected = journal + ": 保存日志已损坏,未按其恢复。项目文件和以下副本均保持原样,上一版本的文件在其中:";
+    int copies = 0;
+    for (const auto& [name, bytes] : before) {
+        if (name.find(".tmp") != std::string::npos) {
+            expected += "\n" + Project() + "/" + name;
+            ++copies;
+        }
+    }
+    // four staged files not yet in place, eight backups of the old files
+    EXPECT_EQ(copies, 12);
+
+    CKorvaneDoc opened;
+    korvane::OnOpenDocument(opened, Base() + ".sch");
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].text, expected);
+    EXPECT_EQ(Files(), before);
+
+    boxes.shown.clear();
+    b.SetSavePath(Base() + ".sch");
+    EXPECT_FALSE(korvane::OnFileSave(b, "t", nullptr));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "保存文件失败\n" + expected);
+    EXPECT_EQ(Files(), before);
+}
+
+// The files a save of the other family writes are the set's own: a save cut off in its
+// renames is finished by the next open, without a word.
+TEST_F(ProjectSet, ACutOffSaveOfTheOtherFamilyIsFinished) {
+    for (const auto& e : fs::directory_iterator(Project())) fs::remove(e.path());
+    CKorvaneDoc other = MakeDesign(1, 7, 5);
+    ASSERT_EQ(korvane::WriteSchFile(other, Base()), 1);
+    CKorvaneDoc saved = MakeDesign(1, 9, 6);
+    // .sch, four pictures, the copy and two machine files, each written and synced; the
+    // journal written, synced and renamed, the folder synced: the fourth rename
+    ASSERT_TRUE(zt_test::KilledAtCall(24, [&] { korvane::WriteSchFile(saved, Base()); }));
+    boxes.shown.clear();
+    CKorvaneDoc opened;
+    EXPECT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(opened.GetWidth(), 9);
+    for (const auto& [name, bytes] : Files()) {
+        EXPECT_EQ(name.find(".tmp"), std::string::npos) << name;
+        EXPECT_EQ(name.find("journal"), std::string::npos) << name;
+    }
+}
+
 }  // namespace project_set_test

@@ -134,12 +134,13 @@ TEST_F(FileSetCommitTest, ATruncatedTemporaryUndoesTheCommit) {
     EXPECT_EQ(Read(), kOld);
 }
 
-// A journal names each staged file's size and CRC-32: one left by any version is
-// finished when the files match it and undone when one byte differs.
+// A journal names each staged file's size and CRC-32 and ends with the CRC-32 of its
+// lines: one left by any version is finished when the files match it and undone when
+// one byte differs.
 TEST_F(FileSetCommitTest, RecoveryChecksTheStagedFilesByTheirCrc32) {
     const std::string journal =
-        "ZTSET 1\n9 3421780262 a.dat\ta.dat.tmpAAAAAA\t\n"
-        "24 2144010793 b.dat\tb.dat.tmpBBBBBB\t\n0 0 c.dat\tc.dat.tmpCCCCCC\t\nEND\n";
+        "ZTSET 2\n9 3421780262 a.dat\ta.dat.tmpAAAAAA\t\n"
+        "24 2144010793 b.dat\tb.dat.tmpBBBBBB\t\n0 0 c.dat\tc.dat.tmpCCCCCC\t\nEND 25979217\n";
     for (const bool whole : {true, false}) {
         Reset();
         fs::remove(t / "a.dat");

@@ -1,15 +1,44 @@
 // The machine-file set of a run: staged files move into place only on commit.
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/file_set.h"
+
+namespace zt_test {
+namespace engine_file_set_test {
+
+// Set while a test watches the syncs: called with the path of each file synced.
+std::function<void(const std::string&)>* g_watchSyncs = nullptr;
+
+}  // namespace engine_file_set_test
+}  // namespace zt_test
+
+// Every fsync of the process comes here. Unwatched it goes on as it would (the suite
+// runs under eatmydata, whose fsync does nothing); watched, it is the C library's own,
+// so the test runs the real call, and is reported first.
+extern "C" int fsync(int fd) {
+    using Fsync = int (*)(int);
+    static const Fsync next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
+    static const Fsync real =
+        reinterpret_cast<Fsync>(dlsym(dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD), "fsync"));
+    auto* const watch = zt_test::engine_file_set_test::g_watchSyncs;
+    if (watch == nullptr) return next(fd);
+    char path[PATH_MAX] = {};
+    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+    (*watch)(n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string());
+    return real(fd);
+}
 
 namespace zt_test {
 namespace engine_file_set_test {
@@ -110,6 +139,30 @@ TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
     EXPECT_FALSE(set.Commit());
     EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
+}
+
+// A committed set is durable: its folder is synced once, after the files are in place
+// and the old one the run did not write is gone, with the system's real call.
+TEST(FileSet, CommitSyncsTheFolderOnceAfterTheRenames) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".con", std::string("old")));
+    CFileSet set = CFileSet::ForMacType(base, 0);
+    ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
+    ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dst", std::string("new")));
+    std::vector<std::string> synced;
+    std::function<void(const std::string&)> watch = [&](const std::string& path) {
+        synced.push_back(path);
+        EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'n', 'e', 'w'}));
+        EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
+        EXPECT_FALSE(fs::exists(base + ".con"));
+    };
+    g_watchSyncs = &watch;
+    const bool committed = set.Commit();
+    g_watchSyncs = nullptr;
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(synced, std::vector<std::string>{fs::canonical(folder.Path())});
 }
 
 }  // namespace engine_file_set_test

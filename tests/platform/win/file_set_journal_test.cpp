@@ -1,0 +1,237 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "platform/win/file_set.h"
+#include "tests/support/file_set_faults.h"
+#include "tests/support/temp_folder.h"
+
+namespace win_file_set_journal_test {
+
+namespace fs = std::filesystem;
+using State = zt::FileSetRecovery::State;
+// Each path under a root with what it is: a regular file of up to 1 MiB byte for byte,
+// a larger one by its size, a link by where it points, anything else by its kind.
+using Tree = std::map<std::string, std::string>;
+
+Tree Snapshot(const std::string& root) {
+    Tree tree;
+    for (const auto& e : fs::recursive_directory_iterator(root)) {
+        const std::string rel = e.path().lexically_relative(root);
+        const fs::file_status st = e.symlink_status();
+        if (fs::is_symlink(st)) {
+            tree[rel] = "link to " + fs::read_symlink(e.path()).string();
+        } else if (fs::is_regular_file(st) && fs::file_size(e.path()) <= (1u << 20)) {
+            const auto bytes = zt::ReadWholeFile(e.path());
+            tree[rel] = "file " + std::string(bytes->begin(), bytes->end());
+        } else if (fs::is_regular_file(st)) {
+            tree[rel] = "file of " + std::to_string(fs::file_size(e.path())) + " bytes";
+        } else {
+            tree[rel] = "kind " + std::to_string(static_cast<int>(st.type()));
+        }
+    }
+    return tree;
+}
+
+// CRC-32 of text, a bit at a time: a journal a test writes carries it on its last line.
+uint32_t Crc32(const std::string& text) {
+    uint32_t crc = 0xFFFFFFFFu;
+    for (const unsigned char c : text) {
+        crc ^= c;
+        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A set p.sch, p.bmp, p.flw in the folder "set" of a scratch folder, with files of
+// others beside and above it; p.sch and p.bmp hold the old version.
+class CraftedJournal : public ::testing::Test {
+public:
+    void SetUp() override {
+        fs::create_directory(Set());
+        for (const auto& [path, text] : std::map<std::string, std::string>{
+                 {top / "victim", "victim"},
+                 {top / "top.txt", "top"},
+                 {Set() + "/other.txt", "other"},
+                 {Set() + "/q.sch", "another set"},
+                 {Set() + "/p.sch", "old sch"},
+                 {Set() + "/p.bmp", "old bmp"}}) {
+            ASSERT_TRUE(zt::WriteFileAtomic(path, text));
+        }
+    }
+
+    std::string Set() const { return top / "set"; }
+    std::string Journal() const { return Set() + "/p.savejournal"; }
+    std::vector<std::string> Targets() const {
+        return {Set() + "/p.sch", Set() + "/p.bmp", Set() + "/p.flw"};
+    }
+
+    void Commit() {
+        zt::FileSetCommit commit(Journal());
+        for (const char* name : {"p.sch", "p.bmp", "p.flw"}) {
+            const std::string text = std::string("new ") + (name + 2);
+            commit.Add(Set() + "/" + name, std::vector<uint8_t>(text.begin(), text.end()));
+        }
+        commit.Commit();
+    }
+
+    // A commit killed after the first of its three renames: p.sch is new, p.bmp old,
+    // the journal, two staged files and two backups lie beside them.
+    void CutShort() { ASSERT_TRUE(zt_test::KilledAtCall(12, [this] { Commit(); })); }
+
+    // A journal of lines with a good checksum.
+    void WriteJournal(const std::string& lines) {
+        const std::string body = "ZTSET 2\n" + lines;
+        ASSERT_TRUE(zt::WriteFileAtomic(Journal(), body + "END " + std::to_string(Crc32(body)) + "\n"));
+    }
+
+    void Write(const std::string& path, const std::string& text) {
+        ASSERT_TRUE(zt::WriteFileAtomic(path, text));
+    }
+
+    std::string JournalText() const {
+        const auto bytes = zt::ReadWholeFile(Journal());
+        return std::string(bytes->begin(), bytes->end());
+    }
+
+    // The temporaries of the set's files in its folder.
+    std::vector<std::string> Copies() const {
+        std::vector<std::string> copies;
+        for (const auto& e : fs::directory_iterator(Set())) {
+            const std::string name = e.path().filename();
+            if (name.starts_with("p.sch.tmp") || name.starts_with("p.bmp.tmp") || name.starts_with("p.flw.tmp")) {
+                copies.push_back(e.path());
+            }
+        }
+        std::sort(copies.begin(), copies.end());
+        return copies;
+    }
+
+    zt_test::TempFolder top;
+};
+
+// Each journal names something else than the set's own files, or is damaged, or is no
+// journal at all: recovery touches nothing, keeps every copy, says the journal is
+// damaged and names the copies. None of them blocks or reads more than a journal.
+TEST_F(CraftedJournal, TouchesNothingButTheSetsOwnFiles) {
+    const std::string abs = top / "victim";
+    const struct {
+        const char* name;
+        std::function<void(CraftedJournal&)> craft;
+    } cases[] = {
+        {"a target above, its temporary missing",
+         [](CraftedJournal& c) { c.WriteJournal("5 0 ../victim\t../victim.tmpAAAAAA\t\n"); }},
+        {"a new file above",
+         [](CraftedJournal& c) {
+             c.Write(c.top / "created.tmpAAAAAA", "");
+             c.WriteJournal("0 0 ../created\t../created.tmpAAAAAA\t\n");
+         }},
+        {"a file above replaced",
+         [](CraftedJournal& c) {
+             c.Write(c.top / "victim.tmpAAAAAA", "");
+             c.WriteJournal("0 0 ../victim\t../victim.tmpAAAAAA\t\n");
+         }},
+        {"a backup from above",
+         [](CraftedJournal& c) { c.WriteJournal("9 0 p.sch\tp.sch.tmpAAAAAA\t../top.txt\n"); }},
+        {"an absolute name",
+         [&abs](CraftedJournal& c) { c.WriteJournal("5 0 " + abs + "\t" + abs + ".tmpAAAAAA\t\n"); }},
+        {"another file of the folder",
+         [](CraftedJournal& c) { c.WriteJournal("5 0 other.txt\tother.txt.tmpAAAAAA\t\n"); }},
+        {"another set's file",
+         [](CraftedJournal& c) { c.WriteJournal("5 0 q.sch\tq.sch.tmpAAAAAA\t\n"); }},
+        {"a temporary that is another file",
+         [](CraftedJournal& c) { c.WriteJournal("0 0 p.sch\tother.txt\t\n"); }},
+        {"a backup that is a link",
+         [](CraftedJournal& c) {
+             fs::create_symlink("../victim", c.Set() + "/p.sch.tmpBBBBBB");
+             c.WriteJournal("9 0 p.sch\tp.sch.tmpAAAAAA\tp.sch.tmpBBBBBB\n");
+         }},
+        {"a truncated journal",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             fs::resize_file(c.Journal(), fs::file_size(c.Journal()) / 2);
+         }},
+        {"a flipped bit",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             std::string text = c.JournalText();
+             const size_t at = text.find("p.bmp");
+             ASSERT_NE(at, std::string::npos);
+             text[at + 2] ^= 1;  // p.cmp
+             c.Write(c.Journal(), text);
+         }},
+        {"a bad checksum",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             std::string text = c.JournalText();
+             const size_t end = text.rfind("END ");
+             c.Write(c.Journal(), text.substr(0, end) + "END " +
+                                      std::to_string(std::stoul(text.substr(end + 4)) ^ 1u) + "\n");
+         }},
+        {"no checksum",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             std::string text = c.JournalText();
+             c.Write(c.Journal(), text.substr(0, text.rfind("END ")) + "END\n");
+         }},
+        {"a FIFO",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             fs::remove(c.Journal());
+             ASSERT_EQ(mkfifo(c.Journal().c_str(), 0600), 0);
+         }},
+        {"a link to /dev/zero",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             fs::remove(c.Journal());
+             fs::create_symlink("/dev/zero", c.Journal());
+         }},
+        {"a sparse journal of 1 GiB",
+         [](CraftedJournal& c) {
+             c.CutShort();
+             fs::resize_file(c.Journal(), uint64_t{1} << 30);
+         }},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(top.Path());
+        fs::create_directory(top.Path());
+        SetUp();
+        c.craft(*this);
+        const Tree before = Snapshot(top.Path());
+        const std::vector<std::string> copies = Copies();
+        const zt::FileSetRecovery r = zt::RecoverFileSet(Journal(), Targets());
+        EXPECT_EQ(r.state, State::Damaged) << c.name;
+        EXPECT_EQ(r.kept, copies) << c.name;
+        EXPECT_EQ(Snapshot(top.Path()), before) << c.name;
+    }
+}
+
+// The same commit cut short with its journal as it was left is finished: the journal
+// alone decides, and nothing else of the folder changes.
+TEST_F(CraftedJournal, AnIntactJournalFinishesTheCommit) {
+    CutShort();
+    Tree expected = Snapshot(top.Path());
+    for (auto it = expected.begin(); it != expected.end();) {
+        it = it->first.find(".tmp") != std::string::npos || it->first.ends_with(".savejournal")
+                 ? expected.erase(it)
+                 : std::next(it);
+    }
+    expected["set/p.sch"] = "file new sch";
+    expected["set/p.bmp"] = "file new bmp";
+    expected["set/p.flw"] = "file new flw";
+    const zt::FileSetRecovery r = zt::RecoverFileSet(Journal(), Targets());
+    EXPECT_EQ(r.state, State::Whole);
+    EXPECT_TRUE(r.kept.empty());
+    EXPECT_EQ(Snapshot(top.Path()), expected);
+}
+
+}  // namespace win_file_set_journal_test
