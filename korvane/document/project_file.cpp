@@ -104,12 +104,14 @@ bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base, const SchP
 
 bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& base) {
     // The open goes on: what is there is read and checked as always.
-    if (const std::string problem = RecoverProjectSet(base); !problem.empty()) ShowOpenError(problem);
+    if (const std::string problem = RecoverProjectSet(base); !problem.empty()) {
+        ShowOpenError(problem);
+    }
     // A byte more than a project can hold tells a file too long without reading it all.
     const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kSchLargestFile + 1);
     SchProject sch;
-    const SchReadStatus status = file && file->bytes.size() <= kSchLargestFile ? DecodeSchFile(file->bytes, sch)
-                                                                               : SchReadStatus::BadHeader;
+    const bool fits = file && file->bytes.size() <= kSchLargestFile;
+    const SchReadStatus status = fits ? DecodeSchFile(file->bytes, sch) : SchReadStatus::BadHeader;
     if (status == SchReadStatus::BadHeader) {
         ShowFileError(path);
         return false;

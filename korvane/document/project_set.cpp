@@ -38,7 +38,8 @@ std::string RecoveryMessage(const std::string& journal, const zt::FileSetRecover
 std::string RecoverProjectSet(const std::string& base) {
     const std::string journal = JournalPath(base);
     const zt::FileSetRecovery r = zt::RecoverFileSet(journal, Targets(base));
-    return r.state == zt::FileSetRecovery::State::Whole ? std::string() : RecoveryMessage(journal, r);
+    return r.state == zt::FileSetRecovery::State::Whole ? std::string()
+                                                        : RecoveryMessage(journal, r);
 }
 
 bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,

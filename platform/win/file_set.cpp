@@ -201,7 +201,9 @@ std::string JournalText(const std::vector<Entry>& entries) {
 // and backup.
 uint64_t MaxJournalSize(std::span<const std::string> targets) {
     uint64_t size = kJournalHead.size() + 1 + kJournalEnd.size() + 10 + 1;
-    for (const std::string& t : targets) size += kLineFixed + 3 * NameOf(t).size() + 2 * kTempSuffix;
+    for (const std::string& t : targets) {
+        size += kLineFixed + 3 * NameOf(t).size() + 2 * kTempSuffix;
+    }
     return size;
 }
 
@@ -220,18 +222,21 @@ bool IsTempOf(std::string_view name, std::string_view target) {
         return false;
     }
     const std::string_view rest = name.substr(target.size() + 4);
-    return std::all_of(rest.begin(), rest.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return std::all_of(rest.begin(), rest.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
 // One line of a journal: the target must be a name of the set, listed once, and the
 // temporary and backup its own; else nullopt.
 std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
-                               const std::vector<std::string>& names, std::vector<std::string>& seen) {
+                               const std::vector<std::string>& names,
+                               std::vector<std::string>& seen) {
     const size_t s1 = line.find(' ');
     const size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
     if (s2 == std::string_view::npos) return std::nullopt;
     Entry e;
-    if (!ParseNumber(line.substr(0, s1), e.size) || !ParseNumber(line.substr(s1 + 1, s2 - s1 - 1), e.crc)) {
+    if (!ParseNumber(line.substr(0, s1), e.size) ||
+        !ParseNumber(line.substr(s1 + 1, s2 - s1 - 1), e.crc)) {
         return std::nullopt;
     }
     const std::string_view fields = line.substr(s2 + 1);
@@ -293,14 +298,17 @@ bool OnlyRegularFiles(const std::vector<Entry>& entries) {
     for (const Entry& e : entries) {
         for (const std::string* path : {&e.target, &e.temp, &e.backup}) {
             struct stat st {};
-            if (!path->empty() && lstat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+            if (!path->empty() && lstat(path->c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+                return false;
+            }
         }
     }
     return true;
 }
 
 // The temporaries "<name>.tmpXXXXXX" of names in folder, as full paths.
-std::vector<std::string> Temporaries(const std::string& folder, const std::vector<std::string>& names) {
+std::vector<std::string> Temporaries(const std::string& folder,
+                                     const std::vector<std::string>& names) {
     std::vector<std::string> found;
     DIR* dir = opendir(folder.c_str());
     if (!dir) return found;
@@ -406,7 +414,9 @@ FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::
             for (const Entry& e : *entries) {
                 // Left for a later try, journal and temporaries with it: going on
                 // would leave a mix of the two sets.
-                if (!e.renamed && rename(e.temp.c_str(), e.target.c_str()) != 0) return leave(State::Left);
+                if (!e.renamed && rename(e.temp.c_str(), e.target.c_str()) != 0) {
+                    return leave(State::Left);
+                }
             }
             SyncFolder(folder);
             Finish(*entries, journal);

@@ -205,7 +205,8 @@ TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
     text[text.size() / 2] ^= 4;
     ASSERT_TRUE(zt::WriteFileAtomic(journal, text));
     const Folder before = Files();
-    std::string expected = journal + ": 保存日志已损坏,未按其恢复。项目文件和以下副本均保持原样,上一版本的文件在其中:";
+    std::string expected =
+        journal + ": 保存日志已损坏,未按其恢复。项目文件和以下副本均保持原样,上一版本的文件在其中:";
     int copies = 0;
     for (const auto& [name, bytes] : before) {
         if (name.find(".tmp") != std::string::npos) {

@@ -58,13 +58,13 @@ class CraftedJournal : public ::testing::Test {
 public:
     void SetUp() override {
         fs::create_directory(Set());
-        for (const auto& [path, text] : std::map<std::string, std::string>{
-                 {top / "victim", "victim"},
-                 {top / "top.txt", "top"},
-                 {Set() + "/other.txt", "other"},
-                 {Set() + "/q.sch", "another set"},
-                 {Set() + "/p.sch", "old sch"},
-                 {Set() + "/p.bmp", "old bmp"}}) {
+        for (const auto& [path, text] :
+             std::map<std::string, std::string>{{top / "victim", "victim"},
+                                                {top / "top.txt", "top"},
+                                                {Set() + "/other.txt", "other"},
+                                                {Set() + "/q.sch", "another set"},
+                                                {Set() + "/p.sch", "old sch"},
+                                                {Set() + "/p.bmp", "old bmp"}}) {
             ASSERT_TRUE(zt::WriteFileAtomic(path, text));
         }
     }
@@ -86,12 +86,15 @@ public:
 
     // A commit killed after the first of its three renames: p.sch is new, p.bmp old,
     // the journal, two staged files and two backups lie beside them.
-    void CutShort() { ASSERT_TRUE(zt_test::KilledAtCall(12, [this] { Commit(); })); }
+    void CutShort() {
+        ASSERT_TRUE(zt_test::KilledAtCall(12, [this] { Commit(); }));
+    }
 
     // A journal of lines with a good checksum.
     void WriteJournal(const std::string& lines) {
         const std::string body = "ZTSET 2\n" + lines;
-        ASSERT_TRUE(zt::WriteFileAtomic(Journal(), body + "END " + std::to_string(Crc32(body)) + "\n"));
+        ASSERT_TRUE(
+            zt::WriteFileAtomic(Journal(), body + "END " + std::to_string(Crc32(body)) + "\n"));
     }
 
     void Write(const std::string& path, const std::string& text) {
@@ -108,7 +111,8 @@ public:
         std::vector<std::string> copies;
         for (const auto& e : fs::directory_iterator(Set())) {
             const std::string name = e.path().filename();
-            if (name.starts_with("p.sch.tmp") || name.starts_with("p.bmp.tmp") || name.starts_with("p.flw.tmp")) {
+            if (name.starts_with("p.sch.tmp") || name.starts_with("p.bmp.tmp") ||
+                name.starts_with("p.flw.tmp")) {
                 copies.push_back(e.path());
             }
         }
@@ -143,7 +147,9 @@ TEST_F(CraftedJournal, TouchesNothingButTheSetsOwnFiles) {
         {"a backup from above",
          [](CraftedJournal& c) { c.WriteJournal("9 0 p.sch\tp.sch.tmpAAAAAA\t../top.txt\n"); }},
         {"an absolute name",
-         [&abs](CraftedJournal& c) { c.WriteJournal("5 0 " + abs + "\t" + abs + ".tmpAAAAAA\t\n"); }},
+         [&abs](CraftedJournal& c) {
+             c.WriteJournal("5 0 " + abs + "\t" + abs + ".tmpAAAAAA\t\n");
+         }},
         {"another file of the folder",
          [](CraftedJournal& c) { c.WriteJournal("5 0 other.txt\tother.txt.tmpAAAAAA\t\n"); }},
         {"another set's file",

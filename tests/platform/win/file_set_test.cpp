@@ -134,6 +134,25 @@ TEST_F(FileSetCommitTest, ATruncatedTemporaryUndoesTheCommit) {
     EXPECT_EQ(Read(), kOld);
 }
 
+// An undo cut off after it put one old file back: the next recovery finds that backup
+// gone and its old file in place, and undoes the rest.
+TEST_F(FileSetCommitTest, AnUndoCutShortIsFinishedByTheNextRecovery) {
+    Reset();
+    ASSERT_TRUE(KilledAt(12));  // a.dat renamed, b.dat and c.dat staged
+    std::vector<fs::path> aBackups;
+    for (const auto& e : fs::directory_iterator(t.Path())) {
+        const std::string name = e.path().filename();
+        if (name.starts_with("c.dat.tmp") && fs::hard_link_count(e.path()) == 1) {
+            fs::resize_file(e.path(), 2);  // so the commit is undone
+        }
+        if (name.starts_with("a.dat.tmp")) aBackups.push_back(e.path());
+    }
+    ASSERT_EQ(aBackups.size(), 1u);
+    fs::rename(aBackups[0], t / "a.dat");
+    Recover();
+    EXPECT_EQ(Read(), kOld);
+}
+
 // A journal names each staged file's size and CRC-32 and ends with the CRC-32 of its
 // lines: one left by any version is finished when the files match it and undone when
 // one byte differs.

@@ -35,7 +35,8 @@ extern "C" int fsync(int fd) {
     auto* const watch = zt_test::engine_file_set_test::g_watchSyncs;
     if (watch == nullptr) return next(fd);
     char path[PATH_MAX] = {};
-    const ssize_t n = readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
+    const ssize_t n =
+        readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
     (*watch)(n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string());
     return real(fd);
 }
