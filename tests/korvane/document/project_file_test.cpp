@@ -355,7 +355,8 @@ TEST_F(ProjectFile, AProjectLongerThanItsLayoutAllowsIsRefusedUnread) {
         EXPECT_EQ(korvane::OnOpenDocument(doc, Base() + ".sch"), c.opens);
         ASSERT_TRUE(memory.RiseKb().has_value());
         EXPECT_LT(*memory.RiseKb(), 10 * 1024);
-        EXPECT_EQ(Texts(), c.opens ? std::vector<std::string>() : std::vector<std::string>{Base() + ".sch: 打开文件失败"});
+        EXPECT_EQ(Texts(), c.opens ? std::vector<std::string>()
+                                   : std::vector<std::string>{Base() + ".sch: 打开文件失败"});
     }
 }
 

@@ -52,7 +52,8 @@ protected:
 TEST_F(HugeProjectTest, AMessageNamingItIsAnsweredWithinTheSendersPatience) {
     const zt_test::PeakMemory memory;
     // A second start's hand-over, which waits as long as a second start does.
-    zt_test::MailboxPeer peer({"-", MailboxName(), "2", big_, std::to_string(zt::kHandOverTimeoutMs)});
+    zt_test::MailboxPeer peer(
+        {"-", MailboxName(), "2", big_, std::to_string(zt::kHandOverTimeoutMs)});
     ASSERT_TRUE(peer.Started());
     ASSERT_TRUE(zt_test::PumpUntil([&] { return peer.Output().find("sent ") != std::string::npos; },
                                    zt_test::kHangLimitMs));
