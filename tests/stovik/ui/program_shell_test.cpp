@@ -20,7 +20,6 @@ namespace program_shell_test {
 
 using namespace std::chrono_literals;
 using zt_test::HasWindowTitled;
-using zt_test::kHangLimit;
 using zt_test::ProgramRun;
 using zt_test::WaitFor;
 
@@ -40,26 +39,28 @@ TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
     ProgramRun program(setup, {}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("Stovik"); },
-                        kHangLimit));
+                        zt_test::kHangLimit));
     EXPECT_TRUE(zt::MailboxExists("CZTKnitTip"));
     zt_test::KeepScreenshot("stovik_shell.png");
 
     // What the design program sends after starting the program.
     EXPECT_EQ(zt::MailboxSend("Stovik", 0, ZeroTerminated(first), nullptr, zt_test::kHangLimitMs),
               zt::SendResult::Delivered);
-    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, kHangLimit));
+    EXPECT_TRUE(
+        WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, zt_test::kHangLimit));
     EXPECT_FALSE(zt::MailboxExists("Stovik"));
 
     // A second start, without a display, with a path relative to its folder.
     ProgramRun second(setup, {"second.sch"}, setup.designs(), false);
-    EXPECT_EQ(second.WaitExit(10s), 0);
-    EXPECT_TRUE(WaitFor(
-        [&] { return HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"); }, kHangLimit));
+    EXPECT_EQ(second.WaitExit(zt_test::kHangLimit), 0);
+    EXPECT_TRUE(
+        WaitFor([&] { return HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"); },
+                zt_test::kHangLimit));
 
     // A damaged project shows the reader's message (a modal box: the send times out)
     // and leaves the open project's title.
     EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(damaged), nullptr, 1000), zt::SendResult::TimedOut);
-    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, kHangLimit));
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, zt_test::kHangLimit));
     EXPECT_TRUE(HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"));
 }
 
@@ -73,18 +74,19 @@ TEST(StovikProgram, AnUncompiledDesignHandedOverRaisesNoBox) {
     ProgramRun program(setup, {}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
     ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("CZTKnitTip"); },
-                        kHangLimit));
+                        zt_test::kHangLimit));
     EXPECT_EQ(
         zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(first), nullptr, zt_test::kHangLimitMs),
         zt::SendResult::Delivered);
-    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, kHangLimit));
+    ASSERT_TRUE(
+        WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, zt_test::kHangLimit));
 
     // The message is handled before the send returns: a modal box would hold it up
     // until someone answered it.
     EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(uncompiled), nullptr,
                               zt_test::kHangLimitMs),
               zt::SendResult::Delivered);
-    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("Stovik"); }, kHangLimit));
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("Stovik"); }, zt_test::kHangLimit));
     EXPECT_FALSE(HasWindowTitled("信息"));
 }
 
