@@ -14,11 +14,12 @@ namespace zt_test {
 class PeakMemory {
 public:
     PeakMemory() {
-        std::ofstream("/proc/self/clear_refs") << "5";  // resets VmHWM to the present VmRSS
-        start_ = StatusKb("VmRSS:");
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5" << std::flush;  // sets VmHWM back to the present VmRSS
+        if (reset) start_ = StatusKb("VmRSS:");
     }
     // The peak resident size since construction minus the resident size then, in kB;
-    // nullopt when the system does not tell.
+    // nullopt when the system does not tell or the peak could not be reset.
     std::optional<int64_t> RiseKb() const {
         const std::optional<int64_t> peak = StatusKb("VmHWM:");
         if (!peak || !start_) return std::nullopt;
