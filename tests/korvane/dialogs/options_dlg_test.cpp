@@ -235,7 +235,7 @@ protected:
             for (wxWindow* top : wxTopLevelWindows)
                 if (auto* sheet = dynamic_cast<COptionsDlg*>(top); sheet && sheet->IsModal()) sheet->EndModal(wxID_ABORT);
         });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows) {
                 auto* sheet = dynamic_cast<COptionsDlg*>(top);

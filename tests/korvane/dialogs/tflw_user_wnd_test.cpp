@@ -50,7 +50,7 @@ protected:
                 if (auto* dialog = dynamic_cast<CTflwSizeDlg*>(top); dialog && dialog->IsModal())
                     dialog->EndModal(wxID_ABORT);
         });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows) {
                 auto* dialog = dynamic_cast<CTflwSizeDlg*>(top);

@@ -180,7 +180,7 @@ TEST_F(FrameKeys, AfterADialogClosesTheViewThatHadTheFocusZoomsWithF12WithoutACl
         auto* edit = new wxTextCtrl(&dialog, wxID_ANY);
         wxTimer guard;  // never leave a test inside a modal loop
         guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_ABORT); });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         wxTheApp->CallAfter([&] {
             edit->SetFocus();
             zt_test::PumpUntil([&] { return wxWindow::FindFocus() == edit; });

@@ -95,7 +95,7 @@ TEST(ZtDialogTest, OutOfRangeValueIsReportedAndTheModalDialogStaysOpen) {
     auto* dialog = new TestDialog;
     wxTimer guard;  // never leave a test inside a modal loop
     guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog->EndModal(wxID_ABORT); });
-    guard.StartOnce(5000);
+    guard.StartOnce(zt_test::kHangLimitMs);
 
     bool stayedOpen = false;
     bool focusBack = false;
