@@ -119,7 +119,7 @@ TEST(ZtDialogTest, OutOfRangeValueIsReportedAndTheModalDialogStaysOpen) {
 
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "请输入一个介于 0 和 9999 之间的整数。");
-    EXPECT_EQ(boxes.shown[0].caption, wxTheApp->GetAppDisplayName().utf8_string());
+    EXPECT_EQ(boxes.shown[0].caption, "信息");
     EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONEXCLAMATION);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(focusBack);
@@ -140,7 +140,8 @@ TEST(ZtDialogTest, NumbersMustBeWholeAndFitTheirVariable) {
     };
     const Case cases[] = {
         {kShort, " -32768 ", nullptr},
-        {kShort, "32768", "请输入一个整数。"},
+        {kShort, "32768", "请输入一个介于 -32768 和 32767 之间的整数。"},
+        {kShort, "-99999", "请输入一个介于 -32768 和 32767 之间的整数。"},
         {kShort, "12a", "请输入一个整数。"},
         {kShort, "", "请输入一个整数。"},
         {kShort, "1 2", "请输入一个整数。"},
@@ -167,6 +168,7 @@ TEST(ZtDialogTest, NumbersMustBeWholeAndFitTheirVariable) {
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].text, c.message);
+            EXPECT_EQ(boxes.shown[0].caption, "信息");
         }
     }
     EXPECT_EQ(dialog->shortValue, -32768);
