@@ -37,11 +37,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The compile menu ("编译(&C)") shares its access keys: "编织模拟(&S)" is the second S,
-// "主程式(&R)" the second R; "控制模拟(&M)" has M alone.
-const std::vector<int> kKnitSimulationKeys = {'S', 'S', WXK_RETURN};
+// Each item of the compile menu ("编译(&C)") has an access key of its own.
+const std::vector<int> kKnitSimulationKeys = {'S'};
 const std::vector<int> kBuildUpKeys = {'M'};
-const std::vector<int> kViewerKeys = {'R', 'R', WXK_RETURN};
+const std::vector<int> kViewerKeys = {'R'};
 // The knitting simulation's mailbox, which stays while a project is open.
 constexpr std::string_view kKnitMailbox = "CZTKnitTip";
 // Korvane's menu "编译(&C)" on its frame.
