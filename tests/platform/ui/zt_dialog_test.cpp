@@ -10,6 +10,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
+
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
 
@@ -174,6 +176,31 @@ TEST(ZtDialogTest, NumbersMustBeWholeAndFitTheirVariable) {
     EXPECT_EQ(dialog->shortValue, -32768);
     EXPECT_EQ(dialog->byteValue, 255);
     EXPECT_EQ(dialog->unsignedValue, 0u);  // as MFC: taken, then refused by the range check
+    dialog->Destroy();
+}
+
+TEST(ZtDialogTest, ANarrowDialogComesUpWideEnoughForItsTitle) {
+    for (const char* title : {"检查结果", "纱嘴填充 first.yms", "x"}) {
+        SCOPED_TRACE(title);
+        auto* dialog = new ZtDialog<wxDialog>(nullptr, wxID_ANY, wxString::FromUTF8(title));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxButton(dialog, wxID_OK, "OK"), 0, wxALL, 4);
+        dialog->SetSizerAndFit(sizer);
+        dialog->Move(600, 300);
+        const wxRect fitted = dialog->GetRect();
+        const int needed = zt::ui::TitleBarWidth(dialog, dialog->GetTitle());
+        dialog->Show();
+        const wxRect shown = dialog->GetRect();
+        EXPECT_EQ(shown.width, std::max(fitted.width, needed));
+        EXPECT_EQ(shown.height, fitted.height);
+        EXPECT_EQ(shown.GetPosition(), fitted.GetPosition());
+        dialog->Destroy();
+    }
+    // The measure itself grows with the title.
+    auto* dialog = new ZtDialog<wxDialog>(nullptr, wxID_ANY, "t");
+    EXPECT_GT(zt::ui::TitleBarWidth(dialog, wxString::FromUTF8("纱嘴填充纱嘴填充")),
+              zt::ui::TitleBarWidth(dialog, wxString::FromUTF8("纱嘴填充")) + 20);
+    EXPECT_EQ(zt::ui::TitleBarWidth(dialog, wxString()), 0);
     dialog->Destroy();
 }
 
