@@ -163,7 +163,11 @@ void CGauzeFillDlg::OnOK() {
     Hide();
 }
 
-void CGauzeFillDlg::OnCancel() { Hide(); }
+void CGauzeFillDlg::OnCancel() {
+    // The tables stay with the design: an edit in progress ends as leaving its cell does.
+    list_->EndCellEdit();
+    Hide();
+}
 
 GauzeFillTables& CGauzeFillDlg::Tables() {
     std::optional<GauzeFillTables>& tables = doc_.GauzeFill();

@@ -148,6 +148,12 @@ TEST_F(GauzeFillDlgTest, ACarrierIsTakenWholeWhenItsCellIsLeftAndOnlyZeroToSixte
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(StripByte(doc_, 0, 59), 0);
     EXPECT_FALSE(doc_.IsModified());
+    // Cancel keeps the tables: what was being typed counts as well.
+    TypeInto(*dialog_, 0, 2, "17");
+    Press(dialog_, wxID_CANCEL);
+    EXPECT_FALSE(dialog_->IsShown());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(Front()[0].bGauze1, 16);
 }
 
 TEST_F(GauzeFillDlgTest, EnterEndsTheCellEditAndLeavesTheDialogOpen) {
