@@ -360,6 +360,7 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     // the files whatever their case.
     const std::optional<ShownWindow> ztd = session.WaitForWindowStarting("ZTD[", 15s);
     ASSERT_TRUE(ztd.has_value());
+    EXPECT_EQ(ztd->title, "ZTD[" + design.sch + "]") << "the project as its file is spelt";
 
     // "速度": the speed of page 1, dragged along its bar.
     session.Click(At(*ztd, kSpeedTab.x, kSpeedTab.y));
