@@ -203,8 +203,10 @@ void CGauzeFillDlg::SizeColumns() {
 }
 
 void CGauzeFillDlg::ShowPiece(int piece) {
-    piece_ = piece;
     const bool editing = list_->IsEditVisible();
+    // What was typed counts for the piece it was typed into.
+    if (editing) list_->EndCellEdit();
+    piece_ = piece;
     // The pieces may differ in length: the items follow the piece.
     FillList();
     if (editing) list_->ShowCellEdit();

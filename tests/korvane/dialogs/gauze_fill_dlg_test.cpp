@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <cstring>
@@ -138,6 +139,25 @@ TEST_F(GauzeFillDlgTest, ACarrierIsTakenWholeWhenItsCellIsLeftAndOnlyZeroToSixte
             EXPECT_EQ(boxes.shown[0].text, "请输入0-16之间的数");
             EXPECT_EQ(boxes.shown[0].caption, "信息");
         }
+    }
+    // So does the other piece, which then shows its own value in the cell.
+    {
+        zt::ScriptedMessageBoxes boxes;
+        TypeInto(*dialog_, 0, 2, "300");
+        auto* back = dynamic_cast<wxRadioButton*>(dialog_->GetDlgItem(Dlg::IDC_BACK));
+        back->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, Dlg::IDC_BACK);
+        event.SetEventObject(back);
+        back->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(Front()[0].bGauze1, 16);
+        EXPECT_EQ(Cell(0, 2), "0");
+        auto* front = dynamic_cast<wxRadioButton*>(dialog_->GetDlgItem(Dlg::IDC_FRONT));
+        front->SetValue(true);
+        wxCommandEvent toFront(wxEVT_RADIOBUTTON, Dlg::IDC_FRONT);
+        toFront.SetEventObject(front);
+        front->GetEventHandler()->ProcessEvent(toFront);
+        list->EndCellEdit();
     }
     // OK ends an edit as leaving the cell does: a refused carrier keeps the dialog open
     // and fills nothing.
