@@ -157,6 +157,8 @@ public:
     void ZoomAtCell(zt::POINT cell, int oldSize);
     // The status panes 1-4 for the pointer at client pixel (x, y).
     void ShowStatus(int x, int y);
+    // Pane 4 alone, the box's size: also after a command changed the box.
+    void ShowBoxSize();
     // ---- Operations on the design (korvane_view_ops.cpp) ----
     // Command 32910 "收针分离" on the box's codes of plane 0; nothing without a valid box,
     // on layers 1 and 2 or without the function-strip view. A row that cannot get its

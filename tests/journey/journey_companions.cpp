@@ -38,11 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The compile menu ("编译(&C)") shares its access keys: "编织模拟(&S)" is the second S,
-// "主程式(&R)" the second R; "控制模拟(&M)" has M alone.
-const std::vector<int> kKnitSimulationKeys = {'S', 'S', WXK_RETURN};
+// Each item of the compile menu ("编译(&C)") has an access key of its own.
+const std::vector<int> kKnitSimulationKeys = {'S'};
 const std::vector<int> kBuildUpKeys = {'M'};
-const std::vector<int> kViewerKeys = {'R', 'R', WXK_RETURN};
+const std::vector<int> kViewerKeys = {'R'};
 // The knitting simulation's mailbox, which stays while a project is open.
 constexpr std::string_view kKnitMailbox = "CZTKnitTip";
 // Korvane's menu "编译(&C)" on its frame.
@@ -374,6 +373,7 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     const std::optional<ShownWindow> ztd =
         session.WaitForWindowStarting("ZTD[", zt_test::kHangLimit);
     ASSERT_TRUE(ztd.has_value());
+    EXPECT_EQ(ztd->title, "ZTD[" + design.sch + "]") << "the project as its file is spelt";
 
     // "速度": the speed of page 1, dragged along its bar.
     session.Click(At(*ztd, kSpeedTab.x, kSpeedTab.y));

@@ -81,7 +81,7 @@ constexpr int kZoomOutSteps = 20;
 
 // The carrier-group dialog "纱嘴组设定" at (0, 0): row 1's cells and its code pad.
 constexpr int kGroupRow1Y = 375;
-constexpr int kGroupCellX[] = {118, 149, 0, 220, 250};  // colour, carrier; colour, carrier
+constexpr int kGroupCellX[] = {102, 133, 0, 203, 234};  // under "C" and "-" of each half
 constexpr ScreenPoint kPadKey1 = {21, 99};              // "1" from the pad's corner
 constexpr int kPadStep = 38;                            // "2" right of "1", ...
 constexpr int kGroupOkFromRight = -160;

@@ -141,6 +141,10 @@ TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
     };
     const auto framePixel = [&] { return pattern_->LastFrame().At(corner.x, corner.y); };
     const uint32_t unboxed = framePixel();
+    // The box's size shows in the status bar at once, before the pointer moves.
+    const auto boxPane = [&] { return frame_->GetStatusBar()->GetStatusText(4).utf8_string(); };
+    const std::string wholeCanvas =
+        "圈选区大小: " + std::to_string(Doc().GetWidth()) + ", " + std::to_string(Doc().GetHeight());
     struct Case {
         const char* how;
         std::function<void()> select;
@@ -157,8 +161,10 @@ TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
         EXPECT_EQ(box.GetStartPoint().y, 1);
         EXPECT_EQ(box.GetEndPoint().x, Doc().GetWidth());
         EXPECT_EQ(box.GetEndPoint().y, Doc().GetHeight());
+        EXPECT_EQ(boxPane(), wholeCanvas);
         EXPECT_TRUE(zt_test::PumpUntil([&] { return framePixel() == draw::kWhite; }));
         Command(32883);
+        EXPECT_EQ(boxPane(), "圈选区大小: 0, 0");
         EXPECT_FALSE(box.IsValid());
         EXPECT_EQ(box.GetStartPoint().x, -1);
         EXPECT_EQ(box.GetEndPoint().y, -1);

@@ -98,6 +98,18 @@ TEST(ZtdViewerDoc, ASentPathOpensOnlyAnExistingProjectFile) {
     EXPECT_EQ(view.log, (std::vector<std::string>{"title " + sch, "opened " + dir / "coat"}));
 }
 
+TEST(ZtdViewerDoc, AProjectSentWithAnotherCaseIsShownAsItIsSpeltOnDisk) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteBinaryFile(dir / "first.sch", ProjectHeader(0, 1, 12)));
+    const std::string sent = dir / "first.SCH";
+    RecordingView view;
+    CStovikDoc doc(&view);
+    EXPECT_EQ(doc.OpenSentProject(Bytes(sent.begin(), sent.end())), CStovikDoc::OpenResult::Opened);
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log[0], "title " + dir / "first.sch");
+    EXPECT_EQ(ProjectTitle("ZTD", dir / "first.sch"), "ZTD[" + dir / "first.sch" + "]");
+}
+
 TEST(ZtdViewerDoc, BaseIsThePathWithoutTheExtensionOfItsFileName) {
     TempFolder dir;
     std::filesystem::create_directories(dir / "a.b");
