@@ -19,6 +19,7 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/gauze_fill.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/res/ui/menus.h"
@@ -484,6 +485,7 @@ void CMouldDlg::OnSaveArt() {
             ".sch";
         // The title and the recent list only: the design keeps no save path until it is saved.
         page_->ZtDocument::SetPathName(sch, true);
+        if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
     }
     RefreshFromForm();
 }

@@ -403,6 +403,11 @@ void CMainFrame::UpdateFrameTitle() {
     }
 }
 
+void CMainFrame::OnDocumentRenamed() {
+    UpdateFrameTitle();
+    UpdateRecentFileMenu();
+}
+
 bool CMainFrame::CloseActivePage() {
     const int selection = client_->GetSelection();
     wxWindow* window = GetActivePage();
@@ -697,10 +702,8 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     case kFileSave:
     case kFileSaveAs:
-        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {
-            UpdateFrameTitle();
-            UpdateRecentFileMenu();
-        }
+        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs()))
+            OnDocumentRenamed();
         return;
     case kAppExit:
         Close();
