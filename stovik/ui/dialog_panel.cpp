@@ -168,7 +168,15 @@ void CDialogPanel::Reset() {
 
 void CDialogPanel::LoadProject(const std::string& base) {
     SetupButtons();
-    if (base.empty()) return;
+    if (base.empty()) {
+        // No project: nothing of the one shown before stays.
+        SetText(simpanel::kIdSizeLabel, "");
+        SetText(simpanel::kIdTimeLabel, "估计单片时间：");
+        if (CDropdownList* bar = FindDropdownBar()) bar->ClearLabels();
+        m_controls.programs->Clear();
+        Display();
+        return;
+    }
     StovikDocument* document = ActiveDocument();
     if (document == nullptr) return;
     CStovikDoc& doc = document->Core();

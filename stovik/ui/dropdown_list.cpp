@@ -102,4 +102,9 @@ void CDropdownList::ShowLabels(uint32_t system, int machineRows, int lineCount) 
     SetDlgItemText(IDC_EFFICIENCY, EfficiencyLabel(machineRows, lineCount));
 }
 
+void CDropdownList::ClearLabels() {
+    SetDlgItemText(IDC_MODEL, "机型：");
+    SetDlgItemText(IDC_EFFICIENCY, "效率：");
+}
+
 }  // namespace stovik
