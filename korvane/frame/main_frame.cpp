@@ -57,6 +57,7 @@
 #include "platform/ui/utf8_text.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
+#include "platform/ui/raster_printout.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -602,6 +603,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kFileNew:
     case kFileSave:
     case kFileSaveAs:
+    case zt::ui::kIdFilePrintSetup:
     case kAppExit:
     case 57664:  // the application's about box
     case kViewToolBar:
@@ -651,6 +653,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     case kFileClose:
         CloseActivePage();
+        return;
+    case zt::ui::kIdFilePrintSetup:
+        zt::ui::ShowPrintSetup(this);
         return;
     case kStartPaint:
     case kStartCalculator:
