@@ -159,6 +159,7 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
         EXPECT_EQ(panel->State().RowCount(), 0);
         EXPECT_EQ(panel->GetDlgItemText(simpanel::kIdSizeLabel), "");
         EXPECT_EQ(panel->GetDlgItemText(simpanel::kIdTimeLabel), "估计单片时间：");
+        EXPECT_EQ(panel->GetDlgItemText(simpanel::kIdRowLabel), "第1行");
         const stovik::CDropdownList* bar = stovik::FindDropdownBar();
         EXPECT_EQ(bar->GetDlgItemText(stovik::CDropdownList::IDC_MODEL), "机型：");
         EXPECT_EQ(bar->GetDlgItemText(stovik::CDropdownList::IDC_EFFICIENCY), "效率：");
