@@ -332,6 +332,8 @@ bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
     // panes are laid out for the page's own size, not the notebook's with its tabs.
     page->SendSizeEvent();
     ActivatePage();
+    // The design's keys work at once, without a click into it first.
+    if (zt::ui::ZtView* view = page->GetActiveView()) view->SetFocus();
     return true;
 }
 
