@@ -80,8 +80,9 @@ std::string MouldDefaultName(std::string title) {
 
 }  // namespace
 
-CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page)
-    : ZtDialog(nullptr, IDD, U("简易成型")),
+CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page,
+                     wxWindow* parent)
+    : ZtDialog(parent, IDD, U("简易成型")),
       form_(form),
       pieces_(pieces),
       doc_(doc),

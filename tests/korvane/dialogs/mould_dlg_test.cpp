@@ -85,7 +85,8 @@ TEST_F(MouldDlgTest, TheCommandShowsTheFormOfANewDesignAndKeyMTheSameWindow) {
     CMouldDlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型");
     const std::vector<std::pair<int, std::string>> initial = {
         {kStartWidth, "200"}, {kTailMaxWidth, "200"}, {kTopWidth, "200"}, {kIdleTurns, "1.5"},
