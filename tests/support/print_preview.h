@@ -1,16 +1,20 @@
 #pragma once
-// Test helper for the print preview windows: the open preview, its page painted as the
-// preview paints it, and where colours of a picture lie on that page.
+// Test helper for printing: the open preview, its page painted as the preview paints
+// it, where colours of a picture lie on that page, and a print to a PostScript file.
 
 #include <wx/dcmemory.h>
+#include <wx/generic/printps.h>
 #include <wx/image.h>
 #include <wx/prntbase.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "tests/support/gui_harness.h"
 
@@ -58,6 +62,37 @@ inline wxRect BoxOfColours(const wxImage& image, std::span<const uint32_t> colou
                 top = std::min(top, y), bottom = std::max(bottom, y);
             }
     return right < left ? wxRect() : wxRect(left, top, right - left + 1, bottom - top + 1);
+}
+
+// Prints every page of `printout` on A4 to the PostScript file `path`, as the print
+// dialog's "all" and "print to file" would; the number of pages the file holds, or
+// nothing when the print failed.
+inline std::optional<int> PrintToPostScript(wxWindow* parent, wxPrintout& printout, const std::string& path) {
+    wxPrintData data;
+    data.SetPaperId(wxPAPER_A4);
+    data.SetOrientation(wxPORTRAIT);
+    data.SetPrintMode(wxPRINT_MODE_FILE);
+    data.SetFilename(path);
+    wxPrintDialogData dialogData(data);
+    dialogData.SetFromPage(1);
+    dialogData.SetToPage(1000);
+    wxPostScriptPrinter printer(&dialogData);
+    if (!printer.Print(parent, &printout, false)) return std::nullopt;
+    std::ifstream in(path);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int pages = 0;
+    for (size_t at = text.find("%%Page:"); at != std::string::npos; at = text.find("%%Page:", at + 1)) ++pages;
+    return pages;
+}
+
+// How many pages of A4 a picture of width x height cells of `cell` screen pixels
+// needs, in whole cells each way, at the screen resolution the printout reports.
+inline int PagesOnA4(wxPrintout& printout, int width, int height, int cell) {
+    int ppiX = 0, ppiY = 0;
+    printout.GetPPIScreen(&ppiX, &ppiY);
+    const int across = static_cast<int>(210 / 25.4 * ppiX) / cell;
+    const int down = static_cast<int>(297 / 25.4 * ppiY) / cell;
+    return (width + across - 1) / across * ((height + down - 1) / down);
 }
 
 }  // namespace zt_test

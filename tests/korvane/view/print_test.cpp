@@ -3,12 +3,9 @@
 // needs at the view's cell size.
 
 #include <gtest/gtest.h>
-#include <wx/generic/printps.h>
 
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -82,36 +79,12 @@ TEST_F(LargePatternPrinting, APostScriptFileHasAPageForEachPartTheDesignNeeds) {
     for (const int s : {10, 20}) {
         SCOPED_TRACE(s);
         Paint(s);
-        const std::string path = folder / ("design" + std::to_string(s) + ".ps");
-        wxPrintData data;
-        data.SetPaperId(wxPAPER_A4);
-        data.SetOrientation(wxPORTRAIT);
-        data.SetPrintMode(wxPRINT_MODE_FILE);
-        data.SetFilename(path);
-        wxPrintDialogData dialogData(data);
-        // Every page, as the print dialog's "all" gives them.
-        dialogData.SetFromPage(1);
-        dialogData.SetToPage(1000);
-        wxPostScriptPrinter printer(&dialogData);
         zt::ui::RasterPrintout printout(view_->PrintedPicture());
-        ASSERT_TRUE(printer.Print(frame_, &printout, false));
-
-        // A4 in screen pixels, in whole cells each way.
-        int ppiX = 0, ppiY = 0;
-        printout.GetPPIScreen(&ppiX, &ppiY);
-        const int across = static_cast<int>(210 / 25.4 * ppiX) / s;
-        const int down = static_cast<int>(297 / 25.4 * ppiY) / s;
-        const int pages = (Doc().GetWidth() + across - 1) / across * ((Doc().GetHeight() + down - 1) / down);
-
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        size_t printed = 0;
-        for (size_t at = text.str().find("%%Page:"); at != std::string::npos;
-             at = text.str().find("%%Page:", at + 1))
-            ++printed;
-        EXPECT_EQ(printed, static_cast<size_t>(pages)) << across << " x " << down << " cells a page";
-        EXPECT_EQ(printout.Pages().size(), printed);
+        const std::optional<int> printed =
+            zt_test::PrintToPostScript(frame_, printout, folder / ("design" + std::to_string(s) + ".ps"));
+        ASSERT_TRUE(printed);
+        EXPECT_EQ(*printed, zt_test::PagesOnA4(printout, Doc().GetWidth(), Doc().GetHeight(), s));
+        EXPECT_EQ(printout.Pages().size(), static_cast<size_t>(*printed));
     }
 }
 
