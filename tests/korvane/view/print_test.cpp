@@ -3,12 +3,15 @@
 // needs at the view's cell size.
 
 #include <gtest/gtest.h>
+#include <wx/modalhook.h>
+#include <wx/printdlg.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/mfc/zt_router.h"
 #include "platform/ui/raster_printout.h"
 #include "tests/korvane/view/pattern_tool_window.h"
 #include "tests/support/print_preview.h"
@@ -67,6 +70,34 @@ TEST_F(PatternPrinting, ThePreviewsFirstPageShowsTheCellsTheViewShows) {
     }
     frame->Close(true);
     EXPECT_TRUE(zt_test::PumpUntil([] { return zt_test::FindPreviewFrame() == nullptr; }));
+}
+
+// Stands in for the user on every modal dialog: each is counted and cancelled unseen.
+class CancelEveryDialog : public wxModalDialogHook {
+public:
+    CancelEveryDialog() { Register(); }
+    ~CancelEveryDialog() override { Unregister(); }
+    int pageSetups = 0;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (dynamic_cast<wxPageSetupDialogBase*>(dialog) != nullptr) ++pageSetups;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
+TEST_F(PatternPrinting, PrintSetupIsTheApplicationsAndShowsThePageSetup) {
+    CancelEveryDialog user;
+    // Whether a design is open or not.
+    ASSERT_TRUE(zt::ui::SendCommand(zt::ui::kIdFilePrintSetup, frame_));
+    EXPECT_EQ(user.pageSetups, 1);
+    wxCommandEvent close(wxEVT_MENU, 57602);
+    close.SetEventObject(frame_);
+    frame_->GetEventHandler()->ProcessEvent(close);
+    ASSERT_EQ(frame_->GetClient()->GetPageCount(), 0u);
+    ASSERT_TRUE(zt::ui::SendCommand(zt::ui::kIdFilePrintSetup, frame_));
+    EXPECT_EQ(user.pageSetups, 2);
 }
 
 class LargePatternPrinting : public PatternPrinting {
