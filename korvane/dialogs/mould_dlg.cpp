@@ -19,6 +19,7 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/gauze_fill.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/res/ui/menus.h"
@@ -81,8 +82,9 @@ std::string MouldDefaultName(std::string title) {
 
 }  // namespace
 
-CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page)
-    : ZtDialog(nullptr, IDD, U("简易成型")),
+CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page,
+                     wxWindow* parent)
+    : ZtDialog(parent, IDD, U("简易成型")),
       form_(form),
       pieces_(pieces),
       doc_(doc),
@@ -504,6 +506,7 @@ void CMouldDlg::OnSaveArt() {
             ".sch";
         // The title and the recent list only: the design keeps no save path until it is saved.
         page_->ZtDocument::SetPathName(sch, true);
+        if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
     }
     RefreshFromForm();
 }

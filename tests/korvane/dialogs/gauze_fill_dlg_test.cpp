@@ -331,7 +331,8 @@ TEST_F(GauzeFillCommandTest, OkFillsTheStripViewAndCtrlZTakesItBack) {
     Dlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     TypeInto(*dialog, 0, 1, "2");
     TypeInto(*dialog, 0, 2, "3");
     Press(dialog, wxID_OK);

@@ -239,7 +239,8 @@ TEST_F(GauzeGroupCommandTest, OneDialogPerDesignKeptWhileHidden) {
     Dlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     EXPECT_EQ(dialog->GetCellText(1, 0), "5");
 
     Press(dialog, Dlg::IDC_NEXT);

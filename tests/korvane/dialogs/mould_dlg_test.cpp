@@ -87,7 +87,8 @@ TEST_F(MouldDlgTest, TheCommandShowsTheFormOfANewDesignAndKeyMTheSameWindow) {
     CMouldDlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型");
     const std::vector<std::pair<int, std::string>> initial = {
         {kStartWidth, "200"}, {kTailMaxWidth, "200"}, {kTopWidth, "200"}, {kIdleTurns, "1.5"},
@@ -243,6 +244,10 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     EXPECT_EQ(std::filesystem::file_size(path), 5149u);
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型" + path);
     EXPECT_EQ(document->GetTitle(), "piece.sch");
+    // The window shows the new name: the frame's title and the design's tab.
+    EXPECT_TRUE(frame_->GetTitle().utf8_string().ends_with(" - [piece.sch]")) << frame_->GetTitle();
+    CMdiClient* client = frame_->GetClient();
+    EXPECT_EQ(client->GetPageText(client->GetSelection()).utf8_string(), "piece.sch");
     // No file of the design was written, and it still has no save path.
     EXPECT_TRUE(document->Doc().GetSavePath().empty());
     EXPECT_FALSE(std::filesystem::exists(files_.Path() + "/piece.sch"));

@@ -202,6 +202,23 @@ TEST_F(FrameKeys, AfterADialogClosesTheViewThatHadTheFocusZoomsWithF12WithoutACl
     }
 }
 
+TEST_F(FrameKeys, ANewDesignsPatternViewHasTheFocusAndZoomsWithF11WithoutAClick) {
+    strip_->SetFocus();
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == strip_; }));
+    wxCommandEvent newDesign(wxEVT_MENU, 57600);
+    newDesign.SetEventObject(frame_);
+    frame_->GetEventHandler()->ProcessEvent(newDesign);
+    ASSERT_EQ(frame_->GetClient()->GetPageCount(), 2u);
+    auto* page = dynamic_cast<korvane::CChildFrame*>(frame_->GetActiveChildFrame());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page, page_);
+    wxWindow* view = page->GetView(4);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == view; }));
+    const int before = Doc().GetCellSize();
+    SendKey(wxWindow::FindFocus(), before > 1 ? WXK_F11 : WXK_F12);
+    EXPECT_NE(Doc().GetCellSize(), before);
+}
+
 TEST_F(FrameKeys, WithoutADesignKeysPassOn) {
     wxCommandEvent close(wxEVT_MENU, 57602);
     close.SetEventObject(frame_);

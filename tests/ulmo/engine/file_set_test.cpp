@@ -130,6 +130,35 @@ TEST(FileSet, CommitReplacesTheFirstOfSeveralSpellingsOfAnOldFile) {
     }
 }
 
+// A compile for one controller after one for another: the machine must not find the
+// other controller's program (or its converted needle file) beside the new one.
+TEST(FileSet, CommitRemovesTheOtherControllersFiles) {
+    struct Case {
+        int type;
+        std::vector<std::string> written, others;
+    };
+    for (const Case& c : std::vector<Case>{{0, {".dat", ".con"}, {".PRM", ".cnt", ".PAT", ".SET"}},
+                                           {5, {".dat", ".con"}, {".prm", ".CNT", ".pat", ".set"}},
+                                           {1, {".dat", ".CNT"}, {".con"}},
+                                           {3, {".dat", ".PRM", ".CNT"}, {".CON"}}}) {
+        TempFolder folder;
+        const std::string base = folder / "p";
+        for (const std::string& ext : c.others) ASSERT_TRUE(zt::WriteFileAtomic(base + ext, std::string("old")));
+        {
+            CFileSet set = CFileSet::ForMacType(base, c.type);
+            for (const std::string& ext : c.written) ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ext, std::string("new")));
+        }
+        // A run that stopped takes nothing away.
+        for (const std::string& ext : c.others) EXPECT_TRUE(fs::exists(base + ext)) << c.type << ext;
+
+        CFileSet set = CFileSet::ForMacType(base, c.type);
+        for (const std::string& ext : c.written) ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ext, std::string("new")));
+        ASSERT_TRUE(set.Commit());
+        for (const std::string& ext : c.others) EXPECT_FALSE(fs::exists(base + ext)) << c.type << ext;
+        for (const std::string& ext : c.written) EXPECT_EQ(Bytes(base + ext), std::vector<uint8_t>({'n', 'e', 'w'})) << c.type << ext;
+    }
+}
+
 TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     TempFolder folder;
     const std::string base = folder / "p";
