@@ -66,7 +66,7 @@ CFileSet::CFileSet(std::string base, std::vector<std::string> extensions, std::v
 
 CFileSet CFileSet::ForMacType(std::string base, int macType) {
     if (macType == 0 || macType == 5)
-        return CFileSet(std::move(base), {".dat", ".dst", ".con"}, {".PRM", ".CNT", ".PAT", ".SET"});
+        return CFileSet(std::move(base), {".dat", ".dst", ".con"}, {".CNT", ".PAT"});
     return CFileSet(std::move(base), {".dat", ".PRM", ".dst", ".CNT"}, {".con"});
 }
 

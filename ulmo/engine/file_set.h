@@ -12,9 +12,10 @@ public:
     // foreign: files of other runs that the set never writes but removes on commit.
     CFileSet(std::string base, std::vector<std::string> extensions, std::vector<std::string> foreign = {});
     // The set of the controller type: .dat, .dst and .con for types 0 and 5, .dat,
-    // .PRM, .dst and .CNT for the others. Each removes the machine files of the other
-    // controllers (.PRM, .CNT and the converted .PAT and .SET; .con), so that a machine
-    // reading the folder never finds an older program beside the new one.
+    // .PRM, .dst and .CNT for the others. Each removes the programs of the other
+    // controllers (.CNT and the converted .PAT; .con), so that a machine reading the
+    // folder never finds an older program beside the new one. The parameter files
+    // (.PRM, .SET), which the viewer edits, are kept.
     static CFileSet ForMacType(std::string base, int macType);
     // Removes the staged files that were not committed.
     ~CFileSet();
