@@ -174,8 +174,10 @@ void NeckFrame::MarkVPoint(int row) {
     if (info.baseWidth == 1) {
         Put(M - 1, row, ZtStitch::kMoveOneLeft);
     } else {
-        Put(M - 1, row, ZtStitch::kFrontCableUpper1);
-        Put(M, row, ZtStitch::kCableLower1);
+        // The two centre stitches cross as a cable, the lower section on the left: the
+        // compile takes cable pairs only in that order.
+        Put(M - 1, row, ZtStitch::kCableLower1);
+        Put(M, row, ZtStitch::kFrontCableUpper1);
     }
 }
 
