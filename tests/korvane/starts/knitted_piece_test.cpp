@@ -62,6 +62,16 @@ const MinimalForm kForms[] = {
          t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2)});
      },
      kOneSystemNeck},
+    // The neck reaches above the outline (109 + 25 rows over 120): the outline is carried
+    // up to it, its added rows knitted like those below.
+    {"NeckAboveTheOutline",
+     [](KnittedPieceTest& t) {
+         t.NewPiece(60);
+         t.SetTable(kOutlineKind, {Plain(60)});
+         t.SetNeck(4, 55);
+         t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2.5)});
+     },
+     kOneSystemNeck},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MinimalForms, ::testing::ValuesIn(kForms),
