@@ -28,15 +28,6 @@ struct WasteCarriers {
     int first, second, third, fourth;
 };
 
-// A knitted stitch freed from its carrier: front, back and both-bed bindings back to
-// their plain codes.
-uint8_t UnboundStitch(uint8_t code) {
-    if (code >= 161 && code <= 176) return 1;
-    if (code >= 141 && code <= 156) return 2;
-    if (code >= 121 && code <= 136) return 3;
-    return code;
-}
-
 class FinishWriter {
 public:
     FinishWriter(CKorvaneDoc& doc, int piece, int x, int y)

@@ -86,6 +86,13 @@ public:
         form.SetText(id::kNeckPosition, std::to_string(turns));
     }
 
+    // "不对称": each side keeps its own tables.
+    void SetAsymmetric() {
+        namespace id = korvane::mould_id;
+        Form().CheckRadio(id::kSymmetric, id::kAsymmetric, id::kAsymmetric);
+        Form().OnAsymmetric();
+    }
+
     void TwoSystems() {
         namespace id = korvane::mould_id;
         shaping_.ExistingForm()->CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);

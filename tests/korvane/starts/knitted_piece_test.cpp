@@ -72,6 +72,16 @@ const MinimalForm kForms[] = {
          t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2.5)});
      },
      kOneSystemNeck},
+    // Shoulders closed by a final bind-off above a neck: the marked needles are found
+    // again inside split rows, and the rows the finishing blocks part are ordinary rows.
+    {"FinalBindOffOnNeckShoulders",
+     [](KnittedPieceTest& t) {
+         t.NewPiece(60);
+         t.SetTable(kOutlineKind, {Plain(56), Narrow('L', 0.5, 4), Plain(2)});
+         t.SetNeck(4, 30);
+         t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2)});
+     },
+     kOneSystemNeck},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MinimalForms, ::testing::ValuesIn(kForms),
