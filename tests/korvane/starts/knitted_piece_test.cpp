@@ -1,87 +1,139 @@
-// Shaped pieces the form accepts are expanded and compiled without a refusal, on every
-// controller and machine kind the piece can be knitted on.
-#include <functional>
-#include <span>
+// Small shaped pieces, each the smallest form of a piece that once reached the machine
+// wrong, taken from the shaping form through Enter to the compile: they compile with no
+// refusal on every controller and machine kind the piece can be knitted on.
+#include <gtest/gtest.h>
 
-#include "tests/korvane/starts/knitted_piece.h"
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "korvane/shaping/mould.h"
+#include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/support/garment_pipeline.h"
 
 namespace knitted_piece_test {
 
-using knitted_piece::KnittedPieceTest;
-using knitted_piece::Narrow;
-using knitted_piece::Plain;
 using korvane::kOutlineKind;
 using korvane::kVNeckKind;
+namespace id = korvane::mould_id;
 
-// A machine a piece is compiled for.
-struct Machine {
-    int controller;
-    int kind;
+// `op` of `needles` after `turns` turns, `repeat` times, knitted in colour 1.
+korvane::tagSHAPEROW Step(char op, float turns, int needles = 0, int repeat = 1) {
+    korvane::tagSHAPEROW step = mould_fixture::Step(op, turns, needles, repeat);
+    step.colour = 1;
+    return step;
+}
+korvane::tagSHAPEROW Plain(float turns) { return Step('0', turns); }
+
+void SetSide(korvane::CMould& form, int kind, int side, const std::vector<korvane::tagSHAPEROW>& steps) {
+    korvane::ShapeTable& table = form.Table(kind, side);
+    table = {};
+    for (size_t i = 0; i < steps.size(); ++i) table[i] = steps[i];
+}
+void SetTable(korvane::CMould& form, int kind, const std::vector<korvane::tagSHAPEROW>& steps) {
+    for (int side = 0; side < 2; ++side) SetSide(form, kind, side, steps);
+}
+// A piece of `width` needles on `systems` systems without head yarn.
+void NewPiece(korvane::CMould& form, int width, int systems = 1) {
+    form.SetText(id::kStartWidth, std::to_string(width));
+    form.SetSelection(id::kTailStyle, mould_fixture::kNo);
+    if (systems == 2) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+}
+// An ordinary neck opening ("普通开领") of `base` needles from `turns` turns.
+void SetNeck(korvane::CMould& form, int base, float turns) {
+    form.SetSelection(id::kNeckMode, 3);
+    form.SetText(id::kBaseWidth, std::to_string(base));
+    form.SetText(id::kNeckPosition, std::to_string(turns));
+}
+
+// A straight piece of 60 turns with head yarn "ZTT" reaching `left` and `right` needles
+// beyond its top.
+void ZttPiece(korvane::CMould& form, int left, int right) {
+    SetTable(form, kOutlineKind, {Plain(60)});
+    form.SetSelection(id::kTailStyle, mould_fixture::kZtt);
+    form.SetText(id::kLeftOverhang, std::to_string(left));
+    form.SetText(id::kRightOverhang, std::to_string(right));
+}
+
+struct Setting {
+    const char* section;
+    const char* key;
+    const char* value;
 };
-// A knitted neck splits the carriers the way controller types 0 and 5 knit; the others
-// refuse the two-carrier neck before they compile.
-constexpr Machine kOneSystemNeck[] = {{0, 1}, {5, 1}};
-constexpr Machine kTwoSystemNeck[] = {{0, 2}, {0, 3}, {5, 2}, {5, 3}};
 
-// The smallest forms of pieces that once reached the machine wrong.
 struct MinimalForm {
     const char* name;
-    std::function<void(KnittedPieceTest&)> fill;
-    std::span<const Machine> machines;
+    int systems;
+    std::function<void(korvane::CMould&)> fill;
+    std::vector<Setting> settings;  // zt.ini changed from the program's defaults
 };
 
-inline void PrintTo(const MinimalForm& form, std::ostream* out) { *out << form.name; }
+void PrintTo(const MinimalForm& form, std::ostream* out) { *out << form.name; }
 
-class MinimalForms : public KnittedPieceTest, public ::testing::WithParamInterface<MinimalForm> {};
+class MinimalForms : public ::testing::TestWithParam<MinimalForm> {};
 
 TEST_P(MinimalForms, CompileOnEveryMachineTheyAllow) {
-    GetParam().fill(*this);
-    ASSERT_TRUE(Knit());
-    for (const Machine& machine : GetParam().machines) {
-        const knitted_piece::Compiled compiled = Compile(machine.controller, machine.kind);
-        EXPECT_TRUE(compiled.passed) << "controller " << machine.controller << ", kind " << machine.kind << ": "
-                                     << compiled;
+    const MinimalForm& form = GetParam();
+    for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+        for (const int kind : zt_test::MachineKindsFor(form.systems)) {
+            zt_test::GarmentPipeline pipeline(200, 600);
+            for (const Setting& setting : form.settings) pipeline.SetSetting(setting.section, setting.key, setting.value);
+            NewPiece(pipeline.Form(), 60, form.systems);
+            form.fill(pipeline.Form());
+            ASSERT_TRUE(pipeline.Execute()) << ::testing::PrintToString(pipeline.Messages());
+            ASSERT_TRUE(pipeline.Place({20, 1}));
+            pipeline.SetMachine(controller, kind);
+            const korvane::ExpandOutcome expanded = pipeline.Expand();
+            ASSERT_TRUE(expanded) << expanded.refusal;
+            const zt_test::PieceCompile compiled = pipeline.Compile(controller, kind);
+            EXPECT_TRUE(compiled.Passed()) << "controller " << controller << ", kind " << kind << ": "
+                                           << compiled.Describe();
+        }
     }
 }
 
 const MinimalForm kForms[] = {
-    // The point of a V neck of base 2 crosses its two centre stitches as a cable.
-    {"VPointOfTwoNeedles",
-     [](KnittedPieceTest& t) {
-         t.NewPiece(60);
-         t.SetTable(kOutlineKind, {Plain(60)});
-         t.SetNeck(2, 30);
-         t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2)});
-     },
-     kOneSystemNeck},
-    {"VPointWithoutBase",
-     [](KnittedPieceTest& t) {
-         t.NewPiece(60);
-         t.SetTable(kOutlineKind, {Plain(60)});
-         t.SetNeck(0, 30);
-         t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2)});
-     },
-     kOneSystemNeck},
+    // The point of a V neck of base 2 (or none) crosses its two centre stitches as a cable.
+    {"VPointOfTwoNeedles", 1,
+     [](korvane::CMould& form) {
+         SetTable(form, kOutlineKind, {Plain(60)});
+         SetNeck(form, 2, 30);
+         SetTable(form, kVNeckKind, {Step('-', 1, 1, 10), Plain(2)});
+     }},
+    {"VPointWithoutBase", 1,
+     [](korvane::CMould& form) {
+         SetTable(form, kOutlineKind, {Plain(60)});
+         SetNeck(form, 0, 30);
+         SetTable(form, kVNeckKind, {Step('-', 1, 1, 10), Plain(2)});
+     }},
     // The neck reaches above the outline (109 + 25 rows over 120): the outline is carried
     // up to it, its added rows knitted like those below.
-    {"NeckAboveTheOutline",
-     [](KnittedPieceTest& t) {
-         t.NewPiece(60);
-         t.SetTable(kOutlineKind, {Plain(60)});
-         t.SetNeck(4, 55);
-         t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2.5)});
-     },
-     kOneSystemNeck},
+    {"NeckAboveTheOutline", 1,
+     [](korvane::CMould& form) {
+         SetTable(form, kOutlineKind, {Plain(60)});
+         SetNeck(form, 4, 55);
+         SetTable(form, kVNeckKind, {Step('-', 1, 1, 10), Plain(2.5)});
+     }},
     // Shoulders closed by a final bind-off above a neck: the marked needles are found
     // again inside split rows, and the rows the finishing blocks part are ordinary rows.
-    {"FinalBindOffOnNeckShoulders",
-     [](KnittedPieceTest& t) {
-         t.NewPiece(60);
-         t.SetTable(kOutlineKind, {Plain(56), Narrow('L', 0.5, 4), Plain(2)});
-         t.SetNeck(4, 30);
-         t.SetTable(kVNeckKind, {Narrow('-', 1, 1, 10), Plain(2)});
-     },
-     kOneSystemNeck},
+    {"FinalBindOffOnNeckShoulders", 1,
+     [](korvane::CMould& form) {
+         SetTable(form, kOutlineKind, {Plain(56), Step('L', 0.5, 4), Plain(2.5)});
+         SetNeck(form, 4, 30);
+         SetTable(form, kVNeckKind, {Step('-', 1, 1, 10), Plain(2)});
+     }},
+    // Head yarn "ZTT" on one system: the tails its templates and routines knit name no
+    // carrier for a second system (tail modes 14, 13, 11 by the overhangs, 6 by the narrow
+    // top).
+    {"ZttTailOnOneSystemMode14", 1, [](korvane::CMould& form) { ZttPiece(form, 3, 7); }},
+    {"ZttTailOnOneSystemMode13", 1, [](korvane::CMould& form) { ZttPiece(form, 3, 11); }},
+    {"ZttTailOnOneSystemMode11", 1, [](korvane::CMould& form) { ZttPiece(form, 7, 3); }},
+    {"ZttTailOnOneSystemMode6", 1,
+     [](korvane::CMould& form) {
+         form.SetText(id::kStartWidth, "16");
+         ZttPiece(form, 0, 0);
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MinimalForms, ::testing::ValuesIn(kForms),
