@@ -82,6 +82,9 @@ void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_
         if (name.empty()) return;
         const std::optional<bool> loaded = LoadTailTemplate(block, name);
         if (!loaded) return;
+        // The file's placeholders first: the ZTT columns write carriers as they are, and
+        // a carrier such as FSYN1 = 12 (14 in the strip) is no placeholder for FSYN3.
+        ResolveTailCodes(block.Bytes(), block.N());
         if (*loaded && headYarn == "ZTT") {
             const tagSHAPEINFO& info = piece.info;
             const int neckMode = info.neckMode;
@@ -90,7 +93,6 @@ void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_
             ApplyZttColumns(block, hasNeck, form.GetTopWidth(piece.outline));
             block.Put(0, 95, 3);
         }
-        ResolveTailCodes(block.Bytes(), block.N());
     }
     if (systems == 1) KeepToOneSystem(block);
 
