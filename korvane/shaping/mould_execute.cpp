@@ -8,6 +8,7 @@
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/carrier_settings_check.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/row_list.h"
@@ -46,6 +47,11 @@ void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<Sha
 }  // namespace
 
 bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
+    // Before any question of the tables': a piece made with these carriers is refused.
+    if (const std::optional<std::string> refusal = CarrierSettingRefusal()) {
+        ExecuteFails(*refusal);
+        return false;
+    }
     if (!ValidateTables()) return false;
 
     std::array<ShapeTable, 2> tables{};
