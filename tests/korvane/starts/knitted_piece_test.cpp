@@ -134,6 +134,17 @@ const MinimalForm kForms[] = {
          form.SetText(id::kStartWidth, "16");
          ZttPiece(form, 0, 0);
      }},
+    // One shoulder closed by a final bind-off beside the neck opening: the rows that knit
+    // off its needles have the shoulder's carrier, not the split row's none.
+    {"FinalBindOffOnOneShoulder", 1,
+     [](korvane::CMould& form) {
+         form.CheckRadio(id::kSymmetric, id::kAsymmetric, id::kAsymmetric);
+         form.OnAsymmetric();
+         SetSide(form, kOutlineKind, 0, {Plain(58)});
+         SetSide(form, kOutlineKind, 1, {Plain(40), Step('L', 0.5, 2), Plain(17.5)});
+         SetNeck(form, 4, 30);
+         SetTable(form, kVNeckKind, {Step('-', 1, 1, 10), Plain(2)});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MinimalForms, ::testing::ValuesIn(kForms),
