@@ -1,5 +1,6 @@
 // "执行" refuses a piece whose carrier settings its codes cannot hold, naming the setting,
-// before anything of the design changes.
+// and a one-system piece whose head-yarn tail needs two systems, before anything of the
+// design changes.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,9 @@
 #include "korvane/shaping/mould.h"
 #include "tests/korvane/shaping/straight_piece.h"
 
-namespace carrier_settings_check_test {
+namespace execute_refusals_test {
+
+using korvane::CMould;
 
 class CarrierSettings : public straight_piece::StraightPieceTest {};
 
@@ -43,4 +46,36 @@ TEST_F(CarrierSettings, UnsetCarriersAreAccepted) {
     EXPECT_EQ(doc_.GetShapePiece(0).info.width, straight_piece::kWidth);
 }
 
-}  // namespace carrier_settings_check_test
+// A "ZTT" tail whose overhangs knit with carriers of their own in the same rows (tail
+// modes 7 and 9) is refused on one system and made on two.
+TEST_F(CarrierSettings, AZttTailOfTwoCarriersNeedsTwoSystems) {
+    const struct {
+        int left, right;
+        bool twoSystems;
+        const char* message;  // none: made
+    } cases[] = {
+        {13, 7, false, "ZTT机头纱需要2口: 左超出13, 右超出7"},
+        {7, 13, false, "ZTT机头纱需要2口: 左超出7, 右超出13"},
+        {13, 7, true, nullptr},
+        {3, 7, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        namespace id = korvane::mould_id;
+        CMould& form = MakeStraightPiece();
+        form.SetText(id::kStartWidth, "60");
+        form.SetSelection(id::kTailStyle, mould_fixture::kZtt);
+        form.SetText(id::kLeftOverhang, std::to_string(c.left));
+        form.SetText(id::kRightOverhang, std::to_string(c.right));
+        if (c.twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        boxes_.shown.clear();
+        boxes_.Answer(zt::IDYES);
+        const bool made = form.OnOK(pieces_, doc_);
+        EXPECT_EQ(made, c.message == nullptr) << c.left << " " << c.right;
+        if (c.message != nullptr) {
+            ASSERT_FALSE(boxes_.shown.empty());
+            EXPECT_EQ(boxes_.shown.back().text, c.message);
+        }
+    }
+}
+
+}  // namespace execute_refusals_test
