@@ -43,6 +43,8 @@ public:
     bool Single();
     bool RightFirst() const { return RightSideFirst(left_, right_); }
     bool HasLeft() const { return left_.Present(); }
+    // Both sides bound off on one row, or the right side not at all.
+    bool SameRows() const { return !right_.Present() || right_.row == left_.row; }
 
 private:
     void OwnCarrierRows(const BindOffSide& side, int s);
@@ -254,7 +256,11 @@ bool MakeFinishSingle(CKorvaneDoc& doc, int piece, int x, int y) {
     FinishWriter writer(doc, piece, x, y);
     // Both orders start from the left side's rows; without them nothing is written.
     if (!writer.HasLeft()) return true;
-    return writer.RightFirst() ? writer.Blocks(true) : writer.Single();
+    if (writer.RightFirst()) return writer.Blocks(true);
+    // The interleaved sections fit two bind-offs on one row: their rows are reckoned from
+    // both sides' rows before any is inserted. A right side lower down gets the blocks,
+    // the higher left one first, so that no insertion moves rows still to be written.
+    return writer.SameRows() ? writer.Single() : writer.Blocks(false);
 }
 
 }  // namespace korvane

@@ -145,6 +145,15 @@ const MinimalForm kForms[] = {
          SetNeck(form, 4, 30);
          SetTable(form, kVNeckKind, {Step('-', 1, 1, 10), Plain(2)});
      }},
+    // Two systems, shoulders with steps closed by final bind-offs, the left one higher:
+    // each side's finishing rows are written where its own bind-off row then lies.
+    {"FinalBindOffsOfTwoSystemsOnDifferentRows", 2,
+     [](korvane::CMould& form) {
+         form.CheckRadio(id::kSymmetric, id::kAsymmetric, id::kAsymmetric);
+         form.OnAsymmetric();
+         SetSide(form, kOutlineKind, 0, {Plain(40), Step('G', 1, 2, 2), Step('L', 1, 4), Plain(7)});
+         SetSide(form, kOutlineKind, 1, {Plain(38), Step('G', 1, 2, 2), Step('L', 1, 4), Plain(9)});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MinimalForms, ::testing::ValuesIn(kForms),
