@@ -154,6 +154,14 @@ const MinimalForm kForms[] = {
          SetSide(form, kOutlineKind, 0, {Plain(40), Step('G', 1, 2, 2), Step('L', 1, 4), Plain(7)});
          SetSide(form, kOutlineKind, 1, {Plain(38), Step('G', 1, 2, 2), Step('L', 1, 4), Plain(9)});
      }},
+    // Two systems, a round neck above a flat bind-off: kinds 2 and 3 agree on the neck's
+    // carriers (half a turn less above the bind-off keeps the body rows even).
+    {"RoundNeckAboveAFlatBindOffOnTwoSystems", 2,
+     [](korvane::CMould& form) {
+         SetTable(form, kOutlineKind, {Plain(30), Step('P', 0.5, 3), Plain(29.5)});
+         SetNeck(form, 12, 40);
+         SetTable(form, kVNeckKind, {Step('-', 0.5, 2, 2), Step('-', 1, 1, 3), Plain(2)});
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Pieces, MinimalForms, ::testing::ValuesIn(kForms),
