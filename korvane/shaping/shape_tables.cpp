@@ -268,6 +268,15 @@ void PadTableRows(ShapeTable& table, int count, int rows) {
             // Real halves: an odd number of rows is padded whole at two rows a turn.
             s.turns = static_cast<float>(rows) / 2.0F;
             s.repeat = 1;
+            // The padded rows are knitted like the rows below them: an empty step has no
+            // colour, and rows without one get no stitches.
+            for (int below = i - 1; below >= 0; --below) {
+                const tagSHAPEROW& used = table[static_cast<size_t>(below)];
+                if (used.turns == 0 && used.op == '0') continue;
+                s.colour = used.colour;
+                s.speed = used.speed;
+                break;
+            }
             return;
         }
     }

@@ -75,7 +75,8 @@ int16_t GetNeckTopWidth(const ShapeRowPair& vneck, int neckMode, int baseWidth);
 bool IsPrevOuterAdd(size_t n, const ShapeRowList& list);
 
 // Pads a table by rows: the highest empty step below count (turns 0, '0') gets rows / 2
-// turns and repeat 1; nothing when there is none.
+// turns, repeat 1 and the colour and density of the nearest used step below it; nothing
+// when there is none.
 void PadTableRows(ShapeTable& table, int count, int rows);
 
 // Whether both V-neck tables hold nothing but plain and shoulder steps.

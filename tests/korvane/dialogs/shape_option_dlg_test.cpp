@@ -174,9 +174,9 @@ TEST_F(StitchSgnPageTest, AShoulderValueOutsideTheListShowsTheFirstEntryAndStays
     }
 }
 
-// What is left of a zt.ini holding LeftBian 61 when no page was taken: only what the
-// process page stores as it opens.
-constexpr const char* kAfterOpening = "[StitchSgn]\r\nLeftBian=61\r\n[PType]\r\nRule=0\r\n";
+// What is left of a zt.ini holding LeftBian 61 when no page was taken: the file as it
+// was (opening a page writes nothing).
+constexpr const char* kAfterOpening = "[StitchSgn]\r\nLeftBian=61\r\n";
 
 // The sheet run modally as "设置" runs it, over a program folder of its own.
 class ShapeOptionSheetTest : public testing::Test {

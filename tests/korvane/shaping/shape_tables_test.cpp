@@ -313,6 +313,23 @@ TEST(ShapeTables, PadTableRowsFillsTheHighestEmptyStep) {
     EXPECT_EQ(table[49].turns, 3.0F);
 }
 
+// Padded rows knit in the colour and density of the step below the padding, skipping the
+// empty steps between.
+TEST(ShapeTables, PaddedRowsKnitLikeTheRowsBelow) {
+    ShapeTable table{};
+    table[0] = Step(10, '0');
+    table[0].colour = 1;
+    table[0].speed = 9;
+    table[1] = Step(2, '-', 1);
+    table[1].colour = 3;
+    table[1].speed = 12;
+    PadTableRows(table, 50, 8);
+    EXPECT_EQ(table[49].turns, 4.0F);
+    EXPECT_EQ(table[49].colour, 3);
+    EXPECT_EQ(table[49].speed, 12);
+    EXPECT_EQ(table[2].colour, 0);
+}
+
 TEST(ShapeTables, NoVNeckShaping) {
     std::array<ShapeTable, 2> vneck{};
     EXPECT_TRUE(HasNoVNeckShaping(vneck[0], vneck[1]));

@@ -586,6 +586,18 @@ TEST(ShapeExpansionRows, RackedTransfersAndMarkRows) {
     EXPECT_EQ(std::vector<uint8_t>(plane + 1 * stride + 6, plane + 1 * stride + 12),
               (std::vector<uint8_t>{0, 1, 1, 1, 1, 0}));
     EXPECT_EQ(korvane::FindMarkRow(grids, 2, false, 253), -1);
+
+    // In a row a neck bound to carriers the marked needles knit with the next stitch's
+    // carrier inwards, on the front bed.
+    plane[3 * stride + 0] = 253;
+    plane[3 * stride + 1] = 253;
+    plane[3 * stride + 2] = 146;
+    plane[3 * stride + 11] = 253;
+    plane[3 * stride + 10] = 163;
+    EXPECT_EQ(korvane::FindMarkRow(grids, 2, false, 253), 4);
+    EXPECT_EQ(korvane::FindMarkRow(grids, 1, true, 253), 4);
+    EXPECT_EQ(std::vector<uint8_t>(plane + 3 * stride, plane + 3 * stride + 3), (std::vector<uint8_t>{166, 166, 146}));
+    EXPECT_EQ(std::vector<uint8_t>(plane + 3 * stride + 10, plane + 3 * stride + 12), (std::vector<uint8_t>{163, 163}));
 }
 
 // The expanded piece through the compile of a saved design, kind 1 with controller 0.
