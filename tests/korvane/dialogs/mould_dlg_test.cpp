@@ -232,7 +232,7 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     const size_t boxes = messages_.shown.size();
     Press(dialog, CMouldDlg::IDC_LOAD);
     ASSERT_EQ(messages_.shown.size(), boxes + 1);
-    EXPECT_EQ(messages_.shown.back().text, "打开文件失败");
+    EXPECT_EQ(messages_.shown.back().text, files_.Path() + "/short.art: 打开文件失败");
     EXPECT_EQ(Shown(dialog, kStartWidth), "90");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -255,6 +256,23 @@ TEST(ShapeTables, BindOffRowsAndNeedles) {
     EXPECT_EQ(GetFlatBindOffRow(none), -1);
     EXPECT_EQ(GetFinalBindOffRow(none), -1);
     EXPECT_EQ(GetFinalBindOffNeedles(none), 0);
+}
+
+TEST(ShapeTables, StepsAtTheFilesLimitsKeepTheirSumsDefined) {
+    // A damaged file's steps as the reader lets them through: 10000 turns at 6 rows, 255
+    // repeats, one group of 255 with every repetition moved. Every step alone nears the
+    // range of an int; two of them pass it.
+    ShapeTable table{};
+    for (tagSHAPEROW& s : table) s = With(Step(10000, '-', 1, 255, 6), kShapeRowMovedRepeat, 255);
+    table[49] = With(Step(10000, 'P', 3, 255, 6), kShapeRowMovedRepeat, 255);
+    EXPECT_EQ(GetFlatBindOffRow(table), INT16_MAX);
+    table[49].op = 'L';
+    EXPECT_EQ(GetFinalBindOffRow(table), INT16_MAX);
+    // The height wraps at 16 bits, as every stored height does: 49 steps of 255 × 32767
+    // rows, the bind-off's 32767 once, and the group's 254 more knittings of 256 × 32767
+    // rows a step.
+    const int64_t rows = int64_t{32767} * (49 * 255 + 1 + 50 * 254 * 256);
+    EXPECT_EQ(GetTableHeight(table, 49), static_cast<int16_t>(static_cast<uint16_t>(rows)));
 }
 
 TEST(ShapeTables, StepNeedlesAtRowCountsFromTheTop) {
