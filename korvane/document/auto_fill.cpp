@@ -17,6 +17,15 @@ void AutoFillOptRows(uint8_t* rows, int32_t first, int32_t last) {
     }
 }
 
+bool IsBlankStripRow(const uint8_t* row) {
+    uint8_t defaults[kStripWidth] = {};
+    SetStripDefaults(defaults);
+    defaults[26] = static_cast<uint8_t>(TheSettings().Int(setting::kAutoFillDumuBuzheng));
+    for (int column = 0; column < kStripWidth; ++column)
+        if (row[column] != 0 && row[column] != defaults[column]) return false;
+    return true;
+}
+
 void SetStripDefaults(uint8_t* row) {
     for (const int column : {51, 91, 101, 104, 108}) row[column] = 1;
     row[105] = 2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "korvane/document/auto_fill.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/strip_rows.h"
 
@@ -28,8 +29,7 @@ bool HasRoomForRows(const DesignGrids& grids, int row, int count, NewStripRows s
             const uint8_t* cells = plane + static_cast<size_t>(r - 1) * stride;
             if (std::any_of(cells, cells + grids.width, [](uint8_t v) { return v != 0; })) return false;
         }
-        const uint8_t* bytes = grids.strip + static_cast<size_t>(r - 1) * kStripStride;
-        if (std::any_of(bytes, bytes + kStripWidth, [](uint8_t v) { return v != 0; })) return false;
+        if (!IsBlankStripRow(grids.strip + static_cast<size_t>(r - 1) * kStripStride)) return false;
     }
     return true;
 }

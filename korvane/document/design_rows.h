@@ -1,7 +1,7 @@
 #pragma once
 // Rows inserted into a whole design at once: the three planes and the function strip
-// move together, and an insertion that would push anything off the top of the canvas
-// is refused instead of losing it.
+// move together, and an insertion that would push anything of the design off the top of
+// the canvas is refused instead of losing it.
 
 #include <array>
 #include <cstdint>
@@ -36,7 +36,8 @@ enum class NewStripRows : uint8_t {
 };
 
 // Whether count rows fit at row: r + count stays within the height and the count top
-// rows the insertion pushes out are empty in every plane and in the strip.
+// rows the insertion pushes out are empty in every plane and blank in the strip (nothing
+// but a new row's default entries, IsBlankStripRow).
 // kCopyOfBelow also needs a row below r.
 bool HasRoomForRows(const DesignGrids& grids, int row, int count, NewStripRows strip);
 

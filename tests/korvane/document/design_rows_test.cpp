@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "korvane/document/auto_fill.h"
 #include "korvane/document/design_rows.h"
 #include "korvane/document/korvane_doc.h"
 
@@ -61,6 +62,23 @@ TEST_F(Design, RefusesWhatWouldPushAnythingOffTheTop) {
     // The strip's padding bytes are no part of a row.
     Strip(8, kStripWidth) = 9;
     EXPECT_TRUE(HasRoomForRows(grids, 2, 1, NewStripRows::kCopyOfPushed));
+}
+
+// A new design's strip rows hold their default entries all the way up: such rows carry
+// nothing of the design and may go, but not one byte beyond them.
+TEST_F(Design, TopStripRowsHoldingOnlyTheirDefaultsMayBePushedOut) {
+    AutoFillOptRows(doc.GetOptData(), 7, 8);
+    const DesignGrids grids = GridsOf(doc);
+    for (const int byte : {0, 26, 51, 95, 105, 129}) {
+        uint8_t& value = Strip(8, byte);
+        const uint8_t kept = value;
+        value = static_cast<uint8_t>(value + 3);
+        EXPECT_FALSE(HasRoomForRows(grids, 2, 1, NewStripRows::kCopyOfPushed)) << byte;
+        value = kept;
+    }
+    ASSERT_TRUE(InsertDesignRows(grids, 2, 2, NewStripRows::kCopyOfPushed));
+    EXPECT_EQ(Cell(0, 1, 8), 6);
+    EXPECT_EQ(Strip(8, 24), 6);
 }
 
 // Two rows at row 3: the planes get empty rows 3 and 4 and rows 3-6 move to 5-8; the
