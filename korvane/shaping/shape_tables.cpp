@@ -277,6 +277,28 @@ void PadTableRows(ShapeTable& table, int count, int rows) {
     }
 }
 
+bool AddTopRow(ShapeTable& table) {
+    const auto knits = std::find_if(table.rbegin(), table.rend(), [](const tagSHAPEROW& s) { return StepHeight(s) > 0; });
+    if (knits == table.rend()) return false;
+    const auto top = knits.base() - 1;
+    const auto empty =
+        std::find_if(top + 1, table.end(), [](const tagSHAPEROW& s) { return s.turns == 0 && s.op == '0'; });
+    if (empty == table.end()) return false;
+    tagSHAPEROW row = *top;
+    row.op = '0';
+    SetRowNeedles(&row, 0);
+    row.repeat = 1;
+    row.economiser = 0;
+    row.narrowing = 0;
+    row.steal = 0;
+    row.flags = 0;
+    // 1 / rows per turn turns make one row for every unit 1-6.
+    row.turns = row.rowsPerTurn != 0 ? 1.0F / static_cast<float>(row.rowsPerTurn) : 0.0F;
+    if (StepRows(row) != 1) return false;
+    *empty = row;
+    return true;
+}
+
 bool HasNoVNeckShaping(const ShapeTable& left, const ShapeTable& right) {
     const auto shapes = [](const tagSHAPEROW& s) { return s.op != '0' && s.op != 'G'; };
     return std::none_of(left.begin(), left.end(), shapes) && std::none_of(right.begin(), right.end(), shapes);

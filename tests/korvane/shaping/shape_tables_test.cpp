@@ -313,6 +313,34 @@ TEST(ShapeTables, EdgePairRowsAndNeighbours) {
     EXPECT_FALSE(IsPrevOuterAdd(9, list));
 }
 
+TEST(ShapeTables, AddTopRowKnitsOneRowOfTheTopStepsKnitting) {
+    for (int unit = 1; unit <= 6; ++unit) {
+        tagSHAPEROW top = With(Step(2, '0', 0, 2, unit), kShapeRowShoulderMark, 3);
+        top.colour = 7;
+        top.speed = 5;
+        // A mark without turns above the knitting stays; the empty step above it takes the row.
+        ShapeTable table = Table({Step(3, '-', 2, 1, unit), top, Step(0, 'B', 0, 1, unit), Step(0, '0', 0, 1, unit)});
+        const int16_t height = GetTableHeight(table, 49);
+        ASSERT_TRUE(AddTopRow(table)) << unit;
+        EXPECT_EQ(GetTableHeight(table, 49), height + 1) << unit;
+        EXPECT_EQ(table[2].op, 'B');
+        const tagSHAPEROW& row = table[3];
+        EXPECT_EQ(row.op, '0');
+        EXPECT_EQ(row.repeat, 1);
+        EXPECT_EQ(row.colour, 7);
+        EXPECT_EQ(row.speed, 5);
+        EXPECT_EQ(row.economiser, 0);
+        EXPECT_EQ(row.flags, 0);
+    }
+    ShapeTable none{};
+    EXPECT_FALSE(AddTopRow(none));
+    ShapeTable full{};
+    full.fill(Step(1, '0'));
+    const ShapeTable before = full;
+    EXPECT_FALSE(AddTopRow(full));
+    EXPECT_EQ(std::memcmp(&before, &full, sizeof full), 0);
+}
+
 TEST(ShapeTables, PadTableRowsFillsTheHighestEmptyStep) {
     ShapeTable table = Table({Step(1, '-', 1), Step(0, '0', 0, 2, 3), Step(0, '0', 0, 3), Step(0, 'L', 3)});
     PadTableRows(table, 3, 7);
