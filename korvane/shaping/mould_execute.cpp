@@ -62,7 +62,7 @@ void EvenBodyRowParity(std::array<ShapeTable, 2>& outline, std::array<ShapeTable
 }  // namespace
 
 bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
-    if (!ValidateTables()) return false;
+    if (!ValidateTables() || !ValidateShape()) return false;
 
     std::array<ShapeTable, 2> tables{};
     std::array<ShapeTable, 2> neckTables{};

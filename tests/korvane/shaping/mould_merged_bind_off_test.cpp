@@ -80,6 +80,9 @@ TEST_F(MouldMergedBindOff, TheFrontPieceFixtureShowsItsArmholeWidth) {
     ASSERT_TRUE(form.ReadArtFile(zt_test::SourceRoot() + "/tests/fixtures/shaping/front-round-neck.art"));
     // 201 less 6 + 8 + 4 needles a side; the shoulder steps are given back on top.
     EXPECT_EQ(form.Text(id::kTopWidth), "165");
+    // Its shoulders meet the round neck's top without passing it: the piece is made.
+    korvane::PieceState pieces;
+    EXPECT_TRUE(form.OnOK(pieces, doc_)) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
 }
 
 }  // namespace mould_merged_bind_off_test
