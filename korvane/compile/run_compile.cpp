@@ -63,7 +63,7 @@ void PrepareRows(uint8_t* rows, int endRow) {
 }  // namespace
 
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask, bool hasMainFrame) {
+                const SavePathAsk& ask, bool hasMainFrame, bool pieceAwaitsEnter) {
     host.Hide();
     KeepCompileMemory();
     // zt.ini is read once for the whole compile, and every step sees the same settings.
@@ -83,7 +83,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     std::array<uint8_t*, kPlaneCount> planes = design.Planes();
     int endRow = CCPL::GetHeight(rows, kRowBytes, height);
     if (endRow < 1) {
-        ShowInfoBox("结束点未设");
+        ShowInfoBox(pieceAwaitsEnter ? "结束点未设: 衣片尚未展开, 请按回车键展开衣片" : "结束点未设");
         return false;
     }
     const int usedWidth = GetUsedWidth(planes[0], width, endRow);

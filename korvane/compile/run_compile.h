@@ -17,8 +17,10 @@ class CKorvaneDoc;
 // directions. The document's planes are only read; of its strip only byte 65 (carrier
 // direction) takes the compile's result, as one edit. True when the machine files were
 // written and the preview ran: the window layer then shows the strip's carrier section
-// and redraws. hasMainFrame goes to the preview (MakeGauzeInfo).
+// and redraws. hasMainFrame goes to the preview (MakeGauzeInfo). pieceAwaitsEnter: a
+// garment piece is placed but not expanded, which is why a design has no end row yet;
+// the message then says so.
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask, bool hasMainFrame);
+                const SavePathAsk& ask, bool hasMainFrame, bool pieceAwaitsEnter = false);
 
 }  // namespace korvane

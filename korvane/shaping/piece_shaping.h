@@ -35,6 +35,13 @@ struct PieceGrids {
 // The origins of the placed pieces (0 front, 1 back); none for a piece without outline.
 using PieceOrigins = std::array<std::optional<zt::POINT>, 2>;
 
+// What Enter made of the placed pieces: true when they were expanded; otherwise the
+// message that names why not (the neck, a carrier or the canvas).
+struct ExpandOutcome {
+    std::string refusal;
+    explicit operator bool() const { return refusal.empty(); }
+};
+
 // The shaping side of a piece placement: the shaping dialog's outline of each piece
 // (0 front, 1 back) and the writing of a dropped piece.
 class PieceShaping {
@@ -66,8 +73,8 @@ public:
     virtual void CancelShapeRegion() = 0;
     // Enter: the placed pieces at `origins` become knittable rows as one undo step, the
     // cells of plane `layer` outside them erased, and their outlines and masks are
-    // forgotten. False, and nothing changed, when the canvas has no room for them.
-    virtual bool ExpandPieces(PieceOrigins& origins, int layer) = 0;
+    // forgotten. Refused, and nothing changed, when a piece cannot be expanded.
+    virtual ExpandOutcome ExpandPieces(PieceOrigins& origins, int layer) = 0;
 };
 
 }  // namespace korvane

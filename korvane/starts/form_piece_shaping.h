@@ -28,7 +28,7 @@ public:
     void WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) override;
     void EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) override;
     void CancelShapeRegion() override;
-    bool ExpandPieces(PieceOrigins& origins, int layer) override;
+    ExpandOutcome ExpandPieces(PieceOrigins& origins, int layer) override;
 
 private:
     CKorvaneDoc& m_doc;

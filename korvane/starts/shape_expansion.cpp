@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "korvane/document/auto_fill.h"
 #include "korvane/document/design_rows.h"
@@ -16,6 +20,7 @@
 #include "korvane/starts/finish_sections.h"
 #include "korvane/starts/flat_bind_off.h"
 #include "korvane/starts/inner_adds.h"
+#include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
 #include "ulmo/model/ccpl.h"
 
@@ -35,6 +40,9 @@ constexpr uint8_t kFlatBindOffMark = 158;  // "平收(套针)"
 constexpr uint8_t kFinalBindOffMark = 253;
 constexpr uint8_t kTransferToFront = 70;   // "翻针至前,前编织"
 constexpr uint8_t kIntervalTuck = 110;
+constexpr uint8_t kVNeckKnitType = 91;
+constexpr uint8_t kOneCarrierNeck = 1;  // "式样" of a V-neck row: each side in its own pass
+constexpr uint8_t kTwoCarrierNeck = 2;  // both sides in one pass
 
 size_t StrideOf(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
 
@@ -289,6 +297,47 @@ void TopRowsOnGauze1(const DesignGrids& grids, int top) {
     }
 }
 
+// Controller types 1-4 knit no two-carrier neck rows (knit type 91, style 2): there each
+// side of such a row of the pieces, from `first` up to the strip's end, gets a pass of
+// its own (style 1).
+void SingleCarrierNeckRows(const CKorvaneDoc& doc, const DesignGrids& grids, int first) {
+    const int controller = doc.GetControllerType();
+    if (controller < 1 || controller > 4) return;
+    for (int row = std::max(first, 0), end = StripEnd(grids); row < end; ++row) {
+        uint8_t* strip = StripOf(grids, row);
+        if (strip[kStripKnitTypeCol] == kVNeckKnitType && strip[kStripSubModeCol] == kTwoCarrierNeck)
+            strip[kStripSubModeCol] = kOneCarrierNeck;
+    }
+}
+
+constexpr const char* kCanvasRefusal = "超出画布范围";
+
+// Why a piece's neck generator refuses it, when the cause is the neck's own: the neck
+// row at or above the top of the body, or a carrier the generator takes from zt.ini
+// that is not 1-16. None when the neck is sound (the canvas is then what refused).
+std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
+    for (const int piece : {1, 0}) {
+        if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
+        const NeckFrame f(doc, piece, origins[piece]->x, origins[piece]->y);
+        const int mode = f.info.neckMode;
+        if (!f.HasNeck() || mode < 3 || mode == 11 || mode > 18) continue;
+        if (f.Z < 1)
+            return "开领位置超出衣身: 开领行" + std::to_string(f.info.neckRow) + ", 衣身" +
+                   std::to_string(f.info.bodyRows) + "行";
+        std::vector<std::pair<const char*, int>> carriers{{"Gauze1", f.settings.gauze1}};
+        if (f.S == 2 && IsCarrier(f.settings.gauze2)) carriers.emplace_back("Gauze2", f.settings.gauze2);
+        else carriers.emplace_back("SecondYarn", f.settings.secondYarn);
+        if (mode == 14 || mode == 15 || mode == 17 || mode == 18) {
+            carriers.emplace_back("Gauze2", f.settings.gauze2);
+            carriers.emplace_back("Yarn1Pair", CarrierFromStrip(static_cast<uint8_t>(f.settings.yarn1Pair)));
+            carriers.emplace_back("Yarn2Pair", CarrierFromStrip(static_cast<uint8_t>(f.settings.yarn2Pair)));
+        }
+        for (const auto& [name, carrier] : carriers)
+            if (!IsCarrier(carrier)) return std::string("开领纱嘴不是合理的值(1-16): ") + name + "=" + std::to_string(carrier);
+    }
+    return std::nullopt;
+}
+
 int TopBodyRow(const CKorvaneDoc& doc, int piece, int y) {
     const tagSHAPEINFO& info = doc.GetShapePiece(piece).info;
     return y + info.bodyRows + info.ribRows - 2;
@@ -441,18 +490,21 @@ bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces,
         if (StripOf(grids, row)[kStripEndMark] == 1) StripOf(grids, row)[kStripEndMark] = 0;
 
     const ExpandSettings settings;
+    int bottom = grids.height;
     for (const int piece : {1, 0}) {
         if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
         if (!ExpandPiece(doc, form, pieces, piece, *origins[piece], settings)) return false;
+        bottom = std::min(bottom, origins[piece]->y - 1);
     }
+    SingleCarrierNeckRows(doc, grids, bottom);
     TrimEmptyRowsAndColumns(grids);
     ClearIntervalMarks(grids, MergePlaceholderRows(grids));
     return true;
 }
 
-bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins, int layer,
-                        int current) {
-    if (!doc.HasCanvas() || OutlineTop(pieces, origins) < 0) return false;
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
+                                 int layer, int current) {
+    if (!doc.HasCanvas() || OutlineTop(pieces, origins) < 0) return {kCanvasRefusal};
     const std::array<ShapePiece, 2> records{doc.GetShapePiece(0), doc.GetShapePiece(1)};
     const PieceOrigins placed = origins;
     DocEdit edit(doc, kUndoFlagAll);
@@ -465,11 +517,11 @@ bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces
     if (!expanded) {
         edit.Cancel();
         origins = placed;
-        return false;
+        return {NeckRefusal(doc, pieces, origins).value_or(kCanvasRefusal)};
     }
     edit.Commit();
     CancelShapeRegion(pieces);
-    return true;
+    return {};
 }
 
 }  // namespace korvane

@@ -20,12 +20,13 @@ struct PieceState;
 // The whole Enter on the pieces at `origins`: the cells of plane `layer` outside the
 // pieces are erased, the pieces stacked and expanded, and their outlines and masks
 // forgotten, as one undo step of the planes and the strip; the pieces' records stay as
-// they were. All or nothing: when the stacking would move a stitch off the canvas or a
-// step has no room for its rows, the document, the undo ring, `origins` and the placed
-// pieces stay as they were and false is returned.
+// they were. All or nothing: when the stacking would move a stitch off the canvas, a
+// neck does not lie within its piece, a neck carrier is not 1-16 or a step has no room
+// for its rows, the document, the undo ring, `origins` and the placed pieces stay as
+// they were and the refusal names the cause.
 // `current` is the piece whose outline erases.
-bool ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
-                        int layer, int current);
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
+                                 int layer, int current);
 
 // Puts the upper of two placed pieces right on top of the lower one, its start width
 // from the lower piece's tail column, moving all planes right when it would start left

@@ -90,8 +90,8 @@ void CKorvaneView::ExpandPlacedPieces() {
     auto before = std::make_shared<PieceState>(*pieces);
     const RingPosition placed = placedAt_;
     PieceOrigins origins{PlacedOrigin(0), PlacedOrigin(1)};
-    if (!shaping_->ExpandPieces(origins, state_.currentLayer)) {
-        zt::MessageBox("超出画布范围", "信息", zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
+    if (const ExpandOutcome outcome = shaping_->ExpandPieces(origins, state_.currentLayer); !outcome) {
+        zt::MessageBox(outcome.refusal, "信息", zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
         return;
     }
     piecesBeforeEnter_ = std::move(before);

@@ -8,6 +8,7 @@
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/view/core/context_menu.h"
 #include "korvane/view/core/layer_edits.h"
@@ -27,6 +28,8 @@ enum : int {
     kBitmapTool = 40,
 };
 constexpr int kLayer0Command = 32817;
+// The status bar's word after the placing click: the piece waits for Enter.
+constexpr const char* kPlacedPiecePrompt = "按回车键展开衣片; \"取消成型区域\"放弃衣片";
 
 // The import dialog's "写选项信息(功能条)": modules bring their strip rows along.
 bool WriteModuleStrip() { return TheSettings().Int(setting::kModuleWriteOpt) != 0; }
@@ -188,6 +191,8 @@ void CKorvaneView::DropPiece(int piece) {
     }
     doc_.SetCurTool(kNoTool);
     WritePlacedPiece(piece);
+    // Nothing else tells what comes after the placing click.
+    if (CMainFrame* frame = GetMainFrame()) frame->SetStatusText(wxString::FromUTF8(kPlacedPiecePrompt), 0);
 }
 
 void CKorvaneView::WritePlacedPiece(int piece) {

@@ -1,13 +1,16 @@
 #include "tests/support/garment_pipeline.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 
 #include "korvane/compile/run_compile.h"
 #include "korvane/compile/status_text.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/module_file.h"
 #include "korvane/view/core/piece_placement.h"
+#include "platform/win/profile.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/support/build_paths.h"
 #include "ulmo/model/status_codes.h"
@@ -37,13 +40,32 @@ GarmentPipeline::GarmentPipeline(int32_t columns, int32_t rows) {
     });
 }
 
+void GarmentPipeline::SetSetting(const std::string& section, const std::string& key, const std::string& value) {
+    zt::WritePrivateProfileString(section, key, value, program_ / "zt.ini");
+}
+
 korvane::CMould& GarmentPipeline::Form() { return shaping_.Form(doc_, false); }
 
 bool GarmentPipeline::LoadArt(const std::string& path) { return Form().ReadArtFile(path); }
 
+GarmentPipeline::Boxes::Boxes() {
+    previous = zt::SetMessageBoxHandler([this](std::string_view text, std::string_view, uint32_t type) {
+        shown.emplace_back(text);
+        const uint32_t buttons = type & 0xF;
+        const bool question = buttons == zt::MB_YESNO || buttons == zt::MB_YESNOCANCEL;
+        return question && answerYes ? zt::IDYES : zt::DefaultButton(type);
+    });
+}
+
+GarmentPipeline::Boxes::~Boxes() { zt::SetMessageBoxHandler(std::move(previous)); }
+
 bool GarmentPipeline::Execute() {
-    // The rib question's default button is Yes.
-    return Form().OnOK(shaping_.Pieces(), doc_);
+    // Yes to the one question "执行" asks: go on with a rib that does not match the start
+    // width, as a technician who chose both does.
+    boxes_.answerYes = true;
+    const bool made = Form().OnOK(shaping_.Pieces(), doc_);
+    boxes_.answerYes = false;
+    return made;
 }
 
 int GarmentPipeline::Piece() { return side_.CurrentPiece(); }
@@ -71,26 +93,28 @@ bool GarmentPipeline::Place(zt::POINT origin) {
     return true;
 }
 
-bool GarmentPipeline::Expand() {
+korvane::ExpandOutcome GarmentPipeline::Expand() {
     korvane::PieceOrigins origins = origins_;
-    if (!side_.ExpandPieces(origins, 0)) return false;
-    origins_ = origins;
-    return true;
+    korvane::ExpandOutcome outcome = side_.ExpandPieces(origins, 0);
+    if (outcome) origins_ = origins;
+    return outcome;
 }
 
 std::vector<std::string> GarmentPipeline::Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& box : boxes_.shown) texts.push_back(box.text);
-    return texts;
+    return boxes_.shown;
 }
 
-PieceCompile GarmentPipeline::Compile(int controller, int machineKind, const std::string& name) {
-    PieceCompile result;
+void GarmentPipeline::SetMachine(int controller, int machineKind) {
     uint32_t flags = doc_.GetMachineFlags();
     flags &= ~((0xFu << korvane::kControllerShift) | (0xFu << korvane::kMachineKindShift));
     flags |= static_cast<uint32_t>(controller) << korvane::kControllerShift;
     flags |= static_cast<uint32_t>(machineKind) << korvane::kMachineKindShift;
     doc_.SetMachineFlags(flags);
+}
+
+PieceCompile GarmentPipeline::Compile(int controller, int machineKind, const std::string& name) {
+    PieceCompile result;
+    SetMachine(controller, machineKind);
     doc_.SetSavePath(project_ / (name + ".sch"));
     result.base = project_ / name;
 
@@ -109,11 +133,14 @@ PieceCompile GarmentPipeline::Compile(int controller, int machineKind, const std
     }
     if (result.status != 0) result.statusText = korvane::CompileStatusLine(result.status, result.statusValue).text;
     result.redLines = host.RedTexts();
+    // The project's own files (.sch and its companions) stay out.
+    const std::set<std::string> machine{".dat", ".PAT", ".con", ".CNT", ".dst", ".PRM", ".SET"};
     for (const auto& entry : fs::directory_iterator(project_.Path())) {
         const fs::path& path = entry.path();
-        if (entry.is_regular_file() && path.stem() == name && path.extension() != ".sch")
+        if (entry.is_regular_file() && path.stem() == name && machine.count(path.extension().string()) != 0)
             result.machineFiles.push_back(path.string());
     }
+    std::sort(result.machineFiles.begin(), result.machineFiles.end());
     return result;
 }
 

@@ -39,7 +39,7 @@ struct PieceCompile {
     std::vector<std::string> statusLines;  // every status the compiler sent, as shown
     std::vector<std::string> redLines;  // the information window's failures
     std::string base;          // the project path without its extension
-    std::vector<std::string> machineFiles;  // paths of the compile's files (base + .dat, ...)
+    std::vector<std::string> machineFiles;  // the machine files written, by path (sorted)
     int datLines = -1;         // the compiler's machine rows
     int conLines = -1;         // the compiler's control lines
     // "编译通过" with the machine files written.
@@ -55,6 +55,8 @@ public:
     GarmentPipeline(const GarmentPipeline&) = delete;
     GarmentPipeline& operator=(const GarmentPipeline&) = delete;
 
+    // Writes a setting into the program's zt.ini.
+    void SetSetting(const std::string& section, const std::string& key, const std::string& value);
     // The design's shaping form, as key M opens it.
     korvane::CMould& Form();
     // "加载": the form reads the .art file.
@@ -67,12 +69,15 @@ public:
     // The placing click at `origin` (1-based column and row of the piece's lowest-left
     // cell): false, with the outline cleared, when the piece does not fit the canvas.
     bool Place(zt::POINT origin);
-    // Enter on the placed pieces.
-    bool Expand();
+    // The design's machine: controller type (0-5) and machine kind (cam systems), as the
+    // machine-type page sets them. Enter writes the neck for the controller type.
+    void SetMachine(int controller, int machineKind);
+    // Enter on the placed pieces; a refusal holds the message the window shows.
+    korvane::ExpandOutcome Expand();
     // The texts of the message boxes shown so far.
     std::vector<std::string> Messages() const;
-    // Saves the project as `name`.sch in the pipeline's project folder and compiles it
-    // for the controller type (0-5) on a machine of the kind (cam systems).
+    // Sets the machine, saves the project as `name`.sch in the pipeline's project folder
+    // and compiles it.
     PieceCompile Compile(int controller, int machineKind, const std::string& name = "piece");
 
     korvane::CKorvaneDoc& Doc() { return doc_; }
@@ -80,10 +85,21 @@ public:
     const korvane::PieceOrigins& Origins() const { return origins_; }
 
 private:
+    // The message boxes shown, each recorded; while `answerYes`, a question gets Yes.
+    struct Boxes {
+        Boxes();
+        ~Boxes();
+        Boxes(const Boxes&) = delete;
+        Boxes& operator=(const Boxes&) = delete;
+        std::vector<std::string> shown;
+        bool answerYes = false;
+        zt::MessageBoxHandler previous;
+    };
+
     ScopedProgramFolder program_;
     TempFolder project_;
     NoWarningPause noPause_;
-    zt::ScriptedMessageBoxes boxes_;
+    Boxes boxes_;
     korvane::CKorvaneDoc doc_;
     korvane::DesignShaping shaping_;
     korvane::FormPieceShaping side_{doc_, shaping_};

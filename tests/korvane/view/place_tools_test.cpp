@@ -188,7 +188,7 @@ public:
     }
     void EraseOutsideShape(uint8_t*, int32_t, int32_t) override {}
     void CancelShapeRegion() override {}
-    bool ExpandPieces(korvane::PieceOrigins&, int) override { return false; }
+    korvane::ExpandOutcome ExpandPieces(korvane::PieceOrigins&, int) override { return {"超出画布范围"}; }
 
     bool outline = false;
     std::string ribPath;

@@ -190,6 +190,27 @@ TEST_F(ShapedPieceTest, ClearEdgeTakesThePlacedPieceWithTheFormsFigures) {
     EXPECT_EQ(Plane(), cleared);
 }
 
+// After the placing click the status bar says what comes next; a compile before Enter
+// says that the piece is not expanded yet.
+TEST_F(ShapedPieceTest, APlacedPieceLeadsToEnter) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    Click(21, 1);
+    Click(21, 1);
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0).utf8_string(), "按回车键展开衣片; \"取消成型区域\"放弃衣片");
+
+    zt_test::TempFolder work;
+    document_->SetPathName(work / "piece.sch", false);
+    ASSERT_TRUE(zt::ui::SendCommand(32780, frame_));
+    korvane::CCompileHostDlg* host = document_->GetCompileHost();
+    ASSERT_NE(host, nullptr);
+    const size_t shown = messages_.shown.size();
+    number_test::Press(host, korvane::CCompileHostDlg::IDC_START);
+    ASSERT_EQ(messages_.shown.size(), shown + 1);
+    EXPECT_EQ(messages_.shown.back().text, "结束点未设: 衣片尚未展开, 请按回车键展开衣片");
+    EXPECT_FALSE(std::filesystem::exists(work / "piece.dat"));
+    number_test::Press(host, wxID_OK);
+}
+
 TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompiles) {
     ASSERT_NO_FATAL_FAILURE(Execute());
     Click(21, 1);

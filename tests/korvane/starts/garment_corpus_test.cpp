@@ -1,0 +1,454 @@
+// Garment pieces generated from a fixed seed, as a technician would type them into the
+// shaping form: fronts, backs and sleeves 20-400 needles wide, every neck mode the form
+// offers, every step letter of the outline table, every rib type and head-yarn style, one
+// and two systems, symmetric or not. Each is executed, placed, expanded, saved and
+// compiled for "ZT" or "tarvel1.0" on every machine kind its systems allow. Every piece
+// the form accepts must expand and compile, and its outline must follow its table: the
+// width at the top is the start width less the needles its steps remove (a bind-off
+// once), and a symmetric piece is symmetric.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "korvane/shaping/mould.h"
+#include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/support/garment_pipeline.h"
+
+namespace garment_corpus_test {
+
+namespace id = korvane::mould_id;
+using korvane::tagSHAPEROW;
+using mould_fixture::Step;
+
+// Neck-mode items of the form: "空", "裁剪", "拉网", "普通开领", "提花(领/袖)", "嵌花(领/袖)".
+constexpr int kNeckItems = 6;
+constexpr int kRibItems = 8;   // "空", …, "1x1", "2x1", "2x2", "3x2", "1x1T", "4P"
+constexpr int kTailItems = 5;  // "NO", "STD", "XYQ", "QDB", "ZTT"
+// The outline letters besides the plain, narrowing and shoulder steps every piece has.
+constexpr char kExtraLetters[] = {'F', '+', 'P', 'L', 'D', 'B', 'K', 'J', 'N', 'W'};
+
+// A small generator of our own, so that a seed gives the same pieces everywhere.
+class Seeded {
+public:
+    explicit Seeded(uint32_t seed) : state_(seed) {}
+    int Below(int n) {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n));
+    }
+    int Between(int low, int high) { return low + Below(high - low + 1); }
+    bool Chance(int percent) { return Below(100) < percent; }
+
+private:
+    uint32_t state_;
+};
+
+// One generated piece: what the form is given.
+struct PieceForm {
+    int index = 0;
+    int width = 0;
+    int systems = 1;
+    bool symmetric = true;
+    bool back = false;
+    int neckItem = 0;
+    int baseWidth = 0;
+    int neckTurns = 0;
+    int ribItem = 0;
+    int ribTurns = 0;
+    int tailItem = 0;
+    char extra = '0';
+    std::vector<tagSHAPEROW> outline[2];
+    std::vector<tagSHAPEROW> vneck[2];
+    int controller = 0;
+
+    bool HasNeck() const { return neckItem != 0 && baseWidth > 0; }
+    bool HasHalfTurns() const {
+        for (const auto& side : outline)
+            for (const tagSHAPEROW& step : side)
+                if (step.turns != static_cast<float>(static_cast<int>(step.turns))) return true;
+        return false;
+    }
+    bool Has(char op) const {
+        for (const auto& side : outline)
+            for (const tagSHAPEROW& step : side)
+                if (step.op == static_cast<uint8_t>(op)) return true;
+        return false;
+    }
+    std::string Describe() const {
+        std::ostringstream text;
+        text << "piece " << index << ": width " << width << ", " << systems << " system(s), "
+             << (symmetric ? "symmetric" : "asymmetric") << (back ? ", back" : ", front") << ", neck item " << neckItem
+             << " base " << baseWidth << " at " << neckTurns << ", rib " << ribItem << " × " << ribTurns << ", tail "
+             << tailItem << ", controller " << controller;
+        for (int side = 0; side < 2; ++side) {
+            text << (side == 0 ? "; outline L" : "; R");
+            for (const tagSHAPEROW& s : outline[side])
+                text << " " << s.op << " " << s.turns << "/" << korvane::GetRowNeedles(&s) << "x" << int{s.repeat};
+        }
+        for (int side = 0; side < 2 && HasNeck(); ++side) {
+            text << (side == 0 ? "; neck L" : "; R");
+            for (const tagSHAPEROW& s : vneck[side])
+                text << " " << s.op << " " << s.turns << "/" << korvane::GetRowNeedles(&s) << "x" << int{s.repeat};
+        }
+        return text.str();
+    }
+};
+
+tagSHAPEROW Coloured(tagSHAPEROW step) {
+    step.colour = 1;
+    return step;
+}
+
+// A narrowing moving `stitches` stitches ("收针目数").
+tagSHAPEROW Narrowing(char op, float turns, int needles, int repeat, int stitches) {
+    tagSHAPEROW step = Step(op, turns, needles, repeat);
+    step.narrowing = static_cast<uint8_t>(stitches);
+    return step;
+}
+
+// One outline edge: a plain start, then the piece's extra letter, narrowing steps, a
+// plain middle and a sloped shoulder; `budget` needles at most leave the edge.
+std::vector<tagSHAPEROW> MakeEdge(Seeded& random, char extra, int budget) {
+    std::vector<tagSHAPEROW> steps;
+    int left = budget;
+    const auto take = [&](int wanted) {
+        const int n = std::clamp(wanted, 0, left);
+        left -= n;
+        return n;
+    };
+    if (extra == 'W') steps.push_back(Step('W', 1, random.Between(1, 3)));
+    if (extra == 'N') steps.push_back(Step('N', 1, random.Between(1, 2), random.Between(1, 3)));
+    steps.push_back(Coloured(Step('0', static_cast<float>(random.Between(8, 50)))));
+    switch (extra) {
+    case '+': steps.push_back(Step('+', 2, random.Between(1, 2), random.Between(1, 6))); break;
+    case 'P': if (const int n = take(random.Between(2, 6)); n > 0) steps.push_back(Step('P', 1, n)); break;
+    case 'F':
+        if (const int n = take(random.Between(2, 4)); n > 0) steps.push_back(Narrowing('F', 1, n, 1, random.Between(2, 3)));
+        break;
+    case 'D': steps.push_back(Step('D', 0)); break;
+    case 'B': steps.push_back(Step('B', 1)); break;
+    case 'J': steps.push_back(Step('J', 1)); break;
+    case 'K':
+        steps.push_back(Step('K', 1));
+        steps.push_back(Step('0', static_cast<float>(random.Between(2, 6))));
+        steps.push_back(Step('T', 1));
+        break;
+    default: break;
+    }
+    const int narrowings = random.Between(0, 2);
+    for (int i = 0; i < narrowings; ++i) {
+        const int needles = random.Between(1, 2), repeat = random.Between(1, 5);
+        if (needles * repeat > left) break;
+        take(needles * repeat);
+        steps.push_back(Narrowing('-', static_cast<float>(random.Between(1, 2)), needles, repeat, random.Between(2, 3)));
+    }
+    steps.push_back(Step('0', static_cast<float>(random.Between(4, 30))));
+    if (random.Chance(60)) {
+        const int needles = random.Between(1, 4), repeat = random.Between(2, 6);
+        if (needles * repeat <= left) {
+            take(needles * repeat);
+            steps.push_back(Step('G', 1, needles, repeat));
+        }
+    }
+    if (extra == 'L') {
+        if (const int n = take(random.Between(2, 4)); n > 0) {
+            steps.push_back(Step('L', 0.5f, n));
+            steps.push_back(Step('0', 1));
+        }
+    }
+    return steps;
+}
+
+PieceForm MakePiece(Seeded& random, int index) {
+    PieceForm p;
+    p.index = index;
+    p.width = random.Between(20, 400);
+    p.systems = random.Chance(30) ? 2 : 1;
+    p.symmetric = random.Chance(70);
+    p.back = random.Chance(25);
+    p.neckItem = random.Below(kNeckItems);
+    p.ribItem = random.Below(kRibItems);
+    p.ribTurns = random.Between(1, 12);
+    p.tailItem = random.Below(kTailItems);
+    p.extra = random.Chance(40) ? '0' : kExtraLetters[random.Below(static_cast<int>(sizeof kExtraLetters))];
+    p.controller = random.Chance(50) ? zt_test::kControllerZt : zt_test::kControllerTarvel10;
+    // A quarter of the width per side may go, so that the neck keeps its shoulders.
+    const int budget = p.width / 4;
+    p.outline[0] = MakeEdge(random, p.extra, budget);
+    p.outline[1] = p.symmetric ? p.outline[0] : MakeEdge(random, p.extra, budget);
+    if (p.neckItem != 0) {
+        int rows = 0;
+        for (const tagSHAPEROW& s : p.outline[0]) rows += static_cast<int>(s.turns) * std::max<int>(s.repeat, 1);
+        p.neckTurns = std::max(1, rows * random.Between(55, 85) / 100);
+        const int topRoom = p.width / 2 - 2;
+        p.baseWidth = std::max(1, std::min(topRoom / 2, random.Between(1, std::max(1, p.width / 5))));
+        for (int side = 0; side < 2; ++side) {
+            if (side == 1 && p.symmetric) {
+                p.vneck[1] = p.vneck[0];
+                break;
+            }
+            std::vector<tagSHAPEROW>& neck = p.vneck[side];
+            int room = std::max(0, (p.width / 2 - p.baseWidth) / 3);
+            const int steps = random.Between(1, 3);
+            for (int i = 0; i < steps && room > 0; ++i) {
+                const int needles = random.Between(1, std::min(3, room));
+                const int repeat = std::max(1, std::min(random.Between(1, 5), room / needles));
+                room -= needles * repeat;
+                neck.push_back(Narrowing('-', 1, needles, repeat, random.Between(2, 3)));
+            }
+            neck.push_back(Step('0', static_cast<float>(random.Between(1, 4))));
+        }
+    }
+    return p;
+}
+
+void Fill(korvane::CMould& form, const PieceForm& p) {
+    form.SetText(id::kStartWidth, std::to_string(p.width));
+    form.CheckRadio(id::kOneSystem, id::kTwoSystems, p.systems == 2 ? id::kTwoSystems : id::kOneSystem);
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, p.back ? id::kBackPiece : id::kFrontPiece);
+    if (!p.symmetric) {
+        form.CheckRadio(id::kSymmetric, id::kAsymmetric, id::kAsymmetric);
+        form.OnAsymmetric();
+    }
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& outline = form.Table(korvane::kOutlineKind, side);
+        korvane::ShapeTable& vneck = form.Table(korvane::kVNeckKind, side);
+        outline = {};
+        vneck = {};
+        for (size_t i = 0; i < p.outline[side].size(); ++i) outline[i] = p.outline[side][i];
+        for (size_t i = 0; i < p.vneck[side].size(); ++i) vneck[i] = p.vneck[side][i];
+    }
+    form.SetSelection(id::kRibType, p.ribItem);
+    form.SetText(id::kRibTurns, std::to_string(p.ribTurns));
+    form.SetSelection(id::kTailStyle, p.tailItem);
+    form.SetSelection(id::kNeckMode, p.neckItem);
+    if (p.neckItem != 0) {
+        form.SetText(id::kBaseWidth, std::to_string(p.baseWidth));
+        form.SetText(id::kNeckPosition, std::to_string(p.neckTurns));
+    }
+    form.UpdateFigures();
+}
+
+// What the steps of one edge do to the width of the body's edge rows: widenings and
+// narrowings needles × repeat, a bind-off its needles once. A shoulder ('G') that ends
+// the table is knitted above the edge rows, as the shoulder's bind-off.
+int NetChange(const std::vector<tagSHAPEROW>& edge) {
+    size_t end = edge.size();
+    while (end > 0 && edge[end - 1].op == '0') --end;
+    size_t shoulder = end;
+    while (shoulder > 0 && edge[shoulder - 1].op == 'G') --shoulder;
+    int change = 0;
+    for (size_t i = 0; i < shoulder; ++i) {
+        const tagSHAPEROW& s = edge[i];
+        const int needles = korvane::GetRowNeedles(&s);
+        switch (s.op) {
+        case '+': change += needles * s.repeat; break;
+        case '-': case 'F': case 'G': change -= needles * s.repeat; break;
+        case 'P': case 'L': change -= needles; break;
+        default: break;
+        }
+    }
+    return change;
+}
+
+// How far an edge has moved inwards in each body row.
+std::vector<int> Inwards(const korvane::CMould::PointList& edge, int direction) {
+    std::vector<int> moved;
+    for (const zt::POINT& point : edge) moved.push_back((point.x - edge.front().x) * direction);
+    return moved;
+}
+
+struct Outcome {
+    bool accepted = false;
+    std::vector<std::string> faults;  // what went wrong, one line each
+};
+
+Outcome TakeThrough(const PieceForm& p) {
+    Outcome outcome;
+    // Room for the widest and tallest pieces the generator makes.
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
+    korvane::CMould& form = pipeline.Form();
+    Fill(form, p);
+    if (!pipeline.Execute()) return outcome;
+    outcome.accepted = true;
+
+    // The outline follows the table.
+    const auto& left = form.m_vLeftEdge;
+    const auto& right = form.m_vRightEdge;
+    if (left.empty() || left.size() != right.size()) {
+        outcome.faults.push_back("outline: edges of " + std::to_string(left.size()) + " and " +
+                                 std::to_string(right.size()) + " rows");
+    } else {
+        const int top = right.back().x - left.back().x + 1;
+        const int expected = p.width + NetChange(p.outline[0]) + NetChange(p.outline[1]);
+        if (top != expected)
+            outcome.faults.push_back("outline: top width " + std::to_string(top) + ", table " + std::to_string(expected));
+        // The two edges of a row may move a row apart.
+        if (p.symmetric) {
+            const std::vector<int> l = Inwards(left, 1), r = Inwards(right, -1);
+            for (size_t row = 0; row < l.size(); ++row) {
+                const bool same = l[row] == r[row] || (row + 1 < r.size() && l[row] == r[row + 1]) ||
+                                  (row > 0 && l[row] == r[row - 1]);
+                if (same) continue;
+                outcome.faults.push_back("outline: not symmetric in body row " + std::to_string(row) + " of " +
+                                         std::to_string(l.size()) + ": in by " + std::to_string(l[row]) + " and " +
+                                         std::to_string(r[row]));
+                break;
+            }
+        }
+    }
+
+    if (!pipeline.Place({2, 1})) {
+        outcome.faults.push_back("place: does not fit");
+        return outcome;
+    }
+    if (const korvane::ExpandOutcome expanded = pipeline.Expand(); !expanded) {
+        outcome.faults.push_back("expand: " + expanded.refusal);
+        return outcome;
+    }
+    for (const int kind : zt_test::MachineKindsFor(p.systems)) {
+        const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
+        if (!result.Passed())
+            outcome.faults.push_back("compile kind " + std::to_string(kind) + ": " + result.Describe());
+    }
+    return outcome;
+}
+
+// The classes of pieces that still fail, each with the fault it shows: a piece of the
+// class may fail with a line that starts with `check` and holds `text`. The minimal form
+// of each is given. A line goes when its fault is fixed.
+struct KnownFault {
+    const char* fault;
+    const char* check;
+    const char* text;
+    bool (*matches)(const PieceForm&);
+};
+const KnownFault kKnownFaults[] = {
+    // Start 20, `0` 10, `P` 0.5/3, `0` 10: 20 → 8 where the table says 14.
+    {"a P or L right after a plain step narrows twice its needles", "outline: top width", "",
+     [](const PieceForm& p) { return p.Has('P') || p.Has('L'); }},
+    // Start 24, `0` 10, `-` 1.5/1 ×2, `0` 10: 43 body rows, -137 on kinds 1, 2 and 3.
+    {"a piece with an odd number of body rows ends on the right", "compile", "结束行机头运行在右边",
+     [](const PieceForm& p) { return p.HasHalfTurns() || p.HasNeck(); }},
+    // Two systems, start 60, `0` 30, `P` 0.5/3, `0` 30, neck base 12 at 40: -143 on kinds 2 and 3.
+    {"two systems: a round neck with a flat bind-off", "compile", "",
+     [](const PieceForm& p) { return p.systems == 2 && p.HasNeck() && p.Has('P'); }},
+    // Start 40, asymmetric, neck mode 3, base 6 at 46: -150 on kind 1.
+    {"one-system neck: a shoulder going on alone keeps the split rows' carrier colours", "compile kind 1", "",
+     [](const PieceForm& p) { return p.neckItem == 3 && p.systems == 1; }},
+    // A top width below 0: -126, then a false "写控制文件失败".
+    {"an economiser row refused, then reported as a failed control file", "compile", "节约",
+     [](const PieceForm&) { return true; }},
+    // "提花(领/袖)" (neck mode 12) on a design without jacquard carriers.
+    {"the jacquard neck writes carriers the compile refuses", "compile", "纱嘴设置有误",
+     [](const PieceForm& p) { return p.neckItem == 4; }},
+    // "嵌花(领/袖)" (neck mode 16): -109 on every machine.
+    {"the intarsia neck writes V-neck carriers the compile refuses", "compile", "V领纱嘴设置错误",
+     [](const PieceForm& p) { return p.neckItem == 5; }},
+    // Start 60, one system, `0` 60, neck base 2 at 30, V领 `-` 1/1 ×10, `0` 2: -139.
+    {"a V neck of base 0 or 2 writes a cable pair the compile refuses", "compile", "索股错误",
+     [](const PieceForm& p) { return p.baseWidth == 0 || p.baseWidth == 2; }},
+    // Head yarn ZTT on one system: kind 1 "清空多余的纱嘴", controllers 1-4 -159.
+    {"head yarn ZTT on a one-system piece writes the second system's carrier", "compile", "",
+     [](const PieceForm& p) { return p.tailItem == 4 && p.systems == 1; }},
+    // Start 60, V neck base 4 at 30, `0` 56, `L` 0.5/4, `0` 2: kind 1 -150, then -109.
+    {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置",
+     [](const PieceForm& p) { return p.HasNeck() && p.Has('L'); }},
+    // Found here: inner adds ('N') of different needles on the two edges: -109.
+    {"inner adds of different needles on the two edges leave V-neck rows without carriers", "compile",
+     "V领纱嘴设置错误", [](const PieceForm& p) { return !p.symmetric && p.Has('N'); }},
+    // Found here: inner adds ('N') on a one-system neck piece: "第%d行V领纱嘴方向不一致" on kind 1.
+    {"inner adds on a one-system neck piece give V-neck rows of two directions", "compile",
+     "V领纱嘴方向不一致", [](const PieceForm& p) { return p.HasNeck() && p.Has('N'); }},
+    // A symmetric neck piece with a sloped shoulder: one edge's shoulder steps are missing.
+    {"a symmetric neck piece's shoulder moves one edge only", "outline: not symmetric", "",
+     [](const PieceForm& p) { return p.HasNeck() && p.Has('G'); }},
+};
+
+const KnownFault* KnownFaultOf(const PieceForm& piece, const std::string& line) {
+    for (const KnownFault& known : kKnownFaults) {
+        if (line.rfind(known.check, 0) == 0 && line.find(known.text) != std::string::npos && known.matches(piece))
+            return &known;
+    }
+    return nullptr;
+}
+
+TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
+    Seeded random(20261217);
+    int accepted = 0;
+    std::map<std::string, int> known;
+    for (int i = 0; i < 250; ++i) {
+        const PieceForm piece = MakePiece(random, i);
+        const Outcome outcome = TakeThrough(piece);
+        accepted += outcome.accepted ? 1 : 0;
+        for (const std::string& line : outcome.faults) {
+            if (const KnownFault* fault = KnownFaultOf(piece, line)) {
+                ++known[fault->fault];
+                continue;
+            }
+            ADD_FAILURE() << piece.Describe() << "\n  " << line;
+        }
+    }
+    EXPECT_GT(accepted, 200);
+    for (const auto& [fault, count] : known) std::printf("known: %s: %d\n", fault.c_str(), count);
+}
+
+// The minimal forms of the faults found by the generated pieces, each taken the whole way.
+// A form whose fault is not fixed yet fails only as its line of kKnownFaults allows.
+PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {
+    PieceForm p;
+    p.width = width;
+    p.systems = systems;
+    p.ribItem = 3;  // "2x1"
+    p.ribTurns = 4;
+    p.tailItem = 1;  // "STD"
+    outline.front() = Coloured(outline.front());
+    p.outline[0] = p.outline[1] = std::move(outline);
+    return p;
+}
+
+PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vneck) {
+    p.neckItem = 3;  // "普通开领"
+    p.baseWidth = base;
+    p.neckTurns = turns;
+    p.vneck[0] = p.vneck[1] = std::move(vneck);
+    return p;
+}
+
+TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
+    const std::vector<tagSHAPEROW> vneck{Narrowing('-', 1, 1, 10, 2), Step('0', 2)};
+    struct Case {
+        const char* name;
+        PieceForm piece;
+    };
+    std::vector<Case> cases = {
+        {"P after a plain step", Minimal(20, {Step('0', 10), Step('P', 0.5f, 3), Step('0', 10)})},
+        {"V neck of base 2", WithNeck(Minimal(60, {Step('0', 60)}), 2, 30, vneck)},
+        {"neck taller than the outline", WithNeck(Minimal(60, {Step('0', 60)}), 4, 55, vneck)},
+        {"odd body rows", Minimal(24, {Step('0', 10), Narrowing('-', 1.5f, 1, 2, 2), Step('0', 10)})},
+        {"L on the shoulders of a neck piece",
+         WithNeck(Minimal(60, {Step('0', 56), Step('L', 0.5f, 4), Step('0', 2)}), 4, 30, vneck)},
+        {"two systems, round neck and P",
+         WithNeck(Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2), 12, 40,
+                  {Narrowing('-', 0.5f, 2, 2, 2), Narrowing('-', 1, 1, 3, 2), Step('0', 2)})},
+        {"two systems, P alone", Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2)},
+        {"ZTT on one system", Minimal(60, {Step('0', 60)})},
+    };
+    cases.back().piece.tailItem = 4;  // "ZTT"
+    for (int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+        for (Case& c : cases) {
+            c.piece.controller = controller;
+            const Outcome outcome = TakeThrough(c.piece);
+            EXPECT_TRUE(outcome.accepted) << c.name;
+            for (const std::string& line : outcome.faults)
+                EXPECT_NE(KnownFaultOf(c.piece, line), nullptr) << c.name << ", controller " << controller << ": " << line;
+        }
+    }
+}
+
+}  // namespace garment_corpus_test
