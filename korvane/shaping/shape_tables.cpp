@@ -279,12 +279,22 @@ void PadTableRows(ShapeTable& table, int count, int rows) {
 
 bool AddTopRow(ShapeTable& table) {
     const auto knits = std::find_if(table.rbegin(), table.rend(), [](const tagSHAPEROW& s) { return StepHeight(s) > 0; });
-    if (knits == table.rend()) return false;
-    const auto top = knits.base() - 1;
+    if (knits == table.rend() || knits->rowsPerTurn == 0) return false;
+    tagSHAPEROW& top = *knits;
+    // Half a row more than wanted keeps the truncated product whole at every unit.
+    const auto turnsFor = [&](int rows) { return (static_cast<float>(rows) + 0.5F) / static_cast<float>(top.rowsPerTurn); };
+    if (top.op == '0' && top.repeat == 1 && !HasHalfTurn(top) && top.economiser <= 1) {
+        const int rows = StepRows(top);
+        tagSHAPEROW longer = top;
+        longer.turns = turnsFor(rows + 1);
+        if (StepRows(longer) != rows + 1) return false;
+        top = longer;
+        return true;
+    }
     const auto empty =
-        std::find_if(top + 1, table.end(), [](const tagSHAPEROW& s) { return s.turns == 0 && s.op == '0'; });
+        std::find_if(knits.base(), table.end(), [](const tagSHAPEROW& s) { return s.turns == 0 && s.op == '0'; });
     if (empty == table.end()) return false;
-    tagSHAPEROW row = *top;
+    tagSHAPEROW row = top;
     row.op = '0';
     SetRowNeedles(&row, 0);
     row.repeat = 1;
@@ -292,9 +302,7 @@ bool AddTopRow(ShapeTable& table) {
     row.narrowing = 0;
     row.steal = 0;
     row.flags = 0;
-    // 1 / rows per turn turns make one row for every unit 1-6.
-    row.turns = row.rowsPerTurn != 0 ? 1.0F / static_cast<float>(row.rowsPerTurn) : 0.0F;
-    if (StepRows(row) != 1) return false;
+    row.turns = turnsFor(1);
     *empty = row;
     return true;
 }

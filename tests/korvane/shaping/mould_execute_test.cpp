@@ -230,15 +230,17 @@ TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
 
 TEST_F(MouldExecute, ANeckTallerThanTheOutlineRaisesBothEdges) {
     // The straight piece's 100 rows, a neck from row 89 (45 turns, made odd) and V-neck
-    // edges of 24 rows: both edges reach row 113.
+    // edges of 24 rows: both edges reach row 113, and a row more evens the piece.
     straight_piece::SetNarrowingNeck(MakeStraightPiece());
     ASSERT_TRUE(Execute());
     const ShapePiece& slot = doc_.GetShapePiece(0);
     EXPECT_EQ(slot.info.neckRow, 89);
-    EXPECT_EQ(slot.info.bodyRows, 113);
+    EXPECT_EQ(slot.info.bodyRows, 114);
     for (size_t side = 0; side < 2; ++side)
-        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 113)
+        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 114)
             << side;
+    // The neck's edges go on to the top.
+    EXPECT_EQ(slot.info.neckRow + korvane::GetEdgePairRows(slot.vneck), 114);
 }
 
 TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {

@@ -332,10 +332,20 @@ TEST(ShapeTables, AddTopRowKnitsOneRowOfTheTopStepsKnitting) {
         EXPECT_EQ(row.economiser, 0);
         EXPECT_EQ(row.flags, 0);
     }
+    // Plain knitting done once at the top knits a row longer, even with no step free.
+    for (int unit = 1; unit <= 6; ++unit) {
+        ShapeTable full{};
+        full.fill(Step(1.5F, '0', 0, 1, unit));
+        const int16_t height = GetTableHeight(full, 49);
+        ASSERT_TRUE(AddTopRow(full)) << unit;
+        EXPECT_EQ(GetTableHeight(full, 49), height + 1) << unit;
+        EXPECT_EQ(StepRows(full[49]), StepRows(full[48]) + 1) << unit;
+    }
     ShapeTable none{};
     EXPECT_FALSE(AddTopRow(none));
+    // Repeated plain knitting at the top with no step free: no room for one row.
     ShapeTable full{};
-    full.fill(Step(1, '0'));
+    full.fill(Step(1, '0', 0, 2));
     const ShapeTable before = full;
     EXPECT_FALSE(AddTopRow(full));
     EXPECT_EQ(std::memcmp(&before, &full, sizeof full), 0);

@@ -379,9 +379,10 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
     // What the steps work from: the hang line 20 rows into the body at edge column 0; the
     // final bind-off of 4 needles on body row 59, leftwards from column 12 (columns 34 … 37
     // for the piece at column 27); the inner-add column at piece column 1 on the first 4
-    // body rows, counted down from the top row 155 (23 rib, 113 body and 20 tail rows).
+    // body rows, counted down from the top row 156 (23 rib, 114 body and 20 tail rows:
+    // the neck's 113 evened by a row).
     ASSERT_GT(record.info.neckRow, 0);
-    ASSERT_EQ(record.info.ribRows + record.info.bodyRows + record.info.tailRows, 156);
+    ASSERT_EQ(record.info.ribRows + record.info.bodyRows + record.info.tailRows, 157);
     ASSERT_EQ(korvane::GetHangLineRow(record.outline[0]), 20);
     ASSERT_LT(korvane::GetHangLineRow(record.outline[1]), 1);
     ASSERT_EQ(record.hangLine[0], 0);
@@ -395,7 +396,7 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
     ASSERT_EQ(outline.m_vInnerLeft.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].x, 1);
-        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].y, 132 - i);
+        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].y, 133 - i);
     }
     ASSERT_TRUE(outline.m_vInnerRight.empty());
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
