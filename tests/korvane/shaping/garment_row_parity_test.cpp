@@ -17,15 +17,9 @@ namespace garment_row_parity_test {
 using korvane::CMould;
 using korvane::kOutlineKind;
 using korvane::tagSHAPEROW;
+using mould_fixture::Narrowing;
 using mould_fixture::Step;
 namespace id = korvane::mould_id;
-
-// A narrowing with its narrowing stitches, as the form asks for them.
-tagSHAPEROW Narrowing(float turns, int needles, int repeat) {
-    tagSHAPEROW step = Step('-', turns, needles, repeat);
-    step.narrowing = 1;
-    return step;
-}
 
 struct ParityCase {
     const char* name;

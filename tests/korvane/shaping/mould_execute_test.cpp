@@ -26,6 +26,7 @@ using korvane::CShapeOutline;
 using korvane::kOutlineKind;
 using korvane::ShapePiece;
 using korvane::tagBINDOFF;
+using mould_fixture::Narrowing;
 using mould_fixture::Step;
 using straight_piece::StraightPieceTest;
 namespace id = korvane::mould_id;
@@ -311,13 +312,6 @@ struct ImpossibleCase {
     std::vector<korvane::tagSHAPEROW> vneck;    // both V-neck edges
     const char* message;
 };
-
-// A narrowing with its narrowing stitches, as the form asks for them.
-korvane::tagSHAPEROW Narrowing(float turns, int needles, int repeat = 1) {
-    korvane::tagSHAPEROW step = Step('-', turns, needles, repeat);
-    step.narrowing = 1;
-    return step;
-}
 
 TEST_F(MouldExecute, APieceThatCannotBeKnittedIsRefusedNamingItsStepOrField) {
     const ImpossibleCase cases[] = {
