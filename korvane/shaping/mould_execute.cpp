@@ -56,6 +56,22 @@ void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<Sha
     }
 }
 
+// A piece of an odd number of body rows leaves its carriers and the carriage on the
+// far side, where the machine cannot end it: its top knits one row more, on the V-neck
+// edges too when they reach the top. The outline tables are even already.
+void EvenBodyRowParity(std::array<ShapeTable, 2>& outline, std::array<ShapeTable, 2>& vneck, int neckRow) {
+    const int rows = GetTableHeight(outline[0], kExecuteLastStep);
+    // A piece as tall as the canvas is refused as it is; a row more would wrap its height.
+    if (rows % 2 == 0 || rows >= kMaxCanvasHeight) return;
+    std::array<ShapeTable, 2> padded = outline;
+    if (!AddTopRow(padded[0]) || !AddTopRow(padded[1])) return;
+    outline = padded;
+    if (neckRow <= 0) return;
+    for (ShapeTable& table : vneck) {
+        if (neckRow + GetTableHeight(table, kExecuteLastStep) == rows) AddTopRow(table);
+    }
+}
+
 }  // namespace
 
 bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
@@ -65,7 +81,7 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         ExecuteFails(*refusal);
         return false;
     }
-    if (!ValidateTables()) return false;
+    if (!ValidateTables() || !ValidateShape()) return false;
 
     std::array<ShapeTable, 2> tables{};
     std::array<ShapeTable, 2> neckTables{};
@@ -77,6 +93,7 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         NormaliseVNeck(neckTables[side], Table(kVNeckKind, side), side);
     const int neckRow = GetNeckRow();
     EvenOutlineHeights(tables, neckTables, neckRow);
+    EvenBodyRowParity(tables, neckTables, neckRow);
     ShapeRowPair outline;
     ShapeRowPair vneck;
     for (size_t side = 0; side < 2; ++side) {
