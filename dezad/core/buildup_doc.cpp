@@ -1,15 +1,15 @@
 #include "dezad/core/buildup_doc.h"
 
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
+#include <limits>
 #include <utility>
 
 #include "dezad/core/control_files.h"
 #include "dezad/core/needle_files.h"
+#include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
+#include "platform/win/regular_file.h"
 
 namespace dezad {
 namespace {
@@ -61,16 +61,19 @@ ProjectHeader CBuildupDoc::CurrentHeader() const {
 
 bool CBuildupDoc::OpenProject(const std::string& path) {
     const std::optional<std::string> found = Find(path);
-    std::error_code ec;
-    if (!found || !std::filesystem::is_regular_file(*found, ec)) return false;
-
+    if (!found) return false;
+    // Checked on what was opened: a FIFO or a folder, also one put in the file's place
+    // after the look above, is no project and is never waited on.
+    zt::RegularFile file;
+    if (!file.Open(*found, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow)) {
+        return false;
+    }
     std::array<uint8_t, kHeaderSize> h{};
-    std::ifstream in(*found, std::ios::binary);
-    if (!in.read(reinterpret_cast<char*>(h.data()), kHeaderSize)) {
+    if (!zt::PreadAll(file.Fd(), h.data(), h.size(), 0)) {
         zt::MessageBox(kHeaderFailed, kCaption, kErrorBox);
         return false;
     }
-    in.close();
+    file.Close();
 
     ProjectHeader header;
     header.byHeader2 = h[2];

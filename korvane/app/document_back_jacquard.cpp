@@ -4,6 +4,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/tflw_user_wnd.h"
 #include "korvane/document/param_commands.h"
+#include "korvane/frame/main_frame.h"
 
 namespace korvane {
 namespace {
@@ -16,7 +17,7 @@ void CKorvaneDocument::BindBackJacquard() {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         EnsureBackJqdTable(doc_);
         bool made = false;
-        CTflwUserWnd& window = tflwUserWnd_.Ensure([] { return new CTflwUserWnd(); }, &made);
+        CTflwUserWnd& window = tflwUserWnd_.Ensure([] { return new CTflwUserWnd(GetMainFrame()); }, &made);
         // A new window takes the table's size first, as on its first size message.
         if (made) window.FitToTable();
         window.Show();

@@ -7,6 +7,7 @@
 #include "korvane/dialogs/gauze_group_dlg.h"
 #include "korvane/dialogs/gauze_split_dlg.h"
 #include "korvane/document/param_commands.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/document/split_gauze.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
@@ -26,12 +27,12 @@ constexpr int kWideCarrierSection = 15;
 
 void CKorvaneDocument::BindCarrierDialogs() {
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        CGauzeGroupDlg& dialog = gauzeGroupDlg_.Ensure([this] { return new CGauzeGroupDlg(&doc_); });
+        CGauzeGroupDlg& dialog = gauzeGroupDlg_.Ensure([this] { return new CGauzeGroupDlg(&doc_, GetMainFrame()); });
         dialog.Show();
         dialog.Raise();
     }, kGauzeGroup);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        CGauzeFillDlg& dialog = gauzeFillDlg_.Ensure([this] { return new CGauzeFillDlg(doc_); });
+        CGauzeFillDlg& dialog = gauzeFillDlg_.Ensure([this] { return new CGauzeFillDlg(doc_, GetMainFrame()); });
         // Each piece the pattern view shows starts above its rib.
         const CKorvaneView* pattern = PatternViewOf(*this);
         const auto placed = [&](int piece) -> std::optional<PlacedPiece> {

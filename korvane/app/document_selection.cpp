@@ -17,12 +17,14 @@ constexpr int kCancelSelect = 32883;
 }  // namespace
 
 void CKorvaneDocument::BindSelectionCommands() {
-    // Without a pattern view the commands do nothing. The view shows the box at once.
+    // Without a pattern view the commands do nothing. The view shows the box and its size
+    // at once.
     const auto onBox = [this](auto change) {
         return [this, change](wxCommandEvent&) {
             CKorvaneView* pattern = PatternViewOf(*this);
             if (pattern == nullptr) return;
             change(pattern->GetSelectBox());
+            pattern->ShowBoxSize();
             UpdateAllViews(nullptr);
         };
     };

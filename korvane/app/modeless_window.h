@@ -1,6 +1,8 @@
 #pragma once
 // The rule every modeless window of a design follows: made on its command's first use
-// without a parent, shown again by later uses while it exists, destroyed with the design.
+// (most of them owned by the main window, so that they stay in front of it and a dialog
+// opened later comes in front of them), shown again by later uses while it exists,
+// destroyed with the design or with its owner, whichever goes first.
 
 #include <wx/weakref.h>
 

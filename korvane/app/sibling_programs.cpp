@@ -40,7 +40,8 @@ std::optional<std::string_view> WaitForSiblingMailbox(const SiblingProgram& prog
 }
 
 // Starts the sibling of `command` every time (a running one deals with a second start
-// itself); a project that was saved goes to it once its mailbox answers.
+// itself); a project that was saved goes to it once its mailbox answers, and to the
+// knitting simulation also the empty path of an unsaved design.
 void RunSibling(const CKorvaneDocument& document, int command) {
     const SiblingProgram* program = FindSiblingProgram(command);
     if (program == nullptr) return;
@@ -48,7 +49,7 @@ void RunSibling(const CKorvaneDocument& document, int command) {
     // A program that could not be started has no mailbox to wait for.
     if (started != zt::LaunchResult::Started) return;
     const std::string& savePath = document.Doc().GetSavePath();
-    if (savePath.empty()) return;
+    if (savePath.empty() && !program->toldOfUnsaved) return;
     const std::optional<std::string_view> mailbox = WaitForSiblingMailbox(*program);
     if (!mailbox) return;
     zt::ui::SendCopyData(*mailbox, kSiblingPathToFront, SiblingPathPayload(savePath, program->extension),
@@ -77,7 +78,9 @@ void CKorvaneDocument::OnControlSimulation() { RunSibling(*this, 32842); }
 
 void CKorvaneDocument::NotifyKnitSim() {
     const std::string& savePath = doc_.GetSavePath();
-    if (savePath.empty() || !zt::MailboxExists(kKnitSimMailbox)) return;
+    // An unsaved design sends its empty path: the simulation must not go on showing
+    // the design of another page.
+    if (!zt::MailboxExists(kKnitSimMailbox)) return;
     zt::ui::SendCopyData(kKnitSimMailbox, kSiblingPathQuiet, SiblingPathPayload(savePath, kKnitSimExtension),
                          kNotifyWaitMs);
 }

@@ -40,16 +40,34 @@ void CCellEditList::ShowCellEdit() {
         HideCellEdit();
         return;
     }
+    if (editing_ != cur_) EndEdit();
     wxString text = wxString::FromUTF8(GetItemText(cur_.row, cur_.column));
     if (text.length() > 1023) text.Truncate(1023);
     frame_->SetSize(wxRect(cell).Inflate(1));
     frame_->Show();
-    editor_->ShowOver(cell, text.utf8_string());
+    editing_ = cur_;
+    editingBefore_ = text.utf8_string();
+    editor_->ShowOver(cell, editingBefore_);
 }
 
 void CCellEditList::HideCellEdit() {
+    EndEdit();
     if (editor_ != nullptr) editor_->Hide();
     frame_->Hide();
+}
+
+bool CCellEditList::EndCellEdit() {
+    if (!IsEditVisible()) return true;
+    const bool accepted = EndEdit();
+    HideCellEdit();
+    return accepted;
+}
+
+bool CCellEditList::EndEdit() {
+    const GridCell cell = editing_;
+    editing_ = {-1, -1};
+    if (cell.row < 0 || !IsEditVisible() || !editEndCheck_) return true;
+    return editEndCheck_(cell, editingBefore_, editor_->Text());
 }
 
 void CCellEditList::FollowCell() {

@@ -34,6 +34,12 @@ CZTListCtrl2::CZTListCtrl2(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 bool CZTListCtrl2::OnEditorKey(const wxKeyEvent& event) {
     GridKey key;
     switch (event.GetKeyCode()) {
+        // Enter ends the edit; it never reaches the dialog's default button.
+        case WXK_RETURN:
+        case WXK_NUMPAD_ENTER:
+            EndCellEdit();
+            RedrawRows();
+            return true;
         case WXK_LEFT: key = GridKey::kLeft; break;
         case WXK_RIGHT: key = GridKey::kRight; break;
         case WXK_UP: key = GridKey::kUp; break;

@@ -1,7 +1,7 @@
 #pragma once
 // CZTListCtrl2: the carrier-fill table (columns "No.", "转数", "纱嘴1", "纱嘴2", "重复",
 // "重复", "高度"), edited in place in columns 1-5. A double click opens the editor on a
-// cell, the arrow keys move it, a click closes it; every change reaches the host as
+// cell, the arrow keys move it, a click or Enter closes it; every change reaches the host as
 // WM_USER+107 (row, column) (see CCellEditList).
 
 #include "korvane/controls/cell_edit_list.h"

@@ -21,6 +21,7 @@
 #include "korvane/res/ui/menus.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/res_tables.h"
+#include "platform/win/message_box.h"
 
 namespace korvane {
 namespace {
@@ -66,6 +67,9 @@ CGauzeFillDlg::CGauzeFillDlg(CKorvaneDoc& doc, wxWindow* parent)
       menu_(zt::ui::BuildMenu(GauzeFillMenu390())) {
     list_ = new CZTListCtrl2(this, IDC_LIST, wxDefaultPosition, wxSize(440, 360));
     list_->SetHost(this);
+    list_->SetEditEndCheck([this](GridCell cell, const std::string& before, const std::string& typed) {
+        return OnCellEditEnd(cell, before, typed);
+    });
     for (int c = 0; c < kFillColumns; ++c) list_->InsertColumn(c, wxString::FromUTF8(FillColumnTitle(c)));
 
     auto* pieces = new wxBoxSizer(wxHORIZONTAL);
@@ -138,13 +142,32 @@ zt::LRESULT CGauzeFillDlg::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lPar
     return 0;
 }
 
+bool CGauzeFillDlg::OnCellEditEnd(GridCell cell, const std::string& before, const std::string& typed) {
+    // Typing passes through numbers that are no carrier ("3" of "300"); what counts is
+    // the whole text once the cell is left.
+    GauzeFillRows& rows = CurRows();
+    const auto row = static_cast<size_t>(cell.row);
+    if (!IsFillGauzeColumn(cell.column) || row >= rows.size() || ParseFillGauze(typed)) return true;
+    SetFillCell(rows[row], cell.column, before);
+    CalcHeights(rows);
+    RefreshList();
+    if (typed.empty()) return true;  // nothing typed: the cell keeps its value
+    zt::MessageBox(kFillGauzeRefused, "信息", zt::MB_OK | zt::MB_ICONWARNING);
+    return false;
+}
+
 void CGauzeFillDlg::OnOK() {
+    if (!list_->EndCellEdit()) return;
     const bool currentOnly = IsDlgButtonChecked(IDC_CURRENT_ONLY) != 0;
     ApplyGauzeFill(doc_, Tables(), startRows_, currentOnly ? std::optional<int>(piece_) : std::nullopt);
     Hide();
 }
 
-void CGauzeFillDlg::OnCancel() { Hide(); }
+void CGauzeFillDlg::OnCancel() {
+    // The tables stay with the design: an edit in progress ends as leaving its cell does.
+    list_->EndCellEdit();
+    Hide();
+}
 
 GauzeFillTables& CGauzeFillDlg::Tables() {
     std::optional<GauzeFillTables>& tables = doc_.GauzeFill();
@@ -180,8 +203,10 @@ void CGauzeFillDlg::SizeColumns() {
 }
 
 void CGauzeFillDlg::ShowPiece(int piece) {
-    piece_ = piece;
     const bool editing = list_->IsEditVisible();
+    // What was typed counts for the piece it was typed into.
+    if (editing) list_->EndCellEdit();
+    piece_ = piece;
     // The pieces may differ in length: the items follow the piece.
     FillList();
     if (editing) list_->ShowCellEdit();

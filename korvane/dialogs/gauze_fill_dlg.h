@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <wx/dialog.h>
 
 #include "korvane/document/gauze_fill.h"
@@ -20,6 +21,7 @@ namespace korvane {
 
 class CKorvaneDoc;
 class CZTListCtrl2;
+struct GridCell;
 
 class CGauzeFillDlg : public zt::ui::ZtDialog<wxDialog>, public zt::MessageTarget {
 public:
@@ -55,7 +57,10 @@ public:
     int GetCurPiece() const { return piece_; }
     CZTListCtrl2* GetList() const { return list_; }
 
-    // WM_USER+107 from the list: the cell (wParam row, lParam column) was typed into.
+    // WM_USER+107 from the list: the cell (wParam row, lParam column) was typed into. A
+    // carrier is taken while typed and checked as a whole when the editor leaves its
+    // cell: a text that is no carrier 0-16 is refused with a message naming the range,
+    // and the cell keeps the value it had before the edit.
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
 
 protected:
@@ -78,6 +83,7 @@ private:
     void OnAddRows();
     void OnOpen();
     void OnStartRowText();
+    bool OnCellEditEnd(GridCell cell, const std::string& before, const std::string& typed);
 
     CKorvaneDoc& doc_;
     CZTListCtrl2* list_ = nullptr;

@@ -4,6 +4,8 @@
 #include <wx/dcclient.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <array>
+#include <string_view>
 
 #include "korvane/dialogs/code_pad_dlg.h"
 #include "korvane/dialogs/tool_set_controls.h"
@@ -18,11 +20,9 @@ constexpr int kLabelWidth = 60;
 constexpr int kRowHeight = 20;
 constexpr int kRowGap = 3;
 constexpr int kBandGap = 10;  // between the labels and the white band
-// Drawn on every row; each cell follows its column's letter and is six blanks wide.
-constexpr const char* kHeader = "  C      -      +       C      -      +      ";
-constexpr const char* kCellStarts[kGauzeGroupColumns] = {
-    "  C", "  C      -", "  C      -      +", "  C      -      +       C", "  C      -      +       C      -",
-    "  C      -      +       C      -      +"};
+// Drawn on every row; each cell is six blanks wide and centred under its column's
+// letter, so that a click on the letter picks it.
+constexpr std::string_view kHeader = "  C      -      +       C      -      +      ";
 constexpr const char* kCellWidth = "      ";
 const wxColour kEditedCell(200, 200, 200);
 
@@ -92,15 +92,23 @@ void CGauzeGroupDlg::OnCancel() { HideAll(); }
 void CGauzeGroupDlg::LayOutCells() {
     const int cellWidth = GetTextExtent(kCellWidth).x;
     const int bandLeft = kMargin + kLabelWidth + kBandGap;
+    // The middle of each letter of the header, from the band's left edge.
+    std::array<int, kGauzeGroupColumns> middles{};
+    for (size_t i = 0, c = 0; i < kHeader.size() && c < middles.size(); ++i) {
+        if (kHeader[i] == ' ') continue;
+        const wxString before(kHeader.data(), i);
+        const wxString through(kHeader.data(), i + 1);
+        middles[c++] = (GetTextExtent(before).x + GetTextExtent(through).x) / 2;
+    }
     for (int r = 1; r <= kGauzeGroupRows; ++r) {
         // Row 16 on top, row 1 at the bottom.
         const int top = kMargin + (kGauzeGroupRows - r) * (kRowHeight + kRowGap);
         labels_[r - 1] = wxRect(kMargin, top, kLabelWidth, kRowHeight);
         for (int c = 0; c < kGauzeGroupColumns; ++c)
-            cells_[r - 1][c] = wxRect(bandLeft + GetTextExtent(kCellStarts[c]).x, top, cellWidth, kRowHeight);
+            cells_[r - 1][c] = wxRect(bandLeft + middles[c] - cellWidth / 2, top, cellWidth, kRowHeight);
     }
     band_ = wxRect(wxPoint(bandLeft, labels_[kGauzeGroupRows - 1].GetTop()),
-                   wxPoint(bandLeft + GetTextExtent(kHeader).x, labels_[0].GetBottom()));
+                   wxPoint(bandLeft + GetTextExtent(wxString(kHeader.data(), kHeader.size())).x, labels_[0].GetBottom()));
 }
 
 void CGauzeGroupDlg::OnPaint() {
@@ -124,7 +132,7 @@ void CGauzeGroupDlg::OnPaint() {
     for (int r = 1; r <= kGauzeGroupRows; ++r) {
         const wxRect& label = labels_[r - 1];
         const int textTop = label.y + (label.height - dc.GetCharHeight()) / 2;
-        dc.DrawText(kHeader, band_.x, textTop);
+        dc.DrawText(wxString(kHeader.data(), kHeader.size()), band_.x, textTop);
         for (int c = 0; c < kGauzeGroupColumns; ++c) dc.DrawLabel(GetCellText(r, c), GetCellRect(r, c), wxALIGN_CENTRE);
     }
 }

@@ -19,6 +19,7 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/gauze_fill.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/res/ui/menus.h"
@@ -42,6 +43,8 @@ constexpr int kMouldHeightDu = 330;
 constexpr int kMouldListRows = kShapeTableSteps;
 // Column widths of the table list, in pixels.
 constexpr int kMouldColumnWidths[MouldTableList::kColumns] = {30, 46, 46, 46, 46, 46, 46, 40, 46, 40, 46};
+// The room beside a column's title: the header's padding on both sides.
+constexpr int kColumnTitleMargin = 16;
 
 constexpr int kMouldEdits[] = {kStartWidth, kOffset,    kBaseWidth, kNeckPosition, kTailMaxWidth,
                                kMarkSpacing, kIdleTurns, kRibTurns,  kLycraTurns};
@@ -79,8 +82,9 @@ std::string MouldDefaultName(std::string title) {
 
 }  // namespace
 
-CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page)
-    : ZtDialog(nullptr, IDD, U("简易成型")),
+CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page,
+                     wxWindow* parent)
+    : ZtDialog(parent, IDD, U("简易成型")),
       form_(form),
       pieces_(pieces),
       doc_(doc),
@@ -125,7 +129,8 @@ void CMouldDlg::BuildControls() {
         return add(id, new wxStaticText(this, id, "0", wxDefaultPosition, wxSize(50, -1), wxALIGN_CENTRE_HORIZONTAL));
     };
     auto choice = [&](int id) {
-        auto* list = new wxChoice(this, id, wxDefaultPosition, wxSize(90, -1));
+        // As wide as its longest entry, once the form has given it its entries.
+        auto* list = new wxChoice(this, id);
         list->Bind(wxEVT_CHOICE, [this, id](wxCommandEvent&) { OnChoice(id); });
         return add(id, list);
     };
@@ -193,7 +198,7 @@ void CMouldDlg::BuildControls() {
     ribGrid->Add(edit(kRibTurns));
     ribGrid->Add(label("落布"), 0, centre);
     ribGrid->Add(choice(kCastOff));
-    auto* knitType = new wxComboBox(this, kKnitType, wxEmptyString, wxDefaultPosition, wxSize(90, -1));
+    auto* knitType = new wxComboBox(this, kKnitType);
     knitType->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnChoice(kKnitType); });
     ribGrid->AddSpacer(0);
     ribGrid->Add(add(kKnitType, knitType));
@@ -312,6 +317,7 @@ bool CMouldDlg::Show(bool show) {
 
 void CMouldDlg::RefreshFromForm() {
     refreshing_ = true;
+    bool newEntries = false;
     SetTitle(U(form_.Caption().c_str()));
     for (const auto& [id, window] : controls_) {
         const MouldControl& control = form_.Control(id);
@@ -325,7 +331,11 @@ void CMouldDlg::RefreshFromForm() {
         } else if (auto* items = dynamic_cast<wxItemContainer*>(window)) {
             wxArrayString shown;
             for (const std::string& item : control.items) shown.Add(wxString::FromUTF8(item));
-            if (items->GetStrings() != shown) items->Set(shown);
+            if (items->GetStrings() != shown) {
+                items->Set(shown);
+                window->InvalidateBestSize();
+                newEntries = true;
+            }
             if (auto* list = dynamic_cast<wxChoice*>(window)) list->SetSelection(control.selection);
             if (auto* combo = dynamic_cast<wxComboBox*>(window)) combo->SetSelection(control.selection);
         } else if (auto* tabs = dynamic_cast<wxNotebook*>(window)) {
@@ -347,10 +357,14 @@ void CMouldDlg::RefreshFromForm() {
     }
     const MouldTableList& table = form_.TableList();
     for (int c = 0; c < MouldTableList::kColumns; ++c) {
+        const wxString title = wxString::FromUTF8(table.titles[c]);
         wxListItem column;
         column.SetMask(wxLIST_MASK_TEXT);
-        column.SetText(wxString::FromUTF8(table.titles[c]));
+        column.SetText(title);
         list_->SetColumn(c, column);
+        // A title is never cut: the column is at least as wide as its text and margins.
+        const int titleWidth = list_->GetTextExtent(title).x + kColumnTitleMargin;
+        if (list_->GetColumnWidth(c) < titleWidth) list_->SetColumnWidth(c, titleWidth);
     }
     for (int r = 0; r < kMouldListRows; ++r) {
         for (int c = 1; c < MouldTableList::kColumns; ++c) {
@@ -359,6 +373,14 @@ void CMouldDlg::RefreshFromForm() {
         }
     }
     refreshing_ = false;
+    if (newEntries) {
+        // Lists that grew for longer entries get their room; the window grows if it must.
+        Layout();
+        const wxSize size = GetSize();
+        wxSize needed = size;
+        needed.IncTo(GetBestSize());
+        if (needed != size) SetSize(needed);
+    }
     Refresh();
     if (wxWindow* preview = FindWindow(IDC_PREVIEW)) preview->Refresh(false);
 }
@@ -484,6 +506,7 @@ void CMouldDlg::OnSaveArt() {
             ".sch";
         // The title and the recent list only: the design keeps no save path until it is saved.
         page_->ZtDocument::SetPathName(sch, true);
+        if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
     }
     RefreshFromForm();
 }

@@ -42,7 +42,8 @@ public:
 
     // The window of `form`; `pieces` and `doc` are what "执行" makes the piece into;
     // `page` (may be null) is the design's page, whose title names saved files.
-    CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page = nullptr);
+    CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page = nullptr,
+              wxWindow* parent = nullptr);
     ~CMouldDlg() override;
     // Keeps the head-yarn style chosen last for the next new form ([TAIL] TAIL) and
     // lets go of the form, which goes with the design.

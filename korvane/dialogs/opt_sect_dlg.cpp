@@ -1,6 +1,8 @@
 #include "korvane/dialogs/opt_sect_dlg.h"
 
 #include "korvane/document/companion_strip.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/korvane_view.h"
 #include "korvane/view/core/strip_layout.h"
 
 namespace korvane {
@@ -36,6 +38,11 @@ void COptSectDlg::OnSelendok(wxCommandEvent&) {
     const int section = list_->GetSelection();
     if (section < 0) return;
     zt::SendTo(target_, kStripSectionMessage, static_cast<zt::WPARAM>(section), 0);
+    // The design's keys (F11, F12, the tool letters) work again without a click; after
+    // the list's pop-up has closed, which would take the focus back to the list.
+    CallAfter([] {
+        if (CKorvaneView* view = ActivePatternView()) view->SetFocus();
+    });
 }
 
 }  // namespace korvane

@@ -11,12 +11,28 @@
 #include "korvane/dialogs/param_dialog_close.h"
 #include "korvane/dialogs/tool_set_controls.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/win/message_box.h"
 
 namespace korvane {
 namespace {
 
 constexpr int kGridRows = 8;
+constexpr int kMargin = 10;
+
+// `text` in lines no wider than `width` on `window`, broken between any two characters:
+// Chinese text has no blanks to break at.
+wxString WrappedText(const wxWindow& window, const wxString& text, int width) {
+    wxString wrapped, line;
+    for (const wxUniChar c : text) {
+        if (!line.empty() && window.GetTextExtent(line + c).x > width) {
+            wrapped += line + '\n';
+            line.clear();
+        }
+        line += c;
+    }
+    return wrapped + line;
+}
 
 }  // namespace
 
@@ -58,8 +74,9 @@ void CParamGridDlg::Finish(wxSizer* grid, const PageControls& page) {
     paging->AddStretchSpacer();
     paging->Add(NewOkCancelRow(this));
     auto* column = new wxBoxSizer(wxVERTICAL);
-    column->Add(grid, 0, wxALL, 10);
-    column->Add(paging, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, 10);
+    column->Add(grid, 0, wxALL, kMargin);
+    column->Add(new wxStaticText(this, IDC_KEEPING, wxString()), 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kMargin);
+    column->Add(paging, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, kMargin);
     SetSizerAndFit(column);
 
     for (int index = 0; index < m_edits; ++index) {
@@ -79,6 +96,12 @@ void CParamGridDlg::Finish(wxSizer* grid, const PageControls& page) {
 }
 
 bool CParamGridDlg::OnInitDialog() {
+    m_kept = TheSettings().Flag(m_block.keptWithDesign);
+    // The note is wrapped within the grid's width, and the dialog grows to its lines.
+    auto* keeping = dynamic_cast<wxStaticText*>(GetDlgItem(IDC_KEEPING));
+    const int width = GetClientSize().x - 2 * kMargin;
+    keeping->SetLabel(WrappedText(*keeping, wxString::FromUTF8(TableKeepingNote(m_kept, m_block.keepLabel)), width));
+    Fit();
     ShowPage();
     return true;
 }
@@ -171,6 +194,9 @@ void CParamGridDlg::OnClose(wxCloseEvent& event) {
                       [this] { return GridDiffers(m_doc, m_grid, m_block); },
                       [this] {
                           StoreGrid(m_doc, m_grid, m_block);
+                          // A design without a table of its own takes the template when
+                          // it is opened again: the confirmed table must be there.
+                          if (!m_kept) m_block.saveTemplate(m_doc);
                           return true;
                       }});
 }

@@ -8,8 +8,10 @@
 // next page and Page Down the previous one; the arrows move between the edits and are
 // consumed at the grid's edge. OK stores the block into the design (one edit, no undo
 // step) and writes its template; the close box asks "数据发生变化,是否需要保存?" under
-// "询问" when the copy differs from the design, and Yes stores into the design only;
-// Cancel and Escape store nothing.
+// "询问" when the copy differs from the design, and Yes stores into the design, and also
+// into the template while the design keeps no table of its own; Cancel and Escape store
+// nothing. Beside OK the dialog says which of the two keeps the table and, for the
+// template, how to keep it with the design ([Save] of the options).
 
 #include <span>
 #include <wx/dialog.h>
@@ -34,6 +36,7 @@ public:
         IDC_FIRST_ROW_LABEL = 1215,  // the eight row labels, 1215-1222
         IDC_PAGE_BUTTON_1 = 1501,
         IDC_PAGE_BUTTON_2 = 1502,
+        IDC_KEEPING = 1299,          // where the confirmed table is kept
     };
 
 protected:
@@ -80,6 +83,8 @@ private:
     CKorvaneDoc& m_doc;
     const ParamGridBlock& m_block;
     const int m_edits;
+    // The design keeps the table beside it when saved (else the template is its table).
+    bool m_kept = false;
     PagedGrid m_grid;
     PageControls m_page{};
 };

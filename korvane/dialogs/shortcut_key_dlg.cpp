@@ -21,13 +21,6 @@ namespace {
 
 constexpr int kKeysPerRow = 4;
 
-constexpr std::array<const char*, kToolKeyCount> kToolNames = {
-    "画笔",     "直线",     "折线",     "曲线",     "空心矩形", "实心矩形", "空心椭圆",
-    "实心椭圆", "空心菱形", "实心菱形", "填充",     "文字",     "区域选择", "行复制",
-    "线性复制", "矩形复制", "插入空列", "插入实列", "删除列",   "魔术棒",   "插入空行",
-    "插入实行", "删除行",   "成型",     "旋转",     "拉伸",
-};
-
 struct CtrlKey {
     const char* name;
     char letter;
@@ -62,7 +55,7 @@ CShortcutKeyDlg::CShortcutKeyDlg(wxWindow* parent)
     : ZtDialog(parent, IDD, wxString::FromUTF8("快捷键")) {
     auto* keys = new wxFlexGridSizer(2 * kKeysPerRow, 4, 8);
     for (int slot = 0; slot < kToolKeyCount; ++slot) {
-        keys->Add(NewLabel(this, kToolNames[static_cast<size_t>(slot)]), 0,
+        keys->Add(NewLabel(this, kToolKeyNames[static_cast<size_t>(slot)].data()), 0,
                   wxALIGN_CENTER_VERTICAL | wxALIGN_RIGHT);
         keys->Add(NewEdit(this, IDC_FIRST_KEY + slot, false));
     }

@@ -295,12 +295,26 @@ void ResetFillRow(GauzeFillRows& rows, long s) {
 
 void ResetFillRows(GauzeFillRows& rows) { std::fill(rows.begin(), rows.end(), tagGAUZEFILL{}); }
 
+std::optional<uint8_t> ParseFillGauze(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(' ') + 1 - first);
+    if (text.size() > 2) return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value > kFillMaxGauze) return std::nullopt;
+    return static_cast<uint8_t>(value);
+}
+
 bool SetFillCell(tagGAUZEFILL& row, int column, std::string_view text) {
     const std::string s(text);
-    if (column == 2 || column == 3) {
-        const long value = std::strtol(s.c_str(), nullptr, 10);
-        if (value < 0 || value > kFillMaxGauze) return false;
-        (column == 2 ? row.bGauze1 : row.bGauze2) = static_cast<uint8_t>(value);
+    if (IsFillGauzeColumn(column)) {
+        const std::optional<uint8_t> gauze = ParseFillGauze(text);
+        if (!gauze) return false;
+        (column == 2 ? row.bGauze1 : row.bGauze2) = *gauze;
         return true;
     }
     float* target = column == 1 ? &row.fTurns : column == 4 ? &row.fRepeat1 : column == 5 ? &row.fRepeat2 : nullptr;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -39,8 +40,9 @@ inline constexpr int kFillPieces = 2;
 inline constexpr size_t kFillBlankRows = 20;
 // Where the fill block starts in a .yms: after the yarn table.
 inline constexpr size_t kFillBlockOffset = 3072;
-// The largest typed carrier.
-inline constexpr int kFillMaxGauze = 18;
+// The largest typed carrier, and what a carrier cell says of any other text.
+inline constexpr int kFillMaxGauze = 16;
+inline constexpr std::string_view kFillGauzeRefused = "请输入0-16之间的数";
 
 // The front and the back table of a design.
 struct GauzeFillTables {
@@ -64,10 +66,15 @@ void DeleteFillRow(GauzeFillRows& rows, long s);
 void ResetFillRow(GauzeFillRows& rows, long s);
 void ResetFillRows(GauzeFillRows& rows);
 
-// A typed cell of column 1-5 (turns, carrier 1, carrier 2, repeat 1, repeat 2): the
-// text's leading number (0 when there is none). Refused, the row unchanged, when turns
-// or a repeat is negative or not finite, or a carrier lies outside 0..kFillMaxGauze;
-// other columns change nothing. False when refused.
+// A typed carrier: a whole number 0..kFillMaxGauze (blanks around it allowed); nothing
+// for any other text.
+std::optional<uint8_t> ParseFillGauze(std::string_view text);
+inline bool IsFillGauzeColumn(int column) { return column == 2 || column == 3; }
+
+// A typed cell of column 1-5 (turns, carrier 1, carrier 2, repeat 1, repeat 2): a
+// carrier as ParseFillGauze reads it, the others the text's leading number (0 when there
+// is none). Refused, the row unchanged, when turns or a repeat is negative or not finite,
+// or the carrier is no carrier; other columns change nothing. False when refused.
 bool SetFillCell(tagGAUZEFILL& row, int column, std::string_view text);
 
 // The height column: the running total of turns × repeat 1 × repeat 2 at the end of

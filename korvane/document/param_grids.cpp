@@ -7,6 +7,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/param_templates.h"
+#include "korvane/settings/setting_keys.h"
 
 namespace korvane {
 namespace {
@@ -77,9 +78,16 @@ void StoreYarnStop(const PagedGrid& grid, CKorvaneDoc& doc) { NarrowCells(grid.T
 
 }  // namespace
 
-const ParamGridBlock kDumuGridBlock{LoadDumu, StoreDumu, SaveDumuTemplate};
-const ParamGridBlock kSpeedGridBlock{LoadSpeed, StoreSpeed, SaveSpeedTemplate};
-const ParamGridBlock kYarnStopGridBlock{LoadYarnStop, StoreYarnStop, SaveYarnStopTemplate};
+const ParamGridBlock kDumuGridBlock{LoadDumu, StoreDumu, SaveDumuTemplate, setting::kSaveStp, "度目"};
+const ParamGridBlock kSpeedGridBlock{LoadSpeed, StoreSpeed, SaveSpeedTemplate, setting::kSaveSpeed, "速度"};
+const ParamGridBlock kYarnStopGridBlock{LoadYarnStop, StoreYarnStop, SaveYarnStopTemplate, setting::kSaveYrn,
+                                       "纱嘴停放点"};
+
+std::string TableKeepingNote(bool keptWithDesign, std::string_view keepLabel) {
+    if (keptWithDesign) return "确定后此表随本花样保存。";
+    return "确定后此表保存为所有花样共用的模板，不随本花样保存。要随本花样保存，请在“工具”菜单“选项”的“保存”中勾选“" +
+           std::string(keepLabel) + "”。";
+}
 
 bool GridDiffers(const CKorvaneDoc& doc, const PagedGrid& grid, const ParamGridBlock& block) {
     return block.load(doc).Table() != grid.Table();

@@ -9,7 +9,11 @@
 // the 32 bytes of a set (left and right course of carriers 1-16) a page, nine sets,
 // every cell 0-90.
 
+#include <string>
+#include <string_view>
+
 #include "korvane/document/paged_grid.h"
+#include "platform/win/settings.h"
 
 namespace korvane {
 
@@ -22,10 +26,19 @@ struct ParamGridBlock {
     void (*store)(const PagedGrid& grid, CKorvaneDoc& doc);
     // The document's block into its template; a failure is told.
     bool (*saveTemplate)(const CKorvaneDoc& doc);
+    // The [Save] key that keeps the block beside the design when it is saved, and the
+    // label of its check box on the options' general page.
+    zt::SettingKey keptWithDesign;
+    std::string_view keepLabel;
 };
 extern const ParamGridBlock kDumuGridBlock;
 extern const ParamGridBlock kSpeedGridBlock;
 extern const ParamGridBlock kYarnStopGridBlock;
+
+// What a table dialog says where its table is confirmed: kept with this design (its
+// [Save] key set), or the shared template every design starts from, and then how to keep
+// it with the design.
+std::string TableKeepingNote(bool keptWithDesign, std::string_view keepLabel);
 
 // The grid's table differs from the document's block.
 bool GridDiffers(const CKorvaneDoc& doc, const PagedGrid& grid, const ParamGridBlock& block);

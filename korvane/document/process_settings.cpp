@@ -9,8 +9,6 @@ ProcessSettings OpenProcessSettings(zt::Settings& ini) {
     using namespace setting;
     ProcessSettings s;
     s.bindOff = ini.Index(kPTypePType);
-    ini.SetInt(kPTypeRule, 0);
-    ini.Save();
     s.drawout = ini.Flag(kInitDataDrawout);
     s.drawoutLine = ini.Int(kInitDataDrawoutLine);
     s.doubleMiss = ini.Flag(kInitDataDblmiss);

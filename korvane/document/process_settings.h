@@ -37,9 +37,8 @@ struct ProcessSettings {
     bool newSinker = true;       // "新式沉降片" NEW_SINK
 };
 
-// Reads what the page shows as it opens. Opening also stores [PType] Rule 0 (the
-// page's automatic bind-off box is hidden and never checked), saved at once, whether
-// the page is then confirmed or not; a file that cannot be written keeps it pending.
+// Reads what the page shows as it opens; opening writes nothing, so a cancelled page
+// leaves zt.ini (and [PType] Rule, which only a confirmed page stores) as it was.
 // MAX_ROCK outside 1-15 shows "7"; FS_START shows "四平编织" for 1 and "普通编织" for
 // anything else.
 ProcessSettings OpenProcessSettings(zt::Settings& ini);

@@ -33,14 +33,14 @@ void ShowOpenError(std::string_view text) {
 }
 
 // "<path>: 打开文件失败": the file named apart from the text.
-void ShowCompanionError(const std::string& path) {
+void ShowFileError(const std::string& path) {
     ShowOpenError(path + ": " + std::string(kOpenFailed));
 }
 
 // Reads one companion picture; one that cannot be read is named in a message.
 bool ReadCompanion(CKorvaneDoc& doc, const std::string& path, int target) {
     if (ReadPlaneBmp(doc, path, target)) return true;
-    ShowCompanionError(path);
+    ShowFileError(path);
     return false;
 }
 
@@ -78,7 +78,7 @@ bool ReadProjectCompanions(CKorvaneDoc& doc, const std::string& base, const SchP
     const std::string bmp = base + ".bmp";
     if (!ReadCompanion(doc, bmp, kBmpTargetPlane0)) return false;
     if (doc.GetWidth() != sch.width || doc.GetHeight() != sch.height) {
-        ShowCompanionError(bmp);
+        ShowFileError(bmp);
         return false;
     }
     const int type = doc.GetControllerType();
@@ -107,11 +107,13 @@ bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& b
     if (const std::string problem = RecoverProjectSet(base); !problem.empty()) {
         ShowOpenError(problem);
     }
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
+    // A byte more than a project can hold tells a file too long without reading it all.
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kSchLargestFile + 1);
     SchProject sch;
-    const SchReadStatus status = bytes ? DecodeSchFile(*bytes, sch) : SchReadStatus::BadHeader;
+    const bool fits = file && file->bytes.size() <= kSchLargestFile;
+    const SchReadStatus status = fits ? DecodeSchFile(file->bytes, sch) : SchReadStatus::BadHeader;
     if (status == SchReadStatus::BadHeader) {
-        ShowOpenError(kOpenFailed);
+        ShowFileError(path);
         return false;
     }
     if (status == SchReadStatus::ShortTables) ShowOpenError(kTablesFailed);

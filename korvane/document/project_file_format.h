@@ -22,6 +22,10 @@ inline constexpr size_t kSchHeaderSize = 100;
 // The reader's note buffer: a note holds at most 1023 bytes of text and its zero.
 inline constexpr size_t kSchNoteBuffer = 1024;
 inline constexpr int kMaxControllerType = 5;
+// The longest project the layout can describe: the header, the start sides, a 255 x 255
+// back-jacquard table, a note of the longest 16-bit length and the two tables of 16.
+// Anything longer is not a project, and is refused before it is read.
+inline constexpr size_t kSchLargestFile = kSchHeaderSize + 16 + 2 + 255 * 255 + 2 + 32767 + 2 * 16;
 
 struct SchProject {
     uint8_t version = kSchVersion;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::array kSiblingPrograms = {
     SiblingProgram{36002, "ZTD", ".SCH", "ZTD", ""},
-    SiblingProgram{32834, "Stovik", ".sch", "Stovik", "CZTKnitTip"},
+    SiblingProgram{32834, "Stovik", ".sch", "Stovik", "CZTKnitTip", true},
     SiblingProgram{32842, "Dezad", ".sch", "Dezad", "CZTBuildupTip"},
 };
 
@@ -25,6 +25,7 @@ const SiblingProgram* FindSiblingProgram(int command) {
 }
 
 std::vector<uint8_t> SiblingPathPayload(const std::string& savePath, std::string_view extension) {
+    if (savePath.empty()) return {0};
     const std::string path = zt::StripExtension(savePath) + std::string(extension);
     std::vector<uint8_t> bytes(path.begin(), path.end());
     bytes.push_back(0);

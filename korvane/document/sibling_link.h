@@ -16,6 +16,8 @@ struct SiblingProgram {
     std::string_view extension; // appended to the project's base path
     std::string_view title;     // the mailbox looked up first
     std::string_view className; // looked up when the title is not there; empty: none
+    // Told of an unsaved design too (an empty path), so that it stops showing another.
+    bool toldOfUnsaved = false;
 };
 
 // The launch table: ZTD (36002), Stovik (32834), Dezad (32842).
@@ -32,6 +34,7 @@ inline constexpr std::string_view kKnitSimExtension = ".sch";
 
 // The path a sibling receives for the project saved at `savePath`: the save path
 // without its file name's extension, then `extension`, then a terminating zero byte.
+// A design never saved has no project: its path is empty, the zero byte alone.
 std::vector<uint8_t> SiblingPathPayload(const std::string& savePath, std::string_view extension);
 
 }  // namespace korvane

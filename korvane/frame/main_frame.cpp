@@ -57,6 +57,7 @@
 #include "platform/ui/utf8_text.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/launch.h"
+#include "platform/ui/raster_printout.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -331,6 +332,8 @@ bool CMainFrame::CreateChildFrame(zt::ui::ZtDocument& document) {
     // panes are laid out for the page's own size, not the notebook's with its tabs.
     page->SendSizeEvent();
     ActivatePage();
+    // The design's keys work at once, without a click into it first.
+    if (zt::ui::ZtView* view = page->GetActiveView()) view->SetFocus();
     return true;
 }
 
@@ -401,6 +404,11 @@ void CMainFrame::UpdateFrameTitle() {
         const int index = client_->GetPageIndex(page.window);
         if (index != wxNOT_FOUND) client_->SetPageText(static_cast<size_t>(index), zt::ui::Utf8(page.document->GetTitle()));
     }
+}
+
+void CMainFrame::OnDocumentRenamed() {
+    UpdateFrameTitle();
+    UpdateRecentFileMenu();
 }
 
 bool CMainFrame::CloseActivePage() {
@@ -597,6 +605,7 @@ bool CMainFrame::HandlesCommand(int id) {
     case kFileNew:
     case kFileSave:
     case kFileSaveAs:
+    case zt::ui::kIdFilePrintSetup:
     case kAppExit:
     case 57664:  // the application's about box
     case kViewToolBar:
@@ -646,6 +655,9 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     case kFileClose:
         CloseActivePage();
+        return;
+    case zt::ui::kIdFilePrintSetup:
+        zt::ui::ShowPrintSetup(this);
         return;
     case kStartPaint:
     case kStartCalculator:
@@ -697,10 +709,8 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     case kFileSave:
     case kFileSaveAs:
-        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs())) {
-            UpdateFrameTitle();
-            UpdateRecentFileMenu();
-        }
+        if (document != nullptr && (id == kFileSave ? document->OnFileSave() : document->OnFileSaveAs()))
+            OnDocumentRenamed();
         return;
     case kAppExit:
         Close();

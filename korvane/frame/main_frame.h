@@ -120,6 +120,8 @@ public:
 
     // The title: "PLAIVO", with the active design's name as "PLAIVO - [Draw1]".
     void UpdateFrameTitle();
+    // A design took another path or name: the titles and the recent-file menu follow.
+    void OnDocumentRenamed();
 
     // The switch words: display flags ([Tip] Show, taken again when the setting changes,
     // written back when the frame goes) and the view flags the views draw by.

@@ -38,7 +38,8 @@ constexpr zt::SettingDef kTable[] = {
     ListSetting(kCompileSpeed, 0, 33, StoredForm::kIndex),
     ListSetting(kCompileKnitplus, 0, 33, StoredForm::kIndex),
     ListSetting(kCompileTflwtuck, 31, 32, StoredForm::kIndexPlusOne),
-    IntSetting(kCompileHllwLen, 16),
+    // The carrier avoidance in needles; a design file keeps it in one byte
+    IntSetting(kCompileHllwLen, 16, 0, 255),
     IntSetting(kCompileZTMode, 0),
     ListSetting(kCompileYarnknotmode, 0, 3, StoredForm::kIndex),
     ListSetting(kCompileTuckmode, 1, 6, StoredForm::kIndexPlusOne),

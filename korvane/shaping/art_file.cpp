@@ -134,7 +134,9 @@ bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>
     std::memcpy(&common, image.data() + form.common, sizeof common);
     // A file cut short of its form's common block would load zeros as widths and steps.
     if (file->bytes.size() < form.common + sizeof(tagARTCOMMON) || !HasSoundTurns(common)) {
-        zt::MessageBox("打开文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
+        // Named, as a design's companion files are: the form is loaded from a path the
+        // user may not have chosen (the design's own .art).
+        zt::MessageBox(path + ": 打开文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
         return false;
     }
     m_caption = "简易成型" + path;

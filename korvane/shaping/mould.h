@@ -191,6 +191,10 @@ public:
     // Validation and check figures.
     bool ValidateTables() const;
     bool ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
+    // Whether the tables make a piece that can be knitted: the outline a needle wide at
+    // every row and the neck inside the body; otherwise shows which step or field is at
+    // fault and returns false.
+    bool ValidateShape();
     int IsStartWidthRibMatch() const;
     void GetCheckInfo(tagSHAPECHECK& info);
     int GetNetChangeBeforeBindOff(const ShapeRowList& list) const;

@@ -8,6 +8,7 @@
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/carrier_settings_check.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/row_list.h"
@@ -22,6 +23,18 @@ constexpr int kExecuteLastStep = kShapeTableSteps - 1;
 
 void ExecuteFails(const std::string& text) {
     zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
+}
+
+// A "ZTT" tail reaching far over the left (tail modes 7 and 9) knits both overhangs in
+// the same rows with carriers of their own, which one system cannot do: such a piece
+// needs "2口".
+std::optional<std::string> TailRefusal(const CMould& form) {
+    if (form.GetSystemNum() != 1) return std::nullopt;
+    int16_t left = 0;
+    int16_t right = 0;
+    const int mode = form.GetTailMode(&left, &right);
+    if (mode != 7 && mode != 9) return std::nullopt;
+    return "ZTT机头纱需要2口: 左超出" + std::to_string(left) + ", 右超出" + std::to_string(right);
 }
 
 // Pads the outline tables so that both reach the neck's top and each other's height.
@@ -43,10 +56,32 @@ void EvenOutlineHeights(std::array<ShapeTable, 2>& outline, const std::array<Sha
     }
 }
 
+// A piece of an odd number of body rows leaves its carriers and the carriage on the
+// far side, where the machine cannot end it: its top knits one row more, on the V-neck
+// edges too when they reach the top. The outline tables are even already.
+void EvenBodyRowParity(std::array<ShapeTable, 2>& outline, std::array<ShapeTable, 2>& vneck, int neckRow) {
+    const int rows = GetTableHeight(outline[0], kExecuteLastStep);
+    // A piece as tall as the canvas is refused as it is; a row more would wrap its height.
+    if (rows % 2 == 0 || rows >= kMaxCanvasHeight) return;
+    std::array<ShapeTable, 2> padded = outline;
+    if (!AddTopRow(padded[0]) || !AddTopRow(padded[1])) return;
+    outline = padded;
+    if (neckRow <= 0) return;
+    for (ShapeTable& table : vneck) {
+        if (neckRow + GetTableHeight(table, kExecuteLastStep) == rows) AddTopRow(table);
+    }
+}
+
 }  // namespace
 
 bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
-    if (!ValidateTables()) return false;
+    // Before any question of the tables': a piece its carriers or its tail cannot knit.
+    for (const std::optional<std::string>& refusal : {CarrierSettingRefusal(), TailRefusal(*this)}) {
+        if (!refusal) continue;
+        ExecuteFails(*refusal);
+        return false;
+    }
+    if (!ValidateTables() || !ValidateShape()) return false;
 
     std::array<ShapeTable, 2> tables{};
     std::array<ShapeTable, 2> neckTables{};
@@ -58,6 +93,7 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         NormaliseVNeck(neckTables[side], Table(kVNeckKind, side), side);
     const int neckRow = GetNeckRow();
     EvenOutlineHeights(tables, neckTables, neckRow);
+    EvenBodyRowParity(tables, neckTables, neckRow);
     ShapeRowPair outline;
     ShapeRowPair vneck;
     for (size_t side = 0; side < 2; ++side) {

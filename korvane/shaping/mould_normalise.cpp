@@ -46,6 +46,27 @@ bool IsMergedLetter(uint8_t op) {
     return op == 'F' || op == '-' || op == 'G' || op == '+' || op == 'P' || op == 'L';
 }
 
+// Knits nothing: no turns, no operation, no needles, once.
+void EmptyStep(tagSHAPEROW& s) {
+    s.turns = 0;
+    s.op = '0';
+    SetRowNeedles(&s, 0);
+    s.repeat = 1;
+    s.narrowing = 0;
+    s.steal = 0;
+}
+
+// A bind-off ('P', 'L') acts once whatever its repeat: once its only repetition went
+// to the plain step below it, what is left of it would bind its needles off a second
+// time. Only the first step of an economiser group gets a repetition back (in the
+// group's later knittings), so it keeps its letter.
+bool IsSpentBindOff(const ShapeTable& copy, size_t i) {
+    const tagSHAPEROW& s = copy[i];
+    if ((s.op != 'P' && s.op != 'L') || s.repeat != 0) return false;
+    const bool startsGroup = s.economiser > 1 && (i == 0 || copy[i - 1].economiser != s.economiser);
+    return !startsGroup;
+}
+
 // A plain step followed by shaping becomes that shaping's first repetition with all the
 // plain knitting before it; the step after it loses that repetition (bit 7 says so when
 // markMoved). The merged step takes the stitches and steal the copy already has for the
@@ -71,6 +92,11 @@ void MergePlain(ShapeTable& copy, const ShapeTable& src, bool markMoved) {
         if (s.op != '0' && prev != nullptr && prev->op == '0' && prev->turns > 0 && s.repeat > 0 && s.turns > 0) {
             copy[i].repeat = static_cast<uint8_t>(copy[i].repeat - 1);
             if (markMoved) copy[i].flags |= kShapeRowMovedRepeat;
+            if (IsSpentBindOff(copy, i)) {
+                // Knits nothing and moves no edge, as a narrowing's repetitions of 0 do.
+                EmptyStep(copy[i]);
+                copy[i].flags = static_cast<uint16_t>(copy[i].flags & ~kShapeRowMovedRepeat);
+            }
         }
     }
 }
@@ -125,16 +151,6 @@ int ShoulderBlockNeedles(const ShapeTable& table, int g) {
         sum += GetRowNeedles(&s) * ((s.repeat + moved) * groups - moved);
     }
     return sum;
-}
-
-// Knits nothing: no turns, no operation, no needles, once.
-void EmptyStep(tagSHAPEROW& s) {
-    s.turns = 0;
-    s.op = '0';
-    SetRowNeedles(&s, 0);
-    s.repeat = 1;
-    s.narrowing = 0;
-    s.steal = 0;
 }
 
 // A step copied from the shoulder step, changed into one that closes the shoulder.

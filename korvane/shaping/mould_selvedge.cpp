@@ -166,7 +166,9 @@ void CMould::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline,
     for (const tagSHAPEROW& s : outline[IsBaseRight() ? 1 : 0]) {
         if (!(s.turns > 0)) continue;
         const int rows = StepRows(s);
-        for (int k = 0; k < s.repeat; ++k) {
+        // A bind-off is knitted once whatever its repeat (on two systems the repeat holds
+        // the shoulder merged into it): the strip rows end with the body's.
+        for (int k = 0; k < StepBlocks(s); ++k) {
             if (done > 0 && rows > 0) y -= 1;
             for (int r = 0; r < rows; ++r) {
                 const auto put = [&codes, row = y - r](int column, uint8_t value) {

@@ -40,10 +40,10 @@ PointList ShiftedColumns(PointList list, int32_t dx) {
 
 // The inner adds' columns are cut out against the other side's edge when one side has
 // none.
-void CutInnerAdds(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const CMould& form,
+void CutInnerAdds(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const PieceMaskLists& lists,
                   const CShapeOutline& outline) {
-    const PointList& left = form.m_vInnerLeft;
-    const PointList& right = form.m_vInnerRight;
+    const PointList& left = lists.innerLeft;
+    const PointList& right = lists.innerRight;
     if (left.empty() && right.empty()) return;
     if (left.empty()) {
         PointList edge = outline.m_vLeftEdge;
@@ -79,20 +79,25 @@ void ClearMaskBetween(std::vector<uint8_t>& mask, const PieceCanvas& canvas, con
     }
 }
 
-std::vector<uint8_t> MakePieceMask(const CMould& form, const CShapeOutline& outline, const tagSHAPEINFO& info,
-                                   zt::POINT origin, int32_t width, int32_t height) {
+PieceMaskLists MaskListsOf(const CMould& form) {
+    return {form.m_vSignCells,  form.m_vNeckLeftEdge, form.m_vNeckRightEdge, form.m_vRibLeft,   form.m_vRibRight,
+            form.m_vTailLeft,   form.m_vTailRight,    form.m_vInnerLeft,     form.m_vInnerRight};
+}
+
+std::vector<uint8_t> MakePieceMask(const PieceMaskLists& lists, const CShapeOutline& outline,
+                                   const tagSHAPEINFO& info, zt::POINT origin, int32_t width, int32_t height) {
     const PieceCanvas canvas{origin, info.ribRows + info.bodyRows + info.tailRows, std::max(width, 0),
                              std::max(height, 0)};
     std::vector<uint8_t> mask(static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height), kMaskOutside);
 
     FillMaskBetween(mask, canvas, outline.m_vLeftEdge, outline.m_vRightEdge, kMaskInside);
-    for (const zt::POINT& p : form.m_vSignCells) SetMaskCell(mask, canvas, canvas.Column(p), canvas.Row(p), kMaskMarked);
-    if (!KeepsVNeck(info.neckMode)) ClearMaskBetween(mask, canvas, form.m_vNeckLeftEdge, form.m_vNeckRightEdge);
-    FillMaskBetween(mask, canvas, form.m_vRibLeft, form.m_vRibRight, kMaskInside);
-    CutInnerAdds(mask, canvas, form, outline);
-    CutStart(mask, canvas, info.rightStartKind, info.rightStartNeedles, form.m_vRibRight, outline.m_vRightEdge, true);
-    CutStart(mask, canvas, info.leftStartKind, info.leftStartNeedles, form.m_vRibLeft, outline.m_vLeftEdge, false);
-    FillMaskBetween(mask, canvas, form.m_vTailLeft, form.m_vTailRight, kMaskMarked);
+    for (const zt::POINT& p : lists.signCells) SetMaskCell(mask, canvas, canvas.Column(p), canvas.Row(p), kMaskMarked);
+    if (!KeepsVNeck(info.neckMode)) ClearMaskBetween(mask, canvas, lists.neckLeft, lists.neckRight);
+    FillMaskBetween(mask, canvas, lists.ribLeft, lists.ribRight, kMaskInside);
+    CutInnerAdds(mask, canvas, lists, outline);
+    CutStart(mask, canvas, info.rightStartKind, info.rightStartNeedles, lists.ribRight, outline.m_vRightEdge, true);
+    CutStart(mask, canvas, info.leftStartKind, info.leftStartNeedles, lists.ribLeft, outline.m_vLeftEdge, false);
+    FillMaskBetween(mask, canvas, lists.tailLeft, lists.tailRight, kMaskMarked);
     return mask;
 }
 

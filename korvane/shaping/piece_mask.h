@@ -1,6 +1,6 @@
 #pragma once
-// Which canvas cells a placed garment piece covers: its mask, built from the form's point
-// lists of the last execution, and the operations on the masks of both pieces.
+// Which canvas cells a placed garment piece covers: its mask, built from the point lists
+// of the piece's execution, and the operations on the masks of both pieces.
 
 #include <cstdint>
 #include <span>
@@ -12,6 +12,7 @@
 namespace korvane {
 
 class CMould;
+struct PieceMaskLists;
 struct PieceState;
 struct tagSHAPEINFO;
 
@@ -36,10 +37,14 @@ struct PieceCanvas {
     }
 };
 
+// The lists of the form's last execution that a mask is built from.
+PieceMaskLists MaskListsOf(const CMould& form);
+
 // The mask (width × height bytes, no row padding, row 0 the lowest) of the piece whose
-// summary is `info` and whose edges `outline` holds, placed at `origin`.
-std::vector<uint8_t> MakePieceMask(const CMould& form, const CShapeOutline& outline, const tagSHAPEINFO& info,
-                                   zt::POINT origin, int32_t width, int32_t height);
+// summary is `info`, whose edges `outline` holds and whose other lists `lists` holds,
+// placed at `origin`.
+std::vector<uint8_t> MakePieceMask(const PieceMaskLists& lists, const CShapeOutline& outline,
+                                   const tagSHAPEINFO& info, zt::POINT origin, int32_t width, int32_t height);
 
 // Cells strictly between the i-th points of the two lists, on the left point's row,
 // become 0, for i below the shorter list's length.

@@ -13,8 +13,20 @@
 
 namespace korvane {
 
+// The form's point lists of a piece's execution that its mask is built from, kept with
+// the piece: the form holds only those of the piece it executed last.
+struct PieceMaskLists {
+    CShapeOutline::PointList signCells;
+    CShapeOutline::PointList neckLeft, neckRight;
+    CShapeOutline::PointList ribLeft, ribRight;
+    CShapeOutline::PointList tailLeft, tailRight;
+    CShapeOutline::PointList innerLeft, innerRight;
+};
+
 struct PieceState {
     std::array<CShapeOutline, 2> outlines;
+    // Taken from the form with each piece's outline.
+    std::array<PieceMaskLists, 2> maskLists;
     // Width × height bytes of the placed piece, no row padding, row 0 the lowest; empty
     // while the piece is not placed.
     std::array<std::vector<uint8_t>, 2> masks;

@@ -1,12 +1,13 @@
 #include "korvane/shaping/shape_tables.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace korvane {
 namespace {
 
 // Sums are kept as 16-bit numbers, as the stored heights are.
-int16_t Wrap16(int value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
+int16_t Wrap16(int64_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
 
 int NeedlesTimesRepeat(const tagSHAPEROW& s) { return GetRowNeedles(&s) * s.repeat; }
 
@@ -15,13 +16,15 @@ bool IsBindOff(uint8_t op) { return op == 'P' || op == 'L'; }
 
 // Rows an economiser group adds beyond its first knitting: every step of the group that
 // ends at index last, (g - 1) more times, with the repetition bit 7 moved down given back.
-int GroupExtraRows(const ShapeTable& table, int last) {
+// Summed in 64 bits: a damaged file's steps (32767 rows, 255 repeats, 255 groups) pass
+// the range of an int within two steps.
+int64_t GroupExtraRows(const ShapeTable& table, int last) {
     const uint8_t g = table[static_cast<size_t>(last)].economiser;
-    int sum = 0;
+    int64_t sum = 0;
     for (int i = last; i >= 0 && table[static_cast<size_t>(i)].economiser == g; --i) {
         const tagSHAPEROW& s = table[static_cast<size_t>(i)];
         const int moved = (s.flags & kShapeRowMovedRepeat) != 0 ? 1 : 0;
-        const int rows = StepRows(s);
+        const int64_t rows = StepRows(s);
         if (HasHalfTurn(s)) {
             sum += (g - 1) * (FirstRepetitionRows(s) + rows * (s.repeat + moved - 1));
         } else {
@@ -45,9 +48,10 @@ int16_t LeadingRunRows(const ShapeRowList& list, uint8_t op, bool skipFirst) {
 }
 
 // Rows up to and including the first step with the letter stop that has needles; r is
-// the repeat a step counts with (1 for the bind-offs that count once).
+// the repeat a step counts with (1 for the bind-offs that count once). Summed in 64 bits
+// and kept within 16 bits: the row of a bind-off never wraps past the rows under it.
 int16_t BindOffRow(const ShapeTable& table, uint8_t stop, bool finalBindOff) {
-    int sum = 0;
+    int64_t sum = 0;
     bool outerAddHeader = true;
     for (const tagSHAPEROW& s : table) {
         if (s.op == 'W' && outerAddHeader) {
@@ -59,9 +63,9 @@ int16_t BindOffRow(const ShapeTable& table, uint8_t stop, bool finalBindOff) {
         if (groups == 0) groups = 1;
         const bool once = s.op == 'P' || (finalBindOff && s.op == 'L');
         const int r = once ? 1 : s.repeat;
-        const int rows = StepRows(s);
+        const int64_t rows = StepRows(s);
         sum += rows * (r + moved) * groups - rows * moved;
-        if (s.op == stop && GetRowNeedles(&s) > 0) return Wrap16(sum);
+        if (s.op == stop && GetRowNeedles(&s) > 0) return static_cast<int16_t>(std::clamp<int64_t>(sum, INT16_MIN, INT16_MAX));
     }
     return -1;
 }
@@ -87,7 +91,7 @@ int FirstStepNeedles(const ShapeTable& table, uint8_t op) {
 
 int16_t GetTableHeight(const ShapeTable& table, int last) {
     last = std::clamp(last, 0, kShapeTableSteps - 1);
-    int sum = GetTableRows(table, last);
+    int64_t sum = GetTableRows(table, last);
     // The first 'W' step is a header: it closes no group either.
     const auto header = std::find_if(table.begin(), table.end(), [](const tagSHAPEROW& s) { return s.op == 'W'; });
     for (int i = 0; i <= last; ++i) {
@@ -268,9 +272,48 @@ void PadTableRows(ShapeTable& table, int count, int rows) {
             // Real halves: an odd number of rows is padded whole at two rows a turn.
             s.turns = static_cast<float>(rows) / 2.0F;
             s.repeat = 1;
+            // The padded rows are knitted like the rows below them: an empty step has no
+            // colour, and rows without one get no stitches.
+            for (int below = i - 1; below >= 0; --below) {
+                const tagSHAPEROW& used = table[static_cast<size_t>(below)];
+                if (used.turns == 0 && used.op == '0') continue;
+                s.colour = used.colour;
+                s.speed = used.speed;
+                break;
+            }
             return;
         }
     }
+}
+
+bool AddTopRow(ShapeTable& table) {
+    const auto knits = std::find_if(table.rbegin(), table.rend(), [](const tagSHAPEROW& s) { return StepHeight(s) > 0; });
+    if (knits == table.rend() || knits->rowsPerTurn == 0) return false;
+    tagSHAPEROW& top = *knits;
+    // Half a row more than wanted keeps the truncated product whole at every unit.
+    const auto turnsFor = [&](int rows) { return (static_cast<float>(rows) + 0.5F) / static_cast<float>(top.rowsPerTurn); };
+    if (top.op == '0' && top.repeat == 1 && !HasHalfTurn(top) && top.economiser <= 1) {
+        const int rows = StepRows(top);
+        tagSHAPEROW longer = top;
+        longer.turns = turnsFor(rows + 1);
+        if (StepRows(longer) != rows + 1) return false;
+        top = longer;
+        return true;
+    }
+    const auto empty =
+        std::find_if(knits.base(), table.end(), [](const tagSHAPEROW& s) { return s.turns == 0 && s.op == '0'; });
+    if (empty == table.end()) return false;
+    tagSHAPEROW row = top;
+    row.op = '0';
+    SetRowNeedles(&row, 0);
+    row.repeat = 1;
+    row.economiser = 0;
+    row.narrowing = 0;
+    row.steal = 0;
+    row.flags = 0;
+    row.turns = turnsFor(1);
+    *empty = row;
+    return true;
 }
 
 bool HasNoVNeckShaping(const ShapeTable& left, const ShapeTable& right) {

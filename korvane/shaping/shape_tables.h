@@ -75,8 +75,15 @@ int16_t GetNeckTopWidth(const ShapeRowPair& vneck, int neckMode, int baseWidth);
 bool IsPrevOuterAdd(size_t n, const ShapeRowList& list);
 
 // Pads a table by rows: the highest empty step below count (turns 0, '0') gets rows / 2
-// turns and repeat 1; nothing when there is none.
+// turns, repeat 1 and the colour and density of the nearest used step below it; nothing
+// when there is none.
 void PadTableRows(ShapeTable& table, int count, int rows);
+
+// Knits one row more at the top of a table: its highest step that knits, when that is
+// plain knitting done once, knits a row longer; otherwise the first empty step above it
+// (turns 0, '0') becomes one row of plain knitting with that step's colour, speed and
+// rows per turn. False, nothing changed, when the table has no knitting or no room.
+bool AddTopRow(ShapeTable& table);
 
 // Whether both V-neck tables hold nothing but plain and shoulder steps.
 bool HasNoVNeckShaping(const ShapeTable& left, const ShapeTable& right);

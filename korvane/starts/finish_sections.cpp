@@ -8,6 +8,7 @@
 #include "korvane/starts/bind_off_side.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/row_sections.h"
+#include "ulmo/model/ccpl.h"
 #include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
@@ -28,15 +29,6 @@ struct WasteCarriers {
     int first, second, third, fourth;
 };
 
-// A knitted stitch freed from its carrier: front, back and both-bed bindings back to
-// their plain codes.
-uint8_t UnboundStitch(uint8_t code) {
-    if (code >= 161 && code <= 176) return 1;
-    if (code >= 141 && code <= 156) return 2;
-    if (code >= 121 && code <= 136) return 3;
-    return code;
-}
-
 class FinishWriter {
 public:
     FinishWriter(CKorvaneDoc& doc, int piece, int x, int y)
@@ -51,8 +43,11 @@ public:
     bool Single();
     bool RightFirst() const { return RightSideFirst(left_, right_); }
     bool HasLeft() const { return left_.Present(); }
+    // Both sides bound off on one row, or the right side not at all.
+    bool SameRows() const { return !right_.Present() || right_.row == left_.row; }
 
 private:
+    void OwnCarrierRows(const BindOffSide& side, int s);
     bool Insert(int row, int count, NewStripRows strip = NewStripRows::kCopyOfBelow) {
         return InsertDesignRows(frame_.grids, row, count, strip);
     }
@@ -101,8 +96,22 @@ bool FinishWriter::OneSystem() {
         Sections(s, 14, RowKind::kFinalBindOff);
         Needles(*side, s - 1, 15, ZtStitch::kFrontKnitNoLink);
         Needles(*side, s + 14, 2, ZtStitch::kFrontDrop);
+        OwnCarrierRows(*side, s);
     }
     return true;
+}
+
+// Inside a neck the bind-off row is a split row whose carriers are bound in its codes,
+// and the new rows copy a strip row without a carrier of their own: the rows that knit the
+// bound-off needles take the carrier of their shoulder, as ordinary rows.
+void FinishWriter::OwnCarrierRows(const BindOffSide& side, int s) {
+    const int carrier = CCPL::GetGauzeFromYarnColor(frame_.Get(side.Innermost(), s - 2));
+    if (carrier == 0) return;
+    for (int row = s - 1; row < s + 13; ++row) {
+        if (frame_.GetStrip(row, kStripCarrier1) != 0 || frame_.GetStrip(row, kStripCarrier2) != 0) continue;
+        ClearCarriers(row);
+        frame_.SetStripCarrier(row, kStripCarrier1, carrier);
+    }
 }
 
 // The 16-row block: 13 rows of 8, 2 of 15 and a 186 at the innermost needle, knitted in
@@ -247,7 +256,11 @@ bool MakeFinishSingle(CKorvaneDoc& doc, int piece, int x, int y) {
     FinishWriter writer(doc, piece, x, y);
     // Both orders start from the left side's rows; without them nothing is written.
     if (!writer.HasLeft()) return true;
-    return writer.RightFirst() ? writer.Blocks(true) : writer.Single();
+    if (writer.RightFirst()) return writer.Blocks(true);
+    // The interleaved sections fit two bind-offs on one row: their rows are reckoned from
+    // both sides' rows before any is inserted. A right side lower down gets the blocks,
+    // the higher left one first, so that no insertion moves rows still to be written.
+    return writer.SameRows() ? writer.Single() : writer.Blocks(false);
 }
 
 }  // namespace korvane

@@ -26,6 +26,7 @@ void FormPieceShaping::FillOutline(int piece) {
     if (form == nullptr) return;
     const ShapePiece& slot = m_doc.GetShapePiece(piece);
     form->FillOutline(m_shaping.Pieces().outlines[Slot(piece)], slot.outline, slot.vneck);
+    m_shaping.Pieces().maskLists[Slot(piece)] = MaskListsOf(*form);
 }
 
 std::vector<zt::POINT> FormPieceShaping::BodyPoints(int piece) const {
@@ -61,11 +62,12 @@ PieceShape FormPieceShaping::Shape(int piece) const {
 }
 
 void FormPieceShaping::BuildPieceMask(int piece, zt::POINT origin) {
-    const CMould* form = m_shaping.ExistingForm();
-    if (form == nullptr) return;
+    if (m_shaping.ExistingForm() == nullptr) return;
     PieceState& pieces = m_shaping.Pieces();
-    pieces.masks[Slot(piece)] = MakePieceMask(*form, pieces.outlines[Slot(piece)], m_doc.GetShapePiece(piece).info,
-                                              origin, m_doc.GetWidth(), m_doc.GetHeight());
+    // A piece moved after the other one was executed keeps its own lists.
+    pieces.masks[Slot(piece)] = MakePieceMask(pieces.maskLists[Slot(piece)], pieces.outlines[Slot(piece)],
+                                              m_doc.GetShapePiece(piece).info, origin, m_doc.GetWidth(),
+                                              m_doc.GetHeight());
 }
 
 void FormPieceShaping::WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) {

@@ -32,6 +32,13 @@ uint8_t BoundCode(uint8_t code, int carrier) {
 
 }  // namespace
 
+uint8_t UnboundStitch(uint8_t code) {
+    if (code >= 161 && code <= 176) return 1;
+    if (code >= 141 && code <= 156) return 2;
+    if (code >= 121 && code <= 136) return 3;
+    return code;
+}
+
 NeckSettings::NeckSettings()
     : gauze1(LowByte(setting::kInitDataGauze1)),
       gauze2(LowByte(setting::kInitDataGauze2)),
@@ -158,6 +165,7 @@ void NeckFrame::SplitRow(int row, int subMode, int leftCarrier, int rightCarrier
     }
     SetStrip(row, kStripKnitType, 0);
     SetStrip(row, kStripSubMode, 0);
+    for (int column = 0; column < grids.width; ++column) Put(column, row, UnboundStitch(Get(column, row)));
 }
 
 void NeckFrame::VNeckRow(int row, int subMode) {
@@ -185,8 +193,10 @@ void NeckFrame::MarkVPoint(int row) {
     if (info.baseWidth == 1) {
         Put(M - 1, row, ZtStitch::kMoveOneLeft);
     } else {
-        Put(M - 1, row, ZtStitch::kFrontCableUpper1);
-        Put(M, row, ZtStitch::kCableLower1);
+        // The two centre stitches cross as a cable, the lower section on the left: the
+        // compile takes cable pairs only in that order.
+        Put(M - 1, row, ZtStitch::kCableLower1);
+        Put(M, row, ZtStitch::kFrontCableUpper1);
     }
 }
 

@@ -24,6 +24,10 @@ inline constexpr int kStripCarrier2 = 60;   // "2系统普通纱嘴"
 inline constexpr int kStripCarrier3 = 61;   // "3系统普通纱嘴"
 inline constexpr uint8_t kSplitRowKnitType = 91;
 
+// A knitted stitch freed from its carrier: front, back and both-bed bindings back to
+// their plain codes.
+uint8_t UnboundStitch(uint8_t code);
+
 // The neck settings, read when a generator starts. Carriers as 1-16 (pairs as the
 // strip shows them).
 struct NeckSettings {
@@ -100,7 +104,9 @@ public:
     void CarrierOnFirst(int row, int carrier);
     // A split row of the neck: knit type 91 with the sub-mode and no carriers; a row
     // whose right part holds no stitch gets the left carrier by systems, one whose left
-    // part holds none the right carrier in column 59, both with knit type 0.
+    // part holds none the right carrier in column 59, both with knit type 0 and their
+    // stitches freed from the carriers they were bound to (an ordinary row knits plain
+    // codes with the strip's carrier).
     void SplitRow(int row, int subMode, int leftCarrier, int rightCarrier);
 
     // A split row whose parts are found by any non-zero code, with column 60 kept: knit

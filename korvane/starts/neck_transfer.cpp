@@ -16,7 +16,6 @@ namespace {
 constexpr int kStripSingleRow = 73;  // 1 or 2 on the single rows of the sequence
 constexpr uint8_t kTransferTuck = 4;       // "前吊目"
 constexpr uint8_t kTransferToBack = 100;   // "翻针至后"
-constexpr uint8_t kTransferToFront = 110;  // "翻针至前"
 
 int BaseRemainder(const NeckFrame& f) { return f.info.baseWidth % 2; }
 int HalfBase(const NeckFrame& f) { return (f.info.baseWidth + 1) / 2; }
@@ -41,7 +40,7 @@ bool WriteClosing(NeckFrame& f) {
     if (!f.OpenRows(N - 1, 21, true)) return false;
     f.PutNeedles(N - 1, c0 + 1, c0 + 1, kTransferToBack);
     f.PutNeedles(N, c0 + 1, c0 + 10, ZtStitch::kBackNoSelect);
-    f.PutNeedles(N + 1, c0 + 1, c0 + 1, kTransferToFront);
+    f.PutNeedles(N + 1, c0 + 1, c0 + 1, ZtStitch::kTransferToFront);
     f.PutNeedles(N + 2, c0 + 1, c0 + 10, ZtStitch::kBackNoSelect);
     for (int row = N + 3; row <= N + 15; ++row) f.PutBase(row, ZtStitch::kFrontKnitNoLink);
     for (int row = N - 1; row <= N + 15; ++row) f.SetStrip(row, kStripCarrier1, 1);
@@ -160,7 +159,7 @@ bool MakeTransferNeck1(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int 
         f.Put(column, N - 1, ZtStitch::kBackNoSelect);
         f.Put(column, N + 1, ZtStitch::kBackNoSelect);
     }
-    f.Put(last - 1, N, kTransferToFront);
+    f.Put(last - 1, N, ZtStitch::kTransferToFront);
     for (int row = N - 2; row <= N + 1; ++row) f.CarrierOnFirst(row, second);
     return true;
 }

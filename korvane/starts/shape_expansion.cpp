@@ -380,9 +380,17 @@ int FindMarkRow(const DesignGrids& grids, int count, bool fromRight, uint8_t cod
         for (int row = 0; row < grids.height; ++row) {
             if (*CellOf(grids, 0, column, row) != code) continue;
             // The found cell itself always goes, whatever the count.
-            for (int k = 0; k < std::max(count, 1); ++k) {
-                const int at = fromRight ? column - k : column + k;
-                if (at >= 0 && at < grids.width) *CellOf(grids, 0, at, row) = 1;
+            const int cells = std::max(count, 1);
+            const int step = fromRight ? -1 : 1;
+            // A neck may have bound the rest of the row to its carrier meanwhile: the marked
+            // needles knit with the stitch next to them inwards, or a split row would get a
+            // part without a carrier.
+            const int inner = column + step * cells;
+            const uint8_t next = inner >= 0 && inner < grids.width ? *CellOf(grids, 0, inner, row) : 0;
+            const uint8_t knit = CCPL::GetGauzeFromYarnColor(next) != 0 ? CCPL::GetYarnColor4KnitGauze(next, 1) : 1;
+            for (int k = 0; k < cells; ++k) {
+                const int at = column + step * k;
+                if (at >= 0 && at < grids.width) *CellOf(grids, 0, at, row) = knit;
             }
             return row + 1;
         }

@@ -45,8 +45,9 @@ bool HasRackedTransfer(const DesignGrids& grids, int row);
 // holding a racked transfer gets the speed in strip column 35 of row n + 1.
 void SetTransferRowSpeed(const DesignGrids& grids, int first, int last, int speed);
 // The first cell holding `code`, column by column from the left (or the right), each from
-// row 0 up: it and the count − 1 cells beside it (inwards, cut to the row) become 1. The
-// 1-based row, −1 when no cell holds the code.
+// row 0 up: it and the count − 1 cells beside it (inwards, cut to the row) become 1, bound
+// to the carrier of the next cell inwards when that cell is bound. The 1-based row, −1
+// when no cell holds the code.
 int FindMarkRow(const DesignGrids& grids, int count, bool fromRight, uint8_t code);
 
 // The top of a piece without neck row: the head yarn's left overhang copied down two rows

@@ -47,6 +47,23 @@ TailRoutine ChooseTailRoutine(int mode, int systems, bool customRib, bool fsyn34
     }
 }
 
+namespace {
+
+// A one-system machine has no second system to carry a carrier: a row's second-system
+// carrier knits on the first system when that one has none, else the row goes without it
+// (the templates and several routines name both carriers whatever the system count).
+void KeepToOneSystem(TailBlock& block) {
+    for (int row = 0; row < block.N(); ++row) {
+        uint8_t* carriers = block.Bytes().data() + static_cast<size_t>(row) * TailBlock::kStride;
+        uint8_t& first = carriers[59];
+        uint8_t& second = carriers[60];
+        if (first == 0 && second >= 1 && second <= 18) first = second;
+        second = 0;
+    }
+}
+
+}  // namespace
+
 void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_t rows) {
     const std::string headYarn = form.GetTailName();
     if (headYarn == "NO") return;
@@ -65,6 +82,9 @@ void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_
         if (name.empty()) return;
         const std::optional<bool> loaded = LoadTailTemplate(block, name);
         if (!loaded) return;
+        // The file's placeholders first: the ZTT columns write carriers as they are, and
+        // a carrier such as FSYN1 = 12 (14 in the strip) is no placeholder for FSYN3.
+        ResolveTailCodes(block.Bytes(), block.N());
         if (*loaded && headYarn == "ZTT") {
             const tagSHAPEINFO& info = piece.info;
             const int neckMode = info.neckMode;
@@ -73,8 +93,8 @@ void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_
             ApplyZttColumns(block, hasNeck, form.GetTopWidth(piece.outline));
             block.Put(0, 95, 3);
         }
-        ResolveTailCodes(block.Bytes(), block.N());
     }
+    if (systems == 1) KeepToOneSystem(block);
 
     const int32_t height =
         std::min<int64_t>(std::max(rows, 0), strip.size() / TailBlock::kStride);

@@ -32,6 +32,7 @@
 #include "korvane/view/core/wand_region.h"
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
+#include "platform/ui/raster_printout.h"
 #include "platform/ui/mfc/zt_timers.h"
 #include "platform/win/logfont.h"
 #include "platform/win/messages.h"
@@ -157,6 +158,8 @@ public:
     void ZoomAtCell(zt::POINT cell, int oldSize);
     // The status panes 1-4 for the pointer at client pixel (x, y).
     void ShowStatus(int x, int y);
+    // Pane 4 alone, the box's size: also after a command changed the box.
+    void ShowBoxSize();
     // ---- Operations on the design (korvane_view_ops.cpp) ----
     // Command 32910 "收针分离" on the box's codes of plane 0; nothing without a valid box,
     // on layers 1 and 2 or without the function-strip view. A row that cannot get its
@@ -265,6 +268,11 @@ public:
     void RefreshOverviews();
     // The warnings dialog, made hidden at the initial update; null before.
     CWarnDlg* GetWarnDlg() const { return warnDlg_; }
+
+    // ---- Printing (korvane_view_print.cpp) ----
+    // The whole design as the view draws its cells at the current cell size: what the
+    // print (57607, 57608) and print preview (57609) commands print.
+    zt::ui::PrintPicture PrintedPicture();
 
 private:
     // DocListener: an edit, undo or redo changed the planes or the strip.

@@ -77,6 +77,7 @@ void CKorvaneView::BindCommands() {
     Bind(wxEVT_MENU, [](wxCommandEvent&) {}, kIdShoeNumbering);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { OnWarnPreview(); }, kIdWarnPreview);
     Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(warnDlg_ != nullptr); }, kIdWarnPreview);
+    zt::ui::BindPrintCommands(this, [this] { return PrintedPicture(); });
 
     tools_.Set(kNoTool, ToolEvent::kPress, [this](const ToolEventArgs& args) { OnNoToolPress(args); });
     tools_.Set(kNoTool, ToolEvent::kDoubleClick, [this](const ToolEventArgs& args) { SendRowToSimulators(args); });

@@ -347,14 +347,29 @@ void CKorvaneView::OnKeyUpEvent(wxKeyEvent& event) {
 
 // --- Status bar and tip
 
-void CKorvaneView::ShowStatus(int x, int y) {
+namespace {
+
+wxStatusBar* FrameStatusBar() {
     CMainFrame* frame = GetMainFrame();
-    wxStatusBar* status = frame != nullptr ? frame->GetStatusBar() : nullptr;
+    return frame != nullptr ? frame->GetStatusBar() : nullptr;
+}
+
+// A pane is repainted only when its text changes, by the idle paint with the view.
+void ShowPane(wxStatusBar* status, const wxString& text, int pane) {
+    if (status->GetStatusText(pane) != text) status->SetStatusText(text, pane);
+}
+
+}  // namespace
+
+void CKorvaneView::ShowBoxSize() {
+    if (wxStatusBar* status = FrameStatusBar())
+        ShowPane(status, wxString::FromUTF8(BoxSizeText(BoxSize(selectBox_.get()).value_or(zt::SIZE{0, 0}))), 4);
+}
+
+void CKorvaneView::ShowStatus(int x, int y) {
+    wxStatusBar* status = FrameStatusBar();
     if (status == nullptr) return;
-    // A pane is repainted only when its text changes, by the idle paint with the view.
-    const auto show = [status](const wxString& text, int pane) {
-        if (status->GetStatusText(pane) != text) status->SetStatusText(text, pane);
-    };
+    const auto show = [status](const wxString& text, int pane) { ShowPane(status, text, pane); };
     const zt::POINT cell = PixelToCell(x, y);
     show(wxString(), 1);
     show(wxString::FromUTF8(CellPositionText(cell)), 2);
@@ -369,7 +384,7 @@ void CKorvaneView::ShowStatus(int x, int y) {
     in.repeatExtent = GetRepeatExtent(rect, state_.grabbed, state_.currentCell, cell);
     const std::optional<zt::SIZE> extent = GetToolExtent(in);
     show(extent ? wxString::FromUTF8(ExtentText(*extent)) : wxString(), 3);
-    show(wxString::FromUTF8(BoxSizeText(box.value_or(zt::SIZE{0, 0}))), 4);
+    ShowBoxSize();
 }
 
 void CKorvaneView::OnUpdateIndicators(wxUpdateUIEvent& event) { event.Enable(true); }

@@ -215,8 +215,16 @@ TipHit CZTTooltip::WindowAt(TipPoint screen, bool includeDisabled) {
     if (IsTipVisible() && m_windowRegion.Contains(m_tip->ScreenToClient(p)) == wxInRegion) {
         return {IdOf(m_tip.get()), {p.x - m_tip->GetPosition().x, p.y - m_tip->GetPosition().y}};
     }
+    // While one of the program's windows is active, the pointer is over that one or over
+    // something in front of it (its drop-down list): no window behind it is hit.
+    const wxWindow* active = nullptr;
+    for (wxWindow* top : wxTopLevelWindows) {
+        auto* window = dynamic_cast<wxTopLevelWindow*>(top);
+        if (window != nullptr && window->IsShown() && window->IsActive()) active = window;
+    }
     for (wxWindow* top : wxTopLevelWindows) {
         if (top == m_tip.get() || !top->IsShown() || !top->GetScreenRect().Contains(p)) continue;
+        if (active != nullptr && top != active) continue;
         wxWindow* hit = DeepestAt(top, p, includeDisabled);
         const wxPoint client = hit->ScreenToClient(p);
         return {IdOf(hit), {client.x, client.y}};

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <limits>
 
+#include "platform/win/regular_file.h"
+
 namespace zt {
 namespace {
 
@@ -32,6 +34,13 @@ mode_t CurrentUmask() {
     const mode_t mask = umask(022);
     umask(mask);
     return mask;
+}
+
+// Opens a file the user or a program names (a link is followed) only as a regular file,
+// checked on what was opened: nothing put in its place after someone looked at the path
+// is read, and a FIFO is never waited on.
+bool OpenToRead(RegularFile& file, const std::string& path) {
+    return file.Open(path, std::numeric_limits<uint64_t>::max(), RegularFile::Links::Follow);
 }
 
 }  // namespace
@@ -138,27 +147,24 @@ std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
 }
 
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    RegularFile file;
+    if (!OpenToRead(file, path)) return std::nullopt;
     // One allocation of the file's size; a file that grows meanwhile, or one whose size
-    // the system does not know (a pipe, /proc), goes on in steps.
-    struct stat st {};
-    const size_t known = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<size_t>(st.st_size) : 0;
+    // the system does not know (/proc), goes on in steps.
+    const size_t known = static_cast<size_t>(file.Size());
     // A byte more than the size: the read that finds the end needs no second allocation.
     std::vector<uint8_t> data(known < maxBytes ? known + 1 : maxBytes);
     size_t have = 0;
     while (have < maxBytes) {
         if (have == data.size()) data.resize(std::min(maxBytes, std::max<size_t>(2 * have, 65536)));
-        const ssize_t n = read(fd, data.data() + have, data.size() - have);
+        const ssize_t n = read(file.Fd(), data.data() + have, data.size() - have);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            close(fd);
             return std::nullopt;
         }
         have += static_cast<size_t>(n);
     }
-    close(fd);
     data.resize(have);
     return data;
 }
@@ -182,35 +188,30 @@ constexpr size_t kRowsPerRead = IOV_MAX / 2;
 }  // namespace
 
 bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = PreadAll(fd, out.data(), out.size(), offset);
-    close(fd);
-    return ok;
+    RegularFile file;
+    return OpenToRead(file, path) && PreadAll(file.Fd(), out.data(), out.size(), offset);
 }
 
 std::optional<uint64_t> ReadFileStartInto(const std::string& path,
                                           std::span<const std::span<uint8_t>> pieces) {
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    std::optional<uint64_t> size;
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) size = static_cast<uint64_t>(st.st_size);
+    RegularFile file;
+    if (!OpenToRead(file, path)) return std::nullopt;
+    std::optional<uint64_t> size = file.Size();
     uint64_t wanted = 0;
     for (const std::span<uint8_t> piece : pieces) wanted += piece.size();
     size_t at = 0;
     for (size_t i = 0; size && *size >= wanted && i < pieces.size(); ++i) {
-        if (!PreadAll(fd, pieces[i].data(), pieces[i].size(), at)) size.reset();
+        if (!PreadAll(file.Fd(), pieces[i].data(), pieces[i].size(), at)) size.reset();
         at += pieces[i].size();
     }
-    close(fd);
     return size;
 }
 
 bool ReadFileRowsAt(const std::string& path, size_t offset, const FileRows& rows) {
     if (rows.keep > rows.fileStride) return false;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    RegularFile file;
+    if (!OpenToRead(file, path)) return false;
+    const int fd = file.Fd();
     // The skipped bytes of every row land here; the rest go straight to their rows.
     std::vector<uint8_t> skipped(rows.fileStride - rows.keep);
     iovec pieces[2 * kRowsPerRead];
@@ -233,7 +234,6 @@ bool ReadFileRowsAt(const std::string& path, size_t offset, const FileRows& rows
             ok = PreadAll(fd, rows.out + r * rows.outStride, rows.keep, offset + r * rows.fileStride);
         }
     }
-    close(fd);
     return ok;
 }
 

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 extern char** environ;
@@ -14,15 +15,15 @@ extern char** environ;
 namespace zt {
 namespace {
 
-std::vector<pid_t> g_children;  // started by LaunchProgram and not yet reaped
-
-// Only our own children are waited for: waitpid(-1) would steal the exit status of
-// processes that other parts of the program (the GUI toolkit) wait for.
-void ReapFinishedChildren() {
-    std::erase_if(g_children, [](pid_t pid) {
-        const pid_t r = waitpid(pid, nullptr, WNOHANG);
-        return r == pid || (r < 0 && errno == ECHILD);
-    });
+// Each child started here is waited for by a thread of its own, so it is reaped as soon
+// as it ends. Only that child is waited for: waitpid(-1) would steal the exit status of
+// processes that other parts of the program (the GUI toolkit) wait for, and a SIGCHLD
+// handler of ours would fight the toolkit's own.
+void ReapWhenFinished(pid_t pid) {
+    std::thread([pid] {
+        while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }).detach();
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -49,7 +50,6 @@ std::optional<std::string> FindOnPath(const std::string& name) {
 
 LaunchResult LaunchProgram(const std::string& program, const std::vector<std::string>& args,
                            const std::string& workDir) {
-    ReapFinishedChildren();
     if (program.empty()) return LaunchResult::NotFound;
     // Absolute, so that the check here and the start in workDir mean the same file.
     std::error_code ec;
@@ -72,7 +72,7 @@ LaunchResult LaunchProgram(const std::string& program, const std::vector<std::st
 
     if (rc == ENOENT || rc == EACCES) return LaunchResult::NotFound;  // gone since the check
     if (rc != 0) return LaunchResult::Failed;
-    g_children.push_back(pid);
+    ReapWhenFinished(pid);
     return LaunchResult::Started;
 }
 

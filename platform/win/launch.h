@@ -10,8 +10,8 @@ enum class LaunchResult { Started, NotFound, Failed };
 
 // Starts `program` (a path) with `args` as its arguments after the program name, each
 // passed literally, in `workDir` when given. NotFound when the file is missing or not
-// executable (the callers then show "找不到指定模组"). Children started here that have
-// finished by the next call are reaped then, so none stays a zombie for long.
+// executable (the callers then show "找不到指定模组"). A child started here is reaped
+// as soon as it ends, so none stays a zombie.
 LaunchResult LaunchProgram(const std::string& program, const std::vector<std::string>& args,
                            const std::string& workDir = {});
 

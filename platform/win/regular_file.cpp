@@ -18,14 +18,17 @@ void RegularFile::Close() {
     size_ = 0;
 }
 
-bool RegularFile::Open(const std::string& path, uint64_t maxSize) {
+bool RegularFile::Open(const std::string& path, uint64_t maxSize, Links links) {
     Close();
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    const int noFollow = links == Links::Refuse ? O_NOFOLLOW : 0;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | noFollow | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return false;
     struct stat st {};
     int err = 0;
     if (fstat(fd, &st) != 0) {
         err = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        err = EISDIR;  // as a read of it would say
     } else if (!S_ISREG(st.st_mode)) {
         err = EINVAL;
     } else if (static_cast<uint64_t>(st.st_size) > maxSize) {

@@ -18,11 +18,16 @@ public:
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
 
-    // Opens path for reading without following a symbolic link at its end and without
-    // waiting on a FIFO or a device. True when it is a regular file of at most maxSize
-    // bytes; else false with errno: ELOOP for a link, EINVAL for no regular file, EFBIG
-    // for a larger one, or the open's own.
-    bool Open(const std::string& path, uint64_t maxSize);
+    // Whether a symbolic link at the end of the path is refused (a name a folder from
+    // someone else gives) or followed (a path the user chose or another program sent).
+    enum class Links { Refuse, Follow };
+
+    // Opens path for reading without waiting on a FIFO or a device, and without following
+    // a symbolic link at its end unless told. True when it is a regular file of at most
+    // maxSize bytes; else false with errno: ELOOP for a refused link, EISDIR for a
+    // folder, EINVAL for anything else that is no regular file, EFBIG for a larger one,
+    // or the open's own.
+    bool Open(const std::string& path, uint64_t maxSize, Links links = Links::Refuse);
     // The descriptor (O_CLOEXEC, O_NONBLOCK, which a regular file ignores), -1 when closed.
     int Fd() const { return fd_; }
     // The size at the open: a reader takes no more than this.

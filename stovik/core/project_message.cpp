@@ -20,6 +20,8 @@ bool IsProjectFile(const std::string& path) {
     return found && std::filesystem::is_regular_file(*found, error);
 }
 
-std::string UncompiledStatus(const std::string& path) { return path + ": 没有机器文件, 花样未编译"; }
+std::string UncompiledStatus(const std::string& path) {
+    return path.empty() ? "花样未保存, 没有机器文件" : path + ": 没有机器文件, 花样未编译";
+}
 
 }  // namespace stovik

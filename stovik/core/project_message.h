@@ -13,7 +13,8 @@ namespace stovik {
 std::string PathOfMessage(std::span<const uint8_t> bytes);
 // An existing file with the extension .sch (in any letter case).
 bool IsProjectFile(const std::string& path);
-// The status text for a handed-over project that has no machine files yet.
+// The status text for a handed-over project that has no machine files yet; an empty
+// path is a design that was never saved.
 std::string UncompiledStatus(const std::string& path);
 
 }  // namespace stovik

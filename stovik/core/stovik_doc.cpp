@@ -72,7 +72,11 @@ CStovikDoc::CStovikDoc() {
 
 void CStovikDoc::OpenProject(const std::string& path) { Open(path, false); }
 
-void CStovikDoc::OpenHandedOver(const std::string& path) { Open(path, true); }
+void CStovikDoc::OpenHandedOver(const std::string& path) {
+    if (!path.empty()) return Open(path, true);
+    *this = CStovikDoc(*this, Fresh{});
+    if (m_uncompiled) m_uncompiled(path);
+}
 
 void CStovikDoc::Open(const std::string& path, bool handedOver) {
     // The header is all of the project file the simulation uses.

@@ -52,8 +52,8 @@ public:
 
     // Told the base path once a project's machine files are loaded (title, view, panel).
     using LoadedHook = std::function<void(const std::string& base)>;
-    // Told the project's path when a handed-over project had no machine files and the
-    // document was emptied.
+    // Told the project's path when a handed-over project had no machine files, or an
+    // empty path for a design never saved, and the document was emptied.
     using UncompiledHook = std::function<void(const std::string& path)>;
     // The machine panel writes its shown row back and then the control file.
     using ControlFileSaver = std::function<void(ControlFileForm form, const std::string& base)>;

@@ -10,8 +10,8 @@
 namespace stovik {
 
 // Opens the message's project in the active document as a handed-over project (one
-// never compiled empties the document without a message box); anything but a project
-// file changes nothing.
+// never compiled, or the empty path of a design never saved, empties the document
+// without a message box); anything else changes nothing.
 void OpenProjectMessage(std::span<const uint8_t> bytes);
 
 }  // namespace stovik

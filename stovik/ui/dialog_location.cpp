@@ -53,6 +53,15 @@ CDialogLocation::CDialogLocation(wxWindow* parent)
             wxEVT_BUTTON, [this, digit](wxCommandEvent&) { OnDigit(digit); }, kDigitIds[digit]);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { OnCancel(); }, IDC_CANCEL);
+    // Enter is 确定 wherever the focus is, also on the digit key just clicked, which
+    // would otherwise take it as a click of its own.
+    Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() == WXK_RETURN || event.GetKeyCode() == WXK_NUMPAD_ENTER) {
+            OnOK();
+            return;
+        }
+        event.Skip();
+    });
 }
 
 std::string CDialogLocation::FieldText() const { return GetDlgItemText(IDC_FIELD); }

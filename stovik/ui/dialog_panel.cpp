@@ -167,8 +167,18 @@ void CDialogPanel::Reset() {
 }
 
 void CDialogPanel::LoadProject(const std::string& base) {
+    if (base.empty()) {
+        // No project: nothing of the one shown before stays, and the row label reads
+        // as at start.
+        Display();
+        SetupButtons();
+        SetText(simpanel::kIdSizeLabel, "");
+        SetText(simpanel::kIdTimeLabel, "估计单片时间：");
+        if (CDropdownList* bar = FindDropdownBar()) bar->ClearLabels();
+        m_controls.programs->Clear();
+        return;
+    }
     SetupButtons();
-    if (base.empty()) return;
     StovikDocument* document = ActiveDocument();
     if (document == nullptr) return;
     CStovikDoc& doc = document->Core();

@@ -39,6 +39,19 @@ CDropdownList::CDropdownList(wxWindow* parent) : ZtDialog(parent, IDD) {
                      ConvertDialogToPixels(wxPoint(164, 2)));
     SetMinSize(ConvertDialogToPixels(wxSize(269, 14)));
     IgnoreWheel(this);
+    // Nor do the keys that would move the closed list's choice: a choice opens its
+    // dialog at once, and an arrow key must not open one by accident.
+    m_choice->Bind(wxEVT_KEY_DOWN, [](wxKeyEvent& event) {
+        switch (event.GetKeyCode()) {
+            case WXK_UP:
+            case WXK_DOWN:
+            case WXK_PAGEUP:
+            case WXK_PAGEDOWN:
+            case WXK_HOME:
+            case WXK_END: return;
+            default: event.Skip();
+        }
+    });
     Bind(
         wxEVT_COMBOBOX, [this](wxCommandEvent&) { OnSelchangeChoice(); }, IDC_CHOICE);
 }
@@ -100,6 +113,11 @@ void CDropdownList::ShowLabels(uint32_t system, int machineRows, int lineCount) 
     if (lineCount <= 0) return;
     SetDlgItemText(IDC_MODEL, ModelLabel(system));
     SetDlgItemText(IDC_EFFICIENCY, EfficiencyLabel(machineRows, lineCount));
+}
+
+void CDropdownList::ClearLabels() {
+    SetDlgItemText(IDC_MODEL, "机型：");
+    SetDlgItemText(IDC_EFFICIENCY, "效率：");
 }
 
 }  // namespace stovik

@@ -32,6 +32,8 @@ public:
     // The labels for a program of `lineCount` control lines on a machine of system word
     // `system` with `machineRows` machine rows; without lines they stay as they are.
     void ShowLabels(uint32_t system, int machineRows, int lineCount);
+    // No project: the labels name no model and no efficiency.
+    void ClearLabels();
 
     // The combo's choice: the locate dialog, the refilled statistics, or nothing. The
     // choice stays as the user made it.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/accel.h>
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include "libs/zttip/zt_tooltip.h"
+#include "platform/ui/raster_printout.h"
 #include "platform/ui/res_tables.h"
 #include "platform/ui/title_mailbox.h"
 #include "stovik/ui/app_messages.h"
@@ -67,6 +69,9 @@ CMainFrame::CMainFrame(const wxSize& size)
     wxMenuBar* menu = zt::ui::BuildMenuBar(MainMenu128());
     for (const MenuHelp& help : MainMenuHelp()) menu->SetHelpString(help.id, wxString::FromUTF8(help.status.data(), help.status.size()));
     SetMenuBar(menu);
+    // The framework's print key; the menu's own keys come with its labels.
+    wxAcceleratorEntry print(wxACCEL_CTRL, 'P', zt::ui::kIdFilePrint);
+    SetAcceleratorTable(wxAcceleratorTable(1, &print));
     // The tool bar's and the menu's status texts show here.
     CreateStatusBar(1);
     created_ = CreateBars() && CreateKnitTip(*this) && OnCreateClient();

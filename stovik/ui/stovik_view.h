@@ -10,6 +10,7 @@
 
 #include "libs/draw/raster.h"
 #include "platform/ui/mfc/zt_scroll_view.h"
+#include "platform/ui/raster_printout.h"
 #include "platform/win/messages.h"
 #include "stovik/core/line_ruler.h"
 #include "stovik/core/view_geometry.h"
@@ -64,6 +65,10 @@ public:
     // rendered; RenderedCells() counts the cells rendered so far.
     const draw::Raster& LastFrame() const { return m_frame.Frame(); }
     int64_t RenderedCells() const { return m_frame.RenderedCells(); }
+
+    // The whole image as the view draws its cells at the current cell size: what the
+    // print (57607, 57608) and print preview (57609) commands print (stovik_view_print.cpp).
+    zt::ui::PrintPicture PrintedPicture();
 
 protected:
     void OnScrollBar(int orientation, wxEventType type, int thumb) override;

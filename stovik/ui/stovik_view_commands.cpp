@@ -25,6 +25,7 @@ void CStovikView::BindCommands() {
     Bind(wxEVT_MENU, &CStovikView::OnColour, this, kIdFirstColour, kIdLastColour);
     Bind(wxEVT_UPDATE_UI, &CStovikView::OnUpdateTool, this, kIdToolNone, kIdToolRegion);
     Bind(wxEVT_UPDATE_UI, &CStovikView::OnUpdateColour, this, kIdFirstColour, kIdLastColour);
+    zt::ui::BindPrintCommands(this, [this] { return PrintedPicture(); });
 }
 
 void CStovikView::AfterZoom() {

@@ -29,6 +29,7 @@
 #include "stovik/core/stovik_doc.h"
 #include "tests/journey/headless_checks.h"
 #include "tests/journey/screen_text.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/temp_folder.h"
 
 namespace journey {
@@ -37,11 +38,10 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-// The compile menu ("编译(&C)") shares its access keys: "编织模拟(&S)" is the second S,
-// "主程式(&R)" the second R; "控制模拟(&M)" has M alone.
-const std::vector<int> kKnitSimulationKeys = {'S', 'S', WXK_RETURN};
+// Each item of the compile menu ("编译(&C)") has an access key of its own.
+const std::vector<int> kKnitSimulationKeys = {'S'};
 const std::vector<int> kBuildUpKeys = {'M'};
-const std::vector<int> kViewerKeys = {'R', 'R', WXK_RETURN};
+const std::vector<int> kViewerKeys = {'R'};
 // The knitting simulation's mailbox, which stays while a project is open.
 constexpr std::string_view kKnitMailbox = "CZTKnitTip";
 // Korvane's menu "编译(&C)" on its frame.
@@ -69,7 +69,7 @@ constexpr struct {
 constexpr int kPanelPoints = 9;
 
 // Whether the panel's labels show `text`, now or within a moment.
-bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 10s) {
+bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = zt_test::kHangLimit) {
     return zt_test::WaitFor([&] {
         return ScreenShowsText(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height, text,
                                kPanelPoints);
@@ -78,7 +78,7 @@ bool PanelShows(const std::string& text, std::chrono::milliseconds timeout = 10s
 
 // Whether the row label shows row `row` of `rows`, now or within a moment: the labels
 // of the rows either side differ from it in a few pixels only, so it is the closest.
-bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = 10s) {
+bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = zt_test::kHangLimit) {
     auto differing = [&](int r) {
         return ScreenTextDiffering(kPanelLabels.x, kPanelLabels.y, kPanelLabels.width, kPanelLabels.height,
                                    stovik::RowLabel(r, rows), kPanelPoints);
@@ -93,7 +93,6 @@ bool PanelShowsRow(int row, int rows, std::chrono::milliseconds timeout = 10s) {
         return true;
     }, timeout);
 }
-
 
 ScreenPoint CellCentre(int needle, int row) {
     return {kNeedle1CentreX + kCell * (needle - 1), kRow1CentreY - kCell * (row - 1)};
@@ -130,7 +129,8 @@ std::optional<std::string> KnittedAreaDifference(const stovik::CStovikDoc& expec
 // The view paints a moment after the panel's labels show: waited for.
 void ExpectKnittedArea(const stovik::CStovikDoc& expected) {
     std::optional<std::string> difference;
-    zt_test::WaitFor([&] { return !(difference = KnittedAreaDifference(expected)); }, 10s);
+    zt_test::WaitFor([&] { return !(difference = KnittedAreaDifference(expected)); },
+                     zt_test::kHangLimit);
     EXPECT_EQ(difference, std::nullopt);
 }
 
@@ -159,11 +159,18 @@ void ExpectRulerMarks(const stovik::CStovikDoc& expected, int line) {
 void TakeBackKeyboard(JourneySession& session, const ShownWindow& frame) {
     session.Click(At(frame, kCompileMenu.x, kCompileMenu.y));
     const std::optional<ShownWindow> menu = session.WaitForWindowWhere(
-        [&](const ShownWindow& w) { return w.id != frame.id && w.width < frame.width / 4; }, 10s);
+        [&](const ShownWindow& w) { return w.id != frame.id && w.width < frame.width / 4; },
+        zt_test::kHangLimit);
     ASSERT_TRUE(menu.has_value());
     session.KeyOn(*menu, WXK_ESCAPE);
-    EXPECT_TRUE(zt_test::WaitFor([&] { return !session.WaitForWindowWhere(
-        [&](const ShownWindow& w) { return w.id == menu->id; }, 0ms).has_value(); }, 10s));
+    EXPECT_TRUE(zt_test::WaitFor(
+        [&] {
+            return !session
+                        .WaitForWindowWhere([&](const ShownWindow& w) { return w.id == menu->id; },
+                                            0ms)
+                        .has_value();
+        },
+        zt_test::kHangLimit));
 }
 
 // What a window manager's close box does: asks the window to close.
@@ -273,11 +280,13 @@ void SimulateKnitting(JourneySession& session, const JourneyDesign& design) {
     ASSERT_GT(design.controlRows, 2);
 
     KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
-    const std::optional<ShownWindow> stovik = session.WaitForWindow("Stovik[" + design.sch + "]", 15s);
+    const std::optional<ShownWindow> stovik =
+        session.WaitForWindow("Stovik[" + design.sch + "]", zt_test::kHangLimit);
     ASSERT_TRUE(stovik.has_value());
     // The compiled rows: the control rows the compile counted in the row label, its
     // machine rows as the pattern's height. A row count one off is not taken for it.
-    EXPECT_TRUE(PanelShowsRow(1, design.controlRows, 10s)) << stovik::RowLabel(1, design.controlRows);
+    EXPECT_TRUE(PanelShowsRow(1, design.controlRows, zt_test::kHangLimit))
+        << stovik::RowLabel(1, design.controlRows);
     EXPECT_FALSE(PanelShows(stovik::RowLabel(1, design.controlRows + 1), 0ms));
     EXPECT_TRUE(PanelShows(simpanel::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
         << simpanel::PatternSizeLabel(expected.m_nWidth, design.machineRows);
@@ -319,7 +328,8 @@ void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
     }
 
     KorvaneWindows(session).Menu('C', kBuildUpKeys);
-    const std::optional<ShownWindow> dezad = session.WaitForWindow("Dezad[" + design.sch + "]", 15s);
+    const std::optional<ShownWindow> dezad =
+        session.WaitForWindow("Dezad[" + design.sch + "]", zt_test::kHangLimit);
     ASSERT_TRUE(dezad.has_value());
     // The information panel lists each carrier as "<shown number>-<share>%": the line
     // of a carrier that knits is wider than a 0% line by the share's further digits.
@@ -349,7 +359,8 @@ void SimulateBuildUp(JourneySession& session, const JourneyDesign& design) {
         }
         return faults.empty();
     };
-    EXPECT_TRUE(zt_test::WaitFor(listShown, 15s)) << ::testing::PrintToString(faults);
+    EXPECT_TRUE(zt_test::WaitFor(listShown, zt_test::kHangLimit))
+        << ::testing::PrintToString(faults);
     EXPECT_TRUE(session.Screenshot(4, "build-up"));
     CloseByCloseBox(session, *dezad);
 }
@@ -359,8 +370,10 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     korvane.Menu('C', kViewerKeys);
     // The design program hands the viewer the project under ".SCH"; the viewer finds
     // the files whatever their case.
-    const std::optional<ShownWindow> ztd = session.WaitForWindowStarting("ZTD[", 15s);
+    const std::optional<ShownWindow> ztd =
+        session.WaitForWindowStarting("ZTD[", zt_test::kHangLimit);
     ASSERT_TRUE(ztd.has_value());
+    EXPECT_EQ(ztd->title, "ZTD[" + design.sch + "]") << "the project as its file is spelt";
 
     // "速度": the speed of page 1, dragged along its bar.
     session.Click(At(*ztd, kSpeedTab.x, kSpeedTab.y));
@@ -380,7 +393,8 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     ASSERT_TRUE(menu.has_value());
     const std::vector<uint8_t> sch = ReadFileBytes(design.sch);
     ASSERT_TRUE(session.KeyOn(*menu, 'S'));  // "保存(&S)"
-    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; }, 10s));
+    ASSERT_TRUE(zt_test::WaitFor([&] { return fs::last_write_time(prm) != compiledAt; },
+                                 zt_test::kHangLimit));
     EXPECT_FALSE(session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 600; },
                                             0ms))
         << "no file chooser";
@@ -416,7 +430,7 @@ void RestartKilledSimulation(JourneySession& session, const JourneyDesign& desig
     const std::string title = "Stovik[" + design.sch + "]";
     if (!zt_test::FindShownWindow(title)) {
         KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
-        ASSERT_TRUE(session.WaitForWindow(title, 15s).has_value());
+        ASSERT_TRUE(session.WaitForWindow(title, zt_test::kHangLimit).has_value());
     }
     ASSERT_TRUE(session.Kill("Stovik"));
     ASSERT_TRUE(session.WaitWindowGone(title));
@@ -428,10 +442,11 @@ void RestartKilledSimulation(JourneySession& session, const JourneyDesign& desig
     EXPECT_TRUE(fs::exists(*socket));
     // A killed process has left /proc's program link before the kernel has closed its
     // sockets: the listener goes a moment later.
-    EXPECT_TRUE(zt_test::WaitFor([] { return !zt::MailboxExists(kKnitMailbox); }, 5s));
+    EXPECT_TRUE(
+        zt_test::WaitFor([] { return !zt::MailboxExists(kKnitMailbox); }, zt_test::kHangLimit));
 
     KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
-    EXPECT_TRUE(session.WaitForWindow(title, 15s).has_value());
+    EXPECT_TRUE(session.WaitForWindow(title, zt_test::kHangLimit).has_value());
     EXPECT_TRUE(zt::MailboxExists(kKnitMailbox));
     EXPECT_EQ(session.Running("Stovik").size(), 1u);
     EXPECT_TRUE(session.Screenshot(6, "simulation-restarted"));

@@ -16,6 +16,7 @@
 #include "tests/journey/screen_text.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/hang_limit.h"
 
 namespace journey {
 namespace {
@@ -52,7 +53,7 @@ JourneySession::JourneySession() {
 
 JourneySession::~JourneySession() {
     for (pid_t pid : Running()) kill(pid, SIGKILL);
-    WaitNoneRunning(5s);
+    WaitNoneRunning(zt_test::kHangLimit);
     runs_.clear();
 }
 
@@ -146,16 +147,19 @@ bool JourneySession::EnterInFileDialog(const ShownWindow& dialog, int fieldKey, 
 bool JourneySession::MoveTo(ScreenPoint point) {
     wxUIActionSimulator input;
     input.MouseMove(point.x, point.y);
-    return zt_test::WaitFor([&] {
-        Display* display = XOpenDisplay(nullptr);
-        if (display == nullptr) return false;
-        Window root = 0, child = 0;
-        int x = -1, y = -1, wx = 0, wy = 0;
-        unsigned mask = 0;
-        XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy, &mask);
-        XCloseDisplay(display);
-        return x == point.x && y == point.y;
-    }, 3s);
+    return zt_test::WaitFor(
+        [&] {
+            Display* display = XOpenDisplay(nullptr);
+            if (display == nullptr) return false;
+            Window root = 0, child = 0;
+            int x = -1, y = -1, wx = 0, wy = 0;
+            unsigned mask = 0;
+            XQueryPointer(display, DefaultRootWindow(display), &root, &child, &x, &y, &wx, &wy,
+                          &mask);
+            XCloseDisplay(display);
+            return x == point.x && y == point.y;
+        },
+        zt_test::kHangLimit);
 }
 
 void JourneySession::Click(ScreenPoint point) {

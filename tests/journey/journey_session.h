@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/hang_limit.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -55,25 +56,26 @@ public:
     // program name ("Korvane", "Stovik", ...); every one when `name` is empty.
     std::vector<pid_t> Running(const std::string& name = {}) const;
     // Kills the processes running `name` and waits until none is left.
-    bool Kill(const std::string& name, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    bool Kill(const std::string& name, std::chrono::milliseconds timeout = zt_test::kHangLimit);
     // Waits until no program of the folder runs; whether none does.
     bool WaitNoneRunning(std::chrono::milliseconds timeout) const;
 
     // --- Windows
 
     // The topmost shown window titled `title` once there is one.
-    std::optional<ShownWindow> WaitForWindow(const std::string& title,
-                                             std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    std::optional<ShownWindow> WaitForWindow(
+        const std::string& title, std::chrono::milliseconds timeout = zt_test::kHangLimit) const;
     // The same for a title starting with `prefix` ("PLAIVO - [" ...).
     std::optional<ShownWindow> WaitForWindowStarting(
-        const std::string& prefix, std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+        const std::string& prefix, std::chrono::milliseconds timeout = zt_test::kHangLimit) const;
     // The topmost shown window for which `wanted` holds, once there is one (the save
     // dialog has no title).
-    std::optional<ShownWindow> WaitForWindowWhere(const std::function<bool(const ShownWindow&)>& wanted,
-                                                  std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+    std::optional<ShownWindow> WaitForWindowWhere(
+        const std::function<bool(const ShownWindow&)>& wanted,
+        std::chrono::milliseconds timeout = zt_test::kHangLimit) const;
     // Waits until no window titled `title` is shown.
     bool WaitWindowGone(const std::string& title,
-                        std::chrono::milliseconds timeout = std::chrono::seconds(10)) const;
+                        std::chrono::milliseconds timeout = zt_test::kHangLimit) const;
 
     // --- Input through the X server (XTest). There is no window manager: the keyboard
     // follows the pointer, so put the pointer on a window before typing into it.
@@ -109,7 +111,7 @@ public:
     // Waits until `window` shows `text`, looking every few hundred milliseconds: each
     // look reads the window's pixels, which slows the program's own painting.
     static bool WaitForText(const ShownWindow& window, const std::string& text,
-                            std::chrono::milliseconds timeout = std::chrono::seconds(10));
+                            std::chrono::milliseconds timeout = zt_test::kHangLimit);
 
 private:
     zt_test::TempFolder root_;

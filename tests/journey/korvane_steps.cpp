@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "tests/journey/headless_checks.h"
 #include "tests/journey/journey_korvane.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -27,7 +29,8 @@ using namespace std::chrono_literals;
 // GTK's file chooser: the only large window without a title. It can take many seconds
 // to come up on a loaded machine (the sanitized suite runs eight programs at once).
 std::optional<ShownWindow> WaitForFileChooser(const JourneySession& session) {
-    return session.WaitForWindowWhere([](const ShownWindow& w) { return w.title.empty() && w.width > 800; }, 30s);
+    return session.WaitForWindowWhere(
+        [](const ShownWindow& w) { return w.title.empty() && w.width > 800; }, zt_test::kHangLimit);
 }
 
 constexpr int kCols = 60;
@@ -78,11 +81,43 @@ constexpr int kZoomOutSteps = 20;
 
 // The carrier-group dialog "纱嘴组设定" at (0, 0): row 1's cells and its code pad.
 constexpr int kGroupRow1Y = 375;
-constexpr int kGroupCellX[] = {118, 149, 0, 220, 250};  // colour, carrier; colour, carrier
+constexpr int kGroupCellX[] = {102, 133, 0, 203, 234};  // under "C" and "-" of each half
 constexpr ScreenPoint kPadKey1 = {21, 99};              // "1" from the pad's corner
 constexpr int kPadStep = 38;                            // "2" right of "1", ...
 constexpr int kGroupOkFromRight = -160;
 constexpr int kGroupOkFromBottom = -42;
+
+// Clicks a cell of "纱嘴组设定" and, once the code pad has come up at the click, its key
+// `value`; whether the pad took the key and went. A key clicked before the pad is up
+// lands on the dialog instead and leaves the cell as it was, so each click is made
+// again while what it should bring about has not come.
+bool PickOnPad(JourneySession& session, ScreenPoint cell, int value) {
+    const auto atCell = [&](const ShownWindow& w) {
+        return std::abs(w.x - cell.x) <= 2 && std::abs(w.y - cell.y) <= 2;
+    };
+    std::optional<ShownWindow> pad;
+    zt_test::WaitFor(
+        [&] {
+            session.Click(cell);
+            pad = session.WaitForWindowWhere(atCell, 2s);
+            return pad.has_value();
+        },
+        zt_test::kHangLimit);
+    if (!pad) return false;
+    const auto padShown = [&] {
+        for (const ShownWindow& now : zt_test::ShownWindows()) {
+            if (now.id == pad->id) return true;
+        }
+        return false;
+    };
+    return zt_test::WaitFor(
+        [&] {
+            if (padShown())
+                session.Click({cell.x + kPadKey1.x + kPadStep * (value - 1), cell.y + kPadKey1.y});
+            return zt_test::WaitFor([&] { return !padShown(); }, 2s);
+        },
+        zt_test::kHangLimit);
+}
 
 ScreenPoint CanvasCell(int col, int row) {
     return {kCanvasLeft + kCell * (col - 1) + kCell / 2, kCanvasBottom - kCell * (row - 1) - kCell / 2};
@@ -122,7 +157,9 @@ public:
         EXPECT_TRUE(fits()) << "the design is not in 8-pixel cells";
     }
     // The next layer (F3), once the view shows it: the steps after it read the screen.
-    void NextLayer() { EXPECT_TRUE(KeyShown(WXK_F3, 5s)) << "the layer switch did not show"; }
+    void NextLayer() {
+        EXPECT_TRUE(KeyShown(WXK_F3, zt_test::kHangLimit)) << "the layer switch did not show";
+    }
     // The shape tools take two presses: one at each corner.
     void Rectangle(ScreenPoint from, ScreenPoint to) {
         session_.Click(from);
@@ -306,9 +343,9 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     if (!groups) return design;
     const int values[] = {1, kColourCarriers[0], 0, 2, kColourCarriers[1]};
     for (int column : {0, 1, 3, 4}) {
-        const ScreenPoint at = At(*groups, kGroupCellX[column], kGroupRow1Y);
-        session.Click(at);
-        session.Click({at.x + kPadKey1.x + kPadStep * (values[column] - 1), at.y + kPadKey1.y});
+        EXPECT_TRUE(
+            PickOnPad(session, At(*groups, kGroupCellX[column], kGroupRow1Y), values[column]))
+            << "column " << column;
     }
     // The screen under the dialog's first cell shows the dialog until the frame has
     // repainted what it covered, a moment after the dialog has gone.
@@ -316,7 +353,8 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     const uint32_t covered = JourneySession::Pixel(cell);
     session.Click(At(*groups, groups->width + kGroupOkFromRight, groups->height + kGroupOkFromBottom));  // "确定(O)"
     EXPECT_TRUE(session.WaitWindowGone("纱嘴组设定"));
-    EXPECT_TRUE(zt_test::WaitFor([&] { return JourneySession::Pixel(cell) != covered; }, 20s));
+    EXPECT_TRUE(zt_test::WaitFor([&] { return JourneySession::Pixel(cell) != covered; },
+                                 zt_test::kHangLimit));
     EXPECT_TRUE(session.Screenshot(1, "design"));
 
     // "保存": the save dialog proposes Draw1.sch; the project's path is typed over it.
@@ -414,7 +452,8 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
     EXPECT_FALSE(headless.passed);
     ASSERT_FALSE(headless.failures.empty());
     EXPECT_NE(headless.failures.back().find(std::to_string(kFailingRow)), std::string::npos) << headless.failures.back();
-    EXPECT_TRUE(JourneySession::WaitForText(*shown.window, headless.failures.back(), 10s))
+    EXPECT_TRUE(
+        JourneySession::WaitForText(*shown.window, headless.failures.back(), zt_test::kHangLimit))
         << headless.failures.back();
     EXPECT_FALSE(JourneySession::ShowsText(*shown.window, "编译通过"));
     EXPECT_TRUE(session.Screenshot(6, "check"));
@@ -439,7 +478,8 @@ void CloseEverything(JourneySession& session, const JourneyDesign& design) {
     EXPECT_TRUE(session.Screenshot(7, "close"));
     session.KeyOn(*ask, 'N', wxMOD_ALT);  // "否(&N)"
 
-    EXPECT_TRUE(session.WaitNoneRunning(10s)) << "still running: " << session.Running().size();
+    EXPECT_TRUE(session.WaitNoneRunning(zt_test::kHangLimit))
+        << "still running: " << session.Running().size();
     const FolderFiles after = ReadFolderFiles(session.projects());
     EXPECT_EQ(after, before);
     for (const auto& [name, bytes] : after) {

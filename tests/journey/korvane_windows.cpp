@@ -7,6 +7,7 @@
 #include <wx/defs.h>
 
 #include "tests/journey/journey_korvane.h"
+#include "tests/support/hang_limit.h"
 
 namespace journey {
 namespace {
@@ -49,34 +50,38 @@ CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bo
     if (!dialog) return result;
     // Under load the dialog is mapped well before it paints; a box read before then
     // looks unchecked, and a dialog left to close itself takes the result with it.
-    EXPECT_TRUE(JourneySession::WaitForText(*dialog, "开始", 20s));
+    EXPECT_TRUE(JourneySession::WaitForText(*dialog, "开始", zt_test::kHangLimit));
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
     const auto closeChecked = [&] {
         return IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y)));
     };
     if (closeChecked()) {
         session_.Click(At(*dialog, kCloseAfterSuccess.x, kCloseAfterSuccess.y));
-        EXPECT_TRUE(zt_test::WaitFor([&] { return !closeChecked(); }, 10s));
+        EXPECT_TRUE(zt_test::WaitFor([&] { return !closeChecked(); }, zt_test::kHangLimit));
     }
     session_.MoveTo(Middle(*dialog));
     session_.Key('S', wxMOD_ALT);  // "开始(S)"
-    result.window = session_.WaitForWindow("信息视窗", 20s);
+    result.window = session_.WaitForWindow("信息视窗", zt_test::kHangLimit);
     EXPECT_TRUE(result.window.has_value());
     if (!result.window || !passes) return result;
     // The window shows the result once the library has written its files; controller
     // types 1-4 then convert the needle file (the ".dat" makes way for the ".SET"), and
     // the window says when that is done.
-    result.passed = JourneySession::WaitForText(*result.window, "编译通过", 30s);
+    result.passed = JourneySession::WaitForText(*result.window, "编译通过", zt_test::kHangLimit);
     if (controller != 0) {
-        EXPECT_TRUE(JourneySession::WaitForText(*result.window, "文件转换成功", 30s)) << "controller type " << controller;
+        EXPECT_TRUE(
+            JourneySession::WaitForText(*result.window, "文件转换成功", zt_test::kHangLimit))
+            << "controller type " << controller;
     }
     const fs::path folder = fs::path(sch).parent_path();
-    const bool settled = zt_test::WaitFor([&] {
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            if (entry.path().filename().string().find('~') != std::string::npos) return false;
-        }
-        return true;
-    }, 30s);
+    const bool settled = zt_test::WaitFor(
+        [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+                if (entry.path().filename().string().find('~') != std::string::npos) return false;
+            }
+            return true;
+        },
+        zt_test::kHangLimit);
     EXPECT_TRUE(settled) << "a temporary file stays in " << folder;
     return result;
 }

@@ -154,7 +154,10 @@ bool SendKey(wxWindow* window, int keyCode, int modifiers) {
 }
 
 bool MovePointerTo(wxWindow* window, const wxPoint& pos, int timeoutMs) {
-    const wxPoint target = ScreenPoint(window, pos);
+    return MovePointerToScreen(ScreenPoint(window, pos), timeoutMs);
+}
+
+bool MovePointerToScreen(const wxPoint& target, int timeoutMs) {
     wxUIActionSimulator sim;
     sim.MouseMove(target);
     return PumpUntil([&] { return wxGetMousePosition() == target; }, timeoutMs);

@@ -12,12 +12,14 @@
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
+#include "tests/support/hang_limit.h"
+
 namespace zt_test {
 
 // Dispatches pending events, pending wx events (CallAfter, QueueEvent) and idle
 // processing (update-UI) until `done` returns true or `timeoutMs` has passed.
-// Returns whether `done` held in the end.
-bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 3000);
+// Returns whether `done` held in the end. Without a time it waits for a hang only.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = kHangLimitMs);
 
 // Dispatches events for `ms` milliseconds; only for checking that something does
 // NOT happen — wait for a condition with PumpUntil otherwise.
@@ -26,12 +28,12 @@ void PumpFor(int ms);
 // Shows a top-level window at a fixed screen rectangle (there is no window manager
 // under Xvfb, so the position is exact) and pumps until it is on screen and has
 // its size. Returns false on time-out.
-bool ShowAt(wxWindow* topLevel, const wxRect& screenRect, int timeoutMs = 3000);
+bool ShowAt(wxWindow* topLevel, const wxRect& screenRect, int timeoutMs = kHangLimitMs);
 
 // Pumps until `topLevel` is on screen at `size` and its layout has settled: nothing is
 // pending and neither it nor any window inside it moved or changed size since the
 // previous round. Returns false on time-out.
-bool PumpUntilLaidOut(wxWindow* topLevel, const wxSize& size, int timeoutMs = 5000);
+bool PumpUntilLaidOut(wxWindow* topLevel, const wxSize& size, int timeoutMs = kHangLimitMs);
 
 // --- Events injected straight into a window (no pointer, focus or window manager
 // involved). Positions are client coordinates of `window`.
@@ -62,7 +64,9 @@ bool SendKey(wxWindow* window, int keyCode, int modifiers = wxMOD_NONE);
 
 // Moves the pointer to a client position of `window` and waits until the server
 // reports it there.
-bool MovePointerTo(wxWindow* window, const wxPoint& pos, int timeoutMs = 3000);
+bool MovePointerTo(wxWindow* window, const wxPoint& pos, int timeoutMs = kHangLimitMs);
+// The same for a point of the screen, over any program's window.
+bool MovePointerToScreen(const wxPoint& target, int timeoutMs = kHangLimitMs);
 
 // --- Screen
 

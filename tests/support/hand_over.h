@@ -11,6 +11,7 @@
 
 #include "platform/ipc/mailbox.h"
 #include "platform/win/named_mutex.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/program_run.h"
 
 namespace zt_test {
@@ -23,7 +24,7 @@ struct HandOver {
 
 // Runs `setup`'s program with `args` in setup.designs() without a display while the
 // mutex `mutexName` is taken and the mailbox `mailbox` listens here; the message it
-// sent, nullopt when none came within 10 s. Needs XDG_RUNTIME_DIR = setup.runtime().
+// sent, nullopt when none came before the hang limit. Needs XDG_RUNTIME_DIR = setup.runtime().
 inline std::optional<HandOver> SecondStartHandOver(const ProgramSetup& setup, const std::string& mutexName,
                                                    const std::string& mailbox, const std::vector<std::string>& args) {
     zt::NamedMutex mutex;
@@ -31,15 +32,19 @@ inline std::optional<HandOver> SecondStartHandOver(const ProgramSetup& setup, co
     if (!mutex.Create(mutexName) || !first.Listen(mailbox)) return std::nullopt;
     ProgramRun second(setup, args, setup.designs(), false);
     std::optional<HandOver> got;
-    WaitFor([&] {
-        first.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
-            got = HandOver{data.dwData, data.cbData > 0 ? std::string(static_cast<const char*>(data.lpData), data.cbData)
-                                                        : std::string()};
-            return 0;
-        });
-        return got.has_value();
-    }, std::chrono::seconds(10));
-    if (got) got->exitStatus = second.WaitExit(std::chrono::seconds(5));
+    WaitFor(
+        [&] {
+            first.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
+                got = HandOver{data.dwData,
+                               data.cbData > 0
+                                   ? std::string(static_cast<const char*>(data.lpData), data.cbData)
+                                   : std::string()};
+                return 0;
+            });
+            return got.has_value();
+        },
+        kHangLimit);
+    if (got) got->exitStatus = second.WaitExit(kHangLimit);
     return got;
 }
 

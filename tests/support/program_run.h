@@ -65,20 +65,21 @@ private:
 
 // One run of the program in `workDir`; killed at the end unless it ended itself.
 // `display`: whether it gets this process's DISPLAY. `errorFile`, when given, receives
-// what the program writes to its standard error.
+// what the program writes to its standard error. `extraEnv`: more NAME=value entries.
 class ProgramRun {
 public:
     ProgramRun(const ProgramSetup& setup, const std::vector<std::string>& args, const std::string& workDir,
-               bool display, const std::string& errorFile = {})
-        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display, errorFile) {}
+               bool display, const std::string& errorFile = {}, const std::vector<std::string>& extraEnv = {})
+        : ProgramRun(setup.program(), setup.home(), setup.runtime(), args, workDir, display, errorFile, extraEnv) {}
     // The program file `program`, with `home` and `runtime` as its home and runtime folder.
     ProgramRun(const std::string& program, const std::string& home, const std::string& runtime,
                const std::vector<std::string>& args, const std::string& workDir, bool display,
-               const std::string& errorFile = {}) {
+               const std::string& errorFile = {}, const std::vector<std::string>& extraEnv = {}) {
         std::vector<std::string> env = {"HOME=" + home, "XDG_RUNTIME_DIR=" + runtime, "LC_ALL=C.UTF-8",
                                         "GTK_THEME=Adwaita", "NO_AT_BRIDGE=1",
                                         // GTK's settings stay in memory: no session bus here.
                                         "GSETTINGS_BACKEND=memory"};
+        env.insert(env.end(), extraEnv.begin(), extraEnv.end());
         for (const char* name : {"DISPLAY", "XAUTHORITY"}) {
             const char* value = std::getenv(name);
             if (display && value != nullptr) env.push_back(std::string(name) + "=" + value);

@@ -487,13 +487,14 @@ public:
     // of each cam system); opt is the ZT_OPT rows (stride optWidth rounded up to 4),
     // rows their count. Status on failure goes through SendStatus.
 
-    // 128-byte record of the pass into rec: 1, or 0 when CheckLoop fails.
+    // 128-byte record of the pass into rec: 1, or -1 when CheckLoop fails (it has sent
+    // the loop's status).
     int GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
     // Appends a 128-byte record of a pass in which cam systems 1 and 2 do nothing;
     // 0 after ZT_ST_WRITE_CON_FAILED when the record count is exhausted, else 1.
     int FillCntNull(const uint8_t* opt, int optWidth, int rows);
-    // 182-byte record of the one-system pass into rec: 1, or 0 when CheckLoop fails
-    // or a bed has no command.
+    // 182-byte record of the one-system pass into rec: 1, -1 when CheckLoop fails (it
+    // has sent the loop's status), or 0 when a bed has no command.
     int GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int rows);
     // Appends a 182-byte record of a pass without knitting; 0 as FillCntNull.
     int FillConNull(const uint8_t* opt, int optWidth, int rows);

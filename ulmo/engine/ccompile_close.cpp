@@ -69,8 +69,9 @@ int CCompile::BuildPassRecord(uint8_t* record, int conForm) {
     std::memset(record, 0, tagCNTLIST::kRecordSize);
     const int built = conForm ? GetConLine(record, m_pOptRows, m_nOptLen, m_nRows)
                               : GetCntLine(record, m_pOptRows, m_nOptLen, m_nRows);
-    if (!built) SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
-    return built;
+    // A loop refused on its pass has named its row; the control file is not at fault.
+    if (built == 0) SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
+    return built > 0 ? 1 : 0;
 }
 
 int CCompile::FillConline(uint8_t rule) {

@@ -97,7 +97,7 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
             ClearSystem(*this, s);
     }
 
-    if (CheckLoop(opt, optWidth, rows) == 0) return 0;
+    if (CheckLoop(opt, optWidth, rows) == 0) return -1;
 
     const std::vector<tagCOMMAND>& table = GetCmdTable();
     const uint32_t sprtMode = (m_nModeFlags >> 1) & 3u;

@@ -55,7 +55,7 @@ int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
         std::fill(std::begin(m_bSysGauze[0]), std::end(m_bSysGauze[0]), uint8_t{0});
         acts.clear();
     }
-    if (CheckLoop(opt, optWidth, rows) == 0) return 0;
+    if (CheckLoop(opt, optWidth, rows) == 0) return -1;
 
     const uint8_t* row = GetSysOptRow(opt, optWidth, 0);
     const bool hasKnit = HasKnit(acts) != 0;

@@ -55,15 +55,19 @@ std::vector<std::optional<std::string>> OldFiles(const std::vector<std::string>&
 
 }  // namespace
 
-CFileSet::CFileSet(std::string base, std::vector<std::string> extensions)
-    : m_base(std::move(base)), m_stage(m_base + kStageSuffix), m_extensions(std::move(extensions)) {
+CFileSet::CFileSet(std::string base, std::vector<std::string> extensions, std::vector<std::string> foreign)
+    : m_base(std::move(base)),
+      m_stage(m_base + kStageSuffix),
+      m_extensions(std::move(extensions)),
+      m_foreign(std::move(foreign)) {
     // Leftovers of a run that was cut short must not pass for this run's files.
     for (const std::string& ext : m_extensions) RemoveIfPresent(m_stage + ext);
 }
 
 CFileSet CFileSet::ForMacType(std::string base, int macType) {
-    if (macType == 0 || macType == 5) return CFileSet(std::move(base), {".dat", ".dst", ".con"});
-    return CFileSet(std::move(base), {".dat", ".PRM", ".dst", ".CNT"});
+    if (macType == 0 || macType == 5)
+        return CFileSet(std::move(base), {".dat", ".dst", ".con"}, {".CNT", ".PAT"});
+    return CFileSet(std::move(base), {".dat", ".PRM", ".dst", ".CNT"}, {".con"});
 }
 
 CFileSet::~CFileSet() {
@@ -78,12 +82,12 @@ bool CFileSet::Commit() {
     std::vector<std::pair<std::string, std::string>> moves;
     std::vector<std::string> targets;
     for (const std::string& ext : m_extensions) targets.push_back(m_base + ext);
+    for (const std::string& ext : m_foreign) targets.push_back(m_base + ext);
     const std::vector<std::optional<std::string>> oldFiles = OldFiles(targets);
-    for (size_t i = 0; i < m_extensions.size(); ++i) {
-        const std::string staged = m_stage + m_extensions[i];
+    for (size_t i = 0; i < targets.size(); ++i) {
         const std::optional<std::string>& old = oldFiles[i];
-        if (Exists(staged)) {
-            moves.emplace_back(staged, old.value_or(targets[i]));
+        if (i < m_extensions.size() && Exists(m_stage + m_extensions[i])) {
+            moves.emplace_back(m_stage + m_extensions[i], old.value_or(targets[i]));
         } else if (old && !RemoveIfPresent(*old)) {
             m_bDone = false;
         }

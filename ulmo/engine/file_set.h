@@ -8,10 +8,14 @@
 // previous set whole, and a passed run leaves no file of an older run beside its own.
 class CFileSet {
 public:
-    // base: the output path without extension; extensions: the files of the set.
-    CFileSet(std::string base, std::vector<std::string> extensions);
+    // base: the output path without extension; extensions: the files of the set;
+    // foreign: files of other runs that the set never writes but removes on commit.
+    CFileSet(std::string base, std::vector<std::string> extensions, std::vector<std::string> foreign = {});
     // The set of the controller type: .dat, .dst and .con for types 0 and 5, .dat,
-    // .PRM, .dst and .CNT for the others.
+    // .PRM, .dst and .CNT for the others. Each removes the programs of the other
+    // controllers (.CNT and the converted .PAT; .con), so that a machine reading the
+    // folder never finds an older program beside the new one. The parameter files
+    // (.PRM, .SET), which the viewer edits, are kept.
     static CFileSet ForMacType(std::string base, int macType);
     // Removes the staged files that were not committed.
     ~CFileSet();
@@ -24,13 +28,14 @@ public:
     const std::string& Base() const { return m_base; }
     // Moves each staged file over its target (an existing target in another letter
     // case is the one replaced, so no twin appears) and removes the targets that the
-    // run did not write, then syncs the folder. False when a file could not be moved or
-    // removed or the folder not synced.
+    // run did not write, and the foreign files, then syncs the folder. False when a file
+    // could not be moved or removed or the folder not synced.
     bool Commit();
 
 private:
     std::string m_base;
     std::string m_stage;
     std::vector<std::string> m_extensions;
+    std::vector<std::string> m_foreign;
     bool m_bDone = false;
 };

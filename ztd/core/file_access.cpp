@@ -1,14 +1,15 @@
 #include "ztd/core/file_access.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 #include <optional>
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
+#include "platform/win/regular_file.h"
 
 namespace ztd {
 
@@ -16,14 +17,20 @@ FilePrefix ReadFilePrefix(const std::string& path, size_t maxBytes) {
     FilePrefix result;
     const std::optional<std::string> found = zt::FindPathNoCase(path);
     if (!found) return result;
-    const int fd = open(found->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return result;
+    // Checked on what was opened, so that nothing put in the file's place after the look
+    // above is read; a FIFO is never waited on.
+    zt::RegularFile file;
+    if (!file.Open(*found, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow)) {
+        // There but no regular file (a folder, a FIFO): it cannot be read as one.
+        if (errno == EISDIR || errno == EINVAL) result.status = ReadStatus::Failed;
+        return result;
+    }
 
     result.bytes.resize(maxBytes);
     size_t got = 0;
     result.status = ReadStatus::Ok;
     while (got < maxBytes) {
-        const ssize_t n = read(fd, result.bytes.data() + got, maxBytes - got);
+        const ssize_t n = read(file.Fd(), result.bytes.data() + got, maxBytes - got);
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -32,7 +39,6 @@ FilePrefix ReadFilePrefix(const std::string& path, size_t maxBytes) {
         }
         got += static_cast<size_t>(n);
     }
-    close(fd);
     result.bytes.resize(result.status == ReadStatus::Ok ? got : 0);
     return result;
 }

@@ -9,7 +9,10 @@
 
 namespace ztd {
 
-CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& path) {
+CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& named) {
+    // The design program names its project ".SCH" whatever the file's case: the title and
+    // the save show the file as it is spelt on disk.
+    const std::string path = zt::FindPathNoCase(named).value_or(named);
     const FilePrefix header = ReadProjectHeader(path);
     if (header.status == ReadStatus::Missing) return OpenResult::Missing;
     if (header.status == ReadStatus::Failed) {

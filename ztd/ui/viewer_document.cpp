@@ -1,12 +1,14 @@
 #include "ztd/ui/viewer_document.h"
 
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 
 #include <wx/app.h>
 
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
+#include "platform/win/regular_file.h"
 #include "ztd/ui/res_menu.h"
 
 namespace ztd {
@@ -31,8 +33,10 @@ bool ViewerDocument::OnNewDocument() {
 }
 
 bool ViewerDocument::OnOpenDocument(const std::string& path) {
-    std::error_code error;
-    const bool opens = !std::filesystem::is_directory(path, error) && std::ifstream(path, std::ios::binary).is_open();
+    // Only a regular file, checked on what was opened: a FIFO is never waited on.
+    zt::RegularFile file;
+    const bool opens =
+        file.Open(path, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow);
     if (!opens) zt::MessageBox(kOpenDocumentFailedText, "ZTD", zt::MB_OK | zt::MB_ICONEXCLAMATION);
     return opens;
 }

@@ -96,10 +96,20 @@ ToolKeyCheck CheckKeys(const std::array<std::string, kToolKeyCount>& texts) {
     ToolKeyLetters letters{};
     for (int slot = 0; slot < kToolKeyCount; ++slot) {
         const std::string& text = texts[static_cast<size_t>(slot)];
-        if (text.size() != 1 || !IsLetter(text[0])) return {std::nullopt, slot, kToolKeyInvalid};
+        if (text.size() != 1 || !IsLetter(text[0])) return {std::nullopt, slot, std::string(kToolKeyInvalid)};
         const char letter = static_cast<char>(text[0] & ~0x20);  // ASCII upper case
-        if (std::find(letters.begin(), letters.begin() + slot, letter) != letters.begin() + slot)
-            return {std::nullopt, slot, kToolKeyRepeated};
+        const auto* earlier = std::find(letters.begin(), letters.begin() + slot, letter);
+        if (earlier != letters.begin() + slot) {
+            std::string message(kToolKeyRepeated);
+            message += "：";
+            message += letter;
+            message += " 已用于“";
+            message += kToolKeyNames[static_cast<size_t>(earlier - letters.begin())];
+            message += "”，不能再用于“";
+            message += kToolKeyNames[static_cast<size_t>(slot)];
+            message += "”";
+            return {std::nullopt, slot, message};
+        }
         letters[static_cast<size_t>(slot)] = letter;
     }
     return {letters, -1, {}};

@@ -19,6 +19,13 @@ using ToolKeyLetters = std::array<char, kToolKeyCount>;
 inline constexpr ToolKeyLetters kDefaultToolKeys = {'P', 'L', 'S', 'C', 'J', 'R', 'H', 'E', 'G',
                                                     'D', 'F', 'T', 'A', 'Z', 'B', 'K', 'N', 'W',
                                                     'Q', 'I', 'U', 'Y', 'O', 'M', 'X', 'V'};
+// The tools' names, in slot order, as the shortcut dialog labels them.
+inline constexpr std::array<std::string_view, kToolKeyCount> kToolKeyNames = {
+    "画笔",     "直线",     "折线",     "曲线",     "空心矩形", "实心矩形", "空心椭圆",
+    "实心椭圆", "空心菱形", "实心菱形", "填充",     "文字",     "区域选择", "行复制",
+    "线性复制", "矩形复制", "插入空列", "插入实列", "删除列",   "魔术棒",   "插入空行",
+    "插入实行", "删除行",   "成型",     "旋转",     "拉伸",
+};
 
 // Key codes other than characters, with the values of the window toolkit's codes
 // (the frame checks that they agree).
@@ -54,11 +61,11 @@ inline constexpr std::string_view kToolKeyRepeated = "快捷键设置重复";
 
 // The edits' texts checked in slot order: each must be one letter, either case, and no
 // letter may serve two slots. Either `letters` (in capitals) or the first slot at fault and
-// the message for it.
+// the message for it; a repeated letter's message names the letter and both tools.
 struct ToolKeyCheck {
     std::optional<ToolKeyLetters> letters;
     int badSlot = -1;
-    std::string_view message;
+    std::string message;
 };
 ToolKeyCheck CheckKeys(const std::array<std::string, kToolKeyCount>& texts);
 

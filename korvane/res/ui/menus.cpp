@@ -73,11 +73,6 @@ constexpr std::array kCompileMenu = {
     MenuCommand(32780, "解译(&C)"),
     MenuCommand(33003, "警告预览(&W)"),
     MenuSeparator(),
-    MenuCommand(32895, "小图展开(&S)"),
-    MenuCommand(32920, "小图恢复(&R)"),
-    MenuCommand(32952, "并针展开(&C)"),
-    MenuCommand(32953, "局部提花展开"),
-    MenuSeparator(),
     MenuCommand(36010, "纱嘴方向(&D)"),
     MenuCommand(36031, "纱嘴自动带入带出(&A)"),
     MenuCommand(36043, "纱嘴填充(&F)"),
@@ -87,9 +82,16 @@ constexpr std::array kCompileMenu = {
     MenuCommand(32842, "控制模拟(&M)"),
 };
 
+// The expansions of drawn blocks live beside the modules: in "编译" their access keys
+// would repeat those of "解译", "主程式" and "编织模拟".
 constexpr std::array kModuleMenu = {
     MenuCommand(36024, "导入模块(&I)"),
     MenuCommand(36025, "导出模块(&O)"),
+    MenuSeparator(),
+    MenuCommand(32895, "小图展开(&S)"),
+    MenuCommand(32920, "小图恢复(&R)"),
+    MenuCommand(32952, "并针展开(&C)"),
+    MenuCommand(32953, "局部提花展开"),
 };
 
 constexpr std::array kToolsMenu = {

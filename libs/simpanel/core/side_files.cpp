@@ -1,7 +1,6 @@
 #include "libs/simpanel/core/side_files.h"
 
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
@@ -10,17 +9,14 @@ namespace simpanel {
 namespace {
 
 // The first bytes of the file into a zeroed block; absent when the file is missing, is
-// not a regular file or fails to read.
+// not a regular file (checked on what was opened, so a FIFO is never waited on) or fails
+// to read.
 template <size_t N>
 std::optional<std::array<uint8_t, N>> ReadBlock(const std::string& path) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    std::error_code ec;
-    if (!found || !std::filesystem::is_regular_file(*found, ec)) return std::nullopt;
-    std::ifstream in(*found, std::ios::binary);
-    if (!in) return std::nullopt;
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, N);
+    if (!file) return std::nullopt;
     std::array<uint8_t, N> block{};
-    in.read(reinterpret_cast<char*>(block.data()), static_cast<std::streamsize>(N));
-    if (in.bad()) return std::nullopt;
+    std::copy(file->bytes.begin(), file->bytes.end(), block.begin());
     return block;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/ui/mfc/zt_data_exchange.h"
 
-#include <wx/app.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/radiobut.h>
@@ -24,11 +23,18 @@ constexpr std::string_view kParseUInt = "请输入一个正整数。";
 constexpr std::string_view kParseByte = "请输入一个介于 0 和 255 之间的整数。";
 constexpr const char* kParseIntRange = "请输入一个介于 %s 和 %s 之间的整数。";
 
-// The framework's message boxes carry the program's name and the exclamation icon.
-void Complain(std::string_view text) {
-    const std::string caption =
-        wxTheApp ? wxTheApp->GetAppDisplayName().utf8_string() : std::string();
-    zt::MessageBox(text, caption, zt::MB_OK | zt::MB_ICONEXCLAMATION);
+// The framework's message boxes carry the caption of every other notice of the
+// programs and the exclamation icon.
+constexpr std::string_view kCaption = "信息";
+
+void Complain(std::string_view text) { zt::MessageBox(text, kCaption, zt::MB_OK | zt::MB_ICONEXCLAMATION); }
+
+void FailRange(CDataExchange* pDX, int64_t minVal, int64_t maxVal) {
+    char text[160];
+    std::snprintf(text, sizeof text, kParseIntRange, std::to_string(minVal).c_str(),
+                  std::to_string(maxVal).c_str());
+    Complain(text);
+    pDX->Fail();
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -60,7 +66,8 @@ bool ScanNumber(std::string_view text, bool isSigned, int64_t* value) {
 }
 
 // The number of edit nIDC into *value when it parses and lies in [minVal, maxVal];
-// otherwise `message` and the exchange fails. When loading, `shown` goes into the edit.
+// otherwise the exchange fails: with `message` for text that is no number, with the
+// range for a number that does not fit. When loading, `shown` goes into the edit.
 bool ExchangeNumber(CDataExchange* pDX, int nIDC, bool isSigned, int64_t minVal, int64_t maxVal,
                     std::string_view message, int64_t shown, int64_t* value) {
     if (pDX->Failed()) return false;
@@ -73,21 +80,17 @@ bool ExchangeNumber(CDataExchange* pDX, int nIDC, bool isSigned, int64_t minVal,
         return false;
     }
     int64_t n = 0;
-    if (!ScanNumber(GetDlgItemText(pDX->m_pDlgWnd, nIDC), isSigned, &n) || n < minVal ||
-        n > maxVal) {
+    if (!ScanNumber(GetDlgItemText(pDX->m_pDlgWnd, nIDC), isSigned, &n)) {
         Complain(message);
         pDX->Fail();
         return false;
     }
+    if (n < minVal || n > maxVal) {
+        FailRange(pDX, minVal, maxVal);
+        return false;
+    }
     *value = n;
     return true;
-}
-
-void FailRange(CDataExchange* pDX, const std::string& minText, const std::string& maxText) {
-    char text[160];
-    std::snprintf(text, sizeof text, kParseIntRange, minText.c_str(), maxText.c_str());
-    Complain(text);
-    pDX->Fail();
 }
 
 // The radio buttons of the group that starts with `first`, in order.
@@ -262,13 +265,12 @@ void DDX_SettingShowing(CDataExchange* pDX, int nIDC, Settings& settings, const 
 void DDV_MinMaxInt(CDataExchange* pDX, int32_t value, int32_t minVal, int32_t maxVal) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
     if (value < minVal || value > maxVal)
-        FailRange(pDX, std::to_string(minVal), std::to_string(maxVal));
+        FailRange(pDX, minVal, maxVal);
 }
 
 void DDV_MinMaxUInt(CDataExchange* pDX, uint32_t value, uint32_t minVal, uint32_t maxVal) {
     if (pDX->Failed() || !pDX->m_bSaveAndValidate) return;
-    if (value < minVal || value > maxVal)
-        FailRange(pDX, std::to_string(minVal), std::to_string(maxVal));
+    if (value < minVal || value > maxVal) FailRange(pDX, minVal, maxVal);
 }
 
 }  // namespace zt::ui

@@ -70,6 +70,14 @@ public:
     void EnableDlgItem(int id, bool enable) { ui::EnableDlgItem(this, id, enable); }
     void ShowDlgItem(int id, bool show) { ui::ShowDlgItem(this, id, show); }
 
+    // A dialog coming up is first made wide enough for its title bar to show the caption.
+    bool Show(bool show = true) override {
+        if constexpr (std::is_base_of_v<wxDialog, Base>) {
+            if (show && !this->IsShown()) WidenForTitle(this, this->GetTitle());
+        }
+        return Base::Show(show);
+    }
+
 protected:
     // Loads the controls from the variables.
     virtual bool OnInitDialog() {

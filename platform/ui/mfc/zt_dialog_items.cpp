@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <wx/checkbox.h>
+#include <wx/font.h>
 #include <wx/radiobut.h>
 #include <wx/textentry.h>
 #include <wx/tglbtn.h>
@@ -136,6 +137,24 @@ void EnableDlgItem(wxWindow* dialog, int id, bool enable) {
 
 void ShowDlgItem(wxWindow* dialog, int id, bool show) {
     if (wxWindow* item = FindDlgItem(dialog, id)) item->Show(show);
+}
+
+int TitleBarWidth(const wxWindow* dialog, const wxString& title) {
+    if (title.empty()) return 0;
+    wxFont font = dialog->GetFont();
+    font.MakeBold();
+    font.Scale(1.5f);
+    int width = 0, height = 0;
+    dialog->GetTextExtent(title, &width, &height, nullptr, nullptr, &font);
+    // The icon and three buttons, each about as wide as the bar is high, and the margins.
+    return width + 5 * (height + 8);
+}
+
+void WidenForTitle(wxWindow* dialog, const wxString& title) {
+    const wxSize size = dialog->GetSize();
+    const int needed = TitleBarWidth(dialog, title);
+    // The size alone: a dialog not placed yet is still centred when it comes up.
+    if (size.x < needed) dialog->SetSize(wxSize(needed, size.y));
 }
 
 }  // namespace zt::ui

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+class wxString;
 class wxWindow;
 
 namespace zt::ui {
@@ -45,5 +46,12 @@ void CheckDlgButton(wxWindow* dialog, int id, uint32_t check);
 
 void EnableDlgItem(wxWindow* dialog, int id, bool enable);
 void ShowDlgItem(wxWindow* dialog, int id, bool show);
+
+// The width a dialog needs for the window system's title bar to show its whole caption
+// beside the bar's icon and buttons (window managers draw titles larger and bolder than
+// the dialog's own text).
+int TitleBarWidth(const wxWindow* dialog, const wxString& title);
+// Widens the dialog to TitleBarWidth when it is narrower; its position stays as it is.
+void WidenForTitle(wxWindow* dialog, const wxString& title);
 
 }  // namespace zt::ui

@@ -10,7 +10,15 @@ namespace zt::ui {
 
 ZtMainFrame::ZtMainFrame(wxWindow* parent, wxWindowID id, const wxString& title, const wxPoint& pos,
                          const wxSize& size, long style)
-    : wxFrame(parent, id, title, pos, size, style) {}
+    : wxFrame(parent, id, title, pos, size, style) {
+#ifdef __WXGTK__
+    // wxGTK would hold the first show back until the window manager names its frame's
+    // size, realising the window meanwhile at a width of 2 pixels: GTK then lays every
+    // tool bar and scroll bar out in 2 x 1 pixels once and complains on the standard
+    // error. Shown at once, the window is laid out at its own size from the start.
+    m_deferShow = false;
+#endif
+}
 
 ZtView* ZtMainFrame::GetActiveView() const {
     if (ZtChildFrame* child = GetActiveChildFrame()) return child->GetActiveView();

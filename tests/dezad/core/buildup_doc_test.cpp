@@ -8,6 +8,7 @@
 
 #include "buildup_fixtures.h"
 #include "platform/win/message_box.h"
+#include "tests/support/fifo_swap.h"
 #include "tests/support/temp_folder.h"
 
 namespace buildup_doc_test {
@@ -170,6 +171,19 @@ TEST_F(BuildupDoc, MissingProjectDoesNothing) {
     EXPECT_TRUE(boxes.shown.empty());
     EXPECT_EQ(shell.title, "Dezad");
     EXPECT_EQ(doc.System(), 0x01000000u);
+}
+
+// A FIFO put in the project's place between the look at the path and its open is never
+// waited on, nor read as a header that cannot be read: the open finds no project.
+TEST_F(BuildupDoc, AFifoInThePlaceOfTheProjectIsNeverReadAsOne) {
+    const std::string path = WriteProject(folder / "p", SchHeader(0, 1), Form::OneSystem);
+    const std::string spare = folder / "spare.sch";
+    zt_test::ReleasedFifo fifo(spare, path);
+    ASSERT_TRUE(fifo.Made());
+    EXPECT_FALSE(doc.OpenProject(spare));
+    zt_test::NameSwapper swapper(path, spare);
+    for (int i = 0; i < 500; ++i) doc.OpenProject(path);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // What an observer sees of the open project.

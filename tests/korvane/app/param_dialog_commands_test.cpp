@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,6 +19,8 @@
 #include "korvane/dialogs/speed_param_dlg.h"
 #include "korvane/dialogs/yarn_stop_dlg.h"
 #include "korvane/document/side_files.h"
+#include "korvane/settings/setting_keys.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/app/modal_answer.h"
@@ -133,7 +136,9 @@ TEST_F(ParamDialogCommandsTest, DensityValueTypedOnPageTwoReachesTheDesignAndTem
     EXPECT_TRUE(messages_.shown.empty());
 }
 
-TEST_F(ParamDialogCommandsTest, TheCloseBoxAsksOnlyAfterAChangeAndYesStoresIntoTheDesignOnly) {
+TEST_F(ParamDialogCommandsTest, TheCloseBoxAsksOnlyAfterAChangeAndYesStoresIntoADesignKeepingItsTableOnly) {
+    ASSERT_TRUE(TheSettings().SetInt(setting::kSaveStp, 1));
+    ASSERT_TRUE(SaveSettings());
     struct Case {
         const char* what;
         const char* typed;  // nullptr: nothing changed
@@ -171,6 +176,56 @@ TEST_F(ParamDialogCommandsTest, TheCloseBoxAsksOnlyAfterAChangeAndYesStoresIntoT
         EXPECT_EQ(Doc().DumuParam().nDumu[kDumuAll][0], c.stored ? 44 : 7);
         EXPECT_EQ(Doc().IsModified(), c.stored);
         EXPECT_EQ(Template("template.stp"), before);
+    }
+}
+
+// Where a confirmed table is kept follows [Save]: beside the design when its key is set,
+// else in the shared template that every design, this one too when opened again, starts
+// from. The dialog says which, where the table is confirmed, and the close box's Yes keeps
+// the table where the note says.
+TEST_F(ParamDialogCommandsTest, EachTableSaysWhereItIsKeptAndTheCloseBoxKeepsItThere) {
+    struct Dialog {
+        int command;
+        zt::SettingKey key;
+        const char* label;
+        const char* file;
+        size_t offset;  // of the typed cell's byte in the template
+    };
+    const Dialog dialogs[] = {
+        {kDumuParam, setting::kSaveStp, "度目", "template.stp", 0},
+        {kSpeedParam, setting::kSaveSpeed, "速度", "template.spd", 32},  // "主速度", segment 1
+        {kYarnStop, setting::kSaveYrn, "纱嘴停放点", "template.yrn", 4},
+    };
+    for (const Dialog& dialog : dialogs) {
+        for (const bool kept : {false, true}) {
+            SCOPED_TRACE(std::string(dialog.label) + (kept ? " kept" : " shared"));
+            ASSERT_TRUE(TheSettings().SetInt(dialog.key, kept ? 1 : 0));
+            ASSERT_TRUE(SaveSettings());
+            std::filesystem::remove(program_ / ("template/" + std::string(dialog.file)));
+            messages_.shown.clear();
+            messages_.Answer(zt::IDYES);
+            Doc().SetModifiedFlag(false);
+            std::string note;
+            const int typed = dialog.command == kSpeedParam ? 8 : 0;  // "主速度" is the second column
+            ASSERT_TRUE(Run<wxDialog>(dialog.command, [&](wxDialog& d) {
+                note = Label(d, CParamGridDlg::IDC_KEEPING);
+                Type(d, kFirstEdit + typed, kept ? "70" : "80");  // each a change
+                d.Close();
+            }, zt::IDCANCEL));
+            ASSERT_EQ(messages_.shown.size(), 1u);
+            EXPECT_TRUE(Doc().IsModified());
+            note.erase(std::remove(note.begin(), note.end(), '\n'), note.end());
+            const Bytes file = Template(dialog.file);
+            if (kept) {
+                EXPECT_EQ(note, "确定后此表随本花样保存。");
+                EXPECT_TRUE(file.empty()) << "the design keeps it";
+            } else {
+                EXPECT_EQ(note, "确定后此表保存为所有花样共用的模板，不随本花样保存。要随本花样保存，请在“工具”菜单"
+                                "“选项”的“保存”中勾选“" + std::string(dialog.label) + "”。");
+                ASSERT_GT(file.size(), dialog.offset);
+                EXPECT_EQ(file[dialog.offset], 80) << "the design reopened takes the template";
+            }
+        }
     }
 }
 

@@ -17,6 +17,8 @@
 #include "platform/ipc/mailbox.h"
 #include "platform/win/named_mutex.h"
 #include "platform/win/registry.h"
+#include "tests/support/gui_harness.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -26,6 +28,7 @@ namespace app_program_test {
 using namespace std::chrono_literals;
 using zt_test::HasWindowTitled;
 using zt_test::KeepScreenshot;
+using zt_test::kHangLimit;
 using zt_test::ProgramRun;
 using zt_test::WaitFor;
 
@@ -49,7 +52,7 @@ TEST(KorvaneProgram, FirstStartRecordsItsFolderAndShowsTheProjectThatASecondStar
     setup.WriteDesign("second");
     ProgramRun program(setup, {first}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [first.sch]"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [first.sch]"); }, kHangLimit));
     KeepScreenshot("korvane_first_start.png");
 
     {
@@ -63,8 +66,8 @@ TEST(KorvaneProgram, FirstStartRecordsItsFolderAndShowsTheProjectThatASecondStar
 
     // A second start, without a display, with a path relative to its folder.
     ProgramRun second(setup, {"second.sch"}, setup.designs(), false);
-    EXPECT_EQ(second.WaitExit(10s), 0);
-    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [second.sch]"); }, 5s));
+    EXPECT_EQ(second.WaitExit(kHangLimit), 0);
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [second.sch]"); }, kHangLimit));
 }
 
 TEST(KorvaneProgram, ASecondStartSendsTheAbsolutePathWithDwData0) {
@@ -79,17 +82,19 @@ TEST(KorvaneProgram, ASecondStartSendsTheAbsolutePathWithDwData0) {
     ProgramRun second(setup, {"sub/../piece with blanks.sch"}, setup.designs(), false);
     std::optional<uint32_t> dwData;
     std::string bytes;
-    ASSERT_TRUE(WaitFor([&] {
-        tip.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
-            dwData = data.dwData;
-            bytes.assign(static_cast<const char*>(data.lpData), data.cbData);
-            return 0;
-        });
-        return dwData.has_value();
-    }, 10s));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            tip.HandlePending([&](const zt::COPYDATASTRUCT& data) -> zt::LRESULT {
+                dwData = data.dwData;
+                bytes.assign(static_cast<const char*>(data.lpData), data.cbData);
+                return 0;
+            });
+            return dwData.has_value();
+        },
+        kHangLimit));
     EXPECT_EQ(*dwData, 0u);
     EXPECT_EQ(bytes, setup.designs() + "/piece with blanks.sch" + std::string(1, '\0'));
-    EXPECT_EQ(second.WaitExit(5s), 0);
+    EXPECT_EQ(second.WaitExit(kHangLimit), 0);
     // A second start records nothing.
     EXPECT_FALSE(std::filesystem::exists(setup.home() + "/.config"));
 }
@@ -102,24 +107,33 @@ TEST(KorvaneProgram, AnInterruptedUpdateIsNamedAtStartAndTheProgramGoesOn) {
     {
         ProgramRun program(setup, {design}, setup.designs(), true);
         ASSERT_TRUE(program.Started());
-        ASSERT_TRUE(WaitFor([] { return zt_test::FindShownWindow("提示").has_value(); }, 10s));
+        ASSERT_TRUE(
+            WaitFor([] { return zt_test::FindShownWindow("提示").has_value(); }, kHangLimit));
         EXPECT_TRUE(HasWindowTitled("PLAIVO - [first.sch]"));
         KeepScreenshot("korvane_update_leftovers.png");
 
-        // Answered, the box goes and the program runs on with its design.
-        const zt_test::ShownWindow box = *zt_test::FindShownWindow("提示");
+        // Answered, the box goes and the program runs on with its design. Without a
+        // window manager the keyboard follows the pointer; Return is pressed again while
+        // the box stays, since a key that comes before the box takes the keyboard is lost.
         wxUIActionSimulator input;
-        input.MouseMove(box.x + box.width / 2, box.y + box.height / 2);
-        std::this_thread::sleep_for(200ms);
-        input.Char(WXK_RETURN);
-        EXPECT_TRUE(WaitFor([] { return !zt_test::FindShownWindow("提示"); }, 5s));
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                const std::optional<zt_test::ShownWindow> box = zt_test::FindShownWindow("提示");
+                if (!box) return true;
+                if (zt_test::MovePointerToScreen(
+                        {box->x + box->width / 2, box->y + box->height / 2})) {
+                    input.Char(WXK_RETURN);
+                }
+                return WaitFor([] { return !zt_test::FindShownWindow("提示"); }, 1s);
+            },
+            kHangLimit));
         EXPECT_FALSE(program.WaitExit(500ms).has_value());
         EXPECT_TRUE(HasWindowTitled("PLAIVO - [first.sch]"));
     }
     ASSERT_TRUE(std::filesystem::remove(staging));
     ProgramRun program(setup, {design}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [first.sch]"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("PLAIVO - [first.sch]"); }, kHangLimit));
     std::this_thread::sleep_for(1s);
     EXPECT_FALSE(zt_test::FindShownWindow("提示").has_value());
 }

@@ -85,13 +85,30 @@ TEST_F(SiblingProgramsTest, LaunchStartsTheSiblingWithoutArgumentsAndSendsThePro
     }
 }
 
-TEST_F(SiblingProgramsTest, AnUnsavedDesignStartsTheSiblingAndSendsNothing) {
-    const std::string record = InstallSibling("Stovik", {"Stovik", "CZTKnitTip"});
+// The knitting simulation hears of an unsaved design (an empty path, so that it shows no
+// other design); the build-up simulation and the viewer hear nothing.
+TEST_F(SiblingProgramsTest, AnUnsavedDesignStartsTheSiblingAndTellsOnlyTheKnitSimulation) {
     ASSERT_TRUE(Document().Doc().GetSavePath().empty());
-    EXPECT_TRUE(Command(32834));
-    ASSERT_TRUE(zt_test::PumpUntil([&] { return !zt_test::SiblingRecord(record).empty(); }));
-    // Anything sent would have been sent before the command returned.
-    EXPECT_EQ(zt_test::SiblingRecord(record), Lines{"started 0"});
+    struct Case {
+        int command;
+        const char* file;
+        const char* listensAs;
+        Lines record;
+    };
+    const Case cases[] = {
+        {32834, "Stovik", "Stovik", {"started 0", PathMessage("Stovik", 0, "")}},
+        {32842, "Dezad", "Dezad", {"started 0"}},
+        {36002, "ZTD", "ZTD", {"started 0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string record = InstallSibling(c.file, {c.listensAs});
+        EXPECT_TRUE(Command(c.command));
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return !zt_test::SiblingRecord(record).empty(); }));
+        // Anything sent would have been sent before the command returned.
+        EXPECT_EQ(zt_test::SiblingRecord(record), c.record);
+        std::filesystem::remove(program_ / c.file);
+    }
     EXPECT_TRUE(messages_.shown.empty());
 }
 
@@ -113,26 +130,28 @@ TEST_F(SiblingProgramsTest, AMissingSiblingShowsTheMessageAndStartsNothing) {
     EXPECT_TRUE(zt_test::SiblingRecord(ztd).empty());
 }
 
-TEST_F(SiblingProgramsTest, TheKnitSimulationFollowsTheActiveSavedDesign) {
+TEST_F(SiblingProgramsTest, TheKnitSimulationFollowsTheActiveDesign) {
     korvane::CKorvaneDocument& first = Document();
     ASSERT_TRUE(Command(57600));
     korvane::CKorvaneDocument& second = Document();
     ASSERT_NE(&first, &second);
     second.SetPathName(work_ / "second.sch", false);
 
-    const std::string record = work_ / "knit.rec";
-    ASSERT_EQ(zt::LaunchProgram(zt_test::SiblingStandinPath(), zt_test::SiblingStandinArgs(record, {"CZTKnitTip"})),
-              zt::LaunchResult::Started);
-    ASSERT_TRUE(zt_test::PumpUntil([&] { return !zt_test::SiblingRecord(record).empty(); }));
-
-    // The unsaved design's page tells nothing; the saved one's tells its path quietly.
-    frame_->GetClient()->SetSelection(0);
-    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetActiveDocument() == &first; }));
-    EXPECT_EQ(zt_test::SiblingRecord(record), Lines{"started 0"});
-    frame_->GetClient()->SetSelection(1);
-    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetActiveDocument() == &second; }));
-    EXPECT_EQ(zt_test::SiblingRecord(record), (Lines{"started 0", PathMessage("CZTKnitTip", 2, work_ / "second.sch")}));
-    EXPECT_TRUE(zt_test::PumpUntil([] { return !zt::MailboxExists("CZTKnitTip"); }));
+    // A stand-in simulation for each page switch: it goes soon after its first message.
+    const auto switchTo = [&](int page, korvane::CKorvaneDocument* document, const std::string& record) {
+        ASSERT_EQ(zt::LaunchProgram(zt_test::SiblingStandinPath(), zt_test::SiblingStandinArgs(record, {"CZTKnitTip"})),
+                  zt::LaunchResult::Started);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return !zt_test::SiblingRecord(record).empty(); }));
+        frame_->GetClient()->SetSelection(page);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return frame_->GetActiveDocument() == document; }));
+        EXPECT_TRUE(zt_test::PumpUntil([] { return !zt::MailboxExists("CZTKnitTip"); }));
+    };
+    // The unsaved design's page tells its empty path, the saved one's its path, both quietly.
+    switchTo(0, &first, work_ / "unsaved.rec");
+    EXPECT_EQ(zt_test::SiblingRecord(work_ / "unsaved.rec"), (Lines{"started 0", PathMessage("CZTKnitTip", 2, "")}));
+    switchTo(1, &second, work_ / "saved.rec");
+    EXPECT_EQ(zt_test::SiblingRecord(work_ / "saved.rec"),
+              (Lines{"started 0", PathMessage("CZTKnitTip", 2, work_ / "second.sch")}));
 }
 
 TEST_F(SiblingProgramsTest, TheCompileMenuStartsTheSiblingsWhileADesignIsOpen) {

@@ -101,6 +101,7 @@ TEST(ClearEdgeDlgTest, ATargetCodeOutsideAByteIsRefusedAtItsEditAndNothingIsWrit
         EXPECT_EQ(zt_test::ReadTextFile(program / "zt.ini"), ini);
         ASSERT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(boxes.shown[0].text, "请输入一个介于 0 和 255 之间的整数。");
+        EXPECT_EQ(boxes.shown[0].caption, "信息");
         EXPECT_TRUE(TheSettings().Flag(setting::kClearEdgeAct187));
     }
 }

@@ -138,15 +138,28 @@ TEST_F(ExpandParamDlgTest, OkRefusesInvalidRowsThenStoresAndWritesTheTemplate) {
     EXPECT_EQ(std::memcmp(written->data(), &expected, sizeof expected), 0);
 }
 
-TEST_F(ExpandParamDlgTest, TextThatIsNotANumberIsRefusedByTheFramework) {
-    Run([&](Dlg& d) {
-        d.SetDlgItemText(Edit(2, 6), "40000");
-        Press(&d, wxID_OK);
-        EXPECT_TRUE(d.IsModal());
-        Press(&d, wxID_CANCEL);
-    });
-    ASSERT_EQ(boxes_.shown.size(), 1u);
-    EXPECT_EQ(boxes_.shown[0].text, "请输入一个整数。");
+TEST_F(ExpandParamDlgTest, TextThatIsNoSixteenBitNumberIsRefusedByTheFrameworkWithItsRange) {
+    const struct {
+        const char* text;
+        const char* message;
+    } cases[] = {
+        {"99999", "请输入一个介于 -32768 和 32767 之间的整数。"},
+        {"40000", "请输入一个介于 -32768 和 32767 之间的整数。"},
+        {"12abc", "请输入一个整数。"},
+    };
+    for (const auto& c : cases) {
+        boxes_.shown.clear();
+        Run([&](Dlg& d) {
+            d.SetDlgItemText(Edit(2, 6), c.text);
+            Press(&d, wxID_OK);
+            EXPECT_TRUE(d.IsModal());
+            Press(&d, wxID_CANCEL);
+        });
+        ASSERT_EQ(boxes_.shown.size(), 1u) << c.text;
+        EXPECT_EQ(boxes_.shown[0].text, c.message);
+        EXPECT_EQ(boxes_.shown[0].caption, "信息");
+        EXPECT_EQ(boxes_.shown[0].type, zt::MB_OK | zt::MB_ICONEXCLAMATION);
+    }
     EXPECT_FALSE(doc_.IsModified());
     EXPECT_FALSE(fs::exists(Template()));
 }

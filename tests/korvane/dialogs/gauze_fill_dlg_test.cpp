@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
 #include <wx/menu.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "tests/korvane/controls/list_cells.h"
 #include "tests/korvane/view/frame_with_design.h"
@@ -92,7 +94,7 @@ TEST_F(GauzeFillDlgTest, AFreshDialogShowsTwentyBlankRowsAndOkRecordsOneStep) {
 
 TEST_F(GauzeFillDlgTest, TypedCellsSetTheRowAndItsHeightBadValuesAreRefused) {
     TypeInto(*dialog_, 0, 1, "2");
-    TypeInto(*dialog_, 0, 2, "300");  // "3" taken, "30" and "300" refused
+    TypeInto(*dialog_, 0, 2, "3");
     TypeInto(*dialog_, 1, 1, "1");
     TypeInto(*dialog_, 1, 2, "5");
     EXPECT_EQ(Front()[0].fTurns, 2.0f);
@@ -110,6 +112,82 @@ TEST_F(GauzeFillDlgTest, TypedCellsSetTheRowAndItsHeightBadValuesAreRefused) {
     TypeInto(*dialog_, 0, 4, "1e99");
     EXPECT_EQ(Front()[0].fRepeat1, 1e9f);
     EXPECT_EQ(Cell(0, 4), "1e+09");
+}
+
+TEST_F(GauzeFillDlgTest, ACarrierIsTakenWholeWhenItsCellIsLeftAndOnlyZeroToSixteen) {
+    struct Case {
+        const char* typed;
+        int kept;  // the carrier after the cell is left
+        bool refused;
+    };
+    const Case cases[] = {
+        {"300", 4, true}, {"-1", 4, true}, {"abc", 4, true}, {"16", 16, false}, {"17", 16, true},
+    };
+    TypeInto(*dialog_, 0, 1, "2");
+    TypeInto(*dialog_, 0, 2, "4");
+    CZTListCtrl2* list = dialog_->GetList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        zt::ScriptedMessageBoxes boxes;
+        TypeInto(*dialog_, 0, 2, c.typed);
+        zt_test::SendClick(list->MainWindow(), list_test::CellPoint(list, 3, 1));  // another row
+        EXPECT_FALSE(list->IsEditVisible());
+        EXPECT_EQ(Front()[0].bGauze1, c.kept);
+        EXPECT_EQ(Cell(0, 2), std::to_string(c.kept));
+        ASSERT_EQ(boxes.shown.size(), c.refused ? 1u : 0u);
+        if (c.refused) {
+            EXPECT_EQ(boxes.shown[0].text, "请输入0-16之间的数");
+            EXPECT_EQ(boxes.shown[0].caption, "信息");
+        }
+    }
+    // So does the other piece, which then shows its own value in the cell.
+    {
+        zt::ScriptedMessageBoxes boxes;
+        TypeInto(*dialog_, 0, 2, "300");
+        auto* back = dynamic_cast<wxRadioButton*>(dialog_->GetDlgItem(Dlg::IDC_BACK));
+        back->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, Dlg::IDC_BACK);
+        event.SetEventObject(back);
+        back->GetEventHandler()->ProcessEvent(event);
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(Front()[0].bGauze1, 16);
+        EXPECT_EQ(Cell(0, 2), "0");
+        auto* front = dynamic_cast<wxRadioButton*>(dialog_->GetDlgItem(Dlg::IDC_FRONT));
+        front->SetValue(true);
+        wxCommandEvent toFront(wxEVT_RADIOBUTTON, Dlg::IDC_FRONT);
+        toFront.SetEventObject(front);
+        front->GetEventHandler()->ProcessEvent(toFront);
+        list->EndCellEdit();
+    }
+    // OK ends an edit as leaving the cell does: a refused carrier keeps the dialog open
+    // and fills nothing.
+    zt::ScriptedMessageBoxes boxes;
+    TypeInto(*dialog_, 0, 2, "300");
+    Press(dialog_, wxID_OK);
+    EXPECT_TRUE(dialog_->IsShown());
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(StripByte(doc_, 0, 59), 0);
+    EXPECT_FALSE(doc_.IsModified());
+    // Cancel keeps the tables: what was being typed counts as well.
+    TypeInto(*dialog_, 0, 2, "17");
+    Press(dialog_, wxID_CANCEL);
+    EXPECT_FALSE(dialog_->IsShown());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(Front()[0].bGauze1, 16);
+}
+
+TEST_F(GauzeFillDlgTest, EnterEndsTheCellEditAndLeavesTheDialogOpen) {
+    TypeInto(*dialog_, 0, 1, "1");
+    TypeInto(*dialog_, 0, 2, "7");
+    CZTListCtrl2* list = dialog_->GetList();
+    auto* editor = dynamic_cast<wxTextCtrl*>(list->FindWindow(100));
+    ASSERT_NE(editor, nullptr);
+    zt_test::SendKey(editor, WXK_RETURN);
+    EXPECT_FALSE(list->IsEditVisible());
+    EXPECT_TRUE(dialog_->IsShown());
+    EXPECT_EQ(Front()[0].bGauze1, 7);
+    EXPECT_EQ(StripByte(doc_, 0, 59), 0) << "nothing is filled before OK";
+    EXPECT_FALSE(doc_.IsModified());
 }
 
 TEST_F(GauzeFillDlgTest, EachPieceHasItsTableAndStartRow) {
@@ -253,7 +331,8 @@ TEST_F(GauzeFillCommandTest, OkFillsTheStripViewAndCtrlZTakesItBack) {
     Dlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     TypeInto(*dialog, 0, 1, "2");
     TypeInto(*dialog, 0, 2, "3");
     Press(dialog, wxID_OK);

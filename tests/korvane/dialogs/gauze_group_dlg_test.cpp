@@ -108,6 +108,29 @@ TEST_F(GauzeGroupDlgTest, TheCellsAreRowsOfSixOneAboveTheOtherTopDown) {
     EXPECT_EQ(dialog_->GetCellRect(16, 0).y, 20);
 }
 
+TEST_F(GauzeGroupDlgTest, AClickOnALetterOfTheHeaderPicksTheCellUnderIt) {
+    // Every row shows this text from the band's left edge, 10 pixels right of the labels.
+    const std::string header = "  C      -      +       C      -      +      ";
+    const int bandLeft = 20 + 60 + 10;
+    CCodePadDlg* pad = dialog_->GetCodePad();
+    int column = 0;
+    for (size_t i = 0; i < header.size(); ++i) {
+        if (header[i] == ' ') continue;
+        SCOPED_TRACE(column);
+        const int left = bandLeft + dialog_->GetTextExtent(header.substr(0, i)).x;
+        const int right = bandLeft + dialog_->GetTextExtent(header.substr(0, i + 1)).x;
+        const wxRect cell = dialog_->GetCellRect(1, column);
+        EXPECT_LE(cell.GetLeft(), left);
+        EXPECT_GE(cell.GetRight(), right - 1);
+        zt_test::SendClick(dialog_, wxPoint((left + right) / 2, cell.y + cell.height / 2));
+        ASSERT_TRUE(pad->IsShown());
+        Press(pad, kPadNine);
+        EXPECT_EQ(Working(1, 1, column), 17);
+        ++column;
+    }
+    EXPECT_EQ(column, 6);
+}
+
 TEST_F(GauzeGroupDlgTest, ResetClearsOnlyTheShownGroup) {
     Press(dialog_, Dlg::IDC_NEXT);
     ClickCell(*dialog_, 4, 2);
@@ -216,7 +239,8 @@ TEST_F(GauzeGroupCommandTest, OneDialogPerDesignKeptWhileHidden) {
     Dlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     EXPECT_EQ(dialog->GetCellText(1, 0), "5");
 
     Press(dialog, Dlg::IDC_NEXT);

@@ -1,7 +1,7 @@
 #pragma once
 // Test helper: answers the next keypad that `open` shows modally. `number` is typed
 // digit by digit and confirmed; a negative number cancels it. A keypad the script
-// misses is ended after 5 s. Returns whether a keypad was found.
+// misses is ended at the hang limit. Returns whether a keypad was found.
 
 #include <functional>
 #include <string>
@@ -23,7 +23,7 @@ inline bool AnswerNextKeypad(long number, const std::function<void()>& open) {
         for (wxWindow* top : wxTopLevelWindows)
             if (auto* keypad = dynamic_cast<CKeypadDlg*>(top); keypad && keypad->IsModal()) keypad->EndModal(wxID_ABORT);
     });
-    guard.StartOnce(5000);
+    guard.StartOnce(zt_test::kHangLimitMs);
     wxTheApp->CallAfter([&] {
         for (wxWindow* top : wxTopLevelWindows) {
             auto* keypad = dynamic_cast<CKeypadDlg*>(top);

@@ -6,6 +6,8 @@
 #include "korvane/dialogs/mould_dlg.h"
 
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
+#include <wx/combobox.h>
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
@@ -85,7 +87,8 @@ TEST_F(MouldDlgTest, TheCommandShowsTheFormOfANewDesignAndKeyMTheSameWindow) {
     CMouldDlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->IsShown());
-    EXPECT_EQ(dialog->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(dialog->GetParent(), frame_);
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型");
     const std::vector<std::pair<int, std::string>> initial = {
         {kStartWidth, "200"}, {kTailMaxWidth, "200"}, {kTopWidth, "200"}, {kIdleTurns, "1.5"},
@@ -127,6 +130,34 @@ TEST_F(MouldDlgTest, TheCommandShowsTheFormOfANewDesignAndKeyMTheSameWindow) {
     EXPECT_EQ(frame_->GetActiveDocument()->GetMouldDlg(), dialog);
     EXPECT_TRUE(dialog->IsShown());
     EXPECT_EQ(Shown(dialog, kStartWidth), "150");
+}
+
+TEST_F(MouldDlgTest, NoListEntryOrColumnTitleIsCut) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return dialog->IsShown(); }));
+    int lists = 0;
+    for (wxWindow* child : dialog->GetChildren()) {
+        if (dynamic_cast<wxChoice*>(child) == nullptr && dynamic_cast<wxComboBox*>(child) == nullptr) continue;
+        ++lists;
+        // The window system's own measure of the longest entry with the box around it.
+        EXPECT_GE(child->GetSize().x, child->GetBestSize().x) << child->GetId();
+        auto* items = dynamic_cast<wxItemContainer*>(child);
+        for (unsigned i = 0; i < items->GetCount(); ++i) {
+            // The entry's text beside the drop-down arrow, about as wide as the box is high.
+            const int needed = child->GetTextExtent(items->GetString(i)).x + child->GetSize().y;
+            EXPECT_GE(child->GetSize().x, needed) << items->GetString(i).utf8_string();
+        }
+    }
+    EXPECT_GE(lists, 10);
+    CShapeListCtrl* list = dialog->GetList();
+    for (int c = 0; c < list->GetColumnCount(); ++c) {
+        wxListItem column;
+        column.SetMask(wxLIST_MASK_TEXT);
+        list->GetColumn(c, column);
+        EXPECT_GE(list->GetColumnWidth(c), list->GetTextExtent(column.GetText()).x + 12)
+            << column.GetText().utf8_string();
+    }
 }
 
 TEST_F(MouldDlgTest, AnotherPageHidesItAndClosingTheDesignKeepsTheHeadYarn) {
@@ -213,6 +244,10 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     EXPECT_EQ(std::filesystem::file_size(path), 5149u);
     EXPECT_EQ(dialog->GetTitle().utf8_string(), "简易成型" + path);
     EXPECT_EQ(document->GetTitle(), "piece.sch");
+    // The window shows the new name: the frame's title and the design's tab.
+    EXPECT_TRUE(frame_->GetTitle().utf8_string().ends_with(" - [piece.sch]")) << frame_->GetTitle();
+    CMdiClient* client = frame_->GetClient();
+    EXPECT_EQ(client->GetPageText(client->GetSelection()).utf8_string(), "piece.sch");
     // No file of the design was written, and it still has no save path.
     EXPECT_TRUE(document->Doc().GetSavePath().empty());
     EXPECT_FALSE(std::filesystem::exists(files_.Path() + "/piece.sch"));
@@ -232,7 +267,7 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     const size_t boxes = messages_.shown.size();
     Press(dialog, CMouldDlg::IDC_LOAD);
     ASSERT_EQ(messages_.shown.size(), boxes + 1);
-    EXPECT_EQ(messages_.shown.back().text, "打开文件失败");
+    EXPECT_EQ(messages_.shown.back().text, files_.Path() + "/short.art: 打开文件失败");
     EXPECT_EQ(Shown(dialog, kStartWidth), "90");
 }
 

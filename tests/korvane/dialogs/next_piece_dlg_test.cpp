@@ -80,6 +80,7 @@ TEST_F(NextPieceDlgTest, ANumberBeyondItsFieldIsRefusedAndTheBlockStaysAsItWas) 
                   wxID_CANCEL);
         ASSERT_EQ(boxes_.shown.size(), 1u) << c.text;
         EXPECT_EQ(boxes_.shown[0].text, c.message);
+        EXPECT_EQ(boxes_.shown[0].caption, "信息");
         EXPECT_TRUE(Same(doc_.NextPiece(), before)) << c.text;
         EXPECT_FALSE(doc_.IsModified());
     }

@@ -151,6 +151,7 @@ TEST_F(OptionsSheetTest, LoadsTheIniAndStoresNumbersWithinTheirRanges) {
     EXPECT_EQ(boxes.shown[0].text, "请输入一个整数。");
     EXPECT_EQ(boxes.shown[1].text, "请输入一个整数。");
     EXPECT_EQ(boxes.shown[2].text, "请输入一个介于 0 和 255 之间的整数。");
+    for (const auto& box : boxes.shown) EXPECT_EQ(box.caption, "信息");
 
     EXPECT_EQ(IniValue("NewDocument", "Rows"), "65541");  // left as shown: as stored
     EXPECT_EQ(IniValue("NewDocument", "Cols"), "2048");
@@ -235,7 +236,7 @@ protected:
             for (wxWindow* top : wxTopLevelWindows)
                 if (auto* sheet = dynamic_cast<COptionsDlg*>(top); sheet && sheet->IsModal()) sheet->EndModal(wxID_ABORT);
         });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows) {
                 auto* sheet = dynamic_cast<COptionsDlg*>(top);

@@ -91,7 +91,7 @@ TEST_F(ProcessPageTest, AnEmptyIniShowsTheDefaults) {
     EXPECT_TRUE(page_->IsDlgButtonChecked(Page::IDC_NEW_SINKER));
     EXPECT_EQ(page_->GetDlgItemText(Page::IDC_DRAWOUT_LINE), "3");
     EXPECT_FALSE(page_->GetDlgItem(Page::IDC_ROLLERS)->IsEnabled());
-    EXPECT_EQ(Key("PType", "Rule"), "0") << "stored as the page opens";
+    EXPECT_EQ(Key("PType", "Rule"), "<none>") << "opening writes nothing";
 }
 
 TEST_F(ProcessPageTest, SplitRowsEnablesTheRollerList) {

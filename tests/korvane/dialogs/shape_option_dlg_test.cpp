@@ -26,6 +26,7 @@
 #include "tests/korvane/dialogs/click_control.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/when_modal.h"
 
 namespace korvane {
 namespace shape_option_dlg_test {
@@ -173,9 +174,9 @@ TEST_F(StitchSgnPageTest, AShoulderValueOutsideTheListShowsTheFirstEntryAndStays
     }
 }
 
-// What is left of a zt.ini holding LeftBian 61 when no page was taken: only what the
-// process page stores as it opens.
-constexpr const char* kAfterOpening = "[StitchSgn]\r\nLeftBian=61\r\n[PType]\r\nRule=0\r\n";
+// What is left of a zt.ini holding LeftBian 61 when no page was taken: the file as it
+// was (opening a page writes nothing).
+constexpr const char* kAfterOpening = "[StitchSgn]\r\nLeftBian=61\r\n";
 
 // The sheet run modally as "设置" runs it, over a program folder of its own.
 class ShapeOptionSheetTest : public testing::Test {
@@ -186,26 +187,14 @@ protected:
     // False when no modal sheet was found.
     bool Run(const std::function<void(CShapeOptionDlg&)>& script, int button) {
         bool found = false;
-        wxTimer guard;
-        guard.Bind(wxEVT_TIMER, [](wxTimerEvent&) {
-            for (wxWindow* top : wxTopLevelWindows)
-                if (auto* sheet = dynamic_cast<CShapeOptionDlg*>(top); sheet && sheet->IsModal())
-                    sheet->EndModal(wxID_ABORT);
-        });
-        guard.StartOnce(5000);
-        wxTheApp->CallAfter([&] {
-            for (wxWindow* top : wxTopLevelWindows) {
-                auto* sheet = dynamic_cast<CShapeOptionDlg*>(top);
-                if (sheet == nullptr || !sheet->IsModal()) continue;
-                found = true;
-                script(*sheet);
-                number_test::Press(sheet, button);
-                stillOpen_ = sheet->IsModal();
-                if (stillOpen_) sheet->EndModal(wxID_CANCEL);
-            }
+        const zt_test::WhenModal<CShapeOptionDlg> answer([&](CShapeOptionDlg& sheet) {
+            found = true;
+            script(sheet);
+            number_test::Press(&sheet, button);
+            stillOpen_ = sheet.IsModal();
+            if (stillOpen_) sheet.EndModal(wxID_CANCEL);
         });
         RunShapeOptions(host_);
-        guard.Stop();
         return found;
     }
     std::string Key(const char* section, const char* key) const {

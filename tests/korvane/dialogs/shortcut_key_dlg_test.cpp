@@ -145,7 +145,7 @@ TEST_F(ShortcutKeyDlgTest, AFaultyLetterKeepsTheDialogOpenAtItsEditAndWritesNoth
     const Case cases[] = {
         {kPencil + 3, "", kPencil + 3, kToolKeyInvalid},
         {kPencil, "PP", kPencil, kToolKeyInvalid},
-        {kPencil, "Q", kDeleteColumn, kToolKeyRepeated},  // the later tool with the letter
+        {kPencil, "Q", kDeleteColumn, "快捷键设置重复：Q 已用于“画笔”，不能再用于“删除列”"},  // the later tool
     };
     for (const Case& c : cases) {
         zt::ScriptedMessageBoxes messages;

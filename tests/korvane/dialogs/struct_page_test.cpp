@@ -164,6 +164,32 @@ TEST_F(StructPageTest, YarnDelayIsStoredAsANumberWithinItsRange) {
     }
 }
 
+TEST_F(StructPageTest, TheCarrierAvoidanceIsADistanceOfAtMostAByte) {
+    Open("[Compile]\r\nHllwLen=16\r\n");
+    struct Case {
+        const char* typed;
+        const char* stored;
+        const char* message;  // null: accepted
+    };
+    const Case cases[] = {
+        {"-5", "16", "请输入一个介于 0 和 255 之间的整数。"},
+        {"0", "0", nullptr},
+        {"256", "0", "请输入一个介于 0 和 255 之间的整数。"},
+        {"40", "40", nullptr},
+    };
+    for (const Case& c : cases) {
+        zt::ScriptedMessageBoxes boxes;
+        page_->SetDlgItemText(Page::IDC_AVOID_LENGTH, c.typed);
+        Save();
+        EXPECT_EQ(Key("HllwLen"), c.stored) << c.typed;
+        ASSERT_EQ(boxes.shown.size(), c.message ? 1u : 0u) << c.typed;
+        if (c.message) {
+            EXPECT_EQ(boxes.shown[0].text, c.message);
+            EXPECT_EQ(boxes.shown[0].caption, "信息");
+        }
+    }
+}
+
 TEST_F(StructPageTest, ARefusedNumberIsReportedAndKeepsItsValue) {
     Open("[Compile]\r\nTuckInterval=9\r\n");
     zt::ScriptedMessageBoxes boxes;

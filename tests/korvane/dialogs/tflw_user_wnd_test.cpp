@@ -50,7 +50,7 @@ protected:
                 if (auto* dialog = dynamic_cast<CTflwSizeDlg*>(top); dialog && dialog->IsModal())
                     dialog->EndModal(wxID_ABORT);
         });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         wxTheApp->CallAfter([&] {
             for (wxWindow* top : wxTopLevelWindows) {
                 auto* dialog = dynamic_cast<CTflwSizeDlg*>(top);
@@ -76,7 +76,8 @@ TEST_F(TflwUserWndTest, NewDesignShowsAnEmptySixteenBySixteenGrid) {
     CTflwUserWnd* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->IsShown());
-    EXPECT_EQ(window->GetParent(), nullptr);
+    // Owned by the main window: it stays in front of it, and so does a dialog opened later.
+    EXPECT_EQ(window->GetParent(), frame_);
     EXPECT_EQ(Doc().GetBackJqdWidth(), 16);
     EXPECT_EQ(Doc().GetBackJqdHeight(), 16);
     EXPECT_EQ(Doc().GetBackJqd(), std::vector<uint8_t>(256, 0));

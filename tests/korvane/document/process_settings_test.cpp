@@ -62,11 +62,20 @@ TEST_F(ProcessSettingsTest, TheListsMatchTheSettingsTable) {
               static_cast<int>(kWasteStartItems.size()));
 }
 
-TEST_F(ProcessSettingsTest, OpeningStoresRuleZeroEvenWhenThePageIsCancelled) {
-    Open("");
-    EXPECT_EQ(File(), "[PType]\r\nRule=0\r\n");
-    Open("[PType]\r\nPType=4\r\nRule=1\r\n");
-    EXPECT_EQ(File(), "[PType]\r\nPType=4\r\nRule=0\r\n");
+// A page opened and cancelled leaves the file as it was: the bind-off rule the next
+// Enter reads is the one the file held.
+TEST_F(ProcessSettingsTest, OpeningAndCancellingWritesNothing) {
+    for (const char* ini : {"", "[PType]\r\nPType=4\r\nRule=1\r\n"}) {
+        Open(ini);
+        EXPECT_EQ(File(), ini);
+        EXPECT_EQ(TheSettings().Int(setting::kPTypeRule), 1) << ini;
+    }
+}
+
+// A confirmed page stores Rule 0, its hidden automatic box's state.
+TEST_F(ProcessSettingsTest, ConfirmingStoresRuleZero) {
+    Save(Open("[PType]\r\nPType=4\r\nRule=1\r\n"));
+    EXPECT_EQ(Key("PType", "Rule"), "0");
 }
 
 TEST_F(ProcessSettingsTest, SavingStoresRibWarnZero) {
@@ -151,7 +160,7 @@ TEST_F(ProcessSettingsTest, AllKeysAreWrittenInThePagesOrder) {
     s.newSinker = false;
     Save(s);
     EXPECT_EQ(File(),
-              "[PType]\r\nRule=0\r\nPType=4\r\n"
+              "[PType]\r\nPType=4\r\nRule=0\r\n"
               "[InitData]\r\nDrawout=1\r\nDrawoutLine=12\r\nDBLMISS=1\r\nRIBWARN=0\r\nMUSHU=1\r\n"
               "AUTONECK=1\r\nDECMISS=1\r\nNECK_SPRT=1\r\nRollers=1\r\nMAX_ROCK=15\r\nFS_START=1\r\n"
               "NEW_SINK=0\r\n"

@@ -17,6 +17,7 @@
 #include "platform/win/message_box.h"
 #include "platform/win/profile.h"
 #include "tests/korvane/document/project_test_designs.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 
@@ -318,13 +319,44 @@ TEST_F(ProjectFile, UnreadableFilesAreNamedAndOnlyPlaneZeroIsFatal) {
             EXPECT_EQ(s.caption, "信息");
         }
         const std::string named = base + c.removed + ": 打开文件失败";
-        if (std::string(c.removed) == ".sch") {
-            EXPECT_EQ(texts, std::vector<std::string>{"打开文件失败"});
-        } else if (c.shown) {
+        if (c.shown || std::string(c.removed) == ".sch") {
             EXPECT_EQ(texts, std::vector<std::string>{named});
         } else {
             EXPECT_EQ(texts, std::vector<std::string>());
         }
+    }
+}
+
+// The largest project the layout allows: the header, the start sides, a 255 x 255
+// back-jacquard table, the longest note a 16-bit length gives and the two tables of 16.
+constexpr size_t kLargestProject = 100 + 16 + 2 + 255 * 255 + 2 + 32767 + 32;
+
+// A project longer than that is no project: it is refused, named, without being read
+// (a huge one would take the program's memory); up to that length the bytes after the
+// tables are passed over as before.
+TEST_F(ProjectFile, AProjectLongerThanItsLayoutAllowsIsRefusedUnread) {
+    const struct {
+        const char* what;
+        uint64_t size;
+        bool opens;
+    } cases[] = {
+        {"the largest", kLargestProject, true},
+        {"a byte more", kLargestProject + 1, false},
+        {"1 GiB, sparse", uint64_t{1} << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKorvaneDoc saved = MakeDesign(0);
+        ASSERT_EQ(korvane::WriteSchFile(saved, Base()), 1);
+        fs::resize_file(Base() + ".sch", c.size);
+        boxes.shown.clear();
+        CKorvaneDoc doc;
+        const zt_test::PeakMemory memory;
+        EXPECT_EQ(korvane::OnOpenDocument(doc, Base() + ".sch"), c.opens);
+        ASSERT_TRUE(memory.RiseKb().has_value());
+        EXPECT_LT(*memory.RiseKb(), 10 * 1024);
+        EXPECT_EQ(Texts(), c.opens ? std::vector<std::string>()
+                                   : std::vector<std::string>{Base() + ".sch: 打开文件失败"});
     }
 }
 

@@ -36,6 +36,8 @@ TEST(SiblingLink, PayloadIsTheBasePathWithTheExtensionAndAZero) {
         SCOPED_TRACE(std::string(c.savePath) + " " + c.extension);
         EXPECT_EQ(SiblingPathPayload(c.savePath, c.extension), Bytes(c.sent));
     }
+    // A design never saved: an empty path, not the extension alone.
+    EXPECT_EQ(SiblingPathPayload("", ".sch"), Bytes(""));
 }
 
 TEST(SiblingLink, LaunchTable) {
@@ -45,11 +47,12 @@ TEST(SiblingLink, LaunchTable) {
         const char* extension;
         const char* title;
         const char* className;
+        bool toldOfUnsaved;
     };
     const Row rows[] = {
-        {36002, "ZTD", ".SCH", "ZTD", ""},
-        {32834, "Stovik", ".sch", "Stovik", "CZTKnitTip"},
-        {32842, "Dezad", ".sch", "Dezad", "CZTBuildupTip"},
+        {36002, "ZTD", ".SCH", "ZTD", "", false},
+        {32834, "Stovik", ".sch", "Stovik", "CZTKnitTip", true},
+        {32842, "Dezad", ".sch", "Dezad", "CZTBuildupTip", false},
     };
     ASSERT_EQ(korvane::SiblingPrograms().size(), std::size(rows));
     for (const Row& row : rows) {
@@ -60,6 +63,7 @@ TEST(SiblingLink, LaunchTable) {
         EXPECT_EQ(program->extension, row.extension);
         EXPECT_EQ(program->title, row.title);
         EXPECT_EQ(program->className, row.className);
+        EXPECT_EQ(program->toldOfUnsaved, row.toldOfUnsaved);
     }
     EXPECT_EQ(FindSiblingProgram(32780), nullptr);  // the compile command starts nothing
     EXPECT_EQ(korvane::kKnitSimMailbox, "CZTKnitTip");

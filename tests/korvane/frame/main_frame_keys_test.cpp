@@ -141,6 +141,10 @@ TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
     };
     const auto framePixel = [&] { return pattern_->LastFrame().At(corner.x, corner.y); };
     const uint32_t unboxed = framePixel();
+    // The box's size shows in the status bar at once, before the pointer moves.
+    const auto boxPane = [&] { return frame_->GetStatusBar()->GetStatusText(4).utf8_string(); };
+    const std::string wholeCanvas =
+        "圈选区大小: " + std::to_string(Doc().GetWidth()) + ", " + std::to_string(Doc().GetHeight());
     struct Case {
         const char* how;
         std::function<void()> select;
@@ -157,8 +161,10 @@ TEST_F(FrameKeys, SelectAllBoxesTheWholeCanvasAndCancelDropsTheBox) {
         EXPECT_EQ(box.GetStartPoint().y, 1);
         EXPECT_EQ(box.GetEndPoint().x, Doc().GetWidth());
         EXPECT_EQ(box.GetEndPoint().y, Doc().GetHeight());
+        EXPECT_EQ(boxPane(), wholeCanvas);
         EXPECT_TRUE(zt_test::PumpUntil([&] { return framePixel() == draw::kWhite; }));
         Command(32883);
+        EXPECT_EQ(boxPane(), "圈选区大小: 0, 0");
         EXPECT_FALSE(box.IsValid());
         EXPECT_EQ(box.GetStartPoint().x, -1);
         EXPECT_EQ(box.GetEndPoint().y, -1);
@@ -180,7 +186,7 @@ TEST_F(FrameKeys, AfterADialogClosesTheViewThatHadTheFocusZoomsWithF12WithoutACl
         auto* edit = new wxTextCtrl(&dialog, wxID_ANY);
         wxTimer guard;  // never leave a test inside a modal loop
         guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog.EndModal(wxID_ABORT); });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         wxTheApp->CallAfter([&] {
             edit->SetFocus();
             zt_test::PumpUntil([&] { return wxWindow::FindFocus() == edit; });
@@ -194,6 +200,23 @@ TEST_F(FrameKeys, AfterADialogClosesTheViewThatHadTheFocusZoomsWithF12WithoutACl
         SendKey(wxWindow::FindFocus(), before < 20 ? WXK_F12 : WXK_F11);
         EXPECT_NE(Doc().GetCellSize(), before);
     }
+}
+
+TEST_F(FrameKeys, ANewDesignsPatternViewHasTheFocusAndZoomsWithF11WithoutAClick) {
+    strip_->SetFocus();
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == strip_; }));
+    wxCommandEvent newDesign(wxEVT_MENU, 57600);
+    newDesign.SetEventObject(frame_);
+    frame_->GetEventHandler()->ProcessEvent(newDesign);
+    ASSERT_EQ(frame_->GetClient()->GetPageCount(), 2u);
+    auto* page = dynamic_cast<korvane::CChildFrame*>(frame_->GetActiveChildFrame());
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(page, page_);
+    wxWindow* view = page->GetView(4);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == view; }));
+    const int before = Doc().GetCellSize();
+    SendKey(wxWindow::FindFocus(), before > 1 ? WXK_F11 : WXK_F12);
+    EXPECT_NE(Doc().GetCellSize(), before);
 }
 
 TEST_F(FrameKeys, WithoutADesignKeysPassOn) {

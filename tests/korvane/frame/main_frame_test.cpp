@@ -8,6 +8,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <map>
 #include <sys/stat.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
@@ -148,6 +150,22 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesShowDisabled) {
     EXPECT_TRUE(bar->IsEnabled(57601));
     EXPECT_TRUE(frame_->GetStandardToolBar()->GetToolEnabled(57601));
     EXPECT_TRUE(bar->IsChecked(59393));  // the status bar is shown
+}
+
+TEST_F(MainFrameTest, EachMenuGivesAnAccessKeyToOneItemOnly) {
+    wxMenuBar* bar = frame_->GetMenuBar();
+    for (size_t m = 0; m < bar->GetMenuCount(); ++m) {
+        std::map<wxChar, wxString> taken;
+        for (const wxMenuItem* item : bar->GetMenu(m)->GetMenuItems()) {
+            const wxString label = item->GetItemLabel().BeforeFirst('\t');
+            const int amp = label.Find('&');
+            if (amp == wxNOT_FOUND || static_cast<size_t>(amp) + 1 >= label.length()) continue;
+            const wxChar key = wxToupper(label[static_cast<size_t>(amp) + 1]);
+            const auto [at, fresh] = taken.emplace(key, label);
+            EXPECT_TRUE(fresh) << bar->GetMenuLabel(m).utf8_string() << ": " << at->second.utf8_string() << " and "
+                               << label.utf8_string();
+        }
+    }
 }
 
 TEST_F(MainFrameTest, OpenSaveCloseReopenKeepsTheDesign) {

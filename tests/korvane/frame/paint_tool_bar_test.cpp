@@ -68,7 +68,7 @@ protected:
             for (wxWindow* top : wxTopLevelWindows)
                 if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal()) dialog->EndModal(wxID_ABORT);
         });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         zt_test::SendMouse(bar_, wxEVT_RIGHT_DOWN, Centre(index));
         wxTheApp->CallAfter([&] {
             looked = true;

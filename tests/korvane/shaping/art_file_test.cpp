@@ -375,7 +375,7 @@ TEST_F(ArtFile, AFileWithAnImpossibleNumberOfTurnsIsRefusedWhole) {
         boxes_.shown.clear();
         EXPECT_FALSE(form.ReadArtFile(path)) << c.at;
         ASSERT_EQ(boxes_.shown.size(), 1U) << c.at;
-        EXPECT_EQ(boxes_.shown[0].text, "打开文件失败");
+        EXPECT_EQ(boxes_.shown[0].text, path + ": 打开文件失败");
         EXPECT_EQ(boxes_.shown[0].caption, "信息");
         EXPECT_EQ(Shown(form), before) << c.at;
         EXPECT_EQ(form.Caption(), "简易成型");
@@ -462,7 +462,7 @@ TEST_F(ArtFile, TruncatedFilesAreRefusedAndDamagedOnesReadWithoutHarm) {
         boxes_.shown.clear();
         EXPECT_FALSE(form.ReadArtFile(path)) << size;
         ASSERT_EQ(boxes_.shown.size(), 1U) << size;
-        EXPECT_EQ(boxes_.shown[0].text, "打开文件失败") << size;
+        EXPECT_EQ(boxes_.shown[0].text, path + ": 打开文件失败") << size;
     }
     EXPECT_EQ(Shown(form), before);
     // Flipped bits in every header and parameter byte and all over the tables: read or

@@ -26,6 +26,7 @@ using korvane::CShapeOutline;
 using korvane::kOutlineKind;
 using korvane::ShapePiece;
 using korvane::tagBINDOFF;
+using mould_fixture::Narrowing;
 using mould_fixture::Step;
 using straight_piece::StraightPieceTest;
 namespace id = korvane::mould_id;
@@ -91,11 +92,12 @@ protected:
         pieces_.outlines[0].m_patternCodes.push_back({1, 2, 3});
     }
 
-    // A straight piece of two systems (second carrier 2) whose edges end in shoulder steps
-    // of the given needles under a 'P' of `flat` needles.
+    // A straight piece of two systems (second carrier 2), 20 needles wide, whose edges end
+    // in shoulder steps of the given needles under a 'P' of `flat` needles.
     CMould& TwoSystemShoulder(const std::string& ini, std::initializer_list<int> shoulder,
                               int flat) {
         CMould& form = MakeStraightPiece("[InitData]\nGauze2=2\n" + ini);
+        form.SetText(id::kStartWidth, "20");
         form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
         for (int side = 0; side < 2; ++side) {
             korvane::ShapeTable& table = form.Table(kOutlineKind, side);
@@ -229,15 +231,17 @@ TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
 
 TEST_F(MouldExecute, ANeckTallerThanTheOutlineRaisesBothEdges) {
     // The straight piece's 100 rows, a neck from row 89 (45 turns, made odd) and V-neck
-    // edges of 24 rows: both edges reach row 113.
+    // edges of 24 rows: both edges reach row 113, and a row more evens the piece.
     straight_piece::SetNarrowingNeck(MakeStraightPiece());
     ASSERT_TRUE(Execute());
     const ShapePiece& slot = doc_.GetShapePiece(0);
     EXPECT_EQ(slot.info.neckRow, 89);
-    EXPECT_EQ(slot.info.bodyRows, 113);
+    EXPECT_EQ(slot.info.bodyRows, 114);
     for (size_t side = 0; side < 2; ++side)
-        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 113)
+        EXPECT_EQ(korvane::GetTableRows(slot.outline[side], korvane::kShapeTableSteps - 1), 114)
             << side;
+    // The neck's edges go on to the top.
+    EXPECT_EQ(slot.info.neckRow + korvane::GetEdgePairRows(slot.vneck), 114);
 }
 
 TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
@@ -301,6 +305,76 @@ TEST_F(MouldExecute, APieceTallerThanTheCanvasChangesNothing) {
     }
 }
 
+struct ImpossibleCase {
+    const char* name;
+    std::vector<korvane::tagSHAPEROW> outline;  // both edges of 91 needles
+    int base;                                   // a neck of this base at 20 turns; 0 for none
+    std::vector<korvane::tagSHAPEROW> vneck;    // both V-neck edges
+    const char* message;
+};
+
+TEST_F(MouldExecute, APieceThatCannotBeKnittedIsRefusedNamingItsStepOrField) {
+    const ImpossibleCase cases[] = {
+        {"a narrowing wider than the piece", {Step('0', 10), Narrowing(1, 200), Step('0', 10)}, 0, {},
+         "外形No.2收针超出宽度"},
+        {"a top one needle short", {Step('0', 5), Step('0', 5), Narrowing(1, 23, 2), Step('0', 10)}, 0, {},
+         "外形No.3收针超出宽度"},
+        {"a neck base wider than the piece", {Step('0', 40)}, 300, {Step('0', 5)}, "基础宽度超出外形"},
+        {"a neck wider at its top than the piece", {Step('0', 40)}, 41,
+         {Narrowing(1, 4, 3), Narrowing(1, 7, 2), Step('0', 5)}, "V领No.2超出外形"},
+        {"shoulders narrowing into the neck", {Step('0', 30), Narrowing(1, 10, 3), Step('0', 10)}, 41,
+         {Step('0', 30)}, "外形No.2收针超出宽度"},
+    };
+    for (const ImpossibleCase& c : cases) {
+        CMould& form = MakeStraightPiece();
+        form.SetText(id::kStartWidth, "91");
+        if (c.base != 0) {
+            form.SetSelection(id::kNeckMode, 3);
+            form.SetText(id::kBaseWidth, std::to_string(c.base));
+            form.SetText(id::kNeckPosition, "20");
+        }
+        for (int side = 0; side < 2; ++side) {
+            korvane::ShapeTable& outline = form.Table(kOutlineKind, side);
+            outline = {};
+            std::copy(c.outline.begin(), c.outline.end(), outline.begin());
+            std::copy(c.vneck.begin(), c.vneck.end(), form.Table(korvane::kVNeckKind, side).begin());
+        }
+        Used();
+        SCOPED_TRACE(c.name);
+        ExpectRefused(c.message);
+    }
+}
+
+TEST_F(MouldExecute, APieceANeedleWideAtItsNarrowestIsMade) {
+    // 91 less 2 × 45 at the top; a neck of 41 + 2 × 24 leaves a needle of each shoulder.
+    CMould& form = MakeStraightPiece();
+    form.SetText(id::kStartWidth, "91");
+    for (int side = 0; side < 2; ++side) {
+        korvane::ShapeTable& outline = form.Table(kOutlineKind, side);
+        outline = {};
+        outline[0] = Step('0', 10);
+        outline[1] = Narrowing(1, 15, 3);
+        outline[2] = Step('0', 10);
+    }
+    EXPECT_TRUE(Execute()) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
+
+    CMould& neck = MakeStraightPiece();
+    neck.SetText(id::kStartWidth, "91");
+    neck.SetSelection(id::kNeckMode, 3);
+    neck.SetText(id::kBaseWidth, "41");
+    neck.SetText(id::kNeckPosition, "20");
+    for (int side = 0; side < 2; ++side) {
+        neck.Table(kOutlineKind, side) = {};
+        neck.Table(kOutlineKind, side)[0] = Step('0', 40);
+        korvane::ShapeTable& vneck = neck.Table(korvane::kVNeckKind, side);
+        vneck[0] = Narrowing(1, 4, 3);
+        vneck[1] = Narrowing(1, 6, 2);
+        vneck[2] = Step('0', 5);
+    }
+    boxes_.shown.clear();
+    EXPECT_TRUE(Execute()) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
+}
+
 TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
     // On a machine with the carrier lock; the shoulder steps give the 'P' its 6 needles.
     CMould& form = TwoSystemShoulder("[MachineType]\nGauzeLock=1\n", {3, 3}, 6);
@@ -308,7 +382,7 @@ TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
     const ShapePiece& slot = doc_.GetShapePiece(0);
     EXPECT_EQ(doc_.GetMachineKind(), 2);
     EXPECT_EQ(slot.info.flags, 2u << 2);
-    const std::array<int, 2> columns{0, 12};  // the start width's edges
+    const std::array<int, 2> columns{0, 20};  // the start width's edges
     for (size_t side = 0; side < 2; ++side) {
         const tagBINDOFF& flat = slot.flatBindOff[side];
         EXPECT_EQ(flat.column, columns[side]) << side;

@@ -26,6 +26,14 @@ inline korvane::tagSHAPEROW Step(char op, float turns, int needles = 0, int repe
     return step;
 }
 
+// A narrowing ('-') of `needles`, `repeat` times a `turns` apart, moving one stitch, as
+// the form asks a narrowing to say.
+inline korvane::tagSHAPEROW Narrowing(float turns, int needles, int repeat = 1) {
+    korvane::tagSHAPEROW step = Step('-', turns, needles, repeat);
+    step.narrowing = 1;
+    return step;
+}
+
 // Whether steps first..last of two tables agree in everything but the shown height.
 inline bool SameSteps(const korvane::ShapeTable& a, const korvane::ShapeTable& b, int first = 0,
                       int last = korvane::kShapeTableSteps - 1) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -201,6 +202,24 @@ TEST_F(MouldSelvedge, StripValuesOfEveryBodyRowOfTheReferenceSide) {
                 expected.emplace_back(std::get<0>(e), 5 - r, std::get<2>(e));
         }
         EXPECT_EQ(Of(codes), expected) << c.ini;
+    }
+}
+
+// A flat or final bind-off whose repeat holds a merged shoulder (two systems) is knitted
+// once, as the body's height counts it: the strip rows end on the body's top row.
+TEST_F(MouldSelvedge, StripRowsOfABindOffWithARepeatStayOnTheBody) {
+    for (const char op : {'P', 'L'}) {
+        tagSHAPEROW bindOff = Step(op, 1, 3);
+        bindOff.repeat = 4;
+        const ShapeRowPair outline{{{Step('0', 2), bindOff, Step('0', 1)}, {Step('0', 2), bindOff, Step('0', 1)}}};
+        CMould& form = Make("");
+        CellCodeList codes;
+        form.MakeStripCodes(codes, outline, ShapeRowPair{});
+        std::set<int> rows;
+        for (const auto& code : codes) rows.insert(code.y);
+        EXPECT_EQ(rows.size(), 8u) << op;
+        EXPECT_EQ(*rows.begin(), 0) << op;
+        EXPECT_EQ(*rows.rbegin(), 7) << op;
     }
 }
 

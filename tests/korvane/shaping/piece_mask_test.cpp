@@ -49,7 +49,7 @@ protected:
     }
 
     std::vector<std::string> Mask(zt::POINT origin = {2, 1}) const {
-        return Picture(korvane::MakePieceMask(*form_, outline_, info_, origin, kWidth, kHeight));
+        return Picture(korvane::MakePieceMask(korvane::MaskListsOf(*form_), outline_, info_, origin, kWidth, kHeight));
     }
 
     korvane::CMould* form_ = nullptr;

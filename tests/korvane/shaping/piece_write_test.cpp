@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "korvane/shaping/piece_write.h"
+#include "korvane/shaping/shape_outline.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 
 namespace piece_write_test {

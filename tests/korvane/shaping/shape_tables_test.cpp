@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -257,6 +258,23 @@ TEST(ShapeTables, BindOffRowsAndNeedles) {
     EXPECT_EQ(GetFinalBindOffNeedles(none), 0);
 }
 
+TEST(ShapeTables, StepsAtTheFilesLimitsKeepTheirSumsDefined) {
+    // A damaged file's steps as the reader lets them through: 10000 turns at 6 rows, 255
+    // repeats, one group of 255 with every repetition moved. Every step alone nears the
+    // range of an int; two of them pass it.
+    ShapeTable table{};
+    for (tagSHAPEROW& s : table) s = With(Step(10000, '-', 1, 255, 6), kShapeRowMovedRepeat, 255);
+    table[49] = With(Step(10000, 'P', 3, 255, 6), kShapeRowMovedRepeat, 255);
+    EXPECT_EQ(GetFlatBindOffRow(table), INT16_MAX);
+    table[49].op = 'L';
+    EXPECT_EQ(GetFinalBindOffRow(table), INT16_MAX);
+    // The height wraps at 16 bits, as every stored height does: 49 steps of 255 × 32767
+    // rows, the bind-off's 32767 once, and the group's 254 more knittings of 256 × 32767
+    // rows a step.
+    const int64_t rows = int64_t{32767} * (49 * 255 + 1 + 50 * 254 * 256);
+    EXPECT_EQ(GetTableHeight(table, 49), static_cast<int16_t>(static_cast<uint16_t>(rows)));
+}
+
 TEST(ShapeTables, StepNeedlesAtRowCountsFromTheTop) {
     // From the top: 4 (5 needles), 5 (2 needles), 7 and 9 (3 needles, the first step).
     const ShapeRowList list = {Step(1, '-', 3, 2, 3), Step(0.5F, '-', 2), Step(2, '-', 5)};
@@ -295,6 +313,44 @@ TEST(ShapeTables, EdgePairRowsAndNeighbours) {
     EXPECT_FALSE(IsPrevOuterAdd(9, list));
 }
 
+TEST(ShapeTables, AddTopRowKnitsOneRowOfTheTopStepsKnitting) {
+    for (int unit = 1; unit <= 6; ++unit) {
+        tagSHAPEROW top = With(Step(2, '0', 0, 2, unit), kShapeRowShoulderMark, 3);
+        top.colour = 7;
+        top.speed = 5;
+        // A mark without turns above the knitting stays; the empty step above it takes the row.
+        ShapeTable table = Table({Step(3, '-', 2, 1, unit), top, Step(0, 'B', 0, 1, unit), Step(0, '0', 0, 1, unit)});
+        const int16_t height = GetTableHeight(table, 49);
+        ASSERT_TRUE(AddTopRow(table)) << unit;
+        EXPECT_EQ(GetTableHeight(table, 49), height + 1) << unit;
+        EXPECT_EQ(table[2].op, 'B');
+        const tagSHAPEROW& row = table[3];
+        EXPECT_EQ(row.op, '0');
+        EXPECT_EQ(row.repeat, 1);
+        EXPECT_EQ(row.colour, 7);
+        EXPECT_EQ(row.speed, 5);
+        EXPECT_EQ(row.economiser, 0);
+        EXPECT_EQ(row.flags, 0);
+    }
+    // Plain knitting done once at the top knits a row longer, even with no step free.
+    for (int unit = 1; unit <= 6; ++unit) {
+        ShapeTable full{};
+        full.fill(Step(1.5F, '0', 0, 1, unit));
+        const int16_t height = GetTableHeight(full, 49);
+        ASSERT_TRUE(AddTopRow(full)) << unit;
+        EXPECT_EQ(GetTableHeight(full, 49), height + 1) << unit;
+        EXPECT_EQ(StepRows(full[49]), StepRows(full[48]) + 1) << unit;
+    }
+    ShapeTable none{};
+    EXPECT_FALSE(AddTopRow(none));
+    // Repeated plain knitting at the top with no step free: no room for one row.
+    ShapeTable full{};
+    full.fill(Step(1, '0', 0, 2));
+    const ShapeTable before = full;
+    EXPECT_FALSE(AddTopRow(full));
+    EXPECT_EQ(std::memcmp(&before, &full, sizeof full), 0);
+}
+
 TEST(ShapeTables, PadTableRowsFillsTheHighestEmptyStep) {
     ShapeTable table = Table({Step(1, '-', 1), Step(0, '0', 0, 2, 3), Step(0, '0', 0, 3), Step(0, 'L', 3)});
     PadTableRows(table, 3, 7);
@@ -311,6 +367,23 @@ TEST(ShapeTables, PadTableRowsFillsTheHighestEmptyStep) {
     EXPECT_EQ(std::memcmp(&before, &table, sizeof table), 0);
     PadTableRows(table, 50, 6);
     EXPECT_EQ(table[49].turns, 3.0F);
+}
+
+// Padded rows knit in the colour and density of the step below the padding, skipping the
+// empty steps between.
+TEST(ShapeTables, PaddedRowsKnitLikeTheRowsBelow) {
+    ShapeTable table{};
+    table[0] = Step(10, '0');
+    table[0].colour = 1;
+    table[0].speed = 9;
+    table[1] = Step(2, '-', 1);
+    table[1].colour = 3;
+    table[1].speed = 12;
+    PadTableRows(table, 50, 8);
+    EXPECT_EQ(table[49].turns, 4.0F);
+    EXPECT_EQ(table[49].colour, 3);
+    EXPECT_EQ(table[49].speed, 12);
+    EXPECT_EQ(table[2].colour, 0);
 }
 
 TEST(ShapeTables, NoVNeckShaping) {

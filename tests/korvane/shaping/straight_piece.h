@@ -43,17 +43,18 @@ inline void SetStraightPiece(korvane::CMould& form) {
 }
 
 // A neck on the straight piece: "普通开领" of base width 4 from 45 turns, each V-neck edge
-// narrowing 1 needle 10 times a turn apart and then knitting 2 turns.
+// narrowing 1 needle 3 times a turn apart and then knitting 9 turns, 24 rows in all. At
+// the top the opening is 10 needles wide, a needle of the piece on each side of it.
 inline void SetNarrowingNeck(korvane::CMould& form) {
     namespace id = korvane::mould_id;
     form.SetText(id::kBaseWidth, "4");
     form.SetText(id::kNeckPosition, "45");
     form.SetSelection(id::kNeckMode, 3);
     for (int side = 0; side < 2; ++side) {
-        korvane::tagSHAPEROW narrow = mould_fixture::Step('-', 1, 1, 10);
+        korvane::tagSHAPEROW narrow = mould_fixture::Step('-', 1, 1, 3);
         narrow.narrowing = 1;
         form.Table(korvane::kVNeckKind, side)[0] = narrow;
-        form.Table(korvane::kVNeckKind, side)[1] = mould_fixture::Step('0', 2);
+        form.Table(korvane::kVNeckKind, side)[1] = mould_fixture::Step('0', 9);
     }
 }
 

@@ -192,19 +192,18 @@ TEST_F(TailSection, FrameOfTheExecutedStraightPiece) {
 }
 
 TEST_F(TailSection, NeckWindowOfAnExecutedPiece) {
-    // The straight piece with a neck of base width 4 whose edges narrow 10 needles each:
-    // the neck's reach widens the bounding box by 6 on each side, so the centre is
-    // 6 + half(12) - 1 and the window runs from 11 - half(4) - 10 + 1 over 4 + 10 + 10
-    // needles.
+    // The straight piece with a neck of base width 4 whose edges narrow 3 needles each:
+    // the neck stays within the start width, so the centre is half(12) - 1 and the window
+    // runs from 5 - half(4) - 3 + 1 over 4 + 3 + 3 needles.
     CMould& form = MakeStraightPiece();
     straight_piece::SetNarrowingNeck(form);
     ASSERT_TRUE(Execute());
     std::vector<uint8_t> plane(60 * 200, 0);
     const TailFrame frame = korvane::MakeTailFrame(form, 0, plane.data(), 60, 200, 0, 0);
     ASSERT_TRUE(frame.hasNeck);
-    EXPECT_EQ(frame.centre, 11);
-    EXPECT_EQ(frame.NL1, 0);
-    EXPECT_EQ(frame.NL2, 23);
+    EXPECT_EQ(frame.centre, 5);
+    EXPECT_EQ(frame.NL1, 1);
+    EXPECT_EQ(frame.NL2, 10);
 }
 
 // The straight piece's tail written at `origin` into a width × height plane of zeros with

@@ -127,4 +127,22 @@ TEST_F(StraightPlacementTest, OneUndoRestoresThePlanesAndTheStripExactly) {
     EXPECT_EQ(std::vector<uint8_t>(doc_.GetOptData(), doc_.GetOptData() + doc_.GetOptSize()), stripBefore);
 }
 
+// Moving the front piece after the back piece was executed builds the front's mask from
+// the front's own lists, not from those of the form's last execution.
+TEST_F(StraightPlacementTest, AMovedPieceKeepsItsOwnMaskAfterTheOtherPieceIsExecuted) {
+    Place({21, 1});
+    const std::vector<uint8_t> front = shaping_.Pieces().masks[0];
+    korvane::CMould& form = shaping_.Form(doc_, false);
+    namespace id = korvane::mould_id;
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
+    form.SetText(id::kStartWidth, "20");
+    form.SetSelection(id::kTailStyle, mould_fixture::kNo);
+    for (int side = 0; side < 2; ++side) form.Table(korvane::kOutlineKind, side)[0].turns = 30;
+    boxes_.Answer(zt::IDYES);
+    ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+    ASSERT_EQ(side_.CurrentPiece(), 1);
+    side_.BuildPieceMask(0, {21, 1});
+    EXPECT_EQ(shaping_.Pieces().masks[0], front);
+}
+
 }  // namespace form_piece_shaping_test

@@ -100,15 +100,16 @@ TEST_F(NeckModes, NeckMarkerAndShoulderRows) {
     }
 }
 
-// Bases of 2 or less are marked at row N − 2 instead: 61 for one needle, 29 and 18 for two.
+// Bases of 2 or less are marked at row N − 2 instead: 61 for one needle, the cable pair
+// 18, 29 (lower section left, as the compile takes it) for two.
 TEST_F(NeckModes, VPointMarksOfNarrowBases) {
     const struct {
         Generator generate;
         int baseWidth;
         std::vector<int> marks;  // columns 13-14 of row 15
-    } cases[] = {{korvane::MakeJacquardNeck, 1, {61, 3}}, {korvane::MakeJacquardNeck, 2, {29, 18}},
-                 {korvane::MakeIntarsiaNeck, 1, {61, 3}}, {korvane::MakeIntarsiaNeck, 2, {29, 18}},
-                 {korvane::MakeLiftedNeck, 1, {61, 3}},   {korvane::MakeLiftedNeck, 0, {29, 18}},
+    } cases[] = {{korvane::MakeJacquardNeck, 1, {61, 3}}, {korvane::MakeJacquardNeck, 2, {18, 29}},
+                 {korvane::MakeIntarsiaNeck, 1, {61, 3}}, {korvane::MakeIntarsiaNeck, 2, {18, 29}},
+                 {korvane::MakeLiftedNeck, 1, {61, 3}},   {korvane::MakeLiftedNeck, 0, {18, 29}},
                  {korvane::MakeLiftedNeck, 2, {2, 3}}};
     for (const auto& c : cases) {
         Piece piece;

@@ -79,6 +79,26 @@ TEST_F(SplitNeck, SplitRowsOfOneSystem) {
     EXPECT_EQ(Codes(53, 0, 39), std::vector<int>(40, 0));
 }
 
+// A right shoulder that ends below the left one leaves rows of the split range with the
+// left part alone: each is an ordinary row of the left carrier, its stitches plain codes
+// (a bound code in an ordinary row is a code the compile does not know).
+TEST_F(SplitNeck, ARowWithOnePartKnitsPlainCodes) {
+    Piece piece;
+    Place(piece);
+    for (int row = 30; row <= piece.TopIndex(); ++row)
+        for (int column = 14; column <= 23; ++column) Cell(column, row) = 0;
+    ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    // The waste block lifts the rows above the neck row by 16.
+    for (int row = 46; row <= 49; ++row) {
+        ASSERT_TRUE(LeftOnly(row)) << row;
+        EXPECT_EQ(Codes(row, 4, 6), std::vector<int>({2, 3, 1})) << row;
+        EXPECT_EQ(Strip(row, 54), 0) << row;
+        EXPECT_EQ(Strip(row, 59), 6) << row;
+    }
+    EXPECT_EQ(Strip(45, 54), 91);
+    EXPECT_EQ(Codes(45, 4, 6), std::vector<int>({146, 126, 166}));
+}
+
 TEST_F(SplitNeck, TwoSystemsWithGauze2) {
     Piece piece;
     piece.systems = 2;

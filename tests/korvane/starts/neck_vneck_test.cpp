@@ -34,12 +34,13 @@ protected:
     bool RightOnly(int row) { return Cell(4, row) == 0 && Cell(20, row) != 0; }
 };
 
-// Base width 1 marks the V point with 61 at M − 1, base width 2 with 29 there and 18 at M.
+// Base width 1 marks the V point with 61 at M − 1, base width 2 with the cable pair 18 there
+// and 29 at M, the lower section left as the compile takes it.
 TEST_F(VNeck, HollowNeckMarksTheVPoint) {
     const struct {
         int baseWidth;
         std::vector<int> marks;  // columns 12-15 of the first neck row
-    } cases[] = {{1, {1, 61, 0, 1}}, {2, {1, 29, 18, 1}}};
+    } cases[] = {{1, {1, 61, 0, 1}}, {2, {1, 18, 29, 1}}};
     for (const auto& c : cases) {
         Piece piece;
         piece.baseWidth = c.baseWidth;

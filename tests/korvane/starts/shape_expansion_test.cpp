@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korvane/compile/run_compile.h"
+#include "korvane/compile/status_text.h"
 #include "korvane/document/design_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
@@ -75,8 +76,15 @@ protected:
         if (shape == Shape::kNeckSteps) {
             // The neck piece with an inner add of 2 needles over 2 turns at the start of the
             // left edge and a hang line ('D') after 10 turns there, and a final bind-off of 4
-            // needles after 30 turns on the right edge.
+            // needles after 30 turns on the right edge. The neck keeps a needle on each side
+            // of the 8 needles left: 2 to the left of the centre, its edges narrowing once.
             straight_piece::SetNarrowingNeck(form);
+            form.SetText(korvane::mould_id::kOffset, "-2");
+            for (int side = 0; side < 2; ++side) {
+                korvane::ShapeTable& vneck = form.Table(korvane::kVNeckKind, side);
+                vneck[0].repeat = 1;
+                vneck[1].turns = 11;
+            }
             form.CheckRadio(korvane::mould_id::kSymmetric, korvane::mould_id::kAsymmetric,
                             korvane::mould_id::kAsymmetric);
             form.OnAsymmetric();
@@ -367,27 +375,28 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
     korvane::ShapePiece& record = doc_.GetShapePiece(0);
     // The form offers no mode 11; the piece is placed with it, so its mask keeps the V-neck.
     record.info.neckMode = 11;
-    Place({21, 1});
-    // What the steps work from: the hang line 20 rows into the body at edge column 6; the
-    // final bind-off of 4 needles on body row 59, leftwards from column 18 (columns 34 … 37
-    // for the piece at column 21); the inner-add column at piece column 7 on the first 4
-    // body rows, counted down from the top row 155 (23 rib, 113 body and 20 tail rows).
+    Place({27, 1});
+    // What the steps work from: the hang line 20 rows into the body at edge column 0; the
+    // final bind-off of 4 needles on body row 59, leftwards from column 12 (columns 34 … 37
+    // for the piece at column 27); the inner-add column at piece column 1 on the first 4
+    // body rows, counted down from the top row 156 (23 rib, 114 body and 20 tail rows:
+    // the neck's 113 evened by a row).
     ASSERT_GT(record.info.neckRow, 0);
-    ASSERT_EQ(record.info.ribRows + record.info.bodyRows + record.info.tailRows, 156);
+    ASSERT_EQ(record.info.ribRows + record.info.bodyRows + record.info.tailRows, 157);
     ASSERT_EQ(korvane::GetHangLineRow(record.outline[0]), 20);
     ASSERT_LT(korvane::GetHangLineRow(record.outline[1]), 1);
-    ASSERT_EQ(record.hangLine[0], 6);
+    ASSERT_EQ(record.hangLine[0], 0);
     ASSERT_LT(record.finalBindOff[0].row, 1);
     const korvane::tagBINDOFF& bindOff = record.finalBindOff[1];
-    ASSERT_EQ(bindOff.column, 18);
+    ASSERT_EQ(bindOff.column, 12);
     ASSERT_EQ(bindOff.row, 59);
     ASSERT_EQ(bindOff.needles, 4);
     ASSERT_EQ(bindOff.systems, 1);
     const korvane::CShapeOutline& outline = shaping_.Pieces().outlines[0];
     ASSERT_EQ(outline.m_vInnerLeft.size(), 4u);
     for (int i = 0; i < 4; ++i) {
-        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].x, 7);
-        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].y, 132 - i);
+        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].x, 1);
+        ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].y, 133 - i);
     }
     ASSERT_TRUE(outline.m_vInnerRight.empty());
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
@@ -400,7 +409,7 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
     // outside it). The hang line's row goes in at index 46 (44 + 2, 44 = origin row 1 + 20 + 23 rib
     // rows); the bind-off row, index 81 + 1 after it, gets 16 finishing rows above it: 14
     // at index 83 over the 2 put in at 84. The leftmost stitch is the hang line's drop at
-    // column 21 + 6 − 8 = 19, so 9 columns go and 10 stay empty.
+    // column 27 + 0 − 8 = 19, so 9 columns go and 10 stay empty.
     constexpr int kTrim = 9;
     const auto moved = [](int row) { return row < 46 ? row : row < 82 ? row + 1 : row == 82 ? 97 : row + 17; };
     std::vector<uint8_t> expected(placed.size(), 0);
@@ -427,7 +436,7 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
         set(col, 98, 15);
         set(col, 99, 15);
     }
-    // Left inner-add tucks right of the column (21 + 7 − 9) on its odd points' rows,
+    // Left inner-add tucks right of the column (27 + 1 − 9) on its odd points' rows,
     // 155 − 131 and 155 − 129.
     set(19, 24, 4);
     set(19, 26, 4);
@@ -586,6 +595,18 @@ TEST(ShapeExpansionRows, RackedTransfersAndMarkRows) {
     EXPECT_EQ(std::vector<uint8_t>(plane + 1 * stride + 6, plane + 1 * stride + 12),
               (std::vector<uint8_t>{0, 1, 1, 1, 1, 0}));
     EXPECT_EQ(korvane::FindMarkRow(grids, 2, false, 253), -1);
+
+    // In a row a neck bound to carriers the marked needles knit with the next stitch's
+    // carrier inwards, on the front bed.
+    plane[3 * stride + 0] = 253;
+    plane[3 * stride + 1] = 253;
+    plane[3 * stride + 2] = 146;
+    plane[3 * stride + 11] = 253;
+    plane[3 * stride + 10] = 163;
+    EXPECT_EQ(korvane::FindMarkRow(grids, 2, false, 253), 4);
+    EXPECT_EQ(korvane::FindMarkRow(grids, 1, true, 253), 4);
+    EXPECT_EQ(std::vector<uint8_t>(plane + 3 * stride, plane + 3 * stride + 3), (std::vector<uint8_t>{166, 166, 146}));
+    EXPECT_EQ(std::vector<uint8_t>(plane + 3 * stride + 10, plane + 3 * stride + 12), (std::vector<uint8_t>{163, 163}));
 }
 
 // The expanded piece through the compile of a saved design, kind 1 with controller 0.
@@ -599,6 +620,13 @@ protected:
         const bool done = korvane::RunCompile(
             doc_, host, "piece", [](const std::string&, std::string&) { return false; }, true);
         red_ = host.RedTexts();
+        // The compiler's statuses, red as the information window shows them.
+        for (const auto& m : host.output.sent) {
+            if (m.msg != ZT_MSG_STATUS) continue;
+            const korvane::StatusLine line =
+                korvane::CompileStatusLine(static_cast<int32_t>(m.wParam), static_cast<int32_t>(m.lParam));
+            if (line.colour == korvane::InfoColour::Red) red_.push_back(line.text);
+        }
         return done && !host.output.sent.empty() && static_cast<int32_t>(host.output.sent.back().wParam) == ZT_ST_PASSED;
     }
 

@@ -163,6 +163,21 @@ TEST_F(TailFill, ZttColumnsOverTheThirtyRowTemplate) {
     EXPECT_EQ(At(strip, 0, 95), 3);
 }
 
+// The placeholders are the file's: a carrier the ZTT columns write is not replaced again
+// (FSYN1 = 12 stays carrier 12, as the strip holds it, and does not become FSYN3).
+TEST_F(TailFill, ZttColumnsAreNotTakenForPlaceholders) {
+    CMould& form = Piece("[InitData]\r\nFSYN1=12\r\nFSYN3=13\r\nFSYN4=16\r\n", kZtt, 8, 13, 200, true);
+    ASSERT_EQ(form.GetTailRows(), 30);
+    Bytes cells(30 * kRow, 0);
+    cells[5 * kRow + 59] = 14;
+    WriteTemplate("ZTT30", TemplateFile(kRow, 30, cells));
+    const Bytes strip = Fill(form);
+    EXPECT_EQ(At(strip, 11, 59), 14);
+    EXPECT_EQ(At(strip, 22, 60), 14);
+    EXPECT_EQ(At(strip, 2, 59), 15);  // F3 13
+    EXPECT_EQ(At(strip, 2, 60), 18);  // F4 16
+}
+
 TEST_F(TailFill, ZttColumnsOfTheTwentyFourRowBlock) {
     // hasNeck, top width: rows 0-3 D, rows 4-7 Y, row 20 K and E, row 0 Z.
     struct Case {

@@ -127,10 +127,14 @@ TEST_F(SectionSelectorInFrame, AChoiceScrollsTheStripThere) {
     ASSERT_NE(Strip(), nullptr);
     ASSERT_NE(Selector(), nullptr);
     // Section 208 starts at column 28.
+    Selector()->GetList()->SetFocus();
     Choose(Selector(), 7);
     EXPECT_EQ(Strip()->GetScrollTargetX(), 27 * CellSize());
     EXPECT_EQ(Strip()->GetCurSect(), 7);
     EXPECT_EQ(Shown(), "208.摇床");
+    // The keys go to the pattern view again, as they did before the list was opened.
+    wxWindow* pattern = page_->GetView(4);
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == pattern; }));
     // The frame's handler takes the low byte of the index.
     frame_->Send(zt::WM_USER + 107, 0x100 + 19, 0);
     EXPECT_EQ(Strip()->GetScrollTargetX(), 94 * CellSize());

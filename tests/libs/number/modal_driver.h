@@ -8,6 +8,7 @@
 #include <wx/timer.h>
 
 #include "platform/ui/mfc/zt_dialog_items.h"
+#include "tests/support/hang_limit.h"
 
 namespace number_test {
 
@@ -21,11 +22,11 @@ inline void Press(wxWindow* dialog, int id) {
 }
 
 // Runs `script` once the dialog is modal and returns ShowModal's result (wxID_ABORT when
-// the script left the dialog open for 5 s).
+// the script left the dialog open until the hang limit).
 inline int RunModal(wxDialog* dialog, const std::function<void()>& script) {
     wxTimer guard;
     guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog->EndModal(wxID_ABORT); });
-    guard.StartOnce(5000);
+    guard.StartOnce(zt_test::kHangLimitMs);
     wxTheApp->CallAfter(script);
     const int result = dialog->ShowModal();
     guard.Stop();

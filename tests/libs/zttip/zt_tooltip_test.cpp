@@ -225,6 +225,29 @@ TEST_F(ZtTooltipTest, AnEmptyTextShowsNothing) {
     EXPECT_FALSE(Shown());
 }
 
+// A dialog of the program in front (its drop-down list may lie over the window behind):
+// the window behind shows no balloon over it; once that window is active again, it does.
+TEST_F(ZtTooltipTest, AToolOfAWindowBehindTheActiveOneShowsNoBalloon) {
+    hooks.hasActiveWindow = {};
+    tip->SetHooks(hooks);
+    tip->AddTool(tool, "Behind");
+    auto* front = new wxFrame(nullptr, wxID_ANY, "front", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+    ASSERT_TRUE(zt_test::ShowAt(front, wxRect(900, 200, 200, 200)));
+    front->Raise();
+    front->SetFocus();
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return front->IsActive(); }, 5000));
+    ASSERT_TRUE(zt_test::MovePointerTo(tool, wxPoint(100, 200)));
+    zt_test::PumpFor(600);
+    EXPECT_FALSE(Shown());
+
+    frame->Raise();
+    frame->SetFocus();
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return frame->IsActive(); }, 5000));
+    Leave();
+    RestUntilShown(wxPoint(120, 180));
+    front->Destroy();
+}
+
 TEST_F(ZtTooltipTest, AToolLeavesWithItsWindow) {
     auto* child = new wxWindow(tool, wxID_ANY, wxPoint(10, 10), wxSize(50, 50));
     auto* grandchild = new wxWindow(child, wxID_ANY, wxPoint(0, 0), wxSize(10, 10));

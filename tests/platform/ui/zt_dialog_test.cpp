@@ -10,6 +10,8 @@
 #include <wx/textctrl.h>
 #include <wx/timer.h>
 
+#include <algorithm>
+
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
 
@@ -95,7 +97,7 @@ TEST(ZtDialogTest, OutOfRangeValueIsReportedAndTheModalDialogStaysOpen) {
     auto* dialog = new TestDialog;
     wxTimer guard;  // never leave a test inside a modal loop
     guard.Bind(wxEVT_TIMER, [&](wxTimerEvent&) { dialog->EndModal(wxID_ABORT); });
-    guard.StartOnce(5000);
+    guard.StartOnce(zt_test::kHangLimitMs);
 
     bool stayedOpen = false;
     bool focusBack = false;
@@ -119,7 +121,7 @@ TEST(ZtDialogTest, OutOfRangeValueIsReportedAndTheModalDialogStaysOpen) {
 
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "请输入一个介于 0 和 9999 之间的整数。");
-    EXPECT_EQ(boxes.shown[0].caption, wxTheApp->GetAppDisplayName().utf8_string());
+    EXPECT_EQ(boxes.shown[0].caption, "信息");
     EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONEXCLAMATION);
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(focusBack);
@@ -140,7 +142,8 @@ TEST(ZtDialogTest, NumbersMustBeWholeAndFitTheirVariable) {
     };
     const Case cases[] = {
         {kShort, " -32768 ", nullptr},
-        {kShort, "32768", "请输入一个整数。"},
+        {kShort, "32768", "请输入一个介于 -32768 和 32767 之间的整数。"},
+        {kShort, "-99999", "请输入一个介于 -32768 和 32767 之间的整数。"},
         {kShort, "12a", "请输入一个整数。"},
         {kShort, "", "请输入一个整数。"},
         {kShort, "1 2", "请输入一个整数。"},
@@ -167,11 +170,37 @@ TEST(ZtDialogTest, NumbersMustBeWholeAndFitTheirVariable) {
         } else {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].text, c.message);
+            EXPECT_EQ(boxes.shown[0].caption, "信息");
         }
     }
     EXPECT_EQ(dialog->shortValue, -32768);
     EXPECT_EQ(dialog->byteValue, 255);
     EXPECT_EQ(dialog->unsignedValue, 0u);  // as MFC: taken, then refused by the range check
+    dialog->Destroy();
+}
+
+TEST(ZtDialogTest, ANarrowDialogComesUpWideEnoughForItsTitle) {
+    for (const char* title : {"检查结果", "纱嘴填充 first.yms", "x"}) {
+        SCOPED_TRACE(title);
+        auto* dialog = new ZtDialog<wxDialog>(nullptr, wxID_ANY, wxString::FromUTF8(title));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(new wxButton(dialog, wxID_OK, "OK"), 0, wxALL, 4);
+        dialog->SetSizerAndFit(sizer);
+        dialog->Move(600, 300);
+        const wxRect fitted = dialog->GetRect();
+        const int needed = zt::ui::TitleBarWidth(dialog, dialog->GetTitle());
+        dialog->Show();
+        const wxRect shown = dialog->GetRect();
+        EXPECT_EQ(shown.width, std::max(fitted.width, needed));
+        EXPECT_EQ(shown.height, fitted.height);
+        EXPECT_EQ(shown.GetPosition(), fitted.GetPosition());
+        dialog->Destroy();
+    }
+    // The measure itself grows with the title.
+    auto* dialog = new ZtDialog<wxDialog>(nullptr, wxID_ANY, "t");
+    EXPECT_GT(zt::ui::TitleBarWidth(dialog, wxString::FromUTF8("纱嘴填充纱嘴填充")),
+              zt::ui::TitleBarWidth(dialog, wxString::FromUTF8("纱嘴填充")) + 20);
+    EXPECT_EQ(zt::ui::TitleBarWidth(dialog, wxString()), 0);
     dialog->Destroy();
 }
 

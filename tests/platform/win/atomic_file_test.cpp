@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/fifo_swap.h"
 #include "tests/support/temp_folder.h"
 
 namespace atomic_file_test {
@@ -184,6 +185,29 @@ TEST(ReadFileStartInto, FillsThePiecesOnlyFromAFileLongEnough) {
     EXPECT_EQ(zt::ReadFileStartInto(t / "absent.bin", one), std::nullopt);
     EXPECT_EQ(zt::ReadFileStartInto(t.Path(), one), std::nullopt);
     EXPECT_EQ(piece, std::vector<uint8_t>{9});
+}
+
+// The readers take a path only as a regular file, checked on what they opened: a FIFO
+// (here one whose readers are let go, so that a plain open would come back) is refused
+// and never waited on, and a link to a regular file is followed.
+TEST(ReadFileStart, TakesOnlyARegularFileAndNeverWaitsOnAFifo) {
+    TempFolder t;
+    zt_test::ReleasedFifo fifo(t / "fifo");
+    ASSERT_TRUE(fifo.Made());
+    const std::string path = t / "fifo";
+    EXPECT_EQ(zt::ReadWholeFile(path), std::nullopt);
+    EXPECT_EQ(zt::ReadFileStart(path, 100), std::nullopt);
+    uint8_t byte = 0;
+    const std::span<uint8_t> one(&byte, 1);
+    EXPECT_EQ(zt::ReadFileStartInto(path, std::span(&one, 1)), std::nullopt);
+    EXPECT_FALSE(zt::ReadFileAt(path, 0, one));
+    EXPECT_FALSE(zt::ReadFileRowsAt(path, 0, {1, 1, 1, &byte, 1}));
+
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "f", std::string_view("abc")));
+    std::filesystem::create_symlink(t / "f", t / "link");
+    EXPECT_EQ(zt::ReadFileStart(t / "link", 2), (std::vector<uint8_t>{'a', 'b'}));
+    EXPECT_TRUE(zt::ReadFileAt(t / "link", 2, one));
+    EXPECT_EQ(byte, 'c');
 }
 
 }  // namespace atomic_file_test

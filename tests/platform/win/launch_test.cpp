@@ -33,8 +33,8 @@ bool AppearsSoon(const std::string& path) {
     return WaitFor([&] { return fs::exists(path); });
 }
 
-// Our children that have ended but were not waited for.
-int ZombieChildren() {
+// Our children in any state ('Z' only: those that have ended but were not waited for).
+int CountChildren(bool zombiesOnly) {
     int count = 0;
     for (const auto& entry : fs::directory_iterator("/proc")) {
         std::ifstream in(entry.path() / "stat");
@@ -45,10 +45,13 @@ int ZombieChildren() {
         std::istringstream rest(line.substr(close + 1));
         char state = 0;
         pid_t parent = 0;
-        if (rest >> state >> parent && parent == getpid() && state == 'Z') ++count;
+        if (rest >> state >> parent && parent == getpid() && (!zombiesOnly || state == 'Z')) ++count;
     }
     return count;
 }
+
+int ZombieChildren() { return CountChildren(true); }
+int Children() { return CountChildren(false); }
 
 class Launch : public ::testing::Test {
 protected:
@@ -89,14 +92,12 @@ TEST_F(Launch, ProgramThatCannotRunIsNotFound) {
     }
 }
 
-TEST_F(Launch, FinishedChildrenAreReaped) {
+TEST_F(Launch, FinishedChildrenAreReapedWithoutAnotherStart) {
     const char sleep[] = "/usr/bin/sleep";
     if (access(sleep, X_OK) != 0) GTEST_SKIP() << "no " << sleep;
-    // All five end together, after the last start, so none is reaped by a start in between.
-    for (int i = 0; i < 5; ++i) ASSERT_EQ(zt::LaunchProgram(sleep, {"0.2"}), LaunchResult::Started);
-    ASSERT_TRUE(WaitFor([&] { return ZombieChildren() >= 5; }));
-    ASSERT_EQ(zt::LaunchProgram(sleep, {"0.5"}), LaunchResult::Started);
-    EXPECT_EQ(ZombieChildren(), 0);
+    // A program started from the design program ends on its own, long before the next start.
+    for (int i = 0; i < 5; ++i) ASSERT_EQ(zt::LaunchProgram(sleep, {"0.1"}), LaunchResult::Started);
+    EXPECT_TRUE(WaitFor([&] { return Children() == 0; })) << ZombieChildren() << " zombies";
 }
 
 TEST_F(Launch, OpensWithXdgOpenFromPath) {

@@ -51,7 +51,7 @@ TEST(RegularFileTest, RefusesWhatIsNoRegularFileOfItsSize) {
         int error;
     } cases[] = {
         {t / "f", 11, EFBIG},       {t / "sparse", 1u << 20, EFBIG}, {t / "fifo", 100, EINVAL},
-        {t / "link", 100, ELOOP},   {t / "zero", 100, ELOOP},        {t / "dir", 100, EINVAL},
+        {t / "link", 100, ELOOP},   {t / "zero", 100, ELOOP},        {t / "dir", 100, EISDIR},
         {"/dev/zero", 100, EINVAL}, {t / "missing", 100, ENOENT},
     };
     for (const auto& c : cases) {
@@ -62,6 +62,22 @@ TEST(RegularFileTest, RefusesWhatIsNoRegularFileOfItsSize) {
         EXPECT_EQ(file.Fd(), -1) << c.path;
         EXPECT_FALSE(zt::ReadRegularFile(c.path, c.limit)) << c.path;
     }
+}
+
+// A path the user chose may be a link: followed when asked, to a regular file only.
+TEST(RegularFileTest, FollowsALinkOnlyWhenAskedAndOnlyToARegularFile) {
+    zt_test::TempFolder t;
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "f", std::string("twelve bytes")));
+    fs::create_symlink(t / "f", t / "link");
+    fs::create_symlink("/dev/zero", t / "zero");
+    zt::RegularFile file;
+    EXPECT_TRUE(file.Open(t / "link", 12, zt::RegularFile::Links::Follow));
+    EXPECT_EQ(file.Size(), 12u);
+    errno = 0;
+    EXPECT_FALSE(file.Open(t / "zero", 100, zt::RegularFile::Links::Follow));
+    EXPECT_EQ(errno, EINVAL);
+    EXPECT_FALSE(file.Open(t / "link", 12));
+    EXPECT_EQ(errno, ELOOP);
 }
 
 TEST(RegularFileTest, GivesTheSizeAtTheOpen) {

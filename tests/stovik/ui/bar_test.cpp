@@ -63,7 +63,7 @@ TEST(StovikBar, MadeOnceAndFitsItsPane) {
         zt_test::PumpUntil([&] { return bar->GetSize() == windows.Count0()->GetClientSize(); }));
 }
 
-TEST(StovikBar, StartsOnTheFirstChoiceWhichTheWheelNeverTurns) {
+TEST(StovikBar, StartsOnTheFirstChoiceWhichNeitherTheWheelNorAnArrowKeyTurns) {
     stovik_test::StovikWindows windows;
     CDropdownList* bar = windows.Count0()->GetBar();
     wxComboBox* combo = bar->Choice();
@@ -85,8 +85,18 @@ TEST(StovikBar, StartsOnTheFirstChoiceWhichTheWheelNeverTurns) {
             EXPECT_TRUE(target->ProcessWindowEvent(wheel));
         }
     }
+    // Nor do the keys that move a closed list's choice: a choice opens its dialog, and
+    // an arrow key must not open one by accident.
+    for (const int key : {WXK_UP, WXK_DOWN, WXK_PAGEUP, WXK_PAGEDOWN, WXK_HOME, WXK_END}) {
+        wxKeyEvent down(wxEVT_KEY_DOWN);
+        down.SetEventObject(combo);
+        down.m_keyCode = key;
+        EXPECT_TRUE(combo->ProcessWindowEvent(down)) << key;
+    }
     zt_test::PumpFor(50);
     EXPECT_EQ(combo->GetSelection(), 0);
+    EXPECT_EQ(bar->LocateDialog(), nullptr);
+    EXPECT_EQ(bar->StatisticsDialog(), nullptr);
 
     // "请选择" opens nothing.
     Choose(bar, CDropdownList::kChooseNothing);

@@ -49,6 +49,21 @@ TEST_F(StovikLocateDialog, DigitsBuildTheNumber) {
     EXPECT_EQ(Type("6789"), "56789");
 }
 
+TEST_F(StovikLocateDialog, EnterIsConfirmFromTheFieldAndFromADigitKey) {
+    for (const int focused : {static_cast<int>(CDialogLocation::IDC_FIELD), CDialogLocation::kDigitIds[2]}) {
+        SCOPED_TRACE(focused);
+        dialog_->Show();
+        ASSERT_EQ(Type("12"), "12");
+        wxWindow* window = dialog_->FindWindow(focused);
+        ASSERT_NE(window, nullptr);
+        window->SetFocus();
+        zt_test::SendKey(window, WXK_RETURN);
+        // As 确定 without a program: closed, with an empty field and no digit added.
+        EXPECT_FALSE(dialog_->IsShown());
+        EXPECT_EQ(dialog_->FieldText(), "");
+    }
+}
+
 TEST_F(StovikLocateDialog, ALineOutsideTheProgramIsToldAndNamesNone) {
     struct Case {
         std::string typed;

@@ -12,6 +12,7 @@
 #include "platform/ipc/mailbox.h"
 #include "tests/stovik/ui/shell_project.h"
 #include "tests/support/hand_over.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -37,24 +38,29 @@ TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
 
     ProgramRun program(setup, {}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("Stovik"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("Stovik"); },
+                        zt_test::kHangLimit));
     EXPECT_TRUE(zt::MailboxExists("CZTKnitTip"));
     zt_test::KeepScreenshot("stovik_shell.png");
 
     // What the design program sends after starting the program.
-    EXPECT_EQ(zt::MailboxSend("Stovik", 0, ZeroTerminated(first), nullptr, 5000), zt::SendResult::Delivered);
-    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, 5s));
+    EXPECT_EQ(zt::MailboxSend("Stovik", 0, ZeroTerminated(first), nullptr, zt_test::kHangLimitMs),
+              zt::SendResult::Delivered);
+    EXPECT_TRUE(
+        WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, zt_test::kHangLimit));
     EXPECT_FALSE(zt::MailboxExists("Stovik"));
 
     // A second start, without a display, with a path relative to its folder.
     ProgramRun second(setup, {"second.sch"}, setup.designs(), false);
-    EXPECT_EQ(second.WaitExit(10s), 0);
-    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"); }, 5s));
+    EXPECT_EQ(second.WaitExit(zt_test::kHangLimit), 0);
+    EXPECT_TRUE(
+        WaitFor([&] { return HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"); },
+                zt_test::kHangLimit));
 
     // A damaged project shows the reader's message (a modal box: the send times out)
     // and leaves the open project's title.
     EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(damaged), nullptr, 1000), zt::SendResult::TimedOut);
-    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, 5s));
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, zt_test::kHangLimit));
     EXPECT_TRUE(HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"));
 }
 
@@ -67,14 +73,20 @@ TEST(StovikProgram, AnUncompiledDesignHandedOverRaisesNoBox) {
 
     ProgramRun program(setup, {}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("CZTKnitTip"); }, 10s));
-    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(first), nullptr, 5000), zt::SendResult::Delivered);
-    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, 5s));
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("Stovik") && zt::MailboxExists("CZTKnitTip"); },
+                        zt_test::kHangLimit));
+    EXPECT_EQ(
+        zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(first), nullptr, zt_test::kHangLimitMs),
+        zt::SendResult::Delivered);
+    ASSERT_TRUE(
+        WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, zt_test::kHangLimit));
 
-    // The message is handled before the send returns: a modal box would hold it up.
-    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(uncompiled), nullptr, 5000),
+    // The message is handled before the send returns: a modal box would hold it up
+    // until someone answered it.
+    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(uncompiled), nullptr,
+                              zt_test::kHangLimitMs),
               zt::SendResult::Delivered);
-    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("Stovik"); }, 5s));
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("Stovik"); }, zt_test::kHangLimit));
     EXPECT_FALSE(HasWindowTitled("信息"));
 }
 

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "libs/simpanel/panel_ids.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ipc/mailbox.h"
 #include "platform/ui/dialog_runner.h"
@@ -18,6 +19,7 @@
 #include "stovik/core/view_symbols.h"
 #include "stovik/ui/con_view.h"
 #include "stovik/ui/dialog_panel.h"
+#include "stovik/ui/dropdown_list.h"
 #include "stovik/ui/knit_tip.h"
 #include "stovik/ui/line_number_view.h"
 #include "stovik/ui/main_frame.h"
@@ -132,12 +134,16 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
     // The empty view, as at start.
     const int emptyRows = stovik::FindStovikView()->Image().Rows();
     const int emptyColumns = stovik::FindStovikView()->Image().Columns();
-    SendFromPeer(stovik::kKnitTipMailbox, 2, first);
-    ASSERT_EQ(Title(), "Stovik[" + first + "]");
-    const std::span<const uint8_t> loaded = stovik::FindStovikView()->Image().Shown();
-    ASSERT_FALSE(std::all_of(loaded.begin(), loaded.end(), [](uint8_t c) { return c == 0; }));
+    const auto openFirst = [&] {
+        SendFromPeer(stovik::kKnitTipMailbox, 2, first);
+        ASSERT_EQ(Title(), "Stovik[" + first + "]");
+        const std::span<const uint8_t> loaded = stovik::FindStovikView()->Image().Shown();
+        ASSERT_FALSE(std::all_of(loaded.begin(), loaded.end(), [](uint8_t c) { return c == 0; }));
+        ASSERT_NE(stovik::FindPanel()->GetDlgItemText(simpanel::kIdSizeLabel), "");
+        ASSERT_NE(stovik::FindDropdownBar()->GetDlgItemText(stovik::CDropdownList::IDC_EFFICIENCY), "效率：");
+    };
 
-    const auto expectEmptied = [&] {
+    const auto expectEmptied = [&](const std::string& status) {
         EXPECT_TRUE(boxes_.shown.empty());
         EXPECT_EQ(Title(), "Stovik");
         const stovik::CStovikDoc& doc = frame_->GetDocument().Core();
@@ -148,14 +154,31 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
         EXPECT_EQ(stovik::FindStovikView()->Image().Columns(), emptyColumns);
         const std::span<const uint8_t> shown = stovik::FindStovikView()->Image().Shown();
         EXPECT_TRUE(std::all_of(shown.begin(), shown.end(), [](uint8_t c) { return c == 0; }));
-        EXPECT_EQ(stovik::FindPanel()->State().RowCount(), 0);
-        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText().utf8_string(), uncompiled + ": 没有机器文件, 花样未编译");
+        // The panel keeps nothing of the design shown before.
+        const stovik::CDialogPanel* panel = stovik::FindPanel();
+        EXPECT_EQ(panel->State().RowCount(), 0);
+        EXPECT_EQ(panel->GetDlgItemText(simpanel::kIdSizeLabel), "");
+        EXPECT_EQ(panel->GetDlgItemText(simpanel::kIdTimeLabel), "估计单片时间：");
+        EXPECT_EQ(panel->GetDlgItemText(simpanel::kIdRowLabel), "第1行");
+        const stovik::CDropdownList* bar = stovik::FindDropdownBar();
+        EXPECT_EQ(bar->GetDlgItemText(stovik::CDropdownList::IDC_MODEL), "机型：");
+        EXPECT_EQ(bar->GetDlgItemText(stovik::CDropdownList::IDC_EFFICIENCY), "效率：");
+        EXPECT_EQ(frame_->GetStatusBar()->GetStatusText().utf8_string(), status);
     };
+    openFirst();
     SendFromPeer(stovik::kKnitTipMailbox, 2, uncompiled);
-    expectEmptied();
+    expectEmptied(uncompiled + ": 没有机器文件, 花样未编译");
     // The title names no project: the design program finds the frame by it again.
     SendFromPeer("Stovik", 0, uncompiled);
-    expectEmptied();
+    expectEmptied(uncompiled + ": 没有机器文件, 花样未编译");
+
+    // A design never saved: its empty path, a lone terminating zero.
+    for (const uint32_t dwData : {0u, 2u}) {
+        openFirst();
+        const uint8_t empty[] = {0};
+        stovik::OnKnitTipCopyData(dwData, empty);
+        expectEmptied("花样未保存, 没有机器文件");
+    }
 
     // Chosen in the Open dialog, the same project is an error: its needle file is named.
     zt::ui::ScriptedDialogs dialogs;

@@ -92,7 +92,7 @@ protected:
                 if (auto* dialog = dynamic_cast<wxDialog*>(top); dialog && dialog->IsModal())
                     dialog->EndModal(wxID_ABORT);
         });
-        guard.StartOnce(5000);
+        guard.StartOnce(zt_test::kHangLimitMs);
         bool looked = false, found = false;
         wxTheApp->CallAfter([&] {
             looked = true;

@@ -125,15 +125,16 @@ TEST_F(Backend1Run, ARunAfterAStoppedOneEqualsAFreshOne) {
     EXPECT_EQ(Read(".con"), con);
 }
 
-TEST_F(Backend1Run, APassedRunRemovesOldFilesOfItsSetThatItDidNotWrite) {
+TEST_F(Backend1Run, APassedRunRemovesOldFilesOfItsSetThatItDidNotWriteAndAnotherControllersProgram) {
     PlainDesign(2);
     ASSERT_TRUE(zt::WriteFileAtomic(base() + ".dst", std::vector<uint8_t>{9}));
-    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".CNT", std::vector<uint8_t>{9}));  // not type 0's
+    ASSERT_TRUE(zt::WriteFileAtomic(base() + ".CNT", std::vector<uint8_t>{9}));  // another controller's
     EXPECT_EQ(Run(), ULMO_RET_FILES);
     EXPECT_TRUE(Exists(".dat"));
     EXPECT_TRUE(Exists(".con"));
     EXPECT_FALSE(Exists(".dst"));  // the records carry no density sections
-    EXPECT_TRUE(Exists(".CNT"));
+    // No program of another controller stays beside the new one.
+    EXPECT_FALSE(Exists(".CNT"));
 }
 
 TEST_F(Backend1Run, AnEmptyPassAfterTheLastRowBringsTheCarriageBack) {

@@ -266,8 +266,9 @@ TEST_F(M2Close, ClearsPassFlags) {
     EXPECT_EQ(engine.m_nDrop4Tran, 0x05u);
 }
 
-// A loop that would start on a pass in direction 1 fails the record: -105 follows the
-// loop status, nothing is appended and the direction stays.
+// A loop that would start on a pass in direction 1 fails the record with the loop's own
+// status alone (nothing failed to be written): nothing is appended and the direction
+// stays.
 TEST_F(M2Close, FailedRecordReportsAndAppendsNothing) {
     Machine(5, 2, 0);
     engine.m_nSysDatLine[0][0] = 3;
@@ -275,7 +276,7 @@ TEST_F(M2Close, FailedRecordReportsAndAppendsNothing) {
     engine.m_bDirection = 1;
     At(0, 1) = 3;  // loop level 1
     EXPECT_EQ(engine.FillConline(0), 0);
-    EXPECT_EQ(Statuses(), (std::vector<int32_t>{ZT_ST_ECONOMY1_ROW, ZT_ST_WRITE_CON_FAILED}));
+    EXPECT_EQ(Statuses(), (std::vector<int32_t>{ZT_ST_ECONOMY1_ROW}));
     EXPECT_EQ(engine.m_pConList.Head(), nullptr);
     EXPECT_EQ(engine.m_nConCount, 0);
     EXPECT_EQ(engine.m_bDirection, 1);

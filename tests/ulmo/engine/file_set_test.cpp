@@ -130,6 +130,38 @@ TEST(FileSet, CommitReplacesTheFirstOfSeveralSpellingsOfAnOldFile) {
     }
 }
 
+// A compile for one controller after one for another: the machine must not find the
+// other controller's program (or its converted needle file) beside the new one. The
+// parameter files a user edits in the viewer (.PRM, .SET) are no program: they stay.
+TEST(FileSet, CommitRemovesTheOtherControllersFiles) {
+    struct Case {
+        int type;
+        std::vector<std::string> written, others, kept;
+    };
+    for (const Case& c : std::vector<Case>{{0, {".dat", ".con"}, {".cnt", ".PAT"}, {".PRM", ".SET"}},
+                                           {5, {".dat", ".con"}, {".CNT", ".pat"}, {".prm", ".set"}},
+                                           {1, {".dat", ".CNT"}, {".con"}, {".SET"}},
+                                           {3, {".dat", ".PRM", ".CNT"}, {".CON"}, {".SET"}}}) {
+        TempFolder folder;
+        const std::string base = folder / "p";
+        for (const std::string& ext : c.others) ASSERT_TRUE(zt::WriteFileAtomic(base + ext, std::string("old")));
+        for (const std::string& ext : c.kept) ASSERT_TRUE(zt::WriteFileAtomic(base + ext, std::string("old")));
+        {
+            CFileSet set = CFileSet::ForMacType(base, c.type);
+            for (const std::string& ext : c.written) ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ext, std::string("new")));
+        }
+        // A run that stopped takes nothing away.
+        for (const std::string& ext : c.others) EXPECT_TRUE(fs::exists(base + ext)) << c.type << ext;
+
+        CFileSet set = CFileSet::ForMacType(base, c.type);
+        for (const std::string& ext : c.written) ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ext, std::string("new")));
+        ASSERT_TRUE(set.Commit());
+        for (const std::string& ext : c.others) EXPECT_FALSE(fs::exists(base + ext)) << c.type << ext;
+        for (const std::string& ext : c.kept) EXPECT_EQ(Bytes(base + ext), std::vector<uint8_t>({'o', 'l', 'd'})) << c.type << ext;
+        for (const std::string& ext : c.written) EXPECT_EQ(Bytes(base + ext), std::vector<uint8_t>({'n', 'e', 'w'})) << c.type << ext;
+    }
+}
+
 TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     TempFolder folder;
     const std::string base = folder / "p";

@@ -12,6 +12,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/win/registry.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 #include "tests/update/core/update_fixture.h"
@@ -61,10 +62,10 @@ TEST(UpdateProgram, EscapeEndsWithoutChange) {
     const Tree install = Snapshot(program.install.Path());
     ProgramRun run(program.setup, {}, program.setup.folder(), true);
     ASSERT_TRUE(run.Started());
-    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, zt_test::kHangLimit));
     zt_test::KeepScreenshot("update_dialog.png");
     ASSERT_TRUE(PressKeyOn("升级", WXK_ESCAPE));
-    EXPECT_EQ(run.WaitExit(10s), 0);
+    EXPECT_EQ(run.WaitExit(zt_test::kHangLimit), 0);
     EXPECT_EQ(Snapshot(program.setup.folder()), updater);
     EXPECT_EQ(Snapshot(program.install.Path()), install);
 }
@@ -73,13 +74,13 @@ TEST(UpdateProgram, EnterMovesTheNewVersionShowsTheCompletionBoxAndEnds) {
     UpdaterProgram program;
     ProgramRun run(program.setup, {}, program.setup.folder(), true);
     ASSERT_TRUE(run.Started());
-    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, zt_test::kHangLimit));
     ASSERT_TRUE(PressKeyOn("升级", WXK_RETURN));
-    ASSERT_TRUE(WaitFor([] { return Shown("升级完毕"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return Shown("升级完毕"); }, zt_test::kHangLimit));
     EXPECT_EQ(zt_test::ReadTextFile(program.install.Path() + "/Korvane"), "new design program");
     EXPECT_EQ(zt_test::ReadTextFile(program.install.Path() + "/Src/a.txt"), "new a");
     ASSERT_TRUE(PressKeyOn("升级完毕", WXK_RETURN));
-    EXPECT_EQ(run.WaitExit(10s), 0);
+    EXPECT_EQ(run.WaitExit(zt_test::kHangLimit), 0);
     const Tree left = Snapshot(program.setup.folder());
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(left.begin()->first, "Update");

@@ -6,6 +6,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "tests/support/fifo_swap.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ztd/core/machine_fixtures.h"
@@ -97,6 +98,18 @@ TEST(ZtdViewerDoc, ASentPathOpensOnlyAnExistingProjectFile) {
     EXPECT_EQ(view.log, (std::vector<std::string>{"title " + sch, "opened " + dir / "coat"}));
 }
 
+TEST(ZtdViewerDoc, AProjectSentWithAnotherCaseIsShownAsItIsSpeltOnDisk) {
+    TempFolder dir;
+    ASSERT_TRUE(WriteBinaryFile(dir / "first.sch", ProjectHeader(0, 1, 12)));
+    const std::string sent = dir / "first.SCH";
+    RecordingView view;
+    CStovikDoc doc(&view);
+    EXPECT_EQ(doc.OpenSentProject(Bytes(sent.begin(), sent.end())), CStovikDoc::OpenResult::Opened);
+    ASSERT_FALSE(view.log.empty());
+    EXPECT_EQ(view.log[0], "title " + dir / "first.sch");
+    EXPECT_EQ(ProjectTitle("ZTD", dir / "first.sch"), "ZTD[" + dir / "first.sch" + "]");
+}
+
 TEST(ZtdViewerDoc, BaseIsThePathWithoutTheExtensionOfItsFileName) {
     TempFolder dir;
     std::filesystem::create_directories(dir / "a.b");
@@ -133,6 +146,29 @@ TEST(ZtdViewerDoc, MissingAndUnreadableProjects) {
     EXPECT_EQ(boxes.shown[0].caption, "错误");
     EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
     EXPECT_TRUE(view.log.empty());
+}
+
+// A project path that is a FIFO, chosen in File > Open or put in place of the project
+// between the sent path's check and its open, is never waited on and never read as an
+// empty header: it is no readable project.
+TEST(ZtdViewerDoc, AFifoInThePlaceOfTheProjectIsNeverReadAsOne) {
+    TempFolder dir;
+    const std::string sch = dir / "coat.sch";
+    const std::string spare = dir / "spare.sch";
+    ASSERT_TRUE(WriteBinaryFile(sch, ProjectHeader(2, 1, 12)));
+    zt_test::ReleasedFifo fifo(spare, sch);
+    ASSERT_TRUE(fifo.Made());
+    zt::ScriptedMessageBoxes boxes;
+    RecordingView view;
+    CStovikDoc doc(&view);
+    EXPECT_EQ(doc.OpenProject(spare), CStovikDoc::OpenResult::Unreadable);
+    EXPECT_TRUE(view.log.empty());
+
+    const Bytes sent(sch.begin(), sch.end());
+    zt_test::NameSwapper swapper(sch, spare);
+    for (int i = 0; i < 500; ++i) doc.OpenSentProject(sent);
+    // Each open that went on read the whole header.
+    for (const uint32_t word : view.words) EXPECT_EQ(word, 0x2100000Cu);
 }
 
 TEST(ZtdViewerDoc, SaveAfterOpenWritesTheParameterFilesBesideTheProjectWithoutAsking) {

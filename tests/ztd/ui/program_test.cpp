@@ -15,6 +15,7 @@
 
 #include "platform/ipc/mailbox.h"
 #include "tests/integration/compiled_project.h"
+#include "tests/support/hang_limit.h"
 #include "tests/support/mailbox_peer.h"
 #include "tests/support/program_run.h"
 
@@ -36,7 +37,9 @@ std::optional<wxRect> WindowRect(const std::string& title) {
 // window may carry its title before the server maps it).
 void CloseWindow(const std::string& title) {
     std::optional<zt_test::ShownWindow> window;
-    ASSERT_TRUE(WaitFor([&] { return (window = zt_test::FindShownWindow(title)).has_value(); }, 10s)) << title;
+    ASSERT_TRUE(WaitFor([&] { return (window = zt_test::FindShownWindow(title)).has_value(); },
+                        zt_test::kHangLimit))
+        << title;
     Display* display = XOpenDisplay(nullptr);
     ASSERT_NE(display, nullptr);
     XEvent event{};
@@ -72,10 +75,10 @@ TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMe
     ProgramRun program(setup, {"missing.sch"}, setup.designs(), true);
     ASSERT_TRUE(program.Started());
     // The framework's box, under the program's name; the frame is never shown.
-    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD").has_value(); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD").has_value(); }, zt_test::kHangLimit));
     EXPECT_NE(WindowRect("ZTD")->GetSize(), wxSize(770, 600));
     CloseWindow("ZTD");
-    EXPECT_TRUE(program.WaitExit(10s).has_value());
+    EXPECT_TRUE(program.WaitExit(zt_test::kHangLimit).has_value());
 }
 
 TEST(ViewerProgramStart, ACompiledProjectOnTheCommandLineIsOpened) {
@@ -87,7 +90,7 @@ TEST(ViewerProgramStart, ACompiledProjectOnTheCommandLineIsOpened) {
     ASSERT_TRUE(program.Started());
     // The title names the project once its machine files were read; it is no longer the
     // bare name the design program sends to.
-    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 30s));
+    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, zt_test::kHangLimit));
     EXPECT_EQ(WindowRect("ZTD[" + path + "]"), wxRect(ScreenWidth() - 770, 0, 770, 600));
     EXPECT_FALSE(program.WaitExit(500ms).has_value());
 }
@@ -100,11 +103,14 @@ TEST(ViewerProgramStart, StartingAndOpeningAProjectWriteNoGtkWarnings) {
     const std::string errors = setup.home() + "/stderr.txt";
     ProgramRun program(setup, {}, setup.designs(), true, errors);
     ASSERT_TRUE(program.Started());
-    ASSERT_TRUE(WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); }, 10s));
-    ASSERT_TRUE(WaitFor([] { return zt::MailboxExists("ZTD"); }, 10s));
+    ASSERT_TRUE(
+        WaitFor([] { return WindowRect("ZTD") == wxRect(ScreenWidth() - 770, 0, 770, 600); },
+                zt_test::kHangLimit));
+    ASSERT_TRUE(WaitFor([] { return zt::MailboxExists("ZTD"); }, zt_test::kHangLimit));
     zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
-    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 40s)) << peer.Output();
-    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, zt_test::kHangLimit))
+        << peer.Output();
+    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, zt_test::kHangLimit));
 
     const std::string written = zt_test::ReadTextFile(errors);
     EXPECT_EQ(written.find("Gtk-CRITICAL"), std::string::npos) << written;
@@ -117,7 +123,8 @@ protected:
         std::filesystem::create_directories(setup_.folder() + "/template");
         first_.emplace(setup_, std::vector<std::string>{}, setup_.designs(), true);
         ASSERT_TRUE(first_->Started());
-        ASSERT_TRUE(WaitFor([] { return HasWindowTitled("ZTD") && zt::MailboxExists("ZTD"); }, 10s));
+        ASSERT_TRUE(WaitFor([] { return HasWindowTitled("ZTD") && zt::MailboxExists("ZTD"); },
+                            zt_test::kHangLimit));
     }
 
     zt_test::ProgramSetup setup_{"ZTD"};
@@ -127,13 +134,14 @@ protected:
 
 TEST_F(ViewerProgram, ItSitsAtTheTopRightAndASecondStartIsRefused) {
     const wxRect expected(ScreenWidth() - 770, 0, 770, 600);
-    EXPECT_TRUE(WaitFor([&] { return WindowRect("ZTD") == expected; }, 5s))
-        << WindowRect("ZTD").value_or(wxRect()).x << "," << WindowRect("ZTD").value_or(wxRect()).width;
+    EXPECT_TRUE(WaitFor([&] { return WindowRect("ZTD") == expected; }, zt_test::kHangLimit))
+        << WindowRect("ZTD").value_or(wxRect()).x << ","
+        << WindowRect("ZTD").value_or(wxRect()).width;
 
     ProgramRun second(setup_, {}, setup_.designs(), true);
-    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("提示"); }, 10s));
+    ASSERT_TRUE(WaitFor([] { return HasWindowTitled("提示"); }, zt_test::kHangLimit));
     CloseWindow("提示");
-    EXPECT_TRUE(second.WaitExit(10s).has_value());
+    EXPECT_TRUE(second.WaitExit(zt_test::kHangLimit).has_value());
     // The first was not contacted.
     EXPECT_TRUE(HasWindowTitled("ZTD"));
     EXPECT_TRUE(zt::MailboxExists("ZTD"));
@@ -147,8 +155,9 @@ TEST_F(ViewerProgram, ACompiledDesignSentToTheTitleNamesItAndTheTitleIsNoLongerF
     // What the design program sends after starting the program; the sender's payload has
     // no terminating zero.
     zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
-    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 40s)) << peer.Output();
-    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, 5s));
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, zt_test::kHangLimit))
+        << peer.Output();
+    EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("ZTD[" + path + "]"); }, zt_test::kHangLimit));
     EXPECT_FALSE(zt::MailboxExists("ZTD"));
     zt_test::KeepScreenshot("ztd_program.png");
 }
@@ -160,20 +169,24 @@ TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectWritesTheParameterFilesBesideItWitho
     for (const char* ext : {".PRM", ".SET"}) std::filesystem::remove(project.base + ext);
     // As the design program's "主程式" hands it over.
     zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
-    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, 40s)) << peer.Output();
+    ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, zt_test::kHangLimit))
+        << peer.Output();
     const std::string title = "ZTD[" + path + "]";
-    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled(title); }, 5s));
+    ASSERT_TRUE(WaitFor([&] { return HasWindowTitled(title); }, zt_test::kHangLimit));
 
     // Without a window manager the keys go to the window under the pointer.
     const wxRect frame = WindowRect(title).value_or(wxRect());
     wxUIActionSimulator input;
     input.MouseMove(frame.x + frame.width / 2, frame.y + frame.height / 2);
-    ASSERT_TRUE(WaitFor([&] { return frame.Contains(wxGetMousePosition()); }, 5s));
+    ASSERT_TRUE(WaitFor([&] { return frame.Contains(wxGetMousePosition()); }, zt_test::kHangLimit));
     input.Char('s', wxMOD_CONTROL);
 
-    EXPECT_TRUE(WaitFor([&] {
-        return std::filesystem::exists(project.base + ".PRM") && std::filesystem::exists(project.base + ".SET");
-    }, 10s));
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return std::filesystem::exists(project.base + ".PRM") &&
+                   std::filesystem::exists(project.base + ".SET");
+        },
+        zt_test::kHangLimit));
     EXPECT_EQ(std::filesystem::file_size(project.base + ".PRM"), 7296u);
     EXPECT_EQ(std::filesystem::file_size(project.base + ".SET"), 8192u);
     EXPECT_EQ(zt_test::ReadTextFile(path), sch);
@@ -190,7 +203,7 @@ TEST_F(ViewerProgram, ATruncatedControlFileShowsAMessageAndKeepsTheTitle) {
     std::filesystem::resize_file(project.base + ".con", std::filesystem::file_size(project.base + ".con") - 1);
     // The message box is modal: the send times out.
     zt_test::MailboxPeer peer({"-", "ZTD", "0", project.base + ".sch", "1000"});
-    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("错误"); }, 10s));
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("错误"); }, zt_test::kHangLimit));
     EXPECT_TRUE(HasWindowTitled("ZTD"));
 }
 

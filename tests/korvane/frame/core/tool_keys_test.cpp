@@ -147,22 +147,26 @@ TEST(ToolKeysTest, CheckKeysTakesOneLetterASlotInCapitalsOnce) {
     struct Case {
         std::vector<std::pair<size_t, std::string>> edits;  // slot, text
         int badSlot;
-        std::string_view message;
+        std::string message;
+    };
+    const auto kPencilAndDeleteColumn = [](const std::string& letter) {
+        return "快捷键设置重复：" + letter + " 已用于“画笔”，不能再用于“删除列”";
     };
     const Case cases[] = {
         {{}, -1, {}},
         {{{0, "p"}}, -1, {}},           // taken as "P"
         {{{0, "x"}, {24, "P"}}, -1, {}},  // "画笔" and "旋转" swap
-        {{{3, ""}}, 3, kToolKeyInvalid},
-        {{{3, "CC"}}, 3, kToolKeyInvalid},
-        {{{0, "PP"}}, 0, kToolKeyInvalid},
-        {{{5, "1"}}, 5, kToolKeyInvalid},
-        {{{5, " "}}, 5, kToolKeyInvalid},
-        {{{5, "画"}}, 5, kToolKeyInvalid},
-        {{{18, "P"}}, 18, kToolKeyRepeated},  // "删除列" takes the letter of "画笔"
-        {{{18, "p"}}, 18, kToolKeyRepeated},
-        {{{0, "Q"}}, 18, kToolKeyRepeated},   // the later of the two is reported
-        {{{2, ""}, {7, "P"}}, 2, kToolKeyInvalid},  // the first fault in slot order
+        {{{3, ""}}, 3, std::string(kToolKeyInvalid)},
+        {{{3, "CC"}}, 3, std::string(kToolKeyInvalid)},
+        {{{0, "PP"}}, 0, std::string(kToolKeyInvalid)},
+        {{{5, "1"}}, 5, std::string(kToolKeyInvalid)},
+        {{{5, " "}}, 5, std::string(kToolKeyInvalid)},
+        {{{5, "画"}}, 5, std::string(kToolKeyInvalid)},
+        {{{18, "P"}}, 18, kPencilAndDeleteColumn("P")},  // "删除列" takes the letter of "画笔"
+        {{{18, "p"}}, 18, kPencilAndDeleteColumn("P")},
+        {{{0, "Q"}}, 18, kPencilAndDeleteColumn("Q")},  // the later of the two is reported
+        {{{19, "z"}}, 19, "快捷键设置重复：Z 已用于“行复制”，不能再用于“魔术棒”"},
+        {{{2, ""}, {7, "P"}}, 2, std::string(kToolKeyInvalid)},  // the first fault in slot order
     };
     for (const Case& c : cases) {
         Texts texts = DefaultTexts();

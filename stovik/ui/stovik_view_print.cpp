@@ -1,0 +1,32 @@
+// The simulation view's printing: the needle image's cells as the view draws them, at
+// its cell size, over as many pages as they need.
+
+#include <wx/weakref.h>
+
+#include "stovik/core/view_frame.h"
+#include "stovik/ui/stovik_document.h"
+#include "stovik/ui/stovik_view.h"
+
+namespace stovik {
+zt::ui::PrintPicture CStovikView::PrintedPicture() {
+    zt::ui::PrintPicture picture;
+    const StovikDocument* document = Document();
+    picture.title = document != nullptr && !document->Core().m_strPath.empty() ? document->Core().m_strPath : "Stovik";
+    picture.width = m_view.ImageWidth();
+    picture.height = m_view.ImageHeight();
+    picture.cell = m_view.cell;
+    // A preview outlives the command; a page asked for after the view went stays blank.
+    picture.render = [view = wxWeakRef<CStovikView>(this)](draw::Raster& raster, const draw::PageTile& part) {
+        if (!view) return;
+        // The part as a client area scrolled to it: its first cell at the raster's corner.
+        ViewGeometry area = view->m_view;
+        area.scrollX = part.x;
+        area.scrollY = part.y;
+        area.clientWidth = part.width;
+        area.clientHeight = part.height;
+        RenderViewCells(raster, ViewFrameInput{.view = area, .image = view->m_image, .symbols = view->m_symbols});
+    };
+    return picture;
+}
+
+}  // namespace stovik

@@ -1,0 +1,81 @@
+// "执行" refuses a piece whose carrier settings its codes cannot hold, naming the setting,
+// and a one-system piece whose head-yarn tail needs two systems, before anything of the
+// design changes.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "korvane/shaping/mould.h"
+#include "tests/korvane/shaping/straight_piece.h"
+
+namespace execute_refusals_test {
+
+using korvane::CMould;
+
+class CarrierSettings : public straight_piece::StraightPieceTest {};
+
+TEST_F(CarrierSettings, ACarrierOutsideTheRangeIsRefusedByName) {
+    const struct {
+        const char* ini;
+        const char* message;
+    } cases[] = {
+        {"[InitData]\r\nGauze1=0\r\n", "纱嘴不是合理的值(1-16): Gauze1=0"},
+        {"[InitData]\r\nGauze1=17\r\n", "纱嘴不是合理的值(1-16): Gauze1=17"},
+        {"[InitData]\r\nFSYN1=20\r\n", "纱嘴不是合理的值(1-16): FSYN1=20"},
+        {"[InitData]\r\nFSYN2=255\r\n", "纱嘴不是合理的值(1-16): FSYN2=255"},
+        {"[InitData]\r\nFSYN4=17\r\n", "纱嘴不是合理的值(1-16): FSYN4=17"},
+    };
+    for (const auto& c : cases) {
+        MakeStraightPiece(c.ini);
+        doc_.SetCurTool(7);
+        boxes_.shown.clear();
+        EXPECT_FALSE(form_->OnOK(pieces_, doc_)) << c.ini;
+        ASSERT_EQ(boxes_.shown.size(), 1U) << c.ini;
+        EXPECT_EQ(boxes_.shown[0].text, c.message);
+        EXPECT_EQ(boxes_.shown[0].caption, "信息");
+        EXPECT_EQ(doc_.GetShapePiece(0).info.width, 0) << c.ini;
+        EXPECT_EQ(doc_.GetCurTool(), 7) << c.ini;
+    }
+}
+
+// Unset waste-yarn carriers (0) and a Gauze2 that names no carrier are the settings' own.
+TEST_F(CarrierSettings, UnsetCarriersAreAccepted) {
+    MakeStraightPiece("[InitData]\r\nGauze1=16\r\nFSYN3=0\r\nFSYN4=16\r\nGauze2=20\r\n");
+    EXPECT_TRUE(Execute());
+    EXPECT_EQ(doc_.GetShapePiece(0).info.width, straight_piece::kWidth);
+}
+
+// A "ZTT" tail whose overhangs knit with carriers of their own in the same rows (tail
+// modes 7 and 9) is refused on one system and made on two.
+TEST_F(CarrierSettings, AZttTailOfTwoCarriersNeedsTwoSystems) {
+    const struct {
+        int left, right;
+        bool twoSystems;
+        const char* message;  // none: made
+    } cases[] = {
+        {13, 7, false, "ZTT机头纱需要2口: 左超出13, 右超出7"},
+        {7, 13, false, "ZTT机头纱需要2口: 左超出7, 右超出13"},
+        {13, 7, true, nullptr},
+        {3, 7, false, nullptr},
+    };
+    for (const auto& c : cases) {
+        namespace id = korvane::mould_id;
+        CMould& form = MakeStraightPiece();
+        form.SetText(id::kStartWidth, "60");
+        form.SetSelection(id::kTailStyle, mould_fixture::kZtt);
+        form.SetText(id::kLeftOverhang, std::to_string(c.left));
+        form.SetText(id::kRightOverhang, std::to_string(c.right));
+        if (c.twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        boxes_.shown.clear();
+        boxes_.Answer(zt::IDYES);
+        const bool made = form.OnOK(pieces_, doc_);
+        EXPECT_EQ(made, c.message == nullptr) << c.left << " " << c.right;
+        if (c.message != nullptr) {
+            ASSERT_FALSE(boxes_.shown.empty());
+            EXPECT_EQ(boxes_.shown.back().text, c.message);
+        }
+    }
+}
+
+}  // namespace execute_refusals_test
