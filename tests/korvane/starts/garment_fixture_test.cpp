@@ -59,7 +59,7 @@ TEST(GarmentFixtureTest, ANeckRowAboveTheBodyIsNamed) {
 
 // The jacquard and intarsia necks knit the shoulders with the carriers their colour codes
 // name. Over the plain body of a new design they have none: Enter names the neck and its
-// first row, and changes nothing; shoulders in carrier colours expand.
+// first row, and changes nothing; shoulders knitted in carrier colours throughout expand.
 TEST(GarmentFixtureTest, AJacquardOrIntarsiaNeckNeedsShouldersInCarrierColours) {
     for (const auto& [mode, name] : {std::pair{12, "提花(领/袖)"}, std::pair{16, "嵌花(领/袖)"}}) {
         for (const bool coloured : {false, true}) {
@@ -74,7 +74,7 @@ TEST(GarmentFixtureTest, AJacquardOrIntarsiaNeckNeedsShouldersInCarrierColours) 
                 for (int row = neckRow - 1; row < info.ribRows + info.bodyRows; ++row)
                     for (int column = 0; column < doc.GetWidth(); ++column) {
                         uint8_t& cell = doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column];
-                        if (cell == 1) cell = column < 120 ? 163 : 164;
+                        if (cell != 0) cell = column < 120 ? 163 : 164;
                     }
             }
             const std::vector<uint8_t> before = PlaneZero(doc);
