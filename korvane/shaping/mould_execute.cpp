@@ -12,6 +12,7 @@
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/row_list.h"
+#include "korvane/shaping/shape_tables.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -35,6 +36,27 @@ std::optional<std::string> TailRefusal(const CMould& form) {
     const int mode = form.GetTailMode(&left, &right);
     if (mode != 7 && mode != 9) return std::nullopt;
     return "ZTT机头纱需要2口: 左超出" + std::to_string(left) + ", 右超出" + std::to_string(right);
+}
+
+// Inner adds on both edges from the right edge's first step knit split rows, whose two
+// carriers must travel the same way. A rib leaves them so (its rows are made odd for
+// it); without one ("空") only the start row lies below, which takes Gauze1 across alone,
+// and a second carrier starting on Gauze1's side then meets it going the other way.
+std::optional<std::string> InnerAddRefusal(const CMould& form) {
+    if (form.GetRibKind() != 0x40 || GetEdgeStartKind(form.Table(kOutlineKind, 1)) != 1) return std::nullopt;
+    const ShapeTable& left = form.Table(kOutlineKind, 0);
+    if (std::none_of(left.begin(), left.end(), [](const tagSHAPEROW& s) { return s.op == 'N'; }))
+        return std::nullopt;
+    const auto carrier = [](int value) { return value >= 1 && value <= 16; };
+    const int gauze1 = TheSettings().Int(setting::kInitDataGauze1);
+    const int gauze2 = TheSettings().Int(setting::kInitDataGauze2);
+    const int second = form.GetSystemNum() == 2 && carrier(gauze2) ? gauze2
+                                                                   : TheSettings().Int(setting::kInitDataSecondYarn);
+    if (!carrier(gauze1) || !carrier(second)) return std::nullopt;
+    const std::array<uint8_t, 16>& sides = form.Document().GauzeStartSides();
+    if ((sides[static_cast<size_t>(gauze1 - 1)] != 0) != (sides[static_cast<size_t>(second - 1)] != 0))
+        return std::nullopt;
+    return std::string("罗纹为空时外形右边不能以内加开始");
 }
 
 // Pads the outline tables so that both reach the neck's top and each other's height.
@@ -75,8 +97,10 @@ void EvenBodyRowParity(std::array<ShapeTable, 2>& outline, std::array<ShapeTable
 }  // namespace
 
 bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
-    // Before any question of the tables': a piece its carriers or its tail cannot knit.
-    for (const std::optional<std::string>& refusal : {CarrierSettingRefusal(), TailRefusal(*this)}) {
+    // Before any question of the tables': a piece its carriers, its tail or its inner
+    // adds cannot knit.
+    for (const std::optional<std::string>& refusal :
+         {CarrierSettingRefusal(), TailRefusal(*this), InnerAddRefusal(*this)}) {
         if (!refusal) continue;
         ExecuteFails(*refusal);
         return false;

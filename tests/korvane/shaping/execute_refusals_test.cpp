@@ -1,6 +1,6 @@
 // "执行" refuses a piece whose carrier settings its codes cannot hold, naming the setting,
-// and a one-system piece whose head-yarn tail needs two systems, before anything of the
-// design changes.
+// a one-system piece whose head-yarn tail needs two systems, and inner adds whose split
+// rows' carriers could not meet, before anything of the design changes.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,46 @@ TEST_F(CarrierSettings, AZttTailOfTwoCarriersNeedsTwoSystems) {
         if (c.message != nullptr) {
             ASSERT_FALSE(boxes_.shown.empty());
             EXPECT_EQ(boxes_.shown.back().text, c.message);
+        }
+    }
+}
+
+// Inner adds on both edges from the right edge's first step, without rib: the start row
+// takes Gauze1 across alone, so the split rows' second carrier must start on the other
+// side. With a rib, with SecondYarn starting on the right, or with inner adds on the
+// right edge alone the piece is made.
+TEST_F(CarrierSettings, InnerAddsFromTheStartWithoutRibNeedTheirCarriersToMeet) {
+    const struct {
+        int rib;               // rib type item: 0 "空", 2 "1x1"
+        bool leftAdds;
+        bool secondYarnRight;  // SecondYarn (6) starts on the right
+        bool twoSystems;
+        bool made;
+    } cases[] = {
+        {0, true, false, false, false}, {0, true, false, true, false}, {2, true, false, false, true},
+        {0, true, true, false, true},   {0, false, false, false, true},
+    };
+    for (const auto& c : cases) {
+        namespace id = korvane::mould_id;
+        CMould& form = MakeStraightPiece();
+        for (int side = 0; side < 2; ++side) {
+            korvane::ShapeTable& table = form.Table(korvane::kOutlineKind, side);
+            table[1] = table[0];
+            table[0] = mould_fixture::Step(side == 1 || c.leftAdds ? 'N' : '0', 1, 2);
+        }
+        form.SetSelection(id::kRibType, c.rib);
+        if (c.twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
+        doc_.GauzeStartSides()[5] = c.secondYarnRight ? 1 : 0;
+        form.UpdateFigures();
+        boxes_.shown.clear();
+        boxes_.Answer(zt::IDYES);
+        const std::string what = std::to_string(c.rib) + " " + std::to_string(c.leftAdds) + " " +
+                                 std::to_string(c.secondYarnRight) + " " + std::to_string(c.twoSystems);
+        EXPECT_EQ(form.OnOK(pieces_, doc_), c.made) << what;
+        if (!c.made) {
+            ASSERT_FALSE(boxes_.shown.empty()) << what;
+            EXPECT_EQ(boxes_.shown.back().text, "罗纹为空时外形右边不能以内加开始");
+            EXPECT_EQ(doc_.GetShapePiece(0).info.width, 0) << what;
         }
     }
 }

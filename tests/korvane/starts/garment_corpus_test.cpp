@@ -264,7 +264,7 @@ std::vector<int> Inwards(const korvane::CMould::PointList& edge, int direction) 
 
 struct Outcome {
     bool accepted = false;
-    std::string refusal;              // why Enter refused a piece it cannot knit
+    std::string refusal;              // why "执行" or Enter refused a piece it cannot knit
     std::vector<std::string> faults;  // what went wrong, one line each
 };
 
@@ -282,7 +282,10 @@ Outcome TakeThrough(const PieceForm& p) {
     pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
     korvane::CMould& form = pipeline.Form();
     Fill(form, p);
-    if (!pipeline.Execute()) return outcome;
+    if (!pipeline.Execute()) {
+        if (const std::vector<std::string> shown = pipeline.Messages(); !shown.empty()) outcome.refusal = shown.back();
+        return outcome;
+    }
     outcome.accepted = true;
 
     // The outline follows the table.
@@ -362,11 +365,6 @@ const KnownFault kKnownFaults[] = {
     // Start 60, V neck base 4 at 30, `0` 56, `L` 0.5/4, `0` 2: kind 1 -150, then -109.
     {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置",
      [](const PieceForm& p) { return p.HasNeck() && p.Has('L'); }},
-    // Found here: one system, rib "空", start 40, `N` 1/2 on both edges, `0` 20: the one
-    // start row leaves Gauze1 on the right while SecondYarn starts on the left, and the
-    // first split row of the inner adds stops "第%d行V领纱嘴方向不一致" on every kind.
-    {"inner adds on a one-system piece without rib give split rows of two directions", "compile",
-     "V领纱嘴方向不一致", [](const PieceForm& p) { return p.systems == 1 && p.ribItem == 0 && p.Has('N'); }},
 };
 
 const KnownFault* KnownFaultOf(const PieceForm& piece, const std::string& line) {
@@ -438,6 +436,7 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
     struct Case {
         const char* name;
         PieceForm piece;
+        const char* refusedBy = nullptr;  // what "执行" says of a piece it refuses
     };
     std::vector<Case> cases = {
         {"P after a plain step", Minimal(20, {Step('0', 10), Step('P', 0.5f, 3), Step('0', 10)})},
@@ -454,7 +453,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"intarsia neck on a plain body", WithNeck(Minimal(60, {Step('0', 60)}), 6, 30, vneck, 5)},
         {"inner adds of different needles on the two edges",
          WithRightEdge(Minimal(40, {Step('N', 1, 2, 2), Step('0', 20)}, 2), {Step('N', 1, 1, 3), Step('0', 20)})},
-        {"inner adds on one system without rib", WithoutRib(Minimal(40, {Step('N', 1, 2), Step('0', 20)}))},
+        {"inner adds from the start without rib", WithoutRib(Minimal(40, {Step('N', 1, 2), Step('0', 20)})),
+         "罗纹为空时外形右边不能以内加开始"},
         {"neck piece with sloped shoulders",
          WithNeck(Minimal(60, {Step('0', 30), Step('G', 1, 2, 5)}), 10, 20, {Narrowing('-', 1, 1, 5, 2), Step('0', 2)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
@@ -464,7 +464,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         for (Case& c : cases) {
             c.piece.controller = controller;
             const Outcome outcome = TakeThrough(c.piece);
-            EXPECT_TRUE(outcome.accepted) << c.name;
+            EXPECT_EQ(outcome.accepted, c.refusedBy == nullptr) << c.name;
+            if (c.refusedBy != nullptr) EXPECT_EQ(outcome.refusal, c.refusedBy) << c.name;
             if (c.piece.neckItem == 4 || c.piece.neckItem == 5)
                 EXPECT_TRUE(RefusedForPlainShoulders(c.piece, outcome.refusal)) << c.name << ": " << outcome.refusal;
             for (const std::string& line : outcome.faults)
