@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Regenerates the README's screenshots: builds as scripts/test.sh does, runs the
-# journey of a first design through the real programs on a virtual X display
-# (tests/journey), and copies the screenshots it took of the design, the compile
-# result, the knitting simulation and the build-up into docs/images/.
+# journeys of a first design and of a shaped front piece through the real programs
+# on a virtual X display (tests/journey), and copies the screenshots they took of
+# the design, the compile result, the knitting simulation, the build-up, the
+# shaping form and the expanded front piece into docs/images/.
 # Exits non-zero when the journey fails; the screenshots it did take are copied.
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 
@@ -12,7 +13,7 @@ status=0
 xvfb-run -a -s "-screen 0 1920x1080x24" "$BUILD/tests/test_journey" --gtest_filter='Journey.*' || status=$?
 
 mkdir -p "$ROOT/docs/images"
-for shot in 01-design 02-compile 03-simulation 04-build-up; do
+for shot in 01-design 02-compile 03-simulation 04-build-up 08-shaping 09-shaped-front; do
   if [ -f "$BUILD/journey/$shot.png" ]; then
     cp "$BUILD/journey/$shot.png" "$ROOT/docs/images/${shot#??-}.png"
   else

@@ -72,6 +72,9 @@ void CKorvaneDocument::BindNeedleFileCommands() {
             if (pat) HandOver(*view, ImportNeedleFile(doc_, *pat, NeedleFileForm::kPat));
         },
         kImportDat);
+    // The tool commands' state handler leaves the import alone; unanswered, the frame
+    // would grey it as a command nobody handles.
+    Bind(wxEVT_UPDATE_UI, [](wxUpdateUIEvent& event) { event.Enable(true); }, kImportDat);
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {

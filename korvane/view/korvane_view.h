@@ -438,6 +438,9 @@ private:
     void ShowPiece(int piece);
     // The second click: the fitting piece is written as one undo step, else refused.
     void DropPiece(int piece);
+    // The status bar's prompt to expand, shown while a placed piece waits for Enter and
+    // taken away (leaving any other text) once none does.
+    void TellPieceWaits(bool waits);
     // Escape during tools 26 and 39.
     void CancelPieceAction(int tool);
     // Command 36022 "成型区域外擦除": one undo step clearing the current layer outside

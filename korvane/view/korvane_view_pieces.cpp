@@ -60,11 +60,13 @@ bool CKorvaneView::UndoStep() {
         state_.pieceOrigin[1] = originsBeforeEnter_[1];
         placedAt_ = placedBeforeEnter_;
         enterUndoneAt_ = PositionOf(doc_.UndoRing());
+        TellPieceWaits(true);
         RequestPaint();
     } else if (placement) {
         shaping_->EmptyOutline(placedPiece_);
         if (PieceState* pieces = Pieces()) pieces->masks[placedPiece_].clear();
         placedAt_ = {};
+        TellPieceWaits(false);
         // The outline leaves the overlay.
         RequestPaint();
     }
@@ -79,6 +81,7 @@ bool CKorvaneView::RedoStep() {
         placedAt_ = {};
         expandedAt_ = PositionOf(doc_.UndoRing());
         enterUndoneAt_ = {};
+        TellPieceWaits(false);
         RequestPaint();
     }
     return true;
@@ -102,6 +105,7 @@ void CKorvaneView::ExpandPlacedPieces() {
         if (origins[piece]) state_.pieceOrigin[piece] = *origins[piece];
     placedAt_ = {};
     expandedAt_ = PositionOf(doc_.UndoRing());
+    TellPieceWaits(false);
     GetDocument()->UpdateAllViews(nullptr);
     Repaint();
 }

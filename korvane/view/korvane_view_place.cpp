@@ -192,7 +192,18 @@ void CKorvaneView::DropPiece(int piece) {
     doc_.SetCurTool(kNoTool);
     WritePlacedPiece(piece);
     // Nothing else tells what comes after the placing click.
-    if (CMainFrame* frame = GetMainFrame()) frame->SetStatusText(wxString::FromUTF8(kPlacedPiecePrompt), 0);
+    TellPieceWaits(true);
+}
+
+void CKorvaneView::TellPieceWaits(bool waits) {
+    CMainFrame* frame = GetMainFrame();
+    if (frame == nullptr || frame->GetStatusBar() == nullptr) return;
+    const wxString prompt = wxString::FromUTF8(kPlacedPiecePrompt);
+    if (waits) {
+        frame->SetStatusText(prompt, 0);
+    } else if (frame->GetStatusBar()->GetStatusText(0) == prompt) {
+        frame->SetStatusText(wxString(), 0);
+    }
 }
 
 void CKorvaneView::WritePlacedPiece(int piece) {
@@ -230,6 +241,7 @@ void CKorvaneView::OnEraseOutsideShape() {
 void CKorvaneView::OnCancelShapeRegion() {
     if (shaping_ == nullptr) return;
     shaping_->CancelShapeRegion();
+    TellPieceWaits(false);
     Repaint();
 }
 

@@ -3,8 +3,12 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
 
 #include "korvane/compile/run_compile.h"
+#include "korvane/document/companion_strip.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
 #include "platform/win/message_box.h"
@@ -99,6 +103,45 @@ HeadlessCore::Compiled HeadlessCore::Compile(const std::string& sch) const {
     out.failures = host.RedTexts();
     out.files = ReadFolderFiles(folder);
     return out;
+}
+
+namespace {
+
+// The first cells where two byte tables differ, as "where: got/expected" lines.
+std::string Differences(const uint8_t* got, const uint8_t* expected, int rows, int stride, int width) {
+    std::string out;
+    int shown = 0;
+    for (int row = 0; row < rows && shown < 12; ++row) {
+        for (int i = 0; i < width && shown < 12; ++i) {
+            const size_t at = static_cast<size_t>(row) * stride + i;
+            if (got[at] == expected[at]) continue;
+            out += " row " + std::to_string(row + 1) + " byte " + std::to_string(i) + ": " + std::to_string(got[at]) +
+                   "/" + std::to_string(expected[at]) + ";";
+            ++shown;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void ExpectSameDesign(const korvane::CKorvaneDoc& got, const korvane::CKorvaneDoc& expected) {
+    ASSERT_EQ(got.GetWidth(), expected.GetWidth());
+    ASSERT_EQ(got.GetHeight(), expected.GetHeight());
+    for (int plane = 0; plane < 3; ++plane) {
+        EXPECT_EQ(Differences(got.GetPlane(plane), expected.GetPlane(plane), got.GetHeight(), got.GetRowStride(),
+                              got.GetWidth()),
+                  "")
+            << "plane " << plane;
+    }
+    EXPECT_EQ(Differences(got.GetOptData(), expected.GetOptData(), got.GetHeight(), korvane::kStripStride,
+                          korvane::kStripStride),
+              "")
+        << "strip";
+    EXPECT_EQ(Differences(got.YarnTable().data(), expected.YarnTable().data(), 1, 0,
+                          static_cast<int>(got.YarnTable().size())),
+              "")
+        << "yarn table";
 }
 
 }  // namespace journey

@@ -19,6 +19,9 @@ namespace journey {
 using FolderFiles = std::map<std::string, std::vector<uint8_t>>;
 FolderFiles ReadFolderFiles(const std::string& folder);
 
+// Whether two documents hold the same design: size, planes, strip and yarn table.
+void ExpectSameDesign(const korvane::CKorvaneDoc& got, const korvane::CKorvaneDoc& expected);
+
 // The core's surroundings for the checks: a program folder holding the data files of
 // `programFolder` (not its programs), answered message boxes and no pause after
 // warnings; put back when it ends.

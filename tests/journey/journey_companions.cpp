@@ -58,6 +58,8 @@ constexpr int kRowsInSight = 50;
 constexpr int kNeedlesInSight = 50;
 constexpr uint32_t kRulerMark = 0xFF0000;
 constexpr uint32_t kEmptyCell = 0x000000;
+// Half the side of a cell's middle, the square inside its grid lines and border.
+constexpr int kCellMiddle = 3;
 // The panel's column is as wide as the panel, from x = 1010.
 constexpr ScreenPoint kPlusButton = {1027, 162};
 constexpr ScreenPoint kMinusButton = {1027, 578};
@@ -104,20 +106,27 @@ ScreenPoint CellCentre(int needle, int row) {
 std::optional<std::string> KnittedAreaDifference(const stovik::CStovikDoc& expected) {
     const int rows = std::min(expected.m_nHeight + 1, kRowsInSight);
     const int needles = std::min(expected.m_nWidth, kNeedlesInSight);
-    // The cells' centres in one picture, read at once.
+    // The cells' middles in one picture, read at once.
     const ScreenPoint first = CellCentre(1, rows);
     const ScreenPoint last = CellCentre(needles, 1);
-    const wxImage area = ScreenImage(first.x, first.y, last.x - first.x + 1, last.y - first.y + 1);
+    const wxImage area = ScreenImage(first.x - kCellMiddle, first.y - kCellMiddle,
+                                     last.x - first.x + 2 * kCellMiddle + 1, last.y - first.y + 2 * kCellMiddle + 1);
     if (!area.IsOk()) return "the screen cannot be read";
     for (int row = 1; row <= rows; ++row) {
         for (int needle = 1; needle <= needles; ++needle) {
             const bool knitted = row <= expected.m_nHeight &&
                                  (expected.m_pRows[static_cast<size_t>((row - 1) * expected.m_nWidth + needle - 1)] & 0x0F) != 0;
             const ScreenPoint at = CellCentre(needle, row);
-            const int x = at.x - first.x;
-            const int y = at.y - first.y;
-            const uint32_t pixel = area.GetRed(x, y) << 16 | area.GetGreen(x, y) << 8 | area.GetBlue(x, y);
-            const bool shown = pixel != kEmptyCell;
+            // A stitch's digit can be dark right at the centre (black on a light colour):
+            // the cell shows one where any pixel of its middle is not the empty colour.
+            bool shown = false;
+            for (int dy = 0; dy <= 2 * kCellMiddle && !shown; ++dy) {
+                for (int dx = 0; dx <= 2 * kCellMiddle && !shown; ++dx) {
+                    const int x = at.x - first.x + dx;
+                    const int y = at.y - first.y + dy;
+                    shown = (area.GetRed(x, y) << 16 | area.GetGreen(x, y) << 8 | area.GetBlue(x, y)) != kEmptyCell;
+                }
+            }
             if (shown != knitted)
                 return "needle " + std::to_string(needle) + ", row " + std::to_string(row) + (knitted ? " not" : "") +
                        " shown knitted";
@@ -451,6 +460,23 @@ void RestartKilledSimulation(JourneySession& session, const JourneyDesign& desig
     EXPECT_EQ(session.Running("Stovik").size(), 1u);
     EXPECT_TRUE(session.Screenshot(6, "simulation-restarted"));
     if (const std::optional<ShownWindow> stovik = zt_test::FindShownWindow(title)) CloseByCloseBox(session, *stovik);
+}
+
+void SimulateShapedPiece(JourneySession& session, const JourneyDesign& design) {
+    stovik::CStovikDoc expected;
+    {
+        zt::ScriptedMessageBoxes noBoxes;
+        expected.OpenProject(design.sch);
+    }
+    ASSERT_GT(expected.m_nHeight, 0);
+    KorvaneWindows(session).Menu('C', kKnitSimulationKeys);
+    const std::optional<ShownWindow> stovik = session.WaitForWindow("Stovik[" + design.sch + "]", 15s);
+    ASSERT_TRUE(stovik.has_value());
+    EXPECT_TRUE(PanelShowsRow(1, design.controlRows)) << stovik::RowLabel(1, design.controlRows);
+    EXPECT_TRUE(PanelShows(simpanel::PatternSizeLabel(expected.m_nWidth, design.machineRows)))
+        << simpanel::PatternSizeLabel(expected.m_nWidth, design.machineRows);
+    ExpectKnittedArea(expected);
+    CloseByCloseBox(session, *stovik);
 }
 
 }  // namespace journey

@@ -28,4 +28,9 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
 // from the menu, its mailbox socket left behind replaced.
 void RestartKilledSimulation(JourneySession& session, const JourneyDesign& design);
 
+// "编织模拟" on a shaped piece: Stovik comes up on the compiled design, its panel
+// counts the compiled control rows and gives the pattern's size, and the knitted area
+// in sight shows stitches exactly where the compiled needle rows knit; closed again.
+void SimulateShapedPiece(JourneySession& session, const JourneyDesign& design);
+
 }  // namespace journey

@@ -1,11 +1,12 @@
-// The whole journey of a person's first design through the real programs of build/bin,
-// each a separate process, driven only through the X server.
+// The journeys of a person's first design and of a shaped front piece through the real
+// programs of build/bin, each a separate process, driven only through the X server.
 
 #include <gtest/gtest.h>
 
 #include "tests/journey/journey_companions.h"
 #include "tests/journey/journey_korvane.h"
 #include "tests/journey/journey_session.h"
+#include "tests/journey/journey_shaping.h"
 
 namespace journey {
 namespace {
@@ -24,6 +25,16 @@ TEST(Journey, AFirstDesignFromDrawingToClosing) {
     RestartKilledSimulation(session, design);
     MeetFaults(session, design);
     CloseEverything(session, design);
+}
+
+TEST(Journey, AShapedFrontPieceFromTheShapingFormToTheSimulation) {
+    JourneySession session;
+    JourneyDesign design = ShapeAFrontPiece(session);
+    ASSERT_FALSE(HasFatalFailure());
+    CompileShapedPiece(session, design);
+    ASSERT_FALSE(HasFatalFailure());
+    SimulateShapedPiece(session, design);
+    CloseShapedPiece(session);
 }
 
 }  // namespace

@@ -21,9 +21,7 @@
 #include "ulmo/model/zt_opt.h"
 
 namespace journey {
-namespace {
 
-namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // GTK's file chooser: the only large window without a title. It can take many seconds
@@ -32,6 +30,10 @@ std::optional<ShownWindow> WaitForFileChooser(const JourneySession& session) {
     return session.WaitForWindowWhere(
         [](const ShownWindow& w) { return w.title.empty() && w.width > 800; }, zt_test::kHangLimit);
 }
+
+namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kCols = 60;
 constexpr int kRows = 80;
@@ -219,42 +221,6 @@ void DrawExpected(korvane::CKorvaneDoc& doc) {
     const uint8_t records[] = {1, kColourCarriers[0], 0, 2, kColourCarriers[1], 0};
     std::memcpy(table.data() + korvane::GauzeCellOffset(kYarnGroup, 1, 0), records, sizeof records);
     korvane::StoreGauzeGroups(doc, table);
-}
-
-// The first cells where two byte tables differ, as "where: got/expected" lines.
-std::string Differences(const uint8_t* got, const uint8_t* expected, int rows, int stride, int width) {
-    std::string out;
-    int shown = 0;
-    for (int row = 0; row < rows && shown < 12; ++row) {
-        for (int i = 0; i < width && shown < 12; ++i) {
-            const size_t at = static_cast<size_t>(row) * stride + i;
-            if (got[at] == expected[at]) continue;
-            out += " row " + std::to_string(row + 1) + " byte " + std::to_string(i) + ": " + std::to_string(got[at]) +
-                   "/" + std::to_string(expected[at]) + ";";
-            ++shown;
-        }
-    }
-    return out;
-}
-
-// Whether two documents hold the same design: size, planes, strip and yarn table.
-void ExpectSameDesign(const korvane::CKorvaneDoc& got, const korvane::CKorvaneDoc& expected) {
-    ASSERT_EQ(got.GetWidth(), expected.GetWidth());
-    ASSERT_EQ(got.GetHeight(), expected.GetHeight());
-    for (int plane = 0; plane < 3; ++plane) {
-        EXPECT_EQ(Differences(got.GetPlane(plane), expected.GetPlane(plane), got.GetHeight(), got.GetRowStride(),
-                              got.GetWidth()),
-                  "")
-            << "plane " << plane;
-    }
-    EXPECT_EQ(Differences(got.GetOptData(), expected.GetOptData(), got.GetHeight(), korvane::kStripStride,
-                          korvane::kStripStride),
-              "")
-        << "strip";
-    EXPECT_EQ(Differences(got.YarnTable().data(), expected.YarnTable().data(), 1, 0,
-                          static_cast<int>(got.YarnTable().size())),
-              "")
-        << "yarn table";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/statusbr.h>
 
 #include <cstdint>
@@ -65,6 +66,18 @@ protected:
 
     zt_test::TempFolder folder_;
 };
+
+// The import lies in the range of the tool commands, whose states the design gives: it
+// must not fall through to the frame, which greys what it does not handle itself.
+TEST_F(NeedleFileCommandsTest, TheFileMenuAndTheStandardBarOfferTheImport) {
+    wxMenuBar* bar = frame_->GetMenuBar();
+    wxMenu* file = nullptr;
+    ASSERT_NE(bar->FindItem(kImportDat, &file), nullptr);
+    file->UpdateUI(frame_);
+    frame_->GetStandardToolBar()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    EXPECT_TRUE(bar->IsEnabled(kImportDat));
+    EXPECT_TRUE(frame_->GetStandardToolBar()->GetToolEnabled(kImportDat));
+}
 
 TEST_F(NeedleFileCommandsTest, TheBoxLeavesAsAPackedDatBesideAByteController) {
     Doc().SetMachineFlags(Flags(5, 2));

@@ -215,6 +215,24 @@ TEST_F(ShapedPieceTest, APlacedPieceLeadsToEnter) {
     number_test::Press(host, wxID_OK);
 }
 
+// The prompt stays only while a placed piece waits for Enter: Enter and "取消成型区域"
+// take it away, Ctrl+Z of the expansion brings the waiting piece and its prompt back.
+TEST_F(ShapedPieceTest, ThePromptLastsWhileAPlacedPieceWaitsForEnter) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    Click(21, 1);
+    Click(21, 1);
+    const wxStatusBar* status = frame_->GetStatusBar();
+    const auto prompted = [&] { return status->GetStatusText(0).utf8_string() == "回车展开衣片,取消成型区域放弃"; };
+    ASSERT_TRUE(prompted());
+    ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
+    ASSERT_EQ(Steps(), 2);
+    EXPECT_FALSE(prompted()) << "the piece is expanded";
+    ASSERT_TRUE(Undo());
+    EXPECT_TRUE(prompted()) << "the piece waits again";
+    ASSERT_TRUE(zt::ui::SendCommand(36023, view_));
+    EXPECT_FALSE(prompted()) << "the piece is forgotten";
+}
+
 TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompiles) {
     ASSERT_NO_FATAL_FAILURE(Execute());
     Click(21, 1);
