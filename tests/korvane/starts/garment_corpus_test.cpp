@@ -423,6 +423,8 @@ PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vn
 
 TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
     const std::vector<tagSHAPEROW> vneck{Narrowing('-', 1, 1, 10, 2), Step('0', 2)};
+    // A neck 20 needles wide at the top: each shoulder's 20 needles all go to its slope.
+    const std::vector<tagSHAPEROW> shoulderNeck{Narrowing('-', 1, 2, 2, 2), Step('0', 2)};
     struct Case {
         const char* name;
         PieceForm piece;
@@ -438,6 +440,10 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
          WithNeck(Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2), 12, 40,
                   {Narrowing('-', 0.5f, 2, 2, 2), Narrowing('-', 1, 1, 3, 2), Step('0', 2)})},
         {"two systems, P alone", Minimal(60, {Step('0', 30), Step('P', 0.5f, 3), Step('0', 30)}, 2)},
+        {"shoulders running out at the neck edge",
+         WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}), 12, 15, shoulderNeck)},
+        {"two systems, shoulders running out at the neck edge",
+         WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}, 2), 12, 15, shoulderNeck)},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
