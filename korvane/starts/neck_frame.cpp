@@ -164,6 +164,39 @@ void NeckFrame::VNeckRow(int row, int subMode) {
     SetStrip(row, kStripCarrier2, 0);
 }
 
+void NeckFrame::EvenShoulderTurns(int first, int last) {
+    // The piece's own needles: x … M on the left, M + 1 … E − 1 on the right.
+    const auto knits = [&](int row, bool leftPart) {
+        const int from = leftPart ? x : M + 1, to = leftPart ? M : E - 1;
+        return FirstStitch(row, from, to) <= to;
+    };
+    // Each move takes a shoulder's cells a row down, so the scans end.
+    for (bool moved = true; moved;) {
+        moved = false;
+        std::array<int, 2> alone{0, 0};
+        int empty = -1;
+        for (int row = first; row <= last && !moved; ++row) {
+            const bool left = knits(row, true), right = knits(row, false);
+            if (!left || !right) {
+                if (left || right) {
+                    ++alone[left ? 0 : 1];
+                } else {
+                    empty = row;
+                }
+                continue;
+            }
+            if ((alone[0] + alone[1]) % 2 != 0 && empty >= 0) {
+                const bool leftMoves = alone[0] % 2 != 0;
+                for (int q = empty + 1; q <= last; ++q)
+                    MoveCells(q, q - 1, leftMoves ? x - 1 : M, leftMoves ? M - 1 : E - 2);
+                moved = true;
+            }
+            alone = {0, 0};
+            empty = -1;
+        }
+    }
+}
+
 void NeckFrame::KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right) {
     SetStrip(row, kStripKnitType, kSplitRowKnitType);
     SetStrip(row, kStripSubMode, static_cast<uint8_t>(SystemsSubMode()));

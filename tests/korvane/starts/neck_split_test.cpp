@@ -99,6 +99,33 @@ TEST_F(SplitNeck, ARowWithOnePartKnitsPlainCodes) {
     EXPECT_EQ(Codes(45, 4, 6), std::vector<int>({146, 126, 166}));
 }
 
+// Shoulders that run out of needles a row apart before their closing rows: the right
+// sits out two rows, the left, lifted a row, knits alone and then would sit out one, so
+// the two carriers would go opposite ways in the next split row. The left's rows above
+// its empty row move down: it knits alone two rows, and the row it leaves at the top of
+// the split range is empty.
+TEST_F(SplitNeck, ShouldersRunningOutTurnTheirCarriersAlike) {
+    Piece piece;
+    Place(piece);
+    const int ranOut = piece.TopIndex() - 4;
+    for (int column = 4; column <= 23; ++column) Cell(column, ranOut) = 0;
+    for (int column = 14; column <= 23; ++column) Cell(column, ranOut + 1) = 0;
+    ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    // The waste block lifts the rows above the neck row by 16.
+    const int row = ranOut + 16;
+    for (const int alone : {row, row + 1}) {
+        ASSERT_TRUE(LeftOnly(alone)) << alone;
+        EXPECT_EQ(Strip(alone, 54), 0) << alone;
+        EXPECT_EQ(Strip(alone, 59), 6) << alone;
+    }
+    for (const int split : {row + 2, row + 3}) {
+        EXPECT_EQ(Strip(split, 54), 91) << split;
+        EXPECT_EQ(Codes(split, 4, 6), std::vector<int>({146, 126, 166})) << split;
+        EXPECT_EQ(Codes(split, 21, 23), std::vector<int>({163, 143, 123})) << split;
+    }
+    EXPECT_EQ(Codes(row + 4, 0, 39), std::vector<int>(40, 0));
+}
+
 TEST_F(SplitNeck, TwoSystemsWithGauze2) {
     Piece piece;
     piece.systems = 2;
