@@ -174,25 +174,24 @@ void NeckFrame::EvenShoulderTurns(int first, int last) {
     for (bool moved = true; moved;) {
         moved = false;
         std::array<int, 2> alone{0, 0};
-        int empty = -1;
+        std::array<int, 2> idle{-1, -1};  // the last row each shoulder did not knit
         for (int row = first; row <= last && !moved; ++row) {
-            const bool left = knits(row, true), right = knits(row, false);
-            if (!left || !right) {
-                if (left || right) {
-                    ++alone[left ? 0 : 1];
-                } else {
-                    empty = row;
+            const std::array<bool, 2> knit{knits(row, true), knits(row, false)};
+            if (!knit[0] || !knit[1]) {
+                for (const int side : {0, 1}) {
+                    if (knit[side]) ++alone[side];
+                    else idle[side] = row;
                 }
                 continue;
             }
-            if ((alone[0] + alone[1]) % 2 != 0 && empty >= 0) {
-                const bool leftMoves = alone[0] % 2 != 0;
-                for (int q = empty + 1; q <= last; ++q)
-                    MoveCells(q, q - 1, leftMoves ? x - 1 : M, leftMoves ? M - 1 : E - 2);
+            const int odd = alone[0] % 2 != 0 ? 0 : 1;
+            if ((alone[0] + alone[1]) % 2 != 0 && idle[odd] >= 0) {
+                for (int q = idle[odd] + 1; q <= last; ++q)
+                    MoveCells(q, q - 1, odd == 0 ? x - 1 : M, odd == 0 ? M - 1 : E - 2);
                 moved = true;
             }
             alone = {0, 0};
-            empty = -1;
+            idle = {-1, -1};
         }
     }
 }
