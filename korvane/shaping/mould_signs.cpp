@@ -42,6 +42,17 @@ int64_t MouldPointKey(int x, int y) {
                                 static_cast<uint32_t>(y));
 }
 
+// Whether a right shoulder's mark at column, row lies where that shoulder has no needle
+// left: on or inside the neck's right edge, whose top point stands for the rows above it.
+// A mark there would be a tuck alone beside the opening, knitted by no carrier.
+bool InRightNeckOpening(const std::vector<zt::POINT>& neckRight, int column, int row) {
+    const zt::POINT* edge = nullptr;  // the edge's point on the row, else the nearest below it
+    for (const zt::POINT& p : neckRight) {
+        if (p.y >= row && (edge == nullptr || p.y < edge->y)) edge = &p;
+    }
+    return edge != nullptr && column <= edge->x;
+}
+
 // What a walk needs to know of step q beyond its own fields. `header` is 0 until the
 // table's first outer add ('W') has been met.
 struct MouldSignStep {
@@ -240,8 +251,10 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
 }
 
 void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list,
-                        const MouldSignFrame& f, int& widenAfterShoulder) {
+                        const MouldSignFrame& f, const std::vector<zt::POINT>& neckRight,
+                        int& widenAfterShoulder) {
     const bool edgePull = GetEdgePullStopRow(list) >= 0;
+    const bool shapedNeck = MouldHasShapedNeck(f.neckRow, f.neckMode);
     int x = f.x0 + f.width - 1;
     int y = f.height - 1;
     int done = 0;
@@ -320,7 +333,8 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
             const int ys = move >= 1 && rows >= 1 ? y - 1 : y;
 
             if (shoulderColumn >= 0 && shoulderDrawn == 0) {
-                out.Sign(shoulderColumn, y, f.shoulderCode);
+                if (!shapedNeck || !InRightNeckOpening(neckRight, shoulderColumn, y))
+                    out.Sign(shoulderColumn, y, f.shoulderCode);
                 shoulderColumn = -1;
             }
             if (s.op == 'G') {
@@ -375,7 +389,7 @@ void CMould::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline,
     MouldSignSink out{codes, m_vSignCells};
     int widenAfterShoulder = 0;  // the right side starts with what the left side left
     MakeLeftEdgeSigns(*this, out, outline[0], f, m_vNeckLeftEdge, widenAfterShoulder);
-    MakeRightEdgeSigns(*this, out, outline[1], f, widenAfterShoulder);
+    MakeRightEdgeSigns(*this, out, outline[1], f, m_vNeckRightEdge, widenAfterShoulder);
 }
 
 }  // namespace korvane

@@ -175,6 +175,38 @@ void NeckFrame::VNeckRow(int row, int subMode) {
     SetStrip(row, kStripCarrier2, 0);
 }
 
+void NeckFrame::EvenShoulderTurns(int first, int last) {
+    // The piece's own needles: x … M on the left, M + 1 … E − 1 on the right.
+    const auto knits = [&](int row, bool leftPart) {
+        const int from = leftPart ? x : M + 1, to = leftPart ? M : E - 1;
+        return FirstStitch(row, from, to) <= to;
+    };
+    // Each move takes a shoulder's cells a row down, so the scans end.
+    for (bool moved = true; moved;) {
+        moved = false;
+        std::array<int, 2> alone{0, 0};
+        std::array<int, 2> idle{-1, -1};  // the last row each shoulder did not knit
+        for (int row = first; row <= last && !moved; ++row) {
+            const std::array<bool, 2> knit{knits(row, true), knits(row, false)};
+            if (!knit[0] || !knit[1]) {
+                for (const int side : {0, 1}) {
+                    if (knit[side]) ++alone[side];
+                    else idle[side] = row;
+                }
+                continue;
+            }
+            const int odd = alone[0] % 2 != 0 ? 0 : 1;
+            if ((alone[0] + alone[1]) % 2 != 0 && idle[odd] >= 0) {
+                for (int q = idle[odd] + 1; q <= last; ++q)
+                    MoveCells(q, q - 1, odd == 0 ? x - 1 : M, odd == 0 ? M - 1 : E - 2);
+                moved = true;
+            }
+            alone = {0, 0};
+            idle = {-1, -1};
+        }
+    }
+}
+
 void NeckFrame::KeptCarrierSplitRow(int row, int leftFrom, int rightFrom, int rightTo, int left, int right) {
     SetStrip(row, kStripKnitType, kSplitRowKnitType);
     SetStrip(row, kStripSubMode, static_cast<uint8_t>(SystemsSubMode()));

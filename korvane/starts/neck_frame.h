@@ -120,6 +120,13 @@ public:
     }
     // Knit type 91 with the sub-mode, carriers 59 and 60 cleared.
     void VNeckRow(int row, int subMode);
+    // Rows first … last of the piece's columns, before their carriers are bound: the two
+    // shoulders' carriers turn round after each row they knit and must go one way in a
+    // row both knit. Where the rows each shoulder knitted alone since the last such row
+    // differ by an odd number, the shoulder with the odd count sat out a row between (a
+    // shoulder that ran out of needles waits for its closing rows): its rows above the
+    // last row it sat out move down one.
+    void EvenShoulderTurns(int first, int last);
     // Sub-mode of split rows: 1 for two systems, 2 for one.
     int SystemsSubMode() const { return S == 2 ? 1 : 2; }
     // The gap of plane 0's row between the left part's last stitch and the right part's

@@ -80,6 +80,7 @@ bool MakeSplitNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y
         return AddNeckBaseBlock(f, s, e, N, left, false, f.S);
     }
     for (int row = N; row <= U - 2; ++row) f.MoveCells(row, row - 1, M, f.E - 2);
+    f.EvenShoulderTurns(N, U - 2);
     for (int row = N; row <= U - 3; ++row) {
         f.BindLeft(row, left);
         f.BindRight(row, right);

@@ -46,9 +46,6 @@ TEST(ShapedFront, CompilesForZtAndTarvelAndOpensInTheCompanionPrograms) {
         const korvane::ExpandOutcome expanded = pipeline.Expand();
         ASSERT_TRUE(expanded) << expanded.refusal;
         for (const int kind : MachineKindsFor(1)) {
-            // One cam system: the rows where one shoulder goes on alone keep the split
-            // rows' carrier colours, which back end 1 does not take (a known fault).
-            if (kind == 1) continue;
             SCOPED_TRACE(kind);
             const PieceCompile result = pipeline.Compile(controller, kind);
             ASSERT_TRUE(result.Passed()) << result.Describe();

@@ -242,6 +242,22 @@ TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
               (std::vector<std::pair<int, int>>{{2, 9}, {1, 9}, {0, 9}, {7, 8}}));
 }
 
+// Shoulders that run out at the opening's edges: the last step of each takes the needles
+// beside the opening, so no needle is left for a mark; neither side writes one there.
+TEST_F(MouldSigns, AShoulderRunningOutAtTheNeckLeavesNoMarkOnTheOpening) {
+    CMould& form = Piece("");
+    Neck(form, 3, "2", "3");
+    const ShapeRowPair outline{{{Step('0', 5), Step('G', 1, 2, 2), Step('0', 1)},
+                                {Step('0', 5), Step('G', 1, 2, 2), Step('0', 1)}}};
+    const ShapeRowPair vneck{{{Step('0', 2)}, {Step('0', 2)}}};
+    form.BuildEdges(outline, vneck);
+    ASSERT_EQ(form.m_vNeckLeftEdge.back().x, 3);
+    ASSERT_EQ(form.m_vNeckRightEdge.back().x, 6);
+    CellCodeList codes;
+    form.MakeEdgeSigns(codes, outline, vneck);
+    EXPECT_EQ(Of(codes), (Entries{{1, 2, 4}, {8, 2, 4}}));
+}
+
 // An edge pull ('T') on the right empties the cell after the symbol cells of an even
 // narrowing.
 TEST_F(MouldSigns, EdgePullEmptiesTheCellAfterAnEvenNarrowing) {

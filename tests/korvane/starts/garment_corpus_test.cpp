@@ -433,6 +433,15 @@ PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vn
 
 TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
     const std::vector<tagSHAPEROW> vneck{Narrowing('-', 1, 1, 10, 2), Step('0', 2)};
+    // A neck 20 needles wide at the top: each shoulder's 20 needles all go to its slope.
+    const std::vector<tagSHAPEROW> shoulderNeck{Narrowing('-', 1, 2, 2, 2), Step('0', 2)};
+    // The same with the right edge a turn longer below its shoulder: the two shoulders
+    // run out of needles on other rows, each waiting its own rows for its closing rows.
+    PieceForm rightLater = WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}), 12, 15, shoulderNeck);
+    rightLater.symmetric = false;
+    rightLater.outline[1].front() = Coloured(Step('0', 21));
+    PieceForm rightLaterTwoSystems = rightLater;
+    rightLaterTwoSystems.systems = 2;
     struct Case {
         const char* name;
         PieceForm piece;
@@ -457,6 +466,12 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
          "罗纹为空时外形右边不能以内加开始"},
         {"neck piece with sloped shoulders",
          WithNeck(Minimal(60, {Step('0', 30), Step('G', 1, 2, 5)}), 10, 20, {Narrowing('-', 1, 1, 5, 2), Step('0', 2)})},
+        {"shoulders running out at the neck edge",
+         WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}), 12, 15, shoulderNeck)},
+        {"two systems, shoulders running out at the neck edge",
+         WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}, 2), 12, 15, shoulderNeck)},
+        {"shoulders running out at the neck edge, the right a turn higher", rightLater},
+        {"two systems, shoulders running out at the neck edge, the right a turn higher", rightLaterTwoSystems},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"

@@ -99,6 +99,47 @@ TEST_F(SplitNeck, ARowWithOnePartKnitsPlainCodes) {
     EXPECT_EQ(Codes(45, 4, 6), std::vector<int>({146, 126, 166}));
 }
 
+// Shoulders that run out of needles before their closing rows, each waiting its own
+// rows: between two split rows the rows each knits alone must differ by an even number,
+// or the two carriers go opposite ways in the second. The shoulder with the odd count
+// knits its rows above the last row it sat out a row earlier. Rows are given before the
+// neck lifts the left part a row; `knitted` shows six rows as they end up, from the
+// lowest: L or R knitted by one shoulder alone, S a split row, - nothing.
+TEST_F(SplitNeck, ShouldersRunningOutTurnTheirCarriersAlike) {
+    struct Case {
+        const char* name;
+        std::vector<int> leftIdle, rightIdle;  // rows below the top body row
+        const char* knitted;
+    };
+    const Case cases[] = {
+        // The right sits out two rows, the left knits alone and would sit out one: the
+        // left's rows move down into the row both sat out (SSL-SS before).
+        {"a row idle on both sides", {4}, {4, 3}, "SSLLSS"},
+        // The left sits out one row and the right two, each in a row the other knits
+        // alone: the right's rows move down into its upper idle row (SSRLLS before).
+        {"no row idle on both sides", {5}, {3, 2}, "SSRLSL"},
+    };
+    for (const Case& c : cases) {
+        Piece piece;
+        Place(piece);
+        const int top = piece.TopIndex();
+        for (const int below : c.leftIdle)
+            for (int column = 4; column <= 13; ++column) Cell(column, top - below) = 0;
+        for (const int below : c.rightIdle)
+            for (int column = 14; column <= 23; ++column) Cell(column, top - below) = 0;
+        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+        // The waste block lifts the rows above the neck row by 16.
+        std::string knitted;
+        for (int row = top + 16 - 6; row <= top + 16 - 1; ++row) {
+            const bool left = Cell(4, row) != 0 || Cell(11, row) != 0;
+            const bool right = Cell(16, row) != 0 || Cell(23, row) != 0;
+            knitted += left && right ? 'S' : left ? 'L' : right ? 'R' : '-';
+            EXPECT_EQ(Strip(row, 54), left && right ? 91 : 0) << c.name << ", row " << row;
+        }
+        EXPECT_EQ(knitted, c.knitted) << c.name;
+    }
+}
+
 TEST_F(SplitNeck, TwoSystemsWithGauze2) {
     Piece piece;
     piece.systems = 2;
