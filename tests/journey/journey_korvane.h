@@ -19,9 +19,6 @@ struct JourneyDesign {
     int controlRows = 0;        // and its control rows
 };
 
-// The radios of "系统类型" in the compile dialog: "2 口" is machine kind 2.
-inline constexpr int kSystems2 = 0;
-
 // The compile window's answer to a compile.
 struct CompileResult {
     bool passed = false;                // "编译通过" shown
@@ -46,9 +43,8 @@ public:
     // with controller type `controller` (0 "ZT", 2 "tarvel1.0"), started with "开始(S)";
     // waits until the compile has written its needle file and reads success off the
     // information window. `passes`: whether the compile is to pass; a failing one is
-    // not waited for (its lines are the caller's to look for). `systems`: the radio of
-    // "系统类型" to choose first (kSystems2, ...); the dialog's own choice when negative.
-    CompileResult Compile(const std::string& sch, int controller, bool passes = true, int systems = -1);
+    // not waited for (its lines are the caller's to look for).
+    CompileResult Compile(const std::string& sch, int controller, bool passes = true);
     // Closes the information window with "关闭(&O)".
     void CloseCompileWindow();
 

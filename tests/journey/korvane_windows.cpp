@@ -19,7 +19,6 @@ using namespace std::chrono_literals;
 // points of its window.
 constexpr int kControllerRadioX = 22;
 constexpr int kControllerRadioY[] = {76, 104, 131};  // "ZT", "ZT 新一代", "tarvel1.0"
-constexpr ScreenPoint kSystemsRadio[] = {{200, 76}};  // "2 口"
 // "解译成功后自动关闭对话框": the information window must stay to be read.
 constexpr ScreenPoint kCloseAfterSuccess = {198, 450};
 // The box's blue fill, where a checked box shows it (an unchecked one is white there).
@@ -41,7 +40,7 @@ void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
     for (int key : keys) session_.Key(key);
 }
 
-CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bool passes, int systems) {
+CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bool passes) {
     CompileResult result;
     // "解译(&C)" shares its key with "并针展开(&C)", and GTK moves on from the item it
     // highlights; opened by the keyboard, the menu highlights its first item, "解译".
@@ -53,7 +52,6 @@ CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bo
     // looks unchecked, and a dialog left to close itself takes the result with it.
     EXPECT_TRUE(JourneySession::WaitForText(*dialog, "开始", zt_test::kHangLimit));
     session_.Click(At(*dialog, kControllerRadioX, kControllerRadioY[controller]));
-    if (systems >= 0) session_.Click(At(*dialog, kSystemsRadio[systems].x, kSystemsRadio[systems].y));
     const auto closeChecked = [&] {
         return IsCheckedBlue(JourneySession::Pixel(At(*dialog, kCheckedFill.x, kCheckedFill.y)));
     };

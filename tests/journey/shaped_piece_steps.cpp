@@ -201,7 +201,7 @@ JourneyDesign ShapeAFrontPiece(JourneySession& session) {
 
 void CompileShapedPiece(JourneySession& session, JourneyDesign& design) {
     KorvaneWindows korvane(session);
-    const CompileResult shown = korvane.Compile(design.sch, 0, true, kSystems2);
+    const CompileResult shown = korvane.Compile(design.sch, 0);
     ASSERT_TRUE(shown.window.has_value());
     EXPECT_TRUE(shown.passed);
     const HeadlessCore::Compiled headless = HeadlessCore(session.folder()).Compile(design.sch);
