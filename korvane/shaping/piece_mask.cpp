@@ -118,6 +118,33 @@ void EraseOutsideShape(const PieceState& pieces, int current, uint8_t* plane, in
                                                         height, keep);
 }
 
+void EraseAroundPieces(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height) {
+    if (plane == nullptr || width <= 0 || height <= 0 || pieces.outlines[current != 0 ? 1 : 0].GetPointNum() <= 0) return;
+    if (std::all_of(pieces.masks.begin(), pieces.masks.end(), [](const auto& m) { return m.empty(); })) return;
+    const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
+    std::vector<uint8_t> keep(cells, 0);
+    GetMaskUnion(pieces, keep);
+    const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
+    auto cell = [&](size_t at) -> uint8_t& { return plane[at / width * stride + at % width]; };
+    // A flood from the pieces' cells over the non-zero cells outside them, each erased as
+    // it is reached.
+    std::vector<size_t> reached;
+    for (size_t at = 0; at < cells; ++at) {
+        if (keep[at] != 0) reached.push_back(at);
+    }
+    while (!reached.empty()) {
+        const size_t at = reached.back();
+        reached.pop_back();
+        const size_t column = at % width;
+        for (const size_t next : {column > 0 ? at - 1 : cells, column + 1 < static_cast<size_t>(width) ? at + 1 : cells,
+                                  at >= static_cast<size_t>(width) ? at - width : cells, at + width}) {
+            if (next >= cells || keep[next] != 0 || cell(next) == 0) continue;
+            cell(next) = 0;
+            reached.push_back(next);
+        }
+    }
+}
+
 void CancelShapeRegion(PieceState& pieces) {
     for (CShapeOutline& outline : pieces.outlines) outline.Clear();
     for (std::vector<uint8_t>& mask : pieces.masks) {

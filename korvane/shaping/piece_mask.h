@@ -60,6 +60,13 @@ void GetMaskUnion(const PieceState& pieces, std::span<uint8_t> out);
 // the whole plane would go.
 void EraseOutsideShape(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height);
 
+// What Enter clears around the placed pieces: the non-zero cells outside both masks that
+// touch a piece through other such cells (side by side, not corner to corner) become 0 —
+// the new design's fill around a piece goes, while a piece expanded before and drawn
+// apart from it, with empty cells between, stays. Nothing under the same conditions as
+// EraseOutsideShape.
+void EraseAroundPieces(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height);
+
 // Both pieces' outlines are emptied and their masks dropped.
 void CancelShapeRegion(PieceState& pieces);
 

@@ -526,7 +526,7 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceStat
     const std::array<ShapePiece, 2> records{doc.GetShapePiece(0), doc.GetShapePiece(1)};
     const PieceOrigins placed = origins;
     DocEdit edit(doc, kUndoFlagAll);
-    EraseOutsideShape(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
+    EraseAroundPieces(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
     const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, form, pieces, origins);
     // The bind-off rows the steps find again are theirs alone: the records stay those of
     // the placed pieces, so that after an undo of Enter the pieces expand as they did.

@@ -17,8 +17,8 @@ class CMould;
 struct DesignGrids;
 struct PieceState;
 
-// The whole Enter on the pieces at `origins`: the cells of plane `layer` outside the
-// pieces are erased, the pieces stacked and expanded, and their outlines and masks
+// The whole Enter on the pieces at `origins`: the cells of plane `layer` around the
+// pieces are erased (EraseAroundPieces: not a piece drawn apart), the pieces stacked and expanded, and their outlines and masks
 // forgotten, as one undo step of the planes and the strip; the pieces' records stay as
 // they were. All or nothing: when the stacking would move a stitch off the canvas, a
 // neck does not lie within its piece, a jacquard or intarsia neck's shoulders are not

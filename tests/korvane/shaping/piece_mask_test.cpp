@@ -216,6 +216,48 @@ TEST_F(PieceMasksTest, NothingIsErasedWithoutAMaskOrWithoutTheCurrentOutline) {
     EXPECT_EQ(Erased(0), untouched);
 }
 
+// Enter's erase: a new design's fill touching a piece goes, also round a corner of
+// other cells; a piece drawn apart, with empty cells between, stays, as does a cell
+// touching the fill only corner to corner.
+TEST_F(PieceMasksTest, AroundThePiecesOnlyWhatTouchesThemIsErased) {
+    // Top row first: 1 the pieces' cells (masked), 5 fill, 7 an earlier piece, 0 empty.
+    const std::vector<std::string> before = {
+        "55550777",
+        "55550777",
+        "55550000",
+        "55555555",
+        "51155550",
+        "51155507",
+        "55555500",
+    };
+    const std::vector<std::string> after = {
+        "00000777",
+        "00000777",
+        "00000000",
+        "00000000",
+        "01100000",
+        "01100007",
+        "00000000",
+    };
+    for (std::vector<uint8_t>& mask : pieces_.masks) mask.assign(kWidth * kHeight, 0);
+    std::vector<uint8_t> plane(kWidth * kHeight);
+    for (int32_t row = 0; row < kHeight; ++row) {
+        for (int32_t c = 0; c < kWidth; ++c) {
+            const char code = before[static_cast<size_t>(kHeight - 1 - row)][static_cast<size_t>(c)];
+            plane[static_cast<size_t>(row * kWidth + c)] = static_cast<uint8_t>(code - '0');
+            if (code == '1') pieces_.masks[0][static_cast<size_t>(row * kWidth + c)] = 1;
+        }
+    }
+    korvane::EraseAroundPieces(pieces_, 0, plane.data(), kWidth, kHeight);
+    EXPECT_EQ(Picture(plane), after);
+
+    // Without the current piece's outline nothing goes.
+    pieces_.outlines[0].Clear();
+    std::vector<uint8_t> untouched(kWidth * kHeight, 5);
+    korvane::EraseAroundPieces(pieces_, 0, untouched.data(), kWidth, kHeight);
+    EXPECT_EQ(untouched, std::vector<uint8_t>(kWidth * kHeight, 5));
+}
+
 TEST_F(PieceMasksTest, CancellingForgetsBothOutlinesAndMasks) {
     korvane::CancelShapeRegion(pieces_);
     for (int piece : {0, 1}) {
