@@ -66,12 +66,6 @@ struct PieceForm {
     int controller = 0;
 
     bool HasNeck() const { return neckItem != 0 && baseWidth > 0; }
-    bool HasHalfTurns() const {
-        for (const auto& side : outline)
-            for (const tagSHAPEROW& step : side)
-                if (step.turns != static_cast<float>(static_cast<int>(step.turns))) return true;
-        return false;
-    }
     bool Has(char op) const {
         for (const auto& side : outline)
             for (const tagSHAPEROW& step : side)
@@ -341,30 +335,14 @@ struct KnownFault {
     bool (*matches)(const PieceForm&);
 };
 const KnownFault kKnownFaults[] = {
-    // Start 20, `0` 10, `P` 0.5/3, `0` 10: 20 → 8 where the table says 14.
-    {"a P or L right after a plain step narrows twice its needles", "outline: top width", "",
-     [](const PieceForm& p) { return p.Has('P') || p.Has('L'); }},
-    // Start 24, `0` 10, `-` 1.5/1 ×2, `0` 10: 43 body rows, -137 on kinds 1, 2 and 3.
-    {"a piece with an odd number of body rows ends on the right", "compile", "结束行机头运行在右边",
-     [](const PieceForm& p) { return p.HasHalfTurns() || p.HasNeck(); }},
-    // Two systems, start 60, `0` 30, `P` 0.5/3, `0` 30, neck base 12 at 40: -143 on kinds 2 and 3.
-    {"two systems: a round neck with a flat bind-off", "compile", "",
-     [](const PieceForm& p) { return p.systems == 2 && p.HasNeck() && p.Has('P'); }},
-    // Start 40, asymmetric, neck mode 3, base 6 at 46: -150 on kind 1.
-    {"one-system neck: a shoulder going on alone keeps the split rows' carrier colours", "compile kind 1", "",
-     [](const PieceForm& p) { return p.neckItem == 3 && p.systems == 1; }},
-    // A top width below 0: -126, then a false "写控制文件失败".
-    {"an economiser row refused, then reported as a failed control file", "compile", "节约",
-     [](const PieceForm&) { return true; }},
-    // Start 60, one system, `0` 60, neck base 2 at 30, V领 `-` 1/1 ×10, `0` 2: -139.
-    {"a V neck of base 0 or 2 writes a cable pair the compile refuses", "compile", "索股错误",
-     [](const PieceForm& p) { return p.baseWidth == 0 || p.baseWidth == 2; }},
-    // Head yarn ZTT on one system: kind 1 "清空多余的纱嘴", controllers 1-4 -159.
-    {"head yarn ZTT on a one-system piece writes the second system's carrier", "compile", "",
-     [](const PieceForm& p) { return p.tailItem == 4 && p.systems == 1; }},
-    // Start 60, V neck base 4 at 30, `0` 56, `L` 0.5/4, `0` 2: kind 1 -150, then -109.
-    {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置",
-     [](const PieceForm& p) { return p.HasNeck() && p.Has('L'); }},
+    // Two systems, `0` 70, `G` 1/3 ×5, `L` 0.5/2, `0` 1: edges 99 wide at the top of 103
+    // needles where the table says 69.
+    {"two systems: shoulder steps right below the final bind-off leave the edges' width", "outline: top width", "",
+     [](const PieceForm& p) { return p.systems == 2 && p.Has('G') && p.Has('L'); }},
+    // One system, asymmetric, start 99, neck base 14 at 50, `L` 0.5/4 on the left and 0.5/2
+    // on the right: "第112行的纱嘴设置有误" on kinds 1, 2 and 3.
+    {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置有误",
+     [](const PieceForm& p) { return p.systems == 1 && !p.symmetric && p.HasNeck() && p.Has('L'); }},
 };
 
 const KnownFault* KnownFaultOf(const PieceForm& piece, const std::string& line) {
