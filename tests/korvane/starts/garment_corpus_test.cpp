@@ -229,14 +229,20 @@ void Fill(korvane::CMould& form, const PieceForm& p) {
 
 // What the steps of one edge do to the width of the body's edge rows: widenings and
 // narrowings needles × repeat, a bind-off its needles once. A shoulder ('G') that ends
-// the table is knitted above the edge rows, as the shoulder's bind-off.
-int NetChange(const std::vector<tagSHAPEROW>& edge) {
+// the table is knitted above the edge rows, as the shoulder's bind-off; on two systems
+// so are the shoulder steps right below the final bind-off ('L'), which knits them.
+int NetChange(const std::vector<tagSHAPEROW>& edge, int systems) {
     size_t end = edge.size();
     while (end > 0 && edge[end - 1].op == '0') --end;
     size_t shoulder = end;
     while (shoulder > 0 && edge[shoulder - 1].op == 'G') --shoulder;
+    const auto bindOff = std::find_if(edge.begin(), edge.end(), [](const tagSHAPEROW& s) { return s.op == 'L'; });
+    size_t finalShoulder = static_cast<size_t>(bindOff - edge.begin());
+    if (systems == 2 && bindOff != edge.end())
+        while (finalShoulder > 0 && edge[finalShoulder - 1].op == 'G') --finalShoulder;
     int change = 0;
     for (size_t i = 0; i < shoulder; ++i) {
+        if (i >= finalShoulder && edge[i].op == 'G') continue;
         const tagSHAPEROW& s = edge[i];
         const int needles = korvane::GetRowNeedles(&s);
         switch (s.op) {
@@ -290,7 +296,7 @@ Outcome TakeThrough(const PieceForm& p) {
                                  std::to_string(right.size()) + " rows");
     } else {
         const int top = right.back().x - left.back().x + 1;
-        const int expected = p.width + NetChange(p.outline[0]) + NetChange(p.outline[1]);
+        const int expected = p.width + NetChange(p.outline[0], p.systems) + NetChange(p.outline[1], p.systems);
         if (top != expected)
             outcome.faults.push_back("outline: top width " + std::to_string(top) + ", table " + std::to_string(expected));
         // The two edges of a row may move a row apart.
@@ -335,10 +341,6 @@ struct KnownFault {
     bool (*matches)(const PieceForm&);
 };
 const KnownFault kKnownFaults[] = {
-    // Two systems, `0` 70, `G` 1/3 ×5, `L` 0.5/2, `0` 1: edges 99 wide at the top of 103
-    // needles where the table says 69.
-    {"two systems: shoulder steps right below the final bind-off leave the edges' width", "outline: top width", "",
-     [](const PieceForm& p) { return p.systems == 2 && p.Has('G') && p.Has('L'); }},
     // One system, asymmetric, start 99, neck base 14 at 50, `L` 0.5/4 on the left and 0.5/2
     // on the right: "第112行的纱嘴设置有误" on kinds 1, 2 and 3.
     {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置有误",
@@ -450,6 +452,8 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
          WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}, 2), 12, 15, shoulderNeck)},
         {"shoulders running out at the neck edge, the right a turn higher", rightLater},
         {"two systems, shoulders running out at the neck edge, the right a turn higher", rightLaterTwoSystems},
+        {"two systems, shoulder steps right below the final bind-off",
+         Minimal(60, {Step('0', 20), Step('G', 1, 2, 5), Step('L', 0.5f, 2), Step('0', 1)}, 2)},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
