@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -331,52 +330,19 @@ Outcome TakeThrough(const PieceForm& p) {
     return outcome;
 }
 
-// The classes of pieces that still fail, each with the fault it shows: a piece of the
-// class may fail with a line that starts with `check` and holds `text`. The minimal form
-// of each is given. A line goes when its fault is fixed.
-struct KnownFault {
-    const char* fault;
-    const char* check;
-    const char* text;
-    bool (*matches)(const PieceForm&);
-};
-const KnownFault kKnownFaults[] = {
-    // One system, asymmetric, start 99, neck base 14 at 50, `L` 0.5/4 on the left and 0.5/2
-    // on the right: "第112行的纱嘴设置有误" on kinds 1, 2 and 3.
-    {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置有误",
-     [](const PieceForm& p) { return p.systems == 1 && !p.symmetric && p.HasNeck() && p.Has('L'); }},
-};
-
-const KnownFault* KnownFaultOf(const PieceForm& piece, const std::string& line) {
-    for (const KnownFault& known : kKnownFaults) {
-        if (line.rfind(known.check, 0) == 0 && line.find(known.text) != std::string::npos && known.matches(piece))
-            return &known;
-    }
-    return nullptr;
-}
-
 TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
     Seeded random(20261217);
     int accepted = 0;
-    std::map<std::string, int> known;
     for (int i = 0; i < 250; ++i) {
         const PieceForm piece = MakePiece(random, i);
         const Outcome outcome = TakeThrough(piece);
         accepted += outcome.accepted ? 1 : 0;
-        for (const std::string& line : outcome.faults) {
-            if (const KnownFault* fault = KnownFaultOf(piece, line)) {
-                ++known[fault->fault];
-                continue;
-            }
-            ADD_FAILURE() << piece.Describe() << "\n  " << line;
-        }
+        for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
     }
     EXPECT_GT(accepted, 200);
-    for (const auto& [fault, count] : known) std::printf("known: %s: %d\n", fault.c_str(), count);
 }
 
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.
-// A form whose fault is not fixed yet fails only as its line of kKnownFaults allows.
 PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {
     PieceForm p;
     p.width = width;
@@ -454,6 +420,12 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"two systems, shoulders running out at the neck edge, the right a turn higher", rightLaterTwoSystems},
         {"two systems, shoulder steps right below the final bind-off",
          Minimal(60, {Step('0', 20), Step('G', 1, 2, 5), Step('L', 0.5f, 2), Step('0', 1)}, 2)},
+        {"final bind-offs on both edges, the right one below the neck",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 60), Step('L', 0.5f, 4), Step('0', 1)}), 4, 40, vneck),
+                       {Step('0', 30), Step('L', 0.5f, 2), Step('0', 15)})},
+        {"final bind-offs on both edges, the right one in the turn the neck opens",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 60), Step('L', 0.5f, 4), Step('0', 1)}), 4, 40, vneck),
+                       {Step('0', 40), Step('L', 0.5f, 2), Step('0', 1)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
@@ -466,7 +438,7 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
             if (c.piece.neckItem == 4 || c.piece.neckItem == 5)
                 EXPECT_TRUE(RefusedForPlainShoulders(c.piece, outcome.refusal)) << c.name << ": " << outcome.refusal;
             for (const std::string& line : outcome.faults)
-                EXPECT_NE(KnownFaultOf(c.piece, line), nullptr) << c.name << ", controller " << controller << ": " << line;
+                ADD_FAILURE() << c.name << ", controller " << controller << ": " << line;
         }
     }
 }
