@@ -5,6 +5,17 @@
 
 namespace korvane {
 
+namespace {
+
+// A side bound off below a one-system neck has the body's carrier alone in its word: it
+// knits every row of the block, whichever place in the carrier cycle the block starts on.
+int SecondCarrierOf(uint16_t word) {
+    const int second = (word >> 8) & 0xFF;
+    return second != 0 ? second : word & 0xFF;
+}
+
+}  // namespace
+
 BindOffSide::BindOffSide(const ShapePiece& piece, const tagBINDOFF& record, bool leftSide, int x, int y)
     : left(leftSide),
       edge(x + record.column),
@@ -13,7 +24,7 @@ BindOffSide::BindOffSide(const ShapePiece& piece, const tagBINDOFF& record, bool
       total(record.needleTotal),
       shoulder((record.carriers >> 12) & 0xF),
       c1(shoulder != 0 ? shoulder : record.carriers & 0xFF),
-      c2(shoulder != 0 ? shoulder : (record.carriers >> 8) & 0xFF),
+      c2(shoulder != 0 ? shoulder : SecondCarrierOf(record.carriers)),
       q((record.row - GetOuterAddRows(piece.outline[leftSide ? 0 : 1]) - 1) % 4),
       start(y + record.row + piece.info.ribRows) {}
 

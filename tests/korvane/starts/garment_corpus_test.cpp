@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,12 +65,6 @@ struct PieceForm {
     int controller = 0;
 
     bool HasNeck() const { return neckItem != 0 && baseWidth > 0; }
-    bool HasHalfTurns() const {
-        for (const auto& side : outline)
-            for (const tagSHAPEROW& step : side)
-                if (step.turns != static_cast<float>(static_cast<int>(step.turns))) return true;
-        return false;
-    }
     bool Has(char op) const {
         for (const auto& side : outline)
             for (const tagSHAPEROW& step : side)
@@ -235,14 +228,20 @@ void Fill(korvane::CMould& form, const PieceForm& p) {
 
 // What the steps of one edge do to the width of the body's edge rows: widenings and
 // narrowings needles × repeat, a bind-off its needles once. A shoulder ('G') that ends
-// the table is knitted above the edge rows, as the shoulder's bind-off.
-int NetChange(const std::vector<tagSHAPEROW>& edge) {
+// the table is knitted above the edge rows, as the shoulder's bind-off; on two systems
+// so are the shoulder steps right below the final bind-off ('L'), which knits them.
+int NetChange(const std::vector<tagSHAPEROW>& edge, int systems) {
     size_t end = edge.size();
     while (end > 0 && edge[end - 1].op == '0') --end;
     size_t shoulder = end;
     while (shoulder > 0 && edge[shoulder - 1].op == 'G') --shoulder;
+    const auto bindOff = std::find_if(edge.begin(), edge.end(), [](const tagSHAPEROW& s) { return s.op == 'L'; });
+    size_t finalShoulder = static_cast<size_t>(bindOff - edge.begin());
+    if (systems == 2 && bindOff != edge.end())
+        while (finalShoulder > 0 && edge[finalShoulder - 1].op == 'G') --finalShoulder;
     int change = 0;
     for (size_t i = 0; i < shoulder; ++i) {
+        if (i >= finalShoulder && edge[i].op == 'G') continue;
         const tagSHAPEROW& s = edge[i];
         const int needles = korvane::GetRowNeedles(&s);
         switch (s.op) {
@@ -296,7 +295,7 @@ Outcome TakeThrough(const PieceForm& p) {
                                  std::to_string(right.size()) + " rows");
     } else {
         const int top = right.back().x - left.back().x + 1;
-        const int expected = p.width + NetChange(p.outline[0]) + NetChange(p.outline[1]);
+        const int expected = p.width + NetChange(p.outline[0], p.systems) + NetChange(p.outline[1], p.systems);
         if (top != expected)
             outcome.faults.push_back("outline: top width " + std::to_string(top) + ", table " + std::to_string(expected));
         // The two edges of a row may move a row apart.
@@ -331,72 +330,19 @@ Outcome TakeThrough(const PieceForm& p) {
     return outcome;
 }
 
-// The classes of pieces that still fail, each with the fault it shows: a piece of the
-// class may fail with a line that starts with `check` and holds `text`. The minimal form
-// of each is given. A line goes when its fault is fixed.
-struct KnownFault {
-    const char* fault;
-    const char* check;
-    const char* text;
-    bool (*matches)(const PieceForm&);
-};
-const KnownFault kKnownFaults[] = {
-    // Start 20, `0` 10, `P` 0.5/3, `0` 10: 20 → 8 where the table says 14.
-    {"a P or L right after a plain step narrows twice its needles", "outline: top width", "",
-     [](const PieceForm& p) { return p.Has('P') || p.Has('L'); }},
-    // Start 24, `0` 10, `-` 1.5/1 ×2, `0` 10: 43 body rows, -137 on kinds 1, 2 and 3.
-    {"a piece with an odd number of body rows ends on the right", "compile", "结束行机头运行在右边",
-     [](const PieceForm& p) { return p.HasHalfTurns() || p.HasNeck(); }},
-    // Two systems, start 60, `0` 30, `P` 0.5/3, `0` 30, neck base 12 at 40: -143 on kinds 2 and 3.
-    {"two systems: a round neck with a flat bind-off", "compile", "",
-     [](const PieceForm& p) { return p.systems == 2 && p.HasNeck() && p.Has('P'); }},
-    // Start 40, asymmetric, neck mode 3, base 6 at 46: -150 on kind 1.
-    {"one-system neck: a shoulder going on alone keeps the split rows' carrier colours", "compile kind 1", "",
-     [](const PieceForm& p) { return p.neckItem == 3 && p.systems == 1; }},
-    // A top width below 0: -126, then a false "写控制文件失败".
-    {"an economiser row refused, then reported as a failed control file", "compile", "节约",
-     [](const PieceForm&) { return true; }},
-    // Start 60, one system, `0` 60, neck base 2 at 30, V领 `-` 1/1 ×10, `0` 2: -139.
-    {"a V neck of base 0 or 2 writes a cable pair the compile refuses", "compile", "索股错误",
-     [](const PieceForm& p) { return p.baseWidth == 0 || p.baseWidth == 2; }},
-    // Head yarn ZTT on one system: kind 1 "清空多余的纱嘴", controllers 1-4 -159.
-    {"head yarn ZTT on a one-system piece writes the second system's carrier", "compile", "",
-     [](const PieceForm& p) { return p.tailItem == 4 && p.systems == 1; }},
-    // Start 60, V neck base 4 at 30, `0` 56, `L` 0.5/4, `0` 2: kind 1 -150, then -109.
-    {"a final bind-off on a neck piece writes a carrier into a split row", "compile", "纱嘴设置",
-     [](const PieceForm& p) { return p.HasNeck() && p.Has('L'); }},
-};
-
-const KnownFault* KnownFaultOf(const PieceForm& piece, const std::string& line) {
-    for (const KnownFault& known : kKnownFaults) {
-        if (line.rfind(known.check, 0) == 0 && line.find(known.text) != std::string::npos && known.matches(piece))
-            return &known;
-    }
-    return nullptr;
-}
-
 TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
     Seeded random(20261217);
     int accepted = 0;
-    std::map<std::string, int> known;
     for (int i = 0; i < 250; ++i) {
         const PieceForm piece = MakePiece(random, i);
         const Outcome outcome = TakeThrough(piece);
         accepted += outcome.accepted ? 1 : 0;
-        for (const std::string& line : outcome.faults) {
-            if (const KnownFault* fault = KnownFaultOf(piece, line)) {
-                ++known[fault->fault];
-                continue;
-            }
-            ADD_FAILURE() << piece.Describe() << "\n  " << line;
-        }
+        for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
     }
     EXPECT_GT(accepted, 200);
-    for (const auto& [fault, count] : known) std::printf("known: %s: %d\n", fault.c_str(), count);
 }
 
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.
-// A form whose fault is not fixed yet fails only as its line of kKnownFaults allows.
 PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {
     PieceForm p;
     p.width = width;
@@ -472,6 +418,14 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
          WithNeck(Minimal(60, {Step('0', 20), Step('G', 1, 2, 10)}, 2), 12, 15, shoulderNeck)},
         {"shoulders running out at the neck edge, the right a turn higher", rightLater},
         {"two systems, shoulders running out at the neck edge, the right a turn higher", rightLaterTwoSystems},
+        {"two systems, shoulder steps right below the final bind-off",
+         Minimal(60, {Step('0', 20), Step('G', 1, 2, 5), Step('L', 0.5f, 2), Step('0', 1)}, 2)},
+        {"final bind-offs on both edges, the right one below the neck",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 60), Step('L', 0.5f, 4), Step('0', 1)}), 4, 40, vneck),
+                       {Step('0', 30), Step('L', 0.5f, 2), Step('0', 15)})},
+        {"final bind-offs on both edges, the right one in the turn the neck opens",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 60), Step('L', 0.5f, 4), Step('0', 1)}), 4, 40, vneck),
+                       {Step('0', 40), Step('L', 0.5f, 2), Step('0', 1)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
@@ -484,7 +438,7 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
             if (c.piece.neckItem == 4 || c.piece.neckItem == 5)
                 EXPECT_TRUE(RefusedForPlainShoulders(c.piece, outcome.refusal)) << c.name << ": " << outcome.refusal;
             for (const std::string& line : outcome.faults)
-                EXPECT_NE(KnownFaultOf(c.piece, line), nullptr) << c.name << ", controller " << controller << ": " << line;
+                ADD_FAILURE() << c.name << ", controller " << controller << ": " << line;
         }
     }
 }
