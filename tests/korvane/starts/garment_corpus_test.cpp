@@ -434,9 +434,12 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
             c.piece.controller = controller;
             const Outcome outcome = TakeThrough(c.piece);
             EXPECT_EQ(outcome.accepted, c.refusedBy == nullptr) << c.name;
-            if (c.refusedBy != nullptr) EXPECT_EQ(outcome.refusal, c.refusedBy) << c.name;
-            if (c.piece.neckItem == 4 || c.piece.neckItem == 5)
+            if (c.refusedBy != nullptr) {
+                EXPECT_EQ(outcome.refusal, c.refusedBy) << c.name;
+            }
+            if (c.piece.neckItem == 4 || c.piece.neckItem == 5) {
                 EXPECT_TRUE(RefusedForPlainShoulders(c.piece, outcome.refusal)) << c.name << ": " << outcome.refusal;
+            }
             for (const std::string& line : outcome.faults)
                 ADD_FAILURE() << c.name << ", controller " << controller << ": " << line;
         }
