@@ -192,9 +192,9 @@ public:
     bool ValidateTables() const;
     bool ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
     // Whether the tables make a piece that can be knitted: the outline a needle wide at
-    // every row and the neck inside the body; otherwise shows which step or field is at
-    // fault and returns false.
-    bool ValidateShape();
+    // every row and the neck inside the body; otherwise the message naming the step or
+    // field at fault.
+    std::optional<std::string> ShapeRefusal();
     int IsStartWidthRibMatch() const;
     void GetCheckInfo(tagSHAPECHECK& info);
     int GetNetChangeBeforeBindOff(const ShapeRowList& list) const;

@@ -105,7 +105,11 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         ExecuteFails(*refusal);
         return false;
     }
-    if (!ValidateTables() || !ValidateShape()) return false;
+    if (!ValidateTables()) return false;
+    if (const std::optional<std::string> refusal = ShapeRefusal()) {
+        ExecuteFails(*refusal);
+        return false;
+    }
 
     std::array<ShapeTable, 2> tables{};
     std::array<ShapeTable, 2> neckTables{};

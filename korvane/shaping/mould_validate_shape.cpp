@@ -4,13 +4,13 @@
 // knitted, each move naming the step of the form that makes it.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/row_list.h"
-#include "platform/win/message_box.h"
 
 namespace korvane {
 
@@ -24,11 +24,6 @@ struct EdgeMove {
     int body = 0;
     int step = 0;  // 1-based step of the form's table
 };
-
-bool ShapeFails(const std::string& text) {
-    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
-    return false;
-}
 
 // A copy of a form table whose steps carry their 1-based number in the shown height,
 // which the normalisation and the row list copy along with the step.
@@ -92,7 +87,7 @@ int FirstTooNarrow(const std::array<std::vector<EdgeMove>, 2>& outline, int star
 
 }  // namespace
 
-bool CMould::ValidateShape() {
+std::optional<std::string> CMould::ShapeRefusal() {
     std::array<ShapeTable, 2> tables{};
     std::array<std::vector<EdgeMove>, 2> outline;
     std::array<std::vector<EdgeMove>, 2> vneck;
@@ -112,11 +107,11 @@ bool CMould::ValidateShape() {
 
     const int start = GetStartWidth();
     if (const int step = FirstTooNarrow(outline, start); step != 0) {
-        return ShapeFails("外形No." + std::to_string(step) + "收针超出宽度");
+        return "外形No." + std::to_string(step) + "收针超出宽度";
     }
 
     const int mode = GetNeckMode();
-    if (neckRow <= 0 || mode <= 0) return true;
+    if (neckRow <= 0 || mode <= 0) return std::nullopt;
     // The last needle left of the opening and the first right of it, counted from the
     // start width's first needle, as the edges place the neck.
     const int base = GetBaseWidth();
@@ -130,8 +125,8 @@ bool CMould::ValidateShape() {
         const int right = neckRight + (vneckEdges ? MoveAt(vneck[1], row).move : 0);
         return MoveAt(outline[0], row).body <= left && right <= start - 1 - MoveAt(outline[1], row).body;
     };
-    if (!fits(neckRow)) return ShapeFails("基础宽度超出外形");
-    if (!vneckEdges) return true;
+    if (!fits(neckRow)) return "基础宽度超出外形";
+    if (!vneckEdges) return std::nullopt;
 
     // Up the neck, at every move of its edges and of the body beside it.
     const int top = neckRow + neckRows;
@@ -149,10 +144,10 @@ bool CMould::ValidateShape() {
     std::stable_sort(turns.begin(), turns.end(), [](const Turn& a, const Turn& b) { return a.row < b.row; });
     for (const Turn& t : turns) {
         if (fits(t.row)) continue;
-        if (t.neck) return ShapeFails("V领No." + std::to_string(t.step) + "超出外形");
-        return ShapeFails("外形No." + std::to_string(t.step) + "收针超出宽度");
+        if (t.neck) return "V领No." + std::to_string(t.step) + "超出外形";
+        return "外形No." + std::to_string(t.step) + "收针超出宽度";
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace korvane
