@@ -45,6 +45,9 @@ public:
     // information window. `passes`: whether the compile is to pass; a failing one is
     // not waited for (its lines are the caller's to look for).
     CompileResult Compile(const std::string& sch, int controller, bool passes = true);
+    // "新建" on `frame` with the canvas dialog's "自定义" size: `rows` rows of `cols`
+    // columns; the new design's frame, "PLAIVO - [Draw1]", once it shows.
+    std::optional<ShownWindow> NewCustomDesign(const ShownWindow& frame, int rows, int cols);
     // Closes the information window with "关闭(&O)".
     void CloseCompileWindow();
 

@@ -242,18 +242,7 @@ JourneyDesign DrawFirstDesign(JourneySession& session) {
     korvane.Menu('V', {'I'});
 
     // "新建": the canvas-size dialog, its custom size 60 × 80.
-    session.KeyOn(*frame, 'N', wxMOD_CONTROL);
-    const std::optional<ShownWindow> size = session.WaitForWindow("选择画布大小");
-    EXPECT_TRUE(size.has_value());
-    if (!size) return design;
-    session.MoveTo(Middle(*size));
-    for (int i = 0; i < 4; ++i) session.Key(WXK_DOWN);  // "512×512" → "自定义"
-    session.Key(WXK_TAB);
-    session.Type(std::to_string(kRows));  // "行"
-    session.Key(WXK_TAB);
-    session.Type(std::to_string(kCols));  // "列"
-    session.Key(WXK_RETURN);
-    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [Draw1]").has_value());
+    EXPECT_TRUE(korvane.NewCustomDesign(*frame, kRows, kCols).has_value());
 
     // No tool is chosen yet, so a click on the canvas draws nothing.
     draw.ZoomOut(CanvasCell(kCols / 2, kRows / 2));

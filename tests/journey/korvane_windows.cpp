@@ -40,6 +40,21 @@ void KorvaneWindows::Menu(int menuKey, const std::vector<int>& keys) {
     for (int key : keys) session_.Key(key);
 }
 
+std::optional<ShownWindow> KorvaneWindows::NewCustomDesign(const ShownWindow& frame, int rows, int cols) {
+    session_.KeyOn(frame, 'N', wxMOD_CONTROL);
+    const std::optional<ShownWindow> size = session_.WaitForWindow("选择画布大小");
+    EXPECT_TRUE(size.has_value());
+    if (!size) return std::nullopt;
+    session_.MoveTo(Middle(*size));
+    for (int i = 0; i < 4; ++i) session_.Key(WXK_DOWN);  // "512×512" → "自定义"
+    session_.Key(WXK_TAB);
+    session_.Type(std::to_string(rows));  // "行"
+    session_.Key(WXK_TAB);
+    session_.Type(std::to_string(cols));  // "列"
+    session_.Key(WXK_RETURN);
+    return session_.WaitForWindow("PLAIVO - [Draw1]");
+}
+
 CompileResult KorvaneWindows::Compile(const std::string& sch, int controller, bool passes) {
     CompileResult result;
     // "解译(&C)" shares its key with "并针展开(&C)", and GTK moves on from the item it

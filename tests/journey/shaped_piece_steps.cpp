@@ -117,18 +117,7 @@ JourneyDesign ShapeAFrontPiece(JourneySession& session) {
     korvane.Menu('V', {'I'});  // "查看" → "提示信息": no tips under the resting pointer
 
     // "新建", "自定义" 500 rows of 300 columns, seen whole in width.
-    session.KeyOn(*frame, 'N', wxMOD_CONTROL);
-    const std::optional<ShownWindow> size = session.WaitForWindow("选择画布大小");
-    EXPECT_TRUE(size.has_value());
-    if (!size) return design;
-    session.MoveTo(Middle(*size));
-    for (int i = 0; i < 4; ++i) session.Key(WXK_DOWN);  // "512×512" → "自定义"
-    session.Key(WXK_TAB);
-    session.Type(std::to_string(kCanvasRows));
-    session.Key(WXK_TAB);
-    session.Type(std::to_string(kCanvasCols));
-    session.Key(WXK_RETURN);
-    frame = session.WaitForWindow("PLAIVO - [Draw1]");
+    frame = korvane.NewCustomDesign(*frame, kCanvasRows, kCanvasCols);
     EXPECT_TRUE(frame.has_value());
     if (!frame) return design;
     ZoomToSmallCells(session);
