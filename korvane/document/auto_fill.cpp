@@ -18,9 +18,8 @@ void AutoFillOptRows(uint8_t* rows, int32_t first, int32_t last) {
 }
 
 bool IsBlankStripRow(const uint8_t* row) {
-    uint8_t defaults[kStripWidth] = {};
-    SetStripDefaults(defaults);
-    defaults[26] = static_cast<uint8_t>(TheSettings().Int(setting::kAutoFillDumuBuzheng));
+    uint8_t defaults[kStripStride] = {};
+    AutoFillOptRows(defaults, 1, 1);
     for (int column = 0; column < kStripWidth; ++column)
         if (row[column] != 0 && row[column] != defaults[column]) return false;
     return true;
