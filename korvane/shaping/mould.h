@@ -16,6 +16,7 @@
 #include "korvane/document/module_file.h"
 #include "korvane/document/shape_records.h"
 #include "korvane/shaping/cell_code.h"
+#include "korvane/shaping/piece_spec.h"
 #include "korvane/shaping/shape_tables.h"
 #include "platform/win/types.h"
 
@@ -198,6 +199,9 @@ public:
     int IsStartWidthRibMatch() const;
     void GetCheckInfo(tagSHAPECHECK& info);
     int GetNetChangeBeforeBindOff(const ShapeRowList& list) const;
+
+    // The form's values as plain fields, parsed once.
+    PieceSpec CurrentSpec() const;
 
     // The form.
     void OnInitDialog();

@@ -2,6 +2,7 @@
 // the piece's outline, the rib module and the tool change.
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/row_list.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "korvane/shaping/shape_tables.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -276,6 +278,55 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         if (stop > 0 && start < 0)
             start = final[side].row + TheSettings().Int(setting::kInitDataDrawoutLine);
     }
+
+    auto made = std::make_shared<PieceResult>();
+    made->spec = CurrentSpec();
+    made->settings = CurrentShapingSettings();
+    PieceFigures& figures = made->figures;
+    figures.tailMode = GetTailMode();
+    figures.tailRows = static_cast<int16_t>(tailRows);
+    figures.fsyn34Unset = IsFsyn34Unset() != 0;
+    figures.neckMode = static_cast<int16_t>(neckMode);
+    figures.neckRow = static_cast<int16_t>(neckRow);
+    figures.ribRows = GetRibRows(&figures.innerAddStart);
+    figures.ribHeight = static_cast<int16_t>(ribRows);
+    figures.topWidth = GetTopWidth(outline);
+    made->records = slot;
+    made->systems = static_cast<int16_t>(systems);
+    PieceGeometry& g = made->geometry;
+    g.leftEdge = m_vLeftEdge;
+    g.rightEdge = m_vRightEdge;
+    g.leftSteps = m_vLeftSteps;
+    g.rightSteps = m_vRightSteps;
+    g.edgeSteps = m_vEdgeSteps;
+    g.neckLeftEdge = m_vNeckLeftEdge;
+    g.neckRightEdge = m_vNeckRightEdge;
+    g.neckLeftSteps = m_vNeckLeftSteps;
+    g.neckRightSteps = m_vNeckRightSteps;
+    g.neckSteps = m_vNeckSteps;
+    g.innerLeft = m_vInnerLeft;
+    g.innerRight = m_vInnerRight;
+    g.innerJoin = m_vInnerJoin;
+    g.leftEnd = m_ptLeftEnd;
+    g.rightEnd = m_ptRightEnd;
+    g.neckLeftEnd = m_ptNeckLeftEnd;
+    g.neckRightEnd = m_ptNeckRightEnd;
+    g.signCells = m_vSignCells;
+    g.tailLeft = m_vTailLeft;
+    g.tailRight = m_vTailRight;
+    g.tailLines = m_vTailLines;
+    g.ribLeft = m_vRibLeft;
+    g.ribRight = m_vRibRight;
+    g.ribLines = m_vRibLines;
+    g.flatShoulder = m_vFlatShoulder;
+    g.finalShoulder = m_vFinalShoulder;
+    g.bindOffFix = fixes;
+    made->patternCodes = shape.m_patternCodes;
+    made->stripCodes = shape.m_stripCodes;
+    made->rib = *rib;
+    made->pullStart = m_nPullStart[static_cast<size_t>(piece)];
+    made->pullStop = m_nPullStop[static_cast<size_t>(piece)];
+    pieces.made[static_cast<size_t>(piece)] = std::move(made);
 
     WriteArtFile(zt::ProgramPath("Src/zt.art"));
     return true;

@@ -198,4 +198,48 @@ int16_t CMould::GetNeckRow() const {
     }
 }
 
+PieceSpec CMould::CurrentSpec() const {
+    PieceSpec spec;
+    spec.marks = Table(kMarkKind, 0);
+    for (int side = 0; side < 2; ++side) {
+        spec.outline[static_cast<size_t>(side)] = Table(kOutlineKind, side);
+        spec.vneck[static_cast<size_t>(side)] = Table(kVNeckKind, side);
+        spec.overhang[static_cast<size_t>(side)] = GetOverhang(side);
+    }
+    spec.unit = ShapeUnit();
+    spec.selvedgeCountMode = IsSelvedgeCountMode();
+    spec.autoNeckMode = IsAutoNeckMode();
+    spec.decMiss = IsDecMiss();
+    spec.piece = IsBackPiece();
+    spec.systems = GetSystemNum();
+    spec.startWidth = GetStartWidth();
+    spec.baseWidth = GetBaseWidth();
+    spec.offset = GetOffset();
+    spec.topWidth = static_cast<int16_t>(FormLeadingInt(Text(mould_id::kTopWidth)));
+    spec.tailMaxWidth = GetTailMaxWidth();
+    spec.leftShoulder = static_cast<int16_t>(FormLeadingInt(Text(mould_id::kLeftShoulder)));
+    spec.rightShoulder = static_cast<int16_t>(FormLeadingInt(Text(mould_id::kRightShoulder)));
+    spec.idleRows = GetIdleRows();
+    spec.ribRowsTyped = static_cast<int16_t>(FormRows(2.0F, FormLeadingReal(Text(mould_id::kRibTurns))));
+    spec.lycraRows = GetLycraRows();
+    spec.knitType = GetKnitType();
+    spec.splitRows = IsSplitRows();
+    spec.symmetric = IsSymmetric();
+    spec.baseRight = IsBaseRight();
+    spec.centreNeedle = IsChecked(mould_id::kCentreNeedle);
+    spec.markKind = GetMarkKind();
+    spec.centreMarkSpacing = GetCentreMarkSpacing();
+    spec.sizeMarkCount = GetSizeMarkCount();
+    spec.ribKind = GetRibKind();
+    spec.ribName = GetRibName();
+    spec.neckModeSelection = Selection(mould_id::kNeckMode);
+    spec.neckTurns = FormLeadingReal(Text(mould_id::kNeckPosition));
+    spec.tailName = GetTailName();
+    spec.startSetting = Selection(mould_id::kStartSetting);
+    spec.castOff = Selection(mould_id::kCastOff);
+    spec.startBoard = IsChecked(mould_id::kStartBoard);
+    spec.gauzeStartSides = m_doc.GauzeStartSides();
+    return spec;
+}
+
 }  // namespace korvane

@@ -41,10 +41,25 @@ struct PieceGeometry {
     std::array<int32_t, 2> bindOffFix{};
 };
 
+// The figures of the piece that the spec gives only with the tables and the settings,
+// worked out once when the piece is made.
+struct PieceFigures {
+    int tailMode = 0;
+    int16_t tailRows = 0;
+    bool fsyn34Unset = false;
+    int16_t neckMode = 0;
+    int16_t neckRow = 0;
+    int16_t ribRows = 0;         // "转数" made odd for an inner add at the right edge
+    uint8_t innerAddStart = 0;   // 1 when the rib rows were made odd for it
+    int16_t ribHeight = 0;       // the rib module's rows and the edges' start rows
+    int16_t topWidth = 0;        // of the normalised outline
+};
+
 struct PieceResult {
     // What the piece was made of.
     PieceSpec spec;
     ShapingSettings settings;
+    PieceFigures figures;
     // The design's records of the piece and the machine kind (systems) it sets.
     ShapePiece records;
     int16_t systems = 2;

@@ -54,6 +54,10 @@ struct PieceSpec {
     float neckTurns = 0.0F;
     // The head-yarn style's name ("STD", "XYQ", "QDB", "ZTT", ...; empty for none).
     std::string tailName;
+    // The rib's start: "起针设定" and "落布" selections, "起底板".
+    int startSetting = 0;
+    int castOff = 0;
+    bool startBoard = false;
     // The design's carrier start sides (1 = right), as the neck and inner-add rules read them.
     std::array<uint8_t, 16> gauzeStartSides{};
 };

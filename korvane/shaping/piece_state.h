@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_outline.h"
 
 namespace korvane {
@@ -24,6 +25,8 @@ struct PieceMaskLists {
 };
 
 struct PieceState {
+    // What the last execution of each piece made; null before.
+    std::array<std::shared_ptr<const PieceResult>, 2> made;
     std::array<CShapeOutline, 2> outlines;
     // Taken from the form with each piece's outline.
     std::array<PieceMaskLists, 2> maskLists;
