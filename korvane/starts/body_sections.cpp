@@ -3,7 +3,7 @@
 #include "korvane/document/design_rows.h"
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_tables.h"
 #include "ulmo/model/stitch_codes.h"
 
@@ -66,21 +66,20 @@ void PullEdge(BodyPlane& plane, int start, int stop, bool left) {
 
 }  // namespace
 
-void MakeEdgePull(CKorvaneDoc& doc, const CMould& form, int piece, int y) {
+void MakeEdgePull(CKorvaneDoc& doc, const PieceResult& made, int piece, int y) {
     if (!doc.HasCanvas()) return;
     BodyPlane plane(doc);
     const int rib = doc.GetShapePiece(piece).info.ribRows;
-    const size_t p = piece != 0 ? 1 : 0;
     for (size_t side = 0; side < 2; ++side) {
-        const int start = form.m_nPullStart[p][side], stop = form.m_nPullStop[p][side];
+        const int start = made.pullStart[side], stop = made.pullStop[side];
         if (start < 0 || start >= stop) continue;
         const int first = y + rib + start - 2, last = y + rib + stop - 2;
         PullEdge(plane, first, last, side == 0);
     }
 }
 
-bool MakeHangLine(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
-    if (form == nullptr || !doc.HasCanvas()) return true;
+bool MakeHangLine(CKorvaneDoc& doc, int piece, int x, int y) {
+    if (!doc.HasCanvas()) return true;
     const ShapePiece& shape = doc.GetShapePiece(piece);
     const int rib = shape.info.ribRows;
     // Per side: the inserted row above the line, the mark column and the marks' rows.

@@ -7,17 +7,16 @@
 namespace korvane {
 
 class CKorvaneDoc;
-class CMould;
+struct PieceResult;
 
-// Moves each side's edge stitches one needle outwards between the form's edge-pull start
-// and stop rows of the piece (when 0 ≤ start < stop), leaving an empty needle second from
-// the edge: 101 / 71 on the start row, 71 / 101 on the stop row.
-void MakeEdgePull(CKorvaneDoc& doc, const CMould& form, int piece, int y);
+// Moves each side's edge stitches one needle outwards between the edge-pull start and
+// stop rows "执行" made for the piece (when 0 ≤ start < stop), leaving an empty needle
+// second from the edge: 101 / 71 on the start row, 71 / 101 on the stop row.
+void MakeEdgePull(CKorvaneDoc& doc, const PieceResult& made, int piece, int y);
 
 // The hang line of each side with a 'D' step: one row inserted above it in the planes and
 // the strip, a 1 and a 186 below and three 15 in the new row, the left side first. False
-// when the canvas has no room for a row; the left side's row may then be in. Nothing
-// without a shaping form.
-bool MakeHangLine(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y);
+// when the canvas has no room for a row; the left side's row may then be in.
+bool MakeHangLine(CKorvaneDoc& doc, int piece, int x, int y);
 
 }  // namespace korvane

@@ -4,7 +4,6 @@
 
 #include "korvane/document/design_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/starts/bind_off_side.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/row_sections.h"
@@ -19,23 +18,20 @@ constexpr int kStripInnerEconomiser = 1;     // "节约1(内节约)"
 
 // The waste-yarn carriers of zt.ini; four of them when the third and fourth are set.
 struct WasteCarriers {
-    WasteCarriers()
-        : first(Carrier(setting::kInitDataFsyn1)),
-          second(Carrier(setting::kInitDataFsyn2)),
-          third(Carrier(setting::kInitDataFsyn3)),
-          fourth(Carrier(setting::kInitDataFsyn4)) {}
+    explicit WasteCarriers(const ShapingSettings& s)
+        : first(s.fsyn1 & 0xFF), second(s.fsyn2 & 0xFF), third(s.fsyn3 & 0xFF), fourth(s.fsyn4 & 0xFF) {}
     bool Four() const { return third != 0 && fourth != 0; }
-    static int Carrier(const zt::SettingKey& key) { return TheSettings().Int(key) & 0xFF; }
     int first, second, third, fourth;
 };
 
 class FinishWriter {
 public:
-    FinishWriter(CKorvaneDoc& doc, int piece, int x, int y)
-        : frame_(doc, piece, x, y),
+    FinishWriter(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y)
+        : frame_(doc, piece, x, y, settings),
           left_(doc.GetShapePiece(piece), doc.GetShapePiece(piece).finalBindOff[0], true, x, y),
           right_(doc.GetShapePiece(piece), doc.GetShapePiece(piece).finalBindOff[1], false, x, y),
-          leftWord_(doc.GetShapePiece(piece).finalBindOff[0].carriers) {}
+          leftWord_(doc.GetShapePiece(piece).finalBindOff[0].carriers),
+          waste_(settings) {}
 
     bool OneSystem();
     bool Blocks(bool rightFirst);
@@ -52,7 +48,7 @@ private:
         return InsertDesignRows(frame_.grids, row, count, strip);
     }
     void Sections(int first, int count, RowKind kind) {
-        SetRowSections(frame_.grids.strip, frame_.grids.height, first, count, static_cast<int>(kind));
+        SetRowSections(frame_.grids.strip, frame_.grids.height, first, count, static_cast<int>(kind), frame_.shaping);
     }
     void Needles(const BindOffSide& side, int first, int count, uint8_t code) {
         for (int row = first; row < first + count; ++row)
@@ -235,25 +231,25 @@ bool FinishWriter::Single() {
 
 }  // namespace
 
-bool MakeFinish(CKorvaneDoc& doc, int piece, int x, int y) {
+bool MakeFinish(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     if (!doc.HasCanvas()) return true;
-    return FinishWriter(doc, piece, x, y).OneSystem();
+    return FinishWriter(doc, settings, piece, x, y).OneSystem();
 }
 
-bool MakeFinishPair(CKorvaneDoc& doc, int piece, int x, int y) {
+bool MakeFinishPair(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     if (!doc.HasCanvas()) return true;
-    FinishWriter writer(doc, piece, x, y);
+    FinishWriter writer(doc, settings, piece, x, y);
     return writer.Blocks(writer.RightFirst());
 }
 
-bool MakeFinishNeckSide(CKorvaneDoc& doc, int piece, int x, int y) {
+bool MakeFinishNeckSide(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     if (!doc.HasCanvas()) return true;
-    return FinishWriter(doc, piece, x, y).NeckSide();
+    return FinishWriter(doc, settings, piece, x, y).NeckSide();
 }
 
-bool MakeFinishSingle(CKorvaneDoc& doc, int piece, int x, int y) {
+bool MakeFinishSingle(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     if (!doc.HasCanvas()) return true;
-    FinishWriter writer(doc, piece, x, y);
+    FinishWriter writer(doc, settings, piece, x, y);
     // Both orders start from the left side's rows; without them nothing is written.
     if (!writer.HasLeft()) return true;
     if (writer.RightFirst()) return writer.Blocks(true);

@@ -4,7 +4,6 @@
 
 #include "korvane/document/design_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/starts/bind_off_side.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/row_sections.h"
@@ -172,12 +171,12 @@ FlatBlock SideBlock(const BindOffSide& side, int type, bool twoSystems) {
 
 class FlatBindOffWriter {
 public:
-    FlatBindOffWriter(CKorvaneDoc& doc, int piece, int x, int y, bool twoSystems)
-        : frame_(doc, piece, x, y),
+    FlatBindOffWriter(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y, bool twoSystems)
+        : frame_(doc, piece, x, y, settings),
           left_(doc.GetShapePiece(piece), doc.GetShapePiece(piece).flatBindOff[0], true, x, y),
           right_(doc.GetShapePiece(piece), doc.GetShapePiece(piece).flatBindOff[1], false, x, y),
           second_(SecondSystemCarrier(doc.GetShapePiece(piece).flatBindOff[0].carriers)),
-          type_(TheSettings().Int(setting::kPTypePType)),
+          type_(settings.pType),
           two_(twoSystems) {}
 
     bool Run() {
@@ -210,9 +209,9 @@ bool FlatBindOffWriter::Place(const BindOffSide& side) {
     const bool skipTwo = firstOfPair && side.total > 0 && (side.row + frame_.info.ribRows) % 4 == (side.left ? 1 : 3);
     const int body = static_cast<int>(RowKind::kBody);
     if (skipTwo)
-        SetRowSections(frame_.grids.strip, frame_.grids.height, s + 2, block.rows - 2, body);
+        SetRowSections(frame_.grids.strip, frame_.grids.height, s + 2, block.rows - 2, body, frame_.shaping);
     else
-        SetRowSections(frame_.grids.strip, frame_.grids.height, s, block.rows, body);
+        SetRowSections(frame_.grids.strip, frame_.grids.height, s, block.rows, body, frame_.shaping);
     if (HasMark()) Mark(side);
     if (IsPairShape(type_, two_) && TakesStitches(side)) {
         const int first = side.left ? side.edge - 1 : side.edge - side.total - 1;
@@ -255,14 +254,14 @@ void FlatBindOffWriter::Carriers(const BindOffSide& side, int rows) {
 
 }  // namespace
 
-bool MakeFlatBindOff(CKorvaneDoc& doc, int piece, int x, int y) {
+bool MakeFlatBindOff(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     if (!doc.HasCanvas()) return true;
-    return FlatBindOffWriter(doc, piece, x, y, false).Run();
+    return FlatBindOffWriter(doc, settings, piece, x, y, false).Run();
 }
 
-bool MakeFlatBindOff2(CKorvaneDoc& doc, int piece, int x, int y) {
+bool MakeFlatBindOff2(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     if (!doc.HasCanvas()) return true;
-    return FlatBindOffWriter(doc, piece, x, y, true).Run();
+    return FlatBindOffWriter(doc, settings, piece, x, y, true).Run();
 }
 
 }  // namespace korvane

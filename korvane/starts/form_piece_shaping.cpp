@@ -86,7 +86,7 @@ void FormPieceShaping::EraseOutsideShape(uint8_t* plane, int32_t width, int32_t 
 void FormPieceShaping::CancelShapeRegion() { korvane::CancelShapeRegion(m_shaping.Pieces()); }
 
 ExpandOutcome FormPieceShaping::ExpandPieces(PieceOrigins& origins, int layer) {
-    return ExpandPlacedPieces(m_doc, m_shaping.ExistingForm(), m_shaping.Pieces(), origins, layer, CurrentPiece());
+    return ExpandPlacedPieces(m_doc, m_shaping.Pieces(), origins, layer, CurrentPiece());
 }
 
 }  // namespace korvane

@@ -4,7 +4,6 @@
 
 #include "korvane/document/design_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/neck_frame.h"
 
@@ -17,11 +16,12 @@ constexpr int kStripHighRoller = 44;  // "翻针时高罗拉"
 
 }  // namespace
 
-bool MakeInnerAdds(CKorvaneDoc& doc, int piece, int x, int y, const CShapeOutline& outline) {
+bool MakeInnerAdds(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y,
+                   const CShapeOutline& outline) {
     if (!doc.HasCanvas()) return true;
     const CShapeOutline::PointList& left = outline.m_vInnerLeft;
     const CShapeOutline::PointList& right = outline.m_vInnerRight;
-    NeckFrame frame(doc, piece, x, y);
+    NeckFrame frame(doc, piece, x, y, settings);
     const tagSHAPEINFO& info = frame.info;
     const int top = y + info.ribRows + info.bodyRows + info.tailRows - 2;
     const int height = frame.grids.height;
@@ -43,7 +43,7 @@ bool MakeInnerAdds(CKorvaneDoc& doc, int piece, int x, int y, const CShapeOutlin
         const int s = top - left.front().y + 1;
         if (!InsertDesignRows(frame.grids, s, 1, NewStripRows::kCopyOfPushedKept)) return false;
         if (s < height)
-            frame.SetStrip(s, kStripHighRoller, static_cast<uint8_t>(TheSettings().Int(setting::kInitDataDumu2) & 0xFF));
+            frame.SetStrip(s, kStripHighRoller, static_cast<uint8_t>(settings.dumu2 & 0xFF));
         // The right part one row lower: each of its rows takes the cells of the row above.
         for (size_t t = 0; t < both; ++t) {
             const int row = top - right[t].y;

@@ -36,8 +36,8 @@ void CloseBelowTop(NeckFrame& f, int row, int first, int last) {
 
 }  // namespace
 
-bool MakeJacquardNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int gauze = f.settings.gauze1;
@@ -90,8 +90,8 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
     return true;
 }
 
-bool MakeIntarsiaNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeIntarsiaNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int N = f.N, M = f.M, width = f.grids.width;
@@ -137,8 +137,8 @@ bool MakeIntarsiaNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
     return true;
 }
 
-bool MakeLiftedNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeLiftedNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int second = f.settings.secondYarn;

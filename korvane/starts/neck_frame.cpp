@@ -6,7 +6,6 @@
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/starts/row_sections.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
@@ -16,10 +15,10 @@ namespace korvane {
 
 namespace {
 
-int LowByte(const zt::SettingKey& key) { return TheSettings().Int(key) & 0xFF; }
+int LowByte(int value) { return value & 0xFF; }
 
-// Keeps a count read from zt.ini to what a canvas can use, so doubling it cannot overflow.
-int CountSetting(const zt::SettingKey& key) { return std::clamp(TheSettings().Int(key), -0x10000, 0x10000); }
+// Keeps a count from zt.ini to what a canvas can use, so doubling it cannot overflow.
+int Count(int value) { return std::clamp(value, -0x10000, 0x10000); }
 
 uint8_t BoundCode(uint8_t code, int carrier) {
     switch (code) {
@@ -39,18 +38,24 @@ uint8_t UnboundStitch(uint8_t code) {
     return code;
 }
 
-NeckSettings::NeckSettings()
-    : gauze1(LowByte(setting::kInitDataGauze1)),
-      gauze2(LowByte(setting::kInitDataGauze2)),
-      secondYarn(LowByte(setting::kInitDataSecondYarn)),
-      neckSprt(TheSettings().Int(setting::kInitDataNeckSprt) != 0),
-      rollers(CountSetting(setting::kInitDataRollers)),
-      yarn1Pair(LowByte(setting::kInitDataYarn1Pair)),
-      yarn2Pair(LowByte(setting::kInitDataYarn2Pair)),
-      hollowLength(CountSetting(setting::kCompileHllwLen)) {}
+NeckSettings::NeckSettings(const ShapingSettings& s)
+    : gauze1(LowByte(s.gauze1)),
+      gauze2(LowByte(s.gauze2)),
+      secondYarn(LowByte(s.secondYarn)),
+      neckSprt(s.neckSprt),
+      rollers(Count(s.rollers)),
+      yarn1Pair(LowByte(s.yarn1Pair)),
+      yarn2Pair(LowByte(s.yarn2Pair)),
+      hollowLength(Count(s.hollowLength)) {}
 
-NeckFrame::NeckFrame(CKorvaneDoc& document, int piece, int px, int py)
-    : grids(GridsOf(document)), doc(document), info(document.GetShapePiece(piece).info), x(px), y(py) {
+NeckFrame::NeckFrame(CKorvaneDoc& document, int piece, int px, int py, const ShapingSettings& pieceSettings)
+    : grids(GridsOf(document)),
+      doc(document),
+      info(document.GetShapePiece(piece).info),
+      settings(pieceSettings),
+      shaping(pieceSettings),
+      x(px),
+      y(py) {
     const int half = (info.startWidth + 1) / 2;
     M = x + info.leftExtension + half - 1 + info.offset;
     N = y + info.ribRows + info.neckRow;
@@ -254,7 +259,7 @@ void NeckFrame::MoveCells(int from, int to, int first, int last) {
 }
 
 void NeckFrame::VNeckSections(int first, int count) {
-    SetRowSections(grids.strip, grids.height, first + 1, count, static_cast<int>(RowKind::kVNeck));
+    SetRowSections(grids.strip, grids.height, first + 1, count, static_cast<int>(RowKind::kVNeck), shaping);
 }
 
 bool NeckFrame::ShoulderBlocks(const std::vector<int>& blocks, const std::function<void(int)>& left,

@@ -1,6 +1,6 @@
 #pragma once
 // What every neck-opening generator shares: the piece's derived columns and rows, the
-// neck settings of zt.ini, and the operations the generators are built from (carrier
+// neck settings the piece was made with, and the operations the generators are built from (carrier
 // binding, strip carriers, split rows, opening rows, alternating shoulder blocks and the
 // shoulder-step fill). Rows and columns are 0-based indexes from the bottom left; a
 // needle n is column n − 1. Cell writes outside the canvas are skipped.
@@ -11,6 +11,7 @@
 
 #include "korvane/document/design_rows.h"
 #include "korvane/document/shape_records.h"
+#include "korvane/shaping/shaping_settings.h"
 
 namespace korvane {
 
@@ -28,10 +29,10 @@ inline constexpr uint8_t kSplitRowKnitType = 91;
 // their plain codes.
 uint8_t UnboundStitch(uint8_t code);
 
-// The neck settings, read when a generator starts. Carriers as 1-16 (pairs as the
-// strip shows them).
+// The neck settings of the piece's settings. Carriers as 1-16 (pairs as the strip shows
+// them).
 struct NeckSettings {
-    NeckSettings();
+    explicit NeckSettings(const ShapingSettings& settings);
     int gauze1, gauze2, secondYarn;
     bool neckSprt;
     int rollers;
@@ -46,7 +47,8 @@ inline bool IsFreeTail(int tailMode) { return tailMode == 22 || tailMode == 24 |
 
 class NeckFrame {
 public:
-    NeckFrame(CKorvaneDoc& doc, int piece, int x, int y);
+    // `settings` are those the piece was made with.
+    NeckFrame(CKorvaneDoc& doc, int piece, int x, int y, const ShapingSettings& settings);
 
     // The piece has a neck row (above 0); without one a generator writes nothing.
     bool HasNeck() const { return info.neckRow >= 1; }
@@ -58,6 +60,8 @@ public:
     CKorvaneDoc& doc;
     const tagSHAPEINFO info;
     const NeckSettings settings;
+    // All of the piece's settings, for the rows' sections and the generators' other values.
+    const ShapingSettings shaping;
     const int x, y;
     int M, N, U, Z, E, L0, k, S;
 

@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
 #include "korvane/starts/neck_pair_rows.h"
@@ -55,8 +55,8 @@ int HollowBlocks(const ShapeRowList& vneckLeft, int hollowLength, int blockHeigh
     return static_cast<int>(2 * ((rows + L * repeats + 3) / blockHeight));
 }
 
-bool MakeHollowVNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeHollowVNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int N = f.N, U = f.U, M = f.M;
@@ -112,9 +112,9 @@ bool MakeHollowVNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int
             f.DeleteRow(T - 1);
         } else {
             f.CopyGap(T - 1, T);
-            if (form != nullptr && !form->m_vTailLeft.empty()) {
-                const int from = x + form->m_vTailLeft.front().x - 1;
-                for (int column = from; column < from + form->GetOverhang(0); ++column) {
+            if (!made.geometry.tailLeft.empty()) {
+                const int from = x + made.geometry.tailLeft.front().x - 1;
+                for (int column = from; column < from + made.spec.overhang[0]; ++column) {
                     f.Put(column, T - 1, f.Get(column, T));
                     f.Put(column, T - 2, f.Get(column, T));
                 }
@@ -129,8 +129,8 @@ bool MakeHollowVNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int
     return true;
 }
 
-bool MakeHollowVNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeHollowVNeckPairs(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const NeckPairs pairs(f);

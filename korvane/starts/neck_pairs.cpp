@@ -9,8 +9,8 @@
 
 namespace korvane {
 
-bool MakeSplitNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeSplitNeckPairs(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const NeckPairs pairs(f);
@@ -25,8 +25,8 @@ bool MakeSplitNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int
     return AddNeckBaseBlock(f, s, e, N, pairs.gauze1, false, f.S);
 }
 
-bool MakePointNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakePointNeckPairs(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const NeckPairs pairs(f);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/starts/neck_blocks.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
@@ -12,8 +12,8 @@
 
 namespace korvane {
 
-bool MakeStaggeredNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeStaggeredNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int left = f.settings.gauze1, right = f.settings.secondYarn;
@@ -25,8 +25,8 @@ bool MakeStaggeredNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int 
                             [&](int row) { f.CarrierBySystems(row, right); });
 }
 
-bool MakePointNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakePointNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     int left = f.SecondCarrier();
@@ -100,8 +100,8 @@ bool MakePointNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, i
     return true;
 }
 
-bool MakeShoulderOnlyNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeShoulderOnlyNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int right = f.settings.gauze1, left = f.SecondCarrier();
@@ -110,14 +110,15 @@ bool MakeShoulderOnlyNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x
 
     // The shoulder ends: the top body row closed between the outer edges, the neck edges
     // marked.
-    if (form != nullptr && !form->m_vLeftEdge.empty() && !form->m_vRightEdge.empty()) {
-        const int xl = x + form->m_vLeftEdge.back().x, xr = x + form->m_vRightEdge.back().x;
+    const PieceGeometry& g = made.geometry;
+    if (!g.leftEdge.empty() && !g.rightEdge.empty()) {
+        const int xl = x + g.leftEdge.back().x, xr = x + g.rightEdge.back().x;
         for (int column = xl - 1; column <= xr - 1; ++column)
             if (f.Get(column, U - 2) == 0) f.Put(column, U - 2, 1);
     }
-    if (form != nullptr && !form->m_vNeckLeftEdge.empty() && !form->m_vNeckRightEdge.empty()) {
-        f.Put(x + form->m_vNeckLeftEdge.back().x - 1, U - 2, ZtStitch::kMoveOneLeft);
-        f.Put(x + form->m_vNeckRightEdge.back().x - 1, U - 2, ZtStitch::kMoveOneLeft);
+    if (!g.neckLeftEdge.empty() && !g.neckRightEdge.empty()) {
+        f.Put(x + g.neckLeftEdge.back().x - 1, U - 2, ZtStitch::kMoveOneLeft);
+        f.Put(x + g.neckRightEdge.back().x - 1, U - 2, ZtStitch::kMoveOneLeft);
     }
 
     if (f.k == 0) {

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_tables.h"
 #include "korvane/starts/neck_blocks.h"
 #include "korvane/starts/neck_frame.h"
@@ -17,7 +17,7 @@ namespace {
 
 // The top body row r below the tail: ties in the gap between the shoulders where the
 // first tail row has back stitches, and the 8, 0, 9, 0 … pattern under the left overhang.
-void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
+void TieTopRow(NeckFrame& frame, const PieceResult& made, int r) {
     const int lastLeft = frame.LastStitch(r, 1, frame.M);
     const int firstRight = frame.FirstStitch(r, frame.M + 1, frame.grids.width);
     for (int n = lastLeft + 1; n < firstRight; ++n) {
@@ -25,9 +25,9 @@ void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
         frame.Put(n - 1, r, ZtStitch::kBackKnitNoLink);
         if (n + 2 < firstRight) frame.Put(n + 1, r, ZtStitch::kFrontKnitNoLink);
     }
-    if (form == nullptr || form->m_vTailLeft.empty()) return;
-    const int from = frame.x + form->m_vTailLeft.front().x - 1;
-    const int overhang = form->GetOverhang(0);
+    if (made.geometry.tailLeft.empty()) return;
+    const int from = frame.x + made.geometry.tailLeft.front().x - 1;
+    const int overhang = made.spec.overhang[0];
     for (int q = 0; q < overhang; ++q) {
         uint8_t code = q % 2 == 1         ? 0
                        : (q / 2) % 2 == 0 ? ZtStitch::kFrontKnitNoLink
@@ -40,8 +40,8 @@ void TieTopRow(NeckFrame& frame, const CMould* form, int r) {
 
 }  // namespace
 
-bool MakeSplitNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeSplitNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int right = f.settings.gauze1;
@@ -55,7 +55,7 @@ bool MakeSplitNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y
     if (IsFreeTail(f.info.tailMode)) {
         f.DeleteRow(r);
     } else {
-        TieTopRow(f, form, r);
+        TieTopRow(f, made, r);
     }
     const int subMode = f.S == 2 ? 1 : 2;
     if (f.k == 0) {
@@ -89,8 +89,8 @@ bool MakeSplitNeck(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y
     return AddNeckBaseBlock(f, s, e, N, right, true, f.S);
 }
 
-bool MakeSplitNeckSecondYarn(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeSplitNeckSecondYarn(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int left = f.settings.gauze1;
@@ -130,8 +130,8 @@ bool MakeSplitNeckSecondYarn(CKorvaneDoc& doc, const CMould* /*form*/, int piece
     return AddNeckBaseStrip(f, s, e, N - 1, true, f.S);
 }
 
-bool MakeShoulderNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeShoulderNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     int first = f.settings.gauze1;

@@ -58,8 +58,8 @@ bool AddTiedBaseRows(NeckFrame& f, int index, int firstUsed) {
 
 }  // namespace
 
-bool MakeTiedBaseNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeTiedBaseNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int N = f.N, M = f.M;
@@ -126,8 +126,8 @@ bool MakeTiedBaseNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
     return AddTieDropRows(f, N + 2 * h - 1, firstUsed) && AddTiedBaseRows(f, N - 1, firstUsed);
 }
 
-bool MakeTiedBaseNeckPairs(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeTiedBaseNeckPairs(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const NeckPairs pairs(f);

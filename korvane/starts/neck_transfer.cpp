@@ -75,8 +75,8 @@ void LowerLeftPart(NeckFrame& f, int first, int count) {
 
 }  // namespace
 
-bool MakeTransferNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeTransferNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const uint8_t inUseStrip = f.GetStrip(f.N - 1, kStripCarrier1);
@@ -124,8 +124,8 @@ bool MakeTransferNeck(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x
     return true;
 }
 
-bool MakeTransferNeck1(CKorvaneDoc& doc, const CMould* /*form*/, int piece, int x, int y) {
-    NeckFrame f(doc, piece, x, y);
+bool MakeTransferNeck1(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
     if (!f.HasNeck()) return true;
     if (!f.Fits()) return false;
     const int second = f.settings.secondYarn;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -13,9 +14,9 @@
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/piece_mask.h"
 #include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "korvane/starts/body_sections.h"
 #include "korvane/starts/finish_sections.h"
 #include "korvane/starts/flat_bind_off.h"
@@ -43,6 +44,15 @@ constexpr uint8_t kIntervalTuck = 110;
 constexpr uint8_t kVNeckKnitType = 91;
 constexpr uint8_t kOneCarrierNeck = 1;  // "式样" of a V-neck row: each side in its own pass
 constexpr uint8_t kTwoCarrierNeck = 2;  // both sides in one pass
+
+// What "执行" made of a placed piece. A piece placed without an execution of its own has
+// no point lists and expands with the settings of now.
+std::shared_ptr<const PieceResult> MadeOf(const PieceState& pieces, int piece) {
+    if (const std::shared_ptr<const PieceResult>& made = pieces.made[static_cast<size_t>(piece)]) return made;
+    auto unmade = std::make_shared<PieceResult>();
+    unmade->settings = CurrentShapingSettings();
+    return unmade;
+}
 
 size_t StrideOf(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
 
@@ -154,91 +164,89 @@ void RefindBindOffRow(const DesignGrids& grids, tagBINDOFF& record, bool right, 
     if (found > 0) record.row = static_cast<int16_t>(found - y - ribRows + 1);
 }
 
-bool MakeNeckOpening(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
+bool MakeNeckOpening(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
     const tagSHAPEINFO& info = doc.GetShapePiece(piece).info;
     if (info.neckRow < 1) {
-        if (info.neckMode == 12) FinishTopYarnCodes(doc, piece, x, y);
-        else if (info.neckMode == 16) FinishTopOnFront(doc, piece, x, y);
-        else CopyOverhangRows(doc, form, piece, x, y);
+        if (info.neckMode == 12) FinishTopYarnCodes(doc, made, piece, x, y);
+        else if (info.neckMode == 16) FinishTopOnFront(doc, made, piece, x, y);
+        else CopyOverhangRows(doc, made, piece, x, y);
         return true;
     }
     // The jacquard and intarsia necks knit the shoulders with the carriers their codes
     // name: shoulders in plain codes would lose theirs (the refusal names the row).
-    if ((info.neckMode == 12 || info.neckMode == 16) && NeckFrame(doc, piece, x, y).RowWithoutCarrierColours() >= 0)
+    if ((info.neckMode == 12 || info.neckMode == 16) && NeckFrame(doc, piece, x, y, made.settings).RowWithoutCarrierColours() >= 0)
         return false;
     const bool shoulder = (info.flags & kShapeInfoSplit) != 0;
     switch (info.neckMode) {
-    case 3: return shoulder ? MakeShoulderNeck(doc, form, piece, x, y) : MakeSplitNeck(doc, form, piece, x, y);
-    case 4: return MakeHollowVNeck(doc, form, piece, x, y);
-    case 5: return MakeTiedBaseNeck(doc, form, piece, x, y);
-    case 6: return MakeStaggeredNeck(doc, form, piece, x, y);
+    case 3: return shoulder ? MakeShoulderNeck(doc, made, piece, x, y) : MakeSplitNeck(doc, made, piece, x, y);
+    case 4: return MakeHollowVNeck(doc, made, piece, x, y);
+    case 5: return MakeTiedBaseNeck(doc, made, piece, x, y);
+    case 6: return MakeStaggeredNeck(doc, made, piece, x, y);
     case 7:
-        return ((info.flags & kShapeInfoSystems) >> 2) == 1 ? MakeTransferNeck1(doc, form, piece, x, y)
-                                                            : MakeTransferNeck(doc, form, piece, x, y);
-    case 8: return MakeLiftedNeck(doc, form, piece, x, y);
-    case 9: return MakePointNeck(doc, form, piece, x, y);
-    case 10: return MakeShoulderOnlyNeck(doc, form, piece, x, y);
-    case 12: return MakeJacquardNeck(doc, form, piece, x, y);
+        return ((info.flags & kShapeInfoSystems) >> 2) == 1 ? MakeTransferNeck1(doc, made, piece, x, y)
+                                                            : MakeTransferNeck(doc, made, piece, x, y);
+    case 8: return MakeLiftedNeck(doc, made, piece, x, y);
+    case 9: return MakePointNeck(doc, made, piece, x, y);
+    case 10: return MakeShoulderOnlyNeck(doc, made, piece, x, y);
+    case 12: return MakeJacquardNeck(doc, made, piece, x, y);
     case 13:
-        return shoulder ? MakeShoulderNeck(doc, form, piece, x, y) : MakeSplitNeckSecondYarn(doc, form, piece, x, y);
-    case 14: return MakeHollowVNeckPairs(doc, form, piece, x, y);
-    case 15: return MakeSplitNeckPairs(doc, form, piece, x, y);
-    case 16: return MakeIntarsiaNeck(doc, form, piece, x, y);
-    case 17: return MakeTiedBaseNeckPairs(doc, form, piece, x, y);
-    case 18: return MakePointNeckPairs(doc, form, piece, x, y);
+        return shoulder ? MakeShoulderNeck(doc, made, piece, x, y) : MakeSplitNeckSecondYarn(doc, made, piece, x, y);
+    case 14: return MakeHollowVNeckPairs(doc, made, piece, x, y);
+    case 15: return MakeSplitNeckPairs(doc, made, piece, x, y);
+    case 16: return MakeIntarsiaNeck(doc, made, piece, x, y);
+    case 17: return MakeTiedBaseNeckPairs(doc, made, piece, x, y);
+    case 18: return MakePointNeckPairs(doc, made, piece, x, y);
     default: return true;  // 0, 1, 2, 11 and above 18: no generator
     }
 }
 
-bool MakeFinishing(CKorvaneDoc& doc, int piece, int x, int y, int neckSide) {
+bool MakeFinishing(CKorvaneDoc& doc, const ShapingSettings& settings, int piece, int x, int y) {
     const ShapePiece& record = doc.GetShapePiece(piece);
-    if (record.finalBindOff[0].systems != 2) return MakeFinish(doc, piece, x, y);
+    if (record.finalBindOff[0].systems != 2) return MakeFinish(doc, settings, piece, x, y);
     if (record.finalBindOff[0].needleTotal == 0 && record.finalBindOff[1].needleTotal == 0)
-        return MakeFinishPair(doc, piece, x, y);
+        return MakeFinishPair(doc, settings, piece, x, y);
     const int mode = record.info.neckMode;
-    if (record.info.neckRow < 1 || mode == 1 || mode == 2 || mode == 11) return MakeFinishSingle(doc, piece, x, y);
-    return neckSide == 1 ? MakeFinishNeckSide(doc, piece, x, y) : MakeFinishPair(doc, piece, x, y);
+    if (record.info.neckRow < 1 || mode == 1 || mode == 2 || mode == 11)
+        return MakeFinishSingle(doc, settings, piece, x, y);
+    return settings.neckSide == 1 ? MakeFinishNeckSide(doc, settings, piece, x, y)
+                                  : MakeFinishPair(doc, settings, piece, x, y);
 }
 
-struct ExpandSettings {
-    int knitSpeed = TheSettings().Int(setting::kInitDataKnitSpeed);
-    int rule = TheSettings().Int(setting::kPTypeRule);
-    int neckSide = TheSettings().Int(setting::kCompileNeckMode);
-    bool Speed() const { return knitSpeed >= 1 && knitSpeed <= 32; }
-};
+bool TransferSpeed(const ShapingSettings& settings) { return settings.knitSpeed >= 1 && settings.knitSpeed <= 32; }
 
-bool ExpandPiece(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, int piece, zt::POINT origin,
-                 const ExpandSettings& settings) {
+bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const PieceState& pieces, int piece, zt::POINT origin) {
     const DesignGrids grids = GridsOf(doc);
     ShapePiece& record = doc.GetShapePiece(piece);
+    const ShapingSettings& settings = made.settings;
     const int x = origin.x, y = origin.y, ribRows = record.info.ribRows;
 
     SpeedMarks marks;
-    if (settings.Speed()) marks = MarkSpeedRows(grids, record, y);
-    if (form != nullptr) MakeEdgePull(doc, *form, piece, y);
+    if (TransferSpeed(settings)) marks = MarkSpeedRows(grids, record, y);
+    MakeEdgePull(doc, made, piece, y);
     StampBindOff(grids, record.flatBindOff[0], false, x, y, ribRows, kFlatBindOffMark);
     StampBindOff(grids, record.flatBindOff[1], true, x, y, ribRows, kFlatBindOffMark);
     StampBindOff(grids, record.finalBindOff[0], false, x, y, ribRows, kFinalBindOffMark);
     StampBindOff(grids, record.finalBindOff[1], true, x, y, ribRows, kFinalBindOffMark);
-    if (!MakeNeckOpening(doc, form, piece, x, y)) return false;
-    if (!MakeHangLine(doc, form, piece, x, y)) return false;
+    if (!MakeNeckOpening(doc, made, piece, x, y)) return false;
+    if (!MakeHangLine(doc, piece, x, y)) return false;
     RefindBindOffRow(grids, record.finalBindOff[0], false, y, ribRows, kFinalBindOffMark);
     RefindBindOffRow(grids, record.finalBindOff[1], true, y, ribRows, kFinalBindOffMark);
-    if (!MakeFinishing(doc, piece, x, y, settings.neckSide)) return false;
+    if (!MakeFinishing(doc, settings, piece, x, y)) return false;
     const int mode = record.info.neckMode;
     if (mode != 12 && mode != 16 && settings.rule == 0) {
         RefindBindOffRow(grids, record.flatBindOff[0], false, y, ribRows, kFlatBindOffMark);
         RefindBindOffRow(grids, record.flatBindOff[1], true, y, ribRows, kFlatBindOffMark);
         const int systems = record.flatBindOff[0].systems;
-        if (systems == 1 && !MakeFlatBindOff(doc, piece, x, y)) return false;
-        if (systems == 2 && !MakeFlatBindOff2(doc, piece, x, y)) return false;
+        if (systems == 1 && !MakeFlatBindOff(doc, settings, piece, x, y)) return false;
+        if (systems == 2 && !MakeFlatBindOff2(doc, settings, piece, x, y)) return false;
     }
-    if (settings.Speed()) ApplySpeedMarks(grids, marks, settings.knitSpeed);
-    return MakeInnerAdds(doc, piece, x, y, pieces.outlines[piece]);
+    if (TransferSpeed(settings)) ApplySpeedMarks(grids, marks, settings.knitSpeed);
+    return MakeInnerAdds(doc, settings, piece, x, y, pieces.outlines[piece]);
 }
 
-// The pattern starts in the first row and Outnum1 empty columns from the left.
-void TrimEmptyRowsAndColumns(const DesignGrids& grids) {
+// The pattern starts in the first row and `keep` ([AutoTakeGauze] Outnum1) empty columns
+// from the left.
+void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
     int lowest = -1, leftmost = grids.width;
     for (int row = 0; row < grids.height; ++row) {
         for (int column = 0; column < grids.width; ++column) {
@@ -249,7 +257,6 @@ void TrimEmptyRowsAndColumns(const DesignGrids& grids) {
     }
     if (lowest > 0) DeleteRows(grids, 1, lowest);
     if (lowest < 0) return;
-    const int keep = TheSettings().Int(setting::kAutoTakeGauzeOutnum1);
     const int columns = leftmost < keep ? 0 : leftmost - keep;
     if (columns > 0)
         for (uint8_t* plane : grids.planes) DeleteGridCols(1, columns, grids.width, grids.height, plane);
@@ -289,8 +296,8 @@ void ClearIntervalMarks(const DesignGrids& grids, int end) {
 }
 
 // The strip rows of the top two body rows of a piece without neck: one carrier, Gauze1.
-void TopRowsOnGauze1(const DesignGrids& grids, int top) {
-    const uint8_t carrier = CarrierToStrip(static_cast<uint8_t>(TheSettings().Int(setting::kInitDataGauze1)));
+void TopRowsOnGauze1(const DesignGrids& grids, int top, const ShapingSettings& settings) {
+    const uint8_t carrier = CarrierToStrip(static_cast<uint8_t>(settings.gauze1));
     for (const int row : {top - 1, top}) {
         if (row < 0 || row >= grids.height) continue;
         uint8_t* strip = StripOf(grids, row);
@@ -323,7 +330,7 @@ constexpr const char* kCanvasRefusal = "超出画布范围";
 std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
     for (const int piece : {1, 0}) {
         if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
-        const NeckFrame f(doc, piece, origins[piece]->x, origins[piece]->y);
+        const NeckFrame f(doc, piece, origins[piece]->x, origins[piece]->y, MadeOf(pieces, piece)->settings);
         const int mode = f.info.neckMode;
         if (!f.HasNeck() || mode < 3 || mode == 11 || mode > 18) continue;
         if (f.Z < 1)
@@ -398,11 +405,11 @@ int FindMarkRow(const DesignGrids& grids, int count, bool fromRight, uint8_t cod
     return -1;
 }
 
-void CopyOverhangRows(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y) {
-    if (form == nullptr || form->m_vTailLeft.empty()) return;
+void CopyOverhangRows(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    if (made.geometry.tailLeft.empty()) return;
     const DesignGrids grids = GridsOf(doc);
     const tagSHAPEINFO& info = doc.GetShapePiece(piece).info;
-    const int overhang = form->GetOverhang(0), first = form->m_vTailLeft.front().x;
+    const int overhang = made.spec.overhang[0], first = made.geometry.tailLeft.front().x;
     const int row = y + info.bodyRows + info.ribRows - 1;
     if (row < 2 || row >= grids.height) return;
     for (int column = x + first - 1; column <= x + first + overhang - 2; ++column) {
@@ -413,7 +420,7 @@ void CopyOverhangRows(CKorvaneDoc& doc, const CMould* form, int piece, int x, in
     }
 }
 
-void FinishTopOnFront(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
+void FinishTopOnFront(CKorvaneDoc& doc, const PieceResult& made, int piece, int /*x*/, int y) {
     const DesignGrids grids = GridsOf(doc);
     const int top = TopBodyRow(doc, piece, y);
     for (int column = 0; column < grids.width; ++column) {
@@ -429,10 +436,10 @@ void FinishTopOnFront(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
                 cell = 1;
         }
     }
-    TopRowsOnGauze1(grids, top);
+    TopRowsOnGauze1(grids, top, made.settings);
 }
 
-void FinishTopYarnCodes(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
+void FinishTopYarnCodes(CKorvaneDoc& doc, const PieceResult& made, int piece, int /*x*/, int y) {
     const DesignGrids grids = GridsOf(doc);
     const int top = TopBodyRow(doc, piece, y);
     const auto binds = [](uint8_t code) {
@@ -444,7 +451,7 @@ void FinishTopYarnCodes(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
             *CellOf(grids, 0, column, top - 1) = kTransferToFront;
         if (OnCanvas(grids, column, top) && binds(*CellOf(grids, 0, column, top))) *CellOf(grids, 0, column, top) = 1;
     }
-    TopRowsOnGauze1(grids, top);
+    TopRowsOnGauze1(grids, top, made.settings);
 }
 
 bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& origins) {
@@ -497,7 +504,7 @@ bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& 
     return NonZeroCells(grids) == before;
 }
 
-bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, const PieceOrigins& origins) {
+bool ExpandShape(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr) return true;
     const int top = OutlineTop(pieces, origins);
@@ -507,27 +514,29 @@ bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces,
     for (int row = 0; row < top; ++row)
         if (StripOf(grids, row)[kStripEndMark] == 1) StripOf(grids, row)[kStripEndMark] = 0;
 
-    const ExpandSettings settings;
     int bottom = grids.height;
+    int keep = 0;
     for (const int piece : {1, 0}) {
         if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
-        if (!ExpandPiece(doc, form, pieces, piece, *origins[piece], settings)) return false;
+        const std::shared_ptr<const PieceResult> made = MadeOf(pieces, piece);
+        if (!ExpandPiece(doc, *made, pieces, piece, *origins[piece])) return false;
         bottom = std::min(bottom, origins[piece]->y - 1);
+        keep = made->settings.outnum1;
     }
     SingleCarrierNeckRows(doc, grids, bottom);
-    TrimEmptyRowsAndColumns(grids);
+    TrimEmptyRowsAndColumns(grids, keep);
     ClearIntervalMarks(grids, MergePlaceholderRows(grids));
     return true;
 }
 
-ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
-                                 int layer, int current) {
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, PieceState& pieces, PieceOrigins& origins, int layer,
+                                 int current) {
     if (!doc.HasCanvas() || OutlineTop(pieces, origins) < 0) return {kCanvasRefusal};
     const std::array<ShapePiece, 2> records{doc.GetShapePiece(0), doc.GetShapePiece(1)};
     const PieceOrigins placed = origins;
     DocEdit edit(doc, kUndoFlagAll);
     EraseAroundPieces(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
-    const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, form, pieces, origins);
+    const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, pieces, origins);
     // The bind-off rows the steps find again are theirs alone: the records stay those of
     // the placed pieces, so that after an undo of Enter the pieces expand as they did.
     doc.GetShapePiece(0) = records[0];

@@ -13,8 +13,8 @@
 namespace korvane {
 
 class CKorvaneDoc;
-class CMould;
 struct DesignGrids;
+struct PieceResult;
 struct PieceState;
 
 // The whole Enter on the pieces at `origins`: the cells of plane `layer` around the
@@ -25,9 +25,10 @@ struct PieceState;
 // knitted in carrier colours, a neck carrier is not 1-16 or a step has no room
 // for its rows, the document, the undo ring, `origins` and the placed pieces stay as
 // they were and the refusal names the cause.
-// `current` is the piece whose outline erases.
-ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
-                                 int layer, int current);
+// `current` is the piece whose outline erases. Each piece is expanded as "执行" made it
+// (pieces.made): its settings and point lists, not those of now.
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, PieceState& pieces, PieceOrigins& origins, int layer,
+                                 int current);
 
 // Puts the upper of two placed pieces right on top of the lower one, its start width
 // from the lower piece's tail column, moving all planes right when it would start left
@@ -37,7 +38,7 @@ bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& 
 
 // Expands every placed piece, the back piece first. False when a step had no room for
 // its rows (or its neck did not fit); the grids and records are then part-written.
-bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, const PieceOrigins& origins);
+bool ExpandShape(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins);
 
 // Whether row index `row` of plane 0 holds a racked transfer; false outside the canvas.
 bool HasRackedTransfer(const DesignGrids& grids, int row);
@@ -52,9 +53,9 @@ int FindMarkRow(const DesignGrids& grids, int count, bool fromRight, uint8_t cod
 
 // The top of a piece without neck row: the head yarn's left overhang copied down two rows
 // (neck modes other than 12 and 16), the top body rows closed on the front bed (16) or
-// their carrier cells closed (12).
-void CopyOverhangRows(CKorvaneDoc& doc, const CMould* form, int piece, int x, int y);
-void FinishTopOnFront(CKorvaneDoc& doc, int piece, int x, int y);
-void FinishTopYarnCodes(CKorvaneDoc& doc, int piece, int x, int y);
+// their carrier cells closed (12), knitted by the piece's Gauze1.
+void CopyOverhangRows(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
+void FinishTopOnFront(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
+void FinishTopYarnCodes(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
 
 }  // namespace korvane

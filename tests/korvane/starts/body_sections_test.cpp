@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "korvane/shaping/mould.h"
 #include "korvane/starts/body_sections.h"
 #include "korvane/starts/row_sections.h"
 #include "tests/korvane/shaping/mould_fixture.h"
@@ -39,7 +38,7 @@ TEST_F(BodySections, SectionNumbersByKind) {
         for (int row = 0; row < 40; ++row)
             for (int column = 24; column <= 48; ++column) Strip(row, column) = 77;
         // Rows 39 and 40 of the canvas; the three asked for beyond it are not written.
-        korvane::SetRowSections(doc_->GetOptData(), 40, 39, 5, c.kind);
+        korvane::SetRowSections(doc_->GetOptData(), 40, 39, 5, c.kind, Settings());
         for (int column : {24, 35, 39, 43, 47}) {
             EXPECT_EQ(Strip(37, column), 77) << c.ini << c.kind;
             EXPECT_EQ(Strip(38, column), c.knit) << c.ini << c.kind;
@@ -55,10 +54,10 @@ class EdgePull : public BodySections {
 protected:
     void Pull(std::array<int, 2> start, std::array<int, 2> stop) {
         Place(Piece{});
-        korvane::CMould form(*doc_, false);
-        form.m_nPullStart[0] = start;
-        form.m_nPullStop[0] = stop;
-        korvane::MakeEdgePull(*doc_, form, 0, 3);
+        korvane::PieceResult made = Made();
+        made.pullStart = start;
+        made.pullStop = stop;
+        korvane::MakeEdgePull(*doc_, made, 0, 3);
     }
 };
 
@@ -84,10 +83,10 @@ TEST_F(EdgePull, NothingWhenTIsNotAboveK) {
     for (const auto& [start, stop] : {std::pair{16, 16}, std::pair{16, 10}, std::pair{-1, 16}}) {
         Place(Piece{});
         const std::vector<uint8_t> before = Bytes();
-        korvane::CMould form(*doc_, false);
-        form.m_nPullStart[0] = {start, start};
-        form.m_nPullStop[0] = {stop, stop};
-        korvane::MakeEdgePull(*doc_, form, 0, 3);
+        korvane::PieceResult made = Made();
+        made.pullStart = {start, start};
+        made.pullStop = {stop, stop};
+        korvane::MakeEdgePull(*doc_, made, 0, 3);
         EXPECT_EQ(Bytes(), before) << start << " " << stop;
     }
 }
@@ -106,8 +105,7 @@ protected:
 
 TEST_F(HangLine, BothSidesInsertARowTheRightCountedAfterTheLeft) {
     PlaceWithHangLines();
-    korvane::CMould form(*doc_, false);
-    ASSERT_TRUE(korvane::MakeHangLine(*doc_, &form, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeHangLine(*doc_, 0, 5, 3));
     // Left: 1 and 186 below the line, the row inserted at index 19, lifted to 20 by the right's.
     EXPECT_EQ(Cell(8, 16), 1);
     EXPECT_EQ(Cell(8, 15), 186);
@@ -122,15 +120,15 @@ TEST_F(HangLine, BothSidesInsertARowTheRightCountedAfterTheLeft) {
     EXPECT_EQ(Cell(4, 38), 0);
 }
 
-TEST_F(HangLine, NothingWithoutAFormAndRefusedWithoutRoom) {
-    PlaceWithHangLines();
+TEST_F(HangLine, NothingWithoutADStepAndRefusedWithoutRoom) {
+    Place(Piece{});
+    for (auto& list : doc_->GetShapePiece(0).outline) list = {mould_fixture::Step('0', 5)};
     const std::vector<uint8_t> before = Bytes();
-    EXPECT_TRUE(korvane::MakeHangLine(*doc_, nullptr, 0, 5, 3));
+    EXPECT_TRUE(korvane::MakeHangLine(*doc_, 0, 5, 3));
     EXPECT_EQ(Bytes(), before);
     Place(Piece{}, 36);
     doc_->GetShapePiece(0).outline[0] = {mould_fixture::Step('0', 5), mould_fixture::Step('D', 0)};
-    korvane::CMould form(*doc_, false);
-    EXPECT_FALSE(korvane::MakeHangLine(*doc_, &form, 0, 5, 3));
+    EXPECT_FALSE(korvane::MakeHangLine(*doc_, 0, 5, 3));
 }
 
 }  // namespace body_sections_test

@@ -36,7 +36,7 @@ protected:
 TEST_F(FinishSections, OneSystemLeft) {
     Place(TallPiece(), 120, "[LType]\nLDumu=5\n");
     BindOff(0, 0, 40, 6);
-    ASSERT_TRUE(korvane::MakeFinish(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFinish(*doc_, Settings(), 0, 5, 3));
     for (int row = 46; row <= 60; ++row) EXPECT_EQ(Row(row), std::vector<int>(6, 8)) << row;
     for (int row = 61; row <= 62; ++row) EXPECT_EQ(Row(row), std::vector<int>(6, 15)) << row;
     EXPECT_EQ(Codes(45, 4, 10), std::vector<int>({2, 3, 1, 2, 3, 1, 2}));
@@ -72,7 +72,7 @@ TEST_F(FinishSections, PairBlockCarriers) {
         piece.systems = 2;
         Place(piece);
         BindOff(0, 0, 40, 6, c.word, c.total);
-        ASSERT_TRUE(korvane::MakeFinishPair(*doc_, 0, 5, 3));
+        ASSERT_TRUE(korvane::MakeFinishPair(*doc_, Settings(), 0, 5, 3));
         for (int row = 46; row <= 58; ++row) {
             EXPECT_EQ(Row(row), std::vector<int>(6, 8)) << row;
             EXPECT_EQ(Strip(row, 59), c.block59) << row;
@@ -103,7 +103,7 @@ TEST_F(FinishSections, PairRightFirst) {
     Place(piece);
     BindOff(0, 0, 30, 6, 0x0504, 3);
     BindOff(1, 20, 40, 5, 0x0504, 3);
-    ASSERT_TRUE(korvane::MakeFinishPair(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFinishPair(*doc_, Settings(), 0, 5, 3));
     const struct {
         int first, column, carrier59, carrier60;
     } blocks[] = {{36, 4, 0, 5}, {62, 19, 4, 0}};
@@ -147,7 +147,7 @@ TEST_F(FinishSections, NeckSideWasteYarn) {
         BindOff(1, 20, 30, 5);
         Cell(15, 36) = 163;
         Cell(8, 36) = 143;
-        ASSERT_TRUE(korvane::MakeFinishNeckSide(*doc_, 0, 5, 3));
+        ASSERT_TRUE(korvane::MakeFinishNeckSide(*doc_, Settings(), 0, 5, 3));
         // Right side: 15 rows in at index 36; the old row 36 is now row 51.
         EXPECT_EQ(Codes(36, 13, 23), std::vector<int>({0, 3, 1, 2, 3, 1, 61, 3, 1, 2, 3}));
         EXPECT_EQ(Codes(51, 13, 24), std::vector<int>({2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
@@ -189,7 +189,7 @@ TEST_F(FinishSections, SingleWithoutLeftWritesNothing) {
     Place(piece);
     BindOff(1, 20, 30, 5);
     const std::vector<uint8_t> before = Bytes();
-    ASSERT_TRUE(korvane::MakeFinishSingle(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFinishSingle(*doc_, Settings(), 0, 5, 3));
     EXPECT_EQ(Bytes(), before);
 }
 
@@ -203,7 +203,7 @@ TEST_F(FinishSections, SingleBothSides) {
     Place(piece);
     BindOff(0, 0, 40, 6, 0x0504, 2);
     BindOff(1, 20, 40, 5);
-    ASSERT_TRUE(korvane::MakeFinishSingle(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFinishSingle(*doc_, Settings(), 0, 5, 3));
     EXPECT_EQ(Codes(45, 4, 6), std::vector<int>({0, 0, 1}));
     EXPECT_EQ(Codes(46, 4, 6), std::vector<int>({0, 0, 186}));
     EXPECT_EQ(Codes(47, 4, 5), std::vector<int>({0, 0}));
@@ -234,7 +234,7 @@ TEST_F(FinishSections, SingleBothSides) {
 
 // Every writer reports a canvas too low for its rows.
 TEST_F(FinishSections, NoRoomIsFailure) {
-    using Writer = bool (*)(korvane::CKorvaneDoc&, int, int, int);
+    using Writer = bool (*)(korvane::CKorvaneDoc&, const korvane::ShapingSettings&, int, int, int);
     const struct {
         Writer writer;
         int systems;
@@ -247,7 +247,7 @@ TEST_F(FinishSections, NoRoomIsFailure) {
         piece.systems = c.systems;
         Place(piece, 62);
         BindOff(0, 0, 40, 6);
-        EXPECT_FALSE(c.writer(*doc_, 0, 5, 3)) << c.systems;
+        EXPECT_FALSE(c.writer(*doc_, Settings(), 0, 5, 3)) << c.systems;
     }
 }
 

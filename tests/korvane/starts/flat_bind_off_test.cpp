@@ -66,7 +66,7 @@ TEST_F(FlatBindOff, OneSystemLeftBlocks) {
     for (const auto& c : cases) {
         Place(NecklessPiece(1), 120, "[PType]\nPType=" + std::to_string(c.type) + "\nDumu=6\n");
         BindOff(0, 2, 20, c.needles);
-        ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, 0, 5, 3));
+        ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, Settings(), 0, 5, 3));
         const int rows = static_cast<int>(c.rows.size());
         for (int j = 0; j < rows; ++j) {
             EXPECT_EQ(Codes(26 + j, 4, 12), c.rows[static_cast<size_t>(j)]) << c.type << " row " << j;
@@ -91,7 +91,7 @@ TEST_F(FlatBindOff, OneSystemBothSidesOnOneRow) {
     Place(NecklessPiece(1));
     BindOff(0, 2, 20, 4);
     BindOff(1, 18, 20, 4);
-    ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, Settings(), 0, 5, 3));
     const std::vector<std::vector<int>> right = {
         {0, 0, 0, 0, 0, 0, 61, 0, 0},
         {0, 0, 0, 0, 0, 61, 0, 0, 0},
@@ -116,7 +116,7 @@ TEST_F(FlatBindOff, OneSystemBothSidesOnOneRow) {
 TEST_F(FlatBindOff, TwoSystemTakesStitches) {
     Place(NecklessPiece(2), 120, "[PType]\nPType=6\nDumu=6\n");
     BindOff(0, 2, 5, 4, 0x0504, 2);
-    ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, Settings(), 0, 5, 3));
     const std::vector<std::vector<int>> rows = {
         {0, 0, 0, 0, 186, 0, 0, 0},
         {0, 0, 1, 2, 0, 0, 0, 0},
@@ -147,7 +147,7 @@ TEST_F(FlatBindOff, TwoSystemTakesStitches) {
 TEST_F(FlatBindOff, TakenStitchesBeyondTheBlockStay) {
     Place(NecklessPiece(2), 120, "[PType]\nPType=6\n");
     BindOff(0, 2, 5, 4, 0x0504, 8);
-    ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeFlatBindOff2(*doc_, Settings(), 0, 5, 3));
     EXPECT_EQ(Codes(10, 5, 14), std::vector<int>({3, 0, 0, 0, 0, 0, 0, 1, 2, 3}));
     EXPECT_EQ(Codes(12, 5, 14), std::vector<int>({0, 1, 2, 3, 1, 2, 3, 0, 0, 0}));
 }
@@ -158,7 +158,7 @@ TEST_F(FlatBindOff, NoRoomIsFailure) {
         Place(NecklessPiece(systems), 38);
         BindOff(0, 2, 20, 4);
         const auto writer = systems == 1 ? korvane::MakeFlatBindOff : korvane::MakeFlatBindOff2;
-        EXPECT_FALSE(writer(*doc_, 0, 5, 3)) << systems;
+        EXPECT_FALSE(writer(*doc_, Settings(), 0, 5, 3)) << systems;
     }
 }
 

@@ -23,7 +23,7 @@ protected:
         korvane::CShapeOutline outline;
         outline.m_vInnerLeft = left;
         outline.m_vInnerRight = right;
-        return korvane::MakeInnerAdds(*doc_, 0, 5, 3, outline);
+        return korvane::MakeInnerAdds(*doc_, Settings(), 0, 5, 3, outline);
     }
     // The byte of plane 0 or of the strip within Bytes().
     size_t CellAt(int column, int row) const { return static_cast<size_t>(row) * doc_->GetRowStride() + column; }

@@ -32,7 +32,7 @@ TEST_F(NeckBlocks, VPointFromEitherSide) {
     };
     for (const auto& c : cases) {
         Place(Piece{});
-        korvane::NeckFrame frame(*doc_, 0, 5, 3);
+        korvane::NeckFrame frame(*doc_, 0, 5, 3, Settings());
         ASSERT_TRUE(korvane::AddNeckPoint(frame, 13, 16, 16, c.f));
         EXPECT_EQ(Codes(15, 10, 17), c.row15) << c.f;
         EXPECT_EQ(Codes(19, 10, 17), c.row19) << c.f;
@@ -51,7 +51,7 @@ TEST_F(NeckBlocks, VPointFromEitherSide) {
 TEST_F(NeckBlocks, ShoulderNeck) {
     Place(Piece{});
     doc_->GetShapePiece(0).vneck[0] = {mould_fixture::Step('G', 1, 2)};
-    ASSERT_TRUE(korvane::MakeShoulderNeck(*doc_, nullptr, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeShoulderNeck(*doc_, Made(), 0, 5, 3));
     EXPECT_EQ(Strip(16, 59), 0);
     EXPECT_EQ(Strip(16, 60), 6);
     EXPECT_EQ(Codes(17, 4, 6), std::vector<int>({146, 126, 166}));
@@ -72,7 +72,7 @@ TEST_F(NeckBlocks, ShoulderNeckSwapsWhenSecondYarnStartsRight) {
     Place(Piece{});
     doc_->GetShapePiece(0).vneck[0] = {mould_fixture::Step('G', 1, 2)};
     doc_->GauzeStartSides()[5] = 1;
-    ASSERT_TRUE(korvane::MakeShoulderNeck(*doc_, nullptr, 0, 5, 3));
+    ASSERT_TRUE(korvane::MakeShoulderNeck(*doc_, Made(), 0, 5, 3));
     EXPECT_EQ(Strip(16, 60), 3);
     EXPECT_EQ(Codes(17, 4, 6), std::vector<int>({143, 123, 163}));
     EXPECT_EQ(Codes(17, 16, 18), std::vector<int>({146, 126, 166}));

@@ -13,7 +13,7 @@
 namespace neck_modes_test {
 
 using placed_piece::Piece;
-using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::CMould*, int, int, int);
+using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::PieceResult&, int, int, int);
 
 // The generators the expansion runs for each neck mode 0-18.
 const std::vector<std::vector<Generator>> kByMode = {
@@ -66,7 +66,7 @@ TEST_F(NeckModes, JacquardNeckMovesTheRightShoulderToThePair) {
     Place(piece);
     BindBody(2, 35);
     doc_->GauzePairTable()[2] = 13;
-    ASSERT_TRUE(korvane::MakeJacquardNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeJacquardNeck(*doc_, Made(), 0, piece.x, piece.y));
     EXPECT_EQ(Codes(20, 4, 6), std::vector<int>({143, 123, 163}));
     EXPECT_EQ(Codes(20, 16, 18), std::vector<int>({153, 133, 173}));
     EXPECT_EQ(Codes(15, 16, 18), std::vector<int>({143, 123, 163}));
@@ -95,7 +95,7 @@ TEST_F(NeckModes, NeckMarkerAndShoulderRows) {
     for (const auto& c : cases) {
         Place(Piece{}, 120, "[InitData]\r\nGauze2=5\r\n");
         doc_->GetShapePiece(0).info.flags |= c.flags;
-        ASSERT_TRUE(c.generate(*doc_, nullptr, 0, 5, 3));
+        ASSERT_TRUE(c.generate(*doc_, Made(), 0, 5, 3));
         EXPECT_EQ(Find(159, 120).size(), static_cast<size_t>(c.markers)) << c.flags;
     }
 }
@@ -115,7 +115,7 @@ TEST_F(NeckModes, VPointMarksOfNarrowBases) {
         Piece piece;
         piece.baseWidth = c.baseWidth;
         Place(piece, 120, "[InitData]\r\nGauze2=5\r\n");
-        ASSERT_TRUE(c.generate(*doc_, nullptr, 0, piece.x, piece.y));
+        ASSERT_TRUE(c.generate(*doc_, Made(), 0, piece.x, piece.y));
         EXPECT_EQ(Codes(15, 13, 14), c.marks) << c.baseWidth;
         EXPECT_TRUE(Find(159, 120).empty());
     }
@@ -128,7 +128,7 @@ TEST_F(NeckModes, IntarsiaNeckRebindsTheTop) {
     piece.neckMode = 16;
     Place(piece);
     Cell(6, 33) = 167;
-    ASSERT_TRUE(korvane::MakeIntarsiaNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeIntarsiaNeck(*doc_, Made(), 0, piece.x, piece.y));
     EXPECT_EQ(Codes(34, 4, 6), std::vector<int>({70, 70, 167}));
     EXPECT_EQ(Codes(34, 16, 18), std::vector<int>({70, 70, 166}));
     EXPECT_EQ(Codes(35, 4, 6), std::vector<int>({167, 167, 167}));
@@ -155,7 +155,7 @@ TEST_F(NeckModes, StaggeredNeckBlocks) {
         piece.baseWidth = 0;
         piece.neckMode = 6;
         Place(piece, 120, "[InitData]\r\nRollers=" + std::to_string(c.rollers) + "\r\n");
-        ASSERT_TRUE(korvane::MakeStaggeredNeck(*doc_, nullptr, 0, piece.x, piece.y));
+        ASSERT_TRUE(korvane::MakeStaggeredNeck(*doc_, Made(), 0, piece.x, piece.y));
         int row = 16;
         for (const int size : c.blocks) {
             for (int q = 0; q < size; ++q) {
@@ -176,7 +176,7 @@ TEST_F(NeckModes, StaggeredNeckOfThreeHundredRows) {
     piece.bodyRows = 310;
     piece.baseWidth = 0;
     Place(piece, 700);
-    ASSERT_TRUE(korvane::MakeStaggeredNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeStaggeredNeck(*doc_, Made(), 0, piece.x, piece.y));
     for (int row = 16; row < 616; row += 8) {
         EXPECT_TRUE(LeftOnly(row + 3)) << row;
         EXPECT_TRUE(RightOnly(row + 4)) << row;
@@ -199,7 +199,7 @@ TEST_F(NeckModes, PointNeckDrawsTheVPoint) {
         piece.neckMode = 9;
         Place(piece);
         doc_->GauzeStartSides()[5] = c.swap ? 1 : 0;
-        ASSERT_TRUE(korvane::MakePointNeck(*doc_, nullptr, 0, piece.x, piece.y));
+        ASSERT_TRUE(korvane::MakePointNeck(*doc_, Made(), 0, piece.x, piece.y));
         EXPECT_EQ(Find(c.code, 120), c.diagonal) << c.swap;
         EXPECT_TRUE(Find(c.swap ? 71 : 61, 120).empty()) << c.swap;
     }
@@ -212,7 +212,7 @@ TEST_F(NeckModes, ShoulderOnlyNeckLeavesTheCentreUnbound) {
     piece.baseWidth = 0;
     piece.neckMode = 10;
     Place(piece);
-    ASSERT_TRUE(korvane::MakeShoulderOnlyNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeShoulderOnlyNeck(*doc_, Made(), 0, piece.x, piece.y));
     for (int row = 17; row <= 33; ++row) {
         EXPECT_EQ(Codes(row, 12, 16), std::vector<int>({166, 146, 3, 163, 143})) << row;
         EXPECT_EQ(Strip(row, 54), 91) << row;
@@ -229,7 +229,7 @@ TEST_F(NeckModes, TransferNeckClosingSequence) {
     piece.systems = 2;
     piece.neckMode = 7;
     Place(piece);
-    ASSERT_TRUE(korvane::MakeTransferNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeTransferNeck(*doc_, Made(), 0, piece.x, piece.y));
     std::vector<int> row(12, 0);
     row[1] = 100;
     EXPECT_EQ(Codes(16, 11, 22), row);
@@ -260,7 +260,7 @@ TEST_F(NeckModes, LiftedNeck) {
     Piece piece;
     piece.neckMode = 8;
     Place(piece);
-    ASSERT_TRUE(korvane::MakeLiftedNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeLiftedNeck(*doc_, Made(), 0, piece.x, piece.y));
     EXPECT_TRUE(RightOnly(16));
     EXPECT_EQ(Strip(16, 59), 6);
     for (int r = 17; r <= 34; ++r) {
@@ -292,7 +292,7 @@ TEST_F(NeckModes, EveryModeAndSetting) {
                             Place(piece, height,
                                   "[InitData]\r\nGauze2=4\r\nYARN1_PAIR=7\r\nYARN2_PAIR=8\r\nNECK_SPRT=" +
                                       std::to_string(sprt) + "\r\nRollers=" + std::to_string(rollers) + "\r\n");
-                            const bool done = generate(*doc_, nullptr, 0, piece.x, piece.y);
+                            const bool done = generate(*doc_, Made(), 0, piece.x, piece.y);
                             const std::string what = std::to_string(mode) + " " + std::to_string(systems) + " " +
                                                      std::to_string(sprt) + " " + std::to_string(rollers);
                             if (height == 200) {
@@ -334,7 +334,7 @@ TEST_F(NeckModes, OddPiecesStayInsideTheGrids) {
                                       std::to_string(sprt) + "\r\nRollers=0\r\n");
                             doc_->GetShapePiece(0).vneck[0] = {narrowing, narrowing};
                             const std::vector<uint8_t> before = Bytes();
-                            const bool done = generate(*doc_, nullptr, 0, piece.x, piece.y);
+                            const bool done = generate(*doc_, Made(), 0, piece.x, piece.y);
                             if (v.neckRow > piece.bodyRows) {
                                 EXPECT_FALSE(done) << mode;
                                 EXPECT_EQ(Bytes(), before) << mode;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "korvane/shaping/mould.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
 #include "tests/korvane/starts/placed_piece.h"
@@ -22,14 +21,14 @@ class SplitNeck : public placed_piece::PlacedPieceTest {
 protected:
     bool Run(const Piece& piece, const std::string& ini = {}, int height = 120) {
         Place(piece, height, ini);
-        return korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y);
+        return korvane::MakeSplitNeck(*doc_, Made(), 0, piece.x, piece.y);
     }
     bool LeftOnly(int row) { return Cell(4, row) != 0 && Cell(20, row) == 0; }
     bool RightOnly(int row) { return Cell(4, row) == 0 && Cell(20, row) != 0; }
 };
 
 TEST_F(SplitNeck, WithoutANeckRowNothingChanges) {
-    using Generator = std::function<bool(korvane::CKorvaneDoc&, const korvane::CMould*, int, int, int)>;
+    using Generator = std::function<bool(korvane::CKorvaneDoc&, const korvane::PieceResult&, int, int, int)>;
     const Generator generators[] = {korvane::MakeSplitNeck, korvane::MakeSplitNeckSecondYarn,
                                     korvane::MakeShoulderNeck};
     Piece piece;
@@ -37,7 +36,7 @@ TEST_F(SplitNeck, WithoutANeckRowNothingChanges) {
     for (const Generator& generate : generators) {
         Place(piece);
         const std::vector<uint8_t> before = Bytes();
-        EXPECT_TRUE(generate(*doc_, nullptr, 0, piece.x, piece.y));
+        EXPECT_TRUE(generate(*doc_, Made(), 0, piece.x, piece.y));
         EXPECT_EQ(Bytes(), before);
     }
 }
@@ -87,7 +86,7 @@ TEST_F(SplitNeck, ARowWithOnePartKnitsPlainCodes) {
     Place(piece);
     for (int row = 30; row <= piece.TopIndex(); ++row)
         for (int column = 14; column <= 23; ++column) Cell(column, row) = 0;
-    ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, Made(), 0, piece.x, piece.y));
     // The waste block lifts the rows above the neck row by 16.
     for (int row = 46; row <= 49; ++row) {
         ASSERT_TRUE(LeftOnly(row)) << row;
@@ -127,7 +126,7 @@ TEST_F(SplitNeck, ShouldersRunningOutTurnTheirCarriersAlike) {
             for (int column = 4; column <= 13; ++column) Cell(column, top - below) = 0;
         for (const int below : c.rightIdle)
             for (int column = 14; column <= 23; ++column) Cell(column, top - below) = 0;
-        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, Made(), 0, piece.x, piece.y));
         // The waste block lifts the rows above the neck row by 16.
         std::string knitted;
         for (int row = top + 16 - 6; row <= top + 16 - 1; ++row) {
@@ -190,8 +189,8 @@ TEST_F(SplitNeck, ShoulderBlocksByRollers) {
     for (const auto& c : cases) {
         const std::string ini = "[InitData]\r\nNECK_SPRT=1\r\nRollers=" + std::to_string(c.rollers) + "\r\n";
         Place(piece, 120, ini);
-        EXPECT_EQ(korvane::NeckFrame(*doc_, 0, piece.x, piece.y).k, c.k) << c.rollers;
-        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+        EXPECT_EQ(korvane::NeckFrame(*doc_, 0, piece.x, piece.y, Settings()).k, c.k) << c.rollers;
+        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, Made(), 0, piece.x, piece.y));
         for (int row = 16; row < 16 + c.k; ++row) {
             EXPECT_TRUE(LeftOnly(row)) << c.rollers << " " << row;
             EXPECT_EQ(Strip(row, 59), 6) << c.rollers << " " << row;
@@ -200,7 +199,7 @@ TEST_F(SplitNeck, ShoulderBlocksByRollers) {
         }
     }
     Place(piece, 120, "[InitData]\r\nNECK_SPRT=0\r\nRollers=3\r\n");
-    EXPECT_EQ(korvane::NeckFrame(*doc_, 0, piece.x, piece.y).k, 0);
+    EXPECT_EQ(korvane::NeckFrame(*doc_, 0, piece.x, piece.y, Settings()).k, 0);
 }
 
 // The blocks are laid out with one move of the rows above them; the result is what
@@ -217,7 +216,7 @@ TEST_F(SplitNeck, ShoulderBlocksMatchOpeningEachBlockInTurn) {
                 Strip(row, 30) = static_cast<uint8_t>(row);
                 Cell(30, row, 1) = static_cast<uint8_t>(row);
             }
-            korvane::NeckFrame frame(*doc_, 0, 5, 3);
+            korvane::NeckFrame frame(*doc_, 0, 5, 3, Settings());
             if (way == 0) {
                 ASSERT_TRUE(frame.ShoulderBlocks(plan, [](int) {}, [](int) {}));
             } else {
@@ -241,7 +240,7 @@ TEST_F(SplitNeck, OddRemainderLeavesTheTopRowWhole) {
     piece.baseWidth = 0;
     piece.bodyRows = 31;
     Place(piece, 120, "[InitData]\r\nNECK_SPRT=1\r\nRollers=3\r\n");
-    ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, Made(), 0, piece.x, piece.y));
     for (int row : {52, 53}) EXPECT_TRUE(LeftOnly(row)) << row;
     for (int row : {54, 55}) EXPECT_TRUE(RightOnly(row)) << row;
     EXPECT_NE(Cell(4, 56), 0);
@@ -255,7 +254,7 @@ TEST_F(SplitNeck, SecondYarnNeck) {
     Piece piece;
     piece.neckMode = 13;
     Place(piece);
-    ASSERT_TRUE(korvane::MakeSplitNeckSecondYarn(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeSplitNeckSecondYarn(*doc_, Made(), 0, piece.x, piece.y));
     EXPECT_EQ(Codes(16, 12, 16), std::vector<int>({0, 0, 0, 0, 186}));
     EXPECT_EQ(Codes(17, 11, 16), std::vector<int>({0, 8, 8, 8, 8, 186}));
     EXPECT_EQ(Codes(19, 12, 15), std::vector<int>({8, 61, 8, 8}));
@@ -297,7 +296,7 @@ TEST_F(SplitNeck, BadInputIsRefusedBeforeAnythingIsWritten) {
         piece.neckRow = c.neckRow;
         Place(piece, 120, c.ini);
         const std::vector<uint8_t> before = Bytes();
-        EXPECT_FALSE(korvane::MakeSplitNeck(*doc_, nullptr, 0, piece.x, piece.y)) << c.ini << c.neckRow;
+        EXPECT_FALSE(korvane::MakeSplitNeck(*doc_, Made(), 0, piece.x, piece.y)) << c.ini << c.neckRow;
         EXPECT_EQ(Bytes(), before) << c.ini << c.neckRow;
     }
 }
@@ -317,16 +316,16 @@ TEST_F(SplitNeck, FreeTailDropsTheTopBodyRow) {
 // the left overhang gets 8, 0, 9, 0 … in the top body row and the first tail row.
 TEST_F(SplitNeck, TopRowTiesAndOverhangPattern) {
     const struct {
-        const char* overhang;
+        int16_t overhang;
         std::vector<int> top, tail;  // columns 6-10 of the top body row and the first tail row
-    } cases[] = {{"5", {8, 0, 9, 0, 8}, {8, 0, 9, 0, 8}}, {"4", {8, 0, 9, 9, 2}, {8, 0, 9, 9, 0}}};
+    } cases[] = {{5, {8, 0, 9, 0, 8}, {8, 0, 9, 0, 8}}, {4, {8, 0, 9, 9, 2}, {8, 0, 9, 9, 0}}};
     for (const auto& c : cases) {
         Place(Piece{});
         Cell(12, 36) = 9;  // the first tail row
-        korvane::CMould form(*doc_, false);
-        form.m_vTailLeft = {{2, 0}};
-        form.SetText(korvane::mould_id::kLeftOverhang, c.overhang);
-        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, &form, 0, 5, 3));
+        korvane::PieceResult made = Made();
+        made.geometry.tailLeft = {{2, 0}};
+        made.spec.overhang[0] = c.overhang;
+        ASSERT_TRUE(korvane::MakeSplitNeck(*doc_, made, 0, 5, 3));
         EXPECT_EQ(Codes(52, 12, 15), std::vector<int>({9, 0, 8, 0})) << c.overhang;
         EXPECT_EQ(Codes(52, 6, 10), c.top) << c.overhang;
         EXPECT_EQ(Codes(53, 6, 10), c.tail) << c.overhang;
@@ -336,7 +335,7 @@ TEST_F(SplitNeck, TopRowTiesAndOverhangPattern) {
 // Every setting on canvases with and without room: success or failure, and with room to
 // spare always success.
 TEST_F(SplitNeck, EverySettingOnSmallAndTallCanvases) {
-    using Generator = std::function<bool(korvane::CKorvaneDoc&, const korvane::CMould*, int, int, int)>;
+    using Generator = std::function<bool(korvane::CKorvaneDoc&, const korvane::PieceResult&, int, int, int)>;
     const Generator generators[] = {korvane::MakeSplitNeck, korvane::MakeSplitNeckSecondYarn,
                                     korvane::MakeShoulderNeck};
     for (size_t g = 0; g < std::size(generators); ++g)
@@ -349,7 +348,7 @@ TEST_F(SplitNeck, EverySettingOnSmallAndTallCanvases) {
                         Place(piece, height,
                               "[InitData]\r\nGauze2=4\r\nNECK_SPRT=" + std::to_string(sprt) +
                                   "\r\nRollers=" + std::to_string(rollers) + "\r\n");
-                        const bool done = generators[g](*doc_, nullptr, 0, piece.x, piece.y);
+                        const bool done = generators[g](*doc_, Made(), 0, piece.x, piece.y);
                         if (height == 140) {
                             EXPECT_TRUE(done) << g << " " << systems << " " << sprt << " " << rollers;
                         }

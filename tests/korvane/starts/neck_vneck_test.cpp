@@ -47,7 +47,7 @@ TEST_F(VNeck, HollowNeckMarksTheVPoint) {
         piece.neckMode = 4;
         Place(piece, 120, "[InitData]\r\nNECK_SPRT=1\r\n");
         Strip(15, 39) = 21;
-        ASSERT_TRUE(korvane::MakeHollowVNeck(*doc_, nullptr, 0, piece.x, piece.y));
+        ASSERT_TRUE(korvane::MakeHollowVNeck(*doc_, Made(), 0, piece.x, piece.y));
         EXPECT_EQ(Codes(16, 12, 15), c.marks) << c.baseWidth;
         EXPECT_EQ(Strip(16, 39), 21) << c.baseWidth;
     }
@@ -83,7 +83,7 @@ TEST_F(VNeck, PairedHollowUsesBlocksOfFour) {
         piece.neckMode = 14;
         Place(piece, 120, std::string(kPairsIni) + "Rollers=" + std::to_string(rollers) + "\r\n");
         doc_->GetShapePiece(0).vneck[0] = {Narrowing(1, 8, 1)};
-        ASSERT_TRUE(korvane::MakeHollowVNeckPairs(*doc_, nullptr, 0, piece.x, piece.y));
+        ASSERT_TRUE(korvane::MakeHollowVNeckPairs(*doc_, Made(), 0, piece.x, piece.y));
         for (int row = 16; row < 20; ++row) {
             EXPECT_TRUE(RightOnly(row)) << rollers << " " << row;
             EXPECT_EQ(Strip(row, 59), 7) << row;
@@ -98,7 +98,7 @@ TEST_F(VNeck, PairedHollowUsesBlocksOfFour) {
 // Every paired neck writes sub-mode 2 beside knit type 91, and its split rows alternate:
 // even rows Gauze1 and YARN1_PAIR, odd rows Gauze2 and YARN2_PAIR bound as 12.
 TEST_F(VNeck, PairedNecksWriteSubModeTwo) {
-    using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::CMould*, int, int, int);
+    using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::PieceResult&, int, int, int);
     const struct {
         int mode, baseWidth;
         Generator generate;
@@ -112,7 +112,7 @@ TEST_F(VNeck, PairedNecksWriteSubModeTwo) {
         piece.baseWidth = c.baseWidth;
         piece.neckMode = c.mode;
         Place(piece, 140, kPairsIni);
-        ASSERT_TRUE(c.generate(*doc_, nullptr, 0, piece.x, piece.y)) << c.mode;
+        ASSERT_TRUE(c.generate(*doc_, Made(), 0, piece.x, piece.y)) << c.mode;
         int split = 0;
         for (int row = 0; row < 140; ++row) {
             if (Strip(row, 54) != 91) continue;
@@ -133,7 +133,7 @@ TEST_F(VNeck, TiedBaseNeckKnitsOnePairOfBlocksFirst) {
     Piece piece;
     piece.neckMode = 5;
     Place(piece);
-    ASSERT_TRUE(korvane::MakeTiedBaseNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeTiedBaseNeck(*doc_, Made(), 0, piece.x, piece.y));
     for (int row = 16; row < 26; ++row) {
         EXPECT_EQ(Codes(row, 12, 16), std::vector<int>({1, 1, 1, 1, 0})) << row;
         EXPECT_EQ(Strip(row, 59), 1) << row;
@@ -169,7 +169,7 @@ TEST_F(VNeck, TiePattern) {
     piece.width = 38;
     piece.neckMode = 5;
     Place(piece);
-    ASSERT_TRUE(korvane::MakeTiedBaseNeck(*doc_, nullptr, 0, piece.x, piece.y));
+    ASSERT_TRUE(korvane::MakeTiedBaseNeck(*doc_, Made(), 0, piece.x, piece.y));
     EXPECT_EQ(Codes(16, 6, 20), std::vector<int>({0, 9, 0, 0, 4, 0, 0, 9, 0, 0, 4, 1, 1, 1, 1}));
     EXPECT_EQ(Codes(25, 6, 20), std::vector<int>({0, 0, 9, 0, 0, 4, 0, 0, 9, 0, 0, 1, 1, 1, 1}));
     EXPECT_EQ(Codes(17, 6, 20), std::vector<int>({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}));
@@ -177,7 +177,7 @@ TEST_F(VNeck, TiePattern) {
 
 // Carriers that are not 1-16 are refused before anything is written.
 TEST_F(VNeck, PairedNecksRefuseMissingPairs) {
-    using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::CMould*, int, int, int);
+    using Generator = bool (*)(korvane::CKorvaneDoc&, const korvane::PieceResult&, int, int, int);
     const Generator generators[] = {korvane::MakeHollowVNeckPairs, korvane::MakeSplitNeckPairs,
                                     korvane::MakeTiedBaseNeckPairs, korvane::MakePointNeckPairs};
     const char* inis[] = {"[InitData]\r\nGauze2=5\r\nYARN1_PAIR=7\r\n",
@@ -189,7 +189,7 @@ TEST_F(VNeck, PairedNecksRefuseMissingPairs) {
             piece.systems = 2;
             Place(piece, 120, ini);
             const std::vector<uint8_t> before = Bytes();
-            EXPECT_FALSE(generate(*doc_, nullptr, 0, piece.x, piece.y)) << ini;
+            EXPECT_FALSE(generate(*doc_, Made(), 0, piece.x, piece.y)) << ini;
             EXPECT_EQ(Bytes(), before) << ini;
         }
     }

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
+#include "korvane/shaping/piece_result.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "tests/support/program_folder.h"
 
 namespace placed_piece {
@@ -67,6 +69,15 @@ protected:
             Strip(row, 24) = 9;
             Strip(row, 59) = 3;
         }
+    }
+
+    // The settings of the test's zt.ini, as "执行" would take them.
+    static korvane::ShapingSettings Settings() { return korvane::CurrentShapingSettings(); }
+    // A piece made under the test's zt.ini, without point lists.
+    static korvane::PieceResult Made() {
+        korvane::PieceResult made;
+        made.settings = Settings();
+        return made;
     }
 
     // A bind-off record of the piece: edge column, body row, needles, carrier word, total.
