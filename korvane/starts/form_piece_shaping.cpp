@@ -1,6 +1,7 @@
 #include "korvane/starts/form_piece_shaping.h"
 
 #include <cstddef>
+#include <memory>
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/piece_mask.h"
@@ -76,7 +77,9 @@ void FormPieceShaping::WritePiece(int piece, zt::POINT origin, const CodeBlock& 
     const CShapeOutline& outline = m_shaping.Pieces().outlines[Slot(piece)];
     ApplyRibAndStart(*form, outline, m_doc.GetShapePiece(piece).info, origin, rib, grids.layer0, grids.width,
                      grids.height);
-    AutoFillShapeOpt(*form, &outline, origin.x, origin.y, piece, grids.strip, grids.height);
+    // The strip rows are those of the piece as "执行" made it.
+    if (const std::shared_ptr<const PieceResult>& made = m_shaping.Pieces().made[Slot(piece)])
+        AutoFillShapeOpt(*made, &outline, origin.x, origin.y, grids.strip, grids.height);
 }
 
 void FormPieceShaping::EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) {

@@ -174,7 +174,8 @@ bool MakeNeckOpening(CKorvaneDoc& doc, const PieceResult& made, int piece, int x
     }
     // The jacquard and intarsia necks knit the shoulders with the carriers their codes
     // name: shoulders in plain codes would lose theirs (the refusal names the row).
-    if ((info.neckMode == 12 || info.neckMode == 16) && NeckFrame(doc, piece, x, y, made.settings).RowWithoutCarrierColours() >= 0)
+    if ((info.neckMode == 12 || info.neckMode == 16) &&
+        NeckFrame(doc, piece, x, y, made.settings).RowWithoutCarrierColours() >= 0)
         return false;
     const bool shoulder = (info.flags & kShapeInfoSplit) != 0;
     switch (info.neckMode) {

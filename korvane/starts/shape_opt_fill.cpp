@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 #include "korvane/document/auto_fill.h"
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/shaping/shape_tables.h"
 #include "korvane/starts/tail_opt_fill.h"
@@ -34,9 +32,7 @@ constexpr int kColEnd = 95;
 constexpr uint8_t kMarkSecondPiece = 5;  // "5. 第2片起点"
 constexpr uint8_t kMarkLastBodyRow = 6;  // "6. 有效宽度界定"
 
-uint8_t OptFillSetting(const zt::SettingKey& key) {
-    return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF);
-}
+uint8_t Byte(int setting) { return static_cast<uint8_t>(setting & 0xFF); }
 
 // The caller's strip: rows that exist in both the row count and the bytes.
 class OptFillStrip {
@@ -82,8 +78,7 @@ int GetStripRibKind(const std::string& ribName) {
     return 0;
 }
 
-MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind) {
-    using namespace setting;
+MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind, const ShapingSettings& settings) {
     const int added = mode == 3 ? 2 : mode == 1 || mode == 2 ? 1 : 0;
     const size_t width = block.width;
     // Rows the bytes hold, leaving room for the added ones in the 16-bit height.
@@ -100,11 +95,11 @@ MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind) {
     for (size_t r = 0; r < height; ++r)
         std::memcpy(out.bytes.data() + r * kStripStride, block.bytes.data() + r * width, kept);
 
-    const uint8_t gauze1 = OptFillSetting(kInitDataGauze1);  // as zt.ini holds it
-    const uint8_t dumu1 = OptFillSetting(kInitDataDumu1);
-    const uint8_t dumu2 = OptFillSetting(kInitDataDumu2);
-    const uint8_t highRoll = OptFillSetting(kDensityHighRoll);
-    const uint8_t slowTran = OptFillSetting(kDensitySlowTran);
+    const uint8_t gauze1 = Byte(settings.gauze1);  // as zt.ini holds it
+    const uint8_t dumu1 = Byte(settings.dumu1);
+    const uint8_t dumu2 = Byte(settings.dumu2);
+    const uint8_t highRoll = Byte(settings.highRoll);
+    const uint8_t slowTran = Byte(settings.slowTran);
     uint8_t* first = out.bytes.data() + height * kStripStride;
     if (mode == 2 || mode == 3) {
         uint8_t* row = first;
@@ -114,7 +109,7 @@ MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind) {
         row[kColTransferDumu] = dumu2;
         for (const int column : {36, 40, 44, 48}) row[column] = slowTran;
         const int merge = ribKind == 1 ? 100 : ribKind == 2 ? 200 : 0;
-        row[kColMerge] = static_cast<uint8_t>(OptFillSetting(kInitDataMaxRock) + merge);
+        row[kColMerge] = static_cast<uint8_t>(Byte(settings.maxRock) + merge);
     }
     if (mode == 3) {
         uint8_t* row = first + kStripStride;
@@ -131,37 +126,37 @@ MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind) {
         for (const int column : {25, 36, 40, 44, 48}) row[column] = dumu2;
     }
 
-    const uint8_t dumuLock = OptFillSetting(kAutoFillDumuBuzheng);
+    const uint8_t dumuLock = Byte(settings.dumuBuzheng);
     for (size_t r = 0; r < out.height; ++r) out.bytes[r * kStripStride + kColDumuLock] = dumuLock;
     return out;
 }
 
-void FillBodyOpt(const CMould& form, std::span<uint8_t> stripBytes, int32_t rows, int32_t y,
+void FillBodyOpt(const PieceResult& made, std::span<uint8_t> stripBytes, int32_t rows, int32_t y,
                  bool quickNarrowing) {
-    using namespace setting;
     const OptFillStrip strip(stripBytes, rows);
     const int64_t H = strip.Rows();
 
-    const uint8_t lali = OptFillSetting(kVTypeLali);
-    const uint8_t dumu1 = OptFillSetting(kInitDataDumu1);
-    const uint8_t dumu2 = OptFillSetting(kInitDataDumu2);
-    const uint8_t g1 = CarrierToStrip(OptFillSetting(kInitDataGauze1));
-    const uint8_t g2 = CarrierToStrip(OptFillSetting(kInitDataGauze2));
-    const uint8_t carrier2 = form.GetSystemNum() == 2 ? g2 : 0;
+    const ShapingSettings& settings = made.settings;
+    const uint8_t lali = Byte(settings.vNeckLali);
+    const uint8_t dumu1 = Byte(settings.dumu1);
+    const uint8_t dumu2 = Byte(settings.dumu2);
+    const uint8_t g1 = CarrierToStrip(Byte(settings.gauze1));
+    const uint8_t g2 = CarrierToStrip(Byte(settings.gauze2));
+    const uint8_t carrier2 = made.systems == 2 ? g2 : 0;
 
-    const int64_t base = static_cast<int64_t>(y) - 1 + form.GetRibHeight();
-    const ShapePiece& piece = form.Document().GetShapePiece(form.IsBackPiece());
-    const ShapeRowList& table = piece.outline[form.IsBaseRight() ? 1 : 0];
+    const int64_t base = static_cast<int64_t>(y) - 1 + made.figures.ribHeight;
+    const ShapePiece& piece = made.records;
+    const ShapeRowList& table = piece.outline[made.spec.baseRight ? 1 : 0];
     const int n = static_cast<int>(table.size());
     const int total = n > 0 ? static_cast<uint16_t>(GetTableRows(table, n - 1)) : 0;
 
     // Rows from `limit` on knit with one system only; the shoulder and the neck end it.
-    const int neckRow = form.GetNeckRow();
+    const int neckRow = made.figures.neckRow;
     const int sL = GetShoulderRow(piece.outline[0]);
     const int sR = GetShoulderRow(piece.outline[1]);
     const int s = sL > 0 && sR > 0 ? std::min(sL, sR) : std::max(sL, sR);
     int limit = total;
-    const int neckMode = form.GetNeckMode();
+    const int neckMode = made.figures.neckMode;
     if (neckRow > 0 && neckMode != 1 && neckMode != 2 && neckMode != 11)
         limit = std::min(total, neckMode == 3 || neckMode == 10 ? neckRow : neckRow + 1);
     if (s > 0) limit = std::min(limit, s - 1);
@@ -228,52 +223,48 @@ void FillBodyOpt(const CMould& form, std::span<uint8_t> stripBytes, int32_t rows
     uint8_t* first = strip.Row(base);
     const uint8_t c59 = first[kColCarrier1];
     const uint8_t c60 = first[kColCarrier2];
-    if (TheSettings().Int(kInitDataExyn) != 0 && c59 != 0 && c60 != 0) {
+    if (settings.exyn && c59 != 0 && c60 != 0) {
         for (uint8_t* row : {first, strip.Row(base + 1)}) {
             row[kColCarrier1] = c60;
             row[kColCarrier2] = c59;
         }
     }
-    const uint8_t startSpeed = OptFillSetting(kInitDataStartSpeed);
+    const uint8_t startSpeed = Byte(settings.startSpeed);
     if (startSpeed >= 1 && startSpeed <= 32) first[kColKnitSpeed] = startSpeed;
     if (quickNarrowing) {
         first[kColRollerFlag] = 2;
-        first[kColHighRoller] = OptFillSetting(kDensityHighRoll);
+        first[kColHighRoller] = Byte(settings.highRoll);
     }
 }
 
-void AutoFillShapeOpt(const CMould& form, const CShapeOutline* outline, int32_t /*x*/, int32_t y,
-                      int piece, std::span<uint8_t> stripBytes, int32_t rows) {
+void AutoFillShapeOpt(const PieceResult& made, const CShapeOutline* outline, int32_t /*x*/, int32_t y,
+                      std::span<uint8_t> stripBytes, int32_t rows) {
     if (outline == nullptr || outline->IsEmpty(true)) return;
-    // One state of zt.ini for the whole fill.
-    const zt::Settings::Hold hold(TheSettings());
     const OptFillStrip strip(stripBytes, rows);
     const int64_t H = strip.Rows();
-    const tagSHAPEINFO& info = form.Document().GetShapePiece(piece).info;
+    const tagSHAPEINFO& info = made.records.info;
     const RibStartRows start = GetRibStartRows(info.leftStartKind, info.rightStartKind);
 
-    FillBodyOpt(form, stripBytes, strip.Rows(), y, start.quickNarrowing);
+    FillBodyOpt(made, stripBytes, strip.Rows(), y, start.quickNarrowing);
 
-    if (!outline->m_vRib.empty()) {
-        const std::string path = form.GetRibFilePath();
-        std::optional<MdlOptData> block;
-        if (!path.empty()) block = ReadMdlOptData(path);
-        if (block && start.mode != 0)
-            block = AppendRibEdgeRows(*block, start.mode, GetStripRibKind(form.GetRibName()));
-        if (block) {
-            cell_blocks::PasteBlock(block->bytes.data(), 1, y, block->width, block->height, kStripStride,
-                                    strip.Rows(), strip.Data(), {}, cell_blocks::kPastePlain, 0.0F, {});
-        }
+    // The rib module's option rows as "执行" made them; "空" has none.
+    const MdlOptData& ribRows = made.rib.options;
+    if (!outline->m_vRib.empty() && ribRows.width > 0 && ribRows.height > 0) {
+        const MdlOptData block = start.mode != 0 ? AppendRibEdgeRows(ribRows, start.mode,
+                                                                     GetStripRibKind(made.spec.ribName), made.settings)
+                                                 : ribRows;
+        cell_blocks::PasteBlock(block.bytes.data(), 1, y, block.width, block.height, kStripStride, strip.Rows(),
+                                strip.Data(), {}, cell_blocks::kPastePlain, 0.0F, {});
     }
 
-    if (piece == 1 && strip.Has(static_cast<int64_t>(y) - 1)) strip.Row(y - 1)[kColEnd] = kMarkSecondPiece;
-    const int tailMode = form.GetTailMode();
+    if (made.spec.piece == 1 && strip.Has(static_cast<int64_t>(y) - 1)) strip.Row(y - 1)[kColEnd] = kMarkSecondPiece;
+    const int tailMode = made.figures.tailMode;
     if (tailMode < 17 || tailMode > 22) {
         const int64_t r = static_cast<int64_t>(info.bodyRows) + info.ribRows + y - 2;
         if (r >= 0 && r < H) strip.Row(r)[kColEnd] = kMarkLastBodyRow;
     }
 
-    FillTailOpt(form, y, stripBytes, strip.Rows());
+    FillTailOpt(made, y, stripBytes, strip.Rows());
 }
 
 }  // namespace korvane

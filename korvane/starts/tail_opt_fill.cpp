@@ -8,7 +8,7 @@
 
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 
 namespace korvane {
@@ -64,16 +64,15 @@ void KeepToOneSystem(TailBlock& block) {
 
 }  // namespace
 
-void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_t rows) {
-    const std::string headYarn = form.GetTailName();
+void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, int32_t rows) {
+    const std::string& headYarn = made.spec.tailName;
     if (headYarn == "NO") return;
-    const int systems = form.GetSystemNum();
-    const bool customRib = form.IsCustomRib();
-    const ShapePiece& piece = form.Document().GetShapePiece(form.IsBackPiece());
-    TailBlock block(form.GetTailRows(), systems, customRib, TailSettings::Read());
+    const int systems = made.systems;
+    const bool customRib = (made.spec.ribKind & 0x80) != 0;
+    const ShapePiece& piece = made.records;
+    TailBlock block(made.figures.tailRows, systems, customRib, TailSettings::Of(made.settings));
 
-    const TailRoutine routine =
-        ChooseTailRoutine(form.GetTailMode(), systems, customRib, form.IsFsyn34Unset() != 0);
+    const TailRoutine routine = ChooseTailRoutine(made.figures.tailMode, systems, customRib, made.figures.fsyn34Unset);
     if (routine != nullptr) {
         block.Common();
         routine(block);
@@ -84,13 +83,13 @@ void FillTailOpt(const CMould& form, int32_t y, std::span<uint8_t> strip, int32_
         if (!loaded) return;
         // The file's placeholders first: the ZTT columns write carriers as they are, and
         // a carrier such as FSYN1 = 12 (14 in the strip) is no placeholder for FSYN3.
-        ResolveTailCodes(block.Bytes(), block.N());
+        ResolveTailCodes(block.Bytes(), block.N(), block.Set());
         if (*loaded && headYarn == "ZTT") {
             const tagSHAPEINFO& info = piece.info;
             const int neckMode = info.neckMode;
             const bool hasNeck = info.neckRow > 0 && neckMode != 1 && neckMode != 2 &&
                                  neckMode != 10 && neckMode != 11;
-            ApplyZttColumns(block, hasNeck, form.GetTopWidth(piece.outline));
+            ApplyZttColumns(block, hasNeck, made.figures.topWidth);
             block.Put(0, 95, 3);
         }
     }

@@ -2,29 +2,28 @@
 #include <algorithm>
 
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 
 namespace korvane {
 
-TailSettings TailSettings::Read() {
-    using namespace setting;
+TailSettings TailSettings::Of(const ShapingSettings& s) {
+    const auto byte = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
     TailSettings set{};
-    set.f1 = SettingByte(kInitDataFsyn1);
-    set.f2 = SettingByte(kInitDataFsyn2);
-    set.f3 = SettingByte(kInitDataFsyn3);
-    set.f4 = SettingByte(kInitDataFsyn4);
-    set.g1 = SettingByte(kInitDataGauze1);
-    set.g2 = SettingByte(kInitDataGauze2);
-    set.dumu1 = SettingByte(kInitDataDumu1);
-    set.dumu2 = SettingByte(kInitDataDumu2);
-    set.newSink = TheSettings().Flag(kInitDataNewSink);
-    set.wysp = SettingByte(kDensityWysp);
-    set.fssp = SettingByte(kDensityFssp);
-    set.caix = SettingByte(kDensityCaix);
-    set.zsqd = SettingByte(kDensityZsqd);
-    set.tailDumu = SettingByte(kDensityTailDumu);
-    set.buzheng = SettingByte(kAutoFillDumuBuzheng);
+    set.f1 = byte(s.fsyn1);
+    set.f2 = byte(s.fsyn2);
+    set.f3 = byte(s.fsyn3);
+    set.f4 = byte(s.fsyn4);
+    set.g1 = byte(s.gauze1);
+    set.g2 = byte(s.gauze2);
+    set.dumu1 = byte(s.dumu1);
+    set.dumu2 = byte(s.dumu2);
+    set.newSink = s.newSink;
+    set.wysp = byte(s.wysp);
+    set.fssp = byte(s.fssp);
+    set.caix = byte(s.caix);
+    set.zsqd = byte(s.zsqd);
+    set.tailDumu = byte(s.tailDumu);
+    set.buzheng = byte(s.dumuBuzheng);
     return set;
 }
 

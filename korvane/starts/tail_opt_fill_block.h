@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-namespace korvane {
+#include "korvane/shaping/shaping_settings.h"
 
-class CMould;
+namespace korvane {
 
 // A carrier column that a row leaves as it is ("-").
 inline constexpr int kTailKeep = -1;
 
-// The zt.ini values of the tail fill, as zt.ini holds them (one byte each).
+// The zt.ini values of the tail fill, the low byte of each.
 struct TailSettings {
     uint8_t f1, f2, f3, f4;  // [InitData] FSYN1-4, the waste-yarn carriers
     uint8_t g1, g2;          // [InitData] Gauze1, Gauze2
@@ -24,7 +24,8 @@ struct TailSettings {
     uint8_t wysp, fssp, caix, zsqd, tailDumu;  // [Density]
     uint8_t buzheng;                           // [AutoFill] DumuBuzheng
 
-    static TailSettings Read();
+    // Those of the settings a piece was made with.
+    static TailSettings Of(const ShapingSettings& settings);
 };
 
 // The carriers a routine writes: as read ("raw") or as the strip holds them.

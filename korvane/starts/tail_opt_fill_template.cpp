@@ -5,7 +5,6 @@
 
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/starts/tail_opt_fill.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 #include "platform/win/program_folder.h"
@@ -118,17 +117,12 @@ void ApplyZttColumns(TailBlock& b, bool hasNeck, int topWidth) {
     }
 }
 
-void ResolveTailCodes(std::span<uint8_t> block, int32_t rows) {
-    using namespace setting;
-    const zt::Settings& settings = TheSettings();
-    const auto carrier = [&](zt::SettingKey key) {
-        return CarrierToStrip(static_cast<uint8_t>(settings.Int(key)));
-    };
-    const auto caix = static_cast<uint8_t>(settings.Int(kDensityCaix));
-    const uint8_t f1 = carrier(kInitDataFsyn1);
-    const uint8_t f2 = carrier(kInitDataFsyn2);
-    const uint8_t f3 = carrier(kInitDataFsyn3);
-    const uint8_t f4 = carrier(kInitDataFsyn4);
+void ResolveTailCodes(std::span<uint8_t> block, int32_t rows, const TailSettings& set) {
+    const uint8_t caix = set.caix;
+    const uint8_t f1 = CarrierToStrip(set.f1);
+    const uint8_t f2 = CarrierToStrip(set.f2);
+    const uint8_t f3 = CarrierToStrip(set.f3);
+    const uint8_t f4 = CarrierToStrip(set.f4);
     const int32_t count = std::min<int64_t>(std::max(rows, 0), block.size() / TailBlock::kStride);
     for (int32_t r = 0; r < count; ++r) {
         uint8_t* row = block.data() + static_cast<size_t>(r) * TailBlock::kStride;

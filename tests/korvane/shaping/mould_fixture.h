@@ -10,7 +10,10 @@
 #include <string>
 
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/module_file.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
 
@@ -89,6 +92,27 @@ protected:
         form.SetText(id::kBaseWidth, "10");
         form.SetText(id::kNeckPosition, "10");
         form.Table(korvane::kVNeckKind, 0)[0] = Step('-', 2, 1);
+    }
+
+    // What "执行" would make of the form as it stands, as far as placing the piece reads
+    // it: the form's fields and figures and zt.ini taken now, the design's records of the
+    // form's piece and the rib module file's option rows (none when the file holds none).
+    korvane::PieceResult MadeNow() const {
+        korvane::PieceResult made;
+        made.spec = form_->CurrentSpec();
+        made.settings = korvane::CurrentShapingSettings();
+        made.systems = form_->GetSystemNum();
+        made.records = doc_.GetShapePiece(form_->IsBackPiece());
+        korvane::PieceFigures& f = made.figures;
+        f.tailMode = form_->GetTailMode();
+        f.tailRows = form_->GetTailRows();
+        f.fsyn34Unset = form_->IsFsyn34Unset() != 0;
+        f.neckMode = form_->GetNeckMode();
+        f.neckRow = form_->GetNeckRow();
+        f.ribHeight = form_->GetRibHeight();
+        f.topWidth = form_->GetTopWidth(made.records.outline);
+        made.rib.options = korvane::ReadMdlOptData(form_->GetRibFilePath()).value_or(korvane::MdlOptData{});
+        return made;
     }
 
     void Asymmetric() {

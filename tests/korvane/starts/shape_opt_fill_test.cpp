@@ -138,7 +138,7 @@ TEST_F(AppendRibEdgeRowsTest, AppendedRowsByModeUnderDefaults) {
         {3, {TransferRow(107), ClosingKnitRow()}},
     };
     for (const Case& c : cases) {
-        const MdlOptData out = AppendRibEdgeRows(block, c.mode, 1);
+        const MdlOptData out = AppendRibEdgeRows(block, c.mode, 1, korvane::CurrentShapingSettings());
         ASSERT_EQ(out.width, kRow) << c.mode;
         ASSERT_EQ(out.height, 2 + c.added.size()) << c.mode;
         ASSERT_EQ(out.bytes.size(), static_cast<size_t>(out.height) * kRow) << c.mode;
@@ -168,7 +168,7 @@ TEST_F(AppendRibEdgeRowsTest, MergeCountByRibKindAsOneByte) {
     };
     for (const Case& c : cases) {
         Make(c.ini);
-        const MdlOptData out = AppendRibEdgeRows(MakeBlock(130, 1), 2, c.ribKind);
+        const MdlOptData out = AppendRibEdgeRows(MakeBlock(130, 1), 2, c.ribKind, korvane::CurrentShapingSettings());
         EXPECT_EQ(At(out.bytes, 1, 12), c.merge) << c.ini << " kind " << c.ribKind;
     }
 }
@@ -176,7 +176,7 @@ TEST_F(AppendRibEdgeRowsTest, MergeCountByRibKindAsOneByte) {
 TEST_F(AppendRibEdgeRowsTest, SettingsReachTheirColumns) {
     Make("[InitData]\nGauze1=10\nDumu1=5\nDumu2=6\n[AutoFill]\nDumuBuzheng=4\n"
          "[Density]\nHIGH_ROLL=9\nSLOW_TRAN=11\n");
-    const MdlOptData out = AppendRibEdgeRows(MakeBlock(130, 3), 3, 0);
+    const MdlOptData out = AppendRibEdgeRows(MakeBlock(130, 3), 3, 0, korvane::CurrentShapingSettings());
     ASSERT_EQ(out.height, 5);
     for (int r = 0; r < 5; ++r) EXPECT_EQ(At(out.bytes, r, 26), 4) << r;
     const Row transfer = StripRow(out.bytes, 3);
@@ -194,7 +194,7 @@ TEST_F(AppendRibEdgeRowsTest, SettingsReachTheirColumns) {
 TEST_F(AppendRibEdgeRowsTest, WiderRowsKeepTheirFirst132Bytes) {
     Make();
     const MdlOptData block = MakeBlock(140, 2);
-    const MdlOptData out = AppendRibEdgeRows(block, 1, 0);
+    const MdlOptData out = AppendRibEdgeRows(block, 1, 0, korvane::CurrentShapingSettings());
     ASSERT_EQ(out.width, kRow);
     ASSERT_EQ(out.height, 3);
     for (int r = 0; r < 2; ++r) {
@@ -210,7 +210,7 @@ TEST_F(AppendRibEdgeRowsTest, BlockShorterThanItsSizesKeepsTheRowsItHolds) {
     Make();
     MdlOptData block = MakeBlock(130, 3);
     block.bytes.resize(130 * 2 + 50);
-    const MdlOptData out = AppendRibEdgeRows(block, 2, 0);
+    const MdlOptData out = AppendRibEdgeRows(block, 2, 0, korvane::CurrentShapingSettings());
     ASSERT_EQ(out.height, 3);
     ASSERT_EQ(out.bytes.size(), 3U * kRow);
     EXPECT_EQ(At(out.bytes, 1, 0), block.bytes[130]);
@@ -268,9 +268,9 @@ protected:
         slot.info.ribRows = form_->GetRibHeight();
     }
 
-    void Fill(int y = 1, int rows = 40, int piece = -1) {
+    void Fill(int y = 1, int rows = 40) {
         strip_.assign(static_cast<size_t>(rows) * kRow, kUntouched);
-        AutoFillShapeOpt(*form_, &outline_, 1, y, piece < 0 ? form_->IsBackPiece() : piece, strip_, rows);
+        AutoFillShapeOpt(MadeNow(), &outline_, 1, y, strip_, rows);
     }
 
     MdlOptData block_;
@@ -281,9 +281,9 @@ protected:
 TEST_F(ShapeOptFillTest, NothingWithoutAnOutlineOrWithAnEmptyOne) {
     MakePiece();
     strip_.assign(40 * kRow, kUntouched);
-    AutoFillShapeOpt(*form_, nullptr, 1, 1, 0, strip_, 40);
+    AutoFillShapeOpt(MadeNow(), nullptr, 1, 1, strip_, 40);
     korvane::CShapeOutline empty;
-    AutoFillShapeOpt(*form_, &empty, 1, 1, 0, strip_, 40);
+    AutoFillShapeOpt(MadeNow(), &empty, 1, 1, strip_, 40);
     EXPECT_EQ(strip_, std::vector<uint8_t>(40 * kRow, kUntouched));
 }
 
@@ -639,7 +639,7 @@ TEST_F(StraightPieceFillTest, PlacedAtRow1) {
 
     const int rows = straight_piece::kHeight;
     std::vector<uint8_t> strip(static_cast<size_t>(rows) * kRow, 0);
-    AutoFillShapeOpt(form, &pieces_.outlines[0], 1, 1, 0, strip, rows);
+    AutoFillShapeOpt(*pieces_.made[0], &pieces_.outlines[0], 1, 1, strip, rows);
 
     for (int r = 0; r < straight_piece::kRibRows; ++r) {
         Row expected = BlockRow(*rib, r);

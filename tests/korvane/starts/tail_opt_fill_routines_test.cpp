@@ -80,7 +80,7 @@ TEST(TailFillRoutines, EveryColumnOfEveryRoutine) {
     for (const Case& c : kCases) {
         zt_test::ScopedProgramFolder folder;
         folder.WriteIni(c.fsyn3Unset ? kIniFsyn3Unset : kIni);
-        TailBlock block(c.rows, c.systems, c.customRib, TailSettings::Read());
+        TailBlock block(c.rows, c.systems, c.customRib, TailSettings::Of(korvane::CurrentShapingSettings()));
         block.Common();
         c.routine(block);
         for (const int column : kCommonColumns) {

@@ -59,13 +59,16 @@ protected:
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
 
-    // The strip after the fill of the form's piece at origin row 1: `rows` rows, all
-    // kUntouched before.
-    Bytes Fill(const CMould& form, int rows = 64) {
+    // The strip after the fill of the piece the form would make, at origin row 1: `rows`
+    // rows, all kUntouched before.
+    Bytes Fill(int rows = 64) {
         Bytes strip(static_cast<size_t>(rows) * kRow, kUntouched);
-        korvane::FillTailOpt(form, 1, strip, rows);
+        korvane::FillTailOpt(MadeNow(), 1, strip, rows);
         return strip;
     }
+
+    // The tail values of the zt.ini of now.
+    static korvane::TailSettings Tail() { return korvane::TailSettings::Of(korvane::CurrentShapingSettings()); }
 
     static uint8_t At(const Bytes& strip, int row, int column) {
         return strip[static_cast<size_t>(row) * kRow + static_cast<size_t>(column)];
@@ -98,7 +101,7 @@ TEST_F(TailFill, TemplateNameFollowsHeadYarnAndSystems) {
         CMould& form = Piece(c.ini, c.style, c.left, c.right, 200, c.twoSystems);
         ASSERT_EQ(form.GetTailMode(), c.mode);
         for (uint8_t i = 0; i < std::size(names); ++i) WriteTemplate(names[i], MarkedTemplate(48, 100 + i));
-        const Bytes strip = Fill(form);
+        const Bytes strip = Fill();
         uint8_t expected = 0;
         for (uint8_t i = 0; i < std::size(names); ++i) {
             if (c.file != nullptr && std::string(names[i]) == c.file) expected = 100 + i;
@@ -123,7 +126,7 @@ TEST_F(TailFill, ZttModesWithARoutineReadNoFile) {
         CMould& form = Piece("", kZtt, c.left, c.right, 200, c.twoSystems, false, c.neck);
         ASSERT_EQ(form.GetTailMode(), c.mode);
         for (int n = 1; n <= 48; ++n) WriteTemplate("ZTT" + std::to_string(n), MarkedTemplate(48, 77));
-        const Bytes strip = Fill(form);
+        const Bytes strip = Fill();
         for (int r = 0; r < form.GetTailRows(); ++r) {
             EXPECT_NE(At(strip, r, 2), 77) << "mode " << c.mode << " row " << r;
             EXPECT_EQ(At(strip, r, 25), 23) << "mode " << c.mode << " row " << r;
@@ -144,7 +147,7 @@ TEST_F(TailFill, ZttColumnsOverTheThirtyRowTemplate) {
     cells[11 * kRow + 59] = 5;
     cells[11 * kRow + 60] = 6;
     WriteTemplate("ZTT30", TemplateFile(kRow, 30, cells));
-    const Bytes strip = Fill(form);
+    const Bytes strip = Fill();
     for (const int r : {0, 1, 24, 25}) {
         EXPECT_EQ(At(strip, r, 59), 3) << r;  // Gauze1 raw
         EXPECT_EQ(At(strip, r, 60), 255) << r;
@@ -171,7 +174,7 @@ TEST_F(TailFill, ZttColumnsAreNotTakenForPlaceholders) {
     Bytes cells(30 * kRow, 0);
     cells[5 * kRow + 59] = 14;
     WriteTemplate("ZTT30", TemplateFile(kRow, 30, cells));
-    const Bytes strip = Fill(form);
+    const Bytes strip = Fill();
     EXPECT_EQ(At(strip, 11, 59), 14);
     EXPECT_EQ(At(strip, 22, 60), 14);
     EXPECT_EQ(At(strip, 2, 59), 15);  // F3 13
@@ -192,7 +195,7 @@ TEST_F(TailFill, ZttColumnsOfTheTwentyFourRowBlock) {
     };
     for (const Case& c : cases) {
         zt_test::ScopedProgramFolder folder;
-        TailBlock block(24, 2, false, korvane::TailSettings::Read());
+        TailBlock block(24, 2, false, Tail());
         korvane::ApplyZttColumns(block, c.neck, c.topWidth);
         EXPECT_EQ(block.At(0, 24), c.d0) << c.neck << c.topWidth;
         EXPECT_EQ(block.At(4, 59), c.y4) << c.neck << c.topWidth;
@@ -228,16 +231,16 @@ TEST_F(TailFill, PlaceholdersResolveToTheSettings) {
         Make(c.ini);
         Bytes block(2 * kRow, 0);
         block[kRow + static_cast<size_t>(c.column)] = c.value;
-        korvane::ResolveTailCodes(block, 2);
+        korvane::ResolveTailCodes(block, 2, Tail());
         EXPECT_EQ(block[kRow + static_cast<size_t>(c.column)], c.expected) << c.ini << c.column;
         // The row count is held to the block.
-        korvane::ResolveTailCodes(block, 1000);
+        korvane::ResolveTailCodes(block, 1000, Tail());
     }
 }
 
 TEST_F(TailFill, ModeTwentyMarksRowThirtyNineOfFortyRowsOnly) {
     for (const int rows : {39, 40, 41}) {
-        TailBlock block(rows, 1, false, korvane::TailSettings::Read());
+        TailBlock block(rows, 1, false, Tail());
         block.Common();
         korvane::FillTailMode20(block);
         EXPECT_EQ(block.At(39, 95), rows > 39 ? 6 : 0) << rows;
@@ -248,7 +251,7 @@ TEST_F(TailFill, ModeTwentyMarksRowThirtyNineOfFortyRowsOnly) {
 TEST_F(TailFill, OneSystemWritesALowF2PlusTen) {
     Make("[InitData]\r\nFSYN2=5\r\n");
     for (const int systems : {1, 2}) {
-        TailBlock block(24, systems, false, korvane::TailSettings::Read());
+        TailBlock block(24, systems, false, Tail());
         block.Common();
         korvane::FillTailMode12(block);
         EXPECT_EQ(block.At(0, 59), systems == 1 ? 15 : 14) << systems;  // F2 + 10, or F3
@@ -277,9 +280,9 @@ TEST_F(TailFill, TemplateBounds) {
         {"wider and taller", TemplateFile(140, 25, wide), 40},
     };
     for (const Case& c : cases) {
-        CMould& form = Piece("", kXyq, 0, 0);
+        Piece("", kXyq, 0, 0);
         WriteTemplate("XYQ", c.file);
-        const Bytes strip = Fill(form);
+        const Bytes strip = Fill();
         if (c.pasted < 0) {
             EXPECT_EQ(strip, Bytes(strip.size(), kUntouched)) << c.what;
             continue;
@@ -290,8 +293,8 @@ TEST_F(TailFill, TemplateBounds) {
         EXPECT_EQ(At(strip, 20, 0), kUntouched) << c.what;
     }
     // No file: nothing.
-    CMould& form = Piece("", kQdb, 0, 0);
-    const Bytes strip = Fill(form);
+    Piece("", kQdb, 0, 0);
+    const Bytes strip = Fill();
     EXPECT_EQ(strip, Bytes(strip.size(), kUntouched));
 }
 
@@ -299,10 +302,10 @@ TEST_F(TailFill, TemplateBounds) {
 // leaves the strip as it was, and reads nothing beyond the file.
 TEST_F(TailFill, TruncatedAndBitFlippedTemplates) {
     const Bytes good = MarkedTemplate(20, 5);
-    CMould& form = Piece("", kXyq, 0, 0);
+    Piece("", kXyq, 0, 0);
     const auto check = [&](const Bytes& file, const std::string& what) {
         WriteTemplate("XYQ", file);
-        const Bytes strip = Fill(form, 24);
+        const Bytes strip = Fill(24);
         const bool pasted = At(strip, 0, 0) != kUntouched;
         for (int r = 0; r < 20; ++r) EXPECT_EQ(At(strip, r, 0) != kUntouched, pasted) << what;
         EXPECT_EQ(At(strip, 20, 0), kUntouched) << what;
@@ -326,9 +329,9 @@ TEST_F(TailFill, ShippedTemplatesFillTheirBlocks) {
                                                  {"ZTT32", 32}};
     for (const auto& [name, rows] : files) {
         std::filesystem::copy_file(shipped / name, std::filesystem::path(folder_ / "Tail") / name);
-        TailBlock block(rows, 2, false, korvane::TailSettings::Read());
+        TailBlock block(rows, 2, false, Tail());
         ASSERT_EQ(korvane::LoadTailTemplate(block, name), std::optional<bool>(true)) << name;
-        korvane::ResolveTailCodes(block.Bytes(), rows);
+        korvane::ResolveTailCodes(block.Bytes(), rows, block.Set());
         for (int r = 0; r < rows; ++r) {
             EXPECT_EQ(block.At(r, 24), 3) << name << " row " << r;  // CAIX
             EXPECT_EQ(block.At(r, 59), r == 2 || r == 3 ? (name[0] == 'Z' ? 14 : 1) : 1) << name << " row " << r;
@@ -347,7 +350,7 @@ TEST_F(StraightTail, ModeOneRowsAboveTheBody) {
     ASSERT_EQ(form.GetTailMode(), 1);
     const int rows = straight_piece::kHeight;
     Bytes strip(static_cast<size_t>(rows) * kRow, 0);
-    korvane::FillTailOpt(form, 1, strip, rows);
+    korvane::FillTailOpt(*pieces_.made[0], 1, strip, rows);
     const auto at = [&](int r, int c) { return strip[static_cast<size_t>(r) * kRow + static_cast<size_t>(c)]; };
     for (int r = 0; r < 123; ++r) {
         for (int c = 0; c < kRow; ++c) ASSERT_EQ(at(r, c), 0) << r << "," << c;
