@@ -4,6 +4,7 @@
 // and expanded once as made, and once with the settings and the form changed in between.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -128,6 +129,57 @@ TEST(ExecutedPieceTest, SettingsAndFormChangedBeforeEnterDoNotChangeTheExpandedP
     const PieceRun made = RunFront(kNothing, kNothing);
     const PieceRun changed = RunFront(kNothing, ChangeBoth);
     ExpectSame(made.expanded, changed.expanded, "expanded");
+}
+
+
+// Plane 0's rows 0 … rows − 1.
+std::vector<uint8_t> LowerRows(korvane::CKorvaneDoc& doc, int rows) {
+    const size_t size = static_cast<size_t>(rows) * static_cast<size_t>(doc.GetRowStride());
+    return {doc.GetPlane(0), doc.GetPlane(0) + std::min(size, doc.GetPlaneSize())};
+}
+
+// The highest row of plane 0 holding a code, plus one.
+int UsedRows(korvane::CKorvaneDoc& doc) {
+    for (int row = doc.GetHeight() - 1; row >= 0; --row)
+        for (int column = 0; column < doc.GetWidth(); ++column)
+            if (doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column] != 0) return row + 1;
+    return 0;
+}
+
+// The front with an "STD" head yarn over 4 needles on the left, executed and placed.
+void PlaceFrontWithTail(zt_test::GarmentPipeline& pipeline) {
+    namespace id = korvane::mould_id;
+    ASSERT_TRUE(pipeline.LoadArt(zt_test::SourceRoot() + "/tests/fixtures/shaping/front-round-neck.art"));
+    korvane::CMould& form = pipeline.Form();
+    form.SetSelection(id::kTailStyle, 1);  // "STD"
+    form.SetText(id::kLeftOverhang, "4");
+    ASSERT_TRUE(pipeline.Execute()) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(pipeline.Place({20, 1}));
+}
+
+// A back executed after the front was placed, with a head yarn reaching further left,
+// leaves the front's rows as the front alone expands them: each piece ties its top row
+// under its own overhang.
+TEST(ExecutedPieceTest, EachPieceExpandsWithItsOwnHeadYarn) {
+    zt_test::GarmentPipeline alone(300, 1000);
+    PlaceFrontWithTail(alone);
+    ASSERT_TRUE(alone.Expand());
+    const int rows = UsedRows(alone.Doc());
+    ASSERT_GT(rows, 0);
+
+    zt_test::GarmentPipeline both(300, 1000);
+    PlaceFrontWithTail(both);
+    namespace id = korvane::mould_id;
+    korvane::CMould& form = both.Form();
+    form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
+    form.SetText(id::kLeftOverhang, "9");
+    ASSERT_TRUE(both.Execute()) << ::testing::PrintToString(both.Messages());
+    ASSERT_TRUE(both.Place({20, 500}));
+    const korvane::ExpandOutcome expanded = both.Expand();
+    ASSERT_TRUE(expanded) << expanded.refusal;
+
+    const std::vector<uint8_t> front = LowerRows(alone.Doc(), rows);
+    EXPECT_TRUE(front == LowerRows(both.Doc(), rows)) << FirstDifference(front, LowerRows(both.Doc(), rows));
 }
 
 }  // namespace executed_piece_test
