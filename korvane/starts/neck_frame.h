@@ -1,8 +1,8 @@
 #pragma once
 // What every neck-opening generator shares: the piece's derived columns and rows, the
-// neck settings the piece was made with, and the operations the generators are built from (carrier
-// binding, strip carriers, split rows, opening rows, alternating shoulder blocks and the
-// shoulder-step fill). Rows and columns are 0-based indexes from the bottom left; a
+// neck settings the piece was made with, and the operations the generators are built
+// from (carrier binding, strip carriers, split rows, opening rows, alternating shoulder
+// blocks and the shoulder-step fill). Rows and columns are 0-based indexes from the bottom left; a
 // needle n is column n − 1. Cell writes outside the canvas are skipped.
 
 #include <cstdint>

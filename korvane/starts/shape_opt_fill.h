@@ -31,7 +31,8 @@ int GetStripRibKind(const std::string& ribName);
 // The option block as rows of 132 bytes (a wider row keeps its first 132 bytes) with
 // the start rows of `mode` (1-3) appended above it, column 26 of every row set to
 // [AutoFill] DumuBuzheng; the values of zt.ini are those of `settings`.
-MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind, const ShapingSettings& settings);
+MdlOptData AppendRibEdgeRows(const MdlOptData& block, int mode, int ribKind,
+                             const ShapingSettings& settings);
 
 // The body rows of the piece "执行" made: from strip row y − 1 + its rib height on, one row
 // per knitting row of the reference side's table of its records.
