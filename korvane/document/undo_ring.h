@@ -14,6 +14,8 @@ inline constexpr uint8_t kUndoFlagPlane0 = 0x01;
 inline constexpr uint8_t kUndoFlagPlane1 = 0x02;
 inline constexpr uint8_t kUndoFlagPlane2 = 0x04;
 inline constexpr uint8_t kUndoFlagStrip = 0x80;
+// The shaped pieces with the machine option word and the piece records.
+inline constexpr uint8_t kUndoFlagPieces = 0x08;
 inline constexpr uint8_t kUndoFlagAll = 0x87;
 
 // The document's undo bookkeeping. The contents of the steps live in the snapshot
@@ -45,5 +47,16 @@ private:
     int32_t m_nCurIndex = 0;
     std::array<uint8_t, kUndoSlots> m_bSlotFlags{};
 };
+
+// Where an undo ring stands: equal positions mean no step was pushed, undone or redone
+// in between.
+struct RingPosition {
+    int32_t index = -1;
+    uint8_t undoCount = 0;
+    uint8_t redoCount = 0;
+
+    bool operator==(const RingPosition&) const = default;
+};
+RingPosition PositionOf(const CUndoRing& ring);
 
 }  // namespace korvane

@@ -119,10 +119,6 @@ bool PieceFits(int32_t width, int32_t height, zt::POINT origin, const PieceShape
     return height >= origin.y + shape.height - 1 && width >= origin.x + shape.width - 1;
 }
 
-RingPosition PositionOf(const CUndoRing& ring) {
-    return {ring.GetCurIndex(), ring.GetUndoCount(), ring.GetRedoCount()};
-}
-
 zt::POINT ClampPieceOrigin(zt::POINT origin, int32_t width, int32_t height, int32_t outlineWidth,
                            int32_t outlineHeight) {
     origin.x = std::min(std::max(origin.x, 1), width - outlineWidth + 1);

@@ -44,16 +44,4 @@ bool PieceFits(int32_t width, int32_t height, zt::POINT origin, const PieceShape
 zt::POINT ClampPieceOrigin(zt::POINT origin, int32_t width, int32_t height, int32_t outlineWidth,
                            int32_t outlineHeight);
 
-// Where an undo ring stands. A piece move takes back only the view's own last placement:
-// the ring must stand where that placement left it (no step pushed, undone or redone
-// since).
-struct RingPosition {
-    int32_t index = -1;
-    uint8_t undoCount = 0;
-    uint8_t redoCount = 0;
-
-    bool operator==(const RingPosition&) const = default;
-};
-RingPosition PositionOf(const CUndoRing& ring);
-
 }  // namespace korvane
