@@ -4,11 +4,13 @@ namespace korvane {
 
 bool ShapedPiece::Placed() const { return origin.has_value() && outline != nullptr; }
 
+bool AnyPlaced(const ShapedPieces& pieces) { return pieces[0].Placed() || pieces[1].Placed(); }
+
 void ShapedPiece::Lift() {
     origin.reset();
     mask.reset();
     ground.reset();
-    writtenAt = {};
+    written = 0;
 }
 
 }  // namespace korvane

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "korvane/document/shape_records.h"
-#include "korvane/document/undo_ring.h"
 #include "platform/win/types.h"
 
 namespace korvane {
@@ -32,12 +31,12 @@ struct ShapedPiece {
     std::shared_ptr<const CShapeOutline> outline;
     // Set while the piece lies on the canvas: its 1-based column of its left and row of
     // its lowest row, its mask (width × height bytes, no row padding, row 0 the lowest),
-    // the ground it was first written on, and where the undo ring stood once it was
-    // written last: only from there can a move take the writing back.
+    // the ground it was first written on, and a hash of layer 0 and the strip as its
+    // writing left them: a move takes the writing back only while they are so.
     std::optional<zt::POINT> origin;
     std::shared_ptr<const std::vector<uint8_t>> mask;
     std::shared_ptr<const PieceGround> ground;
-    RingPosition writtenAt;
+    uint64_t written = 0;
 
     // The piece is placed: it has an origin and an outline.
     bool Placed() const;
@@ -45,6 +44,9 @@ struct ShapedPiece {
     void Lift();
 };
 using ShapedPieces = std::array<ShapedPiece, 2>;
+
+// Whether either piece is placed.
+bool AnyPlaced(const ShapedPieces& pieces);
 
 // Everything a step of the pieces (kUndoFlagPieces) restores: the pieces, and the
 // machine option word and piece records that "执行" sets.

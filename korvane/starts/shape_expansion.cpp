@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,7 +16,7 @@
 #include "korvane/document/strip_carriers.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/piece_mask.h"
-#include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/body_sections.h"
 #include "korvane/starts/finish_sections.h"
 #include "korvane/starts/flat_bind_off.h"
@@ -75,10 +76,16 @@ void DeleteRows(const DesignGrids& grids, int row, int count) {
 }
 
 // The top row of the outlines: the back piece's when it is placed, else the front's.
-int OutlineTop(const PieceState& pieces, const PieceOrigins& origins) {
+// Whether the piece has an outline to expand.
+bool Outlined(const ShapedPieces& pieces, int piece) {
+    const std::shared_ptr<const CShapeOutline>& outline = pieces[static_cast<size_t>(piece)].outline;
+    return outline != nullptr && outline->GetPointNum() > 0;
+}
+
+int OutlineTop(const ShapedPieces& pieces, const PieceOrigins& origins) {
     for (const int piece : {1, 0}) {
-        if (origins[piece] && pieces.outlines[piece].GetPointNum() > 0)
-            return origins[piece]->y + pieces.outlines[piece].GetHeight() - 2;
+        if (origins[piece] && Outlined(pieces, piece))
+            return origins[piece]->y + pieces[static_cast<size_t>(piece)].outline->GetHeight() - 2;
     }
     return -1;
 }
@@ -207,7 +214,7 @@ struct ExpandSettings {
     bool Speed() const { return knitSpeed >= 1 && knitSpeed <= 32; }
 };
 
-bool ExpandPiece(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, int piece, zt::POINT origin,
+bool ExpandPiece(CKorvaneDoc& doc, const CMould* form, const ShapedPieces& pieces, int piece, zt::POINT origin,
                  const ExpandSettings& settings) {
     const DesignGrids grids = GridsOf(doc);
     ShapePiece& record = doc.GetShapePiece(piece);
@@ -234,7 +241,7 @@ bool ExpandPiece(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces,
         if (systems == 2 && !MakeFlatBindOff2(doc, piece, x, y)) return false;
     }
     if (settings.Speed()) ApplySpeedMarks(grids, marks, settings.knitSpeed);
-    return MakeInnerAdds(doc, piece, x, y, pieces.outlines[piece]);
+    return MakeInnerAdds(doc, piece, x, y, *pieces[static_cast<size_t>(piece)].outline);
 }
 
 // The pattern starts in the first row and Outnum1 empty columns from the left.
@@ -320,9 +327,9 @@ constexpr const char* kCanvasRefusal = "超出画布范围";
 // row at or above the top of the body, a jacquard or intarsia neck whose shoulders are
 // not knitted in carrier colours, or a carrier the generator takes from zt.ini that is
 // not 1-16. None when the neck is sound (the canvas is then what refused).
-std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
+std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins) {
     for (const int piece : {1, 0}) {
-        if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
+        if (!origins[piece] || !Outlined(pieces, piece)) continue;
         const NeckFrame f(doc, piece, origins[piece]->x, origins[piece]->y);
         const int mode = f.info.neckMode;
         if (!f.HasNeck() || mode < 3 || mode == 11 || mode > 18) continue;
@@ -447,10 +454,10 @@ void FinishTopYarnCodes(CKorvaneDoc& doc, int piece, int /*x*/, int y) {
     TopRowsOnGauze1(grids, top);
 }
 
-bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& origins) {
+bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins& origins) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr || !origins[0] || !origins[1]) return true;
-    if (pieces.outlines[0].GetPointNum() <= 0 || pieces.outlines[1].GetPointNum() <= 0) return true;
+    if (!Outlined(pieces, 0) || !Outlined(pieces, 1)) return true;
     const int upper = origins[0]->y > origins[1]->y ? 0 : 1, lower = 1 - upper;
     const tagSHAPEINFO& l = doc.GetShapePiece(lower).info;
     const tagSHAPEINFO& u = doc.GetShapePiece(upper).info;
@@ -497,7 +504,7 @@ bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& 
     return NonZeroCells(grids) == before;
 }
 
-bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces, const PieceOrigins& origins) {
+bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const ShapedPieces& pieces, const PieceOrigins& origins) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr) return true;
     const int top = OutlineTop(pieces, origins);
@@ -510,7 +517,7 @@ bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces,
     const ExpandSettings settings;
     int bottom = grids.height;
     for (const int piece : {1, 0}) {
-        if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
+        if (!origins[piece] || !Outlined(pieces, piece)) continue;
         if (!ExpandPiece(doc, form, pieces, piece, *origins[piece], settings)) return false;
         bottom = std::min(bottom, origins[piece]->y - 1);
     }
@@ -520,26 +527,28 @@ bool ExpandShape(CKorvaneDoc& doc, const CMould* form, const PieceState& pieces,
     return true;
 }
 
-ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, PieceState& pieces, PieceOrigins& origins,
-                                 int layer, int current) {
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, const CMould* form, int layer, int current) {
+    const ShapedPieces& pieces = doc.Pieces();
+    PieceOrigins origins;
+    for (const int piece : {0, 1})
+        if (pieces[static_cast<size_t>(piece)].Placed()) origins[piece] = pieces[static_cast<size_t>(piece)].origin;
     if (!doc.HasCanvas() || OutlineTop(pieces, origins) < 0) return {kCanvasRefusal};
     const std::array<ShapePiece, 2> records{doc.GetShapePiece(0), doc.GetShapePiece(1)};
     const PieceOrigins placed = origins;
-    DocEdit edit(doc, kUndoFlagAll);
+    DocEdit edit(doc, kUndoFlagAll | kUndoFlagPieces);
     EraseAroundPieces(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
     const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, form, pieces, origins);
     // The bind-off rows the steps find again are theirs alone: the records stay those of
-    // the placed pieces, so that after an undo of Enter the pieces expand as they did.
+    // the placed pieces, so that pieces placed again expand as they did.
     doc.GetShapePiece(0) = records[0];
     doc.GetShapePiece(1) = records[1];
     if (!expanded) {
         edit.Cancel();
-        origins = placed;
-        return {NeckRefusal(doc, pieces, origins).value_or(kCanvasRefusal)};
+        return {NeckRefusal(doc, pieces, placed).value_or(kCanvasRefusal)};
     }
+    for (ShapedPiece& piece : doc.Pieces()) piece.Lift();
     edit.Commit();
-    CancelShapeRegion(pieces);
-    return {};
+    return {{}, origins};
 }
 
 }  // namespace korvane
