@@ -37,8 +37,4 @@ void CUndoRing::Reset() {
     m_bSlotFlags.fill(0);
 }
 
-RingPosition PositionOf(const CUndoRing& ring) {
-    return {ring.GetCurIndex(), ring.GetUndoCount(), ring.GetRedoCount()};
-}
-
 }  // namespace korvane

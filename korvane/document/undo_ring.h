@@ -48,15 +48,4 @@ private:
     std::array<uint8_t, kUndoSlots> m_bSlotFlags{};
 };
 
-// Where an undo ring stands: equal positions mean no step was pushed, undone or redone
-// in between.
-struct RingPosition {
-    int32_t index = -1;
-    uint8_t undoCount = 0;
-    uint8_t redoCount = 0;
-
-    bool operator==(const RingPosition&) const = default;
-};
-RingPosition PositionOf(const CUndoRing& ring);
-
 }  // namespace korvane

@@ -407,7 +407,7 @@ public:
     // The back piece's origin row + outline height − 2, else the front piece's; −1
     // while neither piece is placed.
     int32_t GetOutlineTop() const;
-    // Shift+arrows: the current piece, while nothing came after its writing, is written
+    // Shift+arrows: the current piece, while nothing was written over it, is written
     // again (dx, dy) on, kept on the canvas, as one undo step. True when the piece moved.
     bool MovePiece(int32_t dx, int32_t dy);
     // Enter with a piece placed: the placed pieces become knittable rows as one undo
@@ -417,7 +417,7 @@ public:
 
 private:
     // Tool 0's press with SHIFT (or while an action is pending) moves the current piece
-    // when nothing came after its writing; true when it began.
+    // while nothing was written over it; true when it began.
     bool BeginPieceMoveFromNoTool(const ToolEventArgs& args);
     void OnPiecePress(int tool, const ToolEventArgs& args);
     void OnPieceMove(int tool, const ToolEventArgs& args);
@@ -437,7 +437,7 @@ private:
     // Command 36022 "成型区域外擦除": one undo step clearing the current layer outside
     // the placed pieces.
     void OnEraseOutsideShape();
-    // Command 36023 "取消成型区域": the pieces' outlines and masks are forgotten.
+    // Command 36023 "取消成型区域": the placed pieces are let go, as one undo step.
     void OnCancelShapeRegion();
     int CurrentPiece() const;
     // The outline of the design's piece; null before its execution.

@@ -18,6 +18,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
 
 namespace mould_execute_test {
@@ -63,7 +64,7 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const zt_test::Sco
         Append(all, BytesOf(shaped.origin.value_or(zt::POINT{-1, -1})));
     }
     Append(all, BytesOf(doc.GetMachineFlags()));
-    Append(all, BytesOf(korvane::PositionOf(doc.UndoRing())));
+    Append(all, BytesOf(zt_test::PositionOf(doc.UndoRing())));
     all.push_back(doc.IsModified() ? 1 : 0);
     all.push_back(doc.GetCurTool());
     all.push_back(doc.GetPrevTool());

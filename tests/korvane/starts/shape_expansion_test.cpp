@@ -24,6 +24,7 @@
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/korvane/starts/placed_piece.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/status_codes.h"
 
@@ -139,7 +140,7 @@ TEST_F(StraightExpansionTest, EnterMovesThePieceTenColumnsLeftAndMarksItsEnd) {
     Start(200);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
-    const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
+    const zt_test::RingPosition before = zt_test::PositionOf(doc_.UndoRing());
 
     ASSERT_TRUE(Expand());
 
@@ -163,7 +164,7 @@ TEST_F(StraightExpansionTest, EnterMovesThePieceTenColumnsLeftAndMarksItsEnd) {
 
     // One step, and undo gives the placed piece back.
     ASSERT_TRUE(korvane::OnUndo(doc_));
-    EXPECT_EQ(korvane::PositionOf(doc_.UndoRing()).undoCount, before.undoCount);
+    EXPECT_EQ(zt_test::PositionOf(doc_.UndoRing()).undoCount, before.undoCount);
     EXPECT_EQ(Plane(0), placed);
     EXPECT_EQ(Strip(), placedStrip);
 }
@@ -174,7 +175,7 @@ TEST_F(StraightExpansionTest, APieceThatLosesRowsOffTheTopIsRefusedAndStaysPlace
     Start(160, {}, Shape::kNeck);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
-    const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
+    const zt_test::RingPosition before = zt_test::PositionOf(doc_.UndoRing());
     const korvane::ShapePiece record = doc_.GetShapePiece(0);
     const std::vector<uint8_t> mask = *doc_.Pieces()[0].mask;
 
@@ -182,7 +183,7 @@ TEST_F(StraightExpansionTest, APieceThatLosesRowsOffTheTopIsRefusedAndStaysPlace
 
     EXPECT_EQ(Plane(0), placed);
     EXPECT_EQ(Strip(), placedStrip);
-    EXPECT_EQ(korvane::PositionOf(doc_.UndoRing()), before);
+    EXPECT_EQ(zt_test::PositionOf(doc_.UndoRing()), before);
     EXPECT_EQ(*doc_.Pieces()[0].mask, mask);
     EXPECT_TRUE(doc_.Pieces()[0].Placed());
     EXPECT_EQ(doc_.GetShapePiece(0).finalBindOff[0].row, record.finalBindOff[0].row);
