@@ -163,6 +163,24 @@ TEST_F(PieceStepsTest, TwoPiecesExecutedOneAfterTheOtherKeepTheirOwnMasksWhenMov
     EXPECT_EQ(needles(back, 149), 20);
 }
 
+// "取消成型区域" lets both pieces go as one step, which undo takes back.
+TEST_F(PieceStepsTest, CancellingTheShapeRegionIsAStepOfItsOwn) {
+    ASSERT_NO_FATAL_FAILURE(Execute());
+    korvane::PlacePiece(doc_, side_, 0, {21, 1}, true);
+    const std::vector<uint8_t> placed = StateOf(doc_);
+    korvane::CancelShapeRegion(doc_);
+    EXPECT_FALSE(doc_.Pieces()[0].Placed());
+    EXPECT_EQ(doc_.Pieces()[0].mask, nullptr);
+    EXPECT_NE(doc_.Pieces()[0].made, nullptr) << "the piece can be placed again";
+    ASSERT_TRUE(korvane::OnUndo(doc_));
+    EXPECT_TRUE(StateOf(doc_) == placed);
+    // Nothing placed: nothing to let go, and no step.
+    ASSERT_TRUE(korvane::OnUndo(doc_));
+    const uint8_t steps = doc_.UndoRing().GetUndoCount();
+    korvane::CancelShapeRegion(doc_);
+    EXPECT_EQ(doc_.UndoRing().GetUndoCount(), steps);
+}
+
 // A piece drawn over cannot be moved: the move would take the drawing back with it.
 TEST_F(PieceStepsTest, APieceIsMovedOnlyWhileItsCellsAreAsItsWritingLeftThem) {
     ASSERT_NO_FATAL_FAILURE(Execute());
