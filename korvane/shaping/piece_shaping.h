@@ -32,7 +32,6 @@ struct PieceGrids {
     int32_t height = 0;
 };
 
-
 // The origins of the placed pieces (0 front, 1 back); none for a piece not placed.
 using PieceOrigins = std::array<std::optional<zt::POINT>, 2>;
 
