@@ -19,14 +19,12 @@
 
 #include "benchmarks/child_run.h"
 #include "korvane/compile/run_compile.h"
-#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/module_file.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_placing.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/starts/form_piece_shaping.h"
 #include "korvane/starts/shape_expansion.h"
-#include "korvane/view/core/piece_placement.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/support/no_warning_pause.h"
@@ -130,30 +128,19 @@ Figures RunCase(int width, int rows) {
     auto t = Clock::now();
     korvane::CMould& form = shaping.Form(doc, false);
     SetGarment(form, width, rows);
-    if (!form.OnOK(shaping.Pieces(), doc)) return f;
+    if (!form.OnOK(doc)) return f;
     f.executeMs = ms(t);
     for (const korvane::tagBINDOFF& shoulder : doc.GetShapePiece(0).flatBindOff)
         if (shoulder.row < 1) return f;
 
     t = Clock::now();
     const zt::POINT origin{21, 1};
-    side.FillOutline(0);
-    const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side.RibFilePath());
-    if (!module) return f;
-    const korvane::CodeBlock rib = korvane::RibBlock(*module, side.Shape(0), korvane::RibKindOf(side.RibName()));
-    side.BuildPieceMask(0, origin);
-    {
-        korvane::DocEdit edit(doc, korvane::kUndoFlagPlane0 | korvane::kUndoFlagStrip);
-        side.WritePiece(0, origin, rib,
-                        {doc.GetPlane(0), {doc.GetOptData(), doc.GetOptSize()}, canvasWidth, canvasRows});
-        edit.Commit();
-    }
+    korvane::PlacePiece(doc, side, 0, origin, true);
     f.placeMs = ms(t);
 
     const double rssBefore = PeakMiB();
     t = Clock::now();
-    korvane::PieceOrigins origins{origin, std::nullopt};
-    if (!side.ExpandPieces(origins, 0)) return f;
+    if (!side.ExpandPieces(0)) return f;
     f.enterMs = ms(t);
     f.cpuNs = CpuNs() - cpu0;
     f.enterRssMiB = PeakMiB() - rssBefore;

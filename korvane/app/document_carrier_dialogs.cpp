@@ -33,12 +33,12 @@ void CKorvaneDocument::BindCarrierDialogs() {
     }, kGauzeGroup);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
         CGauzeFillDlg& dialog = gauzeFillDlg_.Ensure([this] { return new CGauzeFillDlg(doc_, GetMainFrame()); });
-        // Each piece the pattern view shows starts above its rib.
-        const CKorvaneView* pattern = PatternViewOf(*this);
+        // Each placed piece starts above its rib.
+        const bool pattern = PatternViewOf(*this) != nullptr;
         const auto placed = [&](int piece) -> std::optional<PlacedPiece> {
-            const std::optional<zt::POINT> origin = pattern != nullptr ? pattern->PlacedOrigin(piece) : std::nullopt;
-            if (!origin) return std::nullopt;
-            return PlacedPiece{doc_.GetShapePiece(piece).info, origin->y};
+            const ShapedPiece& shaped = doc_.Pieces()[piece];
+            if (!pattern || !shaped.Placed()) return std::nullopt;
+            return PlacedPiece{doc_.GetShapePiece(piece).info, shaped.origin->y};
         };
         dialog.SetStartRow(GetGauzeFillStartRow(placed(0)), GetGauzeFillStartRow(placed(1)));
         dialog.Centre();

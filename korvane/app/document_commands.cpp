@@ -112,25 +112,11 @@ void CKorvaneDocument::BindToolCommands() {
          kLastToolCommand);
     Bind(
         wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            // The pattern view forgets a placed piece whose placement goes.
-            if (CKorvaneView* pattern = PatternViewOf(*this)) {
-                pattern->UndoStep();
-            } else {
-                OnUndo(doc_);
-            }
-        },
+        [this](wxCommandEvent&) { OnUndo(doc_); },
         kUndo);
     Bind(
         wxEVT_MENU,
-        [this](wxCommandEvent&) {
-            // Enter's step redone forgets the pieces' outlines again.
-            if (CKorvaneView* pattern = PatternViewOf(*this)) {
-                pattern->RedoStep();
-            } else {
-                OnRedo(doc_);
-            }
-        },
+        [this](wxCommandEvent&) { OnRedo(doc_); },
         kRedo);
     // "智能格式刷" selects its tool as the hub does, and the pattern view takes its boxed
     // cells as the brush; chosen again, it keeps the brush it took first.

@@ -55,8 +55,7 @@ void CKorvaneDocument::OnCompile() {
 bool CKorvaneDocument::RunCompile(CCompileHost& host) {
     // The compile is started from its dialog's button, not from a frame command.
     wxBusyCursor busy;
-    const PieceState& pieces = shaping_.Pieces();
-    const bool placed = pieces.outlines[0].GetPointNum() > 0 || pieces.outlines[1].GetPointNum() > 0;
+    const bool placed = AnyPlaced(doc_.Pieces());
     const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), AskSavePath, HasMainFrame(), placed);
     // The compile saved the design, maybe under a path it asked for.
     TakeSavePath();

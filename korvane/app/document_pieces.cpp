@@ -1,6 +1,6 @@
-// The design's commands on the garment pieces placed in its pattern view: the moves by
-// Shift+arrows (36039-36042), "修边" (36019) and "清边" (36021). They work on the pieces
-// whose outlines the view shows and do nothing without one.
+// The design's commands on its placed garment pieces: the moves by Shift+arrows
+// (36039-36042), "修边" (36019) and "清边" (36021). They do nothing without a placed
+// piece.
 
 #include <algorithm>
 #include <vector>
@@ -13,6 +13,7 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/korvane_view.h"
 #include "ulmo/model/zt_opt.h"
@@ -38,11 +39,10 @@ tagSHAPECHECK CKorvaneDocument::PieceCheckInfo() {
 bool CKorvaneDocument::TrimPieceEdges() {
     CKorvaneView* pattern = PatternViewOf(*this);
     if (pattern == nullptr || pattern->GetCurLayer() != 0 || !doc_.HasCanvas()) return false;
-    const PieceState& pieces = shaping_.Pieces();
+    const ShapedPieces& pieces = doc_.Pieces();
     int32_t top = 0;
-    for (const int piece : {0, 1}) {
-        if (const std::optional<zt::POINT> origin = pattern->PlacedOrigin(piece))
-            top = std::max(top, origin->y + pieces.outlines[piece].GetHeight() - 1);
+    for (const ShapedPiece& piece : pieces) {
+        if (piece.Placed()) top = std::max(top, piece.origin->y + piece.outline->GetHeight() - 1);
     }
     top = std::min(top, doc_.GetHeight());
     if (top < 1) return false;
@@ -55,10 +55,11 @@ bool CKorvaneDocument::TrimPieceEdges() {
     }
     DocEdit edit(doc_, kUndoFlagPlane0);
     for (const int piece : {0, 1}) {
-        const std::optional<zt::POINT> origin = pattern->PlacedOrigin(piece);
-        if (!origin) continue;
+        const ShapedPiece& placed = pieces[piece];
+        if (!placed.Placed()) continue;
+        const zt::POINT origin = *placed.origin;
         const ShapePiece& shape = doc_.GetShapePiece(piece);
-        pieces.outlines[piece].TrimEdges({origin->x, origin->y, doc_.GetWidth(), doc_.GetHeight()},
+        placed.outline->TrimEdges({origin.x, origin.y, doc_.GetWidth(), doc_.GetHeight()},
                                          {doc_.GetPlane(0), doc_.GetPlaneSize()}, rows, ZT_OPT::kSize,
                                          shape.flatBindOff[0].row, shape.flatBindOff[1].row);
     }
@@ -78,14 +79,13 @@ void CKorvaneDocument::BindPieceCommands() {
         if (TrimPieceEdges()) UpdateAllViews(nullptr);
     }, kTrimPieceEdges);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) {
-        const CKorvaneView* pattern = PatternViewOf(*this);
-        if (pattern == nullptr) return;
+        if (PatternViewOf(*this) == nullptr) return;
         // The form's figures are those of its current piece; both pieces get them.
         const tagSHAPECHECK check = PieceCheckInfo();
         std::vector<ClearEdgePiece> placed;
         for (const int piece : {0, 1}) {
-            if (const std::optional<zt::POINT> origin = pattern->PlacedOrigin(piece))
-                placed.push_back({&doc_.GetShapePiece(piece), check, origin->x, origin->y});
+            const ShapedPiece& shaped = doc_.Pieces()[piece];
+            if (shaped.Placed()) placed.push_back({&doc_.GetShapePiece(piece), check, shaped.origin->x, shaped.origin->y});
         }
         if (placed.empty()) return;
         OnRunClearEdge(doc_, placed);
@@ -93,8 +93,7 @@ void CKorvaneDocument::BindPieceCommands() {
     }, kClearEdges);
     for (int id : {kTrimPieceEdges, kClearEdges}) {
         Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) {
-            const CKorvaneView* pattern = PatternViewOf(*this);
-            event.Enable(pattern != nullptr && pattern->PieceOutlined());
+            event.Enable(PatternViewOf(*this) != nullptr && AnyPlaced(doc_.Pieces()));
         }, id);
     }
 }

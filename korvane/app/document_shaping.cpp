@@ -18,7 +18,7 @@ void CKorvaneDocument::BindShapingCommand() {
         CMouldDlg& dialog = mouldDlg_.Ensure([this] {
             CMainFrame* frame = GetMainFrame();
             const bool decMiss = frame != nullptr && (frame->ViewFlags() & kViewDecMiss) != 0;
-            return new CMouldDlg(shaping_.Form(doc_, decMiss), shaping_.Pieces(), doc_, this, frame);
+            return new CMouldDlg(shaping_.Form(doc_, decMiss), doc_, this, frame);
         });
         dialog.Show();
         // Over the main window, which owns it; the screen when there is none.

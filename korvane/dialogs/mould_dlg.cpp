@@ -82,11 +82,10 @@ std::string MouldDefaultName(std::string title) {
 
 }  // namespace
 
-CMouldDlg::CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page,
+CMouldDlg::CMouldDlg(CMould& form, CKorvaneDoc& doc, zt::ui::ZtDocument* page,
                      wxWindow* parent)
     : ZtDialog(parent, IDD, U("简易成型")),
       form_(form),
-      pieces_(pieces),
       doc_(doc),
       page_(page),
       menu_(zt::ui::BuildMenu(ShapeTableMenu417())) {
@@ -524,7 +523,7 @@ void CMouldDlg::OnLoadArt() {
 
 void CMouldDlg::OnOK() {
     PassListState();
-    const bool made = form_.OnOK(pieces_, doc_);
+    const bool made = form_.OnOK(doc_);
     RefreshFromForm();
     if (made) Hide();
 }

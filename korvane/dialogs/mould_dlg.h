@@ -24,7 +24,6 @@ namespace korvane {
 class CKorvaneDoc;
 class CMould;
 class CShapeListCtrl;
-struct PieceState;
 
 class CMouldDlg : public zt::ui::ZtDialog<wxDialog>, public zt::MessageTarget {
 public:
@@ -40,9 +39,9 @@ public:
         IDC_NEW = 1507,
     };
 
-    // The window of `form`; `pieces` and `doc` are what "执行" makes the piece into;
-    // `page` (may be null) is the design's page, whose title names saved files.
-    CMouldDlg(CMould& form, PieceState& pieces, CKorvaneDoc& doc, zt::ui::ZtDocument* page = nullptr,
+    // The window of `form`; `doc` is what "执行" makes the piece into; `page` (may be
+    // null) is the design's page, whose title names saved files.
+    CMouldDlg(CMould& form, CKorvaneDoc& doc, zt::ui::ZtDocument* page = nullptr,
               wxWindow* parent = nullptr);
     ~CMouldDlg() override;
     // Keeps the head-yarn style chosen last for the next new form ([TAIL] TAIL) and
@@ -88,7 +87,6 @@ private:
     void PaintPreview(wxWindow* preview);
 
     CMould& form_;
-    PieceState& pieces_;
     CKorvaneDoc& doc_;
     zt::ui::ZtDocument* page_;
     std::map<int, wxWindow*> controls_;

@@ -22,6 +22,7 @@ struct DocChange {
     DocRect cells;          // their changed cells (the whole canvas for whole planes)
     int32_t stripRow = 0;   // first changed function-strip row, 0-based
     int32_t stripRows = 0;  // changed strip rows; 0 when the strip did not change
+    bool pieces = false;    // the shaped pieces (or their records) changed
 
     bool operator==(const DocChange&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "korvane/document/doc_edit.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_steps.h"
@@ -29,12 +30,15 @@ DocChange WholeChange(const CKorvaneDoc& doc, uint8_t parts) {
     change.planes = parts & kPlaneFlags;
     if (change.planes != 0) change.cells = {0, 0, doc.GetWidth(), doc.GetHeight()};
     if (parts & kUndoFlagStrip) change.stripRows = doc.GetHeight();
+    change.pieces = (parts & kUndoFlagPieces) != 0;
     return change;
 }
 
 DocEdit::DocEdit(CKorvaneDoc& doc, uint8_t parts)
     : m_doc(doc), m_parts(parts), m_open(doc.HasCanvas()) {
-    if (m_open) RecordUndoStep(doc.UndoRing(), doc.UndoSnapshots(), parts, doc.GetUndoGrids());
+    if (!m_open) return;
+    RecordUndoStep(doc.UndoRing(), doc.UndoSnapshots(), parts, doc.GetUndoGrids());
+    StorePieces();
 }
 
 DocEdit::DocEdit(CKorvaneDoc& doc, uint8_t parts, const DocRect& cells)
@@ -43,6 +47,11 @@ DocEdit::DocEdit(CKorvaneDoc& doc, uint8_t parts, const DocRect& cells)
     const int32_t first = std::clamp(cells.row, 0, doc.GetHeight());
     const int32_t end = ClampedEnd(cells.row, cells.rows, first, doc.GetHeight());
     RecordUndoStep(doc.UndoRing(), doc.UndoSnapshots(), parts, doc.GetUndoGrids(), UndoRows{first, end - first});
+    StorePieces();
+}
+
+void DocEdit::StorePieces() {
+    if (m_parts & kUndoFlagPieces) m_doc.PieceSnapshots().Store(m_doc.UndoRing().GetCurIndex(), TakePiecesSnapshot(m_doc));
 }
 
 DocEdit::~DocEdit() { Cancel(); }
@@ -61,6 +70,7 @@ void DocEdit::Commit(const DocRect& cells) {
         change.stripRow = row;
         change.stripRows = top - row;
     }
+    change.pieces = (m_parts & kUndoFlagPieces) != 0;
     Close(change);
 }
 
@@ -80,20 +90,35 @@ void DocEdit::Cancel() {
     for (int part = 0; part < kUndoPartCount; ++part) {
         if (m_parts & UndoFlagOf(part)) m_doc.UndoSnapshots().Withdraw(part, slot, grids[part]);
     }
+    if (m_parts & kUndoFlagPieces) {
+        if (const std::optional<PiecesSnapshot> before = m_doc.PieceSnapshots().Withdraw(slot))
+            PutPiecesSnapshot(m_doc, *before);
+    }
 }
 
 bool OnUndo(CKorvaneDoc& doc) {
     CUndoRing& ring = doc.UndoRing();
     const uint8_t parts = ring.GetSlotFlags(ring.GetCurIndex());
     if (!UndoStep(ring, doc.UndoSnapshots(), doc.GetUndoGrids())) return false;
+    if (parts & kUndoFlagPieces) {
+        CPieceSnapshots& pieces = doc.PieceSnapshots();
+        const int32_t slot = ring.GetCurIndex();
+        pieces.StoreAfter(slot, TakePiecesSnapshot(doc));
+        if (const PiecesSnapshot* before = pieces.Before(slot)) PutPiecesSnapshot(doc, *before);
+    }
     Changed(doc, WholeChange(doc, parts));
     return true;
 }
 
 bool OnRedo(CKorvaneDoc& doc) {
     CUndoRing& ring = doc.UndoRing();
+    const int32_t slot = ring.GetCurIndex();
     if (!RedoStep(ring, doc.UndoSnapshots(), doc.GetUndoGrids())) return false;
-    Changed(doc, WholeChange(doc, ring.GetSlotFlags(ring.GetCurIndex())));
+    const uint8_t parts = ring.GetSlotFlags(ring.GetCurIndex());
+    if (parts & kUndoFlagPieces) {
+        if (const PiecesSnapshot* after = doc.PieceSnapshots().After(slot)) PutPiecesSnapshot(doc, *after);
+    }
+    Changed(doc, WholeChange(doc, parts));
     return true;
 }
 

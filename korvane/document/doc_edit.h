@@ -19,7 +19,7 @@ class CKorvaneDoc;
 // An edit of no parts changes only what undo does not cover (the parameter and carrier
 // tables): Commit marks and tells but pushes no step, and Cancel restores nothing.
 // Without a canvas there is nothing to edit: the edit takes no snapshot and Commit
-// does nothing.
+// does nothing. The pieces' part (kUndoFlagPieces) is snapshotted whole, as a value.
 class DocEdit {
 public:
     DocEdit(CKorvaneDoc& doc, uint8_t parts);
@@ -38,6 +38,7 @@ public:
     void Cancel();
 
 private:
+    void StorePieces();
     void Close(const DocChange& change);
 
     CKorvaneDoc& m_doc;

@@ -14,6 +14,8 @@
 #include "korvane/document/document_params.h"
 #include "korvane/document/gauze_fill.h"
 #include "korvane/document/module_placement.h"
+#include "korvane/document/piece_undo.h"
+#include "korvane/document/placed_pieces.h"
 #include "korvane/document/shape_records.h"
 #include "korvane/document/undo_ring.h"
 #include "korvane/document/undo_steps.h"
@@ -204,6 +206,9 @@ public:
     // The records of the piece the shaping form executed last as front (0) or back (1).
     ShapePiece& GetShapePiece(int piece) { return m_shapePieces[piece != 0 ? 1 : 0]; }
     const ShapePiece& GetShapePiece(int piece) const { return m_shapePieces[piece != 0 ? 1 : 0]; }
+    // The pieces executed, and placed, in this design (changed only through DocEdit).
+    ShapedPieces& Pieces() { return m_pieces; }
+    const ShapedPieces& Pieces() const { return m_pieces; }
 
     // ---- Other tables ----
     tagMultiKnit& MultiKnit() { return m_multiKnit; }
@@ -226,6 +231,7 @@ public:
     const CUndoRing& UndoRing() const { return m_undoRing; }
     CUndoSnapshots& UndoSnapshots() { return m_undoSnapshots; }
     const CUndoSnapshots& UndoSnapshots() const { return m_undoSnapshots; }
+    CPieceSnapshots& PieceSnapshots() { return m_pieceSnapshots; }
     // The four parts as the undo steps see them (all null without a canvas).
     UndoGrids GetUndoGrids();
 
@@ -268,6 +274,7 @@ private:
     uint32_t m_dwMachineFlags = 0;
     CUndoRing m_undoRing;
     CUndoSnapshots m_undoSnapshots;
+    CPieceSnapshots m_pieceSnapshots;
     std::string m_noteBytes;
     uint32_t m_dwMode = kModeSkipHidden;
     std::array<uint8_t, 16> m_gauzeLock{};
@@ -276,6 +283,7 @@ private:
     std::array<uint8_t, 256> m_shoeDumu{};
     tagMultiKnit m_multiKnit{};
     std::array<ShapePiece, 2> m_shapePieces;
+    ShapedPieces m_pieces;
     bool m_bModified = false;
     DocListeners m_listeners;
 };

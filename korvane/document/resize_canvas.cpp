@@ -30,6 +30,7 @@ bool ResizeCanvas(CKorvaneDoc& doc, int32_t width, int32_t height) {
                     strip.data() + static_cast<size_t>(r) * kStripStride, kStripWidth);
     doc.UndoRing().Reset();
     doc.UndoSnapshots().Clear();
+    doc.PieceSnapshots().Clear();
     doc.SetModifiedFlag();
     return true;
 }

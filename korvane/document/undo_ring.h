@@ -14,6 +14,8 @@ inline constexpr uint8_t kUndoFlagPlane0 = 0x01;
 inline constexpr uint8_t kUndoFlagPlane1 = 0x02;
 inline constexpr uint8_t kUndoFlagPlane2 = 0x04;
 inline constexpr uint8_t kUndoFlagStrip = 0x80;
+// The shaped pieces with the machine option word and the piece records.
+inline constexpr uint8_t kUndoFlagPieces = 0x08;
 inline constexpr uint8_t kUndoFlagAll = 0x87;
 
 // The document's undo bookkeeping. The contents of the steps live in the snapshot

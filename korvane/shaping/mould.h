@@ -23,8 +23,6 @@
 namespace korvane {
 
 class CKorvaneDoc;
-class CShapeOutline;
-struct PieceState;
 struct GauzeFillTables;
 
 // Table kinds of the table tab, as the form addresses its tables with a side.
@@ -359,15 +357,11 @@ public:
     PointList m_vSignCells;
 
     // "执行": makes the piece of the form's tables. Everything is computed and checked
-    // first; a failure shows its message and leaves the document, the piece's outline,
-    // the tool and the rib module as they were. On success the document holds the
-    // piece's records (the other piece's stay), the piece's outline its codes, the rib
-    // module is written, the tool becomes the piece placing and Src/zt.art keeps the
-    // form. True when the piece was made (the window then hides).
-    bool OnOK(PieceState& pieces, CKorvaneDoc& doc);
-    // The outline's polylines and edge lists from the form's point lists of the last
-    // execution, given the document's pairs of the piece.
-    void FillOutline(CShapeOutline& outline, const ShapeRowPair& outlinePair, const ShapeRowPair& vneck) const;
+    // first; a failure shows its message and leaves the document, the tool and the rib
+    // module as they were. On success the rib module is written, the document takes the
+    // piece in one undo step (ApplyPiece) and Src/zt.art keeps the form. True when the
+    // piece was made (the window then hides).
+    bool OnOK(CKorvaneDoc& doc);
     // The rib's edges (a point per rib row) and its top and bottom lines, below the body
     // and the tail.
     void BuildRibOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);

@@ -11,7 +11,8 @@
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/carrier_settings_check.h"
 #include "korvane/shaping/mould.h"
-#include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/piece_apply.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/row_list.h"
 #include "korvane/shaping/shaping_settings.h"
 #include "korvane/shaping/shape_tables.h"
@@ -98,7 +99,7 @@ void EvenBodyRowParity(std::array<ShapeTable, 2>& outline, std::array<ShapeTable
 
 }  // namespace
 
-bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
+bool CMould::OnOK(CKorvaneDoc& doc) {
     // Before any question of the tables': a piece its carriers, its tail or its inner
     // adds cannot knit.
     for (const std::optional<std::string>& refusal :
@@ -220,10 +221,9 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
         ShiftCellCodes(stripCodes, tailRows);
     }
 
-    // Everything is known: the design, the outline and the tool change.
-    doc.SetMachineFlags((doc.GetMachineFlags() & ~(0xFu << kMachineKindShift)) |
-                        static_cast<uint32_t>(systems) << kMachineKindShift);
-    ShapePiece& slot = doc.GetShapePiece(piece);
+    // Everything is known: the piece's records, its figures and lists as one value, which
+    // the design takes in one step.
+    ShapePiece slot;
     tagSHAPEINFO& info = slot.info;
     info.baseWidth = GetBaseWidth();
     info.neckRow = static_cast<int16_t>(neckRow);
@@ -243,9 +243,7 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
     info.neckMode = static_cast<int16_t>(neckMode);
     info.splitRows = IsSplitRows() ? 1 : 0;
     info.tailMode = static_cast<uint8_t>(GetTailMode());
-    uint32_t flags = info.flags & ~(kShapeInfoSplit | kShapeInfoCentreNeedle | kShapeInfoSystems |
-                                    kShapeInfoNeckShoulder);
-    flags |= static_cast<uint32_t>(systems) << 2;
+    uint32_t flags = static_cast<uint32_t>(systems) << 2;
     if (IsChecked(mould_id::kCentreNeedle)) flags |= kShapeInfoCentreNeedle;
     if (HasVNeckShoulder()) {
         flags |= kShapeInfoNeckShoulder;
@@ -258,17 +256,6 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
     slot.finalBindOff = final;
     for (int side = 0; side < 2; ++side)
         slot.hangLine[static_cast<size_t>(side)] = GetHangLineColumn(outline, vneck, side);
-
-    CShapeOutline& shape = pieces.outlines[static_cast<size_t>(piece)];
-    shape.SetFilled(false);
-    shape.m_patternCodes = std::move(patternCodes);
-    shape.m_stripCodes = std::move(stripCodes);
-    shape.m_vInnerLeft = m_vInnerLeft;
-    shape.m_vInnerRight = m_vInnerRight;
-    shape.m_vInnerJoin = m_vInnerJoin;
-
-    doc.SetPrevTool(doc.GetCurTool());
-    doc.SetCurTool(kShapePieceTool);
 
     for (size_t side = 0; side < 2; ++side) {
         int32_t& start = m_nPullStart[static_cast<size_t>(piece)][side];
@@ -321,12 +308,12 @@ bool CMould::OnOK(PieceState& pieces, CKorvaneDoc& doc) {
     g.flatShoulder = m_vFlatShoulder;
     g.finalShoulder = m_vFinalShoulder;
     g.bindOffFix = fixes;
-    made->patternCodes = shape.m_patternCodes;
-    made->stripCodes = shape.m_stripCodes;
+    made->patternCodes = std::move(patternCodes);
+    made->stripCodes = std::move(stripCodes);
     made->rib = *rib;
     made->pullStart = m_nPullStart[static_cast<size_t>(piece)];
     made->pullStop = m_nPullStop[static_cast<size_t>(piece)];
-    pieces.made[static_cast<size_t>(piece)] = std::move(made);
+    ApplyPiece(doc, std::move(made));
 
     WriteArtFile(zt::ProgramPath("Src/zt.art"));
     return true;

@@ -4,8 +4,7 @@
 #include <cstddef>
 
 #include "korvane/document/shape_records.h"
-#include "korvane/shaping/mould.h"
-#include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/piece_result.h"
 
 namespace korvane {
 namespace {
@@ -33,6 +32,10 @@ void FillMaskBetween(std::vector<uint8_t>& mask, const PieceCanvas& canvas, cons
     }
 }
 
+bool NoMask(const ShapedPieces& pieces) {
+    return std::all_of(pieces.begin(), pieces.end(), [](const ShapedPiece& p) { return p.mask == nullptr || p.mask->empty(); });
+}
+
 PointList ShiftedColumns(PointList list, int32_t dx) {
     for (zt::POINT& p : list) p.x += dx;
     return list;
@@ -40,7 +43,7 @@ PointList ShiftedColumns(PointList list, int32_t dx) {
 
 // The inner adds' columns are cut out against the other side's edge when one side has
 // none.
-void CutInnerAdds(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const PieceMaskLists& lists,
+void CutInnerAdds(std::vector<uint8_t>& mask, const PieceCanvas& canvas, const PieceGeometry& lists,
                   const CShapeOutline& outline) {
     const PointList& left = lists.innerLeft;
     const PointList& right = lists.innerRight;
@@ -79,20 +82,17 @@ void ClearMaskBetween(std::vector<uint8_t>& mask, const PieceCanvas& canvas, con
     }
 }
 
-PieceMaskLists MaskListsOf(const CMould& form) {
-    return {form.m_vSignCells,  form.m_vNeckLeftEdge, form.m_vNeckRightEdge, form.m_vRibLeft,   form.m_vRibRight,
-            form.m_vTailLeft,   form.m_vTailRight,    form.m_vInnerLeft,     form.m_vInnerRight};
-}
-
-std::vector<uint8_t> MakePieceMask(const PieceMaskLists& lists, const CShapeOutline& outline,
-                                   const tagSHAPEINFO& info, zt::POINT origin, int32_t width, int32_t height) {
+std::vector<uint8_t> MakePieceMask(const PieceResult& made, const CShapeOutline& outline, zt::POINT origin,
+                                   int32_t width, int32_t height) {
+    const PieceGeometry& lists = made.geometry;
+    const tagSHAPEINFO& info = made.records.info;
     const PieceCanvas canvas{origin, info.ribRows + info.bodyRows + info.tailRows, std::max(width, 0),
                              std::max(height, 0)};
     std::vector<uint8_t> mask(static_cast<size_t>(canvas.width) * static_cast<size_t>(canvas.height), kMaskOutside);
 
     FillMaskBetween(mask, canvas, outline.m_vLeftEdge, outline.m_vRightEdge, kMaskInside);
     for (const zt::POINT& p : lists.signCells) SetMaskCell(mask, canvas, canvas.Column(p), canvas.Row(p), kMaskMarked);
-    if (!KeepsVNeck(info.neckMode)) ClearMaskBetween(mask, canvas, lists.neckLeft, lists.neckRight);
+    if (!KeepsVNeck(info.neckMode)) ClearMaskBetween(mask, canvas, lists.neckLeftEdge, lists.neckRightEdge);
     FillMaskBetween(mask, canvas, lists.ribLeft, lists.ribRight, kMaskInside);
     CutInnerAdds(mask, canvas, lists, outline);
     CutStart(mask, canvas, info.rightStartKind, info.rightStartNeedles, lists.ribRight, outline.m_vRightEdge, true);
@@ -101,26 +101,28 @@ std::vector<uint8_t> MakePieceMask(const PieceMaskLists& lists, const CShapeOutl
     return mask;
 }
 
-void GetMaskUnion(const PieceState& pieces, std::span<uint8_t> out) {
-    for (const std::vector<uint8_t>& mask : pieces.masks) {
-        const size_t n = std::min(mask.size(), out.size());
-        for (size_t i = 0; i < n; ++i) out[i] |= mask[i];
+void GetMaskUnion(const ShapedPieces& pieces, std::span<uint8_t> out) {
+    for (const ShapedPiece& piece : pieces) {
+        if (piece.mask == nullptr) continue;
+        const size_t n = std::min(piece.mask->size(), out.size());
+        for (size_t i = 0; i < n; ++i) out[i] |= (*piece.mask)[i];
     }
 }
 
-void EraseOutsideShape(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height) {
-    if (plane == nullptr || width <= 0 || height <= 0) return;
-    if (std::all_of(pieces.masks.begin(), pieces.masks.end(), [](const auto& m) { return m.empty(); })) return;
+void EraseOutsideShape(const ShapedPieces& pieces, int current, uint8_t* plane, int32_t width, int32_t height) {
+    const ShapedPiece& piece = pieces[current != 0 ? 1 : 0];
+    if (plane == nullptr || width <= 0 || height <= 0 || piece.outline == nullptr || NoMask(pieces)) return;
     std::vector<uint8_t> keep(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
     GetMaskUnion(pieces, keep);
     const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
-    pieces.outlines[current != 0 ? 1 : 0].EraseOutside({plane, stride * static_cast<size_t>(height)}, width,
-                                                        height, keep);
+    piece.outline->EraseOutside({plane, stride * static_cast<size_t>(height)}, width, height, keep);
 }
 
-void EraseAroundPieces(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height) {
-    if (plane == nullptr || width <= 0 || height <= 0 || pieces.outlines[current != 0 ? 1 : 0].GetPointNum() <= 0) return;
-    if (std::all_of(pieces.masks.begin(), pieces.masks.end(), [](const auto& m) { return m.empty(); })) return;
+void EraseAroundPieces(const ShapedPieces& pieces, int current, uint8_t* plane, int32_t width, int32_t height) {
+    const ShapedPiece& piece = pieces[current != 0 ? 1 : 0];
+    if (plane == nullptr || width <= 0 || height <= 0 || piece.outline == nullptr || piece.outline->GetPointNum() <= 0)
+        return;
+    if (NoMask(pieces)) return;
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
     std::vector<uint8_t> keep(cells, 0);
     GetMaskUnion(pieces, keep);
@@ -142,14 +144,6 @@ void EraseAroundPieces(const PieceState& pieces, int current, uint8_t* plane, in
             cell(next) = 0;
             reached.push_back(next);
         }
-    }
-}
-
-void CancelShapeRegion(PieceState& pieces) {
-    for (CShapeOutline& outline : pieces.outlines) outline.Clear();
-    for (std::vector<uint8_t>& mask : pieces.masks) {
-        mask.clear();
-        mask.shrink_to_fit();
     }
 }
 

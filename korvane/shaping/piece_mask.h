@@ -1,20 +1,16 @@
 #pragma once
-// Which canvas cells a placed garment piece covers: its mask, built from the point lists
-// of the piece's execution, and the operations on the masks of both pieces.
+// Which canvas cells a placed garment piece covers: its mask, built from what its
+// execution made, and the operations on the masks of both pieces.
 
 #include <cstdint>
 #include <span>
 #include <vector>
 
+#include "korvane/document/placed_pieces.h"
 #include "korvane/shaping/shape_outline.h"
 #include "platform/win/types.h"
 
 namespace korvane {
-
-class CMould;
-struct PieceMaskLists;
-struct PieceState;
-struct tagSHAPEINFO;
 
 // Mask bytes.
 inline constexpr uint8_t kMaskOutside = 0;
@@ -37,14 +33,10 @@ struct PieceCanvas {
     }
 };
 
-// The lists of the form's last execution that a mask is built from.
-PieceMaskLists MaskListsOf(const CMould& form);
-
-// The mask (width × height bytes, no row padding, row 0 the lowest) of the piece whose
-// summary is `info`, whose edges `outline` holds and whose other lists `lists` holds,
-// placed at `origin`.
-std::vector<uint8_t> MakePieceMask(const PieceMaskLists& lists, const CShapeOutline& outline,
-                                   const tagSHAPEINFO& info, zt::POINT origin, int32_t width, int32_t height);
+// The mask (width × height bytes, no row padding, row 0 the lowest) of the made piece,
+// whose edges `outline` holds, placed at `origin`.
+std::vector<uint8_t> MakePieceMask(const PieceResult& made, const CShapeOutline& outline, zt::POINT origin,
+                                   int32_t width, int32_t height);
 
 // Cells strictly between the i-th points of the two lists, on the left point's row,
 // become 0, for i below the shorter list's length.
@@ -53,21 +45,18 @@ void ClearMaskBetween(std::vector<uint8_t>& mask, const PieceCanvas& canvas, con
 
 // The placed pieces' masks into `out` (width × height bytes, zeroed by the caller): the
 // one there is, or both OR-ed; untouched while neither piece is placed.
-void GetMaskUnion(const PieceState& pieces, std::span<uint8_t> out);
+void GetMaskUnion(const ShapedPieces& pieces, std::span<uint8_t> out);
 
 // Every cell of the plane (rows padded to 4 bytes) outside both placed pieces becomes 0,
 // when the current piece has an outline. Nothing while no piece is placed: without a mask
 // the whole plane would go.
-void EraseOutsideShape(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height);
+void EraseOutsideShape(const ShapedPieces& pieces, int current, uint8_t* plane, int32_t width, int32_t height);
 
 // What Enter clears around the placed pieces: the non-zero cells outside both masks that
 // touch a piece through other such cells (side by side, not corner to corner) become 0 —
 // the new design's fill around a piece goes, while a piece expanded before and drawn
 // apart from it, with empty cells between, stays. Nothing under the same conditions as
 // EraseOutsideShape.
-void EraseAroundPieces(const PieceState& pieces, int current, uint8_t* plane, int32_t width, int32_t height);
-
-// Both pieces' outlines are emptied and their masks dropped.
-void CancelShapeRegion(PieceState& pieces);
+void EraseAroundPieces(const ShapedPieces& pieces, int current, uint8_t* plane, int32_t width, int32_t height);
 
 }  // namespace korvane

@@ -32,49 +32,41 @@ struct PieceGrids {
     int32_t height = 0;
 };
 
-// The origins of the placed pieces (0 front, 1 back); none for a piece without outline.
+// The origins of the placed pieces (0 front, 1 back); none for a piece not placed.
 using PieceOrigins = std::array<std::optional<zt::POINT>, 2>;
 
-// What Enter made of the placed pieces: true when they were expanded; otherwise the
-// message that names why not (the neck, a carrier or the canvas).
+// What Enter made of the placed pieces: true when they were expanded, `at` then where
+// they lay once stacked; otherwise the message that names why not (the neck, a carrier or
+// the canvas).
 struct ExpandOutcome {
     std::string refusal;
+    PieceOrigins at;
     explicit operator bool() const { return refusal.empty(); }
 };
 
-// The shaping side of a piece placement: the shaping dialog's outline of each piece
-// (0 front, 1 back) and the writing of a dropped piece.
+// The shaping side of a piece placement: what the placing reads and writes of each piece
+// (0 front, 1 back) that the design holds (CKorvaneDoc::Pieces).
 class PieceShaping {
 public:
     virtual ~PieceShaping() = default;
 
     // The piece the shaping dialog works on.
     virtual int CurrentPiece() const = 0;
-    // The piece's outline is made again from the dialog's last shaping.
-    virtual void FillOutline(int piece) = 0;
-    // The outline's body points, in cells from the piece's left and from its top row.
-    virtual std::vector<zt::POINT> BodyPoints(int piece) const = 0;
-    virtual int32_t OutlineWidth(int piece) const = 0;
-    virtual int32_t OutlineHeight(int piece) const = 0;
-    // The outline is forgotten (it is no longer shown nor placed).
-    virtual void EmptyOutline(int piece) = 0;
-    // The rib module the dialog stretched for the piece, and the rib's name.
-    virtual std::string RibFilePath() const = 0;
-    virtual std::string RibName() const = 0;
+    // The block the piece's rib is placed with: the rib its execution made, with the mark
+    // row its edges ask for; empty without a rib or before an execution.
+    virtual CodeBlock Rib(int piece) const = 0;
     virtual PieceShape Shape(int piece) const = 0;
-    // The piece's mask of canvas cells at `origin`.
-    virtual void BuildPieceMask(int piece, zt::POINT origin) = 0;
+    // The piece's mask of the design's cells at `origin`.
+    virtual std::vector<uint8_t> Mask(int piece, zt::POINT origin) const = 0;
     // The rib block, the piece's start rows and its strip rows written at `origin`.
-    virtual void WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) = 0;
+    virtual void WritePiece(int piece, zt::POINT origin, PieceGrids grids) = 0;
     // Every cell of a width × height plane (rows padded to 4 bytes) outside the placed
     // pieces becomes 0.
     virtual void EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) = 0;
-    // Both pieces' outlines and masks are forgotten.
-    virtual void CancelShapeRegion() = 0;
-    // Enter: the placed pieces at `origins` become knittable rows as one undo step, the
-    // cells of plane `layer` outside them erased, and their outlines and masks are
-    // forgotten. Refused, and nothing changed, when a piece cannot be expanded.
-    virtual ExpandOutcome ExpandPieces(PieceOrigins& origins, int layer) = 0;
+    // Enter: the placed pieces become knittable rows as one undo step, the cells of plane
+    // `layer` outside them erased, and they are placed no more. Refused, and nothing
+    // changed, when a piece cannot be expanded.
+    virtual ExpandOutcome ExpandPieces(int layer) = 0;
 };
 
 }  // namespace korvane

@@ -17,6 +17,8 @@ class Raster;
 
 namespace korvane {
 
+struct PieceResult;
+
 // Where a placed piece lies: its origin (column and row of its lowest-left cell, both
 // from 1) on a canvas of width × rows cells.
 struct OutlinePlace {
@@ -102,5 +104,9 @@ public:
 private:
     bool m_bFilled = false;  // the fill tool filled the piece
 };
+
+// The outline of a made piece: its polylines and body edges from the piece's geometry,
+// with the codes its placing stamps and its inner-add lists.
+CShapeOutline PieceOutline(const PieceResult& made);
 
 }  // namespace korvane

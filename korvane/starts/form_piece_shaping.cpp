@@ -5,15 +5,17 @@
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/piece_mask.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/piece_write.h"
+#include "korvane/shaping/rib_block.h"
 #include "korvane/starts/shape_expansion.h"
 #include "korvane/starts/shape_opt_fill.h"
 
 namespace korvane {
 namespace {
 
-size_t Slot(int piece) { return piece != 0 ? 1 : 0; }
+const ShapedPiece& PieceOf(const CKorvaneDoc& doc, int piece) { return doc.Pieces()[piece != 0 ? 1 : 0]; }
 
 }  // namespace
 
@@ -22,34 +24,10 @@ int FormPieceShaping::CurrentPiece() const {
     return form != nullptr && form->IsBackPiece() != 0 ? 1 : 0;
 }
 
-void FormPieceShaping::FillOutline(int piece) {
-    const CMould* form = m_shaping.ExistingForm();
-    if (form == nullptr) return;
-    const ShapePiece& slot = m_doc.GetShapePiece(piece);
-    form->FillOutline(m_shaping.Pieces().outlines[Slot(piece)], slot.outline, slot.vneck);
-    m_shaping.Pieces().maskLists[Slot(piece)] = MaskListsOf(*form);
-}
-
-std::vector<zt::POINT> FormPieceShaping::BodyPoints(int piece) const {
-    return m_shaping.Pieces().outlines[Slot(piece)].m_vBody;
-}
-
-int32_t FormPieceShaping::OutlineWidth(int piece) const { return m_shaping.Pieces().outlines[Slot(piece)].GetWidth(); }
-
-int32_t FormPieceShaping::OutlineHeight(int piece) const {
-    return m_shaping.Pieces().outlines[Slot(piece)].GetHeight();
-}
-
-void FormPieceShaping::EmptyOutline(int piece) { m_shaping.Pieces().outlines[Slot(piece)].Clear(); }
-
-std::string FormPieceShaping::RibFilePath() const {
-    const CMould* form = m_shaping.ExistingForm();
-    return form != nullptr ? form->GetRibFilePath() : std::string();
-}
-
-std::string FormPieceShaping::RibName() const {
-    const CMould* form = m_shaping.ExistingForm();
-    return form != nullptr ? form->GetRibName() : std::string();
+CodeBlock FormPieceShaping::Rib(int piece) const {
+    const ShapedPiece& shaped = PieceOf(m_doc, piece);
+    if (shaped.made == nullptr || shaped.outline == nullptr || shaped.outline->m_vBody.size() <= 1) return {};
+    return RibBlock(shaped.made->rib.pattern, Shape(piece), RibKindOf(shaped.made->spec.ribName));
 }
 
 PieceShape FormPieceShaping::Shape(int piece) const {
@@ -62,34 +40,29 @@ PieceShape FormPieceShaping::Shape(int piece) const {
             .secondEdgeCount = info.rightStartNeedles};
 }
 
-void FormPieceShaping::BuildPieceMask(int piece, zt::POINT origin) {
-    if (m_shaping.ExistingForm() == nullptr) return;
-    PieceState& pieces = m_shaping.Pieces();
-    // A piece moved after the other one was executed keeps its own lists.
-    pieces.masks[Slot(piece)] = MakePieceMask(pieces.maskLists[Slot(piece)], pieces.outlines[Slot(piece)],
-                                              m_doc.GetShapePiece(piece).info, origin, m_doc.GetWidth(),
-                                              m_doc.GetHeight());
+std::vector<uint8_t> FormPieceShaping::Mask(int piece, zt::POINT origin) const {
+    const ShapedPiece& shaped = PieceOf(m_doc, piece);
+    if (shaped.made == nullptr || shaped.outline == nullptr) return {};
+    // Each piece's own lists, whichever piece was executed last.
+    return MakePieceMask(*shaped.made, *shaped.outline, origin, m_doc.GetWidth(), m_doc.GetHeight());
 }
 
-void FormPieceShaping::WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) {
+void FormPieceShaping::WritePiece(int piece, zt::POINT origin, PieceGrids grids) {
     const CMould* form = m_shaping.ExistingForm();
-    if (form == nullptr) return;
-    const CShapeOutline& outline = m_shaping.Pieces().outlines[Slot(piece)];
-    ApplyRibAndStart(*form, outline, m_doc.GetShapePiece(piece).info, origin, rib, grids.layer0, grids.width,
-                     grids.height);
+    const ShapedPiece& shaped = PieceOf(m_doc, piece);
+    if (form == nullptr || shaped.outline == nullptr || shaped.made == nullptr) return;
+    ApplyRibAndStart(*form, *shaped.outline, m_doc.GetShapePiece(piece).info, origin, Rib(piece), grids.layer0,
+                     grids.width, grids.height);
     // The strip rows are those of the piece as "执行" made it.
-    if (const std::shared_ptr<const PieceResult>& made = m_shaping.Pieces().made[Slot(piece)])
-        AutoFillShapeOpt(*made, &outline, origin.x, origin.y, grids.strip, grids.height);
+    AutoFillShapeOpt(*shaped.made, shaped.outline.get(), origin.x, origin.y, grids.strip, grids.height);
 }
 
 void FormPieceShaping::EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) {
-    korvane::EraseOutsideShape(m_shaping.Pieces(), CurrentPiece(), plane, width, height);
+    korvane::EraseOutsideShape(m_doc.Pieces(), CurrentPiece(), plane, width, height);
 }
 
-void FormPieceShaping::CancelShapeRegion() { korvane::CancelShapeRegion(m_shaping.Pieces()); }
-
-ExpandOutcome FormPieceShaping::ExpandPieces(PieceOrigins& origins, int layer) {
-    return ExpandPlacedPieces(m_doc, m_shaping.Pieces(), origins, layer, CurrentPiece());
+ExpandOutcome FormPieceShaping::ExpandPieces(int layer) {
+    return ExpandPlacedPieces(m_doc, layer, CurrentPiece());
 }
 
 }  // namespace korvane

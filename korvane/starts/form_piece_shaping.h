@@ -1,7 +1,7 @@
 #pragma once
-// The shaping side of a design's piece placement: the design's form, the outlines and
-// masks of its pieces, and the design itself. A written piece gets its strip rows too,
-// which is why it lives beside the strip fill.
+// The shaping side of a design's piece placement: the pieces the design holds, written
+// with the design's form. A written piece gets its strip rows too, which is why it lives
+// beside the strip fill.
 
 #include "korvane/shaping/piece_shaping.h"
 
@@ -16,19 +16,12 @@ public:
 
     // The form's "后片"; piece 0 while the design has no form.
     int CurrentPiece() const override;
-    void FillOutline(int piece) override;
-    std::vector<zt::POINT> BodyPoints(int piece) const override;
-    int32_t OutlineWidth(int piece) const override;
-    int32_t OutlineHeight(int piece) const override;
-    void EmptyOutline(int piece) override;
-    std::string RibFilePath() const override;
-    std::string RibName() const override;
+    CodeBlock Rib(int piece) const override;
     PieceShape Shape(int piece) const override;
-    void BuildPieceMask(int piece, zt::POINT origin) override;
-    void WritePiece(int piece, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) override;
+    std::vector<uint8_t> Mask(int piece, zt::POINT origin) const override;
+    void WritePiece(int piece, zt::POINT origin, PieceGrids grids) override;
     void EraseOutsideShape(uint8_t* plane, int32_t width, int32_t height) override;
-    void CancelShapeRegion() override;
-    ExpandOutcome ExpandPieces(PieceOrigins& origins, int layer) override;
+    ExpandOutcome ExpandPieces(int layer) override;
 
 private:
     CKorvaneDoc& m_doc;

@@ -15,8 +15,8 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/strip_carriers.h"
 #include "korvane/shaping/piece_mask.h"
-#include "korvane/shaping/piece_state.h"
-#include "korvane/shaping/shaping_settings.h"
+#include "korvane/shaping/piece_result.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/body_sections.h"
 #include "korvane/starts/finish_sections.h"
 #include "korvane/starts/flat_bind_off.h"
@@ -45,14 +45,8 @@ constexpr uint8_t kVNeckKnitType = 91;
 constexpr uint8_t kOneCarrierNeck = 1;  // "式样" of a V-neck row: each side in its own pass
 constexpr uint8_t kTwoCarrierNeck = 2;  // both sides in one pass
 
-// What "执行" made of a placed piece. A piece placed without an execution of its own has
-// no point lists and expands with the settings of now.
-std::shared_ptr<const PieceResult> MadeOf(const PieceState& pieces, int piece) {
-    if (const std::shared_ptr<const PieceResult>& made = pieces.made[static_cast<size_t>(piece)]) return made;
-    auto unmade = std::make_shared<PieceResult>();
-    unmade->settings = CurrentShapingSettings();
-    return unmade;
-}
+// What "执行" made of a placed piece: every outlined piece was made by an execution.
+const PieceResult& MadeOf(const ShapedPieces& pieces, int piece) { return *pieces[static_cast<size_t>(piece)].made; }
 
 size_t StrideOf(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
 
@@ -84,11 +78,17 @@ void DeleteRows(const DesignGrids& grids, int row, int count) {
     DeleteGridRows(row, count, kStripWidth, grids.height, grids.strip);
 }
 
+// Whether the piece has an outline to expand.
+bool Outlined(const ShapedPieces& pieces, int piece) {
+    const std::shared_ptr<const CShapeOutline>& outline = pieces[static_cast<size_t>(piece)].outline;
+    return outline != nullptr && outline->GetPointNum() > 0;
+}
+
 // The top row of the outlines: the back piece's when it is placed, else the front's.
-int OutlineTop(const PieceState& pieces, const PieceOrigins& origins) {
+int OutlineTop(const ShapedPieces& pieces, const PieceOrigins& origins) {
     for (const int piece : {1, 0}) {
-        if (origins[piece] && pieces.outlines[piece].GetPointNum() > 0)
-            return origins[piece]->y + pieces.outlines[piece].GetHeight() - 2;
+        if (origins[piece] && Outlined(pieces, piece))
+            return origins[piece]->y + pieces[static_cast<size_t>(piece)].outline->GetHeight() - 2;
     }
     return -1;
 }
@@ -215,7 +215,7 @@ bool MakeFinishing(CKorvaneDoc& doc, const ShapingSettings& settings, int piece,
 
 bool TransferSpeed(const ShapingSettings& settings) { return settings.knitSpeed >= 1 && settings.knitSpeed <= 32; }
 
-bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const PieceState& pieces, int piece, zt::POINT origin) {
+bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& pieces, int piece, zt::POINT origin) {
     const DesignGrids grids = GridsOf(doc);
     ShapePiece& record = doc.GetShapePiece(piece);
     const ShapingSettings& settings = made.settings;
@@ -242,7 +242,7 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const PieceState& pi
         if (systems == 2 && !MakeFlatBindOff2(doc, settings, piece, x, y)) return false;
     }
     if (TransferSpeed(settings)) ApplySpeedMarks(grids, marks, settings.knitSpeed);
-    return MakeInnerAdds(doc, settings, piece, x, y, pieces.outlines[piece]);
+    return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline);
 }
 
 // The pattern starts in the first row and `keep` ([AutoTakeGauze] Outnum1) empty columns
@@ -328,10 +328,10 @@ constexpr const char* kCanvasRefusal = "超出画布范围";
 // row at or above the top of the body, a jacquard or intarsia neck whose shoulders are
 // not knitted in carrier colours, or a carrier the generator takes from zt.ini that is
 // not 1-16. None when the neck is sound (the canvas is then what refused).
-std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
+std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins) {
     for (const int piece : {1, 0}) {
-        if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
-        const NeckFrame f(doc, piece, origins[piece]->x, origins[piece]->y, MadeOf(pieces, piece)->settings);
+        if (!origins[piece] || !Outlined(pieces, piece)) continue;
+        const NeckFrame f(doc, piece, origins[piece]->x, origins[piece]->y, MadeOf(pieces, piece).settings);
         const int mode = f.info.neckMode;
         if (!f.HasNeck() || mode < 3 || mode == 11 || mode > 18) continue;
         if (f.Z < 1)
@@ -455,10 +455,10 @@ void FinishTopYarnCodes(CKorvaneDoc& doc, const PieceResult& made, int piece, in
     TopRowsOnGauze1(grids, top, made.settings);
 }
 
-bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& origins) {
+bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins& origins) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr || !origins[0] || !origins[1]) return true;
-    if (pieces.outlines[0].GetPointNum() <= 0 || pieces.outlines[1].GetPointNum() <= 0) return true;
+    if (!Outlined(pieces, 0) || !Outlined(pieces, 1)) return true;
     const int upper = origins[0]->y > origins[1]->y ? 0 : 1, lower = 1 - upper;
     const tagSHAPEINFO& l = doc.GetShapePiece(lower).info;
     const tagSHAPEINFO& u = doc.GetShapePiece(upper).info;
@@ -505,7 +505,7 @@ bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& 
     return NonZeroCells(grids) == before;
 }
 
-bool ExpandShape(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins) {
+bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr) return true;
     const int top = OutlineTop(pieces, origins);
@@ -518,11 +518,11 @@ bool ExpandShape(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins&
     int bottom = grids.height;
     int keep = 0;
     for (const int piece : {1, 0}) {
-        if (!origins[piece] || pieces.outlines[piece].GetPointNum() <= 0) continue;
-        const std::shared_ptr<const PieceResult> made = MadeOf(pieces, piece);
-        if (!ExpandPiece(doc, *made, pieces, piece, *origins[piece])) return false;
+        if (!origins[piece] || !Outlined(pieces, piece)) continue;
+        const PieceResult& made = MadeOf(pieces, piece);
+        if (!ExpandPiece(doc, made, pieces, piece, *origins[piece])) return false;
         bottom = std::min(bottom, origins[piece]->y - 1);
-        keep = made->settings.outnum1;
+        keep = made.settings.outnum1;
     }
     SingleCarrierNeckRows(doc, grids, bottom);
     TrimEmptyRowsAndColumns(grids, keep);
@@ -530,26 +530,28 @@ bool ExpandShape(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins&
     return true;
 }
 
-ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, PieceState& pieces, PieceOrigins& origins, int layer,
-                                 int current) {
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current) {
+    const ShapedPieces& pieces = doc.Pieces();
+    PieceOrigins origins;
+    for (const int piece : {0, 1})
+        if (pieces[static_cast<size_t>(piece)].Placed()) origins[piece] = pieces[static_cast<size_t>(piece)].origin;
     if (!doc.HasCanvas() || OutlineTop(pieces, origins) < 0) return {kCanvasRefusal};
     const std::array<ShapePiece, 2> records{doc.GetShapePiece(0), doc.GetShapePiece(1)};
     const PieceOrigins placed = origins;
-    DocEdit edit(doc, kUndoFlagAll);
+    DocEdit edit(doc, kUndoFlagAll | kUndoFlagPieces);
     EraseAroundPieces(pieces, current, doc.GetPlane(layer), doc.GetWidth(), doc.GetHeight());
     const bool expanded = StackShapePieces(doc, pieces, origins) && ExpandShape(doc, pieces, origins);
     // The bind-off rows the steps find again are theirs alone: the records stay those of
-    // the placed pieces, so that after an undo of Enter the pieces expand as they did.
+    // the placed pieces, so that pieces placed again expand as they did.
     doc.GetShapePiece(0) = records[0];
     doc.GetShapePiece(1) = records[1];
     if (!expanded) {
         edit.Cancel();
-        origins = placed;
-        return {NeckRefusal(doc, pieces, origins).value_or(kCanvasRefusal)};
+        return {NeckRefusal(doc, pieces, placed).value_or(kCanvasRefusal)};
     }
+    for (ShapedPiece& piece : doc.Pieces()) piece.Lift();
     edit.Commit();
-    CancelShapeRegion(pieces);
-    return {};
+    return {{}, origins};
 }
 
 }  // namespace korvane

@@ -8,37 +8,34 @@
 
 #include <cstdint>
 
+#include "korvane/document/placed_pieces.h"
 #include "korvane/shaping/piece_shaping.h"
 
 namespace korvane {
 
 class CKorvaneDoc;
 struct DesignGrids;
-struct PieceResult;
-struct PieceState;
 
-// The whole Enter on the pieces at `origins`: the cells of plane `layer` around the
-// pieces are erased (EraseAroundPieces: not a piece drawn apart), the pieces stacked and expanded, and their outlines and masks
-// forgotten, as one undo step of the planes and the strip; the pieces' records stay as
-// they were. All or nothing: when the stacking would move a stitch off the canvas, a
-// neck does not lie within its piece, a jacquard or intarsia neck's shoulders are not
-// knitted in carrier colours, a neck carrier is not 1-16 or a step has no room
-// for its rows, the document, the undo ring, `origins` and the placed pieces stay as
-// they were and the refusal names the cause.
-// `current` is the piece whose outline erases. Each piece is expanded as "执行" made it
-// (pieces.made): its settings and point lists, not those of now.
-ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, PieceState& pieces, PieceOrigins& origins, int layer,
-                                 int current);
+// The whole Enter on the design's placed pieces: the cells of plane `layer` around the
+// pieces are erased (EraseAroundPieces: not a piece drawn apart), the pieces stacked and
+// expanded and then placed no more, as one undo step of the planes, the strip and the
+// pieces; the pieces' records stay as they were. All or nothing: when the stacking would
+// move a stitch off the canvas, a neck does not lie within its piece, a jacquard or
+// intarsia neck's shoulders are not knitted in carrier colours, a neck carrier is not
+// 1-16 or a step has no room for its rows, the document and the undo ring stay as they
+// were and the refusal names the cause. `current` is the piece whose outline erases.
+// Each piece is expanded as "执行" made it: its settings and point lists, not those of now.
+ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current);
 
 // Puts the upper of two placed pieces right on top of the lower one, its start width
 // from the lower piece's tail column, moving all planes right when it would start left
 // of column 1. Updates the upper origin (it keeps the old one when nothing moves). False
 // when the move drops a non-zero cell; the grids are then part-written.
-bool StackShapePieces(CKorvaneDoc& doc, const PieceState& pieces, PieceOrigins& origins);
+bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins& origins);
 
 // Expands every placed piece, the back piece first. False when a step had no room for
 // its rows (or its neck did not fit); the grids and records are then part-written.
-bool ExpandShape(CKorvaneDoc& doc, const PieceState& pieces, const PieceOrigins& origins);
+bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins);
 
 // Whether row index `row` of plane 0 holds a racked transfer; false outside the canvas.
 bool HasRackedTransfer(const DesignGrids& grids, int row);

@@ -136,6 +136,8 @@ void CKorvaneView::OnDocChanged(const DocChange& change) {
         keptFrame_.Invalidate();
     // The row ruler shows the strip's rows.
     if (change.stripRows != 0) rulerCellSize_ = 0;
+    // While a placed piece waits for Enter the status bar says so.
+    if (change.pieces) TellPieceWaits(PieceOutlined());
     Repaint();
 }
 

@@ -46,7 +46,7 @@ class CColorStackDlg;
 class CDrawTool;
 class COptView;
 class CSelectBox;
-struct PieceState;
+class CShapeOutline;
 class CWarnDlg;
 struct FillGrid;
 
@@ -401,43 +401,34 @@ public:
     // What tools 26 and 39 place pieces with (not owned); without it they do nothing.
     void SetPieceShaping(PieceShaping* shaping) { shaping_ = shaping; }
 
-    // ---- Placed pieces (korvane_view_pieces.cpp): the outlines are the design's.
-    // The origin of a piece whose outline is shown; none while it has none.
-    std::optional<zt::POINT> PlacedOrigin(int piece) const;
-    // Whether either piece's outline is shown.
+    // ---- Placed pieces (korvane_view_pieces.cpp): they are the design's.
+    // Whether the design has a piece placed.
     bool PieceOutlined() const;
     // The back piece's origin row + outline height − 2, else the front piece's; −1
-    // while neither outline is shown.
+    // while neither piece is placed.
     int32_t GetOutlineTop() const;
-    // Shift+arrows: the current piece's placement, while it is the last undo step, is
-    // taken back and written again (dx, dy) on, kept on the canvas; its step replaces
-    // the placement's. True when the piece moved.
+    // Shift+arrows: the current piece, while nothing was written over it, is written
+    // again (dx, dy) on, kept on the canvas, as one undo step. True when the piece moved.
     bool MovePiece(int32_t dx, int32_t dy);
-    // Ctrl+Z: takes back the last step; when that was this view's placement of the
-    // current piece, the piece's outline and mask go with it, and when it was Enter on
-    // the placed pieces, their outlines and masks come back. True when a step was
-    // taken back.
-    bool UndoStep();
-    // Ctrl+Y: redoes the next step; when that is Enter on the placed pieces, their
-    // outlines and masks go again. True when a step was redone.
-    bool RedoStep();
-    // Enter with a piece outlined: the placed pieces become knittable rows as one undo
+    // Enter with a piece placed: the placed pieces become knittable rows as one undo
     // step; "超出画布范围" and nothing changed when the canvas has no room for them.
     // Nothing without the strip view.
     void ExpandPlacedPieces();
 
 private:
     // Tool 0's press with SHIFT (or while an action is pending) moves the current piece
-    // when the last undo step is this view's placement of it; true when it began.
+    // while nothing was written over it; true when it began.
     bool BeginPieceMoveFromNoTool(const ToolEventArgs& args);
     void OnPiecePress(int tool, const ToolEventArgs& args);
     void OnPieceMove(int tool, const ToolEventArgs& args);
-    // The first click of a piece move: the piece's placement is taken back and follows.
+    // The first click of a piece move: the piece follows the pointer over its ground.
     bool StartPieceMove(zt::POINT cell);
-    // The working copy shows the rib block at the piece's origin.
-    void ShowPiece(int piece);
-    // The second click: the fitting piece is written as one undo step, else refused.
-    void DropPiece(int piece);
+    // The working copy shows the rib block at the carried origin, over the piece's ground
+    // while it is moved.
+    void ShowPiece(int piece, bool moving);
+    // The second click: the fitting piece is placed (tool 26) or moved (39) as one undo
+    // step, else refused.
+    void DropPiece(int tool, int piece);
     // The status bar's prompt to expand, shown while a placed piece waits for Enter and
     // taken away (leaving any other text) once none does.
     void TellPieceWaits(bool waits);
@@ -446,14 +437,13 @@ private:
     // Command 36022 "成型区域外擦除": one undo step clearing the current layer outside
     // the placed pieces.
     void OnEraseOutsideShape();
-    // Command 36023 "取消成型区域": the pieces' outlines and masks are forgotten.
+    // Command 36023 "取消成型区域": the placed pieces are let go, as one undo step.
     void OnCancelShapeRegion();
     int CurrentPiece() const;
-    // The design's piece outlines and masks; null outside a design document.
-    PieceState* Pieces() const;
-    // The piece's mask, rib, start rows and strip rows at its origin, as one step of
-    // layer 0 and the strip, which a later move may take back.
-    void WritePlacedPiece(int piece);
+    // The outline of the design's piece; null before its execution.
+    const CShapeOutline* OutlineOf(int piece) const;
+    // Where the piece's outline shows: where a tool carries it, else where it is placed.
+    std::optional<zt::POINT> ShownOrigin(int piece) const;
     // The area fill on a cell of a placed piece fills inside the piece's mask; false
     // when no shown piece covers the cell.
     bool FillInsidePiece(int32_t x, int32_t y, uint8_t clicked, uint8_t code);
@@ -556,15 +546,6 @@ private:
     PieceShaping* shaping_ = nullptr;
     CodeBlock pieceRib_;  // the current piece's rib module, its mark row on top
     zt::POINT pieceMoveCell_{0, 0};
-    RingPosition placedAt_;  // where the undo ring stood after this view placed a piece
-    int placedPiece_ = 0;    // the piece it placed then
-    // The pieces as the last Enter found them, and where the ring stood before and after
-    // its step; the undo of that step brings them back.
-    std::shared_ptr<PieceState> piecesBeforeEnter_;
-    zt::POINT originsBeforeEnter_[2]{{0, 0}, {0, 0}};
-    RingPosition placedBeforeEnter_;
-    RingPosition expandedAt_;
-    RingPosition enterUndoneAt_;  // where the undo of that step left the ring
     // The magic wand's region, from the choice of tool 32 until another tool is chosen.
     std::unique_ptr<CWandRegion> wandRegion_;
 };

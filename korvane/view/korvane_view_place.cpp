@@ -1,7 +1,7 @@
 // The pattern view's placement tools: an imported DAT pattern (25), a module or scaled
 // selection (27) and an inserted picture (40) are put down with two clicks, each drop
-// one undo step; a shaped piece is placed (26) and moved (39) through the shaping side,
-// which also clears the layer around placed pieces (36022) and forgets them (36023).
+// one undo step; a shaped piece is placed (26) and moved (39) as a step of the design's
+// pieces, the layer is cleared around placed pieces (36022) and they are let go (36023).
 
 #include <wx/utils.h>
 
@@ -10,6 +10,8 @@
 #include "korvane/document/module_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/piece_placing.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/view/core/context_menu.h"
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/placement_tools.h"
@@ -105,6 +107,17 @@ void CKorvaneView::InsertModule(const ModulePlacement& placement) {
 
 int CKorvaneView::CurrentPiece() const { return shaping_ != nullptr && shaping_->CurrentPiece() == 1 ? 1 : 0; }
 
+const CShapeOutline* CKorvaneView::OutlineOf(int piece) const { return doc_.Pieces()[piece != 0 ? 1 : 0].outline.get(); }
+
+std::optional<zt::POINT> CKorvaneView::ShownOrigin(int piece) const {
+    const int tool = doc_.GetCurTool();
+    if (!state_.idle && (tool == kPieceTool || tool == kPieceMoveTool) && piece == CurrentPiece() &&
+        OutlineOf(piece) != nullptr)
+        return state_.pieceDrag;
+    const ShapedPiece& shaped = doc_.Pieces()[piece != 0 ? 1 : 0];
+    return shaped.Placed() ? shaped.origin : std::nullopt;
+}
+
 void CKorvaneView::OnPiecePress(int tool, const ToolEventArgs& args) {
     if (shaping_ == nullptr) return;
     const int piece = CurrentPiece();
@@ -113,29 +126,23 @@ void CKorvaneView::OnPiecePress(int tool, const ToolEventArgs& args) {
             StartPieceMove(args.cell);
             return;
         }
+        if (OutlineOf(piece) == nullptr) return;
         if (state_.currentLayer != 0) SwitchLayer(kLayer0Command);
         state_.idle = false;
-        state_.pieceOrigin[piece] = args.cell;
-        shaping_->FillOutline(piece);
-        // The rib comes from this click's module file alone: no other block passes for it.
-        pieceRib_ = {};
-        if (shaping_->BodyPoints(piece).size() > 1) {
-            if (const std::optional<MdlData> module = ReadMdlData(shaping_->RibFilePath())) {
-                pieceRib_ = RibBlock(*module, shaping_->Shape(piece), RibKindOf(shaping_->RibName()));
-            }
-        }
-        ShowPiece(piece);
+        state_.pieceDrag = args.cell;
+        pieceRib_ = shaping_->Rib(piece);
+        ShowPiece(piece, false);
         return;
     }
     state_.idle = true;
-    if (tool == kPieceTool) state_.pieceOrigin[piece] = args.cell;
-    DropPiece(piece);
+    if (tool == kPieceTool) state_.pieceDrag = args.cell;
+    DropPiece(tool, piece);
 }
 
 void CKorvaneView::OnPieceMove(int tool, const ToolEventArgs& args) {
-    if (shaping_ == nullptr || state_.idle) return;
-    const int piece = CurrentPiece();
-    zt::POINT& origin = state_.pieceOrigin[piece];
+    const CShapeOutline* outline = OutlineOf(CurrentPiece());
+    if (shaping_ == nullptr || state_.idle || outline == nullptr) return;
+    zt::POINT& origin = state_.pieceDrag;
     if (tool == kPieceTool) {
         origin = args.cell;
     } else {
@@ -144,14 +151,13 @@ void CKorvaneView::OnPieceMove(int tool, const ToolEventArgs& args) {
         origin.x += args.cell.x - pieceMoveCell_.x;
         origin.y += args.cell.y - pieceMoveCell_.y;
         pieceMoveCell_ = args.cell;
-        origin = ClampPieceOrigin(origin, doc_.GetWidth(), doc_.GetHeight(), shaping_->OutlineWidth(piece),
-                                  shaping_->OutlineHeight(piece));
+        origin = ClampPieceOrigin(origin, doc_.GetWidth(), doc_.GetHeight(), outline->GetWidth(), outline->GetHeight());
     }
-    ShowPiece(piece);
+    ShowPiece(CurrentPiece(), tool == kPieceMoveTool);
 }
 
 bool CKorvaneView::BeginPieceMoveFromNoTool(const ToolEventArgs& args) {
-    if (shaping_ == nullptr || shaping_->BodyPoints(CurrentPiece()).empty()) return false;
+    if (shaping_ == nullptr || !doc_.Pieces()[CurrentPiece()].Placed()) return false;
     if (!drawTool_->HeldKeys().shift && state_.idle) return false;
     if (!StartPieceMove(args.cell)) return false;
     doc_.SetCurTool(kPieceMoveTool);
@@ -159,40 +165,46 @@ bool CKorvaneView::BeginPieceMoveFromNoTool(const ToolEventArgs& args) {
 }
 
 bool CKorvaneView::StartPieceMove(zt::POINT cell) {
-    // Only the view's own last placement is taken back; any later step leaves it placed.
-    if (PositionOf(doc_.UndoRing()) != placedAt_ || !OnUndo(doc_)) return false;
-    placedAt_ = {};
-    if (state_.currentLayer != 0) SwitchLayer(kLayer0Command);
     const int piece = CurrentPiece();
+    // Only a piece nothing came after is moved: the move writes it again on its ground.
+    if (!CanMovePiece(doc_, piece)) return false;
+    if (state_.currentLayer != 0) SwitchLayer(kLayer0Command);
     state_.idle = false;
     pieceMoveCell_ = cell;
-    state_.pieceMoveStart = state_.pieceOrigin[piece];
-    ShowPiece(piece);
+    state_.pieceDrag = *doc_.Pieces()[piece].origin;
+    pieceRib_ = shaping_->Rib(piece);
+    ShowPiece(piece, true);
     return true;
 }
 
-void CKorvaneView::ShowPiece(int piece) {
+void CKorvaneView::ShowPiece(int piece, bool moving) {
     CopyLayerToWorkingCopy();
-    const std::vector<zt::POINT> body = shaping_->BodyPoints(piece);
-    if (pieceRib_.codes.empty() || body.empty() || workingCopy_.size() != doc_.GetPlaneSize()) return;
-    const zt::POINT origin = state_.pieceOrigin[piece];
-    cell_blocks::PasteBlock(pieceRib_.codes.data(), origin.x + body.front().x, origin.y,
+    const std::shared_ptr<const PieceGround>& ground = doc_.Pieces()[piece].ground;
+    if (moving && ground != nullptr && ground->plane0.size() == workingCopy_.size()) workingCopy_ = ground->plane0;
+    const CShapeOutline* outline = OutlineOf(piece);
+    if (pieceRib_.codes.empty() || outline == nullptr || outline->m_vBody.empty() ||
+        workingCopy_.size() != doc_.GetPlaneSize())
+        return;
+    const zt::POINT origin = state_.pieceDrag;
+    cell_blocks::PasteBlock(pieceRib_.codes.data(), origin.x + outline->m_vBody.front().x, origin.y,
                             pieceRib_.width, pieceRib_.height, doc_.GetWidth(), doc_.GetHeight(),
                             workingCopy_.data(), {}, cell_blocks::kPastePlain, 0.0f, {});
 }
 
-void CKorvaneView::DropPiece(int piece) {
-    const zt::POINT origin = state_.pieceOrigin[piece];
+void CKorvaneView::DropPiece(int tool, int piece) {
+    const zt::POINT origin = state_.pieceDrag;
     if (!PieceFits(doc_.GetWidth(), doc_.GetHeight(), origin, shaping_->Shape(piece))) {
         zt::MessageBox("超出画布范围", "信息", zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
-        shaping_->EmptyOutline(piece);
         Repaint();
         return;
     }
     doc_.SetCurTool(kNoTool);
-    WritePlacedPiece(piece);
-    // Nothing else tells what comes after the placing click.
-    TellPieceWaits(true);
+    const bool cells = StripView() != nullptr;
+    if (tool == kPieceMoveTool) {
+        korvane::MovePiece(doc_, *shaping_, piece, origin, cells);
+    } else {
+        PlacePiece(doc_, *shaping_, piece, origin, cells);
+    }
 }
 
 void CKorvaneView::TellPieceWaits(bool waits) {
@@ -206,29 +218,9 @@ void CKorvaneView::TellPieceWaits(bool waits) {
     }
 }
 
-void CKorvaneView::WritePlacedPiece(int piece) {
-    const zt::POINT origin = state_.pieceOrigin[piece];
-    shaping_->BuildPieceMask(piece, origin);
-    if (StripView() == nullptr) return;
-    DocEdit edit(doc_, kUndoFlagPlane0 | kUndoFlagStrip);
-    shaping_->WritePiece(piece, origin, pieceRib_,
-                         {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, doc_.GetWidth(), doc_.GetHeight()});
-    edit.Commit();
-    placedAt_ = PositionOf(doc_.UndoRing());
-    placedPiece_ = piece;
-}
-
 void CKorvaneView::CancelPieceAction(int tool) {
-    if (shaping_ == nullptr) return;
-    const int piece = CurrentPiece();
-    if (tool == kPieceTool) {
-        shaping_->EmptyOutline(piece);
-        return;
-    }
-    // The placement the move took back comes back where it was.
-    state_.pieceOrigin[piece] = state_.pieceMoveStart;
-    if (OnRedo(doc_)) placedAt_ = PositionOf(doc_.UndoRing());
-    doc_.SetCurTool(kNoTool);
+    // The design did not change while the piece was carried.
+    if (tool == kPieceMoveTool) doc_.SetCurTool(kNoTool);
 }
 
 void CKorvaneView::OnEraseOutsideShape() {
@@ -240,9 +232,7 @@ void CKorvaneView::OnEraseOutsideShape() {
 
 void CKorvaneView::OnCancelShapeRegion() {
     if (shaping_ == nullptr) return;
-    shaping_->CancelShapeRegion();
-    TellPieceWaits(false);
-    Repaint();
+    CancelShapeRegion(doc_);
 }
 
 }  // namespace korvane

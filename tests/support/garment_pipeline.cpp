@@ -7,8 +7,7 @@
 
 #include "korvane/compile/run_compile.h"
 #include "korvane/compile/status_text.h"
-#include "korvane/document/doc_edit.h"
-#include "korvane/document/module_file.h"
+#include "korvane/shaping/piece_placing.h"
 #include "korvane/view/core/piece_placement.h"
 #include "platform/win/profile.h"
 #include "tests/korvane/compile/recording_host.h"
@@ -63,7 +62,7 @@ bool GarmentPipeline::Execute() {
     // Yes to the one question "执行" asks: go on with a rib that does not match the start
     // width, as a technician who chose both does.
     boxes_.answerYes = true;
-    const bool made = Form().OnOK(shaping_.Pieces(), doc_);
+    const bool made = Form().OnOK(doc_);
     boxes_.answerYes = false;
     return made;
 }
@@ -72,33 +71,13 @@ int GarmentPipeline::Piece() { return side_.CurrentPiece(); }
 
 bool GarmentPipeline::Place(zt::POINT origin) {
     const int piece = Piece();
-    // The first click: the outline and the rib block of the module file.
-    side_.FillOutline(piece);
-    korvane::CodeBlock rib;
-    if (side_.BodyPoints(piece).size() > 1) {
-        if (const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side_.RibFilePath()))
-            rib = korvane::RibBlock(*module, side_.Shape(piece), korvane::RibKindOf(side_.RibName()));
-    }
-    // The second: the fit check, then the mask and the piece written as one edit.
-    if (!korvane::PieceFits(doc_.GetWidth(), doc_.GetHeight(), origin, side_.Shape(piece))) {
-        side_.EmptyOutline(piece);
-        return false;
-    }
-    side_.BuildPieceMask(piece, origin);
-    korvane::DocEdit edit(doc_, korvane::kUndoFlagPlane0 | korvane::kUndoFlagStrip);
-    side_.WritePiece(piece, origin, rib,
-                     {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, doc_.GetWidth(), doc_.GetHeight()});
-    edit.Commit();
-    origins_[static_cast<size_t>(piece)] = origin;
+    // The second click's fit check, then the piece written as one edit.
+    if (!korvane::PieceFits(doc_.GetWidth(), doc_.GetHeight(), origin, side_.Shape(piece))) return false;
+    korvane::PlacePiece(doc_, side_, piece, origin, true);
     return true;
 }
 
-korvane::ExpandOutcome GarmentPipeline::Expand() {
-    korvane::PieceOrigins origins = origins_;
-    korvane::ExpandOutcome outcome = side_.ExpandPieces(origins, 0);
-    if (outcome) origins_ = origins;
-    return outcome;
-}
+korvane::ExpandOutcome GarmentPipeline::Expand() { return side_.ExpandPieces(0); }
 
 std::vector<std::string> GarmentPipeline::Messages() const {
     return boxes_.shown;

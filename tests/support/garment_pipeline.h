@@ -67,7 +67,7 @@ public:
     // The piece the form made (0 front, 1 back).
     int Piece();
     // The placing click at `origin` (1-based column and row of the piece's lowest-left
-    // cell): false, with the outline cleared, when the piece does not fit the canvas.
+    // cell): false, and nothing placed, when the piece does not fit the canvas.
     bool Place(zt::POINT origin);
     // The design's machine: controller type (0-5) and machine kind (cam systems), as the
     // machine-type page sets them. Enter writes the neck for the controller type.
@@ -81,8 +81,6 @@ public:
     PieceCompile Compile(int controller, int machineKind, const std::string& name = "piece");
 
     korvane::CKorvaneDoc& Doc() { return doc_; }
-    korvane::PieceState& Pieces() { return shaping_.Pieces(); }
-    const korvane::PieceOrigins& Origins() const { return origins_; }
 
 private:
     // The message boxes shown, each recorded; while `answerYes`, a question gets Yes.
@@ -103,7 +101,6 @@ private:
     korvane::CKorvaneDoc doc_;
     korvane::DesignShaping shaping_;
     korvane::FormPieceShaping side_{doc_, shaping_};
-    korvane::PieceOrigins origins_;
 };
 
 }  // namespace zt_test

@@ -33,8 +33,7 @@ struct PatternViewState {
     zt::POINT currentCell{0, 0};
     zt::POINT previousCell{0, 0};
     zt::POINT mouse{0, 0};  // last client pixel of the pointer
-    zt::POINT pieceMoveStart{0, 0};
-    zt::POINT pieceOrigin[2]{{0, 0}, {0, 0}};  // front and back piece
+    zt::POINT pieceDrag{0, 0};  // the origin of the piece tools 26 and 39 carry
     zt::POINT rightPressPoint{0, 0};
     zt::POINT panPoint{0, 0};
     zt::POINT repeatPoint{0, 0};  // batched row or column insert/delete

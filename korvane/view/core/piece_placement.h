@@ -1,39 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
-#include <string_view>
-#include <vector>
 
-#include "korvane/document/module_file.h"
-#include "korvane/document/undo_ring.h"
-#include "korvane/edit/draw_tool.h"
 #include "korvane/shaping/piece_shaping.h"
 #include "platform/win/types.h"
 
-// Placing a shaped garment piece (tool 26) and moving a placed one (tool 39): the rib
-// module block with its mark row, the check that the piece fits the canvas and the clamp
-// of a moved piece; the shaping side writes the piece (piece_shaping.h).
+// Placing a shaped garment piece (tool 26) and moving a placed one (tool 39): the check
+// that the piece fits the canvas and the clamp of a moved piece; the rib block comes from
+// rib_block.h, and the shaping side writes the piece (piece_shaping.h).
 namespace korvane {
-
-// Rib kinds the mark row tells apart.
-enum : int { kRibOther = 0, kRib1x1 = 1, kRib2x1 = 2 };
-
-// The kind of a rib by its name: "1x1" and "2x1" in any case, else kRibOther.
-int RibKindOf(std::string_view ribName);
-
-// Edge kinds 2 and 3 put a mark row on top of the rib module.
-bool NeedsMarkRow(const PieceShape& shape);
-
-// The mark row over a rib module of w × h codes (lowest row first): 183 on the first
-// `firstCount` and the last `secondCount` cells, 180 on the range the scans of the
-// module's columns find, 182 elsewhere. Scans and writes stay inside the module.
-std::vector<uint8_t> MarkRow(std::span<const uint8_t> module, int32_t w, int32_t h, int32_t firstCount,
-                             int32_t secondCount, int ribKind);
-
-// The block a piece's rib is placed with: the module, plus the mark row on top when the
-// shape asks for one. Empty for a module without cells.
-CodeBlock RibBlock(const MdlData& module, const PieceShape& shape, int ribKind);
 
 // Whether the piece, its lowest-left cell at `origin`, lies inside a width × height canvas.
 bool PieceFits(int32_t width, int32_t height, zt::POINT origin, const PieceShape& shape);
@@ -43,17 +18,5 @@ bool PieceFits(int32_t width, int32_t height, zt::POINT origin, const PieceShape
 // most height − outlineHeight + 1, then at least 1.
 zt::POINT ClampPieceOrigin(zt::POINT origin, int32_t width, int32_t height, int32_t outlineWidth,
                            int32_t outlineHeight);
-
-// Where an undo ring stands. A piece move takes back only the view's own last placement:
-// the ring must stand where that placement left it (no step pushed, undone or redone
-// since).
-struct RingPosition {
-    int32_t index = -1;
-    uint8_t undoCount = 0;
-    uint8_t redoCount = 0;
-
-    bool operator==(const RingPosition&) const = default;
-};
-RingPosition PositionOf(const CUndoRing& ring);
 
 }  // namespace korvane

@@ -26,6 +26,7 @@
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/mould_preview.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/view/document_view.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_router.h"
@@ -405,8 +406,8 @@ TEST_F(MouldDlgTest, ExecuteHidesOnAGoodPieceAndStaysOnABadOne) {
     Press(dialog, wxID_OK);
     EXPECT_FALSE(dialog->IsShown());
     EXPECT_EQ(doc.GetCurTool(), kShapePieceTool);
-    EXPECT_EQ(frame_->GetActiveDocument()->Shaping().Pieces().outlines[0].m_stripCodes.empty(),
-              false);
+    ASSERT_NE(doc.Pieces()[0].outline, nullptr);
+    EXPECT_FALSE(doc.Pieces()[0].outline->m_stripCodes.empty());
 }
 
 // The window shows the form again after every typed character: the field typed into

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
 
 namespace mould_execute_test {
@@ -43,8 +45,7 @@ void Append(std::vector<uint8_t>& to, const std::vector<uint8_t>& bytes) {
 }
 
 // Everything an execution may change besides the form, as bytes.
-std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::PieceState& pieces,
-                             const zt_test::ScopedProgramFolder& folder) {
+std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const zt_test::ScopedProgramFolder& folder) {
     std::vector<uint8_t> all;
     for (int piece = 0; piece < 2; ++piece) {
         const ShapePiece& slot = doc.GetShapePiece(piece);
@@ -55,15 +56,16 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const korvane::Pie
         for (const tagBINDOFF& b : slot.flatBindOff) Append(all, BytesOf(b));
         for (const tagBINDOFF& b : slot.finalBindOff) Append(all, BytesOf(b));
         Append(all, BytesOf(slot.hangLine));
-        const CShapeOutline& outline = pieces.outlines[static_cast<size_t>(piece)];
-        all.push_back(outline.IsFilled() ? 1 : 0);
-        for (const auto* list : {&outline.m_patternCodes, &outline.m_stripCodes})
-            for (const korvane::tagCELLCODE& c : *list) Append(all, BytesOf(c));
-        for (const auto* list : {&outline.m_vInnerLeft, &outline.m_vInnerRight,
-                                 &outline.m_vInnerJoin, &outline.m_vBody})
-            Append(all, BytesOf(list->size()));
+        // The design's piece: what it holds is replaced, never changed in place.
+        const korvane::ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
+        Append(all, BytesOf(shaped.made.get()));
+        Append(all, BytesOf(shaped.outline.get()));
+        Append(all, BytesOf(shaped.mask.get()));
+        Append(all, BytesOf(shaped.origin.value_or(zt::POINT{-1, -1})));
     }
     Append(all, BytesOf(doc.GetMachineFlags()));
+    Append(all, BytesOf(zt_test::PositionOf(doc.UndoRing())));
+    all.push_back(doc.IsModified() ? 1 : 0);
     all.push_back(doc.GetCurTool());
     all.push_back(doc.GetPrevTool());
     for (const char* file : {"Rib/Standard/UserRib.mdl", "Src/zt.art"}) {
@@ -88,8 +90,9 @@ protected:
         doc_.SetMachineFlags(0x12345678);
         zt_test::WriteTextFile(folder_ / "Rib/Standard/UserRib.mdl", "old module");
         zt_test::WriteTextFile(folder_ / "Src/zt.art", "old parameters");
-        pieces_.outlines[0].SetFilled(true);
-        pieces_.outlines[0].m_patternCodes.push_back({1, 2, 3});
+        auto outline = std::make_shared<CShapeOutline>();
+        outline->m_patternCodes.push_back({1, 2, 3});
+        doc_.Pieces()[0].outline = std::move(outline);
     }
 
     // A straight piece of two systems (second carrier 2), 20 needles wide, whose edges end
@@ -110,13 +113,13 @@ protected:
     }
 
     void ExpectRefused(const std::string& message) {
-        const std::vector<uint8_t> before = Observe(doc_, pieces_, folder_);
+        const std::vector<uint8_t> before = Observe(doc_, folder_);
         boxes_.shown.clear();
-        EXPECT_FALSE(form_->OnOK(pieces_, doc_));
+        EXPECT_FALSE(form_->OnOK(doc_));
         ASSERT_FALSE(boxes_.shown.empty());
         EXPECT_EQ(boxes_.shown.back().text, message);
         EXPECT_EQ(boxes_.shown.back().caption, "信息");
-        EXPECT_TRUE(Observe(doc_, pieces_, folder_) == before) << message;
+        EXPECT_TRUE(Observe(doc_, folder_) == before) << message;
     }
 };
 
@@ -140,7 +143,7 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     EXPECT_EQ(doc_.GetShapePiece(0).outline[0][0].turns, 50.0F);
     EXPECT_EQ(doc_.GetMachineKind(), 1);
 
-    const CShapeOutline& outline = pieces_.outlines[0];
+    const CShapeOutline& outline = Outline(0);
     EXPECT_EQ(outline.GetHeight(), straight_piece::kHeight);
     EXPECT_EQ(outline.GetWidth(), 12);
     EXPECT_GT(outline.GetPointNum(), 0);
@@ -220,7 +223,7 @@ TEST_F(MouldExecute, TailModeZeroLeavesTheListsUnshiftedAndTheTailAtNothing) {
     CMould& form = MakeStraightPiece();
     form.SetSelection(id::kTailStyle, 0);  // "NO"
     ASSERT_TRUE(Execute());
-    const CShapeOutline& outline = pieces_.outlines[0];
+    const CShapeOutline& outline = Outline(0);
     ASSERT_EQ(outline.m_vTail.size(), 1U);
     EXPECT_EQ(outline.m_vTail[0].x, 0);
     EXPECT_EQ(outline.m_vTail[0].y, 0);
@@ -249,7 +252,7 @@ TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
     form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
     ASSERT_TRUE(Execute());
     const std::vector<uint8_t> back = BytesOf(doc_.GetShapePiece(1).info);
-    const size_t backCodes = pieces_.outlines[1].m_stripCodes.size();
+    const size_t backCodes = Outline(1).m_stripCodes.size();
     EXPECT_GT(backCodes, 0U);
 
     form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kFrontPiece);
@@ -258,7 +261,7 @@ TEST_F(MouldExecute, AnExecutedPieceReplacesOnlyItsOwnSlot) {
     EXPECT_EQ(doc_.GetShapePiece(0).info.width, 14);
     EXPECT_EQ(BytesOf(doc_.GetShapePiece(1).info), back);
     EXPECT_EQ(doc_.GetShapePiece(1).outline[0][0].turns, 50.0F);
-    EXPECT_EQ(pieces_.outlines[1].m_stripCodes.size(), backCodes);
+    EXPECT_EQ(Outline(1).m_stripCodes.size(), backCodes);
 }
 
 TEST_F(MouldExecute, AFlatBindOffThatMissesItsShoulderNeedlesChangesNothing) {

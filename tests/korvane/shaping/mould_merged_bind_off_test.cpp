@@ -63,8 +63,7 @@ TEST_F(MouldMergedBindOff, TheExecutedPieceNarrowsByTheBindOffOnly) {
         form.Table(kOutlineKind, side)[2] = Step('0', 10);
     }
     boxes_.Answer(zt::IDYES);
-    korvane::PieceState pieces;
-    ASSERT_TRUE(form.OnOK(pieces, doc_));
+    ASSERT_TRUE(form.OnOK(doc_));
     const korvane::ShapePiece& piece = doc_.GetShapePiece(0);
     EXPECT_EQ(piece.info.bodyRows, 40);
     for (const korvane::tagBINDOFF& record : piece.flatBindOff) EXPECT_EQ(record.needles, 3);
@@ -81,8 +80,7 @@ TEST_F(MouldMergedBindOff, TheFrontPieceFixtureShowsItsArmholeWidth) {
     // 201 less 6 + 8 + 4 needles a side; the shoulder steps are given back on top.
     EXPECT_EQ(form.Text(id::kTopWidth), "165");
     // Its shoulders meet the round neck's top without passing it: the piece is made.
-    korvane::PieceState pieces;
-    EXPECT_TRUE(form.OnOK(pieces, doc_)) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
+    EXPECT_TRUE(form.OnOK(doc_)) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
 }
 
 }  // namespace mould_merged_bind_off_test

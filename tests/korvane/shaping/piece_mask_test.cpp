@@ -4,13 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "korvane/document/shape_records.h"
 #include "korvane/shaping/piece_mask.h"
-#include "korvane/shaping/piece_state.h"
-#include "tests/korvane/shaping/mould_fixture.h"
+#include "korvane/shaping/piece_result.h"
 
 namespace piece_mask_test {
 
@@ -32,29 +32,29 @@ std::vector<std::string> Picture(const std::vector<uint8_t>& mask) {
     return rows;
 }
 
-class PieceMaskTest : public mould_fixture::MouldTest {
+class PieceMaskTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form_ = &Make();
         outline_.m_vLeftEdge = {{0, 3}, {0, 2}, {0, 1}};
         outline_.m_vRightEdge = {{4, 3}, {4, 2}, {4, 1}};
-        form_->m_vRibLeft = {{0, 4}};
-        form_->m_vRibRight = {{4, 4}};
-        form_->m_vTailLeft = {{1, 0}};
-        form_->m_vTailRight = {{3, 0}};
-        form_->m_vSignCells = {{0, 2}};
+        lists_.ribLeft = {{0, 4}};
+        lists_.ribRight = {{4, 4}};
+        lists_.tailLeft = {{1, 0}};
+        lists_.tailRight = {{3, 0}};
+        lists_.signCells = {{0, 2}};
         info_.ribRows = 1;
         info_.bodyRows = 3;
         info_.tailRows = 1;
     }
 
     std::vector<std::string> Mask(zt::POINT origin = {2, 1}) const {
-        return Picture(korvane::MakePieceMask(korvane::MaskListsOf(*form_), outline_, info_, origin, kWidth, kHeight));
+        return Picture(korvane::MakePieceMask(made_, outline_, origin, kWidth, kHeight));
     }
 
-    korvane::CMould* form_ = nullptr;
+    korvane::PieceResult made_;
+    korvane::PieceGeometry& lists_ = made_.geometry;
+    korvane::tagSHAPEINFO& info_ = made_.records.info;
     CShapeOutline outline_;
-    korvane::tagSHAPEINFO info_;
 };
 
 TEST_F(PieceMaskTest, BodyAndRibAreInsideSignCellsAndTheTailMarked) {
@@ -71,9 +71,9 @@ TEST_F(PieceMaskTest, BodyAndRibAreInsideSignCellsAndTheTailMarked) {
 }
 
 TEST_F(PieceMaskTest, TheVNeckIsCutOutUnlessTheNeckModeKeepsIt) {
-    form_->m_vNeckLeftEdge = {{1, 1}};
-    form_->m_vNeckRightEdge = {{4, 1}};
-    form_->m_vSignCells.push_back({2, 1});  // inside the opening
+    lists_.neckLeftEdge = {{1, 1}};
+    lists_.neckRightEdge = {{4, 1}};
+    lists_.signCells.push_back({2, 1});  // inside the opening
     struct Case {
         int16_t neckMode;
         const char* neckRow;
@@ -125,8 +125,8 @@ TEST_F(PieceMaskTest, InnerAddsAreCutAgainstTheOtherEdgeWhenOneSideHasNone) {
         {{}, {}, "02111100"},
     };
     for (const Case& c : cases) {
-        form_->m_vInnerLeft = c.left;
-        form_->m_vInnerRight = c.right;
+        lists_.innerLeft = c.left;
+        lists_.innerRight = c.right;
         EXPECT_EQ(Mask()[4], c.row) << c.left.size() << "/" << c.right.size();
     }
 }
@@ -164,11 +164,19 @@ TEST_F(PieceMaskTest, ClearMaskBetweenStopsAtTheShorterList) {
 class PieceMasksTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (std::vector<uint8_t>& mask : pieces_.masks) mask.assign(kWidth * kHeight, 0);
-        pieces_.masks[0][0 * kWidth + 1] = 1;
-        pieces_.masks[1][6 * kWidth + 6] = 2;
-        pieces_.masks[1][0 * kWidth + 1] = 2;
-        for (CShapeOutline& outline : pieces_.outlines) outline.m_vBody = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+        std::vector<uint8_t> front(kWidth * kHeight, 0), back(kWidth * kHeight, 0);
+        front[0 * kWidth + 1] = 1;
+        back[6 * kWidth + 6] = 2;
+        back[0 * kWidth + 1] = 2;
+        SetMasks(front, back);
+        CShapeOutline outline;
+        outline.m_vBody = {{0, 0}, {1, 0}, {2, 0}, {3, 0}};
+        for (korvane::ShapedPiece& piece : pieces_) piece.outline = std::make_shared<const CShapeOutline>(outline);
+    }
+
+    void SetMasks(const std::vector<uint8_t>& front, const std::vector<uint8_t>& back) {
+        pieces_[0].mask = std::make_shared<const std::vector<uint8_t>>(front);
+        pieces_[1].mask = std::make_shared<const std::vector<uint8_t>>(back);
     }
 
     std::vector<uint8_t> Erased(int current) {
@@ -177,7 +185,7 @@ protected:
         return plane;
     }
 
-    korvane::PieceState pieces_;
+    korvane::ShapedPieces pieces_;
 };
 
 TEST_F(PieceMasksTest, TheUnionIsTheOneMaskThereIsOrBothOred) {
@@ -187,12 +195,12 @@ TEST_F(PieceMasksTest, TheUnionIsTheOneMaskThereIsOrBothOred) {
     EXPECT_EQ(both[6 * kWidth + 6], 2);
     EXPECT_EQ(std::count(both.begin(), both.end(), 0), kWidth * kHeight - 2);
 
-    pieces_.masks[1].clear();
+    pieces_[1].mask.reset();
     std::vector<uint8_t> one(kWidth * kHeight, 0);
     korvane::GetMaskUnion(pieces_, one);
-    EXPECT_EQ(one, pieces_.masks[0]);
+    EXPECT_EQ(one, *pieces_[0].mask);
 
-    pieces_.masks[0].clear();
+    pieces_[0].mask.reset();
     std::vector<uint8_t> none(kWidth * kHeight, 7);
     korvane::GetMaskUnion(pieces_, none);
     EXPECT_EQ(none, std::vector<uint8_t>(kWidth * kHeight, 7));
@@ -210,9 +218,9 @@ TEST_F(PieceMasksTest, ErasingOutsideKeepsBothPiecesWhicheverIsCurrent) {
 
 TEST_F(PieceMasksTest, NothingIsErasedWithoutAMaskOrWithoutTheCurrentOutline) {
     const std::vector<uint8_t> untouched(kWidth * kHeight, 5);
-    pieces_.outlines[1].Clear();
+    pieces_[1].outline.reset();
     EXPECT_EQ(Erased(1), untouched);
-    for (std::vector<uint8_t>& mask : pieces_.masks) mask.clear();
+    for (korvane::ShapedPiece& piece : pieces_) piece.mask.reset();
     EXPECT_EQ(Erased(0), untouched);
 }
 
@@ -239,30 +247,32 @@ TEST_F(PieceMasksTest, AroundThePiecesOnlyWhatTouchesThemIsErased) {
         "01100007",
         "00000000",
     };
-    for (std::vector<uint8_t>& mask : pieces_.masks) mask.assign(kWidth * kHeight, 0);
+    std::vector<uint8_t> front(kWidth * kHeight, 0);
     std::vector<uint8_t> plane(kWidth * kHeight);
     for (int32_t row = 0; row < kHeight; ++row) {
         for (int32_t c = 0; c < kWidth; ++c) {
             const char code = before[static_cast<size_t>(kHeight - 1 - row)][static_cast<size_t>(c)];
             plane[static_cast<size_t>(row * kWidth + c)] = static_cast<uint8_t>(code - '0');
-            if (code == '1') pieces_.masks[0][static_cast<size_t>(row * kWidth + c)] = 1;
+            if (code == '1') front[static_cast<size_t>(row * kWidth + c)] = 1;
         }
     }
+    SetMasks(front, std::vector<uint8_t>(kWidth * kHeight, 0));
     korvane::EraseAroundPieces(pieces_, 0, plane.data(), kWidth, kHeight);
     EXPECT_EQ(Picture(plane), after);
 
     // Without the current piece's outline nothing goes.
-    pieces_.outlines[0].Clear();
+    pieces_[0].outline = std::make_shared<const CShapeOutline>();
     std::vector<uint8_t> untouched(kWidth * kHeight, 5);
     korvane::EraseAroundPieces(pieces_, 0, untouched.data(), kWidth, kHeight);
     EXPECT_EQ(untouched, std::vector<uint8_t>(kWidth * kHeight, 5));
 }
 
-TEST_F(PieceMasksTest, CancellingForgetsBothOutlinesAndMasks) {
-    korvane::CancelShapeRegion(pieces_);
-    for (int piece : {0, 1}) {
-        EXPECT_LE(pieces_.outlines[static_cast<size_t>(piece)].GetPointNum(), 0);
-        EXPECT_TRUE(pieces_.masks[static_cast<size_t>(piece)].empty());
+TEST_F(PieceMasksTest, LiftedPiecesLoseTheirMasksAndKeepTheirOutlines) {
+    for (korvane::ShapedPiece& piece : pieces_) piece.Lift();
+    for (const korvane::ShapedPiece& piece : pieces_) {
+        EXPECT_EQ(piece.mask, nullptr);
+        EXPECT_FALSE(piece.Placed());
+        EXPECT_NE(piece.outline, nullptr);
     }
     const std::vector<uint8_t> untouched(kWidth * kHeight, 5);
     EXPECT_EQ(Erased(0), untouched);

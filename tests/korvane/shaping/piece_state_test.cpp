@@ -57,10 +57,10 @@ TEST_F(PieceStateTest, AFormWithoutAShapingFileKeepsItsStart) {
     EXPECT_EQ(form.GetStartWidth(), 200);
     EXPECT_TRUE(form.IsDecMiss());
     EXPECT_TRUE(boxes_.shown.empty());
-    // Both pieces start without an outline or a mask.
-    for (size_t piece = 0; piece < 2; ++piece) {
-        EXPECT_EQ(shaping.Pieces().outlines[piece].GetPointNum(), -3);
-        EXPECT_TRUE(shaping.Pieces().masks[piece].empty());
+    // Both pieces of the design start without an outline or a mask.
+    for (const korvane::ShapedPiece& piece : doc_.Pieces()) {
+        EXPECT_EQ(piece.outline, nullptr);
+        EXPECT_EQ(piece.mask, nullptr);
     }
 }
 

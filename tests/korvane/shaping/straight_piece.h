@@ -69,18 +69,18 @@ protected:
     }
 
     // Executes the form, answering Yes when it asks whether to go on with a rib that
-    // does not match the start width (the 1x1 rib on 12 needles does); on success the
-    // piece's outline is filled from the design's records, as the placing tool fills it.
+    // does not match the start width (the 1x1 rib on 12 needles does).
     bool Execute() {
         boxes_.Answer(zt::IDYES);
-        if (!form_->OnOK(pieces_, doc_)) return false;
-        const int piece = form_->IsBackPiece();
-        const korvane::ShapePiece& slot = doc_.GetShapePiece(piece);
-        form_->FillOutline(pieces_.outlines[static_cast<size_t>(piece)], slot.outline, slot.vneck);
-        return true;
+        return form_->OnOK(doc_);
     }
 
-    korvane::PieceState pieces_;
+    // The outline the design holds of the piece; an empty one before its execution.
+    const korvane::CShapeOutline& Outline(int piece) const {
+        static const korvane::CShapeOutline kNone;
+        const auto& outline = doc_.Pieces()[static_cast<size_t>(piece)].outline;
+        return outline != nullptr ? *outline : kNone;
+    }
 };
 
 }  // namespace straight_piece

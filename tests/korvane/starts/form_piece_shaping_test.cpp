@@ -10,14 +10,14 @@
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/module_file.h"
+#include "korvane/shaping/piece_placing.h"
 #include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/form_piece_shaping.h"
-#include "korvane/view/core/piece_placement.h"
 #include "tests/korvane/shaping/straight_piece.h"
 
 namespace form_piece_shaping_test {
 
-using korvane::CodeBlock;
 
 constexpr int32_t kCanvasWidth = 60;
 constexpr int32_t kCanvasHeight = 200;
@@ -32,26 +32,15 @@ protected:
         korvane::CMould& form = shaping_.Form(doc_, false);
         straight_piece::SetStraightPiece(form);
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_TRUE(form.OnOK(doc_));
     }
 
-    // The view's placing click: the outline, the rib block of the module file, the mask
-    // and the piece written as one edit of layer 0 and the strip.
-    void Place(zt::POINT origin) {
-        side_.FillOutline(0);
-        const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side_.RibFilePath());
-        ASSERT_TRUE(module.has_value());
-        const CodeBlock rib = korvane::RibBlock(*module, side_.Shape(0), korvane::RibKindOf(side_.RibName()));
-        side_.BuildPieceMask(0, origin);
-        korvane::DocEdit edit(doc_, korvane::kUndoFlagPlane0 | korvane::kUndoFlagStrip);
-        side_.WritePiece(0, origin, rib,
-                         {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, kCanvasWidth, kCanvasHeight});
-        edit.Commit();
-    }
+    // The view's placing click: the piece, its mask and its cells as one edit.
+    void Place(zt::POINT origin) { korvane::PlacePiece(doc_, side_, 0, origin, true); }
 
     uint8_t Cell(int32_t column, int32_t row) const { return doc_.GetPlane(0)[row * kStride + column]; }
     uint8_t MaskAt(int32_t column, int32_t row) const {
-        return shaping_.Pieces().masks[0][static_cast<size_t>(row * kCanvasWidth + column)];
+        return (*doc_.Pieces()[0].mask)[static_cast<size_t>(row * kCanvasWidth + column)];
     }
 
     korvane::DesignShaping shaping_;
@@ -63,14 +52,15 @@ TEST_F(StraightPlacementTest, TheShapeTheToolChecksIsTheExecutedPiece) {
     EXPECT_EQ(shape.width, straight_piece::kWidth);
     EXPECT_EQ(shape.height, straight_piece::kHeight);
     EXPECT_EQ(side_.CurrentPiece(), 0);
-    side_.FillOutline(0);
-    EXPECT_EQ(side_.OutlineWidth(0), straight_piece::kWidth);
-    EXPECT_EQ(side_.OutlineHeight(0), straight_piece::kHeight);
-    EXPECT_FALSE(side_.BodyPoints(0).empty());
+    const korvane::CShapeOutline& outline = *doc_.Pieces()[0].outline;
+    EXPECT_EQ(outline.GetWidth(), straight_piece::kWidth);
+    EXPECT_EQ(outline.GetHeight(), straight_piece::kHeight);
+    EXPECT_FALSE(outline.m_vBody.empty());
 }
 
 TEST_F(StraightPlacementTest, PlacedAtColumn21TheRibTailAndMaskLieOnColumns20To31) {
-    const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side_.RibFilePath());
+    const std::optional<korvane::MdlData> module =
+        korvane::ReadMdlData(shaping_.Form(doc_, false).GetRibFilePath());
     ASSERT_TRUE(module.has_value());
     ASSERT_EQ(module->width, 12);
     ASSERT_EQ(module->height, 23);
@@ -131,7 +121,7 @@ TEST_F(StraightPlacementTest, OneUndoRestoresThePlanesAndTheStripExactly) {
 // the front's own lists, not from those of the form's last execution.
 TEST_F(StraightPlacementTest, AMovedPieceKeepsItsOwnMaskAfterTheOtherPieceIsExecuted) {
     Place({21, 1});
-    const std::vector<uint8_t> front = shaping_.Pieces().masks[0];
+    const std::vector<uint8_t> front = *doc_.Pieces()[0].mask;
     korvane::CMould& form = shaping_.Form(doc_, false);
     namespace id = korvane::mould_id;
     form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
@@ -139,10 +129,13 @@ TEST_F(StraightPlacementTest, AMovedPieceKeepsItsOwnMaskAfterTheOtherPieceIsExec
     form.SetSelection(id::kTailStyle, mould_fixture::kNo);
     for (int side = 0; side < 2; ++side) form.Table(korvane::kOutlineKind, side)[0].turns = 30;
     boxes_.Answer(zt::IDYES);
-    ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+    ASSERT_TRUE(form.OnOK(doc_));
     ASSERT_EQ(side_.CurrentPiece(), 1);
-    side_.BuildPieceMask(0, {21, 1});
-    EXPECT_EQ(shaping_.Pieces().masks[0], front);
+    // A column on and back: the mask is built again each time.
+    ASSERT_TRUE(korvane::MovePiece(doc_, side_, 0, {22, 1}, true));
+    EXPECT_NE(*doc_.Pieces()[0].mask, front);
+    ASSERT_TRUE(korvane::MovePiece(doc_, side_, 0, {21, 1}, true));
+    EXPECT_EQ(*doc_.Pieces()[0].mask, front);
 }
 
 }  // namespace form_piece_shaping_test

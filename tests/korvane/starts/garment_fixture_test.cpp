@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
+#include "korvane/shaping/shape_outline.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/garment_pipeline.h"
 
@@ -94,7 +95,8 @@ TEST(GarmentFixtureTest, AJacquardOrIntarsiaNeckNeedsShouldersInCarrierColours) 
 TEST(GarmentFixtureTest, ACanvasWithoutRoomForTheNeckRowsIsNamed) {
     zt_test::GarmentPipeline pipeline(300, 500);
     PlaceFront(pipeline);
-    const int top = pipeline.Origins()[0]->y + pipeline.Pieces().outlines[0].GetHeight() - 2;
+    const korvane::ShapedPiece& front = pipeline.Doc().Pieces()[0];
+    const int top = front.origin->y + front.outline->GetHeight() - 2;
     ASSERT_LT(top + 1, pipeline.Doc().GetHeight());
     pipeline.Doc().GetPlane(1)[static_cast<size_t>(pipeline.Doc().GetHeight() - 1) * pipeline.Doc().GetRowStride()] = 1;
     const korvane::ExpandOutcome expanded = pipeline.Expand();

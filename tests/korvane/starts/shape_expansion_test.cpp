@@ -13,24 +13,23 @@
 #include "korvane/document/design_rows.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/module_file.h"
 #include "korvane/document/undo_ring.h"
+#include "korvane/shaping/piece_placing.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/shaping/shape_tables.h"
 #include "korvane/starts/form_piece_shaping.h"
 #include "korvane/starts/shape_expansion.h"
-#include "korvane/view/core/piece_placement.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/korvane/starts/placed_piece.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/status_codes.h"
 
 namespace shape_expansion_test {
 
-using korvane::CodeBlock;
 using korvane::kStripStride;
 
 constexpr int32_t kCanvasWidth = 60;
@@ -104,20 +103,16 @@ protected:
             form.UpdateFigures();
         }
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_TRUE(form.OnOK(doc_));
     }
 
-    void Place(zt::POINT origin, int piece = 0) {
-        side_.FillOutline(piece);
-        const std::optional<korvane::MdlData> module = korvane::ReadMdlData(side_.RibFilePath());
-        ASSERT_TRUE(module.has_value());
-        const CodeBlock rib = korvane::RibBlock(*module, side_.Shape(piece), korvane::RibKindOf(side_.RibName()));
-        side_.BuildPieceMask(piece, origin);
-        korvane::DocEdit edit(doc_, korvane::kUndoFlagPlane0 | korvane::kUndoFlagStrip);
-        side_.WritePiece(piece, origin, rib,
-                         {doc_.GetPlane(0), {doc_.GetOptData(), doc_.GetOptSize()}, kCanvasWidth, height_});
-        edit.Commit();
-        origins_[static_cast<size_t>(piece)] = origin;
+    void Place(zt::POINT origin, int piece = 0) { korvane::PlacePiece(doc_, side_, piece, origin, true); }
+
+    // Enter; where the pieces lay once stacked goes to `expanded_`.
+    korvane::ExpandOutcome Expand() {
+        korvane::ExpandOutcome outcome = side_.ExpandPieces(0);
+        expanded_ = outcome.at;
+        return outcome;
     }
 
     // The same straight piece executed again as the back piece.
@@ -125,7 +120,7 @@ protected:
         korvane::CMould& form = *shaping_.ExistingForm();
         form.CheckRadio(korvane::mould_id::kFrontPiece, korvane::mould_id::kBackPiece, korvane::mould_id::kBackPiece);
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_TRUE(form.OnOK(doc_));
         ASSERT_EQ(side_.CurrentPiece(), 1);
     }
 
@@ -138,16 +133,16 @@ protected:
     int32_t height_ = 0;
     korvane::DesignShaping shaping_;
     korvane::FormPieceShaping side_{doc_, shaping_};
-    korvane::PieceOrigins origins_;
+    korvane::PieceOrigins expanded_;
 };
 
 TEST_F(StraightExpansionTest, EnterMovesThePieceTenColumnsLeftAndMarksItsEnd) {
     Start(200);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
-    const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
+    const zt_test::RingPosition before = zt_test::PositionOf(doc_.UndoRing());
 
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
 
     const std::vector<uint8_t> expanded = Plane(0);
     for (int32_t row = 0; row < height_; ++row) {
@@ -163,13 +158,13 @@ TEST_F(StraightExpansionTest, EnterMovesThePieceTenColumnsLeftAndMarksItsEnd) {
         if (row == 122 || row == 123 || row == 142) continue;
         ASSERT_EQ(StripAt(row, 95), placedStrip[static_cast<size_t>(row) * kStripStride + 95]) << row;
     }
-    EXPECT_LE(shaping_.Pieces().outlines[0].GetPointNum(), 0);
-    EXPECT_TRUE(shaping_.Pieces().masks[0].empty());
+    EXPECT_FALSE(doc_.Pieces()[0].Placed());
+    EXPECT_EQ(doc_.Pieces()[0].mask, nullptr);
     EXPECT_TRUE(doc_.IsModified());
 
     // One step, and undo gives the placed piece back.
     ASSERT_TRUE(korvane::OnUndo(doc_));
-    EXPECT_EQ(korvane::PositionOf(doc_.UndoRing()).undoCount, before.undoCount);
+    EXPECT_EQ(zt_test::PositionOf(doc_.UndoRing()).undoCount, before.undoCount);
     EXPECT_EQ(Plane(0), placed);
     EXPECT_EQ(Strip(), placedStrip);
 }
@@ -180,29 +175,28 @@ TEST_F(StraightExpansionTest, APieceThatLosesRowsOffTheTopIsRefusedAndStaysPlace
     Start(160, {}, Shape::kNeck);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
-    const korvane::RingPosition before = korvane::PositionOf(doc_.UndoRing());
+    const zt_test::RingPosition before = zt_test::PositionOf(doc_.UndoRing());
     const korvane::ShapePiece record = doc_.GetShapePiece(0);
-    const std::vector<uint8_t> mask = shaping_.Pieces().masks[0];
+    const std::vector<uint8_t> mask = *doc_.Pieces()[0].mask;
 
-    EXPECT_FALSE(side_.ExpandPieces(origins_, 0));
+    EXPECT_FALSE(Expand());
 
     EXPECT_EQ(Plane(0), placed);
     EXPECT_EQ(Strip(), placedStrip);
-    EXPECT_EQ(korvane::PositionOf(doc_.UndoRing()), before);
-    EXPECT_EQ(shaping_.Pieces().masks[0], mask);
-    EXPECT_GT(shaping_.Pieces().outlines[0].GetPointNum(), 0);
+    EXPECT_EQ(zt_test::PositionOf(doc_.UndoRing()), before);
+    EXPECT_EQ(*doc_.Pieces()[0].mask, mask);
+    EXPECT_TRUE(doc_.Pieces()[0].Placed());
     EXPECT_EQ(doc_.GetShapePiece(0).finalBindOff[0].row, record.finalBindOff[0].row);
-    ASSERT_TRUE(origins_[0].has_value());
-    EXPECT_EQ(origins_[0]->x, 21);
+    EXPECT_EQ(doc_.Pieces()[0].origin->x, 21);
 }
 
 TEST_F(StraightExpansionTest, OnATallerDesignTheNeckPieceExpands) {
     Start(200, {}, Shape::kNeck);
     Place({21, 1});
     const std::vector<uint8_t> placed = Plane(0);
-    EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+    EXPECT_TRUE(Expand());
     EXPECT_NE(Plane(0), placed);
-    EXPECT_TRUE(shaping_.Pieces().masks[0].empty());
+    EXPECT_EQ(doc_.Pieces()[0].mask, nullptr);
 }
 
 
@@ -214,10 +208,10 @@ TEST_F(StraightExpansionTest, TheBackPieceStacksOnTheFrontPiece) {
     ASSERT_NO_FATAL_FAILURE(ExecuteBack());
     Place({30, 150}, 1);
     const std::vector<uint8_t> placed = Plane(0);
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
-    ASSERT_TRUE(origins_[1].has_value());
-    EXPECT_EQ(origins_[1]->x, 21);
-    EXPECT_EQ(origins_[1]->y, 144);
+    ASSERT_TRUE(Expand());
+    ASSERT_TRUE(expanded_[1].has_value());
+    EXPECT_EQ(expanded_[1]->x, 21);
+    EXPECT_EQ(expanded_[1]->y, 144);
     const std::vector<uint8_t> expanded = Plane(0);
     // 10 empty columns go on the left; the back piece lies 6 rows lower and 9 columns further left.
     for (int32_t row = 0; row < 143; ++row)
@@ -238,10 +232,10 @@ TEST_F(StraightExpansionTest, AnOverlappingBackPieceKeepsItsOrigin) {
     Place({21, 1});
     ASSERT_NO_FATAL_FAILURE(ExecuteBack());
     Place({40, 100}, 1);
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
-    ASSERT_TRUE(origins_[1].has_value());
-    EXPECT_EQ(origins_[1]->x, 40);
-    EXPECT_EQ(origins_[1]->y, 100);
+    ASSERT_TRUE(Expand());
+    ASSERT_TRUE(expanded_[1].has_value());
+    EXPECT_EQ(expanded_[1]->x, 40);
+    EXPECT_EQ(expanded_[1]->y, 100);
 }
 
 // A back piece widened 4 needles on each edge reaches further left than the front's
@@ -266,12 +260,12 @@ TEST_F(StraightExpansionTest, ABackPieceReachingLeftOfColumnOneMovesEverythingRi
     Place(kBack, 1);
     const std::vector<uint8_t> placed = Plane(0);
 
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
 
-    ASSERT_TRUE(origins_[0].has_value() && origins_[1].has_value());
-    EXPECT_EQ(origins_[0]->x, 5);
-    EXPECT_EQ(origins_[1]->x, 1);
-    EXPECT_EQ(origins_[1]->y, 144);
+    ASSERT_TRUE(expanded_[0].has_value() && expanded_[1].has_value());
+    EXPECT_EQ(expanded_[0]->x, 5);
+    EXPECT_EQ(expanded_[1]->x, 1);
+    EXPECT_EQ(expanded_[1]->y, 144);
     const std::vector<uint8_t> expanded = Plane(0);
     // The back reaches column index 0, so no column is trimmed.
     for (int32_t row = 0; row < 143; ++row)
@@ -302,7 +296,7 @@ TEST_F(StraightExpansionTest, EmptyRowsAndColumnsGoDownToOutnum1) {
         SCOPED_TRACE(testing::Message() << c.origin.x << ", " << c.origin.y);
         Place(c.origin);
         const std::vector<uint8_t> placed = Plane(0);
-        ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+        ASSERT_TRUE(Expand());
         const std::vector<uint8_t> expanded = Plane(0);
         for (int32_t row = 0; row + c.rows < height_; ++row)
             for (int32_t col = 0; col + c.columns < kCanvasWidth; ++col)
@@ -322,18 +316,17 @@ TEST_F(StraightExpansionTest, NeckModeElevenExpandsAsTheModesWithoutAGenerator) 
     Place({21, 1});
     ASSERT_GT(doc_.GetShapePiece(0).info.neckRow, 0);
     const std::vector<uint8_t> placed = Plane(0);
-    const korvane::PieceState pieces = shaping_.Pieces();
     // Planes and strip after Enter with the piece's neck mode set to `mode`; undo then
-    // gives the placed cells back, and the outline and mask are placed again, for the next mode.
+    // gives the placed cells and the placed piece back for the next mode.
     const auto expandWithMode = [&](int mode) {
-        shaping_.Pieces() = pieces;
         doc_.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
-        EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+        EXPECT_TRUE(Expand());
         std::vector<uint8_t> grids = Plane(0);
         const std::vector<uint8_t> strip = Strip();
         grids.insert(grids.end(), strip.begin(), strip.end());
         EXPECT_TRUE(korvane::OnUndo(doc_));
         EXPECT_EQ(Plane(0), placed);
+        EXPECT_TRUE(doc_.Pieces()[0].Placed());
         return grids;
     };
     const std::vector<uint8_t> eleven = expandWithMode(11);
@@ -351,18 +344,16 @@ TEST_F(StraightExpansionTest, EnterAfterAnUndoExpandsAsBefore) {
     const korvane::ShapePiece record = doc_.GetShapePiece(0);
     ASSERT_GT(record.finalBindOff[1].row, 0);
     const auto enter = [&] {
-        EXPECT_TRUE(side_.ExpandPieces(origins_, 0));
+        EXPECT_TRUE(Expand());
         EXPECT_EQ(doc_.GetShapePiece(0).finalBindOff[1].row, record.finalBindOff[1].row);
         std::vector<uint8_t> grids = Plane(0);
         const std::vector<uint8_t> strip = Strip();
         grids.insert(grids.end(), strip.begin(), strip.end());
         return grids;
     };
-    const korvane::PieceState placed = shaping_.Pieces();
     const std::vector<uint8_t> first = enter();
+    // Undo gives the cells and the placed piece back.
     ASSERT_TRUE(korvane::OnUndo(doc_));
-    // Undo gives the cells back; the outline and mask are the view's to put back.
-    shaping_.Pieces() = placed;
     EXPECT_EQ(enter(), first);
 }
 
@@ -392,7 +383,7 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
     ASSERT_EQ(bindOff.row, 59);
     ASSERT_EQ(bindOff.needles, 4);
     ASSERT_EQ(bindOff.systems, 1);
-    const korvane::CShapeOutline& outline = shaping_.Pieces().outlines[0];
+    const korvane::CShapeOutline& outline = *doc_.Pieces()[0].outline;
     ASSERT_EQ(outline.m_vInnerLeft.size(), 4u);
     for (int i = 0; i < 4; ++i) {
         ASSERT_EQ(outline.m_vInnerLeft[static_cast<size_t>(i)].x, 1);
@@ -400,10 +391,10 @@ TEST_F(StraightExpansionTest, NeckModeElevenStillHangsFinishesAndAddsInside) {
     }
     ASSERT_TRUE(outline.m_vInnerRight.empty());
     const std::vector<uint8_t> placed = Plane(0), placedStrip = Strip();
-    const std::vector<uint8_t> mask = shaping_.Pieces().masks[0];
+    const std::vector<uint8_t> mask = *doc_.Pieces()[0].mask;
     ASSERT_EQ(mask.size(), static_cast<size_t>(kCanvasWidth * height_));
 
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
 
     // Enter keeps the placed cells inside the piece's mask (the inner add's needles are
     // outside it). The hang line's row goes in at index 46 (44 + 2, 44 = origin row 1 + 20 + 23 rib
@@ -482,7 +473,7 @@ TEST_P(FlatBindOffRuleTest, DecidesTheBlock) {
             if (Plane(0)[static_cast<size_t>(r * kStride + col)] != 0) leftmost = std::min(leftmost, col);
     const int trim = leftmost - 10;
 
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
 
     const std::vector<uint8_t> expanded = Plane(0);
     const bool block = GetParam().block;
@@ -521,7 +512,7 @@ TEST_F(StraightExpansionTest, PlaceholderRowsMerge) {
     at(80, 59) = 255;
     at(80, 60) = 4;
     const std::vector<uint8_t> placed = Plane(0);
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
     EXPECT_EQ(at(50, 59), 7);
     EXPECT_EQ(at(50, 60), 0);
     EXPECT_EQ(at(79, 59), 0);
@@ -549,7 +540,7 @@ TEST_P(KnitSpeedTest, MarksTheRowsAfterRackedTransfers) {
     plane[60 * kStride + 22] = 22;
     plane[62 * kStride + 25] = 197;  // ends in 7: no racked transfer
     const std::vector<uint8_t> strip = Strip();
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
     const uint8_t speed = GetParam().speed;
     EXPECT_EQ(StripAt(61, 35), speed != 0 ? speed : strip[61 * kStripStride + 35]);
     EXPECT_EQ(StripAt(11, 35), strip[11 * kStripStride + 35]);
@@ -638,7 +629,7 @@ protected:
 TEST_F(ExpandedCompileTest, TheStraightPieceCompiles) {
     Start(200);
     Place({21, 1});
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
     EXPECT_TRUE(Compile());
     EXPECT_TRUE(red_.empty()) << red_.front();
 }
@@ -646,7 +637,7 @@ TEST_F(ExpandedCompileTest, TheStraightPieceCompiles) {
 TEST_F(ExpandedCompileTest, APieceNarrowedOnBothEdgesCompiles) {
     Start(200, {}, Shape::kNarrowed);
     Place({21, 1});
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
     EXPECT_TRUE(Compile());
     EXPECT_TRUE(red_.empty()) << red_.front();
 }
@@ -656,7 +647,7 @@ TEST_F(ExpandedCompileTest, APieceNarrowedOnBothEdgesCompiles) {
 TEST_F(ExpandedCompileTest, TheNeckPieceCompilesOrNamesItsRow) {
     Start(200, {}, Shape::kNeck);
     Place({21, 1});
-    ASSERT_TRUE(side_.ExpandPieces(origins_, 0));
+    ASSERT_TRUE(Expand());
     if (Compile()) return;
     ASSERT_FALSE(red_.empty());
     const bool namesRow = std::any_of(red_.begin(), red_.end(), [](const std::string& line) {

@@ -639,7 +639,7 @@ TEST_F(StraightPieceFillTest, PlacedAtRow1) {
 
     const int rows = straight_piece::kHeight;
     std::vector<uint8_t> strip(static_cast<size_t>(rows) * kRow, 0);
-    AutoFillShapeOpt(*pieces_.made[0], &pieces_.outlines[0], 1, 1, strip, rows);
+    AutoFillShapeOpt(*doc_.Pieces()[0].made, doc_.Pieces()[0].outline.get(), 1, 1, strip, rows);
 
     for (int r = 0; r < straight_piece::kRibRows; ++r) {
         Row expected = BlockRow(*rib, r);

@@ -350,7 +350,7 @@ TEST_F(StraightTail, ModeOneRowsAboveTheBody) {
     ASSERT_EQ(form.GetTailMode(), 1);
     const int rows = straight_piece::kHeight;
     Bytes strip(static_cast<size_t>(rows) * kRow, 0);
-    korvane::FillTailOpt(*pieces_.made[0], 1, strip, rows);
+    korvane::FillTailOpt(*doc_.Pieces()[0].made, 1, strip, rows);
     const auto at = [&](int r, int c) { return strip[static_cast<size_t>(r) * kRow + static_cast<size_t>(c)]; };
     for (int r = 0; r < 123; ++r) {
         for (int c = 0; c < kRow; ++c) ASSERT_EQ(at(r, c), 0) << r << "," << c;

@@ -7,6 +7,8 @@
 #include <wx/image.h>
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,8 @@
 #include "korvane/frame/core/file_preview.h"
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/main_frame.h"
-#include "korvane/shaping/piece_state.h"
+#include "korvane/shaping/rib_block.h"
+#include "korvane/shaping/shape_outline.h"
 #include "korvane/view/core/piece_placement.h"
 #include "korvane/view/korvane_view.h"
 #include "platform/ui/dialog_runner.h"
@@ -153,49 +156,35 @@ std::vector<uint8_t> BoxMask(zt::POINT origin, int32_t width, int32_t rows) {
     return mask;
 }
 
-// The shaping side of one piece: a body of two points, the rib module file in the
-// program folder, and the drops it was asked to write. With the design's pieces it keeps
-// their outline and mask as the shaping side does.
+// The shaping side of the design's front piece, whose outline is the box: the rib block
+// of the module file in the program folder, the box mask at an origin, and the drops it
+// was asked to write.
 class FakeShaping : public PieceShaping {
 public:
     int CurrentPiece() const override { return 0; }
-    void FillOutline(int) override {
-        outline = true;
-        if (pieces != nullptr) pieces->outlines[0] = BoxOutline();
+    CodeBlock Rib(int) const override {
+        const std::optional<MdlData> module = ReadMdlData(ribPath);
+        return module ? RibBlock(*module, shape, RibKindOf("2X1")) : CodeBlock{};
     }
-    std::vector<zt::POINT> BodyPoints(int) const override {
-        return outline ? std::vector<zt::POINT>{{2, 0}, {9, 0}} : std::vector<zt::POINT>{};
-    }
-    int32_t OutlineWidth(int) const override { return shape.width; }
-    int32_t OutlineHeight(int) const override { return shape.height; }
-    void EmptyOutline(int) override {
-        outline = false;
-        if (pieces != nullptr) pieces->outlines[0].Clear();
-    }
-    std::string RibFilePath() const override { return ribPath; }
-    std::string RibName() const override { return "2X1"; }
     PieceShape Shape(int) const override { return shape; }
-    void BuildPieceMask(int, zt::POINT origin) override {
+    std::vector<uint8_t> Mask(int, zt::POINT origin) const override {
         masks.push_back(origin);
-        if (pieces != nullptr) pieces->masks[0] = BoxMask(origin, designWidth, designRows);
+        return BoxMask(origin, designWidth, designRows);
     }
     // The rib block at its place, and the origin marked with code 9.
-    void WritePiece(int, zt::POINT origin, const CodeBlock& rib, PieceGrids grids) override {
-        ribs.push_back(rib);
+    void WritePiece(int, zt::POINT origin, PieceGrids grids) override {
+        ribs.push_back(Rib(0));
         const int32_t stride = (grids.width + 3) / 4 * 4;
         grids.layer0[(origin.y - 1) * stride + origin.x - 1] = 9;
         grids.strip[static_cast<size_t>(origin.y - 1) * kStripStride] = 77;
     }
     void EraseOutsideShape(uint8_t*, int32_t, int32_t) override {}
-    void CancelShapeRegion() override {}
-    korvane::ExpandOutcome ExpandPieces(korvane::PieceOrigins&, int) override { return {"超出画布范围"}; }
+    korvane::ExpandOutcome ExpandPieces(int) override { return {"超出画布范围", {}}; }
 
-    bool outline = false;
     std::string ribPath;
     PieceShape shape;
-    std::vector<zt::POINT> masks;
+    mutable std::vector<zt::POINT> masks;
     std::vector<CodeBlock> ribs;
-    PieceState* pieces = nullptr;
     int32_t designWidth = 0, designRows = 0;
 };
 
@@ -210,8 +199,15 @@ protected:
         shaping_.ribPath = InProgram("UserRib.mdl");
         shaping_.shape = {.width = 20, .height = 10, .firstEdgeKind = 3, .firstEdgeCount = 1,
                           .secondEdgeKind = 0, .secondEdgeCount = 1};
+        shaping_.designWidth = Doc().GetWidth();
+        shaping_.designRows = Doc().GetHeight();
+        Doc().Pieces()[0].outline = std::make_shared<const CShapeOutline>(BoxOutline());
         view_->SetPieceShaping(&shaping_);
         Doc().SetCurTool(26);
+    }
+    void TearDown() override {
+        Doc().Pieces() = {};
+        PlaceToolsTest::TearDown();
     }
     FakeShaping shaping_;
 };
@@ -225,7 +221,7 @@ TEST_F(PieceToolsTest, APieceOneCellTooWideIsRefusedAndTheToolStays) {
     EXPECT_EQ(messages_.shown[0].caption, "信息");
     EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION | zt::MB_TOPMOST);
     EXPECT_EQ(Doc().GetCurTool(), 26);
-    EXPECT_FALSE(shaping_.outline);
+    EXPECT_FALSE(Doc().Pieces()[0].Placed());
     EXPECT_TRUE(shaping_.ribs.empty());
     EXPECT_EQ(Steps(), 0);
 
@@ -249,27 +245,28 @@ TEST_F(PieceToolsTest, APieceOneCellTooWideIsRefusedAndTheToolStays) {
     EXPECT_EQ(Steps(), 1);
 }
 
-TEST_F(PieceToolsTest, AShiftClickMovesOnlyThePieceThisViewPlacedLast) {
+TEST_F(PieceToolsTest, AShiftClickMovesThePieceOnlyWhileNothingIsWrittenOverIt) {
     shaping_.shape.width = 10;  // room to move sideways
     Click(2, 3);
     Click(2, 3);
     ASSERT_EQ(Cell(2, 3), 9);
     ASSERT_EQ(Steps(), 1);
 
-    // With SHIFT, tool 0 takes the placement back and the piece follows the pointer.
+    // With SHIFT, tool 0 picks the piece up and it follows the pointer; the design keeps it
+    // until the drop.
     keys_.shift = true;
     Click(4, 5);
     keys_.shift = false;
     EXPECT_EQ(Doc().GetCurTool(), 39);
-    EXPECT_EQ(Cell(2, 3), 0);
+    EXPECT_EQ(Cell(2, 3), 9);
     MoveTo(5, 7);  // two rows and one column on
     Click(5, 7);
     EXPECT_EQ(Doc().GetCurTool(), 0);
     EXPECT_EQ(Cell(2, 3), 0);
     EXPECT_EQ(Cell(3, 5), 9);
-    EXPECT_EQ(Steps(), 1) << "the move replaced the placement's step";
+    EXPECT_EQ(Steps(), 2) << "the move is a step of its own";
 
-    // Another step came after the placement: a SHIFT click leaves both alone.
+    // Another step wrote over the design: a SHIFT click leaves both alone.
     {
         DocEdit edit(Doc(), kUndoFlagPlane0);
         Cell(20, 30) = 5;
@@ -280,7 +277,7 @@ TEST_F(PieceToolsTest, AShiftClickMovesOnlyThePieceThisViewPlacedLast) {
     EXPECT_EQ(Doc().GetCurTool(), 0);
     EXPECT_EQ(Cell(3, 5), 9);
     EXPECT_EQ(Cell(20, 30), 5);
-    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(Steps(), 3);
 }
 
 TEST_F(PieceToolsTest, EscapeDuringAMovePutsThePieceBack) {
@@ -295,8 +292,9 @@ TEST_F(PieceToolsTest, EscapeDuringAMovePutsThePieceBack) {
     view_->CancelToolAction();
     EXPECT_EQ(Doc().GetCurTool(), 0);
     EXPECT_EQ(Cell(2, 3), 9);
-    EXPECT_EQ(view_->State().pieceOrigin[0].x, 2);
-    EXPECT_EQ(view_->State().pieceOrigin[0].y, 3);
+    ASSERT_TRUE(Doc().Pieces()[0].origin.has_value());
+    EXPECT_EQ(Doc().Pieces()[0].origin->x, 2);
+    EXPECT_EQ(Doc().Pieces()[0].origin->y, 3);
     EXPECT_EQ(Steps(), 1);
 }
 
@@ -306,17 +304,9 @@ class PlacedPieceTest : public PieceToolsTest {
 protected:
     void SetUp() override {
         PieceToolsTest::SetUp();
-        shaping_.pieces = &document_->Shaping().Pieces();
-        shaping_.designWidth = Doc().GetWidth();
-        shaping_.designRows = Doc().GetHeight();
         shaping_.shape.width = 6;
         shaping_.shape.height = 4;
         Doc().GetShapePiece(0).info.startWidth = 5;
-    }
-    void TearDown() override {
-        document_->Shaping().Pieces().outlines[0].Clear();
-        document_->Shaping().Pieces().masks[0].clear();
-        PieceToolsTest::TearDown();
     }
     // Tool 26's two clicks; the pointer leaves then, and its cross-hair with it.
     void Place(int column, int row) {
@@ -347,7 +337,7 @@ protected:
     }
 };
 
-TEST_F(PlacedPieceTest, ThePlacedPieceShowsAWhiteOutlineThatCtrlZTakesAwayWithIt) {
+TEST_F(PlacedPieceTest, ThePlacedPieceShowsAWhiteOutlineThatCtrlZTakesAwayAndCtrlYBringsBack) {
     // Piece cell (5, 0), the top-right corner, lies in column 7 of row 6.
     ASSERT_TRUE(NotWhiteAtTopOf(7, 6));
     Place(2, 3);
@@ -362,9 +352,15 @@ TEST_F(PlacedPieceTest, ThePlacedPieceShowsAWhiteOutlineThatCtrlZTakesAwayWithIt
     EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(Cell(2, 3), 0);
     EXPECT_FALSE(view_->PieceOutlined());
-    EXPECT_TRUE(document_->Shaping().Pieces().masks[0].empty());
+    EXPECT_EQ(Doc().Pieces()[0].mask, nullptr);
     EXPECT_TRUE(NotWhiteAtTopOf(7, 6));
     EXPECT_EQ(view_->GetOutlineTop(), -1);
+
+    // The redone placement has its outline again.
+    ASSERT_TRUE(zt_test::SendKey(view_, 'Y', wxMOD_CONTROL));
+    EXPECT_EQ(Cell(2, 3), 9);
+    EXPECT_TRUE(view_->PieceOutlined());
+    EXPECT_TRUE(WhiteAtTopOf(7, 6));
 }
 
 TEST_F(PlacedPieceTest, ShiftArrowsMoveThePieceAStepAtATimeAndStopAtTheCanvasEdge) {
@@ -372,22 +368,30 @@ TEST_F(PlacedPieceTest, ShiftArrowsMoveThePieceAStepAtATimeAndStopAtTheCanvasEdg
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_RIGHT, wxMOD_SHIFT));
     EXPECT_EQ(Cell(2, 3), 0);
     EXPECT_EQ(Cell(3, 3), 9);
-    EXPECT_EQ(Steps(), 1) << "the move's step replaced the placement's";
+    EXPECT_EQ(Steps(), 2) << "each move is a step of its own";
     EXPECT_TRUE(WhiteAtTopOf(8, 6));
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_UP, wxMOD_SHIFT));
     EXPECT_EQ(Cell(3, 4), 9);
-    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(Steps(), 3);
+    // Undo takes the last move back, the outline with it.
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Cell(3, 4), 0);
+    EXPECT_EQ(Cell(3, 3), 9);
+    EXPECT_EQ(Steps(), 2);
+    EXPECT_TRUE(WhiteAtTopOf(8, 6));
+    ASSERT_TRUE(Undo());
+    ASSERT_TRUE(Undo());
+    EXPECT_EQ(Cell(2, 3), 0);
     EXPECT_EQ(Steps(), 0);
 
     // A 6-column piece at column 15 of 20 touches the right edge: it stays.
     Place(15, 3);
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_RIGHT, wxMOD_SHIFT));
-    EXPECT_EQ(view_->State().pieceOrigin[0].x, 15);
+    ASSERT_TRUE(Doc().Pieces()[0].origin.has_value());
+    EXPECT_EQ(Doc().Pieces()[0].origin->x, 15);
     EXPECT_EQ(Cell(15, 3), 9);
     EXPECT_EQ(Steps(), 1);
-    // After a later step the placement is no longer the view's to take back.
+    // After a later step wrote over the design the piece stays where it is.
     {
         DocEdit edit(Doc(), kUndoFlagPlane0);
         Cell(1, 30) = 5;

@@ -68,6 +68,7 @@ protected:
         messages_.Answer(zt::IDYES);  // the 1x1 rib does not match 12 needles: go on
         number_test::Press(dialog, wxID_OK);
         ASSERT_EQ(Doc().GetCurTool(), korvane::kShapePieceTool) << "the piece was executed";
+        ASSERT_EQ(Steps(), 1) << "执行 is an undo step of its own";
     }
 };
 
@@ -78,7 +79,7 @@ TEST_F(ShapedPieceTest, ExecutedThenClickedThePieceShowsAndCtrlZTakesItBack) {
 
     Click(21, 1);
     Click(21, 1);
-    EXPECT_EQ(Steps(), 1);
+    EXPECT_EQ(Steps(), 2);
     EXPECT_EQ(Doc().GetCurTool(), 0);
     for (int row : {24, 30, 40}) {
         EXPECT_EQ(Cell(20, row), 0) << row;
@@ -108,16 +109,15 @@ TEST_F(ShapedPieceTest, ErasingOutsideKeepsThePieceAndCancellingForgetsIt) {
     ASSERT_EQ(Cell(21, 30), 1);
 
     ASSERT_TRUE(zt::ui::SendCommand(36022, view_));
-    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(Steps(), 3);
     EXPECT_EQ(Cell(5, 5), 0);
     EXPECT_EQ(Cell(21, 30), 1);
     EXPECT_EQ(Cell(32, 130), 8) << "the tail is inside too";
     EXPECT_TRUE(Shows(5, 5, 0));
 
     ASSERT_TRUE(zt::ui::SendCommand(36023, view_));
-    const korvane::PieceState& pieces = document_->Shaping().Pieces();
-    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
-    EXPECT_TRUE(pieces.masks[0].empty());
+    EXPECT_FALSE(Doc().Pieces()[0].Placed());
+    EXPECT_EQ(Doc().Pieces()[0].mask, nullptr);
     // Nothing is placed any more: an erase now keeps every cell.
     Cell(5, 5) = 3;
     ASSERT_TRUE(zt::ui::SendCommand(36022, view_));
@@ -143,7 +143,7 @@ TEST_F(ShapedPieceTest, AZttPieceShowsItsHeadYarnRowsAndCtrlZTakesThemBack) {
 
     Click(21, 1);
     Click(21, 1);
-    ASSERT_EQ(Steps(), 1);
+    ASSERT_EQ(Steps(), 2);
     ASSERT_EQ(Cell(24, 30), 1);
     ASSERT_EQ(Cell(23, 30), 0);
     // Rib 23 and body 100 rows from row 1, the body 3 needles in from the piece's left
@@ -170,7 +170,7 @@ TEST_F(ShapedPieceTest, ClearEdgeTakesThePlacedPieceWithTheFormsFigures) {
     ASSERT_NO_FATAL_FAILURE(Execute());
     Click(21, 1);
     Click(21, 1);
-    ASSERT_EQ(Steps(), 1);
+    ASSERT_EQ(Steps(), 2);
     // A needle missing at the left edge, which the clear fills.
     Cell(22, 40) = 0;
     const std::vector<uint8_t> placed = Plane();
@@ -179,7 +179,7 @@ TEST_F(ShapedPieceTest, ClearEdgeTakesThePlacedPieceWithTheFormsFigures) {
     ASSERT_GT(check.totalRows, 0);
 
     ASSERT_TRUE(zt::ui::SendCommand(36021, frame_));
-    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(Steps(), 3);
     const std::vector<uint8_t> cleared = Plane();
     EXPECT_NE(cleared, placed);
 
@@ -225,7 +225,7 @@ TEST_F(ShapedPieceTest, ThePromptLastsWhileAPlacedPieceWaitsForEnter) {
     const auto prompted = [&] { return status->GetStatusText(0).utf8_string() == "回车展开衣片,取消成型区域放弃"; };
     ASSERT_TRUE(prompted());
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
-    ASSERT_EQ(Steps(), 2);
+    ASSERT_EQ(Steps(), 3);
     EXPECT_FALSE(prompted()) << "the piece is expanded";
     ASSERT_TRUE(Undo());
     EXPECT_TRUE(prompted()) << "the piece waits again";
@@ -239,10 +239,10 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     Click(21, 1);
     const std::vector<uint8_t> placed = Plane();
     const std::vector<uint8_t> placedStrip = Strip();
-    const korvane::PieceState& pieces = document_->Shaping().Pieces();
+    const korvane::ShapedPiece& piece = Doc().Pieces()[0];
 
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
-    EXPECT_EQ(Steps(), 2);
+    EXPECT_EQ(Steps(), 3);
     // The piece starts 10 columns from the left, its outline gone.
     for (int row : {24, 30, 40}) {
         EXPECT_EQ(Cell(10, row), 0) << row;
@@ -250,8 +250,8 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
         EXPECT_EQ(Cell(22, row), 1) << row;
         EXPECT_EQ(Cell(23, row), 0) << row;
     }
-    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
-    EXPECT_TRUE(pieces.masks[0].empty());
+    EXPECT_FALSE(piece.Placed());
+    EXPECT_EQ(piece.mask, nullptr);
     EXPECT_TRUE(Shows(11, 30, 1));
     EXPECT_TRUE(Shows(22, 35, 1));
     EXPECT_TRUE(Shows(30, 30, 0));
@@ -261,7 +261,7 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Plane(), placed);
     EXPECT_EQ(Strip(), placedStrip);
-    EXPECT_GT(pieces.outlines[0].GetPointNum(), 0);
+    EXPECT_TRUE(piece.Placed());
     EXPECT_TRUE(Shows(21, 30, 1));
     EXPECT_TRUE(Shows(11, 30, 0));
     KeepScreenWith(32, 30, 1, "shape_expansion_undone.png");
@@ -269,10 +269,10 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     // Ctrl+Y expands again without the outlines; Ctrl+Z places again.
     ASSERT_TRUE(zt_test::SendKey(view_, 'Y', wxMOD_CONTROL));
     EXPECT_EQ(Cell(11, 30), 1);
-    EXPECT_LE(pieces.outlines[0].GetPointNum(), 0);
+    EXPECT_FALSE(piece.Placed());
     ASSERT_TRUE(Undo());
     EXPECT_EQ(Plane(), placed);
-    EXPECT_GT(pieces.outlines[0].GetPointNum(), 0);
+    EXPECT_TRUE(piece.Placed());
 
     ASSERT_TRUE(zt_test::SendKey(view_, WXK_RETURN));
     ASSERT_EQ(Cell(11, 30), 1);
