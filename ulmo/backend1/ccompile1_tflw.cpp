@@ -84,8 +84,9 @@ private:
     // The colour pass of yarn: its needles, its backing, its rows or record.
     int Pass(int k, const tagYARNINFO& yarn, int phase) {
         const uint8_t colour = yarn.bColor;
-        tflw::KnitColour(e_, 0, con_, rows_, steps_, row_, tuck_, colour, phase, front_.data(),
-                         back_.data(), extra_.data());
+        if (con_) tflw::StartPassRecord(e_, 0, row_, colour);
+        tflw::KnitColour(e_, rows_, steps_, tuck_, colour, phase, front_.data(), back_.data(),
+                         extra_.data(), con_ ? &e_.m_vActInfo[0] : nullptr);
 
         const bool withBack = colour < tflw::kElasticColour;
         if (withBack) {

@@ -14,6 +14,7 @@
 #include "ulmo/engine/file_set.h"
 #include "ulmo/engine/row_pool.h"
 #include "ulmo/engine/step_facts.h"
+#include "ulmo/engine/tflw_pass_memo.h"
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/ccpl.h"
@@ -798,6 +799,8 @@ public:
         std::vector<tagSUOGU> sections, ranges;
         std::vector<tagYARNINFO> yarns;
     } m_SplitLists;
+    // The needle walk's jacquard colour passes, taken back by the control walk.
+    CTflwPassMemo m_TflwPasses;
     // While a MakeDatFile walks (a LineStream lives), each machine row that PushLine
     // finishes goes straight into the needle image and its buffers serve the next row:
     // the list keeps the finished rows' facts, not their needles, and the walk touches

@@ -64,38 +64,39 @@ int CurrentSystem(const CCompile& e) { return std::clamp<int>(e.m_nCurSys, 1, 4)
 
 uint8_t* PassBlock(CCompile& e) { return e.m_bSysGauze[CurrentSystem(e)]; }
 
-void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back) {
+void AddNeedleRecord(std::vector<tagACTINFO>& acts, uint8_t action, uint8_t front, uint8_t back) {
     if (front == 0 && back == 0) return;
     const uint8_t value = front != 0 ? front : back;
-    CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
+    CCompile::AddActInfo(acts, tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
 }
 
-uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
-                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
-                   uint8_t* front, uint8_t* back, uint8_t* extra) {
+void StartPassRecord(CCompile& e, int sys, int16_t row, uint8_t colour) {
+    e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
+    if (colour == tflw::kElasticColour) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
+    e.m_nSysOptRow[sys] = row;
+}
+
+uint8_t KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* steps,
+                   TflwTuck& tuck, uint8_t colour, int phase, uint8_t* front, uint8_t* back,
+                   uint8_t* extra, std::vector<tagACTINFO>* acts) {
     const int width = e.m_nWidth;
     std::fill_n(front, width, uint8_t{0});
     std::fill_n(back, width, uint8_t{0});
     std::fill_n(extra, width, uint8_t{0});
     uint8_t nextCam = 4;
-    if (records) {
-        e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
-        if (colour == tflw::kElasticColour) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
-        e.m_nSysOptRow[sys] = row;
-    }
     tuck.StartPass();
     for (int n = 0; n < width; ++n) {
         e.ProcessTFlwAct(planeRows, steps, front, back, n, colour, nextCam, phase);
         const tagACTINFO tucked = tuck.Needle(e, planeRows[0], front, back, extra, n, nextCam);
-        if (!records) continue;
+        if (acts == nullptr) continue;
         if (tucked.bAct != 0) {
-            CCompile::AddActInfo(e.m_vActInfo[sys], tucked);
+            CCompile::AddActInfo(*acts, tucked);
             continue;
         }
         const uint8_t action = colour == tflw::kElasticColour
                                    ? ElasticAction(front[n])
                                    : ulmo::CurrentAction(planeRows[0], steps, n);
-        AddNeedleRecord(e, sys, action, front[n], back[n]);
+        AddNeedleRecord(*acts, action, front[n], back[n]);
     }
     return nextCam;
 }

@@ -55,18 +55,20 @@ int CurrentSystem(const CCompile& e);
 uint8_t* PassBlock(CCompile& e);
 
 // The record of a needle after the pass wrote its bytes: {action, low nibble of the
-// front byte, or of the back byte when the front holds none}, into the action list of
-// the 0-based cam system sys; nothing when neither byte is set.
-void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back);
+// front byte, or of the back byte when the front holds none}, into the action list
+// acts; nothing when neither byte is set.
+void AddNeedleRecord(std::vector<tagACTINFO>& acts, uint8_t action, uint8_t front, uint8_t back);
 
+// The control record of a colour pass of the 0-based cam system sys starts at the
+// next .dat line of the row.
+void StartPassRecord(CCompile& e, int sys, int16_t row, uint8_t colour);
 // The needles of a colour pass (colour 1-16, or 17 for the elastic line in phase)
 // into the zeroed front and back rows, with the tucks of tuck and their extra row,
-// new cam codes counted from 4. With records set, the pass of the 0-based cam system
-// sys starts at the next .dat line of the row and every needle's record goes into its
-// list. Returns the next cam code.
-uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
-                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
-                   uint8_t* front, uint8_t* back, uint8_t* extra);
+// new cam codes counted from 4; with acts, every needle's record goes into that list.
+// Returns the next cam code.
+uint8_t KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* steps,
+                   TflwTuck& tuck, uint8_t colour, int phase, uint8_t* front, uint8_t* back,
+                   uint8_t* extra, std::vector<tagACTINFO>* acts);
 // The backing of a colour pass (colours 1-16) at its place index among the row's
 // colours over the needles of whole: with face (option byte 57) 1 into the front row
 // as selection 17, none for backing 17; otherwise into the back row, by the third

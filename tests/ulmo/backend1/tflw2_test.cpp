@@ -1,5 +1,7 @@
 // The second jacquard form: plain areas with their own carriers around a jacquard range.
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "tests/ulmo/backend1/tflw_fixture.h"
@@ -177,6 +179,67 @@ TEST_F(SplitJacquardRows, ElasticRecordKnitsOncePerRow) {
     // selection 2 on the back (5), whatever the phase.
     EXPECT_EQ(Colours(rec.bFrontColor1), Bytes{1});
     EXPECT_EQ(Colours(rec.bBackColor3), Bytes{2});
+}
+
+// Rows 0 and 1: colour 1 on needles 0-19, colour 2 on 20-39 and the elastic line,
+// backing 3, which leaves its work row in the compile for the rows after it.
+class NotedJacquardRows : public SplitJacquardRows {
+protected:
+    void TwoRows() {
+        for (int row : {0, 1}) {
+            Jacquard(row, 21, 3);
+            Fill(0, row, 0, 39, 1);
+            Fill(1, row, 0, 19, 1);
+            Fill(1, row, 20, 39, 2);
+        }
+        Yarn(1, 1, 3);
+        Yarn(0, 2, 4);
+        Yarn(2, 17, 7);
+        engine.m_nHeight = 2;
+    }
+
+    void NeedleWalk() { Walk(false, 2, {0, 1}); }
+    Outcome ControlWalk() { return Walk(true, 2, {0, 1}); }
+
+    static bool SameRecords(const std::vector<tagCONLINE>& a, const std::vector<tagCONLINE>& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const tagCONLINE& x, const tagCONLINE& y) {
+                   return std::memcmp(&x, &y, sizeof x) == 0;
+               });
+    }
+};
+
+TEST_F(NotedJacquardRows, ControlWalkFromTheNeedleWalksNotesMatchesOneThatLaysThePassesAnew) {
+    TwoRows();
+    NeedleWalk();
+    const Outcome noted = ControlWalk();
+    const std::vector<tagCONLINE> fromNotes = Records();
+
+    engine.m_TflwPasses.Clear();
+    const Outcome laid = ControlWalk();
+    EXPECT_EQ(laid.result, 1);
+    EXPECT_EQ(noted, laid);  // counts, carriers, and the backing's work row
+    EXPECT_TRUE(SameRecords(fromNotes, Records()));
+}
+
+TEST_F(NotedJacquardRows, ControlWalkTakesTheNeedlesOfTheNeedleWalk) {
+    TwoRows();
+    NeedleWalk();
+    const Outcome noted = ControlWalk();
+    const std::vector<tagCONLINE> fromNotes = Records();
+
+    // Back knitting in place of front knitting after the needle walk: the control
+    // walk does not look at the needles again.
+    NeedleWalk();
+    for (int row : {0, 1}) Fill(0, row, 0, 39, 2);
+    const Outcome again = ControlWalk();
+    EXPECT_EQ(again.con, noted.con);
+    EXPECT_TRUE(SameRecords(fromNotes, Records()));
+
+    // Without the notes it does, and its records change.
+    engine.m_TflwPasses.Clear();
+    ControlWalk();
+    EXPECT_FALSE(SameRecords(fromNotes, Records()));
 }
 
 TEST_F(SplitJacquardRows, CarriersStayInWorkOnlyBeforeAJacquardRowWithBackingPerNeedle) {

@@ -80,6 +80,7 @@ protected:
         engine.m_nDatCount = 0;
         engine.m_nRowMark1 = 0;
         engine.m_nRowMark2 = 0;
+        engine.m_nTflwSys = 0;
         std::memset(engine.m_nTflwPrev, 0, sizeof engine.m_nTflwPrev);
         std::fill_n(engine.TflwBackRow(), engine.m_nWidth, uint8_t{0});
         engine.m_Cam.ClearCodeInfo();
@@ -119,6 +120,8 @@ protected:
     // Runs one walk over the rows from the start state; 0 when a call failed.
     Outcome Walk(bool con, int form, std::initializer_list<int> rowList) {
         Restart();
+        // As the compile's needle walk does, it starts without the notes of an earlier one.
+        if (!con) engine.m_TflwPasses.Clear();
         Outcome o;
         o.result = 1;
         for (int row : rowList) {
