@@ -84,6 +84,21 @@ uint8_t KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* 
     std::fill_n(back, width, uint8_t{0});
     std::fill_n(extra, width, uint8_t{0});
     uint8_t nextCam = 4;
+    const auto record = [&](int n) {
+        if (front[n] == 0 && back[n] == 0) return;
+        const uint8_t action = colour == tflw::kElasticColour
+                                   ? ElasticAction(front[n])
+                                   : ulmo::CurrentAction(planeRows[0], steps, n);
+        AddNeedleRecord(*acts, action, front[n], back[n]);
+    };
+    if (!tuck.Enabled()) {
+        // A needle's bytes then depend on no other needle's: the pass first, its records after.
+        e.ProcessTFlwPass(planeRows, steps, front, back, colour, nextCam, phase);
+        if (acts != nullptr) {
+            for (int n = 0; n < width; ++n) record(n);
+        }
+        return nextCam;
+    }
     tuck.StartPass();
     for (int n = 0; n < width; ++n) {
         e.ProcessTFlwAct(planeRows, steps, front, back, n, colour, nextCam, phase);
@@ -93,10 +108,7 @@ uint8_t KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* 
             CCompile::AddActInfo(*acts, tucked);
             continue;
         }
-        const uint8_t action = colour == tflw::kElasticColour
-                                   ? ElasticAction(front[n])
-                                   : ulmo::CurrentAction(planeRows[0], steps, n);
-        AddNeedleRecord(*acts, action, front[n], back[n]);
+        record(n);
     }
     return nextCam;
 }
@@ -131,19 +143,17 @@ void StorePass(CCompile& e, const uint8_t* front, const uint8_t* back, bool with
                uint8_t carrier, uint8_t partner) {
     const int width = e.m_nWidth;
     tagLINEDATA& head = e.HeadLine();
-    std::copy_n(front, head.pRow1.size(), head.pRow1.begin());
-    ++e.m_nDatCount;
-    if (withBack) {
-        head.pRow2.assign(back, back + width);
-        ++e.m_nDatCount;
-    }
-    for (uint8_t c : {carrier, partner}) {
-        CCompile::FillGauzePoint(head.pGauzeMask.data(), front, 1, width, c);
-        if (withBack) CCompile::FillGauzePoint(head.pGauzeMask.data(), back, 1, width, c);
+    e.m_nDatCount = static_cast<int16_t>(e.m_nDatCount + (withBack ? 2 : 1));
+    // A streamed row keeps no carriers per needle: only a walk driven by hand reads them.
+    if (!e.m_bStreamLines) {
+        for (uint8_t c : {carrier, partner}) {
+            CCompile::FillGauzePoint(head.pGauzeMask.data(), front, 1, width, c);
+            if (withBack) CCompile::FillGauzePoint(head.pGauzeMask.data(), back, 1, width, c);
+        }
     }
     head.bGauze = 1;
     head.bDirection = e.m_bDirection;
-    e.PushLine();
+    e.FinishLine(front, withBack ? back : nullptr);
 }
 
 void MoveCarriers(CCompile& e, uint8_t carrier, uint8_t partner, int needle) {
