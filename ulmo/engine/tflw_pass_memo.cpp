@@ -13,7 +13,7 @@ std::vector<tagACTINFO>& CTflwPassMemo::Records() {
 }
 
 void CTflwPassMemo::Note(const Key& key, const CCam& cam, int camsBefore, bool elastic,
-                         bool backed) {
+                         bool backed, bool extra) {
     Pass pass{key};
     pass.firstAct = static_cast<uint32_t>(acts_.size());
     pass.acts = static_cast<uint32_t>(records_.size());
@@ -27,6 +27,7 @@ void CTflwPassMemo::Note(const Key& key, const CCam& cam, int camsBefore, bool e
     }
     pass.elastic = elastic;
     pass.backed = backed;
+    pass.extra = extra;
     passes_.push_back(pass);
 }
 

@@ -33,7 +33,8 @@ public:
         uint32_t firstCam = 0;
         uint32_t cams = 0;
         bool elastic = false;  // the elastic line selected a needle: the pass's system is noted
-        bool backed = false;   // the backing row holds a needle
+        bool backed = false;   // the rows show the backing as the walk's record needs it
+        bool extra = false;    // the tucks ask for a pass of their own
     };
 
     // Forgets every note: the needle walk starts.
@@ -42,7 +43,8 @@ public:
     // Needle walk: the list a pass gathers its needles' records into, then the note of
     // the pass with the cam codes it added to cam since it had camsBefore.
     std::vector<tagACTINFO>& Records();
-    void Note(const Key& key, const CCam& cam, int camsBefore, bool elastic, bool backed);
+    void Note(const Key& key, const CCam& cam, int camsBefore, bool elastic, bool backed,
+              bool extra);
 
     // Control walk: the next note when it is of this pass, else null.
     const Pass* Take(const Key& key);

@@ -62,13 +62,24 @@ void AddNeedleRecord(std::vector<tagACTINFO>& acts, uint8_t action, uint8_t fron
 // The control record of a colour pass of the 0-based cam system sys starts at the
 // next .dat line of the row.
 void StartPassRecord(CCompile& e, int sys, int16_t row, uint8_t colour);
+// What KnitColour tells of a pass besides its rows: the next cam code, and whether
+// the elastic line selected a needle (which notes the pass's system in m_nTflwSys).
+struct KnitResult {
+    uint8_t nextCam = 4;
+    bool elastic = false;
+};
+// What identifies a colour pass in both walks (tflw_pass_memo.h), asked before it is laid.
+CTflwPassMemo::Key PassKey(const CCompile& e, int16_t row, uint8_t colour, int phase);
+// The control walk's part of a pass the needle walk noted: its needles' records into
+// acts, its cam codes, and the elastic line's system.
+void TakeNotedNeedles(CCompile& e, const CTflwPassMemo::Pass& noted, std::vector<tagACTINFO>& acts);
+
 // The needles of a colour pass (colour 1-16, or 17 for the elastic line in phase)
 // into the zeroed front and back rows, with the tucks of tuck and their extra row,
 // new cam codes counted from 4; with acts, every needle's record goes into that list.
-// Returns the next cam code.
-uint8_t KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* steps,
-                   TflwTuck& tuck, uint8_t colour, int phase, uint8_t* front, uint8_t* back,
-                   uint8_t* extra, std::vector<tagACTINFO>* acts);
+KnitResult KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* steps,
+                      TflwTuck& tuck, uint8_t colour, int phase, uint8_t* front, uint8_t* back,
+                      uint8_t* extra, std::vector<tagACTINFO>* acts);
 // The backing of a colour pass (colours 1-16) at its place index among the row's
 // colours over the needles of whole: with face (option byte 57) 1 into the front row
 // as selection 17, none for backing 17; otherwise into the back row, by the third
@@ -82,6 +93,10 @@ void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* 
 // is not 1 and a back byte selects 2.
 void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
                       const std::vector<uint8_t>& back);
+// Whether the rows ask for that record, and the record itself.
+bool HoldsBackingMarker(uint8_t face, const std::vector<uint8_t>& front,
+                        const std::vector<uint8_t>& back);
+void AddBackingMarker(CCompile& e, int sys, uint8_t face);
 
 // Needle side: the pass's rows become the head machine row with the carriers' bits at
 // their non-empty needles; the back row only with withBack.

@@ -119,16 +119,13 @@ void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUO
     const bool withBack = colour < tflw::kElasticColour;
     const bool last = k == r_.passes - 1;
     CTflwPassMemo& memo = e_.m_TflwPasses;
-    const CTflwPassMemo::Key key{row_, colour, e_.m_bDirection, e_.m_nRowMark1, e_.m_nDatCount,
-                                 e_.m_Cam.GetCodeInfoSize()};
+    const CTflwPassMemo::Key key = tflw::PassKey(e_, row_, colour, e_.m_nRowMark1);
     if (con_) tflw::StartPassRecord(e_, sys, row_, colour);
     bool backed = false;
     if (const CTflwPassMemo::Pass* noted = con_ ? memo.Take(key) : nullptr) {
         // The needle walk laid this pass: its records and cam codes are all the
         // control walk needs of its needles.
-        for (const tagACTINFO& act : memo.Acts(*noted)) CCompile::AddActInfo(e_.m_vActInfo[sys], act);
-        for (const tagCODEINFO& info : memo.Cams(*noted)) e_.m_Cam.AddCodeInfo(info);
-        if (noted->elastic) e_.m_nTflwSys = e_.m_nCurSys;
+        tflw::TakeNotedNeedles(e_, *noted, e_.m_vActInfo[sys]);
         if (last) Tie(forward_ ? range.nEnd : range.nStart, sys);
         if (withBack) {
             // The backing still goes over the row: the work row it leaves in the
@@ -141,10 +138,9 @@ void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUO
         }
     } else {
         std::vector<tagACTINFO>& acts = con_ ? e_.m_vActInfo[sys] : memo.Records();
-        tflw::KnitColour(e_, planes_, steps_, noTucks_, colour, e_.m_nRowMark1, front_.data(), back_.data(),
-                         extra_.data(), &acts);
-        // Without tucks only the elastic line's needles are in its front row.
-        const bool elastic = colour == tflw::kElasticColour && tflw::AnyByte(front_);
+        const bool elastic = tflw::KnitColour(e_, planes_, steps_, noTucks_, colour, e_.m_nRowMark1,
+                                              front_.data(), back_.data(), extra_.data(), &acts)
+                                 .elastic;
         if (last) Tie(forward_ ? range.nEnd : range.nStart, sys);
         if (withBack) {
             tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
@@ -152,7 +148,7 @@ void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUO
             tflw::NextUserRow(e_);
             backed = tflw::AnyByte(back_);
         }
-        if (!con_) memo.Note(key, e_.m_Cam, key.cams, elastic, backed);
+        if (!con_) memo.Note(key, e_.m_Cam, key.cams, elastic, backed, false);
     }
     if (con_) {
         // The lines the needle walk's rows take: the front row's, then the backing's.

@@ -1,7 +1,5 @@
 // The second jacquard form: plain areas with their own carriers around a jacquard range.
 
-#include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "tests/ulmo/backend1/tflw_fixture.h"
@@ -197,48 +195,30 @@ protected:
         Yarn(2, 17, 7);
         engine.m_nHeight = 2;
     }
-
-    void NeedleWalk() { Walk(false, 2, {0, 1}); }
-    Outcome ControlWalk() { return Walk(true, 2, {0, 1}); }
-
-    static bool SameRecords(const std::vector<tagCONLINE>& a, const std::vector<tagCONLINE>& b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](const tagCONLINE& x, const tagCONLINE& y) {
-                   return std::memcmp(&x, &y, sizeof x) == 0;
-               });
-    }
 };
 
 TEST_F(NotedJacquardRows, ControlWalkFromTheNeedleWalksNotesMatchesOneThatLaysThePassesAnew) {
     TwoRows();
-    NeedleWalk();
-    const Outcome noted = ControlWalk();
-    const std::vector<tagCONLINE> fromNotes = Records();
-
-    engine.m_TflwPasses.Clear();
-    const Outcome laid = ControlWalk();
-    EXPECT_EQ(laid.result, 1);
-    EXPECT_EQ(noted, laid);  // counts, carriers, and the backing's work row
-    EXPECT_TRUE(SameRecords(fromNotes, Records()));
+    ExpectNotesMatchLayingAnew(2, {0, 1});
 }
 
 TEST_F(NotedJacquardRows, ControlWalkTakesTheNeedlesOfTheNeedleWalk) {
     TwoRows();
-    NeedleWalk();
-    const Outcome noted = ControlWalk();
+    Walk(false, 2, {0, 1});
+    const Outcome noted = Walk(true, 2, {0, 1});
     const std::vector<tagCONLINE> fromNotes = Records();
 
     // Back knitting in place of front knitting after the needle walk: the control
     // walk does not look at the needles again.
-    NeedleWalk();
+    Walk(false, 2, {0, 1});
     for (int row : {0, 1}) Fill(0, row, 0, 39, 2);
-    const Outcome again = ControlWalk();
+    const Outcome again = Walk(true, 2, {0, 1});
     EXPECT_EQ(again.con, noted.con);
     EXPECT_TRUE(SameRecords(fromNotes, Records()));
 
     // Without the notes it does, and its records change.
     engine.m_TflwPasses.Clear();
-    ControlWalk();
+    Walk(true, 2, {0, 1});
     EXPECT_FALSE(SameRecords(fromNotes, Records()));
 }
 

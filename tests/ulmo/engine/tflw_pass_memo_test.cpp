@@ -18,10 +18,10 @@ bool operator==(const tagCODEINFO& a, const tagCODEINFO& b) {
 // Notes a pass whose needles gave records acts and the cam codes after the first
 // `kept` of cam.
 void NotePass(CTflwPassMemo& memo, const Key& key, std::initializer_list<tagACTINFO> acts,
-              const CCam& cam, int kept, bool elastic, bool backed) {
+              const CCam& cam, int kept, bool elastic, bool backed, bool extra = false) {
     std::vector<tagACTINFO>& records = memo.Records();
     records.assign(acts);
-    memo.Note(key, cam, kept, elastic, backed);
+    memo.Note(key, cam, kept, elastic, backed, extra);
 }
 
 TEST(TflwPassMemo, PassesComeBackInOrderWithTheirRecordsAndNewCamCodes) {
@@ -33,7 +33,7 @@ TEST(TflwPassMemo, PassesComeBackInOrderWithTheirRecordsAndNewCamCodes) {
     const Key first{4, 1, 0, 2, 10, 1};
     const Key second{4, 17, 1, 2, 12, 3};
     NotePass(memo, first, {{1, 1}, {4, 5}}, cam, 1, false, true);
-    NotePass(memo, second, {{5, 2}}, cam, 3, true, false);
+    NotePass(memo, second, {{5, 2}}, cam, 3, true, false, true);
 
     const CTflwPassMemo::Pass* a = memo.Take(first);
     ASSERT_NE(a, nullptr);
@@ -45,6 +45,7 @@ TEST(TflwPassMemo, PassesComeBackInOrderWithTheirRecordsAndNewCamCodes) {
     EXPECT_TRUE(cams[1] == (tagCODEINFO{8, 13, 6}));
     EXPECT_FALSE(a->elastic);
     EXPECT_TRUE(a->backed);
+    EXPECT_FALSE(a->extra);
 
     const CTflwPassMemo::Pass* b = memo.Take(second);
     ASSERT_NE(b, nullptr);
@@ -52,6 +53,7 @@ TEST(TflwPassMemo, PassesComeBackInOrderWithTheirRecordsAndNewCamCodes) {
     EXPECT_TRUE(memo.Cams(*b).empty());
     EXPECT_TRUE(b->elastic);
     EXPECT_FALSE(b->backed);
+    EXPECT_TRUE(b->extra);
     EXPECT_EQ(memo.Take(second), nullptr);  // each note is taken once
 }
 
