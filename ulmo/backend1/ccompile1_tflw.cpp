@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
@@ -95,12 +94,8 @@ private:
             tflw::TakeNotedNeedles(e_, *noted, e_.m_vActInfo[0]);
             extraPass_ = noted->extra;
             if (withBack) {
-                // Only for the work row the backing leaves in the compile: later rows read it.
-                std::fill(front_.begin(), front_.end(), 0);
-                std::fill(back_.begin(), back_.end(), 0);
-                tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
-                                 front_.data(), back_.data(), mark_.data());
-                tflw::NextUserRow(e_);
+                tflw::LayNotedBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
+                                      front_, back_, mark_.data());
                 marked = noted->backed;
             }
         } else {

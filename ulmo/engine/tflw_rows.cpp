@@ -143,6 +143,15 @@ void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* 
     }
 }
 
+void LayNotedBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                     const tagTRANSFER& whole, uint8_t colour, uint8_t index,
+                     std::vector<uint8_t>& front, std::vector<uint8_t>& back, uint8_t* mark) {
+    std::fill(front.begin(), front.end(), uint8_t{0});
+    std::fill(back.begin(), back.end(), uint8_t{0});
+    LayBacking(e, r, face, planeRows, whole, colour, index, front.data(), back.data(), mark);
+    NextUserRow(e);
+}
+
 void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
                       const std::vector<uint8_t>& back) {
     if (HoldsBackingMarker(face, front, back)) AddBackingMarker(e, sys, face);

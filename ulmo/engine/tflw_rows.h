@@ -88,6 +88,12 @@ KnitResult KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_
 void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
                 const tagTRANSFER& whole, uint8_t colour, uint8_t index, uint8_t* front,
                 uint8_t* back, uint8_t* mark);
+// The backing of a pass the control walk took from the needle walk's notes: laid
+// over the cleared front and back rows only for the work row it leaves in the
+// compile, which later rows read; then the user table moves on a row.
+void LayNotedBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                     const tagTRANSFER& whole, uint8_t colour, uint8_t index,
+                     std::vector<uint8_t>& front, std::vector<uint8_t>& back, uint8_t* mark);
 // The record that tells the control the backing's selection value, into the 0-based
 // cam system sys: {1, 1} when face is 1 and a front byte selects 1, {2, 2} when face
 // is not 1 and a back byte selects 2.

@@ -128,12 +128,8 @@ void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUO
         tflw::TakeNotedNeedles(e_, *noted, e_.m_vActInfo[sys]);
         if (last) Tie(forward_ ? range.nEnd : range.nStart, sys);
         if (withBack) {
-            // The backing still goes over the row: the work row it leaves in the
-            // compile is read by later rows. What it adds to the pass is noted.
-            std::fill(back_.begin(), back_.end(), 0);
-            tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
-                             front_.data(), back_.data(), mark_.data());
-            tflw::NextUserRow(e_);
+            tflw::LayNotedBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
+                                  front_, back_, mark_.data());
             backed = noted->backed;
         }
     } else {
