@@ -56,7 +56,8 @@ inline void TflwNeedle(CCompile& e, TflwPass& p, int needle, uint8_t& nextCam) {
     const uint8_t code = p.codes[needle];
     const uint8_t a = CCPL::m_bActStep[code][step];
     if (a == 0 || a == ACT_EMPTY) return;
-    if (IsKnitWithTran(code, step, CCPL::m_bActStep, e.m_nRowKnitOpt)) return;
+    // Only under the row's cancel-knitting flag (asked first: the call is per needle).
+    if (e.m_nRowKnitOpt != 0 && IsKnitWithTran(code, step, CCPL::m_bActStep, e.m_nRowKnitOpt)) return;
 
     uint8_t* front = p.front;
     uint8_t* back = p.back;
