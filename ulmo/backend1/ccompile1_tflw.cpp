@@ -70,7 +70,7 @@ public:
 
             if (CCPL::m_nLaikaMode == 1 || yarn.bColor != tflw::kElasticColour || repeat) {
                 tflw::NextYarn(e_, r_);
-                if (tflw::AnyByte(extra_) && !ExtraPass()) return 0;
+                if (extraPass_ && !ExtraPass()) return 0;
                 ++k;
             } else {
                 repeat = true;  // the same record again, in the other phase
@@ -81,22 +81,41 @@ public:
     }
 
 private:
-    // The colour pass of yarn: its needles, its backing, its rows or record.
+    // The colour pass of yarn: its needles, its backing, its rows or record. The
+    // control walk takes what the needle walk noted of the pass where it can.
     int Pass(int k, const tagYARNINFO& yarn, int phase) {
         const uint8_t colour = yarn.bColor;
-        tflw::KnitColour(e_, 0, con_, rows_, steps_, row_, tuck_, colour, phase, front_.data(),
-                         back_.data(), extra_.data());
-
         const bool withBack = colour < tflw::kElasticColour;
-        if (withBack) {
-            tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
-                             front_.data(), back_.data(), mark_.data());
-            tflw::NextUserRow(e_);
+        CTflwPassMemo& memo = e_.m_TflwPasses;
+        const CTflwPassMemo::Key key = tflw::PassKey(e_, row_, colour, phase);
+        if (con_) tflw::StartPassRecord(e_, 0, row_, colour);
+        bool marked = false;
+        if (const CTflwPassMemo::Pass* noted = con_ ? memo.Take(key) : nullptr) {
+            tflw::TakeNotedNeedles(e_, *noted, e_.m_vActInfo[0]);
+            extraPass_ = noted->extra;
+            if (withBack) {
+                tflw::LayNotedBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
+                                      front_, back_, mark_.data());
+                marked = noted->backed;
+            }
+        } else {
+            std::vector<tagACTINFO>& acts = con_ ? e_.m_vActInfo[0] : memo.Records();
+            const bool elastic = tflw::KnitColour(e_, rows_, steps_, tuck_, colour, phase, front_.data(),
+                                                  back_.data(), extra_.data(), &acts)
+                                     .elastic;
+            extraPass_ = tflw::AnyByte(extra_);
+            if (withBack) {
+                tflw::LayBacking(e_, r_, face_, rows_, whole_, colour, static_cast<uint8_t>(k),
+                                 front_.data(), back_.data(), mark_.data());
+                tflw::NextUserRow(e_);
+                marked = tflw::HoldsBackingMarker(face_, front_, back_);
+            }
+            if (!con_) memo.Note(key, e_.m_Cam, key.cams, elastic, marked, extraPass_);
         }
         if (con_) {
             ++e_.m_nDatCount;
             if (withBack) {
-                tflw::AddBackingMarker(e_, tflw::CurrentSystem(e_), face_, front_, back_);
+                if (marked) tflw::AddBackingMarker(e_, tflw::CurrentSystem(e_), face_);
                 e_.m_nSysDatLine[0][1] = static_cast<uint16_t>(e_.m_nDatCount + 1);
                 ++e_.m_nDatCount;
             }
@@ -144,6 +163,7 @@ private:
     CPooledRow back_;
     CPooledRow extra_;
     CPooledRow mark_;  // shared by the passes of the row (backing types 6, 7)
+    bool extraPass_ = false;  // the last pass's tucks ask for a pass of their own
 };
 
 }  // namespace

@@ -181,6 +181,7 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
                            const std::string& path) {
     const LineStream streamed(*this);
     PushLine();
+    m_TflwPasses.Clear();
     {
         // The file is written whole at the end; a folder that takes no file fails now.
         zt::AtomicFile probe;

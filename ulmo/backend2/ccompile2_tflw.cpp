@@ -139,8 +139,10 @@ private:
         const uint8_t colour = yarn.bColor;
         const int sys = Sys();
         e_.m_Cam.ClearCodeInfo();
-        const uint8_t nextCam = tflw::KnitColour(e_, sys, true, rows_, steps_, row_, tuck_, colour,
-                                                 phase, front_.data(), back_.data(), extra_.data());
+        tflw::StartPassRecord(e_, sys, row_, colour);
+        const uint8_t nextCam = tflw::KnitColour(e_, rows_, steps_, tuck_, colour, phase, front_.data(),
+                                                 back_.data(), extra_.data(), &e_.m_vActInfo[sys])
+                                    .nextCam;
         if (e_.HasRptGauze(r_.yarns)) CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{15, 15});
 
         const bool withBack = colour < tflw::kElasticColour;

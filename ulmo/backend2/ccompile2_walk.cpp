@@ -362,6 +362,7 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
                            const std::string& path) {
     const LineStream streamed(*this);
     PushLine();
+    m_TflwPasses.Clear();
     if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
     // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the
     // counter on system 2 of a pass that never moves.

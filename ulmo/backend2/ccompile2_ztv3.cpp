@@ -254,7 +254,7 @@ private:
                     continue;
                 }
             }
-            tflw::AddNeedleRecord(e_, sys, ulmo::CurrentAction(codes, step_, j), front_[j],
+            tflw::AddNeedleRecord(e_.m_vActInfo[sys], ulmo::CurrentAction(codes, step_, j), front_[j],
                                   back_[j]);
         }
         e_.m_Gauze.ChangeGauzePos(carrier,

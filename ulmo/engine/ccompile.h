@@ -14,6 +14,7 @@
 #include "ulmo/engine/file_set.h"
 #include "ulmo/engine/row_pool.h"
 #include "ulmo/engine/step_facts.h"
+#include "ulmo/engine/tflw_pass_memo.h"
 #include "ulmo/engine/type5_program.h"
 #include "ulmo/engine/ztv_act.h"
 #include "ulmo/model/ccpl.h"
@@ -346,6 +347,9 @@ public:
     void ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, uint8_t* front,
                         uint8_t* back, int needle, uint8_t colour, uint8_t& nextCam,
                         int counter);
+    // ProcessTFlwAct over every needle of the row, left to right.
+    void ProcessTFlwPass(const uint8_t* const* rows, const uint8_t* steps, uint8_t* front,
+                         uint8_t* back, uint8_t colour, uint8_t& nextCam, int counter);
     // Back stitches of the pass colour by one backing type over the needles
     // section.nFirst..section.nLast. index is the colour's place 0..count-1 among
     // the row's colours; mark is the caller's row that types 6 and 7 share between
@@ -798,6 +802,8 @@ public:
         std::vector<tagSUOGU> sections, ranges;
         std::vector<tagYARNINFO> yarns;
     } m_SplitLists;
+    // The needle walk's jacquard colour passes, taken back by the control walk.
+    CTflwPassMemo m_TflwPasses;
     // While a MakeDatFile walks (a LineStream lives), each machine row that PushLine
     // finishes goes straight into the needle image and its buffers serve the next row:
     // the list keeps the finished rows' facts, not their needles, and the walk touches
@@ -818,6 +824,10 @@ public:
     // Appends the row's .dat lines (each m_nWidth bytes, cut or padded with zeros) to
     // m_StreamRows and their count to m_StreamCounts.
     void StreamLine(const tagLINEDATA& row);
+    // The same for the lines row1 and row2, an empty one being no line.
+    void StreamLines(std::span<const uint8_t> row1, std::span<const uint8_t> row2);
+    // Pushes a fresh machine row after the head row was streamed or kept.
+    void OpenLine();
     tagSUBPRO m_StartPro;                  // controller type 5 start program
     tagSUBPRO m_EndPro;                    // controller type 5 end program
     uint16_t m_nEndConIndex = 0;           // 0-based main record after the end program
@@ -923,6 +933,10 @@ public:
     // Pushes a fresh machine row: front row and carrier masks of m_nWidth, all zero;
     // no back row and no work row. Under a LineStream the row it finishes is streamed.
     void PushLine();
+    // The head row's .dat lines are row1 and, when given, row2 (m_nWidth bytes each),
+    // and it is finished as PushLine does; under a LineStream they go straight into
+    // the needle image.
+    void FinishLine(const uint8_t* row1, const uint8_t* row2);
     // Copies the front row into the head row, pushes a fresh row, counts one .dat line.
     void StoreLine(const uint8_t* front);
     void ReverseCarriage();

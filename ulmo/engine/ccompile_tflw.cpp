@@ -32,38 +32,56 @@ uint8_t* CCompile::TflwBackRow() {
     return m_pTflwBack.data();
 }
 
-void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, uint8_t* front,
-                              uint8_t* back, int needle, uint8_t colour, uint8_t& nextCam,
-                              int counter) {
-    const int width = m_nWidth;
-    if (rows == nullptr || rows[0] == nullptr || rows[1] == nullptr || steps == nullptr ||
-        front == nullptr || back == nullptr || needle < 0 || needle >= width) {
-        return;
-    }
-    const uint8_t step = steps[needle];
-    if (step < 1 || step > 3) return;
-    const uint8_t code = rows[0][needle];
-    const uint8_t a = m_bActStep[code][step];
-    if (a == 0 || a == ACT_EMPTY) return;
-    if (IsKnitWithTran(code, step, m_bActStep, m_nRowKnitOpt)) return;
+namespace {
 
+// The rows of a jacquard pass and what it has found of them so far.
+struct TflwPass {
+    const uint8_t* codes;
+    const uint8_t* line;
+    const uint8_t* steps;
+    uint8_t* front;
+    uint8_t* back;
+    uint8_t colour;
+    int counter;
+    // Whether an empty needle goes with the colour; found on the first empty needle
+    // that asks, the same for every needle of the pass.
+    int edge = -1;
+};
+
+// One needle of the pass, its rows checked by the caller.
+inline void TflwNeedle(CCompile& e, TflwPass& p, int needle, uint8_t& nextCam) {
+    const int width = e.m_nWidth;
+    const uint8_t step = p.steps[needle];
+    if (step < 1 || step > 3) return;
+    const uint8_t code = p.codes[needle];
+    const uint8_t a = CCPL::m_bActStep[code][step];
+    if (a == 0 || a == ACT_EMPTY) return;
+    // Only under the row's cancel-knitting flag (asked first: the call is per needle).
+    if (e.m_nRowKnitOpt != 0 && IsKnitWithTran(code, step, CCPL::m_bActStep, e.m_nRowKnitOpt)) return;
+
+    uint8_t* front = p.front;
+    uint8_t* back = p.back;
+    const uint8_t colour = p.colour;
     if (colour == tflw::kElasticColour) {
         const bool oddNeedle = needle % 2 != 0;
-        const bool oddCounter = counter % 2 != 0;
+        const bool oddCounter = p.counter % 2 != 0;
         front[needle] = oddNeedle == oddCounter ? 2 : 1;
-        m_nTflwSys = m_nCurSys;
+        e.m_nTflwSys = e.m_nCurSys;
         return;
     }
     if (colour < 1 || colour > 16) return;
 
-    const uint8_t* line = rows[1];
+    const uint8_t* line = p.line;
     const uint8_t here = line[needle];
     bool edge = false;
     if (here == 0) {
-        // An empty needle goes with the colour at the edge the carriage starts from.
-        const int pos = m_bDirection == 1 ? CCheck::GetLeftStart(line, 1, width)
-                                          : CCheck::GetRghtEnd(line, 1, width);
-        edge = pos >= 1 && pos <= width && line[pos - 1] == colour;
+        if (p.edge < 0) {
+            // An empty needle goes with the colour at the edge the carriage starts from.
+            const int pos = e.m_bDirection == 1 ? CCheck::GetLeftStart(line, 1, width)
+                                                : CCheck::GetRghtEnd(line, 1, width);
+            p.edge = pos >= 1 && pos <= width && line[pos - 1] == colour ? 1 : 0;
+        }
+        edge = p.edge == 1;
     }
     if (here == colour || edge) {
         // Actions are signed: a negated racking letter counts as below 1.
@@ -71,10 +89,10 @@ void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, 
         int value = action;
         if (action > 3) {
             tagCODEINFO info{needle, a, 0};
-            GetCorrespondCode(info, rows[0], width);
+            e.GetCorrespondCode(info, p.codes, width);
             if (info.bCam == 0) {
                 info.bCam = nextCam++;
-                m_Cam.AddCodeInfo(info);
+                e.m_Cam.AddCodeInfo(info);
             }
             value = info.bCam;
         }
@@ -90,6 +108,29 @@ void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, 
     } else if (IsNoSelectCode(code)) {
         front[needle] = ulmo::kNoSelectionByte;
     }
+}
+
+bool UsablePassRows(const uint8_t* const* rows, const uint8_t* steps, const uint8_t* front,
+                    const uint8_t* back) {
+    return rows != nullptr && rows[0] != nullptr && rows[1] != nullptr && steps != nullptr &&
+           front != nullptr && back != nullptr;
+}
+
+}  // namespace
+
+void CCompile::ProcessTFlwAct(const uint8_t* const* rows, const uint8_t* steps, uint8_t* front,
+                              uint8_t* back, int needle, uint8_t colour, uint8_t& nextCam,
+                              int counter) {
+    if (!UsablePassRows(rows, steps, front, back) || needle < 0 || needle >= m_nWidth) return;
+    TflwPass pass{rows[0], rows[1], steps, front, back, colour, counter};
+    TflwNeedle(*this, pass, needle, nextCam);
+}
+
+void CCompile::ProcessTFlwPass(const uint8_t* const* rows, const uint8_t* steps, uint8_t* front,
+                               uint8_t* back, uint8_t colour, uint8_t& nextCam, int counter) {
+    if (!UsablePassRows(rows, steps, front, back)) return;
+    TflwPass pass{rows[0], rows[1], steps, front, back, colour, counter};
+    for (int n = 0; n < m_nWidth; ++n) TflwNeedle(*this, pass, n, nextCam);
 }
 
 uint8_t CCompile::GetColorIndex(uint8_t key, const std::vector<tagYARNINFO>& yarns) {

@@ -67,9 +67,18 @@ void CCompile::GetBackLine(const uint8_t* line, uint8_t* back, uint8_t colour,
     };
 
     switch (type) {
-    case 2:
-        visit(s - 1, 1, placeMarked(clearWork()));
+    case 2: {
+        // Every needle of the section, as placeMarked would, without a branch per
+        // needle: the colours change too often along the row for one to be guessed.
+        uint8_t* work = clearWork();
+        for (int i = std::max(s - 1, 0); i <= last; ++i) {
+            const auto knits = static_cast<uint8_t>(-static_cast<int>(line[i] != 0));
+            const auto free = static_cast<uint8_t>(-static_cast<int>(back[i] == 0));
+            back[i] = static_cast<uint8_t>(back[i] | (tflw::kBackStitch & knits & free));
+            work[i] = static_cast<uint8_t>(kWorkMark & knits);
+        }
         break;
+    }
     case 3:
     case 4: {
         uint8_t* work = clearWork();

@@ -109,11 +109,31 @@ uint8_t CCompile::OptByte(const uint8_t* opt, int optWidth, int row, int byte) c
 }
 
 void CCompile::PushLine() {
+    if (m_bStreamLines && !m_pLineList.empty()) StreamLine(m_pLineList.back());
+    OpenLine();
+}
+
+void CCompile::FinishLine(const uint8_t* row1, const uint8_t* row2) {
+    tagLINEDATA& head = HeadLine();
+    if (!m_bStreamLines) {
+        std::copy_n(row1, head.pRow1.size(), head.pRow1.begin());
+        if (row2 != nullptr) head.pRow2.assign(row2, row2 + std::max<int>(m_nWidth, 0));
+        PushLine();
+        return;
+    }
+    const std::span<const uint8_t> second =
+        row2 != nullptr ? std::span<const uint8_t>(row2, static_cast<size_t>(std::max<int>(m_nWidth, 0)))
+                        : std::span<const uint8_t>(head.pRow2);
+    StreamLines({row1, head.pRow1.size()}, second);
+    OpenLine();
+}
+
+void CCompile::OpenLine() {
     const size_t n = static_cast<size_t>(std::max<int>(m_nWidth, 0));
     tagLINEDATA line;
     if (m_bStreamLines && !m_pLineList.empty()) {
+        // The finished row's buffers serve the next row.
         tagLINEDATA& done = m_pLineList.back();
-        StreamLine(done);
         line.pRow1 = std::move(done.pRow1);
         line.pRow2 = std::move(done.pRow2);
         line.pRow3 = std::move(done.pRow3);
@@ -127,9 +147,7 @@ void CCompile::PushLine() {
 }
 
 void CCompile::StoreLine(const uint8_t* front) {
-    tagLINEDATA& head = HeadLine();
-    std::copy_n(front, head.pRow1.size(), head.pRow1.begin());
-    PushLine();
+    FinishLine(front, nullptr);
     ++m_nDatCount;
 }
 

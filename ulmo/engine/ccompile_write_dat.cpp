@@ -41,7 +41,9 @@ uint16_t CCompile::GetGauzeArea(int16_t* extents, const tagLINEDATA& row, int wi
     return all;
 }
 
-void CCompile::StreamLine(const tagLINEDATA& row) {
+void CCompile::StreamLine(const tagLINEDATA& row) { StreamLines(row.pRow1, row.pRow2); }
+
+void CCompile::StreamLines(std::span<const uint8_t> row1, std::span<const uint8_t> row2) {
     const size_t w = static_cast<size_t>(std::max<int>(m_nWidth, 0));
     if (m_StreamRows.empty()) {
         // Room for a few lines a design row: pages that stay unused are never touched.
@@ -51,10 +53,10 @@ void CCompile::StreamLine(const tagLINEDATA& row) {
         m_StreamRows.resize(kDatHead);
     }
     uint8_t lines = 0;
-    for (const std::vector<uint8_t>* line : {&row.pRow1, &row.pRow2}) {
-        if (line->empty()) continue;
-        const size_t take = std::min(line->size(), w);
-        m_StreamRows.insert(m_StreamRows.end(), line->begin(), line->begin() + static_cast<ptrdiff_t>(take));
+    for (const std::span<const uint8_t> line : {row1, row2}) {
+        if (line.empty()) continue;
+        const size_t take = std::min(line.size(), w);
+        m_StreamRows.insert(m_StreamRows.end(), line.begin(), line.begin() + static_cast<ptrdiff_t>(take));
         m_StreamRows.resize(m_StreamRows.size() + (w - take));  // a short line ends in zeros
         ++lines;
     }

@@ -64,40 +64,67 @@ int CurrentSystem(const CCompile& e) { return std::clamp<int>(e.m_nCurSys, 1, 4)
 
 uint8_t* PassBlock(CCompile& e) { return e.m_bSysGauze[CurrentSystem(e)]; }
 
-void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back) {
+void AddNeedleRecord(std::vector<tagACTINFO>& acts, uint8_t action, uint8_t front, uint8_t back) {
     if (front == 0 && back == 0) return;
     const uint8_t value = front != 0 ? front : back;
-    CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
+    CCompile::AddActInfo(acts, tagACTINFO{action, static_cast<uint8_t>(value & 0x0F)});
 }
 
-uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
-                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
-                   uint8_t* front, uint8_t* back, uint8_t* extra) {
+void StartPassRecord(CCompile& e, int sys, int16_t row, uint8_t colour) {
+    e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
+    if (colour == tflw::kElasticColour) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
+    e.m_nSysOptRow[sys] = row;
+}
+
+CTflwPassMemo::Key PassKey(const CCompile& e, int16_t row, uint8_t colour, int phase) {
+    return {row, colour, e.m_bDirection, phase, e.m_nDatCount, e.m_Cam.GetCodeInfoSize()};
+}
+
+void TakeNotedNeedles(CCompile& e, const CTflwPassMemo::Pass& noted, std::vector<tagACTINFO>& acts) {
+    for (const tagACTINFO& act : e.m_TflwPasses.Acts(noted)) CCompile::AddActInfo(acts, act);
+    for (const tagCODEINFO& info : e.m_TflwPasses.Cams(noted)) e.m_Cam.AddCodeInfo(info);
+    if (noted.elastic) e.m_nTflwSys = e.m_nCurSys;
+}
+
+KnitResult KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* steps,
+                      TflwTuck& tuck, uint8_t colour, int phase, uint8_t* front, uint8_t* back,
+                      uint8_t* extra, std::vector<tagACTINFO>* acts) {
     const int width = e.m_nWidth;
     std::fill_n(front, width, uint8_t{0});
     std::fill_n(back, width, uint8_t{0});
     std::fill_n(extra, width, uint8_t{0});
-    uint8_t nextCam = 4;
-    if (records) {
-        e.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e.m_nDatCount + 1);
-        if (colour == tflw::kElasticColour) e.m_nSysDatLine[sys][1] = e.m_nSysDatLine[sys][0];
-        e.m_nSysOptRow[sys] = row;
+    const bool elastic = colour == tflw::kElasticColour;
+    KnitResult result;
+    uint8_t& nextCam = result.nextCam;
+    const auto record = [&](int n) {
+        if (front[n] == 0 && back[n] == 0) return;
+        const uint8_t action = elastic ? ElasticAction(front[n])
+                                       : ulmo::CurrentAction(planeRows[0], steps, n);
+        AddNeedleRecord(*acts, action, front[n], back[n]);
+    };
+    if (!tuck.Enabled()) {
+        // A needle's bytes then depend on no other needle's: the pass first, its records after.
+        e.ProcessTFlwPass(planeRows, steps, front, back, colour, nextCam, phase);
+        // Only the elastic line's needles are in its front row.
+        result.elastic = elastic && std::any_of(front, front + width, [](uint8_t b) { return b != 0; });
+        if (acts != nullptr) {
+            for (int n = 0; n < width; ++n) record(n);
+        }
+        return result;
     }
     tuck.StartPass();
     for (int n = 0; n < width; ++n) {
         e.ProcessTFlwAct(planeRows, steps, front, back, n, colour, nextCam, phase);
+        if (elastic && front[n] != 0) result.elastic = true;
         const tagACTINFO tucked = tuck.Needle(e, planeRows[0], front, back, extra, n, nextCam);
-        if (!records) continue;
+        if (acts == nullptr) continue;
         if (tucked.bAct != 0) {
-            CCompile::AddActInfo(e.m_vActInfo[sys], tucked);
+            CCompile::AddActInfo(*acts, tucked);
             continue;
         }
-        const uint8_t action = colour == tflw::kElasticColour
-                                   ? ElasticAction(front[n])
-                                   : ulmo::CurrentAction(planeRows[0], steps, n);
-        AddNeedleRecord(e, sys, action, front[n], back[n]);
+        record(n);
     }
-    return nextCam;
+    return result;
 }
 
 void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
@@ -116,33 +143,48 @@ void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* 
     }
 }
 
+void LayNotedBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                     const tagTRANSFER& whole, uint8_t colour, uint8_t index,
+                     std::vector<uint8_t>& front, std::vector<uint8_t>& back, uint8_t* mark) {
+    std::fill(front.begin(), front.end(), uint8_t{0});
+    std::fill(back.begin(), back.end(), uint8_t{0});
+    LayBacking(e, r, face, planeRows, whole, colour, index, front.data(), back.data(), mark);
+    NextUserRow(e);
+}
+
 void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
                       const std::vector<uint8_t>& back) {
+    if (HoldsBackingMarker(face, front, back)) AddBackingMarker(e, sys, face);
+}
+
+bool HoldsBackingMarker(uint8_t face, const std::vector<uint8_t>& front,
+                        const std::vector<uint8_t>& back) {
     const bool onFront = face == kFaceFront;
     const std::vector<uint8_t>& bytes = onFront ? front : back;
     const uint8_t value = onFront ? 1 : 2;
-    if (std::any_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return (b & 0x0F) == value; })) {
-        CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{value, value});
-    }
+    return std::any_of(bytes.begin(), bytes.end(), [value](uint8_t b) { return (b & 0x0F) == value; });
+}
+
+void AddBackingMarker(CCompile& e, int sys, uint8_t face) {
+    const uint8_t value = face == kFaceFront ? 1 : 2;
+    CCompile::AddActInfo(e.m_vActInfo[sys], tagACTINFO{value, value});
 }
 
 void StorePass(CCompile& e, const uint8_t* front, const uint8_t* back, bool withBack,
                uint8_t carrier, uint8_t partner) {
     const int width = e.m_nWidth;
     tagLINEDATA& head = e.HeadLine();
-    std::copy_n(front, head.pRow1.size(), head.pRow1.begin());
-    ++e.m_nDatCount;
-    if (withBack) {
-        head.pRow2.assign(back, back + width);
-        ++e.m_nDatCount;
-    }
-    for (uint8_t c : {carrier, partner}) {
-        CCompile::FillGauzePoint(head.pGauzeMask.data(), front, 1, width, c);
-        if (withBack) CCompile::FillGauzePoint(head.pGauzeMask.data(), back, 1, width, c);
+    e.m_nDatCount = static_cast<int16_t>(e.m_nDatCount + (withBack ? 2 : 1));
+    // A streamed row keeps no carriers per needle: only a walk driven by hand reads them.
+    if (!e.m_bStreamLines) {
+        for (uint8_t c : {carrier, partner}) {
+            CCompile::FillGauzePoint(head.pGauzeMask.data(), front, 1, width, c);
+            if (withBack) CCompile::FillGauzePoint(head.pGauzeMask.data(), back, 1, width, c);
+        }
     }
     head.bGauze = 1;
     head.bDirection = e.m_bDirection;
-    e.PushLine();
+    e.FinishLine(front, withBack ? back : nullptr);
 }
 
 void MoveCarriers(CCompile& e, uint8_t carrier, uint8_t partner, int needle) {

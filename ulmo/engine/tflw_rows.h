@@ -55,18 +55,31 @@ int CurrentSystem(const CCompile& e);
 uint8_t* PassBlock(CCompile& e);
 
 // The record of a needle after the pass wrote its bytes: {action, low nibble of the
-// front byte, or of the back byte when the front holds none}, into the action list of
-// the 0-based cam system sys; nothing when neither byte is set.
-void AddNeedleRecord(CCompile& e, int sys, uint8_t action, uint8_t front, uint8_t back);
+// front byte, or of the back byte when the front holds none}, into the action list
+// acts; nothing when neither byte is set.
+void AddNeedleRecord(std::vector<tagACTINFO>& acts, uint8_t action, uint8_t front, uint8_t back);
+
+// The control record of a colour pass of the 0-based cam system sys starts at the
+// next .dat line of the row.
+void StartPassRecord(CCompile& e, int sys, int16_t row, uint8_t colour);
+// What KnitColour tells of a pass besides its rows: the next cam code, and whether
+// the elastic line selected a needle (which notes the pass's system in m_nTflwSys).
+struct KnitResult {
+    uint8_t nextCam = 4;
+    bool elastic = false;
+};
+// What identifies a colour pass in both walks (tflw_pass_memo.h), asked before it is laid.
+CTflwPassMemo::Key PassKey(const CCompile& e, int16_t row, uint8_t colour, int phase);
+// The control walk's part of a pass the needle walk noted: its needles' records into
+// acts, its cam codes, and the elastic line's system.
+void TakeNotedNeedles(CCompile& e, const CTflwPassMemo::Pass& noted, std::vector<tagACTINFO>& acts);
 
 // The needles of a colour pass (colour 1-16, or 17 for the elastic line in phase)
 // into the zeroed front and back rows, with the tucks of tuck and their extra row,
-// new cam codes counted from 4. With records set, the pass of the 0-based cam system
-// sys starts at the next .dat line of the row and every needle's record goes into its
-// list. Returns the next cam code.
-uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* planeRows,
-                   const uint8_t* steps, int16_t row, TflwTuck& tuck, uint8_t colour, int phase,
-                   uint8_t* front, uint8_t* back, uint8_t* extra);
+// new cam codes counted from 4; with acts, every needle's record goes into that list.
+KnitResult KnitColour(CCompile& e, const uint8_t* const* planeRows, const uint8_t* steps,
+                      TflwTuck& tuck, uint8_t colour, int phase, uint8_t* front, uint8_t* back,
+                      uint8_t* extra, std::vector<tagACTINFO>* acts);
 // The backing of a colour pass (colours 1-16) at its place index among the row's
 // colours over the needles of whole: with face (option byte 57) 1 into the front row
 // as selection 17, none for backing 17; otherwise into the back row, by the third
@@ -75,11 +88,21 @@ uint8_t KnitColour(CCompile& e, int sys, bool records, const uint8_t* const* pla
 void LayBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
                 const tagTRANSFER& whole, uint8_t colour, uint8_t index, uint8_t* front,
                 uint8_t* back, uint8_t* mark);
+// The backing of a pass the control walk took from the needle walk's notes: laid
+// over the cleared front and back rows only for the work row it leaves in the
+// compile, which later rows read; then the user table moves on a row.
+void LayNotedBacking(CCompile& e, const RowSettings& r, uint8_t face, const uint8_t* const* planeRows,
+                     const tagTRANSFER& whole, uint8_t colour, uint8_t index,
+                     std::vector<uint8_t>& front, std::vector<uint8_t>& back, uint8_t* mark);
 // The record that tells the control the backing's selection value, into the 0-based
 // cam system sys: {1, 1} when face is 1 and a front byte selects 1, {2, 2} when face
 // is not 1 and a back byte selects 2.
 void AddBackingMarker(CCompile& e, int sys, uint8_t face, const std::vector<uint8_t>& front,
                       const std::vector<uint8_t>& back);
+// Whether the rows ask for that record, and the record itself.
+bool HoldsBackingMarker(uint8_t face, const std::vector<uint8_t>& front,
+                        const std::vector<uint8_t>& back);
+void AddBackingMarker(CCompile& e, int sys, uint8_t face);
 
 // Needle side: the pass's rows become the head machine row with the carriers' bits at
 // their non-empty needles; the back row only with withBack.

@@ -101,7 +101,10 @@ bool CSplitJacquardWalk::KnitRun(const tagSUOGU& run, uint8_t& nextCam, int sys)
     std::fill(front_.begin(), front_.end(), 0);
     for (int n = std::max<int>(run.nStart, 0); n <= run.nEnd && n < e_.m_nWidth; ++n) {
         e_.ProcessYintaAct(planes_, front_.data(), steps_, n, nextCam, row_);
-        if (con_) tflw::AddNeedleRecord(e_, sys, ulmo::CurrentAction(planes_[0], steps_, n), front_[n], 0);
+        if (con_) {
+            tflw::AddNeedleRecord(e_.m_vActInfo[sys], ulmo::CurrentAction(planes_[0], steps_, n),
+                                  front_[n], 0);
+        }
     }
     const uint8_t carrier = run.bValue;
     e_.m_Gauze.ShiftGauzeDrt(carrier);
@@ -113,15 +116,35 @@ bool CSplitJacquardWalk::KnitRun(const tagSUOGU& run, uint8_t& nextCam, int sys)
 
 void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUOGU& range, int sys) {
     const uint8_t colour = yarn.bColor;
-    tflw::KnitColour(e_, sys, con_, planes_, steps_, row_, noTucks_, colour, e_.m_nRowMark1, front_.data(),
-                     back_.data(), extra_.data());
-    if (k == r_.passes - 1) Tie(forward_ ? range.nEnd : range.nStart, sys);
-
     const bool withBack = colour < tflw::kElasticColour;
-    if (withBack) {
-        tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k), front_.data(),
-                         back_.data(), mark_.data());
-        tflw::NextUserRow(e_);
+    const bool last = k == r_.passes - 1;
+    CTflwPassMemo& memo = e_.m_TflwPasses;
+    const CTflwPassMemo::Key key = tflw::PassKey(e_, row_, colour, e_.m_nRowMark1);
+    if (con_) tflw::StartPassRecord(e_, sys, row_, colour);
+    bool backed = false;
+    if (const CTflwPassMemo::Pass* noted = con_ ? memo.Take(key) : nullptr) {
+        // The needle walk laid this pass: its records and cam codes are all the
+        // control walk needs of its needles.
+        tflw::TakeNotedNeedles(e_, *noted, e_.m_vActInfo[sys]);
+        if (last) Tie(forward_ ? range.nEnd : range.nStart, sys);
+        if (withBack) {
+            tflw::LayNotedBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
+                                  front_, back_, mark_.data());
+            backed = noted->backed;
+        }
+    } else {
+        std::vector<tagACTINFO>& acts = con_ ? e_.m_vActInfo[sys] : memo.Records();
+        const bool elastic = tflw::KnitColour(e_, planes_, steps_, noTucks_, colour, e_.m_nRowMark1,
+                                              front_.data(), back_.data(), extra_.data(), &acts)
+                                 .elastic;
+        if (last) Tie(forward_ ? range.nEnd : range.nStart, sys);
+        if (withBack) {
+            tflw::LayBacking(e_, r_, kBackOnBackBed, planes_, whole_, colour, static_cast<uint8_t>(k),
+                             front_.data(), back_.data(), mark_.data());
+            tflw::NextUserRow(e_);
+            backed = tflw::AnyByte(back_);
+        }
+        if (!con_) memo.Note(key, e_.m_Cam, key.cams, elastic, backed, false);
     }
     if (con_) {
         // The lines the needle walk's rows take: the front row's, then the backing's.
@@ -129,7 +152,7 @@ void CSplitJacquardWalk::ColourPass(int k, const tagYARNINFO& yarn, const tagSUO
         e_.m_nSysDatLine[sys][0] = static_cast<uint16_t>(e_.m_nDatCount);
         e_.m_nSysDatLine[sys][1] = e_.m_nSysDatLine[sys][0];
         if (withBack) {
-            if (tflw::AnyByte(back_)) CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{2, 2});
+            if (backed) CCompile::AddActInfo(e_.m_vActInfo[sys], tagACTINFO{2, 2});
             e_.m_nSysDatLine[sys][1] = static_cast<uint16_t>(++e_.m_nDatCount);
         }
     } else {

@@ -16,6 +16,7 @@ public:
     // extent as the back end reads it.
     void Enable(int left, int right);
     void StartPass() { m_nRun = 0; }
+    bool Enabled() const { return m_bEnabled; }
     // Called after needle n got its bytes. Inserts a tuck at n when the run of empty
     // needles has grown past the interval: its cam goes into the front or the back
     // row, and 4 into extra when the tuck kind asks for an extra pass. Returns the

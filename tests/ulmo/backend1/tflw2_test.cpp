@@ -179,6 +179,49 @@ TEST_F(SplitJacquardRows, ElasticRecordKnitsOncePerRow) {
     EXPECT_EQ(Colours(rec.bBackColor3), Bytes{2});
 }
 
+// Rows 0 and 1: colour 1 on needles 0-19, colour 2 on 20-39 and the elastic line,
+// backing 3, which leaves its work row in the compile for the rows after it.
+class NotedJacquardRows : public SplitJacquardRows {
+protected:
+    void TwoRows() {
+        for (int row : {0, 1}) {
+            Jacquard(row, 21, 3);
+            Fill(0, row, 0, 39, 1);
+            Fill(1, row, 0, 19, 1);
+            Fill(1, row, 20, 39, 2);
+        }
+        Yarn(1, 1, 3);
+        Yarn(0, 2, 4);
+        Yarn(2, 17, 7);
+        engine.m_nHeight = 2;
+    }
+};
+
+TEST_F(NotedJacquardRows, ControlWalkFromTheNeedleWalksNotesMatchesOneThatLaysThePassesAnew) {
+    TwoRows();
+    ExpectNotesMatchLayingAnew(2, {0, 1});
+}
+
+TEST_F(NotedJacquardRows, ControlWalkTakesTheNeedlesOfTheNeedleWalk) {
+    TwoRows();
+    Walk(false, 2, {0, 1});
+    const Outcome noted = Walk(true, 2, {0, 1});
+    const std::vector<tagCONLINE> fromNotes = Records();
+
+    // Back knitting in place of front knitting after the needle walk: the control
+    // walk does not look at the needles again.
+    Walk(false, 2, {0, 1});
+    for (int row : {0, 1}) Fill(0, row, 0, 39, 2);
+    const Outcome again = Walk(true, 2, {0, 1});
+    EXPECT_EQ(again.con, noted.con);
+    EXPECT_TRUE(SameRecords(fromNotes, Records()));
+
+    // Without the notes it does, and its records change.
+    engine.m_TflwPasses.Clear();
+    Walk(true, 2, {0, 1});
+    EXPECT_FALSE(SameRecords(fromNotes, Records()));
+}
+
 TEST_F(SplitJacquardRows, CarriersStayInWorkOnlyBeforeAJacquardRowWithBackingPerNeedle) {
     // The take-out side is that of the first section's carrier after the row; it
     // stays at its side before the row when no take-out follows.

@@ -4,6 +4,7 @@
 // the start state the compile sets before each of its two walks, so that the two
 // twins can be compared.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <vector>
@@ -80,6 +81,7 @@ protected:
         engine.m_nDatCount = 0;
         engine.m_nRowMark1 = 0;
         engine.m_nRowMark2 = 0;
+        engine.m_nTflwSys = 0;
         std::memset(engine.m_nTflwPrev, 0, sizeof engine.m_nTflwPrev);
         std::fill_n(engine.TflwBackRow(), engine.m_nWidth, uint8_t{0});
         engine.m_Cam.ClearCodeInfo();
@@ -119,6 +121,8 @@ protected:
     // Runs one walk over the rows from the start state; 0 when a call failed.
     Outcome Walk(bool con, int form, std::initializer_list<int> rowList) {
         Restart();
+        // As the compile's needle walk does, it starts without the notes of an earlier one.
+        if (!con) engine.m_TflwPasses.Clear();
         Outcome o;
         o.result = 1;
         for (int row : rowList) {
@@ -178,6 +182,26 @@ protected:
             }
         }
         return dat;
+    }
+
+    // The control walk that takes the needle walk's notes of its passes and one that
+    // lays every pass anew leave the same outcome and the same records.
+    void ExpectNotesMatchLayingAnew(int form, std::initializer_list<int> rowList) {
+        Walk(false, form, rowList);
+        const Outcome noted = Walk(true, form, rowList);
+        const std::vector<tagCONLINE> fromNotes = Records();
+        engine.m_TflwPasses.Clear();
+        const Outcome laid = Walk(true, form, rowList);
+        EXPECT_EQ(laid.result, 1);
+        EXPECT_EQ(noted, laid);  // counts, carriers, and the backing's work row
+        EXPECT_TRUE(SameRecords(fromNotes, Records()));
+    }
+
+    static bool SameRecords(const std::vector<tagCONLINE>& a, const std::vector<tagCONLINE>& b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](const tagCONLINE& x, const tagCONLINE& y) {
+                   return std::memcmp(&x, &y, sizeof x) == 0;
+               });
     }
 
     static std::vector<uint8_t> Colours(const uint8_t* list) {

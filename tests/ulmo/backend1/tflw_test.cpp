@@ -224,6 +224,30 @@ TEST_F(TflwRows, TuckFillingBreaksLongRunsWithoutStitches) {
     }
 }
 
+TEST_F(TflwRows, ControlWalkFromTheNeedleWalksNotesMatchesOneThatLaysThePassesAnew) {
+    // Backing on either bed, the elastic line in both phases, and tucks with and
+    // without a pass of their own.
+    struct Case {
+        uint8_t backing;
+        uint8_t face;
+        uint8_t tuckMode;
+        bool elastic;
+    };
+    for (const Case& c : {Case{2, 0, 0, false}, Case{3, 1, 0, false}, Case{2, 0, 0, true},
+                          Case{1, 0, 0, false}, Case{1, 1, 2, false}, Case{1, 1, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << int(c.backing) << "/" << int(c.face) << "/"
+                                        << int(c.tuckMode) << "/" << c.elastic);
+        CCPL::m_nTflwTuckSafe = c.backing == 1 ? 3 : 0;
+        engine.m_nTuckMode = c.tuckMode;
+        TwoColours(c.backing, c.face);
+        if (c.backing == 1) {
+            for (int r = 0; r < 2; ++r) pattern.SetRow(1, r, {1, 1, 2, 2, 2, 2, 2, 2, 2, 2, 1, 1});
+        }
+        Yarn(2, c.elastic ? 17 : 0, c.elastic ? 7 : 0);
+        ExpectNotesMatchLayingAnew(1, {0, 1});
+    }
+}
+
 TEST_F(TflwRows, Backing1SkipsAColourAbsentFromTheRow) {
     Jacquard(0, 31, 1);
     Fill(0, 0, 0, 11, 1);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/win/messages.h"
@@ -30,8 +31,9 @@ tagSUOGU Carrier(uint8_t carrier, int start) {
 
 tagTRANSFER UpTo(int last) { return {1, static_cast<int16_t>(last), -1}; }
 
-// A jacquard pass over a small bed with the action table (code c acts c at step 1).
-class CCompileTflwPass : public ::testing::Test {
+// A jacquard pass over a small bed with the action table (code c acts c at step 1),
+// needle by needle (ProcessTFlwAct) and as one pass (ProcessTFlwPass) alike.
+class CCompileTflwPass : public ::testing::TestWithParam<bool> {
 protected:
     static constexpr int kWidth = 9;
     static constexpr uint8_t kUntouched = 0x99;
@@ -42,6 +44,11 @@ protected:
 
     void Compile(uint8_t colour, int counter = 0) {
         const uint8_t* rows[3] = {codes.data(), line.data(), nullptr};
+        if (GetParam()) {
+            engine.ProcessTFlwPass(rows, steps.data(), front.data(), back.data(), colour, nextCam,
+                                   counter);
+            return;
+        }
         for (int n = 0; n < kWidth; ++n) {
             engine.ProcessTFlwAct(rows, steps.data(), front.data(), back.data(), n, colour,
                                   nextCam, counter);
@@ -72,7 +79,7 @@ protected:
     uint8_t nextCam = 4;
 };
 
-TEST_F(CCompileTflwPass, ColourPassWritesFrontBackAndCams) {
+TEST_P(CCompileTflwPass, ColourPassWritesFrontBackAndCams) {
     codes = {1, 2, 3, 4, 5, 4, 16, 6, 4};
     line = {1, 1, 1, 2, 1, 1, 0, 1, 1};
     Compile(1);
@@ -92,8 +99,8 @@ TEST_F(CCompileTflwPass, ColourPassWritesFrontBackAndCams) {
     EXPECT_EQ(info.bCam, 4);
 }
 
-TEST_F(CCompileTflwPass, EmptyNeedleGoesWithTheColourOfTheStartingEdge) {
-    codes = {0, 0, 0, 1, 0, 0, 0, 0, 0};
+TEST_P(CCompileTflwPass, EmptyNeedleGoesWithTheColourOfTheStartingEdge) {
+    codes = {0, 0, 0, 1, 0, 1, 0, 0, 0};
     line = {2, 0, 0, 0, 0, 0, 0, 0, 1};
     struct Case {
         uint8_t direction;
@@ -107,10 +114,11 @@ TEST_F(CCompileTflwPass, EmptyNeedleGoesWithTheColourOfTheStartingEdge) {
         front.assign(kWidth, kUntouched);
         Compile(c.colour);
         EXPECT_EQ(front[3], c.expected);
+        EXPECT_EQ(front[5], c.expected);  // every empty needle of the pass alike
     }
 }
 
-TEST_F(CCompileTflwPass, NeedlesThatWriteNothing) {
+TEST_P(CCompileTflwPass, NeedlesThatWriteNothing) {
     codes = {zt_test::kKnitThenTran, kRockBack, kNoAction, 0, 1, 0, 0, 0, 0};
     line = {1, 1, 1, 1, 1, 1, 1, 1, 1};
     steps[4] = 4;  // done
@@ -126,7 +134,7 @@ TEST_F(CCompileTflwPass, NeedlesThatWriteNothing) {
     EXPECT_EQ(front[0], 1);
 }
 
-TEST_F(CCompileTflwPass, ElasticColourAlternatesByCounterAndMarksTheSystem) {
+TEST_P(CCompileTflwPass, ElasticColourAlternatesByCounterAndMarksTheSystem) {
     codes.assign(kWidth, 1);
     engine.m_nCurSys = 3;
     Compile(17, 0);
@@ -136,6 +144,11 @@ TEST_F(CCompileTflwPass, ElasticColourAlternatesByCounterAndMarksTheSystem) {
     EXPECT_EQ(front, (std::vector<uint8_t>{1, 2, 1, 2, 1, 2, 1, 2, 1}));
     EXPECT_EQ(back, std::vector<uint8_t>(kWidth, kUntouched));
 }
+
+INSTANTIATE_TEST_SUITE_P(NeedleOrPass, CCompileTflwPass, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("WholePass") : std::string("ByNeedle");
+                         });
 
 TEST(CCompileTflwColours, IndexAndThirdColour) {
     const auto yarns = Yarns({3, 1, 3, 5});

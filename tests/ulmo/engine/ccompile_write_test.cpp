@@ -4,6 +4,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
@@ -116,6 +118,31 @@ TEST_F(CCompileWrite, DatFileSingleAndDoubledLayout) {
     EXPECT_EQ(Read(path), doubled);
     // The engine keeps the single layout.
     EXPECT_EQ(engine.m_pDatImage, single);
+}
+
+TEST_F(CCompileWrite, RowsWrittenStraightIntoTheImageAreTheRowsAWalkKeeps) {
+    const Bytes a{1, 2, 3, 4, 5}, b{6, 7, 8, 9, 10}, c{11, 12, 13, 14, 15}, d{16, 17, 18, 19, 20};
+    // A row of two lines, a row whose second line it held already, a row of one line,
+    // then the unfinished row; under a LineStream (as MakeDatFile walks) or kept.
+    const auto walk = [&](bool streamed, const std::string& name) {
+        CCompile e;
+        e.m_nWidth = 5;
+        e.m_nRows = 3;
+        std::optional<CCompile::LineStream> stream;
+        if (streamed) stream.emplace(e);
+        e.PushLine();
+        e.FinishLine(a.data(), b.data());
+        e.HeadLine().pRow2 = c;
+        e.FinishLine(d.data(), nullptr);
+        e.StoreLine(a.data());
+        e.m_nDatCount = 5;
+        EXPECT_EQ(e.WriteDatFile(dir / name), 0);
+        return e.m_pDatImage;
+    };
+    const Bytes expected{5, 0, 5, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 16, 17, 18, 19, 20,
+                         11, 12, 13, 14, 15, 1, 2, 3, 4, 5};
+    EXPECT_EQ(walk(false, "kept.dat"), expected);
+    EXPECT_EQ(walk(true, "streamed.dat"), expected);
 }
 
 TEST_F(CCompileWrite, DatWriterMarksTheCarrierPathOfAnAuxiliaryProgram) {
