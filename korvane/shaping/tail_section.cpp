@@ -2,7 +2,7 @@
 // earlier or later sinker setting (NEW_SINK).
 #include "korvane/shaping/tail_section.h"
 
-#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "korvane/shaping/mould.h"
 
 namespace korvane {
@@ -48,7 +48,7 @@ void WriteTailSection(const CMould& form, uint8_t* plane, int32_t width, int32_t
     const int piece = form.IsBackPiece() & 0xFF;
     const bool twoSystems = form.GetSystemNum() == 2;
     const int mode = form.GetTailMode();
-    const bool newSink = TheSettings().Flag(setting::kInitDataNewSink);
+    const bool newSink = CurrentShapingSettings().newSink;
     if (mode == 0) return;  // "NO": the rows above the body keep what they hold
 
     const TailFrame frame = MakeTailFrame(form, piece, plane, width, height, origin.x - 1, origin.y - 1);

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/shape_tables.h"
 
@@ -15,7 +15,7 @@ namespace {
 // The integer part of v / 2 + 0.5.
 int ZttHalf(int v) { return static_cast<int>(v / 2.0 + 0.5); }
 
-uint8_t CarrierSetting(zt::SettingKey key) { return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF); }
+uint8_t CarrierSetting(int value) { return static_cast<uint8_t>(value & 0xFF); }
 
 // The narrow-top tables, one entry per tail row.
 constexpr Column kNarrowNE{8, 8, 8, 186, 0, 0, 0, 0, 8, 8, 8, 186, 8, 8, 8, 186, 8, 8, 8, 186, 8, 8, 8, 186};
@@ -61,10 +61,11 @@ void Column::Carry(int first, int last, int a, int b, bool eightsOnly) {
 Carriers ReadCarriers(const CMould& form) {
     const bool twoSystems = ((StoredInfo(form).flags & kShapeInfoSystems) >> 2) == 2;
     Carriers carriers;
-    carriers.fsyn1 = CarrierSetting(setting::kInitDataFsyn1);
-    carriers.fsyn2 = CarrierSetting(setting::kInitDataFsyn2);
-    carriers.fsyn3 = CarrierSetting(setting::kInitDataFsyn3);
-    carriers.fsyn4 = CarrierSetting(setting::kInitDataFsyn4);
+    const ShapingSettings settings = CurrentShapingSettings();
+    carriers.fsyn1 = CarrierSetting(settings.fsyn[0]);
+    carriers.fsyn2 = CarrierSetting(settings.fsyn[1]);
+    carriers.fsyn3 = CarrierSetting(settings.fsyn[2]);
+    carriers.fsyn4 = CarrierSetting(settings.fsyn[3]);
     if (!twoSystems && carriers.fsyn2 >= 1 && carriers.fsyn2 <= 8) carriers.fsyn2 += 8;
     carriers.missing34 = twoSystems && (carriers.fsyn3 == 0 || carriers.fsyn4 == 0);
     return carriers;

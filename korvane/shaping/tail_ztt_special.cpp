@@ -1,7 +1,7 @@
 // The special ZTT head-yarn tails: over a neck, with two waste-yarn carriers, the stair
 // over a custom rib and the narrow top over a custom rib.
 #include "korvane/document/shape_records.h"
-#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/shaping_settings.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/tail_frame.h"
 #include "korvane/shaping/tail_ztt_parts.h"
@@ -116,8 +116,9 @@ void WriteTailZttNeck(const CMould& form, const TailFrame& f) {
 }
 
 void WriteTailZttTwoCarrier(const CMould& form, const TailFrame& f) {
-    const int cL = TheSettings().Int(setting::kInitDataFsyn1) & 0xFF;
-    const int cR = TheSettings().Int(setting::kInitDataFsyn2) & 0xFF;
+    const ShapingSettings settings = CurrentShapingSettings();
+    const int cL = settings.fsyn[0] & 0xFF;
+    const int cR = settings.fsyn[1] & 0xFF;
     const TwoCarrierBlock left{Carried(kTwoEL, cL), Carried(kTwoAL, cL), Carried(kTwoBL, cL),
                                Carried(kTwoCL, cL), kTwoDL, kTwoFL};
     const TwoCarrierBlock right{Carried(kTwoER, cR), Carried(kTwoAR, cR), Carried(kTwoBR, cR),

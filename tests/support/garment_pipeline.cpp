@@ -1,4 +1,5 @@
 #include "tests/support/garment_pipeline.h"
+#include "tests/support/form_execute.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -63,7 +64,7 @@ bool GarmentPipeline::Execute() {
     // Yes to the one question "执行" asks: go on with a rib that does not match the start
     // width, as a technician who chose both does.
     boxes_.answerYes = true;
-    const bool made = Form().OnOK(shaping_.Pieces(), doc_);
+    const bool made = zt_test::ExecuteForm(Form(), shaping_.Pieces(), doc_);
     boxes_.answerYes = false;
     return made;
 }

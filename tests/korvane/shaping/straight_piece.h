@@ -12,6 +12,7 @@
 #include "korvane/shaping/shape_outline.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/support/form_execute.h"
 
 namespace straight_piece {
 
@@ -73,7 +74,7 @@ protected:
     // piece's outline is filled from the design's records, as the placing tool fills it.
     bool Execute() {
         boxes_.Answer(zt::IDYES);
-        if (!form_->OnOK(pieces_, doc_)) return false;
+        if (!zt_test::ExecuteForm(*form_, pieces_, doc_)) return false;
         const int piece = form_->IsBackPiece();
         const korvane::ShapePiece& slot = doc_.GetShapePiece(piece);
         form_->FillOutline(pieces_.outlines[static_cast<size_t>(piece)], slot.outline, slot.vneck);

@@ -14,6 +14,7 @@
 #include "korvane/starts/form_piece_shaping.h"
 #include "korvane/view/core/piece_placement.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/form_execute.h"
 
 namespace form_piece_shaping_test {
 
@@ -32,7 +33,7 @@ protected:
         korvane::CMould& form = shaping_.Form(doc_, false);
         straight_piece::SetStraightPiece(form);
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(form, shaping_.Pieces(), doc_));
     }
 
     // The view's placing click: the outline, the rib block of the module file, the mask
@@ -139,7 +140,7 @@ TEST_F(StraightPlacementTest, AMovedPieceKeepsItsOwnMaskAfterTheOtherPieceIsExec
     form.SetSelection(id::kTailStyle, mould_fixture::kNo);
     for (int side = 0; side < 2; ++side) form.Table(korvane::kOutlineKind, side)[0].turns = 30;
     boxes_.Answer(zt::IDYES);
-    ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+    ASSERT_TRUE(zt_test::ExecuteForm(form, shaping_.Pieces(), doc_));
     ASSERT_EQ(side_.CurrentPiece(), 1);
     side_.BuildPieceMask(0, {21, 1});
     EXPECT_EQ(shaping_.Pieces().masks[0], front);

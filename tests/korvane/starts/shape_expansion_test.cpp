@@ -27,6 +27,7 @@
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/status_codes.h"
+#include "tests/support/form_execute.h"
 
 namespace shape_expansion_test {
 
@@ -104,7 +105,7 @@ protected:
             form.UpdateFigures();
         }
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(form, shaping_.Pieces(), doc_));
     }
 
     void Place(zt::POINT origin, int piece = 0) {
@@ -125,7 +126,7 @@ protected:
         korvane::CMould& form = *shaping_.ExistingForm();
         form.CheckRadio(korvane::mould_id::kFrontPiece, korvane::mould_id::kBackPiece, korvane::mould_id::kBackPiece);
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(shaping_.Pieces(), doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(form, shaping_.Pieces(), doc_));
         ASSERT_EQ(side_.CurrentPiece(), 1);
     }
 
