@@ -74,8 +74,10 @@ void FormPieceShaping::WritePiece(int piece, zt::POINT origin, const CodeBlock& 
     const CMould* form = m_shaping.ExistingForm();
     if (form == nullptr) return;
     const CShapeOutline& outline = m_shaping.Pieces().outlines[Slot(piece)];
-    ApplyRibAndStart(*form, outline, m_doc.GetShapePiece(piece).info, origin, rib, grids.layer0, grids.width,
-                     grids.height);
+    // The piece as it was made, whatever the form shows now.
+    if (const std::shared_ptr<const PieceResult>& made = m_shaping.Pieces().made[Slot(piece)])
+        ApplyRibAndStart(*made, outline, m_doc.GetShapePiece(piece).info, origin, rib, grids.layer0, grids.width,
+                         grids.height);
     AutoFillShapeOpt(*form, &outline, origin.x, origin.y, piece, grids.strip, grids.height);
 }
 

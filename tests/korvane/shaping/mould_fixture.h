@@ -109,6 +109,17 @@ protected:
     }
     void Retake() { piece_.reset(); }
 
+    // The piece the form shows now as placing reads it: with the records of its slot in
+    // the design and the rib height of the module UserRib.mdl holds.
+    korvane::PieceResult Placed(const korvane::CMould& form) const {
+        korvane::PieceResult made;
+        made.spec = form.CurrentSpec();
+        made.settings = korvane::CurrentShapingSettings();
+        made.records = doc_.GetShapePiece(made.spec.piece);
+        made.figures.ribHeight = form.GetRibHeight();
+        return made;
+    }
+
     // The tables' check as the window runs it: its message shown, its question asked.
     bool Validate() {
         using Kind = korvane::FormMessage::Kind;
