@@ -150,28 +150,14 @@ public:
     // The making of the piece the form shows now, with the settings as zt.ini holds them.
     PieceBuilder Builder() const;
 
-    // The figures of the form as it stands, for the window and the placing.
-    int16_t GetStartWidth() const;
-    int16_t GetBaseWidth() const;
+    // The figures of the form as it stands, which the placing and the expansion still
+    // read from the form.
     int16_t GetOffset() const;
-    int16_t GetTailMaxWidth() const;
     int16_t GetOverhang(int side) const;
-    int16_t GetIdleRows() const;
-    int16_t GetRibRows(uint8_t* innerAddStart = nullptr) const;
-    uint8_t GetLycraRows() const;
-    uint8_t GetKnitType() const;
     int16_t GetSystemNum() const;
     int16_t IsBackPiece() const;
-    bool IsSplitRows() const;
-    bool IsSymmetric() const;
     bool IsBaseRight() const;
     bool IsCustomRib() const;
-    uint8_t GetMarkCode() const;
-    uint8_t GetCentreMarkCode() const;
-    int16_t GetCentreMarkSpacing() const;
-    int16_t GetSizeMarkCount() const;
-    int16_t GetLeftShoulderWidth() const;
-    uint8_t GetRibKind() const;
     std::string GetRibName() const;
     std::string GetTailName() const;
     int GetTailMode(int16_t* leftOverhang = nullptr, int16_t* rightOverhang = nullptr) const;
@@ -180,12 +166,9 @@ public:
     int16_t GetNeckMode() const;
     int16_t GetNeckRow() const;
     int16_t GetTopWidth(const ShapeRowPair& outline) const;
-    int16_t GetLeftExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    int GetBodyRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
     void GetCheckInfo(tagSHAPECHECK& info) const;
     // The rib module of the piece, UserRib.mdl in the program's Rib/Standard folder, and
     // the rib height of the module written there.
-    std::string GetRibFileName() const;
     std::string GetRibFilePath() const;
     int16_t GetRibHeight() const;
 

@@ -123,7 +123,7 @@ void CMould::DeleteTableRow(int kind, int side, int row, bool symmetric) {
 void CMould::OnCellChanged(int row, int column) {
     if (!IsMouldRow(row) || column < 0 || column >= MouldTableList::kColumns) return;
     const std::string& text = m_list.cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
-    const bool symmetric = IsSymmetric();
+    const bool symmetric = IsChecked(mould_id::kSymmetric);
     const int kind = m_nTableKind;
     // The mark table keeps nothing of the columns right of "隔针".
     if (kind == kMarkKind && column > kColNarrowing) return;
@@ -190,13 +190,13 @@ void CMould::OnInsertRow() {
     ShapeTable& table = Table(m_nTableKind, m_nSide);
     std::move_backward(table.begin() + row, table.end() - 1, table.end());
     table[static_cast<size_t>(row)] = FreshShapeStep(m_nTableKind);
-    if (IsSymmetric() && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide) = table;
+    if (IsChecked(mould_id::kSymmetric) && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide) = table;
     EndTableCommand();
 }
 
 void CMould::OnDeleteRow() {
     if (!IsMouldRow(m_list.currentRow)) return;
-    DeleteTableRow(m_nTableKind, m_nSide, m_list.currentRow, IsSymmetric());
+    DeleteTableRow(m_nTableKind, m_nSide, m_list.currentRow, IsChecked(mould_id::kSymmetric));
     EndTableCommand();
 }
 
@@ -206,7 +206,7 @@ void CMould::OnResetRow() {
     const auto at = static_cast<size_t>(row);
     ShapeTable& table = Table(m_nTableKind, m_nSide);
     table[at] = FreshShapeStep(m_nTableKind);
-    if (IsSymmetric() && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide)[at] = table[at];
+    if (IsChecked(mould_id::kSymmetric) && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide)[at] = table[at];
     EndTableCommand();
 }
 
@@ -214,7 +214,7 @@ void CMould::OnResetPage() {
     const int kind = std::max(0, Selection(mould_id::kTableTab));
     ShapeTable& table = Table(kind, m_nSide);
     table.fill(FreshShapeStep(kind));
-    if (IsSymmetric() && kind != kMarkKind) Table(kind, 1 - m_nSide) = table;
+    if (IsChecked(mould_id::kSymmetric) && kind != kMarkKind) Table(kind, 1 - m_nSide) = table;
     if (IsAutoNeckMode()) SetText(mould_id::kNeckPosition, "0");
     EndTableCommand();
 }

@@ -44,8 +44,9 @@ void CMould::UpdateFigures() {
 
 // Half the head yarn's spare width overhangs on the left, the rest on the right.
 void CMould::ShowOverhangs(const ShapeRowPair& outline) {
-    const int start = GetStartWidth();
-    const int spare = GetTailMaxWidth() - start;
+    const PieceSpec spec = CurrentSpec();
+    const int start = spec.startWidth;
+    const int spare = spec.tailMaxWidth - start;
     SetText(mould_id::kLeftOverhang, std::to_string(spare / 2 - GetNetWidthChange(outline[0])));
     SetText(mould_id::kRightOverhang, std::to_string(spare - GetNetWidthChange(outline[1]) - spare / 2));
 }

@@ -9,6 +9,7 @@
 #include "korvane/shaping/carrier_settings_check.h"
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/rib_module.h"
 #include "korvane/shaping/row_list.h"
 
 namespace korvane {
@@ -105,7 +106,6 @@ PieceSpec CMould::CurrentSpec() const {
     spec.gauzeStartSides = m_doc.GauzeStartSides();
     spec.customRib = IsChecked(kCustomRibRadio);
     spec.tailStyleSelection = Selection(kTailStyle);
-    if (spec.customRib && !spec.ribName.empty()) spec.customRibSource = ReadCustomRib(spec.ribName);
     return spec;
 }
 
@@ -119,32 +119,19 @@ CMould::SpecOutcome CMould::Spec(const ShapingSettings& settings, bool ribMismat
     }
     if (std::optional<FormMessage> message = piece.ValidateTables(ribMismatchAccepted))
         return {std::nullopt, std::move(*message)};
-    return {piece.Spec(), {}};
+    PieceSpec spec = piece.Spec();
+    ReadCustomRibSource(spec);
+    return {std::move(spec), {}};
 }
 
 PieceBuilder CMould::Builder() const { return PieceBuilder(CurrentSpec(), CurrentShapingSettings()); }
 
-int16_t CMould::GetStartWidth() const { return Builder().GetStartWidth(); }
-int16_t CMould::GetBaseWidth() const { return Builder().GetBaseWidth(); }
 int16_t CMould::GetOffset() const { return Builder().GetOffset(); }
-int16_t CMould::GetTailMaxWidth() const { return Builder().GetTailMaxWidth(); }
 int16_t CMould::GetOverhang(int side) const { return Builder().GetOverhang(side); }
-int16_t CMould::GetIdleRows() const { return Builder().GetIdleRows(); }
-int16_t CMould::GetRibRows(uint8_t* innerAddStart) const { return Builder().GetRibRows(innerAddStart); }
-uint8_t CMould::GetLycraRows() const { return Builder().GetLycraRows(); }
-uint8_t CMould::GetKnitType() const { return Builder().GetKnitType(); }
 int16_t CMould::GetSystemNum() const { return Builder().GetSystemNum(); }
 int16_t CMould::IsBackPiece() const { return Builder().IsBackPiece(); }
-bool CMould::IsSplitRows() const { return Builder().IsSplitRows(); }
-bool CMould::IsSymmetric() const { return Builder().IsSymmetric(); }
 bool CMould::IsBaseRight() const { return Builder().IsBaseRight(); }
 bool CMould::IsCustomRib() const { return Builder().IsCustomRib(); }
-uint8_t CMould::GetMarkCode() const { return Builder().GetMarkCode(); }
-uint8_t CMould::GetCentreMarkCode() const { return Builder().GetCentreMarkCode(); }
-int16_t CMould::GetCentreMarkSpacing() const { return Builder().GetCentreMarkSpacing(); }
-int16_t CMould::GetSizeMarkCount() const { return Builder().GetSizeMarkCount(); }
-int16_t CMould::GetLeftShoulderWidth() const { return Builder().GetLeftShoulderWidth(); }
-uint8_t CMould::GetRibKind() const { return Builder().GetRibKind(); }
 std::string CMould::GetRibName() const { return Builder().GetRibName(); }
 std::string CMould::GetTailName() const { return Builder().GetTailName(); }
 int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
@@ -155,15 +142,7 @@ int CMould::IsFsyn34Unset() const { return Builder().IsFsyn34Unset(); }
 int16_t CMould::GetNeckMode() const { return Builder().GetNeckMode(); }
 int16_t CMould::GetNeckRow() const { return Builder().GetNeckRow(); }
 int16_t CMould::GetTopWidth(const ShapeRowPair& outline) const { return Builder().GetTopWidth(outline); }
-int16_t CMould::GetLeftExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
-    return Builder().GetLeftExtension(outline, vneck);
-}
-int CMould::GetBodyRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
-    return Builder().GetBodyRows(outline, vneck);
-}
 void CMould::GetCheckInfo(tagSHAPECHECK& info) const { Builder().GetCheckInfo(info); }
-
-std::string CMould::GetRibFileName() const { return "UserRib.mdl"; }
 
 std::string CMould::GetRibFilePath() const { return UserRibPath(); }
 

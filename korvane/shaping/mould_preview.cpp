@@ -52,7 +52,7 @@ void DrawMouldPreviewPoints(const CMould& mould, const PieceBuilder& piece, draw
     int hi = -1;
     const int kind = mould.CurrentTableKind();
     if (first >= 0 && kind != kMarkKind) {
-        const bool symmetric = mould.IsSymmetric();
+        const bool symmetric = piece.IsSymmetric();
         const int side = symmetric ? 0 : mould.CurrentSide();
         const ShapeTable& table = mould.Table(kind, side);
         if (kind == kOutlineKind)

@@ -66,8 +66,8 @@ struct PieceSpec {
     // The rib radio "自定义" and the head-yarn style's selection (0 none).
     bool customRib = false;
     int tailStyleSelection = 0;
-    // The chosen custom rib as read from its file when the spec was taken; nullopt when it
-    // could not be read (or no custom rib is chosen).
+    // The chosen custom rib as read from its file for "执行" (ReadCustomRibSource); nullopt
+    // when it could not be read, or no custom rib is chosen.
     std::optional<ModuleFile> customRibSource;
 };
 

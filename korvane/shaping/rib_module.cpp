@@ -59,6 +59,11 @@ std::variant<ModuleFile, FormMessage> MakeRibModule(const PieceSpec& spec, const
     }
 }
 
+void ReadCustomRibSource(PieceSpec& spec) {
+    spec.customRibSource.reset();
+    if (spec.customRib && !spec.ribName.empty()) spec.customRibSource = ReadCustomRib(spec.ribName);
+}
+
 bool WriteRibModule(const ModuleFile& module) {
     // The empty module is its two sizes alone.
     static constexpr std::array<uint8_t, 4> kEmptyModule{};

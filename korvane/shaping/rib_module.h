@@ -17,6 +17,10 @@ namespace korvane {
 // custom rib comes from the spec.
 std::variant<ModuleFile, FormMessage> MakeRibModule(const PieceSpec& spec, const ShapingSettings& settings);
 
+// Reads the custom rib the spec chooses into it (nothing for a standard rib); a rib that
+// cannot be read leaves none, which MakeRibModule refuses.
+void ReadCustomRibSource(PieceSpec& spec);
+
 // Writes a module whole to UserRib.mdl (the empty one as its 4 size bytes), atomically;
 // false when it cannot be written, the old file then standing.
 bool WriteRibModule(const ModuleFile& module);

@@ -65,7 +65,7 @@ TEST_F(MouldBindOff, ColumnsCountTheWidthChangeBelowTheTargetStep) {
     const ShapeRowPair vneck;
     for (const ColumnCase& c : cases) {
         const ShapeRowPair outline{c.list, c.list};
-        ASSERT_EQ(form.GetLeftExtension(outline, vneck), 3) << c.name;
+        ASSERT_EQ(form.Builder().GetLeftExtension(outline, vneck), 3) << c.name;
         for (int side = 0; side < 2; ++side) {
             const int column = c.target == 'P'   ? form_->Builder().GetFlatBindOffColumn(outline, vneck, side)
                                : c.target == 'L' ? form_->Builder().GetFinalBindOffColumn(outline, vneck, side)

@@ -72,8 +72,8 @@ protected:
 TEST_F(MouldEdgesTest, AStraightPieceHasOneColumnPerEdgeClosedAlongItsTopAndBottomRows) {
     CMould& form = Form(40);
     outline_ = {ShapeRowList{Step('0', 50)}, ShapeRowList{Step('0', 50)}};
-    ASSERT_EQ(form.GetBodyRows(outline_, vneck_), 100);
-    ASSERT_EQ(form.GetLeftExtension(outline_, vneck_), 0);
+    ASSERT_EQ(form.Builder().GetBodyRows(outline_, vneck_), 100);
+    ASSERT_EQ(form.Builder().GetLeftExtension(outline_, vneck_), 0);
     Maker().BuildEdges(outline_, vneck_);
 
     EXPECT_EQ(Of(Maker().m_vLeftEdge), Column(0, 99, 0));
@@ -104,7 +104,7 @@ TEST_F(MouldEdgesTest, AWideningDrawsItsStepOneRowAboveItsBlock) {
     CMould& form = Form(20);
     outline_ = {ShapeRowList{Step('0', 5), Step('+', 1, 1), Step('0', 5)},
                 ShapeRowList{Step('0', 5), Step('+', 1, 1), Step('0', 5)}};
-    ASSERT_EQ(form.GetLeftExtension(outline_, vneck_), 1);
+    ASSERT_EQ(form.Builder().GetLeftExtension(outline_, vneck_), 1);
     Maker().BuildEdges(outline_, vneck_);
 
     // Left: the '+' block keeps its two rows; its cells lie on the row above it, outwards.
@@ -226,7 +226,7 @@ TEST_F(MouldEdgesTest, TheVNeckStartsFromItsBaseLineAndItsEdgesRiseToTheOutlines
     ASSERT_EQ(form.GetNeckRow(), 30);
     outline_ = {ShapeRowList{Step('0', 40)}, ShapeRowList{Step('0', 40)}};
     vneck_ = {ShapeRowList{Step('-', 2, 2, 2)}, ShapeRowList{Step('-', 2, 2, 2)}};
-    ASSERT_EQ(form.GetLeftExtension(outline_, vneck_), 0);
+    ASSERT_EQ(form.Builder().GetLeftExtension(outline_, vneck_), 0);
     Maker().BuildEdges(outline_, vneck_);
 
     // H = 80, the base on row 80 − 30 from 49 − 5 to 49 + 1 + 5; each side widens the
@@ -337,7 +337,7 @@ TEST_F(MouldEdgesTest, ATallPieceHasOnePointARowOnEachEdge) {
     const ShapeRowList side(40, Step('-', 25, 2, 2));
     outline_ = {side, side};
     Maker().BuildEdges(outline_, vneck_);
-    ASSERT_EQ(form.GetBodyRows(outline_, vneck_), 4000);
+    ASSERT_EQ(form.Builder().GetBodyRows(outline_, vneck_), 4000);
     EXPECT_EQ(Maker().m_vLeftEdge.size(), 4000U);
     EXPECT_EQ(Maker().m_vRightEdge.size(), 4000U);
     EXPECT_EQ(At(Maker().m_vLeftEdge.front()), std::make_pair(0, 3999));
@@ -372,7 +372,7 @@ TEST_F(MouldEdgesTest, BadGeometryMakesShorterListsAndReadsNothingOutsideOne) {
         outline_ = {ShapeRowList{Step('0', 5), Step('-', 1, 3, 4)}, ShapeRowList{Step('N', 2, 40), Step('0', 3)}};
         vneck_ = {ShapeRowList{Step('-', 1, 5, 3)}, ShapeRowList{}};
         Maker().BuildEdges(outline_, vneck_);
-        const int h = form.GetBodyRows(outline_, vneck_);
+        const int h = form.Builder().GetBodyRows(outline_, vneck_);
         // Whatever the numbers, every edge keeps one point a row inside the body's rows.
         for (const CMould::PointList* edge : {&Maker().m_vLeftEdge, &Maker().m_vRightEdge}) {
             EXPECT_EQ(static_cast<int>(edge->size()), h);

@@ -210,7 +210,7 @@ TEST_F(MouldForm, DecMissHandedToTheFormCompletesSteals) {
 TEST_F(MouldForm, AStartWidthThatIsNoNumberReadsZeroAndFailsValidation) {
     CMould& form = Make();
     form.SetText(id::kStartWidth, "x");
-    EXPECT_EQ(form.GetStartWidth(), 0);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 0);
     ASSERT_EQ(boxes_.shown.size(), 1U);
     EXPECT_EQ(boxes_.shown[0].text, "数据必须大于0");
     EXPECT_FALSE(Validate());

@@ -49,7 +49,7 @@ TEST_F(MouldTables, LeftExtensionIsTheFarthestReachOfEdgeOverhangOrNeck) {
         form.SetText(id::kLeftOverhang, c.overhang);
         const ShapeRowPair outline = {c.outline, ShapeRowList{}};
         const ShapeRowPair vneck = {c.vneck, ShapeRowList{}};
-        EXPECT_EQ(form.GetLeftExtension(outline, vneck), c.extension) << c.what;
+        EXPECT_EQ(form.Builder().GetLeftExtension(outline, vneck), c.extension) << c.what;
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(MouldTables, RightExtensionAndNeckReach) {
     // The neck reaches 12 - 1 needles from its left end, which lies 2 left of the start:
     // 11 - 9 - 2 + 1 = 1 beyond the start width's right end.
     EXPECT_EQ(form_->Builder().GetNeckRightReach(vneck), 11);
-    EXPECT_EQ(form.GetLeftExtension(outline, vneck), 2);
+    EXPECT_EQ(form.Builder().GetLeftExtension(outline, vneck), 2);
     EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 1);
     outline[1] = {Step('+', 1, 4)};
     EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 4);
@@ -74,7 +74,7 @@ TEST_F(MouldTables, RightExtensionAndNeckReach) {
     vneck[0] = {Step('-', 1, 5)};
     vneck[1] = {Step('-', 1, 50)};
     EXPECT_EQ(form_->Builder().GetNeckRightReach(vneck), 16);
-    EXPECT_EQ(form.GetLeftExtension(outline, vneck), 7);
+    EXPECT_EQ(form.Builder().GetLeftExtension(outline, vneck), 7);
     EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 10);
     outline[1].clear();
     EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 6);  // the overhang alone

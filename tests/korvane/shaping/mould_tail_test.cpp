@@ -210,7 +210,7 @@ TEST_F(MouldTail, PlainOutlineStandsOnTheBodysTopCorners) {
     outline[1] = {Step('0', 4)};
     const korvane::ShapeRowPair vneck{};
     ASSERT_EQ(form.GetTailMode(), 29);
-    ASSERT_EQ(form.GetLeftExtension(outline, vneck), 0);
+    ASSERT_EQ(form.Builder().GetLeftExtension(outline, vneck), 0);
     Maker().BuildTailOutline(outline, vneck);
     // b = 0 + 4, c = b + 6 - 1, e = b - 3.
     EXPECT_EQ(Of(Maker().m_vTailLeft), Column(1, 5, 0));

@@ -104,7 +104,7 @@ TEST_F(MouldValidate, SelvedgeCountNeedsNoStitches) {
 TEST_F(MouldValidate, StartWidthWithoutANumberFails) {
     CMould& form = Make();
     form.SetText(id::kStartWidth, "x");
-    EXPECT_EQ(form.GetStartWidth(), 0);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 0);
     EXPECT_EQ(Failure(), "起针宽度错误");
 }
 

@@ -86,8 +86,10 @@ class RibGenerators : public mould_fixture::MouldTest {
 protected:
     // The module of the form's rib, or nothing after its refusal is shown.
     static std::optional<ModuleFile> MakeRib(const CMould& form) {
+        korvane::PieceSpec spec = form.CurrentSpec();
+        korvane::ReadCustomRibSource(spec);
         std::variant<ModuleFile, korvane::FormMessage> made =
-            korvane::MakeRibModule(form.CurrentSpec(), korvane::CurrentShapingSettings());
+            korvane::MakeRibModule(spec, korvane::CurrentShapingSettings());
         if (const auto* refusal = std::get_if<korvane::FormMessage>(&made)) {
             zt_test::ShowFormMessage(*refusal);
             return std::nullopt;
