@@ -1,8 +1,10 @@
 #pragma once
 // CMould: the simple-shaping form "简易成型" without its window. It holds the five shaping
 // tables and the piece parameters as the dialog's controls hold them (text, items,
-// selection, check, enabled); every getter parses the controls when called, so a value
-// always reflects what the form shows. The window only mirrors this state.
+// selection, check, enabled), their change handlers and the .art file. CurrentSpec parses
+// the controls into plain values and Spec gives the spec of "执行" or the message to
+// show; what a piece is made of is read from the spec (PieceBuilder, MakePiece), never
+// from the controls. The window only mirrors this state and shows the form's messages.
 
 #include <array>
 #include <cstdint>
