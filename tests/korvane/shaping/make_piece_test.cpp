@@ -7,12 +7,14 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "korvane/shaping/make_piece.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/mould_execute.h"
 #include "korvane/shaping/shaping_settings.h"
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/straight_piece.h"
@@ -219,6 +221,20 @@ TEST_F(MakePieceTest, SpecGivesTheFormsRefusalsAndItsQuestion) {
         const CMould::SpecOutcome answered = form.Spec(settings, true);
         EXPECT_EQ(answered.spec.has_value(), c.kind == Kind::kQuestion) << c.what;
     }
+}
+
+// A custom rib chosen with no module selected asks nothing about the standard rib the
+// other list still names: 执行 refuses it for the missing module alone.
+TEST_F(MakePieceTest, ACustomRibWithoutAModuleAsksNothingOfTheStandardRib) {
+    CMould& form = MakeStraightPiece();  // the 1x1 rib on 12 needles would ask
+    form.SetSelection(id::kCustomRib, -1);
+    form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
+    const CMould::SpecOutcome outcome = form.Spec(korvane::CurrentShapingSettings());
+    EXPECT_TRUE(outcome.spec.has_value()) << outcome.message.text;
+    const std::optional<FormMessage> refusal = korvane::ExecutePiece(form, pieces_, doc_);
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, "请选择一个模块");
+    EXPECT_EQ(refusal->kind, FormMessage::Kind::kInformation);
 }
 
 }  // namespace make_piece_test
