@@ -112,12 +112,14 @@ protected:
 
     void ExpectRefused(const std::string& message) {
         const std::vector<uint8_t> before = Observe(doc_, pieces_, folder_);
+        const auto madeBefore = pieces_.made;
         boxes_.shown.clear();
         EXPECT_FALSE(zt_test::ExecuteForm(*form_, pieces_, doc_));
         ASSERT_FALSE(boxes_.shown.empty());
         EXPECT_EQ(boxes_.shown.back().text, message);
         EXPECT_EQ(boxes_.shown.back().caption, "信息");
         EXPECT_TRUE(Observe(doc_, pieces_, folder_) == before) << message;
+        EXPECT_TRUE(pieces_.made == madeBefore) << message;
     }
 };
 
