@@ -86,8 +86,9 @@ void CMould::Show(const FormMessage& message) const {
     }
 }
 
-void CMould::KeepLastPiece(const PieceResult& made) {
-    const PieceGeometry& g = made.geometry;
+void CMould::KeepLastPiece(std::shared_ptr<const PieceResult> made) {
+    if (!made) return;
+    const PieceGeometry& g = made->geometry;
     m_vLeftEdge = g.leftEdge;
     m_vRightEdge = g.rightEdge;
     m_vNeckLeftEdge = g.neckLeftEdge;
@@ -99,10 +100,10 @@ void CMould::KeepLastPiece(const PieceResult& made) {
     m_vTailRight = g.tailRight;
     m_vRibLeft = g.ribLeft;
     m_vRibRight = g.ribRight;
-    const size_t piece = made.spec.piece != 0 ? 1 : 0;
-    m_nPullStart[piece] = made.pullStart;
-    m_nPullStop[piece] = made.pullStop;
-    m_lastMade = std::make_shared<const PieceResult>(made);
+    const size_t piece = made->spec.piece != 0 ? 1 : 0;
+    m_nPullStart[piece] = made->pullStart;
+    m_nPullStop[piece] = made->pullStop;
+    m_lastMade = std::move(made);
 }
 
 void CMould::FillOutline(CShapeOutline& outline, const ShapeRowPair& outlinePair, const ShapeRowPair& vneck) const {

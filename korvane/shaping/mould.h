@@ -230,7 +230,7 @@ public:
     // The lists of the piece last made, which the placing and the expansion still read
     // from the form: kept by KeepLastPiece when "执行" succeeds.
     using PointList = std::vector<zt::POINT>;
-    void KeepLastPiece(const PieceResult& made);
+    void KeepLastPiece(std::shared_ptr<const PieceResult> made);
     // The outline's polylines and edge lists of the piece last made, given the document's
     // pairs of the piece.
     void FillOutline(CShapeOutline& outline, const ShapeRowPair& outlinePair, const ShapeRowPair& vneck) const;

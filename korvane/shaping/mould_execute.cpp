@@ -18,11 +18,12 @@
 
 namespace korvane {
 
-void ApplyPiece(const PieceResult& made, PieceState& pieces, CKorvaneDoc& doc) {
-    const int piece = made.spec.piece;
+void ApplyPiece(const std::shared_ptr<const PieceResult>& piece, PieceState& pieces, CKorvaneDoc& doc) {
+    const PieceResult& made = *piece;
+    const size_t slotIndex = made.spec.piece != 0 ? 1 : 0;
     doc.SetMachineFlags((doc.GetMachineFlags() & ~(0xFu << kMachineKindShift)) |
                         static_cast<uint32_t>(made.systems) << kMachineKindShift);
-    ShapePiece& slot = doc.GetShapePiece(piece);
+    ShapePiece& slot = doc.GetShapePiece(static_cast<int>(slotIndex));
     // The piece's records replace the slot's, but for the flags the piece does not own
     // and the reserved bytes, which stay as loaded.
     constexpr uint32_t kOwnFlags = kShapeInfoSplit | kShapeInfoCentreNeedle | kShapeInfoSystems | kShapeInfoNeckShoulder;
@@ -31,14 +32,14 @@ void ApplyPiece(const PieceResult& made, PieceState& pieces, CKorvaneDoc& doc) {
     std::copy(std::begin(slot.info.reserved), std::end(slot.info.reserved), std::begin(records.info.reserved));
     slot = records;
 
-    CShapeOutline& shape = pieces.outlines[static_cast<size_t>(piece)];
+    CShapeOutline& shape = pieces.outlines[slotIndex];
     shape.SetFilled(false);
     shape.m_patternCodes = made.patternCodes;
     shape.m_stripCodes = made.stripCodes;
     shape.m_vInnerLeft = made.geometry.innerLeft;
     shape.m_vInnerRight = made.geometry.innerRight;
     shape.m_vInnerJoin = made.geometry.innerJoin;
-    pieces.made[static_cast<size_t>(piece)] = std::make_shared<const PieceResult>(made);
+    pieces.made[slotIndex] = piece;
 
     doc.SetPrevTool(doc.GetCurTool());
     doc.SetCurTool(kShapePieceTool);
@@ -51,8 +52,8 @@ std::optional<FormMessage> ExecutePiece(CMould& form, PieceState& pieces, CKorva
     if (!spec.spec) return std::move(spec.message);
     std::variant<PieceResult, FormMessage> made = MakePiece(*spec.spec, settings);
     if (FormMessage* refusal = std::get_if<FormMessage>(&made)) return std::move(*refusal);
-    const PieceResult& piece = std::get<PieceResult>(made);
-    if (!WriteRibModule(piece.rib)) return FormError("保存文件失败");
+    const auto piece = std::make_shared<const PieceResult>(std::get<PieceResult>(std::move(made)));
+    if (!WriteRibModule(piece->rib)) return FormError("保存文件失败");
     ApplyPiece(piece, pieces, doc);
     form.KeepLastPiece(piece);
     form.WriteArtFile(zt::ProgramPath("Src/zt.art"));

@@ -1,6 +1,7 @@
 #pragma once
 // "执行": the form's spec made into a piece, which then enters the design.
 
+#include <memory>
 #include <optional>
 
 #include "korvane/shaping/form_message.h"
@@ -15,7 +16,7 @@ struct PieceState;
 
 // The made piece into the design: its records and the machine kind (systems), the
 // piece's outline codes, the piece kept as made, and the tool becomes the piece placing.
-void ApplyPiece(const PieceResult& made, PieceState& pieces, CKorvaneDoc& doc);
+void ApplyPiece(const std::shared_ptr<const PieceResult>& made, PieceState& pieces, CKorvaneDoc& doc);
 
 // The outline's polylines and edge lists of a made piece, given the document's pairs of
 // the piece.
