@@ -168,6 +168,7 @@ public:
     int16_t GetNeckMode() const;
     int16_t GetNeckRow() const;
     int16_t GetTopWidth(const ShapeRowPair& outline) const;
+    // The figures "检查" shows of the form as it stands.
     void GetCheckInfo(tagSHAPECHECK& info) const;
     // The rib module of the piece, UserRib.mdl in the program's Rib/Standard folder, and
     // the rib height of the module written there.
