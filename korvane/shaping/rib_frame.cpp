@@ -16,23 +16,23 @@ constexpr int kRibKnitColumns[] = {24, 35, 39, 43, 47, 115};
 }  // namespace
 
 RibInputs::RibInputs(const PieceSpec& spec, const ShapingSettings& settings) {
-    const PieceBuilder form(spec, settings);
-    width = form.GetStartWidth();
-    idle = form.GetIdleRows();
+    const PieceBuilder piece(spec, settings);
+    width = piece.GetStartWidth();
+    idle = piece.GetIdleRows();
     uint8_t adjusted = 0;
-    rib = form.GetRibRows(&adjusted);
+    rib = piece.GetRibRows(&adjusted);
     oddAdjusted = adjusted != 0;
-    lycra = std::min<int>(form.GetLycraRows(), rib);
-    knit = form.GetKnitType();
-    neckMode = form.GetNeckMode();
-    fsyn34Unset = form.IsFsyn34Unset() != 0;
+    lycra = std::min<int>(piece.GetLycraRows(), rib);
+    knit = piece.GetKnitType();
+    neckMode = piece.GetNeckMode();
+    fsyn34Unset = piece.IsFsyn34Unset() != 0;
     // Without a choice the combos count as their first entries.
     start = std::clamp(spec.startSetting, kRibPlain, kRibMixed);
     drop = std::clamp(spec.castOff, kDropAuto, kDropBack);
     board = spec.startBoard;
 
     const auto byte = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
-    const bool twoSystems = form.GetSystemNum() == 2;
+    const bool twoSystems = piece.GetSystemNum() == 2;
     const uint8_t ppYarn = byte(settings.ppYarn);
     hasPp = ppYarn != 0;
     const uint8_t gauze2Raw = twoSystems ? byte(settings.gauze2) : 0;

@@ -1,6 +1,6 @@
 #pragma once
-// What the standard rib generators share: the form's parameters and zt.ini's carriers
-// and section numbers as a generator reads them, and the module that a generator fills
+// What the standard rib generators share: the piece's parameters and the settings'
+// carriers and section numbers as a generator reads them, and the module that a generator fills
 // row by row from the bottom, every row with the option template's columns.
 
 #include <cstdint>
