@@ -30,6 +30,7 @@
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/form_execute.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ Figures RunCase(int width, int rows) {
     auto t = Clock::now();
     korvane::CMould& form = shaping.Form(doc, false);
     SetGarment(form, width, rows);
-    if (!form.OnOK(doc)) return f;
+    if (!zt_test::ExecuteForm(form, doc)) return f;
     f.executeMs = ms(t);
     for (const korvane::tagBINDOFF& shoulder : doc.GetShapePiece(0).flatBindOff)
         if (shoulder.row < 1) return f;

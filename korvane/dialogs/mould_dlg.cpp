@@ -24,10 +24,12 @@
 #include "korvane/dialogs/shape_option_dlg.h"
 #include "korvane/res/ui/menus.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/mould_execute.h"
 #include "korvane/shaping/mould_preview.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/piece_state.h"
 #include "platform/ui/dialog_runner.h"
+#include "platform/win/message_box.h"
 #include "platform/ui/mfc/zt_document.h"
 #include "platform/ui/present_raster.h"
 #include "platform/ui/res_tables.h"
@@ -36,6 +38,12 @@ namespace korvane {
 namespace {
 
 using namespace mould_id;
+
+// A message of the form, as the form's window shows it.
+void ShowFormMessage(const FormMessage& message) {
+    const bool error = message.kind == FormMessage::Kind::kError;
+    zt::MessageBox(message.text, "信息", zt::MB_OK | (error ? zt::MB_ICONERROR : zt::MB_ICONINFORMATION));
+}
 
 // The template's size in dialog units: the window's minimum size.
 constexpr int kMouldWidthDu = 634;
@@ -91,6 +99,7 @@ CMouldDlg::CMouldDlg(CMould& form, CKorvaneDoc& doc, zt::ui::ZtDocument* page,
       menu_(zt::ui::BuildMenu(ShapeTableMenu417())) {
     BuildControls();
     form_.SetRepaintHandler([this] { Refresh(); });
+    form_.SetMessageHandler(&ShowFormMessage);
     RefreshFromForm();
     FindWindow(wxID_OK)->SetFocus();
 }
@@ -100,6 +109,7 @@ CMouldDlg::~CMouldDlg() = default;
 bool CMouldDlg::Destroy() {
     // The window may outlive this call (deleted when idle); the form may not.
     form_.SetRepaintHandler({});
+    form_.SetMessageHandler({});
     const MouldControl& tail = form_.Control(kTailStyle);
     if (tail.selection >= 0 && TheSettings().SetText(setting::kTailTail, tail.items[tail.selection]))
         SaveSettings();
@@ -523,9 +533,14 @@ void CMouldDlg::OnLoadArt() {
 
 void CMouldDlg::OnOK() {
     PassListState();
-    const bool made = form_.OnOK(doc_);
+    std::optional<FormMessage> message = ExecutePiece(form_, doc_);
+    // The form's question is asked here; its Yes runs "执行" again past it.
+    if (message && message->kind == FormMessage::Kind::kQuestion &&
+        zt::MessageBox(message->text, "信息", zt::MB_YESNOCANCEL | zt::MB_ICONQUESTION) == zt::IDYES)
+        message = ExecutePiece(form_, doc_, true);
+    if (message && message->kind != FormMessage::Kind::kQuestion) ShowFormMessage(*message);
     RefreshFromForm();
-    if (made) Hide();
+    if (!message) Hide();
 }
 
 void CMouldDlg::OnCancel() { Hide(); }

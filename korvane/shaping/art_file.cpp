@@ -14,7 +14,6 @@
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
 #include "platform/win/atomic_file.h"
-#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -76,12 +75,13 @@ bool CMould::WriteArtFile(const std::string& path) const {
     art.signature[1] = kArtSignature1;
     art.version = kArtVersion;
     art.length = sizeof(tagARTFILE);
+    const PieceSpec spec = CurrentSpec();
     art.unit = ShapeUnit();
-    art.markKind = static_cast<uint8_t>(GetMarkKind());
-    art.sizeMarks = static_cast<uint8_t>(GetSizeMarkCount());
-    art.markSpacing = static_cast<uint16_t>(GetCentreMarkSpacing());
+    art.markKind = static_cast<uint8_t>(spec.markKind);
+    art.sizeMarks = static_cast<uint8_t>(spec.sizeMarkCount);
+    art.markSpacing = static_cast<uint16_t>(spec.centreMarkSpacing);
     art.lycraTurns = static_cast<uint8_t>(FormLeadingInt(Text(kLycraTurns)));
-    art.knitType = GetKnitType();
+    art.knitType = spec.knitType;
     art.centreNeedle = IsChecked(kCentreNeedle) ? 1 : 0;
 
     tagARTCOMMON& common = art.common;
@@ -95,19 +95,19 @@ bool CMould::WriteArtFile(const std::string& path) const {
                     kArtTableBytes);
     }
     std::memcpy(common.marks, Table(kMarkKind, 0).data(), kArtTableBytes);
-    common.startWidth = GetStartWidth();
+    common.startWidth = spec.startWidth;
     // Nothing selected is kept as an index that reads back as nothing selected.
     const int neckMode = Selection(kNeckMode);
     common.neckMode = neckMode < 0 ? kArtNoNeckMode : static_cast<int16_t>(neckMode);
     common.neckPosition = FormLeadingReal(Text(kNeckPosition));
-    common.baseWidth = GetBaseWidth();
-    common.offset = GetOffset();
-    common.splitRows = IsSplitRows() ? 1 : 0;
-    common.ribKind = GetRibKind();
-    common.tailMaxWidth = GetTailMaxWidth();
-    common.backPiece = static_cast<uint8_t>(IsBackPiece());
+    common.baseWidth = spec.baseWidth;
+    common.offset = spec.offset;
+    common.splitRows = spec.splitRows ? 1 : 0;
+    common.ribKind = spec.ribKind;
+    common.tailMaxWidth = spec.tailMaxWidth;
+    common.backPiece = static_cast<uint8_t>(spec.piece);
     // Whole rows of two a turn: 1.7 turns are kept as 1.5.
-    common.idleTurns = static_cast<float>(GetIdleRows()) / 2.0F;
+    common.idleTurns = static_cast<float>(spec.idleRows) / 2.0F;
     common.ribTurns = FormLeadingReal(Text(kRibTurns));
     common.startSetting = static_cast<uint8_t>(Selection(kStartSetting));
     common.castOff = static_cast<uint8_t>(Selection(kCastOff));
@@ -115,7 +115,7 @@ bool CMould::WriteArtFile(const std::string& path) const {
 
     const std::span<const uint8_t> image(reinterpret_cast<const uint8_t*>(&art), sizeof art);
     if (!zt::WriteFileAtomic(zt::WritePathNoCase(path), image)) {
-        zt::MessageBox("保存文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
+        Show(FormError("保存文件失败"));
         return false;
     }
     return true;
@@ -136,7 +136,7 @@ bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>
     if (file->bytes.size() < form.common + sizeof(tagARTCOMMON) || !HasSoundTurns(common)) {
         // Named, as a design's companion files are: the form is loaded from a path the
         // user may not have chosen (the design's own .art).
-        zt::MessageBox(path + ": 打开文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
+        Show(FormError(path + ": 打开文件失败"));
         return false;
     }
     m_caption = "简易成型" + path;

@@ -1,6 +1,5 @@
 #include "korvane/shaping/edge_walk.h"
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
@@ -26,7 +25,7 @@ int NarrowingMove(const tagSHAPEROW& step, bool outerAdd) {
     }
 }
 
-void PushCellRun(CMould::PointList& list, int x, int y, int dir, int first, int last) {
+void PushCellRun(PieceBuilder::PointList& list, int x, int y, int dir, int first, int last) {
     for (int i = first; i <= last; ++i) list.push_back({x + dir * i, y});
 }
 
@@ -34,12 +33,12 @@ bool HasEdgeRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) {
     return GetEdgePairRows(outline) >= 1 || GetEdgePairRows(vneck) >= 1;
 }
 
-bool HasSecondSystem(const CMould& mould) {
-    const int carrier = TheSettings().Int(setting::kInitDataGauze2) & 0xFF;
+bool HasSecondSystem(const PieceBuilder& mould) {
+    const int carrier = mould.Settings().gauze2 & 0xFF;
     return mould.GetSystemNum() == 2 && carrier >= 1 && carrier <= 16;
 }
 
-NeckBase GetNeckBase(const CMould& mould, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
+NeckBase GetNeckBase(const PieceBuilder& mould, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
     const int base = mould.GetBaseWidth();
     NeckBase neck;
     neck.centre = static_cast<int>(mould.GetStartWidth() / 2.0 + 0.5) + mould.GetLeftExtension(outline, vneck) +
@@ -50,7 +49,7 @@ NeckBase GetNeckBase(const CMould& mould, const ShapeRowPair& outline, const Sha
     return neck;
 }
 
-NeckRowTerms GetNeckRowTerms(const CMould& mould) {
+NeckRowTerms GetNeckRowTerms(const PieceBuilder& mould) {
     return {mould.GetNeckMode(), mould.IsSplitRows(), mould.HasVNeckShoulder() && !mould.IsVNeckShoulderOnly()};
 }
 

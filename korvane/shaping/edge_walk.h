@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "korvane/document/shape_records.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 
@@ -25,14 +25,14 @@ int NarrowingMove(const tagSHAPEROW& step, bool outerAdd);
 inline int MoveDirection(int move) { return move >= 1 ? 1 : -1; }
 
 // Appends (x + dir·i, y) for i = first .. last.
-void PushCellRun(CMould::PointList& list, int x, int y, int dir, int first, int last);
+void PushCellRun(PieceBuilder::PointList& list, int x, int y, int dir, int first, int last);
 
 // Whether either pair describes any rows; the outline's walks and joins need some.
 bool HasEdgeRows(const ShapeRowPair& outline, const ShapeRowPair& vneck);
 
 // Whether the piece knits with a second system: two systems on the form and a second
 // carrier (a byte 1-16) set in [InitData] Gauze2.
-bool HasSecondSystem(const CMould& mould);
+bool HasSecondSystem(const PieceBuilder& mould);
 
 // The base of the V-neck: its centre column, the columns where its left and right edges
 // start (the last cell left of the opening, the first right of it) and its row.
@@ -42,7 +42,7 @@ struct NeckBase {
     int right = 0;
     int row = 0;
 };
-NeckBase GetNeckBase(const CMould& mould, const ShapeRowPair& outline, const ShapeRowPair& vneck);
+NeckBase GetNeckBase(const PieceBuilder& mould, const ShapeRowPair& outline, const ShapeRowPair& vneck);
 
 // What decides the rows of a V-neck edge's blocks: the neck mode, split rows, and whether
 // the V-neck tables hold a shoulder step among other shaping.
@@ -51,7 +51,7 @@ struct NeckRowTerms {
     bool split = false;
     bool neckShoulder = false;
 };
-NeckRowTerms GetNeckRowTerms(const CMould& mould);
+NeckRowTerms GetNeckRowTerms(const PieceBuilder& mould);
 
 // Rows of block j of step q of the neck's left edge, `done` rows made before it;
 // `alternate` carries a point neck's (mode 4) alternation between blocks, 1 at the start.

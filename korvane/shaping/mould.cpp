@@ -4,7 +4,8 @@
 #include <string_view>
 
 #include "korvane/res/string_catalogue.h"
-#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/mould_execute.h"
+#include "korvane/shaping/shaping_settings.h"
 
 namespace korvane {
 
@@ -69,14 +70,31 @@ const ShapeTable& CMould::Table(int kind, int side) const {
     return const_cast<CMould*>(this)->Table(kind, side);
 }
 
+void CMould::SetMessageHandler(std::function<void(const FormMessage&)> show) {
+    m_show = std::move(show);
+    if (!m_show) return;
+    std::vector<FormMessage> pending;
+    pending.swap(m_pending);
+    for (const FormMessage& message : pending) m_show(message);
+}
+
+void CMould::Show(const FormMessage& message) const {
+    if (m_show) {
+        m_show(message);
+    } else {
+        m_pending.push_back(message);
+    }
+}
+
 void CMould::Repaint() const {
     if (m_repaint) m_repaint();
 }
 
 void CMould::ReadModeFlags() {
     m_dwModeFlags &= ~(kSelvedgeCountMode | kAutoNeckMode);
-    if (TheSettings().Flag(setting::kInitDataMushu)) m_dwModeFlags |= kSelvedgeCountMode;
-    if (TheSettings().Flag(setting::kInitDataAutoNeck)) m_dwModeFlags |= kAutoNeckMode;
+    const ShapingSettings settings = CurrentShapingSettings();
+    if (settings.selvedgeCount) m_dwModeFlags |= kSelvedgeCountMode;
+    if (settings.autoNeck) m_dwModeFlags |= kAutoNeckMode;
 }
 
 void CMould::OnInitDialog() {
@@ -100,7 +118,7 @@ void CMould::OnInitDialog() {
     InitTableList();
 
     Edit(kTailStyle).items.assign(kMouldTailStyles.begin(), kMouldTailStyles.end());
-    SetSelection(kTailStyle, MouldTailStyleIndex(TheSettings().Text(setting::kTailTail)));
+    SetSelection(kTailStyle, MouldTailStyleIndex(CurrentShapingSettings().tailStyle));
 
     Edit(kNeckMode).items = {"空", "裁剪", "拉网", "普通开领", "提花(领/袖)", "嵌花(领/袖)"};
     SetSelection(kNeckMode, 0);

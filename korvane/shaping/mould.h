@@ -1,13 +1,16 @@
 #pragma once
 // CMould: the simple-shaping form "简易成型" without its window. It holds the five shaping
 // tables and the piece parameters as the dialog's controls hold them (text, items,
-// selection, check, enabled); every getter parses the controls when called, so a value
-// always reflects what the form shows. The window only mirrors this state.
+// selection, check, enabled), their change handlers and the .art file. CurrentSpec parses
+// the controls into plain values and Spec gives the spec of "执行" or the message to
+// show; what a piece is made of is read from the spec (PieceBuilder, MakePiece), never
+// from the controls. The window only mirrors this state and shows the form's messages.
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,6 +19,9 @@
 #include "korvane/document/module_file.h"
 #include "korvane/document/shape_records.h"
 #include "korvane/shaping/cell_code.h"
+#include "korvane/shaping/form_message.h"
+#include "korvane/shaping/piece_builder.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/piece_spec.h"
 #include "korvane/shaping/shape_tables.h"
 #include "platform/win/types.h"
@@ -23,12 +29,9 @@
 namespace korvane {
 
 class CKorvaneDoc;
+class CShapeOutline;
+struct PieceState;
 struct GauzeFillTables;
-
-// Table kinds of the table tab, as the form addresses its tables with a side.
-inline constexpr int kOutlineKind = 0;
-inline constexpr int kVNeckKind = 1;
-inline constexpr int kMarkKind = 2;
 
 // Controls of the form, by their dialog identifiers.
 namespace mould_id {
@@ -136,70 +139,41 @@ public:
     bool IsDecMiss() const { return m_decMiss; }
     const CKorvaneDoc& Document() const { return m_doc; }
 
-    // Parameters, read from the controls at each call.
-    int16_t GetStartWidth() const;
-    int16_t GetBaseWidth() const;
-    int16_t GetOffset() const;
-    int16_t GetTailMaxWidth() const;
-    int16_t GetOverhang(int side) const;
-    int16_t GetIdleRows() const;
-    int16_t GetRibRows(uint8_t* innerAddStart = nullptr) const;
-    uint8_t GetLycraRows() const;
-    uint8_t GetKnitType() const;
-    int16_t GetSystemNum() const;
-    int16_t IsBackPiece() const;
-    bool IsSplitRows() const;
-    bool IsSymmetric() const;
-    bool IsBaseRight() const;
-    bool IsCustomRib() const;
-    int16_t GetMarkKind() const;
-    uint8_t GetMarkCode() const;
-    uint8_t GetCentreMarkCode() const;
-    int16_t GetCentreMarkSpacing() const;
-    int16_t GetSizeMarkCount() const;
-    int16_t GetLeftShoulderWidth() const;
-    uint8_t GetRibKind() const;
-    std::string GetRibName() const;
-    std::string GetRibFileName() const;
-    std::string GetRibFilePath() const;
-    int16_t GetRibHeight() const;
-    int16_t GetNeckMode() const;
-    int16_t GetNeckRow() const;
-
-    // Measures that combine tables with parameters.
-    int16_t GetLeftExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    int16_t GetRightExtension(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    int16_t GetNeckRightReach(const ShapeRowPair& vneck) const;
-    int16_t GetTopWidth(const ShapeRowPair& outline) const;
-    int16_t GetListRowHeight(const ShapeTable& table, int kind, int step) const;
-    bool IsVNeckShoulderOnly() const;
-    bool HasVNeckShoulder() const;
-
-    // Normalisation of copies of the tables.
-    void NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side);
-    void NormaliseVNeck(ShapeTable& dst, const ShapeTable& src, int side) const;
-    void AlignBindOffRows(ShapeTable& table, int side) const;
-    void MergePlainSteps(ShapeTable& copy, const ShapeTable& src) const;
-    void MergePlainStepsVNeck(ShapeTable& copy, const ShapeTable& src) const;
-    void ExtractFlatShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
-    void ExtractFinalShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const;
-    // The row lists of normalised copies of the four edge tables (outline ones aligned),
-    // as the figures, the check and the execution read them.
-    void MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck);
-
-    // Validation and check figures.
-    bool ValidateTables() const;
-    bool ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    // Whether the tables make a piece that can be knitted: the outline a needle wide at
-    // every row and the neck inside the body; otherwise the message naming the step or
-    // field at fault.
-    std::optional<std::string> ShapeRefusal();
-    int IsStartWidthRibMatch() const;
-    void GetCheckInfo(tagSHAPECHECK& info);
-    int GetNetChangeBeforeBindOff(const ShapeRowList& list) const;
-
     // The form's values as plain fields, parsed once.
     PieceSpec CurrentSpec() const;
+    // The spec of "执行", or the message to show instead: the carriers', the tail's and
+    // the inner adds' refusals, then the tables' and parameters' check. A start width that
+    // does not match the rib is a question; asked again with its Yes, the form goes on.
+    struct SpecOutcome {
+        std::optional<PieceSpec> spec;
+        FormMessage message;
+    };
+    SpecOutcome Spec(const ShapingSettings& settings, bool ribMismatchAccepted = false) const;
+    // The making of the piece the form shows now, with the settings as zt.ini holds them.
+    PieceBuilder Builder() const;
+
+    // The figures of the form as it stands, which the placing and the expansion still
+    // read from the form.
+    int16_t GetOffset() const;
+    int16_t GetOverhang(int side) const;
+    int16_t GetSystemNum() const;
+    int16_t IsBackPiece() const;
+    bool IsBaseRight() const;
+    bool IsCustomRib() const;
+    std::string GetRibName() const;
+    std::string GetTailName() const;
+    int GetTailMode(int16_t* leftOverhang = nullptr, int16_t* rightOverhang = nullptr) const;
+    int16_t GetTailRows() const;
+    int IsFsyn34Unset() const;
+    int16_t GetNeckMode() const;
+    int16_t GetNeckRow() const;
+    int16_t GetTopWidth(const ShapeRowPair& outline) const;
+    // The figures "检查" shows of the form as it stands.
+    void GetCheckInfo(tagSHAPECHECK& info) const;
+    // The rib module of the piece, UserRib.mdl in the program's Rib/Standard folder, and
+    // the rib height of the module written there.
+    std::string GetRibFilePath() const;
+    int16_t GetRibHeight() const;
 
     // The form.
     void OnInitDialog();
@@ -213,6 +187,9 @@ public:
     void SetRibKind(uint8_t kind);
     void OnSwapSides();
     void OnNew();
+    // The form's messages (a refused edit, a file that cannot be read or written) go to
+    // the window through this handler; those given before there is one wait for it.
+    void SetMessageHandler(std::function<void(const FormMessage&)> show);
 
     // Table editing.
     void InitTables();
@@ -238,27 +215,6 @@ public:
     void OnBaseRight();
     void OnSelchangeUnit();
 
-    // The rib module of the piece, UserRib.mdl in the program's Rib/Standard folder
-    // (korvane/starts/). MakeRibModule builds the module of the rib the form chooses
-    // without writing it: the empty module (no rows) for "空", a standard type's module, or
-    // the chosen custom rib stretched to the start width and rib rows. A failure is shown
-    // ("请选择一个模块", "打开文件失败", "罗纹空转错误", "罗纹转数错误") and gives
-    // nullopt. WriteRibModule writes a module whole (the empty one as its 4 size bytes) or
-    // shows "保存文件失败" and keeps the old file. RibData does both; false after a shown
-    // failure, with UserRib.mdl as it was.
-    std::optional<ModuleFile> MakeRibModule() const;
-    bool WriteRibModule(const ModuleFile& module) const;
-    bool RibData() const;
-    // The rib height (GetRibHeight) that `module` gives once written.
-    int16_t GetRibHeight(const ModuleFile& module) const;
-    // The standard rib types, built from the form's parameters and zt.ini.
-    ModuleFile MakeRibTubular() const;
-    ModuleFile MakeRib1x1() const;
-    ModuleFile MakeRib2x1() const;
-    ModuleFile MakeRib2x2() const;
-    ModuleFile MakeRib3x2() const;
-    ModuleFile MakeRib1x1T() const;
-    ModuleFile MakeRib4P() const;
     // The shaping parameter file (.art), the form's content byte for byte.
     // Writes the version-3 image of what the form shows now, atomically; false after
     // "保存文件失败" when the file cannot be written (the old file stays).
@@ -272,114 +228,6 @@ public:
     // "保存" names the file it wrote in the caption.
     void SetCaption(std::string caption) { m_caption = std::move(caption); }
 
-    // Shoulder lists of a two-system piece, per side (left first), from the last
-    // normalisation of an outline table.
-    ShapeRowPair m_vFlatShoulder;
-    ShapeRowPair m_vFinalShoulder;
-
-    // Piece geometry. Points are body cells: x a column from the left of the piece's
-    // bounding box, y a row counted down from the body's top row (H − 1 is the first row
-    // knitted). Each build empties the lists and walks the row lists once.
-    using PointList = std::vector<zt::POINT>;
-    // Rows of the body: the taller of the outline and the neck row + the V-neck.
-    int GetBodyRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    // The configured narrowing symbol of a narrowing of `needles` (1-7), kind 0 outline or
-    // 1 V-neck, side 0 left or 1 right; 0 when none is set.
-    uint8_t GetSignCode(int needles, int kind, int side, int cell) const;
-    void BuildEdges(const ShapeRowPair& outline, const ShapeRowPair& vneck);
-    void BuildLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
-                       const ShapeRowPair& vneck);
-    void BuildRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
-                        const ShapeRowPair& vneck);
-    void BuildNeckLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
-                           const ShapeRowPair& vneck);
-    void BuildNeckRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
-                            const ShapeRowPair& vneck);
-    void JoinNeckTops(PointList& neckLeft, PointList& neckRight);
-    void JoinEdgeTops(PointList& left, PointList& right, PointList& edgeSteps, PointList& neckLeft,
-                      PointList& neckRight, const ShapeRowPair& outline, const ShapeRowPair& vneck);
-    void CloseEdgeBottom(PointList& left, PointList& right, PointList& edgeSteps);
-    static void ShiftPoints(PointList& list, int rows);
-
-    // The lists of the last build: one point per body row for each edge (first row
-    // knitted first), the step cells where an edge moves, the V-neck's edges (the last
-    // cell left of the opening and the first right of it) and the inner-add columns.
-    PointList m_vLeftEdge;
-    PointList m_vRightEdge;
-    PointList m_vLeftSteps;
-    PointList m_vRightSteps;
-    PointList m_vEdgeSteps;  // both sides' steps, then the top and bottom lines
-    PointList m_vNeckLeftEdge;
-    PointList m_vNeckRightEdge;
-    PointList m_vNeckLeftSteps;
-    PointList m_vNeckRightSteps;
-    PointList m_vNeckSteps;
-    PointList m_vInnerLeft;
-    PointList m_vInnerRight;
-    PointList m_vInnerJoin;  // the inner adds' horizontal cells and the opening's top
-    zt::POINT m_ptLeftEnd{0, 0};
-    zt::POINT m_ptRightEnd{0, 0};
-    zt::POINT m_ptNeckLeftEnd{0, 0};
-    zt::POINT m_ptNeckRightEnd{0, 0};
-    // Minus the shoulder needles that a one-turn shoulder hands to the flat bind-off's
-    // first row, per side; the execution adds them to the bind-off totals.
-    int32_t m_nLeftBindOffFix = 0;
-    int32_t m_nRightBindOffFix = 0;
-
-    // The tail section knitted with the head yarn above the body: its mode (0-30) picks
-    // the tail writer, its height in rows, and its outline in the tail's own frame (x from
-    // the left of the piece's bounding box, y down from the tail's top row). The outs of
-    // GetTailMode receive the left and right overhang.
-    std::string GetTailName() const;
-    int GetTailMode(int16_t* leftOverhang = nullptr, int16_t* rightOverhang = nullptr) const;
-    int16_t GetTailRows() const;
-    int IsFsyn34Unset() const;
-    // Empties the three tail lists and fills them for the current tail mode.
-    void BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);
-    PointList m_vTailLeft;   // one point per tail row
-    PointList m_vTailRight;  // one point per tail row
-    PointList m_vTailLines;  // bottom line, steps and top line
-
-    // The code lists of a piece, in body coordinates (x from the left of the bounding box,
-    // y down from the top body row); every builder only appends. The edge builders must
-    // have run for the same lists.
-    // Narrowing symbols and shoulder, outer-add and widening marks of the outline edges.
-    void MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck);
-    // Narrowing symbols of the V-neck edges and the codes of the neck area.
-    void MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck);
-    // Colour fills of the outline steps, selvedge marks and the mark table's marks.
-    void MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    // The function-strip values of every body row of the reference side.
-    void MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline, const ShapeRowPair& vneck) const;
-    // Moves every entry down by rows (16-bit).
-    static void ShiftCellCodes(CellCodeList& codes, int rows);
-    // The cells of symbols and marks, marked in the piece mask.
-    PointList m_vSignCells;
-
-    // "执行": makes the piece of the form's tables. Everything is computed and checked
-    // first; a failure shows its message and leaves the document, the tool and the rib
-    // module as they were. On success the rib module is written, the document takes the
-    // piece in one undo step (ApplyPiece) and Src/zt.art keeps the form. True when the
-    // piece was made (the window then hides).
-    bool OnOK(CKorvaneDoc& doc);
-    // The rib's edges (a point per rib row) and its top and bottom lines, below the body
-    // and the tail.
-    void BuildRibOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck);
-    PointList m_vRibLeft;
-    PointList m_vRibRight;
-    PointList m_vRibLines;
-    // The edge column (bounding-box frame) of side 0 or 1 at its first flat bind-off,
-    // final bind-off or hang-line step; -1 without one.
-    int16_t GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
-    int16_t GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
-    int16_t GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck, int side) const;
-    // The carrier word of a side's bind-off in a normalised table; 0 without one.
-    uint16_t GetFlatBindOffCarriers(const ShapeTable& table, int side) const;
-    uint16_t GetFinalBindOffCarriers(const ShapeTable& table, int side) const;
-    // Edge-pull start and stop rows of the last execution, per piece and side.
-    std::array<std::array<int32_t, 2>, 2> m_nPullStart{};
-    std::array<std::array<int32_t, 2>, 2> m_nPullStop{};
-
 private:
     static constexpr uint32_t kSelvedgeCountMode = 0x1;  // [InitData] MUSHU
     static constexpr uint32_t kAutoNeckMode = 0x2;       // [InitData] AUTONECK
@@ -391,6 +239,7 @@ private:
     void ShowOverhangs(const ShapeRowPair& outline);
     // Automatic neck position: "开领位置" from the outline and V-neck heights.
     void ShowAutoNeckPosition();
+    void Show(const FormMessage& message) const;
     // The end of every table command: figures, list and window.
     void EndTableCommand();
     void Repaint() const;
@@ -400,6 +249,8 @@ private:
     std::map<int, MouldControl> m_controls;
     MouldTableList m_list;
     std::function<void()> m_repaint;
+    std::function<void(const FormMessage&)> m_show;
+    mutable std::vector<FormMessage> m_pending;
     uint8_t m_nSide = 0;
     uint8_t m_nTableKind = 0;
     // Mark table, outline left and right, V-neck left and right.

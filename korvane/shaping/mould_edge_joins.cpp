@@ -1,8 +1,7 @@
 #include <cstdlib>
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
@@ -12,20 +11,18 @@ namespace {
 int EdgeListRows(const ShapeRowList& list) { return GetTableRows(list, static_cast<int>(list.size()) - 1); }
 
 // Cells from x to x2 (either way round) on one row.
-void PushCellsTowards(CMould::PointList& list, int x, int x2, int y) {
+void PushCellsTowards(PieceBuilder::PointList& list, int x, int x2, int y) {
     PushCellRun(list, x, y, x < x2 ? 1 : -1, 0, std::abs(x2 - x));
 }
 
 // Points (x, y + i) for i = 0 .. count − 1.
-void PushColumnDown(CMould::PointList& list, int x, int y, int count) {
+void PushColumnDown(PieceBuilder::PointList& list, int x, int y, int count) {
     for (int i = 0; i < count; ++i) list.push_back({x, y + i});
 }
 
 }  // namespace
 
-void CMould::BuildEdges(const ShapeRowPair& outline, const ShapeRowPair& vneck) {
-    // The walks read zt.ini and the form many times: one state of the file throughout.
-    const zt::Settings::Hold hold(TheSettings());
+void PieceBuilder::BuildEdges(const ShapeRowPair& outline, const ShapeRowPair& vneck) {
     for (PointList* list : {&m_vLeftEdge, &m_vRightEdge, &m_vLeftSteps, &m_vRightSteps, &m_vEdgeSteps,
                             &m_vNeckLeftEdge, &m_vNeckRightEdge, &m_vNeckLeftSteps, &m_vNeckRightSteps,
                             &m_vNeckSteps, &m_vInnerLeft, &m_vInnerRight, &m_vInnerJoin}) {
@@ -44,7 +41,7 @@ void CMould::BuildEdges(const ShapeRowPair& outline, const ShapeRowPair& vneck) 
     CloseEdgeBottom(m_vLeftEdge, m_vRightEdge, m_vEdgeSteps);
 }
 
-void CMould::JoinNeckTops(PointList& neckLeft, PointList& neckRight) {
+void PieceBuilder::JoinNeckTops(PointList& neckLeft, PointList& neckRight) {
     if (GetNeckRow() < 1) return;
     zt::POINT& left = m_ptNeckLeftEnd;
     zt::POINT& right = m_ptNeckRightEnd;
@@ -55,7 +52,7 @@ void CMould::JoinNeckTops(PointList& neckLeft, PointList& neckRight) {
     if (right.y > left.y) right.y = left.y;
 }
 
-void CMould::JoinEdgeTops(PointList& left, PointList& right, PointList& edgeSteps, PointList& neckLeft,
+void PieceBuilder::JoinEdgeTops(PointList& left, PointList& right, PointList& edgeSteps, PointList& neckLeft,
                           PointList& neckRight, const ShapeRowPair& outline, const ShapeRowPair& vneck) {
     if (!HasEdgeRows(outline, vneck)) return;
     zt::POINT& leftEnd = m_ptLeftEnd;
@@ -118,7 +115,7 @@ void CMould::JoinEdgeTops(PointList& left, PointList& right, PointList& edgeStep
     for (int x = from; x <= to; ++x) m_vInnerJoin.push_back({x, row});
 }
 
-void CMould::CloseEdgeBottom(PointList& left, PointList& right, PointList& edgeSteps) {
+void PieceBuilder::CloseEdgeBottom(PointList& left, PointList& right, PointList& edgeSteps) {
     if (left.empty() || left.front().y < 0) return;
     const int last = right.empty() ? 0 : right.front().x;
     for (int x = left.front().x + 1; x < last; ++x) edgeSteps.push_back({x, left.front().y});

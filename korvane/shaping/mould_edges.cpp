@@ -1,9 +1,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
@@ -41,7 +40,7 @@ bool ShoulderGoesOn(const ShapeRowList& list, size_t q) {
 // narrows, the right edge (side 1) left.
 class OutlineEdgeWalk {
 public:
-    OutlineEdgeWalk(CMould& mould, int side, const ShapeRowPair& outline, const ShapeRowPair& vneck)
+    OutlineEdgeWalk(PieceBuilder& mould, int side, const ShapeRowPair& outline, const ShapeRowPair& vneck)
         : mould_(mould),
           side_(side),
           sign_(side == 0 ? 1 : -1),
@@ -52,7 +51,7 @@ public:
           neckMode_(mould.GetNeckMode()),
           twoSystems_(HasSecondSystem(mould)),
           split_(mould.IsSplitRows()),
-          jog_((TheSettings().Int(setting::kStitchSgnGjColor) & 0xFF) != 0),
+          jog_((mould.Settings().gjColor & 0xFF) != 0),
           oneP_(IsOneTurnShoulder(flatShoulder_)),
           oneL_(IsOneTurnShoulder(finalShoulder_)),
           flatSpan_(ShoulderRowSpan(flatShoulder_)),
@@ -62,7 +61,7 @@ public:
         y_ = mould.GetBodyRows(outline, vneck) - 1;
     }
 
-    void Run(CMould::PointList& edge, CMould::PointList& steps) {
+    void Run(PieceBuilder::PointList& edge, PieceBuilder::PointList& steps) {
         for (size_t q = 0; q < list_.size(); ++q) {
             const tagSHAPEROW& step = list_[q];
             if (step.op == 'W' && header_ == 0) {
@@ -83,7 +82,7 @@ public:
 
 private:
     // The table's first outer add: on the left its point stands for the first row.
-    void OuterAddHeader(CMould::PointList& edge, size_t q) {
+    void OuterAddHeader(PieceBuilder::PointList& edge, size_t q) {
         if (side_ == 0) {
             edge.push_back({x_, y_});
             header_ = q == 0 ? 1 : 2;
@@ -94,7 +93,7 @@ private:
         x_ += sign_ * GetOuterAddNeedlesAfter(list_, static_cast<int>(q));
     }
 
-    void Block(CMould::PointList& edge, CMould::PointList& steps, size_t q, int j, int blocks) {
+    void Block(PieceBuilder::PointList& edge, PieceBuilder::PointList& steps, size_t q, int j, int blocks) {
         const tagSHAPEROW& step = list_[q];
         int move = sign_ * NarrowingMove(step, true);
         int rows = StepRows(step);
@@ -263,7 +262,7 @@ private:
         return phase == 1 ? (one ? 1 : 4) : (one ? 0 : 3);
     }
 
-    void WalkRows(CMould::PointList& edge, CMould::PointList& steps, const tagSHAPEROW& step, int rows) {
+    void WalkRows(PieceBuilder::PointList& edge, PieceBuilder::PointList& steps, const tagSHAPEROW& step, int rows) {
         if (rows >= 1 && rows_ >= 1) y_ -= 1;
         const bool flat = step.op == 'P';
         const bool shifts = (flat || step.op == 'L') && step.repeat > 1;
@@ -309,7 +308,7 @@ private:
         }
     }
 
-    CMould& mould_;
+    PieceBuilder& mould_;
     const int side_;
     const int sign_;  // +1 when narrowing moves the edge right
     const ShapeRowList& list_;
@@ -342,8 +341,8 @@ private:
 
 // The inner-add column of a side: each 'N' repetition's cells along its start row, then
 // the column rising through its rows.
-void BuildInnerAddColumn(int x, int y, int dir, const ShapeRowList& list, CMould::PointList& join,
-                         CMould::PointList& column) {
+void BuildInnerAddColumn(int x, int y, int dir, const ShapeRowList& list, PieceBuilder::PointList& join,
+                         PieceBuilder::PointList& column) {
     bool first = true;
     for (const tagSHAPEROW& step : list) {
         if (step.op != 'N') continue;
@@ -361,11 +360,11 @@ void BuildInnerAddColumn(int x, int y, int dir, const ShapeRowList& list, CMould
 
 }  // namespace
 
-int CMould::GetBodyRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
+int PieceBuilder::GetBodyRows(const ShapeRowPair& outline, const ShapeRowPair& vneck) const {
     return std::max<int>(GetEdgePairRows(outline), GetNeckRow() + GetEdgePairRows(vneck));
 }
 
-void CMould::BuildLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+void PieceBuilder::BuildLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
                            const ShapeRowPair& vneck) {
     m_nLeftBindOffFix = 0;
     if (!HasEdgeRows(outline, vneck)) return;
@@ -380,7 +379,7 @@ void CMould::BuildLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair
     BuildInnerAddColumn(x, y, 1, outline[0], m_vInnerJoin, m_vInnerLeft);
 }
 
-void CMould::BuildRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+void PieceBuilder::BuildRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
                             const ShapeRowPair& vneck) {
     m_nRightBindOffFix = 0;
     if (!HasEdgeRows(outline, vneck)) return;
@@ -392,7 +391,7 @@ void CMould::BuildRightEdge(PointList& edge, PointList& steps, const ShapeRowPai
     BuildInnerAddColumn(x, GetBodyRows(outline, vneck), -1, outline[1], m_vInnerJoin, m_vInnerRight);
 }
 
-void CMould::ShiftPoints(PointList& list, int rows) {
+void PieceBuilder::ShiftPoints(PointList& list, int rows) {
     for (zt::POINT& point : list) point.y += rows;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "korvane/res/string_catalogue.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
 
@@ -30,7 +29,7 @@ tagSHAPEROW FreshShapeStep(int kind) {
     step.op = '0';
     step.rowsPerTurn = TheMouldShared().unit;
     step.repeat = 1;
-    step.speed = kind == kMarkKind ? 0 : static_cast<uint8_t>(TheSettings().Int(setting::kInitDataDumu1));
+    step.speed = kind == kMarkKind ? 0 : static_cast<uint8_t>(CurrentShapingSettings().dumu1);
     return step;
 }
 
@@ -79,9 +78,10 @@ void CMould::RefreshTableList(int kind, int side) {
     ShapeTable& table = Table(kind, side);
     // The heights are those of the steps with plain knitting merged as the execution
     // merges it.
+    const PieceBuilder piece = Builder();
     ShapeTable merged = table;
-    if (kind == kOutlineKind) MergePlainSteps(merged, table);
-    if (kind == kVNeckKind) MergePlainStepsVNeck(merged, table);
+    if (kind == kOutlineKind) piece.MergePlainSteps(merged, table);
+    if (kind == kVNeckKind) piece.MergePlainStepsVNeck(merged, table);
     for (size_t i = 0; i < table.size(); ++i) {
         tagSHAPEROW& step = table[i];
         std::array<std::string, MouldTableList::kColumns>& row = m_list.cells[i];
@@ -94,7 +94,7 @@ void CMould::RefreshTableList(int kind, int side) {
         row[kColColour] = std::to_string(step.colour);
         row[kColSpeed] = std::to_string(step.speed);
         row[kColEconomiser] = std::to_string(step.economiser);
-        const int16_t height = GetListRowHeight(merged, kind, static_cast<int>(i));
+        const int16_t height = piece.GetListRowHeight(merged, kind, static_cast<int>(i));
         step.height = height;
         row[kColHeight] = FormReal(static_cast<double>(height) / ShapeUnit());
     }
@@ -123,7 +123,7 @@ void CMould::DeleteTableRow(int kind, int side, int row, bool symmetric) {
 void CMould::OnCellChanged(int row, int column) {
     if (!IsMouldRow(row) || column < 0 || column >= MouldTableList::kColumns) return;
     const std::string& text = m_list.cells[static_cast<size_t>(row)][static_cast<size_t>(column)];
-    const bool symmetric = IsSymmetric();
+    const bool symmetric = IsChecked(mould_id::kSymmetric);
     const int kind = m_nTableKind;
     // The mark table keeps nothing of the columns right of "隔针".
     if (kind == kMarkKind && column > kColNarrowing) return;
@@ -153,11 +153,12 @@ void CMould::OnCellChanged(int row, int column) {
 void CMould::ShowAutoNeckPosition() {
     int16_t outlineRows = 0;
     int16_t vneckRows = 0;
+    PieceBuilder piece = Builder();
     for (int side = 0; side < 2; ++side) {
         ShapeTable table{};
-        NormaliseVNeck(table, Table(kVNeckKind, side), side);
+        piece.NormaliseVNeck(table, Table(kVNeckKind, side), side);
         vneckRows = std::max(vneckRows, GetTableHeight(table, kShapeTableSteps - 1));
-        NormaliseOutline(table, Table(kOutlineKind, side), side);
+        piece.NormaliseOutline(table, Table(kOutlineKind, side), side);
         outlineRows = std::max(outlineRows, GetTableHeight(table, kShapeTableSteps - 1));
     }
     const bool below = vneckRows > 0 && vneckRows < outlineRows;
@@ -189,13 +190,13 @@ void CMould::OnInsertRow() {
     ShapeTable& table = Table(m_nTableKind, m_nSide);
     std::move_backward(table.begin() + row, table.end() - 1, table.end());
     table[static_cast<size_t>(row)] = FreshShapeStep(m_nTableKind);
-    if (IsSymmetric() && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide) = table;
+    if (IsChecked(mould_id::kSymmetric) && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide) = table;
     EndTableCommand();
 }
 
 void CMould::OnDeleteRow() {
     if (!IsMouldRow(m_list.currentRow)) return;
-    DeleteTableRow(m_nTableKind, m_nSide, m_list.currentRow, IsSymmetric());
+    DeleteTableRow(m_nTableKind, m_nSide, m_list.currentRow, IsChecked(mould_id::kSymmetric));
     EndTableCommand();
 }
 
@@ -205,7 +206,7 @@ void CMould::OnResetRow() {
     const auto at = static_cast<size_t>(row);
     ShapeTable& table = Table(m_nTableKind, m_nSide);
     table[at] = FreshShapeStep(m_nTableKind);
-    if (IsSymmetric() && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide)[at] = table[at];
+    if (IsChecked(mould_id::kSymmetric) && m_nTableKind != kMarkKind) Table(m_nTableKind, 1 - m_nSide)[at] = table[at];
     EndTableCommand();
 }
 
@@ -213,7 +214,7 @@ void CMould::OnResetPage() {
     const int kind = std::max(0, Selection(mould_id::kTableTab));
     ShapeTable& table = Table(kind, m_nSide);
     table.fill(FreshShapeStep(kind));
-    if (IsSymmetric() && kind != kMarkKind) Table(kind, 1 - m_nSide) = table;
+    if (IsChecked(mould_id::kSymmetric) && kind != kMarkKind) Table(kind, 1 - m_nSide) = table;
     if (IsAutoNeckMode()) SetText(mould_id::kNeckPosition, "0");
     EndTableCommand();
 }

@@ -1,6 +1,5 @@
 // Where a piece's bind-offs and hang line lie and which carriers knit its bind-offs.
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 
@@ -41,19 +40,19 @@ int16_t BindOffEdgeColumn(const ShapeRowList& list, char target, int extension, 
 
 }  // namespace
 
-int16_t CMould::GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
+int16_t PieceBuilder::GetFlatBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
                                      int side) const {
     return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'P', GetLeftExtension(outline, vneck),
                              GetStartWidth(), side);
 }
 
-int16_t CMould::GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
+int16_t PieceBuilder::GetFinalBindOffColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
                                       int side) const {
     return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'L', GetLeftExtension(outline, vneck),
                              GetStartWidth(), side);
 }
 
-int16_t CMould::GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
+int16_t PieceBuilder::GetHangLineColumn(const ShapeRowPair& outline, const ShapeRowPair& vneck,
                                   int side) const {
     return BindOffEdgeColumn(outline[side != 0 ? 1 : 0], 'D', GetLeftExtension(outline, vneck),
                              GetStartWidth(), side);
@@ -64,11 +63,11 @@ namespace {
 // The carrier word of a bind-off at `row` (-1: none): the first system's carrier in bits
 // 0-7, a second one in bits 8-11 and the carrier of the side in bits 12-15 when the neck
 // opens below the bind-off.
-uint16_t BindOffCarrierWord(const CMould& form, int row, int side) {
+uint16_t BindOffCarrierWord(const PieceBuilder& form, int row, int side) {
     if (row < 0) return 0;
-    const int g1 = TheSettings().Int(setting::kInitDataGauze1);
-    const int g2 = TheSettings().Int(setting::kInitDataGauze2);
-    const int second = TheSettings().Int(setting::kInitDataSecondYarn);
+    const int g1 = form.Settings().gauze1;
+    const int g2 = form.Settings().gauze2;
+    const int second = form.Settings().secondYarn;
     const int systems = BindOffIsCarrier(g2) ? form.GetSystemNum() : 1;
     const int neckRow = form.GetNeckRow();
     const int mode = form.GetNeckMode();
@@ -88,11 +87,11 @@ uint16_t BindOffCarrierWord(const CMould& form, int row, int side) {
 
 }  // namespace
 
-uint16_t CMould::GetFlatBindOffCarriers(const ShapeTable& table, int side) const {
+uint16_t PieceBuilder::GetFlatBindOffCarriers(const ShapeTable& table, int side) const {
     return BindOffCarrierWord(*this, GetFlatBindOffRow(table), side);
 }
 
-uint16_t CMould::GetFinalBindOffCarriers(const ShapeTable& table, int side) const {
+uint16_t PieceBuilder::GetFinalBindOffCarriers(const ShapeTable& table, int side) const {
     return BindOffCarrierWord(*this, GetFinalBindOffRow(table), side);
 }
 

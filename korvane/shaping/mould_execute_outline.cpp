@@ -1,10 +1,10 @@
-// The rib's outline, from the form's point lists.
-#include "korvane/shaping/mould.h"
+// The rib's outline below the body and the tail.
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 
-void CMould::BuildRibOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck) {
-    const int h = GetRibHeight();
+void PieceBuilder::BuildRibOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck, int ribHeight) {
+    const int h = ribHeight;
     if (h <= 0) return;
     const int x0 = GetLeftExtension(outline, vneck);
     const int w = GetStartWidth();

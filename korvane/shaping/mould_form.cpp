@@ -7,16 +7,14 @@
 
 #include "korvane/document/module_library.h"
 #include "korvane/res/string_catalogue.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/row_list.h"
-#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
 
-void CMould::MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck) {
+void PieceBuilder::MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck) {
     for (int side = 0; side < 2; ++side) {
         ShapeTable table{};
         NormaliseVNeck(table, Table(kVNeckKind, side), side);
@@ -30,23 +28,25 @@ void CMould::MakeRowLists(ShapeRowPair& outline, ShapeRowPair& vneck) {
 void CMould::UpdateFigures() {
     ShapeRowPair outline;
     ShapeRowPair vneck;
-    MakeRowLists(outline, vneck);
-    SetText(mould_id::kTopWidth, std::to_string(GetTopWidth(outline)));
+    PieceBuilder piece = Builder();
+    piece.MakeRowLists(outline, vneck);
+    SetText(mould_id::kTopWidth, std::to_string(piece.GetTopWidth(outline)));
     ShowOverhangs(outline);
 
-    const int start = GetStartWidth();
+    const int start = piece.GetStartWidth();
     const int left = GetNetWidthChange(outline[0]) + GetNetWidthChange(vneck[0]);
     const int right = GetNetWidthChange(outline[1]) + GetNetWidthChange(vneck[1]);
-    const int offset = GetOffset();
-    const int base = GetNeckRow() > 0 ? GetBaseWidth() : 0;
+    const int offset = piece.GetOffset();
+    const int base = piece.GetNeckRow() > 0 ? piece.GetBaseWidth() : 0;
     SetText(mould_id::kLeftShoulder, std::to_string((start - base) / 2 + offset + left));
     SetText(mould_id::kRightShoulder, std::to_string((start - base + 1) / 2 + right - offset));
 }
 
 // Half the head yarn's spare width overhangs on the left, the rest on the right.
 void CMould::ShowOverhangs(const ShapeRowPair& outline) {
-    const int start = GetStartWidth();
-    const int spare = GetTailMaxWidth() - start;
+    const PieceSpec spec = CurrentSpec();
+    const int start = spec.startWidth;
+    const int spare = spec.tailMaxWidth - start;
     SetText(mould_id::kLeftOverhang, std::to_string(spare / 2 - GetNetWidthChange(outline[0])));
     SetText(mould_id::kRightOverhang, std::to_string(spare - GetNetWidthChange(outline[1]) - spare / 2));
 }
@@ -55,7 +55,7 @@ void CMould::OnChangeShapeEdit(int id) {
     if (id == mould_id::kStartWidth) {
         const int width = FormLeadingInt(Text(id));
         if (width <= 0) {
-            zt::MessageBox("数据必须大于0", "信息", zt::MB_OK | zt::MB_ICONERROR);
+            Show(FormError("数据必须大于0"));
             return;
         }
         // The head yarn's maximum width follows the start width.
@@ -63,7 +63,7 @@ void CMould::OnChangeShapeEdit(int id) {
     } else if (id == mould_id::kNeckPosition) {
         if (IsAutoNeckMode()) return;
         if (FormLeadingReal(Text(id)) < 0) {
-            zt::MessageBox(LoadString(IDS_STRING40643), "信息", zt::MB_OK | zt::MB_ICONERROR);
+            Show(FormError(std::string(LoadString(IDS_STRING40643))));
             return;
         }
     }
@@ -75,7 +75,7 @@ void CMould::OnChangeShapeEdit(int id) {
 void CMould::OnChangeTailMaxWidth() {
     ShapeRowPair outline;
     ShapeRowPair vneck;
-    MakeRowLists(outline, vneck);
+    Builder().MakeRowLists(outline, vneck);
     ShowOverhangs(outline);
 }
 

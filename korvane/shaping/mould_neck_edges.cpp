@@ -1,7 +1,7 @@
 #include <cstdlib>
 
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 
@@ -11,14 +11,14 @@ namespace {
 // moves left as the neck narrows the piece, the right edge (side 1) right.
 class NeckEdgeWalk {
 public:
-    NeckEdgeWalk(const CMould& mould, int side, const ShapeRowList& list, const NeckBase& base)
+    NeckEdgeWalk(const PieceBuilder& mould, int side, const ShapeRowList& list, const NeckBase& base)
         : side_(side),
           list_(list),
           terms_(GetNeckRowTerms(mould)),
           x_(side == 0 ? base.left : base.right),
           y_(base.row) {}
 
-    void Run(CMould::PointList& edge, CMould::PointList& steps) {
+    void Run(PieceBuilder::PointList& edge, PieceBuilder::PointList& steps) {
         for (size_t q = 0; q < list_.size(); ++q) {
             const tagSHAPEROW& step = list_[q];
             if (!IsWalkedStep(step)) continue;
@@ -30,7 +30,7 @@ public:
     zt::POINT End() const { return {x_, y_}; }
 
 private:
-    void Block(CMould::PointList& edge, CMould::PointList& steps, size_t q, int j) {
+    void Block(PieceBuilder::PointList& edge, PieceBuilder::PointList& steps, size_t q, int j) {
         const tagSHAPEROW& step = list_[q];
         const int move = (side_ == 0 ? -1 : 1) * NarrowingMove(step, false);
         const int rows = side_ == 0 ? NeckLeftBlockRows(list_, q, j, rows_, alternate_, terms_)
@@ -58,7 +58,7 @@ private:
 
 }  // namespace
 
-void CMould::BuildNeckLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+void PieceBuilder::BuildNeckLeftEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
                                const ShapeRowPair& vneck) {
     if (GetNeckRow() < 1) return;
     const NeckBase base = GetNeckBase(*this, outline, vneck);
@@ -68,7 +68,7 @@ void CMould::BuildNeckLeftEdge(PointList& edge, PointList& steps, const ShapeRow
     m_ptNeckLeftEnd = walk.End();
 }
 
-void CMould::BuildNeckRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
+void PieceBuilder::BuildNeckRightEdge(PointList& edge, PointList& steps, const ShapeRowPair& outline,
                                 const ShapeRowPair& vneck) {
     if (GetNeckRow() < 1) return;
     const NeckBase base = GetNeckBase(*this, outline, vneck);

@@ -4,9 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/sign_sink.h"
 
 namespace korvane {
@@ -56,7 +55,7 @@ void NeckNetEdge(MouldSignSink& out, int x, int top, int move, uint8_t code, int
 
 // One neck edge, side 0 the left (whose first block codes the netted neck's area up to
 // the other edge's column `otherX`), 1 the right.
-void WalkNeckSigns(const CMould& mould, MouldSignSink& out, int side, const ShapeRowList& list,
+void WalkNeckSigns(const PieceBuilder& mould, MouldSignSink& out, int side, const ShapeRowList& list,
                    NeckSignEdge& e, int otherX, const NeckSignFrame& f) {
     const int outwards = side == 0 ? -1 : 1;
     int alt = 1;
@@ -103,7 +102,7 @@ void WalkNeckSigns(const CMould& mould, MouldSignSink& out, int side, const Shap
 
 }  // namespace
 
-void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
+void PieceBuilder::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
                            const ShapeRowPair& vneck) {
     const int neckRow = GetNeckRow();
     if (neckRow < 1) return;
@@ -111,7 +110,7 @@ void CMould::MakeNeckSigns(CellCodeList& codes, const ShapeRowPair& outline,
     NeckSignFrame f;
     static_cast<NeckRowTerms&>(f) = GetNeckRowTerms(*this);
     f.topGap = height - (neckRow + GetEdgePairRows(vneck));
-    f.shoulderCode = MouldShoulderCode(TheSettings().Int(setting::kStitchSgnGjColor));
+    f.shoulderCode = MouldShoulderCode(m_settings.gjColor);
 
     const int baseWidth = GetBaseWidth();
     const NeckBase base = GetNeckBase(*this, outline, vneck);

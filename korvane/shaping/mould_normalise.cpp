@@ -4,16 +4,15 @@
 // closed, and bind-offs put on the row parity the machine needs.
 #include <algorithm>
 
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 
 namespace {
 
 // A second system only counts when [InitData] Gauze2 names a carrier.
-bool NormaliseHasSecondCarrier() {
-    const int carrier = TheSettings().Int(setting::kInitDataGauze2);
+bool NormaliseHasSecondCarrier(const ShapingSettings& settings) {
+    const int carrier = settings.gauze2;
     return carrier >= 1 && carrier <= 16;
 }
 
@@ -172,24 +171,24 @@ void InsertStepCopy(ShapeTable& table, int i) {
 
 }  // namespace
 
-void CMould::MergePlainSteps(ShapeTable& copy, const ShapeTable& src) const { MergePlain(copy, src, true); }
+void PieceBuilder::MergePlainSteps(ShapeTable& copy, const ShapeTable& src) const { MergePlain(copy, src, true); }
 
-void CMould::MergePlainStepsVNeck(ShapeTable& copy, const ShapeTable& src) const { MergePlain(copy, src, false); }
+void PieceBuilder::MergePlainStepsVNeck(ShapeTable& copy, const ShapeTable& src) const { MergePlain(copy, src, false); }
 
-void CMould::ExtractFlatShoulder(ShapeTable& table, ShapeRowList& shoulder, int /*side*/) const {
+void PieceBuilder::ExtractFlatShoulder(ShapeTable& table, ShapeRowList& shoulder, int /*side*/) const {
     ExtractShoulderSteps(table, shoulder, 'P', false);
 }
 
-void CMould::ExtractFinalShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const {
+void PieceBuilder::ExtractFinalShoulder(ShapeTable& table, ShapeRowList& shoulder, int side) const {
     const int neck = GetNeckRow();
     const bool neckBelowBindOff =
         side == 1 && neck > 0 && neck < GetFinalBindOffRow(table) && !NormaliseIsCutNeck(GetNeckMode());
     ExtractShoulderSteps(table, shoulder, 'L', neckBelowBindOff);
 }
 
-void CMould::NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side) {
+void PieceBuilder::NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side) {
     const size_t s = side != 0 ? 1 : 0;
-    const int systems = NormaliseHasSecondCarrier() ? GetSystemNum() : 1;
+    const int systems = NormaliseHasSecondCarrier(m_settings) ? GetSystemNum() : 1;
     dst = src;
     if (IsDecMiss()) CompleteSteals(dst);
     MergePlainSteps(dst, src);
@@ -248,18 +247,18 @@ void CMould::NormaliseOutline(ShapeTable& dst, const ShapeTable& src, int side) 
     if (IsSelvedgeCountMode()) CompleteSelvedges(dst);
 }
 
-void CMould::NormaliseVNeck(ShapeTable& dst, const ShapeTable& src, int /*side*/) const {
+void PieceBuilder::NormaliseVNeck(ShapeTable& dst, const ShapeTable& src, int /*side*/) const {
     dst = src;
     if (IsDecMiss()) CompleteSteals(dst);
     MergePlainStepsVNeck(dst, src);
     if (IsSelvedgeCountMode()) CompleteSelvedges(dst);
 }
 
-void CMould::AlignBindOffRows(ShapeTable& table, int side) const {
+void PieceBuilder::AlignBindOffRows(ShapeTable& table, int side) const {
     for (const uint8_t letter : {uint8_t{'P'}, uint8_t{'L'}}) {
         const int row = letter == 'P' ? GetFlatBindOffRow(table) : GetFinalBindOffRow(table);
         if (row < 1) continue;
-        int systems = NormaliseHasSecondCarrier() ? GetSystemNum() : 1;
+        int systems = NormaliseHasSecondCarrier(m_settings) ? GetSystemNum() : 1;
         const int neck = GetNeckRow();
         if (neck > 0 && neck < row && !NormaliseIsCutNeck(GetNeckMode())) systems = 2;
         for (int i = 0; i + 1 < kShapeTableSteps; ++i) {

@@ -1,20 +1,20 @@
-// The piece parameters, parsed from the form's controls at every call.
+// The form's values parsed once into a spec, the refusals before a piece is made, and the
+// figures of the form as it stands.
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
 #include "korvane/document/custom_rib.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/settings/zt_settings.h"
+#include "korvane/shaping/carrier_settings_check.h"
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/rib_module.h"
+#include "korvane/shaping/row_list.h"
 
 namespace korvane {
 
 namespace {
-
-bool IsMouldCarrier(int carrier) { return carrier >= 1 && carrier <= 16; }
-
-int MouldSetting(const zt::SettingKey& key) { return TheSettings().Int(key); }
 
 // The text of the selected item, empty without a selection.
 std::string MouldSelectedItem(const MouldControl& control) {
@@ -22,110 +22,127 @@ std::string MouldSelectedItem(const MouldControl& control) {
     return control.items[static_cast<size_t>(control.selection)];
 }
 
-// A module's height and the rows that start the edges below the rib.
-int16_t MouldRibHeight(const CMould& form, int height) {
-    const int right = GetEdgeStartKind(form.Table(kOutlineKind, 1));
-    const int left = GetEdgeStartKind(form.Table(kOutlineKind, 0));
-    if (right == 3) {
-        height += 2;
-    } else if (right == 1 || right == 2 || left == 3 || left == 2) {
-        height += 1;
-    }
-    return static_cast<int16_t>(height);
+// A "ZTT" tail reaching far over the left (tail modes 7 and 9) knits both overhangs in
+// the same rows with carriers of their own, which one system cannot do: such a piece
+// needs "2口".
+std::optional<std::string> TailRefusal(const PieceBuilder& piece) {
+    if (piece.GetSystemNum() != 1) return std::nullopt;
+    int16_t left = 0;
+    int16_t right = 0;
+    const int mode = piece.GetTailMode(&left, &right);
+    if (mode != 7 && mode != 9) return std::nullopt;
+    return "ZTT机头纱需要2口: 左超出" + std::to_string(left) + ", 右超出" + std::to_string(right);
+}
+
+// Inner adds on both edges from the right edge's first step knit split rows, whose two
+// carriers must travel the same way. A rib leaves them so (its rows are made odd for
+// it); without one ("空") only the start row lies below, which takes Gauze1 across alone,
+// and a second carrier starting on Gauze1's side then meets it going the other way.
+std::optional<std::string> InnerAddRefusal(const PieceBuilder& piece) {
+    if (piece.GetRibKind() != 0x40 || GetEdgeStartKind(piece.Table(kOutlineKind, 1)) != 1) return std::nullopt;
+    const ShapeTable& left = piece.Table(kOutlineKind, 0);
+    if (std::none_of(left.begin(), left.end(), [](const tagSHAPEROW& s) { return s.op == 'N'; }))
+        return std::nullopt;
+    const auto carrier = [](int value) { return value >= 1 && value <= 16; };
+    const ShapingSettings& settings = piece.Settings();
+    const int gauze1 = settings.gauze1;
+    const int second =
+        piece.GetSystemNum() == 2 && carrier(settings.gauze2) ? settings.gauze2 : settings.secondYarn;
+    if (!carrier(gauze1) || !carrier(second)) return std::nullopt;
+    const std::array<uint8_t, 16>& sides = piece.Spec().gauzeStartSides;
+    if ((sides[static_cast<size_t>(gauze1 - 1)] != 0) != (sides[static_cast<size_t>(second - 1)] != 0))
+        return std::nullopt;
+    return std::string("罗纹为空时外形右边不能以内加开始");
 }
 
 }  // namespace
 
-int16_t CMould::GetStartWidth() const {
-    return static_cast<int16_t>(FormLeadingInt(Text(mould_id::kStartWidth)));
-}
-
-int16_t CMould::GetBaseWidth() const { return static_cast<int16_t>(FormLeadingInt(Text(mould_id::kBaseWidth))); }
-
-int16_t CMould::GetOffset() const { return static_cast<int16_t>(FormLeadingInt(Text(mould_id::kOffset))); }
-
-int16_t CMould::GetTailMaxWidth() const {
-    return static_cast<int16_t>(FormLeadingInt(Text(mould_id::kTailMaxWidth)));
-}
-
-int16_t CMould::GetOverhang(int side) const {
-    return static_cast<int16_t>(
-        FormLeadingInt(Text(side == 0 ? mould_id::kLeftOverhang : mould_id::kRightOverhang)));
-}
-
-int16_t CMould::GetIdleRows() const {
+PieceSpec CMould::CurrentSpec() const {
+    using namespace mould_id;
+    const auto leadingInt = [this](int id) { return static_cast<int16_t>(FormLeadingInt(Text(id))); };
+    PieceSpec spec;
+    spec.marks = Table(kMarkKind, 0);
+    for (int side = 0; side < 2; ++side) {
+        spec.outline[static_cast<size_t>(side)] = Table(kOutlineKind, side);
+        spec.vneck[static_cast<size_t>(side)] = Table(kVNeckKind, side);
+        spec.overhang[static_cast<size_t>(side)] = leadingInt(side == 0 ? kLeftOverhang : kRightOverhang);
+    }
+    spec.unit = ShapeUnit();
+    spec.selvedgeCountMode = IsSelvedgeCountMode();
+    spec.autoNeckMode = IsAutoNeckMode();
+    spec.decMiss = IsDecMiss();
+    spec.piece = IsChecked(kBackPiece) ? 1 : 0;
+    spec.systems = IsChecked(kOneSystem) ? 1 : 2;
+    spec.startWidth = leadingInt(kStartWidth);
+    spec.baseWidth = leadingInt(kBaseWidth);
+    spec.offset = leadingInt(kOffset);
+    spec.topWidth = leadingInt(kTopWidth);
+    spec.tailMaxWidth = leadingInt(kTailMaxWidth);
+    spec.leftShoulder = leadingInt(kLeftShoulder);
+    spec.rightShoulder = leadingInt(kRightShoulder);
     // Two rows a turn here, whatever the tables' unit.
-    return static_cast<int16_t>(FormRows(2.0F, FormLeadingReal(Text(mould_id::kIdleTurns))));
+    spec.idleRows = static_cast<int16_t>(FormRows(2.0F, FormLeadingReal(Text(kIdleTurns))));
+    spec.ribRowsTyped = static_cast<int16_t>(FormRows(2.0F, FormLeadingReal(Text(kRibTurns))));
+    spec.lycraRows = static_cast<uint8_t>(2 * FormLeadingInt(Text(kLycraTurns)));
+    spec.knitType = static_cast<uint8_t>(Selection(kKnitType));
+    spec.splitRows = IsChecked(kSplitRows);
+    spec.symmetric = IsChecked(kSymmetric);
+    spec.baseRight = IsChecked(kBaseRight);
+    spec.centreNeedle = IsChecked(kCentreNeedle);
+    spec.markKind = static_cast<int16_t>(Selection(kMarkStyle));
+    spec.centreMarkSpacing = leadingInt(kMarkSpacing);
+    const int sizeMarks = Selection(kSizeMarks);
+    spec.sizeMarkCount = static_cast<int16_t>(sizeMarks < 0 || sizeMarks > 8 ? 0 : sizeMarks);
+    const bool standardRib = IsChecked(kStandardRib);
+    spec.ribKind = standardRib ? static_cast<uint8_t>(0x40 + Selection(kRibType))
+                               : static_cast<uint8_t>(0x80 + Selection(kCustomRib));
+    spec.ribName = MouldSelectedItem(Control(standardRib ? kRibType : kCustomRib));
+    spec.neckModeSelection = Selection(kNeckMode);
+    spec.neckTurns = FormLeadingReal(Text(kNeckPosition));
+    spec.tailName = MouldSelectedItem(Control(kTailStyle));
+    spec.startSetting = Selection(kStartSetting);
+    spec.castOff = Selection(kCastOff);
+    spec.startBoard = IsChecked(kStartBoard);
+    spec.gauzeStartSides = m_doc.GauzeStartSides();
+    spec.customRib = IsChecked(kCustomRibRadio);
+    spec.tailStyleSelection = Selection(kTailStyle);
+    return spec;
 }
 
-int16_t CMould::GetRibRows(uint8_t* innerAddStart) const {
-    int rows = FormRows(2.0F, FormLeadingReal(Text(mould_id::kRibTurns)));
-    const int kind = GetEdgeStartKind(Table(kOutlineKind, 1));
-    if (rows % 2 == 0 && (kind == 1 || kind == 3)) {
-        // The inner add at the right edge needs an odd rib.
-        rows += rows % 4 != 0 ? -1 : 1;
-        if (innerAddStart != nullptr) *innerAddStart = 1;
+CMould::SpecOutcome CMould::Spec(const ShapingSettings& settings, bool ribMismatchAccepted) const {
+    const PieceBuilder piece(CurrentSpec(), settings);
+    // Before any question of the tables': a piece its carriers, its tail or its inner
+    // adds cannot knit.
+    for (const std::optional<std::string>& refusal :
+         {CarrierSettingRefusal(settings), TailRefusal(piece), InnerAddRefusal(piece)}) {
+        if (refusal) return {std::nullopt, FormInformation(*refusal)};
     }
-    return static_cast<int16_t>(rows);
+    if (std::optional<FormMessage> message = piece.ValidateTables(ribMismatchAccepted))
+        return {std::nullopt, std::move(*message)};
+    PieceSpec spec = piece.Spec();
+    ReadCustomRibSource(spec);
+    return {std::move(spec), {}};
 }
 
-uint8_t CMould::GetLycraRows() const {
-    return static_cast<uint8_t>(2 * FormLeadingInt(Text(mould_id::kLycraTurns)));
+PieceBuilder CMould::Builder() const { return PieceBuilder(CurrentSpec(), CurrentShapingSettings()); }
+
+int16_t CMould::GetOffset() const { return Builder().GetOffset(); }
+int16_t CMould::GetOverhang(int side) const { return Builder().GetOverhang(side); }
+int16_t CMould::GetSystemNum() const { return Builder().GetSystemNum(); }
+int16_t CMould::IsBackPiece() const { return Builder().IsBackPiece(); }
+bool CMould::IsBaseRight() const { return Builder().IsBaseRight(); }
+bool CMould::IsCustomRib() const { return Builder().IsCustomRib(); }
+std::string CMould::GetRibName() const { return Builder().GetRibName(); }
+std::string CMould::GetTailName() const { return Builder().GetTailName(); }
+int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
+    return Builder().GetTailMode(leftOverhang, rightOverhang);
 }
-
-uint8_t CMould::GetKnitType() const { return static_cast<uint8_t>(Selection(mould_id::kKnitType)); }
-
-int16_t CMould::GetSystemNum() const { return IsChecked(mould_id::kOneSystem) ? 1 : 2; }
-
-int16_t CMould::IsBackPiece() const { return IsChecked(mould_id::kBackPiece) ? 1 : 0; }
-
-bool CMould::IsSplitRows() const { return IsChecked(mould_id::kSplitRows); }
-
-bool CMould::IsSymmetric() const { return IsChecked(mould_id::kSymmetric); }
-
-bool CMould::IsBaseRight() const { return IsChecked(mould_id::kBaseRight); }
-
-bool CMould::IsCustomRib() const { return IsChecked(mould_id::kCustomRibRadio); }
-
-int16_t CMould::GetMarkKind() const { return static_cast<int16_t>(Selection(mould_id::kMarkStyle)); }
-
-uint8_t CMould::GetMarkCode() const {
-    switch (GetMarkKind()) {
-        case 1: return 61;  // "挑孔"
-        case 2: return 4;   // "吊目"
-        default: return 0;
-    }
-}
-
-uint8_t CMould::GetCentreMarkCode() const {
-    const int16_t mode = GetNeckMode();
-    return GetNeckRow() < 1 || mode == 1 || mode == 2 ? GetMarkCode() : 0;
-}
-
-int16_t CMould::GetCentreMarkSpacing() const {
-    return static_cast<int16_t>(FormLeadingInt(Text(mould_id::kMarkSpacing)));
-}
-
-int16_t CMould::GetSizeMarkCount() const {
-    const int selection = Selection(mould_id::kSizeMarks);
-    return static_cast<int16_t>(selection < 0 || selection > 8 ? 0 : selection);
-}
-
-int16_t CMould::GetLeftShoulderWidth() const {
-    const int width = FormLeadingInt(Text(mould_id::kLeftShoulder));
-    return static_cast<int16_t>(width > 0 ? width : 0);
-}
-
-uint8_t CMould::GetRibKind() const {
-    if (IsChecked(mould_id::kStandardRib)) return static_cast<uint8_t>(0x40 + Selection(mould_id::kRibType));
-    return static_cast<uint8_t>(0x80 + Selection(mould_id::kCustomRib));
-}
-
-std::string CMould::GetRibName() const {
-    return MouldSelectedItem(Control((GetRibKind() & 0x80) != 0 ? mould_id::kCustomRib : mould_id::kRibType));
-}
-
-std::string CMould::GetRibFileName() const { return "UserRib.mdl"; }
+int16_t CMould::GetTailRows() const { return Builder().GetTailRows(); }
+int CMould::IsFsyn34Unset() const { return Builder().IsFsyn34Unset(); }
+int16_t CMould::GetNeckMode() const { return Builder().GetNeckMode(); }
+int16_t CMould::GetNeckRow() const { return Builder().GetNeckRow(); }
+int16_t CMould::GetTopWidth(const ShapeRowPair& outline) const { return Builder().GetTopWidth(outline); }
+void CMould::GetCheckInfo(tagSHAPECHECK& info) const { Builder().GetCheckInfo(info); }
 
 std::string CMould::GetRibFilePath() const { return UserRibPath(); }
 
@@ -136,110 +153,9 @@ int16_t CMould::GetRibHeight() const {
     if (!file) return 0;
     unsigned char bytes[4];
     if (std::fread(bytes, 1, sizeof bytes, file.get()) != sizeof bytes) return 0;
-    return MouldRibHeight(*this, bytes[2] | bytes[3] << 8);
-}
-
-int16_t CMould::GetRibHeight(const ModuleFile& module) const {
-    return MouldRibHeight(*this, module.pattern.height);
-}
-
-int16_t CMould::GetNeckMode() const {
-    switch (Selection(mould_id::kNeckMode)) {
-        case 0: return 0;    // "空"
-        case 1: return 1;    // "裁剪"
-        case 2: return 2;    // "拉网"
-        case 3: break;       // "普通开领"
-        case 4: return 12;   // "提花(领/袖)"
-        case 5: return 16;   // "嵌花(领/袖)"
-        default: return -1;  // nothing selected
-    }
-    const int systems = IsMouldCarrier(MouldSetting(setting::kInitDataGauze2)) ? GetSystemNum() : 1;
-    const int second = MouldSetting(setting::kInitDataSecondYarn);
-    const bool secondRight = systems == 1 && IsMouldCarrier(second) &&
-                             m_doc.GauzeStartSides()[static_cast<size_t>(second - 1)] != 0;
-    const bool pairs = systems == 2 && IsMouldCarrier(MouldSetting(setting::kInitDataYarn1Pair)) &&
-                       IsMouldCarrier(MouldSetting(setting::kInitDataYarn2Pair));
-    if (GetBaseWidth() <= 2) return pairs ? 14 : secondRight ? 6 : 4;  // a V-neck from a point
-    if (IsVNeckShoulderOnly()) return 10;
-    switch (MouldSetting(setting::kCompileNeckMode)) {
-        case 0: return secondRight ? 13 : pairs ? 15 : 3;
-        case 1: return pairs ? 17 : 5;
-        default: return pairs ? 18 : 9;
-    }
-}
-
-int16_t CMould::GetNeckRow() const {
-    const int r = FormRows(static_cast<float>(ShapeUnit()), FormLeadingReal(Text(mould_id::kNeckPosition)));
-    if (r <= 0) return static_cast<int16_t>(r);
-    const int mode = GetNeckMode();
-    int systems = GetSystemNum();
-    int adjust = 0;
-    if (systems == 2) {
-        if (IsMouldCarrier(MouldSetting(setting::kInitDataGauze2))) {
-            adjust = mode == 5 ? 1 : 0;
-        } else {
-            systems = 1;
-        }
-    }
-    const int second = MouldSetting(setting::kInitDataSecondYarn);
-    if (systems == 1 && IsMouldCarrier(second)) {
-        const bool right = m_doc.GauzeStartSides()[static_cast<size_t>(second - 1)] != 0;
-        adjust = (right && mode == 4) || (!right && mode == 5) ? 1 : 0;
-    }
-    const int even = (r + 1) / 2 * 2;
-    switch (mode) {
-        case 3:
-        case 10: return static_cast<int16_t>(r % 2 == 0 ? r - 1 : r);
-        case 4:
-        case 5:
-        case 6: return static_cast<int16_t>(even - adjust);
-        case 18: return static_cast<int16_t>(even - 1);
-        default: return static_cast<int16_t>(even);
-    }
-}
-
-PieceSpec CMould::CurrentSpec() const {
-    PieceSpec spec;
-    spec.marks = Table(kMarkKind, 0);
-    for (int side = 0; side < 2; ++side) {
-        spec.outline[static_cast<size_t>(side)] = Table(kOutlineKind, side);
-        spec.vneck[static_cast<size_t>(side)] = Table(kVNeckKind, side);
-        spec.overhang[static_cast<size_t>(side)] = GetOverhang(side);
-    }
-    spec.unit = ShapeUnit();
-    spec.selvedgeCountMode = IsSelvedgeCountMode();
-    spec.autoNeckMode = IsAutoNeckMode();
-    spec.decMiss = IsDecMiss();
-    spec.piece = IsBackPiece();
-    spec.systems = GetSystemNum();
-    spec.startWidth = GetStartWidth();
-    spec.baseWidth = GetBaseWidth();
-    spec.offset = GetOffset();
-    spec.topWidth = static_cast<int16_t>(FormLeadingInt(Text(mould_id::kTopWidth)));
-    spec.tailMaxWidth = GetTailMaxWidth();
-    spec.leftShoulder = static_cast<int16_t>(FormLeadingInt(Text(mould_id::kLeftShoulder)));
-    spec.rightShoulder = static_cast<int16_t>(FormLeadingInt(Text(mould_id::kRightShoulder)));
-    spec.idleRows = GetIdleRows();
-    spec.ribRowsTyped = static_cast<int16_t>(FormRows(2.0F, FormLeadingReal(Text(mould_id::kRibTurns))));
-    spec.lycraRows = GetLycraRows();
-    spec.knitType = GetKnitType();
-    spec.splitRows = IsSplitRows();
-    spec.symmetric = IsSymmetric();
-    spec.baseRight = IsBaseRight();
-    spec.centreNeedle = IsChecked(mould_id::kCentreNeedle);
-    spec.markKind = GetMarkKind();
-    spec.centreMarkSpacing = GetCentreMarkSpacing();
-    spec.sizeMarkCount = GetSizeMarkCount();
-    spec.ribKind = GetRibKind();
-    spec.ribName = GetRibName();
-    spec.neckModeSelection = Selection(mould_id::kNeckMode);
-    spec.neckTurns = FormLeadingReal(Text(mould_id::kNeckPosition));
-    spec.tailName = GetTailName();
-    spec.startSetting = Selection(mould_id::kStartSetting);
-    spec.castOff = Selection(mould_id::kCastOff);
-    spec.startBoard = IsChecked(mould_id::kStartBoard);
-    spec.gauzeStartSides = m_doc.GauzeStartSides();
-    return spec;
+    ModuleFile module;
+    module.pattern.height = static_cast<uint16_t>(bytes[2] | bytes[3] << 8);
+    return Builder().GetRibHeight(module);
 }
 
 }  // namespace korvane

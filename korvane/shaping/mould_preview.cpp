@@ -38,7 +38,7 @@ void PlacePreviewAxis(int frame, int size, int& pos, int& extent) {
 
 }  // namespace
 
-void DrawMouldPreviewPoints(const CMould& mould, draw::Raster& picture, int height) {
+void DrawMouldPreviewPoints(const CMould& mould, const PieceBuilder& piece, draw::Raster& picture, int height) {
     const MouldTableList& list = mould.TableList();
     int first = list.currentRow;
     int last = list.currentRow;
@@ -52,7 +52,7 @@ void DrawMouldPreviewPoints(const CMould& mould, draw::Raster& picture, int heig
     int hi = -1;
     const int kind = mould.CurrentTableKind();
     if (first >= 0 && kind != kMarkKind) {
-        const bool symmetric = mould.IsSymmetric();
+        const bool symmetric = piece.IsSymmetric();
         const int side = symmetric ? 0 : mould.CurrentSide();
         const ShapeTable& table = mould.Table(kind, side);
         if (kind == kOutlineKind)
@@ -65,52 +65,53 @@ void DrawMouldPreviewPoints(const CMould& mould, draw::Raster& picture, int heig
         hi = PreviewStepsHeight(table, last);
     }
 
-    const auto draw = [&](const CMould::PointList& points, uint32_t colour, int bit) {
+    const auto draw = [&](const PieceBuilder::PointList& points, uint32_t colour, int bit) {
         for (const zt::POINT& p : points) {
             const int row = height - p.y - 1;
             const bool red = (bits & bit) != 0 && lo <= row && row < hi;
             picture.Set(p.x, p.y, red ? kPreviewHighlight : colour);
         }
     };
-    draw(mould.m_vLeftEdge, kPreviewOutline, kPreviewOutlineLeft);
-    draw(mould.m_vRightEdge, kPreviewOutline, kPreviewOutlineRight);
-    draw(mould.m_vEdgeSteps, kPreviewOutline, 0);
-    draw(mould.m_vLeftSteps, kPreviewOutline, kPreviewOutlineLeft);
-    draw(mould.m_vRightSteps, kPreviewOutline, kPreviewOutlineRight);
-    draw(mould.m_vNeckLeftEdge, kPreviewVNeck, kPreviewNeckLeft);
-    draw(mould.m_vNeckRightEdge, kPreviewVNeck, kPreviewNeckRight);
-    draw(mould.m_vNeckLeftSteps, kPreviewVNeck, kPreviewNeckLeft);
-    draw(mould.m_vNeckRightSteps, kPreviewVNeck, kPreviewNeckRight);
-    draw(mould.m_vInnerLeft, kPreviewOutline, 0);
-    draw(mould.m_vInnerRight, kPreviewOutline, 0);
-    draw(mould.m_vInnerJoin, kPreviewOutline, 0);
+    draw(piece.m_vLeftEdge, kPreviewOutline, kPreviewOutlineLeft);
+    draw(piece.m_vRightEdge, kPreviewOutline, kPreviewOutlineRight);
+    draw(piece.m_vEdgeSteps, kPreviewOutline, 0);
+    draw(piece.m_vLeftSteps, kPreviewOutline, kPreviewOutlineLeft);
+    draw(piece.m_vRightSteps, kPreviewOutline, kPreviewOutlineRight);
+    draw(piece.m_vNeckLeftEdge, kPreviewVNeck, kPreviewNeckLeft);
+    draw(piece.m_vNeckRightEdge, kPreviewVNeck, kPreviewNeckRight);
+    draw(piece.m_vNeckLeftSteps, kPreviewVNeck, kPreviewNeckLeft);
+    draw(piece.m_vNeckRightSteps, kPreviewVNeck, kPreviewNeckRight);
+    draw(piece.m_vInnerLeft, kPreviewOutline, 0);
+    draw(piece.m_vInnerRight, kPreviewOutline, 0);
+    draw(piece.m_vInnerJoin, kPreviewOutline, 0);
 }
 
-draw::Raster DrawMouldPreview(CMould& mould) {
+draw::Raster DrawMouldPreview(const CMould& mould) {
+    PieceBuilder piece = mould.Builder();
     std::array<ShapeTable, 2> outlineTables{};
     std::array<ShapeTable, 2> vneckTables{};
     ShapeRowPair outline;
     ShapeRowPair vneck;
     for (int side = 0; side < 2; ++side) {
         const size_t s = static_cast<size_t>(side);
-        mould.NormaliseOutline(outlineTables[s], mould.Table(kOutlineKind, side), side);
-        mould.AlignBindOffRows(outlineTables[s], side);
-        mould.NormaliseVNeck(vneckTables[s], mould.Table(kVNeckKind, side), side);
+        piece.NormaliseOutline(outlineTables[s], piece.Table(kOutlineKind, side), side);
+        piece.AlignBindOffRows(outlineTables[s], side);
+        piece.NormaliseVNeck(vneckTables[s], piece.Table(kVNeckKind, side), side);
         BuildRowList(outline[s], outlineTables[s]);
         BuildRowList(vneck[s], vneckTables[s]);
     }
 
     const int16_t bodyWidth =
-        static_cast<int16_t>(mould.GetStartWidth() + mould.GetLeftExtension(outline, vneck) +
-                             mould.GetRightExtension(outline, vneck));
+        static_cast<int16_t>(piece.GetStartWidth() + piece.GetLeftExtension(outline, vneck) +
+                             piece.GetRightExtension(outline, vneck));
     const int16_t neckWidth = static_cast<int16_t>(
-        mould.GetBaseWidth() + GetMaxNarrowing(vneck[0]) + GetMaxNarrowing(vneck[1]));
+        piece.GetBaseWidth() + GetMaxNarrowing(vneck[0]) + GetMaxNarrowing(vneck[1]));
     const int width = std::max(bodyWidth, neckWidth);
 
     const int last = kShapeTableSteps - 1;
     int height =
         std::max(GetTableHeight(outlineTables[0], last), GetTableHeight(outlineTables[1], last));
-    const int neck = mould.GetNeckRow();
+    const int neck = piece.GetNeckRow();
     if (neck > 0)
         height = std::max<int>(height, neck + std::max(GetTableHeight(vneckTables[0], last),
                                                        GetTableHeight(vneckTables[1], last)));
@@ -119,8 +120,8 @@ draw::Raster DrawMouldPreview(CMould& mould) {
     constexpr int64_t kMaxPreviewPixels = int64_t{1} << 26;
     if (width <= 0 || height <= 0 || int64_t{width} * height > kMaxPreviewPixels) return {};
     draw::Raster picture(width, height, draw::kBlack);
-    mould.BuildEdges(outline, vneck);
-    DrawMouldPreviewPoints(mould, picture, height);
+    piece.BuildEdges(outline, vneck);
+    DrawMouldPreviewPoints(mould, piece, picture, height);
     return picture;
 }
 

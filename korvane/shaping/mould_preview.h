@@ -9,6 +9,7 @@
 namespace korvane {
 
 class CMould;
+class PieceBuilder;
 
 inline constexpr uint32_t kPreviewOutline = draw::Xrgb(0, 255, 0);
 inline constexpr uint32_t kPreviewVNeck = draw::Xrgb(255, 255, 0);
@@ -17,11 +18,11 @@ inline constexpr uint32_t kPreviewHighlight = draw::Xrgb(255, 0, 0);
 // The picture of the form's current tables on black: the outline and inner adds green,
 // the V-neck yellow, the rows of the selected steps (or of the current row) red. Empty
 // when the piece has no rows or no width.
-draw::Raster DrawMouldPreview(CMould& mould);
+draw::Raster DrawMouldPreview(const CMould& mould);
 
-// Sets the pixels of the form's point lists (built by CMould::BuildEdges) into picture,
-// a picture of `height` body rows.
-void DrawMouldPreviewPoints(const CMould& mould, draw::Raster& picture, int height);
+// Sets the pixels of the point lists of `piece` (built by PieceBuilder::BuildEdges) into
+// picture, a picture of `height` body rows, the form's selected steps red.
+void DrawMouldPreviewPoints(const CMould& mould, const PieceBuilder& piece, draw::Raster& picture, int height);
 
 // Where a width x height picture goes in a frame of frameWidth x frameHeight pixels.
 struct MouldPreviewRect {

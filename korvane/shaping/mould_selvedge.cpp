@@ -4,9 +4,8 @@
 #include <array>
 
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
@@ -58,11 +57,11 @@ void SelvedgeListMarks(CellCodeList& marks, const ShapeRowList& list, int shift,
 
 }  // namespace
 
-void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
+void PieceBuilder::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
                                const ShapeRowPair& vneck) const {
     if (m_vLeftEdge.empty() || m_vRightEdge.empty()) return;
-    const auto leftCode = static_cast<uint8_t>(TheSettings().Int(setting::kStitchSgnLeftBian));
-    const auto rightCode = static_cast<uint8_t>(TheSettings().Int(setting::kStitchSgnRghtBian));
+    const auto leftCode = static_cast<uint8_t>(m_settings.leftSelvedge);
+    const auto rightCode = static_cast<uint8_t>(m_settings.rightSelvedge);
     const auto& L = m_vLeftEdge;
     const auto& R = m_vRightEdge;
     CellCodeList marks;  // selvedge marks, written after everything else
@@ -150,16 +149,13 @@ void CMould::MakeSelvedgeCodes(CellCodeList& codes, const ShapeRowPair& outline,
     }
 }
 
-void CMould::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline,
+void PieceBuilder::MakeStripCodes(CellCodeList& codes, const ShapeRowPair& outline,
                             const ShapeRowPair& vneck) const {
     if (!HasEdgeRows(outline, vneck)) return;
-    const zt::Settings& settings = TheSettings();
-    const auto knitDumu = static_cast<uint8_t>(settings.Int(setting::kInitDataDumu1));
-    const auto tranDumu = static_cast<uint8_t>(settings.Int(setting::kInitDataDumu2));
-    const uint8_t gauze1 =
-        CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze1)));
-    const uint8_t gauze2 =
-        CarrierToStrip(static_cast<uint8_t>(settings.Int(setting::kInitDataGauze2)));
+    const auto knitDumu = static_cast<uint8_t>(m_settings.dumu1);
+    const auto tranDumu = static_cast<uint8_t>(m_settings.dumu2);
+    const uint8_t gauze1 = CarrierToStrip(static_cast<uint8_t>(m_settings.gauze1));
+    const uint8_t gauze2 = CarrierToStrip(static_cast<uint8_t>(m_settings.gauze2));
 
     int y = GetBodyRows(outline, vneck) - 1;
     int done = 0;

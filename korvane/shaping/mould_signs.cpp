@@ -2,9 +2,8 @@
 // block by block with its own row rules, which in places differ from the edge lists'.
 #include <unordered_set>
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/sign_sink.h"
 
 namespace korvane {
@@ -132,7 +131,7 @@ struct MouldLeftNeckRows {
     }
 };
 
-void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list,
+void MakeLeftEdgeSigns(const PieceBuilder& mould, MouldSignSink& out, const ShapeRowList& list,
                        const MouldSignFrame& f, const std::vector<zt::POINT>& neckLeft,
                        int& widenAfterShoulder) {
     std::unordered_set<int64_t> neckCells;
@@ -250,7 +249,7 @@ void MakeLeftEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowLi
     }
 }
 
-void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowList& list,
+void MakeRightEdgeSigns(const PieceBuilder& mould, MouldSignSink& out, const ShapeRowList& list,
                         const MouldSignFrame& f, const std::vector<zt::POINT>& neckRight,
                         int& widenAfterShoulder) {
     const bool edgePull = GetEdgePullStopRow(list) >= 0;
@@ -365,12 +364,12 @@ void MakeRightEdgeSigns(const CMould& mould, MouldSignSink& out, const ShapeRowL
 
 }  // namespace
 
-void CMould::ShiftCellCodes(CellCodeList& codes, int rows) {
+void PieceBuilder::ShiftCellCodes(CellCodeList& codes, int rows) {
     for (tagCELLCODE& c : codes)
         c.y = static_cast<int16_t>(static_cast<uint16_t>(c.y) + static_cast<uint16_t>(rows));
 }
 
-void CMould::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline,
+void PieceBuilder::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline,
                            const ShapeRowPair& vneck) {
     if (!HasEdgeRows(outline, vneck)) return;
     MouldSignFrame f;
@@ -380,9 +379,9 @@ void CMould::MakeEdgeSigns(CellCodeList& codes, const ShapeRowPair& outline,
     f.height = GetBodyRows(outline, vneck);
     f.neckMode = GetNeckMode();
     f.split = IsSplitRows();
-    f.gjColor = TheSettings().Int(setting::kStitchSgnGjColor);
+    f.gjColor = m_settings.gjColor;
     f.shoulderCode = MouldShoulderCode(f.gjColor);
-    f.doubleMiss = TheSettings().Int(setting::kInitDataDblmiss) != 0;
+    f.doubleMiss = m_settings.doubleMiss;
     f.leftLimit = f.x0 + GetOverhang(0);
     f.rightLimit = f.x0 + f.width - 1 - GetOverhang(1);
 

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/form_text.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 
@@ -70,14 +69,8 @@ void PushTailColumn(std::vector<zt::POINT>& points, int x, int fromY, int toY) {
 
 }  // namespace
 
-std::string CMould::GetTailName() const {
-    const MouldControl& style = Control(mould_id::kTailStyle);
-    if (style.selection < 0 || style.selection >= static_cast<int>(style.items.size())) return {};
-    return style.items[static_cast<size_t>(style.selection)];
-}
-
-int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
-    const std::string style = GetTailName();
+int PieceBuilder::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
+    const std::string& style = GetTailName();
     const int l = GetOverhang(0);
     const int r = GetOverhang(1);
     if (leftOverhang != nullptr) *leftOverhang = static_cast<int16_t>(l);
@@ -112,9 +105,9 @@ int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
     if (style == "QDB") return 3;
     if (style != "ZTT") return 0;
 
-    if (neck) return TheSettings().Flag(setting::kInitDataNewSink) ? 4 : 1;
+    if (neck) return m_settings.newSink ? 4 : 1;
     // Both overhangs are at least 0 here: a negative one was taken above.
-    if (FormLeadingInt(Text(mould_id::kTopWidth)) < 20) return 6;
+    if (m_spec.topWidth < 20) return 6;
     if (l > 12) return r > 5 ? 7 : 8;
     if (l > 5) {
         if (r > 12) return 9;
@@ -125,17 +118,16 @@ int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
     return r > 5 ? 14 : 15;
 }
 
-int CMould::IsFsyn34Unset() const {
+int PieceBuilder::IsFsyn34Unset() const {
     if (GetSystemNum() != 2) return 0;
     const int mode = GetTailMode();
     if (mode != 4 && mode != 7 && mode != 9 && mode != 12 && mode != 16) return 0;
-    const zt::Settings& settings = TheSettings();
-    return settings.Int(setting::kInitDataFsyn3) == 0 || settings.Int(setting::kInitDataFsyn4) == 0
+    return m_settings.fsyn[2] == 0 || m_settings.fsyn[3] == 0
                ? 1
                : 0;
 }
 
-int16_t CMould::GetTailRows() const {
+int16_t PieceBuilder::GetTailRows() const {
     int16_t left = 0;
     int16_t right = 0;
     const int mode = GetTailMode(&left, &right);
@@ -157,7 +149,7 @@ int16_t CMould::GetTailRows() const {
                           [static_cast<size_t>((twoSystems ? 2 : 0) + (customRib ? 1 : 0))];
 }
 
-void CMould::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck) {
+void PieceBuilder::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& vneck) {
     m_vTailLeft.clear();
     m_vTailRight.clear();
     m_vTailLines.clear();
@@ -174,7 +166,7 @@ void CMould::BuildTailOutline(const ShapeRowPair& outline, const ShapeRowPair& v
     };
     // The body's top-left and top-right cells, and the tail's reach past them.
     const int b = GetLeftExtension(outline, vneck) - GetNetWidthChange(outline[0]);
-    const int c = b + FormLeadingInt(Text(mould_id::kTopWidth)) - 1;
+    const int c = b + m_spec.topWidth - 1;
     const int l = b - overhangL;
     const int r = c + overhangR;
 

@@ -2,24 +2,17 @@
 // figures of "检查".
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/form_text.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/row_list.h"
-#include "platform/win/message_box.h"
 
 namespace korvane {
 
 namespace {
-
-// Shows a failed check; the check then fails.
-bool ValidateFails(const std::string& text) {
-    zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONINFORMATION);
-    return false;
-}
 
 std::string ValidateStepName(size_t index) { return "No." + std::to_string(index + 1); }
 
@@ -30,45 +23,45 @@ bool ValidateIsOneOf(uint8_t op, std::string_view letters) {
 // The outline's steps: needles where the operation needs them, narrowing stitches only
 // on narrowings (and on a bind-off done more than once) and there always, unless the
 // column counts selvedges.
-bool ValidateOutlineSteps(const ShapeTable& table, bool selvedgeCount) {
+std::optional<std::string> ValidateOutlineSteps(const ShapeTable& table, bool selvedgeCount) {
     for (size_t i = 0; i < table.size(); ++i) {
         const tagSHAPEROW& s = table[i];
         const bool narrowing = s.op == '-' || s.op == 'F';
         if (!ValidateIsOneOf(s.op, "0BJKTD") && GetRowNeedles(&s) == 0) {
-            return ValidateFails("外形" + ValidateStepName(i) + "针数不能为0");
+            return "外形" + ValidateStepName(i) + "针数不能为0";
         }
         if (s.narrowing != 0 && !narrowing && !(s.op == 'P' && s.repeat > 1)) {
-            return ValidateFails(ValidateStepName(i) + "不是收针没有收针目数");
+            return ValidateStepName(i) + "不是收针没有收针目数";
         }
         if (narrowing && s.narrowing == 0 && !selvedgeCount) {
-            return ValidateFails(ValidateStepName(i) + "收针目数不能为0");
+            return ValidateStepName(i) + "收针目数不能为0";
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 // At least two rows (a turn) of plain knitting above the last shaping step.
-bool ValidatePlainTop(const ShapeTable& table) {
+std::optional<std::string> ValidatePlainTop(const ShapeTable& table) {
     float rows = 0;
     for (size_t i = table.size(); i-- > 0;) {
         const tagSHAPEROW& s = table[i];
         if (ValidateIsOneOf(s.op, "-F+PL")) {
-            if (rows < 2.0F) return ValidateFails("收针,放针,平收,落布收以后至少1转平摇");
-            return true;
+            if (rows < 2.0F) return "收针,放针,平收,落布收以后至少1转平摇";
+            return std::nullopt;
         }
         rows += static_cast<float>(s.rowsPerTurn) * s.turns;
     }
-    return true;
+    return std::nullopt;
 }
 
-bool ValidateVNeckSteps(const ShapeTable& table) {
+std::optional<std::string> ValidateVNeckSteps(const ShapeTable& table) {
     for (size_t i = 0; i < table.size(); ++i) {
         const tagSHAPEROW& s = table[i];
         if (!ValidateIsOneOf(s.op, "0BD") && GetRowNeedles(&s) == 0) {
-            return ValidateFails("V领" + ValidateStepName(i) + "针数不能为0");
+            return "V领" + ValidateStepName(i) + "针数不能为0";
         }
     }
-    return true;
+    return std::nullopt;
 }
 
 std::string ValidateLowerAscii(std::string text) {
@@ -80,48 +73,48 @@ std::string ValidateLowerAscii(std::string text) {
 
 }  // namespace
 
-bool CMould::ValidateTables() const {
+std::optional<FormMessage> PieceBuilder::ValidateTables(bool ribMismatchAccepted) const {
     for (int side = 0; side < 2; ++side) {
-        if (!ValidateOutlineSteps(Table(kOutlineKind, side), IsSelvedgeCountMode())) return false;
+        if (auto fault = ValidateOutlineSteps(Table(kOutlineKind, side), IsSelvedgeCountMode()))
+            return FormInformation(*fault);
     }
     for (int side = 0; side < 2; ++side) {
-        if (!ValidatePlainTop(Table(kOutlineKind, side))) return false;
+        if (auto fault = ValidatePlainTop(Table(kOutlineKind, side))) return FormInformation(*fault);
     }
     for (int side = 0; side < 2; ++side) {
-        if (!ValidateVNeckSteps(Table(kVNeckKind, side))) return false;
+        if (auto fault = ValidateVNeckSteps(Table(kVNeckKind, side))) return FormInformation(*fault);
     }
-    if (GetStartWidth() <= 0) return ValidateFails("起针宽度错误");
+    if (GetStartWidth() <= 0) return FormInformation("起针宽度错误");
     if (IsStartWidthRibMatch() == 0) {
         // The rib generators guard their own counts: a Yes skips the remaining checks.
-        return zt::MessageBox("起针宽度与罗纹不匹配，是否继续(对角针)？", "信息",
-                              zt::MB_YESNOCANCEL | zt::MB_ICONQUESTION) == zt::IDYES;
+        if (ribMismatchAccepted) return std::nullopt;
+        return FormMessage{"起针宽度与罗纹不匹配，是否继续(对角针)？", FormMessage::Kind::kQuestion};
     }
-    if (Selection(mould_id::kTailStyle) != 0 && GetTailMaxWidth() <= 0) return ValidateFails("机头纱最大宽度错误");
-    if (GetIdleRows() < 0) return ValidateFails("罗纹空转错误");
-    if (GetRibRows() < 0) return ValidateFails("罗纹转数错误");
-    return true;
+    if (m_spec.tailStyleSelection != 0 && GetTailMaxWidth() <= 0) return FormInformation("机头纱最大宽度错误");
+    if (GetIdleRows() < 0) return FormInformation("罗纹空转错误");
+    if (GetRibRows() < 0) return FormInformation("罗纹转数错误");
+    return std::nullopt;
 }
 
-bool CMould::ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& /*vneck*/) const {
+std::optional<std::string> PieceBuilder::ValidateRowLists(const ShapeRowPair& outline, const ShapeRowPair& /*vneck*/) const {
     const int neck = GetNeckRow();
-    if (neck < 0) return ValidateFails("V领高度错误");
+    if (neck < 0) return "V领高度错误";
     if (neck > 0) {
         for (const ShapeRowList& list : outline) {
             const int hang = GetHangLineRow(list);
-            if (hang > 0 && hang > neck - 3) return ValidateFails("由于开领太低,请将掉线改成边记!");
+            if (hang > 0 && hang > neck - 3) return "由于开领太低,请将掉线改成边记!";
         }
     }
     for (const ShapeRowList& list : outline) {
         const int start = GetEdgePullStartRow(list);
         const int stop = GetEdgePullStopRow(list);
-        const bool stopWithoutStart =
-            stop > 0 && start < 0 && TheSettings().Int(setting::kInitDataDrawoutLine) == 0;
-        if (stopWithoutStart || (stop <= 0 && start > 0)) return ValidateFails("抽边数据设置有误");
+        const bool stopWithoutStart = stop > 0 && start < 0 && m_settings.drawoutLine == 0;
+        if (stopWithoutStart || (stop <= 0 && start > 0)) return "抽边数据设置有误";
     }
-    return true;
+    return std::nullopt;
 }
 
-int CMould::IsStartWidthRibMatch() const {
+int PieceBuilder::IsStartWidthRibMatch() const {
     struct RibRepeat {
         std::string_view name;
         int needles;
@@ -139,7 +132,7 @@ int CMould::IsStartWidthRibMatch() const {
     return 1;
 }
 
-int CMould::GetNetChangeBeforeBindOff(const ShapeRowList& list) const {
+int PieceBuilder::GetNetChangeBeforeBindOff(const ShapeRowList& list) const {
     int sum = 0;
     for (const tagSHAPEROW& s : list) {
         if (s.op == 'P') break;
@@ -153,7 +146,7 @@ int CMould::GetNetChangeBeforeBindOff(const ShapeRowList& list) const {
     return sum;
 }
 
-void CMould::GetCheckInfo(tagSHAPECHECK& info) {
+void PieceBuilder::GetCheckInfo(tagSHAPECHECK& info) {
     std::array<ShapeTable, 2> outlineTables{};
     std::array<ShapeTable, 2> vneckTables{};
     ShapeRowPair outline;
@@ -165,11 +158,11 @@ void CMould::GetCheckInfo(tagSHAPECHECK& info) {
         NormaliseVNeck(vneckTables[s], Table(kVNeckKind, side), side);
     }
 
-    info.leftShoulder = FormLeadingInt(Text(mould_id::kLeftShoulder));
-    info.rightShoulder = FormLeadingInt(Text(mould_id::kRightShoulder));
-    info.leftOffset = -FormLeadingInt(Text(mould_id::kLeftOverhang));
-    info.rightOffset = -FormLeadingInt(Text(mould_id::kRightOverhang));
-    info.topWidth = FormLeadingInt(Text(mould_id::kTopWidth));
+    info.leftShoulder = m_spec.leftShoulder;
+    info.rightShoulder = m_spec.rightShoulder;
+    info.leftOffset = -m_spec.overhang[0];
+    info.rightOffset = -m_spec.overhang[1];
+    info.topWidth = m_spec.topWidth;
 
     const auto height = [](const ShapeTable& table) { return GetTableHeight(table, kShapeTableSteps - 1); };
     const int neck = GetNeckRow();

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "korvane/shaping/edge_walk.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/row_list.h"
 
 namespace korvane {
@@ -87,7 +87,7 @@ int FirstTooNarrow(const std::array<std::vector<EdgeMove>, 2>& outline, int star
 
 }  // namespace
 
-std::optional<std::string> CMould::ShapeRefusal() {
+std::optional<std::string> PieceBuilder::ShapeRefusal() {
     std::array<ShapeTable, 2> tables{};
     std::array<std::vector<EdgeMove>, 2> outline;
     std::array<std::vector<EdgeMove>, 2> vneck;

@@ -1,5 +1,8 @@
 #include "korvane/shaping/piece_apply.h"
 
+#include <algorithm>
+#include <array>
+#include <iterator>
 #include <utility>
 
 #include "korvane/document/doc_edit.h"
@@ -21,9 +24,12 @@ void ApplyPiece(CKorvaneDoc& doc, std::shared_ptr<const PieceResult> made) {
     doc.SetMachineFlags((doc.GetMachineFlags() & ~(0xFu << kMachineKindShift)) |
                         static_cast<uint32_t>(made->systems) << kMachineKindShift);
     ShapePiece& records = doc.GetShapePiece(piece);
+    // The flag bits the piece does not set and the reserved bytes stay as loaded.
     const uint32_t kept = records.info.flags & ~kMadeFlags;
+    const auto reserved = std::to_array(records.info.reserved);
     records = made->records;
     records.info.flags = kept | (made->records.info.flags & kMadeFlags);
+    std::copy(reserved.begin(), reserved.end(), std::begin(records.info.reserved));
     ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
     shaped = ShapedPiece{};
     shaped.outline = std::make_shared<const CShapeOutline>(PieceOutline(*made));

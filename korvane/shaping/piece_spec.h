@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "korvane/document/module_file.h"
 #include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
@@ -60,6 +62,13 @@ struct PieceSpec {
     bool startBoard = false;
     // The design's carrier start sides (1 = right), as the neck and inner-add rules read them.
     std::array<uint8_t, 16> gauzeStartSides{};
+
+    // The rib radio "自定义" and the head-yarn style's selection (0 none).
+    bool customRib = false;
+    int tailStyleSelection = 0;
+    // The chosen custom rib as read from its file for "执行" (ReadCustomRibSource); nullopt
+    // when it could not be read, or no custom rib is chosen.
+    std::optional<ModuleFile> customRibSource;
 };
 
 }  // namespace korvane

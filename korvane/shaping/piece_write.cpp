@@ -5,7 +5,7 @@
 
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/shape_records.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/shaping/tail_section.h"
 
@@ -36,7 +36,7 @@ uint8_t BoundaryCode(uint8_t above, uint8_t rib) {
     return rib;
 }
 
-void ApplyRibAndStart(const CMould& form, const CShapeOutline& outline, const tagSHAPEINFO& info, zt::POINT origin,
+void ApplyRibAndStart(const PieceResult& made, const CShapeOutline& outline, const tagSHAPEINFO& info, zt::POINT origin,
                       const CodeBlock& rib, uint8_t* plane, int32_t width, int32_t height) {
     if (plane == nullptr || width <= 0 || height <= 0 || outline.IsEmpty(false)) return;
     const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
@@ -58,7 +58,7 @@ void ApplyRibAndStart(const CMould& form, const CShapeOutline& outline, const ta
     }
 
     outline.StampCodes({origin.x, origin.y, width, height}, {plane, stride * static_cast<size_t>(height)}, false);
-    WriteTailSection(form, plane, width, height, origin);
+    WriteTailSection(made, plane, width, height, origin);
 
     if ((info.flags & kShapeInfoCentreNeedle) != 0) {
         const int32_t c = origin.x + info.leftExtension + (info.startWidth + 1) / 2 - 2;

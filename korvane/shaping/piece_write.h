@@ -10,7 +10,7 @@
 
 namespace korvane {
 
-class CMould;
+struct PieceResult;
 class CShapeOutline;
 struct tagSHAPEINFO;
 
@@ -18,11 +18,11 @@ struct tagSHAPEINFO;
 // transfer code that leads into that row; other pairs keep `rib`.
 uint8_t BoundaryCode(uint8_t above, uint8_t rib);
 
-// Writes the form's current piece, of summary `info` and outline `outline`, with its
+// Writes the made piece, of summary `info` and outline `outline`, with its
 // lowest-left cell at the 1-based `origin` into `plane` (width × height codes, rows padded
 // to 4 bytes). Nothing without an outline or its codes; no rib without a rib block or rib
 // polyline. Cells outside the plane are skipped.
-void ApplyRibAndStart(const CMould& form, const CShapeOutline& outline, const tagSHAPEINFO& info, zt::POINT origin,
+void ApplyRibAndStart(const PieceResult& made, const CShapeOutline& outline, const tagSHAPEINFO& info, zt::POINT origin,
                       const CodeBlock& rib, uint8_t* plane, int32_t width, int32_t height);
 
 }  // namespace korvane

@@ -4,7 +4,7 @@
 
 namespace korvane {
 
-void AppendStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int kind,
+void AppendStepSymbols(const PieceBuilder& mould, MouldSignSink& out, const tagSHAPEROW& s, int kind,
                        int side, int cells, int x, int y, int move, bool edgePull) {
     const int n = GetRowNeedles(&s);
     const int narrowing = s.narrowing;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "korvane/shaping/cell_code.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "platform/win/types.h"
 
 namespace korvane {
@@ -34,7 +34,7 @@ inline uint8_t MouldShoulderCode(int gjColor) { return gjColor == 1 ? 8 : 4; }
 // right) on the narrowing stitches, 0 on the others. With `edgePull` (the right outline
 // edge of a table with an edge-pull stop) an even narrowing's cell after its stitches is
 // emptied.
-void AppendStepSymbols(const CMould& mould, MouldSignSink& out, const tagSHAPEROW& s, int kind,
+void AppendStepSymbols(const PieceBuilder& mould, MouldSignSink& out, const tagSHAPEROW& s, int kind,
                        int side, int cells, int x, int y, int move, bool edgePull);
 
 }  // namespace korvane

@@ -1,8 +1,8 @@
 // The frame the tail writers share, and the centre and size marks most of them add.
 #include "korvane/shaping/tail_frame.h"
 
-#include "korvane/document/korvane_doc.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/document/shape_records.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
@@ -24,9 +24,8 @@ uint8_t TailFrame::CellAt(int32_t col, int32_t row) const {
     return plane[static_cast<size_t>(row) * static_cast<size_t>(stride) + static_cast<size_t>(col)];
 }
 
-TailFrame MakeTailFrame(const CMould& form, int piece, uint8_t* plane, int32_t width, int32_t height,
-                        int32_t x0, int32_t y0) {
-    const ShapePiece& records = form.Document().GetShapePiece(piece);
+TailFrame MakeTailFrame(const PieceBuilder& form, const ShapePiece& records, int ribHeight, uint8_t* plane,
+                        int32_t width, int32_t height, int32_t x0, int32_t y0) {
     const ShapeRowPair& outline = records.outline;
     const ShapeRowPair& vneck = records.vneck;
 
@@ -38,7 +37,7 @@ TailFrame MakeTailFrame(const CMould& form, int piece, uint8_t* plane, int32_t w
     frame.x0 = x0;
     frame.y0 = y0;
     frame.n = form.GetTailRows();
-    frame.tailBase = y0 + form.GetRibHeight() + form.GetBodyRows(outline, vneck);
+    frame.tailBase = y0 + ribHeight + form.GetBodyRows(outline, vneck);
     frame.systems = form.GetSystemNum() == 2 ? 2 : 1;
     frame.customRib = form.IsCustomRib();
     frame.L = form.GetOverhang(0);
@@ -65,10 +64,11 @@ TailFrame MakeTailFrame(const CMould& form, int piece, uint8_t* plane, int32_t w
         frame.NL1 = frame.centre + form.GetOffset() - TailHalf(form.GetBaseWidth()) - GetMaxNarrowing(vneck[0]) + 1;
         frame.NL2 = frame.NL1 + GetNeckTopWidth(vneck, records.info.neckMode, records.info.baseWidth) - 1;
     }
+    frame.records = &records;
     return frame;
 }
 
-void WriteCentreMarks(const CMould& form, const TailFrame& frame) {
+void WriteCentreMarks(const PieceBuilder& form, const TailFrame& frame) {
     const uint8_t code = form.GetCentreMarkCode();
     if (code == 0) return;
     const int spacing = static_cast<uint16_t>(form.GetCentreMarkSpacing());
@@ -87,7 +87,7 @@ void WriteCentreMarks(const CMould& form, const TailFrame& frame) {
     mark(c1 + spacing + 1);
 }
 
-void WriteSizeMarks(const CMould& form, const TailFrame& frame, int32_t baseColumn, int32_t row, int32_t row2) {
+void WriteSizeMarks(const PieceBuilder& form, const TailFrame& frame, int32_t baseColumn, int32_t row, int32_t row2) {
     const int count = form.GetSizeMarkCount();
     if (count == 0) return;
     const uint8_t code = form.GetMarkCode();

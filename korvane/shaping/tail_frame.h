@@ -8,8 +8,8 @@
 
 namespace korvane {
 
-class CMould;
-class CKorvaneDoc;
+class PieceBuilder;
+struct ShapePiece;
 
 struct TailFrame {
     uint8_t* plane = nullptr;  // width × height codes, rows of `stride` bytes, row 0 lowest
@@ -33,6 +33,7 @@ struct TailFrame {
     bool hasNeck = false;  // the piece has a neck row; NL1 and NL2 are defined only then
     int32_t NL1 = 0;       // first and last column of the neck window
     int32_t NL2 = 0;
+    const ShapePiece* records = nullptr;  // the piece's records as it was executed
 
     // Plane writes and reads; a cell outside the plane is skipped, and reads as 0.
     void PutCell(int32_t col, int32_t row, uint8_t code) const;
@@ -42,53 +43,52 @@ struct TailFrame {
     uint8_t At(int32_t x, int32_t t) const { return CellAt(x0 + x, tailBase + t); }
 };
 
-// The frame of `piece` (0 front, 1 back) placed with its lowest-left cell at plane
-// column x0 and row y0, its values taken from the form and the piece's records in the
-// form's document.
-TailFrame MakeTailFrame(const CMould& form, int piece, uint8_t* plane, int32_t width, int32_t height,
-                        int32_t x0, int32_t y0);
+// The frame of the piece of `form`, of records `records` and rib height `ribHeight`,
+// placed with its lowest-left cell at plane column x0 and row y0.
+TailFrame MakeTailFrame(const PieceBuilder& form, const ShapePiece& records, int ribHeight, uint8_t* plane,
+                        int32_t width, int32_t height, int32_t x0, int32_t y0);
 
 // The centre marks of the tail: one mark, or two `GetCentreMarkSpacing` needles apart, on
 // tail row 1, doubled on row 2 for a tuck mark.
-void WriteCentreMarks(const CMould& form, const TailFrame& frame);
+void WriteCentreMarks(const PieceBuilder& form, const TailFrame& frame);
 // The size marks centred after plane column `baseColumn` on plane row `row`; a tuck mark
 // gets a second mark on `row2`.
-void WriteSizeMarks(const CMould& form, const TailFrame& frame, int32_t baseColumn, int32_t row, int32_t row2);
+void WriteSizeMarks(const PieceBuilder& form, const TailFrame& frame, int32_t baseColumn, int32_t row, int32_t row2);
 
-// Every tail writer: the form's current state and the piece's frame.
-using TailWriter = void (*)(const CMould& form, const TailFrame& frame);
+// Every tail writer: the making of the piece and its frame.
+using TailWriter = void (*)(const PieceBuilder& form, const TailFrame& frame);
 
 // STD, XYQ and QDB. The XYQ writer reads its row-pattern table, 22 columns by 20 rows,
 // as table[t][c].
 using XyqTable = uint8_t[20][22];
-void WriteTailStd(const CMould& form, const TailFrame& frame);
-void WriteTailXyq(const CMould& form, const TailFrame& frame, const XyqTable& table);
-void WriteTailQdb(const CMould& form, const TailFrame& frame);
+void WriteTailStd(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailXyq(const PieceBuilder& form, const TailFrame& frame, const XyqTable& table);
+void WriteTailQdb(const PieceBuilder& form, const TailFrame& frame);
 
 // The ZTT head yarn.
-void WriteTailZtt(const CMould& form, const TailFrame& frame);
-void WriteTailZttNeck(const CMould& form, const TailFrame& frame);
-void WriteTailZttTwoCarrier(const CMould& form, const TailFrame& frame);
-void WriteTailZttStairRib(const CMould& form, const TailFrame& frame);
-void WriteTailZttNarrowRib(const CMould& form, const TailFrame& frame);
-void WriteTailZttOldSink(const CMould& form, const TailFrame& frame);
+void WriteTailZtt(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailZttNeck(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailZttTwoCarrier(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailZttStairRib(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailZttNarrowRib(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailZttOldSink(const PieceBuilder& form, const TailFrame& frame);
 
 // Head yarn narrower than the body (negative overhangs), one writer per tail mode; mode
 // 20 has a second one for two systems with a custom rib.
-void WriteTailMode17(const CMould& form, const TailFrame& frame);
-void WriteTailMode18(const CMould& form, const TailFrame& frame);
-void WriteTailMode19(const CMould& form, const TailFrame& frame);
-void WriteTailMode20(const CMould& form, const TailFrame& frame);
-void WriteTailMode20Custom(const CMould& form, const TailFrame& frame);
-void WriteTailMode21(const CMould& form, const TailFrame& frame);
-void WriteTailMode22(const CMould& form, const TailFrame& frame);
-void WriteTailMode23(const CMould& form, const TailFrame& frame);
-void WriteTailMode24(const CMould& form, const TailFrame& frame);
-void WriteTailMode25(const CMould& form, const TailFrame& frame);
-void WriteTailMode26(const CMould& form, const TailFrame& frame);
-void WriteTailMode27(const CMould& form, const TailFrame& frame);
-void WriteTailMode28(const CMould& form, const TailFrame& frame);
-void WriteTailMode29(const CMould& form, const TailFrame& frame);
-void WriteTailMode30(const CMould& form, const TailFrame& frame);
+void WriteTailMode17(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode18(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode19(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode20(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode20Custom(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode21(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode22(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode23(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode24(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode25(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode26(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode27(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode28(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode29(const PieceBuilder& form, const TailFrame& frame);
+void WriteTailMode30(const PieceBuilder& form, const TailFrame& frame);
 
 }  // namespace korvane

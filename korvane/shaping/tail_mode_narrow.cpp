@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-void WriteTailMode17(const CMould& form, const TailFrame& f) {
+void WriteTailMode17(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const int HR = HeadRight(f);
@@ -43,7 +43,7 @@ void WriteTailMode17(const CMould& form, const TailFrame& f) {
     CentreMark(form, f, (HL + HR) / 2, r1, r2);
 }
 
-void WriteTailMode23(const CMould& form, const TailFrame& f) {
+void WriteTailMode23(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int n = f.systems == 2 && f.customRib ? 7 : 6;
     WriteRuns(f, {{Span::kAll, n - 4}, {Span::kHead, 4}}, false);
@@ -54,7 +54,7 @@ void WriteTailMode23(const CMould& form, const TailFrame& f) {
     SizeMarks(form, f, HL, 2, 3);
 }
 
-void WriteTailMode18(const CMould& form, const TailFrame& f) {
+void WriteTailMode18(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const int c2 = f.systems == 2 && f.customRib ? 3 : 2;
@@ -83,7 +83,7 @@ void WriteTailMode18(const CMould& form, const TailFrame& f) {
     CentreMark(form, f, (f.TL + f.BR) / 2, r1, r2);
 }
 
-void WriteTailMode19(const CMould& form, const TailFrame& f) {
+void WriteTailMode19(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HR = HeadRight(f);
     const int k = f.systems == 1 || f.customRib ? 3 : 2;
@@ -110,7 +110,7 @@ namespace {
 // even number more of the steps left; the narrowing group of the other side sits on rows
 // 1-3.
 template <class Stair>
-void NarrowStairTail(const CMould& form, const TailFrame& f, Stair stair, int outer, int head,
+void NarrowStairTail(const PieceBuilder& form, const TailFrame& f, Stair stair, int outer, int head,
                      void (*narrowing)(const TailFrame&, int), int sizeBase, int centre) {
     stair.First(0, outer);
     stair.Next(1, outer);
@@ -126,13 +126,13 @@ void NarrowStairTail(const CMould& form, const TailFrame& f, Stair stair, int ou
 
 }  // namespace
 
-void WriteTailMode30(const CMould& form, const TailFrame& f) {
+void WriteTailMode30(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     NarrowStairTail(form, f, RightStair(f), f.TL, HL, &LeftNarrowing, HL, (f.TL + f.BR) / 2);
 }
 
-void WriteTailMode29(const CMould& form, const TailFrame& f) {
+void WriteTailMode29(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HR = HeadRight(f);
     NarrowStairTail(form, f, LeftStair(f), f.TR, HR, &RightNarrowing, f.BL, (f.TL + HR) / 2);

@@ -7,7 +7,7 @@
 
 namespace korvane {
 
-void WriteTailMode24(const CMould& form, const TailFrame& f) {
+void WriteTailMode24(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int b0 = f.systems == 2 && f.customRib ? 8 : 7;
     WriteRuns(f, {{Span::kWindow, b0}, {Span::kLeftShoulder, 1}, {Span::kAll, 2}, {Span::kHead, 3}},
@@ -18,7 +18,7 @@ void WriteTailMode24(const CMould& form, const TailFrame& f) {
     SizeMarks(form, f, HeadLeft(f), r, r + 1);
 }
 
-void WriteTailMode25(const CMould& form, const TailFrame& f) {
+void WriteTailMode25(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     int r = 8;
     int r1 = 9;
@@ -52,7 +52,7 @@ void WriteTailMode25(const CMould& form, const TailFrame& f) {
     SizeMarks(form, f, HeadLeft(f), r1, r1 + 1);
 }
 
-void WriteTailMode26(const CMould& form, const TailFrame& f) {
+void WriteTailMode26(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     int r = 7;
     int r1 = 9;
@@ -84,7 +84,7 @@ void WriteTailMode26(const CMould& form, const TailFrame& f) {
     SizeMarks(form, f, HeadLeft(f), r1, r2);
 }
 
-void WriteTailMode22(const CMould& form, const TailFrame& f) {
+void WriteTailMode22(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     int r1 = 18;
     int r2 = 29;

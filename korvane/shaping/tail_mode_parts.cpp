@@ -1,7 +1,7 @@
 // The building blocks of the tail writers of modes 17-30.
 #include "korvane/shaping/tail_mode_parts.h"
 
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane::tail_mode {
 
@@ -154,14 +154,14 @@ void LeftStair::Next(int t, int to) {
     --j_;
 }
 
-void CentreMark(const CMould& form, const TailFrame& f, int c, int r1, int r2) {
+void CentreMark(const PieceBuilder& form, const TailFrame& f, int c, int r1, int r2) {
     const uint8_t code = form.GetCentreMarkCode();
     if (code == 0) return;
     f.Put(c, r1, code);
     if (code == ZtStitch::kFrontTuck) f.Put(c, r2, ZtStitch::kFrontTuck);
 }
 
-void SizeMarks(const CMould& form, const TailFrame& f, int b, int r1, int r2) {
+void SizeMarks(const PieceBuilder& form, const TailFrame& f, int b, int r1, int r2) {
     WriteSizeMarks(form, f, f.x0 + b, f.tailBase + r1, f.tailBase + r2);
 }
 

@@ -81,9 +81,9 @@ private:
 
 // One centre mark of the form's centre-mark code at column c on row r1, doubled on r2 for
 // a tuck mark.
-void CentreMark(const CMould& form, const TailFrame& f, int c, int r1, int r2);
+void CentreMark(const PieceBuilder& form, const TailFrame& f, int c, int r1, int r2);
 // The size marks after piece column b on rows r1 and r2 (the frame's size marks).
-void SizeMarks(const CMould& form, const TailFrame& f, int b, int r1, int r2);
+void SizeMarks(const PieceBuilder& form, const TailFrame& f, int b, int r1, int r2);
 
 // Rows of the tail above a neck window: each tail row knits, drops or leaves a span of
 // the tail's columns; rows knitting across the window carry its column codes.

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 #include "korvane/shaping/tail_mode_parts.h"
 
@@ -114,14 +114,14 @@ void LeftExtensionRow(const TailFrame& f, const LeftWide& w, int t, int to) {
 
 // The marks of these writers: a tuck mark's second cell only where the row below it
 // already holds a stitch. The centre mark only on columns lo..hi.
-void WideCentreMark(const CMould& form, const TailFrame& f, int c, int lo, int hi, int r1, int r2) {
+void WideCentreMark(const PieceBuilder& form, const TailFrame& f, int c, int lo, int hi, int r1, int r2) {
     const uint8_t code = form.GetCentreMarkCode();
     if (code == 0 || c < lo || c > hi) return;
     f.Put(c, r1, code);
     if (code == ZtStitch::kFrontTuck && f.At(c, r2) != 0) f.Put(c, r2, ZtStitch::kFrontTuck);
 }
 
-void WideSizeMarks(const CMould& form, const TailFrame& f, int start, int limit, int r1, int r2) {
+void WideSizeMarks(const PieceBuilder& form, const TailFrame& f, int start, int limit, int r1, int r2) {
     const int count = form.GetSizeMarkCount();
     const uint8_t code = form.GetMarkCode();
     if (count <= 0 || code == 0) return;
@@ -133,14 +133,14 @@ void WideSizeMarks(const CMould& form, const TailFrame& f, int start, int limit,
 
 // Where the size marks start between P and Q, the columns where head and body meet: on
 // the right-hand wide side (modes 20 and 28) and on the left-hand one (21 and 27).
-int SizeStartRightWide(const CMould& form, const TailFrame& f, int P, int Q) {
+int SizeStartRightWide(const PieceBuilder& form, const TailFrame& f, int P, int Q) {
     const int c3 = 3 * form.GetSizeMarkCount();
     if (Q < c3 + P) return std::max(f.TL, std::min(f.TL + 5, Q - c3 + 2));
     if (c3 < (Q - P) / 2) return ((P + Q) / 2 + P) / 2;
     return std::max(P, std::min(P + 5, Q - c3 + 2));
 }
 
-int SizeStartLeftWide(const CMould& form, const TailFrame& f, int P, int Q) {
+int SizeStartLeftWide(const PieceBuilder& form, const TailFrame& f, int P, int Q) {
     const int c3 = 3 * form.GetSizeMarkCount();
     if (c3 < (Q - P) / 2) return ((P + Q) / 2 + P) / 2;
     if (c3 < Q - P) return std::max(P, std::min(P + 5, Q - c3 + 2));
@@ -150,14 +150,14 @@ int SizeStartLeftWide(const CMould& form, const TailFrame& f, int P, int Q) {
 
 // Marks of modes 20 and 28, on the head over the body HL..BR; a head beyond the body
 // (HL > BR) has no centre mark.
-void RightWideMarks(const CMould& form, const TailFrame& f, int r1, int r2) {
+void RightWideMarks(const PieceBuilder& form, const TailFrame& f, int r1, int r2) {
     const int HL = tail_mode::HeadLeft(f);
     WideSizeMarks(form, f, SizeStartRightWide(form, f, HL, f.BR), f.BR, r1, r2);
     WideCentreMark(form, f, (HL + f.TR) / 2, HL, f.BR, r1, r2);
 }
 
 // Marks of modes 21 and 27, on the head over the body BL..HR.
-void LeftWideMarks(const CMould& form, const TailFrame& f, int centre1, int centre2, int size1,
+void LeftWideMarks(const PieceBuilder& form, const TailFrame& f, int centre1, int centre2, int size1,
                    int size2) {
     const int HR = tail_mode::HeadRight(f);
     WideSizeMarks(form, f, SizeStartLeftWide(form, f, f.BL, HR), f.TR, size1, size2);
@@ -195,7 +195,7 @@ void BeyondBodyRow(const TailFrame& f, int t, bool left) {
 
 }  // namespace
 
-void WriteTailMode20(const CMould& form, const TailFrame& f) {
+void WriteTailMode20(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const bool beyond = HL > f.BR;  // the head does not meet the body
@@ -229,7 +229,7 @@ void WriteTailMode20(const CMould& form, const TailFrame& f) {
     RightWideMarks(form, f, 21, 22);
 }
 
-void WriteTailMode20Custom(const CMould& form, const TailFrame& f) {
+void WriteTailMode20Custom(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const bool beyond = HL > f.BR;
@@ -256,7 +256,7 @@ void WriteTailMode20Custom(const CMould& form, const TailFrame& f) {
     RightWideMarks(form, f, 10, 19);
 }
 
-void WriteTailMode28(const CMould& form, const TailFrame& f) {
+void WriteTailMode28(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const int HL = HeadLeft(f);
     const int n = f.systems == 2 && f.customRib ? 15 : 14;
@@ -269,7 +269,7 @@ void WriteTailMode28(const CMould& form, const TailFrame& f) {
     RightWideMarks(form, f, 10, 11);
 }
 
-void WriteTailMode27(const CMould& form, const TailFrame& f) {
+void WriteTailMode27(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const LeftWide w = LeftWideOf(f);
     int n = 16;
@@ -290,7 +290,7 @@ void WriteTailMode27(const CMould& form, const TailFrame& f) {
     }
 }
 
-void WriteTailMode21(const CMould& form, const TailFrame& f) {
+void WriteTailMode21(const PieceBuilder& form, const TailFrame& f) {
     using namespace tail_mode;
     const LeftWide w = LeftWideOf(f);
     const int HR = HeadRight(f);

@@ -1,6 +1,6 @@
 // The QDB tail: front knitting over the top width (open every other needle over the neck
 // window), then four rows of the front bed's cast-off.
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 #include "ulmo/model/stitch_codes.h"
 
@@ -12,7 +12,7 @@ constexpr int kQdbCastOffRows = 4;
 
 }  // namespace
 
-void WriteTailQdb(const CMould& form, const TailFrame& frame) {
+void WriteTailQdb(const PieceBuilder& form, const TailFrame& frame) {
     const int castOffFrom = frame.n - kQdbCastOffRows;
     const bool neck = form.GetNeckRow() >= 1;
     for (int t = 0; t < castOffFrom; ++t) {

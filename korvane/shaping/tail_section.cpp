@@ -2,15 +2,15 @@
 // earlier or later sinker setting (NEW_SINK).
 #include "korvane/shaping/tail_section.h"
 
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
+#include "korvane/shaping/piece_result.h"
 
 namespace korvane {
 
 namespace {
 
 // The writer of a ZTT mode from 4 to 16.
-TailWriter ZttTailWriter(const CMould& form, const TailWriters& writers, int mode, bool twoSystems,
+TailWriter ZttTailWriter(const PieceBuilder& form, const TailWriters& writers, int mode, bool twoSystems,
                          bool newSink) {
     if (!newSink) return writers.zttOldSink;
     if ((mode == 7 || mode == 9) && form.IsFsyn34Unset() != 0) return writers.zttTwoCarrier;
@@ -43,15 +43,16 @@ const TailWriters& DefaultTailWriters() {
     return writers;
 }
 
-void WriteTailSection(const CMould& form, uint8_t* plane, int32_t width, int32_t height, zt::POINT origin,
+void WriteTailSection(const PieceResult& made, uint8_t* plane, int32_t width, int32_t height, zt::POINT origin,
                       const TailWriters& writers) {
-    const int piece = form.IsBackPiece() & 0xFF;
+    const PieceBuilder form(made.spec, made.settings);
     const bool twoSystems = form.GetSystemNum() == 2;
     const int mode = form.GetTailMode();
-    const bool newSink = TheSettings().Flag(setting::kInitDataNewSink);
+    const bool newSink = made.settings.newSink;
     if (mode == 0) return;  // "NO": the rows above the body keep what they hold
 
-    const TailFrame frame = MakeTailFrame(form, piece, plane, width, height, origin.x - 1, origin.y - 1);
+    const TailFrame frame = MakeTailFrame(form, made.records, made.figures.ribHeight, plane, width, height,
+                                          origin.x - 1, origin.y - 1);
     if (mode == 2) {
         if (writers.xyq != nullptr)
             writers.xyq(form, frame, twoSystems ? XyqTableTwoSystems() : XyqTableOneSystem());

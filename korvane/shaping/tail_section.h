@@ -10,9 +10,10 @@
 
 namespace korvane {
 
-class CMould;
+class PieceBuilder;
+struct PieceResult;
 
-using XyqWriter = void (*)(const CMould& form, const TailFrame& frame, const XyqTable& table);
+using XyqWriter = void (*)(const PieceBuilder& form, const TailFrame& frame, const XyqTable& table);
 
 // The writers the dispatcher chooses among; a null entry writes nothing.
 struct TailWriters {
@@ -36,10 +37,10 @@ const TailWriters& DefaultTailWriters();
 const XyqTable& XyqTableOneSystem();
 const XyqTable& XyqTableTwoSystems();
 
-// Writes the tail section of the form's current piece (IsBackPiece) placed with its
-// lowest-left cell at the 1-based `origin` into `plane` (width × height codes, rows
-// padded to 4 bytes). At most one writer runs; cells outside the plane are skipped.
-void WriteTailSection(const CMould& form, uint8_t* plane, int32_t width, int32_t height, zt::POINT origin,
+// Writes the tail section of the made piece placed with its lowest-left cell at the
+// 1-based `origin` into `plane` (width × height codes, rows padded to 4 bytes). At most
+// one writer runs; cells outside the plane are skipped.
+void WriteTailSection(const PieceResult& made, uint8_t* plane, int32_t width, int32_t height, zt::POINT origin,
                       const TailWriters& writers = DefaultTailWriters());
 
 }  // namespace korvane

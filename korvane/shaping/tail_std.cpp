@@ -2,7 +2,7 @@
 // beds over the left overhang, then rows of alternating beds across the whole tail.
 #include <cstdlib>
 
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 
 namespace korvane {
@@ -23,7 +23,7 @@ void StdRun(const TailFrame& frame, int t, int from, int to, uint8_t code) {
 
 }  // namespace
 
-void WriteTailStd(const CMould& form, const TailFrame& frame) {
+void WriteTailStd(const PieceBuilder& form, const TailFrame& frame) {
     const int a = frame.L >= 0 ? frame.TL + frame.L : frame.TL;
     const int e = frame.TR + frame.R;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 
 namespace korvane {
@@ -31,7 +31,7 @@ uint8_t XyqBoundary(uint8_t code, uint8_t neighbour) {
 
 }  // namespace
 
-void WriteTailXyq(const CMould& form, const TailFrame& frame, const XyqTable& table) {
+void WriteTailXyq(const PieceBuilder& form, const TailFrame& frame, const XyqTable& table) {
     const int e1 = frame.TL + frame.L;
     const int e2 = frame.TR + frame.R;
     // The table has codes for its 20 rows only.

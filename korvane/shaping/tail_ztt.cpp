@@ -2,7 +2,7 @@
 // two-block layouts.
 #include <algorithm>
 
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 #include "korvane/shaping/tail_ztt_parts.h"
 
@@ -31,8 +31,8 @@ constexpr Column kRightRD{0, 0, 8, 8, 8, 8, 186, 8, 8, 186, 8, 186, 8, 8, 8, 186
 constexpr uint8_t kZttPair[2] = {8, 0};
 uint8_t ZttPair(int i) { return kZttPair[((i % 2) + 2) % 2]; }
 
-void WriteNeckLayout(const CMould& form, const TailFrame& f, const Carriers& carriers) {
-    const ztt::NeckWindow neck = ztt::StoredNeckWindow(form, f);
+void WriteNeckLayout(const PieceBuilder& form, const TailFrame& f, const Carriers& carriers) {
+    const ztt::NeckWindow neck = ztt::StoredNeckWindow(f);
     ztt::NarrowTables n = ztt::NarrowTopTables();
     Column ka = kNeckKA;
     Column kb = kNeckKB;
@@ -217,9 +217,9 @@ void WriteMissingCarrierRowsIfSet(const TailFrame& f, const Carriers& carriers) 
 
 }  // namespace
 
-void WriteTailZtt(const CMould& form, const TailFrame& frame) {
-    const Carriers carriers = ztt::ReadCarriers(form);
-    if (ztt::HasStoredNeck(form))
+void WriteTailZtt(const PieceBuilder& form, const TailFrame& frame) {
+    const Carriers carriers = ztt::ReadCarriers(form, frame);
+    if (ztt::HasStoredNeck(frame))
         WriteNeckLayout(form, frame, carriers);
     else if (frame.L < 0 && frame.R < 0)
         ztt::WriteBothNegative(form, frame);

@@ -1,6 +1,6 @@
 // The ZTT head-yarn tail for the earlier sinker setting (NEW_SINK 0): the general layouts
 // with plain alternating overhang blocks and no tail over a neck.
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 #include "korvane/shaping/tail_ztt_parts.h"
 
@@ -168,7 +168,7 @@ void WriteOldRightWide(const TailFrame& f, const Carriers& carriers) {
     }
 }
 
-void WriteOldOnePlaneStair(const CMould& form, const TailFrame& f) {
+void WriteOldOnePlaneStair(const PieceBuilder& form, const TailFrame& f) {
     // The overhangs alternate back and front by the parity of the plane column and row.
     const auto overhang = [&](int x, int t) { return (f.x0 + x + t) % 2 == 0 ? 9 : 8; };
     for (int t = 0; t < f.n; ++t) {
@@ -182,9 +182,9 @@ void WriteOldOnePlaneStair(const CMould& form, const TailFrame& f) {
 
 }  // namespace
 
-void WriteTailZttOldSink(const CMould& form, const TailFrame& f) {
-    if (ztt::HasStoredNeck(form)) return;
-    const Carriers carriers = ztt::ReadCarriers(form);
+void WriteTailZttOldSink(const PieceBuilder& form, const TailFrame& f) {
+    if (ztt::HasStoredNeck(f)) return;
+    const Carriers carriers = ztt::ReadCarriers(form, f);
     if (f.L < 0 && f.R < 0) {
         ztt::WriteBothNegative(form, f);
     } else if (f.topWidth < 20) {

@@ -4,8 +4,7 @@
 #include <algorithm>
 
 #include "korvane/document/korvane_doc.h"
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/shape_tables.h"
 
 namespace korvane::ztt {
@@ -15,7 +14,7 @@ namespace {
 // The integer part of v / 2 + 0.5.
 int ZttHalf(int v) { return static_cast<int>(v / 2.0 + 0.5); }
 
-uint8_t CarrierSetting(zt::SettingKey key) { return static_cast<uint8_t>(TheSettings().Int(key) & 0xFF); }
+uint8_t CarrierSetting(int value) { return static_cast<uint8_t>(value & 0xFF); }
 
 // The narrow-top tables, one entry per tail row.
 constexpr Column kNarrowNE{8, 8, 8, 186, 0, 0, 0, 0, 8, 8, 8, 186, 8, 8, 8, 186, 8, 8, 8, 186, 8, 8, 8, 186};
@@ -58,24 +57,27 @@ void Column::Carry(int first, int last, int a, int b, bool eightsOnly) {
     }
 }
 
-Carriers ReadCarriers(const CMould& form) {
-    const bool twoSystems = ((StoredInfo(form).flags & kShapeInfoSystems) >> 2) == 2;
+Carriers ReadCarriers(const PieceBuilder& form, const TailFrame& frame) {
+    const bool twoSystems = ((StoredInfo(frame).flags & kShapeInfoSystems) >> 2) == 2;
     Carriers carriers;
-    carriers.fsyn1 = CarrierSetting(setting::kInitDataFsyn1);
-    carriers.fsyn2 = CarrierSetting(setting::kInitDataFsyn2);
-    carriers.fsyn3 = CarrierSetting(setting::kInitDataFsyn3);
-    carriers.fsyn4 = CarrierSetting(setting::kInitDataFsyn4);
+    const ShapingSettings& settings = form.Settings();
+    carriers.fsyn1 = CarrierSetting(settings.fsyn[0]);
+    carriers.fsyn2 = CarrierSetting(settings.fsyn[1]);
+    carriers.fsyn3 = CarrierSetting(settings.fsyn[2]);
+    carriers.fsyn4 = CarrierSetting(settings.fsyn[3]);
     if (!twoSystems && carriers.fsyn2 >= 1 && carriers.fsyn2 <= 8) carriers.fsyn2 += 8;
     carriers.missing34 = twoSystems && (carriers.fsyn3 == 0 || carriers.fsyn4 == 0);
     return carriers;
 }
 
-const tagSHAPEINFO& StoredInfo(const CMould& form) {
-    return form.Document().GetShapePiece(form.IsBackPiece() & 0xFF).info;
+const tagSHAPEINFO& StoredInfo(const TailFrame& frame) {
+    static const tagSHAPEINFO kNone{};
+    return frame.records != nullptr ? frame.records->info : kNone;
 }
 
-NeckWindow StoredNeckWindow(const CMould& form, const TailFrame& frame) {
-    const ShapePiece& records = form.Document().GetShapePiece(form.IsBackPiece() & 0xFF);
+NeckWindow StoredNeckWindow(const TailFrame& frame) {
+    static const ShapePiece kNone{};
+    const ShapePiece& records = frame.records != nullptr ? *frame.records : kNone;
     const tagSHAPEINFO& info = records.info;
     NeckWindow window;
     window.first = frame.centre + info.offset - ZttHalf(info.baseWidth) - GetMaxNarrowing(records.vneck[0]) + 1;
@@ -83,8 +85,8 @@ NeckWindow StoredNeckWindow(const CMould& form, const TailFrame& frame) {
     return window;
 }
 
-bool HasStoredNeck(const CMould& form) {
-    const tagSHAPEINFO& info = StoredInfo(form);
+bool HasStoredNeck(const TailFrame& frame) {
+    const tagSHAPEINFO& info = StoredInfo(frame);
     const int mode = info.neckMode;
     return info.neckRow >= 1 && mode != 1 && mode != 2 && mode != 10 && mode != 11;
 }
@@ -106,14 +108,14 @@ void Pen::Entries(const Column& table, int first, int last) {
     }
 }
 
-void SingleCentreMark(const CMould& form, const TailFrame& frame, int col, int t) {
+void SingleCentreMark(const PieceBuilder& form, const TailFrame& frame, int col, int t) {
     const uint8_t code = form.GetCentreMarkCode();
     if (code == 0) return;
     frame.PutCell(col, frame.tailBase + t, code);
     if (code == 4) frame.PutCell(col, frame.tailBase + t + 1, 4);
 }
 
-void SizeMarksOnRow(const CMould& form, const TailFrame& frame, int baseColumn, int t) {
+void SizeMarksOnRow(const PieceBuilder& form, const TailFrame& frame, int baseColumn, int t) {
     WriteSizeMarks(form, frame, baseColumn, frame.tailBase + t, frame.tailBase + t + 1);
 }
 
@@ -122,7 +124,7 @@ int GroupWidth(int w) {
     return w >= 6 && w <= 15 ? kWidths[static_cast<size_t>(w - 6)] : 8;
 }
 
-void WriteBothNegative(const CMould& form, const TailFrame& f) {
+void WriteBothNegative(const PieceBuilder& form, const TailFrame& f) {
     const int a = -f.L;
     const int b = -f.R;
     const int tl = f.TL;
@@ -181,7 +183,7 @@ void WriteNarrowTop(const TailFrame& f) {
     }
 }
 
-void WriteStair(const CMould& form, const TailFrame& f, int extraRows, int markRow, bool sizeFirst) {
+void WriteStair(const PieceBuilder& form, const TailFrame& f, int extraRows, int markRow, bool sizeFirst) {
     const int m = std::max(f.L, f.R);
     const int rows = (m < 6 ? 4 : m < 10 ? 8 : 12) + extraRows;
     for (int t = 0; t < rows; ++t) {
@@ -257,7 +259,7 @@ void WriteTwoBlockRightNarrow(const TailFrame& f) {
 
 }  // namespace
 
-void WriteTwoBlock(const CMould& form, const TailFrame& f, const Carriers& carriers,
+void WriteTwoBlock(const PieceBuilder& form, const TailFrame& f, const Carriers& carriers,
                    const TwoBlockWriters& writers) {
     if (f.L < 6)
         WriteTwoBlockLeftNarrow(f);

@@ -64,19 +64,19 @@ struct Carriers {
     int fsyn4 = 15;
     bool missing34 = false;
 };
-Carriers ReadCarriers(const CMould& form);
+Carriers ReadCarriers(const PieceBuilder& form, const TailFrame& frame);
 
-// The summary the execution stored for the form's piece.
-const tagSHAPEINFO& StoredInfo(const CMould& form);
+// The summary the execution stored for the piece.
+const tagSHAPEINFO& StoredInfo(const TailFrame& frame);
 // The piece's neck window from the offset, base width and neck mode it was executed with.
 struct NeckWindow {
     int first = 0;
     int last = -1;
 };
-NeckWindow StoredNeckWindow(const CMould& form, const TailFrame& frame);
+NeckWindow StoredNeckWindow(const TailFrame& frame);
 // The stored neck is one the head yarn knits over: a neck row under any neck mode but
 // 1, 2, 10 and 11.
-bool HasStoredNeck(const CMould& form);
+bool HasStoredNeck(const TailFrame& frame);
 
 // Tail row t, columns lo..hi (none when lo > hi): code.
 void Run(const TailFrame& frame, int t, int lo, int hi, uint8_t code);
@@ -98,9 +98,9 @@ private:
 };
 
 // A single centre mark at plane column `col` on tail row t, doubled on t + 1 for a tuck mark.
-void SingleCentreMark(const CMould& form, const TailFrame& frame, int col, int t);
+void SingleCentreMark(const PieceBuilder& form, const TailFrame& frame, int col, int t);
 // Size marks after plane column `baseColumn` on tail row t (a tuck mark's second on t + 1).
-void SizeMarksOnRow(const CMould& form, const TailFrame& frame, int baseColumn, int t);
+void SizeMarksOnRow(const PieceBuilder& form, const TailFrame& frame, int baseColumn, int t);
 
 // The group width k(w) of an overhang of w needles in the two-block layout.
 int GroupWidth(int w);
@@ -118,11 +118,11 @@ void WriteOverhangColumns(const TailFrame& frame, int t, int edge, int dir, int 
                           const Column& by2, const Column& lastOdd, bool lastOddOnlyRem1);
 
 // The layouts the two ZTT writers share.
-void WriteBothNegative(const CMould& form, const TailFrame& frame);
+void WriteBothNegative(const PieceBuilder& form, const TailFrame& frame);
 void WriteNarrowTop(const TailFrame& frame);
 // The stair over 4, 8 or 12 rows, plus `extraRows`; marks on tail row `markRow`.
 // sizeFirst: the size marks before the centre mark.
-void WriteStair(const CMould& form, const TailFrame& frame, int extraRows, int markRow, bool sizeFirst);
+void WriteStair(const PieceBuilder& form, const TailFrame& frame, int extraRows, int markRow, bool sizeFirst);
 // The two-block layout: the left block, the middle, the right block, what follows the
 // right block, and the marks on the row above the middle's zeros. The blocks for overhangs
 // under 6 and the five columns from BL (written by the left block for 6 and more) are the
@@ -133,7 +133,7 @@ struct TwoBlockWriters {
     BlockWriter rightWide;
     BlockWriter afterRight;  // may be null
 };
-void WriteTwoBlock(const CMould& form, const TailFrame& frame, const Carriers& carriers,
+void WriteTwoBlock(const PieceBuilder& form, const TailFrame& frame, const Carriers& carriers,
                    const TwoBlockWriters& writers);
 void WriteFiveColumns(const TailFrame& frame);
 

@@ -1,8 +1,7 @@
 // The special ZTT head-yarn tails: over a neck, with two waste-yarn carriers, the stair
 // over a custom rib and the narrow top over a custom rib.
 #include "korvane/document/shape_records.h"
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/tail_frame.h"
 #include "korvane/shaping/tail_ztt_parts.h"
 
@@ -80,12 +79,12 @@ void WriteTwoCarrierBlock(const TailFrame& f, int t, int edgeColumn, int dir, in
 
 }  // namespace
 
-void WriteTailZttNeck(const CMould& form, const TailFrame& f) {
-    const bool twoSystems = ((ztt::StoredInfo(form).flags & kShapeInfoSystems) >> 2) == 2;
+void WriteTailZttNeck(const PieceBuilder& form, const TailFrame& f) {
+    const bool twoSystems = ((ztt::StoredInfo(f).flags & kShapeInfoSystems) >> 2) == 2;
     const bool tall = form.IsCustomRib() && twoSystems;
     const int rows = tall ? 17 : 16;
     const int o = tall ? 0 : 1;
-    const ztt::NeckWindow neck = ztt::StoredNeckWindow(form, f);
+    const ztt::NeckWindow neck = ztt::StoredNeckWindow(f);
     const int bodyLeft = f.TL + f.L;
     const int bodyRight = f.TR - f.R;
     for (int t = 0; t < rows; ++t) {
@@ -115,9 +114,10 @@ void WriteTailZttNeck(const CMould& form, const TailFrame& f) {
     ztt::SizeMarksOnRow(form, f, f.x0 + f.TL + f.L, 2);
 }
 
-void WriteTailZttTwoCarrier(const CMould& form, const TailFrame& f) {
-    const int cL = TheSettings().Int(setting::kInitDataFsyn1) & 0xFF;
-    const int cR = TheSettings().Int(setting::kInitDataFsyn2) & 0xFF;
+void WriteTailZttTwoCarrier(const PieceBuilder& form, const TailFrame& f) {
+    const ShapingSettings& settings = form.Settings();
+    const int cL = settings.fsyn[0] & 0xFF;
+    const int cR = settings.fsyn[1] & 0xFF;
     const TwoCarrierBlock left{Carried(kTwoEL, cL), Carried(kTwoAL, cL), Carried(kTwoBL, cL),
                                Carried(kTwoCL, cL), kTwoDL, kTwoFL};
     const TwoCarrierBlock right{Carried(kTwoER, cR), Carried(kTwoAR, cR), Carried(kTwoBR, cR),
@@ -141,11 +141,11 @@ void WriteTailZttTwoCarrier(const CMould& form, const TailFrame& f) {
     ztt::SingleCentreMark(form, f, f.x0 + (bodyLeft + bodyRight) / 2, f.n - 3);
 }
 
-void WriteTailZttStairRib(const CMould& form, const TailFrame& frame) {
+void WriteTailZttStairRib(const PieceBuilder& form, const TailFrame& frame) {
     ztt::WriteStair(form, frame, 1, 2, true);
 }
 
-void WriteTailZttNarrowRib(const CMould& /*form*/, const TailFrame& f) {
+void WriteTailZttNarrowRib(const PieceBuilder& /*form*/, const TailFrame& f) {
     const auto side = [&](int t, int edge, int dir, int overhang, const Column& first) {
         for (int j = 0; j <= overhang - 1; ++j) {
             uint8_t code = 0;

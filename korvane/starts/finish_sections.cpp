@@ -19,7 +19,7 @@ constexpr int kStripInnerEconomiser = 1;     // "节约1(内节约)"
 // The waste-yarn carriers of zt.ini; four of them when the third and fourth are set.
 struct WasteCarriers {
     explicit WasteCarriers(const ShapingSettings& s)
-        : first(s.fsyn1 & 0xFF), second(s.fsyn2 & 0xFF), third(s.fsyn3 & 0xFF), fourth(s.fsyn4 & 0xFF) {}
+        : first(s.fsyn[0] & 0xFF), second(s.fsyn[1] & 0xFF), third(s.fsyn[2] & 0xFF), fourth(s.fsyn[3] & 0xFF) {}
     bool Four() const { return third != 0 && fourth != 0; }
     int first, second, third, fourth;
 };

@@ -48,12 +48,11 @@ std::vector<uint8_t> FormPieceShaping::Mask(int piece, zt::POINT origin) const {
 }
 
 void FormPieceShaping::WritePiece(int piece, zt::POINT origin, PieceGrids grids) {
-    const CMould* form = m_shaping.ExistingForm();
     const ShapedPiece& shaped = PieceOf(m_doc, piece);
-    if (form == nullptr || shaped.outline == nullptr || shaped.made == nullptr) return;
-    ApplyRibAndStart(*form, *shaped.outline, m_doc.GetShapePiece(piece).info, origin, Rib(piece), grids.layer0,
+    if (shaped.outline == nullptr || shaped.made == nullptr) return;
+    // The piece as it was made, whatever the form shows now.
+    ApplyRibAndStart(*shaped.made, *shaped.outline, m_doc.GetShapePiece(piece).info, origin, Rib(piece), grids.layer0,
                      grids.width, grids.height);
-    // The strip rows are those of the piece as "执行" made it.
     AutoFillShapeOpt(*shaped.made, shaped.outline.get(), origin.x, origin.y, grids.strip, grids.height);
 }
 

@@ -209,7 +209,7 @@ bool MakeFinishing(CKorvaneDoc& doc, const ShapingSettings& settings, int piece,
     const int mode = record.info.neckMode;
     if (record.info.neckRow < 1 || mode == 1 || mode == 2 || mode == 11)
         return MakeFinishSingle(doc, settings, piece, x, y);
-    return settings.neckSide == 1 ? MakeFinishNeckSide(doc, settings, piece, x, y)
+    return settings.compileNeckMode == 1 ? MakeFinishNeckSide(doc, settings, piece, x, y)
                                   : MakeFinishPair(doc, settings, piece, x, y);
 }
 

@@ -9,10 +9,10 @@ namespace korvane {
 TailSettings TailSettings::Of(const ShapingSettings& s) {
     const auto byte = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
     TailSettings set{};
-    set.f1 = byte(s.fsyn1);
-    set.f2 = byte(s.fsyn2);
-    set.f3 = byte(s.fsyn3);
-    set.f4 = byte(s.fsyn4);
+    set.f1 = byte(s.fsyn[0]);
+    set.f2 = byte(s.fsyn[1]);
+    set.f3 = byte(s.fsyn[2]);
+    set.f4 = byte(s.fsyn[3]);
     set.g1 = byte(s.gauze1);
     set.g2 = byte(s.gauze2);
     set.dumu1 = byte(s.dumu1);

@@ -1,4 +1,5 @@
 #include "tests/support/garment_pipeline.h"
+#include "tests/support/form_execute.h"
 
 #include <algorithm>
 #include <filesystem>

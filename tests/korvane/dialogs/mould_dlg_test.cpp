@@ -402,6 +402,14 @@ TEST_F(MouldDlgTest, ExecuteHidesOnAGoodPieceAndStaysOnABadOne) {
     setPiece(50.0F);
     zt_test::PumpUntil([] { return false; }, 700);  // painted before the screen is kept
     zt_test::KeepScreenshot("mould_dlg_straight_piece.png");
+    // No to the form's question: nothing more is shown and nothing is made.
+    messages_.Answer(zt::IDNO);
+    const size_t asked = messages_.shown.size();
+    Press(dialog, wxID_OK);
+    ASSERT_EQ(messages_.shown.size(), asked + 1);
+    EXPECT_EQ(messages_.shown.back().text, "起针宽度与罗纹不匹配，是否继续(对角针)？");
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_EQ(doc.GetCurTool(), tool);
     messages_.Answer(zt::IDYES);  // the 1x1 rib on 12 needles: go on
     Press(dialog, wxID_OK);
     EXPECT_FALSE(dialog->IsShown());

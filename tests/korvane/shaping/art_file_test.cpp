@@ -191,13 +191,13 @@ TEST_F(ArtFile, ARoundTripRestoresTheFormAndARewriteIsIdentical) {
     ASSERT_TRUE(form.ReadArtFile(path));
     EXPECT_EQ(korvane::ShapeUnit(), 3);
     EXPECT_EQ(form.Selection(id::kUnit), 2);
-    EXPECT_EQ(form.GetSizeMarkCount(), 8);
+    EXPECT_EQ(form.Builder().GetSizeMarkCount(), 8);
     EXPECT_EQ(form.GetSystemNum(), 2);
-    EXPECT_FALSE(form.IsSymmetric());
+    EXPECT_FALSE(form.Builder().IsSymmetric());
     EXPECT_TRUE(form.IsBaseRight());
     EXPECT_EQ(form.CurrentSide(), 1);
     EXPECT_EQ(form.IsBackPiece(), 1);
-    EXPECT_TRUE(form.IsSplitRows());
+    EXPECT_TRUE(form.Builder().IsSplitRows());
     EXPECT_TRUE(form.IsCustomRib());
     EXPECT_EQ(form.GetRibName(), "two");
     // 1117 carries 150 into 1116 first, which then takes the file's 170.
@@ -264,14 +264,14 @@ TEST_F(ArtFile, EarlierFormsLoadTheirCommonBlockFromTheirOffset) {
         korvane::ResetShapeShared();
         CMould& form = MakeWithRibs();
         ASSERT_TRUE(form.ReadArtFile(path)) << c.name;
-        EXPECT_EQ(form.GetStartWidth(), 150) << c.name;
+        EXPECT_EQ(form.Builder().GetStartWidth(), 150) << c.name;
         EXPECT_EQ(form.Text(id::kTailMaxWidth), "170") << c.name;
         EXPECT_EQ(form.Text(id::kRibTurns), "10.25") << c.name;
         EXPECT_EQ(form.GetRibName(), "two") << c.name;
         EXPECT_TRUE(form.IsBaseRight()) << c.name;
         EXPECT_EQ(form.IsBackPiece(), 1) << c.name;
         EXPECT_TRUE(form.IsChecked(id::kStartBoard)) << c.name;
-        EXPECT_EQ(form.GetSizeMarkCount(), c.marks ? 8 : 0) << c.name;
+        EXPECT_EQ(form.Builder().GetSizeMarkCount(), c.marks ? 8 : 0) << c.name;
         EXPECT_EQ(form.Text(id::kMarkSpacing), c.marks ? "7" : "0") << c.name;
         // Lycra, knit type and the centre needle are only in version 3.
         EXPECT_EQ(form.Text(id::kLycraTurns), "0") << c.name;
@@ -441,7 +441,7 @@ TEST_F(ArtFile, ASymmetricFileWithTheRightReferenceNamesItsOneSide) {
     ASSERT_TRUE(form.WriteArtFile(path));
     form.CheckRadio(id::kBaseLeft, id::kBaseRight, id::kBaseLeft);
     ASSERT_TRUE(form.ReadArtFile(path));
-    EXPECT_TRUE(form.IsSymmetric());
+    EXPECT_TRUE(form.Builder().IsSymmetric());
     EXPECT_TRUE(form.IsBaseRight());
     EXPECT_EQ(form.Control(id::kSideTab).items, (std::vector<std::string>{"右侧"}));
     EXPECT_EQ(form.Selection(id::kSideTab), 0);

@@ -8,6 +8,7 @@
 
 #include "korvane/shaping/mould.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/form_execute.h"
 
 namespace execute_refusals_test {
 
@@ -30,7 +31,7 @@ TEST_F(CarrierSettings, ACarrierOutsideTheRangeIsRefusedByName) {
         MakeStraightPiece(c.ini);
         doc_.SetCurTool(7);
         boxes_.shown.clear();
-        EXPECT_FALSE(form_->OnOK(doc_)) << c.ini;
+        EXPECT_FALSE(zt_test::ExecuteForm(*form_, doc_)) << c.ini;
         ASSERT_EQ(boxes_.shown.size(), 1U) << c.ini;
         EXPECT_EQ(boxes_.shown[0].text, c.message);
         EXPECT_EQ(boxes_.shown[0].caption, "信息");
@@ -69,7 +70,7 @@ TEST_F(CarrierSettings, AZttTailOfTwoCarriersNeedsTwoSystems) {
         if (c.twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
         boxes_.shown.clear();
         boxes_.Answer(zt::IDYES);
-        const bool made = form.OnOK(doc_);
+        const bool made = zt_test::ExecuteForm(form, doc_);
         EXPECT_EQ(made, c.message == nullptr) << c.left << " " << c.right;
         if (c.message != nullptr) {
             ASSERT_FALSE(boxes_.shown.empty());
@@ -109,7 +110,7 @@ TEST_F(CarrierSettings, InnerAddsFromTheStartWithoutRibNeedTheirCarriersToMeet) 
         boxes_.Answer(zt::IDYES);
         const std::string what = std::to_string(c.rib) + " " + std::to_string(c.leftAdds) + " " +
                                  std::to_string(c.secondYarnRight) + " " + std::to_string(c.twoSystems);
-        EXPECT_EQ(form.OnOK(doc_), c.made) << what;
+        EXPECT_EQ(zt_test::ExecuteForm(form, doc_), c.made) << what;
         if (!c.made) {
             ASSERT_FALSE(boxes_.shown.empty()) << what;
             EXPECT_EQ(boxes_.shown.back().text, "罗纹为空时外形右边不能以内加开始");

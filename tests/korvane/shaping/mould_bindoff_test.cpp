@@ -65,11 +65,11 @@ TEST_F(MouldBindOff, ColumnsCountTheWidthChangeBelowTheTargetStep) {
     const ShapeRowPair vneck;
     for (const ColumnCase& c : cases) {
         const ShapeRowPair outline{c.list, c.list};
-        ASSERT_EQ(form.GetLeftExtension(outline, vneck), 3) << c.name;
+        ASSERT_EQ(form.Builder().GetLeftExtension(outline, vneck), 3) << c.name;
         for (int side = 0; side < 2; ++side) {
-            const int column = c.target == 'P'   ? form.GetFlatBindOffColumn(outline, vneck, side)
-                               : c.target == 'L' ? form.GetFinalBindOffColumn(outline, vneck, side)
-                                                 : form.GetHangLineColumn(outline, vneck, side);
+            const int column = c.target == 'P'   ? form_->Builder().GetFlatBindOffColumn(outline, vneck, side)
+                               : c.target == 'L' ? form_->Builder().GetFinalBindOffColumn(outline, vneck, side)
+                                                 : form_->Builder().GetHangLineColumn(outline, vneck, side);
             EXPECT_EQ(column, side == 0 ? c.left : c.right) << c.name << " side " << side;
         }
     }
@@ -107,13 +107,13 @@ TEST_F(MouldBindOff, CarrierWordsNameTheSystemsAndTheNeckSides) {
         table[0] = Step('0', 10);
         table[1] = Step('P', 0.5F, 5);
         table[2] = Step('L', 1, 4);
-        EXPECT_EQ(form.GetFlatBindOffCarriers(table, 0), c.left) << c.name;
-        EXPECT_EQ(form.GetFlatBindOffCarriers(table, 1), c.right) << c.name;
-        EXPECT_EQ(form.GetFinalBindOffCarriers(table, 0), c.left) << c.name;
-        EXPECT_EQ(form.GetFinalBindOffCarriers(table, 1), c.right) << c.name;
+        EXPECT_EQ(form_->Builder().GetFlatBindOffCarriers(table, 0), c.left) << c.name;
+        EXPECT_EQ(form_->Builder().GetFlatBindOffCarriers(table, 1), c.right) << c.name;
+        EXPECT_EQ(form_->Builder().GetFinalBindOffCarriers(table, 0), c.left) << c.name;
+        EXPECT_EQ(form_->Builder().GetFinalBindOffCarriers(table, 1), c.right) << c.name;
         table[1] = Step('0', 0.5F);  // the final bind-off stays at row 23
-        EXPECT_EQ(form.GetFlatBindOffCarriers(table, 0), 0) << c.name << ": no flat bind-off";
-        EXPECT_EQ(form.GetFinalBindOffCarriers(table, 1), c.right) << c.name;
+        EXPECT_EQ(form_->Builder().GetFlatBindOffCarriers(table, 0), 0) << c.name << ": no flat bind-off";
+        EXPECT_EQ(form_->Builder().GetFinalBindOffCarriers(table, 1), c.right) << c.name;
     }
 }
 

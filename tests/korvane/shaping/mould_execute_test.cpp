@@ -20,6 +20,7 @@
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/form_execute.h"
 
 namespace mould_execute_test {
 
@@ -115,7 +116,7 @@ protected:
     void ExpectRefused(const std::string& message) {
         const std::vector<uint8_t> before = Observe(doc_, folder_);
         boxes_.shown.clear();
-        EXPECT_FALSE(form_->OnOK(doc_));
+        EXPECT_FALSE(zt_test::ExecuteForm(*form_, doc_));
         ASSERT_FALSE(boxes_.shown.empty());
         EXPECT_EQ(boxes_.shown.back().text, message);
         EXPECT_EQ(boxes_.shown.back().caption, "信息");
@@ -151,8 +152,8 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     EXPECT_EQ(outline.m_vTail.back().y, straight_piece::kTailRows);
     // The body's edges lie below the tail: rows 20-119 of the piece; the rib below them.
     EXPECT_EQ(YRange(outline.m_vLeftEdge), std::make_pair(20, 119));
-    EXPECT_EQ(YRange(form_->m_vRibLeft), std::make_pair(120, 142));
-    EXPECT_EQ(form_->m_vRibLines.size(), 24U);
+    EXPECT_EQ(YRange(doc_.Pieces()[0].made->geometry.ribLeft), std::make_pair(120, 142));
+    EXPECT_EQ(doc_.Pieces()[0].made->geometry.ribLines.size(), 24U);
     // The strip values of the body rows moved down with the edges.
     CMould::PointList stripCells;
     for (const korvane::tagCELLCODE& c : outline.m_stripCodes) stripCells.push_back({c.x, c.y});
@@ -380,7 +381,7 @@ TEST_F(MouldExecute, APieceANeedleWideAtItsNarrowestIsMade) {
 
 TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
     // On a machine with the carrier lock; the shoulder steps give the 'P' its 6 needles.
-    CMould& form = TwoSystemShoulder("[MachineType]\nGauzeLock=1\n", {3, 3}, 6);
+    TwoSystemShoulder("[MachineType]\nGauzeLock=1\n", {3, 3}, 6);
     ASSERT_TRUE(Execute());
     const ShapePiece& slot = doc_.GetShapePiece(0);
     EXPECT_EQ(doc_.GetMachineKind(), 2);
@@ -401,9 +402,10 @@ TEST_F(MouldExecute, ATwoSystemPieceRecordsItsFlatBindOffs) {
     }
     // The shoulder's 6 needles, less what a one-turn shoulder hands to the bind-off's
     // first row on the right.
-    EXPECT_EQ(form.m_nLeftBindOffFix, 0);
+    const std::array<int32_t, 2>& fixes = doc_.Pieces()[0].made->geometry.bindOffFix;
+    EXPECT_EQ(fixes[0], 0);
     EXPECT_EQ(slot.flatBindOff[0].needleTotal, 6);
-    EXPECT_EQ(slot.flatBindOff[1].needleTotal, 6 + form.m_nRightBindOffFix);
+    EXPECT_EQ(slot.flatBindOff[1].needleTotal, 6 + fixes[1]);
 }
 
 }  // namespace mould_execute_test

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "korvane/document/korvane_doc.h"
@@ -15,6 +16,7 @@
 #include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shaping_settings.h"
 #include "platform/win/message_box.h"
+#include "tests/support/form_execute.h"
 #include "tests/support/program_folder.h"
 
 namespace mould_fixture {
@@ -59,7 +61,9 @@ protected:
     // A new form under the given zt.ini.
     korvane::CMould& Make(const std::string& ini = {}, bool decMiss = false) {
         folder_.WriteIni(ini);
+        piece_.reset();
         form_ = std::make_unique<korvane::CMould>(doc_, decMiss);
+        form_->SetMessageHandler(&zt_test::ShowFormMessage);
         return *form_;
     }
 
@@ -121,10 +125,42 @@ protected:
         form_->OnAsymmetric();
     }
 
+    // The making of the form's piece, taken from the form at its first use after Make or
+    // Retake: what the form shows then, with zt.ini as it stands then.
+    korvane::PieceBuilder& Maker() {
+        if (!piece_) piece_.emplace(form_->Builder());
+        return *piece_;
+    }
+    void Retake() { piece_.reset(); }
+
+    // The piece the form shows now as placing reads it: with the records of its slot in
+    // the design and the rib height of the module UserRib.mdl holds.
+    korvane::PieceResult Placed(const korvane::CMould& form) const {
+        korvane::PieceResult made;
+        made.spec = form.CurrentSpec();
+        made.settings = korvane::CurrentShapingSettings();
+        made.records = doc_.GetShapePiece(made.spec.piece);
+        made.figures.ribHeight = form.GetRibHeight();
+        return made;
+    }
+
+    // The tables' check as the window runs it: its message shown, its question asked.
+    bool Validate() {
+        using Kind = korvane::FormMessage::Kind;
+        const korvane::PieceBuilder piece = form_->Builder();
+        std::optional<korvane::FormMessage> message = piece.ValidateTables();
+        if (message && message->kind == Kind::kQuestion &&
+            zt::MessageBox(message->text, "信息", zt::MB_YESNOCANCEL | zt::MB_ICONQUESTION) == zt::IDYES)
+            message = piece.ValidateTables(true);
+        if (message && message->kind != Kind::kQuestion) zt_test::ShowFormMessage(*message);
+        return !message;
+    }
+
     zt_test::ScopedProgramFolder folder_{{"Src", "Rib/Custom", "Rib/Standard"}};
     zt::ScriptedMessageBoxes boxes_;
     korvane::CKorvaneDoc doc_;
     std::unique_ptr<korvane::CMould> form_;
+    std::optional<korvane::PieceBuilder> piece_;
 };
 
 }  // namespace mould_fixture

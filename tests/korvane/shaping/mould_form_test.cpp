@@ -202,7 +202,7 @@ TEST_F(MouldForm, DecMissHandedToTheFormCompletesSteals) {
         source[0] = Step('-', 1, c.needles);
         source[0].narrowing = 1;
         korvane::ShapeTable normalised{};
-        form.NormaliseOutline(normalised, source, 0);
+        Maker().NormaliseOutline(normalised, source, 0);
         EXPECT_EQ(normalised[0].steal, c.steal) << c.decMiss << " " << c.needles;
     }
 }
@@ -210,15 +210,15 @@ TEST_F(MouldForm, DecMissHandedToTheFormCompletesSteals) {
 TEST_F(MouldForm, AStartWidthThatIsNoNumberReadsZeroAndFailsValidation) {
     CMould& form = Make();
     form.SetText(id::kStartWidth, "x");
-    EXPECT_EQ(form.GetStartWidth(), 0);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 0);
     ASSERT_EQ(boxes_.shown.size(), 1U);
     EXPECT_EQ(boxes_.shown[0].text, "数据必须大于0");
-    EXPECT_FALSE(form.ValidateTables());
+    EXPECT_FALSE(Validate());
     ASSERT_EQ(boxes_.shown.size(), 2U);
     EXPECT_EQ(boxes_.shown[1].text, "起针宽度错误");
 
     form.Table(kOutlineKind, 0)[2] = Step('+', 1, 0);
-    EXPECT_FALSE(form.ValidateTables());
+    EXPECT_FALSE(Validate());
     ASSERT_EQ(boxes_.shown.size(), 3U);
     EXPECT_EQ(boxes_.shown[2].text, "外形No.3针数不能为0");
 }

@@ -9,6 +9,7 @@
 #include "korvane/shaping/piece_state.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/form_execute.h"
 
 namespace mould_merged_bind_off_test {
 
@@ -46,7 +47,7 @@ TEST_F(MouldMergedBindOff, ABindOffAfterPlainKnittingTakesItsNeedlesOnce) {
 
         ShapeRowPair outline;
         ShapeRowPair vneck;
-        form.MakeRowLists(outline, vneck);
+        Maker().MakeRowLists(outline, vneck);
         for (int side = 0; side < 2; ++side)
             EXPECT_EQ(GetNetWidthChange(outline[static_cast<size_t>(side)]), -3) << c.name << " side " << side;
         // The bind-off's own turns went to the plain knitting below it, as a narrowing's do.
@@ -63,15 +64,16 @@ TEST_F(MouldMergedBindOff, TheExecutedPieceNarrowsByTheBindOffOnly) {
         form.Table(kOutlineKind, side)[2] = Step('0', 10);
     }
     boxes_.Answer(zt::IDYES);
-    ASSERT_TRUE(form.OnOK(doc_));
+    ASSERT_TRUE(zt_test::ExecuteForm(form, doc_));
     const korvane::ShapePiece& piece = doc_.GetShapePiece(0);
     EXPECT_EQ(piece.info.bodyRows, 40);
     for (const korvane::tagBINDOFF& record : piece.flatBindOff) EXPECT_EQ(record.needles, 3);
     // The edges end at the top body row three needles in from each side of the 20.
-    ASSERT_FALSE(form.m_vLeftEdge.empty());
-    ASSERT_FALSE(form.m_vRightEdge.empty());
-    EXPECT_EQ(form.m_vLeftEdge.back().x, 3);
-    EXPECT_EQ(form.m_vRightEdge.back().x, 16);
+    const korvane::PieceGeometry& made = pieces.made[0]->geometry;
+    ASSERT_FALSE(made.leftEdge.empty());
+    ASSERT_FALSE(made.rightEdge.empty());
+    EXPECT_EQ(made.leftEdge.back().x, 3);
+    EXPECT_EQ(made.rightEdge.back().x, 16);
 }
 
 TEST_F(MouldMergedBindOff, TheFrontPieceFixtureShowsItsArmholeWidth) {
@@ -80,7 +82,7 @@ TEST_F(MouldMergedBindOff, TheFrontPieceFixtureShowsItsArmholeWidth) {
     // 201 less 6 + 8 + 4 needles a side; the shoulder steps are given back on top.
     EXPECT_EQ(form.Text(id::kTopWidth), "165");
     // Its shoulders meet the round neck's top without passing it: the piece is made.
-    EXPECT_TRUE(form.OnOK(doc_)) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
+    EXPECT_TRUE(zt_test::ExecuteForm(form, doc_)) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
 }
 
 }  // namespace mould_merged_bind_off_test

@@ -31,7 +31,8 @@ protected:
 
     ShapeTable Outline(int side) {
         ShapeTable dst{};
-        form_->NormaliseOutline(dst, form_->Table(kOutlineKind, side), side);
+        Retake();  // the form as it stands now
+        Maker().NormaliseOutline(dst, form_->Table(kOutlineKind, side), side);
         return dst;
     }
 };
@@ -72,7 +73,7 @@ TEST_F(MouldNormalise, PlainKnittingMergesIntoTheNextStep) {
     // The step after plain knitting always gives a repetition to it.
     ExpectStep(dst[3], 'N', 1, 1, 2, "inner add");
 
-    form.NormaliseVNeck(dst, form.Table(kVNeckKind, 0), 0);
+    Maker().NormaliseVNeck(dst, form.Table(kVNeckKind, 0), 0);
     ExpectStep(dst[0], '-', 8, 2, 1, "V-neck merged");
     ExpectStep(dst[1], '-', 1, 2, 4, "V-neck");
     EXPECT_EQ(dst[1].flags, 0);  // not marked in a V-neck table
@@ -96,7 +97,7 @@ TEST_F(MouldNormalise, StealsAreCompletedWithDecMiss) {
         form.Table(kVNeckKind, 1)[3] = step;
         EXPECT_EQ(Outline(0)[3].steal, c.expected) << c.decMiss << c.op << c.needles;
         ShapeTable dst{};
-        form.NormaliseVNeck(dst, form.Table(kVNeckKind, 1), 1);
+        Maker().NormaliseVNeck(dst, form.Table(kVNeckKind, 1), 1);
         EXPECT_EQ(dst[3].steal, c.expected) << c.decMiss << c.op << c.needles;
     }
     // A completed steal reaches the repetition that plain knitting merged into.
@@ -118,7 +119,7 @@ TEST_F(MouldNormalise, SelvedgeCountAddsTheNeedles) {
     EXPECT_EQ(Outline(1)[0].narrowing, 5);
     EXPECT_EQ(Outline(1)[1].narrowing, 0);
     ShapeTable dst{};
-    form.NormaliseVNeck(dst, form.Table(kVNeckKind, 0), 0);
+    Maker().NormaliseVNeck(dst, form.Table(kVNeckKind, 0), 0);
     EXPECT_EQ(dst[0].narrowing, 5);
     CMould& plain = Make();
     plain.Table(kOutlineKind, 1)[0] = step;
@@ -136,11 +137,11 @@ TEST_F(MouldNormalise, TwoSystemsTakeTheShoulderBelowTheFlatBindOffOut) {
     table[11] = Step('-', 1, 6);
     table[49] = Step('J', 1, 7);
     const ShapeTable dst = Outline(0);
-    ASSERT_EQ(form.m_vFlatShoulder[0].size(), 3U);
+    ASSERT_EQ(Maker().m_vFlatShoulder[0].size(), 3U);
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(GetRowNeedles(&form.m_vFlatShoulder[0][static_cast<size_t>(i)]), 3 - i) << i;
+        EXPECT_EQ(GetRowNeedles(&Maker().m_vFlatShoulder[0][static_cast<size_t>(i)]), 3 - i) << i;
     }
-    EXPECT_TRUE(form.m_vFinalShoulder[0].empty());
+    EXPECT_TRUE(Maker().m_vFinalShoulder[0].empty());
     ExpectStep(dst[7], 'P', 3.5F, 5, 2, "bind-off with the shoulder");
     ExpectStep(dst[8], '-', 1, 6, 1, "former step 11");
     ExpectStep(dst[46], 'J', 1, 7, 1, "former step 49");
@@ -152,7 +153,7 @@ TEST_F(MouldNormalise, TwoSystemsTakeTheShoulderBelowTheFlatBindOffOut) {
     // One system keeps the shoulder in the table and empties the lists.
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kOneSystem);
     const ShapeTable one = Outline(0);
-    EXPECT_TRUE(form.m_vFlatShoulder[0].empty());
+    EXPECT_TRUE(Maker().m_vFlatShoulder[0].empty());
     ExpectStep(one[9], 'G', 1, 3, 1, "shoulder kept");
 }
 
@@ -172,9 +173,9 @@ TEST_F(MouldNormalise, TheFinalBindOffsShoulderOnTheRightEndsEarlyUnderALowNeck)
         table[3] = Step('G', 0.5F, 3);
         table[4] = Step('L', 0, 4);
         const ShapeTable dst = Outline(1);
-        ASSERT_EQ(form.m_vFinalShoulder[1].size(), 2U) << neck;
-        EXPECT_EQ(form.m_vFinalShoulder[1][0].turns, 0.5F) << neck;
-        EXPECT_EQ(form.m_vFinalShoulder[1][1].turns, neck ? 0.5F : 1.0F) << neck;
+        ASSERT_EQ(Maker().m_vFinalShoulder[1].size(), 2U) << neck;
+        EXPECT_EQ(Maker().m_vFinalShoulder[1][0].turns, 0.5F) << neck;
+        EXPECT_EQ(Maker().m_vFinalShoulder[1][1].turns, neck ? 0.5F : 1.0F) << neck;
         ExpectStep(dst[2], 'L', 2.5F, 4, 2, "final bind-off with the shoulder");
     }
 }
@@ -334,7 +335,7 @@ TEST_F(MouldNormalise, BindOffsMoveToTheirRowParity) {
     };
     for (const Case& c : cases) {
         for (const char letter : {'P', 'L'}) {
-            CMould& form = Make("[InitData]\nGauze2=2\n");
+            Make("[InitData]\nGauze2=2\n");
             if (c.twoSystems) TwoSystems();
             ShapeTable table{};
             table[0] = Step('-', 1, 1);
@@ -343,7 +344,7 @@ TEST_F(MouldNormalise, BindOffsMoveToTheirRowParity) {
             table[1].height = 7;
             table[2] = Step('-', 1, 5);
             table[49] = Step('J', 1, 9);
-            form.AlignBindOffRows(table, c.side);
+            form_->Builder().AlignBindOffRows(table, c.side);
             const std::string what = std::string(c.what) + " " + letter;
             EXPECT_EQ(table[1].turns, c.after) << what;
             EXPECT_EQ(table[1].rowsPerTurn, c.rowsPerTurn) << what;
@@ -362,11 +363,11 @@ TEST_F(MouldNormalise, BindOffsMoveToTheirRowParity) {
 }
 
 TEST_F(MouldNormalise, OneSystemBindOffsCountAtTwoRowsATurn) {
-    CMould& form = Make();
+    Make();
     ShapeTable table{};
     table[0] = Step('P', 1, 4);
     table[0].rowsPerTurn = 3;  // 3 rows: odd on the left
-    form.AlignBindOffRows(table, 0);
+    form_->Builder().AlignBindOffRows(table, 0);
     EXPECT_EQ(table[0].turns, 1.0F);  // 3 × 1 / 2 − 0.5
     EXPECT_EQ(table[0].rowsPerTurn, 2);
     EXPECT_EQ(table[1].rowsPerTurn, 2);
@@ -383,7 +384,7 @@ TEST_F(MouldNormalise, ANeckBelowTheBindOffCountsAsTwoSystems) {
     ShapeTable table{};
     table[0] = Step('0', 11);
     table[1] = Step('P', 1, 4);
-    form.AlignBindOffRows(table, 0);  // left, even: one system would leave it
+    form_->Builder().AlignBindOffRows(table, 0);  // left, even: one system would leave it
     EXPECT_EQ(table[1].turns, 0.5F);
     EXPECT_EQ(table[2].op, '0');
     EXPECT_EQ(table[2].turns, 0.5F);
@@ -392,7 +393,7 @@ TEST_F(MouldNormalise, ANeckBelowTheBindOffCountsAsTwoSystems) {
     table = ShapeTable{};
     table[0] = Step('0', 11);
     table[1] = Step('P', 1, 4);
-    form.AlignBindOffRows(table, 0);
+    form_->Builder().AlignBindOffRows(table, 0);
     EXPECT_EQ(table[1].turns, 1.0F);
 }
 

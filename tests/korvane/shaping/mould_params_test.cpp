@@ -106,7 +106,7 @@ TEST_F(MouldParams, RibRowsAreOddAboveAnInnerAddAtTheRight) {
         if (c.innerAdd) form.Table(kOutlineKind, 1)[0] = Step('N', 1, 2);
         form.SetText(id::kRibTurns, c.turns);
         uint8_t flag = 0;
-        EXPECT_EQ(form.GetRibRows(&flag), c.rows) << c.turns;
+        EXPECT_EQ(form.Builder().GetRibRows(&flag), c.rows) << c.turns;
         EXPECT_EQ(flag, c.flag) << c.turns;
     }
 }
@@ -127,19 +127,19 @@ TEST_F(MouldParams, RibHeightAddsTheStartRowsToTheModule) {
 TEST_F(MouldParams, GettersParseTheControlsAtEveryCall) {
     CMould& form = Make();
     form.SetText(id::kBaseWidth, "12");
-    EXPECT_EQ(form.GetBaseWidth(), 12);
+    EXPECT_EQ(form.Builder().GetBaseWidth(), 12);
     form.SetText(id::kBaseWidth, "x");
-    EXPECT_EQ(form.GetBaseWidth(), 0);
+    EXPECT_EQ(form.Builder().GetBaseWidth(), 0);
     form.SetText(id::kOffset, "-5px");
     EXPECT_EQ(form.GetOffset(), -5);
     form.SetText(id::kStartWidth, "x");
-    EXPECT_EQ(form.GetStartWidth(), 0);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 0);
     form.SetText(id::kIdleTurns, "2.5");
-    EXPECT_EQ(form.GetIdleRows(), 5);
+    EXPECT_EQ(form.Builder().GetIdleRows(), 5);
     form.SetText(id::kLycraTurns, "3");
-    EXPECT_EQ(form.GetLycraRows(), 6);
+    EXPECT_EQ(form.Builder().GetLycraRows(), 6);
     form.SetText(id::kLeftShoulder, "-4");
-    EXPECT_EQ(form.GetLeftShoulderWidth(), 0);
+    EXPECT_EQ(form.Builder().GetLeftShoulderWidth(), 0);
     EXPECT_EQ(form.GetSystemNum(), 1);
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
     EXPECT_EQ(form.GetSystemNum(), 2);
@@ -153,22 +153,22 @@ TEST_F(MouldParams, MarkCodes) {
     const uint8_t codes[] = {0, 61, 4};
     for (int kind = 0; kind < 3; ++kind) {
         form.SetSelection(id::kMarkStyle, kind);
-        EXPECT_EQ(form.GetMarkCode(), codes[kind]);
-        EXPECT_EQ(form.GetCentreMarkCode(), codes[kind]);  // no neck row
+        EXPECT_EQ(form.Builder().GetMarkCode(), codes[kind]);
+        EXPECT_EQ(form.Builder().GetCentreMarkCode(), codes[kind]);  // no neck row
     }
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kBaseWidth, "10");
     form.SetText(id::kNeckPosition, "10");
-    EXPECT_EQ(form.GetCentreMarkCode(), 0);
+    EXPECT_EQ(form.Builder().GetCentreMarkCode(), 0);
     form.SetSelection(id::kSizeMarks, 8);
-    EXPECT_EQ(form.GetSizeMarkCount(), 8);
+    EXPECT_EQ(form.Builder().GetSizeMarkCount(), 8);
 }
 
 TEST_F(MouldParams, RibKindAndNameFollowTheRadios) {
     ASSERT_TRUE(zt_test::WriteTextFile(folder_ / "Rib/Custom/one.mdl", ""));
     ASSERT_TRUE(zt_test::WriteTextFile(folder_ / "Rib/Custom/two.mdl", ""));
     CMould& form = Make();
-    EXPECT_EQ(form.GetRibKind(), 0x41);
+    EXPECT_EQ(form.Builder().GetRibKind(), 0x41);
     EXPECT_EQ(form.GetRibName(), "圆筒");
     struct Case {
         uint8_t kind;
@@ -182,7 +182,7 @@ TEST_F(MouldParams, RibKindAndNameFollowTheRadios) {
                           {0x02, 0x42, "1x1", false}};
     for (const Case& c : cases) {
         form.SetRibKind(c.kind);
-        EXPECT_EQ(form.GetRibKind(), c.readBack) << int(c.kind);
+        EXPECT_EQ(form.Builder().GetRibKind(), c.readBack) << int(c.kind);
         EXPECT_EQ(form.GetRibName(), c.name) << int(c.kind);
         EXPECT_EQ(form.IsCustomRib(), c.custom);
         EXPECT_EQ(form.IsEnabled(id::kCustomRib), c.custom);
@@ -191,8 +191,8 @@ TEST_F(MouldParams, RibKindAndNameFollowTheRadios) {
     }
     form.SetSelection(id::kCustomRib, -1);
     form.SetCheck(id::kStandardRib, false);
-    EXPECT_EQ(form.GetRibKind(), 0x7F);
-    EXPECT_EQ(form.GetRibFileName(), "UserRib.mdl");
+    EXPECT_EQ(form.Builder().GetRibKind(), 0x7F);
+    EXPECT_EQ(std::filesystem::path(form.GetRibFilePath()).filename(), "UserRib.mdl");
 }
 
 TEST_F(MouldParams, CustomRibListHoldsTheModulesSortedIgnoringCase) {

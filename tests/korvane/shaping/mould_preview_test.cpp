@@ -64,6 +64,16 @@ protected:
         return form;
     }
 
+    // The edges the preview draws: the form's piece built anew.
+    korvane::PieceBuilder& Edges() {
+        Retake();
+        korvane::ShapeRowPair outline;
+        korvane::ShapeRowPair vneck;
+        Maker().MakeRowLists(outline, vneck);
+        Maker().BuildEdges(outline, vneck);
+        return Maker();
+    }
+
     int Height(int step) const {
         return form_->Table(kOutlineKind, 0)[static_cast<size_t>(step)].height;
     }
@@ -129,12 +139,13 @@ TEST_F(MouldPreviewTest, SelectedStepsOfTheShownSideTurnTheirRowsRed) {
         const draw::Raster picture = DrawMouldPreview(form);
         ASSERT_GT(picture.height(), h4);
         const char* what = symmetric ? "symmetric" : "asymmetric";
-        ExpectBand(picture, form.m_vLeftEdge, h1 - 1, h4 - 1, what);
-        ExpectBand(picture, form.m_vLeftSteps, h1 - 1, h4 - 1, what);
+        const korvane::PieceBuilder& edges = Edges();
+        ExpectBand(picture, edges.m_vLeftEdge, h1 - 1, h4 - 1, what);
+        ExpectBand(picture, edges.m_vLeftSteps, h1 - 1, h4 - 1, what);
         if (symmetric)
-            ExpectBand(picture, form.m_vRightEdge, h1 - 1, h4 - 1, what);
+            ExpectBand(picture, edges.m_vRightEdge, h1 - 1, h4 - 1, what);
         else
-            ExpectBand(picture, form.m_vRightEdge, 0, -1, what);
+            ExpectBand(picture, edges.m_vRightEdge, 0, -1, what);
     }
 }
 
@@ -145,7 +156,7 @@ TEST_F(MouldPreviewTest, WithoutASelectionTheCurrentRowsStepIsRed) {
     const int lo = std::max({Height(0), Height(1), Height(2), Height(3), Height(4)}) - 1;
     const int hi = std::max(lo + 1, static_cast<int>(Height(5))) - 1;
     ASSERT_LE(lo, hi);
-    ExpectBand(picture, form.m_vLeftEdge, lo, hi, "row 5");
+    ExpectBand(picture, Edges().m_vLeftEdge, lo, hi, "row 5");
 }
 
 TEST_F(MouldPreviewTest, TheMarkTableHighlightsNothing) {

@@ -40,14 +40,18 @@ protected:
         CMould& form = Make(ini);
         form.SetText(id::kStartWidth, std::to_string(width));
         form.SetText(id::kLeftOverhang, std::to_string(leftOverhang));
-        form.BuildEdges(outline, ShapeRowPair{});
+        Maker().BuildEdges(outline, ShapeRowPair{});
         return form;
     }
 
-    static CellCodeList Selvedge(const CMould& form, const ShapeRowPair& outline,
-                                 const ShapeRowPair& vneck = ShapeRowPair{}) {
+    // The codes of the form as it stands now, over the edges built when it was made.
+    CellCodeList Selvedge(const CMould& form, const ShapeRowPair& outline,
+                          const ShapeRowPair& vneck = ShapeRowPair{}) {
+        korvane::PieceBuilder piece = form.Builder();
+        piece.m_vLeftEdge = Maker().m_vLeftEdge;
+        piece.m_vRightEdge = Maker().m_vRightEdge;
         CellCodeList codes;
-        form.MakeSelvedgeCodes(codes, outline, vneck);
+        piece.MakeSelvedgeCodes(codes, outline, vneck);
         return codes;
     }
 };
@@ -56,7 +60,7 @@ TEST_F(MouldSelvedge, ColourCodeFillsTheBodyOverItsStepsRows) {
     const ShapeRowPair outline{
         {{Step('0', 2), Coloured(Step('0', 3), 5), Step('0', 5)}, {Step('0', 10)}}};
     CMould& form = Piece("", 40, outline);
-    ASSERT_EQ(form.m_vLeftEdge.size(), 20U);
+    ASSERT_EQ(Maker().m_vLeftEdge.size(), 20U);
     // Rows 4 .. 9 of the body counted from its first row, that is y 15 .. 10.
     Entries expected;
     for (int y = 15; y >= 10; --y) {
@@ -117,8 +121,8 @@ TEST_F(MouldSelvedge, MarkTableJStepsPutTucksAroundTheMark) {
     // Edges at columns 10 and 50: the left overhang puts the rib's left edge at 10.
     const ShapeRowPair outline{{{Step('0', 10)}, {Step('0', 10)}}};
     CMould& form = Piece("", 41, outline, 10);
-    ASSERT_EQ(form.m_vLeftEdge.front().x, 10);
-    ASSERT_EQ(form.m_vRightEdge.front().x, 50);
+    ASSERT_EQ(Maker().m_vLeftEdge.front().x, 10);
+    ASSERT_EQ(Maker().m_vRightEdge.front().x, 50);
     tagSHAPEROW mark = Step('J', 2, 6);
     form.Table(kMarkKind, 0)[0] = Step('0', 5);  // no mark, no rows
     form.Table(kMarkKind, 0)[1] = mark;          // rows 1-4: the mark on index 3, y 16
@@ -195,7 +199,7 @@ TEST_F(MouldSelvedge, StripValuesOfEveryBodyRowOfTheReferenceSide) {
         CMould& form = Make(c.ini);
         if (c.baseRight) form.CheckRadio(id::kBaseLeft, id::kBaseRight, id::kBaseRight);
         CellCodeList codes;
-        form.MakeStripCodes(codes, outline, ShapeRowPair{});
+        Maker().MakeStripCodes(codes, outline, ShapeRowPair{});
         Entries expected;
         for (int r = 0; r < c.rows; ++r) {
             for (const Entry& e : c.perRow)
@@ -212,9 +216,9 @@ TEST_F(MouldSelvedge, StripRowsOfABindOffWithARepeatStayOnTheBody) {
         tagSHAPEROW bindOff = Step(op, 1, 3);
         bindOff.repeat = 4;
         const ShapeRowPair outline{{{Step('0', 2), bindOff, Step('0', 1)}, {Step('0', 2), bindOff, Step('0', 1)}}};
-        CMould& form = Make("");
+        Make("");
         CellCodeList codes;
-        form.MakeStripCodes(codes, outline, ShapeRowPair{});
+        Maker().MakeStripCodes(codes, outline, ShapeRowPair{});
         std::set<int> rows;
         for (const auto& code : codes) rows.insert(code.y);
         EXPECT_EQ(rows.size(), 8u) << op;

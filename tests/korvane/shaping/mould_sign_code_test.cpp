@@ -8,7 +8,7 @@ namespace mould_sign_code_test {
 using SignCodeTest = mould_fixture::MouldTest;
 
 TEST_F(SignCodeTest, TheSymbolOfEachEdgeAndWidthComesFromItsOwnKey) {
-    korvane::CMould& form = Make(
+    Make(
         "[StitchSgn]\nShapeLeft1=239\nShapeRght7=241\nVcllrLeft3=237\nVcllrRght2=300\nShapeLeft8=9\n"
         "ShapeLeft0=9\n");
     struct Case {
@@ -25,8 +25,8 @@ TEST_F(SignCodeTest, TheSymbolOfEachEdgeAndWidthComesFromItsOwnKey) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.needles << " needles, kind " << c.kind << ", side " << c.side);
-        EXPECT_EQ(form.GetSignCode(c.needles, c.kind, c.side, 0), c.code);
-        EXPECT_EQ(form.GetSignCode(c.needles, c.kind, c.side, 5), c.code);
+        EXPECT_EQ(form_->Builder().GetSignCode(c.needles, c.kind, c.side, 0), c.code);
+        EXPECT_EQ(form_->Builder().GetSignCode(c.needles, c.kind, c.side, 5), c.code);
     }
 }
 

@@ -57,7 +57,7 @@ protected:
 
     CellCodeList EdgeSigns(CMould& form, const ShapeRowPair& outline) {
         CellCodeList codes;
-        form.MakeEdgeSigns(codes, outline, ShapeRowPair{});
+        Maker().MakeEdgeSigns(codes, outline, ShapeRowPair{});
         return codes;
     }
 };
@@ -76,7 +76,7 @@ TEST_F(MouldSigns, NarrowingWithoutSymbolKeysEmptiesItsCells) {
     const CellCodeList codes = EdgeSigns(form, LeftStep(Narrowing('-', 1, 1, 2, 1)));
     // The block's two rows end on row 0; the narrowing moves the left edge right from 0.
     EXPECT_EQ(Of(codes), (Entries{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}));
-    EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(Cells(Maker().m_vSignCells), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}, {2, 0}}));
 }
 
 TEST_F(MouldSigns, SymbolsOfTheOptionsWithTheirSpecialCases) {
@@ -120,7 +120,7 @@ TEST_F(MouldSigns, SymbolsOfTheOptionsWithTheirSpecialCases) {
         CMould& form = Piece(c.ini);
         const CellCodeList codes = EdgeSigns(form, c.right ? RightStep(c.step) : LeftStep(c.step));
         EXPECT_EQ(Of(codes), c.expected) << c.ini << " " << c.step.op << c.step.narrowing;
-        EXPECT_EQ(form.m_vSignCells.size(), c.expected.size()) << c.ini;
+        EXPECT_EQ(Maker().m_vSignCells.size(), c.expected.size()) << c.ini;
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(MouldSigns, ShoulderMarksTakeTheirCodeFromGjColor) {
         // The mark stands on the top row of the block after the shoulder, one column inside
         // the shoulder's new edge on each side.
         EXPECT_EQ(Of(EdgeSigns(form, shoulders)), (Entries{{1, 0, code}, {8, 0, code}})) << ini;
-        EXPECT_EQ(Cells(form.m_vSignCells), (std::vector<std::pair<int, int>>{{1, 0}, {8, 0}}))
+        EXPECT_EQ(Cells(Maker().m_vSignCells), (std::vector<std::pair<int, int>>{{1, 0}, {8, 0}}))
             << ini;
     }
 }
@@ -184,20 +184,20 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
     ASSERT_EQ(form.GetNeckRow(), 10);
     const ShapeRowPair outline{{{Step('0', 20)}, {Step('0', 20)}}};
     const ShapeRowPair vneck{{{Step('-', 1, 1, 3)}, {Step('-', 1, 1, 3)}}};
-    form.BuildEdges(outline, vneck);
+    Maker().BuildEdges(outline, vneck);
     CellCodeList codes;
-    form.MakeNeckSigns(codes, outline, vneck);
+    Maker().MakeNeckSigns(codes, outline, vneck);
 
     // H 40, the base on row 30; x0 2 (the neck reaches 3 + 3.5 - 5 + 0.5 left), centre 6.
     const Entries entries = Of(codes);
     EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{6, 30, 4}), entries.end());
     EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{6, 28, 4}), entries.end());
-    ASSERT_FALSE(form.m_vNeckLeftEdge.empty());
+    ASSERT_FALSE(Maker().m_vNeckLeftEdge.empty());
     size_t opening = 0;
-    const size_t pairs = std::min(form.m_vNeckLeftEdge.size(), form.m_vNeckRightEdge.size());
+    const size_t pairs = std::min(Maker().m_vNeckLeftEdge.size(), Maker().m_vNeckRightEdge.size());
     for (size_t i = 0; i < pairs; ++i) {
-        const zt::POINT& l = form.m_vNeckLeftEdge[i];
-        const zt::POINT& r = form.m_vNeckRightEdge[i];
+        const zt::POINT& l = Maker().m_vNeckLeftEdge[i];
+        const zt::POINT& r = Maker().m_vNeckRightEdge[i];
         for (int x = l.x + 1; x < r.x; ++x) {
             ++opening;
             EXPECT_NE(std::find(entries.begin(), entries.end(), Entry{x, l.y, 1}), entries.end())
@@ -214,7 +214,7 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
             EXPECT_EQ(std::get<2>(e), 4);
         }
     }
-    EXPECT_TRUE(form.m_vSignCells.empty());
+    EXPECT_TRUE(Maker().m_vSignCells.empty());
 }
 
 // An ordinary neck: the V-neck narrowings' symbols on their blocks' tops, the opening
@@ -226,9 +226,9 @@ TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
     ASSERT_EQ(form.GetNeckRow(), 9);
     const ShapeRowPair outline{{{Step('0', 10)}, {Step('0', 10)}}};
     const ShapeRowPair vneck{{{Narrowing('-', 1, 1, 2)}, {Narrowing('-', 1, 1, 1)}}};
-    form.BuildEdges(outline, vneck);
+    Maker().BuildEdges(outline, vneck);
     CellCodeList codes;
-    form.MakeNeckSigns(codes, outline, vneck);
+    Maker().MakeNeckSigns(codes, outline, vneck);
     // Base on row 20 - 9 = 11, centre 5 + 0 - 1 = 4: edges at 2 and 7. Mode 3 gives the
     // right edge's first narrowing one row more (rows 10 .. 8), the left's keeps two. On
     // the left 237 takes a cell more than its two stitches; on the right one needle of one
@@ -238,7 +238,7 @@ TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
     ASSERT_GT(entries.size(), symbols.size());
     EXPECT_EQ(Entries(entries.begin(), entries.begin() + 4), symbols);
     for (size_t i = symbols.size(); i < entries.size(); ++i) EXPECT_EQ(std::get<2>(entries[i]), 0);
-    EXPECT_EQ(Cells(form.m_vSignCells),
+    EXPECT_EQ(Cells(Maker().m_vSignCells),
               (std::vector<std::pair<int, int>>{{2, 9}, {1, 9}, {0, 9}, {7, 8}}));
 }
 
@@ -250,11 +250,11 @@ TEST_F(MouldSigns, AShoulderRunningOutAtTheNeckLeavesNoMarkOnTheOpening) {
     const ShapeRowPair outline{{{Step('0', 5), Step('G', 1, 2, 2), Step('0', 1)},
                                 {Step('0', 5), Step('G', 1, 2, 2), Step('0', 1)}}};
     const ShapeRowPair vneck{{{Step('0', 2)}, {Step('0', 2)}}};
-    form.BuildEdges(outline, vneck);
-    ASSERT_EQ(form.m_vNeckLeftEdge.back().x, 3);
-    ASSERT_EQ(form.m_vNeckRightEdge.back().x, 6);
+    Maker().BuildEdges(outline, vneck);
+    ASSERT_EQ(Maker().m_vNeckLeftEdge.back().x, 3);
+    ASSERT_EQ(Maker().m_vNeckRightEdge.back().x, 6);
     CellCodeList codes;
-    form.MakeEdgeSigns(codes, outline, vneck);
+    Maker().MakeEdgeSigns(codes, outline, vneck);
     EXPECT_EQ(Of(codes), (Entries{{1, 2, 4}, {8, 2, 4}}));
 }
 
@@ -293,9 +293,9 @@ TEST_F(MouldSigns, TwoSystemFinalBindOffMarksItsShoulderSteps) {
               "", {{0, -2, 4}, {1, -4, 4}, {9, -1, 4}, {8, -3, 4}, {5, -5, 4}}},
           std::pair<const char*, Entries>{"[StitchSgn]\nGJ_COLOR=1\n", {}}}) {
         CMould& form = Piece(ini);
-        form.m_vFinalShoulder = {shoulder, shoulder};
+        Maker().m_vFinalShoulder = {shoulder, shoulder};
         EXPECT_EQ(Of(EdgeSigns(form, outline)), expected) << ini;
-        EXPECT_EQ(form.m_vSignCells.size(), expected.size()) << ini;
+        EXPECT_EQ(Maker().m_vSignCells.size(), expected.size()) << ini;
     }
 }
 
@@ -309,7 +309,7 @@ TEST_F(MouldSigns, TwoSystemShoulderRowsRunToTheOtherEdge) {
     Entries expected{{0, 1, 186}, {1, 0, 0}, {1, 1, 186}, {2, 0, 0}};
     for (int x = 2; x <= 9; ++x) expected.insert(expected.end(), {{x, 1, 0}, {x, 0, 0}});
     EXPECT_EQ(Of(codes), expected);
-    EXPECT_TRUE(form.m_vSignCells.empty());
+    EXPECT_TRUE(Maker().m_vSignCells.empty());
 
     tagSHAPEROW right = left;
     CMould& mirrored = Piece("");
@@ -320,9 +320,9 @@ TEST_F(MouldSigns, TwoSystemShoulderRowsRunToTheOtherEdge) {
     expected.emplace_back(8, 0, 4);  // the shoulder's own mark on the next block
     EXPECT_EQ(Of(rightCodes), expected);
     // Each entry of the shoulder rows marks the cell above its column's first entry.
-    ASSERT_EQ(mirrored.m_vSignCells.size(), expected.size());
-    EXPECT_EQ(mirrored.m_vSignCells[1].x, 9);
-    EXPECT_EQ(mirrored.m_vSignCells[1].y, 3);
+    ASSERT_EQ(Maker().m_vSignCells.size(), expected.size());
+    EXPECT_EQ(Maker().m_vSignCells[1].x, 9);
+    EXPECT_EQ(Maker().m_vSignCells[1].y, 3);
 }
 
 // The netted neck (mode 2): on its first block every other column of the opening gets a
@@ -336,7 +336,7 @@ TEST_F(MouldSigns, NettedNeckCodesItsArea) {
     const ShapeRowPair outline{{{Step('0', 4)}, {Step('0', 4)}}};
     const ShapeRowPair vneck{{{Step('-', 1, 2)}, {Step('-', 1, 2)}}};
     CellCodeList codes;
-    form.MakeNeckSigns(codes, outline, vneck);
+    Maker().MakeNeckSigns(codes, outline, vneck);
     // Base on row 4 from column 1 to 8; the first blocks cover rows 3 and 2.
     Entries expected;
     for (const int x : {3, 5}) {
@@ -349,16 +349,16 @@ TEST_F(MouldSigns, NettedNeckCodesItsArea) {
     expected.insert(expected.end(), {{1, 2, 61}, {1, 1, 0}, {0, 1, 1}, {1, 0, 0}, {0, 0, 1}});
     expected.insert(expected.end(), {{8, 2, 71}, {8, 1, 0}, {9, 1, 1}, {8, 0, 0}, {9, 0, 1}});
     EXPECT_EQ(Of(codes), expected);
-    EXPECT_TRUE(form.m_vSignCells.empty());
+    EXPECT_TRUE(Maker().m_vSignCells.empty());
 }
 
 TEST_F(MouldSigns, NothingWithoutRowsOrANeckRow) {
-    CMould& form = Piece("[StitchSgn]\nShapeLeft1=9\n");
+    Piece("[StitchSgn]\nShapeLeft1=9\n");
     CellCodeList codes;
-    form.MakeEdgeSigns(codes, ShapeRowPair{}, ShapeRowPair{});
-    form.MakeNeckSigns(codes, LeftStep(Narrowing('-', 1, 1, 1)), LeftStep(Narrowing('-', 1, 1, 1)));
+    Maker().MakeEdgeSigns(codes, ShapeRowPair{}, ShapeRowPair{});
+    Maker().MakeNeckSigns(codes, LeftStep(Narrowing('-', 1, 1, 1)), LeftStep(Narrowing('-', 1, 1, 1)));
     EXPECT_TRUE(codes.empty());
-    EXPECT_TRUE(form.m_vSignCells.empty());
+    EXPECT_TRUE(Maker().m_vSignCells.empty());
 }
 
 // Pieces the form would refuse or never make: a neck row far above the body, overhangs of
@@ -389,29 +389,29 @@ TEST_F(MouldSigns, EveryBuilderTakesOddPieces) {
         form.SetText(id::kRightOverhang, c.right);
         form.Table(korvane::kMarkKind, 0)[0] = Step('B', 90);
         form.Table(korvane::kMarkKind, 0)[1] = Step('J', 45, 900, 3);
-        form.m_vFinalShoulder = {{{Step('G', 1, 5, 3)}, {Step('G', 1, 5, 3)}}};
+        Maker().m_vFinalShoulder = {{{Step('G', 1, 5, 3)}, {Step('G', 1, 5, 3)}}};
 
-        form.BuildEdges(outline, vneck);
+        Maker().BuildEdges(outline, vneck);
         CellCodeList pattern;
         CellCodeList strip;
-        form.MakeSelvedgeCodes(pattern, outline, vneck);
-        form.MakeEdgeSigns(pattern, outline, vneck);
-        form.MakeNeckSigns(pattern, outline, vneck);
-        form.MakeStripCodes(strip, outline, vneck);
-        form.BuildTailOutline(outline, vneck);
+        Maker().MakeSelvedgeCodes(pattern, outline, vneck);
+        Maker().MakeEdgeSigns(pattern, outline, vneck);
+        Maker().MakeNeckSigns(pattern, outline, vneck);
+        Maker().MakeStripCodes(strip, outline, vneck);
+        Maker().BuildTailOutline(outline, vneck);
         const int rows = form.GetTailRows();
-        CMould::ShiftCellCodes(pattern, rows);
-        CMould::ShiftCellCodes(strip, rows);
+        korvane::PieceBuilder::ShiftCellCodes(pattern, rows);
+        korvane::PieceBuilder::ShiftCellCodes(strip, rows);
         EXPECT_FALSE(pattern.empty()) << c.neckPosition << " " << c.left;
         EXPECT_FALSE(strip.empty()) << c.neckPosition << " " << c.left;
-        EXPECT_EQ(form.m_vTailLeft.size(), static_cast<size_t>(rows))
+        EXPECT_EQ(Maker().m_vTailLeft.size(), static_cast<size_t>(rows))
             << c.neckPosition << " " << c.left;
     }
 }
 
 TEST_F(MouldSigns, ShiftMovesEveryEntryDownInSixteenBits) {
     CellCodeList codes{{3, -2, 5}, {4, 32767, 6}};
-    CMould::ShiftCellCodes(codes, 10);
+    korvane::PieceBuilder::ShiftCellCodes(codes, 10);
     EXPECT_EQ(Of(codes), (Entries{{3, 8, 5}, {4, -32759, 6}}));
 }
 

@@ -49,7 +49,7 @@ TEST_F(MouldTables, LeftExtensionIsTheFarthestReachOfEdgeOverhangOrNeck) {
         form.SetText(id::kLeftOverhang, c.overhang);
         const ShapeRowPair outline = {c.outline, ShapeRowList{}};
         const ShapeRowPair vneck = {c.vneck, ShapeRowList{}};
-        EXPECT_EQ(form.GetLeftExtension(outline, vneck), c.extension) << c.what;
+        EXPECT_EQ(form.Builder().GetLeftExtension(outline, vneck), c.extension) << c.what;
     }
 }
 
@@ -63,23 +63,23 @@ TEST_F(MouldTables, RightExtensionAndNeckReach) {
     ShapeRowPair vneck;
     // The neck reaches 12 - 1 needles from its left end, which lies 2 left of the start:
     // 11 - 9 - 2 + 1 = 1 beyond the start width's right end.
-    EXPECT_EQ(form.GetNeckRightReach(vneck), 11);
-    EXPECT_EQ(form.GetLeftExtension(outline, vneck), 2);
-    EXPECT_EQ(form.GetRightExtension(outline, vneck), 1);
+    EXPECT_EQ(form_->Builder().GetNeckRightReach(vneck), 11);
+    EXPECT_EQ(form.Builder().GetLeftExtension(outline, vneck), 2);
+    EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 1);
     outline[1] = {Step('+', 1, 4)};
-    EXPECT_EQ(form.GetRightExtension(outline, vneck), 4);
+    EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 4);
     form.SetText(id::kRightOverhang, "6");
-    EXPECT_EQ(form.GetRightExtension(outline, vneck), 10);
+    EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 10);
     // Only the left V-neck edge counts, for both reaches.
     vneck[0] = {Step('-', 1, 5)};
     vneck[1] = {Step('-', 1, 50)};
-    EXPECT_EQ(form.GetNeckRightReach(vneck), 16);
-    EXPECT_EQ(form.GetLeftExtension(outline, vneck), 7);
-    EXPECT_EQ(form.GetRightExtension(outline, vneck), 10);
+    EXPECT_EQ(form_->Builder().GetNeckRightReach(vneck), 16);
+    EXPECT_EQ(form.Builder().GetLeftExtension(outline, vneck), 7);
+    EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 10);
     outline[1].clear();
-    EXPECT_EQ(form.GetRightExtension(outline, vneck), 6);  // the overhang alone
+    EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 6);  // the overhang alone
     form.SetText(id::kRightOverhang, "0");
-    EXPECT_EQ(form.GetRightExtension(outline, vneck), 1);  // 16 - 9 - 7 + 1
+    EXPECT_EQ(form_->Builder().GetRightExtension(outline, vneck), 1);  // 16 - 9 - 7 + 1
 }
 
 TEST_F(MouldTables, TopWidthAddsBothEdgesNetChange) {
@@ -106,8 +106,8 @@ TEST_F(MouldTables, ListRowHeightShowsStepsWithContent) {
     };
     for (const Case& c : {Case{0, 4, 24}, Case{1, 4, 24}, Case{2, 0, 0}, Case{3, 4, 24}, Case{4, 10, 30},
                           Case{5, 0, 0}, Case{-1, 0, 0}, Case{50, 0, 0}}) {
-        EXPECT_EQ(form.GetListRowHeight(table, kOutlineKind, c.step), c.outline) << c.step;
-        EXPECT_EQ(form.GetListRowHeight(table, kVNeckKind, c.step), c.vneck) << c.step;
+        EXPECT_EQ(form_->Builder().GetListRowHeight(table, kOutlineKind, c.step), c.outline) << c.step;
+        EXPECT_EQ(form_->Builder().GetListRowHeight(table, kVNeckKind, c.step), c.vneck) << c.step;
     }
 }
 
@@ -121,8 +121,8 @@ TEST_F(MouldTables, VNeckShoulder) {
         CMould& form = Make();
         form.Table(kVNeckKind, 0)[7] = Step(c.left, 1, 2);
         form.Table(kVNeckKind, 1)[30] = Step(c.right, 1, 2);
-        EXPECT_EQ(form.IsVNeckShoulderOnly(), c.only) << c.left << c.right;
-        EXPECT_EQ(form.HasVNeckShoulder(), c.has) << c.left << c.right;
+        EXPECT_EQ(form_->Builder().IsVNeckShoulderOnly(), c.only) << c.left << c.right;
+        EXPECT_EQ(form_->Builder().HasVNeckShoulder(), c.has) << c.left << c.right;
     }
 }
 

@@ -187,12 +187,12 @@ TEST_F(MouldTail, OutlinesOfEachKind) {
     for (const Case& c : cases) {
         CMould& form = TailPiece("", c.style, 2, 1, c.topWidth, c.twoSystems);
         const korvane::ShapeRowPair none{};
-        form.m_vTailLines.push_back({99, 99});  // a build starts from empty lists
-        form.BuildTailOutline(none, none);
+        Maker().m_vTailLines.push_back({99, 99});  // a build starts from empty lists
+        Maker().BuildTailOutline(none, none);
         const std::string label = form.GetTailName() + (c.twoSystems ? " 2口" : "");
-        EXPECT_EQ(Of(form.m_vTailLeft), c.left) << label;
-        EXPECT_EQ(Of(form.m_vTailRight), c.right) << label;
-        EXPECT_EQ(Of(form.m_vTailLines), c.lines) << label;
+        EXPECT_EQ(Of(Maker().m_vTailLeft), c.left) << label;
+        EXPECT_EQ(Of(Maker().m_vTailRight), c.right) << label;
+        EXPECT_EQ(Of(Maker().m_vTailLines), c.lines) << label;
     }
 }
 
@@ -210,22 +210,22 @@ TEST_F(MouldTail, PlainOutlineStandsOnTheBodysTopCorners) {
     outline[1] = {Step('0', 4)};
     const korvane::ShapeRowPair vneck{};
     ASSERT_EQ(form.GetTailMode(), 29);
-    ASSERT_EQ(form.GetLeftExtension(outline, vneck), 0);
-    form.BuildTailOutline(outline, vneck);
+    ASSERT_EQ(form.Builder().GetLeftExtension(outline, vneck), 0);
+    Maker().BuildTailOutline(outline, vneck);
     // b = 0 + 4, c = b + 6 - 1, e = b - 3.
-    EXPECT_EQ(Of(form.m_vTailLeft), Column(1, 5, 0));
-    EXPECT_EQ(Of(form.m_vTailRight), Column(9, 5, 0));
-    EXPECT_EQ(Of(form.m_vTailLines), Join({Row(2, 8, 5), Row(2, 8, 0)}));
+    EXPECT_EQ(Of(Maker().m_vTailLeft), Column(1, 5, 0));
+    EXPECT_EQ(Of(Maker().m_vTailRight), Column(9, 5, 0));
+    EXPECT_EQ(Of(Maker().m_vTailLines), Join({Row(2, 8, 5), Row(2, 8, 0)}));
 }
 
 TEST_F(MouldTail, NoHeadYarnBuildsNoOutline) {
-    CMould& form = TailPiece("", kNo, 5, 5);
-    form.m_vTailLeft.push_back({1, 1});
+    TailPiece("", kNo, 5, 5);
+    Maker().m_vTailLeft.push_back({1, 1});
     const korvane::ShapeRowPair none{};
-    form.BuildTailOutline(none, none);
-    EXPECT_TRUE(form.m_vTailLeft.empty());
-    EXPECT_TRUE(form.m_vTailRight.empty());
-    EXPECT_TRUE(form.m_vTailLines.empty());
+    Maker().BuildTailOutline(none, none);
+    EXPECT_TRUE(Maker().m_vTailLeft.empty());
+    EXPECT_TRUE(Maker().m_vTailRight.empty());
+    EXPECT_TRUE(Maker().m_vTailLines.empty());
 }
 
 // Overhangs far wider than the body give long lines and nothing else.
@@ -235,10 +235,10 @@ TEST_F(MouldTail, WideOverhangsBuildWholeLists) {
              {std::pair{2000, -2000}, std::pair{-2000, 2000}, std::pair{2000, 2000}}) {
             CMould& form = TailPiece("", style, left, right, 4, true, false, true);
             const korvane::ShapeRowPair none{};
-            form.BuildTailOutline(none, none);
+            Maker().BuildTailOutline(none, none);
             const size_t rows = static_cast<size_t>(form.GetTailRows());
-            EXPECT_EQ(form.m_vTailLeft.size(), rows) << style << " " << left;
-            EXPECT_EQ(form.m_vTailRight.size(), rows) << style << " " << left;
+            EXPECT_EQ(Maker().m_vTailLeft.size(), rows) << style << " " << left;
+            EXPECT_EQ(Maker().m_vTailRight.size(), rows) << style << " " << left;
         }
     }
 }

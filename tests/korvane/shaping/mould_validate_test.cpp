@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,7 +30,7 @@ protected:
     // Validates and gives the one message shown, empty when none was.
     std::string Failure(bool expected = false) {
         boxes_.shown.clear();
-        EXPECT_EQ(form_->ValidateTables(), expected);
+        EXPECT_EQ(Validate(), expected);
         EXPECT_LE(boxes_.shown.size(), 1U);
         if (boxes_.shown.empty()) return {};
         EXPECT_EQ(boxes_.shown[0].caption, "信息");
@@ -103,7 +104,7 @@ TEST_F(MouldValidate, SelvedgeCountNeedsNoStitches) {
 TEST_F(MouldValidate, StartWidthWithoutANumberFails) {
     CMould& form = Make();
     form.SetText(id::kStartWidth, "x");
-    EXPECT_EQ(form.GetStartWidth(), 0);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 0);
     EXPECT_EQ(Failure(), "起针宽度错误");
 }
 
@@ -123,9 +124,9 @@ TEST_F(MouldValidate, AStartWidthThatDoesNotSuitTheRibAsks) {
         CMould& form = Make();
         form.SetSelection(id::kRibType, c.rib);
         form.SetText(id::kStartWidth, c.width);
-        EXPECT_EQ(form.IsStartWidthRibMatch(), c.asks ? 0 : 1) << c.what << c.width;
+        EXPECT_EQ(form_->Builder().IsStartWidthRibMatch(), c.asks ? 0 : 1) << c.what << c.width;
         boxes_.shown.clear();
-        form.ValidateTables();
+        Validate();
         ASSERT_EQ(boxes_.shown.empty(), !c.asks) << c.what << c.width;
         if (c.asks) {
             EXPECT_EQ(boxes_.shown[0].text, "起针宽度与罗纹不匹配，是否继续(对角针)？");
@@ -143,7 +144,7 @@ TEST_F(MouldValidate, YesToTheRibQuestionSkipsTheLaterChecks) {
     for (const int answer : {zt::IDYES, zt::IDNO, zt::IDCANCEL}) {
         boxes_.shown.clear();
         boxes_.Answer(answer);
-        EXPECT_EQ(form.ValidateTables(), answer == zt::IDYES) << answer;
+        EXPECT_EQ(Validate(), answer == zt::IDYES) << answer;
         EXPECT_EQ(boxes_.shown.size(), 1U) << answer;
     }
     form.SetText(id::kStartWidth, "121");
@@ -215,13 +216,9 @@ TEST_F(MouldValidate, RowListChecks) {
     for (const Case& c : cases) {
         CMould& form = Make(c.ini);
         form.SetText(id::kNeckPosition, c.neckTurns);  // neck mode "空": twice the turns
-        boxes_.shown.clear();
         const ShapeRowPair outline = {c.left, c.right};
-        EXPECT_EQ(form.ValidateRowLists(outline, ShapeRowPair{}), c.message == nullptr) << c.what;
-        ASSERT_EQ(boxes_.shown.size(), c.message == nullptr ? 0U : 1U) << c.what;
-        if (c.message != nullptr) {
-            EXPECT_EQ(boxes_.shown[0].text, c.message) << c.what;
-        }
+        const std::optional<std::string> refusal = form_->Builder().ValidateRowLists(outline, ShapeRowPair{});
+        EXPECT_EQ(refusal.value_or(""), c.message == nullptr ? "" : c.message) << c.what;
     }
 }
 
@@ -296,11 +293,11 @@ TEST_F(MouldValidate, CheckFiguresRebuildTheShoulderLists) {
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
     form.Table(kOutlineKind, 1)[3] = Step('G', 1, 2);
     form.Table(kOutlineKind, 1)[4] = Step('P', 1, 6);
-    form.m_vFlatShoulder[1].clear();
+    Maker().m_vFlatShoulder[1].clear();
     tagSHAPECHECK check;
-    form.GetCheckInfo(check);
-    EXPECT_EQ(form.m_vFlatShoulder[1].size(), 1U);
-    EXPECT_TRUE(form.m_vFlatShoulder[0].empty());
+    Maker().GetCheckInfo(check);
+    EXPECT_EQ(Maker().m_vFlatShoulder[1].size(), 1U);
+    EXPECT_TRUE(Maker().m_vFlatShoulder[0].empty());
 }
 
 }  // namespace mould_validate_test

@@ -33,13 +33,13 @@ TEST_F(PieceStateTest, AnUnsavedDesignsFormShowsSrcZtArt) {
     EXPECT_EQ(shaping.ExistingForm(), nullptr);
     CMould& form = shaping.Form(doc_, false);
     EXPECT_EQ(shaping.ExistingForm(), &form);
-    EXPECT_EQ(form.GetStartWidth(), 77);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 77);
 
     // Later calls keep the form and what it shows.
     form.SetText(id::kStartWidth, "30");
     SaveArt(folder_ / "Src/zt.art", "91");
     EXPECT_EQ(&shaping.Form(doc_, false), &form);
-    EXPECT_EQ(form.GetStartWidth(), 30);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 30);
 }
 
 TEST_F(PieceStateTest, ASavedDesignsFormShowsTheFileBesideItsProject) {
@@ -48,13 +48,13 @@ TEST_F(PieceStateTest, ASavedDesignsFormShowsTheFileBesideItsProject) {
     SaveArt(folder_ / "work/coat.art", "55");
     doc_.SetSavePath(folder_ / "work/coat.sch");
     DesignShaping shaping;
-    EXPECT_EQ(shaping.Form(doc_, false).GetStartWidth(), 55);
+    EXPECT_EQ(shaping.Form(doc_, false).Builder().GetStartWidth(), 55);
 }
 
 TEST_F(PieceStateTest, AFormWithoutAShapingFileKeepsItsStart) {
     DesignShaping shaping;
     CMould& form = shaping.Form(doc_, true);
-    EXPECT_EQ(form.GetStartWidth(), 200);
+    EXPECT_EQ(form.Builder().GetStartWidth(), 200);
     EXPECT_TRUE(form.IsDecMiss());
     EXPECT_TRUE(boxes_.shown.empty());
     // Both pieces of the design start without an outline or a mask.

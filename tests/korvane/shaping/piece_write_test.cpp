@@ -50,7 +50,7 @@ protected:
     }
 
     void Write(zt::POINT origin = {2, 1}) {
-        korvane::ApplyRibAndStart(*form_, outline_, info_, origin, rib_, plane_.data(), 8, 8);
+        korvane::ApplyRibAndStart(Placed(*form_), outline_, info_, origin, rib_, plane_.data(), 8, 8);
     }
     uint8_t Cell(int32_t column, int32_t row) const { return plane_[static_cast<size_t>(row * 8 + column)]; }
 

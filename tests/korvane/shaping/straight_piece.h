@@ -12,6 +12,7 @@
 #include "korvane/shaping/shape_outline.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/support/form_execute.h"
 
 namespace straight_piece {
 
@@ -72,7 +73,7 @@ protected:
     // does not match the start width (the 1x1 rib on 12 needles does).
     bool Execute() {
         boxes_.Answer(zt::IDYES);
-        return form_->OnOK(doc_);
+        return zt_test::ExecuteForm(*form_, doc_);
     }
 
     // The outline the design holds of the piece; an empty one before its execution.

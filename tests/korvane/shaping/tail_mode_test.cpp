@@ -188,7 +188,7 @@ protected:
     Canvas Write(int mode, const Placement& p, MarkKind kind = kNoMark, int sizeCount = 0) {
         const CMould& form = Form(p.L, p.R, p.systems, p.custom, p.neck, kind, sizeCount);
         Canvas canvas(80, 80, 0, 5);
-        WriterOf(mode, p.systems, p.custom)(form, canvas.Frame(p));
+        WriterOf(mode, p.systems, p.custom)(form.Builder(), canvas.Frame(p));
         return canvas;
     }
 };
@@ -582,7 +582,7 @@ TEST_F(TailModeTest, RowsMatchTheTailHeight) {
                               .NL1 = 30,
                               .NL2 = 38};
             Canvas canvas(80, 80, 0, 5);
-            WriterOf(c.mode, systems, custom)(form, canvas.Frame(p));
+            WriterOf(c.mode, systems, custom)(form.Builder(), canvas.Frame(p));
             EXPECT_EQ(canvas.TailRows(), form.GetTailRows()) << name;
         }
     }
@@ -593,7 +593,7 @@ TEST_F(TailModeTest, TransferStepAtThePlaneEdgeIsSkippedWhole) {
     const Placement p{.BL = 0, .W = 30, .L = -2, .R = -3};  // TL 0 at plane column −1
     const CMould& form = Form(p.L, p.R);
     Canvas canvas(40, 20, -1, 2);
-    korvane::WriteTailMode23(form, canvas.Frame(p));
+    korvane::WriteTailMode23(form.Builder(), canvas.Frame(p));
     // Row 1 would start with 72, 72, 0 at columns −1, 0, 1: the row keeps its knitting;
     // the right group is whole (TR 29).
     EXPECT_EQ(canvas.Cells(1, 1, 3), (std::vector<int>{8, 8, 8}));
@@ -630,7 +630,7 @@ TEST_F(TailModeTest, OverhangSweepStaysInThePlane) {
                                           .NL1 = 2,
                                           .NL2 = 45};
                         Canvas canvas(40, 50, x0, 20);
-                        writers[w](form, canvas.Frame(p));
+                        writers[w](form.Builder(), canvas.Frame(p));
                         const std::string name =
                             "writer " + std::to_string(w) + " L " + std::to_string(left) + " R " +
                             std::to_string(right) + " x0 " + std::to_string(x0);
@@ -659,7 +659,7 @@ TEST_F(TailModePlacedTest, DispatcherWritesModeSeventeenAboveTheBody) {
     constexpr int kWidth = 20;
     constexpr int kHeight = 200;
     std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);
-    korvane::WriteTailSection(form, plane.data(), kWidth, kHeight, {1, 1});
+    korvane::WriteTailSection(*pieces_.made[0], plane.data(), kWidth, kHeight, {1, 1});
     const auto at = [&](int x, int row) {
         return static_cast<int>(plane[static_cast<size_t>(row * kWidth + x)]);
     };

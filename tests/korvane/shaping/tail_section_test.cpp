@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -51,11 +53,11 @@ std::vector<Call>& Calls() {
 }
 
 template <int W>
-void Record(const CMould& /*form*/, const TailFrame& frame) {
+void Record(const korvane::PieceBuilder& /*form*/, const TailFrame& frame) {
     Calls().push_back({W, nullptr, frame.x0, frame.y0});
 }
 
-void RecordXyq(const CMould& /*form*/, const TailFrame& frame, const korvane::XyqTable& table) {
+void RecordXyq(const korvane::PieceBuilder& /*form*/, const TailFrame& frame, const korvane::XyqTable& table) {
     Calls().push_back({kXyqWriter, &table, frame.x0, frame.y0});
 }
 
@@ -88,7 +90,7 @@ protected:
     std::vector<int> Dispatch(const CMould& form, zt::POINT origin = {1, 1}) {
         Calls().clear();
         std::vector<uint8_t> plane(64 * 64, 0);
-        korvane::WriteTailSection(form, plane.data(), 64, 64, origin, Recorders());
+        korvane::WriteTailSection(Placed(form), plane.data(), 64, 64, origin, Recorders());
         std::vector<int> writers;
         for (const Call& call : Calls()) writers.push_back(call.writer);
         return writers;
@@ -157,7 +159,7 @@ TEST_F(TailSection, FrameOfTheExecutedStraightPiece) {
     MakeStraightPiece();
     ASSERT_TRUE(Execute());
     std::vector<uint8_t> plane(60 * 200, 0);
-    const TailFrame frame = korvane::MakeTailFrame(*form_, 0, plane.data(), 58, 200, 20, 7);
+    const TailFrame frame = korvane::MakeTailFrame(form_->Builder(), doc_.GetShapePiece(0), form_->GetRibHeight(), plane.data(), 58, 200, 20, 7);
     EXPECT_EQ(frame.stride, 60);
     EXPECT_EQ(frame.n, straight_piece::kTailRows);
     EXPECT_EQ(frame.tailBase, 7 + straight_piece::kRibRows + straight_piece::kBodyRows);
@@ -183,7 +185,7 @@ TEST_F(TailSection, FrameOfTheExecutedStraightPiece) {
         form_->SetSelection(id::kTailStyle, c.style);
         form_->SetText(id::kLeftOverhang, std::to_string(c.left));
         form_->SetText(id::kRightOverhang, std::to_string(c.right));
-        const TailFrame f = korvane::MakeTailFrame(*form_, 0, plane.data(), 58, 200, 20, 7);
+        const TailFrame f = korvane::MakeTailFrame(form_->Builder(), doc_.GetShapePiece(0), form_->GetRibHeight(), plane.data(), 58, 200, 20, 7);
         EXPECT_EQ(f.TL, c.tl) << form_->GetTailMode();
         EXPECT_EQ(f.TR, c.tr) << form_->GetTailMode();
         EXPECT_EQ(f.L, c.left);
@@ -199,11 +201,31 @@ TEST_F(TailSection, NeckWindowOfAnExecutedPiece) {
     straight_piece::SetNarrowingNeck(form);
     ASSERT_TRUE(Execute());
     std::vector<uint8_t> plane(60 * 200, 0);
-    const TailFrame frame = korvane::MakeTailFrame(form, 0, plane.data(), 60, 200, 0, 0);
+    const korvane::PieceResult& made = *pieces_.made[0];
+    const TailFrame frame = korvane::MakeTailFrame(korvane::PieceBuilder(made.spec, made.settings), made.records,
+                                                   made.figures.ribHeight, plane.data(), 60, 200, 0, 0);
     ASSERT_TRUE(frame.hasNeck);
     EXPECT_EQ(frame.centre, 5);
     EXPECT_EQ(frame.NL1, 1);
     EXPECT_EQ(frame.NL2, 10);
+}
+
+// The tail is the one of the piece as it was made: a form showing another head yarn and
+// a zt.ini changed since change nothing of what is placed.
+TEST_F(TailSection, ThePlacedTailIsThePieceAsMade) {
+    MakeStraightPiece();
+    ASSERT_TRUE(Execute());
+    const auto place = [this] {
+        std::vector<uint8_t> plane(60 * 200, 0);
+        korvane::WriteTailSection(*pieces_.made[0], plane.data(), 60, 200, {21, 1});
+        return plane;
+    };
+    const std::vector<uint8_t> made = place();
+    ASSERT_NE(std::count(made.begin(), made.end(), 8), 0);
+    form_->SetSelection(id::kTailStyle, mould_fixture::kNo);
+    form_->SetText(id::kLeftOverhang, "-5");
+    ASSERT_TRUE(folder_.WriteIni("[InitData]\nNEW_SINK=0\nFSYN1=3\n"));
+    EXPECT_EQ(place(), made);
 }
 
 // The straight piece's tail written at `origin` into a width × height plane of zeros with
@@ -232,7 +254,7 @@ TEST_F(TailSection, StraightPieceTailOnTheCanvas) {
         MakeStraightPiece();
         ASSERT_TRUE(Execute());
         std::vector<uint8_t> plane(static_cast<size_t>(60 * c.height), 0);
-        korvane::WriteTailSection(*form_, plane.data(), c.width, c.height, c.origin);
+        korvane::WriteTailSection(*pieces_.made[0], plane.data(), c.width, c.height, c.origin);
         for (int row = 0; row < c.height; ++row) {
             for (int col = 0; col < 60; ++col)
                 ASSERT_EQ(plane[static_cast<size_t>(row * 60 + col)], c.expected(col, row)) << c.what << " " << col << "," << row;
@@ -291,7 +313,7 @@ TEST_F(TailMarks, CentreMarksLieSpacingNeedlesApart) {
         CMould& form = Make();
         form.SetSelection(id::kMarkStyle, c.kind);
         form.SetText(id::kMarkSpacing, c.spacing);
-        korvane::WriteCentreMarks(form, Frame());
+        korvane::WriteCentreMarks(form.Builder(), Frame());
         EXPECT_EQ(Marks(), c.marks) << c.kind << " spacing " << c.spacing;
     }
 
@@ -301,7 +323,7 @@ TEST_F(TailMarks, CentreMarksLieSpacingNeedlesApart) {
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kNeckPosition, "10");
     ASSERT_GT(form.GetNeckRow(), 0);
-    korvane::WriteCentreMarks(form, Frame());
+    korvane::WriteCentreMarks(form.Builder(), Frame());
     EXPECT_TRUE(Marks().empty());
 }
 
@@ -326,7 +348,7 @@ TEST_F(TailMarks, SizeMarksCentreOverTheLeftShoulder) {
         form.SetSelection(id::kMarkStyle, c.kind);
         form.SetSelection(id::kSizeMarks, c.size);
         form.SetText(id::kLeftShoulder, c.shoulder);
-        korvane::WriteSizeMarks(form, Frame(), 5, 5, 7);
+        korvane::WriteSizeMarks(form.Builder(), Frame(), 5, 5, 7);
         EXPECT_EQ(Marks(), c.marks) << c.kind << " size " << c.size << " shoulder " << c.shoulder;
     }
 }

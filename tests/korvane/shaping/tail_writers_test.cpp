@@ -103,7 +103,7 @@ TEST_F(TailWriters, StdRowsForEachSystemCountAndOverhangSign) {
     for (const StdCase& c : cases) {
         CMould& form = Make();
         const TailFrame frame = StdFrame(Frame(40, 30, 4, 3, 20), c.systems, c.left, c.right);
-        korvane::WriteTailStd(form, frame);
+        korvane::WriteTailStd(form.Builder(), frame);
         for (const auto& [t, text] : c.rows)
             EXPECT_EQ(Text(Row(frame, t, 0, 17)), text) << c.systems << " systems, L " << c.left << ", R "
                                                        << c.right << ", row " << t;
@@ -125,7 +125,7 @@ TEST_F(TailWriters, StdNeckCheckerboardIsCentredOnTheTopEdge) {
         frame.hasNeck = true;
         frame.NL1 = 20;
         frame.NL2 = 20 + c.neckWidth - 1;
-        korvane::WriteTailStd(form, frame);
+        korvane::WriteTailStd(form.Builder(), frame);
         const int first = 2 + c.offset;
         const int last = first + c.neckWidth - 1;
         for (int t = 0; t < 12; ++t) {
@@ -143,14 +143,14 @@ TEST_F(TailWriters, StdClipsToThePlaneAndItsRowPadding) {
     CMould& form = Make();
     // Tail row 1 lies above the plane: the overhang pair writes nothing, row 0 included.
     TailFrame frame = StdFrame(Frame(40, 4, 4, 3, 20), 2, 3, 2);
-    korvane::WriteTailStd(form, frame);
+    korvane::WriteTailStd(form.Builder(), frame);
     EXPECT_EQ(Text(Row(frame, 0, 0, 17)), ".....8888888888...");
 
     // Width 30 (rows of 32 bytes) with the piece from plane column 27: columns 30 and 31
     // are row padding and keep their bytes; the overhang pair's codes start at the first
     // column inside the plane.
     frame = StdFrame(Frame(30, 30, 27, 3, 20), 1, 3, 2);
-    korvane::WriteTailStd(form, frame);
+    korvane::WriteTailStd(form.Builder(), frame);
     EXPECT_EQ(frame.At(2, 0), 9);  // plane column 29; piece columns 3 and 4 lie outside
     for (int row = 0; row < 30; ++row) {
         for (int col = 30; col < 32; ++col)
@@ -195,7 +195,7 @@ TEST_F(TailWriters, XyqTablesHoldThePatterns) {
 TEST_F(TailWriters, XyqLaysTheColumnGroupsOverTheTail) {
     CMould& form = Make();
     const TailFrame frame = XyqFrame(Frame(40, 30, 2, 5, 20), 5, 6);
-    korvane::WriteTailXyq(form, frame, korvane::XyqTableOneSystem());
+    korvane::WriteTailXyq(form.Builder(), frame, korvane::XyqTableOneSystem());
     // Row 0: the left edge 8, 0, 9; table column 3; the boundary column 8; the body's
     // 8, 8; right of the body nothing yet.
     EXPECT_EQ(Row(frame, 0, 0, 27),
@@ -222,7 +222,7 @@ TEST_F(TailWriters, XyqBoundaryColumnsFollowTheOverhangs) {
     for (const Case& c : cases) {
         CMould& form = Make();
         const TailFrame frame = XyqFrame(Frame(40, 30, 2, 5, 20), c.overhang, c.overhang);
-        korvane::WriteTailXyq(form, frame, korvane::XyqTableOneSystem());
+        korvane::WriteTailXyq(form.Builder(), frame, korvane::XyqTableOneSystem());
         for (int t = 0; t < 20; ++t) {
             EXPECT_EQ(frame.At(c.overhang - 1, t), c.left) << c.overhang << " row " << t;
             EXPECT_EQ(frame.At(21, t), t == 0 ? kKept : c.right) << c.overhang << " row " << t;
@@ -234,7 +234,7 @@ TEST_F(TailWriters, XyqWithoutLeftOverhangHasTheBodyOnItsEdge) {
     CMould& form = Make();
     const TailFrame frame = XyqFrame(Frame(40, 30, 2, 5, 20), 0, 0);
     const korvane::XyqTable& table = korvane::XyqTableTwoSystems();
-    korvane::WriteTailXyq(form, frame, table);
+    korvane::WriteTailXyq(form.Builder(), frame, table);
     for (int t = 0; t < 20; ++t) {
         EXPECT_EQ(Row(frame, t, 0, 2), (std::vector<int>{table[t][7], table[t][8], table[t][7]})) << t;
         EXPECT_EQ(frame.At(-1, t), kKept) << t;
@@ -250,7 +250,7 @@ TEST_F(TailWriters, XyqNeckWindowHasItsOwnRepeat) {
     frame.NL1 = 8;
     frame.NL2 = 13;
     const korvane::XyqTable& table = korvane::XyqTableOneSystem();
-    korvane::WriteTailXyq(form, frame, table);
+    korvane::WriteTailXyq(form.Builder(), frame, table);
     for (int t = 0; t < 20; ++t) {
         // 8 in NL1 whatever the table (its column 9 is empty); NL2 takes table row 0's
         // column 10, since column 9 there is neither 8 nor 9.
@@ -273,7 +273,7 @@ TEST_F(TailWriters, QdbKnitsThenCastsOff) {
         frame.hasNeck = neck;
         frame.NL1 = 5;
         frame.NL2 = 8;
-        korvane::WriteTailQdb(form, frame);
+        korvane::WriteTailQdb(form.Builder(), frame);
         // Over the neck window only odd t + x knit; rows 12 to 15 cast off.
         EXPECT_EQ(Text(Row(frame, 0, 1, 13)), neck ? ".88880808888." : ".88888888888.");
         EXPECT_EQ(Text(Row(frame, 1, 1, 13)), neck ? ".88808088888." : ".88888888888.");

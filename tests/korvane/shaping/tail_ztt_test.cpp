@@ -133,6 +133,12 @@ protected:
         return form;
     }
 
+    // A frame with the piece's records as stored in the design.
+    TailFrame Stored(TailFrame frame) const {
+        frame.records = &doc_.GetShapePiece(0);
+        return frame;
+    }
+
     Canvas canvas_{80, 60};
 };
 
@@ -146,7 +152,7 @@ TEST_F(TailZtt, TwoBlockWithOneSystemCarriesTheRaisedFsyn2InTheRightBlock) {
         canvas_ = Canvas(80, 60);
         CMould& form = Form(c.ini, 1);
         const TailFrame f = FrameOf(canvas_, {.L = 13, .R = 6});
-        korvane::WriteTailZtt(form, f);
+        korvane::WriteTailZtt(form.Builder(), Stored(f));
         const int c8 = 160 + c.carrier;
         const int c9 = 140 + c.carrier;
         // The edge column: RA moved up one entry, carried from entry 2, four empty rows
@@ -162,7 +168,7 @@ TEST_F(TailZtt, TwoBlockWithOneSystemCarriesTheRaisedFsyn2InTheRightBlock) {
 TEST_F(TailZtt, TwoBlockMode12WithMissingCarriersKeepsPlainCodesAndAddsRows18And19) {
     CMould& form = Form("[InitData]\nFSYN3=0\n", 2);
     const TailFrame f = FrameOf(canvas_, {.L = 2, .R = 13, .systems = 2});
-    korvane::WriteTailZtt(form, f);
+    korvane::WriteTailZtt(form.Builder(), Stored(f));
     // RA from entry 2, no carriers; row 19 of the edge column is the extra row's 0.
     const Codes edge = {186, 8, 8, 8, 186, 8, 8, 186, 8, 8, 8, 186, 8, 8, 8, 186, 8, 8, 8, 0, 0, 8, 0, 8};
     EXPECT_EQ(ColumnCodes(f, f.TR, 0, 24), edge);
@@ -192,7 +198,7 @@ TEST_F(TailZtt, TwoBlockSizeMarksGoAboveTheMiddleWithOrWithoutACentreMark) {
         }
         form.SetText(id::kLeftShoulder, "14");
         const TailFrame f = FrameOf(canvas_, {.L = 2, .R = 13, .systems = 2});
-        korvane::WriteTailZtt(form, f);
+        korvane::WriteTailZtt(form.Builder(), Stored(f));
         // h = 20: the marks on tail row 21, (14 - 12) / 2 = 1 needle in from BL + 1.
         for (int x : {22, 25, 28, 31}) EXPECT_EQ(f.At(x, 21), 61) << x;
         EXPECT_EQ(f.At((f.BL + f.BR) / 2, 21), dialogNeck ? 8 : 61);
@@ -203,7 +209,7 @@ TEST_F(TailZtt, TwoBlockSizeMarksGoAboveTheMiddleWithOrWithoutACentreMark) {
 TEST_F(TailZtt, BothNegativeKeepsTheOverhangColumnsOfTheBody) {
     CMould& form = Form("", 1);
     const TailFrame f = FrameOf(canvas_, {.L = -3, .R = -2});
-    korvane::WriteTailZtt(form, f);
+    korvane::WriteTailZtt(form.Builder(), Stored(f));
     for (int t = 4; t <= 11; ++t) EXPECT_EQ(RowCodes(f, t, f.TL, f.TR), Join({Repeat(8, 3), Repeat(0, 27)})) << t;
     EXPECT_EQ(RowCodes(f, 14, f.TL, f.TR), Join({Repeat(0, 28), Repeat(8, 2)}));
     EXPECT_EQ(RowCodes(f, 22, f.TL, f.TR), Join({Repeat(15, 3), Repeat(0, 27)}));
@@ -215,7 +221,7 @@ TEST_F(TailZtt, BothNegativeKeepsTheOverhangColumnsOfTheBody) {
 TEST_F(TailZtt, StairWidensByANeedleARowFromBeyondTheBodyEdge) {
     CMould& form = Form("", 1);
     const TailFrame f = FrameOf(canvas_, {.L = 7, .R = 4});
-    korvane::WriteTailZtt(form, f);
+    korvane::WriteTailZtt(form.Builder(), Stored(f));
     // TL = 13, BL = 20, BR = 49, TR = 53.
     EXPECT_EQ(RowCodes(f, 0, 13, 53), Join({Repeat(0, 6), Repeat(8, 32), Repeat(0, 3)}));
     EXPECT_EQ(RowCodes(f, 1, 13, 53), Join({Repeat(0, 5), {8, 0}, Repeat(8, 30), {0, 8}, Repeat(0, 2)}));
@@ -226,7 +232,7 @@ TEST_F(TailZtt, StairWidensByANeedleARowFromBeyondTheBodyEdge) {
 TEST_F(TailZtt, NarrowTopWithOneNeedleOverhangStartsTheBodyNextToTheEdge) {
     CMould& form = Form("", 1);
     const TailFrame f = FrameOf(canvas_, {.L = 1, .R = 2, .topWidth = 12});
-    korvane::WriteTailZtt(form, f);
+    korvane::WriteTailZtt(form.Builder(), Stored(f));
     // TL = 19: NE, then BE and BO from TL + 1; the right edge TR = 33 with one RC column.
     EXPECT_EQ(RowCodes(f, 0, 19, 22), (Codes{8, 8, 8, 8}));
     EXPECT_EQ(RowCodes(f, 3, 19, 22), (Codes{186, 8, 61, 8}));
@@ -238,7 +244,7 @@ TEST_F(TailZtt, NarrowTopWithOneNeedleOverhangStartsTheBodyNextToTheEdge) {
 TEST_F(TailZtt, NeckLayoutWritesItsTwentyFourRowsWhateverTheTailHeight) {
     CMould& form = Form("", 1, 3);
     const TailFrame f = FrameOf(canvas_, {.L = 4, .R = 4, .n = 16});
-    korvane::WriteTailZtt(form, f);
+    korvane::WriteTailZtt(form.Builder(), Stored(f));
     // The neck window: centre 35 - half(6) + 1 = 33 to 38, KA, 0, KB, 0, KA, 0.
     EXPECT_EQ(RowCodes(f, 1, 33, 38), (Codes{9, 0, 0, 0, 9, 0}));
     EXPECT_EQ(RowCodes(f, 2, 33, 38), (Codes{9, 0, 8, 0, 9, 0}));
@@ -254,7 +260,7 @@ TEST_F(TailZtt, NeckLayoutWithMissingCarriersShiftsItsTables) {
         canvas_ = Canvas(80, 60);
         CMould& form = Form(missing ? "[InitData]\nFSYN3=0\n" : "", 2, 3);
         const TailFrame f = FrameOf(canvas_, {.L = 4, .R = 4, .systems = 2});
-        korvane::WriteTailZtt(form, f);
+        korvane::WriteTailZtt(form.Builder(), Stored(f));
         // NE entries 9 to 14 one row down; RE entries 1 to 22 one row up.
         // (Row 0 of the edge is cleared afterwards for L > 2.)
         const Codes ne = missing ? Codes{0, 8, 8, 186, 0, 0, 0, 0, 8, 8, 186, 8, 8, 8, 8, 186}
@@ -281,7 +287,7 @@ TEST_F(TailZtt, NeckWriterReadsItsShiftedTablesOneEntryOnUnlessTall) {
         CMould& form = Form("", c.systems, 3);
         if (c.customRib) form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
         const TailFrame f = FrameOf(canvas_, {.L = 4, .R = 4, .systems = c.systems, .customRib = c.customRib});
-        korvane::WriteTailZttNeck(form, f);
+        korvane::WriteTailZttNeck(form.Builder(), Stored(f));
         const int o = c.rows == 17 ? 0 : 1;
         EXPECT_EQ(ColumnCodes(f, f.TR, 0, c.rows), Codes(re.begin() + o, re.end()));
         EXPECT_EQ(f.At(f.TR, c.rows), kUntouched);
@@ -305,7 +311,7 @@ TEST_F(TailZtt, TwoCarrierGroupsAndClosingColumns) {
         canvas_ = Canvas(80, 60);
         CMould& form = Form("[InitData]\nFSYN3=0\n", 2);
         const TailFrame f = FrameOf(canvas_, {.L = c.L, .R = 6, .systems = 2, .n = 19});
-        korvane::WriteTailZttTwoCarrier(form, f);
+        korvane::WriteTailZttTwoCarrier(form.Builder(), Stored(f));
         EXPECT_EQ(RowCodes(f, 6, f.TL, f.TL + c.L), c.row6);
         EXPECT_EQ(RowCodes(f, 13, f.TL, f.TL + c.L), c.row13);
         EXPECT_EQ(f.At(f.TL, 19), kUntouched);
@@ -315,7 +321,7 @@ TEST_F(TailZtt, TwoCarrierGroupsAndClosingColumns) {
 TEST_F(TailZtt, StairRibWritesOneRowMoreThanTheStair) {
     CMould& form = Form("", 2);
     const TailFrame f = FrameOf(canvas_, {.L = 12, .R = 3, .systems = 2, .customRib = true});
-    korvane::WriteTailZttStairRib(form, f);
+    korvane::WriteTailZttStairRib(form.Builder(), Stored(f));
     EXPECT_EQ(RowCodes(f, 12, f.TL, f.TR), Repeat(8, 45));
     EXPECT_EQ(f.At(f.TL, 13), kUntouched);
 }
@@ -323,7 +329,7 @@ TEST_F(TailZtt, StairRibWritesOneRowMoreThanTheStair) {
 TEST_F(TailZtt, NarrowRibOverhangColumns) {
     CMould& form = Form("", 2);
     const TailFrame f = FrameOf(canvas_, {.L = 6, .R = 6, .topWidth = 12, .systems = 2, .customRib = true, .n = 17});
-    korvane::WriteTailZttNarrowRib(form, f);
+    korvane::WriteTailZttNarrowRib(form.Builder(), Stored(f));
     EXPECT_EQ(RowCodes(f, 0, f.TL, f.TL + 5), (Codes{8, 0, 9, 0, 8, 9}));
     EXPECT_EQ(RowCodes(f, 2, f.TL, f.TL + 5), (Codes{186, 0, 9, 0, 8, 9}));
     EXPECT_EQ(RowCodes(f, 4, f.TR - 5, f.TR), (Codes{9, 8, 0, 9, 0, 186}));
@@ -334,7 +340,7 @@ TEST_F(TailZtt, NarrowRibOverhangColumns) {
 TEST_F(TailZtt, OldSinkLeavesATailOverANeckAlone) {
     CMould& form = Form("[InitData]\nNEW_SINK=0\n", 1, 3);
     const TailFrame f = FrameOf(canvas_, {.L = 4, .R = 4});
-    korvane::WriteTailZttOldSink(form, f);
+    korvane::WriteTailZttOldSink(form.Builder(), Stored(f));
     for (int t = 0; t < 32; ++t) EXPECT_EQ(RowCodes(f, t, 0, 74), Repeat(kUntouched, 75)) << t;
 }
 
@@ -344,7 +350,7 @@ TEST_F(TailZtt, OldSinkOneSystemStairAlternatesByPlaneParity) {
         canvas_ = Canvas(80, 60);
         CMould& form = Form("", 1);
         const TailFrame f = FrameOf(canvas_, {.L = 2, .R = 2, .x0 = x0, .n = 4});
-        korvane::WriteTailZttOldSink(form, f);
+        korvane::WriteTailZttOldSink(form.Builder(), Stored(f));
         const bool odd = (x0 + f.TL) % 2 != 0;
         EXPECT_EQ(RowCodes(f, 0, f.TL, f.TL + 2), odd ? (Codes{8, 9, 8}) : (Codes{9, 8, 8}));
         EXPECT_EQ(RowCodes(f, 1, f.TL, f.TL + 2), odd ? (Codes{9, 8, 8}) : (Codes{8, 9, 8}));
@@ -363,7 +369,7 @@ TEST_F(TailZtt, OldSinkTwoSystemsTucksTheLastLeftColumnOverItsCarrier) {
         canvas_ = Canvas(80, 60);
         CMould& form = Form("[InitData]\nFSYN1=3\nFSYN2=5\n", 2);
         const TailFrame f = FrameOf(canvas_, {.L = c.L, .R = 13, .systems = 2});
-        korvane::WriteTailZttOldSink(form, f);
+        korvane::WriteTailZttOldSink(form.Builder(), Stored(f));
         EXPECT_EQ(ColumnCodes(f, f.BL - 1, 3, 3), (Codes{0, c.row4, 186}));
     }
 }
@@ -371,7 +377,7 @@ TEST_F(TailZtt, OldSinkTwoSystemsTucksTheLastLeftColumnOverItsCarrier) {
 TEST_F(TailZtt, OldSinkOneSystemLeftBlockEndsOnTheTransfer) {
     CMould& form = Form("", 1);
     const TailFrame f = FrameOf(canvas_, {.L = 13, .R = 13});
-    korvane::WriteTailZttOldSink(form, f);
+    korvane::WriteTailZttOldSink(form.Builder(), Stored(f));
     EXPECT_EQ(RowCodes(f, 21, f.TL, f.TL + 2), (Codes{110, 0, 110}));
     // LT with carrier 1 on its 8s, 9s plain.
     EXPECT_EQ(ColumnCodes(f, f.TL, 0, 8), (Codes{0, 0, 161, 9, 186, 9, 161, 186}));
@@ -396,7 +402,7 @@ TEST(TailZttColumn, ReadsAndWritesStayWithinTheTable) {
 // Every ZTT writer on a 40-needle plane with overhangs the layouts do not foresee writes
 // inside the plane only.
 TEST_F(TailZtt, OddOverhangsWriteInsideThePlaneOnly) {
-    using Writer = void (*)(const CMould&, const TailFrame&);
+    using Writer = void (*)(const korvane::PieceBuilder&, const TailFrame&);
     const Writer writers[] = {korvane::WriteTailZtt,          korvane::WriteTailZttNeck,
                               korvane::WriteTailZttTwoCarrier, korvane::WriteTailZttStairRib,
                               korvane::WriteTailZttNarrowRib,  korvane::WriteTailZttOldSink};
@@ -418,7 +424,7 @@ TEST_F(TailZtt, OddOverhangsWriteInsideThePlaneOnly) {
                                     const TailFrame f = FrameOf(canvas, {.L = L, .R = R, .BL = 8, .topWidth = topWidth,
                                                                          .systems = systems, .customRib = customRib,
                                                                          .x0 = x0, .tailBase = 5, .n = 48});
-                                    writer(form, f);
+                                    writer(form.Builder(), Stored(f));
                                     ASSERT_TRUE(canvas.OutsideUntouched())
                                         << systems << " " << neckMode << " " << customRib << " " << topWidth << " "
                                         << L << " " << R << " " << x0;
@@ -449,7 +455,7 @@ TEST_F(TailZttPlaced, NarrowTopPieceGetsItsTwentyFourRowsAboveTheBody) {
     constexpr int kWidth = 24;
     constexpr int kHeight = 160;
     std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);
-    korvane::WriteTailSection(form, plane.data(), kWidth, kHeight, zt::POINT{5, 1});
+    korvane::WriteTailSection(*doc_.Pieces()[0].made, plane.data(), kWidth, kHeight, zt::POINT{5, 1});
     // Tail row 0 lies on plane row 123 (23 rib and 100 body rows); the piece's box starts
     // with the left overhang, so the tail's left edge is on plane column 4 and the body's
     // first column on 7.

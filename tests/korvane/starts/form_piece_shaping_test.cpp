@@ -15,6 +15,7 @@
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/form_piece_shaping.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/form_execute.h"
 
 namespace form_piece_shaping_test {
 
@@ -32,7 +33,7 @@ protected:
         korvane::CMould& form = shaping_.Form(doc_, false);
         straight_piece::SetStraightPiece(form);
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(form, doc_));
     }
 
     // The view's placing click: the piece, its mask and its cells as one edit.
@@ -129,7 +130,7 @@ TEST_F(StraightPlacementTest, AMovedPieceKeepsItsOwnMaskAfterTheOtherPieceIsExec
     form.SetSelection(id::kTailStyle, mould_fixture::kNo);
     for (int side = 0; side < 2; ++side) form.Table(korvane::kOutlineKind, side)[0].turns = 30;
     boxes_.Answer(zt::IDYES);
-    ASSERT_TRUE(form.OnOK(doc_));
+    ASSERT_TRUE(zt_test::ExecuteForm(form, doc_));
     ASSERT_EQ(side_.CurrentPiece(), 1);
     // A column on and back: the mask is built again each time.
     ASSERT_TRUE(korvane::MovePiece(doc_, side_, 0, {22, 1}, true));

@@ -27,6 +27,7 @@
 #include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/status_codes.h"
+#include "tests/support/form_execute.h"
 
 namespace shape_expansion_test {
 
@@ -103,7 +104,7 @@ protected:
             form.UpdateFigures();
         }
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(form, doc_));
     }
 
     void Place(zt::POINT origin, int piece = 0) { korvane::PlacePiece(doc_, side_, piece, origin, true); }
@@ -120,7 +121,7 @@ protected:
         korvane::CMould& form = *shaping_.ExistingForm();
         form.CheckRadio(korvane::mould_id::kFrontPiece, korvane::mould_id::kBackPiece, korvane::mould_id::kBackPiece);
         boxes_.Answer(zt::IDYES);
-        ASSERT_TRUE(form.OnOK(doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(form, doc_));
         ASSERT_EQ(side_.CurrentPiece(), 1);
     }
 

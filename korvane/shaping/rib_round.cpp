@@ -2,8 +2,7 @@
 // dropping on the back bed unless "前床落布" is chosen.
 #include <algorithm>
 
-#include "korvane/shaping/mould.h"
-#include "korvane/starts/rib_frame.h"
+#include "korvane/shaping/rib_frame.h"
 
 namespace korvane {
 namespace {
@@ -17,8 +16,7 @@ int RoundStartRows(const RibInputs& in) {
 
 }  // namespace
 
-ModuleFile CMould::MakeRibTubular() const {
-    const RibInputs in(*this);
+ModuleFile MakeRibTubular(const RibInputs& in) {
     const int k = in.knit;
     const int height = in.rib + 12 + RoundStartRows(in) + RibKnitRows(k, 1, 2);
     RibModuleBuilder m(in, height);
@@ -47,8 +45,7 @@ ModuleFile CMould::MakeRibTubular() const {
     return m.Finish();
 }
 
-ModuleFile CMould::MakeRib4P() const {
-    const RibInputs in(*this);
+ModuleFile MakeRib4P(const RibInputs& in) {
     const int k = in.knit;
     const int height = in.rib + 13 + RoundStartRows(in) + RibKnitRows(k, 2, 3);
     RibModuleBuilder m(in, height);

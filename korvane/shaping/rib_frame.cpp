@@ -1,11 +1,10 @@
-#include "korvane/starts/rib_frame.h"
+#include "korvane/shaping/rib_frame.h"
 
 #include <algorithm>
 
 #include "korvane/document/auto_fill.h"
 #include "korvane/document/strip_carriers.h"
-#include "korvane/settings/zt_settings.h"
-#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_builder.h"
 
 namespace korvane {
 namespace {
@@ -16,44 +15,44 @@ constexpr int kRibKnitColumns[] = {24, 35, 39, 43, 47, 115};
 
 }  // namespace
 
-RibInputs::RibInputs(const CMould& form) {
-    width = form.GetStartWidth();
-    idle = form.GetIdleRows();
+RibInputs::RibInputs(const PieceSpec& spec, const ShapingSettings& settings) {
+    const PieceBuilder piece(spec, settings);
+    width = piece.GetStartWidth();
+    idle = piece.GetIdleRows();
     uint8_t adjusted = 0;
-    rib = form.GetRibRows(&adjusted);
+    rib = piece.GetRibRows(&adjusted);
     oddAdjusted = adjusted != 0;
-    lycra = std::min<int>(form.GetLycraRows(), rib);
-    knit = form.GetKnitType();
-    neckMode = form.GetNeckMode();
-    fsyn34Unset = form.IsFsyn34Unset() != 0;
+    lycra = std::min<int>(piece.GetLycraRows(), rib);
+    knit = piece.GetKnitType();
+    neckMode = piece.GetNeckMode();
+    fsyn34Unset = piece.IsFsyn34Unset() != 0;
     // Without a choice the combos count as their first entries.
-    start = std::clamp(form.Selection(mould_id::kStartSetting), kRibPlain, kRibMixed);
-    drop = std::clamp(form.Selection(mould_id::kCastOff), kDropAuto, kDropBack);
-    board = form.IsChecked(mould_id::kStartBoard);
+    start = std::clamp(spec.startSetting, kRibPlain, kRibMixed);
+    drop = std::clamp(spec.castOff, kDropAuto, kDropBack);
+    board = spec.startBoard;
 
-    using namespace setting;
-    const bool twoSystems = form.GetSystemNum() == 2;
-    const uint8_t ppYarn = SettingByte(kInitDataPpYarn);
+    const auto byte = [](int value) { return static_cast<uint8_t>(value & 0xFF); };
+    const bool twoSystems = piece.GetSystemNum() == 2;
+    const uint8_t ppYarn = byte(settings.ppYarn);
     hasPp = ppYarn != 0;
-    const uint8_t gauze2Raw = twoSystems ? SettingByte(kInitDataGauze2) : 0;
-    fsyn1 = CarrierToStrip(SettingByte(kInitDataFsyn1));
-    fsyn2 = twoSystems && !board ? CarrierToStrip(SettingByte(kInitDataFsyn2)) : 0;
-    gauze1 = CarrierToStrip(SettingByte(kInitDataGauze1));
+    const uint8_t gauze2Raw = twoSystems ? byte(settings.gauze2) : 0;
+    fsyn1 = CarrierToStrip(byte(settings.fsyn[0]));
+    fsyn2 = twoSystems && !board ? CarrierToStrip(byte(settings.fsyn[1])) : 0;
+    gauze1 = CarrierToStrip(byte(settings.gauze1));
     gauze2 = CarrierToStrip(gauze2Raw);
-    second = CarrierToStrip(twoSystems && gauze2Raw != 0 ? gauze2Raw
-                                                         : SettingByte(kInitDataSecondYarn));
+    second = CarrierToStrip(twoSystems && gauze2Raw != 0 ? gauze2Raw : byte(settings.secondYarn));
     pp = CarrierToStrip(ppYarn);
-    lycraCarrier = SettingByte(kInitDataRibLycraYarn);
-    fsStart = SettingByte(kInitDataFsStart) != 0;
-    ribSyn = TheSettings().Int(kInitDataRibsyn) != 0;
-    wysp = SettingByte(kDensityWysp);
-    fssp = SettingByte(kDensityFssp);
-    caix = SettingByte(kDensityCaix);
-    zsqd = SettingByte(kDensityZsqd);
-    qdkz = SettingByte(kDensityQdkz);
-    lwbz = SettingByte(kDensityLwbz);
-    gdh = SettingByte(kDensityGdh);
-    dumu2 = SettingByte(kInitDataDumu2);
+    lycraCarrier = byte(settings.ribLycraYarn);
+    fsStart = settings.fsStart;
+    ribSyn = settings.ribSyn;
+    wysp = byte(settings.wysp);
+    fssp = byte(settings.fssp);
+    caix = byte(settings.caix);
+    zsqd = byte(settings.zsqd);
+    qdkz = byte(settings.qdkz);
+    lwbz = byte(settings.lwbz);
+    gdh = byte(settings.gdh);
+    dumu2 = byte(settings.dumu2);
 }
 
 RibPattern RibAll(uint8_t code) { return RibPattern{{code}}; }

@@ -1,6 +1,6 @@
 #pragma once
-// What the standard rib generators share: the form's parameters and zt.ini's carriers
-// and section numbers as a generator reads them, and the module that a generator fills
+// What the standard rib generators share: the piece's parameters and the settings'
+// carriers and section numbers as a generator reads them, and the module that a generator fills
 // row by row from the bottom, every row with the option template's columns.
 
 #include <cstdint>
@@ -10,7 +10,8 @@
 
 namespace korvane {
 
-class CMould;
+struct PieceSpec;
+struct ShapingSettings;
 
 // The codes of a pattern row: needle c ≥ shift holds unit[(c − shift) mod length];
 // needle 0 and the last needle may take codes of their own, and needles from `needles`
@@ -36,9 +37,9 @@ inline constexpr int kDropAuto = 0;   // "自动"
 inline constexpr int kDropFront = 1;  // "前床落布"
 inline constexpr int kDropBack = 2;   // "后床落布"
 
-// The inputs of a standard rib, read once when a generator starts.
+// The inputs of a standard rib, worked out once from the piece's spec and settings.
 struct RibInputs {
-    explicit RibInputs(const CMould& form);
+    RibInputs(const PieceSpec& spec, const ShapingSettings& settings);
 
     int width;
     int idle;
@@ -116,5 +117,14 @@ void AddRoundStart(RibModuleBuilder& module, const RibInputs& in, bool dropFront
 
 // The start-board rows up to the second six-needle row, which every rib shares.
 void AddBoardRows(RibModuleBuilder& module, const RibInputs& in);
+
+// The standard rib types.
+ModuleFile MakeRibTubular(const RibInputs& in);
+ModuleFile MakeRib1x1(const RibInputs& in);
+ModuleFile MakeRib2x1(const RibInputs& in);
+ModuleFile MakeRib2x2(const RibInputs& in);
+ModuleFile MakeRib3x2(const RibInputs& in);
+ModuleFile MakeRib1x1T(const RibInputs& in);
+ModuleFile MakeRib4P(const RibInputs& in);
 
 }  // namespace korvane

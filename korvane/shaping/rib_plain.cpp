@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "korvane/shaping/mould.h"
-#include "korvane/starts/rib_frame.h"
+#include "korvane/shaping/rib_frame.h"
 
 namespace korvane {
 namespace {
@@ -280,34 +279,29 @@ ModuleFile MakePlainRib(const RibInputs& in, const PlainRibUnits& u, bool dropFr
 
 }  // namespace
 
-ModuleFile CMould::MakeRib1x1() const {
-    const RibInputs in(*this);
+ModuleFile MakeRib1x1(const RibInputs& in) {
     PlainRibUnits u = Units1x1(PlainDropFront(in, false), in.start);
     u.startRack = 1;
     u.ribRack = 1;
     return MakePlainRib(in, u, PlainDropFront(in, false));
 }
 
-ModuleFile CMould::MakeRib2x1() const {
-    const RibInputs in(*this);
+ModuleFile MakeRib2x1(const RibInputs& in) {
     const bool front = PlainDropFront(in, true);
     return MakePlainRib(in, Units2x1(front, in.start), front);
 }
 
-ModuleFile CMould::MakeRib2x2() const {
-    const RibInputs in(*this);
+ModuleFile MakeRib2x2(const RibInputs& in) {
     const bool front = PlainDropFront(in, true);
     return MakePlainRib(in, Units2x2(front, in.start), front);
 }
 
-ModuleFile CMould::MakeRib3x2() const {
-    const RibInputs in(*this);
+ModuleFile MakeRib3x2(const RibInputs& in) {
     const bool front = PlainDropFront(in, false);
     return MakePlainRib(in, Units3x2(front, in.start), front);
 }
 
-ModuleFile CMould::MakeRib1x1T() const {
-    const RibInputs in(*this);
+ModuleFile MakeRib1x1T(const RibInputs& in) {
     const bool front = PlainDropFront(in, false);
     PlainRibUnits u = Units1x1(front, in.start);
     const bool purl = in.start == kRibPurl;

@@ -9,11 +9,13 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "korvane/document/custom_rib.h"
 #include "korvane/document/module_file.h"
 #include "korvane/shaping/mould.h"
+#include "korvane/shaping/rib_module.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -82,6 +84,29 @@ struct Case {
 
 class RibGenerators : public mould_fixture::MouldTest {
 protected:
+    // The module of the form's rib, or nothing after its refusal is shown.
+    static std::optional<ModuleFile> MakeRib(const CMould& form) {
+        korvane::PieceSpec spec = form.CurrentSpec();
+        korvane::ReadCustomRibSource(spec);
+        std::variant<ModuleFile, korvane::FormMessage> made =
+            korvane::MakeRibModule(spec, korvane::CurrentShapingSettings());
+        if (const auto* refusal = std::get_if<korvane::FormMessage>(&made)) {
+            zt_test::ShowFormMessage(*refusal);
+            return std::nullopt;
+        }
+        return std::get<ModuleFile>(std::move(made));
+    }
+
+    // The module made and written to UserRib.mdl as "执行" does; false after the refusal
+    // or "保存文件失败" is shown.
+    static bool RibData(const CMould& form) {
+        const std::optional<ModuleFile> module = MakeRib(form);
+        if (!module) return false;
+        if (korvane::WriteRibModule(*module)) return true;
+        zt_test::ShowFormMessage(korvane::FormError("保存文件失败"));
+        return false;
+    }
+
     CMould& Form(const Case& c) {
         CMould& form = Make(c.ini);
         form.SetText(id::kStartWidth, std::to_string(c.width));
@@ -113,7 +138,7 @@ protected:
 // pattern code and every option byte of the 23 rows, 3,274 bytes in all.
 TEST_F(RibGenerators, WorkedExample1x1) {
     CMould& form = Form({.what = "1x1"});
-    ASSERT_TRUE(form.RibData());
+    ASSERT_TRUE(RibData(form));
     EXPECT_EQ(RibFileText().size(), 3274u);
     const ModuleFile m = Written();
     ASSERT_EQ(m.pattern.width, 12);
@@ -304,7 +329,7 @@ TEST_F(RibGenerators, RowsAndOptionsByTypeAndSettings) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CMould& form = Form(c);
-        ASSERT_TRUE(form.RibData());
+        ASSERT_TRUE(RibData(form));
         const ModuleFile m = Written();
         ASSERT_EQ(m.pattern.height, c.height);
         ASSERT_EQ(m.options.height, c.height);
@@ -337,7 +362,7 @@ TEST_F(RibGenerators, HeightFitsTheRowsOfEveryPlan) {
                     form.CheckRadio(id::kOneSystem, id::kTwoSystems,
                                     (bits & 8) != 0 ? id::kTwoSystems : id::kOneSystem);
                     form.SetSelection(id::kKnitType, knit);
-                    const std::optional<ModuleFile> made = form.MakeRibModule();
+                    const std::optional<ModuleFile> made = MakeRib(form);
                     ASSERT_TRUE(made.has_value());
                     const ModuleFile& m = *made;
                     ASSERT_GT(m.pattern.height, 0);
@@ -362,7 +387,7 @@ TEST_F(RibGenerators, EmptyRibIsFourZeroBytes) {
     for (const int type : {0, -1}) {
         CMould& form = Form({.what = "empty", .type = type});
         WriteOldRib();
-        ASSERT_TRUE(form.RibData());
+        ASSERT_TRUE(RibData(form));
         EXPECT_EQ(RibFileText(), std::string(4, '\0'));
     }
 }
@@ -370,10 +395,10 @@ TEST_F(RibGenerators, EmptyRibIsFourZeroBytes) {
 // The rib height of a module before it is written is the one read back after.
 TEST_F(RibGenerators, RibHeightOfAModuleMatchesTheWrittenFile) {
     CMould& form = Form({.what = "1x1"});
-    const std::optional<ModuleFile> module = form.MakeRibModule();
+    const std::optional<ModuleFile> module = MakeRib(form);
     ASSERT_TRUE(module.has_value());
-    ASSERT_TRUE(form.WriteRibModule(*module));
-    EXPECT_EQ(form.GetRibHeight(*module), form.GetRibHeight());
+    ASSERT_TRUE(korvane::WriteRibModule(*module));
+    EXPECT_EQ(form.Builder().GetRibHeight(*module), form.GetRibHeight());
     EXPECT_EQ(form.GetRibHeight(), 23);
 }
 
@@ -388,7 +413,7 @@ TEST_F(RibGenerators, CustomRibIsStretchedToTheStartWidth) {
     form.FillCustomRibList();
     form.SetSelection(id::kCustomRib, 0);
     form.CheckRadio(id::kStandardRib, id::kCustomRibRadio, id::kCustomRibRadio);
-    ASSERT_TRUE(form.RibData());
+    ASSERT_TRUE(RibData(form));
     const ModuleFile m = Written();
     ASSERT_EQ(m.pattern.height, 2);
     EXPECT_EQ(RowOf(m, 0), Repeat({1, 2, 3}));
@@ -459,7 +484,7 @@ TEST_F(RibGenerators, RefusedRibsKeepTheLastModule) {
         failure.set(form);
         WriteOldRib();
         boxes_.shown.clear();
-        EXPECT_FALSE(form.RibData());
+        EXPECT_FALSE(RibData(form));
         ASSERT_EQ(boxes_.shown.size(), 1u);
         EXPECT_EQ(boxes_.shown[0].text, failure.text);
         EXPECT_EQ(boxes_.shown[0].caption, "信息");
@@ -471,7 +496,7 @@ TEST_F(RibGenerators, RefusedRibsKeepTheLastModule) {
 // The tubular rib and 4P have no idle rows: negative idle turns do not stop them.
 TEST_F(RibGenerators, IdleTurnsDoNotStopTheTubularRib) {
     CMould& form = Form({.what = "tubular", .type = kTubular, .idle = "-3"});
-    EXPECT_TRUE(form.RibData());
+    EXPECT_TRUE(RibData(form));
     EXPECT_EQ(Written().pattern.height, 22);
 }
 
@@ -481,10 +506,10 @@ TEST_F(RibGenerators, UnwritableModuleIsReported) {
     std::filesystem::remove(korvane::UserRibPath());
     ASSERT_TRUE(std::filesystem::create_directory(korvane::UserRibPath()));
     ASSERT_TRUE(zt_test::WriteTextFile(korvane::UserRibPath() + "/kept", "old"));
-    EXPECT_FALSE(form.RibData());
+    EXPECT_FALSE(RibData(form));
     EXPECT_EQ(zt_test::ReadTextFile(korvane::UserRibPath() + "/kept"), "old");
     std::filesystem::remove_all(folder_ / "Rib/Standard");
-    EXPECT_FALSE(form.RibData());
+    EXPECT_FALSE(RibData(form));
     ASSERT_EQ(boxes_.shown.size(), 2u);
     for (const auto& shown : boxes_.shown) {
         EXPECT_EQ(shown.text, "保存文件失败");

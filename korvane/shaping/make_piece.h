@@ -1,0 +1,15 @@
+#pragma once
+// MakePiece: one garment piece made whole from its spec and settings, or the refusal to
+// show. It reads no settings, shows nothing and touches no file: the same spec and
+// settings always make the same piece.
+
+#include <variant>
+
+#include "korvane/shaping/form_message.h"
+#include "korvane/shaping/piece_result.h"
+
+namespace korvane {
+
+std::variant<PieceResult, FormMessage> MakePiece(const PieceSpec& spec, const ShapingSettings& settings);
+
+}  // namespace korvane
