@@ -152,28 +152,14 @@ public:
     // The making of the piece the form shows now, with the settings as zt.ini holds them.
     PieceBuilder Builder() const;
 
-    // The figures of the form as it stands, which the placing and the expansion still
-    // read from the form.
-    int16_t GetOffset() const;
-    int16_t GetOverhang(int side) const;
-    int16_t GetSystemNum() const;
+    // The piece the form works on: 0 "前片", 1 "后片".
     int16_t IsBackPiece() const;
-    bool IsBaseRight() const;
-    bool IsCustomRib() const;
-    std::string GetRibName() const;
-    std::string GetTailName() const;
-    int GetTailMode(int16_t* leftOverhang = nullptr, int16_t* rightOverhang = nullptr) const;
-    int16_t GetTailRows() const;
-    int IsFsyn34Unset() const;
-    int16_t GetNeckMode() const;
-    int16_t GetNeckRow() const;
-    int16_t GetTopWidth(const ShapeRowPair& outline) const;
-    // The figures "检查" shows of the form as it stands.
-    void GetCheckInfo(tagSHAPECHECK& info) const;
     // The rib module of the piece, UserRib.mdl in the program's Rib/Standard folder, and
     // the rib height of the module written there.
     std::string GetRibFilePath() const;
     int16_t GetRibHeight() const;
+    // The figures "检查" shows of the form as it stands.
+    void GetCheckInfo(tagSHAPECHECK& info) const;
 
     // The form.
     void OnInitDialog();

@@ -126,22 +126,7 @@ CMould::SpecOutcome CMould::Spec(const ShapingSettings& settings, bool ribMismat
 
 PieceBuilder CMould::Builder() const { return PieceBuilder(CurrentSpec(), CurrentShapingSettings()); }
 
-int16_t CMould::GetOffset() const { return Builder().GetOffset(); }
-int16_t CMould::GetOverhang(int side) const { return Builder().GetOverhang(side); }
-int16_t CMould::GetSystemNum() const { return Builder().GetSystemNum(); }
-int16_t CMould::IsBackPiece() const { return Builder().IsBackPiece(); }
-bool CMould::IsBaseRight() const { return Builder().IsBaseRight(); }
-bool CMould::IsCustomRib() const { return Builder().IsCustomRib(); }
-std::string CMould::GetRibName() const { return Builder().GetRibName(); }
-std::string CMould::GetTailName() const { return Builder().GetTailName(); }
-int CMould::GetTailMode(int16_t* leftOverhang, int16_t* rightOverhang) const {
-    return Builder().GetTailMode(leftOverhang, rightOverhang);
-}
-int16_t CMould::GetTailRows() const { return Builder().GetTailRows(); }
-int CMould::IsFsyn34Unset() const { return Builder().IsFsyn34Unset(); }
-int16_t CMould::GetNeckMode() const { return Builder().GetNeckMode(); }
-int16_t CMould::GetNeckRow() const { return Builder().GetNeckRow(); }
-int16_t CMould::GetTopWidth(const ShapeRowPair& outline) const { return Builder().GetTopWidth(outline); }
+int16_t CMould::IsBackPiece() const { return IsChecked(mould_id::kBackPiece) ? 1 : 0; }
 void CMould::GetCheckInfo(tagSHAPECHECK& info) const { Builder().GetCheckInfo(info); }
 
 std::string CMould::GetRibFilePath() const { return UserRibPath(); }

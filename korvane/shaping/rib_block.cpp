@@ -43,9 +43,9 @@ int RibKindOf(std::string_view ribName) {
     std::string lower(ribName);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (lower == "1x1") return kRib1x1;
-    if (lower == "2x1") return kRib2x1;
-    return kRibOther;
+    if (lower == "1x1") return kBlockRib1x1;
+    if (lower == "2x1") return kBlockRib2x1;
+    return kBlockRibOther;
 }
 
 bool NeedsMarkRow(const PieceShape& shape) {
@@ -59,7 +59,7 @@ std::vector<uint8_t> MarkRow(std::span<const uint8_t> module, int32_t w, int32_t
     std::vector<uint8_t> row(static_cast<size_t>(w), kMarkPlain);
     Mark(row, 0, firstCount - 1, kMarkEdge);
     Mark(row, w - secondCount, w - 1, kMarkEdge);
-    const bool rib2 = ribKind == kRib2x1;
+    const bool rib2 = ribKind == kBlockRib2x1;
     if (firstCount != 0 && secondCount != 0) {
         const int32_t s = (w - 1) / 2 - 6;
         int32_t u = 0;
@@ -72,7 +72,7 @@ std::vector<uint8_t> MarkRow(std::span<const uint8_t> module, int32_t w, int32_t
         int32_t right = w / 2 - u + 6;
         if (right < w) {
             switch (ScanColumn(module, w, h, right)) {
-            case Stitch::kFront: right -= ribKind == kRib1x1 ? 1 : 0; break;
+            case Stitch::kFront: right -= ribKind == kBlockRib1x1 ? 1 : 0; break;
             case Stitch::kBack: right += rib2 ? 1 : 0; break;
             case Stitch::kBoth: right -= 1; break;
             case Stitch::kNone: break;

@@ -14,9 +14,9 @@
 namespace korvane {
 
 // Rib kinds the mark row tells apart.
-enum : int { kRibOther = 0, kRib1x1 = 1, kRib2x1 = 2 };
+enum : int { kBlockRibOther = 0, kBlockRib1x1 = 1, kBlockRib2x1 = 2 };
 
-// The kind of a rib by its name: "1x1" and "2x1" in any case, else kRibOther.
+// The kind of a rib by its name: "1x1" and "2x1" in any case, else kBlockRibOther.
 int RibKindOf(std::string_view ribName);
 
 // Edge kinds 2 and 3 put a mark row on top of the rib module.

@@ -63,7 +63,7 @@ bool GarmentPipeline::Execute() {
     // Yes to the one question "执行" asks: go on with a rib that does not match the start
     // width, as a technician who chose both does.
     boxes_.answerYes = true;
-    const bool made = Form().OnOK(doc_);
+    const bool made = zt_test::ExecuteForm(Form(), doc_);
     boxes_.answerYes = false;
     return made;
 }

@@ -192,14 +192,14 @@ TEST_F(ArtFile, ARoundTripRestoresTheFormAndARewriteIsIdentical) {
     EXPECT_EQ(korvane::ShapeUnit(), 3);
     EXPECT_EQ(form.Selection(id::kUnit), 2);
     EXPECT_EQ(form.Builder().GetSizeMarkCount(), 8);
-    EXPECT_EQ(form.GetSystemNum(), 2);
+    EXPECT_EQ(form.Builder().GetSystemNum(), 2);
     EXPECT_FALSE(form.Builder().IsSymmetric());
-    EXPECT_TRUE(form.IsBaseRight());
+    EXPECT_TRUE(form.Builder().IsBaseRight());
     EXPECT_EQ(form.CurrentSide(), 1);
     EXPECT_EQ(form.IsBackPiece(), 1);
     EXPECT_TRUE(form.Builder().IsSplitRows());
-    EXPECT_TRUE(form.IsCustomRib());
-    EXPECT_EQ(form.GetRibName(), "two");
+    EXPECT_TRUE(form.Builder().IsCustomRib());
+    EXPECT_EQ(form.Builder().GetRibName(), "two");
     // 1117 carries 150 into 1116 first, which then takes the file's 170.
     EXPECT_EQ(form.Text(id::kTailMaxWidth), "170");
     EXPECT_EQ(form.Text(id::kNeckPosition), "10.5");
@@ -267,8 +267,8 @@ TEST_F(ArtFile, EarlierFormsLoadTheirCommonBlockFromTheirOffset) {
         EXPECT_EQ(form.Builder().GetStartWidth(), 150) << c.name;
         EXPECT_EQ(form.Text(id::kTailMaxWidth), "170") << c.name;
         EXPECT_EQ(form.Text(id::kRibTurns), "10.25") << c.name;
-        EXPECT_EQ(form.GetRibName(), "two") << c.name;
-        EXPECT_TRUE(form.IsBaseRight()) << c.name;
+        EXPECT_EQ(form.Builder().GetRibName(), "two") << c.name;
+        EXPECT_TRUE(form.Builder().IsBaseRight()) << c.name;
         EXPECT_EQ(form.IsBackPiece(), 1) << c.name;
         EXPECT_TRUE(form.IsChecked(id::kStartBoard)) << c.name;
         EXPECT_EQ(form.Builder().GetSizeMarkCount(), c.marks ? 8 : 0) << c.name;
@@ -344,7 +344,7 @@ TEST_F(ArtFile, NoSelectedNeckModeStaysUnselected) {
     form.SetSelection(id::kNeckMode, 3);
     ASSERT_TRUE(form.ReadArtFile(path));
     EXPECT_EQ(form.Selection(id::kNeckMode), -1);
-    EXPECT_EQ(form.GetNeckMode(), -1);
+    EXPECT_EQ(form.Builder().GetNeckMode(), -1);
 }
 
 TEST_F(ArtFile, AFileWithAnImpossibleNumberOfTurnsIsRefusedWhole) {
@@ -442,7 +442,7 @@ TEST_F(ArtFile, ASymmetricFileWithTheRightReferenceNamesItsOneSide) {
     form.CheckRadio(id::kBaseLeft, id::kBaseRight, id::kBaseLeft);
     ASSERT_TRUE(form.ReadArtFile(path));
     EXPECT_TRUE(form.Builder().IsSymmetric());
-    EXPECT_TRUE(form.IsBaseRight());
+    EXPECT_TRUE(form.Builder().IsBaseRight());
     EXPECT_EQ(form.Control(id::kSideTab).items, (std::vector<std::string>{"右侧"}));
     EXPECT_EQ(form.Selection(id::kSideTab), 0);
     EXPECT_EQ(form.CurrentSide(), 1);

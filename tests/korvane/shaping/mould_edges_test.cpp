@@ -17,7 +17,7 @@ namespace id = korvane::mould_id;
 
 using Points = std::vector<std::pair<int, int>>;
 
-Points Of(const CMould::PointList& list) {
+Points Of(const korvane::PieceBuilder::PointList& list) {
     Points points;
     points.reserve(list.size());
     for (const zt::POINT& p : list) points.emplace_back(p.x, p.y);
@@ -116,7 +116,7 @@ TEST_F(MouldEdgesTest, AWideningDrawsItsStepOneRowAboveItsBlock) {
 }
 
 // How many consecutive points of an edge lie in each column, bottom up.
-std::vector<std::pair<int, int>> Runs(const CMould::PointList& edge) {
+std::vector<std::pair<int, int>> Runs(const korvane::PieceBuilder::PointList& edge) {
     std::vector<std::pair<int, int>> runs;
     for (const zt::POINT& p : edge) {
         if (runs.empty() || runs.back().first != p.x) runs.emplace_back(p.x, 0);
@@ -195,7 +195,7 @@ TEST_F(MouldEdgesTest, ATwoSystemBindOffShiftsTheEdgeWhereTheShoulderEndsAndBack
         Maker().m_vFlatShoulder[side] = {Step('G', c.shoulderTurns, 3)};
         Maker().BuildEdges(outline_, vneck_);
 
-        const CMould::PointList& edge = c.side == 0 ? Maker().m_vLeftEdge : Maker().m_vRightEdge;
+        const korvane::PieceBuilder::PointList& edge = c.side == 0 ? Maker().m_vLeftEdge : Maker().m_vRightEdge;
         const auto plainRows = static_cast<size_t>(2 * c.plainTurns);
         ASSERT_EQ(edge.size(), plainRows + 9);
         std::vector<int> columns;
@@ -223,7 +223,7 @@ TEST_F(MouldEdgesTest, InnerAddsRaiseAColumnFromTheEdgesFirstCellsAndCloseItAtTh
 TEST_F(MouldEdgesTest, TheVNeckStartsFromItsBaseLineAndItsEdgesRiseToTheOutlinesTop) {
     CMould& form = Form(100);
     CutNeck(form, 10, 15);
-    ASSERT_EQ(form.GetNeckRow(), 30);
+    ASSERT_EQ(form.Builder().GetNeckRow(), 30);
     outline_ = {ShapeRowList{Step('0', 40)}, ShapeRowList{Step('0', 40)}};
     vneck_ = {ShapeRowList{Step('-', 2, 2, 2)}, ShapeRowList{Step('-', 2, 2, 2)}};
     ASSERT_EQ(form.Builder().GetLeftExtension(outline_, vneck_), 0);
@@ -310,7 +310,7 @@ TEST_F(MouldEdgesTest, TheNeckEdgesTakeOrGiveARowWhereTheirSlopeTurnsByNeckMode)
         form.SetSelection(id::kNeckMode, 3);
         form.SetText(id::kBaseWidth, std::to_string(c.baseWidth));
         form.SetText(id::kNeckPosition, "15");
-        ASSERT_EQ(form.GetNeckRow(), c.neckRow);
+        ASSERT_EQ(form.Builder().GetNeckRow(), c.neckRow);
         outline_ = {ShapeRowList{Step('0', 40)}, ShapeRowList{Step('0', 40)}};
         vneck_ = {c.vneck, c.vneck};
         Maker().BuildEdges(outline_, vneck_);
@@ -346,7 +346,7 @@ TEST_F(MouldEdgesTest, ATallPieceHasOnePointARowOnEachEdge) {
 }
 
 TEST_F(MouldEdgesTest, ShiftPointsMovesEveryPointDown) {
-    CMould::PointList list = {{1, 2}, {3, -4}};
+    korvane::PieceBuilder::PointList list = {{1, 2}, {3, -4}};
     korvane::PieceBuilder::ShiftPoints(list, 7);
     EXPECT_EQ(Of(list), Points({{1, 9}, {3, 3}}));
 }
@@ -374,7 +374,7 @@ TEST_F(MouldEdgesTest, BadGeometryMakesShorterListsAndReadsNothingOutsideOne) {
         Maker().BuildEdges(outline_, vneck_);
         const int h = form.Builder().GetBodyRows(outline_, vneck_);
         // Whatever the numbers, every edge keeps one point a row inside the body's rows.
-        for (const CMould::PointList* edge : {&Maker().m_vLeftEdge, &Maker().m_vRightEdge}) {
+        for (const korvane::PieceBuilder::PointList* edge : {&Maker().m_vLeftEdge, &Maker().m_vRightEdge}) {
             EXPECT_EQ(static_cast<int>(edge->size()), h);
             for (const zt::POINT& p : *edge) EXPECT_TRUE(p.y >= 0 && p.y < h) << p.y;
         }

@@ -76,7 +76,7 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const zt_test::Sco
     return all;
 }
 
-std::pair<int, int> YRange(const CMould::PointList& list) {
+std::pair<int, int> YRange(const korvane::PieceBuilder::PointList& list) {
     const auto [low, high] = std::minmax_element(
         list.begin(), list.end(), [](const zt::POINT& a, const zt::POINT& b) { return a.y < b.y; });
     return {low->y, high->y};
@@ -155,7 +155,7 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     EXPECT_EQ(YRange(doc_.Pieces()[0].made->geometry.ribLeft), std::make_pair(120, 142));
     EXPECT_EQ(doc_.Pieces()[0].made->geometry.ribLines.size(), 24U);
     // The strip values of the body rows moved down with the edges.
-    CMould::PointList stripCells;
+    korvane::PieceBuilder::PointList stripCells;
     for (const korvane::tagCELLCODE& c : outline.m_stripCodes) stripCells.push_back({c.x, c.y});
     ASSERT_FALSE(stripCells.empty());
     EXPECT_EQ(YRange(stripCells), std::make_pair(20, 119));
@@ -194,8 +194,8 @@ TEST_F(MouldExecute, APieceWithoutBindOffsHasNoBindOffRecordsNorEdgePull) {
     EXPECT_EQ(slot.hangLine[0], -1);
     EXPECT_EQ(slot.hangLine[1], -1);
     for (int side = 0; side < 2; ++side) {
-        EXPECT_EQ(form_->m_nPullStart[0][static_cast<size_t>(side)], -1);
-        EXPECT_EQ(form_->m_nPullStop[0][static_cast<size_t>(side)], -1);
+        EXPECT_EQ(doc_.Pieces()[0].made->pullStart[static_cast<size_t>(side)], -1);
+        EXPECT_EQ(doc_.Pieces()[0].made->pullStop[static_cast<size_t>(side)], -1);
     }
 }
 
@@ -214,9 +214,9 @@ TEST_F(MouldExecute, AnEdgePullWithoutAStartBeginsAboveTheFinalBindOff) {
         // bind-off's row.
         const int finalRow = doc_.GetShapePiece(1).finalBindOff[side].row;
         EXPECT_GT(finalRow, 0) << side;
-        EXPECT_GT(form.m_nPullStop[1][side], 0) << side;
-        EXPECT_EQ(form.m_nPullStart[1][side], finalRow + 5) << side;
-        EXPECT_EQ(form.m_nPullStart[0][side], 0) << side;  // the front piece's stay
+        EXPECT_GT(doc_.Pieces()[1].made->pullStop[side], 0) << side;
+        EXPECT_EQ(doc_.Pieces()[1].made->pullStart[side], finalRow + 5) << side;
+        EXPECT_EQ(doc_.Pieces()[0].made, nullptr) << side;  // the front piece was not made
     }
 }
 

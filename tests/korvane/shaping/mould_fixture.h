@@ -105,16 +105,16 @@ protected:
         korvane::PieceResult made;
         made.spec = form_->CurrentSpec();
         made.settings = korvane::CurrentShapingSettings();
-        made.systems = form_->GetSystemNum();
+        made.systems = form_->Builder().GetSystemNum();
         made.records = doc_.GetShapePiece(form_->IsBackPiece());
         korvane::PieceFigures& f = made.figures;
-        f.tailMode = form_->GetTailMode();
-        f.tailRows = form_->GetTailRows();
-        f.fsyn34Unset = form_->IsFsyn34Unset() != 0;
-        f.neckMode = form_->GetNeckMode();
-        f.neckRow = form_->GetNeckRow();
+        f.tailMode = form_->Builder().GetTailMode();
+        f.tailRows = form_->Builder().GetTailRows();
+        f.fsyn34Unset = form_->Builder().IsFsyn34Unset() != 0;
+        f.neckMode = form_->Builder().GetNeckMode();
+        f.neckRow = form_->Builder().GetNeckRow();
         f.ribHeight = form_->GetRibHeight();
-        f.topWidth = form_->GetTopWidth(made.records.outline);
+        f.topWidth = form_->Builder().GetTopWidth(made.records.outline);
         made.rib.options = korvane::ReadMdlOptData(form_->GetRibFilePath()).value_or(korvane::MdlOptData{});
         return made;
     }

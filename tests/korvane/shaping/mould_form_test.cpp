@@ -26,7 +26,7 @@ TEST_F(MouldForm, ANewFormShowsTheInitialState) {
     EXPECT_EQ(form.Text(id::kIdleTurns), "1.5");
     EXPECT_EQ(form.Text(id::kRibTurns), "10");
     EXPECT_EQ(form.Selection(id::kRibType), 1);
-    EXPECT_EQ(form.GetRibName(), "圆筒");
+    EXPECT_EQ(form.Builder().GetRibName(), "圆筒");
     EXPECT_EQ(form.Selection(id::kUnit), 1);
     EXPECT_EQ(korvane::ShapeUnit(), 2);
     EXPECT_EQ(form.Selection(id::kTailStyle), 1);
@@ -84,7 +84,7 @@ TEST_F(MouldForm, OverhangsShareTheSpareWidth) {
         form.SetText(id::kTailMaxWidth, c.maxWidth);
         EXPECT_EQ(form.Text(id::kLeftOverhang), c.left) << c.maxWidth;
         EXPECT_EQ(form.Text(id::kRightOverhang), c.right) << c.maxWidth;
-        EXPECT_EQ(form.GetOverhang(1), std::stoi(c.right));
+        EXPECT_EQ(form.Builder().GetOverhang(1), std::stoi(c.right));
     }
 }
 

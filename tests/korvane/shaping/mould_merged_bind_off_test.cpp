@@ -69,7 +69,7 @@ TEST_F(MouldMergedBindOff, TheExecutedPieceNarrowsByTheBindOffOnly) {
     EXPECT_EQ(piece.info.bodyRows, 40);
     for (const korvane::tagBINDOFF& record : piece.flatBindOff) EXPECT_EQ(record.needles, 3);
     // The edges end at the top body row three needles in from each side of the 20.
-    const korvane::PieceGeometry& made = pieces.made[0]->geometry;
+    const korvane::PieceGeometry& made = doc_.Pieces()[0].made->geometry;
     ASSERT_FALSE(made.leftEdge.empty());
     ASSERT_FALSE(made.rightEdge.empty());
     EXPECT_EQ(made.leftEdge.back().x, 3);

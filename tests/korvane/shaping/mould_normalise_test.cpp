@@ -260,7 +260,7 @@ TEST_F(MouldNormalise, ClosingTurnsDependOnTheNeck) {
         form.SetSelection(id::kNeckMode, c.selection);
         form.SetText(id::kBaseWidth, c.base);
         form.SetText(id::kNeckPosition, c.position);
-        ASSERT_EQ(form.GetNeckMode(), c.mode);
+        ASSERT_EQ(form.Builder().GetNeckMode(), c.mode);
         form.Table(kOutlineKind, c.side)[10] = Step('G', 1, 4);
         const ShapeTable dst = Outline(c.side);
         const std::string what = std::to_string(c.mode) + " side " + std::to_string(c.side);
@@ -274,7 +274,7 @@ TEST_F(MouldNormalise, ClosingTurnsDependOnTheNeck) {
     form.SetText(id::kBaseWidth, "10");
     form.SetText(id::kNeckPosition, "10");
     form.Table(kVNeckKind, 1)[0] = Step('G', 1, 2);
-    ASSERT_EQ(form.GetNeckMode(), 10);
+    ASSERT_EQ(form.Builder().GetNeckMode(), 10);
     form.Table(kOutlineKind, 0)[10] = Step('G', 1, 4);
     const ShapeTable dst = Outline(0);
     EXPECT_EQ(dst[11].turns, 1.0F);
@@ -289,7 +289,7 @@ TEST_F(MouldNormalise, ANecksShouldersKeepTheirTurnsOnBothEdges) {
         form.SetSelection(id::kNeckMode, 3);
         form.SetText(id::kBaseWidth, "10");
         form.SetText(id::kNeckPosition, "10");
-        ASSERT_TRUE(form.GetNeckMode() == 3 || form.GetNeckMode() == 9);
+        ASSERT_TRUE(form.Builder().GetNeckMode() == 3 || form.Builder().GetNeckMode() == 9);
         for (const int side : {0, 1}) {
             ShapeTable& table = form.Table(kOutlineKind, side);
             table[0] = Step('G', 1, 1);
@@ -298,8 +298,8 @@ TEST_F(MouldNormalise, ANecksShouldersKeepTheirTurnsOnBothEdges) {
         }
         const ShapeTable left = Outline(0);
         const ShapeTable right = Outline(1);
-        EXPECT_TRUE(SameSteps(left, right, 0, 5)) << form.GetNeckMode();
-        EXPECT_EQ(left[4].flags & kShapeRowHalfTurnMask, 0) << form.GetNeckMode();
+        EXPECT_TRUE(SameSteps(left, right, 0, 5)) << form.Builder().GetNeckMode();
+        EXPECT_EQ(left[4].flags & kShapeRowHalfTurnMask, 0) << form.Builder().GetNeckMode();
         EXPECT_EQ(left[4].turns, 1.0F);
         EXPECT_EQ(left[5].turns, 1.0F);
     }
@@ -380,7 +380,7 @@ TEST_F(MouldNormalise, ANeckBelowTheBindOffCountsAsTwoSystems) {
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kBaseWidth, "10");
     form.SetText(id::kNeckPosition, "5.5");
-    ASSERT_EQ(form.GetNeckRow(), 11);
+    ASSERT_EQ(form.Builder().GetNeckRow(), 11);
     ShapeTable table{};
     table[0] = Step('0', 11);
     table[1] = Step('P', 1, 4);

@@ -46,8 +46,8 @@ TEST_F(MouldParams, NeckRowTakesTheParityOfItsMode) {
         CMould& form = Make(c.ini);
         if (c.twoSystems) form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
         OrdinaryNeck(form, c.turns);
-        EXPECT_EQ(form.GetNeckMode(), c.mode) << c.ini << c.turns;
-        EXPECT_EQ(form.GetNeckRow(), c.row) << c.ini << c.turns;
+        EXPECT_EQ(form.Builder().GetNeckMode(), c.mode) << c.ini << c.turns;
+        EXPECT_EQ(form.Builder().GetNeckRow(), c.row) << c.ini << c.turns;
     }
 }
 
@@ -57,20 +57,20 @@ TEST_F(MouldParams, NeckModeFollowsTheComboTheBaseAndTheCarriers) {
     for (int selection = 0; selection < 6; ++selection) {
         if (plain[selection] < 0) continue;
         form.SetSelection(id::kNeckMode, selection);
-        EXPECT_EQ(form.GetNeckMode(), plain[selection]);
+        EXPECT_EQ(form.Builder().GetNeckMode(), plain[selection]);
     }
     form.SetSelection(id::kNeckMode, -1);
-    EXPECT_EQ(form.GetNeckMode(), -1);
+    EXPECT_EQ(form.Builder().GetNeckMode(), -1);
 
     // A V-neck from a point: the second carrier (6 by default) starting right gives 6.
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kBaseWidth, "2");
-    EXPECT_EQ(form.GetNeckMode(), 4);
+    EXPECT_EQ(form.Builder().GetNeckMode(), 4);
     doc_.GauzeStartSides()[5] = 1;
-    EXPECT_EQ(form.GetNeckMode(), 6);
+    EXPECT_EQ(form.Builder().GetNeckMode(), 6);
     // Two systems without a second carrier count as one.
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-    EXPECT_EQ(form.GetNeckMode(), 6);
+    EXPECT_EQ(form.Builder().GetNeckMode(), 6);
 }
 
 TEST_F(MouldParams, NeckModeWithYarnPairs) {
@@ -78,9 +78,9 @@ TEST_F(MouldParams, NeckModeWithYarnPairs) {
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kBaseWidth, "2");
-    EXPECT_EQ(form.GetNeckMode(), 14);
+    EXPECT_EQ(form.Builder().GetNeckMode(), 14);
     form.SetText(id::kBaseWidth, "20");
-    EXPECT_EQ(form.GetNeckMode(), 15);
+    EXPECT_EQ(form.Builder().GetNeckMode(), 15);
 }
 
 TEST_F(MouldParams, TheFormReadsOnlyItsOwnDocumentsStartSides) {
@@ -89,7 +89,7 @@ TEST_F(MouldParams, TheFormReadsOnlyItsOwnDocumentsStartSides) {
     other.GauzeStartSides()[5] = 1;
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kBaseWidth, "2");
-    EXPECT_EQ(form.GetNeckMode(), 4);
+    EXPECT_EQ(form.Builder().GetNeckMode(), 4);
     EXPECT_EQ(&form.Document(), &doc_);
 }
 
@@ -131,7 +131,7 @@ TEST_F(MouldParams, GettersParseTheControlsAtEveryCall) {
     form.SetText(id::kBaseWidth, "x");
     EXPECT_EQ(form.Builder().GetBaseWidth(), 0);
     form.SetText(id::kOffset, "-5px");
-    EXPECT_EQ(form.GetOffset(), -5);
+    EXPECT_EQ(form.Builder().GetOffset(), -5);
     form.SetText(id::kStartWidth, "x");
     EXPECT_EQ(form.Builder().GetStartWidth(), 0);
     form.SetText(id::kIdleTurns, "2.5");
@@ -140,9 +140,9 @@ TEST_F(MouldParams, GettersParseTheControlsAtEveryCall) {
     EXPECT_EQ(form.Builder().GetLycraRows(), 6);
     form.SetText(id::kLeftShoulder, "-4");
     EXPECT_EQ(form.Builder().GetLeftShoulderWidth(), 0);
-    EXPECT_EQ(form.GetSystemNum(), 1);
+    EXPECT_EQ(form.Builder().GetSystemNum(), 1);
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, id::kTwoSystems);
-    EXPECT_EQ(form.GetSystemNum(), 2);
+    EXPECT_EQ(form.Builder().GetSystemNum(), 2);
     EXPECT_EQ(form.IsBackPiece(), 0);
     form.CheckRadio(id::kFrontPiece, id::kBackPiece, id::kBackPiece);
     EXPECT_EQ(form.IsBackPiece(), 1);
@@ -169,7 +169,7 @@ TEST_F(MouldParams, RibKindAndNameFollowTheRadios) {
     ASSERT_TRUE(zt_test::WriteTextFile(folder_ / "Rib/Custom/two.mdl", ""));
     CMould& form = Make();
     EXPECT_EQ(form.Builder().GetRibKind(), 0x41);
-    EXPECT_EQ(form.GetRibName(), "圆筒");
+    EXPECT_EQ(form.Builder().GetRibName(), "圆筒");
     struct Case {
         uint8_t kind;
         uint8_t readBack;
@@ -183,8 +183,8 @@ TEST_F(MouldParams, RibKindAndNameFollowTheRadios) {
     for (const Case& c : cases) {
         form.SetRibKind(c.kind);
         EXPECT_EQ(form.Builder().GetRibKind(), c.readBack) << int(c.kind);
-        EXPECT_EQ(form.GetRibName(), c.name) << int(c.kind);
-        EXPECT_EQ(form.IsCustomRib(), c.custom);
+        EXPECT_EQ(form.Builder().GetRibName(), c.name) << int(c.kind);
+        EXPECT_EQ(form.Builder().IsCustomRib(), c.custom);
         EXPECT_EQ(form.IsEnabled(id::kCustomRib), c.custom);
         EXPECT_EQ(form.IsEnabled(id::kRibType), !c.custom);
         EXPECT_EQ(form.IsEnabled(id::kIdleTurns), !c.custom);
@@ -208,7 +208,7 @@ TEST_F(MouldParams, CustomRibListHoldsTheModulesSortedIgnoringCase) {
     std::filesystem::remove(folder_ / "Rib/Custom/A.mdl");
     EXPECT_EQ(form.FillCustomRibList(), 1);
     EXPECT_EQ(form.Selection(id::kCustomRib), -1);
-    EXPECT_EQ(form.GetRibName(), "圆筒");
+    EXPECT_EQ(form.Builder().GetRibName(), "圆筒");
 }
 
 }  // namespace mould_params_test

@@ -80,7 +80,7 @@ protected:
 
     // Whether every pixel of points is red exactly on knitting rows lo..hi (0 the bottom
     // row of a picture of h rows), green elsewhere; and whether some are red.
-    static void ExpectBand(const draw::Raster& picture, const CMould::PointList& points, int lo,
+    static void ExpectBand(const draw::Raster& picture, const korvane::PieceBuilder::PointList& points, int lo,
                            int hi, const char* what) {
         int red = 0;
         for (const zt::POINT& p : points) {

@@ -98,7 +98,7 @@ TEST_F(MouldSelvedge, VNeckMarksGoToTheOutlineEdges) {
     CMould& form = Piece("", 10, outline);
     form.SetText(id::kNeckPosition, "3");
     form.SetSelection(id::kNeckMode, 1);
-    ASSERT_EQ(form.GetNeckRow(), 6);
+    ASSERT_EQ(form.Builder().GetNeckRow(), 6);
     const ShapeRowPair vneck{{{Step('0', 1), Step('B', 1)}, {Step('B', 2)}}};
     // Both marks on index 9: the neck row, the rows below the step, its last row.
     EXPECT_EQ(Of(Selvedge(form, outline, vneck)), (Entries{{1, 10, 61}, {8, 10, 71}}));

@@ -26,7 +26,7 @@ using cell_code_entries::Entries;
 using cell_code_entries::Entry;
 using cell_code_entries::Of;
 
-std::vector<std::pair<int, int>> Cells(const CMould::PointList& list) {
+std::vector<std::pair<int, int>> Cells(const korvane::PieceBuilder::PointList& list) {
     std::vector<std::pair<int, int>> cells;
     for (const zt::POINT& p : list) cells.emplace_back(p.x, p.y);
     return cells;
@@ -180,8 +180,8 @@ TEST_F(MouldSigns, OuterAddsAndDoubleMissMarks) {
 TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
     CMould& form = Piece("");
     Neck(form, 1, "7", "5");
-    ASSERT_EQ(form.GetNeckMode(), 1);
-    ASSERT_EQ(form.GetNeckRow(), 10);
+    ASSERT_EQ(form.Builder().GetNeckMode(), 1);
+    ASSERT_EQ(form.Builder().GetNeckRow(), 10);
     const ShapeRowPair outline{{{Step('0', 20)}, {Step('0', 20)}}};
     const ShapeRowPair vneck{{{Step('-', 1, 1, 3)}, {Step('-', 1, 1, 3)}}};
     Maker().BuildEdges(outline, vneck);
@@ -222,8 +222,8 @@ TEST_F(MouldSigns, CutNeckLaddersAndKnitsTheOpening) {
 TEST_F(MouldSigns, OrdinaryNeckWritesSymbolsAndEmptiesTheOpening) {
     CMould& form = Piece("[StitchSgn]\nVcllrLeft1=237\nVcllrRght1=239\n");
     Neck(form, 3, "4", "5");
-    ASSERT_EQ(form.GetNeckMode(), 3);
-    ASSERT_EQ(form.GetNeckRow(), 9);
+    ASSERT_EQ(form.Builder().GetNeckMode(), 3);
+    ASSERT_EQ(form.Builder().GetNeckRow(), 9);
     const ShapeRowPair outline{{{Step('0', 10)}, {Step('0', 10)}}};
     const ShapeRowPair vneck{{{Narrowing('-', 1, 1, 2)}, {Narrowing('-', 1, 1, 1)}}};
     Maker().BuildEdges(outline, vneck);
@@ -276,8 +276,8 @@ TEST_F(MouldSigns, NeckRowRulesMoveTheLeftSymbols) {
 
     CMould& neck = Piece("[StitchSgn]\nShapeLeft1=9\n");
     Neck(neck, 3, "10", "10");
-    ASSERT_EQ(neck.GetNeckMode(), 3);
-    ASSERT_EQ(neck.GetNeckRow(), 19);
+    ASSERT_EQ(neck.Builder().GetNeckMode(), 3);
+    ASSERT_EQ(neck.Builder().GetNeckRow(), 19);
     EXPECT_EQ(Of(EdgeSigns(neck, outline)), (Entries{{0, -1, 9}}));
 }
 
@@ -331,8 +331,8 @@ TEST_F(MouldSigns, TwoSystemShoulderRowsRunToTheOtherEdge) {
 TEST_F(MouldSigns, NettedNeckCodesItsArea) {
     CMould& form = Piece("");
     Neck(form, 2, "6", "2");
-    ASSERT_EQ(form.GetNeckMode(), 2);
-    ASSERT_EQ(form.GetNeckRow(), 4);
+    ASSERT_EQ(form.Builder().GetNeckMode(), 2);
+    ASSERT_EQ(form.Builder().GetNeckRow(), 4);
     const ShapeRowPair outline{{{Step('0', 4)}, {Step('0', 4)}}};
     const ShapeRowPair vneck{{{Step('-', 1, 2)}, {Step('-', 1, 2)}}};
     CellCodeList codes;
@@ -399,7 +399,7 @@ TEST_F(MouldSigns, EveryBuilderTakesOddPieces) {
         Maker().MakeNeckSigns(pattern, outline, vneck);
         Maker().MakeStripCodes(strip, outline, vneck);
         Maker().BuildTailOutline(outline, vneck);
-        const int rows = form.GetTailRows();
+        const int rows = form.Builder().GetTailRows();
         korvane::PieceBuilder::ShiftCellCodes(pattern, rows);
         korvane::PieceBuilder::ShiftCellCodes(strip, rows);
         EXPECT_FALSE(pattern.empty()) << c.neckPosition << " " << c.left;

@@ -86,9 +86,9 @@ TEST_F(MouldTables, TopWidthAddsBothEdgesNetChange) {
     CMould& form = Make();
     const ShapeRowPair outline = {ShapeRowList{Step('-', 1, 2, 3), Step('P', 1, 5, 2)},
                                   ShapeRowList{Step('+', 1, 1, 4)}};
-    EXPECT_EQ(form.GetTopWidth(outline), 200 - 6 - 5 + 4);
+    EXPECT_EQ(form.Builder().GetTopWidth(outline), 200 - 6 - 5 + 4);
     form.SetText(id::kStartWidth, "x");  // no number: 0
-    EXPECT_EQ(form.GetTopWidth(outline), -7);
+    EXPECT_EQ(form.Builder().GetTopWidth(outline), -7);
 }
 
 TEST_F(MouldTables, ListRowHeightShowsStepsWithContent) {

@@ -22,7 +22,7 @@ using enum mould_fixture::TailStyle;
 
 using Points = std::vector<std::pair<int, int>>;
 
-Points Of(const CMould::PointList& list) {
+Points Of(const korvane::PieceBuilder::PointList& list) {
     Points points;
     for (const zt::POINT& p : list) points.emplace_back(p.x, p.y);
     return points;
@@ -108,16 +108,16 @@ TEST_F(MouldTail, ModeAndRowsFollowStyleOverhangsWidthAndNeck) {
     for (const Case& c : cases) {
         CMould& form =
             TailPiece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
-        const std::string label = form.GetTailName() + " " + std::to_string(c.left) + "/" +
+        const std::string label = form.Builder().GetTailName() + " " + std::to_string(c.left) + "/" +
                                   std::to_string(c.right) + (c.neck ? " neck" : "") +
                                   (c.twoSystems ? " 2口" : "") + (c.customRib ? " custom" : "") +
                                   " " + c.ini;
         int16_t left = 99;
         int16_t right = 99;
-        EXPECT_EQ(form.GetTailMode(&left, &right), c.mode) << label;
+        EXPECT_EQ(form.Builder().GetTailMode(&left, &right), c.mode) << label;
         EXPECT_EQ(left, c.left) << label;
         EXPECT_EQ(right, c.right) << label;
-        EXPECT_EQ(form.GetTailRows(), c.rows) << label;
+        EXPECT_EQ(form.Builder().GetTailRows(), c.rows) << label;
     }
 }
 
@@ -127,19 +127,19 @@ TEST_F(MouldTail, OnlyAShapedNeckCountsForTheMode) {
     for (const int neckSelection : {1, 2}) {
         CMould& form = TailPiece("", kStd, -3, -7, 200, false, false, true);
         form.SetSelection(id::kNeckMode, neckSelection);
-        EXPECT_EQ(form.GetTailMode(), 17) << neckSelection;
+        EXPECT_EQ(form.Builder().GetTailMode(), 17) << neckSelection;
     }
     CMould& plain = TailPiece("", kStd, -3, -7, 200, false, false, true);
     plain.Table(kVNeckKind, 0)[0] = Step('0', 2);
-    EXPECT_EQ(plain.GetTailMode(), 17);
+    EXPECT_EQ(plain.Builder().GetTailMode(), 17);
     CMould& noRow = Make();
     ShapedNeck(noRow);
     noRow.SetText(id::kNeckPosition, "0");
     noRow.SetSelection(id::kTailStyle, kStd);
     noRow.SetText(id::kLeftOverhang, "-3");
     noRow.SetText(id::kRightOverhang, "-7");
-    EXPECT_EQ(noRow.GetTailMode(), 17);
-    EXPECT_EQ(TailPiece("", kZtt, 2, 2).GetTailName(), "ZTT");
+    EXPECT_EQ(noRow.Builder().GetTailMode(), 17);
+    EXPECT_EQ(TailPiece("", kZtt, 2, 2).Builder().GetTailName(), "ZTT");
 }
 
 TEST_F(MouldTail, Fsyn34MattersForTwoSystemsOnItsModesOnly) {
@@ -158,9 +158,9 @@ TEST_F(MouldTail, Fsyn34MattersForTwoSystemsOnItsModesOnly) {
     };
     for (const Case& c : cases) {
         CMould& form = TailPiece(c.ini, kZtt, c.left, c.right, 200, c.twoSystems);
-        EXPECT_EQ(form.IsFsyn34Unset(), c.result) << c.ini << c.left << "/" << c.right;
+        EXPECT_EQ(form.Builder().IsFsyn34Unset(), c.result) << c.ini << c.left << "/" << c.right;
     }
-    EXPECT_EQ(TailPiece("[InitData]\nFSYN3=0\n", kZtt, 2, 13, 200, true).GetTailRows(), 24);
+    EXPECT_EQ(TailPiece("[InitData]\nFSYN3=0\n", kZtt, 2, 13, 200, true).Builder().GetTailRows(), 24);
 }
 
 // The outlines of a top 4 cells wide with overhangs 2 and 1: the body's top runs from
@@ -189,7 +189,7 @@ TEST_F(MouldTail, OutlinesOfEachKind) {
         const korvane::ShapeRowPair none{};
         Maker().m_vTailLines.push_back({99, 99});  // a build starts from empty lists
         Maker().BuildTailOutline(none, none);
-        const std::string label = form.GetTailName() + (c.twoSystems ? " 2口" : "");
+        const std::string label = form.Builder().GetTailName() + (c.twoSystems ? " 2口" : "");
         EXPECT_EQ(Of(Maker().m_vTailLeft), c.left) << label;
         EXPECT_EQ(Of(Maker().m_vTailRight), c.right) << label;
         EXPECT_EQ(Of(Maker().m_vTailLines), c.lines) << label;
@@ -209,7 +209,7 @@ TEST_F(MouldTail, PlainOutlineStandsOnTheBodysTopCorners) {
     outline[0] = {Step('0', 2), Step('-', 1, 2, 2)};  // narrows 4 cells in
     outline[1] = {Step('0', 4)};
     const korvane::ShapeRowPair vneck{};
-    ASSERT_EQ(form.GetTailMode(), 29);
+    ASSERT_EQ(form.Builder().GetTailMode(), 29);
     ASSERT_EQ(form.Builder().GetLeftExtension(outline, vneck), 0);
     Maker().BuildTailOutline(outline, vneck);
     // b = 0 + 4, c = b + 6 - 1, e = b - 3.
@@ -236,7 +236,7 @@ TEST_F(MouldTail, WideOverhangsBuildWholeLists) {
             CMould& form = TailPiece("", style, left, right, 4, true, false, true);
             const korvane::ShapeRowPair none{};
             Maker().BuildTailOutline(none, none);
-            const size_t rows = static_cast<size_t>(form.GetTailRows());
+            const size_t rows = static_cast<size_t>(form.Builder().GetTailRows());
             EXPECT_EQ(Maker().m_vTailLeft.size(), rows) << style << " " << left;
             EXPECT_EQ(Maker().m_vTailRight.size(), rows) << style << " " << left;
         }

@@ -156,7 +156,7 @@ TEST_F(MouldValidate, ACustomRibIsMatchedByItsName) {
     ASSERT_TRUE(zt_test::WriteTextFile(folder_ / "Rib/Custom/Rib3X3.mdl", ""));
     CMould& form = Make();
     form.SetRibKind(0x80);
-    ASSERT_EQ(form.GetRibName(), "Rib3X3");
+    ASSERT_EQ(form.Builder().GetRibName(), "Rib3X3");
     form.SetText(id::kStartWidth, "121");
     boxes_.Answer(zt::IDNO);
     EXPECT_EQ(Failure(), "起针宽度与罗纹不匹配，是否继续(对角针)？");

@@ -32,11 +32,11 @@ std::vector<uint8_t> Expect(int32_t w, const std::vector<Span>& runs) {
 }
 
 TEST(RibKind, NamesAreComparedInLowerCase) {
-    EXPECT_EQ(RibKindOf("1x1"), kRib1x1);
-    EXPECT_EQ(RibKindOf("2X1"), kRib2x1);
-    EXPECT_EQ(RibKindOf("2x2"), kRibOther);
-    EXPECT_EQ(RibKindOf("2x1 "), kRibOther);
-    EXPECT_EQ(RibKindOf(""), kRibOther);
+    EXPECT_EQ(RibKindOf("1x1"), kBlockRib1x1);
+    EXPECT_EQ(RibKindOf("2X1"), kBlockRib2x1);
+    EXPECT_EQ(RibKindOf("2x2"), kBlockRibOther);
+    EXPECT_EQ(RibKindOf("2x1 "), kBlockRibOther);
+    EXPECT_EQ(RibKindOf(""), kBlockRibOther);
 }
 
 TEST(MarkRow, BothEdgesMarkTheirCellsAndTheScannedMiddle) {
@@ -47,10 +47,10 @@ TEST(MarkRow, BothEdgesMarkTheirCellsAndTheScannedMiddle) {
     m.At(13, 3) = 9;  // first seen: a back stitch, 2 for a 2x1 rib
     m.At(13, 1) = 1;
     m.At(24, 2) = 2;  // right = 26 − 2 = 24, a back stitch: one further right
-    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 3, 3, kRib2x1),
+    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 3, 3, kBlockRib2x1),
               Expect(40, {{183, 0, 2}, {183, 37, 39}, {180, 15, 25}}));
     // A 1x1 rib counts no back stitch on the left (left 13, right 26); column 26 is empty.
-    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 3, 3, kRib1x1),
+    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 3, 3, kBlockRib1x1),
               Expect(40, {{183, 0, 2}, {183, 37, 39}, {180, 13, 26}}));
 }
 
@@ -61,9 +61,9 @@ TEST(MarkRow, ScanCodesMoveTheRangeByRibKind) {
         int32_t first, last;
     };
     const Case cases[] = {
-        {0, 0, kRib2x1, 13, 26},  {8, 0, kRib2x1, 14, 25},  {10, 0, kRib2x1, 13, 26},
-        {0, 1, kRib1x1, 13, 25},  {0, 8, kRib2x1, 13, 26},  {0, 3, kRib2x1, 13, 25},
-        {0, 9, kRib1x1, 13, 26},  {2, 0, kRib1x1, 13, 26},
+        {0, 0, kBlockRib2x1, 13, 26},  {8, 0, kBlockRib2x1, 14, 25},  {10, 0, kBlockRib2x1, 13, 26},
+        {0, 1, kBlockRib1x1, 13, 25},  {0, 8, kBlockRib2x1, 13, 26},  {0, 3, kBlockRib2x1, 13, 25},
+        {0, 9, kBlockRib1x1, 13, 26},  {2, 0, kBlockRib1x1, 13, 26},
     };
     for (const Case& c : cases) {
         Module m(40, 4);
@@ -84,16 +84,16 @@ TEST(MarkRow, OneEdgeMarksSixOrMoreCellsAtTheOtherEnd) {
         std::vector<Span> runs;
     };
     const Case cases[] = {
-        {2, 0, 0, kRib2x1, {{183, 0, 1}, {180, 14, 19}}},
-        {2, 0, 1, kRib2x1, {{183, 0, 1}, {180, 12, 19}}},
-        {2, 0, 1, kRib1x1, {{183, 0, 1}, {180, 13, 19}}},
-        {2, 0, 9, kRib2x1, {{183, 0, 1}, {180, 13, 19}}},
-        {2, 0, 3, kRib2x1, {{183, 0, 1}, {180, 14, 19}}},
-        {0, 2, 0, kRib2x1, {{183, 18, 19}, {180, 0, 5}}},
-        {0, 2, 1, kRib1x1, {{183, 18, 19}, {180, 0, 6}}},
-        {0, 2, 1, kRib2x1, {{183, 18, 19}, {180, 0, 5}}},
-        {0, 2, 2, kRib2x1, {{183, 18, 19}, {180, 0, 6}}},
-        {0, 2, 10, kRib1x1, {{183, 18, 19}, {180, 0, 7}}},
+        {2, 0, 0, kBlockRib2x1, {{183, 0, 1}, {180, 14, 19}}},
+        {2, 0, 1, kBlockRib2x1, {{183, 0, 1}, {180, 12, 19}}},
+        {2, 0, 1, kBlockRib1x1, {{183, 0, 1}, {180, 13, 19}}},
+        {2, 0, 9, kBlockRib2x1, {{183, 0, 1}, {180, 13, 19}}},
+        {2, 0, 3, kBlockRib2x1, {{183, 0, 1}, {180, 14, 19}}},
+        {0, 2, 0, kBlockRib2x1, {{183, 18, 19}, {180, 0, 5}}},
+        {0, 2, 1, kBlockRib1x1, {{183, 18, 19}, {180, 0, 6}}},
+        {0, 2, 1, kBlockRib2x1, {{183, 18, 19}, {180, 0, 5}}},
+        {0, 2, 2, kBlockRib2x1, {{183, 18, 19}, {180, 0, 6}}},
+        {0, 2, 10, kBlockRib1x1, {{183, 18, 19}, {180, 0, 7}}},
     };
     for (const Case& c : cases) {
         Module m(20, 3);
@@ -107,23 +107,23 @@ TEST(MarkRow, ANarrowModuleIsNeitherReadNorWrittenOutside) {
     // w = 4: the left scan column is negative, the ranges reach past both ends, and
     // the counts are larger than the row.
     Module m(4, 2);
-    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 9, 9, kRib2x1), Expect(4, {{180, 0, 3}}));
-    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 9, 0, kRib2x1), Expect(4, {{180, 0, 3}}));
-    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 0, 1, kRib2x1), Expect(4, {{180, 0, 3}}));
-    EXPECT_TRUE(MarkRow(m.codes, m.w, 3, 1, 1, kRib2x1).empty());  // fewer codes than w × h
+    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 9, 9, kBlockRib2x1), Expect(4, {{180, 0, 3}}));
+    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 9, 0, kBlockRib2x1), Expect(4, {{180, 0, 3}}));
+    EXPECT_EQ(MarkRow(m.codes, m.w, m.h, 0, 1, kBlockRib2x1), Expect(4, {{180, 0, 3}}));
+    EXPECT_TRUE(MarkRow(m.codes, m.w, 3, 1, 1, kBlockRib2x1).empty());  // fewer codes than w × h
 }
 
 TEST(RibBlock, EdgeKindsTwoOrThreeAddTheMarkRowOnTop) {
     MdlData module{40, 2, std::vector<uint8_t>(80, 1)};
     PieceShape shape{.firstEdgeKind = 0, .firstEdgeCount = 3, .secondEdgeKind = 0, .secondEdgeCount = 3};
-    const CodeBlock plain = RibBlock(module, shape, kRib2x1);
+    const CodeBlock plain = RibBlock(module, shape, kBlockRib2x1);
     EXPECT_EQ(plain.width, 40);
     EXPECT_EQ(plain.height, 2);
     EXPECT_EQ(plain.codes, module.codes);
 
     for (const uint8_t kind : {2, 3}) {
         shape.firstEdgeKind = 0, shape.secondEdgeKind = kind;
-        const CodeBlock marked = RibBlock(module, shape, kRib2x1);
+        const CodeBlock marked = RibBlock(module, shape, kBlockRib2x1);
         ASSERT_EQ(marked.height, 3);
         ASSERT_EQ(marked.codes.size(), 120u);
         EXPECT_TRUE(std::equal(module.codes.begin(), module.codes.end(), marked.codes.begin()));
@@ -131,7 +131,7 @@ TEST(RibBlock, EdgeKindsTwoOrThreeAddTheMarkRowOnTop) {
         EXPECT_EQ(marked.codes[119], 183);
     }
     shape.firstEdgeKind = 1, shape.secondEdgeKind = 4;
-    EXPECT_EQ(RibBlock(module, shape, kRib2x1).height, 2);
+    EXPECT_EQ(RibBlock(module, shape, kBlockRib2x1).height, 2);
 }
 
 }  // namespace rib_block_test

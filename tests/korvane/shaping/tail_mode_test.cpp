@@ -572,7 +572,7 @@ TEST_F(TailModeTest, RowsMatchTheTailHeight) {
             const std::string name = std::to_string(c.mode) + " L " + std::to_string(c.left) +
                                      " R " + std::to_string(c.right) + " systems " +
                                      std::to_string(systems) + (custom ? " custom" : "");
-            ASSERT_EQ(form.GetTailMode(), c.mode) << name;
+            ASSERT_EQ(form.Builder().GetTailMode(), c.mode) << name;
             const Placement p{.BL = 20,
                               .L = c.left,
                               .R = c.right,
@@ -583,7 +583,7 @@ TEST_F(TailModeTest, RowsMatchTheTailHeight) {
                               .NL2 = 38};
             Canvas canvas(80, 80, 0, 5);
             WriterOf(c.mode, systems, custom)(form.Builder(), canvas.Frame(p));
-            EXPECT_EQ(canvas.TailRows(), form.GetTailRows()) << name;
+            EXPECT_EQ(canvas.TailRows(), form.Builder().GetTailRows()) << name;
         }
     }
 }
@@ -653,13 +653,13 @@ TEST_F(TailModePlacedTest, DispatcherWritesModeSeventeenAboveTheBody) {
     form.SetText(id::kLeftOverhang, "-5");
     form.SetText(id::kRightOverhang, "-2");
     ASSERT_TRUE(Execute());
-    ASSERT_EQ(form.GetTailMode(), 17);
-    ASSERT_EQ(form.GetTailRows(), 34);
+    ASSERT_EQ(form.Builder().GetTailMode(), 17);
+    ASSERT_EQ(form.Builder().GetTailRows(), 34);
 
     constexpr int kWidth = 20;
     constexpr int kHeight = 200;
     std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);
-    korvane::WriteTailSection(*pieces_.made[0], plane.data(), kWidth, kHeight, {1, 1});
+    korvane::WriteTailSection(*doc_.Pieces()[0].made, plane.data(), kWidth, kHeight, {1, 1});
     const auto at = [&](int x, int row) {
         return static_cast<int>(plane[static_cast<size_t>(row * kWidth + x)]);
     };

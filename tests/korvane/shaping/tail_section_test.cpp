@@ -133,7 +133,7 @@ TEST_F(TailSection, DispatchPicksOneWriterByModeSystemsRibAndSink) {
     };
     for (const Case& c : cases) {
         const CMould& form = TailPiece(c.ini, c.style, c.left, c.right, c.topWidth, c.twoSystems, c.customRib, c.neck);
-        EXPECT_EQ(Dispatch(form), c.writers) << c.what << " (tail mode " << form.GetTailMode() << ")";
+        EXPECT_EQ(Dispatch(form), c.writers) << c.what << " (tail mode " << form.Builder().GetTailMode() << ")";
     }
 }
 
@@ -186,8 +186,8 @@ TEST_F(TailSection, FrameOfTheExecutedStraightPiece) {
         form_->SetText(id::kLeftOverhang, std::to_string(c.left));
         form_->SetText(id::kRightOverhang, std::to_string(c.right));
         const TailFrame f = korvane::MakeTailFrame(form_->Builder(), doc_.GetShapePiece(0), form_->GetRibHeight(), plane.data(), 58, 200, 20, 7);
-        EXPECT_EQ(f.TL, c.tl) << form_->GetTailMode();
-        EXPECT_EQ(f.TR, c.tr) << form_->GetTailMode();
+        EXPECT_EQ(f.TL, c.tl) << form_->Builder().GetTailMode();
+        EXPECT_EQ(f.TR, c.tr) << form_->Builder().GetTailMode();
         EXPECT_EQ(f.L, c.left);
         EXPECT_EQ(f.R, c.right);
     }
@@ -201,7 +201,7 @@ TEST_F(TailSection, NeckWindowOfAnExecutedPiece) {
     straight_piece::SetNarrowingNeck(form);
     ASSERT_TRUE(Execute());
     std::vector<uint8_t> plane(60 * 200, 0);
-    const korvane::PieceResult& made = *pieces_.made[0];
+    const korvane::PieceResult& made = *doc_.Pieces()[0].made;
     const TailFrame frame = korvane::MakeTailFrame(korvane::PieceBuilder(made.spec, made.settings), made.records,
                                                    made.figures.ribHeight, plane.data(), 60, 200, 0, 0);
     ASSERT_TRUE(frame.hasNeck);
@@ -217,7 +217,7 @@ TEST_F(TailSection, ThePlacedTailIsThePieceAsMade) {
     ASSERT_TRUE(Execute());
     const auto place = [this] {
         std::vector<uint8_t> plane(60 * 200, 0);
-        korvane::WriteTailSection(*pieces_.made[0], plane.data(), 60, 200, {21, 1});
+        korvane::WriteTailSection(*doc_.Pieces()[0].made, plane.data(), 60, 200, {21, 1});
         return plane;
     };
     const std::vector<uint8_t> made = place();
@@ -254,7 +254,7 @@ TEST_F(TailSection, StraightPieceTailOnTheCanvas) {
         MakeStraightPiece();
         ASSERT_TRUE(Execute());
         std::vector<uint8_t> plane(static_cast<size_t>(60 * c.height), 0);
-        korvane::WriteTailSection(*pieces_.made[0], plane.data(), c.width, c.height, c.origin);
+        korvane::WriteTailSection(*doc_.Pieces()[0].made, plane.data(), c.width, c.height, c.origin);
         for (int row = 0; row < c.height; ++row) {
             for (int col = 0; col < 60; ++col)
                 ASSERT_EQ(plane[static_cast<size_t>(row * 60 + col)], c.expected(col, row)) << c.what << " " << col << "," << row;
@@ -322,7 +322,7 @@ TEST_F(TailMarks, CentreMarksLieSpacingNeedlesApart) {
     form.SetSelection(id::kMarkStyle, 1);
     form.SetSelection(id::kNeckMode, 3);
     form.SetText(id::kNeckPosition, "10");
-    ASSERT_GT(form.GetNeckRow(), 0);
+    ASSERT_GT(form.Builder().GetNeckRow(), 0);
     korvane::WriteCentreMarks(form.Builder(), Frame());
     EXPECT_TRUE(Marks().empty());
 }

@@ -244,7 +244,7 @@ TEST_F(TailWriters, XyqWithoutLeftOverhangHasTheBodyOnItsEdge) {
 TEST_F(TailWriters, XyqNeckWindowHasItsOwnRepeat) {
     CMould& form = Make();
     ShapedNeck(form);
-    ASSERT_GT(form.GetNeckRow(), 0);
+    ASSERT_GT(form.Builder().GetNeckRow(), 0);
     TailFrame frame = XyqFrame(Frame(40, 30, 2, 5, 20), 0, 0);
     frame.hasNeck = true;
     frame.NL1 = 8;

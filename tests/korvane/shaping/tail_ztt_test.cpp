@@ -451,7 +451,7 @@ TEST_F(TailZttPlaced, NarrowTopPieceGetsItsTwentyFourRowsAboveTheBody) {
     form.SetText(id::kLeftOverhang, "3");
     form.SetText(id::kRightOverhang, "3");
     ASSERT_TRUE(Execute());
-    ASSERT_EQ(form.GetTailMode(), 6);
+    ASSERT_EQ(form.Builder().GetTailMode(), 6);
     constexpr int kWidth = 24;
     constexpr int kHeight = 160;
     std::vector<uint8_t> plane(static_cast<size_t>(kWidth * kHeight), kUntouched);

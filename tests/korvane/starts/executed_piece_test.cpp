@@ -101,7 +101,7 @@ void ChangeForm(zt_test::GarmentPipeline& p) {
     form.SetSelection(id::kNeckMode, 5);  // "嵌花(领/袖)"
     form.SetText(id::kNeckPosition, "20");
     form.SetSelection(id::kRibType, (form.Selection(id::kRibType) + 1) % 8);
-    form.CheckRadio(id::kBaseLeft, id::kBaseRight, form.IsBaseRight() ? id::kBaseLeft : id::kBaseRight);
+    form.CheckRadio(id::kBaseLeft, id::kBaseRight, form.Builder().IsBaseRight() ? id::kBaseLeft : id::kBaseRight);
 }
 
 void ChangeBoth(zt_test::GarmentPipeline& p) {

@@ -255,7 +255,7 @@ int NetChange(const std::vector<tagSHAPEROW>& edge, int systems) {
 }
 
 // How far an edge has moved inwards in each body row.
-std::vector<int> Inwards(const korvane::CMould::PointList& edge, int direction) {
+std::vector<int> Inwards(const korvane::PieceGeometry::PointList& edge, int direction) {
     std::vector<int> moved;
     for (const zt::POINT& point : edge) moved.push_back((point.x - edge.front().x) * direction);
     return moved;
@@ -288,8 +288,9 @@ Outcome TakeThrough(const PieceForm& p) {
     outcome.accepted = true;
 
     // The outline follows the table.
-    const auto& left = form.m_vLeftEdge;
-    const auto& right = form.m_vRightEdge;
+    const korvane::PieceGeometry& made = pipeline.Doc().Pieces()[p.back ? 1 : 0].made->geometry;
+    const auto& left = made.leftEdge;
+    const auto& right = made.rightEdge;
     if (left.empty() || left.size() != right.size()) {
         outcome.faults.push_back("outline: edges of " + std::to_string(left.size()) + " and " +
                                  std::to_string(right.size()) + " rows");

@@ -14,6 +14,7 @@
 #include "korvane/shaping/piece_placing.h"
 #include "korvane/shaping/piece_state.h"
 #include "korvane/starts/form_piece_shaping.h"
+#include "tests/support/form_execute.h"
 #include "tests/korvane/shaping/straight_piece.h"
 
 namespace piece_steps_test {
@@ -66,7 +67,7 @@ protected:
 
     void Execute() {
         boxes_.Answer(zt::IDYES);  // the 1x1 rib on 12 needles: go on
-        ASSERT_TRUE(shaping_.Form(doc_, false).OnOK(doc_));
+        ASSERT_TRUE(zt_test::ExecuteForm(shaping_.Form(doc_, false), doc_));
     }
 
     // The straight piece again as the back piece, 20 needles wide and without a tail.

@@ -357,7 +357,7 @@ TEST_F(ShapeOptFillTest, MergeCountFollowsTheRibName) {
         form_->SetSelection(id::kRibType, ribType);
         SetStartKinds(0, 2);
         Fill(1);
-        EXPECT_EQ(At(strip_, kModuleRows, 12), merge) << form_->GetRibName();
+        EXPECT_EQ(At(strip_, kModuleRows, 12), merge) << form_->Builder().GetRibName();
     }
 }
 
@@ -425,7 +425,7 @@ TEST_F(ShapeOptFillTest, EndMarks) {
         form_->SetSelection(id::kTailStyle, 1);  // "STD"
         form_->SetText(id::kLeftOverhang, c.left);
         form_->SetText(id::kRightOverhang, c.right);
-        ASSERT_EQ(form_->GetTailMode(), c.tailMode);
+        ASSERT_EQ(form_->Builder().GetTailMode(), c.tailMode);
         Fill(y);
         EXPECT_EQ(At(strip_, y - 1, 95), c.piece == 1 ? 5 : block_.bytes[95]) << c.tailMode;
         const int last = kModuleRows + 20 + y - 2;
@@ -542,8 +542,8 @@ TEST_F(ShapeOptFillTest, NeckRowEndsTheTwoSystemRowsByNeckMode) {
         form_->SetText(id::kBaseWidth, "6");
         form_->SetSelection(id::kNeckMode, c.selection);
         form_->SetText(id::kNeckPosition, "3");
-        ASSERT_EQ(form_->GetNeckMode(), c.mode);
-        ASSERT_EQ(form_->GetNeckRow(), c.neckRow);
+        ASSERT_EQ(form_->Builder().GetNeckMode(), c.mode);
+        ASSERT_EQ(form_->Builder().GetNeckRow(), c.neckRow);
         Fill(1);
         for (size_t i = 0; i < c.column60.size(); ++i)
             EXPECT_EQ(At(strip_, kModuleRows + static_cast<int>(i), 60), c.column60[i]) << c.mode << " " << i;
@@ -613,7 +613,7 @@ TEST_F(ShapeOptFillTest, PulledRollerFromTheNeckRowOn) {
     MakePiece("[VType]\nLALI=9\n");
     form_->SetSelection(id::kNeckMode, 3);  // "普通开领"
     form_->SetText(id::kNeckPosition, "3");
-    const int neckRow = form_->GetNeckRow();
+    const int neckRow = form_->Builder().GetNeckRow();
     ASSERT_GT(neckRow, 0);
     ASSERT_LT(neckRow, 19);
     Fill(1);

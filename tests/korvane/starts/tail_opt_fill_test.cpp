@@ -99,16 +99,16 @@ TEST_F(TailFill, TemplateNameFollowsHeadYarnAndSystems) {
     const char* names[] = {"STD", "STD2", "XYQ", "XYQ2", "QDB", "ZTT30", "ZTT8", "ZTT4", "ZTT19"};
     for (const Case& c : cases) {
         CMould& form = Piece(c.ini, c.style, c.left, c.right, 200, c.twoSystems);
-        ASSERT_EQ(form.GetTailMode(), c.mode);
+        ASSERT_EQ(form.Builder().GetTailMode(), c.mode);
         for (uint8_t i = 0; i < std::size(names); ++i) WriteTemplate(names[i], MarkedTemplate(48, 100 + i));
         const Bytes strip = Fill();
         uint8_t expected = 0;
         for (uint8_t i = 0; i < std::size(names); ++i) {
             if (c.file != nullptr && std::string(names[i]) == c.file) expected = 100 + i;
         }
-        for (int r = 0; r < form.GetTailRows(); ++r)
+        for (int r = 0; r < form.Builder().GetTailRows(); ++r)
             EXPECT_EQ(At(strip, r, 2), expected) << "mode " << c.mode << " row " << r;
-        EXPECT_EQ(At(strip, form.GetTailRows(), 2), kUntouched);
+        EXPECT_EQ(At(strip, form.Builder().GetTailRows(), 2), kUntouched);
     }
 }
 
@@ -124,10 +124,10 @@ TEST_F(TailFill, ZttModesWithARoutineReadNoFile) {
     };
     for (const Case& c : cases) {
         CMould& form = Piece("", kZtt, c.left, c.right, 200, c.twoSystems, false, c.neck);
-        ASSERT_EQ(form.GetTailMode(), c.mode);
+        ASSERT_EQ(form.Builder().GetTailMode(), c.mode);
         for (int n = 1; n <= 48; ++n) WriteTemplate("ZTT" + std::to_string(n), MarkedTemplate(48, 77));
         const Bytes strip = Fill();
-        for (int r = 0; r < form.GetTailRows(); ++r) {
+        for (int r = 0; r < form.Builder().GetTailRows(); ++r) {
             EXPECT_NE(At(strip, r, 2), 77) << "mode " << c.mode << " row " << r;
             EXPECT_EQ(At(strip, r, 25), 23) << "mode " << c.mode << " row " << r;
         }
@@ -139,7 +139,7 @@ TEST_F(TailFill, ZttModesWithARoutineReadNoFile) {
 // the file's carriers where another row takes F1/0; Dumu2 lands in its five columns.
 TEST_F(TailFill, ZttColumnsOverTheThirtyRowTemplate) {
     CMould& form = Piece("[InitData]\r\nDumu2=20\r\n", kZtt, 8, 13, 200, true);
-    ASSERT_EQ(form.GetTailRows(), 30);
+    ASSERT_EQ(form.Builder().GetTailRows(), 30);
     Bytes cells(30 * kRow, 0);
     cells[10 * kRow + 54] = 91;
     cells[10 * kRow + 59] = 5;
@@ -170,7 +170,7 @@ TEST_F(TailFill, ZttColumnsOverTheThirtyRowTemplate) {
 // (FSYN1 = 12 stays carrier 12, as the strip holds it, and does not become FSYN3).
 TEST_F(TailFill, ZttColumnsAreNotTakenForPlaceholders) {
     CMould& form = Piece("[InitData]\r\nFSYN1=12\r\nFSYN3=13\r\nFSYN4=16\r\n", kZtt, 8, 13, 200, true);
-    ASSERT_EQ(form.GetTailRows(), 30);
+    ASSERT_EQ(form.Builder().GetTailRows(), 30);
     Bytes cells(30 * kRow, 0);
     cells[5 * kRow + 59] = 14;
     WriteTemplate("ZTT30", TemplateFile(kRow, 30, cells));
@@ -347,7 +347,7 @@ class StraightTail : public straight_piece::StraightPieceTest {};
 TEST_F(StraightTail, ModeOneRowsAboveTheBody) {
     CMould& form = MakeStraightPiece();
     ASSERT_TRUE(Execute());
-    ASSERT_EQ(form.GetTailMode(), 1);
+    ASSERT_EQ(form.Builder().GetTailMode(), 1);
     const int rows = straight_piece::kHeight;
     Bytes strip(static_cast<size_t>(rows) * kRow, 0);
     korvane::FillTailOpt(*doc_.Pieces()[0].made, 1, strip, rows);

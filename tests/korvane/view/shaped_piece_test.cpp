@@ -135,9 +135,9 @@ TEST_F(ShapedPieceTest, AZttPieceShowsItsHeadYarnRowsAndCtrlZTakesThemBack) {
         form.UpdateFigures();
     }));
     const korvane::CMould& form = document_->GetMouldDlg()->Form();
-    ASSERT_EQ(form.GetOverhang(0), 3);
-    ASSERT_EQ(form.GetOverhang(1), 3);
-    const int tailRows = form.GetTailRows();
+    ASSERT_EQ(form.Builder().GetOverhang(0), 3);
+    ASSERT_EQ(form.Builder().GetOverhang(1), 3);
+    const int tailRows = form.Builder().GetTailRows();
     ASSERT_GT(tailRows, 0);
     const std::vector<uint8_t> plane = Plane();
 
