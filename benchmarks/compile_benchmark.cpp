@@ -8,10 +8,15 @@
 // reports the same counters, as the CSV output wants. The design is built before the
 // timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -152,6 +157,79 @@ void BM_ProjectOpenFresh(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
 }
 
+// The compile command as a user's whole process: compile_panel starts, opens the saved
+// project from the program folder's data defaults, compiles it and exits. The time is
+// the process's user and system time as its exit reports them (counters `user_ms`,
+// `sys_ms`; `wall_ms` from the start to the exit); every run after the first replaces
+// the machine files of the one before, as a compile again does.
+struct PanelProcess {
+    double userSeconds = 0;
+    double systemSeconds = 0;
+    double wallSeconds = 0;
+};
+
+std::optional<PanelProcess> RunCompilePanel(const std::string& programFolder, const std::string& project) {
+    const std::string exe = ZT_COMPILE_PANEL;
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(programFolder.c_str()),
+                    const_cast<char*>(project.c_str()), nullptr};
+    char* envp[] = {nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return PanelProcess{seconds(usage.ru_utime), seconds(usage.ru_stime),
+                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+}
+
+void BM_CompileProcess(benchmark::State& state, SampleDesign design) {
+    zt_test::TempFolder programFolder;
+    zt_test::TempFolder projectFolder;
+    std::error_code copied;
+    std::filesystem::copy(ZT_DATA_DIR, programFolder.Path(), std::filesystem::copy_options::recursive, copied);
+    const std::string project = projectFolder / "piece.sch";
+    {
+        zt_test::SampleProgram program;
+        korvane::CKorvaneDoc doc;
+        zt_test::BuildSample(doc, design);
+        if (copied || korvane::WriteSchFile(doc, projectFolder / "piece") != 1) {
+            state.SkipWithError("the project was not written");
+            return;
+        }
+    }
+    double user = 0;
+    double system = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        const std::optional<PanelProcess> run = RunCompilePanel(programFolder.Path(), project);
+        if (!run) {
+            state.SkipWithError("the process did not compile the project");
+            return;
+        }
+        state.SetIterationTime(run->userSeconds + run->systemSeconds);
+        user += run->userSeconds;
+        system += run->systemSeconds;
+        wall += run->wallSeconds;
+    }
+    const auto perRun = [](double seconds) {
+        return benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["user_ms"] = perRun(user);
+    state.counters["sys_ms"] = perRun(system);
+    state.counters["wall_ms"] = perRun(wall);
+    state.counters["cells"] = static_cast<double>(design.width) * design.rows;
+}
+
 SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, int controller = 0) {
     return {kind, width, rows, controller, false, 1, machineKind};
 }
@@ -203,6 +281,10 @@ const int kRegistered = [] {
     for (const int h : {500, 1000, 2000}) {
         Register("Systems2/plain/1000x" + std::to_string(h), Design(SampleKind::Plain, 1000, h, 2));
     }
+    benchmark::RegisterBenchmark("Process/plain/250x1000", BM_CompileProcess, Design(SampleKind::Plain, 250, 1000))
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/save/1000x2000", BM_ProjectSave)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open/1000x2000", BM_ProjectOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open-fresh/1000x2000", BM_ProjectOpenFresh)
