@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -107,50 +108,78 @@ bool Whole(const std::string& path, const Entry& e) {
     return ~crc == e.crc;
 }
 
-// Writes data and then tail whole to fd and syncs it: 0, or the errno of the failing call.
-int WriteAndSync(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
+// Writes data and then tail whole to fd and starts writing them out, so that the syncs
+// of a set find them on their way: 0, or the errno of the failing call.
+int WriteOut(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
     if (const int err = Injected(FileSetCall::Write)) return err;
     if (const int err = WriteAll(fd, data.data(), data.size())) return err;
     if (const int err = WriteAll(fd, tail.data(), tail.size())) return err;
-    if (const int err = Injected(FileSetCall::Sync)) return err;
-    return fsync(fd) == 0 ? 0 : errno;
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return 0;
 }
 
-// A new empty temporary "<path>.tmpXXXXXX": its descriptor, or -1 with errno set.
-int MakeTemp(const std::string& path, std::string& temp) {
-    temp = path + ".tmpXXXXXX";
-    return mkostemp(temp.data(), O_CLOEXEC);
-}
+// The files a commit has written and not yet synced: each is synced once, all of them
+// one after another when the set is whole, and closed.
+class Unsynced {
+public:
+    Unsynced() = default;
+    ~Unsynced() { CloseAll(); }
+    Unsynced(const Unsynced&) = delete;
+    Unsynced& operator=(const Unsynced&) = delete;
 
-// Writes data and tail to a new temporary beside path, synced, with mode: 0 or an errno.
+    void Add(int fd) { fds_.push_back(fd); }
+    void CloseAll() {
+        for (const int fd : fds_) close(fd);
+        fds_.clear();
+    }
+    // 0, or the errno of the first sync or close that failed.
+    int SyncAll() {
+        int err = 0;
+        for (const int fd : fds_) {
+            if (err == 0) err = Injected(FileSetCall::Sync);
+            if (err == 0 && fsync(fd) != 0) err = errno;
+            if (close(fd) != 0 && err == 0) err = errno;
+        }
+        fds_.clear();
+        return err;
+    }
+
+private:
+    std::vector<int> fds_;
+};
+
+// Writes data and tail to a new temporary beside path with mode, to be synced with the
+// set: 0 or an errno.
 int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode, std::string& temp,
-          std::span<const uint8_t> tail = {}) {
-    const int fd = MakeTemp(path, temp);
+          Unsynced& unsynced, std::span<const uint8_t> tail = {}) {
+    temp = path + ".tmpXXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         temp.clear();
         return errno;
     }
-    int err = fchmod(fd, static_cast<mode_t>(mode)) == 0 ? 0 : errno;
-    if (err == 0) err = WriteAndSync(fd, data, tail);
-    if (close(fd) != 0 && err == 0) err = errno;
-    return err;
+    unsynced.Add(fd);
+    if (fchmod(fd, static_cast<mode_t>(mode)) != 0) return errno;
+    return WriteOut(fd, data, tail);
 }
 
-// Keeps the old target under a temporary name: a hard link, or a copy where the file
+// Keeps the old target under a new temporary name: a hard link, or a copy where the file
 // system has none.
-int Backup(const Entry& e, std::string& backup) {
-    const int fd = MakeTemp(e.target, backup);
-    if (fd < 0) {
-        const int err = errno;
-        backup.clear();
-        return err;
+int Backup(const Entry& e, std::string& backup, Unsynced& unsynced) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        backup = e.target + ".tmp";
+        for (size_t k = 0; k < kTempSuffix - 4; ++k) backup += kLetters[letter(pick)];
+        if (link(e.target.c_str(), backup.c_str()) == 0) return 0;
+        if (errno != EEXIST) break;
     }
-    close(fd);
-    unlink(backup.c_str());
-    if (link(e.target.c_str(), backup.c_str()) == 0) return 0;
+    backup.clear();
     const auto old = ReadWholeFile(e.target);
     if (!old) return errno != 0 ? errno : EIO;
-    return Stage(e.target, *old, ReplacementMode(e.target), backup);
+    return Stage(e.target, *old, ReplacementMode(e.target), backup, unsynced);
 }
 
 // Puts every target back as it was and removes what the commit made: false, with the
@@ -176,13 +205,14 @@ bool Undo(const std::vector<Entry>& entries, const std::string& journal) {
     return true;
 }
 
-// The end of a commit whose files are all in place.
+// The end of a commit whose files are all in place. What it removes need not be durable:
+// a journal that comes back finds every file in place and is finished again, and the
+// backups it names go with it.
 void Finish(const std::vector<Entry>& entries, const std::string& journal) {
     for (const Entry& e : entries) {
         if (!e.backup.empty()) unlink(e.backup.c_str());
     }
     unlink(journal.c_str());
-    SyncFolder(FolderOf(journal));
 }
 
 std::string JournalText(const std::vector<Entry>& entries) {
@@ -344,9 +374,11 @@ void FileSetCommit::Add(std::string target, std::vector<uint8_t> data,
 
 bool FileSetCommit::Commit() {
     std::vector<Entry> entries;
+    Unsynced unsynced;
     const std::string folder = FolderOf(journal_);
     const auto fail = [&](int err) {
         error_ = std::strerror(err);
+        unsynced.CloseAll();
         Undo(entries, journal_);
         return false;
     };
@@ -359,17 +391,21 @@ bool FileSetCommit::Commit() {
         e.target = f.target;
         e.size = f.data.size() + f.tail.size();
         e.crc = ~Crc32Update(Crc32Update(0xFFFFFFFFu, f.data), f.tail);
-        if (const int err = Stage(f.target, f.data, ReplacementMode(f.target), e.temp, f.tail)) {
+        if (const int err =
+                Stage(f.target, f.data, ReplacementMode(f.target), e.temp, unsynced, f.tail)) {
             return fail(err);
         }
         if (Exists(f.target)) {
-            if (const int err = Backup(e, e.backup)) return fail(err);
+            if (const int err = Backup(e, e.backup, unsynced)) return fail(err);
         }
     }
     const std::string text = JournalText(entries);
     std::string journalTemp;
     int err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
-                    ReplacementMode(journal_), journalTemp);
+                    ReplacementMode(journal_), journalTemp, unsynced);
+    // Every file of the set and the journal made durable in one run of syncs, whose
+    // writes are already under way.
+    if (err == 0) err = unsynced.SyncAll();
     if (err == 0) err = Injected(FileSetCall::Rename);
     if (err == 0 && rename(journalTemp.c_str(), journal_.c_str()) != 0) err = errno;
     if (err != 0) {

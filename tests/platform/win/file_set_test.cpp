@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 
 namespace win_file_set_test {
@@ -94,6 +96,38 @@ TEST_F(FileSetCommitTest, AFailureAtAnyCallLeavesTheOldSetAndNothingElse) {
         EXPECT_EQ(n, 15);
         EXPECT_EQ(Read(), kNew);
     }
+}
+
+// Every file of the set and the journal is written before the first sync, then each is
+// synced once, one after another, before the journal is in place; the folder is synced
+// when the journal is in place and when the files are, and that is all: the backups of
+// the old files are links, which need no sync.
+TEST_F(FileSetCommitTest, TheFilesAreSyncedTogetherOnceAllAreWritten) {
+    Reset();
+    const std::string dir = fs::canonical(t.Path());
+    std::vector<std::string> synced;
+    Contents atFirstSync;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            if (synced.empty()) atFirstSync = Read();
+            synced.push_back(path);
+        });
+        ASSERT_TRUE(Commit());
+    }
+    ASSERT_EQ(synced.size(), 6u);
+    std::vector<std::string> files;
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string name = fs::path(synced[i]).filename();
+        EXPECT_EQ(fs::path(synced[i]).parent_path(), dir);
+        EXPECT_EQ(atFirstSync.count(name), 1u) << name << " was not written before the first sync";
+        files.push_back(name.substr(0, name.find(".tmp")));
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "set.journal"}));
+    EXPECT_EQ(atFirstSync.count("set.journal"), 0u);
+    EXPECT_EQ(synced[4], dir);
+    EXPECT_EQ(synced[5], dir);
+    EXPECT_EQ(Read(), kNew);
 }
 
 TEST_F(FileSetCommitTest, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
