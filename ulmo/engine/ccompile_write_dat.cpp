@@ -62,7 +62,7 @@ void CCompile::StreamLine(const tagLINEDATA& row) {
 }
 
 int CCompile::WriteDatFile(const std::string& path) {
-    zt::AtomicFile file;
+    CRunFile file(m_pRunFiles);
     if (!file.Open(path)) return ZT_ST_CREATE_DAT_FAILED;
 
     const int n = std::max<int>(m_nWidth, 0);
