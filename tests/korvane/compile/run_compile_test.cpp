@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "tests/korvane/document/small_pics_test_design.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
@@ -370,6 +372,30 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
         PlanCarrierStarts(wide, wide.GetPlane(0), 1, 20, carrier3 | carrier11, 10, 90);
     EXPECT_EQ(capped.width, 100);
     EXPECT_EQ(capped.positions[2], 100);
+}
+
+// A compile again of a saved design writes each file once and makes the files durable
+// by sets: each file synced once, and the project's folder three times, when the save's
+// journal is in place, when the saved files are, and when the machine files are.
+TEST_F(RunCompileTest, ACompileSyncsEachFileOnceAndTheFolderOncePerStep) {
+    ASSERT_TRUE(Run());
+    const std::string folder = fs::canonical(project.Path());
+    std::map<std::string, int> synced;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            const std::string name = path == folder ? "/" : fs::path(path).filename().string();
+            ++synced[name.substr(0, name.find(".tmp"))];
+        });
+        ASSERT_TRUE(Run());
+    }
+    EXPECT_EQ(synced["/"], 3);
+    for (const auto& [name, count] : synced) {
+        if (name != "/") {
+            EXPECT_EQ(count, 1) << name;
+        }
+    }
+    EXPECT_EQ(synced.count("piece.spr"), 1u);
+    EXPECT_EQ(synced.count("piece.~run.dat"), 1u);
 }
 
 // The expansion and continuation-piece dialogs store into the design; the compile takes
