@@ -61,15 +61,19 @@ using zt_test::SampleKind;
 void BM_Compile(benchmark::State& state, SampleDesign design) {
     for (auto _ : state) {
         state.PauseTiming();
-        zt_test::TempFolder out;
-        zt_test::SampleRun run(design, out.Path());
+        // Made and removed outside the timed part: the folder's removal is no part of a
+        // compile.
+        std::optional<zt_test::TempFolder> out(std::in_place);
+        std::optional<zt_test::SampleRun> run(std::in_place, design, out->Path());
         const size_t before = g_allocations;
         const long faultsBefore = ThreadPageFaults();
         state.ResumeTiming();
-        const zt_test::SampleCompile result = run.Compile();
+        const zt_test::SampleCompile result = run->Compile();
         state.PauseTiming();
         state.counters["allocations"] = static_cast<double>(g_allocations - before);
         state.counters["faults"] = static_cast<double>(ThreadPageFaults() - faultsBefore);
+        run.reset();
+        out.reset();
         state.ResumeTiming();
         if (!result.compiled) {
             const std::string why = result.failures.empty() ? std::string("the design did not compile")
