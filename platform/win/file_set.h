@@ -6,11 +6,12 @@
 #include <vector>
 
 // A set of files in one folder replaced together: all of them or none. Each file is
-// staged to its temporary "<file>.tmpXXXXXX" and synced; a journal beside them then
-// lists every target with its temporary, the temporary's size and checksum and a
-// hard-link backup of the old file, with a checksum of its own; only then are the
-// temporaries renamed into place, and the folder synced once. A journal left by a crash
-// is finished (every temporary whole) or undone on the next RecoverFileSet.
+// written to its temporary "<file>.tmpXXXXXX", and beside them a journal that lists every
+// target with its temporary, the temporary's size and checksum and a hard-link backup of
+// the old file, with a checksum of its own; all of them are then synced, one after
+// another, the journal put in place and the folder synced, the temporaries renamed into
+// place and the folder synced once more. A journal left by a crash is finished (every
+// temporary whole) or undone on the next RecoverFileSet.
 namespace zt {
 
 // The calls of a set commit that a test can make fail.
