@@ -108,6 +108,29 @@ bool Whole(const std::string& path, const Entry& e) {
     return ~crc == e.crc;
 }
 
+// True when target is already a regular file of exactly data and then tail: the set keeps
+// it as it is. Reads no more than that size, a piece at a time.
+bool Unchanged(const std::string& target, std::span<const uint8_t> data,
+               std::span<const uint8_t> tail) {
+    const uint64_t size = data.size() + tail.size();
+    RegularFile file;
+    if (!file.Open(target, size) || file.Size() != size) return false;
+    std::vector<uint8_t> piece(std::min<uint64_t>(size, 1u << 16));
+    uint64_t at = 0;
+    for (const std::span<const uint8_t> part : {data, tail}) {
+        for (size_t from = 0; from < part.size();) {
+            const size_t n = std::min(piece.size(), part.size() - from);
+            if (!PreadAll(file.Fd(), piece.data(), n, at) ||
+                std::memcmp(piece.data(), part.data() + from, n) != 0) {
+                return false;
+            }
+            from += n;
+            at += n;
+        }
+    }
+    return true;
+}
+
 // Writes data and then tail whole to fd and starts writing them out, so that the syncs
 // of a set find them on their way: 0, or the errno of the failing call.
 int WriteOut(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
@@ -387,6 +410,9 @@ bool FileSetCommit::Commit() {
         if (FolderOf(f.target) != folder || name.find_first_of("\t\n") != std::string::npos) {
             return fail(EINVAL);
         }
+        // A file the set would write as it is stays: nothing of it is written, synced or
+        // journalled, and the new set holds it as the old one did.
+        if (Unchanged(f.target, f.data, f.tail)) continue;
         Entry& e = entries.emplace_back();
         e.target = f.target;
         e.size = f.data.size() + f.tail.size();
@@ -399,6 +425,7 @@ bool FileSetCommit::Commit() {
             if (const int err = Backup(e, e.backup, unsynced)) return fail(err);
         }
     }
+    if (entries.empty()) return true;
     const std::string text = JournalText(entries);
     std::string journalTemp;
     int err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},

@@ -374,11 +374,13 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
     EXPECT_EQ(capped.positions[2], 100);
 }
 
-// A compile again of a saved design writes each file once and makes the files durable
-// by sets: each file synced once, and the project's folder three times, when the save's
-// journal is in place, when the saved files are, and when the machine files are.
-TEST_F(RunCompileTest, ACompileSyncsEachFileOnceAndTheFolderOncePerStep) {
+// A compile of a design changed since its last compile writes only what changed, each
+// file once, and makes the files durable by sets: each file synced once, and the
+// project's folder three times, when the save's journal is in place, when the saved
+// files are, and when the machine files are.
+TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
     ASSERT_TRUE(Run());
+    doc.GetPlane(1)[0] = 1;
     const std::string folder = fs::canonical(project.Path());
     std::map<std::string, int> synced;
     {
@@ -388,14 +390,14 @@ TEST_F(RunCompileTest, ACompileSyncsEachFileOnceAndTheFolderOncePerStep) {
         });
         ASSERT_TRUE(Run());
     }
-    EXPECT_EQ(synced["/"], 3);
-    for (const auto& [name, count] : synced) {
-        if (name != "/") {
-            EXPECT_EQ(count, 1) << name;
-        }
-    }
-    EXPECT_EQ(synced.count("piece.spr"), 1u);
-    EXPECT_EQ(synced.count("piece.~run.dat"), 1u);
+    // The changed plane, and the strip that took the first compile's carrier directions.
+    const std::map<std::string, int> expected = {{"/", 3},
+                                                 {"piece.flw", 1},
+                                                 {"piece.lst", 1},
+                                                 {"piece.savejournal", 1},
+                                                 {"piece.~run.con", 1},
+                                                 {"piece.~run.dat", 1}};
+    EXPECT_EQ(synced, expected);
 }
 
 // The expansion and continuation-piece dialogs store into the design; the compile takes

@@ -130,6 +130,38 @@ TEST_F(FileSetCommitTest, TheFilesAreSyncedTogetherOnceAllAreWritten) {
     EXPECT_EQ(Read(), kNew);
 }
 
+// A target that already holds the file as the commit would write it stays as it is (no
+// temporary, backup or journal line for it); a link to such bytes is no such target.
+// With nothing to change, nothing is written or synced.
+TEST_F(FileSetCommitTest, AFileAlreadyAsWrittenStaysAndNothingToChangeWritesNothing) {
+    Reset();
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "c.dat", kNew.at("c.dat")));
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "b.src", kNew.at("b.dat")));
+    fs::create_symlink("b.src", t / "b.dat");
+    struct stat before {};
+    ASSERT_EQ(stat((t / "c.dat").c_str(), &before), 0);
+    std::vector<std::string> synced;
+    const auto commit = [&] {
+        const zt_test::SyncWatch watch([&](const std::string& path) { synced.push_back(path); });
+        return Commit();
+    };
+    ASSERT_TRUE(commit());
+    Contents expected = kNew;
+    expected["b.src"] = kNew.at("b.dat");
+    EXPECT_EQ(Read(), expected);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(t / "b.dat")));
+    struct stat after {};
+    ASSERT_EQ(stat((t / "c.dat").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // a.dat, b.dat and the journal, the folder twice
+    EXPECT_EQ(synced.size(), 5u);
+
+    synced.clear();
+    ASSERT_TRUE(commit());
+    EXPECT_EQ(Read(), expected);
+    EXPECT_TRUE(synced.empty());
+}
+
 TEST_F(FileSetCommitTest, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
     bool sawOld = false;
     bool sawNew = false;
