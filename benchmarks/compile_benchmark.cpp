@@ -58,13 +58,16 @@ namespace {
 using zt_test::SampleDesign;
 using zt_test::SampleKind;
 
-void BM_Compile(benchmark::State& state, SampleDesign design) {
+// again: the design was compiled once into the folder before, and the timed compile
+// is the next one, as a user compiles again (the project and machine files are there).
+void BM_Compile(benchmark::State& state, SampleDesign design, bool again) {
     for (auto _ : state) {
         state.PauseTiming();
         // Made and removed outside the timed part: the folder's removal is no part of a
         // compile.
         std::optional<zt_test::TempFolder> out(std::in_place);
         std::optional<zt_test::SampleRun> run(std::in_place, design, out->Path());
+        if (again && !run->Compile().compiled) state.SkipWithError("the first compile failed");
         const size_t before = g_allocations;
         const long faultsBefore = ThreadPageFaults();
         state.ResumeTiming();
@@ -239,8 +242,8 @@ SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, i
 }
 
 // Every compile case runs one iteration per repetition: the slow ones take seconds.
-void Register(const std::string& name, SampleDesign design) {
-    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design)
+void Register(const std::string& name, SampleDesign design, bool again = false) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design, again)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -280,6 +283,12 @@ const int kRegistered = [] {
     for (const auto& [w, h] : {std::pair{250, 250}, {500, 500}, {1000, 1000}, {2000, 2000}, {4000, 1000}}) {
         Register("Scaling/plain/" + std::to_string(w) + "x" + std::to_string(h),
                  Design(SampleKind::Plain, w, h));
+    }
+    // The compile again of a design compiled before: what a user who compiles after
+    // each change waits for.
+    for (const auto& [w, h] : {std::pair{250, 250}, {250, 1000}}) {
+        Register("Again/plain/" + std::to_string(w) + "x" + std::to_string(h), Design(SampleKind::Plain, w, h),
+                 true);
     }
     // Back end 2's walks are linear: the time per cell stays flat as the rows grow.
     for (const int h : {500, 1000, 2000}) {
