@@ -171,38 +171,54 @@ private:
     std::vector<int> fds_;
 };
 
-// Writes data and tail to a new temporary beside path with mode, to be synced with the
-// set: 0 or an errno.
-int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode, std::string& temp,
-          Unsynced& unsynced, std::span<const uint8_t> tail = {}) {
-    temp = path + ".tmpXXXXXX";
-    const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        temp.clear();
-        return errno;
+// Makes a new "<path>.tmpXXXXXX" (letters and digits) with make(name), which returns
+// true when it made it and otherwise sets errno; a name already taken gives way to
+// another. 0 with temp the name made, or the errno of the failure with temp empty.
+template <class Make>
+int MakeTemp(const std::string& path, std::string& temp, Make make) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        temp = path + ".tmp";
+        for (size_t k = 0; k < kTempSuffix - 4; ++k) temp += kLetters[letter(pick)];
+        if (make(temp)) return 0;
+        err = errno;
     }
+    temp.clear();
+    return err;
+}
+
+// Writes data and tail to a new temporary beside path, to be synced with the set: 0 or
+// an errno. The temporary takes the permission bits of path's file when there is one,
+// else 0644 minus the umask, which the system applies as it makes the file.
+int Stage(const std::string& path, std::span<const uint8_t> data, std::string& temp,
+          Unsynced& unsynced, std::span<const uint8_t> tail = {}) {
+    struct stat old {};
+    const bool replaces = stat(path.c_str(), &old) == 0;
+    int fd = -1;
+    const int err = MakeTemp(path, temp, [&](const std::string& name) {
+        fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0644);
+        return fd >= 0;
+    });
+    if (err != 0) return err;
     unsynced.Add(fd);
-    if (fchmod(fd, static_cast<mode_t>(mode)) != 0) return errno;
+    if (replaces && fchmod(fd, old.st_mode & 07777) != 0) return errno;
     return WriteOut(fd, data, tail);
 }
 
 // Keeps the old target under a new temporary name: a hard link, or a copy where the file
 // system has none.
 int Backup(const Entry& e, std::string& backup, Unsynced& unsynced) {
-    static constexpr char kLetters[] =
-        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static thread_local std::mt19937 pick{std::random_device{}()};
-    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        backup = e.target + ".tmp";
-        for (size_t k = 0; k < kTempSuffix - 4; ++k) backup += kLetters[letter(pick)];
-        if (link(e.target.c_str(), backup.c_str()) == 0) return 0;
-        if (errno != EEXIST) break;
-    }
-    backup.clear();
+    const int err = MakeTemp(e.target, backup, [&](const std::string& name) {
+        return link(e.target.c_str(), name.c_str()) == 0;
+    });
+    if (err == 0) return 0;
     const auto old = ReadWholeFile(e.target);
     if (!old) return errno != 0 ? errno : EIO;
-    return Stage(e.target, *old, ReplacementMode(e.target), backup, unsynced);
+    return Stage(e.target, *old, backup, unsynced);
 }
 
 // Puts every target back as it was and removes what the commit made: false, with the
@@ -417,10 +433,7 @@ bool FileSetCommit::Commit() {
         e.target = f.target;
         e.size = f.data.size() + f.tail.size();
         e.crc = ~Crc32Update(Crc32Update(0xFFFFFFFFu, f.data), f.tail);
-        if (const int err =
-                Stage(f.target, f.data, ReplacementMode(f.target), e.temp, unsynced, f.tail)) {
-            return fail(err);
-        }
+        if (const int err = Stage(f.target, f.data, e.temp, unsynced, f.tail)) return fail(err);
         if (Exists(f.target)) {
             if (const int err = Backup(e, e.backup, unsynced)) return fail(err);
         }
@@ -429,7 +442,7 @@ bool FileSetCommit::Commit() {
     const std::string text = JournalText(entries);
     std::string journalTemp;
     int err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
-                    ReplacementMode(journal_), journalTemp, unsynced);
+                    journalTemp, unsynced);
     // Every file of the set and the journal made durable in one run of syncs, whose
     // writes are already under way.
     if (err == 0) err = unsynced.SyncAll();

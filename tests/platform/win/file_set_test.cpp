@@ -162,6 +162,24 @@ TEST_F(FileSetCommitTest, AFileAlreadyAsWrittenStaysAndNothingToChangeWritesNoth
     EXPECT_TRUE(synced.empty());
 }
 
+// A replaced file keeps its permission bits; a new one gets 0644 minus the umask.
+TEST_F(FileSetCommitTest, AReplacedFileKeepsItsModeAndANewOneTakesTheUmask) {
+    Reset();
+    ASSERT_EQ(chmod((t / "a.dat").c_str(), 0600), 0);
+    const mode_t old = umask(027);
+    const bool committed = Commit();
+    umask(old);
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(Read(), kNew);
+    const auto mode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(stat((t / name).c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode("a.dat"), 0600u);
+    EXPECT_EQ(mode("b.dat"), 0640u);
+}
+
 TEST_F(FileSetCommitTest, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
     bool sawOld = false;
     bool sawNew = false;
