@@ -13,7 +13,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -166,13 +165,12 @@ void BM_ProjectOpenFresh(benchmark::State& state) {
 
 // The compile command as a user's whole process: compile_panel starts, opens the saved
 // project from the program folder's data defaults, compiles it and exits. The time is
-// the process's user and system time as its exit reports them (counters `user_ms`,
-// `sys_ms`; `wall_ms` from the start to the exit); every run after the first replaces
-// the machine files of the one before, as a compile again does.
+// the process's user and system time as its exit reports them; `faults` its page faults.
+// Every run after the first compiles the project as the run before left it, as a
+// compile again does.
 struct PanelProcess {
-    double userSeconds = 0;
-    double systemSeconds = 0;
-    double wallSeconds = 0;
+    double cpuSeconds = 0;
+    long pageFaults = 0;
 };
 
 std::optional<PanelProcess> RunCompilePanel(const std::string& programFolder, const std::string& project) {
@@ -184,7 +182,6 @@ std::optional<PanelProcess> RunCompilePanel(const std::string& programFolder, co
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = -1;
     const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp);
     posix_spawn_file_actions_destroy(&actions);
@@ -195,8 +192,7 @@ std::optional<PanelProcess> RunCompilePanel(const std::string& programFolder, co
         return std::nullopt;
     }
     const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return PanelProcess{seconds(usage.ru_utime), seconds(usage.ru_stime),
-                        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count()};
+    return PanelProcess{seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
 }
 
 void BM_CompileProcess(benchmark::State& state, SampleDesign design) {
@@ -214,27 +210,19 @@ void BM_CompileProcess(benchmark::State& state, SampleDesign design) {
             return;
         }
     }
-    double user = 0;
-    double system = 0;
-    double wall = 0;
+    long pageFaults = 0;
     for (auto _ : state) {
         const std::optional<PanelProcess> run = RunCompilePanel(programFolder.Path(), project);
         if (!run) {
             state.SkipWithError("the process did not compile the project");
             return;
         }
-        state.SetIterationTime(run->userSeconds + run->systemSeconds);
-        user += run->userSeconds;
-        system += run->systemSeconds;
-        wall += run->wallSeconds;
+        state.SetIterationTime(run->cpuSeconds);
+        pageFaults += run->pageFaults;
     }
-    const auto perRun = [](double seconds) {
-        return benchmark::Counter(seconds * 1e3, benchmark::Counter::kAvgIterations);
-    };
-    state.counters["user_ms"] = perRun(user);
-    state.counters["sys_ms"] = perRun(system);
-    state.counters["wall_ms"] = perRun(wall);
     state.counters["cells"] = static_cast<double>(design.width) * design.rows;
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
 }
 
 SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, int controller = 0) {
