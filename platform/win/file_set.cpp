@@ -244,14 +244,15 @@ bool Undo(const std::vector<Entry>& entries, const std::string& journal) {
     return true;
 }
 
-// The end of a commit whose files are all in place. What it removes need not be durable:
-// a journal that comes back finds every file in place and is finished again, and the
-// backups it names go with it.
+// The end of a commit whose files are all in place: the backups go, and the journal
+// (none: empty). What it removes need not be durable: a journal that comes back finds
+// every file in place and is finished again, and the backups it names go with it; a
+// backup no journal names goes as a temporary of the set at the next recovery.
 void Finish(const std::vector<Entry>& entries, const std::string& journal) {
     for (const Entry& e : entries) {
         if (!e.backup.empty()) unlink(e.backup.c_str());
     }
-    unlink(journal.c_str());
+    if (!journal.empty()) unlink(journal.c_str());
 }
 
 std::string JournalText(const std::vector<Entry>& entries) {
@@ -439,22 +440,26 @@ bool FileSetCommit::Commit() {
         }
     }
     if (entries.empty()) return true;
-    const std::string text = JournalText(entries);
+    // One file to change: its rename alone puts the new set in place whole, and there is
+    // nothing for a journal to finish or undo.
+    const bool journalled = entries.size() > 1;
+    int err = 0;
     std::string journalTemp;
-    int err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+    if (journalled) {
+        const std::string text = JournalText(entries);
+        err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
                     journalTemp, unsynced);
+    }
     // Every file of the set and the journal made durable in one run of syncs, whose
     // writes are already under way.
     if (err == 0) err = unsynced.SyncAll();
-    if (err == 0) err = Injected(FileSetCall::Rename);
-    if (err == 0 && rename(journalTemp.c_str(), journal_.c_str()) != 0) err = errno;
-    if (err != 0) {
-        if (!journalTemp.empty()) unlink(journalTemp.c_str());
-        return fail(err);
+    if (journalled) {
+        if (err == 0) err = Injected(FileSetCall::Rename);
+        if (err == 0 && rename(journalTemp.c_str(), journal_.c_str()) != 0) err = errno;
+        if (err != 0 && !journalTemp.empty()) unlink(journalTemp.c_str());
+        if (err == 0 && (err = Injected(FileSetCall::Sync)) == 0) err = SyncFolder(folder);
     }
-    if ((err = Injected(FileSetCall::Sync)) != 0 || (err = SyncFolder(folder)) != 0) {
-        return fail(err);
-    }
+    if (err != 0) return fail(err);
     for (Entry& e : entries) {
         if ((err = Injected(FileSetCall::Rename)) != 0) return fail(err);
         if (rename(e.temp.c_str(), e.target.c_str()) != 0) return fail(errno);
@@ -463,7 +468,7 @@ bool FileSetCommit::Commit() {
     if ((err = Injected(FileSetCall::Sync)) != 0 || (err = SyncFolder(folder)) != 0) {
         return fail(err);
     }
-    Finish(entries, journal_);
+    Finish(entries, journalled ? journal_ : std::string());
     return true;
 }
 

@@ -10,7 +10,8 @@
 // lists every such target with its temporary, the temporary's size and checksum and a
 // hard-link backup of the old file, with a checksum of its own; all of them are then
 // synced, one after another, the journal put in place and the folder synced, the
-// temporaries renamed into place and the folder synced once more. A journal left by a
+// temporaries renamed into place and the folder synced once more. A single file that
+// changes needs no journal: its one rename replaces the set whole. A journal left by a
 // crash is finished (every temporary whole) or undone on the next RecoverFileSet.
 namespace zt {
 

@@ -180,6 +180,54 @@ TEST_F(FileSetCommitTest, AReplacedFileKeepsItsModeAndANewOneTakesTheUmask) {
     EXPECT_EQ(mode("b.dat"), 0640u);
 }
 
+// Where only a.dat changes, its rename alone replaces the set: no journal is written,
+// the file and the folder are synced once each, and a failure or a kill at any call
+// leaves the old set or the new one and nothing else.
+TEST_F(FileSetCommitTest, ASetWhereOneFileChangesNeedsNoJournal) {
+    const auto start = [&] {
+        Reset();
+        for (const char* name : {"b.dat", "c.dat"}) ASSERT_TRUE(zt::WriteFileAtomic(t / name, kNew.at(name)));
+    };
+    Contents old = kNew;
+    old["a.dat"] = kOld.at("a.dat");
+    int n = 1;
+    for (;; ++n) {
+        ASSERT_LT(n, 20);
+        start();
+        bool committed = false;
+        {
+            zt_test::ScopedFileSetFault fault(n, EIO);
+            committed = Commit();
+        }
+        if (committed) break;
+        EXPECT_EQ(Read(), old) << "failed at call " << n;
+    }
+    // written, synced, renamed, the folder synced
+    EXPECT_EQ(n, 5);
+    for (int k = 1; k < n; ++k) {
+        start();
+        ASSERT_TRUE(KilledAt(k));
+        Recover();
+        const Contents c = Read();
+        EXPECT_TRUE(c == old || c == kNew) << "killed at call " << k;
+    }
+
+    start();
+    const std::string dir = fs::canonical(t.Path());
+    std::vector<std::string> synced;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            synced.push_back(path);
+            EXPECT_FALSE(fs::exists(Journal()));
+        });
+        ASSERT_TRUE(Commit());
+    }
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_TRUE(fs::path(synced[0]).filename().string().starts_with("a.dat.tmp"));
+    EXPECT_EQ(synced[1], dir);
+    EXPECT_EQ(Read(), kNew);
+}
+
 TEST_F(FileSetCommitTest, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
     bool sawOld = false;
     bool sawNew = false;
