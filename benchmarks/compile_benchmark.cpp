@@ -87,13 +87,22 @@ void BM_Compile(benchmark::State& state, SampleDesign design, bool again) {
 }
 
 // A 1,000 x 2,000 two-colour jacquard project, saved once; then saved or opened again.
+// The saves alternate between the design and one whose every cell and strip byte differs
+// from it, so that each save writes the four pictures anew (a save leaves a file that
+// would not change as it is).
 class ProjectFiles {
 public:
     ProjectFiles() {
-        zt_test::BuildSample(doc_, {SampleKind::Jacquard, 1000, 2000, 0, false, 7});
+        for (korvane::CKorvaneDoc& doc : docs_) zt_test::BuildSample(doc, {SampleKind::Jacquard, 1000, 2000, 0, false, 7});
+        for (int p = 0; p < 3; ++p) {
+            uint8_t* cells = docs_[1].GetPlane(p);
+            for (size_t i = 0; i < docs_[1].GetPlaneSize(); ++i) cells[i] ^= 1;
+        }
+        uint8_t* strip = docs_[1].GetOptData();
+        for (size_t i = 0; i < docs_[1].GetOptSize(); ++i) strip[i] ^= 1;
         path_ = folder_ / "piece.sch";
     }
-    bool Save() { return korvane::WriteSchFile(doc_, folder_ / "piece") == 1; }
+    bool Save() { return korvane::WriteSchFile(docs_[saves_++ % 2], folder_ / "piece") == 1; }
     bool Open() {
         korvane::CKorvaneDoc doc;
         return korvane::OnOpenDocument(doc, path_);
@@ -101,7 +110,8 @@ public:
 
 private:
     zt_test::TempFolder folder_;
-    korvane::CKorvaneDoc doc_;
+    korvane::CKorvaneDoc docs_[2];
+    size_t saves_ = 0;
     std::string path_;
 };
 
