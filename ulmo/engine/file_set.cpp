@@ -82,7 +82,10 @@ bool CFileSet::Commit() {
     // The staged files' writes went out as they were written: each sync finds its file
     // on its way, and none of them is in place before all of them are durable.
     bool synced = true;
-    for (const int fd : m_unsynced) synced = fsync(fd) == 0 && close(fd) == 0 && synced;
+    for (const int fd : m_unsynced) {
+        synced = fsync(fd) == 0 && synced;
+        synced = close(fd) == 0 && synced;
+    }
     m_unsynced.clear();
     if (!synced) return false;
     m_bDone = true;
@@ -130,7 +133,12 @@ bool CRunFile::Write(const void* data, size_t size) {
 
 bool CRunFile::Commit() {
     if (m_fd < 0) return m_alone.Commit();
-    if (m_bFailed) return false;
+    if (m_bFailed) {
+        close(m_fd);
+        m_fd = -1;
+        unlink(m_path.c_str());
+        return false;
+    }
     sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     m_pSet->m_unsynced.push_back(m_fd);
     m_fd = -1;

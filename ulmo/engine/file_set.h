@@ -61,7 +61,7 @@ public:
 
     bool Open(const std::string& path);
     bool Write(const void* data, size_t size);
-    // The file is whole: false (and no file left) when a write failed.
+    // The file is whole: false, and the file gone, when a write failed.
     bool Commit();
 
 private:

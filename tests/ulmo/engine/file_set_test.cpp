@@ -1,6 +1,9 @@
 // The machine-file set of a run: staged files move into place only on commit.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
 #include <filesystem>
@@ -225,6 +228,30 @@ TEST(FileSet, AStoppedRunLeavesNoFileItWroteThroughTheSet) {
     }
     EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+// A file the disk cannot take whole (here: beyond the process's file-size limit, as a
+// full disk refuses it) fails its commit and is gone at once; the old file stays.
+TEST(FileSet, ARunFileThatCannotBeWrittenWholeIsGone) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    CFileSet set = CFileSet::ForMacType(base, 0);
+    CRunFile file(&set);
+    ASSERT_TRUE(file.Open(set.Stage() + ".dat"));
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = file.Write("new", 3);
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_FALSE(fs::exists(set.Stage() + ".dat"));
+    EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
 }  // namespace engine_file_set_test
