@@ -8,10 +8,14 @@
 // reports the same counters, as the CSV output wants. The design is built before the
 // timed part: only the compile is measured.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <new>
 #include <optional>
 #include <string>
@@ -53,18 +57,25 @@ namespace {
 using zt_test::SampleDesign;
 using zt_test::SampleKind;
 
-void BM_Compile(benchmark::State& state, SampleDesign design) {
+// again: the design was compiled once into the folder before, and the timed compile
+// is the next one, as a user compiles again (the project and machine files are there).
+void BM_Compile(benchmark::State& state, SampleDesign design, bool again) {
     for (auto _ : state) {
         state.PauseTiming();
-        zt_test::TempFolder out;
-        zt_test::SampleRun run(design, out.Path());
+        // Made and removed outside the timed part: the folder's removal is no part of a
+        // compile.
+        std::optional<zt_test::TempFolder> out(std::in_place);
+        std::optional<zt_test::SampleRun> run(std::in_place, design, out->Path());
+        if (again && !run->Compile().compiled) state.SkipWithError("the first compile failed");
         const size_t before = g_allocations;
         const long faultsBefore = ThreadPageFaults();
         state.ResumeTiming();
-        const zt_test::SampleCompile result = run.Compile();
+        const zt_test::SampleCompile result = run->Compile();
         state.PauseTiming();
         state.counters["allocations"] = static_cast<double>(g_allocations - before);
         state.counters["faults"] = static_cast<double>(ThreadPageFaults() - faultsBefore);
+        run.reset();
+        out.reset();
         state.ResumeTiming();
         if (!result.compiled) {
             const std::string why = result.failures.empty() ? std::string("the design did not compile")
@@ -76,13 +87,22 @@ void BM_Compile(benchmark::State& state, SampleDesign design) {
 }
 
 // A 1,000 x 2,000 two-colour jacquard project, saved once; then saved or opened again.
+// The saves alternate between the design and one whose every cell and strip byte differs
+// from it, so that each save writes the four pictures anew (a save leaves a file that
+// would not change as it is).
 class ProjectFiles {
 public:
     ProjectFiles() {
-        zt_test::BuildSample(doc_, {SampleKind::Jacquard, 1000, 2000, 0, false, 7});
+        for (korvane::CKorvaneDoc& doc : docs_) zt_test::BuildSample(doc, {SampleKind::Jacquard, 1000, 2000, 0, false, 7});
+        for (int p = 0; p < 3; ++p) {
+            uint8_t* cells = docs_[1].GetPlane(p);
+            for (size_t i = 0; i < docs_[1].GetPlaneSize(); ++i) cells[i] ^= 1;
+        }
+        uint8_t* strip = docs_[1].GetOptData();
+        for (size_t i = 0; i < docs_[1].GetOptSize(); ++i) strip[i] ^= 1;
         path_ = folder_ / "piece.sch";
     }
-    bool Save() { return korvane::WriteSchFile(doc_, folder_ / "piece") == 1; }
+    bool Save() { return korvane::WriteSchFile(docs_[saves_++ % 2], folder_ / "piece") == 1; }
     bool Open() {
         korvane::CKorvaneDoc doc;
         return korvane::OnOpenDocument(doc, path_);
@@ -90,7 +110,8 @@ public:
 
 private:
     zt_test::TempFolder folder_;
-    korvane::CKorvaneDoc doc_;
+    korvane::CKorvaneDoc docs_[2];
+    size_t saves_ = 0;
     std::string path_;
 };
 
@@ -152,13 +173,75 @@ void BM_ProjectOpenFresh(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
 }
 
+// The compile command as a user's whole process: compile_panel starts, opens the saved
+// project from the program folder's data defaults, compiles it and exits. The time is
+// the process's user and system time as its exit reports them; `faults` its page faults.
+// Every run after the first compiles the project as the run before left it, as a
+// compile again does.
+struct PanelProcess {
+    double cpuSeconds = 0;
+    long pageFaults = 0;
+};
+
+std::optional<PanelProcess> RunCompilePanel(const std::string& programFolder, const std::string& project) {
+    const std::string exe = ZT_COMPILE_PANEL;
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(programFolder.c_str()),
+                    const_cast<char*>(project.c_str()), nullptr};
+    char* envp[] = {nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return std::nullopt;
+    }
+    const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return PanelProcess{seconds(usage.ru_utime) + seconds(usage.ru_stime), usage.ru_minflt + usage.ru_majflt};
+}
+
+void BM_CompileProcess(benchmark::State& state, SampleDesign design) {
+    zt_test::TempFolder programFolder;
+    zt_test::TempFolder projectFolder;
+    std::error_code copied;
+    std::filesystem::copy(ZT_DATA_DIR, programFolder.Path(), std::filesystem::copy_options::recursive, copied);
+    const std::string project = projectFolder / "piece.sch";
+    {
+        zt_test::SampleProgram program;
+        korvane::CKorvaneDoc doc;
+        zt_test::BuildSample(doc, design);
+        if (copied || korvane::WriteSchFile(doc, projectFolder / "piece") != 1) {
+            state.SkipWithError("the project was not written");
+            return;
+        }
+    }
+    long pageFaults = 0;
+    for (auto _ : state) {
+        const std::optional<PanelProcess> run = RunCompilePanel(programFolder.Path(), project);
+        if (!run) {
+            state.SkipWithError("the process did not compile the project");
+            return;
+        }
+        state.SetIterationTime(run->cpuSeconds);
+        pageFaults += run->pageFaults;
+    }
+    state.counters["cells"] = static_cast<double>(design.width) * design.rows;
+    state.counters["faults"] =
+        benchmark::Counter(static_cast<double>(pageFaults), benchmark::Counter::kAvgIterations);
+}
+
 SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, int controller = 0) {
     return {kind, width, rows, controller, false, 1, machineKind};
 }
 
 // Every compile case runs one iteration per repetition: the slow ones take seconds.
-void Register(const std::string& name, SampleDesign design) {
-    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design)
+void Register(const std::string& name, SampleDesign design, bool again = false) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design, again)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -199,10 +282,20 @@ const int kRegistered = [] {
         Register("Scaling/plain/" + std::to_string(w) + "x" + std::to_string(h),
                  Design(SampleKind::Plain, w, h));
     }
+    // The compile again of a design compiled before: what a user who compiles after
+    // each change waits for.
+    for (const auto& [w, h] : {std::pair{250, 250}, {250, 1000}}) {
+        Register("Again/plain/" + std::to_string(w) + "x" + std::to_string(h), Design(SampleKind::Plain, w, h),
+                 true);
+    }
     // Back end 2's walks are linear: the time per cell stays flat as the rows grow.
     for (const int h : {500, 1000, 2000}) {
         Register("Systems2/plain/1000x" + std::to_string(h), Design(SampleKind::Plain, 1000, h, 2));
     }
+    benchmark::RegisterBenchmark("Process/plain/250x1000", BM_CompileProcess, Design(SampleKind::Plain, 250, 1000))
+        ->UseManualTime()
+        ->Iterations(5)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/save/1000x2000", BM_ProjectSave)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open/1000x2000", BM_ProjectOpen)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("Project/open-fresh/1000x2000", BM_ProjectOpenFresh)

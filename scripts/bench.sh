@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in a Release tree (build-release/) and runs them, printing the
-# median of each case as a table: the measuring thread's CPU time and the wall time,
+# median of each case as a table: the measuring thread's CPU time (a case that runs a
+# process of its own: that process's) and the wall time,
 # CPU time per design cell where the case has cells, heap allocations, page faults and
 # peak memory where they were counted.
 #
@@ -71,13 +72,19 @@ awk -F, -v reps="$REPS" '
     sub(/\/iterations:[0-9]+/, "", name)
     sub(/\/repeats:[0-9]+/, "", name)
     sub(/\/real_time$/, "", name)
-    sub(/\/manual_time$/, "", name)
+    # A case timed by hand reports the CPU of a process of its own as its time.
+    manual = sub(/\/manual_time$/, "", name)
     if ($col["error_occurred"] == "true") {
       printf "%-40s  error: %s\n", name, $col["error_message"]
       next
     }
     t = ms($col["real_time"], $col["time_unit"])
     cpu = ms($col["cpu_time"], $col["time_unit"])
+    wall = sprintf("%10.1f ms", t)
+    if (manual) {
+      cpu = t
+      wall = sprintf("%13s", "-")
+    }
     perCell = ""
     if (("cells" in col) && $col["cells"] + 0 > 0) perCell = sprintf("%.2f ns", cpu * 1e6 / $col["cells"])
     allocs = ""
@@ -86,7 +93,7 @@ awk -F, -v reps="$REPS" '
     if (("faults" in col) && $col["faults"] != "") faults = sprintf("%d", $col["faults"])
     rss = ""
     if (("peak_rss_MiB" in col) && $col["peak_rss_MiB"] != "") rss = sprintf("%.1f MiB", $col["peak_rss_MiB"])
-    printf "%-40s %10.1f ms %10.1f ms %12s %11s %11s %12s\n", name, cpu, t, perCell, allocs, faults, rss
+    printf "%-40s %10.1f ms %s %12s %11s %11s %12s\n", name, cpu, wall, perCell, allocs, faults, rss
   }
   BEGIN { printf "%-40s %13s %13s %12s %11s %11s %12s\n", "case", "CPU", "wall", "CPU per cell", "allocations", "page faults", "peak RSS" }
 ' "${results[@]}"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <string>
 
@@ -124,8 +125,14 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
 
     const int needles = m.stitchNum * settings.Int(kMachineTypeMLen);
     const bool even = m.kind == 2 || m.camLock;
+    // The project saved before the compile holds the parameters as they were: its
+    // ".spr" is written again only when the fill changed them.
+    const tagEXPANDPARAM savedParam = doc.ExpandParam();
+    const tagNEXTPIECE savedNext = doc.NextPiece();
     FillExpandParam(doc, needles, even ? (width + 1) / 2 * 2 : width);
-    if (m.controller == 0 || m.controller == 5) WriteSprFile(doc, base);
+    const bool filled = std::memcmp(&savedParam, &doc.ExpandParam(), sizeof savedParam) != 0 ||
+                        std::memcmp(&savedNext, &doc.NextPiece(), sizeof savedNext) != 0;
+    if (filled && (m.controller == 0 || m.controller == 5)) WriteSprFile(doc, base);
 
     quor.SetYarnData(doc.YarnTable().data());
     if (!doc.GetBackJqd().empty()) {

@@ -50,6 +50,9 @@ std::string FolderOf(const std::string& path);
 unsigned ReplacementMode(const std::string& target);
 // Makes renames in folder durable: 0, or the errno of the failing call.
 int SyncFolder(const std::string& folder);
+// True when folder is a folder this process may create files in, on a file system that
+// takes writes; asks without making a file.
+bool FolderTakesFiles(const std::string& folder);
 
 // The whole content of a file; nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <random>
 #include <sstream>
 #include <string_view>
 
@@ -107,50 +108,117 @@ bool Whole(const std::string& path, const Entry& e) {
     return ~crc == e.crc;
 }
 
-// Writes data and then tail whole to fd and syncs it: 0, or the errno of the failing call.
-int WriteAndSync(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
+// True when target is already a regular file of exactly data and then tail: the set keeps
+// it as it is. Reads no more than that size, a piece at a time.
+bool Unchanged(const std::string& target, std::span<const uint8_t> data,
+               std::span<const uint8_t> tail) {
+    const uint64_t size = data.size() + tail.size();
+    RegularFile file;
+    if (!file.Open(target, size) || file.Size() != size) return false;
+    std::vector<uint8_t> piece(std::min<uint64_t>(size, 1u << 16));
+    uint64_t at = 0;
+    for (const std::span<const uint8_t> part : {data, tail}) {
+        for (size_t from = 0; from < part.size();) {
+            const size_t n = std::min(piece.size(), part.size() - from);
+            if (!PreadAll(file.Fd(), piece.data(), n, at) ||
+                std::memcmp(piece.data(), part.data() + from, n) != 0) {
+                return false;
+            }
+            from += n;
+            at += n;
+        }
+    }
+    return true;
+}
+
+// Writes data and then tail whole to fd and starts writing them out, so that the syncs
+// of a set find them on their way: 0, or the errno of the failing call.
+int WriteOut(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
     if (const int err = Injected(FileSetCall::Write)) return err;
     if (const int err = WriteAll(fd, data.data(), data.size())) return err;
     if (const int err = WriteAll(fd, tail.data(), tail.size())) return err;
-    if (const int err = Injected(FileSetCall::Sync)) return err;
-    return fsync(fd) == 0 ? 0 : errno;
+    sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    return 0;
 }
 
-// A new empty temporary "<path>.tmpXXXXXX": its descriptor, or -1 with errno set.
-int MakeTemp(const std::string& path, std::string& temp) {
-    temp = path + ".tmpXXXXXX";
-    return mkostemp(temp.data(), O_CLOEXEC);
-}
+// The files a commit has written and not yet synced: each is synced once, all of them
+// one after another when the set is whole, and closed.
+class Unsynced {
+public:
+    Unsynced() = default;
+    ~Unsynced() { CloseAll(); }
+    Unsynced(const Unsynced&) = delete;
+    Unsynced& operator=(const Unsynced&) = delete;
 
-// Writes data and tail to a new temporary beside path, synced, with mode: 0 or an errno.
-int Stage(const std::string& path, std::span<const uint8_t> data, unsigned mode, std::string& temp,
-          std::span<const uint8_t> tail = {}) {
-    const int fd = MakeTemp(path, temp);
-    if (fd < 0) {
-        temp.clear();
-        return errno;
+    void Add(int fd) { fds_.push_back(fd); }
+    void CloseAll() {
+        for (const int fd : fds_) close(fd);
+        fds_.clear();
     }
-    int err = fchmod(fd, static_cast<mode_t>(mode)) == 0 ? 0 : errno;
-    if (err == 0) err = WriteAndSync(fd, data, tail);
-    if (close(fd) != 0 && err == 0) err = errno;
+    // 0, or the errno of the first sync or close that failed.
+    int SyncAll() {
+        int err = 0;
+        for (const int fd : fds_) {
+            if (err == 0) err = Injected(FileSetCall::Sync);
+            if (err == 0 && fsync(fd) != 0) err = errno;
+            if (close(fd) != 0 && err == 0) err = errno;
+        }
+        fds_.clear();
+        return err;
+    }
+
+private:
+    std::vector<int> fds_;
+};
+
+// Makes a new "<path>.tmpXXXXXX" (letters and digits) with make(name), which returns
+// true when it made it and otherwise sets errno; a name already taken gives way to
+// another. 0 with temp the name made, or the errno of the failure with temp empty.
+template <class Make>
+int MakeTemp(const std::string& path, std::string& temp, Make make) {
+    static constexpr char kLetters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::mt19937 pick{std::random_device{}()};
+    std::uniform_int_distribution<size_t> letter(0, sizeof kLetters - 2);
+    int err = EEXIST;
+    for (int attempt = 0; attempt < 100 && err == EEXIST; ++attempt) {
+        temp = path + ".tmp";
+        for (size_t k = 0; k < kTempSuffix - 4; ++k) temp += kLetters[letter(pick)];
+        if (make(temp)) return 0;
+        err = errno;
+    }
+    temp.clear();
     return err;
 }
 
-// Keeps the old target under a temporary name: a hard link, or a copy where the file
+// Writes data and tail to a new temporary beside path, to be synced with the set: 0 or
+// an errno. The temporary takes the permission bits of path's file when there is one,
+// else 0644 minus the umask, which the system applies as it makes the file.
+int Stage(const std::string& path, std::span<const uint8_t> data, std::string& temp,
+          Unsynced& unsynced, std::span<const uint8_t> tail = {}) {
+    struct stat old {};
+    const bool replaces = stat(path.c_str(), &old) == 0;
+    int fd = -1;
+    const int err = MakeTemp(path, temp, [&](const std::string& name) {
+        fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0644);
+        return fd >= 0;
+    });
+    if (err != 0) return err;
+    unsynced.Add(fd);
+    if (replaces && fchmod(fd, old.st_mode & 07777) != 0) return errno;
+    return WriteOut(fd, data, tail);
+}
+
+// Keeps the old target under a new temporary name: a hard link, or a copy where the file
 // system has none.
-int Backup(const Entry& e, std::string& backup) {
-    const int fd = MakeTemp(e.target, backup);
-    if (fd < 0) {
-        const int err = errno;
-        backup.clear();
-        return err;
-    }
-    close(fd);
-    unlink(backup.c_str());
-    if (link(e.target.c_str(), backup.c_str()) == 0) return 0;
+int Backup(const Entry& e, std::string& backup, Unsynced& unsynced) {
+    const int err = MakeTemp(e.target, backup, [&](const std::string& name) {
+        return link(e.target.c_str(), name.c_str()) == 0;
+    });
+    if (err == 0) return 0;
     const auto old = ReadWholeFile(e.target);
     if (!old) return errno != 0 ? errno : EIO;
-    return Stage(e.target, *old, ReplacementMode(e.target), backup);
+    return Stage(e.target, *old, backup, unsynced);
 }
 
 // Puts every target back as it was and removes what the commit made: false, with the
@@ -176,13 +244,15 @@ bool Undo(const std::vector<Entry>& entries, const std::string& journal) {
     return true;
 }
 
-// The end of a commit whose files are all in place.
+// The end of a commit whose files are all in place: the backups go, and the journal
+// (none: empty). What it removes need not be durable: a journal that comes back finds
+// every file in place and is finished again, and the backups it names go with it; a
+// backup no journal names goes as a temporary of the set at the next recovery.
 void Finish(const std::vector<Entry>& entries, const std::string& journal) {
     for (const Entry& e : entries) {
         if (!e.backup.empty()) unlink(e.backup.c_str());
     }
-    unlink(journal.c_str());
-    SyncFolder(FolderOf(journal));
+    if (!journal.empty()) unlink(journal.c_str());
 }
 
 std::string JournalText(const std::vector<Entry>& entries) {
@@ -344,9 +414,11 @@ void FileSetCommit::Add(std::string target, std::vector<uint8_t> data,
 
 bool FileSetCommit::Commit() {
     std::vector<Entry> entries;
+    Unsynced unsynced;
     const std::string folder = FolderOf(journal_);
     const auto fail = [&](int err) {
         error_ = std::strerror(err);
+        unsynced.CloseAll();
         Undo(entries, journal_);
         return false;
     };
@@ -355,30 +427,39 @@ bool FileSetCommit::Commit() {
         if (FolderOf(f.target) != folder || name.find_first_of("\t\n") != std::string::npos) {
             return fail(EINVAL);
         }
+        // A file the set would write as it is stays: nothing of it is written, synced or
+        // journalled, and the new set holds it as the old one did.
+        if (Unchanged(f.target, f.data, f.tail)) continue;
         Entry& e = entries.emplace_back();
         e.target = f.target;
         e.size = f.data.size() + f.tail.size();
         e.crc = ~Crc32Update(Crc32Update(0xFFFFFFFFu, f.data), f.tail);
-        if (const int err = Stage(f.target, f.data, ReplacementMode(f.target), e.temp, f.tail)) {
-            return fail(err);
-        }
+        if (const int err = Stage(f.target, f.data, e.temp, unsynced, f.tail)) return fail(err);
         if (Exists(f.target)) {
-            if (const int err = Backup(e, e.backup)) return fail(err);
+            if (const int err = Backup(e, e.backup, unsynced)) return fail(err);
         }
     }
-    const std::string text = JournalText(entries);
+    if (entries.empty()) return true;
+    // One file to change: its rename alone puts the new set in place whole, and there is
+    // nothing for a journal to finish or undo.
+    const bool journalled = entries.size() > 1;
+    int err = 0;
     std::string journalTemp;
-    int err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
-                    ReplacementMode(journal_), journalTemp);
-    if (err == 0) err = Injected(FileSetCall::Rename);
-    if (err == 0 && rename(journalTemp.c_str(), journal_.c_str()) != 0) err = errno;
-    if (err != 0) {
-        if (!journalTemp.empty()) unlink(journalTemp.c_str());
-        return fail(err);
+    if (journalled) {
+        const std::string text = JournalText(entries);
+        err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
+                    journalTemp, unsynced);
     }
-    if ((err = Injected(FileSetCall::Sync)) != 0 || (err = SyncFolder(folder)) != 0) {
-        return fail(err);
+    // Every file of the set and the journal made durable in one run of syncs, whose
+    // writes are already under way.
+    if (err == 0) err = unsynced.SyncAll();
+    if (journalled) {
+        if (err == 0) err = Injected(FileSetCall::Rename);
+        if (err == 0 && rename(journalTemp.c_str(), journal_.c_str()) != 0) err = errno;
+        if (err != 0 && !journalTemp.empty()) unlink(journalTemp.c_str());
+        if (err == 0 && (err = Injected(FileSetCall::Sync)) == 0) err = SyncFolder(folder);
     }
+    if (err != 0) return fail(err);
     for (Entry& e : entries) {
         if ((err = Injected(FileSetCall::Rename)) != 0) return fail(err);
         if (rename(e.temp.c_str(), e.target.c_str()) != 0) return fail(errno);
@@ -387,7 +468,7 @@ bool FileSetCommit::Commit() {
     if ((err = Injected(FileSetCall::Sync)) != 0 || (err = SyncFolder(folder)) != 0) {
         return fail(err);
     }
-    Finish(entries, journal_);
+    Finish(entries, journalled ? journal_ : std::string());
     return true;
 }
 

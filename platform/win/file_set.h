@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
-// A set of files in one folder replaced together: all of them or none. Each file is
-// staged to its temporary "<file>.tmpXXXXXX" and synced; a journal beside them then
-// lists every target with its temporary, the temporary's size and checksum and a
-// hard-link backup of the old file, with a checksum of its own; only then are the
-// temporaries renamed into place, and the folder synced once. A journal left by a crash
-// is finished (every temporary whole) or undone on the next RecoverFileSet.
+// A set of files in one folder replaced together: all of them or none. Each file that
+// changes is written to its temporary "<file>.tmpXXXXXX", and beside them a journal that
+// lists every such target with its temporary, the temporary's size and checksum and a
+// hard-link backup of the old file, with a checksum of its own; all of them are then
+// synced, one after another, the journal put in place and the folder synced, the
+// temporaries renamed into place and the folder synced once more. A single file that
+// changes needs no journal: its one rename replaces the set whole. A journal left by a
+// crash is finished (every temporary whole) or undone on the next RecoverFileSet.
 namespace zt {
 
 // The calls of a set commit that a test can make fail.
@@ -28,8 +30,10 @@ public:
     // The file is data followed by tail. The tail is borrowed, not copied: it must stay
     // as it is until Commit returns.
     void Add(std::string target, std::vector<uint8_t> data, std::span<const uint8_t> tail = {});
-    // Puts every added file in place. False when something failed: then every target
-    // is as it was, nothing of the commit is left and Error() gives the system's reason.
+    // Puts every added file in place; a target that already holds exactly the file's
+    // bytes (a regular file, not a link) stays as it is, and with nothing to change
+    // nothing is written. False when something failed: then every target is as it was,
+    // nothing of the commit is left and Error() gives the system's reason.
     bool Commit();
     const std::string& Error() const { return error_; }
 

@@ -8,6 +8,7 @@ tagUlmoRetMask CCompile1::Execute(uint8_t** planes, uint8_t* opt, int width, int
     if (!BeginRun(planes, opt, width, optWidth, rows)) return 0;
 
     CFileSet files = CFileSet::ForMacType(basePath, m_nMacType);
+    const StagingIn staging(*this, files);
     SendStatus(ZT_ST_MAKING_DAT, 0);
     ResetWalkState(opt, optWidth, 0);
     if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return StopRun();

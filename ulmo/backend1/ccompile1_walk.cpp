@@ -182,13 +182,10 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     const LineStream streamed(*this);
     PushLine();
     m_TflwPasses.Clear();
-    {
-        // The file is written whole at the end; a folder that takes no file fails now.
-        zt::AtomicFile probe;
-        if (!probe.Open(path)) {
-            SendStatus(ZT_ST_CREATE_DAT_FAILED, 0);
-            return 0;
-        }
+    // The file is written whole at the end; a folder that takes no file fails now.
+    if (!zt::FolderTakesFiles(zt::FolderOf(path))) {
+        SendStatus(ZT_ST_CREATE_DAT_FAILED, 0);
+        return 0;
     }
     if (!WalkAllRows1(*this, WalkSide::Dat, planes, opt, width, optWidth, rows)) return 0;
     // A program of no machine row is no program: the machine and the readers refuse it.

@@ -40,6 +40,7 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
     // The carrier plan moved the carriers; the needle walk starts from their start.
     ResetWalkState(opt, optWidth, 0);
     CFileSet files = CFileSet::ForMacType(basePath, m_nMacType);
+    const StagingIn staging(*this, files);
     SendStatus(ZT_ST_MAKING_DAT, 0);
     if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return StopRun();
     if (const uint16_t away = m_Gauze.IsSameDrt()) Warn(ZT_ST_GAUZE_NOT_HOME, away);

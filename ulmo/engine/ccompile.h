@@ -755,7 +755,22 @@ public:
 
     // Machine-file writers
     // Each writer replaces its file as a whole (temporary file, then rename), so a
-    // failure leaves the previous file untouched. Results: 0 or a ZT_ST_* code.
+    // failure leaves the previous file untouched; in a run, a file of the run's set goes
+    // straight under its staged name and the set makes it durable (CRunFile). Results:
+    // 0 or a ZT_ST_* code.
+
+    // The set the run stages its files in, while a StagingIn of the run lives.
+    CFileSet* m_pRunFiles = nullptr;
+    class StagingIn {
+    public:
+        StagingIn(CCompile& compile, CFileSet& files) : m_compile(compile) { compile.m_pRunFiles = &files; }
+        ~StagingIn() { m_compile.m_pRunFiles = nullptr; }
+        StagingIn(const StagingIn&) = delete;
+        StagingIn& operator=(const StagingIn&) = delete;
+
+    private:
+        CCompile& m_compile;
+    };
 
     // Builds the .dat image from m_pLineList (m_nDatCount lines of m_nWidth needles),
     // marks the carrier paths into the auxiliary programs, hands a copy to the output

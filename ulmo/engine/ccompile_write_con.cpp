@@ -38,7 +38,7 @@ bool TakeRecords(CntList& list, int size, int offset, std::vector<uint8_t>& out,
 }  // namespace
 
 int CCompile::WriteConFile(const std::string& path) {
-    zt::AtomicFile file;
+    CRunFile file(m_pRunFiles);
     if (!file.Open(path)) return ZT_ST_CREATE_CON_FAILED;
     if (m_pConList.Head() == nullptr) return file.Commit() ? 0 : ZT_ST_WRITE_CON_FAILED;
 
@@ -52,7 +52,7 @@ int CCompile::WriteConFile(const std::string& path) {
 }
 
 int CCompile::WriteCntFile(const std::string& path) {
-    zt::AtomicFile file;
+    CRunFile file(m_pRunFiles);
     if (!file.Open(path)) return ZT_ST_CREATE_CON_FAILED;
     if (m_pConList.Head() == nullptr) return file.Commit() ? 0 : ZT_ST_WRITE_CON_FAILED;
 
@@ -95,7 +95,7 @@ int CCompile::WritePrmFile(const std::string& path, const std::string& keepFrom)
     if (content.size() < kPrmTable) content.resize(kPrmTable, 0);
     std::memcpy(content.data(), m_bPrm, kPrmTable);
 
-    zt::AtomicFile file;
+    CRunFile file(m_pRunFiles);
     if (!file.Open(target)) return ZT_ST_CREATE_PRM_FAILED;
     if (!file.Write(content.data(), content.size()) || !file.Commit())
         return ZT_ST_WRITE_PRM_FAILED;

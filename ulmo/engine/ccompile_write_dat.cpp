@@ -64,7 +64,7 @@ void CCompile::StreamLines(std::span<const uint8_t> row1, std::span<const uint8_
 }
 
 int CCompile::WriteDatFile(const std::string& path) {
-    zt::AtomicFile file;
+    CRunFile file(m_pRunFiles);
     if (!file.Open(path)) return ZT_ST_CREATE_DAT_FAILED;
 
     const int n = std::max<int>(m_nWidth, 0);

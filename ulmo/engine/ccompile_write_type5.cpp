@@ -78,7 +78,7 @@ tagAUXCON* CCompile::GetAuxDatLine(int line) {
 }
 
 int CCompile::WriteAuxCntFile(const std::string& basePath) {
-    zt::AtomicFile file;
+    CRunFile file(m_pRunFiles);
     if (!file.Open(basePath + ".dat")) return ZT_ST_CREATE_DAT_FAILED;
 
     const bool doubled = (m_nModeFlags & 1u) != 0;

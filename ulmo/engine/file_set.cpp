@@ -1,5 +1,9 @@
 #include "ulmo/engine/file_set.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -15,10 +19,8 @@ namespace {
 constexpr const char* kStageSuffix = ".~run";
 
 bool Exists(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return false;
-    std::fclose(f);
-    return true;
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
 }
 
 bool RemoveIfPresent(const std::string& path) { return std::remove(path.c_str()) == 0 || errno == ENOENT; }
@@ -71,11 +73,21 @@ CFileSet CFileSet::ForMacType(std::string base, int macType) {
 }
 
 CFileSet::~CFileSet() {
+    for (const int fd : m_unsynced) close(fd);
     if (m_bDone) return;
     for (const std::string& ext : m_extensions) RemoveIfPresent(m_stage + ext);
 }
 
 bool CFileSet::Commit() {
+    // The staged files' writes went out as they were written: each sync finds its file
+    // on its way, and none of them is in place before all of them are durable.
+    bool synced = true;
+    for (const int fd : m_unsynced) {
+        synced = fsync(fd) == 0 && synced;
+        synced = close(fd) == 0 && synced;
+    }
+    m_unsynced.clear();
+    if (!synced) return false;
     m_bDone = true;
     // Old files that the run did not write go first: when one cannot go, nothing moves
     // and the old set stays as it was.
@@ -97,4 +109,38 @@ bool CFileSet::Commit() {
     for (const auto& [from, to] : moves) ok = std::rename(from.c_str(), to.c_str()) == 0 && ok;
     // One sync of the folder makes every rename and removal of the set durable.
     return zt::SyncFolder(zt::FolderOf(m_base)) == 0 && ok;
+}
+
+CRunFile::~CRunFile() {
+    if (m_fd < 0) return;
+    close(m_fd);
+    unlink(m_path.c_str());
+}
+
+bool CRunFile::Open(const std::string& path) {
+    if (m_pSet == nullptr || !path.starts_with(m_pSet->Stage())) return m_alone.Open(path);
+    m_path = path;
+    // Mode as a new file of zt::AtomicFile: 0644 minus the umask.
+    m_fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return m_fd >= 0;
+}
+
+bool CRunFile::Write(const void* data, size_t size) {
+    if (m_fd < 0) return m_alone.Write(data, size);
+    if (!m_bFailed && zt::WriteAll(m_fd, data, size) != 0) m_bFailed = true;
+    return !m_bFailed;
+}
+
+bool CRunFile::Commit() {
+    if (m_fd < 0) return m_alone.Commit();
+    if (m_bFailed) {
+        close(m_fd);
+        m_fd = -1;
+        unlink(m_path.c_str());
+        return false;
+    }
+    sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    m_pSet->m_unsynced.push_back(m_fd);
+    m_fd = -1;
+    return true;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/win/atomic_file.h"
 
 // The machine files of one run, written beside their targets under a staging name and
 // moved into place together once the run has passed: a run that stops leaves the
@@ -26,16 +29,45 @@ public:
     // Where the run writes: the staged file of an extension is Stage() + extension.
     const std::string& Stage() const { return m_stage; }
     const std::string& Base() const { return m_base; }
-    // Moves each staged file over its target (an existing target in another letter
-    // case is the one replaced, so no twin appears) and removes the targets that the
-    // run did not write, and the foreign files, then syncs the folder. False when a file
-    // could not be moved or removed or the folder not synced.
+    // Makes the files written through CRunFile durable, one after another, then moves
+    // each staged file over its target (an existing target in another letter case is
+    // the one replaced, so no twin appears) and removes the targets that the run did not
+    // write, and the foreign files, then syncs the folder. False when a file could not
+    // be synced, moved or removed or the folder not synced.
     bool Commit();
 
 private:
+    friend class CRunFile;
+
     std::string m_base;
     std::string m_stage;
     std::vector<std::string> m_extensions;
     std::vector<std::string> m_foreign;
+    // The staged files written whole and not yet synced: their writes are under way, and
+    // Commit syncs them together.
+    std::vector<int> m_unsynced;
     bool m_bDone = false;
+};
+
+// A machine file of a run, written whole. Under the staged name of a set (set given) it
+// is written there straight and made durable by the set's Commit; any other path is
+// replaced alone, as zt::AtomicFile does.
+class CRunFile {
+public:
+    explicit CRunFile(CFileSet* set) : m_pSet(set) {}
+    ~CRunFile();
+    CRunFile(const CRunFile&) = delete;
+    CRunFile& operator=(const CRunFile&) = delete;
+
+    bool Open(const std::string& path);
+    bool Write(const void* data, size_t size);
+    // The file is whole: false, and the file gone, when a write failed.
+    bool Commit();
+
+private:
+    CFileSet* m_pSet;
+    std::string m_path;
+    int m_fd = -1;
+    bool m_bFailed = false;
+    zt::AtomicFile m_alone;
 };

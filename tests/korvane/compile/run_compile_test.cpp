@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -31,6 +32,7 @@
 #include "tests/korvane/document/small_pics_test_design.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
@@ -370,6 +372,32 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
         PlanCarrierStarts(wide, wide.GetPlane(0), 1, 20, carrier3 | carrier11, 10, 90);
     EXPECT_EQ(capped.width, 100);
     EXPECT_EQ(capped.positions[2], 100);
+}
+
+// A compile of a design changed since its last compile writes only what changed, each
+// file once, and makes the files durable by sets: each file synced once, and the
+// project's folder three times, when the save's journal is in place, when the saved
+// files are, and when the machine files are.
+TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
+    ASSERT_TRUE(Run());
+    doc.GetPlane(1)[0] = 1;
+    const std::string folder = fs::canonical(project.Path());
+    std::map<std::string, int> synced;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            const std::string name = path == folder ? "/" : fs::path(path).filename().string();
+            ++synced[name.substr(0, name.find(".tmp"))];
+        });
+        ASSERT_TRUE(Run());
+    }
+    // The changed plane, and the strip that took the first compile's carrier directions.
+    const std::map<std::string, int> expected = {{"/", 3},
+                                                 {"piece.flw", 1},
+                                                 {"piece.lst", 1},
+                                                 {"piece.savejournal", 1},
+                                                 {"piece.~run.con", 1},
+                                                 {"piece.~run.dat", 1}};
+    EXPECT_EQ(synced, expected);
 }
 
 // The expansion and continuation-piece dialogs store into the design; the compile takes

@@ -32,10 +32,14 @@ class ProjectSet : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directory(Project());
-        // A differs from B in size, planes, strip and tables.
+        // A differs from B in size, planes, strip and tables, expansion and carrier
+        // groups; the user-macro library (.unn), the program's own, is the same for
+        // both: a save of A over B leaves it as it is.
         a.SetNote("A");
         a.SetBackJqdSize(2, 2);
         a.BackJqd() = {1, 1, 0, 1};
+        a.ExpandParam().nCommand[0] = 1;
+        a.YarnTable()[0] = 5;
         stateA = SavedState(a);
         for (const auto& e : fs::directory_iterator(Project())) fs::remove(e.path());
         stateB = SavedState(b);
@@ -99,9 +103,9 @@ TEST_F(ProjectSet, ASaveFailingAtAnyCallLeavesBWholeAndNamesTheReason) {
             EXPECT_EQ(Files(), folderB) << "failed at call " << n;
             EXPECT_EQ(OpenedState(), stateB) << "failed at call " << n;
         }
-        // .sch, four pictures, three side files: each written and synced; the journal
-        // written, synced and renamed, the folder synced, eight renames, the folder synced
-        EXPECT_EQ(n, 30);
+        // .sch, four pictures, two side files: each written and synced; the journal
+        // written, synced and renamed, the folder synced, seven renames, the folder synced
+        EXPECT_EQ(n, 27);
         EXPECT_EQ(OpenedState(), stateA);
         for (const auto& e : fs::directory_iterator(Project())) fs::remove(e.path());
         ASSERT_EQ(SavedState(b), stateB);
@@ -129,7 +133,7 @@ TEST_F(ProjectSet, ASaveKilledAtAnyCallOpensAsAOrBAndLeavesNothingBehind) {
             EXPECT_EQ(Files(), folderB) << "killed at call " << n;
         }
     }
-    EXPECT_EQ(n, 30);
+    EXPECT_EQ(n, 27);
     EXPECT_TRUE(sawA);
     EXPECT_TRUE(sawB);
 }
@@ -137,7 +141,7 @@ TEST_F(ProjectSet, ASaveKilledAtAnyCallOpensAsAOrBAndLeavesNothingBehind) {
 TEST_F(ProjectSet, AKilledSaveWithATruncatedTemporaryOpensAsB) {
     // Killed at the first rename of a project file: the journal and every staged file
     // are in place.
-    ASSERT_TRUE(KilledAt(21));
+    ASSERT_TRUE(KilledAt(19));
     int truncated = 0;
     for (const auto& e : fs::directory_iterator(Project())) {
         struct stat st {};
@@ -199,7 +203,7 @@ TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
 // the open nor the next save acts on it. Both name the journal and the copies, and
 // every file of the folder stays as it is.
 TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
-    ASSERT_TRUE(KilledAt(25));
+    ASSERT_TRUE(KilledAt(23));
     const std::string journal = Base() + ".savejournal";
     Bytes text = zt::ReadWholeFile(journal).value();
     text[text.size() / 2] ^= 4;
@@ -214,8 +218,8 @@ TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
             ++copies;
         }
     }
-    // four staged files not yet in place, eight backups of the old files
-    EXPECT_EQ(copies, 12);
+    // three staged files not yet in place, seven backups of the old files
+    EXPECT_EQ(copies, 10);
 
     CKorvaneDoc opened;
     korvane::OnOpenDocument(opened, Base() + ".sch");
@@ -238,9 +242,12 @@ TEST_F(ProjectSet, ACutOffSaveOfTheOtherFamilyIsFinished) {
     CKorvaneDoc other = MakeDesign(1, 7, 5);
     ASSERT_EQ(korvane::WriteSchFile(other, Base()), 1);
     CKorvaneDoc saved = MakeDesign(1, 9, 6);
-    // .sch, four pictures, the copy and two machine files, each written and synced; the
-    // journal written, synced and renamed, the folder synced: the fourth rename
-    ASSERT_TRUE(zt_test::KilledAtCall(24, [&] { korvane::WriteSchFile(saved, Base()); }));
+    saved.ExpandParam().nCommand[0] = 1;
+    saved.YarnTable()[0] = 5;
+    // .sch, four pictures, the copy and a machine file, each written and synced (the
+    // user-macro library, the same for both, stays as it is); the journal written,
+    // synced and renamed, the folder synced: the fourth rename
+    ASSERT_TRUE(zt_test::KilledAtCall(22, [&] { korvane::WriteSchFile(saved, Base()); }));
     boxes.shown.clear();
     CKorvaneDoc opened;
     EXPECT_TRUE(korvane::OnOpenDocument(opened, Base() + ".sch"));

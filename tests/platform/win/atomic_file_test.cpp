@@ -92,6 +92,17 @@ TEST(AtomicFile, FailuresReturnFalseAndLeaveNothing) {
     EXPECT_FALSE(unopened.Commit());
 }
 
+// Whether a folder takes files is asked without making one: only an existing folder
+// does, and the folder stays as it was.
+TEST(FolderTakesFiles, OnlyAnExistingFolderTakesFilesAndNothingIsMade) {
+    TempFolder t;
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "file", std::string_view("x")));
+    EXPECT_TRUE(zt::FolderTakesFiles(t.Path()));
+    EXPECT_FALSE(zt::FolderTakesFiles(t / "missing"));
+    EXPECT_FALSE(zt::FolderTakesFiles(t / "file"));
+    EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{"file"});
+}
+
 TEST(ReadWholeFile, ReadsBytesOrNothing) {
     TempFolder t;
     std::vector<uint8_t> big(200000);

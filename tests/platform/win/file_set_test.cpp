@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 
 namespace win_file_set_test {
@@ -94,6 +96,136 @@ TEST_F(FileSetCommitTest, AFailureAtAnyCallLeavesTheOldSetAndNothingElse) {
         EXPECT_EQ(n, 15);
         EXPECT_EQ(Read(), kNew);
     }
+}
+
+// Every file of the set and the journal is written before the first sync, then each is
+// synced once, one after another, before the journal is in place; the folder is synced
+// when the journal is in place and when the files are, and that is all: the backups of
+// the old files are links, which need no sync.
+TEST_F(FileSetCommitTest, TheFilesAreSyncedTogetherOnceAllAreWritten) {
+    Reset();
+    const std::string dir = fs::canonical(t.Path());
+    std::vector<std::string> synced;
+    Contents atFirstSync;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            if (synced.empty()) atFirstSync = Read();
+            synced.push_back(path);
+        });
+        ASSERT_TRUE(Commit());
+    }
+    ASSERT_EQ(synced.size(), 6u);
+    std::vector<std::string> files;
+    for (size_t i = 0; i < 4; ++i) {
+        const std::string name = fs::path(synced[i]).filename();
+        EXPECT_EQ(fs::path(synced[i]).parent_path(), dir);
+        EXPECT_EQ(atFirstSync.count(name), 1u) << name << " was not written before the first sync";
+        files.push_back(name.substr(0, name.find(".tmp")));
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "set.journal"}));
+    EXPECT_EQ(atFirstSync.count("set.journal"), 0u);
+    EXPECT_EQ(synced[4], dir);
+    EXPECT_EQ(synced[5], dir);
+    EXPECT_EQ(Read(), kNew);
+}
+
+// A target that already holds the file as the commit would write it stays as it is (no
+// temporary, backup or journal line for it); a link to such bytes is no such target.
+// With nothing to change, nothing is written or synced.
+TEST_F(FileSetCommitTest, AFileAlreadyAsWrittenStaysAndNothingToChangeWritesNothing) {
+    Reset();
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "c.dat", kNew.at("c.dat")));
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "b.src", kNew.at("b.dat")));
+    fs::create_symlink("b.src", t / "b.dat");
+    struct stat before {};
+    ASSERT_EQ(stat((t / "c.dat").c_str(), &before), 0);
+    std::vector<std::string> synced;
+    const auto commit = [&] {
+        const zt_test::SyncWatch watch([&](const std::string& path) { synced.push_back(path); });
+        return Commit();
+    };
+    ASSERT_TRUE(commit());
+    Contents expected = kNew;
+    expected["b.src"] = kNew.at("b.dat");
+    EXPECT_EQ(Read(), expected);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(t / "b.dat")));
+    struct stat after {};
+    ASSERT_EQ(stat((t / "c.dat").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    // a.dat, b.dat and the journal, the folder twice
+    EXPECT_EQ(synced.size(), 5u);
+
+    synced.clear();
+    ASSERT_TRUE(commit());
+    EXPECT_EQ(Read(), expected);
+    EXPECT_TRUE(synced.empty());
+}
+
+// A replaced file keeps its permission bits; a new one gets 0644 minus the umask.
+TEST_F(FileSetCommitTest, AReplacedFileKeepsItsModeAndANewOneTakesTheUmask) {
+    Reset();
+    ASSERT_EQ(chmod((t / "a.dat").c_str(), 0600), 0);
+    const mode_t old = umask(027);
+    const bool committed = Commit();
+    umask(old);
+    ASSERT_TRUE(committed);
+    EXPECT_EQ(Read(), kNew);
+    const auto mode = [&](const char* name) {
+        struct stat st {};
+        EXPECT_EQ(stat((t / name).c_str(), &st), 0);
+        return st.st_mode & 07777;
+    };
+    EXPECT_EQ(mode("a.dat"), 0600u);
+    EXPECT_EQ(mode("b.dat"), 0640u);
+}
+
+// Where only a.dat changes, its rename alone replaces the set: no journal is written,
+// the file and the folder are synced once each, and a failure or a kill at any call
+// leaves the old set or the new one and nothing else.
+TEST_F(FileSetCommitTest, ASetWhereOneFileChangesNeedsNoJournal) {
+    const auto start = [&] {
+        Reset();
+        for (const char* name : {"b.dat", "c.dat"}) ASSERT_TRUE(zt::WriteFileAtomic(t / name, kNew.at(name)));
+    };
+    Contents old = kNew;
+    old["a.dat"] = kOld.at("a.dat");
+    int n = 1;
+    for (;; ++n) {
+        ASSERT_LT(n, 20);
+        start();
+        bool committed = false;
+        {
+            zt_test::ScopedFileSetFault fault(n, EIO);
+            committed = Commit();
+        }
+        if (committed) break;
+        EXPECT_EQ(Read(), old) << "failed at call " << n;
+    }
+    // written, synced, renamed, the folder synced
+    EXPECT_EQ(n, 5);
+    for (int k = 1; k < n; ++k) {
+        start();
+        ASSERT_TRUE(KilledAt(k));
+        Recover();
+        const Contents c = Read();
+        EXPECT_TRUE(c == old || c == kNew) << "killed at call " << k;
+    }
+
+    start();
+    const std::string dir = fs::canonical(t.Path());
+    std::vector<std::string> synced;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            synced.push_back(path);
+            EXPECT_FALSE(fs::exists(Journal()));
+        });
+        ASSERT_TRUE(Commit());
+    }
+    ASSERT_EQ(synced.size(), 2u);
+    EXPECT_TRUE(fs::path(synced[0]).filename().string().starts_with("a.dat.tmp"));
+    EXPECT_EQ(synced[1], dir);
+    EXPECT_EQ(Read(), kNew);
 }
 
 TEST_F(FileSetCommitTest, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {

@@ -1,45 +1,19 @@
 // The machine-file set of a run: staged files move into place only on commit.
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include <algorithm>
-#include <climits>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/file_set.h"
-
-namespace zt_test {
-namespace engine_file_set_test {
-
-// Set while a test watches the syncs: called with the path of each file synced.
-std::function<void(const std::string&)>* g_watchSyncs = nullptr;
-
-}  // namespace engine_file_set_test
-}  // namespace zt_test
-
-// Every fsync of the process comes here. Unwatched it goes on as it would (the suite
-// runs under eatmydata, whose fsync does nothing); watched, it is the C library's own,
-// so the test runs the real call, and is reported first.
-extern "C" int fsync(int fd) {
-    using Fsync = int (*)(int);
-    static const Fsync next = reinterpret_cast<Fsync>(dlsym(RTLD_NEXT, "fsync"));
-    static const Fsync real =
-        reinterpret_cast<Fsync>(dlsym(dlopen("libc.so.6", RTLD_NOW | RTLD_NOLOAD), "fsync"));
-    auto* const watch = zt_test::engine_file_set_test::g_watchSyncs;
-    if (watch == nullptr) return next(fd);
-    char path[PATH_MAX] = {};
-    const ssize_t n =
-        readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path - 1);
-    (*watch)(n > 0 ? std::string(path, static_cast<size_t>(n)) : std::string());
-    return real(fd);
-}
 
 namespace zt_test {
 namespace engine_file_set_test {
@@ -185,17 +159,99 @@ TEST(FileSet, CommitSyncsTheFolderOnceAfterTheRenames) {
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dst", std::string("new")));
     std::vector<std::string> synced;
-    std::function<void(const std::string&)> watch = [&](const std::string& path) {
-        synced.push_back(path);
-        EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'n', 'e', 'w'}));
-        EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
-        EXPECT_FALSE(fs::exists(base + ".con"));
-    };
-    g_watchSyncs = &watch;
-    const bool committed = set.Commit();
-    g_watchSyncs = nullptr;
+    bool committed = false;
+    {
+        const SyncWatch watch([&](const std::string& path) {
+            synced.push_back(path);
+            EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'n', 'e', 'w'}));
+            EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
+            EXPECT_FALSE(fs::exists(base + ".con"));
+        });
+        committed = set.Commit();
+    }
     EXPECT_TRUE(committed);
     EXPECT_EQ(synced, std::vector<std::string>{fs::canonical(folder.Path())});
+}
+
+// The files a run writes through the set go straight under their staged names, with no
+// temporary of their own, and are made durable together on commit: each synced once,
+// none of them in place before all are synced, then the folder once after the renames.
+TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    CFileSet set = CFileSet::ForMacType(base, 0);
+    for (const char* ext : {".dat", ".con"}) {
+        CRunFile file(&set);
+        ASSERT_TRUE(file.Open(set.Stage() + ext));
+        ASSERT_TRUE(file.Write("new", 3));
+        ASSERT_TRUE(file.Commit());
+    }
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(folder.Path())) names.push_back(e.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"p.dat", "p.~run.con", "p.~run.dat"}));
+
+    const std::string dir = fs::canonical(folder.Path());
+    std::vector<std::string> synced;
+    bool committed = false;
+    {
+        const SyncWatch watch([&](const std::string& path) {
+            synced.push_back(path);
+            const bool inPlace = path == dir;
+            EXPECT_EQ(Bytes(base + ".dat"), inPlace ? std::vector<uint8_t>({'n', 'e', 'w'})
+                                                    : std::vector<uint8_t>({'o', 'l', 'd'}))
+                << path;
+            EXPECT_EQ(fs::exists(base + ".con"), inPlace) << path;
+        });
+        committed = set.Commit();
+    }
+    EXPECT_TRUE(committed);
+    EXPECT_EQ(synced, (std::vector<std::string>{dir + "/p.~run.dat", dir + "/p.~run.con", dir}));
+    EXPECT_EQ(Bytes(base + ".con"), std::vector<uint8_t>({'n', 'e', 'w'}));
+}
+
+// A run that stops leaves no file it wrote through the set, whole or not.
+TEST(FileSet, AStoppedRunLeavesNoFileItWroteThroughTheSet) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    {
+        CFileSet set = CFileSet::ForMacType(base, 0);
+        CRunFile whole(&set);
+        ASSERT_TRUE(whole.Open(set.Stage() + ".dat"));
+        ASSERT_TRUE(whole.Write("new", 3));
+        ASSERT_TRUE(whole.Commit());
+        CRunFile cut(&set);
+        ASSERT_TRUE(cut.Open(set.Stage() + ".con"));
+        ASSERT_TRUE(cut.Write("ne", 2));
+    }
+    EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), fs::directory_iterator()), 1);
+}
+
+// A file the disk cannot take whole (here: beyond the process's file-size limit, as a
+// full disk refuses it) fails its commit and is gone at once; the old file stays.
+TEST(FileSet, ARunFileThatCannotBeWrittenWholeIsGone) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
+    CFileSet set = CFileSet::ForMacType(base, 0);
+    CRunFile file(&set);
+    ASSERT_TRUE(file.Open(set.Stage() + ".dat"));
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit oldLimit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit small = oldLimit;
+    small.rlim_cur = 2;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = file.Write("new", 3);
+    setrlimit(RLIMIT_FSIZE, &oldLimit);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(written);
+    EXPECT_FALSE(file.Commit());
+    EXPECT_FALSE(fs::exists(set.Stage() + ".dat"));
+    EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
 }  // namespace engine_file_set_test
