@@ -2,7 +2,9 @@
 
 // The folder edges the sources may include along: platform <- libs <- ulmo <- korvane,
 // and the programs' cores beside korvane on libs and platform. Only the window
-// folders reach wxWidgets. A new edge is a new line here, with its reason.
+// folders reach wxWidgets. A function declared in one folder's header and defined in
+// another folder's source is an edge from the first to the second and keeps to the same
+// table. A new edge is a new line here, with its reason.
 namespace layering {
 
 const std::vector<AllowedEdge>& AllowedEdges() {

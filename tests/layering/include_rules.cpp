@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 
 namespace layering {
@@ -30,14 +31,6 @@ std::string Components(std::string_view path, int n) {
 // The core/ (GUI-free) and ui/ (windows) subfolders of a folder are folders of their own.
 bool IsSplitName(std::string_view name) { return name == "core" || name == "ui"; }
 
-std::string FolderOfFile(std::string_view file) {
-    const std::string split = Components(file, 3);
-    if (split != file && IsSplitName(split.substr(split.rfind('/') + 1))) return split;
-    const std::string folder = Components(file, 2);
-    // A file directly in a top-level folder belongs to that folder.
-    return folder == file ? Components(file, 1) : folder;
-}
-
 // The core/ or ui/ split when `folder` is the side's own split folder, else empty.
 std::string_view SplitOfSide(std::string_view side, std::string_view folder) {
     if (folder.size() <= side.size() || !CoversPath(side, folder)) return {};
@@ -62,6 +55,22 @@ bool IsProjectPath(std::string_view include) {
 
 }  // namespace
 
+std::string FolderOfFile(std::string_view file) {
+    const std::string split = Components(file, 3);
+    if (split != file && IsSplitName(split.substr(split.rfind('/') + 1))) return split;
+    const std::string folder = Components(file, 2);
+    // A file directly in a top-level folder belongs to that folder.
+    return folder == file ? Components(file, 1) : folder;
+}
+
+bool EdgeAllowed(std::string_view from, std::string_view to,
+                 const std::vector<AllowedEdge>& table) {
+    if (to == from) return true;
+    return std::any_of(table.begin(), table.end(), [&](const AllowedEdge& edge) {
+        return FromCovers(edge.from, from) && ToCovers(edge.to, to);
+    });
+}
+
 std::string IncludedFolder(std::string_view include) {
     if (include.starts_with('<')) return include.starts_with("<wx/") ? "wx" : "";
     return IsProjectPath(include) ? FolderOfFile(include) : "";
@@ -81,12 +90,7 @@ std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines
             out.push_back(line.file + ": " + line.include);
             continue;
         }
-        bool allowed = !to.empty() && to == from;
-        for (const AllowedEdge& edge : table) {
-            if (allowed) break;
-            allowed = !to.empty() && FromCovers(edge.from, from) && ToCovers(edge.to, to);
-        }
-        if (!allowed) out.push_back(line.file + ": " + line.include);
+        if (to.empty() || !EdgeAllowed(from, to, table)) out.push_back(line.file + ": " + line.include);
     }
     return out;
 }
@@ -109,21 +113,38 @@ std::vector<std::string> SourceFiles(const std::string& root,
     return out;
 }
 
-std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
-                                          const std::vector<std::string>& folders) {
+std::vector<std::string> IncludesIn(std::string_view text) {
     static const std::regex kInclude(R"(^\s*#\s*include\s*(<[^>]+>|"[^"]+"))");
-    std::vector<IncludeLine> out;
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find('\n', start), text.size());
+        const std::string line(text.substr(start, end - start));
+        start = end + 1;
+        if (line.find("include") == std::string::npos) continue;
+        std::smatch m;
+        if (!std::regex_search(line, m, kInclude)) continue;
+        std::string include = m[1].str();
+        if (include.front() == '"') include = include.substr(1, include.size() - 2);
+        out.push_back(include);
+    }
+    return out;
+}
+
+SourceTexts ReadSources(const std::string& root, const std::vector<std::string>& folders) {
+    SourceTexts out;
     for (const std::string& name : SourceFiles(root, folders)) {
         std::ifstream in(std::filesystem::path(root) / name);
-        std::string text;
-        std::smatch m;
-        while (std::getline(in, text)) {
-            if (!std::regex_search(text, m, kInclude)) continue;
-            std::string include = m[1].str();
-            if (include.front() == '"') include = include.substr(1, include.size() - 2);
-            out.push_back({name, include});
-        }
+        out[name].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    return out;
+}
+
+std::vector<IncludeLine> ReadIncludeLines(const std::string& root,
+                                          const std::vector<std::string>& folders) {
+    std::vector<IncludeLine> out;
+    for (const auto& [name, text] : ReadSources(root, folders))
+        for (std::string& include : IncludesIn(text)) out.push_back({name, std::move(include)});
     return out;
 }
 

@@ -2,6 +2,7 @@
 // The folder edges the sources may include along, and the check of a source tree
 // against them.
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,14 @@ const std::vector<AllowedEdge>& AllowedEdges();
 // headers, which the layering does not govern.
 std::string IncludedFolder(std::string_view include);
 
+// The folder a project file belongs to, as IncludedFolder names it.
+std::string FolderOfFile(std::string_view file);
+
+// Whether the table lets code of folder `from` reach folder `to` (a folder always
+// reaches itself).
+bool EdgeAllowed(std::string_view from, std::string_view to,
+                 const std::vector<AllowedEdge>& table);
+
 // The include lines that no edge of the table allows, as "file: include" texts. An
 // include within its own folder is always allowed; a quoted include that names no
 // project folder is reported too, since the check cannot place it.
@@ -48,6 +57,16 @@ std::vector<std::string> ForbiddenIncludes(const std::vector<IncludeLine>& lines
 // paths from root, in order.
 std::vector<std::string> SourceFiles(const std::string& root,
                                      const std::vector<std::string>& folders);
+
+// Source texts by path from the project root.
+using SourceTexts = std::map<std::string, std::string>;
+
+// The non-test sources (*.h, *.cpp) under the given top-level folders of root.
+SourceTexts ReadSources(const std::string& root, const std::vector<std::string>& folders);
+
+// What the #include lines of a source's text include, as written ("ulmo/engine/ccompile.h",
+// "<vector>").
+std::vector<std::string> IncludesIn(std::string_view text);
 
 // Every #include line of the non-test sources (*.h, *.cpp) under the given
 // top-level folders of root.
