@@ -181,8 +181,12 @@ void BM_StartToFirstPaint(benchmark::State& state, const char* program) {
 
 // One start per repetition; run with --benchmark_repetitions, which also gives the least.
 void StartCase(benchmark::internal::Benchmark* b) {
-    b->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->ComputeStatistics(
-        "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) {
+            return *std::min_element(v.begin(), v.end());
+        });
 }
 
 BENCHMARK_CAPTURE(BM_StartToFirstPaint, Korvane, "Korvane")->Apply(StartCase);

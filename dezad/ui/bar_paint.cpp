@@ -10,7 +10,8 @@ const wxFont& BarFont() {
     // not outlive the display.
     static const wxFont* font = [] {
         wxFont arial(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
-        return new wxFont(arial.IsOk() ? arial : wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS)));
+        return new wxFont(
+            arial.IsOk() ? arial : wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS)));
     }();
     return *font;
 }

@@ -161,18 +161,21 @@ const draw::Raster& CBuildupView::LastFrame() {
     m_frameDue = false;
     CMainFrame* frame = TheMainFrame();
     CRowRulerBar* ruler = frame != nullptr ? frame->GetRowRuler() : nullptr;
-    return m_cache.Present(BuildupScene{.view = m_view,
-                                        .picture = Picture(),
-                                        .pens = ProgramPens(),
-                                        .marks = m_vecMarks,
-                                        .blink = m_blink.On(),
-                                        .blinkColour = m_blink.Colour(),
-                                        .selectedRow = ruler != nullptr ? ruler->SelectedRow() : -1});
+    return m_cache.Present(
+        BuildupScene{.view = m_view,
+                     .picture = Picture(),
+                     .pens = ProgramPens(),
+                     .marks = m_vecMarks,
+                     .blink = m_blink.On(),
+                     .blinkColour = m_blink.Colour(),
+                     .selectedRow = ruler != nullptr ? ruler->SelectedRow() : -1});
 }
 
 void CBuildupView::OnDraw(wxDC& dc) {
-    zt::ui::PresentRaster(dc, LastFrame(), wxRect(m_view.SourceX(), m_view.SourceY(), m_view.clientWidth, m_view.clientHeight),
-                          wxPoint(0, 0));
+    zt::ui::PresentRaster(
+        dc, LastFrame(),
+        wxRect(m_view.SourceX(), m_view.SourceY(), m_view.clientWidth, m_view.clientHeight),
+        wxPoint(0, 0));
 }
 
 zt::LRESULT CBuildupView::Send(uint32_t msg, zt::WPARAM, zt::LPARAM lParam) {

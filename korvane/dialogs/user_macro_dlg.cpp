@@ -100,7 +100,8 @@ void CUserMacroDlg::BuildLayout() {
     patternPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnPatternDown, this);
     settingPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnSettingDown, this);
     settingPanel_->Bind(wxEVT_MOTION, &CUserMacroDlg::OnSettingMove, this);
-    for (wxWindow* panel : {patternPanel_, settingPanel_}) panel->Bind(wxEVT_RIGHT_DOWN, &CUserMacroDlg::OnRightDown, this);
+    for (wxWindow* panel : {patternPanel_, settingPanel_})
+        panel->Bind(wxEVT_RIGHT_DOWN, &CUserMacroDlg::OnRightDown, this);
 }
 
 uint8_t CUserMacroDlg::CurCode() const { return colorBar_ != nullptr ? colorBar_->GetCurCode() : 0; }

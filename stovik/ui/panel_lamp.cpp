@@ -20,8 +20,9 @@ void CPanelLamp::DrawItem(wxDC& dc, const wxRect& rect, uint32_t itemState) {
     using Key = std::tuple<int, int, wxString, wxString, bool>;
     static auto* faces = new std::map<Key, wxBitmap>;
     const wxFont font = GetFont();
-    wxBitmap& face = (*faces)[Key{rect.width, rect.height, GetLabel(),
-                                  font.IsOk() ? font.GetNativeFontInfoDesc() : wxString(), on() != 0}];
+    wxBitmap& face =
+        (*faces)[Key{rect.width, rect.height, GetLabel(),
+                     font.IsOk() ? font.GetNativeFontInfoDesc() : wxString(), on() != 0}];
     if (!face.IsOk()) {
         face = wxBitmap(rect.GetSize());
         wxMemoryDC memory(face);

@@ -20,7 +20,8 @@ CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
     sizer->Add(m_tabs, 1, wxEXPAND);
     SetSizer(sizer);
 
-    const char* const labels[kTabCount] = {"控制", "展开", "度目", "速度", "节约", "回转距", "纱嘴停放点"};
+    const char* const labels[kTabCount] = {"控制", "展开",   "度目",      "速度",
+                                           "节约", "回转距", "纱嘴停放点"};
     // The panel first: the tables' loader hands it the machine files.
     m_panel = new CDialogPanel(m_tabs, wxString::FromUTF8(labels[0]), this);
     m_data = std::make_unique<ParamTabData>(m_panel);
