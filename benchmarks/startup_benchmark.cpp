@@ -1,23 +1,27 @@
-// The CPU each program uses from its start to its first painted window: the real
-// program of the build's program folder, started with ZT_EXIT_AFTER_FIRST_PAINT so that
-// it ends right after that paint; the time of a case is the child's user and system
-// time as its exit reports them (counters `user_ms` and `sys_ms`). Without a DISPLAY
-// the benchmark starts an Xvfb of its own; the server's CPU is not counted.
+// Each program from its start to its first usable window: the real program of the
+// build's program folder, started with ZT_EXIT_AFTER_FIRST_PAINT so that it ends right
+// after the round of paints that first shows its content (its main view, or its frame
+// when it shows no view). The time of a case is the child's user and system time as its
+// exit reports them (counters `user_ms` and `sys_ms`); `wall_ms` is the time from the
+// start to that exit. Without a DISPLAY the benchmark starts an Xvfb of its own, on the
+// cores the benchmark runs on; the server's CPU is not counted, its time is in `wall_ms`.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/temp_folder.h"
@@ -96,13 +100,24 @@ const zt_test::TempFolder& Home() {
     return home;
 }
 
-struct StartCpu {
+struct StartCost {
     double userSeconds = 0;
     double sysSeconds = 0;
+    double wallSeconds = 0;
 };
 
+// Waits up to `limit` for `pid` to end, without polling; false when it did not.
+bool WaitForEnd(pid_t pid, std::chrono::milliseconds limit) {
+    const int fd = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (fd < 0) return false;
+    pollfd ended{fd, POLLIN, 0};
+    const bool done = poll(&ended, 1, static_cast<int>(limit.count())) == 1;
+    close(fd);
+    return done;
+}
+
 // Starts `program` of the program folder and waits for it to end after its first paint.
-std::optional<StartCpu> StartOnce(const std::string& program, std::string& error) {
+std::optional<StartCost> StartOnce(const std::string& program, std::string& error) {
     zt_test::TempFolder runtime;
     chmod(runtime.Path().c_str(), 0700);
     const std::vector<std::string> env = {"HOME=" + Home().Path(),
@@ -114,29 +129,30 @@ std::optional<StartCpu> StartOnce(const std::string& program, std::string& error
                                           "NO_AT_BRIDGE=1",
                                           "GSETTINGS_BACKEND=memory",
                                           std::string("ZT_EXIT_AFTER_FIRST_PAINT=1")};
+    const auto start = std::chrono::steady_clock::now();
     const pid_t pid = Spawn({std::string(ZT_PROGRAM_DIR) + "/" + program}, env);
     if (pid <= 0) {
         error = "could not start " + program;
         return std::nullopt;
     }
-    const auto end = std::chrono::steady_clock::now() + kStartLimit;
+    const bool ended = WaitForEnd(pid, kStartLimit);
+    const auto end = std::chrono::steady_clock::now();
     int status = 0;
     rusage usage{};
-    while (wait4(pid, &status, WNOHANG, &usage) != pid) {
-        if (std::chrono::steady_clock::now() > end) {
-            kill(pid, SIGKILL);
-            wait4(pid, &status, 0, &usage);
-            error = program + " showed no painted window in time";
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    if (!ended) {
+        kill(pid, SIGKILL);
+        wait4(pid, &status, 0, &usage);
+        error = program + " showed no painted window in time";
+        return std::nullopt;
     }
+    wait4(pid, &status, 0, &usage);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         error = program + " ended before its first paint";
         return std::nullopt;
     }
     auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
-    return StartCpu{seconds(usage.ru_utime), seconds(usage.ru_stime)};
+    return StartCost{seconds(usage.ru_utime), seconds(usage.ru_stime),
+                     std::chrono::duration<double>(end - start).count()};
 }
 
 void BM_StartToFirstPaint(benchmark::State& state, const char* program) {
@@ -144,27 +160,39 @@ void BM_StartToFirstPaint(benchmark::State& state, const char* program) {
         state.SkipWithError("no display: set DISPLAY or install Xvfb");
         return;
     }
-    StartCpu total;
+    StartCost total;
     for (auto _ : state) {
         std::string error;
-        const std::optional<StartCpu> cpu = StartOnce(program, error);
-        if (!cpu) {
+        const std::optional<StartCost> cost = StartOnce(program, error);
+        if (!cost) {
             state.SkipWithError(error.c_str());
             return;
         }
-        state.SetIterationTime(cpu->userSeconds + cpu->sysSeconds);
-        total.userSeconds += cpu->userSeconds;
-        total.sysSeconds += cpu->sysSeconds;
+        state.SetIterationTime(cost->userSeconds + cost->sysSeconds);
+        total.userSeconds += cost->userSeconds;
+        total.sysSeconds += cost->sysSeconds;
+        total.wallSeconds += cost->wallSeconds;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["user_ms"] = total.userSeconds * 1e3 / runs;
     state.counters["sys_ms"] = total.sysSeconds * 1e3 / runs;
+    state.counters["wall_ms"] = total.wallSeconds * 1e3 / runs;
 }
 
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Korvane, "Korvane")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Stovik, "Stovik")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Dezad, "Dezad")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, ZTD, "ZTD")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+// One start per repetition; run with --benchmark_repetitions, which also gives the least.
+void StartCase(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->ComputeStatistics("min", [](const std::vector<double>& v) {
+            return *std::min_element(v.begin(), v.end());
+        });
+}
+
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, Korvane, "Korvane")->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, Stovik, "Stovik")->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, Dezad, "Dezad")->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, ZTD, "ZTD")->Apply(StartCase);
 
 }  // namespace
 

@@ -4,9 +4,16 @@
 
 namespace dezad {
 
-wxFont BarFont() {
-    wxFont font(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
-    return font.IsOk() ? font : wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS));
+const wxFont& BarFont() {
+    // Made once: a font of a pixel height is found by measuring it at several sizes,
+    // which costs more than painting a bar. Kept to the end of the process: a font must
+    // not outlive the display.
+    static const wxFont* font = [] {
+        wxFont arial(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS).FaceName("Arial"));
+        return new wxFont(
+            arial.IsOk() ? arial : wxFont(wxFontInfo(wxSize(0, 12)).Family(wxFONTFAMILY_SWISS)));
+    }();
+    return *font;
 }
 
 void Draw3dRect(wxDC& dc, const wxRect& r, const wxColour& topLeft, const wxColour& bottomRight) {

@@ -20,7 +20,7 @@ inline const wxColour kFrameGrey = Colour(kFrameShadow);
 
 // Arial, 12 pixels high, normal weight (the face is left to the system when it has no
 // Arial).
-wxFont BarFont();
+const wxFont& BarFont();
 
 // A rectangle outline whose top and left edges are `topLeft` and bottom and right edges
 // `bottomRight`, as Win32's Draw3dRect draws it.

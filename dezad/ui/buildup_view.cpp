@@ -78,15 +78,8 @@ void CBuildupView::SyncGeometry() {
 
 void CBuildupView::Refresh(bool updateRuler, bool updateHeader) {
     SyncGeometry();
+    m_frameDue = true;
     CMainFrame* frame = TheMainFrame();
-    CRowRulerBar* ruler = frame != nullptr ? frame->GetRowRuler() : nullptr;
-    m_cache.Present(BuildupScene{.view = m_view,
-                                        .picture = Picture(),
-                                        .pens = ProgramPens(),
-                                        .marks = m_vecMarks,
-                                        .blink = m_blink.On(),
-                                        .blinkColour = m_blink.Colour(),
-                                        .selectedRow = ruler != nullptr ? ruler->SelectedRow() : -1});
     if (updateRuler) {
         const VisibleRange visible = m_view.Visible();
         UpdateRowRuler(visible.firstPass, visible.rows);
@@ -163,9 +156,26 @@ void CBuildupView::Apply(const ViewRefresh& refresh) {
     if (refresh.refresh) Refresh(refresh.ruler, refresh.header);
 }
 
+const draw::Raster& CBuildupView::LastFrame() {
+    if (!m_frameDue) return m_cache.Frame();
+    m_frameDue = false;
+    CMainFrame* frame = TheMainFrame();
+    CRowRulerBar* ruler = frame != nullptr ? frame->GetRowRuler() : nullptr;
+    return m_cache.Present(
+        BuildupScene{.view = m_view,
+                     .picture = Picture(),
+                     .pens = ProgramPens(),
+                     .marks = m_vecMarks,
+                     .blink = m_blink.On(),
+                     .blinkColour = m_blink.Colour(),
+                     .selectedRow = ruler != nullptr ? ruler->SelectedRow() : -1});
+}
+
 void CBuildupView::OnDraw(wxDC& dc) {
-    zt::ui::PresentRaster(dc, m_cache.Frame(), wxRect(m_view.SourceX(), m_view.SourceY(), m_view.clientWidth, m_view.clientHeight),
-                          wxPoint(0, 0));
+    zt::ui::PresentRaster(
+        dc, LastFrame(),
+        wxRect(m_view.SourceX(), m_view.SourceY(), m_view.clientWidth, m_view.clientHeight),
+        wxPoint(0, 0));
 }
 
 zt::LRESULT CBuildupView::Send(uint32_t msg, zt::WPARAM, zt::LPARAM lParam) {

@@ -43,9 +43,11 @@ public:
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
 
     using ZtScrollView::Refresh;
-    // Brings the kept cache up to date; with updateRuler the row ruler and the
-    // information panel follow, with updateHeader the needle ruler; the windows repaint
-    // at the next idle.
+    // Takes the new geometry and asks for a repaint; with updateRuler the row ruler and
+    // the information panel follow, with updateHeader the needle ruler; the windows
+    // repaint at the next idle. The kept cache is brought up to date when the view
+    // paints, once however many changes came before: a start or a resize that sizes the
+    // view several times renders it once, at the size it shows.
     void Refresh(bool updateRuler, bool updateHeader);
     // A new picture: the left edge and the first pass in sight, then everything redrawn.
     void LayoutAfterLoad();
@@ -63,8 +65,11 @@ public:
     // One tick of the row blink (timer 0).
     void OnTimer(uint32_t id) override;
 
-    // The picture of the last refresh; the window shows it from (SourceX(), SourceY()).
-    const draw::Raster& LastFrame() const { return m_cache.Frame(); }
+    // The picture the window shows from (SourceX(), SourceY()); the kept cache is
+    // rendered first when a refresh came since it was last brought up to date.
+    const draw::Raster& LastFrame();
+    // Display rows of the cache rendered so far: what the view's changes cost.
+    int64_t RenderedRows() const { return m_cache.RenderedRows(); }
     const BuildupGeometry& Geometry() const { return m_view; }
     const std::vector<TraceMark>& Marks() const { return m_vecMarks; }
     const RowBlink& Blink() const { return m_blink; }
@@ -91,6 +96,8 @@ private:
     std::vector<TraceMark> m_vecMarks;
     RowBlink m_blink;
     BuildupKeptFrame m_cache;
+    // A refresh came since the cache was last brought up to date.
+    bool m_frameDue = true;
 };
 
 }  // namespace dezad

@@ -92,7 +92,6 @@ void CInfoBar::ResetValues() { m_strValues = ClearedInfoValues(); }
 void CInfoBar::ShowPass(const tagPASSDATA& pass) {
     m_strValues = PassInfoValues(pass);
     Refresh(true);
-    Update();
 }
 
 void CInfoBar::ShowCarrierDialog() {

@@ -22,7 +22,7 @@ public:
 
     // Every value back to "0"; the caller repaints.
     void ResetValues();
-    // The values of `pass`, repainted at once.
+    // The values of `pass`, repainted with the other windows at the next idle.
     void ShowPass(const tagPASSDATA& pass);
     // Makes the carrier dialog on first use and shows it.
     void ShowCarrierDialog();

@@ -20,7 +20,6 @@ CRowRulerBar::CRowRulerBar(wxWindow* parent)
 void CRowRulerBar::SetRowLabels(const std::vector<tagROWLABEL>& labels) {
     m_vecLabels = labels;
     Refresh(true);
-    Update();
 }
 
 void CRowRulerBar::OnPaint(wxPaintEvent&) {

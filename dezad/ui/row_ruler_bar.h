@@ -19,7 +19,7 @@ public:
 
     void SetScrollOffset(int offset) { m_nOffset = offset; }
     void SetSelectedRow(int row) { m_nSelRow = row; }
-    // Replaces the labels and repaints at once.
+    // Replaces the labels; the ruler repaints with the view at the next idle.
     void SetRowLabels(const std::vector<tagROWLABEL>& labels);
     // Called after a click changed the selected row (the view refreshes the panel).
     void SetOnSelect(std::function<void()> onSelect) { m_onSelect = std::move(onSelect); }

@@ -20,6 +20,9 @@ public:
     bool OnInit() override { return InitInstance(); }
     // Every event first: a press hides the splash window (and is dropped).
     int FilterEvent(wxEvent& event) override;
+    // The toolkit's own direction, which follows the locale: asking wx instead builds its
+    // table of all languages on that first question.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_Default; }
 
     // The frame, filling the display; the command line's project, whose failure
     // ends the program after the reader's message; then the box naming an interrupted

@@ -37,7 +37,6 @@ CUserMacroDlg::CUserMacroDlg(wxWindow* parent, CColorToolBar* colorBar, tagUSERM
                wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX),
       grid_(lib),
       colorBar_(colorBar) {
-    BuildLayout();
     grid_.LoadTemplate();
 
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ShowMacro(true); }, IDC_NEXT);
@@ -51,12 +50,13 @@ CUserMacroDlg::CUserMacroDlg(wxWindow* parent, CColorToolBar* colorBar, tagUSERM
                              wxEVT_SCROLL_PAGEDOWN, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_TOP,
                              wxEVT_SCROLL_BOTTOM})
         Bind(type, &CUserMacroDlg::OnScroll, this);
-    patternPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnPatternDown, this);
-    settingPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnSettingDown, this);
-    settingPanel_->Bind(wxEVT_MOTION, &CUserMacroDlg::OnSettingMove, this);
-    for (wxWindow* window : {static_cast<wxWindow*>(this), patternPanel_, settingPanel_})
-        window->Bind(wxEVT_RIGHT_DOWN, &CUserMacroDlg::OnRightDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &CUserMacroDlg::OnRightDown, this);
     Bind(wxEVT_CHAR_HOOK, &CUserMacroDlg::OnCharHook, this);
+}
+
+bool CUserMacroDlg::Show(bool show) {
+    if (show && patternPanel_ == nullptr) BuildLayout();
+    return ZtDialog::Show(show);
 }
 
 void CUserMacroDlg::BuildLayout() {
@@ -96,6 +96,12 @@ void CUserMacroDlg::BuildLayout() {
     rows->Add(below, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
     rows->Add(buttons, 0, wxEXPAND | wxALL, 8);
     SetSizerAndFit(rows);
+
+    patternPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnPatternDown, this);
+    settingPanel_->Bind(wxEVT_LEFT_DOWN, &CUserMacroDlg::OnSettingDown, this);
+    settingPanel_->Bind(wxEVT_MOTION, &CUserMacroDlg::OnSettingMove, this);
+    for (wxWindow* panel : {patternPanel_, settingPanel_})
+        panel->Bind(wxEVT_RIGHT_DOWN, &CUserMacroDlg::OnRightDown, this);
 }
 
 uint8_t CUserMacroDlg::CurCode() const { return colorBar_ != nullptr ? colorBar_->GetCurCode() : 0; }

@@ -42,7 +42,12 @@ public:
     // `colorBar`'s (0 without one).
     CUserMacroDlg(wxWindow* parent, CColorToolBar* colorBar, tagUSERMACROLIB& lib = GetUserMacroLib());
 
+    // The controls are made on the first showing: the main frame makes the window hidden
+    // at its start, and most runs never show it.
+    bool Show(bool show = true) override;
+
     const UserMacroGrid& Grid() const { return grid_; }
+    // Null until the window first shows.
     wxWindow* GetPatternPanel() const { return patternPanel_; }
     wxWindow* GetSettingPanel() const { return settingPanel_; }
     // The pictures the panels painted last.

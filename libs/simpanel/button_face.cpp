@@ -2,6 +2,7 @@
 
 #include <wx/settings.h>
 
+#include "libs/simpanel/label_extent.h"
 #include "platform/ui/colour.h"
 
 namespace simpanel {
@@ -18,7 +19,7 @@ void DrawButtonFace(wxDC& dc, const wxRect& rect, std::optional<zt::COLORREF> in
     if (text.empty()) return;
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(*wxBLACK);
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = LabelExtent(dc, text);
     dc.DrawText(text, rect.x + rect.width / 2 - extent.x / 2, rect.y + rect.height / 2 - extent.y / 2);
 }
 

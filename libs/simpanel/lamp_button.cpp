@@ -11,6 +11,8 @@
 #include <wx/region.h>
 #include <wx/settings.h>
 
+#include "libs/simpanel/label_extent.h"
+
 namespace simpanel {
 namespace {
 
@@ -95,7 +97,7 @@ void CLampButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t itemState) {
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.SetTextForeground(wxSystemSettings::GetColour(
         (itemState & zt::ui::ODS_DISABLED) != 0 ? wxSYS_COLOUR_GRAYTEXT : wxSYS_COLOUR_BTNTEXT));
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = LabelExtent(dc, text);
     dc.DrawText(text, shape_.cx - extent.x / 2, shape_.cy - extent.y / 2);
     dc.DestroyClippingRegion();
 }

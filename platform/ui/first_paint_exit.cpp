@@ -8,19 +8,29 @@
 #include <wx/eventfilter.h>
 #include <wx/window.h>
 
+#include "platform/ui/mfc/zt_main_frame.h"
+
 namespace zt::ui {
 namespace {
 
-// A paint of the application's top window or of a window inside it ends the program
-// once that paint has been handled. Windows of their own, such as a start picture,
-// do not count.
+// The window whose paint shows the program's content: the main frame's active view, or
+// any window of the application's top window when it has no view. Windows of their own,
+// such as a start picture, do not count.
+bool ShowsContent(wxWindow* window) {
+    wxWindow* top = wxTheApp->GetTopWindow();
+    if (window == nullptr || top == nullptr || wxGetTopLevelParent(window) != top) return false;
+    const auto* frame = dynamic_cast<const ZtMainFrame*>(top);
+    const ZtView* view = frame != nullptr ? frame->GetActiveView() : nullptr;
+    return view == nullptr || window == view;
+}
+
+// The paint of the content ends the program once the paints of that round have been
+// handled.
 class FirstPaintExit : public wxEventFilter {
 public:
     int FilterEvent(wxEvent& event) override {
         if (seen_ || event.GetEventType() != wxEVT_PAINT || wxTheApp == nullptr) return Event_Skip;
-        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
-        wxWindow* top = wxTheApp->GetTopWindow();
-        if (window == nullptr || top == nullptr || wxGetTopLevelParent(window) != top) return Event_Skip;
+        if (!ShowsContent(wxDynamicCast(event.GetEventObject(), wxWindow))) return Event_Skip;
         seen_ = true;
         // Ends without the program's own shutdown, which is no part of its start.
         wxTheApp->CallAfter([] {

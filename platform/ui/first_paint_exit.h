@@ -1,7 +1,8 @@
 #pragma once
 // For the start-up measurement: with ZT_EXIT_AFTER_FIRST_PAINT set in the environment
-// the program ends as soon as its main window has painted once, so that the CPU it used
-// from its start to its first painted window can be read from its exit. Without the
+// the program ends as soon as its main window has painted its content once (its active
+// view, or the frame itself when it shows no view), so that the CPU and the time it took
+// from its start to its first usable window can be read from its exit. Without the
 // variable nothing changes.
 
 namespace zt::ui {

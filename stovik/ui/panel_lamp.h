@@ -1,10 +1,7 @@
 #pragma once
 // A selector lamp of the machine panel that paints from a picture of each of its two
-// states, drawn once: a step of the panel turns a hundred lamps on or off, and drawing
-// a lamp's rim point by point each time would make the step slow.
-
-#include <array>
-#include <wx/bitmap.h>
+// states, drawn once for all lamps alike: a step of the panel turns a hundred lamps on
+// or off, and drawing a lamp's rim point by point each time would make the step slow.
 
 #include "libs/simpanel/lamp_button.h"
 
@@ -16,9 +13,6 @@ public:
 
 protected:
     void DrawItem(wxDC& dc, const wxRect& rect, uint32_t itemState) override;
-
-private:
-    std::array<wxBitmap, 2> faces_;  // off, on
 };
 
 }  // namespace stovik

@@ -21,7 +21,9 @@ void SetField(wxTextCtrl* field, unsigned value) {
 
 }  // namespace
 
-CDialogPanel::CDialogPanel(wxWindow* parent, const CDialogParamTab* tab) : ZtDialog(parent, IDD), m_pTab(tab) {
+CDialogPanel::CDialogPanel(wxBookCtrlBase* tabs, const wxString& label, const CDialogParamTab* tab)
+    : ZtDialog(tabs, IDD), m_pTab(tab) {
+    tabs->AddPage(this, label, true);
     m_controls = LayOutPanel(this);
     for (const auto& [id, button] : m_controls.buttons) button->SetKind(PanelButton(id).kind);
     for (const PanelColumnControls& c : m_controls.columns) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <wx/bookctrl.h>
 #include <wx/panel.h>
 
 #include "platform/ui/mfc/zt_dialog.h"
@@ -22,8 +23,11 @@ class CDialogPanel : public zt::ui::ZtDialog<wxPanel>, public MachinePanelSink {
 public:
     enum : int { IDD = 130 };
 
-    // `tab` holds the machine word of the open project.
-    CDialogPanel(wxWindow* parent, const CDialogParamTab* tab);
+    // The panel as the first page of `tabs`, under `label`; `tab` holds the machine word
+    // of the open project. The page goes in before its controls are made: a notebook
+    // re-parents the whole widget tree of a page it takes, which for the panel's two
+    // hundred controls cost more than making them.
+    CDialogPanel(wxBookCtrlBase* tabs, const wxString& label, const CDialogParamTab* tab);
 
     // The machine-file readers hand over the program; the panel keeps copies.
     void SetNeedleRows(const uint8_t* rows, int width, int height) override;

@@ -20,8 +20,10 @@ CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
     sizer->Add(m_tabs, 1, wxEXPAND);
     SetSizer(sizer);
 
+    const char* const labels[kTabCount] = {"控制", "展开",   "度目",      "速度",
+                                           "节约", "回转距", "纱嘴停放点"};
     // The panel first: the tables' loader hands it the machine files.
-    m_panel = new CDialogPanel(m_tabs, this);
+    m_panel = new CDialogPanel(m_tabs, wxString::FromUTF8(labels[0]), this);
     m_data = std::make_unique<ParamTabData>(m_panel);
     ParamTables& tables = m_data->Tables();
     m_expand = new CDialogExpand(m_tabs, tables.expand);
@@ -32,8 +34,6 @@ CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
     m_gauzeStop = new CDialogGauzeStop(m_tabs, tables.gauzeStop);
     m_pages = {m_expand, m_dumu, m_speed, m_economy, m_turn, m_gauzeStop};
 
-    const char* const labels[kTabCount] = {"控制", "展开", "度目", "速度", "节约", "回转距", "纱嘴停放点"};
-    m_tabs->AddPage(m_panel, wxString::FromUTF8(labels[0]), true);
     for (size_t i = 0; i < m_pages.size(); ++i) m_tabs->AddPage(m_pages[i], wxString::FromUTF8(labels[i + 1]));
     m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CDialogParamTab::OnPageChanging, this);
     m_panel->InitDialog();

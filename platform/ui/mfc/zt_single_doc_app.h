@@ -31,6 +31,9 @@ public:
         return true;
     }
     int OnExit() override { return ExitInstance(); }
+    // The toolkit's own direction, which follows the locale: asking wx instead builds its
+    // table of all languages on that first question.
+    wxLayoutDirection GetLayoutDirection() const override { return wxLayout_Default; }
 
     // Makes and shows the frame; false ends the program.
     virtual bool InitInstance() = 0;

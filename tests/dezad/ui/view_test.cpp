@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dezad/core/pass_texts.h"
+#include "dezad/core/view_geometry.h"
 #include "dezad/ui/buildup_document.h"
 #include "dezad/ui/buildup_view.h"
 #include "dezad/ui/needle_ruler_bar.h"
@@ -97,6 +98,24 @@ TEST_F(DezadView, TheRowRulerShowsEachPassLevelWithItsRowAndTheSelectedRowInRed)
     EXPECT_TRUE(zt_test::PumpUntil([&] { return sample(2, 0) == draw::Xrgb(255, 0, 0); }));
     EXPECT_EQ(sample(2, 1), draw::Xrgb(255, 0, 0));
     EXPECT_NE(sample(3, 0), draw::Xrgb(255, 0, 0));
+}
+
+// A start or a resize sizes the view several times before it paints: the cache is
+// rendered once, at the size the view ends at, not whole at every size on the way.
+TEST_F(DezadView, SizesBeforeAPaintRenderTheViewOnce) {
+    SendFromPeer(dezad::kBuildupTipMailbox, 2, WriteFourSystemProject(projects_ / "wide", 200));
+    dezad::CBuildupView* view = frame_->GetView();
+    const wxSize shown = view->GetSize();
+    const int height = view->LastFrame().height();
+    const int64_t before = view->RenderedRows();
+    for (const wxSize size : {shown - wxSize(100, 60), shown - wxSize(40, 120), shown}) {
+        wxSizeEvent sized(size, view->GetId());
+        sized.SetEventObject(view);
+        view->SetSize(size);
+        view->ProcessWindowEvent(sized);
+    }
+    EXPECT_EQ(view->LastFrame().height(), height);
+    EXPECT_LE(view->RenderedRows() - before, height / dezad::kRowHeight);
 }
 
 }  // namespace view_test
