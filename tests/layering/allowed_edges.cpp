@@ -75,13 +75,14 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         // The shaping form stands on the floor.
         {"korvane/shaping", "korvane/document",
          "the form's tables are the design's shaping records; it reads its design and the rib modules"},
-        {"korvane/shaping", "korvane/settings", "the form's getters and normalisation read zt.ini at each call"},
+        {"korvane/shaping", "korvane/settings",
+         "the settings a piece is made with are read from zt.ini once, when it is made"},
         {"korvane/shaping", "korvane/res", "the form's texts come from the string catalogue"},
         {"korvane/shaping", "korvane/edit", "a placed piece's rib block is the tools' code block"},
-        // The rib generators build the form's rib module.
-        {"korvane/starts", "korvane/shaping", "the rib generators are the form's and read its parameters; the neck, body and bind-off writers read the pieces' tables and the inner adds their outline"},
-        {"korvane/starts", "korvane/document", "the rib modules are module files; a custom rib comes from the library; the neck and body writers work on the design's grids"},
-        {"korvane/starts", "korvane/settings", "the rib generators and the bind-off writers read their carriers, sections and shapes from zt.ini"},
+        // The piece writers place and expand the pieces the shaping made.
+        {"korvane/starts", "korvane/shaping",
+         "the neck, body, bind-off and strip writers read each piece as it was made: its spec, settings, figures and point lists"},
+        {"korvane/starts", "korvane/document", "the neck and body writers work on the design's grids and its placed pieces"},
         // The windows' GUI-free models stand on the floor.
         {"korvane/frame/core", "korvane/document",
          "the frame's settings and records read and change the design"},
