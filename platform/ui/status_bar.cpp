@@ -24,6 +24,13 @@ void ZtStatusBar::DoUpdateStatusText(int pane) {
     if (GetFieldRect(pane, rect)) RefreshRect(rect);
 }
 
+void ZtStatusBar::DrawField(wxDC& dc, int pane, int textHeight) {
+    wxRect rect;
+    // A sunken or raised pane's border lies one pixel outside its rectangle.
+    if (GetFieldRect(pane, rect) && GetUpdateRegion().Contains(rect.Inflate(1)) == wxOutRegion) return;
+    wxStatusBar::DrawField(dc, pane, textHeight);
+}
+
 wxStatusBar* CreateZtStatusBar(wxFrame& frame, int panes, long style) {
     auto* bar = new ZtStatusBar(&frame, style);
     bar->SetFieldsCount(panes);

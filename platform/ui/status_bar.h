@@ -1,8 +1,9 @@
 #pragma once
 // A frame's status bar whose panes are painted by the idle time, with the theme's
-// attributes read once. wx's own paints a pane at once on each new text, and each paint
-// asks GTK's style for the font and colours: a pointer that names the cell under it in
-// a pane paid for a whole status bar paint per cell it crossed.
+// attributes read once, and a paint draws only the panes it has to. wx's own paints a
+// pane at once on each new text, each paint asks GTK's style for the font and colours,
+// and every paint measures and draws the text of every pane: a pointer that names the
+// cell under it in a pane paid for a whole status bar paint per cell it crossed.
 
 #include <wx/statusbr.h>
 
@@ -16,6 +17,9 @@ public:
 
 protected:
     void DoUpdateStatusText(int pane) override;
+    // Skips a pane that lies outside the part being painted (it would only be clipped
+    // away).
+    void DrawField(wxDC& dc, int pane, int textHeight) override;
 };
 
 // A status bar of `panes` panes made and given to `frame`.
