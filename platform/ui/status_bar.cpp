@@ -2,6 +2,7 @@
 
 #include <wx/frame.h>
 
+#include "platform/ui/label_painter.h"
 #include "platform/ui/theme_attributes.h"
 
 namespace zt::ui {
@@ -29,6 +30,27 @@ void ZtStatusBar::DrawField(wxDC& dc, int pane, int textHeight) {
     // A sunken or raised pane's border lies one pixel outside its rectangle.
     if (GetFieldRect(pane, rect) && GetUpdateRegion().Contains(rect.Inflate(1)) == wxOutRegion) return;
     wxStatusBar::DrawField(dc, pane, textHeight);
+}
+
+void ZtStatusBar::DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int textHeight) {
+    // wx's margin left and right of a pane's text.
+    constexpr int kMargin = 2;
+    // Room for the difference between the text's extent and the sum of its characters'
+    // widths, which wx's ellipsis compares.
+    constexpr int kSlack = 4;
+    const wxString& text = GetStatusText(pane);
+    const bool plain = !text.empty() && text.find_first_of(wxS("\t\n\r")) == wxString::npos &&
+                       GetWindowStyleFlag() & wxSTB_ELLIPSIZE_END &&
+                       !(GetWindowStyleFlag() & (wxSTB_ELLIPSIZE_START | wxSTB_ELLIPSIZE_MIDDLE)) && !ShowsSizeGrip() &&
+                       GetLayoutDirection() != wxLayout_RightToLeft;
+    if (!plain || dc.GetTextExtent(text).x > rect.width - 2 * kMargin - kSlack) {
+        wxStatusBar::DrawFieldText(dc, rect, pane, textHeight);
+        return;
+    }
+    SetEllipsizedFlag(pane, false);
+    // One pixel right of and below the margin, as wx places it under GTK.
+    LabelPainter(dc, dc.GetFont()).Draw(text, rect.x + kMargin + 1, (rect.height - textHeight) / 2 + rect.y + 1,
+                                        dc.GetTextForeground());
 }
 
 wxStatusBar* CreateZtStatusBar(wxFrame& frame, int panes, long style) {

@@ -20,6 +20,9 @@ protected:
     // Skips a pane that lies outside the part being painted (it would only be clipped
     // away).
     void DrawField(wxDC& dc, int pane, int textHeight) override;
+    // A text that fits its pane is measured once and drawn as wx draws it; wx lays it
+    // out three times more to find that it needs no ellipsis and to draw it.
+    void DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int textHeight) override;
 };
 
 // A status bar of `panes` panes made and given to `frame`.
