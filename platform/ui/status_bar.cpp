@@ -1,5 +1,6 @@
 #include "platform/ui/status_bar.h"
 
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
 #include "platform/ui/label_painter.h"
@@ -14,6 +15,23 @@ ThemeAttributes g_themeAttributes;
 
 ZtStatusBar::ZtStatusBar(wxWindow* parent, long style) : wxStatusBar(parent, wxID_ANY, style) {
     g_themeAttributes.ForgetOnThemeChange(this);
+    Bind(wxEVT_PAINT, &ZtStatusBar::OnPaintPanes, this);
+}
+
+void ZtStatusBar::OnPaintPanes(wxPaintEvent& event) {
+    // The size grip is drawn by wx's own paint alone.
+    if (ShowsSizeGrip()) {
+        event.Skip();
+        return;
+    }
+    wxPaintDC dc(this);
+    if (GetFont().IsOk()) dc.SetFont(GetFont());
+    if (!textHeightFont_.IsOk() || textHeightFont_ != dc.GetFont()) {
+        textHeightFont_ = dc.GetFont();
+        textHeight_ = dc.GetCharHeight();
+    }
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (int pane = 0; pane < GetFieldsCount(); ++pane) DrawField(dc, pane, textHeight_);
 }
 
 wxVisualAttributes ZtStatusBar::GetDefaultAttributes() const {

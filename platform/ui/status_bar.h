@@ -23,6 +23,14 @@ protected:
     // A text that fits its pane is measured once and drawn as wx draws it; wx lays it
     // out three times more to find that it needs no ellipsis and to draw it.
     void DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int textHeight) override;
+
+private:
+    // wx's paint of the panes, with the text's height measured once per font instead of
+    // on every paint.
+    void OnPaintPanes(wxPaintEvent& event);
+
+    wxFont textHeightFont_;
+    int textHeight_ = 0;
 };
 
 // A status bar of `panes` panes made and given to `frame`.
