@@ -1,5 +1,7 @@
 #include "platform/ui/status_bar.h"
 
+#include <climits>
+
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
@@ -61,7 +63,8 @@ void ZtStatusBar::DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int text
                        GetWindowStyleFlag() & wxSTB_ELLIPSIZE_END &&
                        !(GetWindowStyleFlag() & (wxSTB_ELLIPSIZE_START | wxSTB_ELLIPSIZE_MIDDLE)) && !ShowsSizeGrip() &&
                        GetLayoutDirection() != wxLayout_RightToLeft;
-    if (!plain || dc.GetTextExtent(text).x > rect.width - 2 * kMargin - kSlack) {
+    const int room = rect.width - 2 * kMargin - kSlack;
+    if (!plain || (WidthBound(dc, text) > room && dc.GetTextExtent(text).x > room)) {
         wxStatusBar::DrawFieldText(dc, rect, pane, textHeight);
         return;
     }
@@ -69,6 +72,22 @@ void ZtStatusBar::DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int text
     // One pixel right of and below the margin, as wx places it under GTK.
     LabelPainter(dc, dc.GetFont()).Draw(text, rect.x + kMargin + 1, (rect.height - textHeight) / 2 + rect.y + 1,
                                         dc.GetTextForeground());
+}
+
+int ZtStatusBar::WidthBound(wxDC& dc, const wxString& text) {
+    if (!widthsFont_.IsOk() || widthsFont_ != dc.GetFont()) {
+        widthsFont_ = dc.GetFont();
+        asciiWidths_.fill(-1);
+    }
+    int bound = 0;
+    for (const wxUniChar c : text) {
+        if (c.GetValue() < 0x20 || c.GetValue() >= asciiWidths_.size()) return INT_MAX;
+        int16_t& width = asciiWidths_[c.GetValue()];
+        if (width < 0) width = static_cast<int16_t>(dc.GetTextExtent(wxString(c)).x);
+        // A pixel more per character for the rounding of each one's width.
+        bound += width + 1;
+    }
+    return bound;
 }
 
 wxStatusBar* CreateZtStatusBar(wxFrame& frame, int panes, long style) {

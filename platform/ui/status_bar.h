@@ -5,6 +5,9 @@
 // and every paint measures and draws the text of every pane: a pointer that names the
 // cell under it in a pane paid for a whole status bar paint per cell it crossed.
 
+#include <array>
+#include <cstdint>
+
 #include <wx/statusbr.h>
 
 namespace zt::ui {
@@ -20,8 +23,9 @@ protected:
     // Skips a pane that lies outside the part being painted (it would only be clipped
     // away).
     void DrawField(wxDC& dc, int pane, int textHeight) override;
-    // A text that fits its pane is measured once and drawn as wx draws it; wx lays it
-    // out three times more to find that it needs no ellipsis and to draw it.
+    // A text that surely fits its pane (a sum of its characters' widths says so, else
+    // its measure) is drawn as wx draws it; wx lays it out three times more to find
+    // that it needs no ellipsis and to draw it.
     void DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int textHeight) override;
 
 private:
@@ -29,8 +33,14 @@ private:
     // on every paint.
     void OnPaintPanes(wxPaintEvent& event);
 
+    // At least the width of `text` in the DC's font, from the widths of its characters
+    // measured once each; INT_MAX for a text beyond printable ASCII.
+    int WidthBound(wxDC& dc, const wxString& text);
+
     wxFont textHeightFont_;
     int textHeight_ = 0;
+    wxFont widthsFont_;
+    std::array<int16_t, 127> asciiWidths_{};
 };
 
 // A status bar of `panes` panes made and given to `frame`.
