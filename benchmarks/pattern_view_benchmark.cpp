@@ -3,11 +3,14 @@
 // present), and from an event to the presented frame a pointer move (with and without
 // the carrier overlay), a pencil press, a 100-cell pencil stroke (its events queued, and
 // each presented alone), a full render and a scroll by one page. It opens windows: run it under
-// `xvfb-run -a -s "-screen 0 1920x1080x24"`, with --benchmark_repetitions=5 for the median.
+// `xvfb-run -a -s "-screen 0 1920x1080x24"`, with --benchmark_repetitions=5 for the median
+// and the minimum.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/dcmemory.h>
@@ -28,6 +31,9 @@
 #include "tests/support/temp_folder.h"
 
 namespace {
+
+// The fastest repetition, beside the median: the floor a loaded machine hides.
+double Min(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 
 constexpr int kColumns = 1000;
 constexpr int kRows = 2000;
@@ -104,7 +110,7 @@ void BM_PatternViewPaint(benchmark::State& state) {
     state.SetLabel(std::to_string(view->GetClientSize().x) + " x " +
                    std::to_string(view->GetClientSize().y));
 }
-BENCHMARK(BM_PatternViewPaint)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PatternViewPaint)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // Commands and tools the cases use.
 constexpr int kIdCarrierOverlay = 32816;
@@ -158,7 +164,7 @@ void BM_PointerMove(benchmark::State& state) {
     }
     SetCarrierOverlay(*view, false);
 }
-BENCHMARK(BM_PointerMove)->ArgsProduct({{1, 5, 20}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointerMove)->ArgsProduct({{1, 5, 20}, {0, 1}})->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 void BM_PencilPress(benchmark::State& state) {
     korvane::CKorvaneView* view = ViewAt(state, static_cast<int>(state.range(0)));
@@ -178,7 +184,7 @@ void BM_PencilPress(benchmark::State& state) {
     }
     g_design->document->Doc().SetCurTool(kNoTool);
 }
-BENCHMARK(BM_PencilPress)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PencilPress)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // The cell of a 100-cell stroke's step i (0-99): 50 cells to the right, one row down and
 // 50 back, so that the stroke stays inside the view at every cell size.
@@ -211,7 +217,7 @@ void BM_PencilStroke100EveryEvent(benchmark::State& state) {
     }
     g_design->document->Doc().SetCurTool(kNoTool);
 }
-BENCHMARK(BM_PencilStroke100EveryEvent)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PencilStroke100EveryEvent)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // The same stroke as a quick hand gives it: the events wait in the queue, the loop
 // handles them and the idle time presents what they changed.
@@ -238,7 +244,7 @@ void BM_PencilStroke100(benchmark::State& state) {
     }
     g_design->document->Doc().SetCurTool(kNoTool);
 }
-BENCHMARK(BM_PencilStroke100)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PencilStroke100)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // Every view told to update (as after a whole-design change) and the frame presented.
 void BM_FullRender(benchmark::State& state) {
@@ -249,7 +255,7 @@ void BM_FullRender(benchmark::State& state) {
         Present(*view);
     }
 }
-BENCHMARK(BM_FullRender)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRender)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 // One page down, then one page up.
 void BM_ScrollPage(benchmark::State& state) {
@@ -264,7 +270,7 @@ void BM_ScrollPage(benchmark::State& state) {
         Present(*view);
     }
 }
-BENCHMARK(BM_ScrollPage)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScrollPage)->Arg(1)->Arg(5)->Arg(20)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", Min);
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/ruler_font.h"
 #include "korvane/view/ruler_press.h"
+#include "platform/ui/label_painter.h"
 
 namespace korvane {
 namespace {
@@ -55,15 +56,15 @@ void CHRulerView::OnDraw(wxDC& dc) {
     painted_ = Shown();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetFont(GetFont());
+    zt::ui::LabelPainter labels(dc, GetFont());
     const int s = doc_.GetCellSize();
     const wxSize client = GetClientSize();
     const int y = (client.y - kLabelHeight) / 2;
     for (const NeedleLabel& label : NeedleLabels(s, PatternScrollX(), client.x)) {
         const wxString text = wxString::Format("%d", label.column);
         // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
-        dc.SetTextForeground(wxColour(static_cast<unsigned long>(label.color)));
-        dc.DrawText(text, NeedleLabelX(label, s, dc.GetTextExtent(text).x), y);
+        labels.Draw(text, NeedleLabelX(label, s, dc.GetTextExtent(text).x), y,
+                    wxColour(static_cast<unsigned long>(label.color)));
     }
 }
 

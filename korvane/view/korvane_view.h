@@ -66,6 +66,8 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
     void OnDraw(wxDC& dc) override;
+    // A repaint asked for from anywhere but RequestPaint compares the shown codes again.
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     CKorvaneDoc& Doc() { return doc_; }
     const PatternViewState& State() const { return state_; }
@@ -322,7 +324,9 @@ private:
     // The metrics with the scroll clamped as the paint uses it.
     ViewMetrics PaintMetrics() const;
     // Brings the kept frame to the view as it is now; the client pixels that change.
-    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m);
+    // The shown codes are compared with the kept ones unless the caller knows them
+    // unchanged since the last comparison.
+    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m, bool codesMayHaveChanged = true);
     // Invalidates the client pixels that change, the overlay's old and new places too.
     void RequestPaint();
     // The overlay: selection box, wand outline and cross-hair, and the frame pixels they
@@ -531,6 +535,10 @@ private:
     std::optional<zt::SettingsListener> gridColorWatch_;
     KeptFrame keptFrame_;
     FrameMarks frameMarks_;
+    // The metrics for which RequestPaint compared the shown codes, while no repaint was
+    // asked for since: the paint that follows need not compare them again (at cell size
+    // 1 they are a megabyte).
+    std::optional<ViewMetrics> codesCheckedFor_;
     std::vector<uint8_t> shownPlane_;
     CellRenderHook cellRenderHook_;
     // The scroll and cell size the rulers were last asked to paint for.

@@ -197,7 +197,7 @@ ViewMetrics CKorvaneView::PaintMetrics() const {
     return m;
 }
 
-std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m) {
+std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool codesMayHaveChanged) {
     CMainFrame* frame = GetMainFrame();
     const uint32_t viewFlags = frame != nullptr ? frame->ViewFlags() : 0;
     if ((viewFlags & kViewCenterLine) != 0 && (viewFlags & kViewCenterLocked) == 0 && doc_.HasCanvas()) {
@@ -214,7 +214,7 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m) {
     }
     const DisplayRows rows = Rows();
     const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
-    return keptFrame_.Prepare(m, FrameKey(), codes);
+    return keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged);
 }
 
 void CKorvaneView::RequestPaint() {
@@ -225,13 +225,19 @@ void CKorvaneView::RequestPaint() {
     if (overviewsDue || (changed.size() == 1 && changed[0].left <= 0 && changed[0].top <= 0 &&
                          changed[0].right >= m.clientWidth && changed[0].bottom >= m.clientHeight)) {
         Refresh(false);
-        return;
+    } else {
+        const int offsetX = keptFrame_.OffsetX(), offsetY = keptFrame_.OffsetY();
+        for (const zt::RECT& r : changed) RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
+        // The overlay where it is and where it goes.
+        for (const zt::RECT& r : keptFrame_.OverlayPixels()) RefreshRect(ToClient(r, offsetX, offsetY), false);
+        for (const zt::RECT& r : OverlayRects(m)) RefreshRect(ToClient(r, offsetX, offsetY), false);
     }
-    const int offsetX = keptFrame_.OffsetX(), offsetY = keptFrame_.OffsetY();
-    for (const zt::RECT& r : changed) RefreshRect(wxRect(r.left, r.top, r.right - r.left, r.bottom - r.top), false);
-    // The overlay where it is and where it goes.
-    for (const zt::RECT& r : keptFrame_.OverlayPixels()) RefreshRect(ToClient(r, offsetX, offsetY), false);
-    for (const zt::RECT& r : OverlayRects(m)) RefreshRect(ToClient(r, offsetX, offsetY), false);
+    codesCheckedFor_ = m;
+}
+
+void CKorvaneView::Refresh(bool eraseBackground, const wxRect* rect) {
+    codesCheckedFor_.reset();
+    ZtScrollView::Refresh(eraseBackground, rect);
 }
 
 std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
@@ -272,7 +278,8 @@ void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const
 }
 
 void CKorvaneView::ComposeFrame(const ViewMetrics& m) {
-    PrepareFrame(m);
+    PrepareFrame(m, codesCheckedFor_ != m);
+    codesCheckedFor_.reset();
     if (keptFrame_.HasDue()) {
         BuildShownPlane(m);
         keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderFrame(raster, area); },

@@ -6,6 +6,7 @@
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/ruler_font.h"
 #include "korvane/view/ruler_press.h"
+#include "platform/ui/label_painter.h"
 
 namespace korvane {
 
@@ -57,14 +58,13 @@ void CVRulerView::OnDraw(wxDC& dc) {
     painted_ = Shown();
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    dc.SetFont(GetFont());
+    zt::ui::LabelPainter labels(dc, GetFont());
     wxCoord textHeight = 0;
     dc.GetTextExtent("0", nullptr, &textHeight);
     for (const RulerLabel& label :
          RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), GetClientSize().y, textHeight)) {
         // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
-        dc.SetTextForeground(wxColour(static_cast<unsigned long>(label.color)));
-        dc.DrawText(wxString::Format("%4d", label.row), 1, label.y);
+        labels.Draw(wxString::Format("%4d", label.row), 1, label.y, wxColour(static_cast<unsigned long>(label.color)));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "libs/draw/grid_drawing.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace draw {
 namespace {
@@ -22,6 +24,27 @@ int VisibleCount(int client, int scroll, int count, int cell) {
 // Largest multiple-of-pitch coordinate worth drawing: lines beyond the
 // raster write nothing.
 int64_t LastLine(int64_t end, int64_t limit) { return std::min(end, limit); }
+
+// The upright lines of a grid, written a row at a time: the pixels DrawLine gives each
+// line from (x, 0) to (x, height), in the same order at every pixel, without walking
+// the raster a column at a time. `lines` are the lines' x and pens, left to right, all
+// of them copy pens.
+void DrawUprightLines(Raster& raster, const std::vector<std::pair<int64_t, const Pen*>>& lines, int height) {
+    // Every row gets the same pixels: their places and colours, worked out once.
+    std::vector<int> at;
+    std::vector<uint32_t> colour;
+    for (const auto& [x, pen] : lines) {
+        for (int64_t px = x; px < x + std::clamp(pen->width, 1, 2) && px < raster.width(); ++px) {
+            at.push_back(static_cast<int>(px));
+            colour.push_back(pen->color);
+        }
+    }
+    const int bottom = std::min(height, raster.height());
+    for (int y = 0; y < bottom; ++y) {
+        uint32_t* row = raster.Row(y);
+        for (size_t i = 0; i < at.size(); ++i) row[at[i]] = colour[i];
+    }
+}
 
 }  // namespace
 
@@ -48,11 +71,20 @@ void DrawGrid(Raster& raster, int xOffset, int yOffset, int width, int height, i
                      thick ? thickPen : thinPen);
         }
     }
+    // Solid copy pens draw the upright lines row by row (a dashed line starts its
+    // pattern at its own top; a negative height draws upwards).
+    const bool rowByRow = height >= 0 && thinPen.dashOn <= 0 && thickPen.dashOn <= 0 &&
+                          thinPen.op == PenOp::kCopy && thickPen.op == PenOp::kCopy;
+    std::vector<std::pair<int64_t, const Pen*>> lines;
     for (int64_t x = 0; x <= LastLine(width, raster.width()); x += pitch) {
         const bool thick = ((xOffset + x) / pitch) % 10 == 0;
-        DrawLine(raster, static_cast<int>(x), 0, static_cast<int>(x), height,
-                 thick ? thickPen : thinPen);
+        if (rowByRow) {
+            lines.emplace_back(x, thick ? &thickPen : &thinPen);
+        } else {
+            DrawLine(raster, static_cast<int>(x), 0, static_cast<int>(x), height, thick ? thickPen : thinPen);
+        }
     }
+    if (rowByRow) DrawUprightLines(raster, lines, height);
 }
 
 void DrawGrid(Raster& raster, int rows, int columns, int cellWidth, int cellHeight,

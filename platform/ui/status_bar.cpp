@@ -1,7 +1,11 @@
 #include "platform/ui/status_bar.h"
 
+#include <climits>
+
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 
+#include "platform/ui/label_painter.h"
 #include "platform/ui/theme_attributes.h"
 
 namespace zt::ui {
@@ -13,6 +17,23 @@ ThemeAttributes g_themeAttributes;
 
 ZtStatusBar::ZtStatusBar(wxWindow* parent, long style) : wxStatusBar(parent, wxID_ANY, style) {
     g_themeAttributes.ForgetOnThemeChange(this);
+    Bind(wxEVT_PAINT, &ZtStatusBar::OnPaintPanes, this);
+}
+
+void ZtStatusBar::OnPaintPanes(wxPaintEvent& event) {
+    // The size grip is drawn by wx's own paint alone.
+    if (ShowsSizeGrip()) {
+        event.Skip();
+        return;
+    }
+    wxPaintDC dc(this);
+    if (GetFont().IsOk()) dc.SetFont(GetFont());
+    if (!textHeightFont_.IsOk() || textHeightFont_ != dc.GetFont()) {
+        textHeightFont_ = dc.GetFont();
+        textHeight_ = dc.GetCharHeight();
+    }
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    for (int pane = 0; pane < GetFieldsCount(); ++pane) DrawField(dc, pane, textHeight_);
 }
 
 wxVisualAttributes ZtStatusBar::GetDefaultAttributes() const {
@@ -22,6 +43,51 @@ wxVisualAttributes ZtStatusBar::GetDefaultAttributes() const {
 void ZtStatusBar::DoUpdateStatusText(int pane) {
     wxRect rect;
     if (GetFieldRect(pane, rect)) RefreshRect(rect);
+}
+
+void ZtStatusBar::DrawField(wxDC& dc, int pane, int textHeight) {
+    wxRect rect;
+    // A sunken or raised pane's border lies one pixel outside its rectangle.
+    if (GetFieldRect(pane, rect) && GetUpdateRegion().Contains(rect.Inflate(1)) == wxOutRegion) return;
+    wxStatusBar::DrawField(dc, pane, textHeight);
+}
+
+void ZtStatusBar::DrawFieldText(wxDC& dc, const wxRect& rect, int pane, int textHeight) {
+    // wx's margin left and right of a pane's text.
+    constexpr int kMargin = 2;
+    // Room for the difference between the text's extent and the sum of its characters'
+    // widths, which wx's ellipsis compares.
+    constexpr int kSlack = 4;
+    const wxString& text = GetStatusText(pane);
+    const bool plain = !text.empty() && text.find_first_of(wxS("\t\n\r")) == wxString::npos &&
+                       GetWindowStyleFlag() & wxSTB_ELLIPSIZE_END &&
+                       !(GetWindowStyleFlag() & (wxSTB_ELLIPSIZE_START | wxSTB_ELLIPSIZE_MIDDLE)) && !ShowsSizeGrip() &&
+                       GetLayoutDirection() != wxLayout_RightToLeft;
+    const int room = rect.width - 2 * kMargin - kSlack;
+    if (!plain || (WidthBound(dc, text) > room && dc.GetTextExtent(text).x > room)) {
+        wxStatusBar::DrawFieldText(dc, rect, pane, textHeight);
+        return;
+    }
+    SetEllipsizedFlag(pane, false);
+    // One pixel right of and below the margin, as wx places it under GTK.
+    LabelPainter(dc, dc.GetFont()).Draw(text, rect.x + kMargin + 1, (rect.height - textHeight) / 2 + rect.y + 1,
+                                        dc.GetTextForeground());
+}
+
+int ZtStatusBar::WidthBound(wxDC& dc, const wxString& text) {
+    if (!widthsFont_.IsOk() || widthsFont_ != dc.GetFont()) {
+        widthsFont_ = dc.GetFont();
+        asciiWidths_.fill(-1);
+    }
+    int bound = 0;
+    for (const wxUniChar c : text) {
+        if (c.GetValue() < 0x20 || c.GetValue() >= asciiWidths_.size()) return INT_MAX;
+        int16_t& width = asciiWidths_[c.GetValue()];
+        if (width < 0) width = static_cast<int16_t>(dc.GetTextExtent(wxString(c)).x);
+        // A pixel more per character for the rounding of each one's width.
+        bound += width + 1;
+    }
+    return bound;
 }
 
 wxStatusBar* CreateZtStatusBar(wxFrame& frame, int panes, long style) {

@@ -1,5 +1,6 @@
 #include "stovik/core/view_tools.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -14,16 +15,10 @@ size_t At(int stride, int needle, int row) {
 // Rounds to the nearest cell the way the line tool always has: add one half, truncate.
 int RoundCell(float v) { return static_cast<int>(v + 0.5f); }
 
-}  // namespace
-
-void DrawCellLine(std::span<uint8_t> image, int columns, int rows, int x0, int y0, int x1, int y1,
-                  uint8_t colour) {
-    const int stride = (columns + 3) & ~3;
-    const auto set = [&](int x, int y) {
-        if (x < 1 || x > columns || y < 1 || y > rows) return;
-        const size_t at = At(stride, x, y);
-        if (at < image.size()) image[at] = colour;
-    };
+// Calls set(x, y) for each cell of the line from (x0, y0) to (x1, y1), as DrawCellLine
+// describes.
+template <typename Set>
+void ForEachLineCell(int x0, int y0, int x1, int y1, Set set) {
     const int dx = x1 - x0;
     const int dy = y1 - y0;
     if (std::abs(dy) <= std::abs(dx) && dx != 0) {
@@ -49,6 +44,18 @@ void DrawCellLine(std::span<uint8_t> image, int columns, int rows, int x0, int y
     }
 }
 
+}  // namespace
+
+void DrawCellLine(std::span<uint8_t> image, int columns, int rows, int x0, int y0, int x1, int y1,
+                  uint8_t colour) {
+    const int stride = (columns + 3) & ~3;
+    ForEachLineCell(x0, y0, x1, y1, [&](int x, int y) {
+        if (x < 1 || x > columns || y < 1 || y > rows) return;
+        const size_t at = At(stride, x, y);
+        if (at < image.size()) image[at] = colour;
+    });
+}
+
 ViewImage::ViewImage() { Load(NeedleRowsView{}); }
 
 void ViewImage::Load(const NeedleRowsView& rows) {
@@ -56,7 +63,6 @@ void ViewImage::Load(const NeedleRowsView& rows) {
     m_columns = ViewColumnsFor(valid ? rows.width : 0);
     m_rows = ViewRowsFor(valid ? rows.height : 0);
     m_image.assign(static_cast<size_t>(Stride()) * static_cast<size_t>(m_rows), 0);
-    m_work = m_image;
     if (valid) {
         for (int r = 1; r <= rows.height; ++r) {
             std::memcpy(m_image.data() + At(Stride(), 1, r),
@@ -64,11 +70,38 @@ void ViewImage::Load(const NeedleRowsView& rows) {
                         static_cast<size_t>(rows.width));
         }
     }
+    CopyImageToWork();
     m_idle = true;
     m_tool = ViewTool::kNone;
     m_colour = 0;
     m_lifting = false;
     m_block.clear();
+}
+
+void ViewImage::CopyImageToWork() {
+    m_work = m_image;
+    m_staleLines.clear();
+    m_staleBoxes.clear();
+}
+
+void ViewImage::RestoreWork() {
+    const int stride = Stride();
+    for (const StaleLine& line : m_staleLines) {
+        ForEachLineCell(line.from.needle, line.from.row, line.to.needle, line.to.row, [&](int x, int y) {
+            if (Inside(x, y)) m_work[At(stride, x, y)] = m_image[At(stride, x, y)];
+        });
+    }
+    for (const StaleBox& box : m_staleBoxes) {
+        const int left = std::max(box.needle, 1), right = std::min(box.needle + box.width - 1, m_columns);
+        if (right < left) continue;
+        for (int row = std::max(box.row, 1); row <= std::min(box.row + box.height - 1, m_rows); ++row) {
+            const size_t at = At(stride, left, row);
+            std::copy_n(m_image.begin() + static_cast<std::ptrdiff_t>(at), right - left + 1,
+                        m_work.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+    }
+    m_staleLines.clear();
+    m_staleBoxes.clear();
 }
 
 bool ViewImage::Inside(int needle, int row) const {
@@ -88,12 +121,15 @@ void ViewImage::LeftDown(CellPos anchor) {
     switch (m_tool) {
     case ViewTool::kPoint:
         Set(m_image, anchor.needle, anchor.row, m_colour);
+        // An operation in progress shows the point from its next move on.
+        if (!m_idle) m_staleBoxes.push_back({anchor.needle, anchor.row, 1, 1});
         break;
     case ViewTool::kLine:
         m_idle = !m_idle;
         if (!m_idle) {
-            m_work = m_image;
+            CopyImageToWork();
             Set(m_work, anchor.needle, anchor.row, m_colour);
+            m_staleBoxes.push_back({anchor.needle, anchor.row, 1, 1});
         } else {
             m_image = m_work;
         }
@@ -102,7 +138,7 @@ void ViewImage::LeftDown(CellPos anchor) {
         if (m_idle) m_lifting = m_select.Contains(anchor.needle, anchor.row);
         m_idle = !m_idle;
         if (!m_idle) {
-            m_work = m_image;
+            CopyImageToWork();
             if (m_lifting) {
                 m_block = m_select.CopyBlock(m_columns, m_work);
                 m_blockWidth = m_select.GetWidth();
@@ -127,15 +163,18 @@ void ViewImage::LeftDown(CellPos anchor) {
 
 void ViewImage::MouseMove(CellPos cell) {
     if (!m_idle) {
+        // Each move shows the image with this move's line or block alone.
         if (m_tool == ViewTool::kLine) {
-            m_work = m_image;
+            RestoreWork();
             DrawCellLine(m_work, m_columns, m_rows, m_anchor.needle, m_anchor.row, cell.needle,
                          cell.row, m_colour);
+            m_staleLines.push_back({m_anchor, cell});
         } else if (m_tool == ViewTool::kRegion) {
-            m_work = m_image;
+            RestoreWork();
             if (m_lifting) {
-                CRegionBox::PasteBlock(m_block, cell.needle + m_liftDx, cell.row + m_liftDy,
-                                       m_blockWidth, m_blockHeight, m_columns, m_rows, m_work);
+                const int x = cell.needle + m_liftDx, y = cell.row + m_liftDy;
+                CRegionBox::PasteBlock(m_block, x, y, m_blockWidth, m_blockHeight, m_columns, m_rows, m_work);
+                m_staleBoxes.push_back({x, y, m_blockWidth, m_blockHeight});
             } else {
                 m_select.x2 = cell.needle;
                 m_select.y2 = cell.row;

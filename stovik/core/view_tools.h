@@ -62,6 +62,10 @@ public:
 private:
     bool Inside(int needle, int row) const;
     void Set(std::vector<uint8_t>& image, int needle, int row, uint8_t colour);
+    // The work image becomes a copy of the image, whole at the start of an operation,
+    // else only where the two may differ (a move redraws a line or a block from there).
+    void CopyImageToWork();
+    void RestoreWork();
 
     int m_columns = kMinViewColumns;
     int m_rows = kMinViewRows;
@@ -78,6 +82,20 @@ private:
     int m_liftDx = 0;
     int m_liftDy = 0;
     CellPos m_anchor;
+    // Where the work image may differ from the image since the two were last the same:
+    // the lines and blocks drawn into it and the points set in the image.
+    struct StaleLine {
+        CellPos from;
+        CellPos to;
+    };
+    struct StaleBox {
+        int needle = 1;
+        int row = 1;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<StaleLine> m_staleLines;
+    std::vector<StaleBox> m_staleBoxes;
 };
 
 }  // namespace stovik

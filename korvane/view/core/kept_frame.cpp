@@ -34,7 +34,8 @@ void KeptFrame::InvalidateCells(const CellArea& area) {
     if (valid_) Due(area);
 }
 
-std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes) {
+std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes,
+                                         bool codesMayHaveChanged) {
     const int s = CellSizeOf(m);
     const int32_t firstCol = m.scrollX / s, firstRow = m.scrollY / s;
     const int32_t cols = (std::max(m.clientWidth, 0) + s - 1) / s + 1;
@@ -48,7 +49,10 @@ std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, con
     metrics_ = m;
     offsetX_ = m.scrollX % s;
     offsetY_ = m.scrollY % s;
-    if (!sameLayout || std::abs(dc) >= cols_ || std::abs(dr) >= rows_) {
+    // A scroll that keeps less than half the frame renders it whole: moving the rest
+    // and comparing its codes would cost more than the cells it saves.
+    const int64_t kept = static_cast<int64_t>(std::max(cols_ - std::abs(dc), 0)) * std::max(rows_ - std::abs(dr), 0);
+    if (!sameLayout || 2 * kept < static_cast<int64_t>(cols_) * rows_) {
         valid_ = true;
         whole_ = true;
         key_ = key;
@@ -77,7 +81,7 @@ std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, con
         if (dr > 0) Due({firstCol_, firstRow_ + rows_ - dr, cols_, dr});
         if (dr < 0) Due({firstCol_, firstRow_, cols_, -dr});
     }
-    if (codesKnown_) FindChangedCodes(codes);
+    if (codesKnown_ && codesMayHaveChanged) FindChangedCodes(codes);
     if (dc != 0 || dr != 0 || offsetMoved) return {client};
     std::vector<zt::RECT> rects;
     for (const CellArea& area : due_) {
@@ -206,14 +210,19 @@ void KeptFrame::RememberCodes(const CellArea& area, const ShownCodes& codes) {
 
 void KeptFrame::MoveCodes(int32_t dc, int32_t dr) {
     if (!codesKnown_) return;
-    std::vector<uint8_t> moved(codes_.size(), 0);
-    for (int32_t j = 0; j < rows_; ++j) {
-        const int32_t from = j + dr;
-        if (from < 0 || from >= rows_) continue;
-        for (int32_t i = std::max(0, -dc); i < std::min(cols_, cols_ - dc); ++i)
-            moved[static_cast<size_t>(j) * cols_ + i] = codes_[static_cast<size_t>(from) * cols_ + i + dc];
+    // In place, as the pixels move: rows are walked away from the side they move to.
+    // What came into view is due, and its codes are written when it renders.
+    const int32_t first = std::max(0, -dc), last = std::min(cols_, cols_ - dc);
+    if (last <= first) return;
+    const auto moveRow = [&](int32_t j) {
+        std::memmove(codes_.data() + static_cast<size_t>(j) * cols_ + first,
+                     codes_.data() + static_cast<size_t>(j + dr) * cols_ + first + dc, static_cast<size_t>(last - first));
+    };
+    if (dr >= 0) {
+        for (int32_t j = 0; j + dr < rows_; ++j) moveRow(j);
+    } else {
+        for (int32_t j = rows_ - 1; j + dr >= 0; --j) moveRow(j);
     }
-    codes_ = std::move(moved);
 }
 
 zt::RECT KeptFrame::FramePixels(const CellArea& area) const {

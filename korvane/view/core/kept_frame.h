@@ -46,11 +46,14 @@ public:
     void InvalidateCells(const CellArea& area);
 
     // Brings the frame to `m`: whole when the key, the cell size, the design size or the
-    // client size changed, or the scroll moved by the frame's size or more; after a
-    // smaller scroll the kept pixels move with it and the cells that came into view are
-    // due. With known codes, the cells whose code changed are due too. Returns the client
-    // pixels whose picture changes with what is due (left, top, right, bottom).
-    std::vector<zt::RECT> Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes);
+    // client size changed, or the scroll moved so far that less than half the frame
+    // stays; after a smaller scroll the kept pixels move with it and the cells that came
+    // into view are due. With known codes, the cells whose code changed are due too,
+    // unless the caller knows them unchanged since the last Prepare compared them.
+    // Returns the client pixels whose picture changes with what is due (left, top,
+    // right, bottom).
+    std::vector<zt::RECT> Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes,
+                                  bool codesMayHaveChanged = true);
     bool HasDue() const { return whole_ || !due_.empty(); }
     // Renders what is due and remembers the codes it rendered.
     void Render(const Renderer& render, const ShownCodes& codes);

@@ -24,6 +24,8 @@ struct ViewMetrics {
     int32_t clientHeight = 0;
     int32_t scrollX = 0;  // the view's scroll targets
     int32_t scrollY = 0;
+
+    bool operator==(const ViewMetrics&) const = default;
 };
 
 // The cell size actually used: s, or 1 for a size below 1.

@@ -17,10 +17,12 @@ ZtScrollView::ZtScrollView(wxWindow* parent, wxWindowID id, ZtDocument* document
 }
 
 void ZtScrollView::SetScrollSizes(const wxSize& total, const wxSize& line) {
+    const wxSize before = total_;
+    const wxPoint at = position_;
     total_ = wxSize(std::max(total.x, 0), std::max(total.y, 0));
     line_ = wxSize(std::max(line.x, 1), std::max(line.y, 1));
     SyncScroll();
-    Refresh(false);
+    if (total_ != before || position_ != at) Refresh(false);
 }
 
 wxPoint ZtScrollView::GetMaxScrollPosition() const {
@@ -29,9 +31,10 @@ wxPoint ZtScrollView::GetMaxScrollPosition() const {
 }
 
 void ZtScrollView::ScrollToPosition(const wxPoint& pos) {
+    const wxPoint at = position_;
     position_ = pos;
     SyncScroll();
-    Refresh(false);
+    if (position_ != at) Refresh(false);
 }
 
 void ZtScrollView::SyncScroll() {

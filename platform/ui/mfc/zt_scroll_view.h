@@ -20,7 +20,9 @@ public:
                  const wxSize& size = wxDefaultSize, long style = 0, ScrollBars bars = ScrollBars::kAlways);
 
     // The size of the whole picture and the step of one line; the page is the
-    // client size.
+    // client size. Repaints only when the size or the (clamped) position changed:
+    // the views call it with every sync, and a repaint of the whole client costs
+    // more than anything a pointer move changes.
     void SetScrollSizes(const wxSize& total, const wxSize& line = wxSize(1, 1));
     const wxSize& GetTotalSize() const { return total_; }
     const wxPoint& GetScrollPosition() const { return position_; }
@@ -28,7 +30,7 @@ public:
     // the picture fits).
     wxPoint GetMaxScrollPosition() const;
 
-    // Moves to `pos` (clamped) and repaints.
+    // Moves to `pos` (clamped) and repaints when that moved the picture.
     void ScrollToPosition(const wxPoint& pos);
     // Clamps the position to the picture and sets the scroll bars to it. Runs
     // before a repaint is asked for, never while painting (setting the bars

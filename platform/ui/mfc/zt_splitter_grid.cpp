@@ -5,6 +5,8 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include "platform/ui/paint_under_children.h"
+
 namespace zt::ui {
 
 ZtSplitterGrid::ZtSplitterGrid(wxWindow* parent, wxWindowID id, int rows, int columns, const wxPoint& pos,
@@ -13,8 +15,9 @@ ZtSplitterGrid::ZtSplitterGrid(wxWindow* parent, wxWindowID id, int rows, int co
       rowHeights_(std::max(rows, 1)),
       columnWidths_(std::max(columns, 1)),
       panes_(rowHeights_.size() * columnWidths_.size()) {
-    SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &ZtSplitterGrid::OnPaint, this);
+    // The gaps change only with the layout: a paint of a pane alone leaves them be.
+    PaintOnlyBesideChildren(*this);
     Bind(wxEVT_SIZE, &ZtSplitterGrid::OnSize, this);
     for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_MOTION}) {
         Connect(type, wxMouseEventHandler(ZtSplitterGrid::OnMouse));

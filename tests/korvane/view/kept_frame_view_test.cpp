@@ -200,5 +200,21 @@ TEST_F(KeptFrameInView, APointerMoveRendersNoCell) {
     }
 }
 
+// The paint that follows a pointer move need not compare the shown codes again; a
+// repaint asked for from anywhere else still finds a cell written behind the view's back.
+TEST_F(KeptFrameInView, ARepaintAskedForFromOutsideShowsACellWrittenDirectly) {
+    SetCellSize(20);
+    zt_test::SendMouse(view_, wxEVT_MOTION, Centre(2, 2));
+    ASSERT_TRUE(PumpUntil([&] { return Shows(6, 4, 0); }));
+    // The move asks for its paint, which has not run when the cell is written.
+    wxMouseEvent move(wxEVT_MOTION);
+    move.SetEventObject(view_);
+    move.SetPosition(Centre(3, 2));
+    view_->HandleWindowEvent(move);
+    Cell(6, 4) = kCode;
+    view_->Refresh(false);
+    EXPECT_TRUE(PumpUntil([&] { return Shows(6, 4, kCode); }));
+}
+
 }  // namespace kept_frame_view_test
 }  // namespace korvane

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "tests/support/raster_picture.h"
@@ -100,6 +102,33 @@ TEST(DrawGridTest, EveryTenthLineThick) {
         EXPECT_EQ(raster.At(52, 0), kBackground) << c.name;
         EXPECT_EQ(raster.At(0, 52), kBackground) << c.name;
         EXPECT_EQ(raster.At(55, 55), kBackground) << c.name;
+    }
+}
+
+// The grid's lines are the lines DrawLine draws, whatever the pens, offsets and sizes:
+// level lines first, then the upright ones, each from the left or the top edge.
+TEST(DrawGridTest, LinesAreThoseOfDrawLine) {
+    const Pen pens[][2] = {{Pen{.color = kThin}, Pen{.color = kThick}},
+                           {Pen{.color = kThin, .width = 2}, Pen{.color = kThick, .width = 2}},
+                           {Pen{.color = 0x00FF00FF, .op = draw::PenOp::kXor}, Pen{.color = kThick, .width = 2}},
+                           {Pen{.color = kThin, .dashOn = 2, .dashOff = 1}, Pen{.color = kThick}}};
+    struct Size {
+        int width, height, pitch, xOffset;
+    } sizes[] = {{52, 52, 10, 0}, {70, 40, 5, 95}, {80, 80, 1, 3}, {30, 65, 20, -40}, {66, 0, 5, 0}};
+    for (const auto& pen : pens) {
+        for (const Size& z : sizes) {
+            Raster grid(64, 60, kBackground);
+            draw::DrawGrid(grid, z.xOffset, 25, z.width, z.height, 7, z.pitch, pen[0], pen[1]);
+            Raster lines(64, 60, kBackground);
+            for (int y = 0; y <= std::min(z.height, 60); y += z.pitch)
+                draw::DrawLine(lines, 0, y, z.width, y, (7 - y / z.pitch - 25 / z.pitch) % 10 == 0 ? pen[1] : pen[0]);
+            for (int x = 0; x <= std::min(z.width, 64); x += z.pitch)
+                draw::DrawLine(lines, x, 0, x, z.height, ((z.xOffset + x) / z.pitch) % 10 == 0 ? pen[1] : pen[0]);
+            for (int y = 0; y < 60; ++y)
+                for (int x = 0; x < 64; ++x)
+                    ASSERT_EQ(grid.At(x, y), lines.At(x, y))
+                        << x << "," << y << " in " << z.width << " x " << z.height << " by " << z.pitch;
+        }
     }
 }
 

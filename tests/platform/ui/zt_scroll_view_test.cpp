@@ -97,6 +97,24 @@ TEST_F(ZtScrollViewTest, PositionIsClampedToThePicture) {
     EXPECT_EQ(view->GetScrollPosition(), wxPoint(10, 0));
 }
 
+// The views sync their sizes and position with every change they paint; a sync that
+// moves nothing must not repaint the whole client.
+TEST_F(ZtScrollViewTest, RepaintsOnlyWhenTheSizesOrThePositionChanged) {
+    view->ScrollToPosition(wxPoint(20, 10));
+    view->Update();
+    const int painted = view->paints;
+    view->SetScrollSizes(wxSize(300, 200), wxSize(4, 3));
+    view->ScrollToPosition(wxPoint(20, 10));
+    view->Update();
+    EXPECT_EQ(view->paints, painted);
+    view->ScrollToPosition(wxPoint(21, 10));
+    view->Update();
+    EXPECT_EQ(view->paints, painted + 1);
+    view->SetScrollSizes(wxSize(310, 200), wxSize(4, 3));
+    view->Update();
+    EXPECT_EQ(view->paints, painted + 2);
+}
+
 TEST_F(ZtScrollViewTest, ScrollBarEventsMoveByLinePageAndThumb) {
     const wxSize client = view->GetClientSize();
     struct Step {

@@ -124,6 +124,38 @@ TEST(ViewImageTest, LineToolShowsTheLineWhileDraggingAndCommitsOnTheSecondClick)
     EXPECT_EQ(SetCells(image), (Cells{{1, 1}, {2, 1}, {3, 2}, {4, 2}}));
 }
 
+// Each move shows the image with the line to the pointer alone: the cells of a longer
+// line before it show the image's codes again.
+TEST(ViewImageTest, LineToolShowsOnlyTheLineToThePointerOverTheImage) {
+    ViewImage image;
+    image.SetColour(3);
+    image.SetTool(ViewTool::kPoint);
+    image.LeftDown({3, 1});
+    image.SetTool(ViewTool::kLine);
+    image.SetColour(5);
+    image.LeftDown({1, 1});
+    image.MouseMove({10, 1});
+    EXPECT_EQ(image.Cell(3, 1), 5);
+    EXPECT_EQ(image.Cell(10, 1), 5);
+    image.MouseMove({2, 1});
+    EXPECT_EQ(SetCells(image), (Cells{{1, 1}, {2, 1}, {3, 1}}));
+    EXPECT_EQ(image.Cell(2, 1), 5);
+    EXPECT_EQ(image.Cell(3, 1), 3);
+    image.MouseMove({7, 40});
+    EXPECT_EQ(image.Cell(2, 1), 0);
+    EXPECT_EQ(image.Cell(3, 1), 3);
+    EXPECT_EQ(image.Cell(7, 40), 5);
+    // The second click commits the line shown, over the image as it was.
+    image.LeftDown({7, 40});
+    EXPECT_TRUE(image.Idle());
+    const auto committed = [&](int needle, int row) { return image.Committed().cells[(row - 1) * 100 + needle - 1]; };
+    EXPECT_EQ(committed(1, 1), 5);
+    EXPECT_EQ(committed(7, 40), 5);
+    EXPECT_EQ(committed(2, 1), 0);
+    EXPECT_EQ(committed(10, 1), 0);
+    EXPECT_EQ(committed(3, 1), 3);
+}
+
 TEST(ViewImageTest, RightClickMidLineRestoresTheImage) {
     ViewImage image;
     image.SetColour(3);

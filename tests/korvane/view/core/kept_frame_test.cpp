@@ -152,6 +152,24 @@ TEST(KeptFrameTest, AScrollRendersTheCellsThatCameIntoViewAndAnUnchangedFrameNon
     EXPECT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), down), WholeRender(design, down));
 }
 
+// A scroll that keeps less than half the frame renders it whole instead of moving the
+// rest; one that keeps more renders the rows that came into view.
+TEST(KeptFrameTest, AScrollKeepingLessThanHalfTheFrameRendersItWhole) {
+    Design design(400, 400);
+    for (size_t i = 0; i < design.cells.size(); ++i) design.cells[i] = static_cast<uint8_t>(i * 13 % 251);
+    KeptFrame frame;
+    ViewMetrics m{400, 400, 5, 200, 100, 50, 50};
+    Paint(frame, design, m);
+    const int cols = 200 / 5 + 1, rows = 100 / 5 + 1;
+    for (const auto& [by, expected] : {std::pair{10, 10 * cols}, std::pair{-12, cols * rows}, std::pair{-9, 9 * cols}}) {
+        design.rendered = 0;
+        m.scrollY += by * 5;
+        Paint(frame, design, m);
+        EXPECT_EQ(design.rendered, expected) << "by " << by;
+        EXPECT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), m), WholeRender(design, m));
+    }
+}
+
 // A stroke prepared event by event and painted once: each row's changed run is rendered
 // once, however often it grew before the paint.
 TEST(KeptFrameTest, CellsThatChangeAgainBeforeThePaintRenderOnce) {
