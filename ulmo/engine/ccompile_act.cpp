@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/act_step.h"
@@ -368,9 +366,8 @@ void CCompile::GetVCorrespondCode(const std::vector<tagZTVACT>& list, tagZTVACT&
 uint8_t CCompile::GetStartCode(const uint8_t* row) const {
     if (m_bTranFirst || row == nullptr) return 4;
     const int limit = RowMaxCode(row, m_nWidth);
-    std::bitset<256> seen;
-    for (int i = 0; i < m_nWidth; ++i) {
-        if (row[i] > 3 && row[i] <= limit) seen.set(row[i]);
-    }
-    return static_cast<uint8_t>(4 + seen.count());
+    const CRowCodes::Set& codes = m_rowCodes.Of(row, m_nWidth);
+    int count = 0;
+    for (int code = 4; code <= limit && code < 256; ++code) count += codes[code] ? 1 : 0;
+    return static_cast<uint8_t>(4 + count);
 }
