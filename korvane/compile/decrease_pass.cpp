@@ -93,13 +93,16 @@ int RunDecreasePass(const DecreasePass& pass, uint8_t* const* planes, int width,
     // Rows inserted above a marker row never move the rows below it, so every marker
     // row can be measured in advance.
     int grown = 0;
+    bool anyMarker = false;
     for (int r = end - 1; r >= 0; --r) {
         runsOf(r);
         if (runs.empty()) continue;
+        anyMarker = true;
         const Need need = Measure(pass, width, r, runs);
         if (!Fits(need, r, end + grown, height)) return RefuseBeyondHeight();
         grown += need.inserted;
     }
+    if (!anyMarker) return 0;
 
     grown = 0;
     PlaneCells cells(planes[0], width, height, rows, rowLen);
