@@ -66,10 +66,13 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     // other needle's code or step, so the run is known before it is placed.
     const int first = n;
     int last = n;
+    // Whether every needle of the run has the first one's code and step.
+    bool alike = true;
     while (last + 1 < width && (mask == nullptr || mask[last + 1] != 0)) {
         const uint8_t code = codes[last + 1];
         const uint8_t step = steps[last + 1];
         if (step < 1 || step > 3 || !IsPlainStitch(code, m_bActStep[code][step])) break;
+        alike = alike && code == codes[first] && step == steps[first];
         ++last;
     }
     // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
@@ -92,26 +95,39 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
             if (s > 1 && ulmo::IsRockLetter(prev)) rock[c][s] = GetRockNum(prev);
         }
     }
-    for (n = first; n <= last; ++n) {
-        const uint8_t c = codes[n];
-        const uint8_t s = steps[n];
-        const uint8_t a = action[c][s];
-        PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
-        // Without a racking the nibble is the stitch's own byte's, just placed; after one
-        // it is the byte of the needle the loop moved to.
-        uint8_t nibble = c;
-        if (rock[c][s] != 0) {
-            const int at = n + rock[c][s];
-            nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
+    const uint8_t c0 = codes[first];
+    const uint8_t s0 = steps[first];
+    if (alike && rock[c0][s0] == 0) {
+        // The run of a plain row: one action, one cam nibble, one next step for all.
+        const uint8_t a = action[c0][s0];
+        for (n = first; n <= last; ++n) {
+            PlacePlainStitch(machine, counts, origins, c0, a, rowIndex, n);
         }
-        const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
-        if ((listed & bit) == 0) {
-            AddActInfo(acts, tagACTINFO{a, nibble});
-            listed |= bit;
+        AddActInfo(acts, tagACTINFO{a, c0});
+        std::fill(steps + first, steps + end, static_cast<uint8_t>(s0 + 1));
+        left[c0][s0] += last - first + 1;
+    } else {
+        for (n = first; n <= last; ++n) {
+            const uint8_t c = codes[n];
+            const uint8_t s = steps[n];
+            const uint8_t a = action[c][s];
+            PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
+            // Without a racking the nibble is the stitch's own byte's, just placed; after one
+            // it is the byte of the needle the loop moved to.
+            uint8_t nibble = c;
+            if (rock[c][s] != 0) {
+                const int at = n + rock[c][s];
+                nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
+            }
+            const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
+            if ((listed & bit) == 0) {
+                AddActInfo(acts, tagACTINFO{a, nibble});
+                listed |= bit;
+            }
+            // The action at s is not 0: the needle moves on.
+            steps[n] = static_cast<uint8_t>(s + 1);
+            ++left[c][s];
         }
-        // The action at s is not 0: the needle moves on.
-        steps[n] = static_cast<uint8_t>(s + 1);
-        ++left[c][s];
     }
     n = last;
     m_stepFacts.MovedOn(first, n, left);
