@@ -65,16 +65,23 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     // The run: needle n and the plain stitches after it. Placing a needle changes no
     // other needle's code or step, so the run is known before it is placed.
     const int first = n;
+    const uint8_t c0 = codes[first];
+    const uint8_t s0 = steps[first];
+    const auto admitted = [mask](int k) { return mask == nullptr || mask[k] != 0; };
+    // The needles with the first one's code and step are plain stitches like it.
     int last = n;
-    // Whether every needle of the run has the first one's code and step.
-    bool alike = true;
-    while (last + 1 < width && (mask == nullptr || mask[last + 1] != 0)) {
+    while (last + 1 < width && codes[last + 1] == c0 && steps[last + 1] == s0 &&
+           admitted(last + 1)) {
+        ++last;
+    }
+    const int lastAlike = last;
+    while (last + 1 < width && admitted(last + 1)) {
         const uint8_t code = codes[last + 1];
         const uint8_t step = steps[last + 1];
         if (step < 1 || step > 3 || !IsPlainStitch(code, m_bActStep[code][step])) break;
-        alike = alike && code == codes[first] && step == steps[first];
         ++last;
     }
+    const bool alike = last == lastAlike;
     // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
     // the pass's carriers.
     const auto end = static_cast<size_t>(last) + 1;
@@ -95,8 +102,6 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
             if (s > 1 && ulmo::IsRockLetter(prev)) rock[c][s] = GetRockNum(prev);
         }
     }
-    const uint8_t c0 = codes[first];
-    const uint8_t s0 = steps[first];
     if (alike && rock[c0][s0] == 0) {
         // The run of a plain row: one action, one cam nibble, one next step for all.
         const uint8_t a = action[c0][s0];
