@@ -57,9 +57,6 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     const size_t tranMasks = m_pTranMask.size();
     tagKNITINFO* counts = LoopCounts();
     tagKNITINFO* origins = m_pLoopOrigin.data();
-    // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
-    // run adds few distinct ones, and the list only grows while it runs.
-    uint64_t listed = 0;
     // The needles by code and the step they leave, for the step counts.
     int left[4][4] = {};
     // The run: needle n and the plain stitches after it. Placing a needle changes no
@@ -112,6 +109,9 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
         std::fill(steps + first, steps + end, static_cast<uint8_t>(s0 + 1));
         left[c0][s0] += last - first + 1;
     } else {
+        // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
+        // run adds few distinct ones, and the list only grows while it runs.
+        uint64_t listed = 0;
         for (n = first; n <= last; ++n) {
             const uint8_t c = codes[n];
             const uint8_t s = steps[n];
