@@ -47,9 +47,15 @@ void FindMarkerRuns(std::vector<MarkerRun>& runs, const uint8_t* row, int width,
                     uint8_t hi) {
     if (row == nullptr) return;
     const unsigned span = hi >= lo ? static_cast<unsigned>(hi - lo) : 0;
-    // Most rows hold no marker: a pass without branches tells so before the run walk.
+    // Most rows hold no marker: a pass without branches tells so before the run walk,
+    // on bytes throughout (a byte at most span from lo is one its minimum with span
+    // leaves alone), which the compiler vectorises.
+    const auto spanByte = static_cast<uint8_t>(span);
     uint8_t marked = 0;
-    for (int i = 0; i < width; ++i) marked |= static_cast<uint8_t>(row[i] - lo) <= span ? 1 : 0;
+    for (int i = 0; i < width; ++i) {
+        const auto d = static_cast<uint8_t>(row[i] - lo);
+        marked |= static_cast<uint8_t>(std::min(d, spanByte) == d);
+    }
     if (marked == 0) return;
     bool open = false;
     MarkerRun run;
@@ -93,13 +99,16 @@ int RunDecreasePass(const DecreasePass& pass, uint8_t* const* planes, int width,
     // Rows inserted above a marker row never move the rows below it, so every marker
     // row can be measured in advance.
     int grown = 0;
+    bool anyMarker = false;
     for (int r = end - 1; r >= 0; --r) {
         runsOf(r);
         if (runs.empty()) continue;
+        anyMarker = true;
         const Need need = Measure(pass, width, r, runs);
         if (!Fits(need, r, end + grown, height)) return RefuseBeyondHeight();
         grown += need.inserted;
     }
+    if (!anyMarker) return 0;
 
     grown = 0;
     PlaneCells cells(planes[0], width, height, rows, rowLen);

@@ -12,6 +12,7 @@
 #include "ulmo/engine/aux_con.h"
 #include "ulmo/engine/engine_records.h"
 #include "ulmo/engine/file_set.h"
+#include "ulmo/engine/row_codes.h"
 #include "ulmo/engine/row_pool.h"
 #include "ulmo/engine/step_facts.h"
 #include "ulmo/engine/tflw_pass_memo.h"
@@ -168,6 +169,8 @@ public:
     int IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t* mask) const;
     // The plain walk's row and steps row while it runs (see CStepFacts).
     CStepFacts m_stepFacts;
+    // The codes of the rows the walks asked about last (see CRowCodes).
+    mutable CRowCodes m_rowCodes;
     // GetMaxCode over the first width needles, from the bound facts when they hold
     // the row.
     uint8_t RowMaxCode(const uint8_t* row, int width) const;

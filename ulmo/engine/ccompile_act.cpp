@@ -1,5 +1,3 @@
-#include <bitset>
-
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_act_classes.h"
 #include "ulmo/model/act_step.h"
@@ -59,21 +57,28 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
     const size_t tranMasks = m_pTranMask.size();
     tagKNITINFO* counts = LoopCounts();
     tagKNITINFO* origins = m_pLoopOrigin.data();
-    // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
-    // run adds few distinct ones, and the list only grows while it runs.
-    uint64_t listed = 0;
     // The needles by code and the step they leave, for the step counts.
     int left[4][4] = {};
     // The run: needle n and the plain stitches after it. Placing a needle changes no
     // other needle's code or step, so the run is known before it is placed.
     const int first = n;
+    const uint8_t c0 = codes[first];
+    const uint8_t s0 = steps[first];
+    const auto admitted = [mask](int k) { return mask == nullptr || mask[k] != 0; };
+    // The needles with the first one's code and step are plain stitches like it.
     int last = n;
-    while (last + 1 < width && (mask == nullptr || mask[last + 1] != 0)) {
+    while (last + 1 < width && codes[last + 1] == c0 && steps[last + 1] == s0 &&
+           admitted(last + 1)) {
+        ++last;
+    }
+    const int lastAlike = last;
+    while (last + 1 < width && admitted(last + 1)) {
         const uint8_t code = codes[last + 1];
         const uint8_t step = steps[last + 1];
         if (step < 1 || step > 3 || !IsPlainStitch(code, m_bActStep[code][step])) break;
         ++last;
     }
+    const bool alike = last == lastAlike;
     // What every needle of the run gets alike: its transfer mask 0 (m_bTranAllowed) and
     // the pass's carriers.
     const auto end = static_cast<size_t>(last) + 1;
@@ -94,26 +99,40 @@ int CCompile::PlacePlainStitchRun(const uint8_t* codes, uint8_t* steps, uint8_t*
             if (s > 1 && ulmo::IsRockLetter(prev)) rock[c][s] = GetRockNum(prev);
         }
     }
-    for (n = first; n <= last; ++n) {
-        const uint8_t c = codes[n];
-        const uint8_t s = steps[n];
-        const uint8_t a = action[c][s];
-        PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
-        // Without a racking the nibble is the stitch's own byte's, just placed; after one
-        // it is the byte of the needle the loop moved to.
-        uint8_t nibble = c;
-        if (rock[c][s] != 0) {
-            const int at = n + rock[c][s];
-            nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
+    if (alike && rock[c0][s0] == 0) {
+        // The run of a plain row: one action, one cam nibble, one next step for all.
+        const uint8_t a = action[c0][s0];
+        for (n = first; n <= last; ++n) {
+            PlacePlainStitch(machine, counts, origins, c0, a, rowIndex, n);
         }
-        const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
-        if ((listed & bit) == 0) {
-            AddActInfo(acts, tagACTINFO{a, nibble});
-            listed |= bit;
+        AddActInfo(acts, tagACTINFO{a, c0});
+        std::fill(steps + first, steps + end, static_cast<uint8_t>(s0 + 1));
+        left[c0][s0] += last - first + 1;
+    } else {
+        // The action records known to be in acts, bit (action - 1) * 16 + cam nibble: the
+        // run adds few distinct ones, and the list only grows while it runs.
+        uint64_t listed = 0;
+        for (n = first; n <= last; ++n) {
+            const uint8_t c = codes[n];
+            const uint8_t s = steps[n];
+            const uint8_t a = action[c][s];
+            PlacePlainStitch(machine, counts, origins, c, a, rowIndex, n);
+            // Without a racking the nibble is the stitch's own byte's, just placed; after one
+            // it is the byte of the needle the loop moved to.
+            uint8_t nibble = c;
+            if (rock[c][s] != 0) {
+                const int at = n + rock[c][s];
+                nibble = at >= 0 && at < width ? machine[at] & 0x0F : 0;
+            }
+            const uint64_t bit = uint64_t{1} << ((a - 1) * 16 + nibble);
+            if ((listed & bit) == 0) {
+                AddActInfo(acts, tagACTINFO{a, nibble});
+                listed |= bit;
+            }
+            // The action at s is not 0: the needle moves on.
+            steps[n] = static_cast<uint8_t>(s + 1);
+            ++left[c][s];
         }
-        // The action at s is not 0: the needle moves on.
-        steps[n] = static_cast<uint8_t>(s + 1);
-        ++left[c][s];
     }
     n = last;
     m_stepFacts.MovedOn(first, n, left);
@@ -368,9 +387,8 @@ void CCompile::GetVCorrespondCode(const std::vector<tagZTVACT>& list, tagZTVACT&
 uint8_t CCompile::GetStartCode(const uint8_t* row) const {
     if (m_bTranFirst || row == nullptr) return 4;
     const int limit = RowMaxCode(row, m_nWidth);
-    std::bitset<256> seen;
-    for (int i = 0; i < m_nWidth; ++i) {
-        if (row[i] > 3 && row[i] <= limit) seen.set(row[i]);
-    }
-    return static_cast<uint8_t>(4 + seen.count());
+    const CRowCodes::Set& codes = m_rowCodes.Of(row, m_nWidth);
+    int count = 0;
+    for (int code = 4; code <= limit && code < 256; ++code) count += codes[code] ? 1 : 0;
+    return static_cast<uint8_t>(4 + count);
 }

@@ -31,6 +31,15 @@ int CCompile::IsFinished(const uint8_t* row, const uint8_t* steps, const uint8_t
     if (row == nullptr || steps == nullptr) return 1;
     if (mask == nullptr) {
         if (const CStepFacts* facts = m_stepFacts.For(row, steps)) return facts->AnyPending() ? 0 : 1;
+        // Between passes the needles mostly stand at one step: all done, or all at the
+        // step a row starts with; the row's codes then answer.
+        const CRowCodes::Set at = m_rowCodes.Of(steps, m_nWidth);
+        if (!at[1] && !at[2] && !at[3]) return 1;
+        if (at.count() == 1) {
+            const int step = at[1] ? 1 : at[2] ? 2 : 3;
+            const auto acts = [step](uint8_t code) { return m_bActStep[code][step] != 0; };
+            return m_rowCodes.Any(row, m_nWidth, acts) ? 0 : 1;
+        }
     }
     for (int i = 0; i < m_nWidth; ++i) {
         if (mask != nullptr && mask[i] == 0) continue;

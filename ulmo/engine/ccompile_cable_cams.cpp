@@ -153,10 +153,20 @@ int CCompile::CheckTriangle(const uint8_t* row, uint8_t knitType) const {
     // A row holds few distinct codes: each is classed once.
     uint16_t needs[256] = {};
     uint16_t seen = knitType == kIntarsiaKnitType ? kTriangleTuck : 0;
+    const auto needsOf = [&](uint8_t code) {
+        uint16_t& b = needs[code];
+        if (b == 0) b = TriangleNeeds(code, m_nRowKnitOpt != 0, m_bRDF != 0);
+        return b;
+    };
+    // The needs only add up: a row whose codes clash nowhere together passes whole.
+    uint16_t all = seen;
+    const CRowCodes::Set& codes = m_rowCodes.Of(row, m_nWidth);
+    for (int code = 0; code < 256; ++code) {
+        if (codes[code]) all |= needsOf(static_cast<uint8_t>(code));
+    }
+    if (!TrianglesClash(all)) return 0;
     for (int i = 0; i < m_nWidth; ++i) {
-        uint16_t& b = needs[row[i]];
-        if (b == 0) b = TriangleNeeds(row[i], m_nRowKnitOpt != 0, m_bRDF != 0);
-        const uint16_t now = seen | b;
+        const uint16_t now = seen | needsOf(row[i]);
         if (now == seen) continue;
         seen = now;
         if (TrianglesClash(seen)) return i + 1;

@@ -9,6 +9,10 @@ void CCompile::ReadTransferSection(std::vector<tagTRANSFER>& sections, const uin
                                    int width) const {
     sections.clear();
     if (row == nullptr) return;
+    const auto transfers = [this](uint8_t code) {
+        return HasTransfer(code, m_bActStep[code]) || code == 254;
+    };
+    if (!m_rowCodes.Any(row, width, transfers)) return;
     // Whether each code transfers, found once per call (bit 7: found).
     constexpr uint8_t kKnown = 0x80;
     constexpr uint8_t kTransfers = 1;
@@ -18,10 +22,7 @@ void CCompile::ReadTransferSection(std::vector<tagTRANSFER>& sections, const uin
     for (int i = 0; i < width; ++i) {
         const uint8_t code = row[i];
         uint8_t& kind = kindOf[code];
-        if (kind == 0) {
-            kind = kKnown;
-            if (HasTransfer(code, m_bActStep[code]) || code == 254) kind |= kTransfers;
-        }
+        if (kind == 0) kind = transfers(code) ? kKnown | kTransfers : kKnown;
         if ((kind & kTransfers) == 0) {
             if (open) sections.push_back(section);
             open = false;

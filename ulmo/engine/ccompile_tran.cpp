@@ -41,10 +41,13 @@ constexpr uint32_t kSeparateModeMask = 0xFFu << kSeparateModeShift;
 
 int CCompile::GetFanzhenFirst(const uint8_t* row, uint8_t* steps) {
     if (row == nullptr || steps == nullptr) return -1;
+    const auto isFanzhen = [this](uint8_t code) {
+        const uint8_t a = m_bActStep[code][1];
+        return a == 16 || a == 17;
+    };
+    if (!m_rowCodes.Any(row, m_nWidth, isFanzhen)) return -1;
     for (int i = 0; i < m_nWidth; ++i) {
-        if (steps[i] != 1) continue;
-        const uint8_t a = m_bActStep[row[i]][1];
-        if (a != 16 && a != 17) continue;
+        if (steps[i] != 1 || !isFanzhen(row[i])) continue;
         if (!(m_nDrop4Tran & kEarlyTranWait)) return i;
         const uint8_t before = steps[i];
         steps[i] = 2;

@@ -19,6 +19,21 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
     // Read once: a byte written to out could otherwise be one of them.
     const int count = std::min<int>(len, m_nWidth);
     const uint8_t* preset = m_pLinkTran;
+    // A stitch of the next row that racks first moves its own loop.
+    const auto racksFirst = [skipRock](uint8_t code) {
+        return skipRock && !IsNonKnitCode(code) && HasRock(code);
+    };
+    if (preset == nullptr) {
+        // Whether any loop could move at all, from the codes alone: rows mostly need none.
+        const CRowCodes::Set& bedCodes = m_rowCodes.Of(beds, count);
+        const bool onFront = bedCodes[1] || bedCodes[3];
+        const bool onBack = bedCodes[2] || bedCodes[3];
+        const auto moves = [&](uint8_t code) {
+            const uint8_t bed = m_bActStep[code][0];
+            return !racksFirst(code) && ((onFront && bed == 2) || (onBack && bed == 1));
+        };
+        if (!m_rowCodes.Any(next, count, moves)) return 0;
+    }
     for (int i = 0; i < count; ++i) {
         if (preset != nullptr && preset[i] != 0) {
             out[i] = preset[i];
@@ -26,8 +41,7 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
             continue;
         }
         const uint8_t code = next[i];
-        // A stitch of the next row that racks first moves its own loop.
-        if (skipRock && !IsNonKnitCode(code) && HasRock(code)) continue;
+        if (racksFirst(code)) continue;
         const uint8_t bed = m_bActStep[code][0];
         if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
             out[i] = 4;

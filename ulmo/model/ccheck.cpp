@@ -91,7 +91,16 @@ int CCheck::GetMostRghtPos(const uint8_t* plane, int width, int first, int last)
 
 int CCheck::IsNull(const uint8_t* row, int from, int to) {
     if (row == nullptr) return 1;
-    for (int n = from < 1 ? 1 : from; n <= to; ++n) {
+    int n = from < 1 ? 1 : from;
+    // Blocks of bytes or-ed together without a branch, which the compiler vectorises:
+    // the repair asks this of every row.
+    constexpr int kBlock = 64;
+    for (; n + kBlock - 1 <= to; n += kBlock) {
+        uint8_t any = 0;
+        for (int k = 0; k < kBlock; ++k) any |= row[n - 1 + k];
+        if (any != 0) return 0;
+    }
+    for (; n <= to; ++n) {
         if (row[n - 1] != 0) return 0;
     }
     return 1;

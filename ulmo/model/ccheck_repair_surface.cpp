@@ -282,9 +282,9 @@ private:
         const int right = CCheck::GetRghtEnd0_16(codes, 1, width_);
         if (left > right || CCheck::IsNull(dumu, left, right)) return;
         const uint8_t value = Opt(r)[ZT_OPT::kKnitDumu];
-        for (int n = left; n <= right; ++n) {
-            if (dumu[n - 1] == 0) dumu[n - 1] = value;
-        }
+        // Every cell written, kept or filled: a loop without a branch, which the compiler
+        // vectorises.
+        for (int n = left; n <= right; ++n) dumu[n - 1] = dumu[n - 1] == 0 ? value : dumu[n - 1];
     }
 
     uint8_t* const* planes_;

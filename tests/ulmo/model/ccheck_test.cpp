@@ -66,6 +66,26 @@ TEST(CCheckIsNull, ByteAndWordRows) {
     }
 }
 
+TEST(CCheckIsNull, LongRowsAcrossItsBlocks) {
+    struct Case {
+        int marked;  // 1-based; 0 for none
+        int from;
+        int to;
+        int expected;
+    };
+    const Case cases[] = {{0, 1, 300, 1},     {1, 1, 300, 0},    {64, 1, 300, 0},
+                          {65, 1, 300, 0},    {128, 1, 300, 0},  {129, 1, 300, 0},
+                          {300, 1, 300, 0},   {300, 1, 299, 1},  {64, 65, 300, 1},
+                          {65, 2, 64, 1},     {100, 37, 100, 0}, {100, 101, 228, 1},
+                          {229, 101, 228, 1}, {228, 101, 228, 0}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> row(300, 0);
+        if (c.marked != 0) row[c.marked - 1] = 9;
+        EXPECT_EQ(CCheck::IsNull(row.data(), c.from, c.to), c.expected)
+            << "needle " << c.marked << " in " << c.from << ".." << c.to;
+    }
+}
+
 // Option rows of 132 bytes.
 std::vector<uint8_t> OptRows(int rows) { return std::vector<uint8_t>(132 * rows, 0); }
 
