@@ -67,9 +67,9 @@ bool RemoveFile(const std::string& path) {
 }
 
 // Convert2PAT over the needle file the library wrote (its bytes, not the file read
-// back) and what follows it; false as soon as a step fails. The needle file is
-// replaced in one rename, or goes last, so that it is still whole when the
-// conversion or the ".SET" file failed.
+// back) and what follows it; false as soon as a step fails. In a run's set nothing is in
+// place before the commit; outside one, the needle file is replaced in one rename, or
+// goes last, so that it is still whole when the conversion or the ".SET" file failed.
 bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base, CFileSet* set,
                        std::span<const uint8_t> needleFile, const Conversion& c) {
     const std::vector<uint8_t> packed = Convert2PAT(needleFile, c.kind);
