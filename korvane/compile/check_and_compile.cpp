@@ -15,6 +15,7 @@
 #include "korvane/document/side_files.h"
 #include "korvane/document/user_macros.h"
 #include "korvane/settings/zt_settings.h"
+#include "ulmo/engine/file_set.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/quor.h"
@@ -184,16 +185,18 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     doc.Warnings().clear();
     quor.SetWarnVct(&doc.Warnings());
 
-    const tagUlmoRetMask result =
-        quor.Execute(planes.data(), rows, doc.GetWidth(), ZT_OPT::kSize, doc.GetHeight(), base);
     CompileOutcome outcome;
-    outcome.mask = result;
     outcome.machineKind = m.kind;
     outcome.camLock = m.camLock != 0;
     outcome.controllerType = m.controller;
     outcome.optionKind = doc.GetMachineKind();
-    outcome.needleFile = quor.NeedleFile();
-    return FinishResultFiles(doc, base, outcome, host);
+    // The conversions go to the staged files, which the commit then puts in place whole.
+    quor.SetFinishFiles([&](CFileSet& files) {
+        outcome.needleFile = quor.NeedleFile();
+        return ConvertResultFiles(doc, files.Stage(), &files, outcome, host);
+    });
+    outcome.mask = quor.Execute(planes.data(), rows, doc.GetWidth(), ZT_OPT::kSize, doc.GetHeight(), base);
+    return FinishResultFiles(doc, outcome, host);
 }
 
 }  // namespace korvane

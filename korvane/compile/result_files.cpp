@@ -18,6 +18,7 @@
 #include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
+#include "ulmo/engine/file_set.h"
 
 using ulmo::ULMO_RET_FILES;
 using ulmo::ULMO_RET_WARNINGS;
@@ -66,19 +67,24 @@ bool RemoveFile(const std::string& path) {
 }
 
 // Convert2PAT over the needle file the library wrote (its bytes, not the file read
-// back) and what follows it; false as soon as a step fails. The needle file is
-// replaced in one rename, or goes last, so that it is still whole when the
-// conversion or the ".SET" file failed.
-bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base,
+// back) and what follows it; false as soon as a step fails. In a run's set nothing is in
+// place before the commit; outside one, the needle file is replaced in one rename, or
+// goes last, so that it is still whole when the conversion or the ".SET" file failed.
+bool ConvertNeedleFile(const CKorvaneDoc& doc, const std::string& base, CFileSet* set,
                        std::span<const uint8_t> needleFile, const Conversion& c) {
     const std::vector<uint8_t> packed = Convert2PAT(needleFile, c.kind);
     if (packed.empty()) return false;
     // The packed needle file replaces the ".dat" file, and no ".PAT" file of an earlier
     // compile is left beside it.
-    if (c.afterwards == Afterwards::ReplaceDat)
-        return zt::WriteFileAtomic(base + ".dat", packed) && RemoveFile(base + ".PAT");
-    return zt::WriteFileAtomic(base + ".PAT", packed) && WriteSetFile(doc, base) == 1 &&
-           RemoveFile(base + ".dat");
+    const char* out = c.afterwards == Afterwards::ReplaceDat ? ".dat" : ".PAT";
+    if (set != nullptr && c.afterwards == Afterwards::WriteSet) {
+        set->Include(".PAT");
+        set->Include(".SET");
+    }
+    CRunFile file(set);
+    if (!file.Open(base + out) || !file.Write(packed.data(), packed.size()) || !file.Commit()) return false;
+    if (c.afterwards == Afterwards::ReplaceDat) return RemoveFile(base + ".PAT");
+    return WriteSetFile(doc, base) == 1 && RemoveFile(base + ".dat");
 }
 
 void SwapSingleLock(uint8_t* rec) {
@@ -134,32 +140,28 @@ int StampConCheckBytes(const std::string& path) {
     return zt::WriteFileAtomic(found, data) ? 1 : 0;
 }
 
-int FinishResultFiles(const CKorvaneDoc& doc, const std::string& base,
-                      const CompileOutcome& outcome, CCompileHost& host) {
-    tagUlmoRetMask mask = outcome.mask;
-
-    if ((mask & ULMO_RET_FILES) != 0) {
-        if (const auto c = ChooseConversion(outcome.machineKind, outcome.camLock,
-                                            outcome.controllerType)) {
-            host.AddLine(std::string(LoadString(IDS_STRING40506)), InfoColour::Normal);
-            const bool converted = ConvertNeedleFile(doc, base, outcome.needleFile, *c);
-            host.AddLine(std::string(LoadString(converted ? IDS_STRING40508 : IDS_STRING40507)), InfoColour::Normal);
-            if (!converted) {
-                // Nothing further is changed: the files stay as the library wrote them.
-                mask &= ~ULMO_RET_FILES;
-            } else if (c->singleLock && (doc.GetMachineFlags() & kOptSingleLock3) != 0 &&
-                       ConvertSingleLock(base + ".con") < 0) {
-                // A control file left unconverted does not fit the locked machine.
-                mask &= ~ULMO_RET_FILES;
-            }
-        }
+bool ConvertResultFiles(const CKorvaneDoc& doc, const std::string& base, CFileSet* set,
+                        const CompileOutcome& outcome, CCompileHost& host) {
+    if (const auto c = ChooseConversion(outcome.machineKind, outcome.camLock, outcome.controllerType)) {
+        host.AddLine(std::string(LoadString(IDS_STRING40506)), InfoColour::Normal);
+        const bool converted = ConvertNeedleFile(doc, base, set, outcome.needleFile, *c);
+        host.AddLine(std::string(LoadString(converted ? IDS_STRING40508 : IDS_STRING40507)), InfoColour::Normal);
+        // Nothing further is changed when the conversion failed.
+        if (!converted) return false;
+        // A control file left unconverted does not fit the locked machine.
+        if (c->singleLock && (doc.GetMachineFlags() & kOptSingleLock3) != 0 &&
+            ConvertSingleLock(base + ".con") < 0)
+            return false;
     }
+    if (outcome.controllerType == 5 || (outcome.controllerType == 0 && outcome.optionKind == 2))
+        StampConCheckBytes(base + ".con");
+    return true;
+}
 
-    if ((mask & ULMO_RET_FILES) != 0) {
-        if (!doc.Warnings().empty()) host.SetWarnCount(static_cast<int>(doc.Warnings().size()));
-        if (outcome.controllerType == 5 || (outcome.controllerType == 0 && outcome.optionKind == 2))
-            StampConCheckBytes(base + ".con");
-    }
+int FinishResultFiles(const CKorvaneDoc& doc, const CompileOutcome& outcome, CCompileHost& host) {
+    const tagUlmoRetMask mask = outcome.mask;
+    if ((mask & ULMO_RET_FILES) != 0 && !doc.Warnings().empty())
+        host.SetWarnCount(static_cast<int>(doc.Warnings().size()));
 
     const bool clean = (mask & ULMO_RET_FILES) != 0 && (mask & ULMO_RET_WARNINGS) == 0;
     if (clean && host.CloseAfterSuccess()) host.Hide();

@@ -6,9 +6,11 @@
 
 #include "ulmo/model/compile_settings.h"
 
-// The machine files after the compiler has written them: the needle file converted into
-// the form the machine reads, the ".SET" file, the single-lock and check-byte rewrites
-// of the control file, the warning count and the closing of the host.
+// The machine files of a compile: the needle file converted into the form the machine
+// reads, the ".SET" file, the single-lock and check-byte rewrites of the control file;
+// then the warning count and the closing of the host.
+class CFileSet;
+
 namespace korvane {
 
 class CCompileHost;
@@ -26,13 +28,19 @@ struct CompileOutcome {
     std::span<const uint8_t> needleFile;
 };
 
-// Finishes the files named base + ".dat", ".PAT", ".con", ".SET" after a compile and
-// reports in the host's information window. The needle file is removed or replaced only
-// after its conversion (of outcome.needleFile) succeeded; a conversion, removal, rename or ".SET" write that
-// fails shows "文件转换失败" and makes the compile a failure. Returns 1 when the machine
-// files are complete, else 0.
-int FinishResultFiles(const CKorvaneDoc& doc, const std::string& base,
-                      const CompileOutcome& outcome, CCompileHost& host);
+// Converts the files named base + ".dat", ".PAT", ".con", ".SET" of a passed compile
+// into what the controller type reads (outcome.mask is not consulted) and reports in the
+// host's information window. In a run, base is the stage of the run's set, which takes
+// the ".PAT" and ".SET" files it writes, so that the commit puts the final files in
+// place together. The needle file is removed or replaced only after its conversion (of
+// outcome.needleFile) succeeded; a conversion, removal or ".SET" write that fails shows
+// "文件转换失败". False when the files are not complete.
+bool ConvertResultFiles(const CKorvaneDoc& doc, const std::string& base, CFileSet* set,
+                        const CompileOutcome& outcome, CCompileHost& host);
+
+// Ends a compile: shows the warning count of a compile that wrote its files and closes
+// the host after a clean one. Returns 1 when the machine files are complete, else 0.
+int FinishResultFiles(const CKorvaneDoc& doc, const CompileOutcome& outcome, CCompileHost& host);
 
 // Rewrites the 128-byte records of a control file (all but the head record 0) for a
 // machine whose right cam system is locked: the two carrier bytes of each half-block

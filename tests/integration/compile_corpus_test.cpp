@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/support/sample_designs.h"
 #include "tests/support/sha256.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 
 namespace zt_test {
@@ -590,8 +592,8 @@ TEST(CompileCorpus, EveryDesignLeavesItsGoldenFiles) {
 
 // The needle-file conversion of the Japanese controller types is a function over bytes:
 // fed the machine lines of each type-2 design of the corpus, it gives the corpus's
-// ".PAT" file. The lines are the compile's own: a ".SET" file that cannot be written
-// stops the compile after the library wrote them, and the needle file keeps them.
+// ".PAT" file. The lines are the compile's own: its staged needle file, as the library
+// wrote it, is read when the conversion writes the ".SET" file beside it.
 TEST(CompileCorpus, TheTypeTwoConversionOfTheMachineLinesGivesTheGoldenPatFiles) {
     const struct {
         const char* name;
@@ -609,9 +611,14 @@ TEST(CompileCorpus, TheTypeTwoConversionOfTheMachineLinesGivesTheGoldenPatFiles)
         ASSERT_NE(pat, g->files.end());
 
         TempFolder out;
-        fs::create_directory(out / "piece.SET");
-        EXPECT_FALSE(CompileSample(d->design, out.Path()).compiled);
-        const auto lines = zt::ReadWholeFile(out / "piece.dat");
+        std::optional<std::vector<uint8_t>> lines;
+        {
+            const SyncWatch watch([&](const std::string& path) {
+                if (path.find("piece.~run.SET") != std::string::npos)
+                    lines = zt::ReadWholeFile(out / "piece.~run.dat");
+            });
+            EXPECT_TRUE(CompileSample(d->design, out.Path()).compiled);
+        }
         ASSERT_TRUE(lines.has_value());
         EXPECT_EQ(Sha256Hex(Convert2PAT(*lines, c.kind)), pat->sha256);
     }

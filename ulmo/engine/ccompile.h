@@ -764,6 +764,8 @@ public:
 
     // The set the run stages its files in, while a StagingIn of the run lives.
     CFileSet* m_pRunFiles = nullptr;
+    // The caller's last step on the staged files of a passed run (CQUOR::SetFinishFiles).
+    std::function<bool(CFileSet&)> m_finishFiles;
     class StagingIn {
     public:
         StagingIn(CCompile& compile, CFileSet& files) : m_compile(compile) { compile.m_pRunFiles = &files; }

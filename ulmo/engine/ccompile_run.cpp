@@ -116,6 +116,9 @@ int CCompile::MarkProgramEnd(EndMark mark) {
 tagUlmoRetMask CCompile::FinishRun(CFileSet& files) {
     if (const uint16_t in = m_Gauze.IsAllOut()) Warn(ZT_ST_GAUZE_NOT_OUT, in);
     if (m_nAutoMacDrop & 1u) CheckAutoMacDrop();
+    // The caller's conversions belong to the set: the commit puts the final files in
+    // place together, and a conversion that fails leaves the previous set.
+    if (m_finishFiles && !m_finishFiles(files)) return StopRun();
     if (!files.Commit()) {
         SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
         return StopRun();

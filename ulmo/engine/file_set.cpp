@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -70,6 +71,10 @@ CFileSet CFileSet::ForMacType(std::string base, int macType) {
     if (macType == 0 || macType == 5)
         return CFileSet(std::move(base), {".dat", ".dst", ".con"}, {".CNT", ".PAT"});
     return CFileSet(std::move(base), {".dat", ".PRM", ".dst", ".CNT"}, {".con"});
+}
+
+void CFileSet::Include(const std::string& ext) {
+    if (std::find(m_extensions.begin(), m_extensions.end(), ext) == m_extensions.end()) m_extensions.push_back(ext);
 }
 
 CFileSet::~CFileSet() {

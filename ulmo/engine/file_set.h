@@ -29,6 +29,9 @@ public:
     // Where the run writes: the staged file of an extension is Stage() + extension.
     const std::string& Stage() const { return m_stage; }
     const std::string& Base() const { return m_base; }
+    // Makes ext one of the set's files, as those given at construction: the staged file
+    // written under it moves into place on commit (its old file goes when none is).
+    void Include(const std::string& ext);
     // Makes the files written through CRunFile durable, one after another, then moves
     // each staged file over its target (an existing target in another letter case is
     // the one replaced, so no twin appears) and removes the targets that the run did not

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -11,6 +12,7 @@
 #include "ulmo/model/zt_error.h"
 
 class CCompile;
+class CFileSet;
 
 // The compiler's front class: the compile object with its setters, the error record
 // and the pending status of a run, and the static setters of the library-wide
@@ -115,6 +117,10 @@ public:
     // one rail; a null pointer changes nothing.
     void SetAutoGauze(const uint8_t* settings);
     void SetWarnVct(std::vector<tagWarnInfo>* warnings);  // the caller's, not a copy
+    // Run on the staged files of a passed run before they are committed (the files it
+    // writes or removes under the set's stage are moved into place with the rest); false
+    // stops the run and the previous set stays. An empty step changes nothing.
+    void SetFinishFiles(std::function<bool(CFileSet&)> finish);
 
     // Fault of the last check or carrier planning (see ZT_ERROR).
     static ZT_ERROR m_stError;

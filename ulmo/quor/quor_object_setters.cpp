@@ -1,4 +1,5 @@
 #include <cstring>
+#include <utility>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/quor/quor.h"
@@ -215,4 +216,8 @@ void CQUOR::SetAutoGauze(const uint8_t* settings) {
 
 void CQUOR::SetWarnVct(std::vector<tagWarnInfo>* warnings) {
     if (m_pCompile) m_pCompile->m_pWarnVct = warnings;
+}
+
+void CQUOR::SetFinishFiles(std::function<bool(CFileSet&)> finish) {
+    if (m_pCompile) m_pCompile->m_finishFiles = std::move(finish);
 }

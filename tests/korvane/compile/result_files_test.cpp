@@ -105,9 +105,13 @@ protected:
         m_needle = dat;
     }
 
+    // As a compile does it: the conversions of a passed run, then its end.
     int Finish(CKorvaneDoc& doc, CompileOutcome outcome) {
         outcome.needleFile = m_needle;
-        return korvane::FinishResultFiles(doc, m_base, outcome, m_host);
+        if ((outcome.mask & ULMO_RET_FILES) != 0 &&
+            !korvane::ConvertResultFiles(doc, m_base, nullptr, outcome, m_host))
+            outcome.mask &= ~ULMO_RET_FILES;
+        return korvane::FinishResultFiles(doc, outcome, m_host);
     }
 
     zt_test::TempFolder m_folder;
@@ -355,7 +359,7 @@ TEST_F(ResultFilesTest, WarningCountAndClosingTheHost) {
         host.closeAfterSuccess = c.closeAfterSuccess;
         CKorvaneDoc doc = Doc();
         doc.Warnings().assign(c.warnings, tagWarnInfo{1, 1, 0});
-        EXPECT_EQ(korvane::FinishResultFiles(doc, m_base, {c.mask, 1, false, 0, 1}, host),
+        EXPECT_EQ(korvane::FinishResultFiles(doc, {c.mask, 1, false, 0, 1}, host),
                   static_cast<int>(c.mask & ULMO_RET_FILES));
         EXPECT_EQ(host.warnCounts, c.warnCounts);
         EXPECT_EQ(host.hidden, c.hidden);

@@ -30,6 +30,7 @@
 #include "platform/win/message_box.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/korvane/document/small_pics_test_design.h"
+#include "tests/support/file_op_kill.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/sync_watch.h"
@@ -552,6 +553,56 @@ TEST_F(RunCompileTest, APreviewAfterACompilePlansWithTheNewSettings) {
     const std::vector<int> first = preview();
     EXPECT_EQ(first, (std::vector<int>{1, 2, 1, 2}));
     EXPECT_EQ(preview(), first);
+}
+
+// A compile killed at any rename, removal or sync leaves the machine files of the
+// compile before or those of the new one, whole: the controller's conversions (the
+// packed needle file, ".PAT" and ".SET", the check bytes of ".con") are part of the set.
+TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) {
+    using Files = std::map<std::string, std::vector<uint8_t>>;
+    const auto read = [&](bool machineOnly) {
+        Files files;
+        for (const auto& e : fs::directory_iterator(project.Path())) {
+            const std::string name = e.path().filename();
+            const std::string ext = e.path().extension();
+            const bool machine = name.starts_with("piece.") && name.find('~') == std::string::npos &&
+                                 (ext == ".dat" || ext == ".dst" || ext == ".con" || ext == ".CNT" ||
+                                  ext == ".PRM" || ext == ".PAT" || ext == ".SET");
+            if (!machineOnly || machine) files[name] = zt::ReadWholeFile(e.path()).value_or(std::vector<uint8_t>{});
+        }
+        return files;
+    };
+    const auto restore = [&](const Files& files) {
+        for (const auto& e : fs::directory_iterator(project.Path())) fs::remove_all(e.path());
+        for (const auto& [name, bytes] : files) ASSERT_TRUE(zt::WriteFileAtomic(project / name, bytes));
+    };
+    struct Case {
+        int controller;
+        const char* converted;  // a file of the set that only the conversion writes
+    };
+    for (const Case& c : {Case{1, "piece.PAT"}, Case{5, "piece.dat"}}) {
+        SCOPED_TRACE(c.controller);
+        for (const auto& e : fs::directory_iterator(project.Path())) fs::remove_all(e.path());
+        MakeDesign(kRows);
+        doc.SetMachineFlags(kKind1 | static_cast<uint32_t>(c.controller) << kControllerShift);
+        ASSERT_TRUE(Run());
+        const Files before = read(false);
+        const Files oldSet = read(true);
+        std::fill_n(doc.GetPlane(0) + doc.GetRowStride() + kWidth / 2, kWidth / 2, 0);  // row 2 narrower
+        ASSERT_FALSE(zt_test::KilledAtFileOp(1000, [&] { Run(); }));
+        const Files newSet = read(true);
+        ASSERT_TRUE(oldSet.contains(c.converted) && newSet.contains(c.converted));
+        ASSERT_NE(oldSet.at(c.converted), newSet.at(c.converted));
+        int kills = 0;
+        for (int n = 1;; ++n) {
+            restore(before);
+            if (!zt_test::KilledAtFileOp(n, [&] { Run(); })) break;
+            ++kills;
+            const Files left = read(true);
+            EXPECT_TRUE(left == oldSet || left == newSet) << "killed at file operation " << n;
+        }
+        EXPECT_GT(kills, 5);
+    }
 }
 
 // A save that fails stops the compile with the save's own message: no check, no

@@ -76,6 +76,22 @@ TEST(FileSet, CommitReplacesAnOldFileInAnotherCaseAndRemovesWhatWasNotWritten) {
     EXPECT_TRUE(fs::exists(base + ".dat"));
 }
 
+// A file included after construction (the converted needle file of types 1-4) is one of
+// the set: staged, it moves with the rest; a staged file not included stays staged and
+// its old file stays.
+TEST(FileSet, AnIncludedFileIsCommittedWithTheSet) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    for (const char* ext : {".PAT", ".SET"}) ASSERT_TRUE(zt::WriteFileAtomic(base + ext, std::string("old")));
+    CFileSet set = CFileSet::ForMacType(base, 1);
+    set.Include(".PAT");
+    for (const char* ext : {".dat", ".PAT", ".SET"}) ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ext, std::string("new")));
+    ASSERT_TRUE(set.Commit());
+    EXPECT_EQ(Bytes(base + ".PAT"), std::vector<uint8_t>({'n', 'e', 'w'}));
+    EXPECT_FALSE(fs::exists(set.Stage() + ".PAT"));
+    EXPECT_EQ(Bytes(base + ".SET"), std::vector<uint8_t>({'o', 'l', 'd'}));
+}
+
 // Old files that differ from the target only in letter case: the first of them in byte
 // order is the one replaced (as a case-blind lookup finds it), the other is left alone.
 TEST(FileSet, CommitReplacesTheFirstOfSeveralSpellingsOfAnOldFile) {
