@@ -16,6 +16,7 @@ using ulmo::ACT_CABLE_DOWN;
 using ulmo::ACT_CABLE_UP;
 using ulmo::IsKnitAction;
 using ulmo::IsRockLetter;
+using ulmo::IsTranAction;
 using ulmo::IsValidGauze;
 using ulmo::ParkCarriersAfterPass;
 
@@ -140,7 +141,8 @@ private:
             e_.TFarGauze(row_, side_);
         }
         e_.m_bLinkHandOver = 0;
-        if (LinkFollows() && e_.IsLastTran0Act(codes_, step_, e_.m_nWidth) && e_.m_nNextRowKnitOpt != 1) {
+        if (LinkFollows() && e_.IsLastTran0Act(codes_, step_, e_.m_nWidth) && e_.m_nNextRowKnitOpt != 1 &&
+            LinkTakesEveryTransfer()) {
             HandOver();
             return End::kLeave;
         }
@@ -208,18 +210,33 @@ private:
         return End::kFail;
     }
 
+    // The needle at which the link takes needle i's pending transfer: the racking of its
+    // previous step has moved the loop there. Off the row (-1 or width up) it has none.
+    int LinkTarget(int i) const {
+        const uint8_t prev = ulmo::ActionAt(codes_[i], step_[i] - 1);
+        const int t = i + (IsRockLetter(prev) ? CCompile::GetRockNum(prev) : 0);
+        return t >= 0 && t < e_.m_nWidth && static_cast<size_t>(t) < e_.m_LinkTran.size() ? t : -1;
+    }
+
+    // A loop racked past an end of the row has no needle there for the link: its
+    // transfer would wait for a link that never takes it, and the row would be called
+    // again without end. Such a row does its transfers in its own passes.
+    bool LinkTakesEveryTransfer() const {
+        for (int i = 0; i < e_.m_nWidth; ++i) {
+            if (IsTranAction(ulmo::ActionAt(codes_[i], step_[i])) && LinkTarget(i) < 0) return false;
+        }
+        return true;
+    }
+
     // The trailing transfers of the row go to the link with the next row, at the
     // needles the racking of their previous step has moved them to.
     void HandOver() {
         const int width = e_.m_nWidth;
         for (int i = 0; i < width; ++i) {
             const uint8_t a = ulmo::ActionAt(codes_[i], step_[i]);
+            if (!IsTranAction(a)) continue;
+            const int t = LinkTarget(i);
             const bool toBack = a == 16 || a == 18;
-            const bool toFront = a == 17 || a == 19;
-            if (!toBack && !toFront) continue;
-            const uint8_t prev = ulmo::ActionAt(codes_[i], step_[i] - 1);
-            const int t = i + (IsRockLetter(prev) ? CCompile::GetRockNum(prev) : 0);
-            if (t < 0 || t >= width || static_cast<size_t>(t) >= e_.m_LinkTran.size()) continue;
             const bool fake = ulmo::IsFakeTranCode(codes_[i]);
             const uint8_t kind = toBack ? (fake ? 8 : 4) : (fake ? 9 : 5);
             e_.m_LinkTran[static_cast<size_t>(t)] = kind;
