@@ -38,11 +38,36 @@ bool CDrawTool::IsHiddenRow(int32_t row) const {
            1;
 }
 
+DocRect CDrawTool::Written() const {
+    if (m_writtenLeft > m_writtenRight) return {};
+    return {m_writtenLeft - 1, m_writtenBottom - 1, m_writtenRight - m_writtenLeft + 1, m_writtenTop - m_writtenBottom + 1};
+}
+
+void CDrawTool::ForgetWritten() {
+    m_writtenLeft = m_writtenBottom = 1;
+    m_writtenRight = m_writtenTop = 0;
+}
+
+void CDrawTool::MarkWritten(int32_t first, int32_t last, int32_t row, int32_t rows) {
+    if (m_writtenLeft > m_writtenRight) {
+        m_writtenLeft = first;
+        m_writtenRight = last;
+        m_writtenBottom = row;
+        m_writtenTop = row + rows - 1;
+        return;
+    }
+    m_writtenLeft = std::min(m_writtenLeft, first);
+    m_writtenRight = std::max(m_writtenRight, last);
+    m_writtenBottom = std::min(m_writtenBottom, row);
+    m_writtenTop = std::max(m_writtenTop, row + rows - 1);
+}
+
 void CDrawTool::WriteMirror(int32_t x, int32_t row, uint8_t code, int32_t width, uint8_t* grid,
-                            int32_t stride) const {
+                            int32_t stride) {
     if (!m_context.symmetric) return;
     const auto m = static_cast<int32_t>(2.0f * m_context.centreColumn - static_cast<float>(x));
     if (m < 1 || m > width) return;
+    MarkWritten(m, m, row, 1);
     grid[static_cast<size_t>(row - 1) * stride + m - 1] =
         m_context.mirrorReplace && m_context.mirrorPairs
             ? GetMirrorCode(code, m_context.mirrorPairs)
@@ -69,6 +94,7 @@ void CDrawTool::PlotCell(int32_t x, int32_t y, uint8_t code, int32_t width, int3
         while (skipHidden && row <= height && IsHiddenRow(row)) ++row;
         if (row > height) return;
         grid[static_cast<size_t>(row - 1) * stride + x - 1] = code;
+        MarkWritten(x, x, row, 1);
     } else {
         const int32_t brushWidth = std::max<int32_t>(m_settings.g_nPointWidth, 1);
         const int32_t brushHeight = std::max<int32_t>(m_settings.g_nPointHeight, 1);
@@ -81,6 +107,7 @@ void CDrawTool::PlotCell(int32_t x, int32_t y, uint8_t code, int32_t width, int3
             if (i == 0) firstRow = row;
             std::fill(grid + static_cast<size_t>(row + i - 1) * stride + x - 1,
                       grid + static_cast<size_t>(row + i - 1) * stride + last, code);
+            MarkWritten(x, last, row + i, 1);
         }
         if (firstRow == 0) return;
         row = firstRow;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "korvane/document/doc_change.h"
 #include "korvane/document/tool_modifiers.h"
 #include "platform/win/logfont.h"
 #include "platform/win/types.h"
@@ -128,6 +129,11 @@ public:
     // Start and end point (-1, -1).
     void Reset();
 
+    // The cells written since the last ForgetWritten (0-based, rows in stored order; an
+    // empty area when none), so that a stroke's owner copies only those.
+    DocRect Written() const;
+    void ForgetWritten();
+
     // One shape between (x1, y1) and (x2, y2); nothing for a negative coordinate or an
     // unknown type. Lines (type 4) use the plot mode; points always the brush; other
     // shapes single cells.
@@ -175,7 +181,9 @@ private:
     bool IsShiftDown() const { return HeldKeys().shift; }
     bool IsHiddenRow(int32_t row) const;
     void WriteMirror(int32_t x, int32_t row, uint8_t code, int32_t width, uint8_t* grid,
-                     int32_t stride) const;
+                     int32_t stride);
+    // Cells first..last (1-based) of rows `row`..`row + rows - 1` (1-based) were written.
+    void MarkWritten(int32_t first, int32_t last, int32_t row, int32_t rows);
     void DrawPoint(int32_t x, int32_t y, uint8_t code, int32_t width, int32_t height,
                    uint8_t* grid);
     void DrawRect(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint8_t code, int32_t width,
@@ -199,6 +207,8 @@ private:
     DrawSettings m_settings;
     DrawContext m_context;
     std::function<Modifiers()> m_heldKeys;
+    // The written cells' bounds, 1-based and inclusive; left > right while none were.
+    int32_t m_writtenLeft = 1, m_writtenRight = 0, m_writtenBottom = 1, m_writtenTop = 0;
 };
 
 }  // namespace korvane

@@ -96,7 +96,7 @@ CKorvaneView::~CKorvaneView() {
 void CKorvaneView::OnInitialUpdate() {
     const int s = GetCellSize();
     state_.centreColumn = static_cast<float>(doc_.GetWidth()) / 2.0f;
-    workingCopy_.assign(doc_.GetPlaneSize(), 0);
+    WorkingCopyToWrite().assign(doc_.GetPlaneSize(), 0);
     if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetTip() != nullptr)
         SetUpTip(*frame->GetTip(), this);
     state_.scrollX = 0;
@@ -122,6 +122,7 @@ void CKorvaneView::OnInitialUpdate() {
 }
 
 void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
+    ++docChanges_;
     if (hint == kHintCanvasResized) ResetCanvasBuffers(doc_.GetWidth(), doc_.GetHeight(), GetCellSize());
     keptFrame_.Invalidate();
     // The rulers hear of the update themselves and repaint when their labels changed.
@@ -129,6 +130,7 @@ void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
 }
 
 void CKorvaneView::OnDocChanged(const DocChange& change) {
+    ++docChanges_;
     // The cells of the plane shown find their own changes (the kept frame compares their
     // codes); what is built from whole planes or from the strip is rendered whole.
     const bool stripShown = (doc_.GetModeBits() & kModeSkipHidden) != 0 || state_.carrierOverlay;
@@ -244,7 +246,19 @@ void CKorvaneView::SetScrollTarget(int x, int y) {
     Repaint();
 }
 
-void CKorvaneView::CopyLayerToWorkingCopy() { MatchWorkingCopy(doc_, state_.currentLayer, workingCopy_); }
+void CKorvaneView::CopyLayerToWorkingCopy() { MatchWorkingCopy(doc_, state_.currentLayer, WorkingCopyToWrite()); }
+
+std::vector<uint8_t>& CKorvaneView::WorkingCopyToWrite() {
+    workingMatch_.reset();
+    return workingCopy_;
+}
+
+bool CKorvaneView::WorkingCopyMatchesLayer() const {
+    const size_t size = doc_.GetPlaneSize();
+    return workingMatch_ && workingMatch_->layer == state_.currentLayer &&
+           workingMatch_->plane == doc_.GetPlane(state_.currentLayer) && workingMatch_->size == size &&
+           workingMatch_->docChanges == docChanges_ && workingCopy_.size() == size;
+}
 
 void CKorvaneView::SwitchLayer(int command) {
     if (command == kIdCarrierOverlay) {
@@ -286,7 +300,7 @@ void CKorvaneView::SelectRows(int first, int last) {
 
 void CKorvaneView::ResetCanvasBuffers(int width, int height, int cellSize) {
     const size_t stride = static_cast<size_t>((std::max(width, 0) + 3) / 4 * 4);
-    workingCopy_.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
+    WorkingCopyToWrite().assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
     state_.scrollX = 0;
     state_.scrollY = height * cellSize - GetClientSize().y;
     Repaint();

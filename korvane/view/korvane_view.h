@@ -142,7 +142,8 @@ public:
     ToolDispatch& Tools() { return tools_; }
     // The scheme of a two-click or drag tool: the first event copies the current layer
     // into the working copy, which the view shows while the action is pending; the
-    // committing event stores it as one undo step of the layer.
+    // committing event stores it as one undo step of the layer (of a point stroke, only the
+    // cells its draw tool wrote are compared and copied).
     void BeginToolAction();
     void CommitToolAction();
     bool IsTimerRunning(uint32_t id) const { return ZtTimers::IsTimerRunning(id); }
@@ -300,6 +301,10 @@ private:
     // oldCellSize: this view takes its vertical target and repaints.
     void FollowStrip(int scrollY, int oldCellSize);
     void CopyLayerToWorkingCopy();
+    // The working copy for writing: it is no longer known to hold the layer.
+    std::vector<uint8_t>& WorkingCopyToWrite();
+    // The working copy still holds the layer the point tool's last stroke was stored into.
+    bool WorkingCopyMatchesLayer() const;
 
     // Paint (korvane_view_paint.cpp): the cells of `m`'s visible block into `raster`,
     // from (0, 0) at the first visible cell; the kept frame renders its changed parts so.
@@ -528,6 +533,19 @@ private:
     CKorvaneDoc& doc_;
     PatternViewState state_;
     std::vector<uint8_t> workingCopy_;
+    // After the point tool stored a stroke the working copy holds that layer, until the
+    // document changes (docChanges_ counts its news) or anything else writes the copy:
+    // the next stroke then starts without reading the whole layer again.
+    struct WorkingCopyMatch {
+        int layer = 0;
+        const uint8_t* plane = nullptr;
+        size_t size = 0;
+        uint64_t docChanges = 0;
+    };
+    std::optional<WorkingCopyMatch> workingMatch_;
+    // The pending action is the point tool's stroke: the draw tool names the cells it wrote.
+    bool pointStroke_ = false;
+    uint64_t docChanges_ = 0;
     std::unique_ptr<CDrawTool> drawTool_;
     std::unique_ptr<CSelectBox> selectBox_;
     GridPens gridPens_;

@@ -169,14 +169,22 @@ void CKorvaneView::OnSetTextFont() {
 
 void CKorvaneView::BeginToolAction() {
     bool idle = state_.idle;
-    korvane::BeginToolAction(doc_, state_.currentLayer, workingCopy_, idle);
+    korvane::BeginToolAction(doc_, state_.currentLayer, WorkingCopyToWrite(), idle);
+    pointStroke_ = false;
     state_.idle = idle;
 }
 
 void CKorvaneView::CommitToolAction() {
     bool idle = state_.idle;
-    korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, idle);
+    const bool stored =
+        pointStroke_ ? korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, idle, drawTool_->Written())
+                     : korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, idle);
     state_.idle = idle;
+    if (stored && pointStroke_) {
+        workingMatch_ = WorkingCopyMatch{state_.currentLayer, doc_.GetPlane(state_.currentLayer),
+                                         doc_.GetPlaneSize(), docChanges_};
+    }
+    pointStroke_ = false;
 }
 
 // ---- Tools 0, 37 and 41

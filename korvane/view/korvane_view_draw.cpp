@@ -29,8 +29,11 @@ constexpr wxWindowID kTextEditId = 100;
 
 void CKorvaneView::BindDrawTools() {
     tools_.Set(kPointTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
+        const bool matches = WorkingCopyMatchesLayer();
         DrawToolContext c = DrawContextNow(true);
+        c.workingCopyMatches = matches;
         PointPress(c, args.cell);
+        pointStroke_ = !state_.idle;
     });
     tools_.Set(kPointTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
         DrawToolContext c = DrawContextNow(false);
@@ -89,7 +92,7 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press) {
                       .width = doc_.GetWidth(),
                       .height = doc_.GetHeight(),
                       .state = state_,
-                      .workingCopy = workingCopy_,
+                      .workingCopy = WorkingCopyToWrite(),
                       .savedCopy = blockBuffers_.block,
                       .currentCode = document != nullptr ? document->GetCurColorCode() : uint8_t{0},
                       .curveMode = CCurveSetDlg::GetCurveMode()};

@@ -180,7 +180,7 @@ bool CKorvaneView::StartPieceMove(zt::POINT cell) {
 void CKorvaneView::ShowPiece(int piece, bool moving) {
     CopyLayerToWorkingCopy();
     const std::shared_ptr<const PieceGround>& ground = doc_.Pieces()[piece].ground;
-    if (moving && ground != nullptr && ground->plane0.size() == workingCopy_.size()) workingCopy_ = ground->plane0;
+    if (moving && ground != nullptr && ground->plane0.size() == workingCopy_.size()) WorkingCopyToWrite() = ground->plane0;
     const CShapeOutline* outline = OutlineOf(piece);
     if (pieceRib_.codes.empty() || outline == nullptr || outline->m_vBody.empty() ||
         workingCopy_.size() != doc_.GetPlaneSize())
@@ -188,7 +188,7 @@ void CKorvaneView::ShowPiece(int piece, bool moving) {
     const zt::POINT origin = state_.pieceDrag;
     cell_blocks::PasteBlock(pieceRib_.codes.data(), origin.x + outline->m_vBody.front().x, origin.y,
                             pieceRib_.width, pieceRib_.height, doc_.GetWidth(), doc_.GetHeight(),
-                            workingCopy_.data(), {}, cell_blocks::kPastePlain, 0.0f, {});
+                            WorkingCopyToWrite().data(), {}, cell_blocks::kPastePlain, 0.0f, {});
 }
 
 void CKorvaneView::DropPiece(int tool, int piece) {

@@ -62,14 +62,14 @@ void CKorvaneView::BindBlockTools() {
         const FillGrid grid = LayerFillGrid();
         if (grid.cells == nullptr) return;
         DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
-        const FillResult result = SmallPicturePress(grid, selectBox_.get(), {state_.idle, state_.grabbed, workingCopy_},
+        const FillResult result = SmallPicturePress(grid, selectBox_.get(), {state_.idle, state_.grabbed, WorkingCopyToWrite()},
                                                     args.cell.x, args.cell.y, TheToolSettings());
         if (result.step) edit.Commit(result.cells);
     });
     tools_.Set(kSmallPictureTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
         const FillGrid grid = LayerFillGrid();
         if (grid.cells == nullptr) return;
-        SmallPictureMove(grid, selectBox_.get(), {state_.idle, state_.grabbed, workingCopy_}, args.cell.x,
+        SmallPictureMove(grid, selectBox_.get(), {state_.idle, state_.grabbed, WorkingCopyToWrite()}, args.cell.x,
                          args.cell.y);
     });
 
@@ -155,7 +155,7 @@ void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>
         .width = doc_.GetWidth(),
         .height = doc_.GetHeight(),
         .state = state_,
-        .workingCopy = workingCopy_,
+        .workingCopy = WorkingCopyToWrite(),
         .buffers = blockBuffers_,
         .codeList = colorStackDlg_ != nullptr ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
                                               : std::span<const uint8_t>(),

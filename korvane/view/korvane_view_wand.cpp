@@ -29,7 +29,7 @@ void CKorvaneView::BindWandTools() {
             wandRegion_.get(),
             {doc_.GetPlane(state_.currentLayer), doc_.GetWidth(), doc_.GetHeight(), {}},
             state_,
-            workingCopy_};
+            WorkingCopyToWrite()};
     };
     tools_.Set(kWandTool, ToolEvent::kPress, [this, wandContext](const ToolEventArgs& args) {
         WandToolContext c = wandContext();

@@ -112,7 +112,8 @@ void PointPress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return;
     c.state.idle = false;
     SetReplaceSource(c);
-    CopyLayer(c);
+    if (!c.workingCopyMatches) CopyLayer(c);
+    c.drawTool->ForgetWritten();
     Point(c, GridOf(c, c.workingCopy), cell);
 }
 

@@ -50,11 +50,14 @@ struct DrawToolContext {
     int curveMode = kCurveTwoPoints;
     // Set while colour replacement is on and the dialog exists.
     std::optional<ReplaceLists> replace;
+    // The working copy is known to hold the layer already (the point tool's press then
+    // need not read the whole layer).
+    bool workingCopyMatches = false;
 };
 
 // Point: the press starts a stroke with one brush at the cell; moves with the left button
 // held draw brush lines from the previous cell. The button's release commits
-// (CommitToolAction).
+// (CommitToolAction) the cells the draw tool wrote since the press (CDrawTool::Written).
 void PointPress(DrawToolContext& c, zt::POINT cell);
 void PointMove(DrawToolContext& c, zt::POINT cell, bool leftDown);
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvane/document/doc_change.h"
+
 // The scheme the two-click and drag tools share: the first event copies the current
 // plane into the view's working copy and leaves the action pending (the view then shows
 // the working copy); the committing event ends it with one undo step of the plane,
@@ -22,10 +24,15 @@ void BeginToolAction(const CKorvaneDoc& doc, int layer, std::vector<uint8_t>& wo
 // working copy into it. False, nothing stored, when no action was pending or the working
 // copy does not fit the plane (the action is then dropped).
 bool CommitToolAction(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, bool& idle);
+// The same for an action that wrote only the cells `written` of the working copy since it
+// matched the plane: only they are compared and copied.
+bool CommitToolAction(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, bool& idle,
+                      const DocRect& written);
 
 // One undo step of plane `layer` that copies the working copy into it, for the tools
 // that end their own actions. False, nothing stored, when the working copy does not fit
 // the plane.
 bool StoreWorkingCopy(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy);
+bool StoreWorkingCopy(CKorvaneDoc& doc, int layer, const std::vector<uint8_t>& workingCopy, const DocRect& written);
 
 }  // namespace korvane

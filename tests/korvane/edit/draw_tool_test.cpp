@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <string>
@@ -185,6 +186,23 @@ std::vector<uint8_t> StripWithHidden(int32_t rows, std::vector<int32_t> hidden) 
     return strip;
 }
 
+// The bounds of the grid's non-zero cells, 0-based with rows in stored order (as the
+// draw tool reports what it wrote); an empty area when every cell is 0.
+DocRect NonZeroBounds(const DrawGrid& grid) {
+    int32_t left = grid.width, right = -1, bottom = grid.height, top = -1;
+    for (int32_t y = 0; y < grid.height; ++y) {
+        for (int32_t x = 0; x < grid.width; ++x) {
+            if (grid.bytes[static_cast<size_t>(y * grid.stride + x)] == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            bottom = std::min(bottom, y);
+            top = std::max(top, y);
+        }
+    }
+    if (top < 0) return {};
+    return {left, bottom, right - left + 1, top - bottom + 1};
+}
+
 TEST(DrawToolTest, HiddenRowsPushCellsUp) {
     struct Case {
         const char* name;
@@ -221,6 +239,8 @@ TEST(DrawToolTest, HiddenRowsPushCellsUp) {
         DrawGrid grid(4, 5);
         tool.PlotCell(c.x, c.y, 1, grid.width, grid.height, grid.data(), c.mode);
         EXPECT_EQ(grid.Rows(), c.expected);
+        // What it reports written is exactly what it wrote, wherever the rows pushed it.
+        EXPECT_EQ(tool.Written(), NonZeroBounds(grid));
     }
 }
 
@@ -241,9 +261,15 @@ TEST(DrawToolTest, SymmetricDrawingMirrorsOneCellPerPlot) {
     DrawGrid brush(20, 4);
     tool.Settings().g_nPointWidth = 3;
     tool.Settings().g_nPointHeight = 3;
+    tool.ForgetWritten();
     tool.DrawShape(3, 1, 3, 1, 1, brush.width, brush.height, brush.data(), CDrawTool::kPoint, 1);
     EXPECT_EQ(brush.Rows(), (Rows{"....................", "..XXX...............",
                                   "..XXX...............", "..XXX............X.."}));
+    // The mirrored cell counts among the written ones.
+    EXPECT_EQ(tool.Written(), NonZeroBounds(brush));
+    EXPECT_EQ(tool.Written(), (DocRect{2, 0, 16, 3}));
+    tool.ForgetWritten();
+    EXPECT_EQ(tool.Written(), DocRect{});
 
     // Each plotted cell of a shape mirrors once; beyond the grid nothing is written.
     DrawGrid line(20, 4);

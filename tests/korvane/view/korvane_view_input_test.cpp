@@ -15,6 +15,7 @@
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/dialogs/color_stack_dlg.h"
+#include "korvane/document/doc_edit.h"
 #include "korvane/dialogs/replace_color_dlg.h"
 #include "korvane/controls/color_num_list.h"
 #include "korvane/frame/color_tool_bar.h"
@@ -201,6 +202,55 @@ TEST_F(PatternViewInputTest, ThePointToolsReleaseCommitsTheWorkingCopyAsOneStep)
     EXPECT_TRUE(view_->State().idle);
     EXPECT_EQ(Doc().UndoRing().GetUndoCount(), 1);
     EXPECT_TRUE(Doc().IsModified());
+}
+
+// A point stroke through the cells' centres: press at the first, moves with the button held,
+// release at the last.
+void Stroke(CKorvaneView* view, const std::vector<wxPoint>& at) {
+    zt_test::SendMouse(view, wxEVT_LEFT_DOWN, at.front());
+    for (size_t i = 1; i < at.size(); ++i) {
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(at[i]);
+        move.SetLeftDown(true);
+        move.SetEventObject(view);
+        view->GetEventHandler()->ProcessEvent(move);
+    }
+    zt_test::SendMouse(view, wxEVT_LEFT_UP, at.back());
+}
+
+TEST_F(PatternViewInputTest, EachPointStrokeStartsFromTheLayerAsItNowIs) {
+    SetTool(3);
+    ASSERT_NE(frame_->GetColorToolBar(), nullptr);
+    frame_->GetColorToolBar()->SetCurCode(7);
+    const uint8_t code = document_->GetCurColorCode();
+    ASSERT_EQ(code, 7);
+    // The second stroke's cells span (2, 2)-(4, 4) without touching (3, 3): a stale copy of
+    // the layer would bring back there what the first stroke left before it was undone or
+    // what the other layer holds.
+    Stroke(view_, {Centre(3, 3)});
+    ASSERT_EQ(Cell(3, 3), code);
+    ASSERT_TRUE(OnUndo(Doc()));
+    Stroke(view_, {Centre(2, 2), Centre(2, 4), Centre(4, 4)});
+    EXPECT_EQ(Cell(2, 2), code);
+    EXPECT_EQ(Cell(4, 4), code);
+    EXPECT_EQ(Cell(3, 3), 0);
+
+    // A stroke right after another keeps both, and one undo takes only the last.
+    Stroke(view_, {Centre(9, 6)});
+    EXPECT_EQ(Cell(9, 6), code);
+    EXPECT_EQ(Cell(2, 2), code);
+    ASSERT_TRUE(OnUndo(Doc()));
+    EXPECT_EQ(Cell(9, 6), 0);
+    EXPECT_EQ(Cell(2, 2), code);
+
+    // Layer 1 after a stroke on layer 0.
+    Stroke(view_, {Centre(13, 3)});
+    zt_test::SendKey(view_, WXK_F3);
+    ASSERT_EQ(view_->State().currentLayer, 1);
+    Stroke(view_, {Centre(12, 2), Centre(12, 4), Centre(14, 4)});
+    EXPECT_EQ(Cell(12, 2, 1), code);
+    EXPECT_EQ(Cell(13, 3, 1), 0);
+    EXPECT_EQ(Cell(13, 3, 0), code);
 }
 
 TEST_F(PatternViewInputTest, TheChosenTextFontIsKeptInZtFnt) {

@@ -76,6 +76,33 @@ TEST(ToolActionTest, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     doc.RemoveListener(&recorder);
 }
 
+TEST(ToolActionTest, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
+    CKorvaneDoc doc;
+    ASSERT_TRUE(doc.CreateCanvas(9, 7));
+    ChangeRecorder recorder;
+    doc.AddListener(&recorder);
+    std::vector<uint8_t> working;
+    bool idle = true;
+    BeginToolAction(doc, 0, working, idle);
+    const int stride = doc.GetRowStride();
+    working[3 * stride + 4] = 5;  // column 5, row 4: inside the named cells
+    working[5 * stride + 8] = 6;  // column 9, row 6: outside them
+    // Columns 3-6 of rows 3-5 were written.
+    ASSERT_TRUE(CommitToolAction(doc, 0, working, idle, DocRect{2, 2, 4, 3}));
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].cells, (DocRect{4, 3, 1, 1}));
+    EXPECT_EQ(doc.GetPlane(0)[3 * stride + 4], 5);
+    EXPECT_EQ(doc.GetPlane(0)[5 * stride + 8], 0);
+    // Named cells beyond the canvas are cut to it.
+    working[6 * stride + 8] = 7;
+    idle = false;
+    ASSERT_TRUE(CommitToolAction(doc, 0, working, idle, DocRect{7, 5, 100, 100}));
+    EXPECT_EQ(recorder.changes[1].cells, (DocRect{8, 5, 1, 2}));
+    EXPECT_EQ(doc.GetPlane(0)[6 * stride + 8], 7);
+    EXPECT_EQ(doc.GetPlane(0)[5 * stride + 8], 6);
+    doc.RemoveListener(&recorder);
+}
+
 // The copy a new action starts from equals the plane whatever the last action left in
 // it: a cancelled stroke, an edit made elsewhere, another layer, another canvas size.
 TEST(ToolActionTest, AnActionStartsFromThePlaneWhateverTheCopyHeld) {
