@@ -236,6 +236,8 @@ private:
             const uint8_t a = ulmo::ActionAt(codes_[i], step_[i]);
             if (!IsTranAction(a)) continue;
             const int t = LinkTarget(i);
+            // Never written outside the link's needles, whatever the caller checked.
+            if (t < 0) continue;
             const bool toBack = a == 16 || a == 18;
             const bool fake = ulmo::IsFakeTranCode(codes_[i]);
             const uint8_t kind = toBack ? (fake ? 8 : 4) : (fake ? 9 : 5);
