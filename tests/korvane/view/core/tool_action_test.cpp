@@ -49,13 +49,22 @@ struct ChangeRecorder : DocListener {
     std::vector<DocChange> changes;
 };
 
-TEST(ToolActionTest, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
+// A 9 × 7 canvas whose changes are recorded, and an action's working copy.
+class RecordedCommit : public ::testing::Test {
+protected:
+    RecordedCommit() {
+        EXPECT_TRUE(doc.CreateCanvas(9, 7));
+        doc.AddListener(&recorder);
+    }
+    ~RecordedCommit() override { doc.RemoveListener(&recorder); }
+
     CKorvaneDoc doc;
-    ASSERT_TRUE(doc.CreateCanvas(9, 7));
     ChangeRecorder recorder;
-    doc.AddListener(&recorder);
     std::vector<uint8_t> working;
     bool idle = true;
+};
+
+TEST_F(RecordedCommit, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     BeginToolAction(doc, 1, working, idle);
     const int stride = doc.GetRowStride();
     working[2 * stride + 3] = 4;  // column 4, row 3
@@ -73,16 +82,9 @@ TEST(ToolActionTest, TheCommitNamesTheCellsThatChangedAndWritesNothingElse) {
     ASSERT_EQ(recorder.changes.size(), 2u);
     EXPECT_EQ(recorder.changes[1].cells, DocRect{});
     EXPECT_EQ(doc.UndoRing().GetUndoCount(), 2);
-    doc.RemoveListener(&recorder);
 }
 
-TEST(ToolActionTest, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
-    CKorvaneDoc doc;
-    ASSERT_TRUE(doc.CreateCanvas(9, 7));
-    ChangeRecorder recorder;
-    doc.AddListener(&recorder);
-    std::vector<uint8_t> working;
-    bool idle = true;
+TEST_F(RecordedCommit, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
     BeginToolAction(doc, 0, working, idle);
     const int stride = doc.GetRowStride();
     working[3 * stride + 4] = 5;  // column 5, row 4: inside the named cells
@@ -100,7 +102,6 @@ TEST(ToolActionTest, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
     EXPECT_EQ(recorder.changes[1].cells, (DocRect{8, 5, 1, 2}));
     EXPECT_EQ(doc.GetPlane(0)[6 * stride + 8], 7);
     EXPECT_EQ(doc.GetPlane(0)[5 * stride + 8], 6);
-    doc.RemoveListener(&recorder);
 }
 
 // The copy a new action starts from equals the plane whatever the last action left in
