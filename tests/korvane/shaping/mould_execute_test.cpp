@@ -65,7 +65,11 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const zt_test::Sco
         Append(all, BytesOf(shaped.origin.value_or(zt::POINT{-1, -1})));
     }
     Append(all, BytesOf(doc.GetMachineFlags()));
-    Append(all, BytesOf(zt_test::PositionOf(doc.UndoRing())));
+    // Field by field: the position's padding bytes are not part of it.
+    const zt_test::RingPosition ring = zt_test::PositionOf(doc.UndoRing());
+    Append(all, BytesOf(ring.index));
+    all.push_back(ring.undoCount);
+    all.push_back(ring.redoCount);
     all.push_back(doc.IsModified() ? 1 : 0);
     all.push_back(doc.GetCurTool());
     all.push_back(doc.GetPrevTool());
