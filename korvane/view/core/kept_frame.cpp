@@ -15,12 +15,12 @@ bool Contains(const CellArea& outer, const CellArea& inner) {
            inner.row + inner.rows <= outer.row + outer.rows;
 }
 
-void CopyRect(draw::Raster& to, const draw::Raster& from, const zt::RECT& r) {
-    const int left = std::max<int>(r.left, 0), right = std::min({r.right, to.width(), from.width()});
-    const int top = std::max<int>(r.top, 0), bottom = std::min({r.bottom, to.height(), from.height()});
-    if (right <= left) return;
-    for (int y = top; y < bottom; ++y)
-        std::memcpy(to.Row(y) + left, from.Row(y) + left, static_cast<size_t>(right - left) * 4);
+// The rectangle cut to the raster.
+zt::RECT Inside(const zt::RECT& r, const draw::Raster& raster) {
+    const zt::RECT cut{std::max<int32_t>(r.left, 0), std::max<int32_t>(r.top, 0), std::min(r.right, raster.width()),
+                       std::min(r.bottom, raster.height())};
+    if (cut.right <= cut.left || cut.bottom <= cut.top) return {0, 0, 0, 0};
+    return cut;
 }
 
 CellArea Around(const CellArea& a, const CellArea& b) {
@@ -72,10 +72,10 @@ std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, con
     }
     if (dc != 0 || dr != 0) {
         pixels_.Shift(-dc * s, -dr * s);
+        for (zt::RECT& r : underRects_) r = {r.left - dc * s, r.top - dr * s, r.right - dc * s, r.bottom - dr * s};
         MoveCodes(dc, dr);
         firstCol_ = firstCol;
         firstRow_ = firstRow;
-        changedWhole_ = true;
         if (dc > 0) Due({firstCol_ + cols_ - dc, firstRow_, dc, rows_});
         if (dc < 0) Due({firstCol_, firstRow_, -dc, rows_});
         if (dr > 0) Due({firstCol_, firstRow_ + rows_ - dr, cols_, dr});
@@ -95,7 +95,9 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
     const int s = CellSizeOf(metrics_);
     if (whole_) {
         whole_ = false;
-        changedWhole_ = true;
+        // Every pixel is rendered again: what lay under the overlay is gone with it.
+        underRects_.clear();
+        under_.clear();
         if (pixels_.width() != cols_ * s || pixels_.height() != rows_ * s) pixels_.Reshape(cols_ * s, rows_ * s);
         ViewMetrics m = metrics_;
         m.scrollX = firstCol_ * s;
@@ -108,6 +110,7 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
         due_.clear();
         return;
     }
+    if (!due_.empty()) LiftOverlay();
     for (const CellArea& due : due_) {
         const CellArea area = Widened(due);
         if (area.Empty()) continue;
@@ -123,33 +126,46 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
         const zt::RECT to = FramePixels(area);
         for (int32_t y = to.top; y < to.bottom; ++y)
             std::memcpy(pixels_.Row(y) + to.left, patch_.Row(y - to.top), static_cast<size_t>(to.right - to.left) * 4);
-        if (!changedWhole_) changedPixels_.push_back(to);
         RememberCodes(area, codes);
     }
     due_.clear();
 }
 
 void KeptFrame::Compose(const std::function<void(draw::Raster&)>& drawOverlay, std::vector<zt::RECT> overlay) {
-    if (changedWhole_ || presented_.width() != pixels_.width() || presented_.height() != pixels_.height()) {
-        presented_ = pixels_;
-    } else {
-        for (const zt::RECT& r : changedPixels_) CopyRect(presented_, pixels_, r);
-        for (const zt::RECT& r : overlay_) CopyRect(presented_, pixels_, r);
+    LiftOverlay();
+    for (const zt::RECT& wanted : overlay) {
+        const zt::RECT r = Inside(wanted, pixels_);
+        if (r.right <= r.left) continue;
+        underRects_.push_back(r);
+        for (int32_t y = r.top; y < r.bottom; ++y)
+            under_.insert(under_.end(), pixels_.Row(y) + r.left, pixels_.Row(y) + r.right);
     }
-    changedWhole_ = false;
-    changedPixels_.clear();
-    drawOverlay(presented_);
+    drawOverlay(pixels_);
     overlay_ = std::move(overlay);
     clientStale_ = true;
 }
 
+void KeptFrame::LiftOverlay() {
+    const uint32_t* saved = under_.data();
+    for (const zt::RECT& r : underRects_) {
+        const int32_t width = r.right - r.left;
+        const zt::RECT cut = Inside(r, pixels_);
+        for (int32_t y = cut.top; y < cut.bottom; ++y)
+            std::memcpy(pixels_.Row(y) + cut.left, saved + static_cast<size_t>(y - r.top) * width + (cut.left - r.left),
+                        static_cast<size_t>(cut.right - cut.left) * 4);
+        saved += static_cast<size_t>(width) * static_cast<size_t>(r.bottom - r.top);
+    }
+    underRects_.clear();
+    under_.clear();
+}
+
 const draw::Raster& KeptFrame::ClientPicture(int width, int height) const {
-    width = std::max(std::min(width, presented_.width() - offsetX_), 0);
-    height = std::max(std::min(height, presented_.height() - offsetY_), 0);
+    width = std::max(std::min(width, pixels_.width() - offsetX_), 0);
+    height = std::max(std::min(height, pixels_.height() - offsetY_), 0);
     if (clientStale_ || client_.width() != width || client_.height() != height) {
         if (client_.width() != width || client_.height() != height) client_.Reshape(width, height);
         for (int y = 0; y < height; ++y)
-            std::memcpy(client_.Row(y), presented_.Row(y + offsetY_) + offsetX_, static_cast<size_t>(width) * 4);
+            std::memcpy(client_.Row(y), pixels_.Row(y + offsetY_) + offsetX_, static_cast<size_t>(width) * 4);
         clientStale_ = false;
     }
     return client_;

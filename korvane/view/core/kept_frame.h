@@ -58,21 +58,17 @@ public:
     // Renders what is due and remembers the codes it rendered.
     void Render(const Renderer& render, const ShownCodes& codes);
 
+    // The frame's pixels; between Compose and the next Render they carry the overlay.
     const draw::Raster& Pixels() const { return pixels_; }
     // The frame pixel at the client's top-left corner.
     int32_t OffsetX() const { return offsetX_; }
     int32_t OffsetY() const { return offsetY_; }
-    // What changed since ClearChanges: the whole frame (rendered whole or moved), else
-    // the frame pixels rendered again.
-    bool ChangedWhole() const { return changedWhole_; }
-    const std::vector<zt::RECT>& ChangedPixels() const { return changedPixels_; }
-
-    // The presented picture: a copy of the frame, brought up to date where the frame
-    // changed and where the last overlay lay, with the overlay drawn over it; `overlay`
-    // names the frame pixels the overlay covers (XOR marks included, so the frame
-    // itself never holds them).
+    // The presented picture: the frame with the overlay drawn straight into it. `overlay`
+    // names the frame pixels the overlay covers (XOR marks included); the frame keeps
+    // what lies under them and puts it back before it renders or composes again, so
+    // no overlay outlives its paint.
     void Compose(const std::function<void(draw::Raster&)>& drawOverlay, std::vector<zt::RECT> overlay);
-    const draw::Raster& Presented() const { return presented_; }
+    const draw::Raster& Presented() const { return pixels_; }
     const std::vector<zt::RECT>& OverlayPixels() const { return overlay_; }
     // The client's part of the presented picture, width × height from the client's
     // top-left corner; made when asked for.
@@ -90,10 +86,11 @@ private:
     // renders them; cut to the frame.
     CellArea Widened(const CellArea& area) const;
     CellArea Cut(const CellArea& area) const;
+    // Puts back the pixels the last overlay covered.
+    void LiftOverlay();
 
     bool valid_ = false;
     bool whole_ = false;         // the whole frame is due
-    bool changedWhole_ = false;
     uint64_t key_ = 0;
     ViewMetrics metrics_;          // the client's metrics the frame was made for
     int32_t firstCol_ = 0, firstRow_ = 0;
@@ -102,13 +99,16 @@ private:
     draw::Raster pixels_;
     draw::Raster patch_;
     std::vector<CellArea> due_;
-    std::vector<zt::RECT> changedPixels_;
     // The codes of the frame's cells as rendered (cols_ × rows_, top row first), while
     // codesKnown_.
     std::vector<uint8_t> codes_;
     bool codesKnown_ = false;
-    draw::Raster presented_;
     std::vector<zt::RECT> overlay_;
+    // The frame pixels under the overlay: the rectangles in frame pixels (they move with
+    // the frame's pixels; the parts moved off the frame are not put back) and their
+    // pixels, rectangle after rectangle, row by row.
+    std::vector<zt::RECT> underRects_;
+    std::vector<uint32_t> under_;
     mutable draw::Raster client_;
     mutable bool clientStale_ = true;
 };

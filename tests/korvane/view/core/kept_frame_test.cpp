@@ -91,41 +91,87 @@ ViewMetrics Clamped(ViewMetrics m) {
     return m;
 }
 
+// One random step of a person's work: cells change, a scroll, a jump, a zoom, a resize,
+// or nothing.
+void RandomStep(std::mt19937& random, Design& design, ViewMetrics& m) {
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    const int s = CellSizeOf(m);
+    switch (below(6)) {
+    case 0:  // cells change, one or a block
+        for (int n = below(3); n >= 0; --n)
+            design.At(below(design.width), below(design.height)) = static_cast<uint8_t>(below(256));
+        break;
+    case 1:  // a scroll by a few cells and pixels
+        m.scrollX += (below(9) - 4) * s + below(s);
+        m.scrollY += (below(9) - 4) * s - below(s);
+        break;
+    case 2:  // a jump
+        m.scrollX = below(design.width * s);
+        m.scrollY = below(design.height * s);
+        break;
+    case 3:
+        m.cellSize = std::vector{1, 2, 5, 8, 20}[below(5)];
+        break;
+    case 4:
+        m.clientWidth = 100 + below(200);
+        m.clientHeight = 80 + below(150);
+        break;
+    default:  // nothing changes
+        break;
+    }
+    m = Clamped(m);
+}
+
 TEST(KeptFrameTest, PartialRendersGiveTheWholeRendersPicture) {
     for (const auto& [width, height] : {std::pair{300, 500}, std::pair{40, 30}, std::pair{300, 20}}) {
         std::mt19937 random(static_cast<unsigned>(width * 7 + height));
+        Design design(width, height);
+        for (uint8_t& cell : design.cells) cell = static_cast<uint8_t>(random() % 200);
+        KeptFrame frame;
+        ViewMetrics m{width, height, 5, 237, 161, 0, 0};
+        for (int step = 0; step < 300; ++step) {
+            RandomStep(random, design, m);
+            Paint(frame, design, m);
+            ASSERT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), m), WholeRender(design, m))
+                << width << " x " << height << ", step " << step;
+        }
+    }
+}
+
+// Inverts the pixels of the rectangles, as the overlay's XOR marks do.
+void Invert(draw::Raster& raster, const std::vector<zt::RECT>& rects) {
+    for (const zt::RECT& r : rects)
+        for (int32_t y = std::max(r.top, 0); y < std::min(r.bottom, raster.height()); ++y)
+            for (int32_t x = std::max(r.left, 0); x < std::min(r.right, raster.width()); ++x)
+                raster.Row(y)[x] ^= 0xFFFFFF;
+}
+
+// The overlay is drawn into the frame itself: after each paint the presented picture is
+// the whole render with only that paint's overlay on it, whatever overlays came before
+// and however the frame moved, rendered or changed size under them.
+TEST(KeptFrameTest, AnOverlayLeavesNoTraceInTheNextPaint) {
+    for (const auto& [width, height] : {std::pair{300, 500}, std::pair{40, 30}}) {
+        std::mt19937 random(static_cast<unsigned>(width * 5 + height));
         const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
         Design design(width, height);
         for (uint8_t& cell : design.cells) cell = static_cast<uint8_t>(below(200));
         KeptFrame frame;
         ViewMetrics m{width, height, 5, 237, 161, 0, 0};
         for (int step = 0; step < 300; ++step) {
-            const int s = CellSizeOf(m);
-            switch (below(6)) {
-            case 0:  // cells change, one or a block
-                for (int n = below(3); n >= 0; --n) design.At(below(width), below(height)) = static_cast<uint8_t>(below(256));
-                break;
-            case 1:  // a scroll by a few cells and pixels
-                m.scrollX += (below(9) - 4) * s + below(s);
-                m.scrollY += (below(9) - 4) * s - below(s);
-                break;
-            case 2:  // a jump
-                m.scrollX = below(width * s);
-                m.scrollY = below(height * s);
-                break;
-            case 3:
-                m.cellSize = std::vector{1, 2, 5, 8, 20}[below(5)];
-                break;
-            case 4:
-                m.clientWidth = 100 + below(200);
-                m.clientHeight = 80 + below(150);
-                break;
-            default:  // nothing changes
-                break;
-            }
-            m = Clamped(m);
+            RandomStep(random, design, m);
             Paint(frame, design, m);
-            ASSERT_EQ(ClientOf(frame.Pixels(), frame.OffsetX(), frame.OffsetY(), m), WholeRender(design, m))
+            // A cross-hair's lines and a box, overlapping and reaching past the frame.
+            std::vector<zt::RECT> overlay;
+            for (int n = below(4); n > 0; --n) {
+                const int32_t x = below(m.clientWidth + 40) - 20, y = below(m.clientHeight + 40) - 20;
+                overlay.push_back({x, y, x + 1 + below(80), y + 1 + below(60)});
+            }
+            frame.Compose([&](draw::Raster& raster) { Invert(raster, overlay); }, overlay);
+            draw::Raster expected(frame.Presented().width(), frame.Presented().height());
+            design.Render(expected, m);
+            Invert(expected, overlay);
+            ASSERT_EQ(ClientOf(frame.Presented(), frame.OffsetX(), frame.OffsetY(), m),
+                      ClientOf(expected, frame.OffsetX(), frame.OffsetY(), m))
                 << width << " x " << height << ", step " << step;
         }
     }
