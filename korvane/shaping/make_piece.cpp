@@ -1,4 +1,4 @@
-// The piece of a spec: the tables normalised and evened, their row lists checked, the
+// A piece made of its form values: the tables normalised and evened, their row lists checked, the
 // bind-offs, the codes, the rib and the outline, all computed before anything is kept.
 #include "korvane/shaping/make_piece.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// MakePiece: one garment piece made whole from its spec and settings, or the refusal to
-// show. It reads no settings, shows nothing and touches no file: the same spec and
-// settings always make the same piece.
+// MakePiece: one garment piece made whole from its form values and settings, or the refusal to
+// show. It reads no settings, shows nothing and touches no file: the same form values
+// and settings always make the same piece.
 
 #include <variant>
 

@@ -2,9 +2,9 @@
 // CMould: the simple-shaping form "简易成型" without its window. It holds the five shaping
 // tables and the piece parameters as the dialog's controls hold them (text, items,
 // selection, check, enabled), their change handlers and the .art file. CurrentSpec parses
-// the controls into plain values and Spec gives the spec of "执行" or the message to
-// show; what a piece is made of is read from the spec (PieceBuilder, MakePiece), never
-// from the controls. The window only mirrors this state and shows the form's messages.
+// the controls into plain values and Spec gives the values "执行" makes a piece of, or
+// the message to show; what a piece is made of is read from those values (PieceBuilder,
+// MakePiece), never from the controls. The window only mirrors this state and shows the form's messages.
 
 #include <array>
 #include <cstdint>
@@ -141,7 +141,7 @@ public:
 
     // The form's values as plain fields, parsed once.
     PieceSpec CurrentSpec() const;
-    // The spec of "执行", or the message to show instead: the carriers', the tail's and
+    // The values "执行" makes a piece of, or the message to show instead: the carriers', the tail's and
     // the inner adds' refusals, then the tables' and parameters' check. A start width that
     // does not match the rib is a question; asked again with its Yes, the form goes on.
     struct SpecOutcome {

@@ -1,4 +1,4 @@
-// The form's values parsed once into a spec, the refusals before a piece is made, and the
+// The form's values parsed once into a PieceSpec, the refusals before a piece is made, and the
 // figures of the form as it stands.
 #include <algorithm>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #pragma once
-// PieceBuilder: the making of one piece from its spec and the settings taken with it. It
-// reads nothing else (no form, no zt.ini, no file) and shows nothing: the figures the spec
-// gives with the tables and the settings, the normalisation of copies of the tables, the
+// PieceBuilder: the making of one piece from its form values and the settings taken with it. It
+// reads nothing else (no form, no zt.ini, no file) and shows nothing: the figures the form
+// values give with the tables and the settings, the normalisation of copies of the tables, the
 // edges, signs, tail and rib of the piece, and the refusals of a piece that cannot be
 // knitted. Each build empties its lists first.
 

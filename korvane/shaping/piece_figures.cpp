@@ -1,4 +1,4 @@
-// The figures of a piece that its spec gives with the tables and the settings.
+// The figures of a piece that its form values give with the tables and the settings.
 #include <utility>
 
 #include "korvane/shaping/form_text.h"

@@ -41,7 +41,7 @@ struct PieceGeometry {
     std::array<int32_t, 2> bindOffFix{};
 };
 
-// The figures of the piece that the spec gives only with the tables and the settings,
+// The figures of the piece that its form values give only with the tables and the settings,
 // worked out once when the piece is made.
 struct PieceFigures {
     int tailMode = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // PieceSpec: what the simple-shaping form says about one garment piece, as plain values.
-// The form parses its controls once into a spec; everything that builds the piece reads
-// the spec (and the settings taken with it), never the form.
+// The form parses its controls once into these values; everything that builds the piece
+// reads them (and the settings taken with them), never the form.
 
 #include <array>
 #include <cstdint>

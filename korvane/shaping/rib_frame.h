@@ -37,7 +37,7 @@ inline constexpr int kDropAuto = 0;   // "自动"
 inline constexpr int kDropFront = 1;  // "前床落布"
 inline constexpr int kDropBack = 2;   // "后床落布"
 
-// The inputs of a standard rib, worked out once from the piece's spec and settings.
+// The inputs of a standard rib, worked out once from the piece's form values and settings.
 struct RibInputs {
     RibInputs(const PieceSpec& spec, const ShapingSettings& settings);
 

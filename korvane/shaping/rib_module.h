@@ -1,5 +1,5 @@
 #pragma once
-// The piece's rib module: the rib the spec chooses, built whole before UserRib.mdl is
+// The piece's rib module: the rib the form values choose, built whole before UserRib.mdl is
 // replaced, so that a refused rib leaves the last module in place.
 
 #include <variant>
@@ -14,10 +14,10 @@ namespace korvane {
 // The empty module (no rows) for "空", a standard type's module, or the chosen custom rib
 // stretched to the start width and rib rows; or the refusal ("请选择一个模块",
 // "打开文件失败", "罗纹空转错误", "罗纹转数错误", "超出画布范围"). Reads no file: a
-// custom rib comes from the spec.
+// custom rib comes with the form values.
 std::variant<ModuleFile, FormMessage> MakeRibModule(const PieceSpec& spec, const ShapingSettings& settings);
 
-// Reads the custom rib the spec chooses into it (nothing for a standard rib); a rib that
+// Reads the custom rib the form values choose into them (nothing for a standard rib); a rib that
 // cannot be read leaves none, which MakeRibModule refuses.
 void ReadCustomRibSource(PieceSpec& spec);
 

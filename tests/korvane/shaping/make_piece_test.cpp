@@ -1,6 +1,6 @@
-// A piece is a value of its spec and settings: making it twice gives the same bytes, a
+// A piece is a value of its form values and settings: making it twice gives the same bytes, a
 // zt.ini changed afterwards changes nothing, and making it writes no file. The form's
-// spec gives its refusals and its rib question as messages, in their order.
+// Spec() gives its refusals and its rib question as messages, in their order.
 
 #include <gtest/gtest.h>
 
@@ -86,7 +86,7 @@ std::map<std::string, std::vector<uint8_t>> FilesUnder(const std::string& root) 
 
 class MakePieceTest : public straight_piece::StraightPieceTest {
 protected:
-    // The straight piece with its neck, as the form's spec (the rib question answered).
+    // The straight piece with its neck, as the form's values (the rib question answered).
     korvane::PieceSpec NeckPieceSpec(const korvane::ShapingSettings& settings) {
         CMould& form = MakeStraightPiece();
         straight_piece::SetNarrowingNeck(form);
@@ -115,7 +115,7 @@ TEST_F(MakePieceTest, TheSameSpecAndSettingsMakeTheSamePiece) {
 }
 
 // The settings are the piece's: zt.ini changed after they were taken changes nothing of
-// what the same spec and settings make, though the new zt.ini makes another piece.
+// what the same form values and settings make, though the new zt.ini makes another piece.
 TEST_F(MakePieceTest, AZtIniChangedAfterTheSettingsWereTakenChangesNothing) {
     const korvane::ShapingSettings settings = korvane::CurrentShapingSettings();
     const korvane::PieceSpec spec = NeckPieceSpec(settings);
@@ -136,7 +136,7 @@ TEST_F(MakePieceTest, MakingAPieceWritesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(folder_ / "Rib/Standard/UserRib.mdl"));
 }
 
-// What "执行" keeps for the piece is what MakePiece makes of the form's spec.
+// What "执行" keeps for the piece is what MakePiece makes of the form's values.
 TEST_F(MakePieceTest, TheExecutedPieceIsTheMadePiece) {
     CMould& form = MakeStraightPiece();
     straight_piece::SetNarrowingNeck(form);
@@ -147,8 +147,8 @@ TEST_F(MakePieceTest, TheExecutedPieceIsTheMadePiece) {
     EXPECT_EQ(BytesOf(*doc_.Pieces()[0].made), BytesOf(Made(*form.Spec(settings, true).spec, settings)));
 }
 
-// The spec's refusals, first to last, and the rib question: a refusal gives no spec; the
-// question's Yes gives the spec.
+// Spec()'s refusals, first to last, and the rib question: a refusal gives no values; the
+// question's Yes gives them.
 TEST_F(MakePieceTest, SpecGivesTheFormsRefusalsAndItsQuestion) {
     using Kind = FormMessage::Kind;
     struct Case {
