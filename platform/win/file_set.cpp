@@ -17,6 +17,7 @@
 #include <random>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/regular_file.h"
@@ -171,6 +172,30 @@ private:
     std::vector<int> fds_;
 };
 
+// The folder of a commit, opened at its first sync and kept for the second.
+class FolderSyncs {
+public:
+    explicit FolderSyncs(std::string folder) : folder_(std::move(folder)) {}
+    ~FolderSyncs() {
+        if (fd_ >= 0) close(fd_);
+    }
+    FolderSyncs(const FolderSyncs&) = delete;
+    FolderSyncs& operator=(const FolderSyncs&) = delete;
+
+    // Makes the renames in the folder durable: 0, or the errno of the failing call.
+    int Sync() {
+        if (const int err = Injected(FileSetCall::Sync)) return err;
+        if (fd_ < 0 && (fd_ = open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) < 0) {
+            return errno;
+        }
+        return fsync(fd_) == 0 ? 0 : errno;
+    }
+
+private:
+    std::string folder_;
+    int fd_ = -1;
+};
+
 // Makes a new "<path>.tmpXXXXXX" (letters and digits) with make(name), which returns
 // true when it made it and otherwise sets errno; a name already taken gives way to
 // another. 0 with temp the name made, or the errno of the failure with temp empty.
@@ -191,21 +216,27 @@ int MakeTemp(const std::string& path, std::string& temp, Make make) {
     return err;
 }
 
+// The permission bits of the file path names (through a link), which its replacement
+// keeps; nullopt when there is none.
+std::optional<mode_t> ModeOf(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return std::nullopt;
+    return st.st_mode & 07777;
+}
+
 // Writes data and tail to a new temporary beside path, to be synced with the set: 0 or
-// an errno. The temporary takes the permission bits of path's file when there is one,
-// else 0644 minus the umask, which the system applies as it makes the file.
+// an errno. The temporary takes the permission bits kept (those of path's file), else
+// 0644 minus the umask, which the system applies as it makes the file.
 int Stage(const std::string& path, std::span<const uint8_t> data, std::string& temp,
-          Unsynced& unsynced, std::span<const uint8_t> tail = {}) {
-    struct stat old {};
-    const bool replaces = stat(path.c_str(), &old) == 0;
+          Unsynced& unsynced, std::optional<mode_t> kept, std::span<const uint8_t> tail = {}) {
     int fd = -1;
     const int err = MakeTemp(path, temp, [&](const std::string& name) {
-        fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? 0600 : 0644);
+        fd = open(name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, kept ? 0600 : 0644);
         return fd >= 0;
     });
     if (err != 0) return err;
     unsynced.Add(fd);
-    if (replaces && fchmod(fd, old.st_mode & 07777) != 0) return errno;
+    if (kept && fchmod(fd, *kept) != 0) return errno;
     return WriteOut(fd, data, tail);
 }
 
@@ -218,7 +249,7 @@ int Backup(const Entry& e, std::string& backup, Unsynced& unsynced) {
     if (err == 0) return 0;
     const auto old = ReadWholeFile(e.target);
     if (!old) return errno != 0 ? errno : EIO;
-    return Stage(e.target, *old, backup, unsynced);
+    return Stage(e.target, *old, backup, unsynced, ModeOf(e.target));
 }
 
 // Puts every target back as it was and removes what the commit made: false, with the
@@ -427,15 +458,22 @@ bool FileSetCommit::Commit() {
         if (FolderOf(f.target) != folder || name.find_first_of("\t\n") != std::string::npos) {
             return fail(EINVAL);
         }
+        // A new file is looked up once: it has nothing to compare, keep or back up.
+        struct stat old {};
+        const bool replaces = lstat(f.target.c_str(), &old) == 0;
         // A file the set would write as it is stays: nothing of it is written, synced or
         // journalled, and the new set holds it as the old one did.
-        if (Unchanged(f.target, f.data, f.tail)) continue;
+        if (replaces && Unchanged(f.target, f.data, f.tail)) continue;
         Entry& e = entries.emplace_back();
         e.target = f.target;
         e.size = f.data.size() + f.tail.size();
         e.crc = ~Crc32Update(Crc32Update(0xFFFFFFFFu, f.data), f.tail);
-        if (const int err = Stage(f.target, f.data, e.temp, unsynced, f.tail)) return fail(err);
-        if (Exists(f.target)) {
+        const std::optional<mode_t> kept =
+            !replaces ? std::nullopt
+                      : S_ISLNK(old.st_mode) ? ModeOf(f.target)
+                                              : std::optional<mode_t>(old.st_mode & 07777);
+        if (const int err = Stage(f.target, f.data, e.temp, unsynced, kept, f.tail)) return fail(err);
+        if (replaces) {
             if (const int err = Backup(e, e.backup, unsynced)) return fail(err);
         }
     }
@@ -444,11 +482,12 @@ bool FileSetCommit::Commit() {
     // nothing for a journal to finish or undo.
     const bool journalled = entries.size() > 1;
     int err = 0;
+    FolderSyncs folderSyncs(folder);
     std::string journalTemp;
     if (journalled) {
         const std::string text = JournalText(entries);
         err = Stage(journal_, {reinterpret_cast<const uint8_t*>(text.data()), text.size()},
-                    journalTemp, unsynced);
+                    journalTemp, unsynced, std::nullopt);
     }
     // Every file of the set and the journal made durable in one run of syncs, whose
     // writes are already under way.
@@ -457,7 +496,7 @@ bool FileSetCommit::Commit() {
         if (err == 0) err = Injected(FileSetCall::Rename);
         if (err == 0 && rename(journalTemp.c_str(), journal_.c_str()) != 0) err = errno;
         if (err != 0 && !journalTemp.empty()) unlink(journalTemp.c_str());
-        if (err == 0 && (err = Injected(FileSetCall::Sync)) == 0) err = SyncFolder(folder);
+        if (err == 0) err = folderSyncs.Sync();
     }
     if (err != 0) return fail(err);
     for (Entry& e : entries) {
@@ -465,9 +504,7 @@ bool FileSetCommit::Commit() {
         if (rename(e.temp.c_str(), e.target.c_str()) != 0) return fail(errno);
         e.renamed = true;
     }
-    if ((err = Injected(FileSetCall::Sync)) != 0 || (err = SyncFolder(folder)) != 0) {
-        return fail(err);
-    }
+    if ((err = folderSyncs.Sync()) != 0) return fail(err);
     Finish(entries, journalled ? journal_ : std::string());
     return true;
 }
