@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "korvane/compile/compile_checks.h"
 #include "korvane/compile/expand_param.h"
@@ -32,6 +33,17 @@ constexpr uint32_t kOptKnitAgainstTran = 1u << 21;
 uint16_t CarrierBit(const zt::SettingKey& key) {
     const int n = TheSettings().Int(key);
     return n >= 1 && n <= 16 ? static_cast<uint16_t>(1u << (n - 1)) : 0;
+}
+
+// Stages the project's ".spr" in the run's set, which puts it in place with the machine
+// files compiled from it. A file that cannot be written leaves the old one, as a failed
+// write of it always did.
+void StageSprFile(const CKorvaneDoc& doc, CFileSet& files) {
+    const std::vector<uint8_t> bytes = SprBytes(doc);
+    CRunFile file(&files);
+    if (file.Open(files.Stage() + ".spr") && file.Write(bytes.data(), bytes.size()) && file.Commit()) {
+        files.Include(".spr");
+    }
 }
 
 }  // namespace
@@ -127,13 +139,15 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     const int needles = m.stitchNum * settings.Int(kMachineTypeMLen);
     const bool even = m.kind == 2 || m.camLock;
     // The project saved before the compile holds the parameters as they were: its
-    // ".spr" is written again only when the fill changed them.
+    // ".spr" is written again only when the fill changed them, with the machine files
+    // (it goes to the machine with them), so that a crash leaves the old ".spr" with the
+    // old machine files or the new with the new, and all are synced as one set.
     const tagEXPANDPARAM savedParam = doc.ExpandParam();
     const tagNEXTPIECE savedNext = doc.NextPiece();
     FillExpandParam(doc, needles, even ? (width + 1) / 2 * 2 : width);
     const bool filled = std::memcmp(&savedParam, &doc.ExpandParam(), sizeof savedParam) != 0 ||
                         std::memcmp(&savedNext, &doc.NextPiece(), sizeof savedNext) != 0;
-    if (filled && (m.controller == 0 || m.controller == 5)) WriteSprFile(doc, base);
+    const bool stageSpr = filled && (m.controller == 0 || m.controller == 5);
 
     quor.SetYarnData(doc.YarnTable().data());
     if (!doc.GetBackJqd().empty()) {
@@ -193,7 +207,9 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
     // The conversions go to the staged files, which the commit then puts in place whole.
     quor.SetFinishFiles([&](CFileSet& files) {
         outcome.needleFile = quor.NeedleFile();
-        return ConvertResultFiles(doc, files.Stage(), &files, outcome, host);
+        if (!ConvertResultFiles(doc, files.Stage(), &files, outcome, host)) return false;
+        if (stageSpr) StageSprFile(doc, files);
+        return true;
     });
     outcome.mask = quor.Execute(planes.data(), rows, doc.GetWidth(), ZT_OPT::kSize, doc.GetHeight(), base);
     return FinishResultFiles(doc, outcome, host);

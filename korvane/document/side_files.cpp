@@ -81,11 +81,6 @@ int WriteImage(const SideFileImage& image) {
                : 0;
 }
 
-std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc) {
-    return Concat(
-        {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)}, {&doc.NextPiece(), sizeof(tagNEXTPIECE)}});
-}
-
 std::vector<uint8_t> SpdBytes(const CKorvaneDoc& doc) {
     return Concat({{&doc.SpeedParam(), sizeof(tagSPEEDPARAM)}});
 }
@@ -95,6 +90,11 @@ std::vector<uint8_t> StpBytes(const CKorvaneDoc& doc) {
 }
 
 }  // namespace
+
+std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc) {
+    return Concat(
+        {{&doc.ExpandParam(), sizeof(tagEXPANDPARAM)}, {&doc.NextPiece(), sizeof(tagNEXTPIECE)}});
+}
 
 std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc) {
     uint8_t head[4];

@@ -46,6 +46,8 @@ int WriteYrnFile(const CKorvaneDoc& doc, const std::string& base);
 int WriteYmsFile(const CKorvaneDoc& doc, const std::string& base);
 int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib = GetUserMacroLib());
 
+// The expansion file: the expansion table, then the continuation-piece block.
+std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc);
 // The parking-point file: the document's yarn head value (32-bit), then its parking area.
 std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc);
 

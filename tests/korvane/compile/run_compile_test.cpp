@@ -24,6 +24,7 @@
 #include "korvane/document/expand_table.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/next_piece_table.h"
+#include "korvane/document/project_set.h"
 #include "korvane/document/side_files.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
@@ -399,6 +400,69 @@ TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
                                                  {"piece.~run.con", 1},
                                                  {"piece.~run.dat", 1}};
     EXPECT_EQ(synced, expected);
+}
+
+// A first compile into an empty folder writes each file once: the project's ".spr",
+// which the compile's placement changes after the save wrote it, is written again only
+// with the machine files, synced in their batch; the folder is synced three times (the
+// save's journal, the saved files, the machine files).
+TEST_F(RunCompileTest, AFirstCompileWritesAndSyncsEachFileOnce) {
+    const std::string folder = fs::canonical(project.Path());
+    std::map<std::string, int> synced;
+    {
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            const std::string name = path == folder ? "/" : fs::path(path).filename().string();
+            ++synced[name.substr(0, name.find(".tmp"))];
+        });
+        ASSERT_TRUE(Run());
+    }
+    EXPECT_TRUE(synced.contains("piece.~run.spr"));
+    for (const auto& [name, count] : synced) {
+        EXPECT_EQ(count, name == "/" ? 3 : 1) << name;
+    }
+}
+
+// A first compile killed at any rename, removal or sync leaves, once the save's journal
+// is recovered, no project, the saved project or the project with the compile's
+// placement in its ".spr"; and that ".spr" is there only with the machine files
+// compiled with it.
+TEST_F(RunCompileTest, AFirstCompileKilledAtAnyFileOperationPlacesTheSprWithTheMachineFiles) {
+    using Files = std::map<std::string, std::vector<uint8_t>>;
+    const auto isMachine = [](const std::string& name) {
+        return name == "piece.dat" || name == "piece.con";
+    };
+    // The project's files, or the machine files; a run's staged leftovers are neither.
+    const auto read = [&](bool machine) {
+        Files files;
+        for (const auto& e : fs::directory_iterator(project.Path())) {
+            const std::string name = e.path().filename();
+            if (name.find('~') == std::string::npos && isMachine(name) == machine) {
+                files[name] = zt::ReadWholeFile(e.path()).value_or(std::vector<uint8_t>{});
+            }
+        }
+        return files;
+    };
+    // Each compile runs in a child: the document here stays as before the compile.
+    ASSERT_FALSE(zt_test::KilledAtFileOp(1000, [&] { Run(); }));
+    const Files compiled = read(false);
+    const Files machineFiles = read(true);
+    ASSERT_EQ(machineFiles.size(), 2u);
+    Files saved = compiled;
+    saved["piece.spr"] = SprBytes(doc);
+    ASSERT_NE(saved, compiled);  // the compile placed the piece
+    int kills = 0;
+    for (int n = 1;; ++n) {
+        for (const auto& e : fs::directory_iterator(project.Path())) fs::remove_all(e.path());
+        if (!zt_test::KilledAtFileOp(n, [&] { Run(); })) break;
+        ++kills;
+        EXPECT_EQ(RecoverProjectSet(project / "piece"), "");
+        const Files left = read(false);
+        EXPECT_TRUE(left.empty() || left == saved || left == compiled) << "killed at file operation " << n;
+        if (!left.empty() && left == compiled) {
+            EXPECT_EQ(read(true), machineFiles) << "killed at file operation " << n;
+        }
+    }
+    EXPECT_GT(kills, 10);
 }
 
 // The expansion and continuation-piece dialogs store into the design; the compile takes
