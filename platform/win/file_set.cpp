@@ -109,13 +109,21 @@ bool Whole(const std::string& path, const Entry& e) {
     return ~crc == e.crc;
 }
 
-// True when target is already a regular file of exactly data and then tail: the set keeps
-// it as it is. Reads no more than that size, a piece at a time.
-bool Unchanged(const std::string& target, std::span<const uint8_t> data,
+// What a target of the set is before the commit.
+enum class Before {
+    None,       // no file of its name
+    Unchanged,  // a regular file of exactly the bytes the set writes: it stays
+    Other,      // any other file
+};
+
+// What target is against data and then tail. Reads no more than that size, a piece at a
+// time; a target that is not there is found by that one open.
+Before Compare(const std::string& target, std::span<const uint8_t> data,
                std::span<const uint8_t> tail) {
     const uint64_t size = data.size() + tail.size();
     RegularFile file;
-    if (!file.Open(target, size) || file.Size() != size) return false;
+    if (!file.Open(target, size)) return errno == ENOENT ? Before::None : Before::Other;
+    if (file.Size() != size) return Before::Other;
     std::vector<uint8_t> piece(std::min<uint64_t>(size, 1u << 16));
     uint64_t at = 0;
     for (const std::span<const uint8_t> part : {data, tail}) {
@@ -123,13 +131,13 @@ bool Unchanged(const std::string& target, std::span<const uint8_t> data,
             const size_t n = std::min(piece.size(), part.size() - from);
             if (!PreadAll(file.Fd(), piece.data(), n, at) ||
                 std::memcmp(piece.data(), part.data() + from, n) != 0) {
-                return false;
+                return Before::Other;
             }
             from += n;
             at += n;
         }
     }
-    return true;
+    return Before::Unchanged;
 }
 
 // Writes data and then tail whole to fd and starts writing them out, so that the syncs
@@ -458,22 +466,19 @@ bool FileSetCommit::Commit() {
         if (FolderOf(f.target) != folder || name.find_first_of("\t\n") != std::string::npos) {
             return fail(EINVAL);
         }
-        // A new file is looked up once: it has nothing to compare, keep or back up.
-        struct stat old {};
-        const bool replaces = lstat(f.target.c_str(), &old) == 0;
         // A file the set would write as it is stays: nothing of it is written, synced or
-        // journalled, and the new set holds it as the old one did.
-        if (replaces && Unchanged(f.target, f.data, f.tail)) continue;
+        // journalled, and the new set holds it as the old one did. A new file has no
+        // mode to keep and nothing to back up.
+        const Before before = Compare(f.target, f.data, f.tail);
+        if (before == Before::Unchanged) continue;
         Entry& e = entries.emplace_back();
         e.target = f.target;
         e.size = f.data.size() + f.tail.size();
         e.crc = ~Crc32Update(Crc32Update(0xFFFFFFFFu, f.data), f.tail);
         const std::optional<mode_t> kept =
-            !replaces ? std::nullopt
-                      : S_ISLNK(old.st_mode) ? ModeOf(f.target)
-                                              : std::optional<mode_t>(old.st_mode & 07777);
+            before == Before::None ? std::nullopt : ModeOf(f.target);
         if (const int err = Stage(f.target, f.data, e.temp, unsynced, kept, f.tail)) return fail(err);
-        if (replaces) {
+        if (before == Before::Other) {
             if (const int err = Backup(e, e.backup, unsynced)) return fail(err);
         }
     }
