@@ -124,6 +124,19 @@ protected:
             doc, to, "piece", [](const std::string&, std::string&) { return false; }, kMainFrameUp);
     }
 
+    // How often a compile syncs each file, by its name without a temporary's suffix, and
+    // the project's folder ("/").
+    std::map<std::string, int> SyncsOfACompile() {
+        const std::string folder = fs::canonical(project.Path());
+        std::map<std::string, int> synced;
+        const zt_test::SyncWatch watch([&](const std::string& path) {
+            const std::string name = path == folder ? "/" : fs::path(path).filename().string();
+            ++synced[name.substr(0, name.find(".tmp"))];
+        });
+        EXPECT_TRUE(Run());
+        return synced;
+    }
+
     zt_test::ScopedProgramFolder program;
     zt_test::NoWarningPause noPause;
     zt_test::TempFolder project;
@@ -383,15 +396,7 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
 TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
     ASSERT_TRUE(Run());
     doc.GetPlane(1)[0] = 1;
-    const std::string folder = fs::canonical(project.Path());
-    std::map<std::string, int> synced;
-    {
-        const zt_test::SyncWatch watch([&](const std::string& path) {
-            const std::string name = path == folder ? "/" : fs::path(path).filename().string();
-            ++synced[name.substr(0, name.find(".tmp"))];
-        });
-        ASSERT_TRUE(Run());
-    }
+    const std::map<std::string, int> synced = SyncsOfACompile();
     // The changed plane, and the strip that took the first compile's carrier directions.
     const std::map<std::string, int> expected = {{"/", 3},
                                                  {"piece.flw", 1},
@@ -407,15 +412,7 @@ TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
 // with the machine files, synced in their batch; the folder is synced three times (the
 // save's journal, the saved files, the machine files).
 TEST_F(RunCompileTest, AFirstCompileWritesAndSyncsEachFileOnce) {
-    const std::string folder = fs::canonical(project.Path());
-    std::map<std::string, int> synced;
-    {
-        const zt_test::SyncWatch watch([&](const std::string& path) {
-            const std::string name = path == folder ? "/" : fs::path(path).filename().string();
-            ++synced[name.substr(0, name.find(".tmp"))];
-        });
-        ASSERT_TRUE(Run());
-    }
+    const std::map<std::string, int> synced = SyncsOfACompile();
     EXPECT_TRUE(synced.contains("piece.~run.spr"));
     for (const auto& [name, count] : synced) {
         EXPECT_EQ(count, name == "/" ? 3 : 1) << name;
