@@ -10,6 +10,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/stitch_codes.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -131,6 +132,14 @@ int NeckFrame::RowWithoutCarrierColours() const {
         if ((LeftHasStitch(row) && CCPL::HasYarnColor(cells, 1, M) == 0) ||
             (RightHasStitch(row) && CCPL::HasYarnColor(cells, M + 1, grids.width) == 0))
             return row;
+    }
+    return -1;
+}
+
+int NeckFrame::RowOfPlainKnitType() const {
+    for (int row = std::max(N - 1, 0); row <= std::min(U - 2, grids.height - 1); ++row) {
+        if (!LeftHasStitch(row) && !RightHasStitch(row)) continue;
+        if (!ZtKnit::HasOwnCarrierColors(ZtKnit::Normalize(GetStrip(row, kStripKnitType)))) return row;
     }
     return -1;
 }

@@ -94,6 +94,10 @@ public:
     // stitches but no carrier colour; −1 when every part names its carrier in its codes.
     // The jacquard and intarsia necks knit their shoulders by these carriers alone.
     int RowWithoutCarrierColours() const;
+    // The first of those rows holding stitches whose knit type does not take its
+    // carriers from the colour codes (a plain row, say): there the carrier colours are
+    // user-macro colours, and the neck leaves the row without a carrier. −1 when none.
+    int RowOfPlainKnitType() const;
 
     // Binds columns first … last of the row to the carrier: 1, 8 → 160 + c, 2, 9 →
     // 140 + c, 3, 10 → 120 + c.

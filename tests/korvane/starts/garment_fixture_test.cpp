@@ -60,33 +60,78 @@ TEST(GarmentFixtureTest, ANeckRowAboveTheBodyIsNamed) {
 
 // The jacquard and intarsia necks knit the shoulders with the carriers their colour codes
 // name. Over the plain body of a new design they have none: Enter names the neck and its
-// first row, and changes nothing; shoulders knitted in carrier colours throughout expand.
+// first row, and changes nothing.
 TEST(GarmentFixtureTest, AJacquardOrIntarsiaNeckNeedsShouldersInCarrierColours) {
     for (const auto& [mode, name] : {std::pair{12, "提花(领/袖)"}, std::pair{16, "嵌花(领/袖)"}}) {
-        for (const bool coloured : {false, true}) {
+        zt_test::GarmentPipeline pipeline(300, 500);
+        PlaceFront(pipeline);
+        korvane::CKorvaneDoc& doc = pipeline.Doc();
+        korvane::tagSHAPEINFO& info = doc.GetShapePiece(0).info;
+        info.neckMode = static_cast<int16_t>(mode);
+        // The piece stands on row 1: its first neck row is row R + neck row + 1.
+        const int neckRow = info.ribRows + info.neckRow + 1;
+        const std::vector<uint8_t> before = PlaneZero(doc);
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        EXPECT_EQ(expanded.refusal,
+                  std::string(name) + "的领部须用带纱嘴的颜色编织: 第" + std::to_string(neckRow) + "行");
+        EXPECT_EQ(PlaneZero(doc), before);
+    }
+}
+
+// Carrier colours are stitches only in rows whose knit type takes its carriers from them
+// ("普通提花(自动)" and the like); in a plain row they are user-macro colours, which nothing
+// defines, and the neck leaves such rows without a carrier. Enter names the first of them.
+TEST(GarmentFixtureTest, ShouldersInCarrierColoursOnPlainRowsAreNamed) {
+    for (const auto& [mode, name] : {std::pair{12, "提花(领/袖)"}, std::pair{16, "嵌花(领/袖)"}}) {
+        zt_test::GarmentPipeline pipeline(300, 500);
+        PlaceFront(pipeline);
+        korvane::CKorvaneDoc& doc = pipeline.Doc();
+        korvane::tagSHAPEINFO& info = doc.GetShapePiece(0).info;
+        info.neckMode = static_cast<int16_t>(mode);
+        pipeline.ColourShoulders(0, 3, 4);
+        const int neckRow = info.ribRows + info.neckRow + 1;
+        // The rows from the first neck row up stay plain rows.
+        for (int row = neckRow - 1; row < doc.GetHeight(); ++row)
+            doc.GetOptData()[static_cast<size_t>(row) * korvane::kStripStride + 54] = 0;
+        const std::vector<uint8_t> before = PlaneZero(doc);
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        EXPECT_EQ(expanded.refusal, std::string(name) + "的领部须用以颜色定纱嘴的编织形式(如普通提花(自动)): 第" +
+                                        std::to_string(neckRow) + "行");
+        EXPECT_EQ(PlaneZero(doc), before);
+    }
+}
+
+// The front's shoulders knitted as a technician makes them for each neck: the rows the
+// neck opens in "普通提花(自动)", the jacquard neck's shoulders both in carrier 3 with the
+// right one moved to its pair carrier, and Gauze1 (5, the shoulders' top rows) paired too;
+// the intarsia neck's left shoulder in carrier 3 and its right in 4. It compiles on the
+// machines with the compile's smart systems (kinds 2 and 3). Kind 1's compile has none
+// to open the neck marked 159 and to bind off the armhole's 158: it stops at the first
+// such row ("第172行色码缺少定义", the armhole), and writes no machine file.
+TEST(GarmentFixtureTest, JacquardAndIntarsiaNecksOnColouredShouldersCompile) {
+    for (const int mode : {12, 16}) {
+        for (const int kind : {1, 2, 3}) {
             zt_test::GarmentPipeline pipeline(300, 500);
             PlaceFront(pipeline);
             korvane::CKorvaneDoc& doc = pipeline.Doc();
-            korvane::tagSHAPEINFO& info = doc.GetShapePiece(0).info;
-            info.neckMode = static_cast<int16_t>(mode);
-            // The piece stands on row 1: its first neck row is row R + neck row + 1.
-            const int neckRow = info.ribRows + info.neckRow + 1;
-            if (coloured) {
-                for (int row = neckRow - 1; row < info.ribRows + info.bodyRows; ++row)
-                    for (int column = 0; column < doc.GetWidth(); ++column) {
-                        uint8_t& cell = doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column];
-                        if (cell != 0) cell = column < 120 ? 163 : 164;
-                    }
+            doc.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
+            if (mode == 12) {
+                doc.GauzePairTable()[3 - 1] = 7;
+                doc.GauzePairTable()[5 - 1] = 9;
+                pipeline.ColourShoulders(0, 3, 3);
+            } else {
+                pipeline.ColourShoulders(0, 3, 4);
             }
-            const std::vector<uint8_t> before = PlaneZero(doc);
             const korvane::ExpandOutcome expanded = pipeline.Expand();
-            if (coloured) {
-                EXPECT_TRUE(expanded) << mode << ": " << expanded.refusal;
-                continue;
+            ASSERT_TRUE(expanded) << mode << ": " << expanded.refusal;
+            const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, kind);
+            if (kind == 1) {
+                EXPECT_FALSE(result.compiled) << mode;
+                EXPECT_EQ(result.statusLines.front(), "第172行色码缺少定义") << mode << ": " << result.Describe();
+                EXPECT_TRUE(result.machineFiles.empty()) << mode;
+            } else {
+                EXPECT_TRUE(result.Passed()) << mode << " on kind " << kind << ": " << result.Describe();
             }
-            EXPECT_EQ(expanded.refusal,
-                      std::string(name) + "的领部须用带纱嘴的颜色编织: 第" + std::to_string(neckRow) + "行");
-            EXPECT_EQ(PlaneZero(doc), before);
         }
     }
 }
