@@ -78,10 +78,20 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
         f.SetStrip(row, kStripKnitType, f.GetStrip(row - 1, kStripKnitType));
         f.SetStrip(row, kStripSubMode, f.GetStrip(row - 1, kStripSubMode));
     }
+    // Each shoulder's closing rows (70, then its top) are knitted by a carrier of their
+    // own, Gauze1 on the left and its pair on the right, which has not gone row by row with
+    // the other shoulder's carrier: in a row that both shoulders knit it may stand on the
+    // other side from that carrier, and the compile stops ("V领纱嘴方向不一致"). So the
+    // right shoulder's rows from row U − 3 up rise above the left's closing rows (two
+    // rows, or one where the right shoulder has already ended below row U − 3), and no
+    // row holds a closing beside the other shoulder.
+    const int rise = f.RightHasStitch(U - 3) ? 2 : 1;
+    if (!f.OpenRows(U, rise)) return false;
+    for (int row = U - 1; row >= U - 3; --row) f.MoveCells(row, row + rise, M, f.E - 2);
     // The closing codes 70 bind no carrier: each shoulder's are knitted by the carrier of
-    // the shoulder's top, the left's in row U − 3, the right's (raised) in row U − 2.
+    // the shoulder's top, the left's in row U − 3, the right's in the row below its top.
     f.CarrierOnFirst(U - 3, gauze);
-    f.CarrierOnFirst(U - 2, rightTop);
+    f.CarrierOnFirst(U - 2 + rise, rightTop);
     if (f.info.baseWidth < 3) {
         f.MarkVPoint(N - 2);
     } else if ((f.info.flags & kShapeInfoNeckShoulder) == 0) {

@@ -343,6 +343,46 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
     EXPECT_GT(accepted, 200);
 }
 
+// Generated pieces with a jacquard or an intarsia neck, their shoulders coloured as a
+// technician knits them (see ColourShoulders): the jacquard neck's both in carrier 3, paired
+// to 7, with Gauze1 (5) paired to 9; the intarsia neck's left in 3 and right in 4. Each
+// expands and compiles for "ZT" on the machines whose compile opens the neck (kinds 2 and
+// 3). The pieces have a tail section and a neck base of 4 needles or more: the compile
+// splits a row of "普通提花(自动)" into its shoulders only across 4 empty needles.
+TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile) {
+    Seeded random(20261218);
+    int taken = 0;
+    for (int i = 0; i < 400 && taken < 16; ++i) {
+        PieceForm p = MakePiece(random, i);
+        if (!p.HasNeck() || p.baseWidth < 4 || p.tailItem == 0) continue;
+        p.neckItem = taken % 2 == 0 ? 4 : 5;
+        zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+        p.controller = zt_test::kControllerZt;
+        pipeline.SetMachine(p.controller, 2);
+        Fill(pipeline.Form(), p);
+        if (!pipeline.Execute() || !pipeline.Place({2, 1})) continue;
+        ++taken;
+        const int piece = p.back ? 1 : 0;
+        if (p.neckItem == 4) {
+            pipeline.Doc().GauzePairTable()[3 - 1] = 7;
+            pipeline.Doc().GauzePairTable()[5 - 1] = 9;
+            pipeline.ColourShoulders(piece, 3, 3);
+        } else {
+            pipeline.ColourShoulders(piece, 3, 4);
+        }
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        if (!expanded) {
+            ADD_FAILURE() << p.Describe() << "\n  expand: " << expanded.refusal;
+            continue;
+        }
+        for (const int kind : {2, 3}) {
+            const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
+            EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
+        }
+    }
+    EXPECT_EQ(taken, 16);
+}
+
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.
 PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {
     PieceForm p;
