@@ -101,36 +101,57 @@ TEST(GarmentFixtureTest, ShouldersInCarrierColoursOnPlainRowsAreNamed) {
     }
 }
 
+// Carriers 3 and 4 in checks of 4 × 4 stitches where the shoulders are knitted in one of
+// them: a two-colour jacquard.
+void TwoColourChecks(korvane::CKorvaneDoc& doc) {
+    for (int row = 0; row < doc.GetHeight(); ++row)
+        for (int column = 0; column < doc.GetWidth(); ++column) {
+            uint8_t& cell = doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column];
+            if ((cell == 163 || cell == 164) && (column / 4 + row / 4) % 2 != 0) cell = cell == 163 ? 164 : 163;
+        }
+}
+
 // The front's shoulders knitted as a technician makes them for each neck: the rows the
-// neck opens in "普通提花(自动)", the jacquard neck's shoulders both in carrier 3 with the
-// right one moved to its pair carrier, and Gauze1 (5, the shoulders' top rows) paired too;
-// the intarsia neck's left shoulder in carrier 3 and its right in 4. It compiles on the
-// machines with the compile's smart systems (kinds 2 and 3). Kind 1's compile has none
-// to open the neck marked 159 and to bind off the armhole's 158: it stops at the first
-// such row ("第172行色码缺少定义", the armhole), and writes no machine file.
+// neck opens in "普通提花(自动)"; the jacquard neck's shoulders both in the same colours,
+// the right one moved to their pair carriers, and Gauze1 (5, the shoulders' top rows)
+// paired too; the intarsia neck's left shoulder in carrier 3 and its right in 4; each
+// also as a two-colour jacquard. The pair carriers start where their partners stand when
+// the shoulders part ("纱嘴起始位置"; else "第234行V领纱嘴方向不一致"): on the left after
+// the one colour's neck rows, on the right (7 and 8) after the two colours' rows. It
+// compiles on the machines with the compile's smart systems (kinds 2 and 3). Kind 1's
+// compile has none to open the neck marked 159 and to bind off the armhole's 158: it
+// stops at the first such row ("第172行色码缺少定义", the armhole), and writes no
+// machine file.
 TEST(GarmentFixtureTest, JacquardAndIntarsiaNecksOnColouredShouldersCompile) {
     for (const int mode : {12, 16}) {
-        for (const int kind : {1, 2, 3}) {
-            zt_test::GarmentPipeline pipeline(300, 500);
-            PlaceFront(pipeline);
-            korvane::CKorvaneDoc& doc = pipeline.Doc();
-            doc.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
-            if (mode == 12) {
-                doc.GauzePairTable()[3 - 1] = 7;
-                doc.GauzePairTable()[5 - 1] = 9;
-                pipeline.ColourShoulders(0, 3, 3);
-            } else {
-                pipeline.ColourShoulders(0, 3, 4);
-            }
-            const korvane::ExpandOutcome expanded = pipeline.Expand();
-            ASSERT_TRUE(expanded) << mode << ": " << expanded.refusal;
-            const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, kind);
-            if (kind == 1) {
-                EXPECT_FALSE(result.compiled) << mode;
-                EXPECT_EQ(result.statusLines.front(), "第172行色码缺少定义") << mode << ": " << result.Describe();
-                EXPECT_TRUE(result.machineFiles.empty()) << mode;
-            } else {
-                EXPECT_TRUE(result.Passed()) << mode << " on kind " << kind << ": " << result.Describe();
+        for (const bool checks : {false, true}) {
+            for (const int kind : {1, 2, 3}) {
+                zt_test::GarmentPipeline pipeline(300, 500);
+                PlaceFront(pipeline);
+                korvane::CKorvaneDoc& doc = pipeline.Doc();
+                doc.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
+                if (mode == 12) {
+                    doc.GauzePairTable()[3 - 1] = 7;
+                    doc.GauzePairTable()[4 - 1] = 8;
+                    doc.GauzePairTable()[5 - 1] = 9;
+                    if (checks) doc.GauzeStartSides()[7 - 1] = doc.GauzeStartSides()[8 - 1] = 1;
+                    pipeline.ColourShoulders(0, 3, 3);
+                } else {
+                    pipeline.ColourShoulders(0, 3, 4);
+                }
+                if (checks) TwoColourChecks(doc);
+                const std::string design = std::to_string(mode) + (checks ? " in checks" : "") + " on kind " +
+                                           std::to_string(kind);
+                const korvane::ExpandOutcome expanded = pipeline.Expand();
+                ASSERT_TRUE(expanded) << design << ": " << expanded.refusal;
+                const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, kind);
+                if (kind == 1) {
+                    EXPECT_FALSE(result.compiled) << design;
+                    EXPECT_EQ(result.statusLines.front(), "第172行色码缺少定义") << design << ": " << result.Describe();
+                    EXPECT_TRUE(result.machineFiles.empty()) << design;
+                } else {
+                    EXPECT_TRUE(result.Passed()) << design << ": " << result.Describe();
+                }
             }
         }
     }
