@@ -178,6 +178,8 @@ bool MakeNeckOpening(CKorvaneDoc& doc, const PieceResult& made, int piece, int x
     if (info.neckMode == 12 || info.neckMode == 16) {
         const NeckFrame f(doc, piece, x, y, made.settings);
         if (f.RowWithoutCarrierColours() >= 0 || f.RowOfPlainKnitType() >= 0) return false;
+        int carrier = 0;
+        if (info.neckMode == 12 && f.RowSharingACarrier(carrier) >= 0) return false;
     }
     const bool shoulder = (info.flags & kShapeInfoSplit) != 0;
     switch (info.neckMode) {
@@ -345,6 +347,10 @@ std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const ShapedPieces& pie
                 return neck + "的领部须用带纱嘴的颜色编织: 第" + std::to_string(row + 1) + "行";
             if (const int row = f.RowOfPlainKnitType(); row >= 0)
                 return neck + "的领部须用以颜色定纱嘴的编织形式(如普通提花(自动)): 第" + std::to_string(row + 1) + "行";
+            int carrier = 0;
+            if (const int row = mode == 12 ? f.RowSharingACarrier(carrier) : -1; row >= 0)
+                return neck + "的两肩都用纱嘴" + std::to_string(CarrierToStrip(static_cast<uint8_t>(carrier))) +
+                       ", 须设它的开领配对纱嘴: 第" + std::to_string(row + 1) + "行";
         }
         std::vector<std::pair<const char*, int>> carriers{{"Gauze1", f.settings.gauze1}};
         if (f.S == 2 && IsCarrier(f.settings.gauze2)) carriers.emplace_back("Gauze2", f.settings.gauze2);
