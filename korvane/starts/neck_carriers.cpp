@@ -48,9 +48,14 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     const int pair = pairOf[static_cast<size_t>(gauze - 1)];
     const int rightTop = IsCarrier(pair) ? pair : gauze;
     const NeckMarker marker(f);
+    // The right shoulder is the right part of its rows, up to the canvas's edge: an
+    // outline that reaches past the start width on the right (a vent's edge strip) keeps
+    // its last needles there, and left behind on the left shoulder's carrier or in their
+    // rows they would tear the shoulder apart.
+    const int rightEnd = width - 1;
 
     for (int row = N - 1; row <= U - 2; ++row) {
-        for (int column = M; column <= f.E - 2; ++column) {
+        for (int column = M; column <= rightEnd; ++column) {
             const uint8_t code = f.Get(column, row);
             const int carrier = CCPL::GetGauzeFromYarnColor(code);
             if (!IsCarrier(carrier)) continue;
@@ -72,7 +77,7 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     }
     if (!f.OpenRows(U - 1, 1)) return false;
     for (int row = U - 1; row >= N; --row) {
-        f.MoveCells(row - 1, row, M, f.E - 2);
+        f.MoveCells(row - 1, row, M, rightEnd);
         f.SetStrip(row, kStripCarrier1, 0);
         f.SetStrip(row, kStripCarrier2, 0);
         f.SetStrip(row, kStripKnitType, f.GetStrip(row - 1, kStripKnitType));
@@ -87,7 +92,7 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     // row holds a closing beside the other shoulder.
     const int rise = f.RightHasStitch(U - 3) ? 2 : 1;
     if (!f.OpenRows(U, rise)) return false;
-    for (int row = U - 1; row >= U - 3; --row) f.MoveCells(row, row + rise, M, f.E - 2);
+    for (int row = U - 1; row >= U - 3; --row) f.MoveCells(row, row + rise, M, rightEnd);
     // The closing codes 70 bind no carrier: each shoulder's are knitted by the carrier of
     // the shoulder's top, the left's in row U − 3, the right's in the row below its top.
     f.CarrierOnFirst(U - 3, gauze);
