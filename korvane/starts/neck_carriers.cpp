@@ -48,9 +48,14 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     const int pair = pairOf[static_cast<size_t>(gauze - 1)];
     const int rightTop = IsCarrier(pair) ? pair : gauze;
     const NeckMarker marker(f);
+    // The right shoulder is the right part of its rows, up to the canvas's edge: an
+    // outline that reaches past the start width on the right (a vent's edge strip) keeps
+    // its last needles there, and left behind on the left shoulder's carrier or in their
+    // rows they would tear the shoulder apart.
+    const int rightEnd = width - 1;
 
     for (int row = N - 1; row <= U - 2; ++row) {
-        for (int column = M; column <= f.E - 2; ++column) {
+        for (int column = M; column <= rightEnd; ++column) {
             const uint8_t code = f.Get(column, row);
             const int carrier = CCPL::GetGauzeFromYarnColor(code);
             if (!IsCarrier(carrier)) continue;
@@ -72,16 +77,26 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     }
     if (!f.OpenRows(U - 1, 1)) return false;
     for (int row = U - 1; row >= N; --row) {
-        f.MoveCells(row - 1, row, M, f.E - 2);
+        f.MoveCells(row - 1, row, M, rightEnd);
         f.SetStrip(row, kStripCarrier1, 0);
         f.SetStrip(row, kStripCarrier2, 0);
         f.SetStrip(row, kStripKnitType, f.GetStrip(row - 1, kStripKnitType));
         f.SetStrip(row, kStripSubMode, f.GetStrip(row - 1, kStripSubMode));
     }
+    // Each shoulder's closing rows (70, then its top) are knitted by a carrier of their
+    // own, Gauze1 on the left and its pair on the right, which has not gone row by row with
+    // the other shoulder's carrier: in a row that both shoulders knit it may stand on the
+    // other side from that carrier, and the compile stops ("V领纱嘴方向不一致"). So the
+    // right shoulder's rows from row U − 3 up rise above the left's closing rows (two
+    // rows, or one where the right shoulder has already ended below row U − 3), and no
+    // row holds a closing beside the other shoulder.
+    const int rise = f.RightHasStitch(U - 3) ? 2 : 1;
+    if (!f.OpenRows(U, rise)) return false;
+    for (int row = U - 1; row >= U - 3; --row) f.MoveCells(row, row + rise, M, rightEnd);
     // The closing codes 70 bind no carrier: each shoulder's are knitted by the carrier of
-    // the shoulder's top, the left's in row U − 3, the right's (raised) in row U − 2.
+    // the shoulder's top, the left's in row U − 3, the right's in the row below its top.
     f.CarrierOnFirst(U - 3, gauze);
-    f.CarrierOnFirst(U - 2, rightTop);
+    f.CarrierOnFirst(U - 2 + rise, rightTop);
     if (f.info.baseWidth < 3) {
         f.MarkVPoint(N - 2);
     } else if ((f.info.flags & kShapeInfoNeckShoulder) == 0) {

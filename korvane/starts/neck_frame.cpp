@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "korvane/document/grid_ops.h"
 #include "korvane/document/korvane_doc.h"
@@ -10,6 +11,7 @@
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/stitch_codes.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -131,6 +133,38 @@ int NeckFrame::RowWithoutCarrierColours() const {
         if ((LeftHasStitch(row) && CCPL::HasYarnColor(cells, 1, M) == 0) ||
             (RightHasStitch(row) && CCPL::HasYarnColor(cells, M + 1, grids.width) == 0))
             return row;
+    }
+    return -1;
+}
+
+int NeckFrame::RowOfPlainKnitType() const {
+    for (int row = std::max(N - 1, 0); row <= std::min(U - 2, grids.height - 1); ++row) {
+        if (!LeftHasStitch(row) && !RightHasStitch(row)) continue;
+        if (!ZtKnit::HasOwnCarrierColors(ZtKnit::Normalize(GetStrip(row, kStripKnitType)))) return row;
+    }
+    return -1;
+}
+
+int NeckFrame::RowSharingACarrier(int& carrier) const {
+    const std::array<uint8_t, 16>& pairOf = doc.GauzePairTable();
+    for (int row = std::max(N - 1, 0); row <= std::min(U - 2, grids.height - 1); ++row) {
+        const uint8_t* cells = RowCells(row);
+        uint32_t left = 0, right = 0;
+        for (int column = 0; column < grids.width; ++column) {
+            // The three carrier ranges only: the final bind-off's marks (253) are no yarn.
+            if (CCPL::GetKnitFromYarnColor(cells[column]) == 0) continue;
+            int c = CCPL::GetGauzeFromYarnColor(cells[column]);
+            if (column < M) {
+                left |= 1u << (c - 1);
+            } else {
+                if (IsCarrier(pairOf[static_cast<size_t>(c - 1)])) c = pairOf[static_cast<size_t>(c - 1)];
+                right |= 1u << (c - 1);
+            }
+        }
+        if (const uint32_t shared = left & right; shared != 0) {
+            carrier = std::countr_zero(shared) + 1;
+            return row;
+        }
     }
     return -1;
 }

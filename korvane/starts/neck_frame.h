@@ -94,6 +94,15 @@ public:
     // stitches but no carrier colour; −1 when every part names its carrier in its codes.
     // The jacquard and intarsia necks knit their shoulders by these carriers alone.
     int RowWithoutCarrierColours() const;
+    // The first of those rows holding stitches whose knit type does not take its
+    // carriers from the colour codes (a plain row, say): there the carrier colours are
+    // user-macro colours, and the neck leaves the row without a carrier. −1 when none.
+    int RowOfPlainKnitType() const;
+    // The jacquard neck knits the right shoulder with the pairs ("开领配对纱嘴", the
+    // document's pair table) of the carriers its colours name: the first of those rows in
+    // which a carrier knits the left shoulder and, having no pair, the right one too (one
+    // carrier cannot knit both parts of a split row), −1 when none; `carrier` is it.
+    int RowSharingACarrier(int& carrier) const;
 
     // Binds columns first … last of the row to the carrier: 1, 8 → 160 + c, 2, 9 →
     // 140 + c, 3, 10 → 120 + c.

@@ -173,10 +173,14 @@ bool MakeNeckOpening(CKorvaneDoc& doc, const PieceResult& made, int piece, int x
         return true;
     }
     // The jacquard and intarsia necks knit the shoulders with the carriers their codes
-    // name: shoulders in plain codes would lose theirs (the refusal names the row).
-    if ((info.neckMode == 12 || info.neckMode == 16) &&
-        NeckFrame(doc, piece, x, y, made.settings).RowWithoutCarrierColours() >= 0)
-        return false;
+    // name: shoulders in plain codes, or in rows whose knit type reads no carrier from
+    // them, would lose theirs (the refusal names the row).
+    if (info.neckMode == 12 || info.neckMode == 16) {
+        const NeckFrame f(doc, piece, x, y, made.settings);
+        if (f.RowWithoutCarrierColours() >= 0 || f.RowOfPlainKnitType() >= 0) return false;
+        int carrier = 0;
+        if (info.neckMode == 12 && f.RowSharingACarrier(carrier) >= 0) return false;
+    }
     const bool shoulder = (info.flags & kShapeInfoSplit) != 0;
     switch (info.neckMode) {
     case 3: return shoulder ? MakeShoulderNeck(doc, made, piece, x, y) : MakeSplitNeck(doc, made, piece, x, y);
@@ -338,9 +342,15 @@ std::optional<std::string> NeckRefusal(CKorvaneDoc& doc, const ShapedPieces& pie
             return "开领位置超出衣身: 开领行" + std::to_string(f.info.neckRow) + ", 衣身" +
                    std::to_string(f.info.bodyRows) + "行";
         if (mode == 12 || mode == 16) {
+            const std::string neck = mode == 12 ? "提花(领/袖)" : "嵌花(领/袖)";
             if (const int row = f.RowWithoutCarrierColours(); row >= 0)
-                return std::string(mode == 12 ? "提花(领/袖)" : "嵌花(领/袖)") +
-                       "的领部须用带纱嘴的颜色编织: 第" + std::to_string(row + 1) + "行";
+                return neck + "的领部须用带纱嘴的颜色编织: 第" + std::to_string(row + 1) + "行";
+            if (const int row = f.RowOfPlainKnitType(); row >= 0)
+                return neck + "的领部须用以颜色定纱嘴的编织形式(如普通提花(自动)): 第" + std::to_string(row + 1) + "行";
+            int carrier = 0;
+            if (const int row = mode == 12 ? f.RowSharingACarrier(carrier) : -1; row >= 0)
+                return neck + "的两肩都用纱嘴" + std::to_string(CarrierToStrip(static_cast<uint8_t>(carrier))) +
+                       ", 须设它的开领配对纱嘴: 第" + std::to_string(row + 1) + "行";
         }
         std::vector<std::pair<const char*, int>> carriers{{"Gauze1", f.settings.gauze1}};
         if (f.S == 2 && IsCarrier(f.settings.gauze2)) carriers.emplace_back("Gauze2", f.settings.gauze2);

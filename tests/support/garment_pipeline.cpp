@@ -9,6 +9,8 @@
 #include "korvane/compile/run_compile.h"
 #include "korvane/compile/status_text.h"
 #include "korvane/shaping/piece_placing.h"
+#include "korvane/shaping/piece_result.h"
+#include "korvane/starts/neck_frame.h"
 #include "korvane/view/core/piece_placement.h"
 #include "platform/win/profile.h"
 #include "tests/korvane/compile/recording_host.h"
@@ -76,6 +78,18 @@ bool GarmentPipeline::Place(zt::POINT origin) {
     if (!korvane::PieceFits(doc_.GetWidth(), doc_.GetHeight(), origin, side_.Shape(piece))) return false;
     korvane::PlacePiece(doc_, side_, piece, origin, true);
     return true;
+}
+
+void GarmentPipeline::ColourShoulders(int piece, int left, int right) {
+    const korvane::ShapedPiece& placed = doc_.Pieces()[static_cast<size_t>(piece)];
+    const korvane::NeckFrame f(doc_, piece, placed.origin->x, placed.origin->y, placed.made->settings);
+    constexpr uint8_t kAutoJacquard = 60;
+    for (int row = std::max(f.N - 1, 0); row <= std::min(f.U - 2, doc_.GetHeight() - 1); ++row) {
+        doc_.GetOptData()[static_cast<size_t>(row) * korvane::kStripStride + korvane::kStripKnitType] = kAutoJacquard;
+        uint8_t* cells = doc_.GetPlane(0) + static_cast<size_t>(row) * doc_.GetRowStride();
+        for (int column = 0; column < doc_.GetWidth(); ++column)
+            if (cells[column] == 1) cells[column] = static_cast<uint8_t>(160 + (column < f.M ? left : right));
+    }
 }
 
 korvane::ExpandOutcome GarmentPipeline::Expand() { return side_.ExpandPieces(0); }

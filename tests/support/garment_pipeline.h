@@ -72,6 +72,12 @@ public:
     // The design's machine: controller type (0-5) and machine kind (cam systems), as the
     // machine-type page sets them. Enter writes the neck for the controller type.
     void SetMachine(int controller, int machineKind);
+    // The shoulders of a jacquard or intarsia neck as a technician paints them on the
+    // placed piece: the rows the neck opens (the row below the first neck row up to the
+    // body's top) knitted as "普通提花(自动)" (knit type 60), each plain stitch of the left
+    // shoulder in the front colour of carrier `left`, of the right shoulder in that of
+    // `right`.
+    void ColourShoulders(int piece, int left, int right);
     // Enter on the placed pieces; a refusal holds the message the window shows.
     korvane::ExpandOutcome Expand();
     // The texts of the message boxes shown so far.

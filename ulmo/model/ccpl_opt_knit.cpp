@@ -37,22 +37,6 @@ bool IsMacroSkip(uint8_t code) {
            ulmo::InRange(code, 120, 185) || ulmo::InRange(code, 238, 243);
 }
 
-// Knit types whose carrier colours are carriers, not macro colours.
-bool HasOwnCarrierColors(uint8_t type) {
-    switch (type) {
-        case ZtKnit::kAutoInlay:
-        case ZtKnit::kTflwAll:
-        case ZtKnit::kTflwAuto:
-        case ZtKnit::kTflwSpread:
-        case ZtKnit::kFastIntasia:
-        case ZtKnit::kAirLayer:
-        case ZtKnit::kComplex:
-        case ZtKnit::kIntasia:
-        case ZtKnit::kVNeck: return true;
-        default: return false;
-    }
-}
-
 bool KnitsAndTransfers(uint8_t code, const uint8_t (*actStep)[5]) {
     return IsKnitAction(actStep[code][1]) && CCompile::HasTransfer(code, actStep[code]) != 0;
 }
@@ -91,7 +75,7 @@ int CCPL::HasKnitInLine(const uint8_t* row, int width, const uint8_t* opt, const
             continue;
         }
         if (IsMacroColor(code)) {
-            if (HasOwnCarrierColors(type)) {
+            if (ZtKnit::HasOwnCarrierColors(type)) {
                 if (GetKnitFromYarnColor(code) != 0) return 1;
             } else if ((code == 182 || code == 183) && cancel >= 4 && cancel <= 14) {
                 return 0;

@@ -110,6 +110,16 @@ inline constexpr uint8_t kVNeck = 91;
 // Knit type with 1 read as 0.
 constexpr uint8_t Normalize(uint8_t type) { return type == kPlainAlias ? kPlain : type; }
 
+// Knit types whose carrier colours (121-136, 141-156, 161-176) are stitches of the
+// carriers they name; in rows of any other type they are user-macro colours.
+constexpr bool HasOwnCarrierColors(uint8_t type) {
+    switch (type) {
+    case kAutoInlay: case kTflwAll: case kTflwAuto: case kTflwSpread: case kFastIntasia:
+    case kAirLayer: case kComplex: case kIntasia: case kVNeck: return true;
+    default: return false;
+    }
+}
+
 // The jacquard types of 2 to 16 colours: 21, 31, 41, 51, 61, 72, 82, ..., 162.
 constexpr bool IsJacquard(uint8_t type) {
     if (type >= 21 && type <= 61) return type % 10 == 1;

@@ -343,6 +343,56 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
     EXPECT_GT(accepted, 200);
 }
 
+// Generated pieces with a jacquard or an intarsia neck, their shoulders coloured as a
+// technician knits them (see ColourShoulders): the jacquard neck's both in carrier 3, paired
+// to 7, with Gauze1 (5) paired to 9; the intarsia neck's left in 3 and right in 4. Each
+// expands and compiles for "ZT" on the machines whose compile opens the neck (kinds 2 and
+// 3); the pieces have a tail section (without one an intarsia neck's last row, knitted by
+// the right carrier alone, leaves the carriage on the right: "结束行机头运行在右边"). The pair
+// carrier 7 first knits where the shoulders part, and must start on the side where carrier
+// 3 then stands: where the compile says it does not ("第N行V领纱嘴方向不一致"), the
+// technician starts it on the other side ("纱嘴起始位置").
+TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile) {
+    Seeded random(20261218);
+    int taken = 0;
+    for (int i = 0; i < 400 && taken < 16; ++i) {
+        PieceForm p = MakePiece(random, i);
+        if (!p.HasNeck() || p.tailItem == 0) continue;
+        p.neckItem = taken % 2 == 0 ? 4 : 5;
+        p.controller = zt_test::kControllerZt;
+        zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+        pipeline.SetMachine(p.controller, 2);
+        Fill(pipeline.Form(), p);
+        if (!pipeline.Execute() || !pipeline.Place({2, 1})) continue;
+        ++taken;
+        const int piece = p.back ? 1 : 0;
+        korvane::CKorvaneDoc& doc = pipeline.Doc();
+        if (p.neckItem == 4) {
+            doc.GauzePairTable()[3 - 1] = 7;
+            doc.GauzePairTable()[5 - 1] = 9;
+            pipeline.ColourShoulders(piece, 3, 3);
+        } else {
+            pipeline.ColourShoulders(piece, 3, 4);
+        }
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        if (!expanded) {
+            ADD_FAILURE() << p.Describe() << "\n  expand: " << expanded.refusal;
+            continue;
+        }
+        if (p.neckItem == 4) {
+            const std::vector<std::string> lines = pipeline.Compile(p.controller, 2).statusLines;
+            if (std::any_of(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("V领纱嘴方向不一致") != std::string::npos; }))
+                doc.GauzeStartSides()[7 - 1] ^= 1;
+        }
+        for (const int kind : {2, 3}) {
+            const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
+            EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
+        }
+    }
+    EXPECT_EQ(taken, 16);
+}
+
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.
 PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {
     PieceForm p;

@@ -10,6 +10,7 @@
 
 #include "korvane/document/korvane_doc.h"
 #include "korvane/shaping/shape_outline.h"
+#include "korvane/starts/neck_frame.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/garment_pipeline.h"
 
@@ -59,34 +60,98 @@ TEST(GarmentFixtureTest, ANeckRowAboveTheBodyIsNamed) {
 }
 
 // The jacquard and intarsia necks knit the shoulders with the carriers their colour codes
-// name. Over the plain body of a new design they have none: Enter names the neck and its
-// first row, and changes nothing; shoulders knitted in carrier colours throughout expand.
+// name. Enter names what a design lacks for that, with the neck's first row, and changes
+// nothing: over the plain body of a new design there are no carrier colours; in rows of a
+// plain knit type carrier colours are user-macro colours, which nothing defines, and the
+// neck would leave those rows without a carrier; and a colour knitting both shoulders of a
+// jacquard neck without a pair carrier ("开领配对纱嘴") would knit both parts of its rows
+// with one carrier (shown as the program shows carriers, 9-16 as 11-18).
 TEST(GarmentFixtureTest, AJacquardOrIntarsiaNeckNeedsShouldersInCarrierColours) {
-    for (const auto& [mode, name] : {std::pair{12, "提花(领/袖)"}, std::pair{16, "嵌花(领/袖)"}}) {
-        for (const bool coloured : {false, true}) {
-            zt_test::GarmentPipeline pipeline(300, 500);
-            PlaceFront(pipeline);
-            korvane::CKorvaneDoc& doc = pipeline.Doc();
-            korvane::tagSHAPEINFO& info = doc.GetShapePiece(0).info;
-            info.neckMode = static_cast<int16_t>(mode);
-            // The piece stands on row 1: its first neck row is row R + neck row + 1.
-            const int neckRow = info.ribRows + info.neckRow + 1;
-            if (coloured) {
-                for (int row = neckRow - 1; row < info.ribRows + info.bodyRows; ++row)
-                    for (int column = 0; column < doc.GetWidth(); ++column) {
-                        uint8_t& cell = doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column];
-                        if (cell != 0) cell = column < 120 ? 163 : 164;
-                    }
+    const struct {
+        int mode;
+        int left, right;  // the shoulders' carriers; 0 leaves the body plain
+        bool plainRows;   // the coloured rows keep the plain knit type
+        std::string refusal;
+    } cases[] = {
+        {12, 0, 0, false, "提花(领/袖)的领部须用带纱嘴的颜色编织"},
+        {16, 0, 0, false, "嵌花(领/袖)的领部须用带纱嘴的颜色编织"},
+        {12, 3, 4, true, "提花(领/袖)的领部须用以颜色定纱嘴的编织形式(如普通提花(自动))"},
+        {16, 3, 4, true, "嵌花(领/袖)的领部须用以颜色定纱嘴的编织形式(如普通提花(自动))"},
+        {12, 3, 3, false, "提花(领/袖)的两肩都用纱嘴3, 须设它的开领配对纱嘴"},
+        {12, 9, 9, false, "提花(领/袖)的两肩都用纱嘴11, 须设它的开领配对纱嘴"},
+    };
+    for (const auto& c : cases) {
+        zt_test::GarmentPipeline pipeline(300, 500);
+        PlaceFront(pipeline);
+        korvane::CKorvaneDoc& doc = pipeline.Doc();
+        korvane::tagSHAPEINFO& info = doc.GetShapePiece(0).info;
+        info.neckMode = static_cast<int16_t>(c.mode);
+        // The piece stands on row 1: its first neck row is row R + neck row + 1.
+        const int neckRow = info.ribRows + info.neckRow + 1;
+        if (c.left != 0) pipeline.ColourShoulders(0, c.left, c.right);
+        if (c.plainRows) {
+            for (int row = neckRow - 1; row < doc.GetHeight(); ++row)
+                doc.GetOptData()[static_cast<size_t>(row) * korvane::kStripStride + korvane::kStripKnitType] = 0;
+        }
+        const std::vector<uint8_t> before = PlaneZero(doc);
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        EXPECT_EQ(expanded.refusal, c.refusal + ": 第" + std::to_string(neckRow) + "行");
+        EXPECT_EQ(PlaneZero(doc), before) << c.refusal;
+    }
+}
+
+// Carriers 3 and 4 in checks of 4 × 4 stitches where the shoulders are knitted in one of
+// them: a two-colour jacquard.
+void TwoColourChecks(korvane::CKorvaneDoc& doc) {
+    for (int row = 0; row < doc.GetHeight(); ++row)
+        for (int column = 0; column < doc.GetWidth(); ++column) {
+            uint8_t& cell = doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + column];
+            if ((cell == 163 || cell == 164) && (column / 4 + row / 4) % 2 != 0) cell = cell == 163 ? 164 : 163;
+        }
+}
+
+// The front's shoulders knitted as a technician makes them for each neck: the rows the
+// neck opens in "普通提花(自动)"; the jacquard neck's shoulders both in the same colours,
+// the right one moved to their pair carriers (and Gauze1, the carrier of the shoulders'
+// top rows, without a pair or with one); the intarsia neck's left shoulder in carrier 3
+// and its right in 4; each also as a two-colour jacquard. The pair carriers start where
+// their partners stand when the shoulders part ("纱嘴起始位置"; else "第234行V领纱嘴方向
+// 不一致"): on the left after the one colour's neck rows, on the right (7 and 8) after
+// the two colours' rows. It compiles on the machines with the compile's smart systems
+// (kinds 2 and 3). Kind 1's compile has none to open the neck marked 159 and to bind off
+// the armhole's 158: it stops at the first such row ("第172行色码缺少定义", the armhole),
+// and writes no machine file.
+TEST(GarmentFixtureTest, JacquardAndIntarsiaNecksOnColouredShouldersCompile) {
+    for (const int mode : {12, 16}) {
+        for (const bool checks : {false, true}) {
+            for (const int kind : {1, 2, 3}) {
+                zt_test::GarmentPipeline pipeline(300, 500);
+                PlaceFront(pipeline);
+                korvane::CKorvaneDoc& doc = pipeline.Doc();
+                doc.GetShapePiece(0).info.neckMode = static_cast<int16_t>(mode);
+                if (mode == 12) {
+                    doc.GauzePairTable()[3 - 1] = 7;
+                    doc.GauzePairTable()[4 - 1] = 8;
+                    if (checks) doc.GauzePairTable()[5 - 1] = 9;
+                    if (checks) doc.GauzeStartSides()[7 - 1] = doc.GauzeStartSides()[8 - 1] = 1;
+                    pipeline.ColourShoulders(0, 3, 3);
+                } else {
+                    pipeline.ColourShoulders(0, 3, 4);
+                }
+                if (checks) TwoColourChecks(doc);
+                const std::string design = std::to_string(mode) + (checks ? " in checks" : "") + " on kind " +
+                                           std::to_string(kind);
+                const korvane::ExpandOutcome expanded = pipeline.Expand();
+                ASSERT_TRUE(expanded) << design << ": " << expanded.refusal;
+                const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, kind);
+                if (kind == 1) {
+                    EXPECT_FALSE(result.compiled) << design;
+                    EXPECT_EQ(result.statusLines.front(), "第172行色码缺少定义") << design << ": " << result.Describe();
+                    EXPECT_TRUE(result.machineFiles.empty()) << design;
+                } else {
+                    EXPECT_TRUE(result.Passed()) << design << ": " << result.Describe();
+                }
             }
-            const std::vector<uint8_t> before = PlaneZero(doc);
-            const korvane::ExpandOutcome expanded = pipeline.Expand();
-            if (coloured) {
-                EXPECT_TRUE(expanded) << mode << ": " << expanded.refusal;
-                continue;
-            }
-            EXPECT_EQ(expanded.refusal,
-                      std::string(name) + "的领部须用带纱嘴的颜色编织: 第" + std::to_string(neckRow) + "行");
-            EXPECT_EQ(PlaneZero(doc), before);
         }
     }
 }

@@ -71,15 +71,21 @@ TEST_F(NeckModes, JacquardNeckMovesTheRightShoulderToThePair) {
     EXPECT_EQ(Codes(20, 16, 18), std::vector<int>({153, 133, 173}));
     EXPECT_EQ(Codes(15, 16, 18), std::vector<int>({143, 123, 163}));
     EXPECT_EQ(Codes(16, 11, 16), std::vector<int>({123, 159, 159, 159, 159, 0}));
-    // Rows 34 and 35 close the top of the left shoulder: 70, then Gauze1.
+    // Rows 34 and 35 close the top of the left shoulder: 70, then Gauze1, with nothing of
+    // the right shoulder beside them: its last row (36) and its closing, 70 then Gauze1's
+    // pair (37, 38), come above.
     EXPECT_EQ(Codes(34, 4, 5), std::vector<int>({70, 70}));
     EXPECT_EQ(Codes(35, 4, 5), std::vector<int>({163, 163}));
-    EXPECT_EQ(Codes(36, 16, 17), std::vector<int>({173, 173}));
+    EXPECT_TRUE(LeftOnly(34) && LeftOnly(35));
+    EXPECT_EQ(Codes(36, 16, 17), std::vector<int>({153, 133}));
+    EXPECT_EQ(Codes(37, 16, 17), std::vector<int>({70, 70}));
+    EXPECT_EQ(Codes(38, 16, 17), std::vector<int>({173, 173}));
+    EXPECT_TRUE(RightOnly(36) && RightOnly(37) && RightOnly(38));
     // The closing 70s name no carrier: their rows knit them with the carrier of the
-    // shoulder's top, Gauze1 on the left (row 34), its pair 13 on the right (row 35).
+    // shoulder's top, Gauze1 on the left (row 34), its pair 13 on the right (row 37).
     EXPECT_EQ(Strip(34, 59), 3);
-    EXPECT_EQ(Strip(35, 59), 15);
-    EXPECT_EQ(Strip(35, 60), 0);
+    EXPECT_EQ(Strip(37, 59), 15);
+    EXPECT_EQ(Strip(37, 60), 0);
 }
 
 // The marker 159 goes only where the V-neck tables hold no shoulder row for mode 12; mode
