@@ -421,8 +421,8 @@ TEST_F(RunCompileTest, AFirstCompileWritesAndSyncsEachFileOnce) {
 
 // A first compile killed at any rename, removal or sync leaves, once the save's journal
 // is recovered, no project, the saved project or the project with the compile's
-// placement in its ".spr"; and that ".spr" is there only with the machine files
-// compiled with it.
+// placement in its ".spr"; no machine file or all of them; and that ".spr" is there
+// only with the machine files compiled with it.
 TEST_F(RunCompileTest, AFirstCompileKilledAtAnyFileOperationPlacesTheSprWithTheMachineFiles) {
     using Files = std::map<std::string, std::vector<uint8_t>>;
     const auto isMachine = [](const std::string& name) {
@@ -455,8 +455,10 @@ TEST_F(RunCompileTest, AFirstCompileKilledAtAnyFileOperationPlacesTheSprWithTheM
         EXPECT_EQ(RecoverProjectSet(project / "piece"), "");
         const Files left = read(false);
         EXPECT_TRUE(left.empty() || left == saved || left == compiled) << "killed at file operation " << n;
+        const Files machine = read(true);
+        EXPECT_TRUE(machine.empty() || machine == machineFiles) << "killed at file operation " << n;
         if (!left.empty() && left == compiled) {
-            EXPECT_EQ(read(true), machineFiles) << "killed at file operation " << n;
+            EXPECT_EQ(machine, machineFiles) << "killed at file operation " << n;
         }
     }
     EXPECT_GT(kills, 10);
@@ -649,11 +651,19 @@ TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) 
         ASSERT_TRUE(Run());
         const Files before = read(false);
         const Files oldSet = read(true);
-        std::fill_n(doc.GetPlane(0) + doc.GetRowStride() + kWidth / 2, kWidth / 2, 0);  // row 2 narrower
+        // Row 2 narrower and carrier 2 instead of 1: every machine file differs, so that a
+        // mix of the two sets is neither; but the parameter files (".PRM" and its ".SET"),
+        // whose loop table stays empty without loops.
+        std::fill_n(doc.GetPlane(0) + doc.GetRowStride() + kWidth / 2, kWidth / 2, 0);
+        for (int r = 0; r < 4; ++r) Strip(r)[ZT_OPT::kGauze1] = 2;
         ASSERT_FALSE(zt_test::KilledAtFileOp(1000, [&] { Run(); }));
         const Files newSet = read(true);
-        ASSERT_TRUE(oldSet.contains(c.converted) && newSet.contains(c.converted));
-        ASSERT_NE(oldSet.at(c.converted), newSet.at(c.converted));
+        ASSERT_TRUE(newSet.contains(c.converted));
+        ASSERT_EQ(oldSet.size(), newSet.size());
+        for (const auto& [name, bytes] : newSet) {
+            ASSERT_TRUE(oldSet.contains(name)) << name;
+            if (name != "piece.PRM" && name != "piece.SET") ASSERT_NE(oldSet.at(name), bytes) << name;
+        }
         int kills = 0;
         for (int n = 1;; ++n) {
             restore(before);
