@@ -9,8 +9,9 @@
 // together or not at all, under a journal beside the project (zt::FileSetCommit).
 namespace korvane {
 
-// Finishes or undoes a save of the project at base that was cut off, and removes the
-// temporaries such a save left beside the project's files. Empty when the project's
+// Finishes or undoes a compile's commit of the machine files and then a save of the
+// project at base that was cut off, and removes the temporaries they left beside the
+// files. Empty when the project's
 // files are whole in one version; else, when the save's journal is damaged or the save
 // cannot be finished or undone now, a message that names the journal and the copies
 // kept, every file being left as it is.

@@ -390,32 +390,33 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
 }
 
 // A compile of a design changed since its last compile writes only what changed, each
-// file once, and makes the files durable by sets: each file synced once, and the
-// project's folder three times, when the save's journal is in place, when the saved
-// files are, and when the machine files are.
+// file once, and makes the files durable by sets: each file and journal synced once,
+// and the project's folder four times, when the save's journal is in place, when the
+// saved files are, when the machine files' journal is and when the machine files are.
 TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
     ASSERT_TRUE(Run());
     doc.GetPlane(1)[0] = 1;
     const std::map<std::string, int> synced = SyncsOfACompile();
     // The changed plane, and the strip that took the first compile's carrier directions.
-    const std::map<std::string, int> expected = {{"/", 3},
+    const std::map<std::string, int> expected = {{"/", 4},
                                                  {"piece.flw", 1},
                                                  {"piece.lst", 1},
                                                  {"piece.savejournal", 1},
-                                                 {"piece.~run.con", 1},
-                                                 {"piece.~run.dat", 1}};
+                                                 {"piece.machinejournal", 1},
+                                                 {"piece.con", 1},
+                                                 {"piece.dat", 1}};
     EXPECT_EQ(synced, expected);
 }
 
 // A first compile into an empty folder writes each file once: the project's ".spr",
 // which the compile's placement changes after the save wrote it, is written again only
-// with the machine files, synced in their batch; the folder is synced three times (the
-// save's journal, the saved files, the machine files).
+// with the machine files, synced in their batch; the folder is synced four times (the
+// save's journal, the saved files, the machine files' journal, the machine files).
 TEST_F(RunCompileTest, AFirstCompileWritesAndSyncsEachFileOnce) {
     const std::map<std::string, int> synced = SyncsOfACompile();
-    EXPECT_TRUE(synced.contains("piece.~run.spr"));
+    EXPECT_TRUE(synced.contains("piece.machinejournal"));
     for (const auto& [name, count] : synced) {
-        EXPECT_EQ(count, name == "/" ? 3 : 1) << name;
+        EXPECT_EQ(count, name == "/" ? 4 : name == "piece.spr" ? 2 : 1) << name;
     }
 }
 
@@ -618,8 +619,9 @@ TEST_F(RunCompileTest, APreviewAfterACompilePlansWithTheNewSettings) {
     EXPECT_EQ(preview(), first);
 }
 
-// A compile killed at any rename, removal or sync leaves the machine files of the
-// compile before or those of the new one, whole: the controller's conversions (the
+// A compile killed at any rename, removal or sync leaves, once recovered as the
+// project's open recovers, the machine files of the compile before or those of the new
+// one, whole: the controller's conversions (the
 // packed needle file, ".PAT" and ".SET", the check bytes of ".con") are part of the set.
 TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) {
     using Files = std::map<std::string, std::vector<uint8_t>>;
@@ -662,13 +664,16 @@ TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) 
         ASSERT_EQ(oldSet.size(), newSet.size());
         for (const auto& [name, bytes] : newSet) {
             ASSERT_TRUE(oldSet.contains(name)) << name;
-            if (name != "piece.PRM" && name != "piece.SET") ASSERT_NE(oldSet.at(name), bytes) << name;
+            if (name != "piece.PRM" && name != "piece.SET") {
+                ASSERT_NE(oldSet.at(name), bytes) << name;
+            }
         }
         int kills = 0;
         for (int n = 1;; ++n) {
             restore(before);
             if (!zt_test::KilledAtFileOp(n, [&] { Run(); })) break;
             ++kills;
+            EXPECT_EQ(RecoverProjectSet(project / "piece"), "");
             const Files left = read(true);
             EXPECT_TRUE(left == oldSet || left == newSet) << "killed at file operation " << n;
         }

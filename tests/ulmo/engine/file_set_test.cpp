@@ -164,9 +164,10 @@ TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
-// A committed set is durable: its folder is synced once, after the files are in place
-// and the old one the run did not write is gone, with the system's real call.
-TEST(FileSet, CommitSyncsTheFolderOnceAfterTheRenames) {
+// A committed set is durable: its folder is synced twice, with the system's real call:
+// once the journal is in place and nothing else has moved, and once the files are in
+// place and the old one the run did not write is gone; the journal goes after that.
+TEST(FileSet, CommitSyncsTheFolderWithTheJournalAndAfterTheRenames) {
     TempFolder folder;
     const std::string base = folder / "p";
     ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
@@ -174,24 +175,31 @@ TEST(FileSet, CommitSyncsTheFolderOnceAfterTheRenames) {
     CFileSet set = CFileSet::ForMacType(base, 0);
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dst", std::string("new")));
-    std::vector<std::string> synced;
+    const std::string dir = fs::canonical(folder.Path());
+    int folderSyncs = 0;
     bool committed = false;
     {
         const SyncWatch watch([&](const std::string& path) {
-            synced.push_back(path);
-            EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'n', 'e', 'w'}));
-            EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
-            EXPECT_FALSE(fs::exists(base + ".con"));
+            if (path != dir) return;
+            const bool inPlace = ++folderSyncs == 2;
+            EXPECT_TRUE(fs::exists(base + ".machinejournal"));
+            EXPECT_EQ(Bytes(base + ".dat"), inPlace ? std::vector<uint8_t>({'n', 'e', 'w'})
+                                                    : std::vector<uint8_t>({'o', 'l', 'd'}));
+            EXPECT_EQ(fs::exists(base + ".dst"), inPlace);
+            EXPECT_EQ(fs::exists(base + ".con"), !inPlace);
         });
         committed = set.Commit();
     }
     EXPECT_TRUE(committed);
-    EXPECT_EQ(synced, std::vector<std::string>{fs::canonical(folder.Path())});
+    EXPECT_EQ(folderSyncs, 2);
+    EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
+    EXPECT_FALSE(fs::exists(base + ".machinejournal"));
 }
 
 // The files a run writes through the set go straight under their staged names, with no
-// temporary of their own, and are made durable together on commit: each synced once,
-// none of them in place before all are synced, then the folder once after the renames.
+// temporary of their own, and are made durable together with the set's journal on
+// commit: each synced once, none of them in place before all are synced, then the
+// folder once the journal is in place and once after the renames.
 TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
     TempFolder folder;
     const std::string base = folder / "p";
@@ -213,8 +221,8 @@ TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
     bool committed = false;
     {
         const SyncWatch watch([&](const std::string& path) {
-            synced.push_back(path);
-            const bool inPlace = path == dir;
+            synced.push_back(path.substr(0, path.find(".tmp")));
+            const bool inPlace = synced.size() == 5;
             EXPECT_EQ(Bytes(base + ".dat"), inPlace ? std::vector<uint8_t>({'n', 'e', 'w'})
                                                     : std::vector<uint8_t>({'o', 'l', 'd'}))
                 << path;
@@ -223,7 +231,7 @@ TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
         committed = set.Commit();
     }
     EXPECT_TRUE(committed);
-    EXPECT_EQ(synced, (std::vector<std::string>{dir + "/p.~run.dat", dir + "/p.~run.con", dir}));
+    EXPECT_EQ(synced, (std::vector<std::string>{dir + "/p.dat", dir + "/p.con", dir + "/p.machinejournal", dir, dir}));
     EXPECT_EQ(Bytes(base + ".con"), std::vector<uint8_t>({'n', 'e', 'w'}));
 }
 
