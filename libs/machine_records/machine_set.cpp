@@ -28,3 +28,8 @@ zt::FileSetRecovery RecoverMachineSet(const std::string& base) {
     const std::string placement[] = {base + std::string(kPlacement)};
     return zt::RecoverFileSet(MachineJournalPath(base), MachineSetTargets(base), true, placement);
 }
+
+std::string MachineJournalLeft(const std::string& base) {
+    return RecoverMachineSet(base).state == zt::FileSetRecovery::State::Whole ? std::string()
+                                                                               : MachineJournalPath(base);
+}

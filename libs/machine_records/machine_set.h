@@ -14,3 +14,8 @@ std::string MachineJournalPath(const std::string& base);
 // zt::RecoverFileSet; the files are found in any letter case. A temporary of the ".spr"
 // that the journal does not name is left to the project's recovery.
 zt::FileSetRecovery RecoverMachineSet(const std::string& base);
+
+// Recovers as above before a program reads the machine files at base, so that it never
+// reads a mix of two compiles: empty when they are in one version, else the journal's
+// path, left with every file as it is, for the reader to name in its failure.
+std::string MachineJournalLeft(const std::string& base);
