@@ -235,6 +235,32 @@ TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
     EXPECT_EQ(Files(), before);
 }
 
+// A compile's journal of the machine files left damaged is named by the open and the
+// next save as a damaged save journal is, with the copies beside it, and nothing of the
+// folder changes.
+TEST_F(ProjectSet, ADamagedJournalOfACompileIsNamedAndEveryCopyKept) {
+    const std::string journal = Base() + ".machinejournal";
+    ASSERT_TRUE(zt::WriteFileAtomic(journal, Bytes{'Z'}));
+    ASSERT_TRUE(zt::WriteFileAtomic(Base() + ".dat.tmpAAAAAA", Bytes{1}));
+    const Folder before = Files();
+    const std::string expected = journal +
+                                 ": 保存日志已损坏,未按其恢复。项目文件和以下副本均保持原样,上一版本的文件在其中:\n" +
+                                 Base() + ".dat.tmpAAAAAA";
+
+    CKorvaneDoc opened;
+    korvane::OnOpenDocument(opened, Base() + ".sch");
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].text, expected);
+    EXPECT_EQ(Files(), before);
+
+    boxes.shown.clear();
+    b.SetSavePath(Base() + ".sch");
+    EXPECT_FALSE(korvane::OnFileSave(b, "t", nullptr));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "保存文件失败\n" + expected);
+    EXPECT_EQ(Files(), before);
+}
+
 // The files a save of the other family writes are the set's own: a save cut off in its
 // renames is finished by the next open, without a word.
 TEST_F(ProjectSet, ACutOffSaveOfTheOtherFamilyIsFinished) {
