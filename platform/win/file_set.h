@@ -11,9 +11,9 @@
 // hard-link backup of the old file (a file the set removes: its backup alone), with a
 // checksum of its own; all of them are then synced, one after another, the journal put
 // in place and the folder synced, the temporaries renamed into place (the removals
-// made) and the folder synced once more. A single file that
-// changes needs no journal: its one rename replaces the set whole. A journal left by a
-// crash is finished (every temporary whole) or undone on the next RecoverFileSet.
+// made) and the folder synced once more. A single file that changes needs no journal:
+// its one rename replaces the set whole. A journal left by a crash is finished (every
+// temporary whole) or undone on the next RecoverFileSet.
 namespace zt {
 
 // The calls of a set commit that a test can make fail.
