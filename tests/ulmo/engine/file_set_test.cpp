@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/file_set_faults.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/file_set.h"
@@ -233,6 +234,61 @@ TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
     EXPECT_TRUE(committed);
     EXPECT_EQ(synced, (std::vector<std::string>{dir + "/p.dat", dir + "/p.con", dir + "/p.machinejournal", dir, dir}));
     EXPECT_EQ(Bytes(base + ".con"), std::vector<uint8_t>({'n', 'e', 'w'}));
+}
+
+// A commit cut off at any call is finished or undone by the next run's set before it
+// writes anything: the folder then holds the old set or the new one, whole, and nothing
+// of the commit; a journal left damaged keeps that set from committing, and stays.
+TEST(FileSet, TheNextSetFinishesOrUndoesACommitCutOff) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder.Path())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> found;
+        for (const std::string& name : names) found.emplace_back(name, Bytes(folder / name));
+        return found;
+    };
+    const auto reset = [&] {
+        for (const auto& e : fs::directory_iterator(folder.Path())) fs::remove(e.path());
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old dat")));
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".con", std::string("old con")));
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".CNT", std::string("old cnt")));
+    };
+    const auto commit = [&] {
+        CFileSet set = CFileSet::ForMacType(base, 0);
+        for (const char* ext : {".dat", ".con"}) {
+            CRunFile file(&set);
+            const std::string text = std::string("new ") + (ext + 1);
+            ASSERT_TRUE(file.Open(set.Stage() + ext) && file.Write(text.data(), text.size()) && file.Commit());
+        }
+        set.Commit();
+    };
+    reset();
+    const auto oldSet = files();
+    commit();
+    const auto newSet = files();
+    ASSERT_NE(oldSet, newSet);
+    int n = 1;
+    for (; n < 100; ++n) {
+        reset();
+        if (!zt_test::KilledAtCall(n, commit)) break;
+        { CFileSet next = CFileSet::ForMacType(base, 0); }
+        const auto left = files();
+        EXPECT_TRUE(left == oldSet || left == newSet) << "killed at call " << n;
+    }
+    EXPECT_GT(n, 5);
+
+    reset();
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".machinejournal", std::string("damaged")));
+    const auto damaged = files();
+    {
+        CFileSet set = CFileSet::ForMacType(base, 0);
+        ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new dat")));
+        EXPECT_FALSE(set.Commit());
+    }
+    EXPECT_EQ(files(), damaged);
 }
 
 // A run that stops leaves no file it wrote through the set, whole or not.
