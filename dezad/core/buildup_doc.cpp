@@ -6,6 +6,7 @@
 
 #include "dezad/core/control_files.h"
 #include "dezad/core/needle_files.h"
+#include "libs/machine_records/machine_set.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -118,6 +119,10 @@ void CBuildupDoc::Commit(Load load, const std::string& shownName) {
 
 std::optional<CBuildupDoc::Load> CBuildupDoc::LoadMachineFiles(const std::string& base,
                                                                const ProjectHeader& header) {
+    if (const std::string journal = MachineJournalLeft(base); !journal.empty()) {
+        ShowFailure(kNeedleFailed, journal);
+        return std::nullopt;
+    }
     return IsDatCon(header) ? LoadDatCon(base, header) : LoadPatCnt(base, header);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "libs/machine_records/machine_set.h"
 #include "platform/win/file_set.h"
 
 namespace korvane {
@@ -36,6 +37,12 @@ std::string RecoveryMessage(const std::string& journal, const zt::FileSetRecover
 }  // namespace
 
 std::string RecoverProjectSet(const std::string& base) {
+    // The compile's machine files first: their journal names temporaries of the ".spr",
+    // which the project's recovery would take for its own.
+    const zt::FileSetRecovery machine = RecoverMachineSet(base);
+    if (machine.state != zt::FileSetRecovery::State::Whole) {
+        return RecoveryMessage(MachineJournalPath(base), machine);
+    }
     const std::string journal = JournalPath(base);
     const zt::FileSetRecovery r = zt::RecoverFileSet(journal, Targets(base));
     return r.state == zt::FileSetRecovery::State::Whole ? std::string()

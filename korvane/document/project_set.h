@@ -9,11 +9,11 @@
 // together or not at all, under a journal beside the project (zt::FileSetCommit).
 namespace korvane {
 
-// Finishes or undoes a save of the project at base that was cut off, and removes the
-// temporaries such a save left beside the project's files. Empty when the project's
-// files are whole in one version; else, when the save's journal is damaged or the save
-// cannot be finished or undone now, a message that names the journal and the copies
-// kept, every file being left as it is.
+// Finishes or undoes a compile's commit of the machine files and then a save of the
+// project at base that was cut off, and removes the temporaries they left beside the
+// files. Empty when the project's files are whole in one version; else, when a journal
+// is damaged or its commit cannot be finished or undone now, a message that names the
+// journal and the copies kept, every file being left as it is.
 std::string RecoverProjectSet(const std::string& base);
 
 // Recovers as above, then puts every file in place. False with the system's reason, or

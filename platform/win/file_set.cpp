@@ -2,6 +2,8 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -85,28 +87,36 @@ bool Exists(const std::string& path) {
 }
 
 // One file of a commit as the journal lists it; paths are full, the journal keeps names.
+// A file the set removes has no temporary, and a backup, size and checksum 0.
 struct Entry {
     std::string target;
     std::string temp;
     std::string backup;  // empty when the target did not exist
     uint64_t size = 0;
     uint32_t crc = 0;
-    bool renamed = false;
+    bool renamed = false;  // the temporary is in place, or the target removed
+
+    bool Removal() const { return temp.empty(); }
 };
 
-// True when path is a regular file of the entry's size and checksum; reads no more than
-// that size, a piece at a time.
-bool Whole(const std::string& path, const Entry& e) {
-    RegularFile file;
-    if (!file.Open(path, e.size) || file.Size() != e.size) return false;
-    std::vector<uint8_t> piece(std::min<uint64_t>(e.size, 1u << 16));
+// The checksum of the first size bytes of fd, read a piece at a time; nullopt when they
+// cannot be read.
+std::optional<uint32_t> CrcOf(int fd, uint64_t size) {
+    std::vector<uint8_t> piece(std::min<uint64_t>(size, 1u << 16));
     uint32_t crc = 0xFFFFFFFFu;
-    for (uint64_t at = 0; at < e.size; at += piece.size()) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), e.size - at));
-        if (!PreadAll(file.Fd(), piece.data(), n, at)) return false;
+    for (uint64_t at = 0; at < size; at += piece.size()) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), size - at));
+        if (!PreadAll(fd, piece.data(), n, at)) return std::nullopt;
         crc = Crc32Update(crc, {piece.data(), n});
     }
-    return ~crc == e.crc;
+    return ~crc;
+}
+
+// True when path is a regular file of the entry's size and checksum; reads no more than
+// that size.
+bool Whole(const std::string& path, const Entry& e) {
+    RegularFile file;
+    return file.Open(path, e.size) && file.Size() == e.size && CrcOf(file.Fd(), e.size) == e.crc;
 }
 
 // What a target of the set is before the commit.
@@ -324,6 +334,11 @@ bool ParseNumber(std::string_view text, T& value) {
            ec == std::errc() && end == text.data() + text.size();
 }
 
+// True when the names are equal, or with anyCase equal but for letter case.
+bool SameName(std::string_view a, std::string_view b, bool anyCase) {
+    return anyCase ? a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0 : a == b;
+}
+
 // True when name is the temporary "<target>.tmpXXXXXX" of the target name.
 bool IsTempOf(std::string_view name, std::string_view target) {
     if (name.size() != target.size() + kTempSuffix || !name.starts_with(target) ||
@@ -336,10 +351,11 @@ bool IsTempOf(std::string_view name, std::string_view target) {
 }
 
 // One line of a journal: the target must be a name of the set, listed once, and the
-// temporary and backup its own; else nullopt.
+// temporary and backup its own (a removal: no temporary, a backup, size and checksum 0);
+// else nullopt.
 std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
                                const std::vector<std::string>& names,
-                               std::vector<std::string>& seen) {
+                               std::vector<std::string>& seen, bool anyCase) {
     const size_t s1 = line.find(' ');
     const size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
     if (s2 == std::string_view::npos) return std::nullopt;
@@ -355,14 +371,18 @@ std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
     const std::string target(fields.substr(0, t1));
     const std::string_view temp = fields.substr(t1 + 1, t2 - t1 - 1);
     const std::string_view backup = fields.substr(t2 + 1);
-    if (std::find(names.begin(), names.end(), target) == names.end() ||
-        std::find(seen.begin(), seen.end(), target) != seen.end() || !IsTempOf(temp, target) ||
+    const auto named = [&](const std::vector<std::string>& list) {
+        return std::any_of(list.begin(), list.end(),
+                           [&](const std::string& n) { return SameName(n, target, anyCase); });
+    };
+    const bool removal = temp.empty() && !backup.empty() && e.size == 0 && e.crc == 0;
+    if (!named(names) || named(seen) || !(removal || IsTempOf(temp, target)) ||
         (!backup.empty() && (!IsTempOf(backup, target) || backup == temp))) {
         return std::nullopt;
     }
     seen.push_back(target);
     e.target = folder + target;
-    e.temp = folder + std::string(temp);
+    if (!removal) e.temp = folder + std::string(temp);
     if (!backup.empty()) e.backup = folder + std::string(backup);
     return e;
 }
@@ -370,7 +390,8 @@ std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
 // The entries of a journal that passes its checksum and names only the set's own files;
 // nullopt for any other (a file that is no regular file of a journal's size included).
 std::optional<std::vector<Entry>> ParseJournal(const std::string& journal,
-                                               std::span<const std::string> targets) {
+                                               std::span<const std::string> targets,
+                                               bool anyCase) {
     const auto bytes = ReadRegularFile(journal, MaxJournalSize(targets));
     if (!bytes) return std::nullopt;
     const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
@@ -393,7 +414,7 @@ std::optional<std::vector<Entry>> ParseJournal(const std::string& journal,
     if (body.substr(0, at) != std::string(kJournalHead) + '\n') return std::nullopt;
     while (at < body.size()) {
         const size_t next = body.find('\n', at);
-        auto e = ParseLine(body.substr(at, next - at), folder, names, seen);
+        auto e = ParseLine(body.substr(at, next - at), folder, names, seen, anyCase);
         if (!e) return std::nullopt;
         entries.push_back(std::move(*e));
         at = next + 1;
@@ -417,14 +438,14 @@ bool OnlyRegularFiles(const std::vector<Entry>& entries) {
 
 // The temporaries "<name>.tmpXXXXXX" of names in folder, as full paths.
 std::vector<std::string> Temporaries(const std::string& folder,
-                                     const std::vector<std::string>& names) {
+                                     const std::vector<std::string>& names, bool anyCase) {
     std::vector<std::string> found;
     DIR* dir = opendir(folder.c_str());
     if (!dir) return found;
     while (const dirent* d = readdir(dir)) {
         const std::string_view name = d->d_name;
         for (const std::string& n : names) {
-            if (name.size() == n.size() + kTempSuffix && name.starts_with(n) &&
+            if (name.size() == n.size() + kTempSuffix && SameName(name.substr(0, n.size()), n, anyCase) &&
                 name.substr(n.size(), 4) == ".tmp") {
                 found.push_back(folder + "/" + std::string(name));
                 break;
@@ -434,6 +455,33 @@ std::vector<std::string> Temporaries(const std::string& folder,
     closedir(dir);
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// A removal (fd < 0) or a written file of the set as an entry: the old target backed
+// up, and the written file, whose fd joins the set's syncs, moved to a temporary of its
+// target's. 0, or the errno of the failing call.
+int StageWritten(const std::string& target, const std::string& staged, int& written,
+                 std::vector<Entry>& entries, Unsynced& unsynced) {
+    const bool old = Exists(target);
+    if (written < 0 && !old) return 0;
+    Entry& e = entries.emplace_back();
+    e.target = target;
+    if (written >= 0) {
+        const int fd = std::exchange(written, -1);
+        unsynced.Add(fd);
+        struct stat st {};
+        if (fstat(fd, &st) != 0) return errno;
+        e.size = static_cast<uint64_t>(st.st_size);
+        const std::optional<uint32_t> crc = CrcOf(fd, e.size);
+        if (!crc) return errno != 0 ? errno : EIO;
+        e.crc = *crc;
+        if (const int err = MakeTemp(target, e.temp, [&](const std::string& name) {
+                return renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0;
+            })) {
+            return err;
+        }
+    }
+    return old ? Backup(e, e.backup, unsynced) : 0;
 }
 
 }  // namespace
@@ -446,9 +494,23 @@ FileSetFault SetFileSetFault(FileSetFault hook) {
 
 FileSetCommit::FileSetCommit(std::string journal) : journal_(std::move(journal)) {}
 
+FileSetCommit::~FileSetCommit() {
+    for (const File& f : files_) {
+        if (f.fd >= 0) close(f.fd);
+    }
+}
+
 void FileSetCommit::Add(std::string target, std::vector<uint8_t> data,
                         std::span<const uint8_t> tail) {
     files_.push_back({std::move(target), std::move(data), tail});
+}
+
+void FileSetCommit::AddWritten(std::string target, std::string staged, int fd) {
+    files_.push_back({.target = std::move(target), .staged = std::move(staged), .fd = fd});
+}
+
+void FileSetCommit::Remove(std::string target) {
+    files_.push_back({.target = std::move(target), .remove = true});
 }
 
 bool FileSetCommit::Commit() {
@@ -461,10 +523,16 @@ bool FileSetCommit::Commit() {
         Undo(entries, journal_);
         return false;
     };
-    for (const File& f : files_) {
+    for (File& f : files_) {
         const std::string name = NameOf(f.target);
         if (FolderOf(f.target) != folder || name.find_first_of("\t\n") != std::string::npos) {
             return fail(EINVAL);
+        }
+        if (f.remove || f.fd >= 0) {
+            if (const int err = StageWritten(f.target, f.staged, f.fd, entries, unsynced)) {
+                return fail(err);
+            }
+            continue;
         }
         // A file the set would write as it is stays: nothing of it is written, synced or
         // journalled, and the new set holds it as the old one did. A new file has no
@@ -506,7 +574,10 @@ bool FileSetCommit::Commit() {
     if (err != 0) return fail(err);
     for (Entry& e : entries) {
         if ((err = Injected(FileSetCall::Rename)) != 0) return fail(err);
-        if (rename(e.temp.c_str(), e.target.c_str()) != 0) return fail(errno);
+        if (e.Removal() ? unlink(e.target.c_str()) != 0 && errno != ENOENT
+                        : rename(e.temp.c_str(), e.target.c_str()) != 0) {
+            return fail(errno);
+        }
         e.renamed = true;
     }
     if ((err = folderSyncs.Sync()) != 0) return fail(err);
@@ -514,7 +585,8 @@ bool FileSetCommit::Commit() {
     return true;
 }
 
-FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets) {
+FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets,
+                               bool anyCase, std::span<const std::string> shared) {
     using State = FileSetRecovery::State;
     const std::string folder = FolderOf(journal);
     std::vector<std::string> names;
@@ -522,14 +594,20 @@ FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::
     FileSetRecovery result;
     const auto leave = [&](State state) {
         result.state = state;
-        result.kept = Temporaries(folder, names);
+        result.kept = Temporaries(folder, names, anyCase);
         return result;
     };
     if (Exists(journal)) {
-        auto entries = ParseJournal(journal, targets);
+        std::vector<std::string> named(targets.begin(), targets.end());
+        named.insert(named.end(), shared.begin(), shared.end());
+        auto entries = ParseJournal(journal, named, anyCase);
         if (!entries || !OnlyRegularFiles(*entries)) return leave(State::Damaged);
         bool whole = true;
         for (Entry& e : *entries) {
+            if (e.Removal()) {
+                e.renamed = !Exists(e.target);
+                continue;
+            }
             e.renamed = !Exists(e.temp);
             if (!Whole(e.renamed ? e.target : e.temp, e)) whole = false;
         }
@@ -537,7 +615,8 @@ FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::
             for (const Entry& e : *entries) {
                 // Left for a later try, journal and temporaries with it: going on
                 // would leave a mix of the two sets.
-                if (!e.renamed && rename(e.temp.c_str(), e.target.c_str()) != 0) {
+                if (!e.renamed && (e.Removal() ? unlink(e.target.c_str()) != 0
+                                               : rename(e.temp.c_str(), e.target.c_str()) != 0)) {
                     return leave(State::Left);
                 }
             }
@@ -548,7 +627,7 @@ FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::
         }
     }
     names.push_back(NameOf(journal));
-    for (const std::string& path : Temporaries(folder, names)) unlink(path.c_str());
+    for (const std::string& path : Temporaries(folder, names, anyCase)) unlink(path.c_str());
     return result;
 }
 

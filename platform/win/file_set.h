@@ -8,11 +8,12 @@
 // A set of files in one folder replaced together: all of them or none. Each file that
 // changes is written to its temporary "<file>.tmpXXXXXX", and beside them a journal that
 // lists every such target with its temporary, the temporary's size and checksum and a
-// hard-link backup of the old file, with a checksum of its own; all of them are then
-// synced, one after another, the journal put in place and the folder synced, the
-// temporaries renamed into place and the folder synced once more. A single file that
-// changes needs no journal: its one rename replaces the set whole. A journal left by a
-// crash is finished (every temporary whole) or undone on the next RecoverFileSet.
+// hard-link backup of the old file (a file the set removes: its backup alone), with a
+// checksum of its own; all of them are then synced, one after another, the journal put
+// in place and the folder synced, the temporaries renamed into place (the removals
+// made) and the folder synced once more. A single file that changes needs no journal:
+// its one rename replaces the set whole. A journal left by a crash is finished (every
+// temporary whole) or undone on the next RecoverFileSet.
 namespace zt {
 
 // The calls of a set commit that a test can make fail.
@@ -26,10 +27,22 @@ class FileSetCommit {
 public:
     // journal: the journal's path, in the folder of every target.
     explicit FileSetCommit(std::string journal);
+    // Closes the descriptors of written files not committed.
+    ~FileSetCommit();
+    FileSetCommit(const FileSetCommit&) = delete;
+    FileSetCommit& operator=(const FileSetCommit&) = delete;
 
     // The file is data followed by tail. The tail is borrowed, not copied: it must stay
     // as it is until Commit returns.
     void Add(std::string target, std::vector<uint8_t> data, std::span<const uint8_t> tail = {});
+    // A file already written whole under staged, a name in the folder, and open for
+    // reading as fd, not yet synced: the commit takes fd, syncs the file with the set and
+    // moves it into place, by way of a temporary of target's, even when target holds the
+    // same bytes.
+    void AddWritten(std::string target, std::string staged, int fd);
+    // The set removes target, when there is one, with its files put in place; an undo
+    // puts it back.
+    void Remove(std::string target);
     // Puts every added file in place; a target that already holds exactly the file's
     // bytes (a regular file, not a link) stays as it is, and with nothing to change
     // nothing is written. False when something failed: then every target is as it was,
@@ -42,6 +55,9 @@ private:
         std::string target;
         std::vector<uint8_t> data;
         std::span<const uint8_t> tail;
+        std::string staged;  // AddWritten's file, with its fd; empty otherwise
+        int fd = -1;
+        bool remove = false;
     };
 
     std::string journal_;
@@ -68,8 +84,12 @@ struct FileSetRecovery {
 // Finishes or undoes the commit a journal left at journal describes, then removes the
 // temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder. A journal
 // may name only the targets and their temporaries; the targets are plain names in the
-// journal's folder. Nothing happens to files of other names, and a backup of an old
-// file goes only once the set is whole in one version.
-FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets);
+// journal's folder (in any letter case with anyCase, for sets whose files are found so).
+// shared: targets the journal may name too, whose temporaries another set may have
+// left: only those of them the journal names are touched. Nothing happens to files of
+// other names, and a backup of an old file goes only once the set is whole in one
+// version.
+FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets,
+                               bool anyCase = false, std::span<const std::string> shared = {});
 
 }  // namespace zt

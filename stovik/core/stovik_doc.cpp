@@ -5,6 +5,7 @@
 
 #include "libs/density/active_dumu.h"
 #include "libs/draw/convert_mac.h"
+#include "libs/machine_records/machine_set.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -101,6 +102,11 @@ void CStovikDoc::Open(const std::string& path, bool handedOver) {
     fresh.m_nGauge = header[21];
     fresh.m_layout = ChooseLayout(fresh.m_dwSystem, fresh.m_byHeader2, fresh.m_byVersion);
     const std::string base = zt::StripExtension(path);
+    // A compile cut off is finished or undone before any machine file is looked at.
+    if (const std::string journal = MachineJournalLeft(base); !journal.empty()) {
+        zt::MessageBox("读取机器文件失败: " + journal, "信息", kInfoBox);
+        return;
+    }
     if (handedOver) {
         const auto [needles, control] = fresh.MachineFilePaths(base);
         if (!zt::FindPathNoCase(needles) && !zt::FindPathNoCase(control)) {

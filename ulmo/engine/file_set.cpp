@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "libs/machine_records/machine_set.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/file_set.h"
 #include "platform/win/program_folder.h"
 
 namespace {
@@ -62,7 +64,8 @@ CFileSet::CFileSet(std::string base, std::vector<std::string> extensions, std::v
     : m_base(std::move(base)),
       m_stage(m_base + kStageSuffix),
       m_extensions(std::move(extensions)),
-      m_foreign(std::move(foreign)) {
+      m_foreign(std::move(foreign)),
+      m_bRecovered(RecoverMachineSet(m_base).state == zt::FileSetRecovery::State::Whole) {
     // Leftovers of a run that was cut short must not pass for this run's files.
     for (const std::string& ext : m_extensions) RemoveIfPresent(m_stage + ext);
 }
@@ -78,42 +81,51 @@ void CFileSet::Include(const std::string& ext) {
 }
 
 CFileSet::~CFileSet() {
-    for (const int fd : m_unsynced) close(fd);
+    for (const auto& [path, fd] : m_unsynced) close(fd);
     if (m_bDone) return;
     for (const std::string& ext : m_extensions) RemoveIfPresent(m_stage + ext);
 }
 
-bool CFileSet::Commit() {
-    // The staged files' writes went out as they were written: each sync finds its file
-    // on its way, and none of them is in place before all of them are durable.
-    bool synced = true;
-    for (const int fd : m_unsynced) {
-        synced = fsync(fd) == 0 && synced;
-        synced = close(fd) == 0 && synced;
+int CFileSet::TakeStaged(const std::string& staged) {
+    // The file written through CRunFile, unless a conversion has since replaced it whole
+    // (and synced its own): that one is opened anew.
+    const auto written = std::find_if(m_unsynced.begin(), m_unsynced.end(),
+                                      [&](const auto& w) { return w.first == staged; });
+    if (written != m_unsynced.end()) {
+        const int fd = written->second;
+        m_unsynced.erase(written);
+        struct stat byFd {}, byName {};
+        if (fstat(fd, &byFd) == 0 && stat(staged.c_str(), &byName) == 0 && byFd.st_ino == byName.st_ino &&
+            byFd.st_dev == byName.st_dev) {
+            return fd;
+        }
+        close(fd);
     }
-    m_unsynced.clear();
-    if (!synced) return false;
-    m_bDone = true;
-    // Old files that the run did not write go first: when one cannot go, nothing moves
-    // and the old set stays as it was.
-    std::vector<std::pair<std::string, std::string>> moves;
+    return open(staged.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+bool CFileSet::Commit() {
+    if (!m_bRecovered) return false;
+    // Each staged file replaces its target, and the old files that the run did not write
+    // go, all under one journal: a crash at any point leaves the old set or the new one.
+    zt::FileSetCommit commit(MachineJournalPath(m_base));
     std::vector<std::string> targets;
     for (const std::string& ext : m_extensions) targets.push_back(m_base + ext);
     for (const std::string& ext : m_foreign) targets.push_back(m_base + ext);
     const std::vector<std::optional<std::string>> oldFiles = OldFiles(targets);
     for (size_t i = 0; i < targets.size(); ++i) {
         const std::optional<std::string>& old = oldFiles[i];
-        if (i < m_extensions.size() && Exists(m_stage + m_extensions[i])) {
-            moves.emplace_back(m_stage + m_extensions[i], old.value_or(targets[i]));
-        } else if (old && !RemoveIfPresent(*old)) {
-            m_bDone = false;
+        const std::string staged = i < m_extensions.size() ? m_stage + m_extensions[i] : std::string();
+        if (!staged.empty() && Exists(staged)) {
+            const int fd = TakeStaged(staged);
+            if (fd < 0) return false;
+            commit.AddWritten(old.value_or(targets[i]), staged, fd);
+        } else if (old) {
+            commit.Remove(*old);
         }
     }
-    if (!m_bDone) return false;
-    bool ok = true;
-    for (const auto& [from, to] : moves) ok = std::rename(from.c_str(), to.c_str()) == 0 && ok;
-    // One sync of the folder makes every rename and removal of the set durable.
-    return zt::SyncFolder(zt::FolderOf(m_base)) == 0 && ok;
+    m_bDone = commit.Commit();
+    return m_bDone;
 }
 
 CRunFile::~CRunFile() {
@@ -126,7 +138,8 @@ bool CRunFile::Open(const std::string& path) {
     if (m_pSet == nullptr || !path.starts_with(m_pSet->Stage())) return m_alone.Open(path);
     m_path = path;
     // Mode as a new file of zt::AtomicFile: 0644 minus the umask.
-    m_fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // Readable: the set's commit reads the file back for its journal's checksum.
+    m_fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     return m_fd >= 0;
 }
 
@@ -145,7 +158,7 @@ bool CRunFile::Commit() {
         return false;
     }
     sync_file_range(m_fd, 0, 0, SYNC_FILE_RANGE_WRITE);
-    m_pSet->m_unsynced.push_back(m_fd);
+    m_pSet->m_unsynced.emplace_back(m_path, m_fd);
     m_fd = -1;
     return true;
 }

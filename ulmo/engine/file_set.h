@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
@@ -32,23 +33,30 @@ public:
     // Makes ext one of the set's files, as those given at construction: the staged file
     // written under it moves into place on commit (its old file goes when none is).
     void Include(const std::string& ext);
-    // Makes the files written through CRunFile durable, one after another, then moves
-    // each staged file over its target (an existing target in another letter case is
-    // the one replaced, so no twin appears) and removes the targets that the run did not
-    // write, and the foreign files, then syncs the folder. False when a file could not
-    // be synced, moved or removed or the folder not synced.
+    // Moves each staged file over its target (an existing target in another letter case
+    // is the one replaced, so no twin appears) and removes the targets that the run did
+    // not write, and the foreign files, all of it under one journal (zt::FileSetCommit):
+    // the files and the journal are made durable in one run of syncs first. A commit cut
+    // off is finished or undone by RecoverMachineSet, which a new set runs first. False
+    // when a journal left could not be recovered, or a file could not be synced, moved or
+    // removed: the old set is then in place.
     bool Commit();
 
 private:
     friend class CRunFile;
 
+    // A descriptor of the staged file, for the commit to sync and take; -1 when it cannot
+    // be opened.
+    int TakeStaged(const std::string& staged);
+
     std::string m_base;
     std::string m_stage;
     std::vector<std::string> m_extensions;
     std::vector<std::string> m_foreign;
-    // The staged files written whole and not yet synced: their writes are under way, and
-    // Commit syncs them together.
-    std::vector<int> m_unsynced;
+    // The staged files written whole and not yet synced, by path: their writes are under
+    // way, and Commit syncs them together.
+    std::vector<std::pair<std::string, int>> m_unsynced;
+    bool m_bRecovered;  // no commit of an earlier run is left unfinished
     bool m_bDone = false;
 };
 

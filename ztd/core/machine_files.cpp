@@ -1,5 +1,6 @@
 #include "ztd/core/machine_files.h"
 
+#include "libs/machine_records/machine_set.h"
 #include "ztd/core/machine_word.h"
 
 namespace ztd {
@@ -47,6 +48,7 @@ std::optional<MachineProgram> ReadMachineFiles(const std::string& base, uint32_t
         if (unread != nullptr) *unread = path;
         return std::nullopt;
     };
+    if (const std::string journal = MachineJournalLeft(base); !journal.empty()) return failed(journal);
     const std::string needlePath = base + choice.needleExtension;
     std::optional<NeedleRows> rows = ReadNeedles(choice.needle, needlePath);
     if (!rows) return failed(needlePath);

@@ -279,6 +279,8 @@ TEST_F(BuildupDoc, UnsoundFilesAreRefusedAndTheOpenProjectStays) {
         {".CNT not whole records", SchHeader(3, 1), Form::PatCnt, ".CNT",
          Chop(CntFile128({KnitCntLine()})), false, "读取控制文件失败"},
         {".CNT missing", SchHeader(1, 1), Form::PatCnt, ".CNT", {}, true, "读取控制文件失败"},
+        {"a damaged journal of a compile", SchHeader(0, 1), Form::OneSystem, ".machinejournal", {'Z'},
+         false, "读取花样文件失败"},
     };
     int n = 0;
     for (const Case& c : cases) {

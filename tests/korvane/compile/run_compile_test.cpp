@@ -390,39 +390,40 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
 }
 
 // A compile of a design changed since its last compile writes only what changed, each
-// file once, and makes the files durable by sets: each file synced once, and the
-// project's folder three times, when the save's journal is in place, when the saved
-// files are, and when the machine files are.
+// file once, and makes the files durable by sets: each file and journal synced once,
+// and the project's folder four times, when the save's journal is in place, when the
+// saved files are, when the machine files' journal is and when the machine files are.
 TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
     ASSERT_TRUE(Run());
     doc.GetPlane(1)[0] = 1;
     const std::map<std::string, int> synced = SyncsOfACompile();
     // The changed plane, and the strip that took the first compile's carrier directions.
-    const std::map<std::string, int> expected = {{"/", 3},
+    const std::map<std::string, int> expected = {{"/", 4},
                                                  {"piece.flw", 1},
                                                  {"piece.lst", 1},
                                                  {"piece.savejournal", 1},
-                                                 {"piece.~run.con", 1},
-                                                 {"piece.~run.dat", 1}};
+                                                 {"piece.machinejournal", 1},
+                                                 {"piece.con", 1},
+                                                 {"piece.dat", 1}};
     EXPECT_EQ(synced, expected);
 }
 
 // A first compile into an empty folder writes each file once: the project's ".spr",
 // which the compile's placement changes after the save wrote it, is written again only
-// with the machine files, synced in their batch; the folder is synced three times (the
-// save's journal, the saved files, the machine files).
+// with the machine files, synced in their batch; the folder is synced four times (the
+// save's journal, the saved files, the machine files' journal, the machine files).
 TEST_F(RunCompileTest, AFirstCompileWritesAndSyncsEachFileOnce) {
     const std::map<std::string, int> synced = SyncsOfACompile();
-    EXPECT_TRUE(synced.contains("piece.~run.spr"));
+    EXPECT_TRUE(synced.contains("piece.machinejournal"));
     for (const auto& [name, count] : synced) {
-        EXPECT_EQ(count, name == "/" ? 3 : 1) << name;
+        EXPECT_EQ(count, name == "/" ? 4 : name == "piece.spr" ? 2 : 1) << name;
     }
 }
 
 // A first compile killed at any rename, removal or sync leaves, once the save's journal
 // is recovered, no project, the saved project or the project with the compile's
-// placement in its ".spr"; and that ".spr" is there only with the machine files
-// compiled with it.
+// placement in its ".spr"; no machine file or all of them; and that ".spr" is there
+// only with the machine files compiled with it.
 TEST_F(RunCompileTest, AFirstCompileKilledAtAnyFileOperationPlacesTheSprWithTheMachineFiles) {
     using Files = std::map<std::string, std::vector<uint8_t>>;
     const auto isMachine = [](const std::string& name) {
@@ -455,8 +456,10 @@ TEST_F(RunCompileTest, AFirstCompileKilledAtAnyFileOperationPlacesTheSprWithTheM
         EXPECT_EQ(RecoverProjectSet(project / "piece"), "");
         const Files left = read(false);
         EXPECT_TRUE(left.empty() || left == saved || left == compiled) << "killed at file operation " << n;
+        const Files machine = read(true);
+        EXPECT_TRUE(machine.empty() || machine == machineFiles) << "killed at file operation " << n;
         if (!left.empty() && left == compiled) {
-            EXPECT_EQ(read(true), machineFiles) << "killed at file operation " << n;
+            EXPECT_EQ(machine, machineFiles) << "killed at file operation " << n;
         }
     }
     EXPECT_GT(kills, 10);
@@ -616,8 +619,9 @@ TEST_F(RunCompileTest, APreviewAfterACompilePlansWithTheNewSettings) {
     EXPECT_EQ(preview(), first);
 }
 
-// A compile killed at any rename, removal or sync leaves the machine files of the
-// compile before or those of the new one, whole: the controller's conversions (the
+// A compile killed at any rename, removal or sync leaves, once recovered as the
+// project's open recovers, the machine files of the compile before or those of the new
+// one, whole: the controller's conversions (the
 // packed needle file, ".PAT" and ".SET", the check bytes of ".con") are part of the set.
 TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) {
     using Files = std::map<std::string, std::vector<uint8_t>>;
@@ -649,16 +653,27 @@ TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) 
         ASSERT_TRUE(Run());
         const Files before = read(false);
         const Files oldSet = read(true);
-        std::fill_n(doc.GetPlane(0) + doc.GetRowStride() + kWidth / 2, kWidth / 2, 0);  // row 2 narrower
+        // Row 2 narrower and carrier 2 instead of 1: every machine file differs, so that a
+        // mix of the two sets is neither; but the parameter files (".PRM" and its ".SET"),
+        // whose loop table stays empty without loops.
+        std::fill_n(doc.GetPlane(0) + doc.GetRowStride() + kWidth / 2, kWidth / 2, 0);
+        for (int r = 0; r < 4; ++r) Strip(r)[ZT_OPT::kGauze1] = 2;
         ASSERT_FALSE(zt_test::KilledAtFileOp(1000, [&] { Run(); }));
         const Files newSet = read(true);
-        ASSERT_TRUE(oldSet.contains(c.converted) && newSet.contains(c.converted));
-        ASSERT_NE(oldSet.at(c.converted), newSet.at(c.converted));
+        ASSERT_TRUE(newSet.contains(c.converted));
+        ASSERT_EQ(oldSet.size(), newSet.size());
+        for (const auto& [name, bytes] : newSet) {
+            ASSERT_TRUE(oldSet.contains(name)) << name;
+            if (name != "piece.PRM" && name != "piece.SET") {
+                ASSERT_NE(oldSet.at(name), bytes) << name;
+            }
+        }
         int kills = 0;
         for (int n = 1;; ++n) {
             restore(before);
             if (!zt_test::KilledAtFileOp(n, [&] { Run(); })) break;
             ++kills;
+            EXPECT_EQ(RecoverProjectSet(project / "piece"), "");
             const Files left = read(true);
             EXPECT_TRUE(left == oldSet || left == newSet) << "killed at file operation " << n;
         }

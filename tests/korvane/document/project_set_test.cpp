@@ -76,6 +76,23 @@ protected:
         return zt_test::KilledAtCall(n, [this] { korvane::WriteSchFile(a, Base()); });
     }
 
+    // The open and a save of B both show message (the save after its own words) and
+    // leave the folder as it was before.
+    void ExpectOpenAndSaveRefused(const std::string& message, const Folder& before) {
+        CKorvaneDoc opened;
+        korvane::OnOpenDocument(opened, Base() + ".sch");
+        ASSERT_FALSE(boxes.shown.empty());
+        EXPECT_EQ(boxes.shown[0].text, message);
+        EXPECT_EQ(Files(), before);
+
+        boxes.shown.clear();
+        b.SetSavePath(Base() + ".sch");
+        EXPECT_FALSE(korvane::OnFileSave(b, "t", nullptr));
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, "保存文件失败\n" + message);
+        EXPECT_EQ(Files(), before);
+    }
+
     zt_test::ScopedProgramFolder dir;
     zt::ScriptedMessageBoxes boxes;
     CKorvaneDoc a = MakeDesign(0, 9, 6);
@@ -221,18 +238,22 @@ TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
     // three staged files not yet in place, seven backups of the old files
     EXPECT_EQ(copies, 10);
 
-    CKorvaneDoc opened;
-    korvane::OnOpenDocument(opened, Base() + ".sch");
-    ASSERT_FALSE(boxes.shown.empty());
-    EXPECT_EQ(boxes.shown[0].text, expected);
-    EXPECT_EQ(Files(), before);
+    ExpectOpenAndSaveRefused(expected, before);
+}
 
-    boxes.shown.clear();
-    b.SetSavePath(Base() + ".sch");
-    EXPECT_FALSE(korvane::OnFileSave(b, "t", nullptr));
-    ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "保存文件失败\n" + expected);
-    EXPECT_EQ(Files(), before);
+// A compile's journal of the machine files left damaged is named by the open and the
+// next save as a damaged save journal is, with the copies beside it, and nothing of the
+// folder changes.
+TEST_F(ProjectSet, ADamagedJournalOfACompileIsNamedAndEveryCopyKept) {
+    const std::string journal = Base() + ".machinejournal";
+    ASSERT_TRUE(zt::WriteFileAtomic(journal, Bytes{'Z'}));
+    ASSERT_TRUE(zt::WriteFileAtomic(Base() + ".dat.tmpAAAAAA", Bytes{1}));
+    const Folder before = Files();
+    const std::string expected = journal +
+                                 ": 保存日志已损坏,未按其恢复。项目文件和以下副本均保持原样,上一版本的文件在其中:\n" +
+                                 Base() + ".dat.tmpAAAAAA";
+
+    ExpectOpenAndSaveRefused(expected, before);
 }
 
 // The files a save of the other family writes are the set's own: a save cut off in its

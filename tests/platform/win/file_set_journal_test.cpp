@@ -161,6 +161,25 @@ TEST_F(CraftedJournal, TouchesNothingButTheSetsOwnFiles) {
              fs::create_symlink("../victim", c.Set() + "/p.sch.tmpBBBBBB");
              c.WriteJournal("9 0 p.sch\tp.sch.tmpAAAAAA\tp.sch.tmpBBBBBB\n");
          }},
+        {"a removal without a backup",
+         [](CraftedJournal& c) { c.WriteJournal("0 0 p.sch\t\t\n"); }},
+        {"a removal with a size",
+         [](CraftedJournal& c) {
+             c.Write(c.Set() + "/p.sch.tmpAAAAAA", "old sch");
+             c.WriteJournal("7 0 p.sch\t\tp.sch.tmpAAAAAA\n");
+         }},
+        {"a removal with a checksum",
+         [](CraftedJournal& c) {
+             c.Write(c.Set() + "/p.sch.tmpAAAAAA", "old sch");
+             c.WriteJournal("0 7 p.sch\t\tp.sch.tmpAAAAAA\n");
+         }},
+        {"a removal above",
+         [](CraftedJournal& c) {
+             c.Write(c.top / "victim.tmpAAAAAA", "victim");
+             c.WriteJournal("0 0 ../victim\t\t../victim.tmpAAAAAA\n");
+         }},
+        {"a removal backed up by another file",
+         [](CraftedJournal& c) { c.WriteJournal("0 0 p.sch\t\tother.txt\n"); }},
         {"a truncated journal",
          [](CraftedJournal& c) {
              c.CutShort();

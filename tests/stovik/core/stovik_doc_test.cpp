@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "platform/win/message_box.h"
 #include "tests/stovik/core/machine_files_fixtures.h"
 #include "stovik/core/machine_files_read.h"
@@ -50,6 +52,24 @@ TEST_F(StovikDocTest, SettingsComeFromZtIniWithTheirDefaults) {
     EXPECT_FLOAT_EQ(doc.m_fHeadLength, 31.25f);
     EXPECT_EQ(doc.m_nRockType, 2);
     EXPECT_EQ(doc.m_nRockCompress, 1);
+}
+
+// A compile's journal left damaged beside the machine files: the open reads nothing,
+// names the journal, and leaves it and the copies beside it.
+TEST_F(StovikDocTest, ADamagedJournalOfACompileIsNamedAndNothingRead) {
+    Write("p.sch", Header(0, 1, 5, 0, 0x0E, 0x81, 14));
+    Write("p.dat", DatBytes(5, 2, Cells(5, 2)));
+    Write("p.con", Con182({ConRecord()}));
+    Write("p.machinejournal", Bytes{'Z'});
+    Write("p.dat.tmpAAAAAA", Bytes{1});
+    CStovikDoc doc;
+    doc.OpenProject(Path("p.sch"));
+    ASSERT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(m_boxes.shown[0].text, "读取机器文件失败: " + Path("p.machinejournal"));
+    EXPECT_TRUE(doc.m_strPath.empty());
+    for (const char* name : {"p.dat", "p.con", "p.machinejournal", "p.dat.tmpAAAAAA"}) {
+        EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+    }
 }
 
 TEST_F(StovikDocTest, OneSystemTypeZeroReadsByteDatAnd182ByteCon) {

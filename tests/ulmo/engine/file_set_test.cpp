@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/file_set_faults.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/file_set.h"
@@ -164,9 +165,10 @@ TEST(FileSet, AnOldFileThatCannotGoMovesNothing) {
     EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
-// A committed set is durable: its folder is synced once, after the files are in place
-// and the old one the run did not write is gone, with the system's real call.
-TEST(FileSet, CommitSyncsTheFolderOnceAfterTheRenames) {
+// A committed set is durable: its folder is synced twice, with the system's real call:
+// once the journal is in place and nothing else has moved, and once the files are in
+// place and the old one the run did not write is gone; the journal goes after that.
+TEST(FileSet, CommitSyncsTheFolderWithTheJournalAndAfterTheRenames) {
     TempFolder folder;
     const std::string base = folder / "p";
     ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old")));
@@ -174,24 +176,31 @@ TEST(FileSet, CommitSyncsTheFolderOnceAfterTheRenames) {
     CFileSet set = CFileSet::ForMacType(base, 0);
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new")));
     ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dst", std::string("new")));
-    std::vector<std::string> synced;
+    const std::string dir = fs::canonical(folder.Path());
+    int folderSyncs = 0;
     bool committed = false;
     {
         const SyncWatch watch([&](const std::string& path) {
-            synced.push_back(path);
-            EXPECT_EQ(Bytes(base + ".dat"), std::vector<uint8_t>({'n', 'e', 'w'}));
-            EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
-            EXPECT_FALSE(fs::exists(base + ".con"));
+            if (path != dir) return;
+            const bool inPlace = ++folderSyncs == 2;
+            EXPECT_TRUE(fs::exists(base + ".machinejournal"));
+            EXPECT_EQ(Bytes(base + ".dat"), inPlace ? std::vector<uint8_t>({'n', 'e', 'w'})
+                                                    : std::vector<uint8_t>({'o', 'l', 'd'}));
+            EXPECT_EQ(fs::exists(base + ".dst"), inPlace);
+            EXPECT_EQ(fs::exists(base + ".con"), !inPlace);
         });
         committed = set.Commit();
     }
     EXPECT_TRUE(committed);
-    EXPECT_EQ(synced, std::vector<std::string>{fs::canonical(folder.Path())});
+    EXPECT_EQ(folderSyncs, 2);
+    EXPECT_EQ(Bytes(base + ".dst"), std::vector<uint8_t>({'n', 'e', 'w'}));
+    EXPECT_FALSE(fs::exists(base + ".machinejournal"));
 }
 
 // The files a run writes through the set go straight under their staged names, with no
-// temporary of their own, and are made durable together on commit: each synced once,
-// none of them in place before all are synced, then the folder once after the renames.
+// temporary of their own, and are made durable together with the set's journal on
+// commit: each synced once, none of them in place before all are synced, then the
+// folder once the journal is in place and once after the renames.
 TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
     TempFolder folder;
     const std::string base = folder / "p";
@@ -213,8 +222,8 @@ TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
     bool committed = false;
     {
         const SyncWatch watch([&](const std::string& path) {
-            synced.push_back(path);
-            const bool inPlace = path == dir;
+            synced.push_back(path.substr(0, path.find(".tmp")));
+            const bool inPlace = synced.size() == 5;
             EXPECT_EQ(Bytes(base + ".dat"), inPlace ? std::vector<uint8_t>({'n', 'e', 'w'})
                                                     : std::vector<uint8_t>({'o', 'l', 'd'}))
                 << path;
@@ -223,8 +232,63 @@ TEST(FileSet, CommitSyncsTheRunsFilesTogetherBeforeTheRenames) {
         committed = set.Commit();
     }
     EXPECT_TRUE(committed);
-    EXPECT_EQ(synced, (std::vector<std::string>{dir + "/p.~run.dat", dir + "/p.~run.con", dir}));
+    EXPECT_EQ(synced, (std::vector<std::string>{dir + "/p.dat", dir + "/p.con", dir + "/p.machinejournal", dir, dir}));
     EXPECT_EQ(Bytes(base + ".con"), std::vector<uint8_t>({'n', 'e', 'w'}));
+}
+
+// A commit cut off at any call is finished or undone by the next run's set before it
+// writes anything: the folder then holds the old set or the new one, whole, and nothing
+// of the commit; a journal left damaged keeps that set from committing, and stays.
+TEST(FileSet, TheNextSetFinishesOrUndoesACommitCutOff) {
+    TempFolder folder;
+    const std::string base = folder / "p";
+    const auto files = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder.Path())) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        std::vector<std::pair<std::string, std::vector<uint8_t>>> found;
+        for (const std::string& name : names) found.emplace_back(name, Bytes(folder / name));
+        return found;
+    };
+    const auto reset = [&] {
+        for (const auto& e : fs::directory_iterator(folder.Path())) fs::remove(e.path());
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".dat", std::string("old dat")));
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".con", std::string("old con")));
+        ASSERT_TRUE(zt::WriteFileAtomic(base + ".CNT", std::string("old cnt")));
+    };
+    const auto commit = [&] {
+        CFileSet set = CFileSet::ForMacType(base, 0);
+        for (const char* ext : {".dat", ".con"}) {
+            CRunFile file(&set);
+            const std::string text = std::string("new ") + (ext + 1);
+            ASSERT_TRUE(file.Open(set.Stage() + ext) && file.Write(text.data(), text.size()) && file.Commit());
+        }
+        set.Commit();
+    };
+    reset();
+    const auto oldSet = files();
+    commit();
+    const auto newSet = files();
+    ASSERT_NE(oldSet, newSet);
+    int n = 1;
+    for (; n < 100; ++n) {
+        reset();
+        if (!zt_test::KilledAtCall(n, commit)) break;
+        { CFileSet next = CFileSet::ForMacType(base, 0); }
+        const auto left = files();
+        EXPECT_TRUE(left == oldSet || left == newSet) << "killed at call " << n;
+    }
+    EXPECT_GT(n, 5);
+
+    reset();
+    ASSERT_TRUE(zt::WriteFileAtomic(base + ".machinejournal", std::string("damaged")));
+    const auto damaged = files();
+    {
+        CFileSet set = CFileSet::ForMacType(base, 0);
+        ASSERT_TRUE(zt::WriteFileAtomic(set.Stage() + ".dat", std::string("new dat")));
+        EXPECT_FALSE(set.Commit());
+    }
+    EXPECT_EQ(files(), damaged);
 }
 
 // A run that stops leaves no file it wrote through the set, whole or not.

@@ -243,5 +243,22 @@ TEST(ZtdMachineFiles, TheFileThatCannotBeReadIsNamed) {
     EXPECT_EQ(unread, "unchanged");
 }
 
+// A compile's journal left damaged beside the machine files: nothing is read, the journal
+// is named, and it and the copies beside it stay.
+TEST(ZtdMachineFiles, ADamagedJournalOfACompileIsNamedAndNothingRead) {
+    TempFolder dir;
+    const uint32_t word = 0x0100000Cu;
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.dat", NeedleBytesFile(2, 1, {3, 4})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.con", ConFile182({Bytes(kConLineSize, 0)})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.machinejournal", Bytes{'Z'}));
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.con.tmpAAAAAA", Bytes{1}));
+    std::string unread;
+    EXPECT_FALSE(ReadMachineFiles(dir / "p", word, &unread));
+    EXPECT_EQ(unread, dir / "p.machinejournal");
+    for (const char* name : {"p.dat", "p.con", "p.machinejournal", "p.con.tmpAAAAAA"}) {
+        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    }
+}
+
 }  // namespace viewer_doc_test
 }  // namespace ztd

@@ -1,0 +1,124 @@
+// A set commit of files already written under names of their own and of files it
+// removes, as the compile's machine files are put in place.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/win/atomic_file.h"
+#include "platform/win/file_set.h"
+#include "tests/support/file_set_faults.h"
+#include "tests/support/temp_folder.h"
+
+namespace win_file_set_written_test {
+
+namespace fs = std::filesystem;
+using Contents = std::map<std::string, std::string>;
+
+// a.dat replaced and b.spr made from files written beforehand, C.dat (which the set
+// knows as c.dat) removed, e.dat removed though there is none. b.spr is shared with
+// another set, whose temporary of it lies beside.
+class WrittenFiles : public ::testing::Test {
+protected:
+    const Contents kOld = {{"a.dat", "old a"}, {"C.dat", "old c"}, {"b.spr.tmpOTHERS", "the other set's"}};
+    const Contents kNew = {{"a.dat", "new a, longer"}, {"b.spr", "new b"}, {"b.spr.tmpOTHERS", "the other set's"}};
+
+    std::string Journal() const { return t / "p.journal"; }
+
+    void Reset() {
+        for (const auto& e : fs::directory_iterator(t.Path())) fs::remove(e.path());
+        for (const auto& [name, text] : kOld) ASSERT_TRUE(zt::WriteFileAtomic(t / name, text));
+    }
+
+    // The file written under a name of the run's, open as the commit takes it.
+    int Written(const std::string& name, const std::string& text) {
+        const int fd = open((t / name).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(zt::WriteAll(fd, text.data(), text.size()), 0);
+        return fd;
+    }
+
+    bool Commit() {
+        zt::FileSetCommit commit(Journal());
+        commit.AddWritten(t / "a.dat", t / "a.run", Written("a.run", kNew.at("a.dat")));
+        commit.AddWritten(t / "b.spr", t / "b.run", Written("b.run", kNew.at("b.spr")));
+        commit.Remove(t / "C.dat");
+        commit.Remove(t / "e.dat");
+        return commit.Commit();
+    }
+
+    zt::FileSetRecovery Recover() {
+        const std::string targets[] = {t / "a.dat", t / "c.dat", t / "e.dat"};
+        const std::string shared[] = {t / "b.spr"};
+        return zt::RecoverFileSet(Journal(), targets, true, shared);
+    }
+
+    // The folder without the run's own files, which are the run's to remove, and the
+    // temporaries of the shared file but the other set's, which that set's recovery
+    // removes.
+    Contents Read() const {
+        Contents c;
+        for (const auto& e : fs::directory_iterator(t.Path())) {
+            const std::string name = e.path().filename();
+            if (e.path().extension() == ".run" || (name.starts_with("b.spr.tmp") && name != "b.spr.tmpOTHERS")) {
+                continue;
+            }
+            const auto bytes = zt::ReadWholeFile(e.path());
+            c[e.path().filename()] = std::string(bytes->begin(), bytes->end());
+        }
+        return c;
+    }
+
+    zt_test::TempFolder t;
+};
+
+TEST_F(WrittenFiles, ACommitPutsTheWrittenFilesInPlaceAndRemovesTheOthers) {
+    Reset();
+    ASSERT_TRUE(Commit());
+    EXPECT_EQ(Read(), kNew);
+    EXPECT_FALSE(fs::exists(t / "a.run"));
+}
+
+TEST_F(WrittenFiles, AFailureAtAnyCallLeavesTheOldSet) {
+    int n = 1;
+    for (; n < 100; ++n) {
+        Reset();
+        bool ok = false;
+        {
+            zt_test::ScopedFileSetFault fault(n, EIO);
+            ok = Commit();
+        }
+        if (ok) break;
+        EXPECT_EQ(Read(), kOld) << "call " << n;
+    }
+    // the journal's write, the syncs of the two files and the journal, the journal's
+    // rename, the folder's sync, two renames, a removal and the last folder sync
+    EXPECT_EQ(n, 11);
+    EXPECT_EQ(Read(), kNew);
+}
+
+TEST_F(WrittenFiles, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
+    bool sawOld = false;
+    bool sawNew = false;
+    int n = 1;
+    for (; n < 100; ++n) {
+        Reset();
+        if (!zt_test::KilledAtCall(n, [this] { Commit(); })) break;
+        EXPECT_EQ(Recover().state, zt::FileSetRecovery::State::Whole) << "killed at call " << n;
+        const Contents after = Read();
+        EXPECT_TRUE(after == kOld || after == kNew) << "killed at call " << n;
+        sawOld = sawOld || after == kOld;
+        sawNew = sawNew || after == kNew;
+    }
+    EXPECT_EQ(n, 11);
+    EXPECT_TRUE(sawOld);
+    EXPECT_TRUE(sawNew);
+}
+
+}  // namespace win_file_set_written_test
