@@ -34,6 +34,13 @@ void CloseBelowTop(NeckFrame& f, int row, int first, int last) {
     }
 }
 
+// Whether plane 0 holds a cell in row `first` or above.
+bool KnittedFrom(const NeckFrame& f, int first) {
+    for (int row = std::max(first, 0); row < f.grids.height; ++row)
+        if (f.FirstAny(row, 1, f.grids.width) <= f.grids.width) return true;
+    return false;
+}
+
 }  // namespace
 
 bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
@@ -111,7 +118,14 @@ bool MakeIntarsiaNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     if (!f.Fits()) return false;
     const int N = f.N, M = f.M, width = f.grids.width;
     const NeckMarker marker(f);
-    if (!f.OpenRows(f.U - 1, 1)) return false;
+    // The top's last rows knit both shoulders in one pass each, the carriage ending on the
+    // left: the right carrier then stands at the neck, and a row of its own takes it out to
+    // the right before the tail section (or a piece stacked above) knits across the neck.
+    // With nothing knitted above, that row would only leave the carriage on the right,
+    // where the piece cannot end ("结束行机头运行在右边"), and the right carrier away from
+    // its start side, so the top ends with the shoulders' rows.
+    const bool crossedAbove = KnittedFrom(f, f.U - 1);
+    if (crossedAbove && !f.OpenRows(f.U - 1, 1)) return false;
     const int s = f.U - 2;
     if (1 < s && s < f.grids.height - 1) {
         const uint8_t* sample = f.RowCells(s - 2);
@@ -137,12 +151,14 @@ bool MakeIntarsiaNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
                 }
             }
         }
-        f.PutNeedles(s + 1, changedFirst, changedLast, 1);
         f.VNeckRow(s - 1, 1);
         f.VNeckRow(s, 1);
-        f.SetStrip(s + 1, kStripKnitType, 0);
-        f.SetStrip(s + 1, kStripSubMode, 0);
-        f.CarrierOnFirst(s + 1, right);
+        if (crossedAbove) {
+            f.PutNeedles(s + 1, changedFirst, changedLast, 1);
+            f.SetStrip(s + 1, kStripKnitType, 0);
+            f.SetStrip(s + 1, kStripSubMode, 0);
+            f.CarrierOnFirst(s + 1, right);
+        }
     }
     if (f.info.baseWidth <= 2) {
         f.MarkVPoint(N - 2);

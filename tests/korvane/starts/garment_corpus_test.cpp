@@ -347,10 +347,9 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
 // technician knits them (see ColourShoulders): the jacquard neck's both in carrier 3, paired
 // to 7, with Gauze1 (5) paired to 9; the intarsia neck's left in 3 and right in 4. Each
 // expands and compiles for "ZT" on the machines whose compile opens the neck (kinds 2 and
-// 3); the pieces have a tail section (without one an intarsia neck's last row, knitted by
-// the right carrier alone, leaves the carriage on the right: "结束行机头运行在右边"). The pair
-// carrier 7 first knits where the shoulders part, and must start on the side where carrier
-// 3 then stands: where the compile says it does not ("第N行V领纱嘴方向不一致"), the
+// 3); the pieces have a tail section (those without one follow). The pair carrier 7
+// first knits where the shoulders part, and must start on the side where carrier 3 then
+// stands: where the compile says it does not ("第N行V领纱嘴方向不一致"), the
 // technician starts it on the other side ("纱嘴起始位置").
 TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile) {
     Seeded random(20261218);
@@ -391,6 +390,38 @@ TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile)
         }
     }
     EXPECT_EQ(taken, 16);
+}
+
+// Generated intarsia necks on pieces without a tail section, their shoulders coloured as
+// above: the neck's top is the design's top, and each compiles on kinds 2 and 3 with its
+// carriers back at their start sides and the carriage on the left.
+TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) {
+    Seeded random(20261218);
+    int taken = 0;
+    for (int i = 0; i < 2000 && taken < 8; ++i) {
+        PieceForm p = MakePiece(random, i);
+        if (!p.HasNeck() || p.tailItem != 0 || p.Has('P')) continue;
+        p.neckItem = 5;
+        p.controller = zt_test::kControllerZt;
+        zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+        pipeline.SetMachine(p.controller, 2);
+        Fill(pipeline.Form(), p);
+        if (!pipeline.Execute() || !pipeline.Place({2, 1})) continue;
+        ++taken;
+        pipeline.ColourShoulders(p.back ? 1 : 0, 3, 4);
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        if (!expanded) {
+            ADD_FAILURE() << p.Describe() << "\n  expand: " << expanded.refusal;
+            continue;
+        }
+        for (const int kind : {2, 3}) {
+            const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
+            EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
+            for (const std::string& line : result.statusLines)
+                EXPECT_NE(line.rfind("纱嘴没有回到原位", 0), 0u) << p.Describe() << "\n  kind " << kind << ": " << line;
+        }
+    }
+    EXPECT_EQ(taken, 8);
 }
 
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.

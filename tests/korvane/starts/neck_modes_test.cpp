@@ -128,13 +128,16 @@ TEST_F(NeckModes, VPointMarksOfNarrowBases) {
 }
 
 // Mode 16 takes the left carrier from the row two below the top (7 here) and the right
-// from SecondYarn: a back stitch 2 becomes 70 below the top and 167 at the top.
+// from SecondYarn: a back stitch 2 becomes 70 below the top and 167 at the top. Under a
+// tail section, a row above the top takes the right carrier out of the neck.
 TEST_F(NeckModes, IntarsiaNeckRebindsTheTop) {
     Piece piece;
     piece.neckMode = 16;
     Place(piece);
     Cell(6, 33) = 167;
+    Cell(5, 36) = 8;  // the tail section's first row
     ASSERT_TRUE(korvane::MakeIntarsiaNeck(*doc_, Made(), 0, piece.x, piece.y));
+    EXPECT_EQ(Cell(5, 37), 8);
     EXPECT_EQ(Codes(34, 4, 6), std::vector<int>({70, 70, 167}));
     EXPECT_EQ(Codes(34, 16, 18), std::vector<int>({70, 70, 166}));
     EXPECT_EQ(Codes(35, 4, 6), std::vector<int>({167, 167, 167}));
@@ -146,6 +149,23 @@ TEST_F(NeckModes, IntarsiaNeckRebindsTheTop) {
         EXPECT_EQ(Strip(row, 59), 0) << row;
     }
     EXPECT_EQ(Strip(36, 59), 6);
+}
+
+// A top with nothing knitted above it ends with the shoulders' rows: a row of the right
+// carrier alone would leave the carriage on the right, where the machine cannot end, and
+// that carrier off its start side. The rows below are rebound as under a tail section.
+TEST_F(NeckModes, IntarsiaNeckAtTheDesignsTopAddsNoRow) {
+    Piece piece;
+    piece.neckMode = 16;
+    Place(piece);
+    Cell(6, 33) = 167;
+    const uint8_t stripAbove = Strip(36, 59);
+    ASSERT_TRUE(korvane::MakeIntarsiaNeck(*doc_, Made(), 0, piece.x, piece.y));
+    EXPECT_EQ(Codes(34, 4, 6), std::vector<int>({70, 70, 167}));
+    EXPECT_EQ(Codes(35, 16, 18), std::vector<int>({166, 166, 166}));
+    for (int row : {34, 35}) EXPECT_EQ(Strip(row, 54), 91) << row;
+    for (int row = 36; row < 120; ++row) EXPECT_EQ(Codes(row, 0, kCanvasWidth - 1), std::vector<int>(kCanvasWidth, 0)) << row;
+    EXPECT_EQ(Strip(36, 59), stripAbove);
 }
 
 // Mode 6: blocks of 2 × Rollers rows (2 for Rollers 0) over the neck, Gauze1 on the left
@@ -283,7 +303,8 @@ TEST_F(NeckModes, LiftedNeck) {
 
 // Every neck mode under one and two systems, NECK_SPRT 0 and 1 and Rollers 0-4, on
 // canvases from full to roomy: success or failure, never a write outside the grids; with
-// room to spare success, and where the piece's top row is the canvas's failure.
+// room to spare success, and where the piece's top row is the canvas's failure for the
+// generators that insert rows there.
 TEST_F(NeckModes, EveryModeAndSetting) {
     for (size_t mode = 0; mode < kByMode.size(); ++mode)
         for (const Generator generate : kByMode[mode])
@@ -304,8 +325,11 @@ TEST_F(NeckModes, EveryModeAndSetting) {
                             if (height == 200) {
                                 EXPECT_TRUE(done) << what;
                             }
-                            // Mode 4 without blocks and without a V-neck table inserts nothing.
-                            if (height == 36 && !(mode == 4 && sprt == 0)) {
+                            // Mode 4 without blocks and without a V-neck table inserts
+                            // nothing, nor does mode 16 with nothing above the top.
+                            if (height == 36 && mode == 16) {
+                                EXPECT_TRUE(done) << what;
+                            } else if (height == 36 && !(mode == 4 && sprt == 0)) {
                                 EXPECT_FALSE(done) << what;
                             }
                         }
