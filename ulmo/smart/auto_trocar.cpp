@@ -58,6 +58,7 @@ int ExpandSmartTrocar(SmartContext& s, uint8_t* const* planes, int width, int ro
         return 0;
     }
     uint8_t* codes = planes[0] + static_cast<size_t>(r) * ulmo::RowStride(width);
+    uint8_t* line = planes[1] + static_cast<size_t>(r) * ulmo::RowStride(width);
     const uint8_t* rec = opt + static_cast<size_t>(r) * ZT_OPT::kSize;
     SmartRunLists release(s);
     s.m_pInsRows.assign(static_cast<size_t>(rows), {});
@@ -77,16 +78,22 @@ int ExpandSmartTrocar(SmartContext& s, uint8_t* const* planes, int width, int ro
         }
         d = IsValidGauze(rec[ZT_OPT::kGauze1]) ? 1 : IsValidGauze(rec[ZT_OPT::kGauze2]) ? 2
             : IsValidGauze(rec[ZT_OPT::kGauze3])   ? 3 : 0;
-        if (d == 0) {
+        // A row of two carriers (the shoulders beside a neck) names them in its carrier
+        // line: the run is cast off by the carrier of its own needles, and needles
+        // cast off before the row leave that line with their stitches.
+        const uint8_t h = d != 0 ? rec[ZT_OPT::kGauze1 + d - 1] : line[g - 1];
+        if (!IsValidGauze(h)) {
             status = kTrocarNoGauze;
             break;
         }
-        const uint8_t h = rec[ZT_OPT::kGauze1 + d - 1];
         const bool onRight = sides != nullptr && sides[h - 1] != 0;
         // A run on the carrier's own side is cast off before the row; one on the far
         // side is knitted by the row and cast off after it.
         const bool after = leftRun == onRight;
-        for (int k = g; k <= end; ++k) codes[k - 1] = after ? ZtStitch::kFrontKnitNoLink : 0;
+        for (int k = g; k <= end; ++k) {
+            codes[k - 1] = after ? ZtStitch::kFrontKnitNoLink : 0;
+            if (!after && d == 0) line[k - 1] = 0;
+        }
         const int list = after ? r + 1 : r;
         if (list < rows) AddTrocarSteps(s, g, end, width, list, leftRun ? 0 : 1, h);
     }

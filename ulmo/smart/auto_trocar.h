@@ -13,7 +13,8 @@ struct tagKNITINFO;
 
 // Status of a 158 run that touches neither edge of the row, or covers it.
 inline constexpr int kTrocarRunMidRow = -123;
-// Status of a bind-off row that names no carrier in bytes 59-61.
+// Status of a bind-off run whose row names no carrier in bytes 59-61, nor (a row of
+// two carriers) in its carrier line at the run's first needle.
 inline constexpr int kTrocarNoGauze = -124;
 
 // Expands the bind-off runs of row r (planes, width, canvas rows, 132-byte records,

@@ -393,14 +393,15 @@ TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile)
 }
 
 // Generated intarsia necks on pieces without a tail section, their shoulders coloured as
-// above: the neck's top is the design's top, and each compiles on kinds 2 and 3 with its
-// carriers back at their start sides and the carriage on the left.
-TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) {
+// above, eight with a flat bind-off ('P') on an edge or eight without: the neck's top is
+// the design's top, and each compiles on kinds 2 and 3 with its carriers back at their
+// start sides and the carriage on the left.
+void IntarsiaNecksWithoutATailSectionEndAtHome(bool flatBindOff) {
     Seeded random(20261218);
     int taken = 0;
     for (int i = 0; i < 2000 && taken < 8; ++i) {
         PieceForm p = MakePiece(random, i);
-        if (!p.HasNeck() || p.tailItem != 0 || p.Has('P')) continue;
+        if (!p.HasNeck() || p.tailItem != 0 || p.Has('P') != flatBindOff) continue;
         p.neckItem = 5;
         p.controller = zt_test::kControllerZt;
         zt_test::GarmentPipeline pipeline(p.width + 140, 700);
@@ -422,6 +423,15 @@ TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) {
         }
     }
     EXPECT_EQ(taken, 8);
+}
+
+TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) { IntarsiaNecksWithoutATailSectionEndAtHome(false); }
+
+// A flat bind-off that falls into the coloured shoulder rows stands in a row the compile
+// knits with both shoulders' carriers: each run is cast off by the carrier of its own
+// shoulder (piece 34: six needles on the left shoulder, source row 112).
+TEST(GarmentCorpus, IntarsiaNecksWithAFlatBindOffWithoutATailSectionEndAtHome) {
+    IntarsiaNecksWithoutATailSectionEndAtHome(true);
 }
 
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.

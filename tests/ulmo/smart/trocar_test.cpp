@@ -165,16 +165,19 @@ TEST(SmartTrocar, RunsItCannotCastOffStopTheCompileAtTheRow) {
         int from, to;
         bool carrier;
         int status;
+        bool lineCarrier = false;  // the carrier line names a carrier beside the run only
     };
     const Case cases[] = {{"middle", 8, 10, true, kTrocarRunMidRow},
                           {"whole row", 3, 20, true, kTrocarRunMidRow},
-                          {"no carrier", 3, 5, false, kTrocarNoGauze}};
+                          {"no carrier", 3, 5, false, kTrocarNoGauze},
+                          {"no carrier on the run's needles", 3, 5, false, kTrocarNoGauze, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SmartContext s;
         TrocarDesign d;
         d.Run(c.from, c.to);
         if (!c.carrier) d.p.OptRow(1)[ZT_OPT::kGauze1] = 0;
+        if (c.lineCarrier) d.p.Row(1, 1)[6 - 1] = 3;
         const Row row = d.p.GetRow(0, 1);
         EXPECT_EQ(d.Expand(s), c.status);
         EXPECT_EQ(d.p.GetRow(0, 1), row);
@@ -182,6 +185,40 @@ TEST(SmartTrocar, RunsItCannotCastOffStopTheCompileAtTheRow) {
         EXPECT_EQ(s.m_nStopStatus, ZT_ST_KNIT_TYPE_ERROR);
         EXPECT_EQ(s.m_nStopRow, 1);
         EXPECT_TRUE(s.m_pInsRows.empty());
+    }
+}
+
+// A row knitted by two carriers (the shoulders beside a neck) names them in its carrier
+// line, not in its record: each run is cast off by the carrier of its own needles.
+TEST(SmartTrocar, TwoCarrierRowCastsOffEachRunWithTheCarrierOfItsNeedles) {
+    SmartContext s;
+    TrocarDesign d;
+    uint8_t* rec = d.p.OptRow(1);
+    rec[ZT_OPT::kGauze1] = 0;
+    rec[ZT_OPT::kKnitType] = ZtKnit::kVNeck;
+    rec[ZT_OPT::kStyle] = 2;
+    for (int n = 3; n <= 20; ++n) d.p.Row(1, 1)[n - 1] = n <= 10 ? 3 : 4;
+    d.Run(3, 5);
+    d.Run(19, 20);
+    d.sides[3 - 1] = 0;  // on the side of the left run: cast off before the row
+    d.sides[4 - 1] = 0;  // away from the right run: knitted, cast off after the row
+    ASSERT_EQ(d.Expand(s), 0);
+    EXPECT_EQ(d.Height(), 3 + 4 + 2);
+    for (int m = 0; m < 3; ++m) {
+        EXPECT_EQ(d.Marks(1 + m), (Marks{{3 + m, 71}, {5 + m, 8}})) << m;
+        EXPECT_EQ(d.p.OptRow(1 + m)[ZT_OPT::kGauze1], 3) << m;
+        EXPECT_EQ(d.p.OptRow(1 + m)[ZT_OPT::kKnitType], 0) << m;
+    }
+    EXPECT_EQ(d.Marks(4), (Marks{{6, 186}}));
+    // The row keeps its two carriers; the needles cast off before it leave its carrier line.
+    EXPECT_EQ(d.p.GetRow(0, 5), Knitted(6, 20));
+    EXPECT_EQ(d.p.OptRow(5)[ZT_OPT::kKnitType], ZtKnit::kVNeck);
+    Row line(kWidth, 0);
+    for (int n = 6; n <= 20; ++n) line[n - 1] = n <= 10 ? 3 : 4;
+    EXPECT_EQ(d.p.GetRow(1, 5), line);
+    for (int m = 0; m < 2; ++m) {
+        EXPECT_EQ(d.Marks(6 + m), (Marks{{18 - m, 8}, {20 - m, 61}})) << m;
+        EXPECT_EQ(d.p.OptRow(6 + m)[ZT_OPT::kGauze1], 4) << m;
     }
 }
 
