@@ -343,96 +343,101 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
     EXPECT_GT(accepted, 200);
 }
 
-// Generated pieces with a jacquard or an intarsia neck, their shoulders coloured as a
-// technician knits them (see ColourShoulders): the jacquard neck's both in carrier 3, paired
-// to 7, with Gauze1 (5) paired to 9; the intarsia neck's left in 3 and right in 4. Each
-// expands and compiles for "ZT" on the machines whose compile opens the neck (kinds 2 and
-// 3); the pieces have a tail section (those without one follow). The pair carrier 7
-// first knits where the shoulders part, and must start on the side where carrier 3 then
-// stands: where the compile says it does not ("第N行V领纱嘴方向不一致"), the
+// A generated piece with a jacquard (form item 4) or an intarsia neck (item 5), executed
+// and placed on a "ZT" kind-2 machine; false when the form or the placing refuses it.
+bool PlaceNeckPiece(zt_test::GarmentPipeline& pipeline, PieceForm& p, int neckItem) {
+    p.neckItem = neckItem;
+    p.controller = zt_test::kControllerZt;
+    pipeline.SetMachine(p.controller, 2);
+    Fill(pipeline.Form(), p);
+    return pipeline.Execute() && pipeline.Place({2, 1});
+}
+
+// Colours the placed piece's shoulders as a technician knits them (see ColourShoulders):
+// the jacquard neck's both in carrier 3, paired to 7, with Gauze1 (5) paired to 9; the
+// intarsia neck's left in 3 and right in 4. Then expands it and compiles it on kinds 2
+// and 3, each expected to pass, and, when `home`, to end with its carriers at home. The
+// pair carrier 7 first knits where the shoulders part, and must start on the side where
+// carrier 3 then stands: where the compile says it does not ("第N行V领纱嘴方向不一致"), the
 // technician starts it on the other side ("纱嘴起始位置").
+void ExpectColouredNeckCompiles(zt_test::GarmentPipeline& pipeline, const PieceForm& p, bool home) {
+    const int piece = p.back ? 1 : 0;
+    korvane::CKorvaneDoc& doc = pipeline.Doc();
+    if (p.neckItem == 4) {
+        doc.GauzePairTable()[3 - 1] = 7;
+        doc.GauzePairTable()[5 - 1] = 9;
+        pipeline.ColourShoulders(piece, 3, 3);
+    } else {
+        pipeline.ColourShoulders(piece, 3, 4);
+    }
+    const korvane::ExpandOutcome expanded = pipeline.Expand();
+    if (!expanded) {
+        ADD_FAILURE() << p.Describe() << "\n  expand: " << expanded.refusal;
+        return;
+    }
+    if (p.neckItem == 4) {
+        const std::vector<std::string> lines = pipeline.Compile(p.controller, 2).statusLines;
+        if (std::any_of(lines.begin(), lines.end(),
+                        [](const std::string& line) { return line.find("V领纱嘴方向不一致") != std::string::npos; }))
+            doc.GauzeStartSides()[7 - 1] ^= 1;
+    }
+    for (const int kind : {2, 3}) {
+        const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
+        EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
+        if (!home) continue;
+        for (const std::string& line : result.statusLines)
+            EXPECT_NE(line.rfind("纱嘴没有回到原位", 0), 0u) << p.Describe() << "\n  kind " << kind << ": " << line;
+    }
+}
+
+// Generated pieces with a jacquard or an intarsia neck, their shoulders coloured as a
+// technician knits them. Each expands and compiles for "ZT" on the machines whose compile
+// opens the neck (kinds 2 and 3); the pieces have a tail section (those without one
+// follow).
 TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile) {
     Seeded random(20261218);
     int taken = 0;
     for (int i = 0; i < 400 && taken < 16; ++i) {
         PieceForm p = MakePiece(random, i);
         if (!p.HasNeck() || p.tailItem == 0) continue;
-        p.neckItem = taken % 2 == 0 ? 4 : 5;
-        p.controller = zt_test::kControllerZt;
         zt_test::GarmentPipeline pipeline(p.width + 140, 700);
-        pipeline.SetMachine(p.controller, 2);
-        Fill(pipeline.Form(), p);
-        if (!pipeline.Execute() || !pipeline.Place({2, 1})) continue;
+        if (!PlaceNeckPiece(pipeline, p, taken % 2 == 0 ? 4 : 5)) continue;
         ++taken;
-        const int piece = p.back ? 1 : 0;
-        korvane::CKorvaneDoc& doc = pipeline.Doc();
-        if (p.neckItem == 4) {
-            doc.GauzePairTable()[3 - 1] = 7;
-            doc.GauzePairTable()[5 - 1] = 9;
-            pipeline.ColourShoulders(piece, 3, 3);
-        } else {
-            pipeline.ColourShoulders(piece, 3, 4);
-        }
-        const korvane::ExpandOutcome expanded = pipeline.Expand();
-        if (!expanded) {
-            ADD_FAILURE() << p.Describe() << "\n  expand: " << expanded.refusal;
-            continue;
-        }
-        if (p.neckItem == 4) {
-            const std::vector<std::string> lines = pipeline.Compile(p.controller, 2).statusLines;
-            if (std::any_of(lines.begin(), lines.end(),
-                            [](const std::string& line) { return line.find("V领纱嘴方向不一致") != std::string::npos; }))
-                doc.GauzeStartSides()[7 - 1] ^= 1;
-        }
-        for (const int kind : {2, 3}) {
-            const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
-            EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
-        }
+        ExpectColouredNeckCompiles(pipeline, p, false);
     }
     EXPECT_EQ(taken, 16);
 }
 
-// Generated intarsia necks on pieces without a tail section, their shoulders coloured as
-// above, eight with a flat bind-off ('P') on an edge or eight without: the neck's top is
-// the design's top, and each compiles on kinds 2 and 3 with its carriers back at their
-// start sides and the carriage on the left.
-void IntarsiaNecksWithoutATailSectionEndAtHome(bool flatBindOff) {
+// Generated necks on pieces without a tail section, their shoulders coloured as above,
+// eight with a flat bind-off ('P') on an edge or eight without: the neck's top is the
+// design's top, and each compiles on kinds 2 and 3, when `home` with its carriers back at
+// their start sides and the carriage on the left.
+void NecksWithoutATailSection(int neckItem, bool flatBindOff, bool home) {
     Seeded random(20261218);
     int taken = 0;
     for (int i = 0; i < 2000 && taken < 8; ++i) {
         PieceForm p = MakePiece(random, i);
         if (!p.HasNeck() || p.tailItem != 0 || p.Has('P') != flatBindOff) continue;
-        p.neckItem = 5;
-        p.controller = zt_test::kControllerZt;
         zt_test::GarmentPipeline pipeline(p.width + 140, 700);
-        pipeline.SetMachine(p.controller, 2);
-        Fill(pipeline.Form(), p);
-        if (!pipeline.Execute() || !pipeline.Place({2, 1})) continue;
+        if (!PlaceNeckPiece(pipeline, p, neckItem)) continue;
         ++taken;
-        pipeline.ColourShoulders(p.back ? 1 : 0, 3, 4);
-        const korvane::ExpandOutcome expanded = pipeline.Expand();
-        if (!expanded) {
-            ADD_FAILURE() << p.Describe() << "\n  expand: " << expanded.refusal;
-            continue;
-        }
-        for (const int kind : {2, 3}) {
-            const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
-            EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
-            for (const std::string& line : result.statusLines)
-                EXPECT_NE(line.rfind("纱嘴没有回到原位", 0), 0u) << p.Describe() << "\n  kind " << kind << ": " << line;
-        }
+        ExpectColouredNeckCompiles(pipeline, p, home);
     }
     EXPECT_EQ(taken, 8);
 }
 
-TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) { IntarsiaNecksWithoutATailSectionEndAtHome(false); }
+TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) { NecksWithoutATailSection(5, false, true); }
 
 // A flat bind-off that falls into the coloured shoulder rows stands in a row the compile
 // knits with both shoulders' carriers: each run is cast off by the carrier of its own
 // shoulder (piece 34: six needles on the left shoulder, source row 112).
 TEST(GarmentCorpus, IntarsiaNecksWithAFlatBindOffWithoutATailSectionEndAtHome) {
-    IntarsiaNecksWithoutATailSectionEndAtHome(true);
+    NecksWithoutATailSection(5, true, true);
 }
+
+// The same on the jacquard neck's shoulders, both in carrier 3 (its carriers do not end at
+// home yet).
+TEST(GarmentCorpus, JacquardNecksWithAFlatBindOffWithoutATailSectionCompile) { NecksWithoutATailSection(4, true, false); }
 
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.
 PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {
