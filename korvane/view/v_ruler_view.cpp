@@ -59,18 +59,16 @@ int CVRulerView::GetScrollForRows(int first, int last) const {
 
 void CVRulerView::OnDraw(wxDC& dc) {
     painted_ = Shown();
-    dc.SetFont(GetFont());
-    wxCoord textHeight = 0;
-    dc.GetTextExtent("0", nullptr, &textHeight);
     const wxSize client = GetClientSize();
-    const std::vector<RulerLabel> labels =
-        RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), client.y, textHeight);
+    const auto labelsOfHeight = [&](int textHeight) {
+        return RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), client.y, textHeight);
+    };
     char text[16];
     // The labels are blended from the digits' pictures into a picture of the ruler, the
     // same pixels as the DC's text without laying every label out.
     if (client.x > 0 && client.y > 0 && digits_.Prepare(dc, GetFont(), " 0123456789")) {
         picture_.Reshape(client.x, client.y, draw::kWhite);
-        for (const RulerLabel& label : labels) {
+        for (const RulerLabel& label : labelsOfHeight(digits_.TextHeight())) {
             std::snprintf(text, sizeof text, "%4d", label.row);
             digits_.Draw(picture_, text, 1, label.y, draw::XrgbFromColorRef(label.color));
         }
@@ -80,7 +78,9 @@ void CVRulerView::OnDraw(wxDC& dc) {
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     zt::ui::LabelPainter painter(dc, GetFont());
-    for (const RulerLabel& label : labels) {
+    wxCoord textHeight = 0;
+    dc.GetTextExtent("0", nullptr, &textHeight);
+    for (const RulerLabel& label : labelsOfHeight(textHeight)) {
         std::snprintf(text, sizeof text, "%4d", label.row);
         // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
         painter.Draw(text, 1, label.y, wxColour(static_cast<unsigned long>(label.color)));

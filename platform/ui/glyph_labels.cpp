@@ -107,6 +107,7 @@ bool GlyphLabels::Make() {
         const wxString text(c);
         const wxSize extent = measure.GetTextExtent(text);
         if (extent.y < 1) return false;
+        textHeight_ = extent.y;
         // A margin of the text's height around it holds any overhang.
         const int margin = extent.y;
         wxBitmap bitmap(extent.x + 2 * margin, extent.y + 2 * margin, 24);

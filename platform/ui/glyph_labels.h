@@ -36,6 +36,9 @@ public:
     // the caller then draws with the DC.
     bool Prepare(wxDC& dc, const wxFont& font, std::string_view characters);
 
+    // The height the DC measures a text of the prepared characters.
+    int TextHeight() const { return textHeight_; }
+
     // Blends `text` (characters given to Prepare; others are skipped) with its top-left
     // corner at (x, y) of the raster, in colour 0x00RRGGBB; nothing outside the raster.
     void Draw(draw::Raster& raster, std::string_view text, int x, int y, uint32_t colour) const;
@@ -54,6 +57,7 @@ private:
     int Slot(char c) const;
 
     bool ready_ = false;
+    int textHeight_ = 0;
     wxFont font_;
     std::string characters_;
     _cairo_font_options* options_ = nullptr;  // the target's, the pictures were made with

@@ -94,6 +94,7 @@ TEST(GlyphLabelsTest, LabelsAreWhatTheDcDraws) {
         const bool prepared = glyphs.Prepare(dc, c.font, " 0123456789");
         if (c.mayRefuse && !prepared) continue;
         ASSERT_TRUE(prepared);
+        EXPECT_EQ(glyphs.TextHeight(), dc.GetTextExtent("0").y);
         draw::Raster blended(kWidth, kHeight, draw::kWhite);
         for (const Label& label : Labels()) {
             dc.SetTextForeground(wxColour(label.colour >> 16, (label.colour >> 8) & 0xFF, label.colour & 0xFF));
