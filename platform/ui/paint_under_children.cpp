@@ -3,6 +3,8 @@
 #include <cairo.h>
 #include <wx/region.h>
 
+#include "platform/ui/paint_clip.h"
+
 namespace zt::ui {
 namespace {
 
@@ -12,18 +14,11 @@ namespace {
 wxRegion Exposed(const wxWindow& window) {
 #ifdef __WXGTK3__
     if (cairo_t* cr = window.GTKPaintContext()) {
-        cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
-        if (clip->status == CAIRO_STATUS_SUCCESS) {
+        if (const auto clip = ClipRectangles(cr)) {
             wxRegion exposed;
-            for (int i = 0; i < clip->num_rectangles; ++i) {
-                const cairo_rectangle_t& r = clip->rectangles[i];
-                exposed.Union(wxRect(static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
-                                     static_cast<int>(r.height)));
-            }
-            cairo_rectangle_list_destroy(clip);
+            for (const wxRect& r : *clip) exposed.Union(r);
             return exposed;
         }
-        cairo_rectangle_list_destroy(clip);
     }
 #endif
     return window.GetUpdateRegion();
