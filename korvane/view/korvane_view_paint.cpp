@@ -40,10 +40,12 @@ uint32_t FaceColour() {
     return draw::Xrgb(face.Red(), face.Green(), face.Blue());
 }
 
-void FillArea(draw::Raster& raster, int width, int height, uint32_t pixel) {
-    width = std::min(width, raster.width());
-    height = std::min(height, raster.height());
-    for (int y = 0; y < height; ++y) std::fill_n(raster.Row(y), width, pixel);
+// Fills the pixels [left, right) x [top, bottom), cut to the raster.
+void FillArea(draw::Raster& raster, int left, int top, int right, int bottom, uint32_t pixel) {
+    left = std::max(left, 0), right = std::min(right, raster.width());
+    top = std::max(top, 0), bottom = std::min(bottom, raster.height());
+    if (right <= left) return;
+    for (int y = top; y < bottom; ++y) std::fill(raster.Row(y) + left, raster.Row(y) + right, pixel);
 }
 
 // Fills cell row i of the paint (0 at the top) from column index c0 for n columns.
@@ -87,9 +89,16 @@ void CKorvaneView::RenderFrame(draw::Raster& raster, const ViewMetrics& m) {
     const int s = CellSizeOf(m);
     const draw::SrcInfo cells = CalcVisibleCells(m);
     const int paintWidth = cells.columns * s, paintHeight = cells.rows * s;
-    FillArea(raster, std::max(paintWidth, m.scrollX % s + m.clientWidth),
-             std::max(paintHeight, m.scrollY % s + m.clientHeight), FaceColour());
-    if (!doc_.HasCanvas()) return;
+    const int areaWidth = std::max(paintWidth, m.scrollX % s + m.clientWidth);
+    const int areaHeight = std::max(paintHeight, m.scrollY % s + m.clientHeight);
+    if (!doc_.HasCanvas()) {
+        FillArea(raster, 0, 0, areaWidth, areaHeight, FaceColour());
+        return;
+    }
+    // The cells cover paintWidth x paintHeight from the top-left corner; the face colour
+    // shows right of them and below them.
+    FillArea(raster, std::max(paintWidth, 0), 0, areaWidth, areaHeight, FaceColour());
+    FillArea(raster, 0, std::max(paintHeight, 0), paintWidth, areaHeight, FaceColour());
     if (cellRenderHook_) cellRenderHook_(static_cast<int64_t>(cells.columns) * cells.rows);
 
     CMainFrame* frame = GetMainFrame();

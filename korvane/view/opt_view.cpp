@@ -248,10 +248,19 @@ void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m) {
     const int s = CellSizeOf(m);
     const int fillWidth = std::min(m.clientWidth + m.scrollX % s, raster.width());
     const int fillHeight = std::min(m.clientHeight + m.scrollY % s, raster.height());
-    for (int y = 0; y < fillHeight; ++y) std::fill_n(raster.Row(y), fillWidth, ButtonFace());
-
     draw::SrcInfo visible = CalcVisibleCells(m);
     visible.columns = std::min(visible.columns, kStripWidth - visible.firstColumn);
+    // The cells cover their block from the top-left corner; the face colour shows right
+    // of it and below it.
+    const bool cellsShown = visible.columns > 0 && visible.rows > 0;
+    const int cellsWidth = cellsShown ? std::min(visible.columns * s, fillWidth) : 0;
+    const int cellsHeight = cellsShown ? std::min(visible.rows * s, fillHeight) : 0;
+    const uint32_t face = ButtonFace();
+    for (int y = 0; y < fillHeight; ++y) {
+        uint32_t* row = raster.Row(y);
+        std::fill(row + (y < cellsHeight ? cellsWidth : 0), row + std::max(fillWidth, 0), face);
+    }
+
     const DisplayRows rows = Rows();
     const draw::Plane8View strip = rows.View(ShownStrip(), kStripWidth, m.height);
     const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, stamped_);

@@ -1,5 +1,7 @@
 #include "korvane/view/v_ruler_view.h"
 
+#include <cstdio>
+
 #include <wx/dc.h>
 
 #include "korvane/view/core/row_ruler.h"
@@ -7,6 +9,7 @@
 #include "korvane/view/ruler_font.h"
 #include "korvane/view/ruler_press.h"
 #include "platform/ui/label_painter.h"
+#include "platform/ui/present_raster.h"
 
 namespace korvane {
 
@@ -56,15 +59,31 @@ int CVRulerView::GetScrollForRows(int first, int last) const {
 
 void CVRulerView::OnDraw(wxDC& dc) {
     painted_ = Shown();
+    const wxSize client = GetClientSize();
+    const auto labelsOfHeight = [&](int textHeight) {
+        return RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), client.y, textHeight);
+    };
+    char text[16];
+    // The labels are blended from the digits' pictures into a picture of the ruler, the
+    // same pixels as the DC's text without laying every label out.
+    if (client.x > 0 && client.y > 0 && digits_.Prepare(dc, GetFont(), " 0123456789")) {
+        picture_.Reshape(client.x, client.y, draw::kWhite);
+        for (const RulerLabel& label : labelsOfHeight(digits_.TextHeight())) {
+            std::snprintf(text, sizeof text, "%4d", label.row);
+            digits_.Draw(picture_, text, 1, label.y, draw::XrgbFromColorRef(label.color));
+        }
+        zt::ui::PresentRaster(dc, picture_, wxRect(client), wxPoint(0, 0));
+        return;
+    }
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
-    zt::ui::LabelPainter labels(dc, GetFont());
+    zt::ui::LabelPainter painter(dc, GetFont());
     wxCoord textHeight = 0;
     dc.GetTextExtent("0", nullptr, &textHeight);
-    for (const RulerLabel& label :
-         RulerLabels(doc_.GetCellSize(), doc_.GetHeight(), PatternScrollY(), GetClientSize().y, textHeight)) {
+    for (const RulerLabel& label : labelsOfHeight(textHeight)) {
+        std::snprintf(text, sizeof text, "%4d", label.row);
         // wxColour takes a number in COLORREF's layout, 0x00BBGGRR.
-        labels.Draw(wxString::Format("%4d", label.row), 1, label.y, wxColour(static_cast<unsigned long>(label.color)));
+        painter.Draw(text, 1, label.y, wxColour(static_cast<unsigned long>(label.color)));
     }
 }
 

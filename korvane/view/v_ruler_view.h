@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "korvane/document/korvane_doc.h"
+#include "libs/draw/raster.h"
+#include "platform/ui/glyph_labels.h"
 #include "platform/ui/mfc/zt_view.h"
 
 namespace korvane {
@@ -43,6 +45,9 @@ private:
     // The row pressed last, where a drag's selection starts; none before a press.
     std::optional<int> pressRow_;
     std::optional<std::array<int, 4>> painted_;
+    // The labels' digits, and the picture they are blended into where the DC allows.
+    zt::ui::GlyphLabels digits_;
+    draw::Raster picture_;
 };
 
 }  // namespace korvane

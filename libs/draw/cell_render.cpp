@@ -28,7 +28,15 @@ void RenderCells(Raster& raster, const Plane8View& cells, int firstColumn, int f
         uint32_t* first = raster.Row(top);
         if (pitch == 1) {
             std::fill(first, first + from, outside);
-            for (int c = from; c < to; ++c) first[c] = palette[source[firstColumn + c]];
+            // Four pixels to a store: the stores, not the look-ups, bound this loop.
+            int c = from;
+            for (; c + 4 <= to; c += 4) {
+                const uint8_t* values = source + firstColumn + c;
+                const uint32_t quad[4] = {palette[values[0]], palette[values[1]], palette[values[2]],
+                                          palette[values[3]]};
+                std::memcpy(first + c, quad, sizeof quad);
+            }
+            for (; c < to; ++c) first[c] = palette[source[firstColumn + c]];
             std::fill(first + std::max(from, to), first + width, outside);
         } else {
             for (int c = 0, x = 0; x < width; ++c, x += pitch) {

@@ -105,7 +105,8 @@ void KeptFrame::Render(const Renderer& render, const ShownCodes& codes) {
         m.clientWidth = cols_ * s;
         m.clientHeight = rows_ * s;
         render(pixels_, m);
-        codes_.assign(static_cast<size_t>(cols_) * static_cast<size_t>(rows_), 0);
+        // Only the design's cells are compared, and RememberCodes writes all of them.
+        codes_.resize(static_cast<size_t>(cols_) * static_cast<size_t>(rows_));
         RememberCodes({firstCol_, firstRow_, cols_, rows_}, codes);
         due_.clear();
         return;

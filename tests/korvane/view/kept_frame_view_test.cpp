@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcmemory.h>
+#include <wx/settings.h>
 
 #include <cstdint>
 #include <random>
@@ -162,6 +163,39 @@ TEST_F(KeptFrameInView, PartialRendersPresentWhatAWholeRenderPresents) {
         }
     }
     ASSERT_TRUE(MatchesWholeRender());
+}
+
+// Right of the design and below it the picture shows the face colour (inverted under
+// the cross-hair), also where the frame showed cells before.
+TEST_F(KeptFrameInView, TheFaceColourShowsBesideAndBelowTheDesign) {
+    for (int c = 1; c <= Doc().GetWidth(); ++c)
+        for (int r = 1; r <= Doc().GetHeight(); ++r) Cell(c, r) = static_cast<uint8_t>(1 + (c + r) % 30);
+    const wxColour faceColour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    const uint32_t face = draw::Xrgb(faceColour.Red(), faceColour.Green(), faceColour.Blue());
+    const wxSize client = view_->GetClientSize();
+    for (int s : {1, 2, 3, 4}) {
+        SCOPED_TRACE(s);
+        // The cells fill the frame first: a frame of this size at the top left.
+        SetCellSize(s);
+        const int w = Doc().GetWidth() * s, h = Doc().GetHeight() * s;
+        const int x0 = std::max(w - client.x, 0), y0 = std::max(h - client.y, 0);
+        view_->SetScrollTarget(x0 / 2, y0 / 2);
+        Draw();
+        view_->SetScrollTarget(w, h);
+        Draw();
+        const wxPoint scroll = view_->GetScrollTarget();
+        const draw::Raster& picture = view_->LastFrame();
+        int faces = 0, wrong = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (x + scroll.x < w && y + scroll.y < h) continue;
+                ++faces;
+                // The cross-hair inverts what it crosses.
+                wrong += picture.At(x, y) != face && picture.At(x, y) != (face ^ 0xFFFFFFu);
+            }
+        EXPECT_GT(faces, 0);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(KeptFrameInView, AStrokeRendersTheCellsItCrossedAndCtrlZRestoresThePicture) {

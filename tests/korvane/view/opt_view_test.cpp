@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 #include <wx/utils.h>
@@ -118,6 +119,36 @@ TEST_F(OptViewPageTest, MarkerColumnsShowTheSectionColoursWhileTheStripKeepsItsB
     // No section above 29: the view stays.
     EXPECT_FALSE(view_->ScrollToSect(30));
     EXPECT_EQ(view_->GetScrollTargetX(), 20 * 118);
+}
+
+// Right of the strip's columns and below the design the frame shows the face colour.
+TEST(OptViewFace, TheFaceColourShowsRightOfTheStripAndBelowTheDesign) {
+    const wxColour faceColour = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    const uint32_t face = draw::Xrgb(faceColour.Red(), faceColour.Green(), faceColour.Blue());
+    for (int s : {1, 2, 5}) {
+        SCOPED_TRACE(s);
+        DesignPage page(kClient, s, 40);
+        ASSERT_TRUE(page.created);
+        COptView* view = StripOf(page);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(PumpUntil([&] { return view->LastFrame().width() > 0; }));
+        std::fill_n(page.doc.GetOptData(), page.doc.GetOptSize(), uint8_t{3});
+        const draw::Raster& frame = Paint(view);
+        const int right = 132 * s - view->GetScrollTargetX(), bottom = 40 * s - view->GetScrollTargetY();
+        int faces = 0, cells = 0, wrong = 0;
+        for (int y = 0; y < frame.height(); ++y)
+            for (int x = 0; x < frame.width(); ++x) {
+                if (x < right && y < bottom) {
+                    ++cells;
+                    continue;
+                }
+                ++faces;
+                wrong += frame.At(x, y) != face;
+            }
+        EXPECT_GT(faces, 0);
+        EXPECT_GT(cells, 0);
+        EXPECT_EQ(wrong, 0);
+    }
 }
 
 TEST_F(OptViewPageTest, ScrollStepsAndThePatternFollowingVerticallyOnly) {

@@ -11,8 +11,12 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
+#include <wx/dcclient.h>
 #include <wx/image.h>
 
+#include "platform/ui/label_painter.h"
+
+#include "korvane/view/core/row_ruler.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/korvane_view.h"
 #include "tests/korvane/frame/design_page_fixture.h"
@@ -210,6 +214,75 @@ TEST(RulerView, TheScreenShowsRedAndBlackLabels) {
     // Between the two labels only white.
     const wxPoint white = zt_test::ScreenPoint(ruler, wxPoint(12, top + th + 2));
     EXPECT_EQ(zt_test::SampleScreen(white.x, white.y), 0xFFFFFFu);
+}
+
+// A window beside the design that paints the row ruler's labels as the DC draws text:
+// white, then each label through the DC.
+class DrawnLabels : public wxWindow {
+public:
+    DrawnLabels(wxWindow* parent, const wxFont& font, int cellSize, int height, int scroll)
+        : wxWindow(parent, wxID_ANY), font_(font), cellSize_(cellSize), height_(height), scroll_(scroll) {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            dc.SetBackground(*wxWHITE_BRUSH);
+            dc.Clear();
+            zt::ui::LabelPainter labels(dc, font_);
+            wxCoord textHeight = 0;
+            dc.GetTextExtent("0", nullptr, &textHeight);
+            for (const korvane::RulerLabel& label :
+                 korvane::RulerLabels(cellSize_, height_, scroll_, GetClientSize().y, textHeight))
+                labels.Draw(wxString::Format("%4d", label.row), 1, label.y,
+                            wxColour(static_cast<unsigned long>(label.color)));
+            painted = true;
+        });
+    }
+    bool painted = false;
+
+private:
+    wxFont font_;
+    int cellSize_, height_, scroll_;
+};
+
+wxImage ScreenPart(const wxWindow* window) {
+    const wxPoint at = zt_test::ScreenPoint(window, wxPoint(0, 0));
+    return zt_test::ScreenImage().GetSubImage(wxRect(at, window->GetClientSize()));
+}
+
+// The ruler on the screen, pixel for pixel, against the same labels drawn through the
+// DC: labels cut by the top and bottom, every row numbered, and labels ten pixels apart
+// whose smoothing overlaps.
+TEST(RulerView, TheScreenShowsTheLabelsAsTheDcDrawsThem) {
+    struct Case {
+        int cellSize, height, scroll;
+    };
+    for (const Case& c : {Case{1, 1234, 405}, Case{20, 300, 5717}, Case{5, 2000, 3}, Case{2, 800, 1001}}) {
+        SCOPED_TRACE(c.cellSize);
+        DesignPage page(kClient, c.cellSize, c.height);
+        ASSERT_TRUE(page.shown);
+        ScrollPattern(page, c.cellSize, c.height, c.scroll);
+        korvane::CVRulerView* ruler = RulerOf(page);
+        auto* beside = new wxFrame(nullptr, wxID_ANY, "labels", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+        ASSERT_TRUE(zt_test::ShowAt(beside, wxRect(wxPoint(800, 100), ruler->GetClientSize())));
+        auto* drawn = new DrawnLabels(beside, ruler->GetFont(), c.cellSize, c.height, c.scroll);
+        drawn->SetSize(beside->GetClientSize());
+        ruler->Refresh();
+        ruler->Update();
+        drawn->Refresh();
+        drawn->Update();
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return drawn->painted; }));
+        wxImage expected, shown;
+        // Both on the screen, the same, with labels in it.
+        const bool same = zt_test::PumpUntil([&] {
+            expected = ScreenPart(drawn);
+            shown = ScreenPart(ruler);
+            return (HasColour(expected, 0, kRulerHeight, true) || HasColour(expected, 0, kRulerHeight, false)) &&
+                   expected.GetSize() == shown.GetSize() &&
+                   std::equal(expected.GetData(), expected.GetData() + 3 * expected.GetWidth() * expected.GetHeight(),
+                              shown.GetData());
+        });
+        EXPECT_TRUE(same);
+        beside->Destroy();
+    }
 }
 
 // The needle ruler: whether any pixel of columns x0..x1 (all rows) is red or dark.

@@ -44,6 +44,10 @@ TEST(CellRenderTest, EachPixelShowsItsCellAndOutsideThePlaneColourZero) {
         {"raster wider than the block", plain, 1, 0, 2, 2, 5, 20, 12},
         {"row map", mapped, -1, 0, 9, 3, 1, 9, 3},
         {"row map, pitch 2", mapped, 3, 1, 4, 2, 2, 8, 4},
+        {"pitch 1, three columns left of the plane", plain, -3, 0, 10, 5, 1, 10, 5},
+        {"pitch 1, one column left, raster cuts a column", plain, -1, 0, 8, 5, 1, 6, 5},
+        {"pitch 1, from the second column, five shown", plain, 1, 2, 5, 3, 1, 5, 3},
+        {"pitch 1, single column", plain, 6, 0, 1, 5, 1, 1, 5},
     };
     constexpr uint32_t kUntouched = 0xABCDEF;
     for (const Case& c : cases) {
