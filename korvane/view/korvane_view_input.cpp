@@ -393,7 +393,7 @@ TipInfo CKorvaneView::GetTipInfo(const wxPoint& point) const {
     CMainFrame* frame = GetMainFrame();
     const bool shoe = frame != nullptr && (frame->ViewFlags() & kViewShoeKnit) != 0;
     return korvane::GetTipInfo(Metrics(), {point.x, point.y}, Rows(), doc_.GetCurTool(),
-                               doc_.GetPlane(state_.currentLayer), state_.currentLayer, shoe,
+                               ReadDoc().GetPlane(state_.currentLayer), state_.currentLayer, shoe,
                                BoxSize(selectBox_.get()));
 }
 
