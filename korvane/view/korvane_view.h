@@ -333,10 +333,11 @@ private:
     ViewMetrics PaintMetrics() const;
     // Brings the kept frame to the view as it is now; the client pixels that change.
     // The shown codes are compared with the kept ones unless nothing can have written
-    // them since the last comparison.
-    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m);
+    // them since the last comparison; the working copy's unless the caller's event
+    // compared them just now.
+    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m, bool comparedJustNow = false);
     // What the shown codes depend on: equal stamps, equal codes. None while the working
-    // copy is shown (the tools write it in many places, so it is always compared).
+    // copy is shown (the tools write it in many places).
     struct CodesStamp {
         uint64_t docWrites = 0;
         uint64_t docChanges = 0;
@@ -571,6 +572,10 @@ private:
     // repaint was asked for from outside since: with the same stamp now a pointer move
     // and its paint need not compare them again (at cell size 1 they are a megabyte).
     std::optional<CodesStamp> codesComparedAt_;
+    // The metrics for which RequestPaint compared the shown codes, while no repaint was
+    // asked for from outside since: the paint that follows need not compare the working
+    // copy's codes again.
+    std::optional<ViewMetrics> codesCheckedFor_;
     std::vector<uint8_t> shownPlane_;
     CellRenderHook cellRenderHook_;
     // The scroll and cell size the rulers were last asked to paint for.

@@ -205,7 +205,7 @@ std::optional<CKorvaneView::CodesStamp> CKorvaneView::CodesStampNow() const {
     return CodesStamp{doc.WriteCount(), docChanges_, source, doc.GetModeBits(), doc.GetHideFlag()};
 }
 
-std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m) {
+std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool comparedJustNow) {
     CMainFrame* frame = GetMainFrame();
     const uint32_t viewFlags = frame != nullptr ? frame->ViewFlags() : 0;
     if ((viewFlags & kViewCenterLine) != 0 && (viewFlags & kViewCenterLocked) == 0 && doc_.HasCanvas()) {
@@ -223,7 +223,7 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m) {
     const DisplayRows rows = Rows();
     const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
     const std::optional<CodesStamp> stamp = CodesStampNow();
-    const bool codesMayHaveChanged = !stamp || stamp != codesComparedAt_;
+    const bool codesMayHaveChanged = stamp ? stamp != codesComparedAt_ : !comparedJustNow;
     std::vector<zt::RECT> changed = keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged);
     codesComparedAt_ = stamp;
     return changed;
@@ -247,10 +247,12 @@ void CKorvaneView::RequestPaint() {
     }
     // Its own requests: the codes were compared just now.
     codesComparedAt_ = compared;
+    codesCheckedFor_ = m;
 }
 
 void CKorvaneView::Refresh(bool eraseBackground, const wxRect* rect) {
     codesComparedAt_.reset();
+    codesCheckedFor_.reset();
     ZtScrollView::Refresh(eraseBackground, rect);
 }
 
@@ -292,7 +294,8 @@ void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const
 }
 
 void CKorvaneView::ComposeFrame(const ViewMetrics& m) {
-    PrepareFrame(m);
+    PrepareFrame(m, codesCheckedFor_ == m);
+    codesCheckedFor_.reset();
     if (keptFrame_.HasDue()) {
         BuildShownPlane(m);
         keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderFrame(raster, area); },
