@@ -149,7 +149,8 @@ void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
 void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
     const MouseEventKeys keys(event);
     Activate();
-    SetFocus();
+    // wx logs its way through every call, even to the window that has the focus.
+    if (FindFocus() != this) SetFocus();
     const wxPoint p = event.GetPosition();
     state_.mouse = {p.x, p.y};
     state_.currentCell = PixelToCell(p.x, p.y);
