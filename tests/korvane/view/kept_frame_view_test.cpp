@@ -219,6 +219,37 @@ TEST_F(KeptFrameInView, ARepaintAskedForFromOutsideShowsACellWrittenDirectly) {
     EXPECT_TRUE(PumpUntil([&] { return Shows(6, 4, kCode); }));
 }
 
+// The window shows the presented picture after each pointer move, whose paint presents
+// the cross-hair's old and new places together.
+TEST_F(KeptFrameInView, TheWindowShowsThePresentedPictureAfterPointerMoves) {
+    std::mt19937 random(7);
+    for (int c = 1; c <= Doc().GetWidth(); ++c)
+        for (int r = 1; r <= Doc().GetHeight(); ++r) Cell(c, r) = static_cast<uint8_t>(random() % 40);
+    SetCellSize(5);
+    for (int step = 0; step < 6; ++step) {
+        zt_test::SendMouse(view_, wxEVT_MOTION, AnyPoint(random));
+        view_->Update();
+        std::string difference;
+        const bool same = PumpUntil([&] {
+            const draw::Raster& picture = view_->LastFrame();
+            const wxImage screen = zt_test::ScreenImage();
+            const wxPoint at = zt_test::ScreenPoint(view_, wxPoint(0, 0));
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const uint32_t shown = (static_cast<uint32_t>(screen.GetRed(at.x + x, at.y + y)) << 16) |
+                                           (static_cast<uint32_t>(screen.GetGreen(at.x + x, at.y + y)) << 8) |
+                                           screen.GetBlue(at.x + x, at.y + y);
+                    if (shown != picture.At(x, y)) {
+                        difference = "at " + std::to_string(x) + ", " + std::to_string(y);
+                        return false;
+                    }
+                }
+            return true;
+        });
+        ASSERT_TRUE(same) << "step " << step << ": " << difference;
+    }
+}
+
 // A pointer move and its paint compare the shown codes only when something may have
 // written them: every way into the planes and the strip counts, so a cell written by any
 // of them, with no news and no repaint asked for, shows at the next pointer move.
