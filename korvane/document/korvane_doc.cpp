@@ -31,6 +31,7 @@ bool CKorvaneDoc::CreateCanvas(int32_t width, int32_t height, uint8_t fill) {
     zt::ZeroedBlock canvas(kPlaneCount * planeSize + static_cast<size_t>(height) * kStripStride);
     if (fill != 0) std::memset(canvas.data(), fill, planeSize);
     m_canvas = std::move(canvas);
+    ++m_writes.count;
     m_planeSize = planeSize;
     m_nWidth = width;
     m_nHeight = height;
@@ -40,6 +41,7 @@ bool CKorvaneDoc::CreateCanvas(int32_t width, int32_t height, uint8_t fill) {
 int32_t CKorvaneDoc::GetRowStride() const { return RowStride(m_nWidth); }
 
 uint8_t* CKorvaneDoc::GetPlane(int n) {
+    ++m_writes.count;
     if (n < 0 || n >= kPlaneCount || m_canvas.empty()) return nullptr;
     return m_canvas.data() + static_cast<size_t>(n) * m_planeSize;
 }
@@ -52,6 +54,7 @@ const uint8_t* CKorvaneDoc::GetPlane(int n) const {
 size_t CKorvaneDoc::GetPlaneSize() const { return m_planeSize; }
 
 uint8_t* CKorvaneDoc::GetOptData() {
+    ++m_writes.count;
     return m_canvas.empty() ? nullptr : m_canvas.data() + kPlaneCount * m_planeSize;
 }
 

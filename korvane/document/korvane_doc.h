@@ -100,6 +100,12 @@ public:
     uint8_t* GetOptData();
     const uint8_t* GetOptData() const;
     size_t GetOptSize() const { return static_cast<size_t>(m_nHeight) * kStripStride; }
+    // Counts the ways into the planes and the strip for writing: each call of the
+    // writable GetPlane, GetOptData or GetUndoGrids, each new canvas and each design
+    // moved in. While it stays the same no cell can have been written since it was read,
+    // so a view need not compare what it shows. A writable pointer is therefore used at
+    // once, never kept for a later event.
+    uint64_t WriteCount() const { return m_writes.count; }
 
     // Layer copy, commands 32822-32827: one edit (DocEdit) of the target plane that
     // copies the whole source plane (padding included) over it. False (nothing done) for
@@ -286,6 +292,17 @@ private:
     ShapedPieces m_pieces;
     bool m_bModified = false;
     DocListeners m_listeners;
+    // A design moved in counts as a write of the document it moves into.
+    struct WriteCounter {
+        uint64_t count = 0;
+        WriteCounter() = default;
+        WriteCounter(WriteCounter&&) noexcept {}
+        WriteCounter& operator=(WriteCounter&&) noexcept {
+            ++count;
+            return *this;
+        }
+    };
+    WriteCounter m_writes;
 };
 
 }  // namespace korvane

@@ -153,7 +153,7 @@ ViewMetrics CKorvaneView::Metrics() const {
 
 const uint8_t* CKorvaneView::SourcePlane() const {
     if (!state_.idle && workingCopy_.size() == doc_.GetPlaneSize()) return workingCopy_.data();
-    return doc_.GetPlane(state_.currentLayer);
+    return ReadDoc().GetPlane(state_.currentLayer);
 }
 
 void CKorvaneView::SyncTargets() {
@@ -256,7 +256,7 @@ std::vector<uint8_t>& CKorvaneView::WorkingCopyToWrite() {
 bool CKorvaneView::WorkingCopyMatchesLayer() const {
     const size_t size = doc_.GetPlaneSize();
     return workingMatch_ && workingMatch_->layer == state_.currentLayer &&
-           workingMatch_->plane == doc_.GetPlane(state_.currentLayer) && workingMatch_->size == size &&
+           workingMatch_->plane == ReadDoc().GetPlane(state_.currentLayer) && workingMatch_->size == size &&
            workingMatch_->docChanges == docChanges_ && workingCopy_.size() == size;
 }
 

@@ -66,7 +66,7 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
     void OnDraw(wxDC& dc) override;
-    // A repaint asked for from anywhere but RequestPaint compares the shown codes again.
+    // A repaint asked for from outside compares the shown codes again.
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
 
     CKorvaneDoc& Doc() { return doc_; }
@@ -285,6 +285,9 @@ private:
     void SlideCells(int direction);
     ViewMetrics Metrics() const;
     DisplayRows Rows() const { return DisplayRows::Of(doc_); }
+    // The document for reading: its writable accessors count as writes
+    // (CKorvaneDoc::WriteCount), which make the next paint compare the shown codes.
+    const CKorvaneDoc& ReadDoc() const { return doc_; }
     // The plane the view shows: the current layer while idle, else the working copy.
     const uint8_t* SourcePlane() const;
     // Clamps the targets to the design and gives the scroll bars the paint's sizes.
@@ -329,9 +332,21 @@ private:
     // The metrics with the scroll clamped as the paint uses it.
     ViewMetrics PaintMetrics() const;
     // Brings the kept frame to the view as it is now; the client pixels that change.
-    // The shown codes are compared with the kept ones unless the caller knows them
-    // unchanged since the last comparison.
-    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m, bool codesMayHaveChanged = true);
+    // The shown codes are compared with the kept ones unless nothing can have written
+    // them since the last comparison; the working copy's unless the caller's event
+    // compared them just now.
+    std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m, bool comparedJustNow = false);
+    // What the shown codes depend on: equal stamps, equal codes. None while the working
+    // copy is shown (the tools write it in many places).
+    struct CodesStamp {
+        uint64_t docWrites = 0;
+        uint64_t docChanges = 0;
+        const uint8_t* source = nullptr;
+        uint32_t modeBits = 0;
+        int32_t hideFlag = 0;
+        bool operator==(const CodesStamp&) const = default;
+    };
+    std::optional<CodesStamp> CodesStampNow() const;
     // Invalidates the client pixels that change, the overlay's old and new places too.
     void RequestPaint();
     // The overlay: selection box, wand outline and cross-hair, and the frame pixels they
@@ -553,9 +568,13 @@ private:
     std::optional<zt::SettingsListener> gridColorWatch_;
     KeptFrame keptFrame_;
     FrameMarks frameMarks_;
+    // The stamp of the shown codes when the kept frame last compared them, while no
+    // repaint was asked for from outside since: with the same stamp now a pointer move
+    // and its paint need not compare them again (at cell size 1 they are a megabyte).
+    std::optional<CodesStamp> codesComparedAt_;
     // The metrics for which RequestPaint compared the shown codes, while no repaint was
-    // asked for since: the paint that follows need not compare them again (at cell size
-    // 1 they are a megabyte).
+    // asked for from outside since: the paint that follows need not compare the working
+    // copy's codes again.
     std::optional<ViewMetrics> codesCheckedFor_;
     std::vector<uint8_t> shownPlane_;
     CellRenderHook cellRenderHook_;

@@ -175,13 +175,12 @@ void CKorvaneView::BeginToolAction() {
 }
 
 void CKorvaneView::CommitToolAction() {
-    bool idle = state_.idle;
-    const bool stored =
-        pointStroke_ ? korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, idle, drawTool_->Written())
-                     : korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, idle);
-    state_.idle = idle;
+    // Idle before the edit tells the views: their repaint shows the layer as stored, once.
+    const bool stored = pointStroke_ ? korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, state_.idle,
+                                                                 drawTool_->Written())
+                                     : korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, state_.idle);
     if (stored && pointStroke_) {
-        workingMatch_ = WorkingCopyMatch{state_.currentLayer, doc_.GetPlane(state_.currentLayer),
+        workingMatch_ = WorkingCopyMatch{state_.currentLayer, ReadDoc().GetPlane(state_.currentLayer),
                                          doc_.GetPlaneSize(), docChanges_};
     }
     pointStroke_ = false;

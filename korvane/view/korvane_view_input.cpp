@@ -149,7 +149,8 @@ void CKorvaneView::OnMouseMoveEvent(wxMouseEvent& event) {
 void CKorvaneView::OnLeftDownEvent(wxMouseEvent& event) {
     const MouseEventKeys keys(event);
     Activate();
-    SetFocus();
+    // wx logs its way through every call, even to the window that has the focus.
+    if (FindFocus() != this) SetFocus();
     const wxPoint p = event.GetPosition();
     state_.mouse = {p.x, p.y};
     state_.currentCell = PixelToCell(p.x, p.y);
@@ -393,7 +394,7 @@ TipInfo CKorvaneView::GetTipInfo(const wxPoint& point) const {
     CMainFrame* frame = GetMainFrame();
     const bool shoe = frame != nullptr && (frame->ViewFlags() & kViewShoeKnit) != 0;
     return korvane::GetTipInfo(Metrics(), {point.x, point.y}, Rows(), doc_.GetCurTool(),
-                               doc_.GetPlane(state_.currentLayer), state_.currentLayer, shoe,
+                               ReadDoc().GetPlane(state_.currentLayer), state_.currentLayer, shoe,
                                BoxSize(selectBox_.get()));
 }
 

@@ -144,7 +144,8 @@ void CKorvaneView::BuildShownPlane(const ViewMetrics& m) {
         shownPlane_ = ShowMarkedCodes(SourcePlane(), doc_.GetPlaneSize(), doc_.ShoeDumuTable());
         break;
     case kShowCarriers:
-        shownPlane_ = BuildCarrierOverlay(doc_.GetPlane(0), doc_.GetPlane(1), m.width, m.height, doc_.GetOptData());
+        shownPlane_ = BuildCarrierOverlay(ReadDoc().GetPlane(0), ReadDoc().GetPlane(1), m.width, m.height,
+                                          ReadDoc().GetOptData());
         break;
     default:
         shownPlane_.clear();
@@ -206,7 +207,14 @@ ViewMetrics CKorvaneView::PaintMetrics() const {
     return m;
 }
 
-std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool codesMayHaveChanged) {
+std::optional<CKorvaneView::CodesStamp> CKorvaneView::CodesStampNow() const {
+    const uint8_t* source = SourcePlane();
+    if (source == nullptr || source == workingCopy_.data()) return std::nullopt;
+    const CKorvaneDoc& doc = ReadDoc();
+    return CodesStamp{doc.WriteCount(), docChanges_, source, doc.GetModeBits(), doc.GetHideFlag()};
+}
+
+std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool comparedJustNow) {
     CMainFrame* frame = GetMainFrame();
     const uint32_t viewFlags = frame != nullptr ? frame->ViewFlags() : 0;
     if ((viewFlags & kViewCenterLine) != 0 && (viewFlags & kViewCenterLocked) == 0 && doc_.HasCanvas()) {
@@ -223,12 +231,17 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool code
     }
     const DisplayRows rows = Rows();
     const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
-    return keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged);
+    const std::optional<CodesStamp> stamp = CodesStampNow();
+    const bool codesMayHaveChanged = stamp ? stamp != codesComparedAt_ : !comparedJustNow;
+    std::vector<zt::RECT> changed = keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged);
+    codesComparedAt_ = stamp;
+    return changed;
 }
 
 void CKorvaneView::RequestPaint() {
     const ViewMetrics m = PaintMetrics();
     const std::vector<zt::RECT> changed = PrepareFrame(m);
+    const std::optional<CodesStamp> compared = codesComparedAt_;
     const bool overviewsDue = state_.idle && (m.scrollX != state_.lastPaintedScroll.x ||
                                               m.scrollY != state_.lastPaintedScroll.y);
     if (overviewsDue || (changed.size() == 1 && changed[0].left <= 0 && changed[0].top <= 0 &&
@@ -241,10 +254,13 @@ void CKorvaneView::RequestPaint() {
         for (const zt::RECT& r : keptFrame_.OverlayPixels()) RefreshRect(ToClient(r, offsetX, offsetY), false);
         for (const zt::RECT& r : OverlayRects(m)) RefreshRect(ToClient(r, offsetX, offsetY), false);
     }
+    // Its own requests: the codes were compared just now.
+    codesComparedAt_ = compared;
     codesCheckedFor_ = m;
 }
 
 void CKorvaneView::Refresh(bool eraseBackground, const wxRect* rect) {
+    codesComparedAt_.reset();
     codesCheckedFor_.reset();
     ZtScrollView::Refresh(eraseBackground, rect);
 }
@@ -267,7 +283,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
         if (!outline.empty()) rects.push_back(around);
     }
     const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, Rows(), doc_.GetCurTool());
-    const CrossHair hair = GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y);
+    const CrossHair hair = GetCrossHair(m, state_.mouse, ReadDoc().GetOptData(), cell.y);
     if (hair.shown) {
         rects.push_back({0, hair.y, frameWidth, hair.y + 1});
         if (hair.x >= 0) rects.push_back({hair.x, 0, hair.x + 1, frameHeight});
@@ -283,11 +299,11 @@ void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const
     DrawPieceOutlines(raster, m);
     DrawWandOutline(raster, m);
     const zt::POINT cell = korvane::PixelToCell(m, state_.mouse.x, state_.mouse.y, Rows(), doc_.GetCurTool());
-    DrawCrossHair(raster, GetCrossHair(m, state_.mouse, doc_.GetOptData(), cell.y), draw::kWhite);
+    DrawCrossHair(raster, GetCrossHair(m, state_.mouse, ReadDoc().GetOptData(), cell.y), draw::kWhite);
 }
 
 void CKorvaneView::ComposeFrame(const ViewMetrics& m) {
-    PrepareFrame(m, codesCheckedFor_ != m);
+    PrepareFrame(m, codesCheckedFor_ == m);
     codesCheckedFor_.reset();
     if (keptFrame_.HasDue()) {
         BuildShownPlane(m);

@@ -36,7 +36,7 @@ void CKorvaneView::RefreshOverviews() {
 
 void CKorvaneView::DrawOverviews(const ViewMetrics& m, const draw::SrcInfo& cells, const draw::Plane8View& shown,
                                  const draw::Palette256& palette) {
-    const int endRow = OverviewEndRow(doc_.GetOptData(), m.height);
+    const int endRow = OverviewEndRow(ReadDoc().GetOptData(), m.height);
     const auto redraw = [&](COverviewDlg* overview) {
         overview->DrawThumbnail(&shown, m.width, endRow, cells.firstColumn, cells.firstRow, cells.columns,
                                 cells.rows, palette);

@@ -10,10 +10,8 @@ namespace korvane {
 void PresentKeptFrame(wxWindow& window, wxDC& dc, const KeptFrame& frame) {
     const wxSize size = window.GetClientSize();
     const wxRect client(0, 0, std::max(size.x, 0), std::max(size.y, 0));
-    for (const wxRect& part : zt::ui::PaintRects(dc, window.GetUpdateRegion(), client)) {
-        const wxRect source(part.x + frame.OffsetX(), part.y + frame.OffsetY(), part.width, part.height);
-        zt::ui::PresentRaster(dc, frame.Presented(), source, part.GetTopLeft());
-    }
+    zt::ui::PresentRasterParts(dc, frame.Presented(), wxPoint(frame.OffsetX(), frame.OffsetY()),
+                               zt::ui::PaintRects(dc, window.GetUpdateRegion(), client));
 }
 
 }  // namespace korvane

@@ -51,6 +51,29 @@ bool PresentRaster(wxDC& dc, const draw::Raster& raster, const wxRect& source, c
     return true;
 }
 
+void PresentRasterParts(wxDC& dc, const draw::Raster& raster, const wxPoint& offset, std::span<const wxRect> dest) {
+    cairo_t* cr = dest.size() > 1 ? PlainCairoContext(dc) : nullptr;
+    if (cr == nullptr) {
+        for (const wxRect& part : dest)
+            PresentRaster(dc, raster, wxRect(part.GetTopLeft() + offset, part.GetSize()), part.GetTopLeft());
+        return;
+    }
+    // One source and one fill: each fill of its own costs more than its pixels.
+    const wxRect pixels(-offset.x, -offset.y, raster.width(), raster.height());
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        const_cast<unsigned char*>(raster.data()), CAIRO_FORMAT_RGB24, raster.width(), raster.height(), raster.stride());
+    cairo_save(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, surface, pixels.x, pixels.y);
+    for (const wxRect& part : dest) {
+        const wxRect inside = part.Intersect(pixels);
+        if (!inside.IsEmpty()) cairo_rectangle(cr, inside.x, inside.y, inside.width, inside.height);
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(surface);
+}
+
 bool PresentRasterScaled(wxDC& dc, const draw::Raster& raster, const wxRect& dest) {
     if (raster.width() <= 0 || raster.height() <= 0 || dest.IsEmpty()) return false;
     if (dest.GetSize() == wxSize(raster.width(), raster.height())) {

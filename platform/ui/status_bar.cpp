@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include <glib.h>
+
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 
@@ -12,6 +14,34 @@ namespace zt::ui {
 namespace {
 
 ThemeAttributes g_themeAttributes;
+
+// A character whose glyph and advance are the same alone as inside a text: printable,
+// no mark or joiner, and of a script that neither joins nor reorders its letters.
+bool LaysOutAlone(uint32_t c) {
+    if (!g_unichar_isprint(c) || g_unichar_iszerowidth(c)) return false;
+    switch (g_unichar_type(c)) {
+    case G_UNICODE_NON_SPACING_MARK:
+    case G_UNICODE_SPACING_MARK:
+    case G_UNICODE_ENCLOSING_MARK:
+    case G_UNICODE_FORMAT:
+        return false;
+    default:
+        break;
+    }
+    switch (g_unichar_get_script(c)) {
+    case G_UNICODE_SCRIPT_COMMON:
+    case G_UNICODE_SCRIPT_LATIN:
+    case G_UNICODE_SCRIPT_GREEK:
+    case G_UNICODE_SCRIPT_CYRILLIC:
+    case G_UNICODE_SCRIPT_HAN:
+    case G_UNICODE_SCRIPT_HIRAGANA:
+    case G_UNICODE_SCRIPT_KATAKANA:
+    case G_UNICODE_SCRIPT_BOPOMOFO:
+        return true;
+    default:
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -78,16 +108,32 @@ int ZtStatusBar::WidthBound(wxDC& dc, const wxString& text) {
     if (!widthsFont_.IsOk() || widthsFont_ != dc.GetFont()) {
         widthsFont_ = dc.GetFont();
         asciiWidths_.fill(-1);
+        otherWidths_.clear();
     }
     int bound = 0;
     for (const wxUniChar c : text) {
-        if (c.GetValue() < 0x20 || c.GetValue() >= asciiWidths_.size()) return INT_MAX;
-        int16_t& width = asciiWidths_[c.GetValue()];
-        if (width < 0) width = static_cast<int16_t>(dc.GetTextExtent(wxString(c)).x);
+        const int width = CharWidth(dc, c);
+        if (width < 0) return INT_MAX;
         // A pixel more per character for the rounding of each one's width.
         bound += width + 1;
     }
     return bound;
+}
+
+int ZtStatusBar::CharWidth(wxDC& dc, wxUniChar c) {
+    const uint32_t code = c.GetValue();
+    const auto measure = [&] {
+        return static_cast<int16_t>(LaysOutAlone(code) ? dc.GetTextExtent(wxString(c)).x : -1);
+    };
+    if (code < asciiWidths_.size()) {
+        if (code < 0x20) return -1;
+        int16_t& width = asciiWidths_[code];
+        if (width < 0) width = measure();
+        return width;
+    }
+    const auto known = otherWidths_.find(code);
+    if (known != otherWidths_.end()) return known->second;
+    return otherWidths_.emplace(code, measure()).first->second;
 }
 
 wxStatusBar* CreateZtStatusBar(wxFrame& frame, int panes, long style) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 
 #include <wx/statusbr.h>
 
@@ -34,13 +35,18 @@ private:
     void OnPaintPanes(wxPaintEvent& event);
 
     // At least the width of `text` in the DC's font, from the widths of its characters
-    // measured once each; INT_MAX for a text beyond printable ASCII.
+    // measured once each per font; INT_MAX for a text with a character whose width
+    // depends on its neighbours (marks, joining scripts, controls).
     int WidthBound(wxDC& dc, const wxString& text);
+    // The width of one character that lays out alone as it does in a text, measured
+    // the first time; -1 for any other character.
+    int CharWidth(wxDC& dc, wxUniChar c);
 
     wxFont textHeightFont_;
     int textHeight_ = 0;
     wxFont widthsFont_;
     std::array<int16_t, 127> asciiWidths_{};
+    std::unordered_map<uint32_t, int16_t> otherWidths_;
 };
 
 // A status bar of `panes` panes made and given to `frame`.

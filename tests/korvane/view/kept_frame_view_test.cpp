@@ -8,10 +8,13 @@
 #include <wx/settings.h>
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "korvane/document/doc_edit.h"
+#include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_ring.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "korvane/frame/color_tool_bar.h"
@@ -248,6 +251,124 @@ TEST_F(KeptFrameInView, ARepaintAskedForFromOutsideShowsACellWrittenDirectly) {
     Cell(6, 4) = kCode;
     view_->Refresh(false);
     EXPECT_TRUE(PumpUntil([&] { return Shows(6, 4, kCode); }));
+}
+
+// The window shows the presented picture after each pointer move, whose paint presents
+// the cross-hair's old and new places together.
+TEST_F(KeptFrameInView, TheWindowShowsThePresentedPictureAfterPointerMoves) {
+    std::mt19937 random(7);
+    for (int c = 1; c <= Doc().GetWidth(); ++c)
+        for (int r = 1; r <= Doc().GetHeight(); ++r) Cell(c, r) = static_cast<uint8_t>(random() % 40);
+    SetCellSize(5);
+    for (int step = 0; step < 6; ++step) {
+        zt_test::SendMouse(view_, wxEVT_MOTION, AnyPoint(random));
+        view_->Update();
+        std::string difference;
+        const bool same = PumpUntil([&] {
+            const draw::Raster& picture = view_->LastFrame();
+            const wxImage screen = zt_test::ScreenImage();
+            const wxPoint at = zt_test::ScreenPoint(view_, wxPoint(0, 0));
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x) {
+                    const uint32_t shown = (static_cast<uint32_t>(screen.GetRed(at.x + x, at.y + y)) << 16) |
+                                           (static_cast<uint32_t>(screen.GetGreen(at.x + x, at.y + y)) << 8) |
+                                           screen.GetBlue(at.x + x, at.y + y);
+                    if (shown != picture.At(x, y)) {
+                        difference = "at " + std::to_string(x) + ", " + std::to_string(y);
+                        return false;
+                    }
+                }
+            return true;
+        });
+        ASSERT_TRUE(same) << "step " << step << ": " << difference;
+    }
+}
+
+// A pointer move and its paint compare the shown codes only when something may have
+// written them: every way into the planes and the strip counts, so a cell written by any
+// of them, with no news and no repaint asked for, shows at the next pointer move.
+TEST_F(KeptFrameInView, ACellWrittenAnyWayShowsAtTheNextPointerMove) {
+    constexpr uint8_t kOld = 7, kNew = 9;
+    const int w = Doc().GetWidth(), h = Doc().GetHeight();
+    const auto stripRow = [&](int row) { return Doc().GetOptData() + static_cast<size_t>(row - 1) * kStripStride; };
+    struct Way {
+        const char* name;
+        std::function<void()> write;  // writes kNew where cell (6, 4) shows kOld
+        std::function<void()> setUp = [] {};
+    };
+    const Way ways[] = {
+        {"the plane's pointer", [&] { Cell(6, 4) = kNew; }},
+        {"the undo steps' grids",
+         [&] { Doc().GetUndoGrids()[0].data[3 * Doc().GetRowStride() + 5] = kNew; }},
+        {"a new canvas", [&] { Doc().CreateCanvas(w, h, kNew); }},
+        {"a design moved in",
+         [&] {
+             CKorvaneDoc read;
+             read.CreateCanvas(w, h);
+             std::copy_n(Doc().GetPlane(0), Doc().GetPlaneSize(), read.GetPlane(0));
+             read.GetPlane(0)[3 * read.GetRowStride() + 5] = kNew;
+             Doc() = std::move(read);
+         }},
+        // Row 3 hidden shows row 5 as the fourth; the strip then hides row 5 instead.
+        {"the strip's hidden rows",
+         [&] {
+             stripRow(3)[kHiddenRowByte] = 0;
+             stripRow(5)[kHiddenRowByte] = 1;
+         },
+         [&] {
+             Doc().SetHideFlag(1);
+             stripRow(3)[kHiddenRowByte] = 1;
+             Cell(6, 4) = kNew;
+             Cell(6, 5) = kOld;
+         }},
+        {"an edit", [&] {
+             DocEdit edit(Doc(), kUndoFlagPlane0);
+             Cell(6, 4) = kNew;
+             edit.Commit(DocRect{5, 3, 1, 1});
+         }},
+        {"an undo", [&] { OnUndo(Doc()); },
+         [&] {
+             Cell(6, 4) = kNew;
+             DocEdit edit(Doc(), kUndoFlagPlane0);
+             Cell(6, 4) = kOld;
+             edit.Commit(DocRect{5, 3, 1, 1});
+         }},
+        {"a redo", [&] { OnRedo(Doc()); },
+         [&] {
+             DocEdit edit(Doc(), kUndoFlagPlane0);
+             Cell(6, 4) = kNew;
+             edit.Commit(DocRect{5, 3, 1, 1});
+             OnUndo(Doc());
+         }},
+        {"the point tool's press", [&] {
+             frame_->GetColorToolBar()->SetCurCode(kNew);
+             SetTool(kPointTool);
+             zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(6, 4));
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        SetTool(kNoTool);
+        Doc().SetHideFlag(0);
+        for (int r = 1; r <= h; ++r) stripRow(r)[kHiddenRowByte] = 0;
+        for (int r = 1; r <= h; ++r)
+            for (int c = 1; c <= w; ++c) Cell(c, r) = 0;
+        Cell(6, 4) = kOld;
+        way.setUp();
+        document_->UpdateAllViews(nullptr);
+        SetCellSize(20);
+        zt_test::SendMouse(view_, wxEVT_MOTION, Centre(2, 2));
+        Draw();
+        ASSERT_TRUE(Shows(6, 4, kOld));
+        way.write();
+        zt_test::SendMouse(view_, wxEVT_MOTION, Centre(3, 2));
+        Draw();
+        const int quarter = view_->GetCellSize() / 4;
+        const wxPoint p = Centre(6, 4) - wxPoint(quarter, quarter);
+        EXPECT_EQ(view_->LastFrame().At(p.x, p.y), ColourOf(kNew));
+        zt_test::SendMouse(view_, wxEVT_LEFT_UP, Centre(6, 4));
+    }
+    frame_->GetColorToolBar()->SetCurCode(kCode);
 }
 
 }  // namespace kept_frame_view_test

@@ -74,4 +74,32 @@ TEST(PresentRasterTest, DrawsNothingWhenTheSourceMissesTheRaster) {
     EXPECT_FALSE(drawn);
 }
 
+// Parts presented in one go look as each presented alone: apart from each other, one
+// reaching past the raster, one outside it.
+TEST(PresentRasterTest, PartsInOneGoLookAsEachPresentedAlone) {
+    const draw::Raster raster = Gradient(12, 10);
+    const wxPoint offset(3, 2);
+    const wxRect parts[] = {{0, 0, 5, 1}, {2, 3, 1, 9}, {6, 4, 9, 4}, {16, 14, 4, 2}};
+    const auto present = [&](bool oneGo) {
+        wxBitmap target(20, 16, 24);
+        {
+            wxMemoryDC dc(target);
+            dc.SetBackground(wxBrush(wxColour(0x12, 0x34, 0x56)));
+            dc.Clear();
+            if (oneGo) {
+                zt::ui::PresentRasterParts(dc, raster, offset, parts);
+            } else {
+                for (const wxRect& part : parts)
+                    zt::ui::PresentRaster(dc, raster, wxRect(part.GetTopLeft() + offset, part.GetSize()),
+                                          part.GetTopLeft());
+            }
+        }
+        return target.ConvertToImage();
+    };
+    const wxImage alone = present(false), together = present(true);
+    EXPECT_EQ(PixelOf(alone, 0, 0), raster.At(3, 2));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x) ASSERT_EQ(PixelOf(together, x, y), PixelOf(alone, x, y)) << "at " << x << "," << y;
+}
+
 }  // namespace present_raster_test

@@ -45,16 +45,23 @@ TEST(ZtStatusBarTest, ANewTextPaintsItsPaneAlone) {
     frame->Destroy();
 }
 
-// The texts look as wx's own status bar draws them: short ones, one cut short with an
-// ellipsis, an empty pane.
+// The texts look as wx's own status bar draws them: short ones (Chinese and ASCII),
+// ones cut short with an ellipsis (ASCII, Chinese, Chinese with a combining mark), an
+// empty pane.
 TEST(ZtStatusBarTest, PanesLookAsWxDrawsThem) {
-    const wxString texts[] = {wxS("就绪"), wxS("12, 345"), wxS("a text far too long for its narrow pane"), wxString()};
-    const int widths[] = {-1, 90, 80, 60};
+    const wxString texts[] = {wxS("就绪"),
+                              wxS("列:12 行:345"),
+                              wxS("a text far too long for its narrow pane"),
+                              wxS("这段中文对它的窄窗格来说太长了"),
+                              wxS("e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301"),
+                              wxString()};
+    constexpr int kPanes = 6;
+    const int widths[kPanes] = {-1, 90, 80, 80, 50, 60};
     const auto show = [&](wxFrame* frame, wxStatusBar* bar, int top) {
-        bar->SetFieldsCount(4, widths);
+        bar->SetFieldsCount(kPanes, widths);
         frame->SetStatusBar(bar);
-        for (int pane = 0; pane < 4; ++pane) bar->SetStatusText(texts[pane], pane);
-        return zt_test::ShowAt(frame, wxRect(200, top, 420, 90));
+        for (int pane = 0; pane < kPanes; ++pane) bar->SetStatusText(texts[pane], pane);
+        return zt_test::ShowAt(frame, wxRect(200, top, 560, 90));
     };
     auto* plainFrame = new wxFrame(nullptr, wxID_ANY, "wx", wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
     auto* plain = new wxStatusBar(plainFrame, wxID_ANY, wxSTB_DEFAULT_STYLE & ~wxSTB_SIZEGRIP);
