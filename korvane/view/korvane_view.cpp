@@ -250,6 +250,7 @@ void CKorvaneView::CopyLayerToWorkingCopy() { MatchWorkingCopy(doc_, state_.curr
 
 std::vector<uint8_t>& CKorvaneView::WorkingCopyToWrite() {
     workingMatch_.reset();
+    ++copyWrites_;
     return workingCopy_;
 }
 

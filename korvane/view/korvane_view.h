@@ -347,6 +347,21 @@ private:
         bool operator==(const CodesStamp&) const = default;
     };
     std::optional<CodesStamp> CodesStampNow() const;
+    // What the working copy depends on during a point stroke: while it stays as it was
+    // at the stroke's last whole comparison, only the cells the draw tool wrote since the
+    // stroke began can differ from the kept codes.
+    struct StrokeCopy {
+        uint64_t copyWrites = 0;
+        uint64_t docChanges = 0;
+        const uint8_t* copy = nullptr;
+        size_t size = 0;
+        int layer = 0;
+        bool operator==(const StrokeCopy&) const = default;
+    };
+    StrokeCopy StrokeCopyNow() const;
+    // The frame's cells the stroke can have changed since that comparison; none when the
+    // whole shown codes must be compared.
+    std::optional<CellArea> StrokeCells(const ViewMetrics& m) const;
     // Invalidates the client pixels that change, the overlay's old and new places too.
     void RequestPaint();
     // The overlay: selection box, wand outline and cross-hair, and the frame pixels they
@@ -560,6 +575,10 @@ private:
     std::optional<WorkingCopyMatch> workingMatch_;
     // The pending action is the point tool's stroke: the draw tool names the cells it wrote.
     bool pointStroke_ = false;
+    // Counts the working copy's handing out for writing, but for the point tool's moves,
+    // whose writes the draw tool names.
+    uint64_t copyWrites_ = 0;
+    std::optional<StrokeCopy> strokeCompared_;
     uint64_t docChanges_ = 0;
     std::unique_ptr<CDrawTool> drawTool_;
     std::unique_ptr<CSelectBox> selectBox_;

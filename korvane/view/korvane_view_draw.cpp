@@ -36,7 +36,10 @@ void CKorvaneView::BindDrawTools() {
         pointStroke_ = !state_.idle;
     });
     tools_.Set(kPointTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+        const uint64_t copyWrites = copyWrites_;
         DrawToolContext c = DrawContextNow(false);
+        // A stroke's move writes only through the draw tool, which names its cells.
+        copyWrites_ = copyWrites;
         PointMove(c, args.cell, args.leftDown);
     });
     for (int tool = kFirstShapeTool; tool <= kLastShapeTool; ++tool) {

@@ -10,6 +10,7 @@
 #include <wx/settings.h>
 
 #include "korvane/document/app_helpers.h"
+#include "korvane/edit/draw_tool.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/core/carrier_overlay.h"
@@ -233,9 +234,28 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool comp
     const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
     const std::optional<CodesStamp> stamp = CodesStampNow();
     const bool codesMayHaveChanged = stamp ? stamp != codesComparedAt_ : !comparedJustNow;
-    std::vector<zt::RECT> changed = keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged);
+    const std::optional<CellArea> stroke = stamp ? std::nullopt : StrokeCells(m);
+    std::vector<zt::RECT> changed =
+        keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged, stroke ? &*stroke : nullptr);
     codesComparedAt_ = stamp;
+    if (!pointStroke_ || stamp) {
+        strokeCompared_.reset();
+    } else if (codesMayHaveChanged && !stroke) {
+        strokeCompared_ = StrokeCopyNow();
+    }
     return changed;
+}
+
+CKorvaneView::StrokeCopy CKorvaneView::StrokeCopyNow() const {
+    return {copyWrites_, docChanges_, workingCopy_.data(), workingCopy_.size(), state_.currentLayer};
+}
+
+std::optional<CellArea> CKorvaneView::StrokeCells(const ViewMetrics& m) const {
+    if (!pointStroke_ || strokeCompared_ != StrokeCopyNow() || Rows().IsCollapsed() || ShownMode() != kShowPlane)
+        return std::nullopt;
+    // Stored rows count from the bottom, the frame's from the top of the picture.
+    const DocRect w = drawTool_->Written();
+    return CellArea{w.col, m.height - w.row - w.rows, w.cols, w.rows};
 }
 
 void CKorvaneView::RequestPaint() {

@@ -35,7 +35,7 @@ void KeptFrame::InvalidateCells(const CellArea& area) {
 }
 
 std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes,
-                                         bool codesMayHaveChanged) {
+                                         bool codesMayHaveChanged, const CellArea* changedWithin) {
     const int s = CellSizeOf(m);
     const int32_t firstCol = m.scrollX / s, firstRow = m.scrollY / s;
     const int32_t cols = (std::max(m.clientWidth, 0) + s - 1) / s + 1;
@@ -81,7 +81,8 @@ std::vector<zt::RECT> KeptFrame::Prepare(const ViewMetrics& m, uint64_t key, con
         if (dr > 0) Due({firstCol_, firstRow_ + rows_ - dr, cols_, dr});
         if (dr < 0) Due({firstCol_, firstRow_, cols_, -dr});
     }
-    if (codesKnown_ && codesMayHaveChanged) FindChangedCodes(codes);
+    if (codesKnown_ && codesMayHaveChanged)
+        FindChangedCodes(codes, changedWithin != nullptr ? *changedWithin : CellArea{firstCol_, firstRow_, cols_, rows_});
     if (dc != 0 || dr != 0 || offsetMoved) return {client};
     std::vector<zt::RECT> rects;
     for (const CellArea& area : due_) {
@@ -193,21 +194,23 @@ void KeptFrame::Due(const CellArea& wanted) {
     }
 }
 
-void KeptFrame::FindChangedCodes(const ShownCodes& codes) {
+void KeptFrame::FindChangedCodes(const ShownCodes& codes, const CellArea& within) {
     const ViewMetrics& m = metrics_;
-    const int32_t n = std::min(cols_, std::min(m.width, codes.cells.width) - firstCol_);
-    if (n <= 0) return;
-    for (int32_t j = 0; j < rows_; ++j) {
+    const CellArea area = Cut(within);
+    const int32_t c0 = area.col - firstCol_;
+    const int32_t n = std::min(area.cols, std::min(m.width, codes.cells.width) - area.col);
+    if (area.Empty() || n <= 0) return;
+    for (int32_t j = area.row - firstRow_; j < area.row - firstRow_ + area.rows; ++j) {
         const int32_t shownRow = m.height - 1 - (firstRow_ + j);
         if (shownRow < 0) break;
         if (shownRow >= codes.cells.height) continue;
-        const uint8_t* now = codes.cells.Row(shownRow) + firstCol_;
-        const uint8_t* kept = codes_.data() + static_cast<size_t>(j) * static_cast<size_t>(cols_);
+        const uint8_t* now = codes.cells.Row(shownRow) + area.col;
+        const uint8_t* kept = codes_.data() + static_cast<size_t>(j) * static_cast<size_t>(cols_) + c0;
         if (std::memcmp(now, kept, static_cast<size_t>(n)) == 0) continue;
         int32_t first = 0, last = n - 1;
         while (now[first] == kept[first]) ++first;
         while (now[last] == kept[last]) --last;
-        Due({firstCol_ + first, firstRow_ + j, last - first + 1, 1});
+        Due({area.col + first, firstRow_ + j, last - first + 1, 1});
     }
 }
 

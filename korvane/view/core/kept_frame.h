@@ -49,11 +49,12 @@ public:
     // client size changed, or the scroll moved so far that less than half the frame
     // stays; after a smaller scroll the kept pixels move with it and the cells that came
     // into view are due. With known codes, the cells whose code changed are due too,
-    // unless the caller knows them unchanged since the last Prepare compared them.
-    // Returns the client pixels whose picture changes with what is due (left, top,
-    // right, bottom).
+    // unless the caller knows them unchanged since the last Prepare compared them, or
+    // knows that only the cells of `changedWithin` may have changed (those alone are
+    // compared then). Returns the client pixels whose picture changes with what is due
+    // (left, top, right, bottom).
     std::vector<zt::RECT> Prepare(const ViewMetrics& m, uint64_t key, const ShownCodes& codes,
-                                  bool codesMayHaveChanged = true);
+                                  bool codesMayHaveChanged = true, const CellArea* changedWithin = nullptr);
     bool HasDue() const { return whole_ || !due_.empty(); }
     // Renders what is due and remembers the codes it rendered.
     void Render(const Renderer& render, const ShownCodes& codes);
@@ -76,7 +77,7 @@ public:
 
 private:
     void Due(const CellArea& area);
-    void FindChangedCodes(const ShownCodes& codes);
+    void FindChangedCodes(const ShownCodes& codes, const CellArea& within);
     void RememberCodes(const CellArea& area, const ShownCodes& codes);
     void MoveCodes(int32_t dc, int32_t dr);
     // The area's pixels in the frame, cut to it.

@@ -223,6 +223,42 @@ TEST_F(KeptFrameInView, AStrokeRendersTheCellsItCrossedAndCtrlZRestoresThePictur
     ASSERT_TRUE(PumpUntil([&] { return view_->LastFrame() == before; }));
 }
 
+// While the button is held the paint compares only the cells the stroke wrote since it
+// last compared them all: what the stroke wrote and what anything else wrote in the
+// meantime (an undo, an edit of the layer, a scroll) both show.
+TEST_F(KeptFrameInView, AHeldStrokeShowsWhatItAndAnythingElseWrote) {
+    std::mt19937 random(20261217);
+    const auto below = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+    for (const int size : {1, 8}) {
+        SetCellSize(size);
+        SetTool(kPointTool);
+        wxPoint at = AnyPoint(random);
+        zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, at);
+        for (int step = 0; step < 60; ++step) {
+            const int op = below(8);
+            if (op == 0) {
+                Undo();
+            } else if (op == 1) {
+                const int c = 1 + below(Doc().GetWidth()), r = 1 + below(Doc().GetHeight());
+                DocEdit edit(Doc(), kUndoFlagPlane0);
+                Cell(c, r) = static_cast<uint8_t>(1 + below(60));
+                edit.Commit({c - 1, r - 1, 1, 1});
+            } else if (op == 2) {
+                const wxPoint scroll = view_->GetScrollTarget();
+                view_->SetScrollTarget(scroll.x + (below(5) - 2) * size, scroll.y + (below(5) - 2) * size);
+            } else {
+                frame_->GetColorToolBar()->SetCurCode(static_cast<uint8_t>(1 + below(60)));
+                at += wxPoint((below(7) - 3) * size, (below(7) - 3) * size);
+                Drag(at);
+            }
+            ASSERT_TRUE(MatchesWholeRender()) << "cell size " << size << ", step " << step << ", operation " << op;
+        }
+        zt_test::SendMouse(view_, wxEVT_LEFT_UP, at);
+        SetTool(kNoTool);
+        ASSERT_TRUE(MatchesWholeRender()) << size;
+    }
+}
+
 TEST_F(KeptFrameInView, APointerMoveRendersNoCell) {
     for (int size : {1, 5, 20}) {
         SetCellSize(size);
