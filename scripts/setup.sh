@@ -11,7 +11,7 @@ if [ "${ZT_SANITIZE:-0}" = 1 ]; then
 fi
 
 PACKAGES=(cmake ninja-build g++ pkg-config ccache libgtest-dev libgmock-dev
-          libwxgtk3.2-dev libcairo2-dev xvfb xauth fonts-wqy-microhei fonts-liberation imagemagick libx11-dev libbenchmark-dev eatmydata
+          libwxgtk3.2-dev libcairo2-dev libglib2.0-dev xvfb xauth fonts-wqy-microhei fonts-liberation imagemagick libx11-dev libbenchmark-dev eatmydata
           openbox)
 
 install_missing() {
