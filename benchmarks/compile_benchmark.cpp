@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <map>
 #include <new>
 #include <optional>
 #include <string>
@@ -57,15 +58,41 @@ namespace {
 using zt_test::SampleDesign;
 using zt_test::SampleKind;
 
+// Empty files under the names of the projects and machine files of `projects` other
+// designs: a technician keeps a season's pieces in one folder, which every look at the
+// folder then reads through.
+void FillWithOtherProjects(const std::string& folder, int projects) {
+    static constexpr const char* kExtensions[] = {".sch", ".bmp", ".flw", ".tlz", ".lst", ".spr",
+                                                  ".yms", ".unn", ".stp", ".spd", ".yrn", ".dat",
+                                                  ".dst", ".con", ".PRM", ".CNT"};
+    for (int p = 0; p < projects; ++p) {
+        for (const char* ext : kExtensions) {
+            const std::string path = folder + "/design" + std::to_string(p) + ext;
+            const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd >= 0) close(fd);
+        }
+    }
+}
+
 // again: the design was compiled once into the folder before, and the timed compile
 // is the next one, as a user compiles again (the project and machine files are there).
-void BM_Compile(benchmark::State& state, SampleDesign design, bool again) {
+// crowd: the folder holds the files of that many other projects too.
+void BM_Compile(benchmark::State& state, SampleDesign design, bool again, int crowd) {
+    // Made once for every repetition of the case.
+    static std::map<int, zt_test::TempFolder> crowded;
+    std::optional<std::string> shared;
+    if (crowd > 0) {
+        const auto [at, made] = crowded.try_emplace(crowd);
+        if (made) FillWithOtherProjects(at->second.Path(), crowd);
+        shared = at->second.Path();
+    }
     for (auto _ : state) {
         state.PauseTiming();
         // Made and removed outside the timed part: the folder's removal is no part of a
         // compile.
-        std::optional<zt_test::TempFolder> out(std::in_place);
-        std::optional<zt_test::SampleRun> run(std::in_place, design, out->Path());
+        std::optional<zt_test::TempFolder> out;
+        const std::string folder = shared ? *shared : out.emplace().Path();
+        std::optional<zt_test::SampleRun> run(std::in_place, design, folder);
         if (again && !run->Compile().compiled) state.SkipWithError("the first compile failed");
         const size_t before = g_allocations;
         const long faultsBefore = ThreadPageFaults();
@@ -76,6 +103,11 @@ void BM_Compile(benchmark::State& state, SampleDesign design, bool again) {
         state.counters["faults"] = static_cast<double>(ThreadPageFaults() - faultsBefore);
         run.reset();
         out.reset();
+        if (shared) {
+            for (const auto& entry : std::filesystem::directory_iterator(*shared)) {
+                if (entry.path().stem() == "piece") std::filesystem::remove(entry.path());
+            }
+        }
         state.ResumeTiming();
         if (!result.compiled) {
             const std::string why = result.failures.empty() ? std::string("the design did not compile")
@@ -240,8 +272,8 @@ SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, i
 }
 
 // Every compile case runs one iteration per repetition: the slow ones take seconds.
-void Register(const std::string& name, SampleDesign design, bool again = false) {
-    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design, again)
+void Register(const std::string& name, SampleDesign design, bool again = false, int crowd = 0) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design, again, crowd)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -288,6 +320,12 @@ const int kRegistered = [] {
         Register("Again/plain/" + std::to_string(w) + "x" + std::to_string(h), Design(SampleKind::Plain, w, h),
                  true);
     }
+    // A design of a few cells costs a compile's fixed part alone; in a folder with 200
+    // other projects (3,200 files), as a first compile and again.
+    Register("Fixed/first/40x40", Design(SampleKind::Plain, 40, 40));
+    Register("Fixed/again/40x40", Design(SampleKind::Plain, 40, 40), true);
+    Register("Fixed/first-crowded/40x40", Design(SampleKind::Plain, 40, 40), false, 200);
+    Register("Fixed/again-crowded/40x40", Design(SampleKind::Plain, 40, 40), true, 200);
     // Back end 2's walks are linear: the time per cell stays flat as the rows grow.
     for (const int h : {500, 1000, 2000}) {
         Register("Systems2/plain/1000x" + std::to_string(h), Design(SampleKind::Plain, 1000, h, 2));
