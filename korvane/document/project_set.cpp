@@ -36,22 +36,23 @@ std::string RecoveryMessage(const std::string& journal, const zt::FileSetRecover
 
 }  // namespace
 
-std::string RecoverProjectSet(const std::string& base) {
+std::string RecoverProjectSet(const std::string& base, zt::Sweep sweep) {
     // The compile's machine files first: their journal names temporaries of the ".spr",
     // which the project's recovery would take for its own.
-    const zt::FileSetRecovery machine = RecoverMachineSet(base);
+    const zt::FileSetRecovery machine = RecoverMachineSet(base, sweep);
     if (machine.state != zt::FileSetRecovery::State::Whole) {
         return RecoveryMessage(MachineJournalPath(base), machine);
     }
     const std::string journal = JournalPath(base);
-    const zt::FileSetRecovery r = zt::RecoverFileSet(journal, Targets(base));
+    const zt::FileSetRecovery r = zt::RecoverFileSet(journal, Targets(base), false, {}, sweep);
     return r.state == zt::FileSetRecovery::State::Whole ? std::string()
                                                         : RecoveryMessage(journal, r);
 }
 
 bool CommitProjectSet(const std::string& base, std::vector<SideFileImage> files,
                       std::string& reason) {
-    reason = RecoverProjectSet(base);
+    // The temporaries a crash left without a journal went at the project's open.
+    reason = RecoverProjectSet(base, zt::Sweep::WithJournal);
     if (!reason.empty()) return false;
     zt::FileSetCommit commit(JournalPath(base));
     for (SideFileImage& f : files) commit.Add(std::move(f.path), std::move(f.bytes), f.body);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "korvane/document/side_files.h"
+#include "platform/win/file_set.h"
 
 // A project's files (the .sch, its pictures and companions, the side files) replaced
 // together or not at all, under a journal beside the project (zt::FileSetCommit).
@@ -13,10 +14,12 @@ namespace korvane {
 // project at base that was cut off, and removes the temporaries they left beside the
 // files. Empty when the project's files are whole in one version; else, when a journal
 // is damaged or its commit cannot be finished or undone now, a message that names the
-// journal and the copies kept, every file being left as it is.
-std::string RecoverProjectSet(const std::string& base);
+// journal and the copies kept, every file being left as it is. sweep: as
+// zt::RecoverFileSet.
+std::string RecoverProjectSet(const std::string& base, zt::Sweep sweep = zt::Sweep::Always);
 
-// Recovers as above, then puts every file in place. False with the system's reason, or
+// Recovers as above (the folder is read only when a journal is left), then puts every
+// file in place. False with the system's reason, or
 // the recovery's message, when anything failed; the project's files are then as they
 // were. The images move into the commit: a
 // picture of megabytes is not copied again.

@@ -24,9 +24,9 @@ std::vector<std::string> MachineSetTargets(const std::string& base) {
 
 std::string MachineJournalPath(const std::string& base) { return base + ".machinejournal"; }
 
-zt::FileSetRecovery RecoverMachineSet(const std::string& base) {
+zt::FileSetRecovery RecoverMachineSet(const std::string& base, zt::Sweep sweep) {
     const std::string placement[] = {base + std::string(kPlacement)};
-    return zt::RecoverFileSet(MachineJournalPath(base), MachineSetTargets(base), true, placement);
+    return zt::RecoverFileSet(MachineJournalPath(base), MachineSetTargets(base), true, placement, sweep);
 }
 
 std::string MachineJournalLeft(const std::string& base) {

@@ -586,7 +586,7 @@ bool FileSetCommit::Commit() {
 }
 
 FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets,
-                               bool anyCase, std::span<const std::string> shared) {
+                               bool anyCase, std::span<const std::string> shared, Sweep sweep) {
     using State = FileSetRecovery::State;
     const std::string folder = FolderOf(journal);
     std::vector<std::string> names;
@@ -597,7 +597,8 @@ FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::
         result.kept = Temporaries(folder, names, anyCase);
         return result;
     };
-    if (Exists(journal)) {
+    const bool journalled = Exists(journal);
+    if (journalled) {
         std::vector<std::string> named(targets.begin(), targets.end());
         named.insert(named.end(), shared.begin(), shared.end());
         auto entries = ParseJournal(journal, named, anyCase);
@@ -626,6 +627,7 @@ FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::
             return leave(State::Left);
         }
     }
+    if (!journalled && sweep == Sweep::WithJournal) return result;
     names.push_back(NameOf(journal));
     for (const std::string& path : Temporaries(folder, names, anyCase)) unlink(path.c_str());
     return result;

@@ -81,8 +81,18 @@ struct FileSetRecovery {
     std::vector<std::string> kept;
 };
 
+// Whether a recovery that finds no journal removes the set's temporaries all the same.
+// Without a journal they are only what a commit cut off before its journal was in place
+// left behind, which nothing reads; finding them means reading the whole folder, which in
+// a folder of a season's designs costs a save or a compile milliseconds each time.
+enum class Sweep {
+    Always,       // opening a project: whatever a crash left goes
+    WithJournal,  // a save or a compile: the folder is read only to finish a journal
+};
+
 // Finishes or undoes the commit a journal left at journal describes, then removes the
-// temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder. A journal
+// temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder (with
+// Sweep::WithJournal only when there was a journal). A journal
 // may name only the targets and their temporaries; the targets are plain names in the
 // journal's folder (in any letter case with anyCase, for sets whose files are found so).
 // shared: targets the journal may name too, whose temporaries another set may have
@@ -90,6 +100,7 @@ struct FileSetRecovery {
 // other names, and a backup of an old file goes only once the set is whole in one
 // version.
 FileSetRecovery RecoverFileSet(const std::string& journal, std::span<const std::string> targets,
-                               bool anyCase = false, std::span<const std::string> shared = {});
+                               bool anyCase = false, std::span<const std::string> shared = {},
+                               Sweep sweep = Sweep::Always);
 
 }  // namespace zt

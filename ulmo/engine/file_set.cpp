@@ -65,7 +65,8 @@ CFileSet::CFileSet(std::string base, std::vector<std::string> extensions, std::v
       m_stage(m_base + kStageSuffix),
       m_extensions(std::move(extensions)),
       m_foreign(std::move(foreign)),
-      m_bRecovered(RecoverMachineSet(m_base).state == zt::FileSetRecovery::State::Whole) {
+      // What a crash left without a journal went at the project's open.
+      m_bRecovered(RecoverMachineSet(m_base, zt::Sweep::WithJournal).state == zt::FileSetRecovery::State::Whole) {
     // Leftovers of a run that was cut short must not pass for this run's files.
     for (const std::string& ext : m_extensions) RemoveIfPresent(m_stage + ext);
 }

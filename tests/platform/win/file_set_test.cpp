@@ -329,4 +329,25 @@ TEST_F(FileSetCommitTest, RecoveryRemovesOnlyTheTemporariesOfTheSet) {
     EXPECT_EQ(Read(), expected);
 }
 
+// Before a save or a compile the folder is read only to finish a journal: what a crash
+// left without one stays for the sweep of the project's next open.
+TEST_F(FileSetCommitTest, ASweepWithJournalRemovesLeftoversOnlyWhenAJournalIsThere) {
+    struct Case {
+        zt::Sweep sweep;
+        bool journal;  // a commit killed at its first rename left one
+        bool swept;
+    };
+    for (const Case c : {Case{zt::Sweep::Always, false, true}, Case{zt::Sweep::WithJournal, false, false},
+                         Case{zt::Sweep::WithJournal, true, true}}) {
+        Reset();
+        if (c.journal) ASSERT_TRUE(KilledAt(11));
+        ASSERT_TRUE(zt::WriteFileAtomic(t / "b.dat.tmpxyzxyz", std::string("left over")));
+        zt::RecoverFileSet(Journal(), Targets(), false, {}, c.sweep);
+        Contents expected = c.journal ? kNew : kOld;
+        if (!c.swept) expected["b.dat.tmpxyzxyz"] = "left over";
+        EXPECT_EQ(Read(), expected) << "journal " << c.journal << ", swept " << c.swept;
+    }
+}
+
+
 }  // namespace win_file_set_test

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/machine_records/machine_set.h"
 #include "platform/win/atomic_file.h"
 #include "tests/support/file_set_faults.h"
 #include "tests/support/sync_watch.h"
@@ -274,9 +275,15 @@ TEST(FileSet, TheNextSetFinishesOrUndoesACommitCutOff) {
     for (; n < 100; ++n) {
         reset();
         if (!zt_test::KilledAtCall(n, commit)) break;
+        // The next run puts the machine files in one version; a cut before the journal
+        // was in place leaves only temporaries beside them, which the project's next
+        // open sweeps.
         { CFileSet next = CFileSet::ForMacType(base, 0); }
-        const auto left = files();
+        auto left = files();
+        std::erase_if(left, [](const auto& file) { return file.first.find(".tmp") != std::string::npos; });
         EXPECT_TRUE(left == oldSet || left == newSet) << "killed at call " << n;
+        RecoverMachineSet(base);
+        EXPECT_EQ(files(), left) << "killed at call " << n;
     }
     EXPECT_GT(n, 5);
 
