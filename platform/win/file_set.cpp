@@ -60,11 +60,15 @@ constexpr CrcTables MakeCrcTables() {
 
 constexpr CrcTables kCrcTables = MakeCrcTables();
 
-// The running remainder after data, from crc (0xFFFFFFFF at the start of a file).
-uint32_t Crc32Update(uint32_t crc, std::span<const uint8_t> data) {
+constexpr size_t kHoleBlock = 4096;
+
+bool AllZero(const uint8_t* p, size_t n) {
+    return n > 0 && p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0;
+}
+
+// The remainder eight bytes a step.
+uint32_t Crc32Bytes(uint32_t crc, const uint8_t* p, size_t n) {
     const auto& t = kCrcTables;
-    const uint8_t* p = data.data();
-    size_t n = data.size();
     for (; n >= 8; n -= 8, p += 8) {
         const uint32_t lo = crc ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);
         crc = t[7][lo & 0xFFu] ^ t[6][(lo >> 8) & 0xFFu] ^ t[5][(lo >> 16) & 0xFFu] ^ t[4][lo >> 24] ^
@@ -72,6 +76,43 @@ uint32_t Crc32Update(uint32_t crc, std::span<const uint8_t> data) {
     }
     for (; n > 0; --n, ++p) crc = (crc >> 8) ^ t[0][(crc ^ *p) & 0xFFu];
     return crc;
+}
+
+// The remainder after a block of zeros, from the one before, a byte of it a table: the
+// step is linear in the remainder. A library file is mostly empty grids.
+using ZeroBlockTables = std::array<std::array<uint32_t, 256>, 4>;
+
+const ZeroBlockTables& ZeroBlockCrc() {
+    static const ZeroBlockTables tables = [] {
+        static const std::array<uint8_t, kHoleBlock> zeros{};
+        std::array<uint32_t, 32> bit{};
+        for (size_t i = 0; i < bit.size(); ++i) bit[i] = Crc32Bytes(1u << i, zeros.data(), zeros.size());
+        ZeroBlockTables t{};
+        for (size_t k = 0; k < t.size(); ++k) {
+            for (uint32_t v = 0; v < 256; ++v) {
+                for (size_t b = 0; b < 8; ++b) {
+                    if ((v >> b) & 1u) t[k][v] ^= bit[8 * k + b];
+                }
+            }
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// The running remainder after data, from crc (0xFFFFFFFF at the start of a file).
+uint32_t Crc32Update(uint32_t crc, std::span<const uint8_t> data) {
+    const uint8_t* p = data.data();
+    size_t n = data.size();
+    for (; n >= kHoleBlock; n -= kHoleBlock, p += kHoleBlock) {
+        if (AllZero(p, kHoleBlock)) {
+            const ZeroBlockTables& z = ZeroBlockCrc();
+            crc = z[0][crc & 0xFFu] ^ z[1][(crc >> 8) & 0xFFu] ^ z[2][(crc >> 16) & 0xFFu] ^ z[3][crc >> 24];
+        } else {
+            crc = Crc32Bytes(crc, p, kHoleBlock);
+        }
+    }
+    return Crc32Bytes(crc, p, n);
 }
 
 uint32_t Crc32(std::span<const uint8_t> data) { return ~Crc32Update(0xFFFFFFFFu, data); }
@@ -150,12 +191,47 @@ Before Compare(const std::string& target, std::span<const uint8_t> data,
     return Before::Unchanged;
 }
 
-// Writes data and then tail whole to fd and starts writing them out, so that the syncs
-// of a set find them on their way: 0, or the errno of the failing call.
+// Writes part to the new, empty file fd at offset at, leaving out every whole block of
+// zeros (the file's size is set at the end): a hole reads as zeros and costs the disk
+// nothing, and a library that is mostly empty makes most of a project's bytes. 0, or
+// the errno of the failing call.
+int WriteSparse(int fd, std::span<const uint8_t> part, uint64_t at) {
+    size_t from = 0;
+    while (from < part.size()) {
+        // The run up to the next block edge of the file, then whole blocks.
+        const size_t step = std::min<size_t>(part.size() - from, kHoleBlock - (at + from) % kHoleBlock);
+        const uint8_t* p = part.data() + from;
+        if (step == kHoleBlock && AllZero(p, step)) {
+            from += step;
+            continue;
+        }
+        size_t run = step;
+        while (from + run < part.size()) {
+            const size_t next = std::min<size_t>(part.size() - from - run, kHoleBlock);
+            if (next == kHoleBlock && AllZero(p + run, next)) break;
+            run += next;
+        }
+        for (size_t done = 0; done < run;) {
+            const ssize_t n = pwrite(fd, p + done, run - done, static_cast<off_t>(at + from + done));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return errno;
+            }
+            done += static_cast<size_t>(n);
+        }
+        from += run;
+    }
+    return 0;
+}
+
+// Writes data and then tail whole to the new, empty file fd and starts writing them
+// out, so that the syncs of a set find them on their way: 0, or the errno of the
+// failing call.
 int WriteOut(int fd, std::span<const uint8_t> data, std::span<const uint8_t> tail) {
     if (const int err = Injected(FileSetCall::Write)) return err;
-    if (const int err = WriteAll(fd, data.data(), data.size())) return err;
-    if (const int err = WriteAll(fd, tail.data(), tail.size())) return err;
+    if (const int err = WriteSparse(fd, data, 0)) return err;
+    if (const int err = WriteSparse(fd, tail, data.size())) return err;
+    if (ftruncate(fd, static_cast<off_t>(data.size() + tail.size())) != 0) return errno;
     sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     return 0;
 }

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <span>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,49 @@ TEST_F(CraftedJournal, AnIntactJournalFinishesTheCommit) {
     EXPECT_EQ(r.state, State::Whole);
     EXPECT_TRUE(r.kept.empty());
     EXPECT_EQ(Snapshot(top.Path()), expected);
+}
+
+// Blocks of zeros take a shortcut through the checksum: the journal of a commit cut
+// short names each file by its CRC-32 all the same, wherever the zeros lie against the
+// blocks and the data's edge, and the recovery that checks the files against it finishes
+// the commit.
+TEST_F(CraftedJournal, ZeroBlocksChecksumAsAnyOtherBytes) {
+    const auto bytes = [](size_t size, std::vector<size_t> ones) {
+        std::string b(size, '\0');
+        for (const size_t at : ones) b[at] = static_cast<char>(0x80 | (at & 0x7F));
+        return b;
+    };
+    const std::map<std::string, std::string> files = {
+        {"p.sch", bytes(3 * 4096 + 5, {3 * 4096 + 4})},
+        {"p.bmp", bytes(5 * 4096, {100, 2 * 4096 + 7})},
+        {"p.flw", bytes(0x70000, {0x1000 * 9 + 1, 0x40000})}};
+    const auto commit = [&] {
+        zt::FileSetCommit c(Journal());
+        for (const auto& [name, text] : files) {
+            // data of 1,000 bytes, the rest as tail: the zero blocks of the tail do not
+            // start at a block of the file
+            const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+            c.Add(Set() + "/" + name, std::vector<uint8_t>(all.begin(), all.begin() + 1000), all.subspan(1000));
+        }
+        c.Commit();
+    };
+    ASSERT_TRUE(zt_test::KilledAtCall(12, commit));
+    std::map<std::string, std::string> named;
+    std::istringstream lines(JournalText());
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string size, crc, name;
+        if (fields >> size >> crc >> name && files.count(name)) named[name] = size + " " + crc;
+    }
+    std::map<std::string, std::string> expected;
+    for (const auto& [name, text] : files) expected[name] = std::to_string(text.size()) + " " + std::to_string(Crc32(text));
+    EXPECT_EQ(named, expected);
+    EXPECT_EQ(zt::RecoverFileSet(Journal(), Targets()).state, State::Whole);
+    for (const auto& [name, text] : files) {
+        const auto read = zt::ReadWholeFile(Set() + "/" + name);
+        EXPECT_TRUE(read && std::string(read->begin(), read->end()) == text) << name;
+    }
 }
 
 }  // namespace win_file_set_journal_test

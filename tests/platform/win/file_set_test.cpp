@@ -349,5 +349,36 @@ TEST_F(FileSetCommitTest, ASweepWithJournalRemovesLeftoversOnlyWhenAJournalIsThe
     }
 }
 
+// Blocks of zeros are left out of the written file as holes: every file reads back byte
+// for byte, whatever the zeros' place against the blocks and the data's and tail's edge.
+TEST_F(FileSetCommitTest, ZerosLeftAsHolesReadBackExactly) {
+    constexpr size_t kBlock = 4096;
+    struct Case {
+        const char* name;
+        size_t size;
+        std::vector<size_t> ones;  // offsets of the bytes that are not zero
+        size_t dataSize;           // the rest is the tail
+    };
+    const Case cases[] = {
+        {"all zeros", 3 * kBlock, {}, 3 * kBlock},
+        {"all zeros in the tail", 3 * kBlock, {}, 0},
+        {"a byte at each block edge", 4 * kBlock, {0, kBlock - 1, kBlock, 3 * kBlock - 1}, 4 * kBlock},
+        {"the last byte", 2 * kBlock + 7, {2 * kBlock + 6}, 2 * kBlock + 7},
+        {"zeros at the end, short of a block", 2 * kBlock + 100, {5}, 2 * kBlock + 100},
+        {"a zero block across the tail's edge", 3 * kBlock, {0, 3 * kBlock - 1}, kBlock + 10},
+        {"the tail's first byte", 3 * kBlock, {kBlock + 10}, kBlock + 10},
+        {"a library at most of whose grids are empty", 0x70000, {5, 0x1000 * 7 + 9, 0x40000 + 3}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes(c.size, 0);
+        for (const size_t at : c.ones) bytes[at] = static_cast<uint8_t>(1 + at % 250);
+        zt::FileSetCommit commit(Journal());
+        commit.Add(t / "z.dat", std::vector<uint8_t>(bytes.begin(), bytes.begin() + c.dataSize),
+                   std::span<const uint8_t>(bytes).subspan(c.dataSize));
+        ASSERT_TRUE(commit.Commit()) << c.name;
+        EXPECT_EQ(zt::ReadWholeFile(t / "z.dat"), bytes) << c.name;
+        fs::remove(t / "z.dat");
+    }
+}
 
 }  // namespace win_file_set_test
