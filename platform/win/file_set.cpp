@@ -153,6 +153,23 @@ std::optional<uint32_t> CrcOf(int fd, uint64_t size) {
     return ~crc;
 }
 
+// True when target is a regular file that holds exactly the first size bytes of fd; reads
+// both a piece at a time, up to the first difference.
+bool SameAsWritten(int fd, uint64_t size, const std::string& target) {
+    RegularFile old;
+    if (!old.Open(target, size) || old.Size() != size) return false;
+    std::vector<uint8_t> mine(std::min<uint64_t>(size, 1u << 16));
+    std::vector<uint8_t> theirs(mine.size());
+    for (uint64_t at = 0; at < size; at += mine.size()) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(mine.size(), size - at));
+        if (!PreadAll(fd, mine.data(), n, at) || !PreadAll(old.Fd(), theirs.data(), n, at) ||
+            std::memcmp(mine.data(), theirs.data(), n) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // True when path is a regular file of the entry's size and checksum; reads no more than
 // that size.
 bool Whole(const std::string& path, const Entry& e) {
@@ -535,19 +552,29 @@ std::vector<std::string> Temporaries(const std::string& folder,
 
 // A removal (fd < 0) or a written file of the set as an entry: the old target backed
 // up, and the written file, whose fd joins the set's syncs, moved to a temporary of its
-// target's. 0, or the errno of the failing call.
+// target's. A written file of exactly the target's bytes goes instead, and the target
+// stays: a compile of an unchanged design changes nothing. 0, or the errno of the
+// failing call.
 int StageWritten(const std::string& target, const std::string& staged, int& written,
                  std::vector<Entry>& entries, Unsynced& unsynced) {
     const bool old = Exists(target);
     if (written < 0 && !old) return 0;
+    uint64_t size = 0;
+    if (written >= 0) {
+        struct stat st {};
+        if (fstat(written, &st) != 0) return errno;
+        size = static_cast<uint64_t>(st.st_size);
+        if (old && SameAsWritten(written, size, target)) {
+            close(std::exchange(written, -1));
+            return unlink(staged.c_str()) == 0 ? 0 : errno;
+        }
+    }
     Entry& e = entries.emplace_back();
     e.target = target;
     if (written >= 0) {
         const int fd = std::exchange(written, -1);
         unsynced.Add(fd);
-        struct stat st {};
-        if (fstat(fd, &st) != 0) return errno;
-        e.size = static_cast<uint64_t>(st.st_size);
+        e.size = size;
         const std::optional<uint32_t> crc = CrcOf(fd, e.size);
         if (!crc) return errno != 0 ? errno : EIO;
         e.crc = *crc;

@@ -37,8 +37,8 @@ public:
     void Add(std::string target, std::vector<uint8_t> data, std::span<const uint8_t> tail = {});
     // A file already written whole under staged, a name in the folder, and open for
     // reading as fd, not yet synced: the commit takes fd, syncs the file with the set and
-    // moves it into place, by way of a temporary of target's, even when target holds the
-    // same bytes.
+    // moves it into place, by way of a temporary of target's; when target is a regular
+    // file of the same bytes, the staged file goes and target stays.
     void AddWritten(std::string target, std::string staged, int fd);
     // The set removes target, when there is one, with its files put in place; an undo
     // puts it back.

@@ -391,21 +391,36 @@ TEST_F(RunCompileTest, CarriersStartingRightWaitBeyondTheDesign) {
 
 // A compile of a design changed since its last compile writes only what changed, each
 // file once, and makes the files durable by sets: each file and journal synced once,
-// and the project's folder four times, when the save's journal is in place, when the
-// saved files are, when the machine files' journal is and when the machine files are.
+// and the project's folder twice a set, when its journal is in place and when its
+// files are. A machine file of the same bytes as before stays as it is.
 TEST_F(RunCompileTest, ACompileWritesAndSyncsOnlyWhatChangedOnce) {
-    ASSERT_TRUE(Run());
-    doc.GetPlane(1)[0] = 1;
-    const std::map<std::string, int> synced = SyncsOfACompile();
+    struct Case {
+        const char* edit;
+        int plane;
+        int row;
+        uint8_t code;
+        std::map<std::string, int> synced;
+    };
     // The changed plane, and the strip that took the first compile's carrier directions.
-    const std::map<std::string, int> expected = {{"/", 4},
-                                                 {"piece.flw", 1},
-                                                 {"piece.lst", 1},
-                                                 {"piece.savejournal", 1},
-                                                 {"piece.machinejournal", 1},
-                                                 {"piece.con", 1},
-                                                 {"piece.dat", 1}};
-    EXPECT_EQ(synced, expected);
+    const Case cases[] = {
+        {"a colour the machine files do not show", 1, 0, 1,
+         {{"/", 2}, {"piece.flw", 1}, {"piece.lst", 1}, {"piece.savejournal", 1}}},
+        {"a stitch knitted on the back", 0, 1, 2,
+         {{"/", 4},
+          {"piece.bmp", 1},
+          {"piece.lst", 1},
+          {"piece.savejournal", 1},
+          {"piece.machinejournal", 1},
+          {"piece.con", 1},
+          {"piece.dat", 1}}},
+    };
+    for (const Case& c : cases) {
+        for (const auto& e : fs::directory_iterator(project.Path())) fs::remove_all(e.path());
+        MakeDesign(kRows);
+        ASSERT_TRUE(Run());
+        doc.GetPlane(c.plane)[c.row * doc.GetRowStride()] = c.code;
+        EXPECT_EQ(SyncsOfACompile(), c.synced) << c.edit;
+    }
 }
 
 // A first compile into an empty folder writes each file once: the project's ".spr",

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/file_set.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 
 namespace win_file_set_written_test {
@@ -119,6 +121,48 @@ TEST_F(WrittenFiles, AKilledCommitIsFinishedOrUndoneByTheNextRecovery) {
     EXPECT_EQ(n, 11);
     EXPECT_TRUE(sawOld);
     EXPECT_TRUE(sawNew);
+}
+
+// A written file of exactly its target's bytes goes, and the target stays as it was
+// (the same file, not a copy); a target of other bytes, or of the same bytes in a link,
+// is replaced. With nothing else to change nothing is synced.
+TEST_F(WrittenFiles, AWrittenFileOfTheTargetsBytesLeavesTheTarget) {
+    struct Case {
+        const char* name;
+        std::string written;
+        bool link;  // a.dat is a link to a file of the old bytes
+        bool stays;
+    };
+    const Case cases[] = {
+        {"the same bytes", "old a", false, true},
+        {"one byte other", "old b", false, false},
+        {"one byte longer", "old a!", false, false},
+        {"the same bytes through a link", "old a", true, false},
+    };
+    for (const Case& c : cases) {
+        Reset();
+        if (c.link) {
+            fs::rename(t / "a.dat", t / "elsewhere");
+            fs::create_symlink("elsewhere", t / "a.dat");
+        }
+        struct stat before {};
+        ASSERT_EQ(lstat((t / "a.dat").c_str(), &before), 0);
+        std::vector<std::string> synced;
+        {
+            const zt_test::SyncWatch watch([&](const std::string& path) { synced.push_back(path); });
+            zt::FileSetCommit commit(Journal());
+            commit.AddWritten(t / "a.dat", t / "a.run", Written("a.run", c.written));
+            ASSERT_TRUE(commit.Commit()) << c.name;
+        }
+        struct stat after {};
+        ASSERT_EQ(lstat((t / "a.dat").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino == before.st_ino, c.stays) << c.name;
+        EXPECT_EQ(synced.empty(), c.stays) << c.name;
+        EXPECT_FALSE(fs::exists(t / "a.run")) << c.name;
+        const auto bytes = zt::ReadWholeFile(t / "a.dat");
+        EXPECT_EQ(std::string(bytes->begin(), bytes->end()), c.written) << c.name;
+        fs::remove(t / "elsewhere");
+    }
 }
 
 }  // namespace win_file_set_written_test
