@@ -74,10 +74,15 @@ void FillWithOtherProjects(const std::string& folder, int projects) {
     }
 }
 
-// again: the design was compiled once into the folder before, and the timed compile
-// is the next one, as a user compiles again (the project and machine files are there).
+// How the timed compile follows what was in the folder before.
+enum class Sequence {
+    First,      // the folder is empty: the project is saved for the first time
+    Again,      // the design was compiled once before and compiles again unchanged
+    AfterEdit,  // as Again, with one cell painted between: the save writes the changed files
+};
+
 // crowd: the folder holds the files of that many other projects too.
-void BM_Compile(benchmark::State& state, SampleDesign design, bool again, int crowd) {
+void BM_Compile(benchmark::State& state, SampleDesign design, Sequence sequence, int crowd) {
     // Made once for every repetition of the case.
     static std::map<int, zt_test::TempFolder> crowded;
     std::optional<std::string> shared;
@@ -93,7 +98,11 @@ void BM_Compile(benchmark::State& state, SampleDesign design, bool again, int cr
         std::optional<zt_test::TempFolder> out;
         const std::string folder = shared ? *shared : out.emplace().Path();
         std::optional<zt_test::SampleRun> run(std::in_place, design, folder);
-        if (again && !run->Compile().compiled) state.SkipWithError("the first compile failed");
+        if (sequence != Sequence::First && !run->Compile().compiled) {
+            state.SkipWithError("the first compile failed");
+        }
+        // A body cell of the plain design, knitted on the back instead of the front.
+        if (sequence == Sequence::AfterEdit) run->Paint(design.rows / 2, design.width / 2, 2);
         const size_t before = g_allocations;
         const long faultsBefore = ThreadPageFaults();
         state.ResumeTiming();
@@ -272,8 +281,8 @@ SampleDesign Design(SampleKind kind, int width, int rows, int machineKind = 1, i
 }
 
 // Every compile case runs one iteration per repetition: the slow ones take seconds.
-void Register(const std::string& name, SampleDesign design, bool again = false, int crowd = 0) {
-    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design, again, crowd)
+void Register(const std::string& name, SampleDesign design, Sequence sequence = Sequence::First, int crowd = 0) {
+    benchmark::RegisterBenchmark(name.c_str(), BM_Compile, design, sequence, crowd)
         ->Iterations(1)
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
@@ -318,14 +327,17 @@ const int kRegistered = [] {
     // each change waits for.
     for (const auto& [w, h] : {std::pair{250, 250}, {250, 1000}}) {
         Register("Again/plain/" + std::to_string(w) + "x" + std::to_string(h), Design(SampleKind::Plain, w, h),
-                 true);
+                 Sequence::Again);
     }
-    // A design of a few cells costs a compile's fixed part alone; in a folder with 200
-    // other projects (3,200 files), as a first compile and again.
-    Register("Fixed/first/40x40", Design(SampleKind::Plain, 40, 40));
-    Register("Fixed/again/40x40", Design(SampleKind::Plain, 40, 40), true);
-    Register("Fixed/first-crowded/40x40", Design(SampleKind::Plain, 40, 40), false, 200);
-    Register("Fixed/again-crowded/40x40", Design(SampleKind::Plain, 40, 40), true, 200);
+    // A design of a few cells costs a compile's fixed part alone; alone in its folder and
+    // in a folder with 200 other projects (3,200 files).
+    for (const auto& [name, sequence] : {std::pair{"first", Sequence::First},
+                                         {"again", Sequence::Again},
+                                         {"edited", Sequence::AfterEdit}}) {
+        Register(std::string("Fixed/") + name + "/40x40", Design(SampleKind::Plain, 40, 40), sequence);
+        Register(std::string("Fixed/") + name + "-crowded/40x40", Design(SampleKind::Plain, 40, 40), sequence,
+                 200);
+    }
     // Back end 2's walks are linear: the time per cell stays flat as the rows grow.
     for (const int h : {500, 1000, 2000}) {
         Register("Systems2/plain/1000x" + std::to_string(h), Design(SampleKind::Plain, 1000, h, 2));

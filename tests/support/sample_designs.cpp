@@ -492,6 +492,12 @@ SampleRun::SampleRun(const SampleDesign& design, const std::string& folder)
 
 SampleRun::~SampleRun() = default;
 
+void SampleRun::Paint(int row, int needle, uint8_t colour) {
+    korvane::CKorvaneDoc& doc = held_->doc;
+    doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + needle] = colour;
+    doc.SetModifiedFlag();
+}
+
 SampleCompile SampleRun::Compile() {
     korvane::RecordingHost host;
     SampleCompile out;
