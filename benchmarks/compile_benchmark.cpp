@@ -77,6 +77,7 @@ void FillWithOtherProjects(const std::string& folder, int projects) {
 // How the timed compile follows what was in the folder before.
 enum class Sequence {
     First,      // the folder is empty: the project is saved for the first time
+    Saved,      // the project was saved before, and no machine file is there
     Again,      // the design was compiled once before and compiles again unchanged
     AfterEdit,  // as Again, with one cell painted between: the save writes the changed files
 };
@@ -98,7 +99,8 @@ void BM_Compile(benchmark::State& state, SampleDesign design, Sequence sequence,
         std::optional<zt_test::TempFolder> out;
         const std::string folder = shared ? *shared : out.emplace().Path();
         std::optional<zt_test::SampleRun> run(std::in_place, design, folder);
-        if (sequence != Sequence::First && !run->Compile().compiled) {
+        if (sequence == Sequence::Saved && !run->Save()) state.SkipWithError("the project was not saved");
+        if (sequence != Sequence::First && sequence != Sequence::Saved && !run->Compile().compiled) {
             state.SkipWithError("the first compile failed");
         }
         // A body cell of the plain design, knitted on the back instead of the front.
@@ -332,6 +334,7 @@ const int kRegistered = [] {
     // A design of a few cells costs a compile's fixed part alone; alone in its folder and
     // in a folder with 200 other projects (3,200 files).
     for (const auto& [name, sequence] : {std::pair{"first", Sequence::First},
+                                         {"saved", Sequence::Saved},
                                          {"again", Sequence::Again},
                                          {"edited", Sequence::AfterEdit}}) {
         Register(std::string("Fixed/") + name + "/40x40", Design(SampleKind::Plain, 40, 40), sequence);

@@ -6,7 +6,9 @@
 
 #include "korvane/compile/run_compile.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/project_file.h"
 #include "korvane/document/user_macros.h"
+#include "platform/win/program_folder.h"
 #include "tests/korvane/compile/recording_host.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/status_codes.h"
@@ -491,6 +493,11 @@ SampleRun::SampleRun(const SampleDesign& design, const std::string& folder)
 }
 
 SampleRun::~SampleRun() = default;
+
+bool SampleRun::Save() {
+    korvane::CKorvaneDoc& doc = held_->doc;
+    return korvane::WriteSchFile(doc, zt::StripExtension(doc.GetSavePath())) == 1;
+}
 
 void SampleRun::Paint(int row, int needle, uint8_t colour) {
     korvane::CKorvaneDoc& doc = held_->doc;

@@ -108,6 +108,8 @@ public:
     SampleRun& operator=(const SampleRun&) = delete;
 
     SampleCompile Compile();
+    // Saves the project, as a user does before a first compile.
+    bool Save();
     // Paints one cell of plane 0, as a user's edit between two compiles.
     void Paint(int row, int needle, uint8_t colour);
 
