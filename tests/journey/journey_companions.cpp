@@ -415,13 +415,14 @@ void EditParametersAndCompileAgain(JourneySession& session, JourneyDesign& desig
     EXPECT_EQ(LoopTable(edited), loops) << "the viewer keeps the loop table";
 
     // Compiled again: the loop table is the compiler's, in the same file; the viewer's
-    // block stays.
+    // block stays. The compile's file is byte for byte the one there, which therefore
+    // stays as it is.
     CloseByCloseBox(session, *ztd);
     TakeBackKeyboard(session, *korvane.Frame());
     const CompileResult shown = korvane.Compile(design.sch, controller);
     EXPECT_TRUE(shown.passed);
     korvane.CloseCompileWindow();
-    EXPECT_NE(fs::last_write_time(prm), editedAt) << "the compile wrote the design's .PRM";
+    EXPECT_EQ(fs::last_write_time(prm), editedAt) << "a machine file of the same bytes is not written again";
     EXPECT_EQ(PrmFilesBeside(design.sch), std::vector<std::string>{prm.filename().string()});
     const std::vector<uint8_t> compiled = ReadFileBytes(prm);
     ASSERT_EQ(compiled.size(), kPrmSize);
