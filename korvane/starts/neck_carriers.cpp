@@ -117,7 +117,7 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     }
     // Nothing knitted above the body's top: the closing rows end the piece.
     const bool atTop = !KnittedFrom(f, U - 1);
-    bool leftCloses = false;
+    bool bothClose = false;
     if (U - 3 >= 0 && U - 2 < f.grids.height) {
         const int leftFirst = std::min(f.FirstStitch(U - 2, 1, M), f.FirstStitch(U - 3, 1, M));
         const int leftLast = std::max(f.LastStitch(U - 2, 1, M), f.LastStitch(U - 3, 1, M));
@@ -127,7 +127,7 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
         CloseBelowTop(f, U - 3, leftFirst - 1, leftLast - 1);
         f.PutNeedles(U - 2, rightFirst, rightLast, static_cast<uint8_t>(160 + rightTop));
         CloseBelowTop(f, U - 3, rightFirst - 1, rightLast - 1);
-        leftCloses = leftFirst <= leftLast;
+        bothClose = leftFirst <= leftLast && rightFirst <= rightLast;
     }
     if (!f.OpenRows(U - 1, 1)) return false;
     for (int row = U - 1; row >= N; --row) {
@@ -148,8 +148,8 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     const auto startsLeft = [&](int carrier) {
         return doc.GauzeStartSides()[static_cast<size_t>(carrier - 1)] == 0;
     };
-    const bool rightCloses = !(atTop && leftCloses && startsLeft(gauze) && !startsLeft(rightTop));
-    if (rightCloses ? !RightClosesLast(f, gauze, rightTop) : !LeftClosesLast(f, gauze, rightTop))
+    const bool leftLast = atTop && bothClose && startsLeft(gauze) && !startsLeft(rightTop);
+    if (leftLast ? !LeftClosesLast(f, gauze, rightTop) : !RightClosesLast(f, gauze, rightTop))
         return false;
     if (f.info.baseWidth < 3) {
         f.MarkVPoint(N - 2);

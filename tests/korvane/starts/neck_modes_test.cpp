@@ -97,14 +97,20 @@ TEST_F(NeckModes, JacquardNeckClosesEachShoulderAlone) {
                                        {36, false, {173, 173}, 60, 0},
                                        {37, true, {70, 70}, 0, 3},
                                        {38, true, {163, 163}, 60, 0}};
+    // A right shoulder that has ended below the closing rows has none: the left's close
+    // where they are, the top of the piece.
+    const std::vector<Row> leftOnly = {{34, true, {70, 70}, 0, 3}, {35, true, {163, 163}, 60, 0}};
     const struct {
         const char* name;
         uint8_t pairSide;  // 13's start side, 1 on the right
         bool tail;         // a tail section's first row above the body
+        bool rightEnded;   // the right shoulder holds no stitch in its last three rows
         const std::vector<Row>& rows;
-    } cases[] = {{"pair starting on the right", 1, false, leftLast},
-                 {"pair starting on the left", 0, false, rightLast},
-                 {"pair starting on the right, under a tail section", 1, true, rightLast}};
+    } cases[] = {
+        {"pair starting on the right", 1, false, false, leftLast},
+        {"pair starting on the left", 0, false, false, rightLast},
+        {"pair starting on the right, under a tail section", 1, true, false, rightLast},
+        {"pair starting on the right, the right shoulder ended", 1, false, true, leftOnly}};
     for (const auto& c : cases) {
         Piece piece;
         piece.neckMode = 12;
@@ -112,6 +118,8 @@ TEST_F(NeckModes, JacquardNeckClosesEachShoulderAlone) {
         BindBody(2, 35);
         for (int row = 15; row <= 35; ++row) Strip(row, 54) = 60;
         if (c.tail) Cell(5, 36) = 8;
+        for (int row = 33; c.rightEnded && row <= 35; ++row)
+            for (int column = 16; column < kCanvasWidth; ++column) Cell(column, row) = 0;
         doc_->GauzePairTable()[2] = 13;
         doc_->GauzeStartSides()[12] = c.pairSide;
         ASSERT_TRUE(korvane::MakeJacquardNeck(*doc_, Made(), 0, piece.x, piece.y)) << c.name;
