@@ -34,6 +34,49 @@ void CloseBelowTop(NeckFrame& f, int row, int first, int last) {
     }
 }
 
+// A shoulder's closing row, alone beside the neck: a plain row knitted by the carrier of
+// the shoulder's top. The closing codes 70 bind no carrier, and as a jacquard row without
+// a carrier colour the compile would knit them with no pass at all.
+void CloseWithCarrier(NeckFrame& f, int row, int carrier) {
+    f.CarrierOnFirst(row, carrier);
+    f.SetStrip(row, kStripKnitType, 0);
+    f.SetStrip(row, kStripSubMode, 0);
+}
+
+// The closing rows as MakeJacquardNeck leaves them below: row U − 3 holds the left's 70
+// beside the right shoulder's last row, row U − 2 the left's top beside the right's 70,
+// row U − 1 the right's top. The right shoulder's rows from U − 3 up rise above the
+// left's closing rows: two rows, or one where the right shoulder has already ended below
+// row U − 3.
+bool RightClosesLast(NeckFrame& f, int gauze, int rightTop) {
+    const int U = f.U, rightEnd = f.grids.width - 1;
+    const int rise = f.RightHasStitch(U - 3) ? 2 : 1;
+    if (!f.OpenRows(U, rise)) return false;
+    for (int row = U - 1; row >= U - 3; --row) f.MoveCells(row, row + rise, f.M, rightEnd);
+    CloseWithCarrier(f, U - 3, gauze);
+    CloseWithCarrier(f, U - 2 + rise, rightTop);
+    // The right's top is knitted as the left's, whose carrier its colour names: the rows
+    // the rise opened took no knit type, and a plain row without a carrier would knit it
+    // in the pass of the row below.
+    f.SetStrip(U - 1 + rise, kStripKnitType, f.GetStrip(U - 2, kStripKnitType));
+    f.SetStrip(U - 1 + rise, kStripSubMode, f.GetStrip(U - 2, kStripSubMode));
+    return true;
+}
+
+// The same with the left's closing rows (U − 3 and U − 2) rising above the right's top;
+// the left's top is knitted as the right's.
+bool LeftClosesLast(NeckFrame& f, int gauze, int rightTop) {
+    const int U = f.U;
+    if (!f.OpenRows(U, 2)) return false;
+    f.MoveCells(U - 2, U + 1, 0, f.M - 1);
+    f.MoveCells(U - 3, U, 0, f.M - 1);
+    CloseWithCarrier(f, U, gauze);
+    CloseWithCarrier(f, U - 2, rightTop);
+    f.SetStrip(U + 1, kStripKnitType, f.GetStrip(U - 1, kStripKnitType));
+    f.SetStrip(U + 1, kStripSubMode, f.GetStrip(U - 1, kStripSubMode));
+    return true;
+}
+
 // Whether plane 0 holds a cell in row `first` or above.
 bool KnittedFrom(const NeckFrame& f, int first) {
     for (int row = std::max(first, 0); row < f.grids.height; ++row)
@@ -72,6 +115,9 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
                 f.Put(column, row, static_cast<uint8_t>(code + pair - carrier));
         }
     }
+    // Nothing knitted above the body's top: the closing rows end the piece.
+    const bool atTop = !KnittedFrom(f, U - 1);
+    bool bothClose = false;
     if (U - 3 >= 0 && U - 2 < f.grids.height) {
         const int leftFirst = std::min(f.FirstStitch(U - 2, 1, M), f.FirstStitch(U - 3, 1, M));
         const int leftLast = std::max(f.LastStitch(U - 2, 1, M), f.LastStitch(U - 3, 1, M));
@@ -81,6 +127,7 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
         CloseBelowTop(f, U - 3, leftFirst - 1, leftLast - 1);
         f.PutNeedles(U - 2, rightFirst, rightLast, static_cast<uint8_t>(160 + rightTop));
         CloseBelowTop(f, U - 3, rightFirst - 1, rightLast - 1);
+        bothClose = leftFirst <= leftLast && rightFirst <= rightLast;
     }
     if (!f.OpenRows(U - 1, 1)) return false;
     for (int row = U - 1; row >= N; --row) {
@@ -93,17 +140,17 @@ bool MakeJacquardNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int 
     // Each shoulder's closing rows (70, then its top) are knitted by a carrier of their
     // own, Gauze1 on the left and its pair on the right, which has not gone row by row with
     // the other shoulder's carrier: in a row that both shoulders knit it may stand on the
-    // other side from that carrier, and the compile stops ("V领纱嘴方向不一致"). So the
-    // right shoulder's rows from row U − 3 up rise above the left's closing rows (two
-    // rows, or one where the right shoulder has already ended below row U − 3), and no
-    // row holds a closing beside the other shoulder.
-    const int rise = f.RightHasStitch(U - 3) ? 2 : 1;
-    if (!f.OpenRows(U, rise)) return false;
-    for (int row = U - 1; row >= U - 3; --row) f.MoveCells(row, row + rise, M, rightEnd);
-    // The closing codes 70 bind no carrier: each shoulder's are knitted by the carrier of
-    // the shoulder's top, the left's in row U − 3, the right's in the row below its top.
-    f.CarrierOnFirst(U - 3, gauze);
-    f.CarrierOnFirst(U - 2 + rise, rightTop);
+    // other side from that carrier, and the compile stops ("V领纱嘴方向不一致"). So one
+    // shoulder's closing rows rise above the other's, and no row holds a closing beside
+    // the other shoulder. Each closing carrier knits two rows and comes back to its side;
+    // at the piece's top the last of them must also leave the carriage on the left, where
+    // the machine ends: the one that starts on the left closes last.
+    const auto startsLeft = [&](int carrier) {
+        return doc.GauzeStartSides()[static_cast<size_t>(carrier - 1)] == 0;
+    };
+    const bool leftLast = atTop && bothClose && startsLeft(gauze) && !startsLeft(rightTop);
+    if (leftLast ? !LeftClosesLast(f, gauze, rightTop) : !RightClosesLast(f, gauze, rightTop))
+        return false;
     if (f.info.baseWidth < 3) {
         f.MarkVPoint(N - 2);
     } else if ((f.info.flags & kShapeInfoNeckShoulder) == 0) {

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "dezad/core/buildup_doc.h"
+#include "korvane/shaping/mould.h"
 #include "stovik/core/stovik_doc.h"
 #include "tests/support/build_paths.h"
 #include "tests/support/garment_pipeline.h"
@@ -52,6 +54,46 @@ TEST(ShapedFront, CompilesForZtAndTarvelAndOpensInTheCompanionPrograms) {
             EXPECT_GT(result.datLines, 200);
             ExpectReadBack(result);
         }
+    }
+}
+
+// The same front with a jacquard neck ("提花(领/袖)"), its shoulders knitted in carrier
+// colours as "普通提花(自动)", carrier 3 paired to 7 and Gauze1 (5) to 12: it compiles
+// for "ZT" on kinds 2 and 3, only the left shoulder's carrier 3 ending away from its
+// start side (the neck opening's block takes it once across the neck), and its machine
+// files open in the companion programs.
+TEST(ShapedFront, WithAJacquardNeckCompilesAndOpensInTheCompanionPrograms) {
+    GarmentPipeline pipeline(300, 500);
+    pipeline.SetMachine(kControllerZt, 2);
+    ASSERT_TRUE(pipeline.LoadArt(SourceRoot() + "/tests/fixtures/shaping/front-round-neck.art"));
+    pipeline.Form().SetSelection(korvane::mould_id::kNeckMode, 4);
+    pipeline.Form().UpdateFigures();
+    ASSERT_TRUE(pipeline.Execute()) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(pipeline.Place({20, 1}));
+    pipeline.Doc().GauzePairTable()[3 - 1] = 7;
+    pipeline.Doc().GauzePairTable()[5 - 1] = 12;
+    pipeline.ColourShoulders(pipeline.Piece(), 3, 3);
+    const korvane::ExpandOutcome expanded = pipeline.Expand();
+    ASSERT_TRUE(expanded) << expanded.refusal;
+    for (const int kind : {2, 3}) {
+        SCOPED_TRACE(kind);
+        const PieceCompile result = pipeline.Compile(kControllerZt, kind);
+        ASSERT_TRUE(result.Passed()) << result.Describe();
+        std::vector<std::string> away;
+        for (const std::string& line : result.statusLines)
+            if (line.rfind("纱嘴没有回到原位", 0) == 0) away.push_back(line);
+        EXPECT_EQ(away, std::vector<std::string>{"纱嘴没有回到原位: 3"});
+        ExpectReadBack(result);
+        // The control lines as the simulation reads them: Gauze1's pair 12 (bit 0x10 of
+        // a system's carrier byte, which it shares with carrier 4, used nowhere here)
+        // knits the right shoulder's two closing rows, each in a pass of its own.
+        stovik::CStovikDoc simulation;
+        simulation.OpenProject(result.base + ".sch");
+        int pairPasses = 0;
+        for (const tagCNTLINE& line : simulation.m_pLines)
+            for (const tagCNTGAUZE& system : line.gauze)
+                if ((system.bLow & 0x10) != 0) ++pairPasses;
+        EXPECT_EQ(pairPasses, 2);
     }
 }
 

@@ -353,13 +353,25 @@ bool PlaceNeckPiece(zt_test::GarmentPipeline& pipeline, PieceForm& p, int neckIt
     return pipeline.Execute() && pipeline.Place({2, 1});
 }
 
+// The carriers a coloured neck leaves away from their start sides (an intarsia neck at
+// the design's top, a jacquard neck anywhere). The jacquard neck's marker row (a base
+// wider than 2) is knitted by the left shoulder's carrier 3 alone, coming from the left:
+// the neck opening's block takes it across the neck and over to the right part of that
+// row, which is empty, as the right shoulder starts a row higher. It crosses once more
+// than it knits rows, and ends on the right. Every other carrier, the closing rows'
+// Gauze1 and pair included, comes home.
+std::vector<std::string> HomeWarning(const PieceForm& p) {
+    if (p.neckItem == 4 && p.baseWidth > 2) return {"纱嘴没有回到原位: 3"};
+    return {};
+}
+
 // Colours the placed piece's shoulders as a technician knits them (see ColourShoulders):
 // the jacquard neck's both in carrier 3, paired to 7, with Gauze1 (5) paired to 9; the
 // intarsia neck's left in 3 and right in 4. Then expands it and compiles it on kinds 2
-// and 3, each expected to pass, and, when `home`, to end with its carriers at home. The
-// pair carrier 7 first knits where the shoulders part, and must start on the side where
-// carrier 3 then stands: where the compile says it does not ("第N行V领纱嘴方向不一致"), the
-// technician starts it on the other side ("纱嘴起始位置").
+// and 3, each expected to pass, and, when `home`, to end with its carriers at home but
+// for those HomeWarning names. The pair carrier 7 first knits where the shoulders part,
+// and must start on the side where carrier 3 then stands: where the compile says it does
+// not ("第N行V领纱嘴方向不一致"), the technician starts it on the other side ("纱嘴起始位置").
 void ExpectColouredNeckCompiles(zt_test::GarmentPipeline& pipeline, const PieceForm& p, bool home) {
     const int piece = p.back ? 1 : 0;
     korvane::CKorvaneDoc& doc = pipeline.Doc();
@@ -385,15 +397,18 @@ void ExpectColouredNeckCompiles(zt_test::GarmentPipeline& pipeline, const PieceF
         const zt_test::PieceCompile result = pipeline.Compile(p.controller, kind);
         EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
         if (!home) continue;
+        std::vector<std::string> away;
         for (const std::string& line : result.statusLines)
-            EXPECT_NE(line.rfind("纱嘴没有回到原位", 0), 0u) << p.Describe() << "\n  kind " << kind << ": " << line;
+            if (line.rfind("纱嘴没有回到原位", 0) == 0) away.push_back(line);
+        EXPECT_EQ(away, HomeWarning(p)) << p.Describe() << "\n  kind " << kind;
     }
 }
 
 // Generated pieces with a jacquard or an intarsia neck, their shoulders coloured as a
 // technician knits them. Each expands and compiles for "ZT" on the machines whose compile
 // opens the neck (kinds 2 and 3); the pieces have a tail section (those without one
-// follow).
+// follow). The jacquard necks' carriers come home as at the design's top; an intarsia
+// neck's right carrier ends on the right under a tail section.
 TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile) {
     Seeded random(20261218);
     int taken = 0;
@@ -403,16 +418,16 @@ TEST(GarmentCorpus, JacquardAndIntarsiaNecksOnColouredShouldersExpandAndCompile)
         zt_test::GarmentPipeline pipeline(p.width + 140, 700);
         if (!PlaceNeckPiece(pipeline, p, taken % 2 == 0 ? 4 : 5)) continue;
         ++taken;
-        ExpectColouredNeckCompiles(pipeline, p, false);
+        ExpectColouredNeckCompiles(pipeline, p, p.neckItem == 4);
     }
     EXPECT_EQ(taken, 16);
 }
 
 // Generated necks on pieces without a tail section, their shoulders coloured as above,
 // eight with a flat bind-off ('P') on an edge or eight without: the neck's top is the
-// design's top, and each compiles on kinds 2 and 3, when `home` with its carriers back at
-// their start sides and the carriage on the left.
-void NecksWithoutATailSection(int neckItem, bool flatBindOff, bool home) {
+// design's top, and each compiles on kinds 2 and 3 with its carriers back at their start
+// sides (but for those HomeWarning names) and the carriage on the left.
+void NecksWithoutATailSection(int neckItem, bool flatBindOff) {
     Seeded random(20261218);
     int taken = 0;
     for (int i = 0; i < 2000 && taken < 8; ++i) {
@@ -421,23 +436,32 @@ void NecksWithoutATailSection(int neckItem, bool flatBindOff, bool home) {
         zt_test::GarmentPipeline pipeline(p.width + 140, 700);
         if (!PlaceNeckPiece(pipeline, p, neckItem)) continue;
         ++taken;
-        ExpectColouredNeckCompiles(pipeline, p, home);
+        ExpectColouredNeckCompiles(pipeline, p, true);
     }
     EXPECT_EQ(taken, 8);
 }
 
-TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) { NecksWithoutATailSection(5, false, true); }
+TEST(GarmentCorpus, IntarsiaNecksWithoutATailSectionEndAtHome) {
+    NecksWithoutATailSection(5, false);
+}
 
 // A flat bind-off that falls into the coloured shoulder rows stands in a row the compile
 // knits with both shoulders' carriers: each run is cast off by the carrier of its own
 // shoulder (piece 34: six needles on the left shoulder, source row 112).
 TEST(GarmentCorpus, IntarsiaNecksWithAFlatBindOffWithoutATailSectionEndAtHome) {
-    NecksWithoutATailSection(5, true, true);
+    NecksWithoutATailSection(5, true);
 }
 
-// The same on the jacquard neck's shoulders, both in carrier 3 (its carriers do not end at
-// home yet).
-TEST(GarmentCorpus, JacquardNecksWithAFlatBindOffWithoutATailSectionCompile) { NecksWithoutATailSection(4, true, false); }
+// The same on the jacquard neck's shoulders, both in carrier 3, with and without a flat
+// bind-off: each shoulder's closing rows are knitted by Gauze1 on the left and its pair
+// on the right, two rows each, which bring them home; Gauze1, starting on the left,
+// closes last and leaves the carriage on the left.
+TEST(GarmentCorpus, JacquardNecksWithoutATailSectionEndAtHome) {
+    for (const bool flatBindOff : {false, true}) {
+        SCOPED_TRACE(flatBindOff ? "with a flat bind-off" : "without a flat bind-off");
+        NecksWithoutATailSection(4, flatBindOff);
+    }
+}
 
 // The minimal forms of the faults found by the generated pieces, each taken the whole way.
 PieceForm Minimal(int width, std::vector<tagSHAPEROW> outline, int systems = 1) {

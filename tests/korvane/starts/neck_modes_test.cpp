@@ -71,21 +71,68 @@ TEST_F(NeckModes, JacquardNeckMovesTheRightShoulderToThePair) {
     EXPECT_EQ(Codes(20, 16, 18), std::vector<int>({153, 133, 173}));
     EXPECT_EQ(Codes(15, 16, 18), std::vector<int>({143, 123, 163}));
     EXPECT_EQ(Codes(16, 11, 16), std::vector<int>({123, 159, 159, 159, 159, 0}));
-    // Rows 34 and 35 close the top of the left shoulder: 70, then Gauze1, with nothing of
-    // the right shoulder beside them: its last row (36) and its closing, 70 then Gauze1's
-    // pair (37, 38), come above.
-    EXPECT_EQ(Codes(34, 4, 5), std::vector<int>({70, 70}));
-    EXPECT_EQ(Codes(35, 4, 5), std::vector<int>({163, 163}));
-    EXPECT_TRUE(LeftOnly(34) && LeftOnly(35));
-    EXPECT_EQ(Codes(36, 16, 17), std::vector<int>({153, 133}));
-    EXPECT_EQ(Codes(37, 16, 17), std::vector<int>({70, 70}));
-    EXPECT_EQ(Codes(38, 16, 17), std::vector<int>({173, 173}));
-    EXPECT_TRUE(RightOnly(36) && RightOnly(37) && RightOnly(38));
-    // The closing 70s name no carrier: their rows knit them with the carrier of the
-    // shoulder's top, Gauze1 on the left (row 34), its pair 13 on the right (row 37).
-    EXPECT_EQ(Strip(34, 59), 3);
-    EXPECT_EQ(Strip(37, 59), 15);
-    EXPECT_EQ(Strip(37, 60), 0);
+}
+
+// Each shoulder closes with 70 and its top, Gauze1 (3) on the left and its pair 13 on the
+// right, with nothing of the other shoulder beside them: one shoulder's last row and
+// closing rows rise above the other's. The 70s name no carrier: their rows are plain rows
+// of the carrier of their shoulder's top (13 is strip 15); both tops are knitted as the
+// shoulders' rows ("普通提花(自动)" here), whose colours name the carrier. At the piece's
+// top the closing carrier that starts on the left closes last, so that the piece ends
+// with it at home and the carriage on the left; otherwise the right closes last.
+TEST_F(NeckModes, JacquardNeckClosesEachShoulderAlone) {
+    struct Row {
+        int row;
+        bool left;               // the row holds the left shoulder only, else the right only
+        std::vector<int> codes;  // at columns 4, 5 (left) or 16, 17 (right)
+        int knitType, carrier;
+    };
+    const std::vector<Row> rightLast = {{34, true, {70, 70}, 0, 3},
+                                        {35, true, {163, 163}, 60, 0},
+                                        {36, false, {153, 133}, 60, 0},
+                                        {37, false, {70, 70}, 0, 15},
+                                        {38, false, {173, 173}, 60, 0}};
+    const std::vector<Row> leftLast = {{34, false, {153, 133}, 60, 0},
+                                       {35, false, {70, 70}, 0, 15},
+                                       {36, false, {173, 173}, 60, 0},
+                                       {37, true, {70, 70}, 0, 3},
+                                       {38, true, {163, 163}, 60, 0}};
+    // A right shoulder that has ended below the closing rows has none: the left's close
+    // where they are, the top of the piece.
+    const std::vector<Row> leftOnly = {{34, true, {70, 70}, 0, 3}, {35, true, {163, 163}, 60, 0}};
+    const struct {
+        const char* name;
+        uint8_t pairSide;  // 13's start side, 1 on the right
+        bool tail;         // a tail section's first row above the body
+        bool rightEnded;   // the right shoulder holds no stitch in its last three rows
+        const std::vector<Row>& rows;
+    } cases[] = {
+        {"pair starting on the right", 1, false, false, leftLast},
+        {"pair starting on the left", 0, false, false, rightLast},
+        {"pair starting on the right, under a tail section", 1, true, false, rightLast},
+        {"pair starting on the right, the right shoulder ended", 1, false, true, leftOnly}};
+    for (const auto& c : cases) {
+        Piece piece;
+        piece.neckMode = 12;
+        Place(piece);
+        BindBody(2, 35);
+        for (int row = 15; row <= 35; ++row) Strip(row, 54) = 60;
+        if (c.tail) Cell(5, 36) = 8;
+        for (int row = 33; c.rightEnded && row <= 35; ++row)
+            for (int column = 16; column < kCanvasWidth; ++column) Cell(column, row) = 0;
+        doc_->GauzePairTable()[2] = 13;
+        doc_->GauzeStartSides()[12] = c.pairSide;
+        ASSERT_TRUE(korvane::MakeJacquardNeck(*doc_, Made(), 0, piece.x, piece.y)) << c.name;
+        for (const Row& r : c.rows) {
+            EXPECT_EQ(Codes(r.row, r.left ? 4 : 16, r.left ? 5 : 17), r.codes)
+                << c.name << ", row " << r.row;
+            EXPECT_TRUE(r.left ? LeftOnly(r.row) : RightOnly(r.row)) << c.name << ", row " << r.row;
+            EXPECT_EQ(Strip(r.row, 54), r.knitType) << c.name << ", row " << r.row;
+            EXPECT_EQ(Strip(r.row, 55), 0) << c.name << ", row " << r.row;
+            EXPECT_EQ(Strip(r.row, 59), r.carrier) << c.name << ", row " << r.row;
+            EXPECT_EQ(Strip(r.row, 60), 0) << c.name << ", row " << r.row;
+        }
+    }
 }
 
 // The marker 159 goes only where the V-neck tables hold no shoulder row for mode 12; mode
