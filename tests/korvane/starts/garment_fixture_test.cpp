@@ -4,11 +4,15 @@
 // placed on a new design, whose strip rows hold their default entries up to the top.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
+#include "korvane/shaping/mould.h"
+#include "korvane/shaping/piece_mask.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/neck_frame.h"
 #include "tests/support/build_paths.h"
@@ -153,6 +157,106 @@ TEST(GarmentFixtureTest, JacquardAndIntarsiaNecksOnColouredShouldersCompile) {
                 }
             }
         }
+    }
+}
+
+// One row of a shoulder: its stitches, and how far its stitch nearest the neck stands
+// from the neck's centre.
+struct ShoulderRow {
+    int stitches = 0;
+    int fromCentre = 0;
+    bool operator==(const ShoulderRow&) const = default;
+};
+
+void PrintTo(const ShoulderRow& row, std::ostream* out) { *out << row.stitches << " at " << row.fromCentre; }
+
+struct Shoulders {
+    std::vector<ShoulderRow> left, right;
+};
+
+// The shoulders' rows of plane 0, from the neck's first row up to the first row that
+// knits across the neck's centre column (the tail section) or the canvas's top. Every
+// code but 0 and the neck marker 159 is a stitch.
+Shoulders ReadShoulders(const std::vector<uint8_t>& plane, size_t stride, int width, int height, int first,
+                        int centre) {
+    Shoulders found;
+    const auto stitch = [](uint8_t code) { return code != 0 && code != 159; };
+    for (int row = first; row < height; ++row) {
+        const uint8_t* cells = plane.data() + static_cast<size_t>(row) * stride;
+        if (stitch(cells[centre])) break;
+        ShoulderRow left, right;
+        for (int column = 0; column < width; ++column) {
+            if (!stitch(cells[column])) continue;
+            if (column < centre) {
+                ++left.stitches;
+                left.fromCentre = centre - column;
+            } else if (right.stitches++ == 0) {
+                right.fromCentre = column - centre;
+            }
+        }
+        if (left.stitches > 0) found.left.push_back(left);
+        if (right.stitches > 0) found.right.push_back(right);
+    }
+    return found;
+}
+
+// Each shoulder of the front's jacquard neck keeps every row its outline gives it, with
+// its stitches: the closing rows (70, then the shoulder's top) take the two top rows of
+// each shoulder, and the right shoulder's rows and closing rows rise above the left's
+// without losing one. Read on the design as Enter finds it (the fill around the piece
+// cleared) and after Enter, beside the neck's first row (the marker 159 names it). The
+// front made for "普通开领" has the left shoulder's longer outline (60 rows to 59); made
+// for "提花(领/袖)" both shoulders have 58.
+TEST(GarmentFixtureTest, AJacquardNeckKeepsEveryShoulderRow) {
+    const struct {
+        const char* name;
+        bool onForm;  // the neck mode chosen on the form, else set on the made piece
+        bool checks;  // a two-colour jacquard (3 and 4, paired to 7 and 8), Gauze1 (5) paired to 9
+        size_t leftRows, rightRows;
+    } cases[] = {
+        {"普通开领 front, one colour", false, false, 60, 59},
+        {"普通开领 front, two colours", false, true, 60, 59},
+        {"提花(领/袖) front, one colour", true, false, 58, 58},
+    };
+    for (const auto& c : cases) {
+        zt_test::GarmentPipeline pipeline(300, 500);
+        ASSERT_TRUE(pipeline.LoadArt(zt_test::SourceRoot() + "/tests/fixtures/shaping/front-round-neck.art"));
+        if (c.onForm) pipeline.Form().SetSelection(korvane::mould_id::kNeckMode, 4);
+        ASSERT_TRUE(pipeline.Execute()) << c.name;
+        ASSERT_TRUE(pipeline.Place({20, 1})) << c.name;
+        korvane::CKorvaneDoc& doc = pipeline.Doc();
+        doc.GetShapePiece(0).info.neckMode = 12;
+        doc.GauzePairTable()[3 - 1] = 7;
+        doc.GauzePairTable()[4 - 1] = 8;
+        if (c.checks) doc.GauzePairTable()[5 - 1] = 9;
+        pipeline.ColourShoulders(0, 3, 3);
+        if (c.checks) TwoColourChecks(doc);
+
+        const int width = doc.GetWidth(), height = doc.GetHeight();
+        const size_t stride = doc.GetRowStride();
+        const korvane::ShapedPiece& placed = doc.Pieces()[0];
+        const korvane::NeckFrame f(doc, 0, placed.origin->x, placed.origin->y, placed.made->settings);
+        std::vector<uint8_t> design = PlaneZero(doc);
+        korvane::EraseAroundPieces(doc.Pieces(), 0, design.data(), width, height);
+        // The empty columns between the shoulders' stitches (a needle n is column n - 1).
+        const int gapFirst = f.LastStitch(f.N - 1, 1, f.M), gapLast = f.FirstStitch(f.N - 1, f.M + 1, width) - 2;
+        const Shoulders before = ReadShoulders(design, stride, width, height, f.N - 1, (gapFirst + gapLast) / 2);
+        EXPECT_EQ(before.left.size(), c.leftRows) << c.name;
+        EXPECT_EQ(before.right.size(), c.rightRows) << c.name;
+
+        const korvane::ExpandOutcome expanded = pipeline.Expand();
+        ASSERT_TRUE(expanded) << c.name << ": " << expanded.refusal;
+        const std::vector<uint8_t> expandedPlane = PlaneZero(doc);
+        const auto marker = std::find(expandedPlane.begin(), expandedPlane.end(), 159);
+        ASSERT_NE(marker, expandedPlane.end()) << c.name;
+        const auto at = static_cast<size_t>(marker - expandedPlane.begin());
+        const int markerRow = static_cast<int>(at / stride), markerStart = static_cast<int>(at % stride);
+        int markerEnd = markerStart;
+        while (expandedPlane[at + static_cast<size_t>(markerEnd - markerStart) + 1] == 159) ++markerEnd;
+        const Shoulders after =
+            ReadShoulders(expandedPlane, stride, width, height, markerRow, (markerStart + markerEnd) / 2);
+        EXPECT_EQ(after.left, before.left) << c.name;
+        EXPECT_EQ(after.right, before.right) << c.name;
     }
 }
 
