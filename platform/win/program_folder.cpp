@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "platform/win/ascii_case.h"
@@ -171,6 +173,13 @@ std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path) {
     std::optional<FoundFile> file = ReadFoundFile(path);
     if (!file) return std::nullopt;
     return std::move(file->bytes);
+}
+
+std::optional<size_t> FileDigestNoCase(const std::string& path) {
+    const std::optional<FoundFile> file = ReadFoundFile(path);
+    if (!file) return std::nullopt;
+    const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()), file->bytes.size());
+    return std::hash<std::string_view>{}(bytes);
 }
 
 }  // namespace zt

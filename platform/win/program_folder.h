@@ -52,5 +52,8 @@ std::optional<FoundFile> ReadFoundFile(const std::string& path,
                                        size_t maxBytes = std::numeric_limits<size_t>::max());
 // The content alone.
 std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path);
+// A digest of the content, to tell later whether another program rewrote the file;
+// nullopt when there is no file to read.
+std::optional<size_t> FileDigestNoCase(const std::string& path);
 
 }  // namespace zt

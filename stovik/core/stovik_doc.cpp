@@ -155,7 +155,13 @@ bool CStovikDoc::LoadMachineFiles(const std::string& base) {
         if (!m_pSectTable.empty()) NumberSections();
     }
     if (!ok) zt::MessageBox("读取机器文件失败: " + failed, "信息", kInfoBox);
+    if (ok) m_readDigests = MachineFileDigests(base);
     return ok;
+}
+
+CStovikDoc::FileDigests CStovikDoc::MachineFileDigests(const std::string& base) const {
+    const auto [needles, control] = MachineFilePaths(base);
+    return {zt::FileDigestNoCase(needles), zt::FileDigestNoCase(control)};
 }
 
 namespace {
@@ -252,9 +258,23 @@ void CStovikDoc::NumberSections() {
     }
 }
 
-void CStovikDoc::OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl) const {
+void CStovikDoc::OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl) {
     if (m_strPath.empty()) return;
     const std::string base = zt::StripExtension(m_strPath);
+    const FileDigests onDisk = MachineFileDigests(base);
+    if (onDisk != m_readDigests) {
+        const auto [needles, control] = MachineFilePaths(base);
+        const std::string& changed = onDisk.first != m_readDigests.first ? needles : control;
+        zt::MessageBox("机器文件在打开后已被改写, 未保存: " + changed, "信息", kInfoBox);
+        return;
+    }
+    WriteMachineFiles(base, image, saveControl);
+    // What this save left on disk is the program as shown now.
+    m_readDigests = MachineFileDigests(base);
+}
+
+void CStovikDoc::WriteMachineFiles(const std::string& base, const NeedleImage& image,
+                                   const ControlFileSaver& saveControl) const {
     switch (m_layout) {
     case MachineLayout::DatBytesCon182:
         WriteDatBytes(base, m_nWidth, m_nHeight, image);

@@ -73,8 +73,10 @@ public:
     void OpenHandedOver(const std::string& path);
 
     // The save command: the needle rows from the view's image, then the control file
-    // through the panel. Nothing without an open project.
-    void OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl) const;
+    // through the panel. Nothing without an open project, and nothing over machine files
+    // that another program (a new compile) rewrote since they were read: a message names
+    // the first such file.
+    void OnFileSave(const NeedleImage& image, const ControlFileSaver& saveControl);
 
     int ControllerType() const { return static_cast<int>(m_dwSystem >> 28); }
     int MachineKind() const { return static_cast<int>((m_dwSystem >> 24) & 0x0F); }
@@ -122,7 +124,16 @@ private:
     // Merges the transfer passes of the lines just read, unless the settings forbid it.
     void MergeTransferPasses(bool singleSystem);
 
+    // A digest of the needle file's and the control file's bytes (nullopt: no file);
+    // the digests of the machine files as this document read or last wrote them.
+    using FileDigests = std::pair<std::optional<size_t>, std::optional<size_t>>;
+    FileDigests MachineFileDigests(const std::string& base) const;
+    // The writers of the layout: the needle file, then the control file.
+    void WriteMachineFiles(const std::string& base, const NeedleImage& image,
+                           const ControlFileSaver& saveControl) const;
+
     MachineLayout m_layout = MachineLayout::DatBytesCon182;
+    FileDigests m_readDigests;
     LoadedHook m_loaded;
     UncompiledHook m_uncompiled;
 };

@@ -1,5 +1,6 @@
 #include "ztd/core/param_tab_data.h"
 
+#include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "ztd/core/file_access.h"
 #include "ztd/core/machine_files.h"
@@ -7,7 +8,10 @@
 
 namespace ztd {
 
-void ParamTabData::LoadTemplates() { ztd::LoadTemplates(tables_); }
+void ParamTabData::LoadTemplates() {
+    openedBase_.clear();
+    ztd::LoadTemplates(tables_);
+}
 
 bool ParamTabData::LoadPrmFile(const std::string& base) { return ztd::LoadPrmFile(tables_, base); }
 
@@ -32,13 +36,30 @@ bool ParamTabData::LoadMachineFiles(const std::string& base, uint32_t word, std:
     }
     LoadPrmFile(base);
     LoadSetFile(base);
+    openedBase_ = base;
+    openedDigests_ = ParamFileDigests(base);
     return true;
 }
 
-void ParamTabData::SaveParams(const std::string& path) const {
+ParamTabData::ParamDigests ParamTabData::ParamFileDigests(const std::string& base) {
+    return {zt::FileDigestNoCase(base + ".PRM"), zt::FileDigestNoCase(base + ".SET")};
+}
+
+void ParamTabData::SaveParams(const std::string& path) {
     const std::string base = zt::StripExtension(path);
+    const bool opened = !openedBase_.empty() && base == openedBase_;
+    if (opened) {
+        const ParamDigests onDisk = ParamFileDigests(base);
+        if (onDisk != openedDigests_) {
+            const char* changed = onDisk.first != openedDigests_.first ? ".PRM" : ".SET";
+            zt::MessageBox("参数文件在打开后已被改写, 未保存: " + base + changed, "错误",
+                           zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+            return;
+        }
+    }
     SavePrmFile(base);
     SaveSetFile(base);
+    if (opened) openedDigests_ = ParamFileDigests(base);
 }
 
 }  // namespace ztd

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "ztd/core/machine_word.h"
 #include "ztd/core/param_tables.h"
@@ -44,13 +47,22 @@ public:
     // (when given) then names the file that could not be read.
     bool LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread = nullptr);
 
-    // Saves both parameter files under the path without its extension.
-    void SaveParams(const std::string& path) const;
+    // Saves both parameter files under the path without its extension. Over the open
+    // project's own files only while they hold what was read from them or saved there
+    // last: files another program (a new compile) rewrote meanwhile are left, with a
+    // message that names the first.
+    void SaveParams(const std::string& path);
 
 private:
+    // Digests of the ".PRM" and ".SET" files of a base (nullopt: no file).
+    using ParamDigests = std::pair<std::optional<size_t>, std::optional<size_t>>;
+    static ParamDigests ParamFileDigests(const std::string& base);
+
     MachinePanelSink* panel_;
     uint32_t machineWord_ = kInitialMachineWord;
     ParamTables tables_;
+    std::string openedBase_;      // the open project's base; empty after New
+    ParamDigests openedDigests_;  // its parameter files as read or last saved
 };
 
 }  // namespace ztd

@@ -141,6 +141,77 @@ TEST_F(WriteBackTest, SaveChoosesTheWritersOfTheLoadedFiles) {
     EXPECT_FALSE(called);
 }
 
+// A compile (or any other program) that rewrote the machine files after they were
+// opened owns them: saving the program as it was loaded would put the old needle rows
+// and control lines over the new files. The save writes nothing and says why; once the
+// simulation saved them itself, it saves again.
+TEST_F(WriteBackTest, SaveLeavesMachineFilesRewrittenSinceTheyWereOpened) {
+    const Bytes dat = PackedNeedleFile(4, 1, Cells(4, 1), 16);
+    const Bytes con = Con128({Record128(1)});
+    const Bytes newDat = PackedNeedleFile(6, 2, Cells(6, 2), 16);
+    const Bytes newCon = Con128({Record128(5), Record128(6)});
+    struct Case {
+        const char* what;
+        std::optional<Bytes> datOnDisk, conOnDisk;  // nullopt: the file was removed
+        const char* named;                         // the file the message names
+    };
+    const Case cases[] = {
+        {"needle file recompiled", newDat, con, "p.dat"},
+        {"control file recompiled", dat, newCon, "p.con"},
+        {"both recompiled", newDat, newCon, "p.dat"},
+        {"control file removed", dat, std::nullopt, "p.con"},
+        {"same length, other bytes", dat, Con128({Record128(2)}), "p.con"},
+    };
+    // A fresh project folder with the files as compiled, opened.
+    const auto open = [&](CStovikDoc& doc) {
+        std::filesystem::remove_all(m_dir.Path());
+        std::filesystem::create_directories(m_dir.Path());
+        Write("p.sch", Header(0, 2));
+        Write("p.dat", dat);
+        Write("p.con", con);
+        doc.m_nRockCompress = 1;
+        doc.OpenProject(Path("p.sch"));
+        m_boxes.shown.clear();
+    };
+    const Bytes image = {9, 9, 9, 9};
+    for (const Case& c : cases) {
+        CStovikDoc doc;
+        open(doc);
+        ASSERT_EQ(doc.LineCount(), 1) << c.what;
+        if (c.datOnDisk) Write("p.dat", *c.datOnDisk);
+        if (c.conOnDisk) Write("p.con", *c.conOnDisk);
+        else std::filesystem::remove(Path("p.con"));
+
+        bool controlSaved = false;
+        doc.OnFileSave({image, 4}, [&](ControlFileForm form, const std::string& base) {
+            controlSaved = stovik::SaveControlFile(form, base, doc.m_pLines);
+        });
+        EXPECT_FALSE(controlSaved) << c.what;
+        EXPECT_EQ(Read("p.dat"), *c.datOnDisk) << c.what;
+        if (c.conOnDisk) EXPECT_EQ(Read("p.con"), *c.conOnDisk) << c.what;
+        else EXPECT_FALSE(zt::FindPathNoCase(Path("p.con"))) << c.what;
+        ASSERT_EQ(m_boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(m_boxes.shown[0].text, std::string("机器文件在打开后已被改写, 未保存: ") + Path(c.named))
+            << c.what;
+        EXPECT_EQ(m_boxes.shown[0].caption, "信息");
+    }
+
+    // Unchanged files save, and the files the save wrote save again.
+    CStovikDoc doc;
+    open(doc);
+    for (const Bytes& row : {Bytes{9, 9, 9, 9}, Bytes{3, 3, 3, 3}}) {
+        int saves = 0;
+        doc.OnFileSave({row, 4}, [&](ControlFileForm form, const std::string& base) {
+            saves += stovik::SaveControlFile(form, base, doc.m_pLines) ? 1 : 0;
+        });
+        EXPECT_EQ(saves, 1);
+        const auto rows = stovik::ParseDatPacked(Read("p.dat"));
+        ASSERT_TRUE(rows);
+        EXPECT_EQ(rows->rows, row);
+    }
+    EXPECT_TRUE(m_boxes.shown.empty());
+}
+
 // A kind-2 record without the sixteen-carrier mark, as a .con of controller type 0 holds.
 Bytes Kind2Record() {
     Bytes r = Record128(3);

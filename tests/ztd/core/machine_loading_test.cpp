@@ -4,11 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/message_box.h"
+#include "platform/win/program_folder.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ztd/core/machine_fixtures.h"
 #include "ztd/core/machine_files.h"
 #include "ztd/core/param_tab_data.h"
 #include "ztd/core/prm_layout.h"
+#include "ztd/core/set_layout.h"
 
 namespace ztd {
 namespace machine_loading_test {
@@ -184,6 +188,80 @@ TEST(ZtdMachineLoading, BadFilesLeaveThePreviousProjectWhole) {
         EXPECT_EQ(tab.MachineWord(), Word(1, 1)) << c.what;
         EXPECT_EQ(tab.Tables(), tablesBefore) << c.what;
     }
+}
+
+// A compile after the project was opened rewrites its parameter files (the economiser
+// loops of the new program among them): saving the tables read before would put the old
+// loops over the new ones. The save writes neither file and says why; the files this
+// viewer saved itself save again, and a save under another project's name is no concern.
+TEST(ZtdMachineLoading, SaveLeavesParameterFilesRewrittenSinceTheProjectWasOpened) {
+    zt_test::ScopedProgramFolder program{"template"};
+    zt::ScriptedMessageBoxes boxes;
+    ParamTables compiled;
+    compiled.economy[0] = 3;
+    compiled.economy[1] = 9;
+    compiled.economy[2] = 2;
+    ParamTables recompiled = compiled;
+    recompiled.economy[0] = 5;
+    recompiled.economy[1] = 12;
+    recompiled.expand[0][0] = {19, 1, 2, 3, 4};
+    struct Case {
+        const char* what;
+        bool prmBefore;              // the compile had written a .PRM before the opening
+        std::optional<Bytes> prm;    // the files when the save comes (nullopt: as opened)
+        std::optional<Bytes> set;
+        const char* named;           // the file the message names
+    };
+    const Case cases[] = {
+        {"loops of a new compile", true, EncodePrm(recompiled), std::nullopt, "p.PRM"},
+        {"expansion table of a new compile", true, std::nullopt, EncodeSet(recompiled.expand), "p.SET"},
+        {"a compile's first parameter file", false, EncodePrm(recompiled), std::nullopt, "p.PRM"},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        WriteProject(dir.Path(), CompiledFiles(2, 1));
+        if (c.prmBefore) {
+            ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", EncodePrm(compiled)));
+            ASSERT_TRUE(WriteBinaryFile(dir / "p.SET", EncodeSet(compiled.expand)));
+        }
+        ParamTabData tab;
+        ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(2, 1)));
+        tab.Tables().speed[0][0] = 42;
+        if (c.prm) ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", *c.prm));
+        if (c.set) ASSERT_TRUE(WriteBinaryFile(dir / "p.SET", *c.set));
+        const auto prmBefore = zt::ReadFileNoCase(dir / "p.PRM");
+        const auto setBefore = zt::ReadFileNoCase(dir / "p.SET");
+        boxes.shown.clear();
+
+        tab.SaveParams(dir / "p.sch");
+        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM"), prmBefore) << c.what;
+        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.SET"), setBefore) << c.what;
+        ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(boxes.shown[0].text, std::string("参数文件在打开后已被改写, 未保存: ") + (dir / c.named))
+            << c.what;
+        EXPECT_EQ(boxes.shown[0].caption, "错误");
+    }
+
+    TempFolder dir;
+    WriteProject(dir.Path(), CompiledFiles(2, 1));
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", EncodePrm(compiled)));
+    ParamTabData tab;
+    ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(2, 1)));
+    boxes.shown.clear();
+    for (const int speed : {42, 43}) {
+        tab.Tables().speed[0][0] = static_cast<uint16_t>(speed);
+        tab.SaveParams(dir / "p.sch");
+        ParamTables saved;
+        DecodePrm(zt::ReadFileNoCase(dir / "p.PRM").value_or(Bytes{}), saved);
+        EXPECT_EQ(saved.speed[0][0], speed);
+    }
+    TempFolder other;
+    ASSERT_TRUE(WriteBinaryFile(other / "q.PRM", EncodePrm(recompiled)));
+    tab.SaveParams(other / "q.sch");
+    ParamTables saved;
+    DecodePrm(zt::ReadFileNoCase(other / "q.PRM").value_or(Bytes{}), saved);
+    EXPECT_EQ(saved.speed[0][0], 43);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST(ZtdMachineLoading, FileChoiceByMachineWord) {
