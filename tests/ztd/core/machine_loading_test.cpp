@@ -227,8 +227,12 @@ TEST(ZtdMachineLoading, SaveLeavesParameterFilesRewrittenSinceTheProjectWasOpene
         ParamTabData tab;
         ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(2, 1)));
         tab.Tables().speed[0][0] = 42;
-        if (c.prm) ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", *c.prm));
-        if (c.set) ASSERT_TRUE(WriteBinaryFile(dir / "p.SET", *c.set));
+        if (c.prm) {
+            ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", *c.prm));
+        }
+        if (c.set) {
+            ASSERT_TRUE(WriteBinaryFile(dir / "p.SET", *c.set));
+        }
         const auto prmBefore = zt::ReadFileNoCase(dir / "p.PRM");
         const auto setBefore = zt::ReadFileNoCase(dir / "p.SET");
         boxes.shown.clear();
