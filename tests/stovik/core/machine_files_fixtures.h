@@ -48,9 +48,13 @@ inline Bytes DatBytes(int width, int height, const Bytes& cells) {
 
 using zt_test::PackedNeedleFile;
 
-inline Bytes Record128(uint8_t seed) {
+// A 128-byte line of bytes seed + 7i whose eight half-blocks name machine rows of a
+// needle file of `rows` rows: half-block hb names row 1 + (seed + hb) % rows.
+inline Bytes Record128(uint8_t seed, int rows) {
     Bytes r(kCntLineSize);
     for (int i = 0; i < kCntLineSize; ++i) r[static_cast<size_t>(i)] = static_cast<uint8_t>(seed + 7 * i);
+    for (int hb = 0; hb < 8; ++hb)
+        zt::PutU16LE(r.data() + 10 * hb, static_cast<uint16_t>(1 + (seed + hb) % rows));
     return r;
 }
 

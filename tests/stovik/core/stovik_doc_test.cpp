@@ -31,7 +31,7 @@ protected:
     void WriteType0Kind2() {
         Write("p.sch", Header(0, 2));
         Write("p.dat", PackedNeedleFile(6, 3, Cells(6, 3), 16));
-        Write("p.con", Con128({Record128(1), Record128(2)}));
+        Write("p.con", Con128({Record128(1, 3), Record128(2, 3)}));
     }
 
     ScopedProgramFolder m_dir;
@@ -169,25 +169,25 @@ TEST_F(StovikDocTest, TypeFiveReadsPackedDatWithItsAuxiliaryLines) {
     aux[0] = 0xAA;
     aux[1] = 'f';
     aux[18] = 2;
-    const Bytes a1 = Record128(40), a2 = Record128(80);
+    const Bytes a1 = Record128(40, 2), a2 = Record128(80, 2);
     aux.insert(aux.end(), a1.begin(), a1.end());
     aux.insert(aux.end(), a2.begin(), a2.end());
     dat.insert(dat.end(), aux.begin(), aux.end());
     Write("p.sch", Header(5, 1, 4));
     Write("p.dat", dat);
-    Write("p.con", Con128({Record128(1)}));
+    Write("p.con", Con128({Record128(1, 2)}));
     CStovikDoc doc;
     doc.m_nRockCompress = 1;
     doc.OpenProject(Path("p.sch"));
 
     EXPECT_EQ(doc.Layout(), MachineLayout::DatPackedCon128);
-    EXPECT_EQ(doc.m_pRows, Cells(5, 2));
+    ASSERT_EQ(doc.m_pRows, Cells(5, 2));
     // Needle 4 (0-based) of row 1 is the high nibble of the row's third byte.
     EXPECT_EQ(doc.m_pRows[4], dat[16 + 2] >> 4);
     ASSERT_EQ(doc.AuxCount(), 2);
     EXPECT_EQ(zt_test::RecordBytes(doc.m_pAuxLines[1]), a2);
     ASSERT_EQ(doc.LineCount(), 1);
-    EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), Record128(1));
+    EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), Record128(1, 2));
 }
 
 TEST_F(StovikDocTest, AuxiliaryBlockWithCountZeroHoldsNoLines) {
@@ -198,7 +198,7 @@ TEST_F(StovikDocTest, AuxiliaryBlockWithCountZeroHoldsNoLines) {
     dat.insert(dat.end(), aux.begin(), aux.end());
     Write("p.sch", Header(0, 2));
     Write("p.dat", dat);
-    Write("p.con", Con128({Record128(1)}));
+    Write("p.con", Con128({Record128(1, 1)}));
     CStovikDoc doc;
     doc.OpenProject(Path("p.sch"));
     EXPECT_TRUE(m_boxes.shown.empty());
@@ -250,7 +250,7 @@ TEST_F(StovikDocTest, TypeFourClampBitsReadAsTheCompilerSetsThem) {
 }
 
 TEST_F(StovikDocTest, DensitySectionsGoToTheFlaggedLinesInOrder) {
-    Bytes r1 = Record128(0), r2 = Record128(0), r3 = Record128(0);
+    Bytes r1 = Record128(0, 3), r2 = Record128(0, 3), r3 = Record128(0, 3);
     r1[116] = 0x00;
     r2[116] = 0x10;
     r3[116] = 0x11;
@@ -314,7 +314,7 @@ TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
     const Bytes dat = PackedNeedleFile(4, 2, Cells(4, 2), 16);
     const Bytes datBytes = DatBytes(4, 2, Cells(4, 2));
     const Bytes con182 = Con182({ConRecord(), ConRecord()});
-    Bytes checked = Con128({Record128(3)});
+    Bytes checked = Con128({Record128(3, 2)});
     checked[4] = 0xAA;
     checked[5] = 1;
     checked[6] = 1;

@@ -108,15 +108,15 @@ TEST_F(WriteBackTest, SaveChoosesTheWritersOfTheLoadedFiles) {
         const bool bytes = c.form == ControlFileForm::Con182;
         const bool pat = c.type >= 1 && c.type <= 4;
         Write("p.sch", Header(c.type, c.kind, c.version));
-        Write(c.needles, bytes ? DatBytes(4, 1, Cells(4, 1)) : PackedNeedleFile(4, 1, Cells(4, 1), 16));
-        Write(c.control, bytes ? Con182({ConRecord()}) : Con128({Record128(1)}));
+        Write(c.needles, bytes ? DatBytes(4, 2, Cells(4, 2)) : PackedNeedleFile(4, 2, Cells(4, 2), 16));
+        Write(c.control, bytes ? Con182({ConRecord()}) : Con128({Record128(1, 2)}));
         CStovikDoc doc;
         doc.m_nRockCompress = 1;
         doc.OpenProject(Path("p.sch"));
         ASSERT_EQ(doc.LineCount(), 1) << int(c.type);
         m_boxes.shown.clear();
 
-        const Bytes image = {9, 9, 9, 9};
+        const Bytes image = {9, 9, 9, 9, 6, 6, 6, 6};
         std::vector<std::pair<ControlFileForm, std::string>> saved;
         doc.OnFileSave({image, 4}, [&](ControlFileForm f, const std::string& b) { saved.emplace_back(f, b); });
         if (!c.form) {
@@ -147,9 +147,9 @@ TEST_F(WriteBackTest, SaveChoosesTheWritersOfTheLoadedFiles) {
 // simulation saved them itself, it saves again.
 TEST_F(WriteBackTest, SaveLeavesMachineFilesRewrittenSinceTheyWereOpened) {
     const Bytes dat = PackedNeedleFile(4, 1, Cells(4, 1), 16);
-    const Bytes con = Con128({Record128(1)});
+    const Bytes con = Con128({Record128(1, 1)});
     const Bytes newDat = PackedNeedleFile(6, 2, Cells(6, 2), 16);
-    const Bytes newCon = Con128({Record128(5), Record128(6)});
+    const Bytes newCon = Con128({Record128(5, 2), Record128(6, 2)});
     struct Case {
         const char* what;
         std::optional<Bytes> datOnDisk, conOnDisk;  // nullopt: the file was removed
@@ -160,7 +160,7 @@ TEST_F(WriteBackTest, SaveLeavesMachineFilesRewrittenSinceTheyWereOpened) {
         {"control file recompiled", dat, newCon, "p.con"},
         {"both recompiled", newDat, newCon, "p.dat"},
         {"control file removed", dat, std::nullopt, "p.con"},
-        {"same length, other bytes", dat, Con128({Record128(2)}), "p.con"},
+        {"same length, other bytes", dat, Con128({Record128(2, 1)}), "p.con"},
     };
     // A fresh project folder with the files as compiled, opened.
     const auto open = [&](CStovikDoc& doc) {
@@ -214,7 +214,7 @@ TEST_F(WriteBackTest, SaveLeavesMachineFilesRewrittenSinceTheyWereOpened) {
 
 // A kind-2 record without the sixteen-carrier mark, as a .con of controller type 0 holds.
 Bytes Kind2Record() {
-    Bytes r = Record128(3);
+    Bytes r = Record128(3, 3);
     r[2] = 8;   r[6] = 0;    // knit, its copy not yet equal
     r[12] = 30; r[16] = 31;  // an action without display code
     r[22] = 1;  r[26] = 1;
@@ -316,7 +316,7 @@ TEST_F(WriteBackTest, OneSystemRecordKeepsItsFieldsThroughAWriteBackAndASave) {
     Bytes record = ConRecord();
     record[74] = 0;  // carriers 1 and 3 only
     Write("p.sch", Header(0, 1));
-    Write("p.dat", DatBytes(4, 1, Cells(4, 1)));
+    Write("p.dat", DatBytes(4, 2, Cells(4, 2)));
     Write("p.con", Con182({record}));
     CStovikDoc doc;
     doc.m_nRockCompress = 1;
@@ -371,13 +371,13 @@ TEST_F(WriteBackTest, MergedLinesAreNotWrittenAsOneSystemRecords) {
 }
 
 TEST_F(WriteBackTest, Con128KeepsItsHeadAndRenewsCheckBytes) {
-    Bytes file = Con128({Record128(1), Record128(2), Record128(3)});
+    Bytes file = Con128({Record128(1, 3), Record128(2, 3), Record128(3, 3)});
     file[4] = 0xAA;
     file[5] = 1;
     file[6] = 1;
     Write("p.con", file);
-    Bytes edited = Record128(9);
-    ASSERT_TRUE(stovik::SaveConFile128(Path("p"), {Line(edited), Line(Record128(2))}));
+    Bytes edited = Record128(9, 3);
+    ASSERT_TRUE(stovik::SaveConFile128(Path("p"), {Line(edited), Line(Record128(2, 3))}));
     const Bytes got = Read("p.con");
     ASSERT_EQ(got.size(), 128u * 3);  // the third, stale record is gone
     EXPECT_EQ(Bytes(got.begin(), got.begin() + kCntFileHead), Bytes(file.begin(), file.begin() + kCntFileHead));
@@ -405,7 +405,7 @@ TEST_F(WriteBackTest, CntWritersOfTypesOneAndTwo) {
     zt::PutU16LE(&line[122], 5);
     zt::PutU16LE(&line[124], 9);
     line[126] = 4;
-    Write("p.cnt", Con128({Record128(0)}));
+    Write("p.cnt", Con128({Record128(0, 1)}));
     const Bytes old = Read("p.cnt");
     const Bytes head(old.begin(), old.begin() + kCntFileHead);
 
