@@ -128,6 +128,15 @@ void ConvertConLines(tagCNTLINE* out, const uint8_t* in, int count) {
     }
 }
 
+bool RowsFitNeedles(std::span<const tagCNTLINE> lines, int height) {
+    for (const tagCNTLINE& line : lines) {
+        for (const tagCNTBED& bed : line.bed) {
+            if (bed.wLine > height) return false;
+        }
+    }
+    return true;
+}
+
 void RestoreCntClamps(std::vector<tagCNTLINE>& lines, const std::vector<tagCNTLINE>& fileRecords,
                       int controllerType) {
     const size_t n = std::min(lines.size(), fileRecords.size());

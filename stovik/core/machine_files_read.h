@@ -50,6 +50,11 @@ void ConvertConLines(tagCNTLINE* out, const uint8_t* in, int count);
 void RestoreCntClamps(std::vector<tagCNTLINE>& lines, const std::vector<tagCNTLINE>& fileRecords,
                       int controllerType);
 
+// True when every machine row the lines name (the row of each half-block; 0 names none)
+// is one of the `height` rows of the needle file: lines that name others came with
+// another needle file.
+bool RowsFitNeedles(std::span<const tagCNTLINE> lines, int height);
+
 // Byte access to a control line.
 inline uint8_t* Bytes(tagCNTLINE& line) { return reinterpret_cast<uint8_t*>(&line); }
 inline const uint8_t* Bytes(const tagCNTLINE& line) {

@@ -148,15 +148,25 @@ bool CStovikDoc::LoadMachineFiles(const std::string& base) {
         ok = ReadPatFile(needles) && ReadCntFile(failed = control);
         break;
     }
+    if (!ok) {
+        zt::MessageBox("读取机器文件失败: " + failed, "信息", kInfoBox);
+        return false;
+    }
+    if (!RowsFitNeedles(m_pLines, m_nHeight)) {
+        zt::MessageBox("控制文件与花样文件不符: " + control, "信息", kInfoBox);
+        return false;
+    }
+    // The lines are checked as the file holds them, before the merge reworks them.
+    if (m_layout == MachineLayout::DatBytesCon182) MergeTransferPasses(false);
+    if (m_layout == MachineLayout::DatPackedCon128) MergeTransferPasses(MachineKind() == 1);
     // Records of 128 bytes name their density sections, which the compiler writes to the
     // .dst for every controller type that uses them.
-    if (ok && m_layout != MachineLayout::DatBytesCon182) {
+    if (m_layout != MachineLayout::DatBytesCon182) {
         ReadDensity(base + ".dst");
         if (!m_pSectTable.empty()) NumberSections();
     }
-    if (!ok) zt::MessageBox("读取机器文件失败: " + failed, "信息", kInfoBox);
-    if (ok) m_readDigests = MachineFileDigests(base);
-    return ok;
+    m_readDigests = MachineFileDigests(base);
+    return true;
 }
 
 CStovikDoc::FileDigests CStovikDoc::MachineFileDigests(const std::string& base) const {
@@ -204,7 +214,6 @@ bool CStovikDoc::ReadConLong(const std::string& path) {
     auto lines = ParseConLong(file->bytes);
     if (!lines) return false;
     m_pLines = std::move(*lines);
-    MergeTransferPasses(false);
     return true;
 }
 
@@ -214,7 +223,6 @@ bool CStovikDoc::ReadConFile(const std::string& path) {
     auto lines = ParseCon128(file->bytes);
     if (!lines) return false;
     m_pLines = std::move(*lines);
-    MergeTransferPasses(MachineKind() == 1);
     return true;
 }
 

@@ -64,8 +64,9 @@ public:
     void SetLoadedHook(LoadedHook hook) { m_loaded = std::move(hook); }
     void SetUncompiledHook(UncompiledHook hook) { m_uncompiled = std::move(hook); }
 
-    // Opens a project by its .sch path. A project that cannot be read in whole leaves
-    // the open one as it was; the failure is shown in a message box.
+    // Opens a project by its .sch path. A project that cannot be read in whole, or whose
+    // control lines name needle rows its needle file lacks (files of two projects),
+    // leaves the open one as it was; the failure is shown in a message box.
     void OpenProject(const std::string& path);
     // A project another program handed over: as OpenProject, except that a project
     // without either of its machine files (never compiled) is no error: the document

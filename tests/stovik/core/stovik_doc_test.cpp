@@ -33,9 +33,28 @@ protected:
         Write("p.dat", PackedNeedleFile(6, 3, Cells(6, 3), 16));
         Write("p.con", Con128({Record128(1, 3), Record128(2, 3)}));
     }
+    // That project, opened without the transfer-pass merge.
+    void OpenType0Kind2(CStovikDoc& doc) {
+        WriteType0Kind2();
+        doc.m_nRockCompress = 1;
+        doc.OpenProject(Path("p.sch"));
+        ASSERT_EQ(doc.LineCount(), 2);
+        m_openLine = zt_test::RecordBytes(doc.m_pLines[1]);
+    }
+    // The document still holds that project, as it was read.
+    void ExpectType0Kind2(const CStovikDoc& doc, const std::string& what) {
+        EXPECT_EQ(doc.m_strPath, Path("p.sch")) << what;
+        EXPECT_EQ(doc.m_dwSystem, 0x0200000Cu) << what;
+        EXPECT_EQ(doc.m_nWidth, 6) << what;
+        EXPECT_EQ(doc.m_nHeight, 3) << what;
+        EXPECT_EQ(doc.m_pRows, Cells(6, 3)) << what;
+        ASSERT_EQ(doc.LineCount(), 2) << what;
+        EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[1]), m_openLine) << what;
+    }
 
     ScopedProgramFolder m_dir;
     zt::ScriptedMessageBoxes m_boxes;
+    Bytes m_openLine;
 };
 
 TEST_F(StovikDocTest, SettingsComeFromZtIniWithTheirDefaults) {
@@ -297,11 +316,8 @@ TEST_F(StovikDocTest, Con128NeedsTwoBlocksAndWholeRecords) {
 }
 
 TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
-    WriteType0Kind2();
     CStovikDoc doc;
-    doc.m_nRockCompress = 1;
-    doc.OpenProject(Path("p.sch"));
-    ASSERT_EQ(doc.LineCount(), 2);
+    ASSERT_NO_FATAL_FAILURE(OpenType0Kind2(doc));
 
     const auto flip = [](Bytes b, size_t at, uint8_t bit) {
         b[at] ^= bit;
@@ -354,17 +370,79 @@ TEST_F(StovikDocTest, BadFilesLeaveTheOpenProjectAsItWas) {
             continue;
         }
         m_boxes.shown.clear();
-        const Bytes before = zt_test::RecordBytes(doc.m_pLines[1]);
         doc.OpenProject(Path(name + ".sch"));
-        EXPECT_EQ(doc.m_strPath, Path("p.sch")) << c.what;
-        EXPECT_EQ(doc.m_dwSystem, 0x0200000Cu) << c.what;
-        EXPECT_EQ(doc.m_nWidth, 6) << c.what;
-        EXPECT_EQ(doc.m_pRows, Cells(6, 3)) << c.what;
-        ASSERT_EQ(doc.LineCount(), 2) << c.what;
-        EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[1]), before) << c.what;
+        ExpectType0Kind2(doc, c.what);
         ASSERT_EQ(m_boxes.shown.size(), 1u) << c.what;
         EXPECT_EQ(m_boxes.shown[0].caption, "信息");
         EXPECT_NE(m_boxes.shown[0].text.find("读取机器文件失败"), std::string::npos);
+    }
+}
+
+// A control file names machine rows of its own needle file; one that names a row the
+// needle file lacks came from another project and is refused whole.
+TEST_F(StovikDocTest, AControlFileNamingRowsTheNeedleFileLacksIsRefused) {
+    CStovikDoc doc;
+    ASSERT_NO_FATAL_FAILURE(OpenType0Kind2(doc));
+
+    // A 128-byte line naming `row` in half-block hb (system hb / 2 + 1).
+    const auto line128 = [](int hb, uint16_t row) {
+        Bytes line(kCntLineSize, 0);
+        zt::PutU16LE(line.data() + 10 * hb, row);
+        return line;
+    };
+    // A one-system record whose back row (bytes 0-1) or front row (148-149) is `row`.
+    const auto record182 = [](size_t at, uint16_t row) {
+        Bytes s = ConRecord();
+        zt::PutU16LE(s.data() + at, row);
+        return s;
+    };
+    struct Case {
+        const char* what;
+        Bytes header, needles, control;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"128: last row named", Header(0, 2), PackedNeedleFile(4, 3, Cells(4, 3), 16),
+         Con128({line128(0, 1), line128(7, 3)}), true},
+        {"128: system 1 front beyond", Header(0, 2), PackedNeedleFile(4, 3, Cells(4, 3), 16),
+         Con128({line128(0, 4)}), false},
+        {"128: system 4 back beyond", Header(5, 2), PackedNeedleFile(4, 3, Cells(4, 3), 16),
+         Con128({line128(0, 1), line128(7, 4)}), false},
+        {"128: row far beyond", Header(5, 1, 4), PackedNeedleFile(4, 20, Cells(4, 20), 16),
+         Con128({line128(2, 395)}), false},
+        {"182: rows 2 and 1 of two", Header(0, 1), DatBytes(4, 2, Cells(4, 2)),
+         Con182({ConRecord()}), true},
+        {"182: back row beyond", Header(0, 1), DatBytes(4, 2, Cells(4, 2)),
+         Con182({ConRecord(), record182(0, 3)}), false},
+        {"182: front row beyond", Header(0, 1), DatBytes(4, 2, Cells(4, 2)),
+         Con182({record182(148, 3)}), false},
+        {"cnt: last row named", Header(1, 2), PackedNeedleFile(4, 3, Cells(4, 3), 16),
+         Con128({line128(3, 3)}), true},
+        {"cnt: row beyond", Header(2, 1), PackedNeedleFile(4, 3, Cells(4, 3), 16),
+         Con128({line128(5, 4)}), false},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const std::string name = "m" + std::to_string(i);
+        const bool pat = c.header[4] == 1 || c.header[4] == 2;
+        const std::string control = Path(name + (pat ? ".cnt" : ".con"));
+        Write(name + ".sch", c.header);
+        Write(name + (pat ? ".pat" : ".dat"), c.needles);
+        Write(name + (pat ? ".cnt" : ".con"), c.control);
+        m_boxes.shown.clear();
+        if (c.opens) {
+            CStovikDoc probe;
+            probe.m_nRockCompress = 1;
+            probe.OpenProject(Path(name + ".sch"));
+            EXPECT_TRUE(m_boxes.shown.empty()) << c.what;
+            EXPECT_EQ(probe.m_strPath, Path(name + ".sch")) << c.what;
+            continue;
+        }
+        doc.OpenProject(Path(name + ".sch"));
+        ASSERT_EQ(m_boxes.shown.size(), 1u) << c.what;
+        EXPECT_EQ(m_boxes.shown[0].text, "控制文件与花样文件不符: " + control) << c.what;
+        EXPECT_EQ(m_boxes.shown[0].caption, "信息") << c.what;
+        ExpectType0Kind2(doc, c.what);
     }
 }
 
