@@ -206,12 +206,18 @@ void CDialogPanel::LoadProject(const std::string& base) {
 
 void CDialogPanel::DoDataExchange(zt::ui::CDataExchange* pDX) {
     const int columns = m_state.Shown().columnCount;
+    // A needle row names one of the needle file's rows (0: none): a row beyond it would
+    // save a program that names a needle row the file does not have.
+    const StovikDocument* document = ActiveDocument();
+    const uint32_t rows = document == nullptr
+                              ? kMaxRowField
+                              : static_cast<uint32_t>(std::clamp(document->Core().m_nHeight, 0, kMaxRowField));
     for (size_t i = 0; i < std::size(kEditFields); ++i) {
         const EditField& field = kEditFields[i];
         if (field.column >= columns) continue;
         zt::ui::DDX_Text(pDX, field.id, m_edits[i]);
-        // Needle rows and repeat-block lines are 16-bit in the record.
-        zt::ui::DDV_MinMaxUInt(pDX, m_edits[i], 0, field.column >= 0 ? kMaxRowField : 0xFFFF);
+        // Repeat-block lines are 16-bit in the record.
+        zt::ui::DDV_MinMaxUInt(pDX, m_edits[i], 0, field.column >= 0 ? rows : 0xFFFF);
     }
 }
 

@@ -48,7 +48,8 @@ public:
 protected:
     bool OnInitDialog() override;
     // The eleven edit fields; the four row fields of columns 1 and 2 and those of the
-    // shown columns 3 and 4 are checked against 0 to 9999.
+    // shown columns 3 and 4 are checked against 0 to the needle file's row count (at
+    // most 9999).
     void DoDataExchange(zt::ui::CDataExchange* pDX) override;
 
 private:

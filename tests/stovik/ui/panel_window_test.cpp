@@ -227,18 +227,24 @@ TEST_F(PanelWindowTest, RowFieldOutOfRangeKeepsThePanelAndTheRecord) {
     stovik::CStovikDoc& doc = m_windows.Document().Core();
     const stovik_test::Bytes before = zt_test::RecordBytes(doc.m_pLines[0]);
 
-    Item<wxTextCtrl>(1152)->ChangeValue("10000");  // system 1's lower needle row
-    Arrow(true);
-    ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].text, "请输入一个介于 0 和 9999 之间的整数。");
-    EXPECT_EQ(Text(simpanel::kIdRowLabel), "第1/2行");
-    EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), before);
+    // A needle row is one of the needle file's 40 rows (0: none): a row beyond would
+    // write a program naming a needle row that is not there.
+    for (const char* beyond : {"10000", "41"}) {
+        m_boxes.shown.clear();
+        Item<wxTextCtrl>(1152)->ChangeValue(beyond);  // system 1's lower needle row
+        Arrow(true);
+        ASSERT_EQ(m_boxes.shown.size(), 1u) << beyond;
+        EXPECT_EQ(m_boxes.shown[0].text, "请输入一个介于 0 和 40 之间的整数。") << beyond;
+        EXPECT_EQ(Text(simpanel::kIdRowLabel), "第1/2行") << beyond;
+        EXPECT_EQ(zt_test::RecordBytes(doc.m_pLines[0]), before) << beyond;
+    }
 
-    Item<wxTextCtrl>(1152)->ChangeValue("7");
+    m_boxes.shown.clear();
+    Item<wxTextCtrl>(1152)->ChangeValue("40");
     Arrow(true);
     EXPECT_EQ(Text(simpanel::kIdRowLabel), "第2/2行");
-    EXPECT_EQ(zt::GetU16LE(stovik::Bytes(doc.m_pLines[0])), 7);
-    EXPECT_EQ(m_boxes.shown.size(), 1u);
+    EXPECT_EQ(zt::GetU16LE(stovik::Bytes(doc.m_pLines[0])), 40);
+    EXPECT_TRUE(m_boxes.shown.empty());
 }
 
 // Four systems, each half-block with its own needle row, colours and carriers, so that
