@@ -51,8 +51,9 @@ using SavePathAsk = std::function<bool(const std::string& proposedName, std::str
 // and clears the modified flag, or shows "保存文件失败" and, on a line of its own, the
 // system's reason. True when saved.
 bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask);
-// Save As: proposes the title's file name without its extension; the chosen path
-// becomes the save path, then as Save. True when saved.
+// Save As: proposes the title's file name without its extension and writes to the
+// chosen path as Save does; that path becomes the save path only when the write
+// succeeds. True when saved.
 bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask);
 
 }  // namespace korvane

@@ -130,8 +130,12 @@ bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk&
         zt::StripExtension(slash == std::string::npos ? title : title.substr(slash + 1));
     std::string path;
     if (!ask || !ask(proposed, path) || path.empty()) return false;
+    // A copy that cannot be written leaves the document on the project its window names.
+    std::string previous = doc.GetSavePath();
     doc.SetSavePath(path);
-    return SaveAtSavePath(doc);
+    if (SaveAtSavePath(doc)) return true;
+    doc.SetSavePath(std::move(previous));
+    return false;
 }
 
 }  // namespace korvane

@@ -431,6 +431,34 @@ TEST_F(ProjectFile, SaveCommands) {
     EXPECT_EQ(boxes.shown[0].caption, "信息");
 }
 
+// A Save As that cannot write keeps the path the document had: the window still names
+// that project, so Save and the auto-save must go on writing there and not into the
+// folder that refused the copy.
+TEST_F(ProjectFile, FailedSaveAsKeepsTheSavePath) {
+    const struct {
+        const char* what;
+        std::string before;
+    } cases[] = {
+        {"a saved project", Base() + ".sch"},
+        {"a new design", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CKorvaneDoc doc = MakeDesign(0);
+        doc.SetSavePath(c.before);
+        doc.SetModifiedFlag(true);
+        boxes.shown.clear();
+        const korvane::SavePathAsk ask = [&](const std::string&, std::string& path) {
+            path = dir / "missing/copy.sch";
+            return true;
+        };
+        EXPECT_FALSE(korvane::OnFileSaveAs(doc, "design.sch", ask));
+        EXPECT_EQ(Texts(), std::vector<std::string>{"保存文件失败\nNo such file or directory"});
+        EXPECT_EQ(doc.GetSavePath(), c.before);
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
 TEST_F(ProjectFile, PlanePicturesMustFitTheCanvas) {
     CKorvaneDoc doc = MakeDesign(0, 6, 4);
     ASSERT_EQ(korvane::WriteSchFile(doc, Base()), 1);
