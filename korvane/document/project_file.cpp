@@ -123,7 +123,8 @@ bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& b
     // Nothing can fail from here on: the program-wide state changes only now.
     LoadTemplates(doc);
     if (UsesFlwFamily(doc.GetControllerType())) {
-        ReadSideFiles(doc, base);
+        // A side file cut short keeps the template's values: named, as a missing plane is.
+        for (const std::string& unread : ReadSideFiles(doc, base)) ShowFileError(unread);
     } else {
         ReadVarnFiles(doc, base);
     }

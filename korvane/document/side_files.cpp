@@ -224,13 +224,17 @@ int WriteUnnFile(const std::string& base, const tagUSERMACROLIB& lib) {
     return WriteImage(base + ".unn", UnnBytes(lib));
 }
 
-void ReadSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& lib) {
-    ReadSprFile(doc, base);
-    ReadSpdFile(doc, base);
-    ReadYrnFile(doc, base);
-    ReadYmsFile(doc, base);
-    ReadUnnFile(base, lib);
-    ReadStpFile(doc, base);
+std::vector<std::string> ReadSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& lib) {
+    const std::pair<const char*, int> results[] = {
+        {".spr", ReadSprFile(doc, base)}, {".spd", ReadSpdFile(doc, base)},
+        {".yrn", ReadYrnFile(doc, base)}, {".yms", ReadYmsFile(doc, base)},
+        {".unn", ReadUnnFile(base, lib)}, {".stp", ReadStpFile(doc, base)},
+    };
+    std::vector<std::string> unread;
+    for (const auto& [ext, result] : results) {
+        if (result == 0) unread.push_back(base + ext);
+    }
+    return unread;
 }
 
 void ReadOtherDesignSideFiles(CKorvaneDoc& doc, const std::string& base, tagUSERMACROLIB& lib) {

@@ -52,8 +52,8 @@ std::vector<uint8_t> SprBytes(const CKorvaneDoc& doc);
 std::vector<uint8_t> YrnBytes(const CKorvaneDoc& doc);
 
 // Opening a project of controller type 0 or 5: .spr .spd .yrn .yms .unn .stp, in this
-// order, results ignored.
-void ReadSideFiles(CKorvaneDoc& doc, const std::string& base,
+// order. The paths of the files that are there but could not be read (0), in that order.
+std::vector<std::string> ReadSideFiles(CKorvaneDoc& doc, const std::string& base,
                    tagUSERMACROLIB& lib = GetUserMacroLib());
 
 // Opening a design from a file other than a project: .unn (else .UWD), .yms (else .YSY),

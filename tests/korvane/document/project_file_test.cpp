@@ -327,6 +327,42 @@ TEST_F(ProjectFile, UnreadableFilesAreNamedAndOnlyPlaneZeroIsFatal) {
     }
 }
 
+// A side file that is there but shorter than its blocks (a project received cut off)
+// leaves the design's defaults in its place: the open goes on, as with a missing plane,
+// but names the file, so that nobody compiles or saves those defaults unawares.
+TEST_F(ProjectFile, ShortSideFilesAreNamedAndTheDesignOpens) {
+    const struct {
+        int type;
+        const char* ext;
+        size_t size;  // the file's length after cutting or padding with 0x11 (created when
+                      // the save wrote none); 3072 + 4 gives the .yms a fill block whose
+                      // count runs past the end
+        bool shown;
+    } cases[] = {
+        {0, ".spr", 10, true},   {0, ".yms", 100, true}, {0, ".yms", 3072 + 4, true},
+        {0, ".unn", 1000, true}, {0, ".spd", 3, true},   {5, ".stp", 3, true},
+        {5, ".yrn", 10, true},   {0, ".yms", 3072, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + c.ext + " " + std::to_string(c.size));
+        zt_test::TempFolder folder;
+        const std::string base = folder / "d";
+        CKorvaneDoc saved = MakeDesign(c.type);
+        ASSERT_EQ(korvane::WriteSchFile(saved, base), 1);
+        Bytes bytes = Read(base + c.ext);
+        bytes.resize(c.size, 0x11);
+        Write(base + c.ext, bytes);
+
+        CKorvaneDoc doc;
+        zt::ScriptedMessageBoxes seen;
+        EXPECT_TRUE(korvane::OnOpenDocument(doc, base + ".sch"));
+        std::vector<std::string> texts;
+        for (const auto& shown : seen.shown) texts.push_back(shown.text);
+        EXPECT_EQ(texts, c.shown ? std::vector<std::string>{base + c.ext + ": 打开文件失败"}
+                                 : std::vector<std::string>());
+    }
+}
+
 // The largest project the layout allows: the header, the start sides, a 255 x 255
 // back-jacquard table, the longest note a 16-bit length gives and the two tables of 16.
 constexpr size_t kLargestProject = 100 + 16 + 2 + 255 * 255 + 2 + 32767 + 32;
