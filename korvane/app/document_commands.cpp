@@ -112,11 +112,17 @@ void CKorvaneDocument::BindToolCommands() {
          kLastToolCommand);
     Bind(
         wxEVT_MENU,
-        [this](wxCommandEvent&) { OnUndo(doc_); },
+        [this](wxCommandEvent&) {
+            if (CKorvaneView* pattern = PatternViewOf(*this)) pattern->EndPendingShape();
+            OnUndo(doc_);
+        },
         kUndo);
     Bind(
         wxEVT_MENU,
-        [this](wxCommandEvent&) { OnRedo(doc_); },
+        [this](wxCommandEvent&) {
+            if (CKorvaneView* pattern = PatternViewOf(*this)) pattern->EndPendingShape();
+            OnRedo(doc_);
+        },
         kRedo);
     // "智能格式刷" selects its tool as the hub does, and the pattern view takes its boxed
     // cells as the brush; chosen again, it keeps the brush it took first.

@@ -332,6 +332,16 @@ void CKorvaneView::CancelToolAction() {
     Repaint();
 }
 
+void CKorvaneView::EndPendingShape() {
+    switch (doc_.GetCurTool()) {
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 33: case 34:
+        CancelToolAction();
+        break;
+    default:
+        break;
+    }
+}
+
 zt::POINT CKorvaneView::PixelToCell(int x, int y) const {
     return korvane::PixelToCell(Metrics(), x, y, Rows(), doc_.GetCurTool());
 }

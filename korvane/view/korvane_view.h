@@ -110,6 +110,10 @@ public:
     // Drops a pending tool action; the plane was never written, so the working copy is
     // simply no longer shown.
     void CancelToolAction();
+    // Undo or redo is about to change the layers: a shape of the drawing tools still being
+    // drawn holds a copy of the layer from its first click, so it is dropped, lest the
+    // next click write that copy back over the undone or redone step.
+    void EndPendingShape();
     // The tool changed: a pending action is dropped, the anchor offset becomes (0, 0),
     // multi copy no longer stamps and, unless the tool is 38, the format brush goes.
     void OnToolChanged();

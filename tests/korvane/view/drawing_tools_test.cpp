@@ -103,6 +103,40 @@ TEST_F(DrawingToolsInView, TwoLineClicksChangeThePictureAndTheDesignAndCtrlZRest
     ASSERT_TRUE(PumpUntil([&] { return Shown(5, 4) == empty && Shown(3, 4) == empty; }));
 }
 
+// Ctrl+Z while a shape is still being drawn: the pending shape holds a copy of the layer
+// taken at its first click, so it is dropped with the undo; otherwise the picture goes on
+// showing the undone line and the next click writes it back into the design.
+TEST_F(DrawingToolsInView, CtrlZDuringAShapeDropsItAndTheUndoneLineStaysOut) {
+    const struct {
+        const char* what;
+        int command;
+    } shapes[] = {{"line", 32787}, {"filled rectangle", 32789}};
+    for (const auto& shape : shapes) {
+        SCOPED_TRACE(shape.what);
+        document_->DoToolCommand(32787);  // "画线"
+        const uint32_t empty = Shown(5, 4);
+        zt_test::SendClick(view_, Centre(3, 4));
+        zt_test::SendMouse(view_, wxEVT_MOTION, Centre(8, 4));
+        zt_test::SendClick(view_, Centre(8, 4));
+        ASSERT_EQ(Cell(5, 4), kCode);
+        const int steps = Steps();
+
+        document_->DoToolCommand(shape.command);
+        zt_test::SendClick(view_, Centre(2, 7));
+        zt_test::SendMouse(view_, wxEVT_MOTION, Centre(6, 9));
+        zt_test::SendKey(view_, 'Z', wxMOD_CONTROL);
+        EXPECT_EQ(Steps(), steps - 1);
+        EXPECT_EQ(Plane(), std::vector<uint8_t>(Doc().GetPlaneSize(), 0));
+        EXPECT_TRUE(PumpUntil([&] { return Shown(5, 4) == empty; }));
+
+        // The click that would have ended the dropped shape starts a new one.
+        zt_test::SendClick(view_, Centre(6, 9));
+        EXPECT_EQ(Plane(), std::vector<uint8_t>(Doc().GetPlaneSize(), 0));
+        EXPECT_EQ(Steps(), steps - 1);
+        zt_test::SendKey(view_, WXK_ESCAPE);
+    }
+}
+
 TEST_F(DrawingToolsInView, ThePressTakesTheLineStyleSetNow) {
     const DrawSettings saved = TheToolSettings().draw;
     document_->DoToolCommand(32787);  // "画线"
