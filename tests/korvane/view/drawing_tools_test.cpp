@@ -110,7 +110,7 @@ TEST_F(DrawingToolsInView, CtrlZDuringAShapeDropsItAndTheUndoneLineStaysOut) {
     const struct {
         const char* what;
         int command;
-    } shapes[] = {{"line", 32787}, {"filled rectangle", 32789}};
+    } shapes[] = {{"line", 32787}, {"filled rectangle", 32789}, {"polyline", 32769}};
     for (const auto& shape : shapes) {
         SCOPED_TRACE(shape.what);
         document_->DoToolCommand(32787);  // "画线"
@@ -127,6 +127,9 @@ TEST_F(DrawingToolsInView, CtrlZDuringAShapeDropsItAndTheUndoneLineStaysOut) {
         zt_test::SendKey(view_, 'Z', wxMOD_CONTROL);
         EXPECT_EQ(Steps(), steps - 1);
         EXPECT_EQ(Plane(), std::vector<uint8_t>(Doc().GetPlaneSize(), 0));
+        EXPECT_TRUE(PumpUntil([&] { return Shown(5, 4) == empty; }));
+        // Nor does a move bring it back (the polyline redraws from its own copy).
+        zt_test::SendMouse(view_, wxEVT_MOTION, Centre(7, 9));
         EXPECT_TRUE(PumpUntil([&] { return Shown(5, 4) == empty; }));
 
         // The click that would have ended the dropped shape starts a new one.
