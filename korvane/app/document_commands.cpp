@@ -45,6 +45,13 @@ void SetCheck(wxUpdateUIEvent& event, bool check) {
     event.Check(check);
 }
 
+// Before undo or redo: a shape still being drawn in either view holds a copy of what it
+// draws over, taken before the step changes it; it is dropped, not shown or committed.
+void EndPendingShapes(const CKorvaneDocument& document) {
+    if (CKorvaneView* pattern = PatternViewOf(document)) pattern->EndPendingShape();
+    if (COptView* strip = StripViewOf(document)) strip->CancelToolAction();
+}
+
 // The design's views as the command hub sees them.
 class DocumentViews : public ToolCommandViews {
 public:
@@ -113,14 +120,14 @@ void CKorvaneDocument::BindToolCommands() {
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
-            if (CKorvaneView* pattern = PatternViewOf(*this)) pattern->EndPendingShape();
+            EndPendingShapes(*this);
             OnUndo(doc_);
         },
         kUndo);
     Bind(
         wxEVT_MENU,
         [this](wxCommandEvent&) {
-            if (CKorvaneView* pattern = PatternViewOf(*this)) pattern->EndPendingShape();
+            EndPendingShapes(*this);
             OnRedo(doc_);
         },
         kRedo);

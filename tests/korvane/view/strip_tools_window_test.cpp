@@ -211,6 +211,29 @@ TEST_F(StripTools, ARightClickWhileARectangleIsPendingDropsItWithoutTheMenu) {
     EXPECT_EQ(Strip(), before);
 }
 
+// Ctrl+Z while a hollow rectangle is pending around a filled one that the undo takes
+// away: the pending shape's copy still holds the filled cells, so it is dropped rather
+// than shown, and the next click starts a new shape instead of writing them back.
+TEST_F(StripTools, CtrlZWhileAShapeIsPendingDropsItAndTheUndoneCellsStayOut) {
+    const std::vector<uint8_t> before = Strip();
+    Doc().SetCurTool(6);
+    Click(31, 3);
+    MoveTo(32, 4);
+    Click(32, 4);
+    ASSERT_EQ(Cell(31, 3), kCode);
+    Doc().SetCurTool(5);
+    Click(30, 2);
+    MoveTo(33, 5);
+    EXPECT_TRUE(Shows(30, 2, kCode));
+    Undo();
+    EXPECT_EQ(Strip(), before);
+    EXPECT_TRUE(Shows(31, 3, 0));
+    EXPECT_TRUE(Shows(30, 2, 0));
+    Click(33, 5);  // starts a new rectangle
+    EXPECT_EQ(Strip(), before);
+    zt_test::SendKey(view_, WXK_ESCAPE);
+}
+
 TEST_F(StripTools, NewCanvasBuffersDropAPendingShapeRatherThanCommitTheirZeros) {
     Cell(50, 10) = 5;
     const std::vector<uint8_t> before = Strip();
