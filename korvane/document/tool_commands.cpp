@@ -58,11 +58,6 @@ enum : int {
     kLastLayer = 32819,
 };
 
-// The drawing tools that keep the replace-colour mode: the points, lines, rectangles,
-// ellipses and diamonds (3-10), the polyline (33) and the curve (34).
-bool KeepsReplaceMode(uint8_t tool) {
-    return (tool >= 3 && tool <= 10) || tool == 33 || tool == 34;
-}
 
 // 1 for every code found in the cells of `layer`.
 std::array<uint8_t, 256> CodesInLayer(const CKorvaneDoc& doc, int layer) {
@@ -92,6 +87,8 @@ std::optional<uint8_t> ToolOfCommand(int command) {
     if (it == std::end(kToolCommands)) return std::nullopt;
     return it->tool;
 }
+
+bool IsDrawingTool(uint8_t tool) { return (tool >= 3 && tool <= 10) || tool == 33 || tool == 34; }
 
 bool IsToolHubCommand(int command) {
     return command >= kFirstToolCommand && command <= kLastToolCommand && command != kCompile &&
@@ -148,7 +145,8 @@ void OnToolCommand(CKorvaneDoc& doc, ToolCommandViews& views, int command) {
     }
 
     if (doc.GetCurTool() != oldTool) views.ForgetPendingActions();
-    if (!KeepsReplaceMode(doc.GetCurTool())) {
+    // The drawing tools keep the replace-colour mode.
+    if (!IsDrawingTool(doc.GetCurTool())) {
         if (command == kReplaceColor)
             doc.SetCurTool(0);
         else

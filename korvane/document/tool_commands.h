@@ -22,6 +22,10 @@ std::optional<uint8_t> ToolOfCommand(int command);
 // import (32806), which have handlers of their own.
 bool IsToolHubCommand(int command);
 
+// The drawing tools: the points, lines, rectangles, ellipses and diamonds (3-10), the
+// polyline (33) and the curve (34).
+bool IsDrawingTool(uint8_t tool);
+
 // What the hub asks of the design's views; it exists only while both the pattern view
 // and the function-strip view do.
 class ToolCommandViews {

@@ -10,6 +10,7 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/view/bit_map.h"
 #include "korvane/document/resize_canvas.h"
+#include "korvane/document/tool_commands.h"
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
@@ -333,13 +334,7 @@ void CKorvaneView::CancelToolAction() {
 }
 
 void CKorvaneView::EndPendingShape() {
-    switch (doc_.GetCurTool()) {
-    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 33: case 34:
-        CancelToolAction();
-        break;
-    default:
-        break;
-    }
+    if (IsDrawingTool(doc_.GetCurTool())) CancelToolAction();
 }
 
 zt::POINT CKorvaneView::PixelToCell(int x, int y) const {
