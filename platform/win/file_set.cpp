@@ -140,34 +140,42 @@ struct Entry {
     bool Removal() const { return temp.empty(); }
 };
 
-// The checksum of the first size bytes of fd, read a piece at a time; nullopt when they
-// cannot be read.
-std::optional<uint32_t> CrcOf(int fd, uint64_t size) {
+// Reads the first size bytes of fd a piece at a time and hands each to take(piece, at),
+// which returns false to stop: false when a read failed or take stopped.
+template <class Take>
+bool ReadPieces(int fd, uint64_t size, Take take) {
     std::vector<uint8_t> piece(std::min<uint64_t>(size, 1u << 16));
-    uint32_t crc = 0xFFFFFFFFu;
     for (uint64_t at = 0; at < size; at += piece.size()) {
         const size_t n = static_cast<size_t>(std::min<uint64_t>(piece.size(), size - at));
-        if (!PreadAll(fd, piece.data(), n, at)) return std::nullopt;
-        crc = Crc32Update(crc, {piece.data(), n});
-    }
-    return ~crc;
-}
-
-// True when target is a regular file that holds exactly the first size bytes of fd; reads
-// both a piece at a time, up to the first difference.
-bool SameAsWritten(int fd, uint64_t size, const std::string& target) {
-    RegularFile old;
-    if (!old.Open(target, size) || old.Size() != size) return false;
-    std::vector<uint8_t> mine(std::min<uint64_t>(size, 1u << 16));
-    std::vector<uint8_t> theirs(mine.size());
-    for (uint64_t at = 0; at < size; at += mine.size()) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(mine.size(), size - at));
-        if (!PreadAll(fd, mine.data(), n, at) || !PreadAll(old.Fd(), theirs.data(), n, at) ||
-            std::memcmp(mine.data(), theirs.data(), n) != 0) {
+        if (!PreadAll(fd, piece.data(), n, at) || !take(std::span<const uint8_t>(piece.data(), n), at)) {
             return false;
         }
     }
     return true;
+}
+
+// The checksum of the first size bytes of fd; nullopt when they cannot be read.
+std::optional<uint32_t> CrcOf(int fd, uint64_t size) {
+    uint32_t crc = 0xFFFFFFFFu;
+    const bool read = ReadPieces(fd, size, [&](std::span<const uint8_t> piece, uint64_t) {
+        crc = Crc32Update(crc, piece);
+        return true;
+    });
+    if (!read) return std::nullopt;
+    return ~crc;
+}
+
+// True when target is a regular file that holds exactly the first size bytes of fd; reads
+// both up to the first difference.
+bool SameAsWritten(int fd, uint64_t size, const std::string& target) {
+    RegularFile old;
+    if (!old.Open(target, size) || old.Size() != size) return false;
+    std::vector<uint8_t> theirs;
+    return ReadPieces(fd, size, [&](std::span<const uint8_t> mine, uint64_t at) {
+        theirs.resize(mine.size());
+        return PreadAll(old.Fd(), theirs.data(), mine.size(), at) &&
+               std::memcmp(mine.data(), theirs.data(), mine.size()) == 0;
+    });
 }
 
 // True when path is a regular file of the entry's size and checksum; reads no more than
@@ -228,14 +236,8 @@ int WriteSparse(int fd, std::span<const uint8_t> part, uint64_t at) {
             if (next == kHoleBlock && AllZero(p + run, next)) break;
             run += next;
         }
-        for (size_t done = 0; done < run;) {
-            const ssize_t n = pwrite(fd, p + done, run - done, static_cast<off_t>(at + from + done));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                return errno;
-            }
-            done += static_cast<size_t>(n);
-        }
+        if (lseek(fd, static_cast<off_t>(at + from), SEEK_SET) < 0) return errno;
+        if (const int err = WriteAll(fd, p, run)) return err;
         from += run;
     }
     return 0;
