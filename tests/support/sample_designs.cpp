@@ -5,6 +5,7 @@
 #include <random>
 
 #include "korvane/compile/run_compile.h"
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/project_file.h"
 #include "korvane/document/user_macros.h"
@@ -501,8 +502,10 @@ bool SampleRun::Save() {
 
 void SampleRun::Paint(int row, int needle, uint8_t colour) {
     korvane::CKorvaneDoc& doc = held_->doc;
+    const korvane::DocRect cell{needle, row, 1, 1};
+    korvane::DocEdit edit(doc, korvane::kUndoFlagPlane0, cell);
     doc.GetPlane(0)[static_cast<size_t>(row) * doc.GetRowStride() + needle] = colour;
-    doc.SetModifiedFlag();
+    edit.Commit(cell);
 }
 
 SampleCompile SampleRun::Compile() {
