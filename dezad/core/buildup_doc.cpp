@@ -1,12 +1,14 @@
 #include "dezad/core/buildup_doc.h"
 
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
 #include "dezad/core/control_files.h"
 #include "dezad/core/needle_files.h"
 #include "libs/machine_records/machine_set.h"
+#include "libs/machine_records/project_header.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -15,7 +17,6 @@
 namespace dezad {
 namespace {
 
-constexpr size_t kHeaderSize = 100;
 constexpr uint32_t kErrorBox = zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST;
 constexpr const char* kCaption = "信息";
 constexpr const char* kHeaderFailed = "读取工程文件失败";
@@ -55,6 +56,8 @@ bool RowsFit(const std::vector<tagPASSDATA>& passes, const NeedleGrid& grid) {
 
 }  // namespace
 
+void CBuildupDoc::ShowUnreadProject(const std::string& path) { ShowFailure(kHeaderFailed, path); }
+
 ProjectHeader CBuildupDoc::CurrentHeader() const {
     return {m_byHeader2, m_byVersion, static_cast<uint8_t>(ControllerType()),
             static_cast<uint8_t>(MachineKind())};
@@ -65,13 +68,17 @@ bool CBuildupDoc::OpenProject(const std::string& path) {
     if (!found) return false;
     // Checked on what was opened: a FIFO or a folder, also one put in the file's place
     // after the look above, is no project and is never waited on.
+    // A file that is there but no project (no regular file, too short, not a project's
+    // head) is named as the folder spells it: no machine file beside it is to blame. A
+    // folder is no file at all: nothing happens, as for a missing project.
     zt::RegularFile file;
     if (!file.Open(*found, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow)) {
+        if (errno != EISDIR) ShowUnreadProject(*found);
         return false;
     }
-    std::array<uint8_t, kHeaderSize> h{};
-    if (!zt::PreadAll(file.Fd(), h.data(), h.size(), 0)) {
-        zt::MessageBox(kHeaderFailed, kCaption, kErrorBox);
+    std::array<uint8_t, kProjectHeaderSize> h{};
+    if (!zt::PreadAll(file.Fd(), h.data(), h.size(), 0) || !IsProjectHeader(h)) {
+        ShowUnreadProject(*found);
         return false;
     }
     file.Close();

@@ -45,9 +45,12 @@ public:
     void SetShell(BuildupShell* shell) { m_pShell = shell; }
 
     // Opens the project file `path` (.sch) and loads its machine files. A missing
-    // project does nothing; an unreadable header or unsound machine files show a
-    // message and leave the open project as it was. True when the project was loaded.
+    // project does nothing; a project file that cannot be read or is no project, or
+    // unsound machine files show a message naming the file and leave the open project
+    // as it was. True when the project was loaded.
     bool OpenProject(const std::string& path);
+    // The message of a project file that is there but cannot be read as one.
+    static void ShowUnreadProject(const std::string& path);
     // Loads the machine files of `path` again under the current system word, without
     // reading the project header; the title shows the base name. Failures as above.
     bool ReloadProject(const std::string& path);

@@ -14,8 +14,12 @@ namespace dezad {
 
 bool BuildupDocument::OnOpenDocument(const std::string& path) {
     const auto found = zt::FindPathNoCase(path);
+    if (!found) return false;
     std::error_code error;
-    return found && std::filesystem::is_regular_file(*found, error);
+    if (std::filesystem::is_regular_file(*found, error)) return true;
+    // There, but no file to read (a FIFO, a link to a device): named, not passed over.
+    CBuildupDoc::ShowUnreadProject(*found);
+    return false;
 }
 
 void BuildupDocument::OnFileOpen() {

@@ -17,7 +17,8 @@ public:
     const CBuildupDoc& Core() const { return core_; }
 
     // The framework's opening of a file named on the command line: it reads nothing
-    // (projects load through OpenProject) and fails only when the file is missing.
+    // (projects load through OpenProject) and fails when the file is missing, or, with
+    // a message naming it, when it is no regular file.
     bool OnOpenDocument(const std::string& path) override;
     // Open: a project chosen in the file dialog.
     void OnFileOpen();

@@ -42,7 +42,7 @@ void OnBuildupTipCopyData(uint32_t dwData, std::span<const uint8_t> bytes) {
         if (bytes.size() >= 2 && frame->GetView() != nullptr) frame->GetView()->GoToLine(bytes[0] | bytes[1] << 8);
         return;
     }
-    frame->GetDocument().OpenProjectMessage(bytes);
+    frame->OpenProjectMessage(bytes);
 }
 
 }  // namespace dezad

@@ -1,5 +1,7 @@
 #include "dezad/ui/main_frame.h"
 
+#include <vector>
+
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/weakref.h>
@@ -92,8 +94,14 @@ void CMainFrame::Shell::LayoutAfterLoad() {
 }
 
 intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
-    document_->OpenProjectMessage(bytes);
+    OpenProjectMessage(bytes);
     return 0;
+}
+
+void CMainFrame::OpenProjectMessage(std::span<const uint8_t> bytes) {
+    CallAfter([this, message = std::vector<uint8_t>(bytes.begin(), bytes.end())] {
+        document_->OpenProjectMessage(message);
+    });
 }
 
 }  // namespace dezad

@@ -43,6 +43,9 @@ public:
     // A message to the frame's title: the data is a project path (dwData is not
     // looked at).
     intptr_t OnCopyData(std::span<const uint8_t> bytes);
+    // Opens a project path of a message once the message is answered: a box its open
+    // may show never keeps the sender waiting.
+    void OpenProjectMessage(std::span<const uint8_t> bytes);
 
     // The main frame's carrier shares, which a load fills and the panel shows.
     CarrierShares& Shares() { return shares_; }

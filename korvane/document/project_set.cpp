@@ -23,14 +23,24 @@ std::vector<std::string> Targets(const std::string& base) {
     return targets;
 }
 
-// The journal, what became of it, and the copies kept, one a line.
+// The journal, what became of it, and the copies kept, one a line. A damaged journal
+// stays until the person removes it, and every save and compile of the project is
+// refused until then: nothing but the person can tell which copy to keep, and a save
+// that went on would let the next open sweep the copies away. The message says so.
 std::string RecoveryMessage(const std::string& journal, const zt::FileSetRecovery& r) {
-    std::string text = journal + (r.state == zt::FileSetRecovery::State::Damaged
-                                      ? ": 保存日志已损坏,未按其恢复。项目文件"
-                                      : ": 上次保存中断后未能恢复。项目文件");
-    if (r.kept.empty()) return text + "均保持原样。";
-    text += "和以下副本均保持原样,上一版本的文件在其中:";
-    for (const std::string& path : r.kept) text += "\n" + path;
+    const bool damaged = r.state == zt::FileSetRecovery::State::Damaged;
+    std::string text = journal + (damaged ? ": 保存日志已损坏,未按其恢复。项目文件"
+                                          : ": 上次保存中断后未能恢复。项目文件");
+    if (r.kept.empty()) {
+        text += "均保持原样。";
+    } else {
+        text += "和以下副本均保持原样,上一版本的文件在其中:";
+        for (const std::string& path : r.kept) text += "\n" + path;
+    }
+    if (damaged) {
+        text += r.kept.empty() ? "\n请删除 " : "\n请先从副本中取回需要的文件,再删除 ";
+        text += journal + ",之后才能保存和解译。";
+    }
     return text;
 }
 

@@ -14,7 +14,9 @@ namespace korvane {
 // project at base that was cut off, and removes the temporaries they left beside the
 // files. Empty when the project's files are whole in one version; else, when a journal
 // is damaged or its commit cannot be finished or undone now, a message that names the
-// journal and the copies kept, every file being left as it is. sweep: as
+// journal and the copies kept, every file being left as it is; for a damaged journal it
+// also names the journal as the file to remove before the project can be saved or
+// compiled again. sweep: as
 // zt::RecoverFileSet.
 std::string RecoverProjectSet(const std::string& base, zt::Sweep sweep = zt::Sweep::Always);
 

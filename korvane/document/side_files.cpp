@@ -43,6 +43,11 @@ struct ConstBlock {
     size_t size;
 };
 
+// A side file that could not be read: missing when there is none of its name, else 0,
+// so that one that is there but is no file to read (a FIFO, a link to a device) is named
+// as unread, not taken for missing.
+int MissingOrUnread(const std::string& path, int missing) { return zt::FindPathNoCase(path) ? 0 : missing; }
+
 // Reads the blocks in file order, straight from the file. A file shorter than all of
 // them changes none.
 int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int missing) {
@@ -55,7 +60,7 @@ int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int
         total += b.size;
     }
     const std::optional<uint64_t> size = zt::ReadFileStartInto(*found, pieces);
-    if (!size) return missing;
+    if (!size) return 0;
     return *size >= total ? 1 : 0;
 }
 
@@ -119,7 +124,7 @@ std::vector<uint8_t> UnnBytes(const tagUSERMACROLIB& lib) {
 // the parking table gives just the table: the parking dialog may write the table alone.
 int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
     const auto bytes = zt::ReadFileNoCase(path);
-    if (!bytes) return kMissingPlain;
+    if (!bytes) return MissingOrUnread(path, kMissingPlain);
     auto& area = doc.YarnStop();
     if (bytes->size() >= kYrnFileSize) {
         doc.SetYarnHead(zt::GetI32LE(bytes->data()));
@@ -185,7 +190,7 @@ void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
 
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {
     const auto bytes = zt::ReadFileNoCase(base + ".yms");
-    if (!bytes) return kMissingLibrary;
+    if (!bytes) return MissingOrUnread(base + ".yms", kMissingLibrary);
     if (bytes->size() < kYarnTableSize) return 0;
     std::memcpy(doc.YarnTable().data(), bytes->data(), kYarnTableSize);
     // A file that ends with the yarn table has no fill block: the design keeps none.

@@ -15,9 +15,10 @@ namespace korvane {
 
 class CKorvaneDoc;
 
-// Readers. A file that is missing or cannot be opened leaves its blocks as they are and
-// gives 1 (.spr .spd .stp .yrn .pos) or 2 (.yms .unn); a file shorter than its blocks
-// changes nothing and gives 0; a file read gives 1. Nothing past the blocks is read.
+// Readers. A file that is missing leaves its blocks as they are and gives 1 (.spr .spd
+// .stp .yrn .pos) or 2 (.yms .unn); a file shorter than its blocks, or one that is there
+// but cannot be read (a FIFO, a link to a device), changes nothing and gives 0; a file
+// read gives 1. Nothing past the blocks is read.
 int ReadSprFile(CKorvaneDoc& doc, const std::string& base);
 int ReadSpdFile(CKorvaneDoc& doc, const std::string& base);
 int ReadStpFile(CKorvaneDoc& doc, const std::string& base);

@@ -124,12 +124,14 @@ bool IsOpenableFile(const std::string& path) {
            (zt::HasExtensionNoCase(path, "sch") || zt::HasExtensionNoCase(path, "bmp"));
 }
 
-// The path as the document manager compares it: absolute, "." and ".." resolved.
+// The path as the document manager compares it: absolute, "." and ".." resolved. A link
+// keeps its own name: a project is read, and named, by the name in its folder, never by
+// what the link points to.
 std::string NormalPath(const std::string& path) {
     std::error_code error;
     const std::filesystem::path absolute = std::filesystem::absolute(path, error);
     if (error) return path;
-    return std::filesystem::weakly_canonical(absolute, error).string();
+    return absolute.lexically_normal().string();
 }
 
 bool IsViewBarCommand(int id) { return id >= kIdShowTips && id <= kIdOverview && id != 32604; }
@@ -473,8 +475,9 @@ intptr_t CMainFrame::OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes)
         return 0;
     }
     const auto end = std::find(bytes.begin(), bytes.end(), uint8_t{0});
-    const std::string path(bytes.begin(), end);
-    if (IsOpenableFile(path)) OpenDocumentFile(path);
+    CallAfter([this, path = std::string(bytes.begin(), end)] {
+        if (IsOpenableFile(path)) OpenDocumentFile(path);
+    });
     return 0;
 }
 

@@ -97,7 +97,8 @@ public:
     // A message from another program (or a second start): dwData bit 0 set = a course
     // number, clear = a path; bit 1 set = leave the window as it is. A course (16 bits,
     // little-endian; shorter data is dropped) goes to the active design's GotoCourse. A
-    // path is taken only when it names an existing file.
+    // path is taken only when it names an existing file, and opened once the message is
+    // answered: a box its open may show never keeps the sender waiting.
     intptr_t OnCopyData(uint32_t dwData, std::span<const uint8_t> bytes);
 
     zt::ui::ZtDocManager& GetDocManager() { return docManager_; }

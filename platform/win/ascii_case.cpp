@@ -32,4 +32,10 @@ bool HasExtensionNoCase(std::string_view name, std::string_view ext) {
     return dot != std::string_view::npos && EqualsNoCase(name.substr(dot + 1), ext);
 }
 
+bool EqualsButExtensionCase(std::string_view a, std::string_view b) {
+    const size_t dot = b.rfind('.');
+    if (dot == std::string_view::npos) return a == b;
+    return a.size() == b.size() && a.substr(0, dot) == b.substr(0, dot) && EqualsNoCase(a.substr(dot), b.substr(dot));
+}
+
 }  // namespace zt

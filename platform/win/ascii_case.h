@@ -13,5 +13,8 @@ bool EqualsNoCase(std::string_view a, std::string_view b);
 bool LessNoCase(std::string_view a, std::string_view b);
 // The text after the last '.' of name equals ext in any letter case.
 bool HasExtensionNoCase(std::string_view name, std::string_view ext);
+// The names are the same up to the last '.' of b, and after it equal in any letter case:
+// "p.CNT" and "p.cnt" name one file of project p, "P.cnt" one of project P.
+bool EqualsButExtensionCase(std::string_view a, std::string_view b);
 
 }  // namespace zt

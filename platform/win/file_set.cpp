@@ -3,7 +3,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,7 +20,9 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/program_folder.h"
 #include "platform/win/regular_file.h"
 
 namespace zt {
@@ -429,10 +430,19 @@ bool ParseNumber(std::string_view text, T& value) {
            ec == std::errc() && end == text.data() + text.size();
 }
 
-// True when the names are equal, or with anyCase equal but for letter case.
+// True when the names are equal, or with anyCase equal but for the letter case of the
+// extension: the rest of a name is the project's own, and another project's file may
+// differ from it in case alone.
 bool SameName(std::string_view a, std::string_view b, bool anyCase) {
-    return anyCase ? a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0 : a == b;
+    return anyCase ? EqualsButExtensionCase(a, b) : a == b;
 }
+
+// A name of the set, and with anyCase its one spelling in the folder (nullopt: none is
+// there), which alone a journal may name.
+struct SetName {
+    std::string name;
+    std::optional<std::string> onDisk;
+};
 
 // True when name is the temporary "<target>.tmpXXXXXX" of the target name.
 bool IsTempOf(std::string_view name, std::string_view target) {
@@ -445,12 +455,12 @@ bool IsTempOf(std::string_view name, std::string_view target) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// One line of a journal: the target must be a name of the set, listed once, and the
-// temporary and backup its own (a removal: no temporary, a backup, size and checksum 0);
-// else nullopt.
+// One line of a journal: the target must be a name of the set, as it is spelt in the
+// folder when it is there, listed once, and the temporary and backup its own (a removal:
+// no temporary, a backup, size and checksum 0); else nullopt.
 std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
-                               const std::vector<std::string>& names,
-                               std::vector<std::string>& seen, bool anyCase) {
+                               const std::vector<SetName>& names, std::vector<bool>& seen,
+                               bool anyCase) {
     const size_t s1 = line.find(' ');
     const size_t s2 = s1 == std::string_view::npos ? s1 : line.find(' ', s1 + 1);
     if (s2 == std::string_view::npos) return std::nullopt;
@@ -466,24 +476,25 @@ std::optional<Entry> ParseLine(std::string_view line, const std::string& folder,
     const std::string target(fields.substr(0, t1));
     const std::string_view temp = fields.substr(t1 + 1, t2 - t1 - 1);
     const std::string_view backup = fields.substr(t2 + 1);
-    const auto named = [&](const std::vector<std::string>& list) {
-        return std::any_of(list.begin(), list.end(),
-                           [&](const std::string& n) { return SameName(n, target, anyCase); });
-    };
+    const auto named = std::find_if(names.begin(), names.end(),
+                                    [&](const SetName& n) { return SameName(target, n.name, anyCase); });
+    if (named == names.end() || (named->onDisk && *named->onDisk != target)) return std::nullopt;
+    const size_t index = static_cast<size_t>(named - names.begin());
     const bool removal = temp.empty() && !backup.empty() && e.size == 0 && e.crc == 0;
-    if (!named(names) || named(seen) || !(removal || IsTempOf(temp, target)) ||
+    if (seen[index] || !(removal || IsTempOf(temp, target)) ||
         (!backup.empty() && (!IsTempOf(backup, target) || backup == temp))) {
         return std::nullopt;
     }
-    seen.push_back(target);
+    seen[index] = true;
     e.target = folder + target;
     if (!removal) e.temp = folder + std::string(temp);
     if (!backup.empty()) e.backup = folder + std::string(backup);
     return e;
 }
 
-// The entries of a journal that passes its checksum and names only the set's own files;
-// nullopt for any other (a file that is no regular file of a journal's size included).
+// The entries of a journal that passes its checksum and names only the set's own files,
+// each with anyCase as the folder spells it; nullopt for any other (a file that is no
+// regular file of a journal's size included).
 std::optional<std::vector<Entry>> ParseJournal(const std::string& journal,
                                                std::span<const std::string> targets,
                                                bool anyCase) {
@@ -500,10 +511,17 @@ std::optional<std::vector<Entry>> ParseJournal(const std::string& journal,
         crc != Crc32({bytes->data(), body.size()})) {
         return std::nullopt;
     }
-    std::vector<std::string> names;
-    for (const std::string& t : targets) names.push_back(NameOf(t));
+    std::vector<SetName> names;
+    for (const std::string& t : targets) names.push_back({NameOf(t), std::nullopt});
+    if (anyCase) {
+        std::vector<std::string> plain;
+        for (const SetName& n : names) plain.push_back(n.name);
+        const auto found = FindNamesNoCase(FolderOf(journal), plain, NameCase::ExtensionOnly);
+        if (!found) return std::nullopt;
+        for (size_t i = 0; i < names.size(); ++i) names[i].onDisk = (*found)[i];
+    }
     const std::string folder = FolderOf(journal) + "/";
-    std::vector<std::string> seen;
+    std::vector<bool> seen(names.size());
     std::vector<Entry> entries;
     size_t at = body.find('\n') + 1;
     if (body.substr(0, at) != std::string(kJournalHead) + '\n') return std::nullopt;

@@ -94,7 +94,9 @@ enum class Sweep {
 // temporaries "<name>.tmpXXXXXX" of the journal and of targets in its folder (with
 // Sweep::WithJournal only when there was a journal). A journal
 // may name only the targets and their temporaries; the targets are plain names in the
-// journal's folder (in any letter case with anyCase, for sets whose files are found so).
+// journal's folder. With anyCase, for sets whose files are found so, a target's
+// extension may be in any letter case (its name before that is another set's when it
+// differs), and a journal names each target as the folder spells it, when it is there.
 // shared: targets the journal may name too, whose temporaries another set may have
 // left: only those of them the journal names are touched. Nothing happens to files of
 // other names, and a backup of an old file goes only once the set is whole in one

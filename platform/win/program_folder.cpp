@@ -131,14 +131,16 @@ std::optional<std::string> FindPathNoCase(const std::string& path) {
 }
 
 std::optional<std::vector<std::optional<std::string>>> FindNamesNoCase(
-    const std::string& folder, const std::vector<std::string>& names) {
+    const std::string& folder, const std::vector<std::string>& names, NameCase nameCase) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return std::nullopt;
     std::vector<std::optional<std::string>> found(names.size());
     while (const dirent* entry = readdir(dir)) {
         const std::string_view entryName = entry->d_name;
         for (size_t i = 0; i < names.size(); ++i) {
-            if (!EqualsNoCase(entryName, names[i]) || (found[i] && *found[i] == names[i])) continue;
+            const bool matches = nameCase == NameCase::Any ? EqualsNoCase(entryName, names[i])
+                                                           : EqualsButExtensionCase(entryName, names[i]);
+            if (!matches || (found[i] && *found[i] == names[i])) continue;
             if (!found[i] || entryName == names[i] || entryName < *found[i]) found[i] = std::string(entryName);
         }
     }

@@ -26,11 +26,17 @@ std::string ProgramPath(std::string_view relative);
 // then the first in byte order. nullopt when none exists.
 std::optional<std::string> FindPathNoCase(const std::string& path);
 
+// How much of a name may differ in letter case.
+enum class NameCase {
+    Any,            // the whole name
+    ExtensionOnly,  // the extension alone (EqualsButExtensionCase): a project's files
+};
+
 // In one read of folder: for each name, the entry that matches it case-insensitively
 // (ASCII; the exact spelling first, then the first in byte order), nullopt where none
 // does. nullopt as a whole when the folder cannot be read.
 std::optional<std::vector<std::optional<std::string>>> FindNamesNoCase(
-    const std::string& folder, const std::vector<std::string>& names);
+    const std::string& folder, const std::vector<std::string>& names, NameCase nameCase = NameCase::Any);
 
 // Where to write path's file so that FindPathNoCase finds it again: the existing file
 // found as above, else the file name in its existing folder found the same way, else

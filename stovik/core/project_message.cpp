@@ -17,7 +17,7 @@ bool IsProjectFile(const std::string& path) {
     if (!zt::HasExtensionNoCase(path, "sch")) return false;
     const auto found = zt::FindPathNoCase(path);
     std::error_code error;
-    return found && std::filesystem::is_regular_file(*found, error);
+    return found && !std::filesystem::is_directory(*found, error);
 }
 
 std::string UncompiledStatus(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "libs/density/active_dumu.h"
 #include "libs/draw/convert_mac.h"
 #include "libs/machine_records/machine_set.h"
+#include "libs/machine_records/project_header.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -80,17 +81,20 @@ void CStovikDoc::OpenHandedOver(const std::string& path) {
 }
 
 void CStovikDoc::Open(const std::string& path, bool handedOver) {
-    // The header is all of the project file the simulation uses.
-    const auto project = zt::ReadFoundFile(path, kHeaderBytes);
-    if (!project) {
+    // The header is all of the project file the simulation uses. A file that is there
+    // but no project (no regular file, too short, not a project's head) is named as the
+    // folder spells it: no machine file beside it is to blame.
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) {
         zt::MessageBox("打开工程文件失败", "信息", kInfoBox);
         return;
     }
-    const std::vector<uint8_t>& header = project->bytes;
-    if (header.size() < static_cast<size_t>(kHeaderBytes)) {
-        zt::MessageBox("读取工程文件失败", "信息", kInfoBox);
+    const auto project = zt::ReadFileStart(*found, kHeaderBytes);
+    if (!project || project->size() < static_cast<size_t>(kHeaderBytes) || !IsProjectHeader(*project)) {
+        zt::MessageBox("读取工程文件失败: " + *found, "信息", kInfoBox);
         return;
     }
+    const std::vector<uint8_t>& header = *project;
 
     // The project is read into a document of its own and taken over only when all of
     // it could be read, so a bad file never leaves a mix of two projects.

@@ -1,5 +1,9 @@
 #include "stovik/ui/app_messages.h"
 
+#include <string>
+
+#include <wx/app.h>
+
 #include "stovik/ui/panes.h"
 #include "stovik/ui/stovik_document.h"
 
@@ -10,7 +14,11 @@ void OpenProjectMessage(std::span<const uint8_t> bytes) {
     if (bytes.empty()) return;
     const std::string path = PathOfMessage(bytes);
     if (!path.empty() && !IsProjectFile(path)) return;
-    if (StovikDocument* document = ActiveDocument()) document->Core().OpenHandedOver(path);
+    // Opened once the message is answered: a box the open may show never keeps the
+    // sender waiting.
+    wxTheApp->CallAfter([path] {
+        if (StovikDocument* document = ActiveDocument()) document->Core().OpenHandedOver(path);
+    });
 }
 
 }  // namespace stovik

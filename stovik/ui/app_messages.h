@@ -11,7 +11,7 @@ namespace stovik {
 
 // Opens the message's project in the active document as a handed-over project (one
 // never compiled, or the empty path of a design never saved, empties the document
-// without a message box); anything else changes nothing.
+// without a message box), once the message is answered; anything else changes nothing.
 void OpenProjectMessage(std::span<const uint8_t> bytes);
 
 }  // namespace stovik

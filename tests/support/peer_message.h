@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include <wx/app.h>
+
 #include "tests/support/gui_harness.h"
 #include "tests/support/mailbox_peer.h"
 #include "tests/support/temp_folder.h"
@@ -22,12 +24,15 @@ inline const std::string& ProcessRuntimeFolder() {
 }
 
 // Sends (dwData, text) to the mailbox `target` from another process and handles this
-// process's events until the send returned; whether it was delivered. The limits only
-// stop a send that went wrong: on a loaded machine a handler may take seconds.
+// process's events until the send returned, and then what the handler put off until
+// after its answer (an open that may show a box); whether it was delivered. The limits
+// only stop a send that went wrong: on a loaded machine a handler may take seconds.
 inline bool SendFromPeer(const std::string& target, int dwData, const std::string& text) {
     MailboxPeer peer({"-", target, std::to_string(dwData), text, "30000"});
-    return peer.Started() &&
-           PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 40000);
+    const bool sent = peer.Started() &&
+                      PumpUntil([&] { return peer.Output().find("sent 0") != std::string::npos; }, 40000);
+    if (sent) wxTheApp->ProcessPendingEvents();
+    return sent;
 }
 
 }  // namespace zt_test

@@ -29,8 +29,9 @@ bool Exists(const std::string& path) {
 bool RemoveIfPresent(const std::string& path) { return std::remove(path.c_str()) == 0 || errno == ENOENT; }
 
 // The old file of each target: the target itself, else the first name in byte order
-// that equals it but for letter case. The targets share one folder, which is read
-// once for all of them; a folder not spelled as on disk is left to FindPathNoCase.
+// that equals it but for the letter case of its extension (a name that differs before
+// it is another project's). The targets share one folder, which is read once for all of
+// them.
 std::vector<std::optional<std::string>> OldFiles(const std::vector<std::string>& targets) {
     std::vector<std::optional<std::string>> found(targets.size());
     std::vector<size_t> missing;
@@ -45,15 +46,11 @@ std::vector<std::optional<std::string>> OldFiles(const std::vector<std::string>&
     const size_t nameAt = targets.front().rfind('/') + 1;  // 0 without a folder
     std::vector<std::string> names;
     for (const size_t i : missing) names.push_back(targets[i].substr(nameAt));
-    const std::optional<std::vector<std::optional<std::string>>> inFolder =
-        nameAt == 0 ? std::nullopt : zt::FindNamesNoCase(targets.front().substr(0, nameAt), names);
+    const std::optional<std::vector<std::optional<std::string>>> inFolder = zt::FindNamesNoCase(
+        nameAt == 0 ? std::string(".") : targets.front().substr(0, nameAt), names, zt::NameCase::ExtensionOnly);
+    if (!inFolder) return found;
     for (size_t k = 0; k < missing.size(); ++k) {
-        const size_t i = missing[k];
-        if (!inFolder) {
-            found[i] = zt::FindPathNoCase(targets[i]);
-        } else if ((*inFolder)[k]) {
-            found[i] = targets[i].substr(0, nameAt) + *(*inFolder)[k];
-        }
+        if ((*inFolder)[k]) found[missing[k]] = targets[missing[k]].substr(0, nameAt) + *(*inFolder)[k];
     }
     return found;
 }

@@ -33,8 +33,9 @@ public:
     // Makes ext one of the set's files, as those given at construction: the staged file
     // written under it moves into place on commit (its old file goes when none is).
     void Include(const std::string& ext);
-    // Moves each staged file over its target (an existing target in another letter case
-    // is the one replaced, so no twin appears) and removes the targets that the run did
+    // Moves each staged file over its target (an existing target whose extension is in
+    // another letter case is the one replaced, so no twin appears; a name that differs
+    // before it is another project's and stays) and removes the targets that the run did
     // not write, and the foreign files, all of it under one journal (zt::FileSetCommit):
     // the files and the journal are made durable in one run of syncs first. A commit cut
     // off is finished or undone by RecoverMachineSet, which a new set runs first. False

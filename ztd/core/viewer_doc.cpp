@@ -1,5 +1,6 @@
 #include "ztd/core/viewer_doc.h"
 
+#include "libs/machine_records/project_header.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "stovik/core/project_message.h"
@@ -15,8 +16,10 @@ CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& named) {
     const std::string path = zt::FindPathNoCase(named).value_or(named);
     const FilePrefix header = ReadProjectHeader(path);
     if (header.status == ReadStatus::Missing) return OpenResult::Missing;
-    if (header.status == ReadStatus::Failed) {
-        zt::MessageBox("读取工程文件失败", "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+    // A file that is there but no project (no regular file, not a project's head) is
+    // named as the folder spells it: no machine file beside it is to blame.
+    if (header.status == ReadStatus::Failed || !IsProjectHeader(header.bytes)) {
+        zt::MessageBox("读取工程文件失败: " + path, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
         return OpenResult::Unreadable;
     }
     if (view_ != nullptr) {

@@ -1,5 +1,6 @@
 #include "ztd/ui/viewer_document.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -33,12 +34,15 @@ bool ViewerDocument::OnNewDocument() {
 }
 
 bool ViewerDocument::OnOpenDocument(const std::string& path) {
-    // Only a regular file, checked on what was opened: a FIFO is never waited on.
+    // Checked on what was opened: a FIFO is never waited on. A file of another kind (a
+    // FIFO, a link to a device) starts the program all the same: the project's open that
+    // follows names it.
     zt::RegularFile file;
     const bool opens =
         file.Open(path, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow);
-    if (!opens) zt::MessageBox(kOpenDocumentFailedText, "ZTD", zt::MB_OK | zt::MB_ICONEXCLAMATION);
-    return opens;
+    if (opens || errno == EINVAL) return true;
+    zt::MessageBox(kOpenDocumentFailedText, "ZTD", zt::MB_OK | zt::MB_ICONEXCLAMATION);
+    return false;
 }
 
 bool ViewerDocument::DoFileSave() { return core_.OnFileSave(&ViewerDocument::AskSavePath); }

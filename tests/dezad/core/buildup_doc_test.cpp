@@ -174,16 +174,30 @@ TEST_F(BuildupDoc, MissingProjectDoesNothing) {
 }
 
 // A FIFO put in the project's place between the look at the path and its open is never
-// waited on, nor read as a header that cannot be read: the open finds no project.
+// waited on, nor read as a header: the open names the file it found in the project's
+// place, and nothing else.
 TEST_F(BuildupDoc, AFifoInThePlaceOfTheProjectIsNeverReadAsOne) {
     const std::string path = WriteProject(folder / "p", SchHeader(0, 1), Form::OneSystem);
     const std::string spare = folder / "spare.sch";
     zt_test::ReleasedFifo fifo(spare, path);
     ASSERT_TRUE(fifo.Made());
     EXPECT_FALSE(doc.OpenProject(spare));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "读取工程文件失败\n" + spare);
+    boxes.shown.clear();
     zt_test::NameSwapper swapper(path, spare);
     for (int i = 0; i < 500; ++i) doc.OpenProject(path);
-    EXPECT_TRUE(boxes.shown.empty());
+    for (const auto& shown : boxes.shown) EXPECT_EQ(shown.text, "读取工程文件失败\n" + path) << shown.text;
+}
+
+// A link to a device in the project's place is named by its own name, not its target.
+TEST_F(BuildupDoc, ALinkToADeviceIsNamedByItsOwnName) {
+    const std::string link = folder / "zero.sch";
+    std::filesystem::create_symlink("/dev/zero", link);
+    EXPECT_FALSE(doc.OpenProject(link));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "读取工程文件失败\n" + link);
+    EXPECT_EQ(shell.title, "Dezad");
 }
 
 // What an observer sees of the open project.
@@ -250,6 +264,8 @@ TEST_F(BuildupDoc, UnsoundFilesAreRefusedAndTheOpenProjectStays) {
     const Case cases[] = {
         {"short project header", std::vector<uint8_t>(60, 0), Form::OneSystem, ".sch",
          std::vector<uint8_t>(60, 0), false, "读取工程文件失败"},
+        {"a project of zeros", SchHeader(0, 1), Form::OneSystem, ".sch", std::vector<uint8_t>(4096, 0), false,
+         "读取工程文件失败"},
         {".dat one byte short", SchHeader(0, 1), Form::OneSystem, ".dat", Chop(NeedleBytesFile(4, 2, kCells)),
          false, "读取花样文件失败"},
         {".dat row count bit flipped", SchHeader(0, 1), Form::OneSystem, ".dat", datRowsFlipped, false,
@@ -295,7 +311,7 @@ TEST_F(BuildupDoc, UnsoundFilesAreRefusedAndTheOpenProjectStays) {
         const std::string lower = std::string(c.file) == ".PAT"   ? ".pat"
                                   : std::string(c.file) == ".CNT" ? ".cnt"
                                                                    : c.file;
-        const std::string want = std::string(c.file) == ".sch" ? c.message : c.message + "\n" + base + lower;
+        const std::string want = c.message + "\n" + base + lower;
         EXPECT_EQ(boxes.shown[0].text, want) << c.name;
         EXPECT_EQ(boxes.shown[0].caption, "信息") << c.name;
         EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST) << c.name;

@@ -13,6 +13,7 @@
 #include "platform/ipc/mailbox.h"
 #include "tests/integration/compiled_project.h"
 #include "tests/support/hand_over.h"
+#include "tests/support/not_a_file.h"
 #include "tests/support/program_run.h"
 #include "tests/support/temp_folder.h"
 
@@ -63,9 +64,9 @@ TEST(DezadProgram, ShowsTheProjectSentToItsTitleAndASecondStartsProject) {
     EXPECT_EQ(second.WaitExit(10s), 0);
     EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Dezad[" + setup.designs() + "/second.sch]"); }, 5s));
 
-    // A damaged project shows the reader's message (a modal box: the send times out)
-    // and leaves the open project's title.
-    EXPECT_EQ(zt::MailboxSend("CZTBuildupTip", 2, ZeroTerminated(damaged), nullptr, 1000), zt::SendResult::TimedOut);
+    // A damaged project is answered at once; the reader's message follows, and the
+    // open project's title stays.
+    EXPECT_EQ(zt::MailboxSend("CZTBuildupTip", 2, ZeroTerminated(damaged), nullptr, 5000), zt::SendResult::Delivered);
     EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, 5s));
     EXPECT_TRUE(HasWindowTitled("Dezad[" + setup.designs() + "/second.sch]"));
 }
@@ -97,6 +98,20 @@ TEST(DezadProgram, AMissingProjectOnTheCommandLineEndsTheFirstStart) {
     ASSERT_TRUE(program.Started());
     EXPECT_TRUE(program.WaitExit(10s).has_value());
     EXPECT_FALSE(HasWindowTitled("Dezad"));
+}
+
+// A project on the command line that is there but no file to read (a FIFO, a link to a
+// device) is named in a box before the start ends, not passed over in silence.
+TEST(DezadProgram, AProjectThatIsNoFileOnTheCommandLineIsNamed) {
+    zt_test::ProgramSetup setup("Dezad");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    const std::vector<std::string> names = zt_test::MakeNotAFile(setup.designs(), "p", ".sch");
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string& name : names) {
+        ProgramRun program(setup, {name}, setup.designs(), true);
+        ASSERT_TRUE(program.Started()) << name;
+        EXPECT_TRUE(WaitFor([] { return zt_test::FindShownWindow("信息").has_value(); }, 10s)) << name;
+    }
 }
 
 // Stovik, Dezad and ZTD share their start (zt::ui::ZtSingleDocApp): the box comes once

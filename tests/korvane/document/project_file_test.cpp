@@ -1,6 +1,7 @@
 #include "korvane/document/project_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <array>
@@ -360,6 +361,33 @@ TEST_F(ProjectFile, ShortSideFilesAreNamedAndTheDesignOpens) {
         for (const auto& shown : seen.shown) texts.push_back(shown.text);
         EXPECT_EQ(texts, c.shown ? std::vector<std::string>{base + c.ext + ": 打开文件失败"}
                                  : std::vector<std::string>());
+    }
+}
+
+// A side file that is there but is no file to read (a FIFO, a link to a device) is
+// named as a short one is, never waited on nor taken for missing.
+TEST_F(ProjectFile, SideFilesThatAreNoFilesAreNamedAndTheDesignOpens) {
+    for (const char* ext : {".spr", ".spd", ".stp", ".yrn", ".yms", ".unn"}) {
+        for (const bool fifo : {true, false}) {
+            SCOPED_TRACE(std::string(ext) + (fifo ? " FIFO" : " link to /dev/zero"));
+            zt_test::TempFolder folder;
+            const std::string base = folder / "d";
+            CKorvaneDoc saved = MakeDesign(0);
+            ASSERT_EQ(korvane::WriteSchFile(saved, base), 1);
+            fs::remove(base + ext);
+            if (fifo) {
+                ASSERT_EQ(mkfifo((base + ext).c_str(), 0600), 0);
+            } else {
+                fs::create_symlink("/dev/zero", base + ext);
+            }
+
+            CKorvaneDoc doc;
+            zt::ScriptedMessageBoxes seen;
+            EXPECT_TRUE(korvane::OnOpenDocument(doc, base + ".sch"));
+            std::vector<std::string> texts;
+            for (const auto& shown : seen.shown) texts.push_back(shown.text);
+            EXPECT_EQ(texts, std::vector<std::string>{base + ext + ": 打开文件失败"});
+        }
     }
 }
 

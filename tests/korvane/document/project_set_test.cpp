@@ -217,8 +217,9 @@ TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
 }
 
 // A save killed after four of its eight renames whose journal then lost a bit: neither
-// the open nor the next save acts on it. Both name the journal and the copies, and
-// every file of the folder stays as it is.
+// the open nor the next save acts on it. Both name the journal and the copies, say that
+// the journal is the file to remove before the project saves again, and every file of
+// the folder stays as it is. Once the person has removed it, the save goes through.
 TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
     ASSERT_TRUE(KilledAt(23));
     const std::string journal = Base() + ".savejournal";
@@ -237,8 +238,15 @@ TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
     }
     // three staged files not yet in place, seven backups of the old files
     EXPECT_EQ(copies, 10);
+    expected += "\n请先从副本中取回需要的文件,再删除 " + journal + ",之后才能保存和解译。";
 
     ExpectOpenAndSaveRefused(expected, before);
+
+    ASSERT_TRUE(fs::remove(journal));
+    boxes.shown.clear();
+    EXPECT_TRUE(korvane::OnFileSave(b, "t", nullptr));
+    EXPECT_TRUE(boxes.shown.empty());
+    EXPECT_EQ(OpenedState(), stateB);
 }
 
 // A compile's journal of the machine files left damaged is named by the open and the
@@ -251,7 +259,8 @@ TEST_F(ProjectSet, ADamagedJournalOfACompileIsNamedAndEveryCopyKept) {
     const Folder before = Files();
     const std::string expected = journal +
                                  ": 保存日志已损坏,未按其恢复。项目文件和以下副本均保持原样,上一版本的文件在其中:\n" +
-                                 Base() + ".dat.tmpAAAAAA";
+                                 Base() + ".dat.tmpAAAAAA" + "\n请先从副本中取回需要的文件,再删除 " + journal +
+                                 ",之后才能保存和解译。";
 
     ExpectOpenAndSaveRefused(expected, before);
 }

@@ -55,8 +55,10 @@ TEST_F(HugeProjectTest, AMessageNamingItIsAnsweredWithinTheSendersPatience) {
     zt_test::MailboxPeer peer(
         {"-", MailboxName(), "2", big_, std::to_string(zt::kHandOverTimeoutMs)});
     ASSERT_TRUE(peer.Started());
-    ASSERT_TRUE(zt_test::PumpUntil([&] { return peer.Output().find("sent ") != std::string::npos; },
-                                   zt_test::kHangLimitMs));
+    // The answer comes first, the open and its box after it.
+    ASSERT_TRUE(zt_test::PumpUntil(
+        [&] { return peer.Output().find("sent ") != std::string::npos && !messages_.shown.empty(); },
+        zt_test::kHangLimitMs));
     EXPECT_TRUE(peer.Printed("sent 0 0")) << peer.Output();
     ExpectRefusedByName();
     ASSERT_TRUE(memory.RiseKb().has_value());

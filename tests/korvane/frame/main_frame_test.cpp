@@ -11,6 +11,7 @@
 
 #include <map>
 #include <sys/stat.h>
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/listbox.h>
 #include <wx/menu.h>
@@ -302,11 +303,16 @@ TEST_F(MainFrameTest, CopyDataOpensAnExistingPathOnly) {
         bytes.push_back(0);
         return bytes;
     };
-    frame_->OnCopyData(2, bytesOf(designs_ / "missing.sch"));
+    // A path is opened once the message is answered: the events put off until then run.
+    const auto send = [&](uint32_t dwData, const std::vector<uint8_t>& bytes) {
+        frame_->OnCopyData(dwData, bytes);
+        wxTheApp->ProcessPendingEvents();
+    };
+    send(2, bytesOf(designs_ / "missing.sch"));
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
-    frame_->OnCopyData(1, {{7, 0}});  // a course number: nothing to select yet
+    send(1, {7, 0});  // a course number: nothing to select yet
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
-    frame_->OnCopyData(2, bytesOf(path));
+    send(2, bytesOf(path));
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 1u);
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -324,6 +330,7 @@ TEST_F(MainFrameTest, CopyDataRefusesFoldersPipesAndOtherKindsOfFile) {
         std::vector<uint8_t> bytes(text.begin(), text.end());
         bytes.push_back(0);
         frame_->OnCopyData(2, bytes);
+        wxTheApp->ProcessPendingEvents();
         EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
     }
     EXPECT_TRUE(messages_.shown.empty());

@@ -15,6 +15,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/file_set.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/journal_text.h"
 #include "tests/support/temp_folder.h"
 
 namespace win_file_set_journal_test {
@@ -44,15 +45,7 @@ Tree Snapshot(const std::string& root) {
     return tree;
 }
 
-// CRC-32 of text, a bit at a time: a journal a test writes carries it on its last line.
-uint32_t Crc32(const std::string& text) {
-    uint32_t crc = 0xFFFFFFFFu;
-    for (const unsigned char c : text) {
-        crc ^= c;
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
+using zt_test::Crc32;
 
 // A set p.sch, p.bmp, p.flw in the folder "set" of a scratch folder, with files of
 // others beside and above it; p.sch and p.bmp hold the old version.
@@ -94,9 +87,7 @@ public:
 
     // A journal of lines with a good checksum.
     void WriteJournal(const std::string& lines) {
-        const std::string body = "ZTSET 2\n" + lines;
-        ASSERT_TRUE(
-            zt::WriteFileAtomic(Journal(), body + "END " + std::to_string(Crc32(body)) + "\n"));
+        ASSERT_TRUE(zt::WriteFileAtomic(Journal(), zt_test::JournalText(lines)));
     }
 
     void Write(const std::string& path, const std::string& text) {

@@ -23,12 +23,12 @@ namespace win_file_set_written_test {
 namespace fs = std::filesystem;
 using Contents = std::map<std::string, std::string>;
 
-// a.dat replaced and b.spr made from files written beforehand, C.dat (which the set
+// a.dat replaced and b.spr made from files written beforehand, c.DAT (which the set
 // knows as c.dat) removed, e.dat removed though there is none. b.spr is shared with
 // another set, whose temporary of it lies beside.
 class WrittenFiles : public ::testing::Test {
 protected:
-    const Contents kOld = {{"a.dat", "old a"}, {"C.dat", "old c"}, {"b.spr.tmpOTHERS", "the other set's"}};
+    const Contents kOld = {{"a.dat", "old a"}, {"c.DAT", "old c"}, {"b.spr.tmpOTHERS", "the other set's"}};
     const Contents kNew = {{"a.dat", "new a, longer"}, {"b.spr", "new b"}, {"b.spr.tmpOTHERS", "the other set's"}};
 
     std::string Journal() const { return t / "p.journal"; }
@@ -50,7 +50,7 @@ protected:
         zt::FileSetCommit commit(Journal());
         commit.AddWritten(t / "a.dat", t / "a.run", Written("a.run", kNew.at("a.dat")));
         commit.AddWritten(t / "b.spr", t / "b.run", Written("b.run", kNew.at("b.spr")));
-        commit.Remove(t / "C.dat");
+        commit.Remove(t / "c.DAT");
         commit.Remove(t / "e.dat");
         return commit.Commit();
     }

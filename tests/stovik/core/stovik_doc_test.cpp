@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -452,12 +453,24 @@ TEST_F(StovikDocTest, ProjectFileFailuresHaveTheirMessages) {
     doc.OpenProject(Path("p.sch"));
     ASSERT_EQ(doc.m_strPath, Path("p.sch"));
     Write("short.sch", Bytes(99, 0));
+    // Not a project: a file of zeros, a FIFO and a link to a device, each named as the
+    // folder spells it, not by a machine file beside it or by the link's target.
+    Write("zeros.sch", Bytes(4096, 0));
+    Write("zeros.dat", Bytes(4096, 0));
+    ASSERT_EQ(mkfifo(Path("fifo.sch").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", Path("zero.sch"));
     doc.OpenProject(Path("missing.sch"));
     doc.OpenProject(Path("short.sch"));
-    ASSERT_EQ(m_boxes.shown.size(), 2u);
+    doc.OpenProject(Path("zeros.sch"));
+    doc.OpenProject(Path("fifo.sch"));
+    doc.OpenProject(Path("zero.sch"));
+    ASSERT_EQ(m_boxes.shown.size(), 5u);
     EXPECT_EQ(m_boxes.shown[0].text, "打开工程文件失败");
-    EXPECT_EQ(m_boxes.shown[1].text, "读取工程文件失败");
+    EXPECT_EQ(m_boxes.shown[1].text, "读取工程文件失败: " + Path("short.sch"));
     EXPECT_EQ(m_boxes.shown[1].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+    EXPECT_EQ(m_boxes.shown[2].text, "读取工程文件失败: " + Path("zeros.sch"));
+    EXPECT_EQ(m_boxes.shown[3].text, "读取工程文件失败: " + Path("fifo.sch"));
+    EXPECT_EQ(m_boxes.shown[4].text, "读取工程文件失败: " + Path("zero.sch"));
     EXPECT_EQ(doc.m_strPath, Path("p.sch"));
     EXPECT_EQ(doc.LineCount(), 2);
 }
@@ -515,9 +528,10 @@ TEST_F(StovikDocTest, AHugeProjectFileCostsOnlyItsHeader) {
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 10 * 1024);  // kilobytes
-    // Its header was read: the machine files it names are looked for next.
+    // Its header was read: all zeros, no project's head, so the project file itself is
+    // named, not a machine file its zeros would name.
     ASSERT_EQ(m_boxes.shown.size(), 1u);
-    EXPECT_EQ(m_boxes.shown[0].text, "读取机器文件失败: " + Path("huge.dat"));
+    EXPECT_EQ(m_boxes.shown[0].text, "读取工程文件失败: " + Path("huge.sch"));
 }
 
 TEST_F(StovikDocTest, TransferPassesAreMergedUnlessTheSettingsForbidIt) {

@@ -57,9 +57,10 @@ TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
         WaitFor([&] { return HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"); },
                 zt_test::kHangLimit));
 
-    // A damaged project shows the reader's message (a modal box: the send times out)
-    // and leaves the open project's title.
-    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(damaged), nullptr, 1000), zt::SendResult::TimedOut);
+    // A damaged project is answered at once; the reader's message follows, and the
+    // open project's title stays.
+    EXPECT_EQ(zt::MailboxSend("CZTKnitTip", 2, ZeroTerminated(damaged), nullptr, zt_test::kHangLimitMs),
+              zt::SendResult::Delivered);
     EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, zt_test::kHangLimit));
     EXPECT_TRUE(HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"));
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/display.h>
 #include <wx/statusbr.h>
 #include <wx/menu.h>
@@ -177,6 +178,7 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
         openFirst();
         const uint8_t empty[] = {0};
         stovik::OnKnitTipCopyData(dwData, empty);
+        wxTheApp->ProcessPendingEvents();  // the path is opened once the message is answered
         expectEmptied("花样未保存, 没有机器文件");
     }
 

@@ -94,14 +94,15 @@ TEST(FileSet, AnIncludedFileIsCommittedWithTheSet) {
     EXPECT_EQ(Bytes(base + ".SET"), std::vector<uint8_t>({'o', 'l', 'd'}));
 }
 
-// Old files that differ from the target only in letter case: the first of them in byte
-// order is the one replaced (as a case-blind lookup finds it), the other is left alone.
+// Old files that differ from the target only in the letter case of the extension: the
+// first of them in byte order is the one replaced, the other is left alone, and so is a
+// file whose name differs before the extension (another project's).
 TEST(FileSet, CommitReplacesTheFirstOfSeveralSpellingsOfAnOldFile) {
     struct Case {
         std::vector<std::string> old;
         std::string replaced;
     };
-    for (const Case& c : std::vector<Case>{{{"p.DAT", "P.dat"}, "P.dat"},
+    for (const Case& c : std::vector<Case>{{{"p.DAT", "P.dat"}, "p.DAT"},
                                            {{"p.dAt", "p.Dat", "p.DAT"}, "p.DAT"},
                                            {{"p.dat", "P.DAT"}, "p.dat"}}) {
         TempFolder folder;

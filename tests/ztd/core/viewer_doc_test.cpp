@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -119,7 +120,8 @@ TEST(ZtdViewerDoc, BaseIsThePathWithoutTheExtensionOfItsFileName) {
         {dir / "a.b/coat", dir / "a.b/coat"},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(WriteBinaryFile(c[0], Bytes(10, 0)));  // a short header reads as zeros
+        // A short header reads as zeros after the project's "ZT".
+        ASSERT_TRUE(WriteBinaryFile(c[0], Bytes{'Z', 'T', 0, 0, 0, 0, 0, 0, 0, 0}));
         RecordingView view;
         CStovikDoc doc(&view);
         EXPECT_EQ(doc.OpenProject(c[0]), CStovikDoc::OpenResult::Opened);
@@ -142,9 +144,27 @@ TEST(ZtdViewerDoc, MissingAndUnreadableProjects) {
 
     EXPECT_EQ(doc.OpenProject(dir / "folder.sch"), CStovikDoc::OpenResult::Unreadable);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "读取工程文件失败");
+    EXPECT_EQ(boxes.shown[0].text, "读取工程文件失败: " + dir / "folder.sch");
     EXPECT_EQ(boxes.shown[0].caption, "错误");
     EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+    EXPECT_TRUE(view.log.empty());
+
+    // No project, whether sent or opened: a file of zeros (with machine files of zeros
+    // beside it), a FIFO and a link to a device, each named as the folder spells it.
+    ASSERT_TRUE(WriteBinaryFile(dir / "zeros.sch", Bytes(4096, 0)));
+    ASSERT_TRUE(WriteBinaryFile(dir / "zeros.dat", Bytes(4096, 0)));
+    ASSERT_TRUE(WriteBinaryFile(dir / "zeros.con", Bytes(4096, 0)));
+    ASSERT_EQ(mkfifo((dir / "fifo.sch").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zero.sch");
+    for (const char* name : {"zeros.sch", "fifo.sch", "zero.sch"}) {
+        boxes.shown.clear();
+        const std::string path = dir / name;
+        EXPECT_EQ(doc.OpenSentProject(Bytes(path.begin(), path.end())), CStovikDoc::OpenResult::Unreadable) << name;
+        EXPECT_EQ(doc.OpenProject(path), CStovikDoc::OpenResult::Unreadable) << name;
+        ASSERT_EQ(boxes.shown.size(), 2u) << name;
+        EXPECT_EQ(boxes.shown[0].text, "读取工程文件失败: " + path) << name;
+        EXPECT_EQ(boxes.shown[1].text, "读取工程文件失败: " + path) << name;
+    }
     EXPECT_TRUE(view.log.empty());
 }
 

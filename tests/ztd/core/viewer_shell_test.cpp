@@ -30,6 +30,7 @@ TEST(ZtdShell, MailboxPathIsReadUpToItsZeroOrItsEnd) {
     EXPECT_EQ(stovik::PathOfMessage({}), "");
 }
 
+// A FIFO under a project's name is accepted: its open names it (it is never waited on).
 TEST(ZtdShell, OnlyAnExistingProjectFileIsAccepted) {
     zt_test::TempFolder folder;
     ASSERT_TRUE(zt_test::WriteBinaryFile(folder / "coat.sch", {1, 2, 3}));
@@ -41,7 +42,7 @@ TEST(ZtdShell, OnlyAnExistingProjectFileIsAccepted) {
     EXPECT_FALSE(stovik::IsProjectFile(folder / "coat.dat"));
     EXPECT_FALSE(stovik::IsProjectFile(folder / "none.sch"));
     EXPECT_FALSE(stovik::IsProjectFile(folder / "dir.sch"));
-    EXPECT_FALSE(stovik::IsProjectFile(folder / "pipe.sch"));
+    EXPECT_TRUE(stovik::IsProjectFile(folder / "pipe.sch"));
     EXPECT_FALSE(stovik::IsProjectFile(""));
 }
 

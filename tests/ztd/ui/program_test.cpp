@@ -17,6 +17,7 @@
 #include "tests/integration/compiled_project.h"
 #include "tests/support/hang_limit.h"
 #include "tests/support/mailbox_peer.h"
+#include "tests/support/not_a_file.h"
 #include "tests/support/program_run.h"
 
 namespace ui_program_test {
@@ -79,6 +80,21 @@ TEST(ViewerProgramStart, ACommandLineFileThatCannotBeOpenedEndsTheProgramWithAMe
     EXPECT_NE(WindowRect("ZTD")->GetSize(), wxSize(770, 600));
     CloseWindow("ZTD");
     EXPECT_TRUE(program.WaitExit(zt_test::kHangLimit).has_value());
+}
+
+// A project on the command line that is there but no file to read (a FIFO, a link to a
+// device): the program starts and names it.
+TEST(ViewerProgramStart, ACommandLineProjectThatIsNoFileIsNamed) {
+    zt_test::ProgramSetup setup("ZTD");
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    const std::vector<std::string> names = zt_test::MakeNotAFile(setup.designs(), "p", ".sch");
+    ASSERT_EQ(names.size(), 2u);
+    for (const std::string& name : names) {
+        ProgramRun program(setup, {name}, setup.designs(), true);
+        ASSERT_TRUE(program.Started()) << name;
+        EXPECT_TRUE(WaitFor([] { return HasWindowTitled("错误"); }, zt_test::kHangLimit)) << name;
+        EXPECT_TRUE(HasWindowTitled("ZTD")) << name;
+    }
 }
 
 TEST(ViewerProgramStart, ACompiledProjectOnTheCommandLineIsOpened) {
