@@ -246,9 +246,14 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& 
     return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline);
 }
 
-// The pattern starts in the first row and `keep` ([AutoTakeGauze] Outnum1) empty columns
-// from the left.
-void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
+// The empty columns the pattern has on its left beyond `keep`, and its lowest row (−1
+// when it is empty).
+struct PatternStart {
+    int columns = 0;
+    int lowest = -1;
+};
+
+PatternStart StartOf(const DesignGrids& grids, int keep) {
     int lowest = -1, leftmost = grids.width;
     for (int row = 0; row < grids.height; ++row) {
         for (int column = 0; column < grids.width; ++column) {
@@ -257,11 +262,16 @@ void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
             leftmost = std::min(leftmost, column);
         }
     }
-    if (lowest > 0) DeleteDesignRows(grids, 1, lowest);
-    if (lowest < 0) return;
-    const int columns = leftmost < keep ? 0 : leftmost - keep;
-    if (columns > 0)
-        for (uint8_t* plane : grids.planes) DeleteGridCols(1, columns, grids.width, grids.height, plane);
+    return {leftmost < keep || lowest < 0 ? 0 : leftmost - keep, lowest};
+}
+
+// The pattern starts in the first row and `keep` ([AutoTakeGauze] Outnum1) empty columns
+// from the left.
+void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
+    const PatternStart start = StartOf(grids, keep);
+    if (start.lowest > 0) DeleteDesignRows(grids, 1, start.lowest);
+    if (start.columns > 0)
+        for (uint8_t* plane : grids.planes) DeleteGridCols(1, start.columns, grids.width, grids.height, plane);
 }
 
 // Two placeholder rows in a row become one; a lone placeholder is cleared. Returns the
@@ -283,12 +293,14 @@ int MergePlaceholderRows(const DesignGrids& grids) {
     return end;
 }
 
-void ClearIntervalMarks(const DesignGrids& grids, int end) {
+// The needle-interval marks of the rows below `end`: every (mark − 201)-th column from
+// `first` loses its placeholder tuck.
+void ClearIntervalMarks(const DesignGrids& grids, int end, int first = 0) {
     for (int row = 0; row < std::min(end, grids.height); ++row) {
         uint8_t& mark = StripOf(grids, row)[kStripInterval];
         if (mark < 201 || mark > 207) continue;
         if (mark >= 203) {
-            for (int column = 0; column < grids.width; column += mark - 201) {
+            for (int column = first; column < grids.width; column += mark - 201) {
                 uint8_t* cell = CellOf(grids, 0, column, row);
                 if (*cell == kIntervalTuck) *cell = 0;
             }
@@ -639,11 +651,15 @@ bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceO
         if (top < 0 || top >= grids.height) return false;
         const RowTrace trace(grids);
         SetEndMarker(grids, top);
-        if (!ExpandPiece(doc, MadeOf(pieces, piece), pieces, piece, *origins[piece])) return false;
-        const DesignCopy made = CopyOf(grids);
+        const PieceResult& made = MadeOf(pieces, piece);
+        if (!ExpandPiece(doc, made, pieces, piece, *origins[piece])) return false;
+        // The row steps of the end as on the piece alone, whose columns the end's trim
+        // would move: placeholder rows merge within the piece's rows.
+        ClearIntervalMarks(grids, MergePlaceholderRows(grids), StartOf(grids, made.settings.outnum1).columns);
+        const DesignCopy copy = CopyOf(grids);
         AloneExpansion& result = expanded.emplace_back();
-        result.planes = made.planes;
-        result.strip = made.strip;
+        result.planes = copy.planes;
+        result.strip = copy.strip;
         result.origins = trace.Origins();
         result.firstColumn = columns.first;
         result.lastColumn = columns.second;

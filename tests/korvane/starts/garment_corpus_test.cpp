@@ -357,7 +357,7 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
 // alone are left out (the test above covers those).
 // Not yet: of the 24 layouts, 12 fail. Most stop in the compile where one piece's neck
 // rows knit in rows of their own beside the other piece's rows ("第N行V领纱嘴方向不一致",
-// "节约1错误行", "三角错误"); in three a piece's rows differ from its rows alone.
+// "节约1错误行", "三角错误"); in one a piece's rows differ from its rows alone.
 struct Layout {
     std::vector<PieceForm> pieces;  // left to right
     std::vector<zt::POINT> origins;
