@@ -8,6 +8,13 @@
 
 namespace korvane {
 
+namespace {
+
+// The trace that follows the rows; the program runs on one thread.
+RowTrace* g_trace = nullptr;
+
+}  // namespace
+
 DesignGrids GridsOf(CKorvaneDoc& doc) {
     DesignGrids grids;
     if (!doc.HasCanvas()) return grids;
@@ -49,7 +56,39 @@ bool InsertDesignRows(const DesignGrids& grids, int row, int count, NewStripRows
         InsertGridRowsClearCtrl(row, count, kStripWidth, grids.height, grids.strip, 2);
         break;
     }
+    if (g_trace != nullptr) g_trace->Inserted(grids, row, count);
     return true;
+}
+
+void DeleteDesignRows(const DesignGrids& grids, int row, int count) {
+    if (row < 1 || row > grids.height || count <= 0) return;
+    for (uint8_t* plane : grids.planes) DeleteGridRows(row, count, grids.width, grids.height, plane);
+    DeleteGridRows(row, count, kStripWidth, grids.height, grids.strip);
+    if (g_trace != nullptr) g_trace->Deleted(grids, row, count);
+}
+
+RowTrace::RowTrace(const DesignGrids& grids) : strip_(grids.strip), origins_(static_cast<size_t>(grids.height)) {
+    for (size_t row = 0; row < origins_.size(); ++row) origins_[row] = static_cast<int>(row);
+    g_trace = this;
+}
+
+RowTrace::~RowTrace() {
+    if (g_trace == this) g_trace = nullptr;
+}
+
+void RowTrace::Inserted(const DesignGrids& grids, int row, int count) {
+    if (grids.strip != strip_) return;
+    const size_t height = origins_.size();
+    origins_.insert(origins_.begin() + (row - 1), static_cast<size_t>(count), kNewRow);
+    origins_.resize(height);
+}
+
+void RowTrace::Deleted(const DesignGrids& grids, int row, int count) {
+    if (grids.strip != strip_) return;
+    const size_t height = origins_.size();
+    const auto first = origins_.begin() + (row - 1);
+    origins_.erase(first, first + std::min<ptrdiff_t>(count, origins_.end() - first));
+    origins_.resize(height, kNewRow);
 }
 
 }  // namespace korvane

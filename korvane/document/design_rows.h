@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "korvane/document/korvane_doc.h"
 
@@ -44,5 +45,30 @@ bool HasRoomForRows(const DesignGrids& grids, int row, int count, NewStripRows s
 // Inserts count rows at the 1-based row in the planes and the strip. False, and nothing
 // changed, when HasRoomForRows says no; count 0 inserts nothing and succeeds.
 bool InsertDesignRows(const DesignGrids& grids, int row, int count, NewStripRows strip);
+
+// Removes count rows from the 1-based row up in the planes and the strip (DeleteGridRows).
+void DeleteDesignRows(const DesignGrids& grids, int row, int count);
+
+// Where the rows of a design went through the insertions and deletions above, while the
+// trace lives: per row index, the index the row had when the trace began, or kNewRow for
+// a row inserted since (and for the empty rows a deletion brings in at the top). One
+// trace at a time, of the design whose strip it was made with.
+class RowTrace {
+public:
+    static constexpr int kNewRow = -1;
+    explicit RowTrace(const DesignGrids& grids);
+    ~RowTrace();
+    RowTrace(const RowTrace&) = delete;
+    RowTrace& operator=(const RowTrace&) = delete;
+
+    const std::vector<int>& Origins() const { return origins_; }
+
+    void Inserted(const DesignGrids& grids, int row, int count);
+    void Deleted(const DesignGrids& grids, int row, int count);
+
+private:
+    const uint8_t* strip_;
+    std::vector<int> origins_;
+};
 
 }  // namespace korvane

@@ -278,8 +278,7 @@ bool NeckFrame::OpenRows(int index, int count, bool stripHigher) {
 
 void NeckFrame::DeleteRow(int index) {
     if (index < 0 || index >= grids.height) return;
-    for (uint8_t* plane : grids.planes) DeleteGridRows(index + 1, 1, grids.width, grids.height, plane);
-    DeleteGridRows(index + 1, 1, kStripWidth, grids.height, grids.strip);
+    DeleteDesignRows(grids, index + 1, 1);
 }
 
 void NeckFrame::MoveCells(int from, int to, int first, int last) {

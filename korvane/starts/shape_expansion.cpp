@@ -23,6 +23,8 @@
 #include "korvane/starts/inner_adds.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
+#include "korvane/starts/shape_opt_fill.h"
+#include "korvane/starts/side_by_side.h"
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
@@ -71,11 +73,6 @@ size_t NonZeroCells(const DesignGrids& grids) {
         for (int row = 0; row < grids.height; ++row)
             for (int column = 0; column < grids.width; ++column) count += *CellOf(grids, plane, column, row) != 0;
     return count;
-}
-
-void DeleteRows(const DesignGrids& grids, int row, int count) {
-    for (uint8_t* plane : grids.planes) DeleteGridRows(row, count, grids.width, grids.height, plane);
-    DeleteGridRows(row, count, kStripWidth, grids.height, grids.strip);
 }
 
 // Whether the piece has an outline to expand.
@@ -249,9 +246,14 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& 
     return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline);
 }
 
-// The pattern starts in the first row and `keep` ([AutoTakeGauze] Outnum1) empty columns
-// from the left.
-void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
+// The empty columns the pattern has on its left beyond `keep`, and its lowest row (−1
+// when it is empty).
+struct PatternStart {
+    int columns = 0;
+    int lowest = -1;
+};
+
+PatternStart StartOf(const DesignGrids& grids, int keep) {
     int lowest = -1, leftmost = grids.width;
     for (int row = 0; row < grids.height; ++row) {
         for (int column = 0; column < grids.width; ++column) {
@@ -260,11 +262,16 @@ void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
             leftmost = std::min(leftmost, column);
         }
     }
-    if (lowest > 0) DeleteRows(grids, 1, lowest);
-    if (lowest < 0) return;
-    const int columns = leftmost < keep ? 0 : leftmost - keep;
-    if (columns > 0)
-        for (uint8_t* plane : grids.planes) DeleteGridCols(1, columns, grids.width, grids.height, plane);
+    return {leftmost < keep || lowest < 0 ? 0 : leftmost - keep, lowest};
+}
+
+// The pattern starts in the first row and `keep` ([AutoTakeGauze] Outnum1) empty columns
+// from the left.
+void TrimEmptyRowsAndColumns(const DesignGrids& grids, int keep) {
+    const PatternStart start = StartOf(grids, keep);
+    if (start.lowest > 0) DeleteDesignRows(grids, 1, start.lowest);
+    if (start.columns > 0)
+        for (uint8_t* plane : grids.planes) DeleteGridCols(1, start.columns, grids.width, grids.height, plane);
 }
 
 // Two placeholder rows in a row become one; a lone placeholder is cleared. Returns the
@@ -277,7 +284,7 @@ int MergePlaceholderRows(const DesignGrids& grids) {
         if (StripOf(grids, row - 1)[kStripCarrierOne] == kSpeedMark) {
             strip[kStripCarrierOne] = strip[kStripCarrierTwo];
             strip[kStripCarrierTwo] = 0;
-            DeleteRows(grids, row, 1);
+            DeleteDesignRows(grids, row, 1);
         } else {
             strip[kStripCarrierOne] = 0;
             strip[kStripCarrierTwo] = 0;
@@ -286,12 +293,14 @@ int MergePlaceholderRows(const DesignGrids& grids) {
     return end;
 }
 
-void ClearIntervalMarks(const DesignGrids& grids, int end) {
+// The needle-interval marks of the rows below `end`: every (mark − 201)-th column from
+// `first` loses its placeholder tuck.
+void ClearIntervalMarks(const DesignGrids& grids, int end, int first = 0) {
     for (int row = 0; row < std::min(end, grids.height); ++row) {
         uint8_t& mark = StripOf(grids, row)[kStripInterval];
         if (mark < 201 || mark > 207) continue;
         if (mark >= 203) {
-            for (int column = 0; column < grids.width; column += mark - 201) {
+            for (int column = first; column < grids.width; column += mark - 201) {
                 uint8_t* cell = CellOf(grids, 0, column, row);
                 if (*cell == kIntervalTuck) *cell = 0;
             }
@@ -515,25 +524,174 @@ bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins
     return NonZeroCells(grids) == before;
 }
 
+namespace {
+
+// Column 95 of the top row ends the design; a 1 below it ends nothing.
+void SetEndMarker(const DesignGrids& grids, int top) {
+    uint8_t& end = StripOf(grids, top)[kStripEndMark];
+    end = end == 6 ? 16 : 1;
+    for (int row = 0; row < top; ++row)
+        if (StripOf(grids, row)[kStripEndMark] == 1) StripOf(grids, row)[kStripEndMark] = 0;
+}
+
+// The placed pieces in the order they are expanded: the back first.
+std::vector<int> PlacedPieces(const ShapedPieces& pieces, const PieceOrigins& origins) {
+    std::vector<int> placed;
+    for (const int piece : {1, 0})
+        if (origins[piece] && Outlined(pieces, piece)) placed.push_back(piece);
+    return placed;
+}
+
+// The columns a placed piece covers: those of its mask, 0-based; empty without a mask.
+std::pair<int, int> MaskColumns(const ShapedPiece& piece, int width) {
+    std::pair<int, int> columns{width, -1};
+    if (piece.mask == nullptr || width <= 0) return columns;
+    const std::vector<uint8_t>& mask = *piece.mask;
+    for (size_t at = 0; at < mask.size(); ++at) {
+        if (mask[at] == 0) continue;
+        const int column = static_cast<int>(at % static_cast<size_t>(width));
+        columns.first = std::min(columns.first, column);
+        columns.second = std::max(columns.second, column);
+    }
+    return columns;
+}
+
+// Pieces side by side, left to right, with the columns each owns: its own and the half
+// of the empty columns towards each neighbour, the outer ones to the canvas edges. Empty
+// unless two or more pieces lie with empty columns between them.
+std::vector<std::pair<int, std::pair<int, int>>> SideBySide(const ShapedPieces& pieces, const std::vector<int>& placed,
+                                                            int width) {
+    std::vector<std::pair<int, std::pair<int, int>>> laid;
+    if (placed.size() < 2) return {};
+    for (const int piece : placed) {
+        const std::pair<int, int> columns = MaskColumns(pieces[static_cast<size_t>(piece)], width);
+        if (columns.second < columns.first) return {};
+        laid.emplace_back(piece, columns);
+    }
+    std::sort(laid.begin(), laid.end(), [](const auto& a, const auto& b) { return a.second.first < b.second.first; });
+    for (size_t i = 1; i < laid.size(); ++i) {
+        std::pair<int, int>& left = laid[i - 1].second;
+        std::pair<int, int>& right = laid[i].second;
+        if (left.second + 1 >= right.first) return {};
+        const int middle = (left.second + right.first) / 2;
+        left.second = middle;
+        right.first = middle + 1;
+    }
+    laid.front().second.first = 0;
+    laid.back().second.second = width - 1;
+    return laid;
+}
+
+struct DesignCopy {
+    std::array<std::vector<uint8_t>, kPlaneCount> planes;
+    std::vector<uint8_t> strip;
+};
+
+DesignCopy CopyOf(const DesignGrids& grids) {
+    DesignCopy copy;
+    const size_t cells = StrideOf(grids) * static_cast<size_t>(grids.height);
+    for (int plane = 0; plane < kPlaneCount; ++plane)
+        copy.planes[static_cast<size_t>(plane)].assign(grids.planes[static_cast<size_t>(plane)],
+                                                       grids.planes[static_cast<size_t>(plane)] + cells);
+    copy.strip.assign(grids.strip, grids.strip + static_cast<size_t>(grids.height) * kStripStride);
+    return copy;
+}
+
+void Restore(const DesignGrids& grids, const DesignCopy& copy) {
+    for (int plane = 0; plane < kPlaneCount; ++plane)
+        std::copy(copy.planes[static_cast<size_t>(plane)].begin(), copy.planes[static_cast<size_t>(plane)].end(),
+                  grids.planes[static_cast<size_t>(plane)]);
+    std::copy(copy.strip.begin(), copy.strip.end(), grids.strip);
+}
+
+// The strip rows that the placing of `other` wrote and nothing changed since become what
+// they were before it, with `piece`'s own entries written again: the strip has one row
+// for pieces side by side, and each piece is expanded on the strip its placing alone
+// leaves.
+void UnwriteStrip(const DesignGrids& grids, const ShapedPiece& other, const ShapedPiece& piece) {
+    if (other.ground == nullptr || other.made == nullptr || !other.origin) return;
+    const std::vector<uint8_t>& ground = other.ground->strip;
+    const size_t size = static_cast<size_t>(grids.height) * kStripStride;
+    if (ground.size() != size) return;
+    std::vector<uint8_t> written = ground;
+    AutoFillShapeOpt(*other.made, other.outline.get(), other.origin->x, other.origin->y, written, grids.height);
+    std::vector<bool> undone(size, false);
+    std::vector<uint8_t> strip(grids.strip, grids.strip + size);
+    for (size_t at = 0; at < size; ++at) {
+        if (written[at] == ground[at] || strip[at] != written[at]) continue;
+        strip[at] = ground[at];
+        undone[at] = true;
+    }
+    AutoFillShapeOpt(*piece.made, piece.outline.get(), piece.origin->x, piece.origin->y, strip, grids.height);
+    for (size_t at = 0; at < size; ++at)
+        if (undone[at]) grids.strip[at] = strip[at];
+}
+
+// Each piece expanded alone, on the design without the other pieces' columns, then the
+// pieces merged (side_by_side.h). Whole-row steps (a neck's part reaching to the canvas
+// edge, the marks found again by searching the plane, rows inserted) thus see one piece.
+bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins,
+                      const std::vector<std::pair<int, std::pair<int, int>>>& laid) {
+    const DesignGrids grids = GridsOf(doc);
+    const DesignCopy before = CopyOf(grids);
+    std::vector<AloneExpansion> expanded;
+    for (const auto& [piece, columns] : laid) {
+        Restore(grids, before);
+        for (const auto& [other, theirs] : laid) {
+            if (other == piece) continue;
+            UnwriteStrip(grids, pieces[static_cast<size_t>(other)], pieces[static_cast<size_t>(piece)]);
+            for (uint8_t* plane : grids.planes)
+                for (int row = 0; row < grids.height; ++row)
+                    std::fill(plane + static_cast<size_t>(row) * StrideOf(grids) + theirs.first,
+                              plane + static_cast<size_t>(row) * StrideOf(grids) + theirs.second + 1, uint8_t{0});
+        }
+        PieceOrigins alone;
+        alone[piece] = origins[piece];
+        const int top = OutlineTop(pieces, alone);
+        if (top < 0 || top >= grids.height) return false;
+        const RowTrace trace(grids);
+        SetEndMarker(grids, top);
+        const PieceResult& made = MadeOf(pieces, piece);
+        if (!ExpandPiece(doc, made, pieces, piece, *origins[piece])) return false;
+        // The row steps of the end as on the piece alone, whose columns the end's trim
+        // would move: placeholder rows merge within the piece's rows.
+        ClearIntervalMarks(grids, MergePlaceholderRows(grids), StartOf(grids, made.settings.outnum1).columns);
+        const DesignCopy copy = CopyOf(grids);
+        AloneExpansion& result = expanded.emplace_back();
+        result.planes = copy.planes;
+        result.strip = copy.strip;
+        result.origins = trace.Origins();
+        result.firstColumn = columns.first;
+        result.lastColumn = columns.second;
+        const auto end = std::find(result.origins.begin(), result.origins.end(), top);
+        result.endRow = end == result.origins.end() ? -1 : static_cast<int>(end - result.origins.begin());
+    }
+    if (MergeSideBySide(grids, expanded)) return true;
+    Restore(grids, before);
+    return false;
+}
+
+}  // namespace
+
 bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins) {
     const DesignGrids grids = GridsOf(doc);
     if (grids.strip == nullptr) return true;
     const int top = OutlineTop(pieces, origins);
     if (top < 0 || top >= grids.height) return true;
-    uint8_t& end = StripOf(grids, top)[kStripEndMark];
-    end = end == 6 ? 16 : 1;
-    for (int row = 0; row < top; ++row)
-        if (StripOf(grids, row)[kStripEndMark] == 1) StripOf(grids, row)[kStripEndMark] = 0;
 
-    int bottom = grids.height;
-    int keep = 0;
-    for (const int piece : {1, 0}) {
-        if (!origins[piece] || !Outlined(pieces, piece)) continue;
-        const PieceResult& made = MadeOf(pieces, piece);
-        if (!ExpandPiece(doc, made, pieces, piece, *origins[piece])) return false;
-        bottom = std::min(bottom, origins[piece]->y - 1);
-        keep = made.settings.outnum1;
+    const std::vector<int> placed = PlacedPieces(pieces, origins);
+    const auto laid = SideBySide(pieces, placed, grids.width);
+    if (!laid.empty()) {
+        if (!ExpandSideBySide(doc, pieces, origins, laid)) return false;
+    } else {
+        SetEndMarker(grids, top);
+        for (const int piece : placed)
+            if (!ExpandPiece(doc, MadeOf(pieces, piece), pieces, piece, *origins[piece])) return false;
     }
+    int bottom = grids.height;
+    for (const int piece : placed) bottom = std::min(bottom, origins[piece]->y - 1);
+    // The front's settings when it is placed, as it is expanded last.
+    const int keep = MadeOf(pieces, placed.back()).settings.outnum1;
     SingleCarrierNeckRows(doc, grids, bottom);
     TrimEmptyRowsAndColumns(grids, keep);
     ClearIntervalMarks(grids, MergePlaceholderRows(grids));

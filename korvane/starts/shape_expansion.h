@@ -33,8 +33,11 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current);
 // when the move drops a non-zero cell; the grids are then part-written.
 bool StackShapePieces(CKorvaneDoc& doc, const ShapedPieces& pieces, PieceOrigins& origins);
 
-// Expands every placed piece, the back piece first. False when a step had no room for
-// its rows (or its neck did not fit); the grids and records are then part-written.
+// Expands every placed piece, the back piece first. Pieces side by side, with empty
+// columns between them, are each expanded alone on the design without the others and
+// then merged, so that each knits the rows it knits alone (side_by_side.h). False when a
+// step had no room for its rows (or its neck did not fit); the grids and records are
+// then part-written.
 bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigins& origins);
 
 // Whether row index `row` of plane 0 holds a racked transfer; false outside the canvas.

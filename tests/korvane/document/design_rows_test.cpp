@@ -119,5 +119,28 @@ TEST_F(Design, NothingWithoutACanvas) {
     EXPECT_TRUE(InsertDesignRows(GridsOf(doc), 4, 0, NewStripRows::kCopyOfPushed));
 }
 
+// The trace follows the rows through insertions and deletions, whatever the strip rows
+// of an insertion; a refused insertion and another design's rows leave it as it is.
+TEST_F(Design, ATraceFollowsTheRowsWhileItLives) {
+    const DesignGrids grids = GridsOf(doc);
+    CKorvaneDoc other;
+    ASSERT_TRUE(other.CreateCanvas(kWidth, kHeight));
+    constexpr int kNew = RowTrace::kNewRow;
+    {
+        const RowTrace trace(grids);
+        ASSERT_TRUE(InsertDesignRows(grids, 3, 1, NewStripRows::kCopyOfBelow));
+        EXPECT_EQ(trace.Origins(), (std::vector<int>{0, 1, kNew, 2, 3, 4, 5, 6}));
+        EXPECT_FALSE(InsertDesignRows(grids, 2, 2, NewStripRows::kCopyOfPushed));  // rows 7, 8 hold cells now
+        DeleteDesignRows(grids, 1, 2);
+        EXPECT_EQ(trace.Origins(), (std::vector<int>{kNew, 2, 3, 4, 5, 6, kNew, kNew}));
+        ASSERT_TRUE(InsertDesignRows(grids, 2, 1, NewStripRows::kCopyOfPushedKept));
+        EXPECT_EQ(trace.Origins(), (std::vector<int>{kNew, kNew, 2, 3, 4, 5, 6, kNew}));
+        ASSERT_TRUE(InsertDesignRows(GridsOf(other), 1, 1, NewStripRows::kCopyOfPushed));
+        EXPECT_EQ(trace.Origins(), (std::vector<int>{kNew, kNew, 2, 3, 4, 5, 6, kNew}));
+    }
+    // Without a trace nothing follows the rows.
+    EXPECT_TRUE(InsertDesignRows(grids, 1, 1, NewStripRows::kCopyOfPushed));
+}
+
 }  // namespace design_rows_test
 }  // namespace korvane

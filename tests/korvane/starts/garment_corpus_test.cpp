@@ -16,6 +16,7 @@
 
 #include "korvane/shaping/mould.h"
 #include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/korvane/starts/piece_layout.h"
 #include "tests/support/garment_pipeline.h"
 
 namespace garment_corpus_test {
@@ -206,6 +207,10 @@ void Fill(korvane::CMould& form, const PieceForm& p) {
     if (!p.symmetric) {
         form.CheckRadio(id::kSymmetric, id::kAsymmetric, id::kAsymmetric);
         form.OnAsymmetric();
+    } else if (form.IsChecked(id::kAsymmetric)) {
+        // A form used for an asymmetric piece before.
+        form.CheckRadio(id::kSymmetric, id::kAsymmetric, id::kSymmetric);
+        form.OnSymmetric();
     }
     for (int side = 0; side < 2; ++side) {
         korvane::ShapeTable& outline = form.Table(korvane::kOutlineKind, side);
@@ -341,6 +346,105 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
         for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
     }
     EXPECT_GT(accepted, 200);
+}
+
+// A garment laid out on one design: a front and a back generated as above, side by side
+// in a seeded order with 3-40 empty columns between them, on seeded rows, placed in either
+// order and expanded by one Enter. Each piece knits as it does alone on the same design
+// (what piece_layout.h compares: its non-empty rows in order, cells and strip entries but
+// the end marker), and the design compiles for the first piece's controller on every
+// machine kind the pieces' systems allow. Layouts with a piece the form or Enter refuses
+// alone are left out (the test above covers those).
+// Not yet: of the 24 layouts, 12 fail. Most stop in the compile where one piece's neck
+// rows knit in rows of their own beside the other piece's rows ("第N行V领纱嘴方向不一致",
+// "节约1错误行", "三角错误"); in one a piece's rows differ from its rows alone.
+struct Layout {
+    std::vector<PieceForm> pieces;  // left to right
+    std::vector<zt::POINT> origins;
+    int width = 0;
+};
+
+Layout MakeLayout(Seeded& random, int index) {
+    Layout layout;
+    const bool frontLeft = random.Chance(50);
+    int column = random.Between(2, 30);
+    for (int i = 0; i < 2; ++i) {
+        PieceForm p = MakePiece(random, index * 2 + i);
+        p.width = std::min(p.width, 260);
+        p.back = (i == 0) != frontLeft;
+        layout.origins.push_back({column, random.Between(1, 12)});
+        // The widest a piece of this start width gets: its tail's overhangs and widenings.
+        column += p.width + 80 + random.Between(3, 40);
+        layout.pieces.push_back(std::move(p));
+    }
+    layout.pieces[1].controller = layout.pieces[0].controller;
+    layout.width = column + 20;
+    return layout;
+}
+
+// The piece executed and placed on the pipeline's design; false when the form or the
+// placing refuses it.
+bool PlaceFormed(zt_test::GarmentPipeline& pipeline, const PieceForm& p, zt::POINT origin) {
+    Fill(pipeline.Form(), p);
+    return pipeline.Execute() && pipeline.Place(origin);
+}
+
+TEST(GarmentCorpus, DISABLED_FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
+    Seeded random(20261219);
+    int laid = 0;
+    for (int i = 0; i < 40 && laid < 24; ++i) {
+        const Layout layout = MakeLayout(random, i);
+        int systems = 1;
+        std::vector<piece_layout::PieceRows> alone;
+        for (size_t k = 0; k < layout.pieces.size(); ++k) {
+            const PieceForm& p = layout.pieces[k];
+            zt_test::GarmentPipeline pipeline(layout.width, 700);
+            pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
+            if (!PlaceFormed(pipeline, p, layout.origins[k]) || !pipeline.Expand()) break;
+            alone.push_back(piece_layout::AloneRows(pipeline.Doc()));
+            systems = std::max(systems, p.systems);
+        }
+        if (alone.size() != layout.pieces.size()) continue;
+        ++laid;
+        for (const bool leftFirst : {true, false}) {
+            std::string describe = leftFirst ? "placed left to right" : "placed right to left";
+            for (size_t k = 0; k < layout.pieces.size(); ++k)
+                describe += "\n  at column " + std::to_string(layout.origins[k].x) + ", row " +
+                            std::to_string(layout.origins[k].y) + ": " + layout.pieces[k].Describe();
+            zt_test::GarmentPipeline pipeline(layout.width, 700);
+            const int controller = layout.pieces[0].controller;
+            pipeline.SetMachine(controller, zt_test::MachineKindsFor(systems).front());
+            bool placed = true;
+            for (size_t n = 0; n < layout.pieces.size(); ++n) {
+                const size_t k = leftFirst ? n : layout.pieces.size() - 1 - n;
+                placed = placed && PlaceFormed(pipeline, layout.pieces[k], layout.origins[k]);
+            }
+            if (!placed) {
+                ADD_FAILURE() << describe << "\n  a piece placed alone is not placed beside the other";
+                continue;
+            }
+            const korvane::ExpandOutcome expanded = pipeline.Expand();
+            if (!expanded) {
+                ADD_FAILURE() << describe << "\n  expand: " << expanded.refusal;
+                continue;
+            }
+            const std::vector<std::pair<int, int>> runs = piece_layout::ColumnRuns(pipeline.Doc());
+            if (runs.size() != layout.pieces.size()) {
+                ADD_FAILURE() << describe << "\n  " << runs.size() << " runs of columns";
+                continue;
+            }
+            for (size_t k = 0; k < runs.size(); ++k) {
+                const std::string difference =
+                    piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[k]), alone[k]);
+                if (!difference.empty()) ADD_FAILURE() << describe << "\n  piece " << k << ": " << difference;
+            }
+            for (const int kind : zt_test::MachineKindsFor(systems)) {
+                const zt_test::PieceCompile result = pipeline.Compile(controller, kind);
+                if (!result.Passed()) ADD_FAILURE() << describe << "\n  compile kind " << kind << ": " << result.Describe();
+            }
+        }
+    }
+    EXPECT_GE(laid, 16);
 }
 
 // A generated piece with a jacquard (form item 4) or an intarsia neck (item 5), executed

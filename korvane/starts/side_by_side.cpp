@@ -1,0 +1,273 @@
+#include "korvane/starts/side_by_side.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "korvane/document/auto_fill.h"
+
+namespace korvane {
+
+namespace {
+
+constexpr int kEndMarkColumn = 95;  // "结束点"
+// Rows that cannot be shared go by pairs (MergeRows).
+constexpr int kPairRows = 2;
+// What an empty row copied from the row below must not repeat: its economiser loops, knit
+// type and style, carriers (and their in, out and direction) and end marker.
+constexpr int kPassOnlyCleared[] = {1, 2, 54, 55, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 95};
+
+size_t PlaneStride(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
+
+const uint8_t* StripRow(const AloneExpansion& piece, int row) {
+    return piece.strip.data() + static_cast<size_t>(row) * kStripStride;
+}
+
+// Whether the piece knits in its row: a cell of its columns holds a code in any plane.
+bool Knits(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    for (const std::vector<uint8_t>& plane : piece.planes) {
+        const uint8_t* cells = plane.data() + static_cast<size_t>(row) * PlaneStride(grids);
+        if (std::any_of(cells + piece.firstColumn, cells + piece.lastColumn + 1, [](uint8_t c) { return c != 0; }))
+            return true;
+    }
+    return false;
+}
+
+// Two strip rows that give a row the same settings; the end marker is the design's.
+bool SameSettings(const uint8_t* a, const uint8_t* b) {
+    for (int column = 0; column < kStripWidth; ++column)
+        if (column != kEndMarkColumn && a[column] != b[column]) return false;
+    return true;
+}
+
+// The rows before the expansion that a piece's rows stand for, kept only while they rise
+// row by row: a row moved out of that order is a row of the piece alone.
+std::vector<int> Anchors(const AloneExpansion& piece) {
+    std::vector<int> anchors = piece.origins;
+    int last = -1;
+    for (int& origin : anchors) {
+        if (origin > last) last = origin;
+        else origin = RowTrace::kNewRow;
+    }
+    return anchors;
+}
+
+// A row of the merged design: per piece the row of its expansion it takes (−1 none), and
+// the piece and row whose strip entries it takes; a padding row takes no cells and the
+// strip row before it, knitting nothing.
+struct MergedRow {
+    std::vector<int> from;
+    size_t stripPiece = 0;
+    int stripRow = 0;
+    bool padding = false;
+};
+
+// The lowest row in which the piece knits; the design's height when none.
+int LowestRow(const DesignGrids& grids, const AloneExpansion& piece) {
+    for (int row = 0; row < grids.height; ++row)
+        if (Knits(grids, piece, row)) return row;
+    return grids.height;
+}
+
+// Whether the piece's row lies inside an economiser loop (strip bytes 1 and 2) that goes
+// on in its next row.
+bool LoopGoesOn(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    if (row + 1 >= grids.height) return false;
+    const uint8_t* here = StripRow(piece, row);
+    const uint8_t* above = StripRow(piece, row + 1);
+    return (here[1] != 0 && here[1] == above[1]) || (here[2] != 0 && here[2] == above[2]);
+}
+
+// Whether the piece's row begins an economiser loop.
+bool LoopStarts(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    const uint8_t* here = StripRow(piece, row);
+    if (here[1] == 0 && here[2] == 0) return false;
+    if (row == 0) return true;
+    const uint8_t* below = StripRow(piece, row - 1);
+    return (here[1] != 0 && here[1] != below[1]) || (here[2] != 0 && here[2] != below[2]);
+}
+
+// An economiser loop begins on a carriage pass of the direction it has alone: rows of
+// the merged design alternate directions, so a piece's row k that begins a loop goes to a
+// merged row of the parity of k in its design alone (whose empty bottom rows go as the
+// merged design's do), with an empty row first where it would not. (Every row cannot
+// keep its direction: two pieces that inserted rows of other parities below a row they
+// share want it on both.)
+class RowMerger {
+public:
+    RowMerger(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces)
+        : grids_(grids), pieces_(pieces), parity_(pieces.size(), 0) {
+        int lowest = grids.height;
+        std::vector<int> own;
+        for (const AloneExpansion& piece : pieces) {
+            own.push_back(LowestRow(grids, piece));
+            lowest = std::min(lowest, own.back());
+        }
+        for (size_t p = 0; p < pieces.size(); ++p) parity_[p] = (own[p] - lowest) & 1;
+    }
+
+    // The rows `from` (per piece, −1 none) in one merged row, or in two where the pieces
+    // want rows of both parities; the strip from `strip` where it takes part.
+    void Put(const std::vector<int>& from, size_t strip) {
+        std::vector<int> now(from.size(), -1), later(from.size(), -1);
+        const int here = static_cast<int>(rows_.size()) & 1;
+        int wanted = -1;
+        for (size_t p = 0; p < from.size(); ++p) {
+            if (from[p] < 0 || !LoopStarts(grids_, pieces_[p], from[p])) continue;
+            const int want = (from[p] + parity_[p]) & 1;
+            if (wanted < 0) wanted = want;
+            (want == wanted ? now : later)[p] = from[p];
+        }
+        for (size_t p = 0; p < from.size(); ++p)
+            if (from[p] >= 0 && now[p] < 0 && later[p] < 0) now[p] = from[p];
+        if (wanted >= 0 && wanted != here) Pad();
+        Push(now, strip);
+        if (std::any_of(later.begin(), later.end(), [](int row) { return row >= 0; })) Push(later, strip);
+    }
+
+    std::vector<MergedRow> Rows() && { return std::move(rows_); }
+
+private:
+    void Push(const std::vector<int>& from, size_t strip) {
+        if (from[strip] < 0) {
+            for (size_t p = 0; p < from.size(); ++p)
+                if (from[p] >= 0) strip = p;
+        }
+        if (from[strip] < 0) return;
+        rows_.push_back({from, strip, from[strip], false});
+    }
+    void Pad() {
+        if (rows_.empty()) return;
+        MergedRow pad = rows_.back();
+        std::fill(pad.from.begin(), pad.from.end(), -1);
+        pad.padding = true;
+        rows_.push_back(std::move(pad));
+    }
+
+    const DesignGrids& grids_;
+    const std::vector<AloneExpansion>& pieces_;
+    std::vector<int> parity_;
+    std::vector<MergedRow> rows_;
+};
+
+std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces) {
+    const size_t count = pieces.size();
+    std::vector<std::vector<int>> anchors;
+    for (const AloneExpansion& piece : pieces) anchors.push_back(Anchors(piece));
+    std::vector<int> next(count, 0);
+    RowMerger merger(grids, pieces);
+    const auto one = [&](size_t p, int row) {
+        std::vector<int> from(count, -1);
+        from[p] = row;
+        merger.Put(from, p);
+    };
+    const auto alone = [&](size_t p) { one(p, next[p]++); };
+    const auto ahead = [&](size_t p) { return next[p] < grids.height ? anchors[p][static_cast<size_t>(next[p])] : -2; };
+    // Rows that cannot be shared go by pairs, piece after piece, so that each piece's
+    // rows keep their directions without empty rows between; an economiser loop of a
+    // piece stays whole.
+    std::vector<std::vector<int>> pending(count);
+    int paired = 0;
+    const auto flush = [&] {
+        for (size_t p = 0; p < count; ++p) {
+            for (const int from : pending[p]) one(p, from);
+            pending[p].clear();
+        }
+        paired = 0;
+    };
+    const auto inLoop = [&] {
+        for (size_t p = 0; p < count; ++p)
+            if (!pending[p].empty() && LoopGoesOn(grids, pieces[p], pending[p].back())) return true;
+        return false;
+    };
+    for (int original = 0; original < grids.height; ++original) {
+        for (size_t p = 0; p < count; ++p) {
+            if (ahead(p) != RowTrace::kNewRow) continue;
+            flush();
+            while (ahead(p) == RowTrace::kNewRow) alone(p);
+        }
+        std::vector<size_t> there, knitting;
+        for (size_t p = 0; p < count; ++p) {
+            if (ahead(p) != original) continue;
+            there.push_back(p);
+            if (Knits(grids, pieces[p], next[p])) knitting.push_back(p);
+        }
+        if (there.empty()) continue;
+        const bool shared = std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
+            return SameSettings(StripRow(pieces[p], next[p]), StripRow(pieces[knitting.front()], next[knitting.front()]));
+        });
+        if (shared && !inLoop()) {
+            flush();
+            std::vector<int> from(count, -1);
+            for (const size_t p : there) from[p] = next[p]++;
+            merger.Put(from, knitting.empty() ? there.front() : knitting.front());
+            continue;
+        }
+        for (const size_t p : there) {
+            if (std::find(knitting.begin(), knitting.end(), p) != knitting.end()) pending[p].push_back(next[p]);
+            ++next[p];
+        }
+        if (++paired >= kPairRows && !inLoop()) flush();
+    }
+    flush();
+    for (size_t p = 0; p < count; ++p)
+        while (next[p] < grids.height) alone(p);
+    return std::move(merger).Rows();
+}
+
+bool Blank(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const MergedRow& row) {
+    for (size_t p = 0; p < pieces.size(); ++p)
+        if (row.from[p] >= 0 && Knits(grids, pieces[p], row.from[p])) return false;
+    return IsBlankStripRow(StripRow(pieces[row.stripPiece], row.stripRow));
+}
+
+// Only the highest piece's end marker stays; below it a marker is no more (a 16 that
+// marked a 6 is a 6 again).
+void KeepTopEndMarker(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
+                      const std::vector<MergedRow>& rows) {
+    std::vector<int> ends;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (pieces[p].endRow >= 0 && rows[r].from[p] == pieces[p].endRow) ends.push_back(static_cast<int>(r));
+    }
+    if (ends.empty()) return;
+    const int top = *std::max_element(ends.begin(), ends.end());
+    for (int r = 0; r < top; ++r) {
+        uint8_t& mark = grids.strip[static_cast<size_t>(r) * kStripStride + kEndMarkColumn];
+        const bool end = std::find(ends.begin(), ends.end(), r) != ends.end();
+        if (mark == 1 || (end && mark == 16)) mark = mark == 16 ? 6 : 0;
+    }
+}
+
+}  // namespace
+
+bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces) {
+    std::vector<MergedRow> rows = MergeRows(grids, pieces);
+    while (static_cast<int>(rows.size()) > grids.height && Blank(grids, pieces, rows.back())) rows.pop_back();
+    if (static_cast<int>(rows.size()) > grids.height) return false;
+
+    const size_t stride = PlaneStride(grids);
+    for (int plane = 0; plane < kPlaneCount; ++plane)
+        std::memset(grids.planes[static_cast<size_t>(plane)], 0, stride * static_cast<size_t>(grids.height));
+    std::memset(grids.strip, 0, static_cast<size_t>(grids.height) * kStripStride);
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const MergedRow& row = rows[r];
+        for (size_t p = 0; p < pieces.size(); ++p) {
+            if (row.from[p] < 0) continue;
+            const AloneExpansion& piece = pieces[p];
+            const size_t columns = static_cast<size_t>(piece.lastColumn - piece.firstColumn + 1);
+            for (int plane = 0; plane < kPlaneCount; ++plane) {
+                const uint8_t* from = piece.planes[static_cast<size_t>(plane)].data() +
+                                      static_cast<size_t>(row.from[p]) * stride + piece.firstColumn;
+                std::memcpy(grids.planes[static_cast<size_t>(plane)] + r * stride + piece.firstColumn, from, columns);
+            }
+        }
+        uint8_t* strip = grids.strip + r * kStripStride;
+        std::memcpy(strip, StripRow(pieces[row.stripPiece], row.stripRow), kStripStride);
+        if (row.padding)
+            for (const int column : kPassOnlyCleared) strip[column] = 0;
+    }
+    KeepTopEndMarker(grids, pieces, rows);
+    return true;
+}
+
+}  // namespace korvane

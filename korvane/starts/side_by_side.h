@@ -1,0 +1,35 @@
+#pragma once
+// Garment pieces laid side by side on one design, each expanded alone, put back together.
+// Every row a piece's expansion inserts (bind-off blocks, neck rows, hang lines) is a row
+// of that piece alone: the other pieces hold their stitches in it. The rows that were
+// there before the expansion stay shared by the pieces that knit in them while their
+// strip rows agree; where they do not (a neck's split rows beside the other piece's body
+// rows), each piece knits that row in a row of its own, left to right, as the function
+// strip has one entry per row. So every piece keeps its rows in the order and with the
+// cells and strip entries its expansion alone gave them.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "korvane/document/design_rows.h"
+
+namespace korvane {
+
+// One piece expanded alone on a copy of the design.
+struct AloneExpansion {
+    std::array<std::vector<uint8_t>, kPlaneCount> planes;  // as the design's, rows padded
+    std::vector<uint8_t> strip;                            // height rows of kStripStride
+    std::vector<int> origins;  // per row, the row it was before the expansion (RowTrace)
+    int firstColumn = 0;       // the columns the piece owns, 0-based, both included
+    int lastColumn = -1;
+    int endRow = -1;           // the row its end marker went to; -1 for none
+};
+
+// Writes the pieces, ordered left to right, into the design's grids: each owned column
+// from its piece's rows, each strip row from a piece knitting in it. The end marker stays
+// on the highest piece's. False, and nothing written, when the rows need more than the
+// design's height above what is empty.
+bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces);
+
+}  // namespace korvane

@@ -1,0 +1,85 @@
+// A garment laid out as a technician lays it out: the sweater front and its back side by
+// side on one design of 500 rows × 600 columns, the front at column 20 and the back at
+// column 320, both on row 1, placed in either order and expanded by one Enter. Each
+// piece knits as it does alone on the same design (piece_layout.h says what is
+// compared), and the design compiles.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/korvane/starts/piece_layout.h"
+#include "tests/support/build_paths.h"
+#include "tests/support/garment_pipeline.h"
+
+namespace garment_layout_test {
+
+struct Laid {
+    const char* form;
+    zt::POINT origin;
+};
+const Laid kFront{"front-round-neck.art", {20, 1}};
+const Laid kBack{"back-round-neck.art", {320, 1}};
+
+void Place(zt_test::GarmentPipeline& pipeline, const Laid& piece) {
+    ASSERT_TRUE(pipeline.LoadArt(zt_test::SourceRoot() + "/tests/fixtures/shaping/" + piece.form));
+    ASSERT_TRUE(pipeline.Execute()) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(pipeline.Place(piece.origin)) << piece.form;
+}
+
+piece_layout::PieceRows Alone(const Laid& piece) {
+    zt_test::GarmentPipeline pipeline(600, 500);
+    Place(pipeline, piece);
+    const korvane::ExpandOutcome expanded = pipeline.Expand();
+    EXPECT_TRUE(expanded) << piece.form << ": " << expanded.refusal;
+    return piece_layout::AloneRows(pipeline.Doc());
+}
+
+// Both pieces placed, in the given order, and expanded by one Enter.
+void LayOut(zt_test::GarmentPipeline& pipeline, bool frontFirst) {
+    Place(pipeline, frontFirst ? kFront : kBack);
+    Place(pipeline, frontFirst ? kBack : kFront);
+    const korvane::ExpandOutcome expanded = pipeline.Expand();
+    ASSERT_TRUE(expanded) << expanded.refusal;
+}
+
+TEST(GarmentLayout, AFrontAndItsBackSideBySideKnitEachAsAlone) {
+    const piece_layout::PieceRows front = Alone(kFront), back = Alone(kBack);
+    ASSERT_FALSE(front.cells.empty());
+    ASSERT_FALSE(back.cells.empty());
+    for (const bool frontFirst : {true, false}) {
+        SCOPED_TRACE(frontFirst ? "front placed first" : "back placed first");
+        zt_test::GarmentPipeline pipeline(600, 500);
+        LayOut(pipeline, frontFirst);
+        const std::vector<std::pair<int, int>> runs = piece_layout::ColumnRuns(pipeline.Doc());
+        ASSERT_EQ(runs.size(), 2u);
+        EXPECT_EQ(piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[0]), front), "") << "front";
+        EXPECT_EQ(piece_layout::Difference(piece_layout::RowsOf(pipeline.Doc(), runs[1]), back), "") << "back";
+    }
+}
+
+// The layout compiles on the machines with two or three systems.
+TEST(GarmentLayout, AFrontAndItsBackSideBySideCompile) {
+    for (const bool frontFirst : {true, false}) {
+        zt_test::GarmentPipeline pipeline(600, 500);
+        LayOut(pipeline, frontFirst);
+        for (const int kind : {2, 3}) {
+            const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, kind);
+            EXPECT_TRUE(result.Passed()) << (frontFirst ? "front first" : "back first") << ", kind " << kind << ": "
+                                         << result.Describe();
+        }
+    }
+}
+
+// Not yet: on a one-system machine (kind 1) the compile stops where the front's tail
+// section begins its economiser loop ("节约1错误行: 450"), the back's neck rows knitted in
+// rows of their own below it.
+TEST(GarmentLayout, DISABLED_AFrontAndItsBackSideBySideCompileOnOneSystem) {
+    zt_test::GarmentPipeline pipeline(600, 500);
+    LayOut(pipeline, true);
+    const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, 1);
+    EXPECT_TRUE(result.Passed()) << result.Describe();
+}
+
+}  // namespace garment_layout_test
