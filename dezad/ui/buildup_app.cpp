@@ -17,6 +17,7 @@ bool CBuildupApp::InitInstance() {
     if (!OpenCommandLineFile()) return false;
     frame_->SetTitle(wxString(kProgramTitle));
     frame_->ShowMaximised();
+    LoadCommandLineProject();
     return true;
 }
 

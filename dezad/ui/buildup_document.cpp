@@ -23,10 +23,9 @@ bool BuildupDocument::OnOpenDocument(const std::string& path) {
 }
 
 void BuildupDocument::OnFileOpen() {
-    // GTK matches the pattern's letter case: both spellings are listed.
     const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(
         {.parent = wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr,
-         .filter = "SCH(*.SCH)|*.sch;*.SCH|",
+         .filter = "SCH(*.SCH)|*.SCH|",
          .style = wxFD_OPEN | wxFD_FILE_MUST_EXIST});
     if (answer.button == wxID_OK && !answer.paths.empty()) core_.OpenProject(answer.paths.front());
 }

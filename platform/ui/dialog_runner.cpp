@@ -19,11 +19,32 @@ Answer Next(std::deque<Answer>& queue) {
     return answer;
 }
 
-// wx takes the pairs without the closing '|' of the Windows form.
-wxString Wildcard(const std::string& filter) {
+}  // namespace
+
+std::string DialogWildcard(const std::string& filter, long style) {
     std::string w = filter;
     while (!w.empty() && w.back() == '|') w.pop_back();
-    return wxString::FromUTF8(w);
+    if (style & wxFD_SAVE) return w;
+    std::string out;
+    bool pattern = false;  // the fields alternate: text, pattern, text, ...
+    for (const char c : w) {
+        if (c == '|') pattern = !pattern;
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!pattern || !letter) {
+            out += c;
+            continue;
+        }
+        const char lower = static_cast<char>(c | 0x20);
+        out += {'[', lower, static_cast<char>(lower & ~0x20), ']'};
+    }
+    return out;
+}
+
+namespace {
+
+// wx takes the pairs without the closing '|' of the Windows form.
+wxString Wildcard(const std::string& filter, long style) {
+    return wxString::FromUTF8(DialogWildcard(filter, style));
 }
 
 }  // namespace
@@ -40,7 +61,7 @@ FileDialogAnswer DialogRunner::RunFileDialog(const FileDialogRequest& asked) {
         return Next(g_scripted->files_);
     }
     wxFileDialog dialog(request.parent, wxString::FromUTF8(request.title), wxString::FromUTF8(request.folder),
-                        wxString::FromUTF8(request.fileName), Wildcard(request.filter), request.style);
+                        wxString::FromUTF8(request.fileName), Wildcard(request.filter, request.style), request.style);
     if (request.extraControls) dialog.SetExtraControlCreator(request.extraControls);
     dialog.SetFilterIndex(request.filterIndex);
     FileDialogAnswer answer;

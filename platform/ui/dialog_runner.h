@@ -30,6 +30,12 @@ struct FileDialogRequest {
     wxFileDialog::ExtraControlCreatorFunction extraControls = nullptr;
 };
 
+// The wildcard a file dialog is given for `filter`: without the closing '|'; in an open
+// dialog each letter of a pattern matches either case ("*.pat" gives "*.[pP][aA][tT]"),
+// as GTK matches a pattern's case and the compiler and other programs spell extensions
+// differently. A save dialog keeps its patterns: wx appends their extension to a name.
+std::string DialogWildcard(const std::string& filter, long style);
+
 struct FileDialogAnswer {
     int button = wxID_CANCEL;  // wxID_OK or wxID_CANCEL
     std::vector<std::string> paths;

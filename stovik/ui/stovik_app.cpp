@@ -19,6 +19,7 @@ bool CStovikApp::InitInstance() {
     if (!OpenCommandLineFile()) return false;
     frame_->SetTitle(kProgramTitle);
     frame_->ActivateFrame();
+    LoadCommandLineProject();
     return true;
 }
 

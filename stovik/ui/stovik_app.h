@@ -12,8 +12,8 @@ class CMainFrame;
 class CStovikApp : public zt::ui::ZtSingleDocApp<AppStartup, CMainFrame> {
 public:
     // The frame, shown maximised under the title "Stovik". A file named on the command
-    // line goes through the document's own opening, which reads no machine file. False
-    // ends the program.
+    // line goes through the document's own opening, which only checks it, and is then
+    // loaded as the open command loads a project. False ends the program.
     bool InitInstance() override;
 };
 

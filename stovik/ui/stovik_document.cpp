@@ -71,9 +71,8 @@ void StovikDocument::ForwardToView(wxCommandEvent& event) {
 }
 
 void StovikDocument::OnFileOpen(wxCommandEvent&) {
-    // GTK matches the pattern's letter case: both spellings are listed.
     const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(
-        {.parent = MainWindow(), .filter = "SCH(*.SCH)|*.sch;*.SCH|", .style = wxFD_OPEN | wxFD_FILE_MUST_EXIST});
+        {.parent = MainWindow(), .filter = "SCH(*.SCH)|*.SCH|", .style = wxFD_OPEN | wxFD_FILE_MUST_EXIST});
     if (answer.button == wxID_OK && !answer.paths.empty()) core_.OpenProject(answer.paths.front());
 }
 

@@ -11,6 +11,10 @@ std::string Lines(const std::vector<std::string>& paths) {
 
 }  // namespace
 
+std::string InstallFolderLine(const std::optional<std::string>& folder) {
+    return "安装到: " + (folder && !folder->empty() ? *folder : std::string("(未找到安装文件夹)"));
+}
+
 std::string NoInstallFolder() {
     return "找不到ZT花型准备系统的安装文件夹，请先启动一次ZT花型准备系统，没有升级";
 }

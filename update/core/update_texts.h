@@ -1,6 +1,7 @@
 #pragma once
 // The texts of the updater's message boxes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@ inline constexpr const char* kCompletedCaption = "升级完毕";
 // The caption of every box that says why nothing was moved.
 inline constexpr const char* kRefusedCaption = "提示";
 inline constexpr const char* kFailedCaption = "升级失败";
+
+// A second start while the updater runs.
+inline constexpr const char* kUpdaterRuns = "升级程序运行中";
+inline constexpr const char* kUpdaterRunsCaption = "提示";
+
+// The dialog's line that names the install folder (the registry's value as it stands,
+// or that there is none).
+std::string InstallFolderLine(const std::optional<std::string>& folder);
 
 inline constexpr const char* kMutexUnknown = "无法确认ZT花型准备系统是否在运行，没有升级";
 

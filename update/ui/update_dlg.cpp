@@ -7,7 +7,9 @@
 #include <wx/stattext.h>
 
 #include "libs/number/value_dialog.h"
+#include "update/core/install_folder.h"
 #include "update/core/update_items.h"
+#include "update/core/update_texts.h"
 #include "update/ui/about_dlg.h"
 
 namespace update {
@@ -23,6 +25,9 @@ CUpdateDlg::CUpdateDlg(wxWindow* parent, UpdaterFolder updater, FileOps& ops)
     m_ctrlProgress = new wxGauge(this, IDC_PROGRESS, 1, wxDefaultPosition,
                                  ConvertDialogToPixels(wxSize(271, 14)));
     column->Add(m_ctrlProgress, 0, wxEXPAND | wxLEFT | wxRIGHT, 8);
+    // Where 确定 moves the items, so that a person sees it before pressing it.
+    column->Add(new wxStaticText(this, IDC_INSTALL_FOLDER, wxString::FromUTF8(InstallFolderLine(ReadInstallFolder()))),
+                0, wxLEFT | wxRIGHT | wxTOP, 8);
     column->Add(number::CreateOkCancel(this), 0, wxALIGN_RIGHT | wxALL, 4);
     SetSizerAndFit(column);
     Bind(wxEVT_CONTEXT_MENU, &CUpdateDlg::OnContextMenu, this);

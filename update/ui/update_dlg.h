@@ -20,6 +20,7 @@ public:
         IDD = 102,
         IDC_PROGRESS = 1000,
         IDC_PROGRESS_TEXT = 1001,
+        IDC_INSTALL_FOLDER = 1002,
         IDM_ABOUTBOX = 16,
     };
 

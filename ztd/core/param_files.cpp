@@ -50,6 +50,40 @@ void LoadTemplates(ParamTables& tables) {
     LoadSetFile(tables, base);
 }
 
+ParamFilesRead ReadParamFiles(const std::string& base) {
+    ParamFilesRead read;
+    std::vector<std::string> notes;
+    const std::string prmPath = PathForWriting(base + ".PRM");
+    const FilePrefix prm = ReadFilePrefix(prmPath, kPrmFileSize);
+    if (prm.status != ReadStatus::Ok) {
+        notes.push_back("缺少参数文件 " + prmPath);
+    } else {
+        DecodePrm(prm.bytes, read.tables);
+        read.prmHasParams = prm.bytes.size() > kPrmLoopBlockSize;
+        if (!read.prmHasParams)
+            notes.push_back(prmPath + " 只有节约数据, 其它参数为0");
+        else if (prm.bytes.size() < kPrmFileSize)
+            notes.push_back(prmPath + " 不完整, 缺少的参数为0");
+    }
+    const std::string setPath = PathForWriting(base + ".SET");
+    const FilePrefix set = ReadFilePrefix(setPath, kSetFileSize);
+    if (set.status != ReadStatus::Ok) {
+        notes.push_back("缺少展开文件 " + setPath);
+    } else {
+        DecodeSet(set.bytes, read.tables.expand);
+        if (set.bytes.size() < kSetFileSize) notes.push_back(setPath + " 不完整, 缺少的行为0");
+    }
+    for (const std::string& note : notes) read.notice += (read.notice.empty() ? "" : "; ") + note;
+    return read;
+}
+
+bool SavePrmLoops(const ParamTables& tables, const std::string& base) {
+    std::vector<uint8_t> prm = EncodePrm(tables);
+    prm.resize(kPrmLoopBlockSize);
+    return WriteParamFile(base + ".PRM", prm, "创建prm参数文件失败", "写prm文件数据失败") ==
+           OverlayStatus::Ok;
+}
+
 bool SavePrmFile(const ParamTables& tables, const std::string& base) {
     std::vector<uint8_t> prm = EncodePrm(tables);
     const OverlayStatus status =

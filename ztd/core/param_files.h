@@ -22,12 +22,29 @@ bool LoadSetFile(ParamTables& tables, const std::string& base);
 // Both templates, ".PRM" first.
 void LoadTemplates(ParamTables& tables);
 
+// A design's parameter files (or the templates) read into fresh tables: what the files
+// do not hold is zero, so no value of the design shown before stays behind.
+struct ParamFilesRead {
+    ParamTables tables;
+    // The ".PRM" held the editor's block beyond the economiser loops.
+    bool prmHasParams = false;
+    // The files that were missing or shorter than whole, for the status bar; empty when
+    // both were read whole.
+    std::string notice;
+};
+ParamFilesRead ReadParamFiles(const std::string& base);
+
 // Writes base + ".PRM" (7,296 bytes over the start of the file, which is not
 // shortened), then the template "Template.prm" with the economiser loops zeroed, as
 // they belong to one design; a failure of the template is ignored. Shows
 // "创建prm参数文件失败" or "写prm文件数据失败" when the design's file fails. True when
 // the design's file was written.
 bool SavePrmFile(const ParamTables& tables, const std::string& base);
+
+// Writes only the economiser loops over the first 512 bytes of base + ".PRM", as a
+// compile does, leaving the rest of the file (or its absence) alone; the messages of
+// SavePrmFile.
+bool SavePrmLoops(const ParamTables& tables, const std::string& base);
 
 // Writes base + ".SET"; shows "创建set文件失败" or "写set文件数据失败" on failure.
 bool SaveSetFile(const ParamTables& tables, const std::string& base);

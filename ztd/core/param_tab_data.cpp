@@ -10,7 +10,14 @@ namespace ztd {
 
 void ParamTabData::LoadTemplates() {
     openedBase_.clear();
-    ztd::LoadTemplates(tables_);
+    TakeParamFiles(TemplateBase());
+}
+
+void ParamTabData::TakeParamFiles(const std::string& base) {
+    ParamFilesRead read = ReadParamFiles(base);
+    tables_ = read.tables;
+    prmHasParams_ = read.prmHasParams;
+    notice_ = std::move(read.notice);
 }
 
 bool ParamTabData::LoadPrmFile(const std::string& base) { return ztd::LoadPrmFile(tables_, base); }
@@ -34,8 +41,8 @@ bool ParamTabData::LoadMachineFiles(const std::string& base, uint32_t word, std:
         panel_->SetControlRecords(program->records.bytes.data(), program->records.count);
         panel_->LoadProject(base);
     }
-    LoadPrmFile(base);
-    LoadSetFile(base);
+    TakeParamFiles(base);
+    opened_ = tables_;
     openedBase_ = base;
     openedDigests_ = ParamFileDigests(base);
     return true;
@@ -47,19 +54,41 @@ ParamTabData::ParamDigests ParamTabData::ParamFileDigests(const std::string& bas
 
 void ParamTabData::SaveParams(const std::string& path) {
     const std::string base = zt::StripExtension(path);
-    const bool opened = !openedBase_.empty() && base == openedBase_;
-    if (opened) {
-        const ParamDigests onDisk = ParamFileDigests(base);
-        if (onDisk != openedDigests_) {
-            const char* changed = onDisk.first != openedDigests_.first ? ".PRM" : ".SET";
-            zt::MessageBox("参数文件在打开后已被改写, 未保存: " + base + changed, "错误",
-                           zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
-            return;
-        }
+    if (!openedBase_.empty() && base == openedBase_) {
+        SaveOpenedParams(base);
+        return;
     }
     SavePrmFile(base);
     SaveSetFile(base);
-    if (opened) openedDigests_ = ParamFileDigests(base);
+}
+
+void ParamTabData::SaveOpenedParams(const std::string& base) {
+    const ParamDigests onDisk = ParamFileDigests(base);
+    if (onDisk != openedDigests_) {
+        const char* changed = onDisk.first != openedDigests_.first ? ".PRM" : ".SET";
+        zt::MessageBox("参数文件在打开后已被改写, 未保存: " + base + changed +
+                           "\n请用\"文件 > 打开\"重新打开该工程, 再修改后保存。",
+                       "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+        return;
+    }
+    const ParamTables& t = tables_;
+    const bool paramsChanged = t.dumu != opened_.dumu || t.speed != opened_.speed ||
+                               t.turn != opened_.turn || t.gauzeStop != opened_.gauzeStop;
+    const bool loopsChanged = t.economy != opened_.economy;
+    if (paramsChanged || (loopsChanged && prmHasParams_)) {
+        if (SavePrmFile(base)) {
+            prmHasParams_ = true;
+            opened_.dumu = t.dumu;
+            opened_.speed = t.speed;
+            opened_.turn = t.turn;
+            opened_.gauzeStop = t.gauzeStop;
+            opened_.economy = t.economy;
+        }
+    } else if (loopsChanged && SavePrmLoops(t, base)) {
+        opened_.economy = t.economy;
+    }
+    if (t.expand != opened_.expand && SaveSetFile(base)) opened_.expand = t.expand;
+    openedDigests_ = ParamFileDigests(base);
 }
 
 }  // namespace ztd

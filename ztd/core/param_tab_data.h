@@ -32,8 +32,12 @@ public:
     ParamTables& Tables() { return tables_; }
     const ParamTables& Tables() const { return tables_; }
 
-    // The parameter files; see param_files.h.
+    // The parameter files; see param_files.h. The templates and a project's files are
+    // read into fresh tables: what they do not hold shows as zero.
     void LoadTemplates();
+    // The files the last of those loads found missing or short, for the status bar;
+    // empty when both were whole.
+    const std::string& LoadNotice() const { return notice_; }
     bool LoadPrmFile(const std::string& base);
     bool LoadSetFile(const std::string& base);
     bool SavePrmFile(const std::string& base) const;
@@ -47,22 +51,31 @@ public:
     // (when given) then names the file that could not be read.
     bool LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread = nullptr);
 
-    // Saves both parameter files under the path without its extension. Over the open
-    // project's own files only while they hold what was read from them or saved there
-    // last: files another program (a new compile) rewrote meanwhile are left, with a
-    // message that names the first.
+    // Saves the parameter files under the path without its extension. Over the open
+    // project's own files only what was changed since they were read or saved (a file
+    // the pages left as read stays as it is; a ".PRM" that held only the compiler's
+    // loops gets no parameter block unless one of those pages was changed), and only
+    // while they hold what was read from them or saved there last: files another
+    // program (a new compile) rewrote meanwhile are left, with a message that names the
+    // first and says how to go on. Under any other name both files are written whole.
     void SaveParams(const std::string& path);
 
 private:
     // Digests of the ".PRM" and ".SET" files of a base (nullopt: no file).
     using ParamDigests = std::pair<std::optional<size_t>, std::optional<size_t>>;
     static ParamDigests ParamFileDigests(const std::string& base);
+    // Replaces the tables by base's parameter files (or the templates').
+    void TakeParamFiles(const std::string& base);
+    void SaveOpenedParams(const std::string& base);
 
     MachinePanelSink* panel_;
     uint32_t machineWord_ = kInitialMachineWord;
     ParamTables tables_;
     std::string openedBase_;      // the open project's base; empty after New
     ParamDigests openedDigests_;  // its parameter files as read or last saved
+    ParamTables opened_;          // the tables as read from its files or last saved there
+    bool prmHasParams_ = false;   // its ".PRM" holds the block beyond the loops
+    std::string notice_;
 };
 
 }  // namespace ztd

@@ -1,5 +1,6 @@
 #include "ztd/ui/dialog_param_tab.h"
 
+#include <wx/frame.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
@@ -10,6 +11,7 @@
 #include "ztd/ui/dialog_panel.h"
 #include "ztd/ui/dialog_speed.h"
 #include "ztd/ui/dialog_turn.h"
+#include "ztd/ui/main_frame.h"
 
 namespace ztd {
 
@@ -35,45 +37,37 @@ CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
     m_pages = {m_expand, m_dumu, m_speed, m_economy, m_turn, m_gauzeStop};
 
     for (size_t i = 0; i < m_pages.size(); ++i) m_tabs->AddPage(m_pages[i], wxString::FromUTF8(labels[i + 1]));
-    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CDialogParamTab::OnPageChanging, this);
     m_panel->InitDialog();
+    // Every page's controls now: made while its tab shows, they stay undrawn under a
+    // window manager.
+    for (ParamPage* page : m_pages) page->MakeControls();
     LoadTemplates();
 }
 
 CDialogParamTab::~CDialogParamTab() = default;
 
-namespace {
-
-template <class Page>
-Page* WithControls(Page* page) {
-    page->MakeControls();
-    return page;
-}
-
-}  // namespace
-
-CDialogExpand* CDialogParamTab::Expand() const { return WithControls(m_expand); }
-CDialogDumu* CDialogParamTab::Dumu() const { return WithControls(m_dumu); }
-CDialogSpeed* CDialogParamTab::Speed() const { return WithControls(m_speed); }
-CDialogEconomy* CDialogParamTab::Economy() const { return WithControls(m_economy); }
-CDialogTurn* CDialogParamTab::Turn() const { return WithControls(m_turn); }
-CDialogGauzeStop* CDialogParamTab::GauzeStop() const { return WithControls(m_gauzeStop); }
-
-void CDialogParamTab::OnPageChanging(wxBookCtrlEvent& event) {
-    event.Skip();
-    const int shown = event.GetSelection();
-    if (shown < 1 || static_cast<size_t>(shown) > m_pages.size()) return;
-    m_pages[static_cast<size_t>(shown - 1)]->MakeControls();
-}
+CDialogExpand* CDialogParamTab::Expand() const { return m_expand; }
+CDialogDumu* CDialogParamTab::Dumu() const { return m_dumu; }
+CDialogSpeed* CDialogParamTab::Speed() const { return m_speed; }
+CDialogEconomy* CDialogParamTab::Economy() const { return m_economy; }
+CDialogTurn* CDialogParamTab::Turn() const { return m_turn; }
+CDialogGauzeStop* CDialogParamTab::GauzeStop() const { return m_gauzeStop; }
 
 void CDialogParamTab::StorePages(int flag) {
-    for (ParamPage* page : m_pages)
-        if (page->HasControls()) page->StorePage(flag);
+    for (ParamPage* page : m_pages) page->StorePage(flag);
 }
 
 void CDialogParamTab::LoadTemplates() {
     m_data->LoadTemplates();
     StorePages(0);
+    ShowLoadNotice();
+}
+
+void CDialogParamTab::ShowLoadNotice() {
+    auto* frame = wxDynamicCast(wxGetTopLevelParent(this), wxFrame);
+    if (frame == nullptr || frame->GetStatusBar() == nullptr) return;
+    const std::string& notice = m_data->LoadNotice();
+    frame->SetStatusText(wxString::FromUTF8(notice.empty() ? kIdleMessage : notice), 0);
 }
 
 bool CDialogParamTab::LoadPrmFile(const std::string& base) {
@@ -100,7 +94,10 @@ bool CDialogParamTab::SaveSetFile(const std::string& base) {
 
 bool CDialogParamTab::LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread) {
     const bool read = m_data->LoadMachineFiles(base, word, unread);
-    if (read) StorePages(0);
+    if (read) {
+        StorePages(0);
+        ShowLoadNotice();
+    }
     return read;
 }
 

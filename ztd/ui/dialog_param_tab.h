@@ -13,7 +13,6 @@
 #include "platform/ui/mfc/zt_dialog.h"
 #include "ztd/core/param_tab_data.h"
 
-class wxBookCtrlEvent;
 class wxNotebook;
 
 namespace ztd {
@@ -32,8 +31,8 @@ public:
     enum : int { IDD = 131 };
     static constexpr int kTabCount = 7;
 
-    // Makes the seven pages in tab order, loads the templates and shows the panel. The
-    // parameter pages make their controls when they are first shown or asked for.
+    // Makes the seven pages in tab order with their controls, loads the templates and
+    // shows the panel.
     explicit CDialogParamTab(wxWindow* parent);
     ~CDialogParamTab() override;
 
@@ -55,7 +54,7 @@ public:
 
     wxNotebook* Tabs() const { return m_tabs; }
     CDialogPanel* Panel() const { return m_panel; }
-    // The parameter pages, their controls made.
+    // The parameter pages.
     CDialogExpand* Expand() const;
     CDialogDumu* Dumu() const;
     CDialogSpeed* Speed() const;
@@ -64,10 +63,10 @@ public:
     CDialogGauzeStop* GauzeStop() const;
 
 private:
-    // Every parameter page with controls stores (1) or shows (0) its current page; the
-    // others show their tables' current slots once they are made.
+    // Every parameter page stores (1) or shows (0) its current page.
     void StorePages(int flag);
-    void OnPageChanging(wxBookCtrlEvent& event);
+    // The status bar names the parameter files the last load found missing or short.
+    void ShowLoadNotice();
 
     wxNotebook* m_tabs = nullptr;
     CDialogPanel* m_panel = nullptr;

@@ -23,7 +23,6 @@ struct Indicator {
     const char* text;
 };
 constexpr Indicator kIndicators[3] = {{WXK_CAPITAL, "CAP"}, {WXK_NUMLOCK, "NUM"}, {WXK_SCROLL, "SCRL"}};
-constexpr const char* kIdleMessage = "就绪";
 constexpr const char* kMachineFilesFailed = "读取机器文件失败";
 
 // The viewer's own settings, in the user's registry stand-in (it has no zt.ini keys).

@@ -24,6 +24,8 @@ class ViewerDocument;
 // The frame's title without a project, and the name other programs look it up by.
 inline constexpr const char* kProgramTitle = "ZTD";
 inline constexpr int kFrameWidth = 770;
+// The status bar's message pane when there is nothing to say.
+inline constexpr const char* kIdleMessage = "就绪";
 inline constexpr int kFrameHeight = 600;
 
 class CMainFrame : public zt::ui::ZtMainFrame, public ViewerDocSink {

@@ -30,11 +30,8 @@ public:
     // page moves (staying on the first and the last) and its slot is shown.
     virtual void StepPage(int /*delta*/) {}
 
-    // The page's controls, made on the first call and then showing the current slot.
-    // They wait until the page is shown or asked for: a start shows one tab, and the
-    // pages hold hundreds of fields that are slow to make.
+    // Makes the page's controls, showing the current slot; once.
     void MakeControls();
-    bool HasControls() const { return hasControls_; }
 
 protected:
     virtual void CreateControls() = 0;

@@ -27,9 +27,7 @@ bool CStovikApp::InitInstance() {
     }
     frame_->SetTitle(kProgramTitle);
     frame_->Show();
-    // The framework's opening only checked that the file opens; a project named on the
-    // command line is loaded as one sent by the design program is.
-    if (!path.empty()) frame_->GetDocument().Core().OpenProject(path);
+    LoadCommandLineProject();
     frame_->Update();
     return true;
 }

@@ -15,8 +15,7 @@
 namespace ztd {
 namespace {
 
-// GTK matches a pattern's letter case: both spellings are listed.
-constexpr const char* kProjectFilter = "SCH(*.SCH)|*.SCH;*.sch|";
+constexpr const char* kProjectFilter = "SCH(*.SCH)|*.SCH|";
 
 wxWindow* MainWindow() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() : nullptr; }
 

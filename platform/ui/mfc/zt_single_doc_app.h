@@ -57,6 +57,13 @@ protected:
         return false;
     }
 
+    // The project named on the command line, loaded as the program's own open command
+    // loads it, with its messages; called once the frame shows (the framework's opening
+    // above only checked the file). `Frame` has GetDocument().Core().OpenProject.
+    void LoadCommandLineProject() {
+        if (!CommandLineFile().empty()) frame_->GetDocument().Core().OpenProject(CommandLineFile());
+    }
+
     // The about command shows `AboutDlg` over the frame; the exit command closes the frame.
     template <class AboutDlg>
     void BindAboutAndExit(int aboutId, int exitId) {

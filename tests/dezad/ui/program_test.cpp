@@ -71,6 +71,27 @@ TEST(DezadProgram, ShowsTheProjectSentToItsTitleAndASecondStartsProject) {
     EXPECT_TRUE(HasWindowTitled("Dezad[" + setup.designs() + "/second.sch]"));
 }
 
+// A project named on the command line is loaded as the open command loads it: the title
+// names it; a damaged one shows the reader's message.
+TEST(DezadProgram, AProjectOnTheCommandLineIsLoaded) {
+    zt_test::CompiledProject project;
+    zt_test::CompileProject(project, 0, false);
+    ASSERT_TRUE(project.compiled);
+    zt_test::ProgramSetup setup("Dezad");
+    const std::string first = CopyCompiled(project, setup.designs(), "first");
+    CopyCompiled(project, setup.designs(), "damaged");
+    std::filesystem::resize_file(setup.designs() + "/damaged.con", 100);
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    {
+        ProgramRun program(setup, {"first.sch"}, setup.designs(), true);
+        ASSERT_TRUE(program.Started());
+        EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Dezad[" + first + "]"); }, 10s));
+    }
+    ProgramRun damaged(setup, {"damaged.sch"}, setup.designs(), true);
+    ASSERT_TRUE(damaged.Started());
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, 10s));
+}
+
 TEST(DezadProgram, ASecondStartSendsItsWholeAbsolutePathOrNoDataWithDwData0) {
     zt_test::ProgramSetup setup("Dezad");
     zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());

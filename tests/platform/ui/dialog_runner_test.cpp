@@ -74,6 +74,21 @@ TEST(DialogRunnerTest, ScriptsNestAndEachKindHasItsQueue) {
     EXPECT_EQ(outer.colourRequests[0].initial, wxColour(5, 5, 5));
 }
 
+TEST(DialogRunnerTest, AnOpenDialogsPatternsMatchEitherCaseAndASaveDialogsStayAsGiven) {
+    const struct {
+        const char* filter;
+        long style;
+        const char* wildcard;
+    } cases[] = {
+        {"PAT(*.pat)|*.pat|", wxFD_OPEN, "PAT(*.pat)|*.[pP][aA][tT]"},
+        {"SCH(*.SCH)|*.sch;*.SCH|所有文件(*.*)|*.*|", wxFD_OPEN | wxFD_FILE_MUST_EXIST,
+         "SCH(*.SCH)|*.[sS][cC][hH];*.[sS][cC][hH]|所有文件(*.*)|*.*"},
+        {"图片|提花 *.bmp2", wxFD_OPEN, "图片|提花 *.[bB][mM][pP]2"},
+        {"SCH(*.SCH)|*.SCH|", wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "SCH(*.SCH)|*.SCH"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(zt::ui::DialogWildcard(c.filter, c.style), c.wildcard) << c.filter;
+}
+
 TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
     wxString wildcard, message;
     long style = 0;
@@ -98,7 +113,8 @@ TEST(DialogRunnerTest, UnscriptedRunsBuildTheRealDialogs) {
     request.title = "打开";
     request.filter = "con(*.con)|*.con|cnt(*.cnt)|*.cnt|";
     EXPECT_EQ(DialogRunner::RunFileDialog(request).button, wxID_CANCEL);
-    EXPECT_EQ(wildcard.utf8_string(), "con(*.con)|*.con|cnt(*.cnt)|*.cnt");  // without the closing '|'
+    // Without the closing '|'; the patterns match either case.
+    EXPECT_EQ(wildcard.utf8_string(), "con(*.con)|*.[cC][oO][nN]|cnt(*.cnt)|*.[cC][nN][tT]");
     EXPECT_EQ(message.utf8_string(), "打开");
     EXPECT_TRUE(style & wxFD_OPEN);
 

@@ -65,6 +65,23 @@ TEST(StovikProgram, TakesTheProjectSentToItsTitleAndASecondStartsProject) {
     EXPECT_TRUE(HasWindowTitled("Stovik[" + setup.designs() + "/second.sch]"));
 }
 
+// A project named on the command line is loaded as the open command loads it: the title
+// names it; a damaged one shows the reader's message.
+TEST(StovikProgram, AProjectOnTheCommandLineIsLoaded) {
+    zt_test::ProgramSetup setup("Stovik");
+    const std::string first = stovik_test::WriteShellProject(setup.designs(), "first");
+    stovik_test::WriteShellProject(setup.designs(), "damaged", true);
+    zt_test::ScopedEnv runtime("XDG_RUNTIME_DIR", setup.runtime());
+    {
+        ProgramRun program(setup, {"first.sch"}, setup.designs(), true);
+        ASSERT_TRUE(program.Started());
+        EXPECT_TRUE(WaitFor([&] { return HasWindowTitled("Stovik[" + first + "]"); }, zt_test::kHangLimit));
+    }
+    ProgramRun damaged(setup, {"damaged.sch"}, setup.designs(), true);
+    ASSERT_TRUE(damaged.Started());
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("信息"); }, zt_test::kHangLimit));
+}
+
 TEST(StovikProgram, AnUncompiledDesignHandedOverRaisesNoBox) {
     zt_test::ProgramSetup setup("Stovik");
     const std::string first = stovik_test::WriteShellProject(setup.designs(), "first");

@@ -236,7 +236,10 @@ TEST_F(ShellFrame, TheOpenCommandOpensTheChosenProject) {
     dialogs.AnswerFile({.button = wxID_OK, .paths = {path}});
     SendCommand(stovik::kIdFileOpen);
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
-    EXPECT_NE(dialogs.fileRequests[0].filter.find("*.sch"), std::string::npos);
+    // The dialog lists projects whatever the case of their extension.
+    EXPECT_NE(zt::ui::DialogWildcard(dialogs.fileRequests[0].filter, dialogs.fileRequests[0].style)
+                  .find("*.[sS][cC][hH]"),
+              std::string::npos);
     EXPECT_EQ(Title(), "Stovik[" + path + "]");
 
     // Cancel keeps what is open.

@@ -75,11 +75,12 @@ TEST(UpdateDialog, ShowsTheCountAndCancelEndsWithoutChange) {
     AddItems(folders);
     const Tree updater = Snapshot(folders.Updater());
     const Tree install = Snapshot(folders.Install());
-    std::string title, progress;
+    std::string title, progress, target;
     int range = -1;
     const DialogRun run = RunDialog(folders, [&](CUpdateDlg& dialog) {
         title = dialog.GetTitle().utf8_string();
         progress = ProgressText(dialog);
+        target = dialog.GetDlgItemText(CUpdateDlg::IDC_INSTALL_FOLDER);
         range = Gauge(dialog).GetRange();
         number_test::Press(&dialog, wxID_CANCEL);
     });
@@ -87,6 +88,8 @@ TEST(UpdateDialog, ShowsTheCountAndCancelEndsWithoutChange) {
     EXPECT_EQ(title, "升级");
     EXPECT_EQ(progress, "0/3");
     EXPECT_EQ(range, 3);
+    // The dialog names the folder it installs into.
+    EXPECT_EQ(target, "安装到: " + folders.Install());
     EXPECT_TRUE(run.boxes.empty());
     EXPECT_EQ(Snapshot(folders.Updater()), updater);
     EXPECT_EQ(Snapshot(folders.Install()), install);

@@ -70,6 +70,20 @@ TEST(UpdateProgram, EscapeEndsWithoutChange) {
     EXPECT_EQ(Snapshot(program.install.Path()), install);
 }
 
+// Two updaters would move the same items: a second start says so and ends.
+TEST(UpdateProgram, ASecondStartIsRefusedAndTheFirstGoesOn) {
+    UpdaterProgram program;
+    ProgramRun first(program.setup, {}, program.setup.folder(), true);
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(WaitFor([] { return Shown("升级"); }, zt_test::kHangLimit));
+    ProgramRun second(program.setup, {}, program.setup.folder(), true);
+    ASSERT_TRUE(WaitFor([] { return Shown("提示"); }, zt_test::kHangLimit));
+    ASSERT_TRUE(PressKeyOn("提示", WXK_RETURN));
+    EXPECT_EQ(second.WaitExit(zt_test::kHangLimit), 0);
+    EXPECT_TRUE(Shown("升级"));
+    EXPECT_FALSE(first.WaitExit(200ms).has_value());
+}
+
 TEST(UpdateProgram, EnterMovesTheNewVersionShowsTheCompletionBoxAndEnds) {
     UpdaterProgram program;
     ProgramRun run(program.setup, {}, program.setup.folder(), true);

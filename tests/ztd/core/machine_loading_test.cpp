@@ -241,7 +241,8 @@ TEST(ZtdMachineLoading, SaveLeavesParameterFilesRewrittenSinceTheProjectWasOpene
         EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM"), prmBefore) << c.what;
         EXPECT_EQ(zt::ReadFileNoCase(dir / "p.SET"), setBefore) << c.what;
         ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
-        EXPECT_EQ(boxes.shown[0].text, std::string("参数文件在打开后已被改写, 未保存: ") + (dir / c.named))
+        EXPECT_EQ(boxes.shown[0].text, std::string("参数文件在打开后已被改写, 未保存: ") + (dir / c.named) +
+                                           "\n请用\"文件 > 打开\"重新打开该工程, 再修改后保存。")
             << c.what;
         EXPECT_EQ(boxes.shown[0].caption, "错误");
     }
@@ -265,6 +266,84 @@ TEST(ZtdMachineLoading, SaveLeavesParameterFilesRewrittenSinceTheProjectWasOpene
     ParamTables saved;
     DecodePrm(zt::ReadFileNoCase(other / "q.PRM").value_or(Bytes{}), saved);
     EXPECT_EQ(saved.speed[0][0], 43);
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A project's parameter files replace every table: what they do not hold (a compiler's
+// 512-byte ".PRM", a missing ".SET") shows as zero, never as the values of the project
+// shown before, and the notice names those files.
+TEST(ZtdMachineLoading, AProjectsShortOrMissingFilesShowZeroAndAreNamed) {
+    TempFolder first;
+    WriteProject(first.Path(), CompiledFiles(1, 1));
+    ParamTables typed;
+    typed.dumu[0] = {45, 45, 45, 45, 45, 45, 45, 45, 45};
+    typed.expand[0][0] = {19, 1, 2, 3, 4};
+    ASSERT_TRUE(WriteBinaryFile(first / "p.PRM", EncodePrm(typed)));
+    ASSERT_TRUE(WriteBinaryFile(first / "p.SET", EncodeSet(typed.expand)));
+    ParamTabData tab;
+    ASSERT_TRUE(tab.LoadMachineFiles(first / "p", Word(1, 1)));
+    EXPECT_EQ(tab.Tables(), typed);
+    EXPECT_EQ(tab.LoadNotice(), "");
+
+    TempFolder second;
+    WriteProject(second.Path(), CompiledFiles(1, 1));
+    Bytes loops(512, 0);
+    loops[0] = 7;
+    ASSERT_TRUE(WriteBinaryFile(second / "p.PRM", loops));
+    ASSERT_TRUE(tab.LoadMachineFiles(second / "p", Word(1, 1)));
+    ParamTables expected;
+    expected.economy[0] = 7;
+    EXPECT_EQ(tab.Tables(), expected);
+    EXPECT_EQ(tab.LoadNotice(), (second / "p.PRM") + " 只有节约数据, 其它参数为0; 缺少展开文件 " + (second / "p.SET"));
+}
+
+// Save writes only what changed since the files were read: nothing when nothing was
+// edited, the loops alone over a compiler's ".PRM" when only they were, the whole block
+// once a parameter page was edited.
+TEST(ZtdMachineLoading, SaveWritesOnlyWhatWasChangedOverTheOpenedFiles) {
+    zt_test::ScopedProgramFolder program{"template"};
+    zt::ScriptedMessageBoxes boxes;
+    Bytes loops(512, 0);
+    loops[0] = 7;
+    struct Case {
+        const char* what;
+        void (*edit)(ParamTables&);
+        size_t prmSize;  // 0: as it was
+        bool setWritten;
+    };
+    const Case cases[] = {
+        {"no edit", [](ParamTables&) {}, 0, false},
+        {"a loop", [](ParamTables& t) { t.economy[1] = 9; }, 512, false},
+        {"a density", [](ParamTables& t) { t.dumu[0][0] = 45; }, kPrmFileSize, false},
+        {"an expansion row", [](ParamTables& t) { t.expand[0][0].command = 19; }, 0, true},
+    };
+    for (const Case& c : cases) {
+        TempFolder dir;
+        WriteProject(dir.Path(), CompiledFiles(1, 1));
+        ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", loops));
+        ParamTabData tab;
+        ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(1, 1)));
+        c.edit(tab.Tables());
+        tab.SaveParams(dir / "p.sch");
+        const Bytes prm = zt::ReadFileNoCase(dir / "p.PRM").value_or(Bytes{});
+        if (c.prmSize == 0) {
+            EXPECT_EQ(prm, loops) << c.what;
+        } else {
+            ASSERT_EQ(prm.size(), c.prmSize) << c.what;
+            ParamTables back;
+            DecodePrm(prm, back);
+            ParamTables expected;
+            DecodePrm(loops, expected);
+            c.edit(expected);
+            expected.expand = back.expand;
+            EXPECT_EQ(back, expected) << c.what;
+        }
+        EXPECT_EQ(std::filesystem::exists(dir / "p.SET"), c.setWritten) << c.what;
+        // A second save of the same tables writes nothing more.
+        const auto before = zt::ReadFileNoCase(dir / "p.PRM");
+        tab.SaveParams(dir / "p.sch");
+        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM"), before) << c.what;
+    }
     EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -215,7 +215,8 @@ TEST(ZtdViewerDoc, SaveAfterOpenWritesTheParameterFilesBesideTheProjectWithoutAs
     EXPECT_TRUE(doc.OnFileSave(ask));
     EXPECT_EQ(asked, 0);
     EXPECT_EQ(*zt::ReadWholeFile(dir / "coat.PRM"), EncodePrm(view.tab.Tables()));
-    EXPECT_TRUE(std::filesystem::exists(dir / "coat.SET"));
+    // The expansion page was left as read: no ".SET" is made.
+    EXPECT_FALSE(std::filesystem::exists(dir / "coat.SET"));
     EXPECT_EQ(*zt::ReadWholeFile(sch), header);
 
     // Save As asks, and writes only the parameter files of the chosen name.

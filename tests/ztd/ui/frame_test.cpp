@@ -17,6 +17,7 @@
 #include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/state_button.h"
 #include "ztd/core/machine_word.h"
+#include "ztd/ui/dialog_dumu.h"
 #include "ztd/ui/dialog_economy.h"
 #include "ztd/ui/value_button.h"
 #include "ztd/ui/res_menu.h"
@@ -226,6 +227,9 @@ TEST_F(ViewerFrame, SaveRightAfterOpenWritesTheParameterFilesBesideTheProjectAnd
     const std::string path = CompiledDesign(project);
     ASSERT_EQ(Doc().OpenProject(path), ztd::CStovikDoc::OpenResult::Opened);
     const std::vector<uint8_t> sch = FileBytes(path);
+    // A density set on its page: the expansion page stays as read.
+    const_cast<ztd::ParamTables&>(Tab()->Tables()).dumu[0][0] = 45;
+    Tab()->Dumu()->StorePage(0);
 
     zt::ui::ScriptedDialogs dialogs;
     SendCommand(ztd::kIdFileSave);
@@ -234,7 +238,8 @@ TEST_F(ViewerFrame, SaveRightAfterOpenWritesTheParameterFilesBesideTheProjectAnd
 
     const std::vector<uint8_t> prm = FileBytes(project.base + ".PRM");
     ASSERT_EQ(prm.size(), 7296u);
-    EXPECT_EQ(FileBytes(project.base + ".SET").size(), 8192u);
+    EXPECT_EQ(prm[1665], 45);
+    EXPECT_FALSE(zt::FindPathNoCase(project.base + ".SET").has_value());
     EXPECT_EQ(FileBytes(path), sch);
     // The template: the parameter block of the design, without its economiser loops.
     const auto templatePath = zt::FindPathNoCase(program_ / "Template/Template.prm");

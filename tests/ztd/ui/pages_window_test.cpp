@@ -204,21 +204,21 @@ TEST_F(ViewerFrame, TheInputDialogRefusesAValueAboveTheMaximumAndStaysOpenShowin
     EXPECT_EQ(input.GetValue(), 57);
 }
 
-// The parameter pages wait for their first showing to make their fields; until then
-// their tables are what they show and what a save writes.
-TEST_F(ViewerFrame, APageNeverShownKeepsItsTableThroughASaveAndShowsItWhenShown) {
+// Every page has its controls from the start, showing its table: a page whose controls
+// waited for its tab stayed white under a window manager.
+TEST_F(ViewerFrame, EveryPageShowsItsTableBeforeItsTabIsChosenAndASaveKeepsIt) {
     wxNotebook* tabs = Tab()->Tabs();
     const int economyTab = 4;
-    EXPECT_TRUE(tabs->GetPage(economyTab)->GetChildren().empty());
+    for (size_t i = 1; i < tabs->GetPageCount(); ++i) EXPECT_FALSE(tabs->GetPage(i)->GetChildren().empty()) << i;
     auto& tables = const_cast<ztd::ParamTables&>(Tab()->Tables());
     tables.economy[0] = 12;
     zt_test::TempFolder folder;
     Tab()->SaveParams(folder / "design.sch");
-    EXPECT_EQ(Tab()->Tables().economy[0], 12);
-    EXPECT_TRUE(tabs->GetPage(economyTab)->GetChildren().empty());
+    EXPECT_EQ(Tab()->Tables().economy[0], 0);  // the page's field, stored by the save
 
+    tables.economy[0] = 12;
+    Tab()->Economy()->StorePage(0);
     tabs->SetSelection(economyTab);
-    EXPECT_FALSE(tabs->GetPage(economyTab)->GetChildren().empty());
     auto* shown = dynamic_cast<ztd::CDialogEconomy*>(tabs->GetPage(economyTab));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetDlgItemText(1006), "12");

@@ -178,11 +178,12 @@ TEST_F(ViewerProgram, ACompiledDesignSentToTheTitleNamesItAndTheTitleIsNoLongerF
     zt_test::KeepScreenshot("ztd_program.png");
 }
 
-TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectWritesTheParameterFilesBesideItWithoutADialog) {
+// Ctrl+S saves under the opened project without asking for a name: without an edit it
+// writes nothing; over a parameter file a compile rewrote meanwhile it refuses with a box.
+TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectSavesBesideItWithoutADialog) {
     zt_test::CompiledProject project;
     const std::string path = CompiledDesign(project);
     const std::string sch = zt_test::ReadTextFile(path);
-    for (const char* ext : {".PRM", ".SET"}) std::filesystem::remove(project.base + ext);
     // As the design program's "主程式" hands it over.
     zt_test::MailboxPeer peer({"-", "ZTD", "0", path, "30000"});
     ASSERT_TRUE(WaitFor([&] { return peer.Printed("sent 0 0"); }, zt_test::kHangLimit))
@@ -196,20 +197,15 @@ TEST_F(ViewerProgram, CtrlSOnAnOpenedProjectWritesTheParameterFilesBesideItWitho
     input.MouseMove(frame.x + frame.width / 2, frame.y + frame.height / 2);
     ASSERT_TRUE(WaitFor([&] { return frame.Contains(wxGetMousePosition()); }, zt_test::kHangLimit));
     input.Char('s', wxMOD_CONTROL);
-
-    EXPECT_TRUE(WaitFor(
-        [&] {
-            return std::filesystem::exists(project.base + ".PRM") &&
-                   std::filesystem::exists(project.base + ".SET");
-        },
-        zt_test::kHangLimit));
-    EXPECT_EQ(std::filesystem::file_size(project.base + ".PRM"), 7296u);
-    EXPECT_EQ(std::filesystem::file_size(project.base + ".SET"), 8192u);
+    // A compile writes the first parameter file meanwhile.
+    ASSERT_TRUE(zt_test::WriteBinaryFile(project.base + ".PRM", std::vector<uint8_t>(512, 0)));
+    input.Char('s', wxMOD_CONTROL);
+    EXPECT_TRUE(WaitFor([] { return HasWindowTitled("错误"); }, zt_test::kHangLimit));
+    // Neither save asked for a name or wrote a file.
+    EXPECT_FALSE(HasWindowTitled("保存"));
+    EXPECT_EQ(std::filesystem::file_size(project.base + ".PRM"), 512u);
+    EXPECT_FALSE(std::filesystem::exists(project.base + ".SET"));
     EXPECT_EQ(zt_test::ReadTextFile(path), sch);
-    // No dialog: the frame is the only window shown.
-    const std::vector<zt_test::ShownWindow> shown = zt_test::ShownWindows();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0].title, title);
 }
 
 TEST_F(ViewerProgram, ATruncatedControlFileShowsAMessageAndKeepsTheTitle) {
