@@ -36,7 +36,7 @@ zt::COLORREF InfoColourRef(InfoColour colour) {
 
 }  // namespace
 
-CCompileHostDlg::CCompileHostDlg() : ZtDialog(nullptr, IDD, wxString::FromUTF8("展开小图")) {
+CCompileHostDlg::CCompileHostDlg() : ZtDialog(GetMainFrame(), IDD, wxString::FromUTF8("展开小图")) {
     progress_ = new CProgressDlg(this);
     info_ = new CInfoDlg(this);
     progress_->Hide();
@@ -121,6 +121,14 @@ void CCompileHostDlg::ShowMode(int mode) {
     // On screen before the long work that follows.
     Refresh(false);
     Update();
+}
+
+bool CCompileHostDlg::Show(bool show) {
+    // Given back before hiding, so that the focus can return to the main window.
+    if (!show) othersDisabled_.reset();
+    const bool changed = ZtDialog::Show(show);
+    if (show && !othersDisabled_) othersDisabled_ = std::make_unique<wxWindowDisabler>(this);
+    return changed;
 }
 
 void CCompileHostDlg::Hide() { Show(false); }

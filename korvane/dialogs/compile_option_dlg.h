@@ -23,8 +23,9 @@ public:
     // doc: the document the pages load from and save to; null allowed.
     CCompileOptionDlg(wxWindow* parent, CKorvaneDoc* doc);
 
-    // The multi-piece table's check: false, after the box "多片编织设置有误", when the
-    // table cannot be applied.
+    // The structure page's numbers and the multi-piece table: false, after the
+    // framework's message with the refused field shown and focused, or after the box
+    // "多片编织设置有误" when the table cannot be applied.
     bool Validate() override;
     // Stores the machine type, the structure settings and the multi-piece table, in
     // this order.
