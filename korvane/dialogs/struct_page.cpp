@@ -185,8 +185,8 @@ bool CStructPage::CheckSettings() {
 }
 
 void CStructPage::SaveSettings() {
-    // Unlike UpdateData, takes what was accepted before a refused number: the compile
-    // goes on.
+    // Unlike UpdateData, takes what was accepted before a refused number; the start
+    // button has checked the page (CheckSettings) and meets none.
     zt::ui::CDataExchange dx(this, true);
     DoDataExchange(&dx);
     dx.Commit();
