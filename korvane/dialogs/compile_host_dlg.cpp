@@ -84,7 +84,11 @@ void CCompileHostDlg::FitPages() {
 }
 
 void CCompileHostDlg::RefreshOptions() {
-    if (sheet_ != nullptr) sheet_->RefreshMultiPiece();
+    if (sheet_ == nullptr) return;
+    sheet_->RefreshMultiPiece();
+    // The option word may have changed since (a shaped piece sets the machine kind): a
+    // choice cancelled before must not be written over it.
+    sheet_->RefreshMachineType();
 }
 
 void CCompileHostDlg::ShowMode(int mode) {

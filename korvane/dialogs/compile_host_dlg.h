@@ -45,7 +45,8 @@ public:
     // The document whose compile the start button runs; the option sheet is made for
     // it on the first call.
     void SetDocument(CKorvaneDocument* document);
-    // The compile command on a host that exists: the multi-piece page reloads.
+    // The compile command on a host that exists: the multi-piece and the machine-type
+    // pages show the document again.
     void RefreshOptions();
 
     // ---- CCompileHost ----

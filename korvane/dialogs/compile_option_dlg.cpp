@@ -55,6 +55,8 @@ int CCompileOptionDlg::GetCloseAfterSuccess() const { return machineType_->GetCl
 
 void CCompileOptionDlg::RefreshMultiPiece() { multiPiece_->Reload(); }
 
+void CCompileOptionDlg::RefreshMachineType() { machineType_->Reload(); }
+
 wxWindow* CCompileOptionDlg::GetPage(int index) const {
     return index >= 0 && index < static_cast<int>(tab_->GetPageCount()) ? tab_->GetPage(index) : nullptr;
 }

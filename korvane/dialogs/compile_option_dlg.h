@@ -35,6 +35,8 @@ public:
     // The multi-piece page reloads from the document; the other pages keep what the
     // user typed.
     void RefreshMultiPiece();
+    // The machine-type page shows the document's option word and the settings again.
+    void RefreshMachineType();
 
     // Page 0 the machine type, 1 the structure, 2 the multi-piece table; null beyond.
     wxWindow* GetPage(int index) const;

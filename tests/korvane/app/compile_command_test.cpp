@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "korvane/app/korvane_document.h"
@@ -20,6 +21,7 @@
 #include "korvane/dialogs/compile_option_dlg.h"
 #include "korvane/dialogs/gauze_group_dlg.h"
 #include "korvane/dialogs/info_dlg.h"
+#include "korvane/dialogs/machine_type_page.h"
 #include "korvane/dialogs/multi_piece_page.h"
 #include "korvane/dialogs/struct_page.h"
 #include "korvane/settings/zt_settings.h"
@@ -290,6 +292,27 @@ TEST_F(CompileCommandTest, AnInvalidMultiPieceTableStopsTheStartButton) {
     EXPECT_EQ(zt::ReadWholeFile(program_.Path() + "/zt.ini"), ini);
     EXPECT_EQ(Doc().GetMachineFlags(), flags);
     EXPECT_EQ(std::memcmp(&Doc().MultiKnit(), &before, sizeof before), 0);
+}
+
+// "常规" shows the design's option word at every command: a machine type chosen and
+// cancelled is not written by a later start over a kind the design got meanwhile.
+TEST_F(CompileCommandTest, ACancelledMachineTypeIsNotWrittenByALaterStart) {
+    ASSERT_TRUE(Command(kCompile));
+    wxWindow* page = Host()->GetOptionSheet()->GetPage(0);
+    auto* twoSystems = dynamic_cast<wxRadioButton*>(page->FindWindow(CMachineTypePage::IDC_SYSTEM_2));
+    auto* onePlusOne = dynamic_cast<wxRadioButton*>(page->FindWindow(CMachineTypePage::IDC_SYSTEM_1P1));
+    ASSERT_NE(twoSystems, nullptr);
+    ASSERT_NE(onePlusOne, nullptr);
+    ASSERT_TRUE(onePlusOne->GetValue());
+    twoSystems->SetValue(true);
+    number_test::Press(Host(), wxID_CANCEL);
+    EXPECT_EQ(Doc().GetMachineFlags(), kKind1);
+
+    ASSERT_TRUE(Command(kCompile));
+    EXPECT_TRUE(onePlusOne->GetValue());
+    EXPECT_FALSE(twoSystems->GetValue());
+    Start();
+    EXPECT_EQ(Doc().GetMachineFlags() >> kMachineKindShift & 0xFu, 1u);
 }
 
 // 组织 > 纱嘴避让 beyond a byte: the framework's message, and 开始 stops there with the
