@@ -12,8 +12,16 @@
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/ui/dialog_runner.h"
+#include "platform/ui/mfc/zt_doc_manager.h"
+#include "platform/win/message_box.h"
 
 namespace korvane {
+namespace {
+
+// After the path of the open design that a save was refused for.
+constexpr const char* kOpenInAnotherWindow = "已在另一个窗口中打开,不能保存到这个文件。";
+
+}  // namespace
 
 bool CKorvaneDocument::AskSavePath(const std::string& proposedName, std::string& path) {
     zt::ui::FileDialogRequest request;
@@ -75,14 +83,29 @@ void CKorvaneDocument::TakeSavePath() {
     if (!doc_.GetSavePath().empty() && doc_.GetSavePath() != GetPathName()) SetPathName(doc_.GetSavePath());
 }
 
+bool CKorvaneDocument::AskFreeSavePath(const std::string& proposedName, std::string& path) {
+    return AskSavePath(proposedName, path) && !RefuseOtherDesignsFile(path);
+}
+
+bool CKorvaneDocument::RefuseOtherDesignsFile(const std::string& path) {
+    const zt::ui::ZtDocManager* manager = GetDocManager();
+    const zt::ui::ZtDocument* other = manager != nullptr ? manager->FindOpenDocument(path, this) : nullptr;
+    if (other == nullptr) return false;
+    zt::MessageBox(other->GetPathName() + "\n" + kOpenInAnotherWindow, "信息", zt::MB_OK | zt::MB_ICONERROR);
+    return true;
+}
+
 bool CKorvaneDocument::OnFileSave() {
-    const bool saved = korvane::OnFileSave(doc_, GetTitle(), AskSavePath);
+    if (!doc_.GetSavePath().empty() && RefuseOtherDesignsFile(doc_.GetSavePath())) return false;
+    const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
+    const bool saved = korvane::OnFileSave(doc_, GetTitle(), ask);
     if (saved) TakeSavePath();
     return saved;
 }
 
 bool CKorvaneDocument::OnFileSaveAs() {
-    const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), AskSavePath);
+    const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
+    const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), ask);
     if (saved) TakeSavePath();
     return saved;
 }

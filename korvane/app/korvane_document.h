@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include <wx/weakref.h>
+
 #include "korvane/app/modeless_window.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/starts/form_piece_shaping.h"
@@ -49,6 +51,14 @@ public:
     // a path without an extension gets ".sch". True when the design was written.
     bool OnFileSave();
     bool OnFileSaveAs();
+    // The path a save of this design asks for (the save dialog, as AskSavePath), refused
+    // like a path of another open design (RefuseOtherDesignsFile). Every save that asks
+    // for a path asks with this.
+    bool AskFreeSavePath(const std::string& proposedName, std::string& path);
+    // True when `path` is the file of another open design, after a message naming it: a
+    // save or a retitle onto it would put this design over that one, in two tabs of the
+    // same name. Opening that file again only brings its tab.
+    bool RefuseOtherDesignsFile(const std::string& path);
 
     // The design's replace-colour dialog, made on the first call and kept: `owner`
     // receives its result; mode 1 shows only the list for picking, any other mode the
@@ -169,7 +179,8 @@ private:
 
     CKorvaneDoc doc_;
     CReplaceColorDlg* replaceColorDlg_ = nullptr;
-    CCompileHostDlg* compileHost_ = nullptr;
+    // Weak: the main window, its owner, may destroy it first.
+    wxWeakRef<CCompileHostDlg> compileHost_;
     // The design's modeless windows.
     ModelessWindow<CSlideDrawDlg> slideDrawDlg_;
     ModelessWindow<CTflwUserWnd> tflwUserWnd_;

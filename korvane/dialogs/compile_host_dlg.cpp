@@ -36,7 +36,7 @@ zt::COLORREF InfoColourRef(InfoColour colour) {
 
 }  // namespace
 
-CCompileHostDlg::CCompileHostDlg() : ZtDialog(nullptr, IDD, wxString::FromUTF8("展开小图")) {
+CCompileHostDlg::CCompileHostDlg() : ZtDialog(GetMainFrame(), IDD, wxString::FromUTF8("展开小图")) {
     progress_ = new CProgressDlg(this);
     info_ = new CInfoDlg(this);
     progress_->Hide();
@@ -84,7 +84,11 @@ void CCompileHostDlg::FitPages() {
 }
 
 void CCompileHostDlg::RefreshOptions() {
-    if (sheet_ != nullptr) sheet_->RefreshMultiPiece();
+    if (sheet_ == nullptr) return;
+    sheet_->RefreshMultiPiece();
+    // The option word may have changed since (a shaped piece sets the machine kind): a
+    // choice cancelled before must not be written over it.
+    sheet_->RefreshMachineType();
 }
 
 void CCompileHostDlg::ShowMode(int mode) {
@@ -121,6 +125,14 @@ void CCompileHostDlg::ShowMode(int mode) {
     // On screen before the long work that follows.
     Refresh(false);
     Update();
+}
+
+bool CCompileHostDlg::Show(bool show) {
+    // Given back before hiding, so that the focus can return to the main window.
+    if (!show) othersDisabled_.reset();
+    const bool changed = ZtDialog::Show(show);
+    if (show && !othersDisabled_) othersDisabled_ = std::make_unique<wxWindowDisabler>(this);
+    return changed;
 }
 
 void CCompileHostDlg::Hide() { Show(false); }

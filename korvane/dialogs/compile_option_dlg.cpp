@@ -37,6 +37,8 @@ CCompileOptionDlg::CCompileOptionDlg(wxWindow* parent, CKorvaneDoc* doc) : ZtDia
 }
 
 bool CCompileOptionDlg::Validate() {
+    // A refused number of the structure page stops the start, as the multi-piece table does.
+    if (!structure_->CheckSettings()) return false;
     if (multiPiece_->CheckSettings() == 0) return true;
     zt::MessageBox(LoadString(IDS_STRING40719), LoadString(IDS_STRING40004), zt::MB_ICONERROR);
     return false;
@@ -52,6 +54,8 @@ void CCompileOptionDlg::SaveAll() {
 int CCompileOptionDlg::GetCloseAfterSuccess() const { return machineType_->GetCloseAfterSuccess(); }
 
 void CCompileOptionDlg::RefreshMultiPiece() { multiPiece_->Reload(); }
+
+void CCompileOptionDlg::RefreshMachineType() { machineType_->Reload(); }
 
 wxWindow* CCompileOptionDlg::GetPage(int index) const {
     return index >= 0 && index < static_cast<int>(tab_->GetPageCount()) ? tab_->GetPage(index) : nullptr;

@@ -23,8 +23,9 @@ public:
     // doc: the document the pages load from and save to; null allowed.
     CCompileOptionDlg(wxWindow* parent, CKorvaneDoc* doc);
 
-    // The multi-piece table's check: false, after the box "多片编织设置有误", when the
-    // table cannot be applied.
+    // The structure page's numbers and the multi-piece table: false, after the
+    // framework's message with the refused field shown and focused, or after the box
+    // "多片编织设置有误" when the table cannot be applied.
     bool Validate() override;
     // Stores the machine type, the structure settings and the multi-piece table, in
     // this order.
@@ -34,6 +35,8 @@ public:
     // The multi-piece page reloads from the document; the other pages keep what the
     // user typed.
     void RefreshMultiPiece();
+    // The machine-type page shows the document's option word and the settings again.
+    void RefreshMachineType();
 
     // Page 0 the machine type, 1 the structure, 2 the multi-piece table; null beyond.
     wxWindow* GetPage(int index) const;

@@ -107,7 +107,7 @@ CGauzeFillDlg::CGauzeFillDlg(CKorvaneDoc& doc, wxWindow* parent)
     startRow_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnStartRowText(); });
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnAddRows(); }, IDC_ADD_ROWS);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
-        CopyFrontToBack(Tables());
+        CopyFrontToBack(tables_);
         RefreshList();
     }, IDC_COPY);
     Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnOpen(); }, IDC_OPEN);
@@ -119,8 +119,12 @@ CGauzeFillDlg::CGauzeFillDlg(CKorvaneDoc& doc, wxWindow* parent)
 CGauzeFillDlg::~CGauzeFillDlg() = default;
 
 bool CGauzeFillDlg::Show(bool show) {
-    // The design's tables may have changed while hidden (a shaping file read them).
-    if (show) FillList();
+    // The design's tables may have changed while hidden (a shaping file read them); a
+    // dialog already shown keeps what is being typed.
+    if (show && !IsShown()) {
+        tables_ = doc_.GauzeFill() ? *doc_.GauzeFill() : BlankGauzeFillTables();
+        FillList();
+    }
     return ZtDialog::Show(show);
 }
 
@@ -147,7 +151,7 @@ bool CGauzeFillDlg::OnCellEditEnd(GridCell cell, const std::string& before, cons
     // the whole text once the cell is left.
     GauzeFillRows& rows = CurRows();
     const auto row = static_cast<size_t>(cell.row);
-    if (!IsFillGauzeColumn(cell.column) || row >= rows.size() || ParseFillGauze(typed)) return true;
+    if (dropping_ || !IsFillGauzeColumn(cell.column) || row >= rows.size() || ParseFillGauze(typed)) return true;
     SetFillCell(rows[row], cell.column, before);
     CalcHeights(rows);
     RefreshList();
@@ -159,20 +163,16 @@ bool CGauzeFillDlg::OnCellEditEnd(GridCell cell, const std::string& before, cons
 void CGauzeFillDlg::OnOK() {
     if (!list_->EndCellEdit()) return;
     const bool currentOnly = IsDlgButtonChecked(IDC_CURRENT_ONLY) != 0;
-    ApplyGauzeFill(doc_, Tables(), startRows_, currentOnly ? std::optional<int>(piece_) : std::nullopt);
+    ApplyGauzeFill(doc_, tables_, startRows_, currentOnly ? std::optional<int>(piece_) : std::nullopt);
     Hide();
 }
 
 void CGauzeFillDlg::OnCancel() {
-    // The tables stay with the design: an edit in progress ends as leaving its cell does.
+    // The copy goes with what is being typed; the next showing copies the design again.
+    dropping_ = true;
     list_->EndCellEdit();
+    dropping_ = false;
     Hide();
-}
-
-GauzeFillTables& CGauzeFillDlg::Tables() {
-    std::optional<GauzeFillTables>& tables = doc_.GauzeFill();
-    if (!tables) tables = BlankGauzeFillTables();
-    return *tables;
 }
 
 void CGauzeFillDlg::FillList() {
@@ -228,10 +228,10 @@ void CGauzeFillDlg::OnRowCommand(int id) {
 }
 
 void CGauzeFillDlg::OnAddRows() {
-    AddBlankRows(Tables(), kFillBlankRows);
+    AddBlankRows(tables_, kFillBlankRows);
     FillList();
     // Down to the new rows.
-    const auto frontRows = static_cast<int>(Tables().pieces[kFillFront].size());
+    const auto frontRows = static_cast<int>(tables_.pieces[kFillFront].size());
     list_->ScrollList(0, list_->GetClientSize().y * frontRows / static_cast<int>(kFillBlankRows));
     list_->Refresh();
 }
@@ -242,7 +242,7 @@ void CGauzeFillDlg::OnOpen() {
     request.filter = "*.yms|*.yms|";
     const std::optional<std::string> path = zt::ui::DialogRunner::RunFileDialog(request).Chosen();
     if (!path) return;
-    LoadFillFile(*path, Tables());
+    LoadFillFile(*path, tables_);
     FillList();
     const size_t slash = path->rfind('/');
     SetTitle(GetTitle() + " " + wxString::FromUTF8(slash == std::string::npos ? *path : path->substr(slash + 1)));

@@ -1,8 +1,9 @@
 #pragma once
 // CGauzeFillDlg "纱嘴填充": a design's modeless dialog over its carrier-fill tables (one
-// for the front piece, one for the back). The table is edited in place; OK writes the
-// carriers into the design's function strip from each piece's start row as one strip
-// edit, and hides. The close box and Cancel only hide; the tables stay with the design.
+// for the front piece, one for the back). Each showing takes a copy of the design's
+// tables, which the dialog edits; OK makes the copy the design's tables and writes the
+// carriers into its function strip from each piece's start row, as one strip edit, and
+// hides. The close box and Cancel hide and drop the copy: the design stays as it was.
 
 #include <array>
 #include <cstdint>
@@ -43,11 +44,11 @@ public:
     };
 
     // `doc` is the design the dialog belongs to: its tables are the ones shown (blank
-    // rows are made when it has none), its strip the one OK fills.
+    // rows when it has none), its strip the one OK fills.
     explicit CGauzeFillDlg(CKorvaneDoc& doc, wxWindow* parent = nullptr);
     ~CGauzeFillDlg() override;
 
-    // Showing reloads the list from the design's tables.
+    // Showing a hidden dialog copies the design's tables into it.
     bool Show(bool show = true) override;
 
     // The 1-based start rows of the front and the back piece; the field shows the
@@ -56,6 +57,8 @@ public:
     int32_t GetStartRow(int piece) const { return startRows_[piece]; }
     int GetCurPiece() const { return piece_; }
     CZTListCtrl2* GetList() const { return list_; }
+    // The tables being edited, the design's only after OK.
+    const GauzeFillTables& GetTables() const { return tables_; }
 
     // WM_USER+107 from the list: the cell (wParam row, lParam column) was typed into. A
     // carrier is taken while typed and checked as a whole when the editor leaves its
@@ -68,9 +71,7 @@ protected:
     void OnCancel() override;
 
 private:
-    // The design's tables, made with blank rows when it has none.
-    GauzeFillTables& Tables();
-    GauzeFillRows& CurRows() { return Tables().pieces[piece_]; }
+    GauzeFillRows& CurRows() { return tables_.pieces[piece_]; }
     // One item per row of the current piece, then their texts.
     void FillList();
     // The texts of every row and the start row of the current piece.
@@ -86,6 +87,9 @@ private:
     bool OnCellEditEnd(GridCell cell, const std::string& before, const std::string& typed);
 
     CKorvaneDoc& doc_;
+    GauzeFillTables tables_ = BlankGauzeFillTables();
+    // Cancel drops an edit in progress without checking it.
+    bool dropping_ = false;
     CZTListCtrl2* list_ = nullptr;
     wxTextCtrl* startRow_ = nullptr;
     std::array<int32_t, kFillPieces> startRows_{1, 1};

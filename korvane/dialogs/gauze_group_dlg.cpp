@@ -64,6 +64,14 @@ CGauzeGroupDlg::CGauzeGroupDlg(CKorvaneDoc* doc, wxWindow* parent)
     }, IDC_RESET);
 }
 
+bool CGauzeGroupDlg::Show(bool show) {
+    if (show && !IsShown() && doc_ != nullptr) {
+        working_ = doc_->YarnTable();
+        Refresh();
+    }
+    return ZtDialog::Show(show);
+}
+
 zt::LRESULT CGauzeGroupDlg::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM) {
     if (msg != kCodePadPicked) return 0;
     if (IsGauzeCode(wParam) && editing_.row != 0)

@@ -2,7 +2,8 @@
 // CGauzeGroupDlg "纱嘴组设定": a design's modeless dialog over a working copy of its yarn
 // table, one of the 32 carrier groups at a time. A click on a cell brings the code pad
 // beside it; the pad's code goes into that cell. OK stores the copy into the design;
-// the close box asks first when the copy differs.
+// the close box asks first when the copy differs; Cancel drops it. Each showing copies
+// the design's table again.
 
 #include <cstdint>
 #include <string>
@@ -31,9 +32,12 @@ public:
         IDC_RESET = 1503,     // "重置(&R)": zeroes the shown group
     };
 
-    // The working copy starts as `doc`'s yarn table (zeros without a design); it is read
-    // only here, a hidden dialog keeps its copy.
+    // The working copy starts as `doc`'s yarn table (zeros without a design).
     explicit CGauzeGroupDlg(CKorvaneDoc* doc, wxWindow* parent = nullptr);
+
+    // Showing a hidden dialog copies the design's table again: what a Cancel dropped
+    // does not come back, and a change made meanwhile shows.
+    bool Show(bool show = true) override;
 
     // WM_USER+105 from the code pad: codes 0-17 go into the cell last clicked.
     zt::LRESULT Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) override;
@@ -49,7 +53,7 @@ public:
 protected:
     // Stores the copy into the design and hides; without a design it says so and stays.
     void OnOK() override;
-    // Hides; the copy is kept.
+    // Hides; the copy is dropped at the next showing.
     void OnCancel() override;
 
 private:

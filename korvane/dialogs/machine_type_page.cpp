@@ -120,9 +120,16 @@ bool CMachineTypePage::OnInitDialog() {
     ZtDialog::OnInitDialog();
     for (const int inches : kMachineLengths) m_cbMachineLength->Append(std::to_string(inches) + "\"");
     for (const int gauge : kGauges) m_cbGauge->Append(std::to_string(gauge) + "G");
+    Reload();
+    return true;
+}
+
+void CMachineTypePage::Reload() {
+    // As made: the closable systems enabled, one system with its partner then not.
+    EnableDlgItem(IDC_CLOSE_LEFT, true);
+    EnableDlgItem(IDC_CLOSE_RIGHT, true);
     const uint32_t* global = GlobalFlags();
     ShowSettings(LoadMachineTypeSettings(doc_, global != nullptr ? *global : 0, TheSettings()));
-    return true;
 }
 
 void CMachineTypePage::ShowSettings(const MachineTypeSettings& s) {

@@ -52,6 +52,9 @@ public:
     CMachineTypePage(wxWindow* parent, CKorvaneDoc* doc);
 
     void SaveSettings();
+    // Shows the document's option word and the settings again, as when the page was
+    // made: what was typed and cancelled is not written by a later compile.
+    void Reload();
     int GetOptimize() const;
     int GetCloseAfterSuccess() const;
     int GetNoKnitWithTransfer() const;

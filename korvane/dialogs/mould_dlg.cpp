@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "korvane/app/korvane_document.h"
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/gauze_fill.h"
@@ -513,9 +514,13 @@ void CMouldDlg::OnSaveArt() {
         const std::string sch =
             (dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path->substr(0, dot) : *path) +
             ".sch";
-        // The title and the recent list only: the design keeps no save path until it is saved.
-        page_->ZtDocument::SetPathName(sch, true);
-        if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
+        // The title and the recent list only: the design keeps no save path until it is
+        // saved. Not the name of another open design, which its next save would overwrite.
+        auto* design = dynamic_cast<CKorvaneDocument*>(page_);
+        if (design == nullptr || !design->RefuseOtherDesignsFile(sch)) {
+            page_->ZtDocument::SetPathName(sch, true);
+            if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
+        }
     }
     RefreshFromForm();
 }

@@ -1,11 +1,13 @@
 #include "korvane/dialogs/struct_page.h"
 
 #include <initializer_list>
+#include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/spinbutt.h>
 #include <wx/statbox.h>
+#include <wx/textentry.h>
 
 #include "korvane/dialogs/spin_steps.h"
 #include "korvane/dialogs/tool_set_controls.h"
@@ -165,9 +167,26 @@ bool CStructPage::OnInitDialog() {
     return ZtDialog::OnInitDialog();
 }
 
+bool CStructPage::CheckSettings() {
+    // No Commit: the deferred settings are dropped.
+    zt::ui::CDataExchange dx(this, true);
+    DoDataExchange(&dx);
+    wxWindow* refused = dx.FailedControl();
+    if (!dx.Failed()) return true;
+    if (auto* book = dynamic_cast<wxBookCtrlBase*>(GetParent())) {
+        const int page = book->FindPage(this);
+        if (page != wxNOT_FOUND) book->SetSelection(static_cast<size_t>(page));
+    }
+    if (refused != nullptr) {
+        refused->SetFocus();
+        if (auto* entry = dynamic_cast<wxTextEntry*>(refused)) entry->SelectAll();
+    }
+    return false;
+}
+
 void CStructPage::SaveSettings() {
-    // Unlike UpdateData, takes what was accepted before a refused number: the compile
-    // goes on.
+    // Unlike UpdateData, takes what was accepted before a refused number; the start
+    // button has checked the page (CheckSettings) and meets none.
     zt::ui::CDataExchange dx(this, true);
     DoDataExchange(&dx);
     dx.Commit();

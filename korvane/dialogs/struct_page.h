@@ -37,9 +37,13 @@ public:
 
     explicit CStructPage(wxWindow* parent);
 
+    // Checks every field as SaveSettings takes it, changing nothing: false for a refused
+    // number, after the framework's message, with the page in sight in its notebook and
+    // the focus on that field.
+    bool CheckSettings();
     // Takes the page into the settings (the caller saves them). A refused number is
     // reported and keeps its stored value, and so do the numbers after it; the other
-    // fields are taken.
+    // fields are taken. The start button checks the page first.
     void SaveSettings();
 
 protected:

@@ -23,9 +23,10 @@ int32_t GetGauzeFillStartRow(const std::optional<PlacedPiece>& piece) {
 void ApplyGauzeFill(CKorvaneDoc& doc, const GauzeFillTables& tables,
                     const std::array<int32_t, kFillPieces>& startRows, std::optional<int> onlyPiece) {
     DocEdit edit(doc, kUndoFlagStrip);
+    doc.GauzeFill() = tables;
     for (int piece = 0; piece < kFillPieces; ++piece) {
         if (onlyPiece && *onlyPiece != piece) continue;
-        FillStrip(doc.GetOptData(), doc.GetHeight(), tables.pieces[piece], startRows[piece]);
+        FillStrip(doc.GetOptData(), doc.GetHeight(), doc.GauzeFill()->pieces[piece], startRows[piece]);
     }
     edit.Commit();
 }

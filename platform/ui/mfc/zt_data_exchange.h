@@ -31,6 +31,9 @@ public:
     // Reports nothing itself: the caller has shown its message already.
     void Fail();
     bool Failed() const { return failed_; }
+    // The control whose value was refused, null before a failure: a page shown only
+    // after the pass gives it the focus again.
+    wxWindow* FailedControl() const { return failed_ ? lastControl_ : nullptr; }
 
     // A change the saving pass makes only at its end, so that a refused value leaves
     // everything the pass would have changed as it was.

@@ -1,10 +1,33 @@
 #include "platform/ui/mfc/zt_doc_manager.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
+#include "platform/win/ascii_case.h"
 #include "platform/win/registry.h"
 
 namespace zt::ui {
+namespace {
+
+// Absolute, with the links and "." and ".." of its existing part resolved.
+std::string ResolvedPath(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    if (error) return path;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(absolute, error);
+    return error ? absolute.lexically_normal().string() : resolved.string();
+}
+
+}  // namespace
+
+bool IsSameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    if (EqualsNoCase(ResolvedPath(a), ResolvedPath(b))) return true;
+    // Hard links.
+    std::error_code error;
+    return std::filesystem::equivalent(a, b, error) && !error;
+}
 
 ZtDocManager::ZtDocManager(Template docTemplate) : template_(std::move(docTemplate)) {}
 
@@ -29,12 +52,17 @@ ZtDocument* ZtDocManager::OpenNewDocument() {
     return document;
 }
 
-ZtDocument* ZtDocManager::OpenDocumentFile(const std::string& path, bool addToRecentFiles) {
+ZtDocument* ZtDocManager::FindOpenDocument(const std::string& path, const ZtDocument* except) const {
     for (const auto& open : documents_) {
-        if (!open->GetPathName().empty() && open->GetPathName() == path) {
-            if (template_.activateFrame) template_.activateFrame(*open);
-            return open.get();
-        }
+        if (open.get() != except && IsSameFile(open->GetPathName(), path)) return open.get();
+    }
+    return nullptr;
+}
+
+ZtDocument* ZtDocManager::OpenDocumentFile(const std::string& path, bool addToRecentFiles) {
+    if (ZtDocument* open = FindOpenDocument(path)) {
+        if (template_.activateFrame) template_.activateFrame(*open);
+        return open;
     }
     std::unique_ptr<ZtDocument> made = template_.createDocument ? template_.createDocument() : nullptr;
     if (!made) return nullptr;

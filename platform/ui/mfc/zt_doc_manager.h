@@ -19,6 +19,11 @@ namespace zt::ui {
 inline constexpr int kRecentFileFirstId = 57616;
 inline constexpr int kRecentFileCount = 4;
 
+// Whether two paths name the same design file: the same file through a link or by
+// another spelling ("." and ".." resolved, relative to the working folder), or the same
+// path in another letter case (the companion files are found in any letter case).
+bool IsSameFile(const std::string& a, const std::string& b);
+
 class ZtDocManager {
 public:
     struct Template {
@@ -40,9 +45,12 @@ public:
     // File New: a document titled untitledBase + n. Null when the document or
     // its frame could not be made (the number is then not used up).
     ZtDocument* OpenNewDocument();
-    // File Open: an open document with this path is activated and returned;
-    // otherwise a new document reads the file. Null on failure.
+    // File Open: an open document with this path (IsSameFile) is activated and
+    // returned; otherwise a new document reads the file. Null on failure.
     ZtDocument* OpenDocumentFile(const std::string& path, bool addToRecentFiles = true);
+    // The open document other than `except` whose path names the same file as `path`;
+    // null when none. A save onto that path would write over the other design.
+    ZtDocument* FindOpenDocument(const std::string& path, const ZtDocument* except = nullptr) const;
 
     // Forgets and deletes a document; its frame has been closed by the caller.
     void RemoveDocument(ZtDocument* document);

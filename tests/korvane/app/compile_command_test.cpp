@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <wx/checkbox.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
 #include "korvane/app/korvane_document.h"
@@ -18,8 +19,12 @@
 #include "korvane/controls/color_list_box.h"
 #include "korvane/dialogs/compile_host_dlg.h"
 #include "korvane/dialogs/compile_option_dlg.h"
+#include "korvane/dialogs/gauze_group_dlg.h"
 #include "korvane/dialogs/info_dlg.h"
+#include "korvane/dialogs/machine_type_page.h"
 #include "korvane/dialogs/multi_piece_page.h"
+#include "korvane/dialogs/struct_page.h"
+#include "korvane/settings/zt_settings.h"
 #include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/view/opt_view.h"
 #include "platform/ui/mfc/zt_router.h"
@@ -221,12 +226,14 @@ TEST_F(CompileCommandTest, TheCompileKeyOpensTheDialogWhichClosesWithTheDesign) 
     ASSERT_NE(host, nullptr);
     EXPECT_TRUE(host->IsShown());
     EXPECT_EQ(host->GetTitle().utf8_string(), "解译");
-    EXPECT_EQ(host->GetParent(), nullptr);
+    // Owned by the main window, in front of it.
+    EXPECT_EQ(host->GetParent(), frame_);
     bool destroyed = false;
     host->Bind(wxEVT_DESTROY, [&](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == host) destroyed = true;
         event.Skip();
     });
+    number_test::Press(host, wxID_CANCEL);
     messages_.Answer(zt::IDNO);
     ASSERT_TRUE(Command(kFileClose));
     EXPECT_TRUE(zt_test::PumpUntil([&] { return destroyed; }));
@@ -285,6 +292,99 @@ TEST_F(CompileCommandTest, AnInvalidMultiPieceTableStopsTheStartButton) {
     EXPECT_EQ(zt::ReadWholeFile(program_.Path() + "/zt.ini"), ini);
     EXPECT_EQ(Doc().GetMachineFlags(), flags);
     EXPECT_EQ(std::memcmp(&Doc().MultiKnit(), &before, sizeof before), 0);
+}
+
+// "常规" shows the design's option word at every command: a machine type chosen and
+// cancelled is not written by a later start over a kind the design got meanwhile.
+TEST_F(CompileCommandTest, ACancelledMachineTypeIsNotWrittenByALaterStart) {
+    ASSERT_TRUE(Command(kCompile));
+    wxWindow* page = Host()->GetOptionSheet()->GetPage(0);
+    auto* twoSystems = dynamic_cast<wxRadioButton*>(page->FindWindow(CMachineTypePage::IDC_SYSTEM_2));
+    auto* onePlusOne = dynamic_cast<wxRadioButton*>(page->FindWindow(CMachineTypePage::IDC_SYSTEM_1P1));
+    ASSERT_NE(twoSystems, nullptr);
+    ASSERT_NE(onePlusOne, nullptr);
+    ASSERT_TRUE(onePlusOne->GetValue());
+    twoSystems->SetValue(true);
+    number_test::Press(Host(), wxID_CANCEL);
+    EXPECT_EQ(Doc().GetMachineFlags(), kKind1);
+
+    ASSERT_TRUE(Command(kCompile));
+    EXPECT_TRUE(onePlusOne->GetValue());
+    EXPECT_FALSE(twoSystems->GetValue());
+    Start();
+    EXPECT_EQ(Doc().GetMachineFlags() >> kMachineKindShift & 0xFu, 1u);
+}
+
+// 组织 > 纱嘴避让 beyond a byte: the framework's message, and 开始 stops there with the
+// field in sight and focused: nothing is saved, stored or compiled.
+TEST_F(CompileCommandTest, ARefusedNumberStopsTheStartButtonOnItsField) {
+    const auto ini = zt::ReadWholeFile(program_.Path() + "/zt.ini");
+    ASSERT_TRUE(Command(kCompile));
+    CCompileOptionDlg* sheet = Host()->GetOptionSheet();
+    wxWindow* structure = sheet->GetPage(1);
+    auto* avoid = dynamic_cast<wxTextCtrl*>(structure->FindWindow(CStructPage::IDC_AVOID_LENGTH));
+    ASSERT_NE(avoid, nullptr);
+    ASSERT_FALSE(structure->IsShown()) << "the first page is in sight";
+    for (const char* typed : {"300", "-5"}) {
+        SCOPED_TRACE(typed);
+        messages_.shown.clear();
+        avoid->ChangeValue(typed);
+        Start();
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_EQ(messages_.shown[0].text, "请输入一个介于 0 和 255 之间的整数。");
+        EXPECT_EQ(Host()->GetTitle().utf8_string(), "解译");
+        EXPECT_TRUE(Host()->IsShown());
+        EXPECT_TRUE(Shown(CCompileHostDlg::IDC_START));
+        EXPECT_FALSE(fs::exists(Project("piece.sch")));
+        EXPECT_FALSE(fs::exists(Project("piece.dat")));
+        EXPECT_EQ(zt::ReadWholeFile(program_.Path() + "/zt.ini"), ini);
+        EXPECT_TRUE(structure->IsShown()) << "the page of the field";
+        EXPECT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == avoid; }));
+    }
+    // In range, the compile runs with it.
+    avoid->ChangeValue("20");
+    Start();
+    EXPECT_TRUE(fs::exists(Project("piece.dat")));
+    EXPECT_EQ(TheSettings().Int(setting::kCompileHllwLen), 20);
+}
+
+// While 解译 is shown the rest of the program takes no command: the main window and the
+// design's other dialogs are disabled, also while it shows the information window,
+// until it is closed; so its design cannot close under it and no window opens behind it.
+TEST_F(CompileCommandTest, WhileTheDialogIsShownTheRestOfTheProgramTakesNoCommand) {
+    ASSERT_TRUE(Command(36009));  // "纱嘴组": a modeless dialog of the design
+    wxWindow* groups = Document().GetGauzeGroupDlg();
+    ASSERT_NE(groups, nullptr);
+    ASSERT_TRUE(frame_->IsEnabled());
+    ASSERT_TRUE(groups->IsEnabled());
+
+    ASSERT_TRUE(Command(kCompile));
+    CCompileHostDlg* host = Host();
+    EXPECT_FALSE(frame_->IsEnabled());
+    EXPECT_FALSE(groups->IsEnabled());
+    EXPECT_TRUE(host->IsEnabled());
+    number_test::Press(host, wxID_CANCEL);
+    EXPECT_FALSE(host->IsShown());
+    EXPECT_TRUE(frame_->IsEnabled());
+    EXPECT_TRUE(groups->IsEnabled());
+
+    ASSERT_TRUE(Command(kCompile));
+    SetCloseAfterSuccess(false);
+    Start();
+    ASSERT_TRUE(host->IsShown());
+    EXPECT_EQ(host->GetTitle().utf8_string(), "信息视窗");
+    EXPECT_TRUE(fs::exists(Project("piece.dat")));
+    EXPECT_FALSE(frame_->IsEnabled());
+    number_test::Press(host, wxID_OK);
+    EXPECT_TRUE(frame_->IsEnabled());
+    EXPECT_TRUE(groups->IsEnabled());
+
+    // A run that closes the dialog after success gives the program back too.
+    ASSERT_TRUE(Command(kCompile));
+    SetCloseAfterSuccess(true);
+    Start();
+    EXPECT_FALSE(host->IsShown());
+    EXPECT_TRUE(frame_->IsEnabled());
 }
 
 }  // namespace compile_command_test

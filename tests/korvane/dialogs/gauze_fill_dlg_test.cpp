@@ -69,7 +69,8 @@ protected:
     }
     void TearDown() override { dialog_->Destroy(); }
 
-    GauzeFillRows& Front() { return doc_.GauzeFill()->pieces[kFillFront]; }
+    // The front table the dialog edits; the design's only after OK.
+    const GauzeFillRows& Front() const { return dialog_->GetTables().pieces[kFillFront]; }
     std::string Cell(long row, int column) const { return dialog_->GetList()->GetItemText(row, column); }
 
     CKorvaneDoc doc_;
@@ -77,8 +78,8 @@ protected:
 };
 
 TEST_F(GauzeFillDlgTest, AFreshDialogShowsTwentyBlankRowsAndOkRecordsOneStep) {
-    ASSERT_TRUE(doc_.GauzeFill().has_value());
-    EXPECT_EQ(*doc_.GauzeFill(), BlankGauzeFillTables());
+    EXPECT_FALSE(doc_.GauzeFill().has_value()) << "showing gives the design no tables";
+    EXPECT_EQ(dialog_->GetTables(), BlankGauzeFillTables());
     ASSERT_EQ(dialog_->GetList()->GetItemCount(), 20);
     const char* row20[] = {"20", "0", "0", "0", "1", "1", "0"};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(Cell(19, c), row20[c]) << c;
@@ -88,6 +89,8 @@ TEST_F(GauzeFillDlgTest, AFreshDialogShowsTwentyBlankRowsAndOkRecordsOneStep) {
     EXPECT_FALSE(dialog_->IsShown());
     EXPECT_EQ(std::memcmp(doc_.GetOptData(), before.data(), before.size()), 0);
     EXPECT_TRUE(doc_.IsModified());
+    ASSERT_TRUE(doc_.GauzeFill().has_value());
+    EXPECT_EQ(*doc_.GauzeFill(), BlankGauzeFillTables());
     EXPECT_TRUE(OnUndo(doc_));
     EXPECT_FALSE(OnUndo(doc_));
 }
@@ -168,12 +171,12 @@ TEST_F(GauzeFillDlgTest, ACarrierIsTakenWholeWhenItsCellIsLeftAndOnlyZeroToSixte
     EXPECT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(StripByte(doc_, 0, 59), 0);
     EXPECT_FALSE(doc_.IsModified());
-    // Cancel keeps the tables: what was being typed counts as well.
+    // Cancel drops what is being typed without a word.
     TypeInto(*dialog_, 0, 2, "17");
     Press(dialog_, wxID_CANCEL);
     EXPECT_FALSE(dialog_->IsShown());
-    EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(Front()[0].bGauze1, 16);
+    EXPECT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(doc_.GauzeFill().has_value());
 }
 
 TEST_F(GauzeFillDlgTest, EnterEndsTheCellEditAndLeavesTheDialogOpen) {
@@ -208,7 +211,7 @@ TEST_F(GauzeFillDlgTest, EachPieceHasItsTableAndStartRow) {
 
     Press(dialog_, Dlg::IDC_COPY);
     EXPECT_EQ(Cell(0, 2), "3");
-    EXPECT_EQ(doc_.GauzeFill()->pieces[kFillBack][0], Front()[0]);
+    EXPECT_EQ(dialog_->GetTables().pieces[kFillBack][0], Front()[0]);
 
     // Only the back piece, from row 12.
     dialog_->CheckDlgButton(Dlg::IDC_CURRENT_ONLY, 1);
@@ -242,7 +245,7 @@ TEST_F(GauzeFillDlgTest, RowCommandsActOnTheSelectedRow) {
     Press(dialog_, Dlg::IDC_ADD_ROWS);
     EXPECT_EQ(list->GetItemCount(), 40);
     EXPECT_EQ(Cell(39, 0), "40");
-    EXPECT_EQ(doc_.GauzeFill()->pieces[kFillBack].size(), 40u);
+    EXPECT_EQ(dialog_->GetTables().pieces[kFillBack].size(), 40u);
 }
 
 // "打开(&O)": the block of a chosen .yms replaces both tables; a damaged one changes
@@ -265,13 +268,14 @@ TEST_F(GauzeFillDlgTest, OpenReadsTheFillBlockOfAChosenFile) {
     Press(dialog_, Dlg::IDC_OPEN);
     ASSERT_EQ(files.fileRequests.size(), 1u);
     EXPECT_EQ(files.fileRequests[0].filter, "*.yms|*.yms|");
-    EXPECT_EQ(*doc_.GauzeFill(), *other.GauzeFill());
+    EXPECT_EQ(dialog_->GetTables(), *other.GauzeFill());
+    EXPECT_FALSE(doc_.GauzeFill().has_value()) << "the design's only after OK";
     ASSERT_EQ(dialog_->GetList()->GetItemCount(), 1);
     EXPECT_EQ(Cell(0, 1), "2.5");
     EXPECT_EQ(dialog_->GetTitle(), title + " good.yms");
 
     Press(dialog_, Dlg::IDC_OPEN);
-    EXPECT_EQ(*doc_.GauzeFill(), *other.GauzeFill());
+    EXPECT_EQ(dialog_->GetTables(), *other.GauzeFill());
     EXPECT_EQ(dialog_->GetTitle(), title + " good.yms bad.yms");
 }
 
@@ -353,14 +357,50 @@ TEST_F(GauzeFillCommandTest, OkFillsTheStripViewAndCtrlZTakesItBack) {
     Press(dialog, wxID_CANCEL);
 }
 
+// 取消 leaves the design as it was: the next showing, the next save and the reopened
+// design hold the tables last confirmed, never what was typed and cancelled.
+TEST_F(GauzeFillCommandTest, CancelLeavesTheDesignsTablesAsTheyWere) {
+    Dlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    TypeInto(*dialog, 0, 1, "2");
+    TypeInto(*dialog, 0, 2, "3");
+    Press(dialog, wxID_OK);
+    const GauzeFillTables confirmed = *GetActiveDoc()->GauzeFill();
+    GetActiveDoc()->SetModifiedFlag(false);
+
+    ASSERT_EQ(Open(), dialog);
+    TypeInto(*dialog, 0, 2, "9");
+    TypeInto(*dialog, 1, 1, "4");
+    Press(dialog, wxID_CANCEL);
+    EXPECT_EQ(*GetActiveDoc()->GauzeFill(), confirmed);
+    EXPECT_FALSE(GetActiveDoc()->IsModified());
+
+    ASSERT_EQ(Open(), dialog);
+    EXPECT_EQ(dialog->GetList()->GetItemText(0, 2), "3");
+    EXPECT_EQ(dialog->GetList()->GetItemText(1, 1), "0");
+    TypeInto(*dialog, 0, 2, "9");
+    Press(dialog, wxID_CANCEL);
+
+    const std::string path = designs_.Path() + "/kept.sch";
+    CKorvaneDocument* document = frame_->GetActiveDocument();
+    document->Doc().SetSavePath(path);
+    ASSERT_TRUE(document->OnFileSave());
+    GauzeFillTables saved;
+    ASSERT_EQ(LoadFillFile(designs_.Path() + "/kept.yms", saved), 1);
+    EXPECT_EQ(saved, confirmed);
+    EXPECT_EQ(saved.pieces[kFillFront][0].bGauze1, 3);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
 TEST_F(GauzeFillCommandTest, TheTableComesBackWithTheSavedDesign) {
     Dlg* dialog = Open();
     ASSERT_NE(dialog, nullptr);
     TypeInto(*dialog, 2, 1, "1.5");
     TypeInto(*dialog, 2, 3, "7");
     Press(dialog, Dlg::IDC_ADD_ROWS);
-    Press(dialog, wxID_CANCEL);
+    Press(dialog, wxID_OK);
     const GauzeFillTables tables = *GetActiveDoc()->GauzeFill();
+    EXPECT_EQ(tables, dialog->GetTables());
 
     const std::string path = designs_.Path() + "/filled.sch";
     CKorvaneDocument* document = frame_->GetActiveDocument();

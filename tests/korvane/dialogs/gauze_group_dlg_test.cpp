@@ -210,7 +210,7 @@ TEST_F(GauzeGroupDlgTest, NoGoesBackToTheDesignsTableSoALaterOkKeepsIt) {
     EXPECT_FALSE(doc_.IsModified()) << "nothing differed";
 }
 
-TEST_F(GauzeGroupDlgTest, EscapeLeavesTheDialogOpenAndCancelKeepsTheCopy) {
+TEST_F(GauzeGroupDlgTest, EscapeLeavesTheDialogOpenAndCancelDropsTheCopy) {
     EXPECT_TRUE(zt_test::SendKey(dialog_, WXK_ESCAPE));
     EXPECT_TRUE(dialog_->IsShown());
 
@@ -221,9 +221,17 @@ TEST_F(GauzeGroupDlgTest, EscapeLeavesTheDialogOpenAndCancelKeepsTheCopy) {
     dialog_->Show();
     ClickCell(*dialog_, 5, 0);
     Press(dialog_->GetCodePad(), 1502);
-    Press(dialog_, wxID_CANCEL);
     EXPECT_EQ(Working(1, 5, 0), 2);
+    Press(dialog_, wxID_CANCEL);
     EXPECT_EQ(doc_.YarnTable()[GauzeCellOffset(1, 5, 0)], 0);
+    EXPECT_FALSE(doc_.IsModified());
+    // Shown again it shows the design's table, which a later OK then keeps.
+    dialog_->Show();
+    EXPECT_EQ(Working(1, 5, 0), 0);
+    EXPECT_EQ(dialog_->GetCellText(5, 0), "");
+    Press(dialog_, wxID_OK);
+    EXPECT_EQ(doc_.YarnTable()[GauzeCellOffset(1, 5, 0)], 0);
+    EXPECT_FALSE(doc_.IsModified());
 }
 
 class GauzeGroupCommandTest : public korvane_test::FrameWithDesign {
@@ -252,6 +260,27 @@ TEST_F(GauzeGroupCommandTest, OneDialogPerDesignKeptWhileHidden) {
 
     Press(dialog, wxID_OK);
     EXPECT_EQ(GetActiveDoc()->YarnTable()[GauzeCellOffset(1, 1, 0)], 5);
+}
+
+// 纱嘴组设定: C = 5, 取消, and the command again shows the design's table, not the 5.
+TEST_F(GauzeGroupCommandTest, CancelLeavesTheDesignsGroupsAsTheyWere) {
+    Dlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ClickCell(*dialog, 1, 0);
+    Press(dialog->GetCodePad(), 1505);
+    ASSERT_EQ(dialog->GetCellText(1, 0), "5");
+    Press(dialog, wxID_CANCEL);
+    EXPECT_EQ(GetActiveDoc()->YarnTable()[GauzeCellOffset(1, 1, 0)], 0);
+    EXPECT_FALSE(GetActiveDoc()->IsModified());
+
+    EXPECT_EQ(Open(), dialog);
+    EXPECT_EQ(dialog->GetCellText(1, 0), "");
+    // The design's table as it is now, also when it changed while the dialog was hidden.
+    Press(dialog, wxID_CANCEL);
+    GetActiveDoc()->YarnTable()[GauzeCellOffset(1, 2, 0)] = 7;
+    EXPECT_EQ(Open(), dialog);
+    EXPECT_EQ(dialog->GetCellText(2, 0), "7");
+    Press(dialog, wxID_CANCEL);
 }
 
 }  // namespace gauze_group_dlg_test

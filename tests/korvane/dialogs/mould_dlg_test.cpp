@@ -23,6 +23,7 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
+#include "korvane/document/project_file.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
 #include "korvane/shaping/mould_preview.h"
@@ -270,6 +271,31 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     ASSERT_EQ(messages_.shown.size(), boxes + 1);
     EXPECT_EQ(messages_.shown.back().text, files_.Path() + "/short.art: 打开文件失败");
     EXPECT_EQ(Shown(dialog, kStartWidth), "90");
+}
+
+// The form saved beside another open design: the file is written, but the design does
+// not take that design's name, which its next save would write over.
+TEST_F(MouldDlgTest, SaveBesideAnotherOpenDesignKeepsTheDesignsName) {
+    CKorvaneDoc back;
+    ASSERT_TRUE(back.CreateCanvas(12, 6));
+    ASSERT_EQ(WriteSchFile(back, files_.Path() + "/back"), 1);
+    CKorvaneDocument* design = frame_->GetActiveDocument();
+    ASSERT_NE(frame_->OpenDocumentFile(files_.Path() + "/back.sch"), nullptr);
+    frame_->GetClient()->SetSelection(0);
+    ASSERT_EQ(frame_->GetActiveDocument(), design);
+    const std::string title = design->GetTitle();
+
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    zt::ui::ScriptedDialogs files;
+    files.AnswerFile({wxID_OK, {files_.Path() + "/back.art"}});
+    const size_t boxes = messages_.shown.size();
+    Press(dialog, CMouldDlg::IDC_SAVE);
+    EXPECT_TRUE(std::filesystem::exists(files_.Path() + "/back.art"));
+    ASSERT_EQ(messages_.shown.size(), boxes + 1);
+    EXPECT_EQ(messages_.shown.back().text, files_.Path() + "/back.sch\n已在另一个窗口中打开,不能保存到这个文件。");
+    EXPECT_EQ(design->GetTitle(), title);
+    EXPECT_TRUE(design->GetPathName().empty());
 }
 
 TEST_F(MouldDlgTest, SettingsRunsTheOptionsSheetOverTheWindow) {

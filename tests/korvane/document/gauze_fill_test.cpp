@@ -271,6 +271,18 @@ TEST_F(GauzeFillOkTest, FrontThenBackTheBackWinsAndOneUndoRestores) {
     EXPECT_EQ(Gauze1(), (std::vector<int>{3, 3, 3, 3, kNone, kNone, kNone, kNone, kNone, kNone}));
 }
 
+// The dialog edits its own tables: OK alone hands them to the design, in the same edit
+// as the strip, so that the next save writes what was filled.
+TEST_F(GauzeFillOkTest, TheTablesFilledBecomeTheDesignsTables) {
+    ASSERT_FALSE(doc_.GauzeFill().has_value());
+    GauzeFillTables tables = BlankGauzeFillTables();
+    tables.pieces[kFillFront][0] = Row(2, 9);
+    ApplyGauzeFill(doc_, tables, {1, 1}, kFillFront);
+    ASSERT_TRUE(doc_.GauzeFill().has_value());
+    EXPECT_EQ(*doc_.GauzeFill(), tables);
+    EXPECT_TRUE(doc_.IsModified());
+}
+
 TEST_F(GauzeFillOkTest, BlankTablesWriteNothingButRecordAStep) {
     ApplyGauzeFill(doc_, BlankGauzeFillTables(), {1, 1}, std::nullopt);
     EXPECT_TRUE(StripUnchanged());

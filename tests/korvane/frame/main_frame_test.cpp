@@ -576,6 +576,78 @@ TEST_F(MainFrameTest, OpeningARecentDesignShowsTheBusyCursorAndADamagedPictureIs
     EXPECT_EQ(frame_->GetClient()->GetPageCount(), 0u);
 }
 
+// The project's files, each with its bytes.
+std::map<std::string, std::vector<uint8_t>> FilesOf(const std::string& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
+// Save As, Ctrl+S of a new design and Save of a design onto the file of another open
+// design are refused with a message naming it, whatever spelling of its path was chosen:
+// the other design's files stay as they were and no two tabs name the same file.
+TEST_F(MainFrameTest, ASaveOntoTheFileOfAnotherOpenDesignIsRefused) {
+    const std::string first = WriteDesign("first");
+    ReopenWith("[NewDocument]\nAuto=1\nRows=20\nCols=20\n");
+    CKorvaneDocument* opened = frame_->OpenDocumentFile(first);
+    ASSERT_NE(opened, nullptr);
+    const auto before = FilesOf(designs_.Path());
+    Command(57600);
+    CKorvaneDocument* fresh = frame_->GetActiveDocument();
+    ASSERT_NE(fresh, opened);
+    ASSERT_EQ(fresh->Doc().GetWidth(), 20);
+    fresh->SetModifiedFlag();
+
+    const std::string refused = first + "\n已在另一个窗口中打开,不能保存到这个文件。";
+    const std::string spellings[] = {first, designs_.Path() + "/./FIRST.sch", designs_.Path() + "/first"};
+    int asked = 0;
+    for (const int command : {57603, 57604}) {
+        for (const std::string& chosen : spellings) {
+            SCOPED_TRACE(std::to_string(command) + " " + chosen);
+            zt::ui::ScriptedDialogs dialogs;
+            dialogs.AnswerFile({.button = wxID_OK, .paths = {chosen}});
+            messages_.shown.clear();
+            Command(command);
+            ++asked;
+            ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+            ASSERT_EQ(messages_.shown.size(), 1u);
+            EXPECT_EQ(messages_.shown[0].text, refused);
+            EXPECT_EQ(messages_.shown[0].caption, "信息");
+            EXPECT_EQ(FilesOf(designs_.Path()), before);
+            EXPECT_EQ(fresh->GetTitle(), "Draw1");
+            EXPECT_TRUE(fresh->Doc().GetSavePath().empty());
+            EXPECT_TRUE(fresh->IsModified());
+        }
+    }
+    EXPECT_EQ(asked, 6);
+    EXPECT_EQ(frame_->GetClient()->GetPageCount(), 2u);
+
+    // Its own file and a free one are written as before.
+    zt::ui::ScriptedDialogs dialogs;
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {designs_.Path() + "/second.sch"}});
+    messages_.shown.clear();
+    Command(57604);
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_EQ(fresh->GetTitle(), "second.sch");
+    EXPECT_FALSE(fresh->IsModified());
+    ASSERT_EQ(frame_->OpenDocumentFile(first), opened);  // its tab comes to the front
+    ASSERT_EQ(frame_->GetActiveDocument(), opened);
+    opened->SetModifiedFlag();
+    Command(57603);
+    EXPECT_TRUE(messages_.shown.empty());
+    EXPECT_FALSE(opened->IsModified());
+    // And the design saved as second.sch cannot go over first.sch either.
+    ASSERT_EQ(frame_->OpenDocumentFile(designs_.Path() + "/second.sch"), fresh);
+    dialogs.AnswerFile({.button = wxID_OK, .paths = {first}});
+    Command(57604);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, refused);
+    EXPECT_EQ(fresh->GetTitle(), "second.sch");
+}
+
 TEST_F(MainFrameTest,
        FileDialogsStartInTheFolderOfTheLastDesignOpenedOrSavedAndKeepItInTheSettings) {
     zt_test::TempFolder home;

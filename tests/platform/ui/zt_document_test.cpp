@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 
 namespace zt_document_test {
 
+using zt::ui::IsSameFile;
 using zt::ui::ZtDocManager;
 using zt::ui::ZtDocument;
 using zt::ui::ZtView;
@@ -128,6 +131,43 @@ TEST(ZtDocumentTest, OpeningAnOpenPathActivatesItAndAFailedReadLeavesNoDocument)
     EXPECT_EQ(other.OpenDocumentFile("/missing.sch"), nullptr);
     EXPECT_TRUE(other.GetDocuments().empty());
     EXPECT_EQ(other.GetRecentFileList().GetCount(), 0u);
+}
+
+// A design is one file however its path is spelled: through a link, with "." and "..",
+// in another letter case, or by a hard link. Opening it again brings the open one, and a
+// save onto it finds the design that holds it.
+TEST(ZtDocumentTest, AnOpenDesignIsFoundByEverySpellingOfItsFile) {
+    zt_test::TempFolder folder;
+    const std::string dir = folder.Path();
+    const std::string path = dir + "/first.sch";
+    ASSERT_TRUE(std::ofstream(path).good());
+    std::filesystem::create_directory(dir + "/sub");
+    std::filesystem::create_directory_symlink(dir, dir + "/link");
+    std::filesystem::create_hard_link(path, dir + "/hard.sch");
+    ASSERT_TRUE(std::ofstream(dir + "/second.sch").good());
+
+    int frames = 0;
+    ZtDocManager manager(TestTemplate(&frames));
+    ZtDocument* first = manager.OpenDocumentFile(path);
+    ASSERT_NE(first, nullptr);
+    for (const std::string& same : {path, dir + "/link/first.sch", dir + "/sub/../first.sch", dir + "/./FIRST.SCH",
+                                    dir + "/hard.sch"}) {
+        SCOPED_TRACE(same);
+        EXPECT_TRUE(IsSameFile(path, same));
+        EXPECT_EQ(manager.FindOpenDocument(same), first);
+        EXPECT_EQ(manager.FindOpenDocument(same, first), nullptr) << "the design itself is left out";
+        EXPECT_EQ(manager.OpenDocumentFile(same), first);
+    }
+    EXPECT_EQ(manager.GetDocuments().size(), 1u);
+    for (const std::string& other : {dir + "/second.sch", dir + "/first.sch.sch", dir + "/sub/first.sch"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(IsSameFile(path, other));
+        EXPECT_EQ(manager.FindOpenDocument(other), nullptr);
+    }
+    // An untitled design has no file.
+    ASSERT_NE(manager.OpenNewDocument(), nullptr);
+    EXPECT_FALSE(IsSameFile("", ""));
+    EXPECT_EQ(manager.FindOpenDocument(""), nullptr);
 }
 
 TEST(ZtDocumentTest, RecentFileListKeepsTheLastFourNewestFirst) {
