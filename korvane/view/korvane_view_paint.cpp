@@ -1,7 +1,7 @@
 // The pattern view's paint: the visible cells through the palette with grid, centre
 // line and stitch symbols into the kept frame, which renders again only what changed;
-// the selection box, the magic wand's outline and the cross-hair drawn over a copy of
-// it; and the client's part of that to the window.
+// a pending tool action's cells, the selection box, the magic wand's outline and the
+// cross-hair drawn over it as its overlay; and the client's part of that to the window.
 
 #include <algorithm>
 #include <bit>
@@ -210,7 +210,7 @@ ViewMetrics CKorvaneView::PaintMetrics() const {
 
 std::optional<CKorvaneView::CodesStamp> CKorvaneView::CodesStampNow() const {
     const uint8_t* source = SourcePlane();
-    if (source == nullptr || source == workingCopy_.data()) return std::nullopt;
+    if (source == nullptr) return std::nullopt;
     const CKorvaneDoc& doc = ReadDoc();
     return CodesStamp{doc.WriteCount(), docChanges_, source, doc.GetModeBits(), doc.GetHideFlag()};
 }
@@ -234,28 +234,38 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool comp
     const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
     const std::optional<CodesStamp> stamp = CodesStampNow();
     const bool codesMayHaveChanged = stamp ? stamp != codesComparedAt_ : !comparedJustNow;
-    const std::optional<CellArea> stroke = stamp ? std::nullopt : StrokeCells(m);
-    std::vector<zt::RECT> changed =
-        keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged, stroke ? &*stroke : nullptr);
+    std::vector<zt::RECT> changed = keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged, nullptr);
     codesComparedAt_ = stamp;
-    if (!pointStroke_ || stamp) {
-        strokeCompared_.reset();
-    } else if (codesMayHaveChanged && !stroke) {
-        strokeCompared_ = StrokeCopyNow();
-    }
     return changed;
 }
 
-CKorvaneView::StrokeCopy CKorvaneView::StrokeCopyNow() const {
-    return {copyWrites_, docChanges_, workingCopy_.data(), workingCopy_.size(), state_.currentLayer};
+std::optional<zt::RECT> CKorvaneView::PendingPixels(const ViewMetrics& m) const {
+    // Pending cells are drawn where the rows are shown as stored.
+    if (state_.idle || pending_.Empty() || Rows().IsCollapsed()) return std::nullopt;
+    const int s = CellSizeOf(m);
+    const DocRect& r = pending_.rect;
+    const int32_t left = s * (r.col - m.scrollX / s);
+    const int32_t top = s * (m.height - (r.row + r.rows) - m.scrollY / s);
+    return zt::RECT{left, top, left + s * r.cols, top + s * r.rows};
 }
 
-std::optional<CellArea> CKorvaneView::StrokeCells(const ViewMetrics& m) const {
-    if (!pointStroke_ || strokeCompared_ != StrokeCopyNow() || Rows().IsCollapsed() || ShownMode() != kShowPlane)
-        return std::nullopt;
-    // Stored rows count from the bottom, the frame's from the top of the picture.
-    const DocRect w = drawTool_->Written();
-    return CellArea{w.col, m.height - w.row - w.rows, w.cols, w.rows};
+void CKorvaneView::DrawPendingCells(draw::Raster& raster, const ViewMetrics& m) const {
+    const std::optional<zt::RECT> area = PendingPixels(m);
+    if (!area) return;
+    const int s = CellSizeOf(m);
+    CMainFrame* frame = GetMainFrame();
+    // The grid stays over the cells: it runs along each cell's left and top edge.
+    const int inset = frame != nullptr && (frame->GetDisplayFlags() & kShowGrid) != 0 && s >= 5 ? 1 : 0;
+    const DocRect& r = pending_.rect;
+    for (int32_t row = r.row; row < r.row + r.rows; ++row) {
+        const int32_t top = area->top + s * (r.row + r.rows - 1 - row);
+        for (int32_t col = r.col; col < r.col + r.cols; ++col) {
+            const std::optional<uint8_t> code = pending_.At(col, row);
+            if (!code) continue;
+            const int32_t left = area->left + s * (col - r.col);
+            FillArea(raster, left + inset, top + inset, left + s, top + s, CodePalette()[*code]);
+        }
+    }
 }
 
 void CKorvaneView::RequestPaint() {
@@ -290,6 +300,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
     // The kept frame's size at most: the client and a cell more on each side.
     const int32_t frameWidth = m.clientWidth + 2 * s, frameHeight = m.clientHeight + 2 * s;
     std::vector<zt::RECT> rects = selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, s);
+    if (const std::optional<zt::RECT> pending = PendingPixels(m)) rects.push_back(*pending);
     for (const zt::RECT& r : PieceOutlinePixels(m)) rects.push_back(r);
     // The wand's outline while it has a region (the tool is current).
     if (wandRegion_ != nullptr) {
@@ -315,6 +326,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
 
 void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const {
     const int s = CellSizeOf(m);
+    DrawPendingCells(raster, m);
     selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
     DrawPieceOutlines(raster, m);
     DrawWandOutline(raster, m);
