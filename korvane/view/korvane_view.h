@@ -356,7 +356,10 @@ private:
     // cross-hair, and the frame pixels they cover.
     void DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const;
     std::vector<zt::RECT> OverlayRects(const ViewMetrics& m) const;
-    // The frame pixels of the pending cells; none while none are pending.
+    // The displayed row (0-based from the bottom) of each row of the pending cells, -1
+    // for a row the collapsed display leaves out; and the frame pixels of the pending
+    // cells, none while none are pending.
+    std::vector<int32_t> PendingShownRows() const;
     std::optional<zt::RECT> PendingPixels(const ViewMetrics& m) const;
     void DrawPendingCells(draw::Raster& raster, const ViewMetrics& m) const;
     // Renders what is due and makes the presented picture: kept frame plus overlay.

@@ -181,7 +181,7 @@ void CKorvaneView::CommitToolAction() {
     if (plane == nullptr) return;
     const std::vector<uint8_t> canvas = LayerWith(plane, doc_.GetWidth(), doc_.GetHeight(), cells);
     committing_ = true;
-    StoreWorkingCopy(doc_, state_.currentLayer, canvas, cells.rect);
+    StoreCanvas(doc_, state_.currentLayer, canvas, cells.rect);
     committing_ = false;
 }
 
@@ -195,7 +195,7 @@ void CKorvaneView::RunOnCanvas(const std::function<bool(std::vector<uint8_t>& ca
     // What the event itself writes into the design is the action's own doing.
     committing_ = true;
     const bool commit = event(canvas, saved);
-    if (commit) StoreWorkingCopy(doc_, state_.currentLayer, canvas);
+    if (commit) StoreCanvas(doc_, state_.currentLayer, canvas);
     committing_ = false;
     plane = doc_.GetPlane(state_.currentLayer);
     const bool savedFits = saved.width == width && saved.height == height && saved.codes.size() == canvas.size();

@@ -110,7 +110,7 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press, std::vector<uint8_t>& c
                       .width = doc_.GetWidth(),
                       .height = doc_.GetHeight(),
                       .state = state_,
-                      .workingCopy = canvas,
+                      .canvas = canvas,
                       .savedCopy = saved,
                       .currentCode = document != nullptr ? document->GetCurColorCode() : uint8_t{0},
                       .curveMode = CCurveSetDlg::GetCurveMode()};

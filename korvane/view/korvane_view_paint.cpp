@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include <wx/settings.h>
@@ -239,30 +240,51 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool comp
     return changed;
 }
 
-std::optional<zt::RECT> CKorvaneView::PendingPixels(const ViewMetrics& m) const {
-    // Pending cells are drawn where the rows are shown as stored.
-    if (state_.idle || pending_.Empty() || Rows().IsCollapsed()) return std::nullopt;
-    const int s = CellSizeOf(m);
+std::vector<int32_t> CKorvaneView::PendingShownRows() const {
     const DocRect& r = pending_.rect;
-    const int32_t left = s * (r.col - m.scrollX / s);
-    const int32_t top = s * (m.height - (r.row + r.rows) - m.scrollY / s);
-    return zt::RECT{left, top, left + s * r.cols, top + s * r.rows};
+    std::vector<int32_t> shown(static_cast<size_t>(std::max(r.rows, 0)), -1);
+    const DisplayRows rows = Rows();
+    if (!rows.IsCollapsed()) {
+        for (int32_t i = 0; i < r.rows; ++i) shown[static_cast<size_t>(i)] = r.row + i;
+        return shown;
+    }
+    for (int32_t n = 1; n <= rows.KeptRows(); ++n) {
+        const int32_t i = rows.KeptRow(n) - 1 - r.row;
+        if (i >= 0 && i < r.rows) shown[static_cast<size_t>(i)] = n - 1;
+    }
+    return shown;
+}
+
+std::optional<zt::RECT> CKorvaneView::PendingPixels(const ViewMetrics& m) const {
+    if (state_.idle || pending_.Empty()) return std::nullopt;
+    int32_t low = INT32_MAX, high = -1;
+    for (const int32_t row : PendingShownRows()) {
+        if (row < 0) continue;
+        low = std::min(low, row);
+        high = std::max(high, row);
+    }
+    if (high < 0) return std::nullopt;
+    const int s = CellSizeOf(m);
+    const int32_t left = s * (pending_.rect.col - m.scrollX / s);
+    const int32_t top = s * (m.height - 1 - high - m.scrollY / s);
+    return zt::RECT{left, top, left + s * pending_.rect.cols, top + s * (high - low + 1)};
 }
 
 void CKorvaneView::DrawPendingCells(draw::Raster& raster, const ViewMetrics& m) const {
-    const std::optional<zt::RECT> area = PendingPixels(m);
-    if (!area) return;
+    if (!PendingPixels(m)) return;
     const int s = CellSizeOf(m);
     CMainFrame* frame = GetMainFrame();
     // The grid stays over the cells: it runs along each cell's left and top edge.
     const int inset = frame != nullptr && (frame->GetDisplayFlags() & kShowGrid) != 0 && s >= 5 ? 1 : 0;
     const DocRect& r = pending_.rect;
-    for (int32_t row = r.row; row < r.row + r.rows; ++row) {
-        const int32_t top = area->top + s * (r.row + r.rows - 1 - row);
+    const std::vector<int32_t> shown = PendingShownRows();
+    for (int32_t i = 0; i < r.rows; ++i) {
+        if (shown[static_cast<size_t>(i)] < 0) continue;
+        const int32_t top = s * (m.height - 1 - shown[static_cast<size_t>(i)] - m.scrollY / s);
         for (int32_t col = r.col; col < r.col + r.cols; ++col) {
-            const std::optional<uint8_t> code = pending_.At(col, row);
+            const std::optional<uint8_t> code = pending_.At(col, r.row + i);
             if (!code) continue;
-            const int32_t left = area->left + s * (col - r.col);
+            const int32_t left = s * (col - m.scrollX / s);
             FillArea(raster, left + inset, top + inset, left + s, top + s, CodePalette()[*code]);
         }
     }

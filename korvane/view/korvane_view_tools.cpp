@@ -162,7 +162,7 @@ void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>
         .width = doc_.GetWidth(),
         .height = doc_.GetHeight(),
         .state = state_,
-        .workingCopy = canvas,
+        .canvas = canvas,
         .buffers = blockBuffers_,
         .codeList = colorStackDlg_ != nullptr ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
                                               : std::span<const uint8_t>(),
@@ -183,7 +183,7 @@ void CKorvaneView::RunBlockPress(const std::function<bool(BlockToolContext&)>& p
         // The press writes a grid of its own; the cells it changed are stored as one step.
         std::vector<uint8_t> written(c.layer, c.layer + doc_.GetPlaneSize());
         c.layer = written.data();
-        if (press(c)) StoreWorkingCopy(doc_, state_.currentLayer, written);
+        if (press(c)) StoreCanvas(doc_, state_.currentLayer, written);
     });
 }
 

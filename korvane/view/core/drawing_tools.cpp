@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "korvane/view/core/working_copy.h"
 #include "libs/draw/curve_points.h"
 
 namespace korvane {
@@ -15,13 +14,13 @@ size_t LayerBytes(const DrawToolContext& c) {
     return LayerStride(c) * static_cast<size_t>(c.height);
 }
 
-// The working copy becomes a copy of the layer (empty without one).
+// The canvas starts again from the layer (empty without one).
 void CopyLayer(DrawToolContext& c) {
     if (c.layer == nullptr) {
-        c.workingCopy.clear();
+        c.canvas.clear();
         return;
     }
-    CopyPlaneRows(c.workingCopy, c.layer, LayerBytes(c), LayerStride(c));
+    c.canvas.assign(c.layer, c.layer + LayerBytes(c));
 }
 
 // A grid of the layer's size to draw into, or null: nothing is ever written beyond it.
@@ -88,7 +87,7 @@ void StartSavedCopy(DrawToolContext& c) {
 // Many points: P1 and P2 are the last two clicks, P3 follows the pointer.
 void CurvePressManyPoints(DrawToolContext& c, zt::POINT cell) {
     zt::POINT* p = c.state.curvePoints;
-    uint8_t* working = GridOf(c, c.workingCopy);
+    uint8_t* working = GridOf(c, c.canvas);
     if (!IsSet(p[0]) && !IsSet(p[1])) {
         p[2] = cell;
         Point(c, working, p[2]);
@@ -112,14 +111,14 @@ void PointPress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return;
     c.state.idle = false;
     SetReplaceSource(c);
-    if (!c.workingCopyMatches) CopyLayer(c);
+    CopyLayer(c);
     c.drawTool->ForgetWritten();
-    Point(c, GridOf(c, c.workingCopy), cell);
+    Point(c, GridOf(c, c.canvas), cell);
 }
 
 void PointMove(DrawToolContext& c, zt::POINT cell, bool leftDown) {
     if (!leftDown || c.state.idle || c.drawTool == nullptr) return;
-    Shape(c, GridOf(c, c.workingCopy), c.state.previousCell, cell, CDrawTool::kLine, CDrawTool::kBrush,
+    Shape(c, GridOf(c, c.canvas), c.state.previousCell, cell, CDrawTool::kLine, CDrawTool::kBrush,
           c.currentCode);
 }
 
@@ -134,14 +133,14 @@ bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell) {
     SetReplaceSource(c);
     CopyLayer(c);
     // From the cell to itself: this sets the draw tool's start point.
-    Shape(c, GridOf(c, c.workingCopy), cell, cell, tool, CDrawTool::kSingleCell, c.currentCode);
+    Shape(c, GridOf(c, c.canvas), cell, cell, tool, CDrawTool::kSingleCell, c.currentCode);
     return false;
 }
 
 void ShapeMove(DrawToolContext& c, int tool, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr) return;
     CopyLayer(c);
-    Shape(c, GridOf(c, c.workingCopy), c.drawTool->GetStartPoint(), cell, tool, CDrawTool::kSingleCell,
+    Shape(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell, tool, CDrawTool::kSingleCell,
           c.currentCode);
 }
 
@@ -150,14 +149,14 @@ void PolylinePress(DrawToolContext& c, zt::POINT cell) {
     if (c.state.idle) StartSavedCopy(c);
     c.state.idle = false;
     // The segments drawn so far are fixed; the new one starts at the cell.
-    c.savedCopy.codes = c.workingCopy;
-    ThinLine(c, GridOf(c, c.workingCopy), cell, cell);
+    c.savedCopy.codes = c.canvas;
+    ThinLine(c, GridOf(c, c.canvas), cell, cell);
 }
 
 void PolylineMove(DrawToolContext& c, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr || !SavedCopyFits(c)) return;
-    c.workingCopy = c.savedCopy.codes;
-    ThinLine(c, GridOf(c, c.workingCopy), c.drawTool->GetStartPoint(), cell);
+    c.canvas = c.savedCopy.codes;
+    ThinLine(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell);
 }
 
 bool CommitPolyline(DrawToolContext& c) {
@@ -171,7 +170,7 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return false;
     if (c.state.idle) {
         StartSavedCopy(c);
-        c.savedCopy.codes = c.workingCopy;
+        c.savedCopy.codes = c.canvas;
     }
     c.state.idle = false;
     if (c.curveMode == kCurveManyPoints) {
@@ -180,7 +179,7 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
     }
     // Two points: P1 and P3 are the ends once both are clicked, P2 follows the pointer.
     zt::POINT* p = c.state.curvePoints;
-    uint8_t* working = GridOf(c, c.workingCopy);
+    uint8_t* working = GridOf(c, c.canvas);
     if (!IsSet(p[0]) && !IsSet(p[2])) {
         p[1] = cell;
         Point(c, working, p[1]);
@@ -198,8 +197,8 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
 
 void CurveMove(DrawToolContext& c, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr || !SavedCopyFits(c)) return;
-    c.workingCopy = c.savedCopy.codes;
-    uint8_t* working = GridOf(c, c.workingCopy);
+    c.canvas = c.savedCopy.codes;
+    uint8_t* working = GridOf(c, c.canvas);
     zt::POINT* p = c.state.curvePoints;
     if (c.curveMode == kCurveManyPoints) {
         p[2] = cell;
@@ -248,7 +247,7 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
         if (c.drawTool != nullptr) {
             // The text tool never replaces codes: no source left from another stroke.
             c.drawTool->SetReplaceSource(nullptr);
-            Shape(c, GridOf(c, c.workingCopy), cell, cell, CDrawTool::kHollowRect, CDrawTool::kSingleCell,
+            Shape(c, GridOf(c, c.canvas), cell, cell, CDrawTool::kHollowRect, CDrawTool::kSingleCell,
                   kTextFrameCode);
         }
         return std::nullopt;
@@ -267,7 +266,7 @@ void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight) {
     CopyLayer(c);
     const zt::POINT start = c.drawTool->GetStartPoint();
     // The rows below the start row are those the text will take.
-    Shape(c, GridOf(c, c.workingCopy), start, {cell.x, start.y - textHeight}, CDrawTool::kHollowRect,
+    Shape(c, GridOf(c, c.canvas), start, {cell.x, start.y - textHeight}, CDrawTool::kHollowRect,
           CDrawTool::kSingleCell, kTextFrameCode);
 }
 
@@ -275,11 +274,11 @@ bool CommitText(DrawToolContext& c, const zt::TextMaskSource& maskSource, const 
                 std::string_view utf8, zt::POINT cell) {
     if (c.drawTool == nullptr || c.layer == nullptr) return false;
     CopyLayer(c);
-    uint8_t* grid = GridOf(c, c.workingCopy);
+    uint8_t* grid = GridOf(c, c.canvas);
     if (grid == nullptr) return false;
     c.drawTool->SetReplaceSource(nullptr);
     c.drawTool->DrawText(maskSource, font, utf8, cell.x, cell.y, c.currentCode, c.width, c.height, grid);
-    return !std::equal(c.workingCopy.begin(), c.workingCopy.end(), c.layer);
+    return !std::equal(c.canvas.begin(), c.canvas.end(), c.layer);
 }
 
 }  // namespace korvane
