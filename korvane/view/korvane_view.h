@@ -62,7 +62,7 @@ public:
     CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~CKorvaneView() override;
 
-    // Creates the working copy, registers the tip and puts row 1 at the bottom of the
+    // Registers the tip and puts row 1 at the bottom of the
     // window.
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
@@ -90,7 +90,7 @@ public:
     void SetScrollTarget(int x, int y);
 
     // Commands 32816 (carrier overlay on or off) and 32817-32819 (layer 0-2 current);
-    // the working copy becomes a copy of the current layer.
+    // a pending action ends.
     void SwitchLayer(int command);
     static constexpr int kIdFirstLayer = 32817;
     // The rows of a course a simulation asked for (first 0: none), shown as a white band
@@ -292,7 +292,7 @@ private:
     // The document for reading: its writable accessors count as writes
     // (CKorvaneDoc::WriteCount), which make the next paint compare the shown codes.
     const CKorvaneDoc& ReadDoc() const { return doc_; }
-    // The plane the view shows: the current layer while idle, else the working copy.
+    // The plane the view shows, the current layer; pending cells go over it in the overlay.
     const uint8_t* SourcePlane() const;
     // Clamps the targets to the design and gives the scroll bars the paint's sizes.
     void SyncTargets();
@@ -456,7 +456,7 @@ private:
     void OnPieceMove(int tool, const ToolEventArgs& args);
     // The first click of a piece move: the piece follows the pointer over its ground.
     bool StartPieceMove(zt::POINT cell);
-    // The working copy shows the rib block at the carried origin, over the piece's ground
+    // The pending cells show the rib block at the carried origin, over the piece's ground
     // while it is moved.
     void ShowPiece(int piece, bool moving);
     // The second click: the fitting piece is placed (tool 26) or moved (39) as one undo

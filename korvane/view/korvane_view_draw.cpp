@@ -111,7 +111,7 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press, std::vector<uint8_t>& c
                       .height = doc_.GetHeight(),
                       .state = state_,
                       .canvas = canvas,
-                      .savedCopy = saved,
+                      .savedCanvas = saved,
                       .currentCode = document != nullptr ? document->GetCurColorCode() : uint8_t{0},
                       .curveMode = CCurveSetDlg::GetCurveMode()};
     CReplaceColorDlg* dialog = document != nullptr ? document->GetReplaceColorDlg() : nullptr;

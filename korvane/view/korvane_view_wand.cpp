@@ -76,7 +76,7 @@ void CKorvaneView::OnResetWand() {
 }
 
 void CKorvaneView::RotateSelection(double angle) {
-    // A pending action would store its working copy over the turn at its next click.
+    // A pending action ends before the turn.
     CancelToolAction();
     WithBlockContext([&](BlockToolContext& c) {
         DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));

@@ -15,7 +15,7 @@ size_t LayerBytes(const DrawToolContext& c) {
 }
 
 // The canvas starts again from the layer (empty without one).
-void CopyLayer(DrawToolContext& c) {
+void StartFromLayer(DrawToolContext& c) {
     if (c.layer == nullptr) {
         c.canvas.clear();
         return;
@@ -28,9 +28,9 @@ uint8_t* GridOf(const DrawToolContext& c, std::vector<uint8_t>& bytes) {
     return !bytes.empty() && bytes.size() == LayerBytes(c) ? bytes.data() : nullptr;
 }
 
-bool SavedCopyFits(const DrawToolContext& c) {
-    return c.savedCopy.width == c.width && c.savedCopy.height == c.height &&
-           GridOf(c, c.savedCopy.codes) != nullptr;
+bool SavedCanvasFits(const DrawToolContext& c) {
+    return c.savedCanvas.width == c.width && c.savedCanvas.height == c.height &&
+           GridOf(c, c.savedCanvas.codes) != nullptr;
 }
 
 // Before the first stroke of an action: with colour replacement on, the dialog's lists
@@ -77,11 +77,11 @@ void DrawCurve(DrawToolContext& c, uint8_t* grid, bool whole) {
     c.drawTool->DrawPolyline(0, whole ? count - 1 : lastFixed, points, c.currentCode, c.width, c.height, grid);
 }
 
-// The first press of a polyline or curve: a fresh saved copy of the layer's size.
-void StartSavedCopy(DrawToolContext& c) {
+// The first press of a polyline or curve: a fresh saved grid of the layer's size.
+void StartSavedCanvas(DrawToolContext& c) {
     SetReplaceSource(c);
-    c.savedCopy = CodeBlock{c.width, c.height, {}};
-    CopyLayer(c);
+    c.savedCanvas = CodeBlock{c.width, c.height, {}};
+    StartFromLayer(c);
 }
 
 // Many points: P1 and P2 are the last two clicks, P3 follows the pointer.
@@ -97,7 +97,7 @@ void CurvePressManyPoints(DrawToolContext& c, zt::POINT cell) {
         ThinLine(c, working, p[0], p[1]);
     } else {
         // The segment between the two clicks before this one is final.
-        DrawCurve(c, GridOf(c, c.savedCopy.codes), false);
+        DrawCurve(c, GridOf(c, c.savedCanvas.codes), false);
     }
     if (!Same(p[2], p[1])) {
         p[0] = p[1];
@@ -111,7 +111,7 @@ void PointPress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return;
     c.state.idle = false;
     SetReplaceSource(c);
-    CopyLayer(c);
+    StartFromLayer(c);
     c.drawTool->ForgetWritten();
     Point(c, GridOf(c, c.canvas), cell);
 }
@@ -131,7 +131,7 @@ bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell) {
     c.state.idle = false;
     if (c.drawTool == nullptr) return false;
     SetReplaceSource(c);
-    CopyLayer(c);
+    StartFromLayer(c);
     // From the cell to itself: this sets the draw tool's start point.
     Shape(c, GridOf(c, c.canvas), cell, cell, tool, CDrawTool::kSingleCell, c.currentCode);
     return false;
@@ -139,29 +139,29 @@ bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell) {
 
 void ShapeMove(DrawToolContext& c, int tool, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr) return;
-    CopyLayer(c);
+    StartFromLayer(c);
     Shape(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell, tool, CDrawTool::kSingleCell,
           c.currentCode);
 }
 
 void PolylinePress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return;
-    if (c.state.idle) StartSavedCopy(c);
+    if (c.state.idle) StartSavedCanvas(c);
     c.state.idle = false;
     // The segments drawn so far are fixed; the new one starts at the cell.
-    c.savedCopy.codes = c.canvas;
+    c.savedCanvas.codes = c.canvas;
     ThinLine(c, GridOf(c, c.canvas), cell, cell);
 }
 
 void PolylineMove(DrawToolContext& c, zt::POINT cell) {
-    if (c.state.idle || c.drawTool == nullptr || !SavedCopyFits(c)) return;
-    c.canvas = c.savedCopy.codes;
+    if (c.state.idle || c.drawTool == nullptr || !SavedCanvasFits(c)) return;
+    c.canvas = c.savedCanvas.codes;
     ThinLine(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell);
 }
 
 bool CommitPolyline(DrawToolContext& c) {
     if (c.state.idle) return false;
-    c.savedCopy = CodeBlock{};
+    c.savedCanvas = CodeBlock{};
     c.state.idle = true;
     return true;
 }
@@ -169,8 +169,8 @@ bool CommitPolyline(DrawToolContext& c) {
 bool CurvePress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return false;
     if (c.state.idle) {
-        StartSavedCopy(c);
-        c.savedCopy.codes = c.canvas;
+        StartSavedCanvas(c);
+        c.savedCanvas.codes = c.canvas;
     }
     c.state.idle = false;
     if (c.curveMode == kCurveManyPoints) {
@@ -196,8 +196,8 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
 }
 
 void CurveMove(DrawToolContext& c, zt::POINT cell) {
-    if (c.state.idle || c.drawTool == nullptr || !SavedCopyFits(c)) return;
-    c.canvas = c.savedCopy.codes;
+    if (c.state.idle || c.drawTool == nullptr || !SavedCanvasFits(c)) return;
+    c.canvas = c.savedCanvas.codes;
     uint8_t* working = GridOf(c, c.canvas);
     zt::POINT* p = c.state.curvePoints;
     if (c.curveMode == kCurveManyPoints) {
@@ -224,7 +224,7 @@ void CurveMove(DrawToolContext& c, zt::POINT cell) {
 
 bool CommitCurve(DrawToolContext& c) {
     if (c.state.idle) return false;
-    c.savedCopy = CodeBlock{};
+    c.savedCanvas = CodeBlock{};
     c.state.idle = true;
     for (zt::POINT& point : c.state.curvePoints) point = {-1, -1};
     return true;
@@ -243,7 +243,7 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
     c.state.idle = !c.state.idle;
     if (!c.state.idle) {
         frame[0] = pixel;
-        CopyLayer(c);
+        StartFromLayer(c);
         if (c.drawTool != nullptr) {
             // The text tool never replaces codes: no source left from another stroke.
             c.drawTool->SetReplaceSource(nullptr);
@@ -263,7 +263,7 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
 
 void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight) {
     if (c.state.idle || c.drawTool == nullptr) return;
-    CopyLayer(c);
+    StartFromLayer(c);
     const zt::POINT start = c.drawTool->GetStartPoint();
     // The rows below the start row are those the text will take.
     Shape(c, GridOf(c, c.canvas), start, {cell.x, start.y - textHeight}, CDrawTool::kHollowRect,
@@ -273,7 +273,7 @@ void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight) {
 bool CommitText(DrawToolContext& c, const zt::TextMaskSource& maskSource, const zt::LOGFONT& font,
                 std::string_view utf8, zt::POINT cell) {
     if (c.drawTool == nullptr || c.layer == nullptr) return false;
-    CopyLayer(c);
+    StartFromLayer(c);
     uint8_t* grid = GridOf(c, c.canvas);
     if (grid == nullptr) return false;
     c.drawTool->SetReplaceSource(nullptr);

@@ -47,7 +47,7 @@ struct DrawToolContext {
     int32_t height = 0;
     PatternViewState& state;  // idle flag, previous cell, curve points, text frame
     std::vector<uint8_t>& canvas;
-    CodeBlock& savedCopy;
+    CodeBlock& savedCanvas;
     uint8_t currentCode = 0;
     int curveMode = kCurveTwoPoints;
     // Set while colour replacement is on and the dialog exists.

@@ -28,8 +28,8 @@ struct Bench {
     CDrawTool drawTool;
     PatternViewState state;
     std::vector<uint8_t> canvas;
-    CodeBlock savedCopy;
-    DrawToolContext ctx{.state = state, .canvas = canvas, .savedCopy = savedCopy};
+    CodeBlock savedCanvas;
+    DrawToolContext ctx{.state = state, .canvas = canvas, .savedCanvas = savedCanvas};
 
     Bench(int32_t width, int32_t height) {
         EXPECT_TRUE(doc.CreateCanvas(width, height));
@@ -155,8 +155,8 @@ TEST(DrawingTools, APolylineDoubleClickedAfterItsFirstClickStoresItsStartCell) {
     b.Store(CommitPolyline(b.ctx));
     EXPECT_EQ(b.Layer(), (std::vector<std::string>{".....", ".9...", "....."}));
     EXPECT_EQ(b.Steps(), 1);
-    EXPECT_EQ(b.savedCopy.width, 0);
-    EXPECT_TRUE(b.savedCopy.codes.empty());
+    EXPECT_EQ(b.savedCanvas.width, 0);
+    EXPECT_TRUE(b.savedCanvas.codes.empty());
     EXPECT_FALSE(CommitPolyline(b.ctx));  // idle: nothing more
 }
 
@@ -213,7 +213,7 @@ TEST(DrawingTools, TwoPointCurveCommitsOnTheThirdClickThroughFirstThirdAndSecond
     EXPECT_EQ(b.Layer(), b.Rows(expected.data()));
     EXPECT_NE(expected, CurveCells(b, first, second, third));
     for (const zt::POINT& p : b.state.curvePoints) EXPECT_EQ(std::pair(p.x, p.y), std::pair(-1, -1));
-    EXPECT_TRUE(b.savedCopy.codes.empty());
+    EXPECT_TRUE(b.savedCanvas.codes.empty());
 }
 
 TEST(DrawingTools, ManyPointCurveDoesNotAdvanceOnARepeatedCell) {
@@ -254,7 +254,7 @@ TEST(DrawingTools, ACurveMoveWithoutAFittingSavedCopyDoesNothing) {
     b.ctx.curveMode = kCurveManyPoints;
     CurvePress(b.ctx, {1, 1});
     const std::vector<uint8_t> before = b.canvas;
-    b.savedCopy.width = 4;  // made for another layer
+    b.savedCanvas.width = 4;  // made for another layer
     CurveMove(b.ctx, {8, 4});
     EXPECT_EQ(b.canvas, before);
 }
