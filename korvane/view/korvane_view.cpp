@@ -14,7 +14,6 @@
 #include "korvane/view/core/pattern_zoom.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/text_font_file.h"
-#include "korvane/view/core/tool_action.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/h_ruler_view.h"
 #include "korvane/view/held_keys.h"
@@ -97,7 +96,6 @@ CKorvaneView::~CKorvaneView() {
 void CKorvaneView::OnInitialUpdate() {
     const int s = GetCellSize();
     state_.centreColumn = static_cast<float>(doc_.GetWidth()) / 2.0f;
-    WorkingCopyToWrite().assign(doc_.GetPlaneSize(), 0);
     if (CMainFrame* frame = GetMainFrame(); frame != nullptr && frame->GetTip() != nullptr)
         SetUpTip(*frame->GetTip(), this);
     state_.scrollX = 0;
@@ -132,6 +130,9 @@ void CKorvaneView::OnUpdate(zt::ui::ZtView*, intptr_t hint, wxObject*) {
 
 void CKorvaneView::OnDocChanged(const DocChange& change) {
     ++docChanges_;
+    // A change of the design from anywhere but the pending action's own events ends the
+    // action: it is never committed over what the change wrote.
+    if (!committing_ && (change.planes != 0 || change.stripRows != 0 || change.pieces)) CancelToolAction();
     // The cells of the plane shown find their own changes (the kept frame compares their
     // codes); what is built from whole planes or from the strip is rendered whole.
     const bool stripShown = (doc_.GetModeBits() & kModeSkipHidden) != 0 || state_.carrierOverlay;
@@ -152,10 +153,7 @@ ViewMetrics CKorvaneView::Metrics() const {
                        state_.scrollY};
 }
 
-const uint8_t* CKorvaneView::SourcePlane() const {
-    if (!state_.idle && workingCopy_.size() == doc_.GetPlaneSize()) return workingCopy_.data();
-    return ReadDoc().GetPlane(state_.currentLayer);
-}
+const uint8_t* CKorvaneView::SourcePlane() const { return ReadDoc().GetPlane(state_.currentLayer); }
 
 void CKorvaneView::SyncTargets() {
     const PaintScroll paint = GetPaintScroll(Metrics());
@@ -247,21 +245,6 @@ void CKorvaneView::SetScrollTarget(int x, int y) {
     Repaint();
 }
 
-void CKorvaneView::CopyLayerToWorkingCopy() { MatchWorkingCopy(doc_, state_.currentLayer, WorkingCopyToWrite()); }
-
-std::vector<uint8_t>& CKorvaneView::WorkingCopyToWrite() {
-    workingMatch_.reset();
-    ++copyWrites_;
-    return workingCopy_;
-}
-
-bool CKorvaneView::WorkingCopyMatchesLayer() const {
-    const size_t size = doc_.GetPlaneSize();
-    return workingMatch_ && workingMatch_->layer == state_.currentLayer &&
-           workingMatch_->plane == ReadDoc().GetPlane(state_.currentLayer) && workingMatch_->size == size &&
-           workingMatch_->docChanges == docChanges_ && workingCopy_.size() == size;
-}
-
 void CKorvaneView::SwitchLayer(int command) {
     if (command == kIdCarrierOverlay) {
         state_.carrierOverlay = !state_.carrierOverlay;
@@ -270,7 +253,8 @@ void CKorvaneView::SwitchLayer(int command) {
     } else {
         return;
     }
-    CopyLayerToWorkingCopy();
+    // A pending action drew over the layer it started on.
+    CancelToolAction();
     SyncLayerTab();
     Repaint();
 }
@@ -300,9 +284,8 @@ void CKorvaneView::SelectRows(int first, int last) {
     Repaint();
 }
 
-void CKorvaneView::ResetCanvasBuffers(int width, int height, int cellSize) {
-    const size_t stride = static_cast<size_t>((std::max(width, 0) + 3) / 4 * 4);
-    WorkingCopyToWrite().assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
+void CKorvaneView::ResetCanvasBuffers(int, int height, int cellSize) {
+    CancelToolAction();
     state_.scrollX = 0;
     state_.scrollY = height * cellSize - GetClientSize().y;
     Repaint();
@@ -318,10 +301,6 @@ void CKorvaneView::CancelToolAction() {
     case 2: case 12: case 13: case 22: case 23: case 24: case 31: case 35: case 38:
         if (!state_.grabbed) selectBox_->Reset();
         break;
-    case 33: case 34:
-        // The polyline's and the curve's saved copy of the layer.
-        blockBuffers_.block = CodeBlock{};
-        break;
     case 26: case 39:
         CancelPieceAction(doc_.GetCurTool());
         break;
@@ -330,6 +309,8 @@ void CKorvaneView::CancelToolAction() {
     }
     // A later plain copy must not clear the source of the dropped move.
     blockBuffers_.moveClear = {};
+    pending_ = {};
+    fixedCells_.reset();
     Repaint();
 }
 

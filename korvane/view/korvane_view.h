@@ -26,6 +26,7 @@
 #include "korvane/view/core/pattern_geometry.h"
 #include "korvane/view/core/pattern_status.h"
 #include "korvane/view/core/pattern_view_state.h"
+#include "korvane/view/core/pending_cells.h"
 #include "korvane/view/core/piece_placement.h"
 #include "korvane/view/core/shadow.h"
 #include "korvane/view/core/tool_dispatch.h"
@@ -61,7 +62,7 @@ public:
     CKorvaneView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~CKorvaneView() override;
 
-    // Creates the working copy, registers the tip and puts row 1 at the bottom of the
+    // Registers the tip and puts row 1 at the bottom of the
     // window.
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
@@ -89,7 +90,7 @@ public:
     void SetScrollTarget(int x, int y);
 
     // Commands 32816 (carrier overlay on or off) and 32817-32819 (layer 0-2 current);
-    // the working copy becomes a copy of the current layer.
+    // a pending action ends.
     void SwitchLayer(int command);
     static constexpr int kIdFirstLayer = 32817;
     // The rows of a course a simulation asked for (first 0: none), shown as a white band
@@ -104,15 +105,14 @@ public:
     // first..last over every column. A pending tool action is dropped.
     void SelectColumns(int first, int last);
     void SelectRows(int first, int last);
-    // After the canvas size changed: a new zeroed working copy, column 1 at the left and
+    // After the canvas size changed: a pending action is dropped, column 1 at the left and
     // row 1 at the bottom.
     void ResetCanvasBuffers(int width, int height, int cellSize);
-    // Drops a pending tool action; the plane was never written, so the working copy is
-    // simply no longer shown.
+    // Drops a pending tool action; the plane was never written, so its cells are simply no
+    // longer shown.
     void CancelToolAction();
     // Undo or redo is about to change the layers: a shape of the drawing tools still being
-    // drawn holds a copy of the layer from its first click, so it is dropped, lest the
-    // next click write that copy back over the undone or redone step.
+    // drawn is dropped, as at every change of the design (OnDocChanged).
     void EndPendingShape();
     // The tool changed: a pending action is dropped, the anchor offset becomes (0, 0),
     // multi copy no longer stamps and, unless the tool is 38, the format brush goes.
@@ -144,12 +144,12 @@ public:
     void OnReplaceColor(zt::WPARAM wParam, zt::LPARAM lParam);
     // The tools' handlers by tool number and event; the tools plug theirs in.
     ToolDispatch& Tools() { return tools_; }
-    // The scheme of a two-click or drag tool: the first event copies the current layer
-    // into the working copy, which the view shows while the action is pending; the
-    // committing event stores it as one undo step of the layer (of a point stroke, only the
-    // cells its draw tool wrote are compared and copied).
+    // The scheme of a two-click or drag tool: the first event leaves the action pending
+    // with no cells; the view draws the pending cells over the layer; the committing event
+    // writes them, and only them, as one undo step of the layer.
     void BeginToolAction();
     void CommitToolAction();
+    const PendingCells& Pending() const { return pending_; }
     bool IsTimerRunning(uint32_t id) const { return ZtTimers::IsTimerRunning(id); }
 
     // The cell under a client pixel, clamped to the design (document rows, or displayed
@@ -292,7 +292,7 @@ private:
     // The document for reading: its writable accessors count as writes
     // (CKorvaneDoc::WriteCount), which make the next paint compare the shown codes.
     const CKorvaneDoc& ReadDoc() const { return doc_; }
-    // The plane the view shows: the current layer while idle, else the working copy.
+    // The plane the view shows, the current layer; pending cells go over it in the overlay.
     const uint8_t* SourcePlane() const;
     // Clamps the targets to the design and gives the scroll bars the paint's sizes.
     void SyncTargets();
@@ -307,11 +307,12 @@ private:
     // The strip view moved vertically (scroll, keys, panning) or zoomed from
     // oldCellSize: this view takes its vertical target and repaints.
     void FollowStrip(int scrollY, int oldCellSize);
-    void CopyLayerToWorkingCopy();
-    // The working copy for writing: it is no longer known to hold the layer.
-    std::vector<uint8_t>& WorkingCopyToWrite();
-    // The working copy still holds the layer the point tool's last stroke was stored into.
-    bool WorkingCopyMatchesLayer() const;
+    // One event of a tool that shows a pending action. `event` draws into `canvas`, a grid
+    // made for this event alone: the layer with the pending cells over it (the polyline's
+    // and the curve's fixed segments come in `saved` the same way). What then differs from
+    // the layer stays pending while the action does; true from `event` writes it as one
+    // undo step of the layer, those cells only.
+    void RunOnCanvas(const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event);
 
     // Paint (korvane_view_paint.cpp): the cells of `m`'s visible block into `raster`,
     // from (0, 0) at the first visible cell; the kept frame renders its changed parts so.
@@ -337,11 +338,9 @@ private:
     ViewMetrics PaintMetrics() const;
     // Brings the kept frame to the view as it is now; the client pixels that change.
     // The shown codes are compared with the kept ones unless nothing can have written
-    // them since the last comparison; the working copy's unless the caller's event
-    // compared them just now.
+    // them since the last comparison or the caller's event compared them just now.
     std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m, bool comparedJustNow = false);
-    // What the shown codes depend on: equal stamps, equal codes. None while the working
-    // copy is shown (the tools write it in many places).
+    // What the shown codes depend on: equal stamps, equal codes.
     struct CodesStamp {
         uint64_t docWrites = 0;
         uint64_t docChanges = 0;
@@ -351,27 +350,18 @@ private:
         bool operator==(const CodesStamp&) const = default;
     };
     std::optional<CodesStamp> CodesStampNow() const;
-    // What the working copy depends on during a point stroke: while it stays as it was
-    // at the stroke's last whole comparison, only the cells the draw tool wrote since the
-    // stroke began can differ from the kept codes.
-    struct StrokeCopy {
-        uint64_t copyWrites = 0;
-        uint64_t docChanges = 0;
-        const uint8_t* copy = nullptr;
-        size_t size = 0;
-        int layer = 0;
-        bool operator==(const StrokeCopy&) const = default;
-    };
-    StrokeCopy StrokeCopyNow() const;
-    // The frame's cells the stroke can have changed since that comparison; none when the
-    // whole shown codes must be compared.
-    std::optional<CellArea> StrokeCells(const ViewMetrics& m) const;
     // Invalidates the client pixels that change, the overlay's old and new places too.
     void RequestPaint();
-    // The overlay: selection box, wand outline and cross-hair, and the frame pixels they
-    // cover.
+    // The overlay: the pending action's cells, selection box, wand outline and
+    // cross-hair, and the frame pixels they cover.
     void DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const;
     std::vector<zt::RECT> OverlayRects(const ViewMetrics& m) const;
+    // The displayed row (0-based from the bottom) of each row of the pending cells, -1
+    // for a row the collapsed display leaves out; and the frame pixels of the pending
+    // cells, none while none are pending.
+    std::vector<int32_t> PendingShownRows() const;
+    std::optional<zt::RECT> PendingPixels(const ViewMetrics& m) const;
+    void DrawPendingCells(draw::Raster& raster, const ViewMetrics& m) const;
     // Renders what is due and makes the presented picture: kept frame plus overlay.
     void ComposeFrame(const ViewMetrics& m);
     void MarkCells(draw::Raster& raster, const ViewMetrics& m, const draw::SrcInfo& cells,
@@ -411,7 +401,7 @@ private:
     void BindDrawTools();
     // What the drawing handlers work on now. A press first gives the draw tool the tool
     // settings and reads the replace-colour dialog's replacements back.
-    DrawToolContext DrawContextNow(bool press);
+    DrawToolContext DrawContextNow(bool press, std::vector<uint8_t>& canvas, CodeBlock& saved);
     // The entry box over a rectangle of client pixels, made at the first call.
     void PlaceTextEdit(const zt::RECT& rect);
     // The fill tools 11 and 24 and the block tools 1, 2, 22 and 23
@@ -466,7 +456,7 @@ private:
     void OnPieceMove(int tool, const ToolEventArgs& args);
     // The first click of a piece move: the piece follows the pointer over its ground.
     bool StartPieceMove(zt::POINT cell);
-    // The working copy shows the rib block at the carried origin, over the piece's ground
+    // The pending cells show the rib block at the carried origin, over the piece's ground
     // while it is moved.
     void ShowPiece(int piece, bool moving);
     // The second click: the fitting piece is placed (tool 26) or moved (39) as one undo
@@ -558,31 +548,19 @@ private:
     int textHeight_ = 16;
     wxTextCtrl* textEdit_ = nullptr;
 
-    // The blocks the block tools carry between events; its block is also the saved copy
-    // of the polyline and curve tools.
+    // The blocks the block tools carry between events.
     BlockBuffers blockBuffers_;
     // The block the placement tool puts down, and its size.
     std::vector<uint8_t> blockBuffer_;
     zt::SIZE blockBufferSize_{0, 0};
     CKorvaneDoc& doc_;
     PatternViewState state_;
-    std::vector<uint8_t> workingCopy_;
-    // After the point tool stored a stroke the working copy holds that layer, until the
-    // document changes (docChanges_ counts its news) or anything else writes the copy:
-    // the next stroke then starts without reading the whole layer again.
-    struct WorkingCopyMatch {
-        int layer = 0;
-        const uint8_t* plane = nullptr;
-        size_t size = 0;
-        uint64_t docChanges = 0;
-    };
-    std::optional<WorkingCopyMatch> workingMatch_;
-    // The pending action is the point tool's stroke: the draw tool names the cells it wrote.
-    bool pointStroke_ = false;
-    // Counts the working copy's handing out for writing, but for the point tool's moves,
-    // whose writes the draw tool names.
-    uint64_t copyWrites_ = 0;
-    std::optional<StrokeCopy> strokeCompared_;
+    // The cells the pending action would write, and the polyline's and curve's segments
+    // fixed so far: the view keeps nothing else of an action, no copy of the layer.
+    PendingCells pending_;
+    std::optional<PendingCells> fixedCells_;
+    // The view's own commit is changing the document (it does not end the action).
+    bool committing_ = false;
     uint64_t docChanges_ = 0;
     std::unique_ptr<CDrawTool> drawTool_;
     std::unique_ptr<CSelectBox> selectBox_;
@@ -596,8 +574,7 @@ private:
     // and its paint need not compare them again (at cell size 1 they are a megabyte).
     std::optional<CodesStamp> codesComparedAt_;
     // The metrics for which RequestPaint compared the shown codes, while no repaint was
-    // asked for from outside since: the paint that follows need not compare the working
-    // copy's codes again.
+    // asked for from outside since: the paint that follows need not compare them again.
     std::optional<ViewMetrics> codesCheckedFor_;
     std::vector<uint8_t> shownPlane_;
     CellRenderHook cellRenderHook_;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -96,9 +97,7 @@ uint8_t CKorvaneView::CodeAt(zt::POINT cell) const {
 // ---- Layer edits
 
 void CKorvaneView::EraseLayer(unsigned command) {
-    if (!korvane::EraseLayer(doc_, state_.currentLayer, *selectBox_, command)) return;
-    CopyLayerToWorkingCopy();
-    Repaint();
+    if (korvane::EraseLayer(doc_, state_.currentLayer, *selectBox_, command)) Repaint();
 }
 
 void CKorvaneView::FlipBlock(unsigned command) {
@@ -168,22 +167,49 @@ void CKorvaneView::OnSetTextFont() {
 // ---- The tool action scheme
 
 void CKorvaneView::BeginToolAction() {
-    bool idle = state_.idle;
-    korvane::BeginToolAction(doc_, state_.currentLayer, WorkingCopyToWrite(), idle);
-    pointStroke_ = false;
-    state_.idle = idle;
+    if (doc_.GetPlane(state_.currentLayer) == nullptr) return;
+    pending_ = {};
+    state_.idle = false;
 }
 
 void CKorvaneView::CommitToolAction() {
+    const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
+    if (state_.idle) return;
     // Idle before the edit tells the views: their repaint shows the layer as stored, once.
-    const bool stored = pointStroke_ ? korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, state_.idle,
-                                                                 drawTool_->Written())
-                                     : korvane::CommitToolAction(doc_, state_.currentLayer, workingCopy_, state_.idle);
-    if (stored && pointStroke_) {
-        workingMatch_ = WorkingCopyMatch{state_.currentLayer, ReadDoc().GetPlane(state_.currentLayer),
-                                         doc_.GetPlaneSize(), docChanges_};
+    state_.idle = true;
+    const PendingCells cells = std::exchange(pending_, {});
+    if (plane == nullptr) return;
+    const std::vector<uint8_t> canvas = LayerWith(plane, doc_.GetWidth(), doc_.GetHeight(), cells);
+    committing_ = true;
+    StoreCanvas(doc_, state_.currentLayer, canvas, cells.rect);
+    committing_ = false;
+}
+
+void CKorvaneView::RunOnCanvas(const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event) {
+    const int32_t width = doc_.GetWidth(), height = doc_.GetHeight();
+    const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
+    if (plane == nullptr) return;
+    std::vector<uint8_t> canvas = LayerWith(plane, width, height, state_.idle ? PendingCells{} : pending_);
+    CodeBlock saved;
+    if (fixedCells_ && !state_.idle) saved = {width, height, LayerWith(plane, width, height, *fixedCells_)};
+    // What the event itself writes into the design is the action's own doing.
+    committing_ = true;
+    const bool commit = event(canvas, saved);
+    if (commit) StoreCanvas(doc_, state_.currentLayer, canvas);
+    committing_ = false;
+    plane = doc_.GetPlane(state_.currentLayer);
+    const bool savedFits = saved.width == width && saved.height == height && saved.codes.size() == canvas.size();
+    if (state_.idle || plane == nullptr || canvas.size() != doc_.GetPlaneSize()) {
+        pending_ = {};
+        fixedCells_.reset();
+        return;
     }
-    pointStroke_ = false;
+    pending_ = CellsDiffering(plane, canvas.data(), width, height);
+    if (savedFits) {
+        fixedCells_ = CellsDiffering(plane, saved.codes.data(), width, height);
+    } else {
+        fixedCells_.reset();
+    }
 }
 
 // ---- Tools 0, 37 and 41

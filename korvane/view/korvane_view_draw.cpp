@@ -28,65 +28,80 @@ constexpr wxWindowID kTextEditId = 100;
 }  // namespace
 
 void CKorvaneView::BindDrawTools() {
-    tools_.Set(kPointTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
-        const bool matches = WorkingCopyMatchesLayer();
-        DrawToolContext c = DrawContextNow(true);
-        c.workingCopyMatches = matches;
-        PointPress(c, args.cell);
-        pointStroke_ = !state_.idle;
+    // Each event draws into its own canvas (RunOnCanvas); true commits what it shows.
+    const auto onCanvas = [this](bool press, auto draw) {
+        RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+            DrawToolContext c = DrawContextNow(press, canvas, saved);
+            return draw(c);
+        });
+    };
+    tools_.Set(kPointTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
+        onCanvas(true, [&](DrawToolContext& c) {
+            PointPress(c, args.cell);
+            return false;
+        });
     });
-    tools_.Set(kPointTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
-        const uint64_t copyWrites = copyWrites_;
-        DrawToolContext c = DrawContextNow(false);
-        // A stroke's move writes only through the draw tool, which names its cells.
-        copyWrites_ = copyWrites;
-        PointMove(c, args.cell, args.leftDown);
+    tools_.Set(kPointTool, ToolEvent::kMove, [onCanvas](const ToolEventArgs& args) {
+        onCanvas(false, [&](DrawToolContext& c) {
+            PointMove(c, args.cell, args.leftDown);
+            return false;
+        });
     });
     for (int tool = kFirstShapeTool; tool <= kLastShapeTool; ++tool) {
-        tools_.Set(tool, ToolEvent::kPress, [this, tool](const ToolEventArgs& args) {
-            DrawToolContext c = DrawContextNow(true);
-            if (ShapePress(c, tool, args.cell)) StoreWorkingCopy(doc_, state_.currentLayer, workingCopy_);
+        tools_.Set(tool, ToolEvent::kPress, [onCanvas, tool](const ToolEventArgs& args) {
+            onCanvas(true, [&](DrawToolContext& c) { return ShapePress(c, tool, args.cell); });
         });
-        tools_.Set(tool, ToolEvent::kMove, [this, tool](const ToolEventArgs& args) {
-            DrawToolContext c = DrawContextNow(false);
-            ShapeMove(c, tool, args.cell);
+        tools_.Set(tool, ToolEvent::kMove, [onCanvas, tool](const ToolEventArgs& args) {
+            onCanvas(false, [&](DrawToolContext& c) {
+                ShapeMove(c, tool, args.cell);
+                return false;
+            });
         });
     }
-    tools_.Set(kPolylineTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
-        DrawToolContext c = DrawContextNow(true);
-        PolylinePress(c, args.cell);
+    tools_.Set(kPolylineTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
+        onCanvas(true, [&](DrawToolContext& c) {
+            PolylinePress(c, args.cell);
+            return false;
+        });
     });
-    tools_.Set(kPolylineTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
-        DrawToolContext c = DrawContextNow(false);
-        PolylineMove(c, args.cell);
+    tools_.Set(kPolylineTool, ToolEvent::kMove, [onCanvas](const ToolEventArgs& args) {
+        onCanvas(false, [&](DrawToolContext& c) {
+            PolylineMove(c, args.cell);
+            return false;
+        });
     });
     tools_.Set(kPolylineTool, ToolEvent::kDoubleClick, [this](const ToolEventArgs&) { CommitPolyline(); });
-    tools_.Set(kCurveTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
-        DrawToolContext c = DrawContextNow(true);
-        if (CurvePress(c, args.cell)) StoreWorkingCopy(doc_, state_.currentLayer, workingCopy_);
+    tools_.Set(kCurveTool, ToolEvent::kPress, [onCanvas](const ToolEventArgs& args) {
+        onCanvas(true, [&](DrawToolContext& c) { return CurvePress(c, args.cell); });
     });
-    tools_.Set(kCurveTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
-        DrawToolContext c = DrawContextNow(false);
-        CurveMove(c, args.cell);
+    tools_.Set(kCurveTool, ToolEvent::kMove, [onCanvas](const ToolEventArgs& args) {
+        onCanvas(false, [&](DrawToolContext& c) {
+            CurveMove(c, args.cell);
+            return false;
+        });
     });
     tools_.Set(kCurveTool, ToolEvent::kDoubleClick, [this](const ToolEventArgs&) { CommitCurve(); });
-    tools_.Set(kTextTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
-        DrawToolContext c = DrawContextNow(false);
-        if (const std::optional<TextBoxPlace> place =
-                TextFramePress(c, args.cell, args.pixel, textHeight_, textEdit_ != nullptr))
-            PlaceTextEdit(place->rect);
+    tools_.Set(kTextTool, ToolEvent::kPress, [this, onCanvas](const ToolEventArgs& args) {
+        onCanvas(false, [&](DrawToolContext& c) {
+            if (const std::optional<TextBoxPlace> place =
+                    TextFramePress(c, args.cell, args.pixel, textHeight_, textEdit_ != nullptr))
+                PlaceTextEdit(place->rect);
+            return false;
+        });
         if (textEdit_ == nullptr) return;
         textEdit_->Show();
         textEdit_->SetFont(textFont_);
         textEdit_->SetFocus();
     });
-    tools_.Set(kTextTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
-        DrawToolContext c = DrawContextNow(false);
-        TextFrameMove(c, args.cell, textHeight_);
+    tools_.Set(kTextTool, ToolEvent::kMove, [this, onCanvas](const ToolEventArgs& args) {
+        onCanvas(false, [&](DrawToolContext& c) {
+            TextFrameMove(c, args.cell, textHeight_);
+            return false;
+        });
     });
 }
 
-DrawToolContext CKorvaneView::DrawContextNow(bool press) {
+DrawToolContext CKorvaneView::DrawContextNow(bool press, std::vector<uint8_t>& canvas, CodeBlock& saved) {
     if (press) drawTool_->Settings() = TheToolSettings().draw;
     SyncDrawContext();
     auto* document = dynamic_cast<CKorvaneDocument*>(GetDocument());
@@ -95,8 +110,8 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press) {
                       .width = doc_.GetWidth(),
                       .height = doc_.GetHeight(),
                       .state = state_,
-                      .workingCopy = WorkingCopyToWrite(),
-                      .savedCopy = blockBuffers_.block,
+                      .canvas = canvas,
+                      .savedCanvas = saved,
                       .currentCode = document != nullptr ? document->GetCurColorCode() : uint8_t{0},
                       .curveMode = CCurveSetDlg::GetCurveMode()};
     CReplaceColorDlg* dialog = document != nullptr ? document->GetReplaceColorDlg() : nullptr;
@@ -108,13 +123,17 @@ DrawToolContext CKorvaneView::DrawContextNow(bool press) {
 }
 
 void CKorvaneView::CommitPolyline() {
-    DrawToolContext c = DrawContextNow(false);
-    if (korvane::CommitPolyline(c)) StoreWorkingCopy(doc_, state_.currentLayer, workingCopy_);
+    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+        DrawToolContext c = DrawContextNow(false, canvas, saved);
+        return korvane::CommitPolyline(c);
+    });
 }
 
 void CKorvaneView::CommitCurve() {
-    DrawToolContext c = DrawContextNow(false);
-    if (korvane::CommitCurve(c)) StoreWorkingCopy(doc_, state_.currentLayer, workingCopy_);
+    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+        DrawToolContext c = DrawContextNow(false, canvas, saved);
+        return korvane::CommitCurve(c);
+    });
 }
 
 void CKorvaneView::PlaceTextEdit(const zt::RECT& rect) {
@@ -129,10 +148,11 @@ void CKorvaneView::CommitText() {
     if (textEdit_ == nullptr) return;
     // The text starts at the cell under the box's top-left corner, wherever it was moved.
     const wxPoint corner = textEdit_->GetPosition();
-    DrawToolContext c = DrawContextNow(false);
-    if (korvane::CommitText(c, zt::ui::RenderTextMask, textFontRecord_, textEdit_->GetValue().utf8_string(),
-                            PixelToCell(corner.x, corner.y)))
-        StoreWorkingCopy(doc_, state_.currentLayer, workingCopy_);
+    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+        DrawToolContext c = DrawContextNow(false, canvas, saved);
+        return korvane::CommitText(c, zt::ui::RenderTextMask, textFontRecord_, textEdit_->GetValue().utf8_string(),
+                                   PixelToCell(corner.x, corner.y));
+    });
     DestroyTextEdit();
     SetFocus();
 }

@@ -1,10 +1,11 @@
 // The pattern view's paint: the visible cells through the palette with grid, centre
 // line and stitch symbols into the kept frame, which renders again only what changed;
-// the selection box, the magic wand's outline and the cross-hair drawn over a copy of
-// it; and the client's part of that to the window.
+// a pending tool action's cells, the selection box, the magic wand's outline and the
+// cross-hair drawn over it as its overlay; and the client's part of that to the window.
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstring>
 
 #include <wx/settings.h>
@@ -210,7 +211,7 @@ ViewMetrics CKorvaneView::PaintMetrics() const {
 
 std::optional<CKorvaneView::CodesStamp> CKorvaneView::CodesStampNow() const {
     const uint8_t* source = SourcePlane();
-    if (source == nullptr || source == workingCopy_.data()) return std::nullopt;
+    if (source == nullptr) return std::nullopt;
     const CKorvaneDoc& doc = ReadDoc();
     return CodesStamp{doc.WriteCount(), docChanges_, source, doc.GetModeBits(), doc.GetHideFlag()};
 }
@@ -234,28 +235,59 @@ std::vector<zt::RECT> CKorvaneView::PrepareFrame(const ViewMetrics& m, bool comp
     const ShownCodes codes{rows.View(SourcePlane(), m.width, m.height), ShownMode() == kShowPlane};
     const std::optional<CodesStamp> stamp = CodesStampNow();
     const bool codesMayHaveChanged = stamp ? stamp != codesComparedAt_ : !comparedJustNow;
-    const std::optional<CellArea> stroke = stamp ? std::nullopt : StrokeCells(m);
-    std::vector<zt::RECT> changed =
-        keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged, stroke ? &*stroke : nullptr);
+    std::vector<zt::RECT> changed = keptFrame_.Prepare(m, FrameKey(), codes, codesMayHaveChanged, nullptr);
     codesComparedAt_ = stamp;
-    if (!pointStroke_ || stamp) {
-        strokeCompared_.reset();
-    } else if (codesMayHaveChanged && !stroke) {
-        strokeCompared_ = StrokeCopyNow();
-    }
     return changed;
 }
 
-CKorvaneView::StrokeCopy CKorvaneView::StrokeCopyNow() const {
-    return {copyWrites_, docChanges_, workingCopy_.data(), workingCopy_.size(), state_.currentLayer};
+std::vector<int32_t> CKorvaneView::PendingShownRows() const {
+    const DocRect& r = pending_.rect;
+    std::vector<int32_t> shown(static_cast<size_t>(std::max(r.rows, 0)), -1);
+    const DisplayRows rows = Rows();
+    if (!rows.IsCollapsed()) {
+        for (int32_t i = 0; i < r.rows; ++i) shown[static_cast<size_t>(i)] = r.row + i;
+        return shown;
+    }
+    for (int32_t n = 1; n <= rows.KeptRows(); ++n) {
+        const int32_t i = rows.KeptRow(n) - 1 - r.row;
+        if (i >= 0 && i < r.rows) shown[static_cast<size_t>(i)] = n - 1;
+    }
+    return shown;
 }
 
-std::optional<CellArea> CKorvaneView::StrokeCells(const ViewMetrics& m) const {
-    if (!pointStroke_ || strokeCompared_ != StrokeCopyNow() || Rows().IsCollapsed() || ShownMode() != kShowPlane)
-        return std::nullopt;
-    // Stored rows count from the bottom, the frame's from the top of the picture.
-    const DocRect w = drawTool_->Written();
-    return CellArea{w.col, m.height - w.row - w.rows, w.cols, w.rows};
+std::optional<zt::RECT> CKorvaneView::PendingPixels(const ViewMetrics& m) const {
+    if (state_.idle || pending_.Empty()) return std::nullopt;
+    int32_t low = INT32_MAX, high = -1;
+    for (const int32_t row : PendingShownRows()) {
+        if (row < 0) continue;
+        low = std::min(low, row);
+        high = std::max(high, row);
+    }
+    if (high < 0) return std::nullopt;
+    const int s = CellSizeOf(m);
+    const int32_t left = s * (pending_.rect.col - m.scrollX / s);
+    const int32_t top = s * (m.height - 1 - high - m.scrollY / s);
+    return zt::RECT{left, top, left + s * pending_.rect.cols, top + s * (high - low + 1)};
+}
+
+void CKorvaneView::DrawPendingCells(draw::Raster& raster, const ViewMetrics& m) const {
+    if (!PendingPixels(m)) return;
+    const int s = CellSizeOf(m);
+    CMainFrame* frame = GetMainFrame();
+    // The grid stays over the cells: it runs along each cell's left and top edge.
+    const int inset = frame != nullptr && (frame->GetDisplayFlags() & kShowGrid) != 0 && s >= 5 ? 1 : 0;
+    const DocRect& r = pending_.rect;
+    const std::vector<int32_t> shown = PendingShownRows();
+    for (int32_t i = 0; i < r.rows; ++i) {
+        if (shown[static_cast<size_t>(i)] < 0) continue;
+        const int32_t top = s * (m.height - 1 - shown[static_cast<size_t>(i)] - m.scrollY / s);
+        for (int32_t col = r.col; col < r.col + r.cols; ++col) {
+            const std::optional<uint8_t> code = pending_.At(col, r.row + i);
+            if (!code) continue;
+            const int32_t left = s * (col - m.scrollX / s);
+            FillArea(raster, left + inset, top + inset, left + s, top + s, CodePalette()[*code]);
+        }
+    }
 }
 
 void CKorvaneView::RequestPaint() {
@@ -290,6 +322,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
     // The kept frame's size at most: the client and a cell more on each side.
     const int32_t frameWidth = m.clientWidth + 2 * s, frameHeight = m.clientHeight + 2 * s;
     std::vector<zt::RECT> rects = selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, s);
+    if (const std::optional<zt::RECT> pending = PendingPixels(m)) rects.push_back(*pending);
     for (const zt::RECT& r : PieceOutlinePixels(m)) rects.push_back(r);
     // The wand's outline while it has a region (the tool is current).
     if (wandRegion_ != nullptr) {
@@ -315,6 +348,7 @@ std::vector<zt::RECT> CKorvaneView::OverlayRects(const ViewMetrics& m) const {
 
 void CKorvaneView::DrawOverlay(draw::Raster& raster, const ViewMetrics& m) const {
     const int s = CellSizeOf(m);
+    DrawPendingCells(raster, m);
     selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, s, m.clientWidth + 32, m.clientHeight + 32);
     DrawPieceOutlines(raster, m);
     DrawWandOutline(raster, m);

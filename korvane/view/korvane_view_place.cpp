@@ -178,17 +178,25 @@ bool CKorvaneView::StartPieceMove(zt::POINT cell) {
 }
 
 void CKorvaneView::ShowPiece(int piece, bool moving) {
-    CopyLayerToWorkingCopy();
-    const std::shared_ptr<const PieceGround>& ground = doc_.Pieces()[piece].ground;
-    if (moving && ground != nullptr && ground->plane0.size() == workingCopy_.size()) WorkingCopyToWrite() = ground->plane0;
-    const CShapeOutline* outline = OutlineOf(piece);
-    if (pieceRib_.codes.empty() || outline == nullptr || outline->m_vBody.empty() ||
-        workingCopy_.size() != doc_.GetPlaneSize())
-        return;
-    const zt::POINT origin = state_.pieceDrag;
-    cell_blocks::PasteBlock(pieceRib_.codes.data(), origin.x + outline->m_vBody.front().x, origin.y,
-                            pieceRib_.width, pieceRib_.height, doc_.GetWidth(), doc_.GetHeight(),
-                            WorkingCopyToWrite().data(), {}, cell_blocks::kPastePlain, 0.0f, {});
+    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
+        // The piece is shown on the layer as it is, or on its ground while it moves.
+        const std::shared_ptr<const PieceGround>& ground = doc_.Pieces()[piece].ground;
+        const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
+        if (moving && ground != nullptr && ground->plane0.size() == canvas.size()) {
+            canvas = ground->plane0;
+        } else if (plane != nullptr) {
+            canvas.assign(plane, plane + canvas.size());
+        }
+        const CShapeOutline* outline = OutlineOf(piece);
+        if (pieceRib_.codes.empty() || outline == nullptr || outline->m_vBody.empty() ||
+            canvas.size() != doc_.GetPlaneSize())
+            return false;
+        const zt::POINT origin = state_.pieceDrag;
+        cell_blocks::PasteBlock(pieceRib_.codes.data(), origin.x + outline->m_vBody.front().x, origin.y,
+                                pieceRib_.width, pieceRib_.height, doc_.GetWidth(), doc_.GetHeight(), canvas.data(),
+                                {}, cell_blocks::kPastePlain, 0.0f, {});
+        return false;
+    });
 }
 
 void CKorvaneView::DropPiece(int tool, int piece) {

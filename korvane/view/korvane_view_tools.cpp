@@ -18,6 +18,7 @@
 #include "korvane/view/core/layer_edits.h"
 #include "korvane/view/core/select_box.h"
 #include "korvane/view/core/small_picture_fill.h"
+#include "korvane/view/core/tool_action.h"
 #include "korvane/view/korvane_view.h"
 
 namespace korvane {
@@ -61,16 +62,21 @@ void CKorvaneView::BindBlockTools() {
     tools_.Set(kSmallPictureTool, ToolEvent::kPress, [this](const ToolEventArgs& args) {
         const FillGrid grid = LayerFillGrid();
         if (grid.cells == nullptr) return;
-        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
-        const FillResult result = SmallPicturePress(grid, selectBox_.get(), {state_.idle, state_.grabbed, WorkingCopyToWrite()},
-                                                    args.cell.x, args.cell.y, TheToolSettings());
-        if (result.step) edit.Commit(result.cells);
+        RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
+            DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+            const FillResult result = SmallPicturePress(grid, selectBox_.get(), {state_.idle, state_.grabbed, canvas},
+                                                        args.cell.x, args.cell.y, TheToolSettings());
+            if (result.step) edit.Commit(result.cells);
+            return false;
+        });
     });
     tools_.Set(kSmallPictureTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
         const FillGrid grid = LayerFillGrid();
         if (grid.cells == nullptr) return;
-        SmallPictureMove(grid, selectBox_.get(), {state_.idle, state_.grabbed, WorkingCopyToWrite()}, args.cell.x,
-                         args.cell.y);
+        RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
+            SmallPictureMove(grid, selectBox_.get(), {state_.idle, state_.grabbed, canvas}, args.cell.x, args.cell.y);
+            return false;
+        });
     });
 
     const auto drag = [this](const ToolEventArgs& args) {
@@ -149,13 +155,14 @@ void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>
     uint8_t* layer = doc_.GetPlane(state_.currentLayer);
     if (layer == nullptr) return;
     SyncBoxContext();
+    RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
     BlockToolContext c{
         .box = selectBox_.get(),
         .layer = layer,
         .width = doc_.GetWidth(),
         .height = doc_.GetHeight(),
         .state = state_,
-        .workingCopy = WorkingCopyToWrite(),
+        .canvas = canvas,
         .buffers = blockBuffers_,
         .codeList = colorStackDlg_ != nullptr ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
                                               : std::span<const uint8_t>(),
@@ -167,17 +174,16 @@ void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>
         .keys = drawTool_->HeldKeys(),
     };
     handler(c);
+    return false;
+    });
 }
 
 void CKorvaneView::RunBlockPress(const std::function<bool(BlockToolContext&)>& press) {
     WithBlockContext([&](BlockToolContext& c) {
-        // Taken before the press may write the layer; dropped when it did not.
-        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
-        if (press(c)) {
-            edit.Commit();
-        } else {
-            edit.Cancel();
-        }
+        // The press writes a grid of its own; the cells it changed are stored as one step.
+        std::vector<uint8_t> written(c.layer, c.layer + doc_.GetPlaneSize());
+        c.layer = written.data();
+        if (press(c)) StoreCanvas(doc_, state_.currentLayer, written);
     });
 }
 

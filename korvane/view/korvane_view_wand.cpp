@@ -24,27 +24,33 @@ bool RotateClearsSource() { return TheToolSettings().g_bRotateClear != 0; }
 
 void CKorvaneView::BindWandTools() {
     // The wand works on every row of the layer, hidden or not.
-    const auto wandContext = [this] {
+    const auto wandContext = [this](std::vector<uint8_t>& canvas) {
         return WandToolContext{
             wandRegion_.get(),
             {doc_.GetPlane(state_.currentLayer), doc_.GetWidth(), doc_.GetHeight(), {}},
             state_,
-            WorkingCopyToWrite()};
+            canvas};
     };
     tools_.Set(kWandTool, ToolEvent::kPress, [this, wandContext](const ToolEventArgs& args) {
-        WandToolContext c = wandContext();
-        if (c.region == nullptr || c.layer.cells == nullptr) return;
-        // Taken before a drop writes the layer; dropped when the press only selected.
-        DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
-        if (WandPress(c, args.cell.x, args.cell.y)) {
-            edit.Commit();
-        } else {
-            edit.Cancel();
-        }
+        RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
+            WandToolContext c = wandContext(canvas);
+            if (c.region == nullptr || c.layer.cells == nullptr) return false;
+            // Taken before a drop writes the layer; dropped when the press only selected.
+            DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));
+            if (WandPress(c, args.cell.x, args.cell.y)) {
+                edit.Commit();
+            } else {
+                edit.Cancel();
+            }
+            return false;
+        });
     });
-    tools_.Set(kWandTool, ToolEvent::kMove, [wandContext](const ToolEventArgs& args) {
-        WandToolContext c = wandContext();
-        WandMove(c, args.cell.x, args.cell.y);
+    tools_.Set(kWandTool, ToolEvent::kMove, [this, wandContext](const ToolEventArgs& args) {
+        RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
+            WandToolContext c = wandContext(canvas);
+            WandMove(c, args.cell.x, args.cell.y);
+            return false;
+        });
     });
 
     for (const int tool : {kRotateTool, kStretchTool}) {
@@ -70,7 +76,7 @@ void CKorvaneView::OnResetWand() {
 }
 
 void CKorvaneView::RotateSelection(double angle) {
-    // A pending action would store its working copy over the turn at its next click.
+    // A pending action ends before the turn.
     CancelToolAction();
     WithBlockContext([&](BlockToolContext& c) {
         DocEdit edit(doc_, LayerUndoFlag(state_.currentLayer));

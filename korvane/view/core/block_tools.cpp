@@ -84,11 +84,11 @@ void Grab(BlockToolContext& c, int32_t x, int32_t y) {
     box.SetAnchor(x, y);
 }
 
-// The second click of a grab: the working copy goes into the layer and the box follows
+// The second click of a grab: the canvas goes into the layer and the box follows
 // the block; the anchor offset becomes the box's displacement.
 bool Drop(BlockToolContext& c, int32_t x, int32_t y) {
     CSelectBox& box = *c.box;
-    const bool written = WorkingCopyToLayer(c);
+    const bool written = CanvasToLayer(c);
     c.buffers.block = {};
     c.buffers.moveClear = {};
     const zt::POINT oldOrigin = box.GetOrigin(), oldFar = box.GetFarCorner();
@@ -116,11 +116,11 @@ bool HasLayer(const BlockToolContext& c) {
     return c.box != nullptr && c.layer != nullptr && c.width > 0 && c.height > 0;
 }
 
-void LayerToWorkingCopy(BlockToolContext& c) { c.workingCopy.assign(c.layer, c.layer + LayerSize(c)); }
+void LayerToCanvas(BlockToolContext& c) { c.canvas.assign(c.layer, c.layer + LayerSize(c)); }
 
-bool WorkingCopyToLayer(BlockToolContext& c) {
-    if (c.workingCopy.size() != LayerSize(c)) return false;
-    std::copy(c.workingCopy.begin(), c.workingCopy.end(), c.layer);
+bool CanvasToLayer(BlockToolContext& c) {
+    if (c.canvas.size() != LayerSize(c)) return false;
+    std::copy(c.canvas.begin(), c.canvas.end(), c.layer);
     return true;
 }
 
@@ -146,7 +146,7 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     }
     s.idle = !s.idle;
     if (!s.idle) {
-        LayerToWorkingCopy(c);
+        LayerToCanvas(c);
         if (s.grabbed) {
             Grab(c, x, y);
         } else {
@@ -164,7 +164,7 @@ bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y) {
         c.buffers.block = {};
         c.buffers.moveClear = {};
         box.Reset();
-        return WorkingCopyToLayer(c);
+        return CanvasToLayer(c);
     }
     FinishBox(c);
     return false;
@@ -200,14 +200,14 @@ void BlockDrag(BlockToolContext& c, int32_t x, int32_t y) {
     if (!HasLayer(c) || c.state.idle) return;
     CSelectBox& box = *c.box;
     if (!c.state.grabbed) {
-        // Drawing the box leaves the working copy as the press made it.
+        // Drawing the box leaves the canvas as the press made it.
         box.SetEndPoint(x, y);
         return;
     }
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     const CodeBlock& block = c.buffers.block;
     const CodeBlock& clear = c.buffers.moveClear;
-    uint8_t* grid = c.workingCopy.data();
+    uint8_t* grid = c.canvas.data();
     if (!clear.codes.empty()) {
         const zt::POINT o = box.GetOrigin();
         cell_blocks::PasteBlock(clear.codes.data(), o.x, o.y, clear.width, clear.height, c.width,
@@ -267,14 +267,14 @@ bool PastePress(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int3
         PasteDrag(c, clipboard, x, y);
         return false;
     }
-    return WorkingCopyToLayer(c);
+    return CanvasToLayer(c);
 }
 
 void PasteDrag(BlockToolContext& c, const CodeBlock& clipboard, int32_t x, int32_t y) {
     if (!HasLayer(c) || !UsableBlock(clipboard) || c.state.idle) return;
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     cell_blocks::PasteBlock(clipboard.codes.data(), x, y, clipboard.width, clipboard.height,
-                            c.width, c.height, c.workingCopy.data(), {}, cell_blocks::kPastePlain,
+                            c.width, c.height, c.canvas.data(), {}, cell_blocks::kPastePlain,
                             0.0f, c.box->Context().rowRecords);
 }
 

@@ -11,9 +11,10 @@
 
 // The block tools of the pattern and function-strip views: region select (tool 2), move
 // (tool 22), multi copy (tool 23) and paste (tool 1). Each handler is a function of what
-// the view holds; results show in the working copy while an action is pending and go
-// into the layer at the committing click. The caller wraps a press in one undo edit of
-// the layer and commits it when the press reports that it wrote the layer.
+// the view holds; results show in the canvas (a grid the view makes for one event: the
+// layer with the pending cells over it) while an action is pending and go into the
+// layer at the committing click. The caller stores what a press wrote into the layer as
+// one undo edit when the press reports that it wrote the layer.
 namespace korvane {
 
 // The blocks a block action carries between events.
@@ -25,7 +26,7 @@ struct BlockBuffers {
 };
 
 // What a block handler works on. The layer is width × height codes in rows padded to a
-// multiple of 4 bytes, row 1 first; the working copy has the layer's size. The box's
+// multiple of 4 bytes, row 1 first; the canvas has the layer's size. The box's
 // context gives the row records, the hide-empty-rows flag and the mirror pairs.
 struct BlockToolContext {
     CSelectBox* box = nullptr;  // without a box every handler does nothing
@@ -33,7 +34,7 @@ struct BlockToolContext {
     int32_t width = 0;
     int32_t height = 0;
     PatternViewState& state;  // idle, grab and stamping flags, anchor offset, centre column
-    std::vector<uint8_t>& workingCopy;
+    std::vector<uint8_t>& canvas;
     BlockBuffers& buffers;
     // The colour-stack panel's codes for block drags; empty: the current code alone.
     std::span<const uint8_t> codeList;
@@ -47,10 +48,10 @@ struct BlockToolContext {
 
 // A box and a layer to work on.
 bool HasLayer(const BlockToolContext& c);
-// The layer becomes the working copy.
-void LayerToWorkingCopy(BlockToolContext& c);
-// The working copy becomes the layer; false when it does not fit the layer.
-bool WorkingCopyToLayer(BlockToolContext& c);
+// The layer becomes the canvas.
+void LayerToCanvas(BlockToolContext& c);
+// The canvas becomes the layer; false when it does not fit the layer.
+bool CanvasToLayer(BlockToolContext& c);
 // A block whose codes fill its width and height.
 bool UsableBlock(const CodeBlock& block);
 
@@ -59,7 +60,7 @@ bool UsableBlock(const CodeBlock& block);
 // the state's grab handle) grabs its cells (SHIFT mirrors them left-right, ALT
 // top-bottom, both SHIFT and CTRL both ways; CTRL, and tool 22 without a mirroring key,
 // clears the source), a first click elsewhere starts a new box; the second click
-// commits the working copy into the layer and moves the box along (tools 35 and 36
+// commits the canvas into the layer and moves the box along (tools 35 and 36
 // clear it), or finishes the new box. True when the layer was written.
 bool BlockPress(BlockToolContext& c, int tool, int32_t x, int32_t y);
 
@@ -71,7 +72,7 @@ bool HideEmptyBoxRows(const CSelectBox& box, const uint8_t* layer0, int32_t widt
                       std::span<uint8_t> rowRecords);
 
 // Move of tools 2 and 22, and of tool 23 before its first stamp: the box corner follows the
-// cell, or the grabbed block is shown at the cell in the working copy.
+// cell, or the grabbed block is shown at the cell in the canvas.
 void BlockDrag(BlockToolContext& c, int32_t x, int32_t y);
 
 // Press of multi copy (tool 23): as region select until the first copy is placed; after

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "korvane/view/core/working_copy.h"
 #include "libs/draw/curve_points.h"
 
 namespace korvane {
@@ -15,13 +14,13 @@ size_t LayerBytes(const DrawToolContext& c) {
     return LayerStride(c) * static_cast<size_t>(c.height);
 }
 
-// The working copy becomes a copy of the layer (empty without one).
-void CopyLayer(DrawToolContext& c) {
+// The canvas starts again from the layer (empty without one).
+void StartFromLayer(DrawToolContext& c) {
     if (c.layer == nullptr) {
-        c.workingCopy.clear();
+        c.canvas.clear();
         return;
     }
-    CopyPlaneRows(c.workingCopy, c.layer, LayerBytes(c), LayerStride(c));
+    c.canvas.assign(c.layer, c.layer + LayerBytes(c));
 }
 
 // A grid of the layer's size to draw into, or null: nothing is ever written beyond it.
@@ -29,9 +28,9 @@ uint8_t* GridOf(const DrawToolContext& c, std::vector<uint8_t>& bytes) {
     return !bytes.empty() && bytes.size() == LayerBytes(c) ? bytes.data() : nullptr;
 }
 
-bool SavedCopyFits(const DrawToolContext& c) {
-    return c.savedCopy.width == c.width && c.savedCopy.height == c.height &&
-           GridOf(c, c.savedCopy.codes) != nullptr;
+bool SavedCanvasFits(const DrawToolContext& c) {
+    return c.savedCanvas.width == c.width && c.savedCanvas.height == c.height &&
+           GridOf(c, c.savedCanvas.codes) != nullptr;
 }
 
 // Before the first stroke of an action: with colour replacement on, the dialog's lists
@@ -78,17 +77,17 @@ void DrawCurve(DrawToolContext& c, uint8_t* grid, bool whole) {
     c.drawTool->DrawPolyline(0, whole ? count - 1 : lastFixed, points, c.currentCode, c.width, c.height, grid);
 }
 
-// The first press of a polyline or curve: a fresh saved copy of the layer's size.
-void StartSavedCopy(DrawToolContext& c) {
+// The first press of a polyline or curve: a fresh saved grid of the layer's size.
+void StartSavedCanvas(DrawToolContext& c) {
     SetReplaceSource(c);
-    c.savedCopy = CodeBlock{c.width, c.height, {}};
-    CopyLayer(c);
+    c.savedCanvas = CodeBlock{c.width, c.height, {}};
+    StartFromLayer(c);
 }
 
 // Many points: P1 and P2 are the last two clicks, P3 follows the pointer.
 void CurvePressManyPoints(DrawToolContext& c, zt::POINT cell) {
     zt::POINT* p = c.state.curvePoints;
-    uint8_t* working = GridOf(c, c.workingCopy);
+    uint8_t* working = GridOf(c, c.canvas);
     if (!IsSet(p[0]) && !IsSet(p[1])) {
         p[2] = cell;
         Point(c, working, p[2]);
@@ -98,7 +97,7 @@ void CurvePressManyPoints(DrawToolContext& c, zt::POINT cell) {
         ThinLine(c, working, p[0], p[1]);
     } else {
         // The segment between the two clicks before this one is final.
-        DrawCurve(c, GridOf(c, c.savedCopy.codes), false);
+        DrawCurve(c, GridOf(c, c.savedCanvas.codes), false);
     }
     if (!Same(p[2], p[1])) {
         p[0] = p[1];
@@ -112,14 +111,14 @@ void PointPress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return;
     c.state.idle = false;
     SetReplaceSource(c);
-    if (!c.workingCopyMatches) CopyLayer(c);
+    StartFromLayer(c);
     c.drawTool->ForgetWritten();
-    Point(c, GridOf(c, c.workingCopy), cell);
+    Point(c, GridOf(c, c.canvas), cell);
 }
 
 void PointMove(DrawToolContext& c, zt::POINT cell, bool leftDown) {
     if (!leftDown || c.state.idle || c.drawTool == nullptr) return;
-    Shape(c, GridOf(c, c.workingCopy), c.state.previousCell, cell, CDrawTool::kLine, CDrawTool::kBrush,
+    Shape(c, GridOf(c, c.canvas), c.state.previousCell, cell, CDrawTool::kLine, CDrawTool::kBrush,
           c.currentCode);
 }
 
@@ -132,37 +131,37 @@ bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell) {
     c.state.idle = false;
     if (c.drawTool == nullptr) return false;
     SetReplaceSource(c);
-    CopyLayer(c);
+    StartFromLayer(c);
     // From the cell to itself: this sets the draw tool's start point.
-    Shape(c, GridOf(c, c.workingCopy), cell, cell, tool, CDrawTool::kSingleCell, c.currentCode);
+    Shape(c, GridOf(c, c.canvas), cell, cell, tool, CDrawTool::kSingleCell, c.currentCode);
     return false;
 }
 
 void ShapeMove(DrawToolContext& c, int tool, zt::POINT cell) {
     if (c.state.idle || c.drawTool == nullptr) return;
-    CopyLayer(c);
-    Shape(c, GridOf(c, c.workingCopy), c.drawTool->GetStartPoint(), cell, tool, CDrawTool::kSingleCell,
+    StartFromLayer(c);
+    Shape(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell, tool, CDrawTool::kSingleCell,
           c.currentCode);
 }
 
 void PolylinePress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return;
-    if (c.state.idle) StartSavedCopy(c);
+    if (c.state.idle) StartSavedCanvas(c);
     c.state.idle = false;
     // The segments drawn so far are fixed; the new one starts at the cell.
-    c.savedCopy.codes = c.workingCopy;
-    ThinLine(c, GridOf(c, c.workingCopy), cell, cell);
+    c.savedCanvas.codes = c.canvas;
+    ThinLine(c, GridOf(c, c.canvas), cell, cell);
 }
 
 void PolylineMove(DrawToolContext& c, zt::POINT cell) {
-    if (c.state.idle || c.drawTool == nullptr || !SavedCopyFits(c)) return;
-    c.workingCopy = c.savedCopy.codes;
-    ThinLine(c, GridOf(c, c.workingCopy), c.drawTool->GetStartPoint(), cell);
+    if (c.state.idle || c.drawTool == nullptr || !SavedCanvasFits(c)) return;
+    c.canvas = c.savedCanvas.codes;
+    ThinLine(c, GridOf(c, c.canvas), c.drawTool->GetStartPoint(), cell);
 }
 
 bool CommitPolyline(DrawToolContext& c) {
     if (c.state.idle) return false;
-    c.savedCopy = CodeBlock{};
+    c.savedCanvas = CodeBlock{};
     c.state.idle = true;
     return true;
 }
@@ -170,8 +169,8 @@ bool CommitPolyline(DrawToolContext& c) {
 bool CurvePress(DrawToolContext& c, zt::POINT cell) {
     if (c.drawTool == nullptr) return false;
     if (c.state.idle) {
-        StartSavedCopy(c);
-        c.savedCopy.codes = c.workingCopy;
+        StartSavedCanvas(c);
+        c.savedCanvas.codes = c.canvas;
     }
     c.state.idle = false;
     if (c.curveMode == kCurveManyPoints) {
@@ -180,7 +179,7 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
     }
     // Two points: P1 and P3 are the ends once both are clicked, P2 follows the pointer.
     zt::POINT* p = c.state.curvePoints;
-    uint8_t* working = GridOf(c, c.workingCopy);
+    uint8_t* working = GridOf(c, c.canvas);
     if (!IsSet(p[0]) && !IsSet(p[2])) {
         p[1] = cell;
         Point(c, working, p[1]);
@@ -197,9 +196,9 @@ bool CurvePress(DrawToolContext& c, zt::POINT cell) {
 }
 
 void CurveMove(DrawToolContext& c, zt::POINT cell) {
-    if (c.state.idle || c.drawTool == nullptr || !SavedCopyFits(c)) return;
-    c.workingCopy = c.savedCopy.codes;
-    uint8_t* working = GridOf(c, c.workingCopy);
+    if (c.state.idle || c.drawTool == nullptr || !SavedCanvasFits(c)) return;
+    c.canvas = c.savedCanvas.codes;
+    uint8_t* working = GridOf(c, c.canvas);
     zt::POINT* p = c.state.curvePoints;
     if (c.curveMode == kCurveManyPoints) {
         p[2] = cell;
@@ -225,7 +224,7 @@ void CurveMove(DrawToolContext& c, zt::POINT cell) {
 
 bool CommitCurve(DrawToolContext& c) {
     if (c.state.idle) return false;
-    c.savedCopy = CodeBlock{};
+    c.savedCanvas = CodeBlock{};
     c.state.idle = true;
     for (zt::POINT& point : c.state.curvePoints) point = {-1, -1};
     return true;
@@ -244,11 +243,11 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
     c.state.idle = !c.state.idle;
     if (!c.state.idle) {
         frame[0] = pixel;
-        CopyLayer(c);
+        StartFromLayer(c);
         if (c.drawTool != nullptr) {
             // The text tool never replaces codes: no source left from another stroke.
             c.drawTool->SetReplaceSource(nullptr);
-            Shape(c, GridOf(c, c.workingCopy), cell, cell, CDrawTool::kHollowRect, CDrawTool::kSingleCell,
+            Shape(c, GridOf(c, c.canvas), cell, cell, CDrawTool::kHollowRect, CDrawTool::kSingleCell,
                   kTextFrameCode);
         }
         return std::nullopt;
@@ -264,22 +263,22 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
 
 void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight) {
     if (c.state.idle || c.drawTool == nullptr) return;
-    CopyLayer(c);
+    StartFromLayer(c);
     const zt::POINT start = c.drawTool->GetStartPoint();
     // The rows below the start row are those the text will take.
-    Shape(c, GridOf(c, c.workingCopy), start, {cell.x, start.y - textHeight}, CDrawTool::kHollowRect,
+    Shape(c, GridOf(c, c.canvas), start, {cell.x, start.y - textHeight}, CDrawTool::kHollowRect,
           CDrawTool::kSingleCell, kTextFrameCode);
 }
 
 bool CommitText(DrawToolContext& c, const zt::TextMaskSource& maskSource, const zt::LOGFONT& font,
                 std::string_view utf8, zt::POINT cell) {
     if (c.drawTool == nullptr || c.layer == nullptr) return false;
-    CopyLayer(c);
-    uint8_t* grid = GridOf(c, c.workingCopy);
+    StartFromLayer(c);
+    uint8_t* grid = GridOf(c, c.canvas);
     if (grid == nullptr) return false;
     c.drawTool->SetReplaceSource(nullptr);
     c.drawTool->DrawText(maskSource, font, utf8, cell.x, cell.y, c.currentCode, c.width, c.height, grid);
-    return !std::equal(c.workingCopy.begin(), c.workingCopy.end(), c.layer);
+    return !std::equal(c.canvas.begin(), c.canvas.end(), c.layer);
 }
 
 }  // namespace korvane

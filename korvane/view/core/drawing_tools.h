@@ -13,10 +13,11 @@
 
 // The pattern view's drawing tools: point (tool 3), line, rectangles, ellipses and
 // diamonds (4-10), polyline (33), curve (34) and the text frame of the text tool (14).
-// They draw through the view's draw tool into the working copy, which the view shows
-// while an action is pending; the layer is written only at the commit. A handler that
-// returns true asks the caller to store the working copy into the layer as one undo
-// step (StoreWorkingCopy of tool_action.h).
+// They draw through the view's draw tool into the canvas, a grid the view makes for one
+// event: the layer with the action's pending cells over it. What then differs from the
+// layer is what the view shows pending; the layer is written only at the commit. A
+// handler that returns true asks the caller to store the canvas's changed cells into the
+// layer as one undo step (StoreCanvas of tool_action.h).
 namespace korvane {
 
 // The code of the text tool's rubber frame.
@@ -35,24 +36,22 @@ struct ReplaceLists {
 };
 
 // What the drawing handlers work on. The layer is width × height codes in rows padded
-// to a multiple of 4 bytes, row 1 first; the working copy has the layer's size. The saved
-// copy of the polyline and curve is a whole layer image with the layer's width and
-// height, empty (width and height 0) outside their actions.
+// to a multiple of 4 bytes, row 1 first; the canvas has the layer's size. The saved
+// grid of the polyline and curve (their segments fixed so far over the layer) is made
+// for the event the same way, with the layer's width and height, empty (width and
+// height 0) outside their actions.
 struct DrawToolContext {
     CDrawTool* drawTool = nullptr;  // without it nothing is drawn or committed
     const uint8_t* layer = nullptr;
     int32_t width = 0;
     int32_t height = 0;
     PatternViewState& state;  // idle flag, previous cell, curve points, text frame
-    std::vector<uint8_t>& workingCopy;
-    CodeBlock& savedCopy;
+    std::vector<uint8_t>& canvas;
+    CodeBlock& savedCanvas;
     uint8_t currentCode = 0;
     int curveMode = kCurveTwoPoints;
     // Set while colour replacement is on and the dialog exists.
     std::optional<ReplaceLists> replace;
-    // The working copy is known to hold the layer already (the point tool's press then
-    // need not read the whole layer).
-    bool workingCopyMatches = false;
 };
 
 // Point: the press starts a stroke with one brush at the cell; moves with the left button
@@ -97,7 +96,7 @@ std::optional<TextBoxPlace> TextFramePress(DrawToolContext& c, zt::POINT cell, z
 void TextFrameMove(DrawToolContext& c, zt::POINT cell, int32_t textHeight);
 
 // Enter in the entry box: the text rendered in `font`, its set pixels written right and
-// down from `cell` in the current code into the working copy, a copy of the layer. True
+// down from `cell` in the current code into the canvas, made from the layer. True
 // when a cell changed (the caller stores it as one undo step); an empty text or mask
 // changes nothing.
 bool CommitText(DrawToolContext& c, const zt::TextMaskSource& maskSource, const zt::LOGFONT& font,

@@ -38,8 +38,8 @@ bool PlacePress(BlockToolContext& c, const PlacedBlock& block, int32_t x, int32_
 
 void PlaceMove(BlockToolContext& c, const PlacedBlock& block, int32_t x, int32_t y, HiddenRows hidden) {
     if (!HasLayer(c) || !block.Usable() || c.state.idle) return;
-    LayerToWorkingCopy(c);
-    Paste(c, block, x, y, hidden, c.workingCopy.data());
+    LayerToCanvas(c);
+    Paste(c, block, x, y, hidden, c.canvas.data());
 }
 
 bool PasteModuleStrip(std::span<uint8_t> strip, int32_t rows, const MdlOptData& options, int32_t row) {

@@ -10,7 +10,7 @@
 
 // The placement tools of the pattern view that put a prepared block down with two
 // clicks: an imported DAT pattern (tool 25), a module or scaled selection (tool 27) and
-// an inserted picture (tool 40). The first click shows the block in the working copy with
+// an inserted picture (tool 40). The first click shows the block in the canvas with
 // its first column and lowest row at the cell, moves carry it, the second click writes it
 // into the layer. The caller wraps the press in one undo edit of the layer and commits
 // it when the press reports that it wrote the layer.

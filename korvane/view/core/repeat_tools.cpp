@@ -47,7 +47,7 @@ bool ToggleAction(BlockToolContext& c, int32_t x, int32_t y) {
     PatternViewState& s = c.state;
     if (s.idle) s.grabbed = c.box->Contains(x, y);
     s.idle = !s.idle;
-    if (!s.idle) LayerToWorkingCopy(c);
+    if (!s.idle) LayerToCanvas(c);
     return !s.idle;
 }
 
@@ -81,13 +81,13 @@ bool RepeatPress(BlockToolContext& c, int32_t x, int32_t y) {
     }
     if (!c.state.grabbed) return false;
     c.buffers.block = {};
-    return WorkingCopyToLayer(c);
+    return CanvasToLayer(c);
 }
 
 void RepeatDrag(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     if (!HasLayer(c) || c.state.idle) return;
     CSelectBox& box = *c.box;
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     if (!c.state.grabbed) {
         box.SetEndPoint(x, y);
         return;
@@ -98,10 +98,10 @@ void RepeatDrag(BlockToolContext& c, int tool, int32_t x, int32_t y) {
     if (tool == 12) {
         cell_blocks::RepeatAlongLine(box.GetCells(), box.Context(), block, x, y,
                                      c.state.anchorOffset.x, c.state.anchorOffset.y, c.width,
-                                     c.height, c.workingCopy.data(), centre);
+                                     c.height, c.canvas.data(), centre);
     } else {
         cell_blocks::RepeatOverRect(box.GetCells(), box.Context(), block, x, y, c.width, c.height,
-                                    c.workingCopy.data(), centre);
+                                    c.canvas.data(), centre);
     }
 }
 
@@ -119,13 +119,13 @@ bool RowCopyPress(BlockToolContext& c, int32_t x, int32_t y) {
     if (!c.state.grabbed) return false;
     // The rows stay on the pointer: the next click stamps them again.
     c.state.idle = false;
-    return WorkingCopyToLayer(c);
+    return CanvasToLayer(c);
 }
 
 void RowCopyDrag(BlockToolContext& c, int32_t y) {
     if (!HasLayer(c) || c.state.idle) return;
     CSelectBox& box = *c.box;
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     if (!c.state.grabbed) {
         box.SetEndPoint(c.width, y);
         return;
@@ -140,7 +140,7 @@ void RowCopyDrag(BlockToolContext& c, int32_t y) {
         if (IsHiddenRow(records, r)) ++y;
     }
     cell_blocks::PasteBlock(block.codes.data(), 1, y, block.width, block.height, c.width, c.height,
-                            c.workingCopy.data(), c.codeList, c.pasteMode, 0.0f, records);
+                            c.canvas.data(), c.codeList, c.pasteMode, 0.0f, records);
 }
 
 bool FormatBrushPress(BlockToolContext& c) {

@@ -17,17 +17,17 @@ class CSelectBox;
 
 // Press of tools 12 and 13 at cell (x, y). The first click inside the box grabs its cells
 // as the display shows them (the box stays); a first click elsewhere starts a new box.
-// The second click after a grab writes the working copy into the layer (true) and drops
+// The second click after a grab writes the canvas into the layer (true) and drops
 // the block; after a new box it only finishes the box.
 bool RepeatPress(BlockToolContext& c, int32_t x, int32_t y);
-// Move of tools 12 and 13: the box corner follows the cell, or the working copy shows the
+// Move of tools 12 and 13: the box corner follows the cell, or the canvas shows the
 // copies of the grabbed block towards the cell (masked codes keep their cells; the
 // copies are mirrored about the centre line while drawing symmetrically).
 void RepeatDrag(BlockToolContext& c, int tool, int32_t x, int32_t y);
 
 // Press of row copy (tool 31) at cell (x, y). A first click inside the box grabs its
 // rows; a first click elsewhere starts a box of whole rows at row y. Once grabbed, every
-// click stamps the rows where the working copy shows them (true each time) and the rows
+// click stamps the rows where the canvas shows them (true each time) and the rows
 // stay on the pointer until the action is cancelled.
 bool RowCopyPress(BlockToolContext& c, int32_t x, int32_t y);
 // Move of tool 31: the box spans whole rows up to row y, or the grabbed rows are shown

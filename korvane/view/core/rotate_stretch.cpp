@@ -63,26 +63,26 @@ double DialogAngle(int degrees, bool counterClockwise) {
 void RotateDrag(BlockToolContext& c, int32_t x, int32_t y, bool clearSource) {
     if (!HasLayer(c) || c.state.idle) return;
     CSelectBox& box = *c.box;
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     if (!c.state.grabbed) {
         box.SetEndPoint(x, y);
         return;
     }
     if (!UsableBlock(c.buffers.block) || !box.IsValid()) return;
     if (clearSource)
-        cell_blocks::ClearCells(box.GetCells(), c.width, c.height, c.workingCopy.data(),
+        cell_blocks::ClearCells(box.GetCells(), c.width, c.height, c.canvas.data(),
                                 cell_blocks::kClearInside);
     const zt::POINT o = box.GetOrigin(), far = box.GetFarCorner();
     const double cx = (o.x + far.x) / 2.0;
     const double cy = (o.y + far.y) / 2.0;
     RotateBlockInto(c.buffers.block, o.x, o.y, cx, cy, PointerAngle(cx, cy, x, y), c.width,
-                    c.height, c.workingCopy.data());
+                    c.height, c.canvas.data());
 }
 
 bool RotateSelection(BlockToolContext& c, double angle, bool clearSource) {
     if (!HasLayer(c)) return false;
     CSelectBox& box = *c.box;
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     const int32_t w = box.GetWidth(), h = box.GetHeight();
     if (w < 1 || h < 1) return true;
     CodeBlock block = std::move(c.buffers.block);
@@ -105,7 +105,7 @@ bool RotateSelection(BlockToolContext& c, double angle, bool clearSource) {
 void StretchDrag(BlockToolContext& c, int32_t x, int32_t y) {
     if (!HasLayer(c) || c.state.idle) return;
     CSelectBox& box = *c.box;
-    LayerToWorkingCopy(c);
+    LayerToCanvas(c);
     const int handle = c.state.grabHandle;
     if (handle == CSelectBox::kHitNone) {
         box.SetEndPoint(x, y);
@@ -113,7 +113,7 @@ void StretchDrag(BlockToolContext& c, int32_t x, int32_t y) {
     }
     const CodeBlock& block = c.buffers.block;
     if (!UsableBlock(block) || !box.IsValid()) return;
-    uint8_t* grid = c.workingCopy.data();
+    uint8_t* grid = c.canvas.data();
     cell_blocks::ClearCells(box.GetCells(), c.width, c.height, grid, cell_blocks::kClearInside);
     const zt::POINT o = box.GetOrigin(), far = box.GetFarCorner();
     // The new rectangle: first column and row, and the counts m and n.

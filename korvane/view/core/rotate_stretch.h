@@ -6,7 +6,7 @@
 #include "korvane/view/core/block_tools.h"
 
 // Rotate (tool 35) and stretch (tool 36) of the block in the selection box. Their presses
-// are BlockPress; their moves show the turned or rescaled block in the working copy, and
+// are BlockPress; their moves show the turned or rescaled block in the canvas, and
 // the committing press stores it and clears the box. RotateSelection turns the box by a
 // typed angle straight in the layer.
 namespace korvane {
@@ -33,7 +33,7 @@ double PointerAngle(double cx, double cy, int32_t px, int32_t py);
 double DialogAngle(int degrees, bool counterClockwise);
 
 // Move of tool 35 at cell (x, y): the box corner follows while nothing is grabbed; else
-// the working copy shows the grabbed block turned towards the pointer about the box's
+// the canvas shows the grabbed block turned towards the pointer about the box's
 // centre, over its source cleared to 0 when clearSource.
 void RotateDrag(BlockToolContext& c, int32_t x, int32_t y, bool clearSource);
 
@@ -44,7 +44,7 @@ void RotateDrag(BlockToolContext& c, int32_t x, int32_t y, bool clearSource);
 bool RotateSelection(BlockToolContext& c, double angle, bool clearSource);
 
 // Move of tool 36 at cell (x, y): the box corner follows while no handle is grabbed; else
-// the box's cells become 0 in the working copy and the block is rescaled, nearest cell,
+// the box's cells become 0 in the canvas and the block is rescaled, nearest cell,
 // into the rectangle whose edge or corner by the grabbed handle lies at the pointer.
 void StretchDrag(BlockToolContext& c, int32_t x, int32_t y);
 

@@ -72,7 +72,7 @@ FillResult SmallPicturePress(const FillGrid& grid, CSelectBox* box, SmallPicture
 
     // Draw the box: the first press starts it at the cell, the second leaves it.
     state.idle = !state.idle;
-    state.workingCopy.assign(grid.cells, grid.cells + grid.Size());
+    state.canvas.assign(grid.cells, grid.cells + grid.Size());
     if (!state.idle) {
         box->SetStartPoint(x, y);
         box->SetEndPoint(x, y);
@@ -82,7 +82,7 @@ FillResult SmallPicturePress(const FillGrid& grid, CSelectBox* box, SmallPicture
 
 void SmallPictureMove(const FillGrid& grid, CSelectBox* box, SmallPictureState state, int32_t x, int32_t y) {
     if (box == nullptr || state.idle || !grid.Contains(x, y)) return;
-    state.workingCopy.assign(grid.cells, grid.cells + grid.Size());
+    state.canvas.assign(grid.cells, grid.cells + grid.Size());
     if (!state.grabbed) box->SetEndPoint(x, y);
 }
 

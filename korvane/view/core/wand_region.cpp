@@ -92,11 +92,11 @@ WandOutlineMark OutlineMark(zt::POINT cell, int32_t height, int32_t scrollX, int
 
 namespace {
 
-// The working copy: the layer with the members' cells moved to follow (x, y).
+// The canvas: the layer with the members' cells moved to follow (x, y).
 void ShowMoved(WandToolContext& c, int32_t x, int32_t y) {
-    c.workingCopy.assign(c.layer.cells, c.layer.cells + c.layer.Size());
+    c.canvas.assign(c.layer.cells, c.layer.cells + c.layer.Size());
     const zt::POINT grab = c.region->GetGrabPoint();
-    c.region->MoveCells({c.workingCopy.data(), c.layer.width, c.layer.height}, x - grab.x, y - grab.y);
+    c.region->MoveCells({c.canvas.data(), c.layer.width, c.layer.height}, x - grab.x, y - grab.y);
 }
 
 }  // namespace
@@ -107,16 +107,16 @@ bool WandPress(WandToolContext& c, int32_t x, int32_t y) {
     if (c.state.idle) {
         // The drop lands where this press is, whether or not a move showed it there.
         ShowMoved(c, x, y);
-        std::copy(c.workingCopy.begin(), c.workingCopy.end(), c.layer.cells);
+        std::copy(c.canvas.begin(), c.canvas.end(), c.layer.cells);
         c.region->MoveMask(x, y);
         return true;
     }
-    c.workingCopy.assign(c.layer.cells, c.layer.cells + c.layer.Size());
+    c.canvas.assign(c.layer.cells, c.layer.cells + c.layer.Size());
     if (c.region->Contains(x, y)) {
         c.region->SetGrabPoint(x, y);
         return false;
     }
-    c.region->Select(x, y, {c.workingCopy.data(), c.layer.width, c.layer.height});
+    c.region->Select(x, y, {c.canvas.data(), c.layer.width, c.layer.height});
     c.state.idle = true;
     return false;
 }

@@ -55,12 +55,12 @@ struct WandOutlineMark {
 WandOutlineMark OutlineMark(zt::POINT cell, int32_t height, int32_t scrollX, int32_t scrollY, int32_t cellSize);
 
 // What the wand's press and move work on: the view's region (null before the tool is
-// chosen), its current plane, its idle flag and working copy.
+// chosen), its current plane, its idle flag and canvas.
 struct WandToolContext {
     CWandRegion* region = nullptr;
     FillGrid layer;
     PatternViewState& state;
-    std::vector<uint8_t>& workingCopy;
+    std::vector<uint8_t>& canvas;
 };
 
 // Press of the wand at (x, y). While idle, a press on a member grabs the region (the
@@ -70,7 +70,7 @@ struct WandToolContext {
 // region follows. True when the layer was written; the caller makes that one undo step.
 bool WandPress(WandToolContext& c, int32_t x, int32_t y);
 
-// Move of the wand while a grab is pending: the working copy shows the layer with the
+// Move of the wand while a grab is pending: the canvas shows the layer with the
 // members' cells moved by (x, y) minus the grab point.
 void WandMove(WandToolContext& c, int32_t x, int32_t y);
 

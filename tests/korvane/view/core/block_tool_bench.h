@@ -27,10 +27,10 @@ struct Bench {
     DrawGrid grid;
     CSelectBox box;
     PatternViewState state;
-    std::vector<uint8_t> workingCopy;
+    std::vector<uint8_t> canvas;
     BlockBuffers buffers;
     std::vector<uint8_t> strip;
-    BlockToolContext ctx{.state = state, .workingCopy = workingCopy, .buffers = buffers};
+    BlockToolContext ctx{.state = state, .canvas = canvas, .buffers = buffers};
 
     explicit Bench(const Rows& rows)
         : grid(DrawGrid::FromRows(rows, kPad)), strip(static_cast<size_t>(grid.height) * kStripStride, 0) {
@@ -41,10 +41,10 @@ struct Bench {
         box.Context().rowRecords = strip;
     }
     Rows Layer() const { return grid.Rows(); }
-    // The working copy as the view shows it while an action is pending.
+    // The canvas as the view shows it while an action is pending.
     Rows Shown() const {
         DrawGrid shown(grid.width, grid.height);
-        shown.bytes = workingCopy;
+        shown.bytes = canvas;
         return shown.Rows();
     }
     bool PaddingIntact() {

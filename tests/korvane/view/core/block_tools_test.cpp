@@ -45,11 +45,11 @@ struct Bench {
     std::vector<uint8_t> layer;
     CSelectBox box;
     PatternViewState state;
-    std::vector<uint8_t> workingCopy;
+    std::vector<uint8_t> canvas;
     BlockBuffers buffers;
     std::vector<uint8_t> rowRecords;
     std::vector<uint8_t> codeList;
-    BlockToolContext ctx{.state = state, .workingCopy = workingCopy, .buffers = buffers};
+    BlockToolContext ctx{.state = state, .canvas = canvas, .buffers = buffers};
 
     explicit Bench(const std::vector<std::string>& rows)
         : width(static_cast<int32_t>(rows.at(0).size())),
@@ -163,7 +163,7 @@ TEST(BlockTools, DragShowsTheBlockInTheWorkingCopyOnly) {
     EXPECT_FALSE(b.Press(22, 3, 3));  // grabbed by its top-right cell
     BlockDrag(b.ctx, 6, 4);
     EXPECT_EQ(b.Rows(), kTwoByTwo);
-    EXPECT_EQ(b.Rows(b.workingCopy),
+    EXPECT_EQ(b.Rows(b.canvas),
               (std::vector<std::string>{"0000000000", "0000000000", "0000120000", "0000340000"}));
 }
 
@@ -336,7 +336,7 @@ TEST(BlockTools, WithoutABoxNothingHappens) {
     EXPECT_FALSE(b.Press(23, 2, 2));
     BlockDrag(b.ctx, 3, 3);
     EXPECT_TRUE(b.state.idle);
-    EXPECT_TRUE(b.workingCopy.empty());
+    EXPECT_TRUE(b.canvas.empty());
     EXPECT_EQ(b.Rows(), kTwoByTwo);
 }
 

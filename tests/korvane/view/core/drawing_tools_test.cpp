@@ -27,9 +27,9 @@ struct Bench {
     CKorvaneDoc doc;
     CDrawTool drawTool;
     PatternViewState state;
-    std::vector<uint8_t> workingCopy;
-    CodeBlock savedCopy;
-    DrawToolContext ctx{.state = state, .workingCopy = workingCopy, .savedCopy = savedCopy};
+    std::vector<uint8_t> canvas;
+    CodeBlock savedCanvas;
+    DrawToolContext ctx{.state = state, .canvas = canvas, .savedCanvas = savedCanvas};
 
     Bench(int32_t width, int32_t height) {
         EXPECT_TRUE(doc.CreateCanvas(width, height));
@@ -51,11 +51,11 @@ struct Bench {
         return rows;
     }
     std::vector<std::string> Layer() const { return Rows(doc.GetPlane(0)); }
-    std::vector<std::string> Working() const { return Rows(workingCopy.data()); }
+    std::vector<std::string> Working() const { return Rows(canvas.data()); }
     int Steps() const { return doc.UndoRing().GetUndoCount(); }
     // What the view does when a handler asks for the commit.
     void Store(bool commit) {
-        if (commit) { EXPECT_TRUE(StoreWorkingCopy(doc, 0, workingCopy)); }
+        if (commit) { EXPECT_TRUE(StoreCanvas(doc, 0, canvas)); }
     }
     // A move as the view sends it: the previous cell is the last event's.
     void Move(void (*handler)(DrawToolContext&, zt::POINT), zt::POINT cell) {
@@ -81,8 +81,7 @@ TEST(DrawingTools, APointWithoutAMoveStoresOneBrush) {
     EXPECT_FALSE(b.state.idle);
     EXPECT_EQ(b.Layer()[3], "......");  // nothing stored before the release
     PointMove(b.ctx, {5, 1}, false);     // no button held: no stroke
-    bool idle = b.state.idle;
-    ASSERT_TRUE(CommitToolAction(b.doc, 0, b.workingCopy, idle));
+    ASSERT_TRUE(StoreCanvas(b.doc, 0, b.canvas));
     EXPECT_EQ(b.Layer(), (std::vector<std::string>{"......", ".99...", ".99...", ".99..."}));
     EXPECT_EQ(b.Steps(), 1);
 }
@@ -156,8 +155,8 @@ TEST(DrawingTools, APolylineDoubleClickedAfterItsFirstClickStoresItsStartCell) {
     b.Store(CommitPolyline(b.ctx));
     EXPECT_EQ(b.Layer(), (std::vector<std::string>{".....", ".9...", "....."}));
     EXPECT_EQ(b.Steps(), 1);
-    EXPECT_EQ(b.savedCopy.width, 0);
-    EXPECT_TRUE(b.savedCopy.codes.empty());
+    EXPECT_EQ(b.savedCanvas.width, 0);
+    EXPECT_TRUE(b.savedCanvas.codes.empty());
     EXPECT_FALSE(CommitPolyline(b.ctx));  // idle: nothing more
 }
 
@@ -214,7 +213,7 @@ TEST(DrawingTools, TwoPointCurveCommitsOnTheThirdClickThroughFirstThirdAndSecond
     EXPECT_EQ(b.Layer(), b.Rows(expected.data()));
     EXPECT_NE(expected, CurveCells(b, first, second, third));
     for (const zt::POINT& p : b.state.curvePoints) EXPECT_EQ(std::pair(p.x, p.y), std::pair(-1, -1));
-    EXPECT_TRUE(b.savedCopy.codes.empty());
+    EXPECT_TRUE(b.savedCanvas.codes.empty());
 }
 
 TEST(DrawingTools, ManyPointCurveDoesNotAdvanceOnARepeatedCell) {
@@ -241,7 +240,7 @@ TEST(DrawingTools, ManyPointCurveRunsThroughEveryClickAndCommitsOnTheDoubleClick
     CurvePress(b.ctx, c);
     CurveMove(b.ctx, d);
     // The preview is the curve through the two clicks and the pointer.
-    EXPECT_EQ(b.workingCopy, CurveCells(b, a, c, d));
+    EXPECT_EQ(b.canvas, CurveCells(b, a, c, d));
     CurvePress(b.ctx, d);
     b.Store(CommitCurve(b.ctx));
     EXPECT_EQ(b.Steps(), 1);
@@ -254,10 +253,10 @@ TEST(DrawingTools, ACurveMoveWithoutAFittingSavedCopyDoesNothing) {
     Bench b(8, 4);
     b.ctx.curveMode = kCurveManyPoints;
     CurvePress(b.ctx, {1, 1});
-    const std::vector<uint8_t> before = b.workingCopy;
-    b.savedCopy.width = 4;  // made for another layer
+    const std::vector<uint8_t> before = b.canvas;
+    b.savedCanvas.width = 4;  // made for another layer
     CurveMove(b.ctx, {8, 4});
-    EXPECT_EQ(b.workingCopy, before);
+    EXPECT_EQ(b.canvas, before);
 }
 
 struct ReplaceCase {
@@ -319,7 +318,7 @@ TEST(DrawingTools, ShapesReachingBeyondTheCanvasWriteNothingOutsideIt) {
     PolylineMove(b.ctx, {-4, 9});
     b.Store(CommitPolyline(b.ctx));
     EXPECT_TRUE(b.PaddingIsZero());
-    EXPECT_EQ(b.workingCopy.size(), b.doc.GetPlaneSize());
+    EXPECT_EQ(b.canvas.size(), b.doc.GetPlaneSize());
 }
 
 // ---- The text tool

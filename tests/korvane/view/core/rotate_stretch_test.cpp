@@ -24,9 +24,9 @@ struct Bench {
     std::vector<uint8_t> layer;
     CSelectBox box;
     PatternViewState state;
-    std::vector<uint8_t> workingCopy;
+    std::vector<uint8_t> canvas;
     BlockBuffers buffers;
-    BlockToolContext ctx{.state = state, .workingCopy = workingCopy, .buffers = buffers};
+    BlockToolContext ctx{.state = state, .canvas = canvas, .buffers = buffers};
 
     Bench(const Bench&) = delete;
     Bench& operator=(const Bench&) = delete;
@@ -94,8 +94,8 @@ TEST(RotateTool, PointerDirectionGivesTheTurn) {
         b.SetBox(4, 4, 6, 6);
         EXPECT_FALSE(BlockPress(b.ctx, 35, 5, 5));
         RotateDrag(b.ctx, tc.pointer.x, tc.pointer.y, true);
-        EXPECT_EQ(b.Screen(), kNine) << "the move shows the turn in the working copy only";
-        const std::vector<std::string> shown = b.Screen(b.workingCopy);
+        EXPECT_EQ(b.Screen(), kNine) << "the move shows the turn in the canvas only";
+        const std::vector<std::string> shown = b.Screen(b.canvas);
         EXPECT_EQ((std::vector<std::string>{shown[3].substr(3, 3), shown[4].substr(3, 3),
                                             shown[5].substr(3, 3)}),
                   tc.middle);
@@ -131,7 +131,7 @@ TEST(RotateTool, WithoutAGrabTheBoxCornerFollows) {
     Bench b(kNine);
     EXPECT_FALSE(BlockPress(b.ctx, 35, 2, 2));
     RotateDrag(b.ctx, 7, 8, true);
-    EXPECT_EQ(b.Screen(b.workingCopy), kNine);
+    EXPECT_EQ(b.Screen(b.canvas), kNine);
     EXPECT_FALSE(BlockPress(b.ctx, 35, 7, 8));
     const zt::RECT r = b.box.GetRect();
     EXPECT_EQ((std::vector<int32_t>{r.left, r.bottom, r.right, r.top}), (std::vector<int32_t>{2, 2, 7, 8}));

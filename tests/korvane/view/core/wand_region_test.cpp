@@ -36,23 +36,23 @@ Cells Members(const CWandRegion& region, const DrawGrid& grid) {
     return cells;
 }
 
-// The view's wand: its layer, region, idle flag and working copy.
+// The view's wand: its layer, region, idle flag and canvas.
 struct Bench {
     explicit Bench(const Rows& rows) : grid(Load(rows)) {}
     bool Press(int32_t x, int32_t y) { return WandPress(ctx, x, y); }
     void Move(int32_t x, int32_t y) { WandMove(ctx, x, y); }
-    Rows Shown() {  // the working copy while an action is pending, else the layer
+    Rows Shown() {  // the canvas while an action is pending, else the layer
         if (state.idle) return grid.Rows();
         DrawGrid copy = grid;
-        copy.bytes = workingCopy;
+        copy.bytes = canvas;
         return copy.Rows();
     }
 
     DrawGrid grid;
     CWandRegion region;
     PatternViewState state;
-    std::vector<uint8_t> workingCopy;
-    WandToolContext ctx{&region, {grid.data(), grid.width, grid.height}, state, workingCopy};
+    std::vector<uint8_t> canvas;
+    WandToolContext ctx{&region, {grid.data(), grid.width, grid.height}, state, canvas};
 };
 
 TEST(WandRegionTest, SelectsTheFourConnectedRegionOfTheCode) {

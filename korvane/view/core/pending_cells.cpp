@@ -1,0 +1,76 @@
+#include "korvane/view/core/pending_cells.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "korvane/document/cell_grid.h"
+
+namespace korvane {
+
+using cell_grid::Stride;
+
+std::optional<uint8_t> PendingCells::At(int32_t col, int32_t row) const {
+    if (col < rect.col || row < rect.row || col >= rect.col + rect.cols || row >= rect.row + rect.rows)
+        return std::nullopt;
+    const size_t at = static_cast<size_t>(row - rect.row) * static_cast<size_t>(rect.cols) +
+                      static_cast<size_t>(col - rect.col);
+    if (at >= written.size() || written[at] == 0) return std::nullopt;
+    return codes[at];
+}
+
+PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height,
+                            const DocRect& within) {
+    if (layer == nullptr || grid == nullptr || width < 1 || height < 1) return {};
+    const int32_t left = std::clamp(within.col, 0, width), bottom = std::clamp(within.row, 0, height);
+    const int32_t right = static_cast<int32_t>(std::clamp<int64_t>(int64_t{within.col} + within.cols, left, width));
+    const int32_t top = static_cast<int32_t>(std::clamp<int64_t>(int64_t{within.row} + within.rows, bottom, height));
+    const size_t stride = static_cast<size_t>(Stride(width));
+    // The bounds of the cells that differ first, then their codes.
+    int32_t first = right, last = -1, low = top, high = -1;
+    for (int32_t r = bottom; r < top; ++r) {
+        const uint8_t* was = layer + static_cast<size_t>(r) * stride;
+        const uint8_t* now = grid + static_cast<size_t>(r) * stride;
+        if (std::memcmp(was + left, now + left, static_cast<size_t>(right - left)) == 0) continue;
+        int32_t a = left, b = right - 1;
+        while (was[a] == now[a]) ++a;
+        while (was[b] == now[b]) --b;
+        first = std::min(first, a);
+        last = std::max(last, b);
+        low = std::min(low, r);
+        high = r;
+    }
+    if (high < 0) return {};
+    PendingCells cells;
+    cells.rect = {first, low, last - first + 1, high - low + 1};
+    const size_t count = static_cast<size_t>(cells.rect.cols) * static_cast<size_t>(cells.rect.rows);
+    cells.codes.assign(count, 0);
+    cells.written.assign(count, 0);
+    for (int32_t r = low; r <= high; ++r) {
+        const size_t from = static_cast<size_t>(r) * stride;
+        const size_t to = static_cast<size_t>(r - low) * static_cast<size_t>(cells.rect.cols);
+        for (int32_t c = first; c <= last; ++c) {
+            if (layer[from + c] == grid[from + c]) continue;
+            cells.codes[to + static_cast<size_t>(c - first)] = grid[from + c];
+            cells.written[to + static_cast<size_t>(c - first)] = 1;
+        }
+    }
+    return cells;
+}
+
+PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height) {
+    return CellsDiffering(layer, grid, width, height, {0, 0, width, height});
+}
+
+std::vector<uint8_t> LayerWith(const uint8_t* layer, int32_t width, int32_t height, const PendingCells& cells) {
+    if (layer == nullptr || width < 1 || height < 1) return {};
+    const size_t stride = static_cast<size_t>(Stride(width));
+    std::vector<uint8_t> grid(layer, layer + stride * static_cast<size_t>(height));
+    for (int32_t r = std::max(cells.rect.row, 0); r < std::min(cells.rect.row + cells.rect.rows, height); ++r) {
+        for (int32_t c = std::max(cells.rect.col, 0); c < std::min(cells.rect.col + cells.rect.cols, width); ++c) {
+            if (const std::optional<uint8_t> code = cells.At(c, r)) grid[static_cast<size_t>(r) * stride + c] = *code;
+        }
+    }
+    return grid;
+}
+
+}  // namespace korvane

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "korvane/document/doc_change.h"
+
+// What a pending tool action would write: its rectangle and, inside it, the code of each
+// cell it writes. Nothing of the layer it goes over is kept: the view draws these cells
+// over the document's plane, and an event of the action draws into a grid made for that
+// event alone (the plane with these cells over it).
+namespace korvane {
+
+struct PendingCells {
+    DocRect rect;                  // 0-based, rows in stored order (row 1 is row 0)
+    std::vector<uint8_t> codes;    // rect.cols × rect.rows, lowest row first
+    std::vector<uint8_t> written;  // 1 where the action writes the cell
+
+    bool Empty() const { return rect.cols <= 0 || rect.rows <= 0; }
+    // The code written at the 0-based cell, or nothing.
+    std::optional<uint8_t> At(int32_t col, int32_t row) const;
+};
+
+// The cells of `grid` that differ from `layer` within `within` (both width × height codes
+// in rows padded to a multiple of 4 bytes); none without both.
+PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height,
+                            const DocRect& within);
+PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t width, int32_t height);
+
+// A grid for one event of the action: the layer with the cells over it; empty without a layer.
+std::vector<uint8_t> LayerWith(const uint8_t* layer, int32_t width, int32_t height, const PendingCells& cells);
+
+}  // namespace korvane

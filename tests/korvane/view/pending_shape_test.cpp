@@ -1,0 +1,243 @@
+// A change of the design while a shape or a block drag is pending in the pattern view:
+// whatever the change wrote is still there after the shape's last click, and the tool
+// draws its own cells, and only them, when it is used again.
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "korvane/document/doc_edit.h"
+#include "korvane/frame/color_tool_bar.h"
+#include "korvane/frame/main_frame.h"
+#include "korvane/view/core/layer_edits.h"
+#include "korvane/view/core/text_font_file.h"
+#include "tests/korvane/view/pattern_tool_window.h"
+
+namespace korvane {
+namespace view_pending_shape_test {
+
+using zt_test::PumpUntil;
+
+constexpr uint8_t kCode = 5;
+
+class PendingShapeTest : public korvane_test::PatternToolWindow {
+public:
+    void SetUp() override {
+        // Letters small enough to fit the ten rows.
+        zt::LOGFONT font = SystemTextFont();
+        font.lfHeight = -8;
+        ASSERT_TRUE(WriteTextFont(program_ / "Src/zt.fnt", font));
+        PatternToolWindow::SetUp();
+        frame_->GetColorToolBar()->SetCurCode(kCode);
+    }
+
+    // Every cell a code of its own that neither the tool nor a change writes.
+    void FillPattern() {
+        DocEdit edit(Doc(), LayerUndoFlag(0));
+        for (int r = 1; r <= 10; ++r)
+            for (int c = 1; c <= 20; ++c) Cell(c, r) = static_cast<uint8_t>(20 + (c * 3 + r) % 11);
+        edit.Commit();
+    }
+    void Box(int x1, int y1, int x2, int y2) {
+        view_->GetSelectBox().SetStartPoint(x1, y1);
+        view_->GetSelectBox().SetEndPoint(x2, y2);
+    }
+    // A move with the left button held, as a stroke of the pencil sends it.
+    void DragTo(int column, int row) {
+        wxMouseEvent event(wxEVT_MOTION);
+        event.SetEventObject(view_);
+        event.SetPosition(Centre(column, row));
+        event.SetLeftDown(true);
+        view_->HandleWindowEvent(event);
+    }
+    void Press(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_DOWN, Centre(column, row)); }
+    void Release(int column, int row) { zt_test::SendMouse(view_, wxEVT_LEFT_UP, Centre(column, row)); }
+    void Escape() { zt_test::SendKey(view_, WXK_ESCAPE); }
+
+    // The tables' gestures and changes drive the fixture.
+    using PatternToolWindow::Centre;
+    using PatternToolWindow::Click;
+    using PatternToolWindow::Doc;
+    using PatternToolWindow::MoveTo;
+    using PatternToolWindow::view_;
+};
+
+struct Gesture {
+    const char* name;
+    int tool;
+    bool draws;  // the tool writes its code (not a block of the design)
+    std::function<void(PendingShapeTest&)> begin;
+    std::function<void(PendingShapeTest&)> end;
+};
+
+struct Change {
+    const char* name;
+    std::function<void(PendingShapeTest&)> make;
+};
+
+std::vector<Gesture> Gestures() {
+    const auto twoClicks = [](int tool) {
+        return std::pair{[](PendingShapeTest& t) {
+                             t.Click(2, 2);
+                             t.MoveTo(9, 6);
+                         },
+                         [](PendingShapeTest& t) { t.Click(9, 6); }};
+    };
+    std::vector<Gesture> gestures;
+    gestures.push_back({"pencil", 3, true,
+                        [](PendingShapeTest& t) {
+                            t.Press(2, 2);
+                            t.DragTo(6, 3);
+                        },
+                        [](PendingShapeTest& t) { t.Release(6, 3); }});
+    for (const auto& [name, tool] : std::vector<std::pair<const char*, int>>{
+             {"line", 4}, {"rectangle", 5}, {"filled rectangle", 6}, {"ellipse", 7}, {"filled diamond", 10}}) {
+        const auto [begin, end] = twoClicks(tool);
+        gestures.push_back({name, tool, true, begin, end});
+    }
+    gestures.push_back({"polyline", 33, true,
+                        [](PendingShapeTest& t) {
+                            t.Click(2, 2);
+                            t.MoveTo(6, 2);
+                            t.Click(6, 2);
+                            t.MoveTo(6, 7);
+                        },
+                        [](PendingShapeTest& t) {
+                            zt_test::SendDoubleClick(t.view_, t.Centre(6, 7));
+                        }});
+    gestures.push_back({"fill", 11, true, [](PendingShapeTest&) {},
+                        [](PendingShapeTest& t) { t.Click(15, 9); }});
+    gestures.push_back({"text", 14, true,
+                        [](PendingShapeTest& t) {
+                            t.Click(2, 8);
+                            t.MoveTo(12, 8);
+                            t.Click(12, 8);
+                            ASSERT_NE(t.view_->GetTextEdit(), nullptr);
+                            t.view_->GetTextEdit()->ChangeValue("II");
+                        },
+                        [](PendingShapeTest& t) {
+                            if (t.view_->GetTextEdit() != nullptr) t.view_->CommitText();
+                        }});
+    // The block tools carry the box of 3..12 x 2..7.
+    for (const auto& [name, tool] :
+         std::vector<std::pair<const char*, int>>{{"block copy", 2}, {"block move", 22}}) {
+        gestures.push_back({name, tool, false,
+                            [](PendingShapeTest& t) {
+                                t.Click(5, 4);
+                                t.MoveTo(7, 6);
+                            },
+                            [](PendingShapeTest& t) { t.Click(7, 6); }});
+    }
+    gestures.push_back({"paste", 1, false,
+                        [](PendingShapeTest& t) {
+                            t.Click(4, 4);
+                            t.MoveTo(6, 5);
+                        },
+                        [](PendingShapeTest& t) { t.Click(6, 5); }});
+    return gestures;
+}
+
+std::vector<Change> Changes() {
+    return {
+        {"cut", [](PendingShapeTest& t) { zt_test::SendKey(t.view_, 'X', wxMOD_CONTROL); }},
+        {"erase inside", [](PendingShapeTest& t) { t.view_->EraseLayer(kEraseInside); }},
+        {"erase outside", [](PendingShapeTest& t) { t.view_->EraseLayer(kEraseOutside); }},
+        {"flip", [](PendingShapeTest& t) { t.view_->FlipBlock(32809); }},
+        // What a compile taking carriers back, a peer's message, a piece move or Enter does:
+        // one edit of the design from outside the view.
+        {"edit from outside",
+         [](PendingShapeTest& t) {
+             CKorvaneDoc& doc = t.Doc();
+             const DocRect cells{0, 0, 20, 10};
+             DocEdit edit(doc, LayerUndoFlag(0), cells);
+             for (int r = 0; r < 10; r += 2)
+                 for (int c = 0; c < 20; ++c) doc.GetPlane(0)[r * doc.GetRowStride() + c] = 9;
+             edit.Commit(cells);
+         }},
+        {"undo", [](PendingShapeTest& t) { zt_test::SendKey(t.view_, 'Z', wxMOD_CONTROL); }},
+    };
+}
+
+TEST_F(PendingShapeTest, AChangeWhileAShapeIsPendingIsNeverWrittenOver) {
+    int failedCases = 0;
+    for (const Gesture& gesture : Gestures()) {
+        // The cells the tool writes on the design undisturbed.
+        FillPattern();
+        Box(3, 2, 12, 7);
+        zt_test::SendKey(view_, 'C', wxMOD_CONTROL);
+        SetTool(gesture.tool);
+        const std::vector<uint8_t> before = Plane();
+        gesture.begin(*this);
+        gesture.end(*this);
+        Escape();
+        const std::vector<uint8_t> reference = Plane();
+        ASSERT_NE(reference, before) << gesture.name;
+
+        for (const Change& change : Changes()) {
+            SCOPED_TRACE(std::string(gesture.name) + " / " + change.name);
+            SetTool(0);
+            FillPattern();
+            Box(3, 2, 12, 7);
+            SetTool(gesture.tool);
+            const std::vector<uint8_t> start = Plane();
+            gesture.begin(*this);
+            change.make(*this);
+            const std::vector<uint8_t> changed = Plane();
+            gesture.end(*this);
+            Escape();
+            const std::vector<uint8_t> ended = Plane();
+            bool kept = true;
+            for (size_t i = 0; i < ended.size(); ++i) {
+                if (changed[i] == start[i]) continue;
+                // A cell the change wrote: what it wrote, or the tool's code over it.
+                if (ended[i] != changed[i] && !(gesture.draws && ended[i] == kCode)) kept = false;
+            }
+            EXPECT_TRUE(kept) << "a cell the change wrote was written over";
+            if (!kept) ++failedCases;
+            if (!gesture.draws) continue;
+            // Used again, the tool writes its own cells and nothing else.
+            gesture.begin(*this);
+            gesture.end(*this);
+            Escape();
+            const std::vector<uint8_t> again = Plane();
+            for (size_t i = 0; i < again.size(); ++i) {
+                const bool toolCell = reference[i] != before[i];
+                if (toolCell) {
+                    EXPECT_EQ(again[i], kCode) << i;
+                } else {
+                    EXPECT_EQ(again[i], ended[i]) << i;
+                }
+            }
+        }
+    }
+    std::printf("cases written over: %d\n", failedCases);
+}
+
+// Draw a line; Ctrl+A; the line tool; its first click; Ctrl+X; a second click elsewhere:
+// the cut cells stay empty.
+TEST_F(PendingShapeTest, ACutBetweenTheTwoClicksOfALineStaysCut) {
+    SetTool(4);
+    Click(3, 4);
+    MoveTo(8, 4);
+    Click(8, 4);
+    ASSERT_EQ(Cell(5, 4), kCode);
+    zt_test::SendKey(view_, 'A', wxMOD_CONTROL);
+    ASSERT_TRUE(view_->GetSelectBox().IsValid());
+    Choose(32787);  // "画线"
+    ASSERT_EQ(Doc().GetCurTool(), 4);
+    Click(2, 8);
+    MoveTo(10, 8);
+    zt_test::SendKey(view_, 'X', wxMOD_CONTROL);
+    EXPECT_EQ(Cell(5, 4), 0);
+    Click(10, 8);
+    EXPECT_EQ(Cell(5, 4), 0);
+    EXPECT_TRUE(Shows(5, 4, 0));
+}
+
+}  // namespace view_pending_shape_test
+}  // namespace korvane
