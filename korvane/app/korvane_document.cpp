@@ -11,6 +11,8 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/opt_view.h"
 #include "platform/ui/dialog_runner.h"
 
 namespace korvane {
@@ -72,16 +74,24 @@ void CKorvaneDocument::SetPathName(const std::string& path, bool addToRecentFile
 }
 
 void CKorvaneDocument::TakeSavePath() {
-    if (!doc_.GetSavePath().empty() && doc_.GetSavePath() != GetPathName()) SetPathName(doc_.GetSavePath());
+    // Also under the name the window carries already: a name given by the shaping form
+    // alone was no file until now.
+    if (!doc_.GetSavePath().empty()) SetPathName(doc_.GetSavePath());
+}
+
+void CKorvaneDocument::CommitPendingStripAction() {
+    if (COptView* strip = StripViewOf(*this)) strip->CommitPendingAction();
 }
 
 bool CKorvaneDocument::OnFileSave() {
+    CommitPendingStripAction();
     const bool saved = korvane::OnFileSave(doc_, GetTitle(), AskSavePath);
     if (saved) TakeSavePath();
     return saved;
 }
 
 bool CKorvaneDocument::OnFileSaveAs() {
+    CommitPendingStripAction();
     const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), AskSavePath);
     if (saved) TakeSavePath();
     return saved;

@@ -513,8 +513,9 @@ void CMouldDlg::OnSaveArt() {
         const std::string sch =
             (dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path->substr(0, dot) : *path) +
             ".sch";
-        // The title and the recent list only: the design keeps no save path until it is saved.
-        page_->ZtDocument::SetPathName(sch, true);
+        // The title only: the design keeps no save path, and the recent-file list gets no
+        // entry, until it is saved.
+        page_->ZtDocument::SetPathName(sch, false);
         if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
     }
     RefreshFromForm();
