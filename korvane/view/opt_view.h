@@ -48,7 +48,7 @@ public:
     COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~COptView() override;
 
-    // Once: scroll sizes, the working copy, the tip, row 1 at the bottom edge, section
+    // Once: scroll sizes, the tip, row 1 at the bottom edge, section
     // 215 at the left edge, the draw tool, the selection box and the value menu.
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
