@@ -8,6 +8,7 @@
 #include "korvane/compile/small_pic_command.h"
 #include "korvane/dialogs/compile_host_dlg.h"
 #include "korvane/frame/core/main_frame_presence.h"
+#include "korvane/frame/main_frame.h"
 #include "korvane/view/document_view.h"
 #include "korvane/view/opt_view.h"
 
@@ -56,9 +57,16 @@ bool CKorvaneDocument::RunCompile(CCompileHost& host) {
     // The compile is started from its dialog's button, not from a frame command.
     wxBusyCursor busy;
     const bool placed = AnyPlaced(doc_.Pieces());
-    const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), AskSavePath, HasMainFrame(), placed);
-    // The compile saved the design, maybe under a path it asked for.
-    TakeSavePath();
+    CommitPendingStripAction();
+    // The compile's save names the design and its window as Ctrl+S does, maybe under a
+    // path it asked for.
+    const auto saved = [this] {
+        TakeSavePath();
+        if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
+    };
+    // Never under the name of another open design, which its next save would overwrite.
+    const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
+    const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), ask, HasMainFrame(), placed, saved);
     if (compiled) {
         if (auto* strip = StripViewOf(*this))
             strip->ScrollToSect(kCarrierSection);

@@ -11,6 +11,8 @@
 #include "korvane/document/project_file.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/res/string_catalogue.h"
+#include "korvane/view/document_view.h"
+#include "korvane/view/opt_view.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/ui/mfc/zt_doc_manager.h"
 #include "platform/win/message_box.h"
@@ -80,7 +82,13 @@ void CKorvaneDocument::SetPathName(const std::string& path, bool addToRecentFile
 }
 
 void CKorvaneDocument::TakeSavePath() {
-    if (!doc_.GetSavePath().empty() && doc_.GetSavePath() != GetPathName()) SetPathName(doc_.GetSavePath());
+    // Also under the name the window carries already: a name given by the shaping form
+    // alone was no file until now.
+    if (!doc_.GetSavePath().empty()) SetPathName(doc_.GetSavePath());
+}
+
+void CKorvaneDocument::CommitPendingStripAction() {
+    if (COptView* strip = StripViewOf(*this)) strip->CommitPendingAction();
 }
 
 bool CKorvaneDocument::AskFreeSavePath(const std::string& proposedName, std::string& path) {
@@ -97,6 +105,7 @@ bool CKorvaneDocument::RefuseOtherDesignsFile(const std::string& path) {
 
 bool CKorvaneDocument::OnFileSave() {
     if (!doc_.GetSavePath().empty() && RefuseOtherDesignsFile(doc_.GetSavePath())) return false;
+    CommitPendingStripAction();
     const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
     const bool saved = korvane::OnFileSave(doc_, GetTitle(), ask);
     if (saved) TakeSavePath();
@@ -104,6 +113,7 @@ bool CKorvaneDocument::OnFileSave() {
 }
 
 bool CKorvaneDocument::OnFileSaveAs() {
+    CommitPendingStripAction();
     const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
     const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), ask);
     if (saved) TakeSavePath();

@@ -125,8 +125,12 @@ protected:
     std::string AskToSaveText() const override;
 
 private:
-    // After a save the core's save path may be new (Save As): the title follows it.
+    // After a save that wrote the design at the core's save path (maybe a new one): the
+    // title follows it and the recent-file list holds it.
     void TakeSavePath();
+    // Before a save: a shape still pending in the strip view goes into the strip, so that
+    // what the strip shows is what is saved (and compiled).
+    void CommitPendingStripAction();
     // The save dialog's path for a design without one, ".sch" added when it has no extension.
     static bool AskSavePath(const std::string& proposedName, std::string& path);
     // Commands 32780, 32895 and 32920 (document_compile.cpp).

@@ -63,7 +63,8 @@ void PrepareRows(uint8_t* rows, int endRow) {
 }  // namespace
 
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask, bool hasMainFrame, bool pieceAwaitsEnter) {
+                const SavePathAsk& ask, bool hasMainFrame, bool pieceAwaitsEnter,
+                const std::function<void()>& saved) {
     host.Hide();
     KeepCompileMemory();
     // zt.ini is read once for the whole compile, and every step sees the same settings.
@@ -72,7 +73,9 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     // settings only while this compile runs.
     const LibrarySettings settings = MakeLibrarySettings(doc, host.ShoeKnitting());
     CCompileSession session(host.OutputWindow(), settings);
-    if (!OnFileSave(doc, title, ask) || !doc.HasCanvas()) return false;
+    if (!OnFileSave(doc, title, ask)) return false;
+    if (saved) saved();
+    if (!doc.HasCanvas()) return false;
 
     // Everything below expands and compiles this copy; the document is only read until
     // the carrier directions go back as one edit.
@@ -138,7 +141,9 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         }
     }
 
-    // Only the carrier directions of the compile go back into the design.
+    // Only the carrier directions of a compile that passed go back into the design; one
+    // that stopped leaves it as it was, with no step to undo.
+    if (!compiled) return false;
     const uint8_t* source[kPlaneCount] = {doc.GetPlane(0), doc.GetPlane(1), doc.GetPlane(2)};
     CCPL::GetGauzeDrtFromSpread(source, width, height, sourceRows.data(), rows, kRowBytes);
     // New directions are an edit of the design like any other: one undo step, the
@@ -156,7 +161,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
         for (int r = 0; r < height; ++r) strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kGauzeDrt] = direction(r);
         edit.Commit();
     }
-    return compiled;
+    return true;
 }
 
 }  // namespace korvane

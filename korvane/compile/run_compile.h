@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "korvane/compile/compile_host.h"
@@ -15,12 +16,14 @@ class CKorvaneDoc;
 // its settings (MakeLibrarySettings), expands small figures, merge stitches and visible
 // decreases in the copy, checks and compiles the copy and previews its carrier
 // directions. The document's planes are only read; of its strip only byte 65 (carrier
-// direction) takes the compile's result, as one edit. True when the machine files were
+// direction) takes the result of a compile that passed, as one edit; a compile that
+// stops leaves the design as it was. True when the machine files were
 // written and the preview ran: the window layer then shows the strip's carrier section
 // and redraws. hasMainFrame goes to the preview (MakeGauzeInfo). pieceAwaitsEnter: a
 // garment piece is placed but not expanded, which is why a design has no end row yet;
-// the message then says so.
+// the message then says so. saved, when given, is called once the project was written.
 bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
-                const SavePathAsk& ask, bool hasMainFrame, bool pieceAwaitsEnter = false);
+                const SavePathAsk& ask, bool hasMainFrame, bool pieceAwaitsEnter = false,
+                const std::function<void()>& saved = {});
 
 }  // namespace korvane

@@ -514,11 +514,12 @@ void CMouldDlg::OnSaveArt() {
         const std::string sch =
             (dot != std::string::npos && (slash == std::string::npos || dot > slash) ? path->substr(0, dot) : *path) +
             ".sch";
-        // The title and the recent list only: the design keeps no save path until it is
-        // saved. Not the name of another open design, which its next save would overwrite.
+        // The title only: the design keeps no save path, and the recent-file list gets no
+        // entry, until it is saved. Not the name of another open design, which its next
+        // save would overwrite.
         auto* design = dynamic_cast<CKorvaneDocument*>(page_);
         if (design == nullptr || !design->RefuseOtherDesignsFile(sch)) {
-            page_->ZtDocument::SetPathName(sch, true);
+            page_->ZtDocument::SetPathName(sch, false);
             if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
         }
     }

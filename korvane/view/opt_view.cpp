@@ -113,6 +113,11 @@ void COptView::OnDocChanged(const DocChange& change) {
     // The changed rows find themselves (the kept frame compares the strip's bytes); while
     // hidden rows are left out a change may move every row.
     if (change.stripRows <= 0) return;
+    // A shape or block taken over the strip as it was ends with it, as at an undo: it
+    // is never written over what the change wrote. (The view's own commits end their
+    // action before the document tells of them.)
+    if (HoldsStripCells(toolState_))
+        CancelStripToolAction(doc_.GetCurTool(), toolState_, drawTool_.get(), selectBox_.get());
     if (Rows().IsCollapsed() || (doc_.GetModeBits() & kModeSkipHidden) != 0) keptFrame_.Invalidate();
     RequestPaint();
 }
@@ -216,13 +221,6 @@ void COptView::OnScrollBar(int orientation, wxEventType type, int thumb) {
 
 // ---- Painting
 
-const uint8_t* COptView::ShownStrip() const {
-    // A working copy of another height (the canvas changed under it) is not shown.
-    const bool pending = !toolState_.idle &&
-                         toolState_.workingCopy.size() == static_cast<size_t>(kStripStride) * doc_.GetHeight();
-    return pending ? toolState_.workingCopy.data() : doc_.GetOptData();
-}
-
 ViewMetrics COptView::PaintMetrics() const {
     ViewMetrics m = Metrics();
     const zt::POINT target = ClampStripScroll(m);
@@ -244,7 +242,7 @@ uint64_t COptView::FrameKey() const {
     return key;
 }
 
-void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m) {
+void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m, const StripShape* shape) {
     const int s = CellSizeOf(m);
     const int fillWidth = std::min(m.clientWidth + m.scrollX % s, raster.width());
     const int fillHeight = std::min(m.clientHeight + m.scrollY % s, raster.height());
@@ -262,8 +260,11 @@ void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m) {
     }
 
     const DisplayRows rows = Rows();
-    const draw::Plane8View strip = rows.View(ShownStrip(), kStripWidth, m.height);
-    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, stamped_);
+    const draw::Plane8View strip = rows.View(doc_.GetOptData(), kStripWidth, m.height);
+    // The rows in view, the sections stamped in, the pending shape over them.
+    std::vector<uint8_t> shown;
+    const draw::Plane8View cells = StampVisibleRows(strip, visible.firstRow, visible.rows, shown);
+    if (shape != nullptr) DrawShapeOverRows(*shape, strip, visible.firstRow, visible.rows, shown);
     draw::RenderCells(raster, cells, visible.firstColumn, 0, visible.columns, visible.rows, s, CodePalette());
 
     CMainFrame* frame = GetMainFrame();
@@ -282,16 +283,65 @@ void COptView::RenderStrip(draw::Raster& raster, const ViewMetrics& m) {
 std::vector<zt::RECT> COptView::PrepareFrame(const ViewMetrics& m) {
     // The strip's bytes are the codes its cells show (the marker columns never change).
     const DisplayRows rows = Rows();
-    return keptFrame_.Prepare(m, FrameKey(), ShownCodes{rows.View(ShownStrip(), kStripWidth, m.height), true});
+    return keptFrame_.Prepare(m, FrameKey(), ShownCodes{rows.View(doc_.GetOptData(), kStripWidth, m.height), true});
+}
+
+std::optional<CellArea> COptView::ShapeArea(const ViewMetrics& m) const {
+    if (toolState_.idle || toolState_.shape.Empty()) return std::nullopt;
+    const int s = CellSizeOf(m);
+    const DocRect& rect = toolState_.shape.Rect();
+    // Picture rows count from the top; collapsed rows put the shape's rows anywhere.
+    int32_t top = 0, bottom = m.height - 1;
+    if (!Rows().IsCollapsed()) {
+        top = m.height - (rect.row + rect.rows);
+        bottom = m.height - 1 - rect.row;
+    }
+    const int32_t left = std::max(rect.col, m.scrollX / s);
+    const int32_t right = std::min({rect.col + rect.cols - 1, (m.scrollX + m.clientWidth - 1) / s, kStripWidth - 1});
+    top = std::max(top, m.scrollY / s);
+    bottom = std::min({bottom, (m.scrollY + m.clientHeight - 1) / s, m.height - 1});
+    if (right < left || bottom < top) return std::nullopt;
+    return CellArea{left, top, right - left + 1, bottom - top + 1};
+}
+
+zt::RECT COptView::ShapePixels(const ViewMetrics& m, const CellArea& area) const {
+    const int s = CellSizeOf(m);
+    const int32_t x = (area.col - m.scrollX / s) * s, y = (area.row - m.scrollY / s) * s;
+    return {x, y, x + area.cols * s, y + area.rows * s};
 }
 
 std::vector<zt::RECT> COptView::OverlayRects(const ViewMetrics& m) const {
-    if (!selectBox_) return {};
-    return selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, CellSizeOf(m));
+    std::vector<zt::RECT> rects;
+    if (const std::optional<CellArea> area = ShapeArea(m)) rects.push_back(ShapePixels(m, *area));
+    if (selectBox_) {
+        for (const zt::RECT& r : selectBox_->FramePixels(m.height, m.scrollX, m.scrollY, CellSizeOf(m)))
+            rects.push_back(r);
+    }
+    return rects;
+}
+
+void COptView::DrawPendingShape(draw::Raster& raster, const ViewMetrics& m) {
+    const std::optional<CellArea> area = ShapeArea(m);
+    if (!area) return;
+    const int s = CellSizeOf(m);
+    ViewMetrics cells = m;
+    cells.scrollX = area->col * s;
+    cells.scrollY = area->row * s;
+    cells.clientWidth = area->cols * s;
+    cells.clientHeight = area->rows * s;
+    if (shapePatch_.width() != cells.clientWidth || shapePatch_.height() != cells.clientHeight)
+        shapePatch_.Reshape(cells.clientWidth, cells.clientHeight);
+    RenderStrip(shapePatch_, cells, &toolState_.shape);
+    const zt::RECT to = ShapePixels(m, *area);
+    const int32_t left = std::max(to.left, 0), right = std::min(to.right, raster.width());
+    for (int32_t y = std::max(to.top, 0); y < std::min(to.bottom, raster.height()); ++y) {
+        if (right <= left) break;
+        std::copy_n(shapePatch_.Row(y - to.top) + (left - to.left), right - left, raster.Row(y) + left);
+    }
 }
 
 void COptView::RequestPaint() {
-    if (GetDocument() == nullptr || ShownStrip() == nullptr) {
+    if (GetDocument() == nullptr || doc_.GetOptData() == nullptr) {
         Refresh(false);
         return;
     }
@@ -314,14 +364,15 @@ const draw::Raster& COptView::LastFrame() const {
 void COptView::OnDraw(wxDC& dc) {
     if (GetDocument() == nullptr) return;
     const wxSize client = GetClientSize();
-    if (ShownStrip() == nullptr || client.x <= 0 || client.y <= 0) return;
+    if (doc_.GetOptData() == nullptr || client.x <= 0 || client.y <= 0) return;
     const ViewMetrics m = PaintMetrics();
     PrepareFrame(m);
     const DisplayRows rows = Rows();
-    keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderStrip(raster, area); },
-                      ShownCodes{rows.View(ShownStrip(), kStripWidth, m.height), true});
+    keptFrame_.Render([this](draw::Raster& raster, const ViewMetrics& area) { RenderStrip(raster, area, nullptr); },
+                      ShownCodes{rows.View(doc_.GetOptData(), kStripWidth, m.height), true});
     keptFrame_.Compose(
         [&](draw::Raster& raster) {
+            DrawPendingShape(raster, m);
             if (selectBox_)
                 selectBox_->DrawFrame(raster, m.height, m.scrollX, m.scrollY, CellSizeOf(m), client.x + 32,
                                       client.y + 32);

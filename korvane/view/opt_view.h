@@ -48,7 +48,7 @@ public:
     COptView(wxWindow* parent, wxWindowID id, zt::ui::ZtDocument& document, CKorvaneDoc& doc);
     ~COptView() override;
 
-    // Once: scroll sizes, the working copy, the tip, row 1 at the bottom edge, section
+    // Once: scroll sizes, the tip, row 1 at the bottom edge, section
     // 215 at the left edge, the draw tool, the selection box and the value menu.
     void OnInitialUpdate() override;
     void OnUpdate(zt::ui::ZtView* sender, intptr_t hint, wxObject* hintObject) override;
@@ -86,6 +86,10 @@ public:
     // ---- Tools ----
     // Ends a pending tool action without changing the strip rows.
     void CancelToolAction();
+    // Ends a pending tool action as its next click (or, for the point, its release)
+    // would: what it shows goes into the strip rows as one undo step. A save calls it, so
+    // that what the strip shows is what is saved and compiled.
+    void CommitPendingAction();
     // The document's tool changed: a pending action ends and multi copy stops stamping.
     void OnToolChanged();
     CSelectBox* GetSelectBox() const { return selectBox_.get(); }
@@ -96,8 +100,8 @@ public:
     void ClearStrip();
     // 32809 mirrors the boxed cells left-right, 32810 top-bottom; nothing without a box.
     void FlipBlock(unsigned command);
-    // After the canvas was resized: a pending action is dropped, the working copy is
-    // zeroed for width x height, row 1 at the bottom edge.
+    // After the canvas was resized: a pending action is dropped, row 1 at the bottom
+    // edge.
     void ResetCanvasBuffers(int width, int height, int cellSize);
     // The V-neck run at a strip row (see GetVNeckRun of the strip queries).
     uint16_t GetVNeckRun(uint16_t& start, uint16_t row) const;
@@ -138,15 +142,20 @@ private:
     // The design's child frame the view sits in; null outside one.
     CChildFrame* ChildFrame();
     void RefreshPattern();
-    // Paint: the strip shown (the working copy while a tool action is pending), the
-    // cells of `m`'s visible block rendered from (0, 0) at its first cell, and the kept
-    // frame brought up to date; the selection box is drawn over it.
-    const uint8_t* ShownStrip() const;
+    // Paint: the document's strip rows, the cells of `m`'s visible block rendered from
+    // (0, 0) at its first cell (with `shape` over them when given), and the kept frame
+    // brought up to date; the pending shape and the selection box are drawn over it.
     ViewMetrics PaintMetrics() const;
     uint64_t FrameKey() const;
-    void RenderStrip(draw::Raster& raster, const ViewMetrics& m);
+    void RenderStrip(draw::Raster& raster, const ViewMetrics& m, const StripShape* shape);
     std::vector<zt::RECT> PrepareFrame(const ViewMetrics& m);
+    // The pending shape's cells in view (picture cells, rows from the top), and their
+    // pixels in the kept frame.
+    std::optional<CellArea> ShapeArea(const ViewMetrics& m) const;
+    zt::RECT ShapePixels(const ViewMetrics& m, const CellArea& area) const;
+    // The frame pixels the overlay covers: the pending shape's and the box's.
     std::vector<zt::RECT> OverlayRects(const ViewMetrics& m) const;
+    void DrawPendingShape(draw::Raster& raster, const ViewMetrics& m);
     // Invalidates the client pixels that change, the box's old and new places too.
     void RequestPaint();
 
@@ -202,7 +211,7 @@ private:
     int scrollX_ = 0;
     int scrollY_ = 0;
     int curSect_ = 0;
-    // The pending action, its working copy and the carried block.
+    // The pending action: its shape (the cells it would write) and the carried block.
     StripToolState toolState_;
     zt::POINT currentCell_{0, 0};
     zt::POINT previousCell_{0, 0};
@@ -218,7 +227,8 @@ private:
     PatternFollower followPattern_;
     MenuTracker trackMenu_;
     KeptFrame keptFrame_;
-    std::vector<uint8_t> stamped_;
+    // The pending shape's cells rendered for the overlay, kept between paints.
+    draw::Raster shapePatch_;
 };
 
 }  // namespace korvane

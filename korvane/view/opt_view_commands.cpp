@@ -35,11 +35,9 @@ void COptView::FlipBlock(unsigned command) {
     if (FlipStripBlock(doc_, cells, command, pairs ? frame->GetMirrorPairs().data() : nullptr)) Redraw();
 }
 
-void COptView::ResetCanvasBuffers(int width, int height, int cellSize) {
-    // A pending action would commit its zeroed working copy over the strip rows.
+void COptView::ResetCanvasBuffers(int, int height, int cellSize) {
+    // A pending action's cells belong to the strip it was drawn over.
     CancelStripToolAction(doc_.GetCurTool(), toolState_, drawTool_.get(), selectBox_.get());
-    const size_t stride = static_cast<size_t>((std::max(width, 0) + 3) & ~3);
-    toolState_.workingCopy.assign(stride * static_cast<size_t>(std::max(height, 0)), 0);
     scrollY_ = height * cellSize - GetClientSize().y;
 }
 

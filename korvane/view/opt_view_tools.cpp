@@ -10,6 +10,11 @@
 #include "korvane/view/opt_view.h"
 
 namespace korvane {
+namespace {
+
+constexpr int kPointTool = 3;
+
+}  // namespace
 
 StripToolContext COptView::ToolContext() {
     StripToolContext ctx;
@@ -40,7 +45,7 @@ void COptView::ToolPress(zt::POINT cell) {
 }
 
 void COptView::ToolMove(zt::POINT previous, zt::POINT cell, bool leftButton) {
-    // Moves change only the working copy and the box.
+    // Moves change only the pending shape and the box.
     const StripToolContext ctx = ToolContext();
     StripToolMove(doc_.GetCurTool(), toolState_, ctx, previous, cell, leftButton);
 }
@@ -62,6 +67,17 @@ void COptView::ShowColorChange(const StripColorChange& change) {
 void COptView::CancelToolAction() {
     if (toolState_.idle) return;
     CancelStripToolAction(doc_.GetCurTool(), toolState_, drawTool_.get(), selectBox_.get());
+    Redraw();
+}
+
+void COptView::CommitPendingAction() {
+    if (toolState_.idle) return;
+    if (doc_.GetCurTool() == kPointTool) {
+        ToolRelease();
+    } else {
+        // The shape follows the pointer: it ends where the pointer last was.
+        ToolPress(currentCell_);
+    }
     Redraw();
 }
 

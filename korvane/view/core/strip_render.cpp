@@ -41,4 +41,21 @@ draw::Plane8View StampVisibleRows(const draw::Plane8View& strip, int firstRow, i
     return draw::Plane8View{buffer.data(), kStripWidth, rows, kStripStride, nullptr};
 }
 
+void DrawShapeOverRows(const StripShape& shape, const draw::Plane8View& strip, int firstRow, int rowCount,
+                       std::vector<uint8_t>& buffer) {
+    if (shape.Empty()) return;
+    const DocRect& rect = shape.Rect();
+    const int rows = std::min(std::max(rowCount, 0), static_cast<int>(buffer.size() / kStripStride));
+    for (int k = 0; k < rows; ++k) {
+        const int row = firstRow + k;
+        if (row < 0 || row >= strip.height) continue;
+        const int stored = strip.rowMap != nullptr ? strip.rowMap[row] : row;
+        uint8_t* out = buffer.data() + static_cast<size_t>(k) * kStripStride;
+        for (int c = rect.col; c < rect.col + rect.cols; ++c) {
+            const std::optional<uint8_t> code = shape.At(c, stored);
+            if (code && GetOptMarkerCode(c) == 0) out[c] = *code;
+        }
+    }
+}
+
 }  // namespace korvane

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "korvane/view/core/strip_shape.h"
 #include "libs/draw/raster.h"
 
 // The strip rows as the strip view paints them: a copy of the rows in view, each with
@@ -17,5 +18,11 @@ namespace korvane {
 // columns, rowCount rows, row k being display row firstRow + k.
 draw::Plane8View StampVisibleRows(const draw::Plane8View& strip, int firstRow, int rowCount,
                                   std::vector<uint8_t>& buffer);
+
+// A pending shape over rows copied by StampVisibleRows (rows from firstRow, display
+// rows of `strip` as its row map shows them): its cells replace the copied codes,
+// except in the marker columns, which show their sections whatever is written there.
+void DrawShapeOverRows(const StripShape& shape, const draw::Plane8View& strip, int firstRow, int rowCount,
+                       std::vector<uint8_t>& buffer);
 
 }  // namespace korvane

@@ -47,11 +47,6 @@ std::optional<DocRect> Union(const std::optional<DocRect>& a, const std::optiona
     return DocRect{col, row, right - col, top - row};
 }
 
-// The pending action starts over from the strip rows.
-void WorkFromStrip(StripToolState& state, const StripToolContext& ctx) {
-    state.workingCopy.assign(ctx.strip, ctx.strip + StripBytes(ctx));
-}
-
 // Writes the block with its first cell at `at`, every cell inside the strip, hidden rows
 // included: the strip rows are themselves the rows that mark rows hidden.
 void PasteInto(uint8_t* grid, int32_t height, const CodeBlock& block, zt::POINT at) {
@@ -60,34 +55,21 @@ void PasteInto(uint8_t* grid, int32_t height, const CodeBlock& block, zt::POINT 
                             height, grid, {}, cell_blocks::kPastePlain, 0.0f, {});
 }
 
-// The cells of the 130 columns where the working copy differs from the strip rows.
-std::optional<DocRect> Differences(const StripToolState& state, const StripToolContext& ctx) {
-    int32_t left = kStripWidth, right = -1, bottom = ctx.height, top = -1;
-    for (int32_t r = 0; r < ctx.height; ++r) {
-        const size_t row = static_cast<size_t>(r) * kStripStride;
-        for (int32_t c = 0; c < kStripWidth; ++c) {
-            if (state.workingCopy[row + static_cast<size_t>(c)] == ctx.strip[row + static_cast<size_t>(c)]) continue;
-            left = std::min(left, c);
-            right = std::max(right, c);
-            bottom = std::min(bottom, r);
-            top = std::max(top, r);
-        }
-    }
-    if (right < 0) return std::nullopt;
-    return DocRect{left, bottom, right - left + 1, top - bottom + 1};
+// The pending action's shape becomes what `draw` writes.
+void Shape(StripToolState& state, const StripToolContext& ctx, const std::function<void(uint8_t*)>& draw) {
+    state.shape = StripShape::Drawn(ctx.height, draw);
 }
 
-// Ends the pending action: the working copy's changed cells go into the strip rows.
+// Ends the pending action: its cells, and no others, go into the strip rows; the
+// rectangle of those that change is reported, and nothing (no step) when none does.
 std::optional<DocRect> Commit(StripToolState& state, const StripToolContext& ctx) {
     state.idle = true;
-    if (ctx.strip == nullptr || state.workingCopy.size() != StripBytes(ctx)) return std::nullopt;
-    const std::optional<DocRect> changed = Differences(state, ctx);
+    const StripShape shape = std::move(state.shape);
+    state.shape = {};
+    const std::optional<DocRect> changed = shape.Changes(ctx.strip, ctx.height);
     if (!changed) return std::nullopt;
     Hook(ctx);
-    for (int32_t r = changed->row; r < changed->row + changed->rows; ++r) {
-        const size_t first = static_cast<size_t>(r) * kStripStride + static_cast<size_t>(changed->col);
-        std::copy_n(state.workingCopy.begin() + static_cast<std::ptrdiff_t>(first), changed->cols, ctx.strip + first);
-    }
+    shape.WriteInto(ctx.strip, ctx.height);
     return changed;
 }
 
@@ -97,15 +79,13 @@ std::optional<DocRect> PastePress(StripToolState& state, const StripToolContext&
     if (ctx.clipboard == nullptr || ctx.clipboard->codes.empty()) return std::nullopt;
     if (!state.idle) return Commit(state, ctx);
     state.idle = false;
-    WorkFromStrip(state, ctx);
-    PasteInto(state.workingCopy.data(), ctx.height, *ctx.clipboard, cell);
+    Shape(state, ctx, [&](uint8_t* grid) { PasteInto(grid, ctx.height, *ctx.clipboard, cell); });
     return std::nullopt;
 }
 
 void PasteMove(StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
     if (state.idle || ctx.clipboard == nullptr || ctx.clipboard->codes.empty()) return;
-    WorkFromStrip(state, ctx);
-    PasteInto(state.workingCopy.data(), ctx.height, *ctx.clipboard, cell);
+    Shape(state, ctx, [&](uint8_t* grid) { PasteInto(grid, ctx.height, *ctx.clipboard, cell); });
 }
 
 // ---- Box, move and multi copy (2, 22, 23)
@@ -116,13 +96,13 @@ CodeBlock BoxBlock(const CSelectBox& box, const StripToolContext& ctx) {
 }
 
 // First press: a new box at the cell, or the boxed block grabbed. Second press: a
-// grabbed block is dropped where the working copy shows it and the box follows it.
+// grabbed block is dropped where its shape shows it and the box follows it.
 std::optional<DocRect> BoxPress(StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
     CSelectBox& box = *ctx.box;
     if (state.idle) {
         state.idle = false;
         state.grabbed = box.IsValid() && box.Contains(cell.x, cell.y);
-        WorkFromStrip(state, ctx);
+        state.shape = {};
         if (state.grabbed) {
             state.block = BoxBlock(box, ctx);
             state.anchorOffset = box.GetOffset(cell.x, cell.y);
@@ -152,10 +132,12 @@ void BoxMove(StripToolState& state, const StripToolContext& ctx, zt::POINT cell)
         ctx.box->SetEndPoint(cell.x, cell.y);
         return;
     }
-    WorkFromStrip(state, ctx);
-    if (!state.moveClear.codes.empty()) PasteInto(state.workingCopy.data(), ctx.height, state.moveClear, ctx.box->GetOrigin());
+    const zt::POINT origin = ctx.box->GetOrigin();
     const zt::POINT target{cell.x + state.anchorOffset.x, cell.y + state.anchorOffset.y};
-    PasteInto(state.workingCopy.data(), ctx.height, state.block, target);
+    Shape(state, ctx, [&](uint8_t* grid) {
+        if (!state.moveClear.codes.empty()) PasteInto(grid, ctx.height, state.moveClear, origin);
+        PasteInto(grid, ctx.height, state.block, target);
+    });
 }
 
 std::optional<DocRect> MovePress(StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
@@ -217,30 +199,34 @@ void RepeatMove(int tool, StripToolState& state, const StripToolContext& ctx, zt
         block.codes.size() < static_cast<size_t>(block.width) * static_cast<size_t>(block.height)) {
         return;
     }
-    WorkFromStrip(state, ctx);
-    if (tool == kLinearRepeatTool) {
-        cell_blocks::RepeatAlongLine(box.GetCells(), box.Context(), block.codes.data(), cell.x,
-                                     cell.y, state.anchorOffset.x, state.anchorOffset.y,
-                                     kStripWidth, ctx.height, state.workingCopy.data(), 0.0f);
-    } else {
-        cell_blocks::RepeatOverRect(box.GetCells(), box.Context(), block.codes.data(), cell.x,
-                                    cell.y, kStripWidth, ctx.height, state.workingCopy.data(),
-                                    0.0f);
-    }
+    Shape(state, ctx, [&](uint8_t* grid) {
+        if (tool == kLinearRepeatTool) {
+            cell_blocks::RepeatAlongLine(box.GetCells(), box.Context(), block.codes.data(), cell.x, cell.y,
+                                         state.anchorOffset.x, state.anchorOffset.y, kStripWidth, ctx.height,
+                                         grid, 0.0f);
+        } else {
+            cell_blocks::RepeatOverRect(box.GetCells(), box.Context(), block.codes.data(), cell.x, cell.y,
+                                        kStripWidth, ctx.height, grid, 0.0f);
+        }
+    });
 }
 
 // ---- Point (3), shapes (4-10)
 
 void PointPress(StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
     state.idle = false;
-    WorkFromStrip(state, ctx);
-    ctx.drawTool->DrawShape(cell.x, cell.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height, state.workingCopy.data(),
-                            CDrawTool::kPoint, CDrawTool::kBrush);
+    Shape(state, ctx, [&](uint8_t* grid) {
+        ctx.drawTool->DrawShape(cell.x, cell.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height, grid,
+                                CDrawTool::kPoint, CDrawTool::kBrush);
+    });
 }
 
 void PointMove(StripToolState& state, const StripToolContext& ctx, zt::POINT previous, zt::POINT cell) {
-    ctx.drawTool->DrawShape(previous.x, previous.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height,
-                            state.workingCopy.data(), CDrawTool::kLine, CDrawTool::kBrush);
+    // The stroke keeps every cell it passed.
+    state.shape.Add(StripShape::Drawn(ctx.height, [&](uint8_t* grid) {
+        ctx.drawTool->DrawShape(previous.x, previous.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height, grid,
+                                CDrawTool::kLine, CDrawTool::kBrush);
+    }));
 }
 
 std::optional<DocRect> ShapePress(int tool, StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
@@ -254,19 +240,21 @@ std::optional<DocRect> ShapePress(int tool, StripToolState& state, const StripTo
         return changed;
     }
     state.idle = false;
-    WorkFromStrip(state, ctx);
-    ctx.drawTool->DrawShape(cell.x, cell.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height, state.workingCopy.data(),
-                            tool, CDrawTool::kSingleCell);
+    Shape(state, ctx, [&](uint8_t* grid) {
+        ctx.drawTool->DrawShape(cell.x, cell.y, cell.x, cell.y, ctx.code, kStripWidth, ctx.height, grid, tool,
+                                CDrawTool::kSingleCell);
+    });
     return std::nullopt;
 }
 
 // The shape from the start point to the cell; a line keeps to the start column.
 void ShapeMove(int tool, StripToolState& state, const StripToolContext& ctx, zt::POINT cell) {
-    WorkFromStrip(state, ctx);
     const zt::POINT start = ctx.drawTool->GetStartPoint();
     const int32_t endColumn = tool == CDrawTool::kLine ? start.x : cell.x;
-    ctx.drawTool->DrawShape(start.x, start.y, endColumn, cell.y, ctx.code, kStripWidth, ctx.height,
-                            state.workingCopy.data(), tool, CDrawTool::kSingleCell);
+    Shape(state, ctx, [&](uint8_t* grid) {
+        ctx.drawTool->DrawShape(start.x, start.y, endColumn, cell.y, ctx.code, kStripWidth, ctx.height, grid, tool,
+                                CDrawTool::kSingleCell);
+    });
 }
 
 bool IsShapeTool(int tool) { return tool >= kFirstShapeTool && tool <= kLastShapeTool; }
@@ -345,7 +333,12 @@ void CancelStripToolAction(int tool, StripToolState& state, CDrawTool* drawTool,
     state.idle = true;
     if (drawTool != nullptr) drawTool->Reset();
     if (box != nullptr && ClearsBoxOnCancel(tool) && !state.grabbed) box->Reset();
+    state.shape = {};
     state.moveClear = {};
+}
+
+bool HoldsStripCells(const StripToolState& state) {
+    return !state.idle && (!state.shape.Empty() || state.grabbed);
 }
 
 StripToolResult RunStripEdit(CKorvaneDoc& doc, StripToolContext& ctx,

@@ -9,6 +9,7 @@
 #include "korvane/document/doc_change.h"
 #include "korvane/document/tool_modifiers.h"
 #include "korvane/edit/draw_tool.h"
+#include "korvane/view/core/strip_shape.h"
 #include "platform/win/types.h"
 
 // The function-strip view's tools on the strip rows (height rows of kStripStride bytes,
@@ -17,11 +18,12 @@
 // repeat (12, 13), move (22), multi copy (23) and colour change (37). Other tool numbers
 // do nothing here.
 //
-// A pending action shows in the state's working copy; the strip rows change only at a
-// commit (and at a fill or a stamp). Right before a handler writes the strip rows it
-// calls the context's undo hook, so that the caller's one undo step takes the rows as
-// they were; it then reports the strip cells it wrote. Nothing is written outside the
-// strip's columns and rows.
+// A pending action keeps only its own shape: the cells it would write (the state's
+// shape, which the view draws over the strip) and the block it carries; the strip rows
+// change only at a commit, which writes those cells and nothing else (and at a fill or
+// a stamp). Right before a handler writes the strip rows it calls the context's undo
+// hook, so that the caller's one undo step takes the rows as they were; it then reports
+// the strip cells it wrote. Nothing is written outside the strip's columns and rows.
 namespace korvane {
 
 class CKorvaneDoc;
@@ -29,14 +31,14 @@ class CSelectBox;
 
 // What the strip view keeps for its tools from one event to the next.
 struct StripToolState {
-    bool idle = true;      // false while an action is pending (the working copy shows)
+    bool idle = true;      // false while an action is pending (its shape shows)
     bool grabbed = false;  // the action's first press lay inside the box
     bool stamping = false;  // multi copy has placed a copy: each press places one more
     // While a block is dragged, box origin minus grab cell; after a drop, the box's
     // displacement.
     zt::POINT anchorOffset{0, 0};
-    std::vector<uint8_t> workingCopy;  // height rows of kStripStride bytes
-    CodeBlock block;                   // the carried block, of the box's size
+    StripShape shape;  // the cells the pending action would write
+    CodeBlock block;   // the carried block, of the box's size
     CodeBlock moveClear;               // zeros of the box's size while tool 22 drags
 };
 
@@ -70,7 +72,7 @@ struct StripToolResult {
 // A left press on `cell` (1-based, clamped by the view into the strip).
 StripToolResult StripToolPress(int tool, StripToolState& state, StripToolContext& ctx, zt::POINT cell);
 // The pointer entered `cell`, coming from `previous`; leftButton: the left button is held.
-// Moves change only the working copy and the box.
+// Moves change only the pending shape and the box.
 void StripToolMove(int tool, StripToolState& state, const StripToolContext& ctx, zt::POINT previous,
                    zt::POINT cell, bool leftButton);
 // The left button was released: commits the point tool's stroke.
@@ -79,6 +81,9 @@ StripToolResult StripToolRelease(int tool, StripToolState& state, StripToolConte
 // resets the draw tool, clears the box of a box tool that grabbed nothing and frees the
 // move-clear block. Nothing when no action is pending.
 void CancelStripToolAction(int tool, StripToolState& state, CDrawTool* drawTool, CSelectBox* box);
+// Whether the pending action holds cells taken from or meant for the strip rows as they
+// were (a shape, a pasted or grabbed block): a change of the strip under it ends it.
+bool HoldsStripCells(const StripToolState& state);
 
 // Runs one event on the document's strip as one edit: the context's strip and height
 // become the document's and its undo hook opens the edit (the hook is cleared after the

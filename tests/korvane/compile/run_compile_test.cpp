@@ -274,6 +274,23 @@ TEST_F(RunCompileTest, AFailedCheckRestoresThePlanesAndWritesNothing) {
     EXPECT_EQ(Plane(0), plane0);
 }
 
+// A compile that a check stops leaves the design as it found it: the carrier
+// directions of the last good compile stay, no undo step is added and the design saved
+// by the compile stays clean.
+TEST_F(RunCompileTest, AStoppedCompileAddsNoUndoStepAndLeavesTheDirections) {
+    ASSERT_TRUE(Run());
+    ASSERT_TRUE(Run());
+    ASSERT_EQ(Strip(0)[ZT_OPT::kGauzeDrt], 1);
+    ASSERT_FALSE(doc.IsModified());
+    Strip(1)[ZT_OPT::kTranSpeed] = 33;
+    const std::vector<uint8_t> strip(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize());
+    const int32_t index = doc.UndoRing().GetCurIndex();
+    EXPECT_FALSE(Run());
+    EXPECT_EQ(std::vector<uint8_t>(doc.GetOptData(), doc.GetOptData() + doc.GetOptSize()), strip);
+    EXPECT_EQ(doc.UndoRing().GetCurIndex(), index);
+    EXPECT_FALSE(doc.IsModified());
+}
+
 TEST(CompileChecks, EveryMachineParameterHasItsLimit) {
     struct Case {
         int byte;

@@ -250,9 +250,13 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     EXPECT_TRUE(frame_->GetTitle().utf8_string().ends_with(" - [piece.sch]")) << frame_->GetTitle();
     CMdiClient* client = frame_->GetClient();
     EXPECT_EQ(client->GetPageText(client->GetSelection()).utf8_string(), "piece.sch");
-    // No file of the design was written, and it still has no save path.
+    // No file of the design was written, and it still has no save path nor a place in
+    // the recent-file list.
     EXPECT_TRUE(document->Doc().GetSavePath().empty());
     EXPECT_FALSE(std::filesystem::exists(files_.Path() + "/piece.sch"));
+    const wxFileHistory& recent = frame_->GetDocManager().GetRecentFileList();
+    for (size_t i = 0; i < recent.GetCount(); ++i)
+        EXPECT_NE(recent.GetHistoryFile(i).utf8_string(), files_.Path() + "/piece.sch");
 
     static_cast<wxTextCtrl*>(dialog->Control(kStartWidth))->SetValue("90");
     files.AnswerFile({wxID_OK, {path}});

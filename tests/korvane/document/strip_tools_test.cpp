@@ -164,8 +164,10 @@ TEST(StripDraw, RectangleOfTheShapeToolsIsCommittedAtTheSecondPress) {
     t.Press(6, 10, 2);
     t.Move(6, 12, 4);
     t.Move(6, 11, 3);  // the rubber shape shrinks again
-    EXPECT_EQ(t.state.workingCopy[(2 - 1) * kStripStride + 10], 7);
-    EXPECT_NE(t.state.workingCopy[(4 - 1) * kStripStride + 10], 7);
+    // The pending shape holds only its own cells.
+    EXPECT_EQ(t.state.shape.At(10, 2 - 1), std::optional<uint8_t>(7));
+    EXPECT_FALSE(t.state.shape.At(10, 4 - 1));
+    EXPECT_EQ(t.state.shape.Rect(), (DocRect{9, 1, 2, 2}));
     const StripToolResult result = t.Press(6, 30, 9);  // commits what the last move drew
     EXPECT_EQ(*result.changed, (DocRect{9, 1, 2, 2}));
     for (int r = 2; r <= 3; ++r) {
@@ -178,7 +180,7 @@ TEST(StripDraw, PointStrokeFollowsTheHeldButtonAndCommitsAtRelease) {
     Tools t;
     t.Press(3, 5, 2);
     t.Move(3, 5, 6, false);  // no button: nothing drawn
-    EXPECT_NE(t.state.workingCopy[(6 - 1) * kStripStride + 4], 7);
+    EXPECT_FALSE(t.state.shape.At(4, 6 - 1));
     StripToolMove(3, t.state, t.ctx, {5, 2}, {5, 5}, true);
     EXPECT_EQ(t.strip.At(5, 3), 204) << "pending";
     const StripToolResult result = StripToolRelease(3, t.state, t.ctx);
