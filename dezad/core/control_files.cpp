@@ -5,6 +5,7 @@
 #include <span>
 
 #include "dezad/core/control_lines.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 
@@ -18,7 +19,7 @@ constexpr size_t kCntLine = kCntLineSize;
 }  // namespace
 
 std::optional<ControlPasses> ReadConLong(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path, kControlFileLargest);
     if (!bytes || bytes->size() < kConHead || (bytes->size() - kConHead) % kConLine != 0)
         return std::nullopt;
     const size_t count = zt::GetU16LE(bytes->data() + 2);
@@ -35,7 +36,7 @@ std::optional<ControlPasses> ReadConLong(const std::string& path) {
 }
 
 std::optional<ControlPasses> ReadConFile(const std::string& path, int controllerType) {
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path, kControlFileLargest);
     if (!bytes || bytes->size() % kCntLine != 0 || bytes->size() < 2 * kCntLine)
         return std::nullopt;
     const size_t count = bytes->size() / kCntLine - 1;

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/nibble_rows.h"
@@ -52,7 +53,7 @@ std::optional<NeedleGrid> Parse(std::span<const uint8_t> bytes, Layout layout) {
 }
 
 std::optional<NeedleGrid> Read(const std::string& path, Layout layout) {
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(path, kNeedleFileLargest);
     if (!bytes) return std::nullopt;
     return Parse(*bytes, layout);
 }

@@ -6,6 +6,7 @@
 #include "korvane/dialogs/file_dlg.h"
 #include "korvane/dialogs/splash_window.h"
 #include "korvane/frame/core/file_preview.h"
+#include "korvane/settings/zt_settings.h"
 #include "platform/ui/first_paint_exit.h"
 #include "platform/ui/message_box_gui.h"
 #include "platform/win/program_folder.h"
@@ -39,8 +40,10 @@ bool CKorvaneApp::InitInstance() {
         frame_->Destroy();
         return false;
     }
-    // An interrupted update is named, and the program goes on.
+    // An interrupted update and a settings file that cannot be read are named, and the
+    // program goes on.
     zt::ReportUpdateLeftovers(zt::ProgramFolder());
+    zt::ReportUnreadSettings(TheSettings());
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "korvane/res/string_catalogue.h"
 #include "libs/machine_records/control_records.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
@@ -109,7 +110,7 @@ void SwapSingleLock(uint8_t* rec) {
 }  // namespace
 
 int ConvertSingleLock(const std::string& path) {
-    auto file = zt::ReadFoundFile(path);
+    auto file = zt::ReadFoundFile(path, kControlFileLargest);
     if (!file) return 0;
     auto& [found, data] = *file;
     if (data.size() % kRecordBytes != 0) return 0;
@@ -123,7 +124,7 @@ int ConvertSingleLock(const std::string& path) {
 }
 
 int StampConCheckBytes(const std::string& path) {
-    auto file = zt::ReadFoundFile(path);
+    auto file = zt::ReadFoundFile(path, kControlFileLargest);
     if (!file) return 0;
     auto& [found, data] = *file;
     if (data.size() < 7) return 0;

@@ -16,6 +16,9 @@ constexpr uint8_t kLf = 10;
 constexpr uint8_t kMaxSection = 32;
 // What a value out of range is read as.
 constexpr uint8_t kFallbackSection = 7;
+// Sixteen values and their line ends, with room for a note after them: a larger file
+// is no table and is not read.
+constexpr size_t kYarnDumuLargestFile = 4096;
 
 }  // namespace
 
@@ -29,7 +32,7 @@ YarnDumuTable& GetYarnDumu() {
 void LoadYarnDumu(YarnDumuTable& table) {
     YarnDumuTable values{};
     const std::optional<std::vector<uint8_t>> file =
-        zt::ReadFileNoCase(YarnDumuFilePath());
+        zt::ReadFileNoCase(YarnDumuFilePath(), kYarnDumuLargestFile);
     if (file) {
         size_t count = 0;
         for (size_t i = 0; i < file->size() && count < values.size(); ++i) {

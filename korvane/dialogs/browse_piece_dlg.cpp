@@ -14,6 +14,7 @@
 #include <wx/utils.h>
 
 #include "korvane/dialogs/piece_tree_images.h"
+#include "korvane/edit/bmp_picture.h"
 #include "korvane/frame/core/piece_preview.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -177,7 +178,7 @@ void CBrowsePieceDlg::ShowPreview() {
         if (read.lowDepth) {
             // Read here, as the name's bytes need not convert to a wx file name. A
             // picture the toolkit cannot read shows nothing, without a message.
-            if (const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(selectedFile_)) {
+            if (const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(selectedFile_, kPictureLargestFile)) {
                 wxLogNull quiet;
                 wxMemoryInputStream stream(bytes->data(), bytes->size());
                 preview_.LoadFile(stream, wxBITMAP_TYPE_BMP);

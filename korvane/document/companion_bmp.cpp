@@ -20,6 +20,7 @@ namespace {
 
 // Pixel data of pictures other than 8-bit starts right after the information header.
 constexpr size_t kBmpPlainPixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize;
+static_assert(kBmpLargestFile == kBmpPixelOffset + size_t{4} * kMaxCanvasWidth * kMaxCanvasHeight);
 
 // The nearest of the first 33 codes, as pictures of other depths are read.
 uint8_t NearestCode(uint8_t r, uint8_t g, uint8_t b) { return GetNearestCode(r, g, b, false); }
@@ -135,7 +136,7 @@ bool DecodeBmpCodes(std::span<const uint8_t> file, BmpCodes& out) {
 }
 
 bool ReadBmpFile(const std::string& path, BmpCodes& out) {
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path, kBmpLargestFile);
     return bytes && DecodeBmpCodes(*bytes, out);
 }
 
@@ -179,7 +180,8 @@ std::optional<BmpHead> ReadBmpHead(const std::string& path) {
     std::optional<std::vector<uint8_t>> head = zt::ReadFileStart(*found, kBmpPixelOffset);
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(*found, error);
-    if (!head || error || head->size() < kBmpPlainPixelOffset || (*head)[0] != 'B' || (*head)[1] != 'M') {
+    if (!head || error || size > kBmpLargestFile || head->size() < kBmpPlainPixelOffset ||
+        (*head)[0] != 'B' || (*head)[1] != 'M') {
         return std::nullopt;
     }
     return BmpHead{std::move(*found), std::move(*head), static_cast<uint64_t>(size)};

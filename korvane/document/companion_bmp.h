@@ -17,6 +17,10 @@ inline constexpr size_t kBmpInfoHeaderSize = 40;
 // Information header and 256 palette entries: the code palette header.
 inline constexpr size_t kCodePaletteHeaderSize = 1064;
 inline constexpr size_t kBmpPixelOffset = kBmpFileHeaderSize + kCodePaletteHeaderSize;
+// The largest picture a canvas takes: 32-bit pixels (the widest the readers take) over
+// the widest and highest canvas, behind the longer, code palette head. A larger file is
+// refused unread.
+inline constexpr size_t kBmpLargestFile = kBmpPixelOffset + size_t{4} * 2048 * 32767;
 
 // The information header of an 8-bit picture of width × height with imageSize bytes of
 // pixel data, followed by the colour table as palette (blue, green, red, 0).

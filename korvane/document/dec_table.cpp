@@ -17,9 +17,10 @@ tagDECTABLE& GetDecTable() {
 std::string DecFilePath() { return zt::ProgramPath("Src/zt.dec"); }
 
 bool LoadDecFile(tagDECTABLE& table) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(DecFilePath());
-    if (!file || file->size() < kDecFileSize) return false;
-    const uint8_t* in = file->data();
+    // Bytes past the record are not read.
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFileStart(DecFilePath(), kDecFileSize);
+    if (!file || file->bytes.size() < kDecFileSize) return false;
+    const uint8_t* in = file->bytes.data();
     std::copy_n(in, kDecWidths, table.kind.begin());
     std::copy_n(in + kDecWidths, kDecWidths, table.selvedge.begin());
     std::copy_n(in + 2 * kDecWidths, kDecWidths, table.stolen.begin());

@@ -63,6 +63,8 @@ using tagMultiKnit = ::tagMultiKnit;
 inline constexpr size_t kYarnStopAreaSize = 576;
 inline constexpr size_t kYarnStopTableSize = 288;
 inline constexpr int kYarnStopPages = 9;
+// The .yrn: the yarn head value (32 bits), then the parking area.
+inline constexpr size_t kYrnFileSize = 4 + kYarnStopAreaSize;
 
 // Yarn table: 32 carrier groups of 32 tagYARNINFO records of 3 bytes, group-major.
 inline constexpr size_t kYarnTableSize = 3072;

@@ -5,10 +5,13 @@
 
 #include <array>
 
+#include "korvane/document/document_params.h"
 #include "korvane/document/project_file.h"
 #include "korvane/document/side_files_io.h"
 #include "korvane/settings/zt_settings.h"
+#include "libs/density/dst_format.h"
 #include "libs/disk/show_udisk.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -20,29 +23,31 @@ constexpr int kMaxUdisks = 6;
 
 // One file of an export: its extension, the text shown when its copy fails (empty:
 // not shown), whether the progress bar advances after it, and for the optional
-// parameter files the zt.ini [WriteToUdisk] key that asks for it.
+// parameter files the zt.ini [WriteToUdisk] key that asks for it; the most bytes its
+// format holds (a larger file is not copied).
 struct ExportFile {
     const char* ext;
     const char* failText;
     bool step;
     const zt::SettingKey* optionKey;
+    size_t largest;
 };
 
 constexpr std::array<ExportFile, 4> kVarnFiles{{
-    {".PAT", "写花样文件失败!", true, nullptr},
-    {".CNT", "写控制文件失败!", true, nullptr},
-    {".SET", "写展开数据失败", false, nullptr},
-    {".PRM", "写日系参数失败", true, nullptr},
+    {".PAT", "写花样文件失败!", true, nullptr, kNeedleFileLargest},
+    {".CNT", "写控制文件失败!", true, nullptr, kControlFileLargest},
+    {".SET", "写展开数据失败", false, nullptr, kParamFileLargest},
+    {".PRM", "写日系参数失败", true, nullptr, kParamFileLargest},
 }};
 
 constexpr std::array<ExportFile, 7> kPlainFiles{{
-    {".dat", "写花样文件失败!", true, nullptr},
-    {".con", "写控制文件失败!", true, nullptr},
-    {".spr", "写展开数据失败", true, nullptr},
-    {".dst", "", false, nullptr},
-    {".spd", "写速度数据失败", true, &setting::kWriteToUdiskSpeed},
-    {".stp", "写度目数据失败", true, &setting::kWriteToUdiskDumu},
-    {".yrn", "写纱嘴停放点和回转距数据失败", true, &setting::kWriteToUdiskYarnStop},
+    {".dat", "写花样文件失败!", true, nullptr, kNeedleFileLargest},
+    {".con", "写控制文件失败!", true, nullptr, kControlFileLargest},
+    {".spr", "写展开数据失败", true, nullptr, sizeof(tagEXPANDPARAM) + sizeof(tagNEXTPIECE)},
+    {".dst", "", false, nullptr, density::kDstLargestFile},
+    {".spd", "写速度数据失败", true, &setting::kWriteToUdiskSpeed, sizeof(tagSPEEDPARAM)},
+    {".stp", "写度目数据失败", true, &setting::kWriteToUdiskDumu, sizeof(tagDUMUPARAM)},
+    {".yrn", "写纱嘴停放点和回转距数据失败", true, &setting::kWriteToUdiskYarnStop, kYrnFileSize},
 }};
 
 bool Exists(const std::string& path) { return zt::FindPathNoCase(path).has_value(); }
@@ -57,10 +62,10 @@ bool TargetWritable(const std::string& path) {
     return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && access(path.c_str(), W_OK) == 0;
 }
 
-// Copies from (found case-insensitively) over to; the target is written whole or not
-// at all.
-bool CopyOver(const std::string& from, const std::string& to) {
-    const auto data = zt::ReadFileNoCase(from);
+// Copies from (found case-insensitively, at most largest bytes) over to; the target is
+// written whole or not at all.
+bool CopyOver(const std::string& from, const std::string& to, size_t largest) {
+    const auto data = zt::ReadFileNoCase(from, largest);
     if (!data || !TargetWritable(to)) return false;
     return zt::WriteFileAtomic(to, *data);
 }
@@ -124,7 +129,7 @@ DriveExportResult CopyMachineFilesToDrive(const DriveExportPaths& paths, int con
     const auto copyAll = [&](const auto& files) {
         for (const ExportFile& f : files) {
             const bool wanted = f.optionKey == nullptr || TheSettings().Int(*f.optionKey) != 0;
-            if (wanted && !CopyOver(paths.sourceBase + f.ext, dest + f.ext)) {
+            if (wanted && !CopyOver(paths.sourceBase + f.ext, dest + f.ext, f.largest)) {
                 result.failed.push_back(f.ext);
                 if (*f.failText != '\0') {
                     ShowSideFileError(f.failText);

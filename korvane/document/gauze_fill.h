@@ -40,6 +40,10 @@ inline constexpr int kFillPieces = 2;
 inline constexpr size_t kFillBlankRows = 20;
 // Where the fill block starts in a .yms: after the yarn table.
 inline constexpr size_t kFillBlockOffset = 3072;
+// The most rows a table holds: one per canvas row.
+inline constexpr size_t kFillMostRows = 32767;
+// The largest .yms (and fill file): the yarn table, then each piece's count and rows.
+inline constexpr size_t kYmsLargestFile = kFillBlockOffset + kFillPieces * (4 + kFillMostRows * sizeof(tagGAUZEFILL));
 // The largest typed carrier, and what a carrier cell says of any other text.
 inline constexpr int kFillMaxGauze = 16;
 inline constexpr std::string_view kFillGauzeRefused = "请输入0-16之间的数";

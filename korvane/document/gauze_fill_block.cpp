@@ -62,7 +62,7 @@ int ReadFillData(std::span<const uint8_t> file, GauzeFillTables& tables) {
 }
 
 int LoadFillFile(const std::string& path, GauzeFillTables& tables) {
-    const auto bytes = zt::ReadFileNoCase(path);
+    const auto bytes = zt::ReadFileNoCase(path, kYmsLargestFile);
     return bytes ? ReadFillData(*bytes, tables) : 0;
 }
 

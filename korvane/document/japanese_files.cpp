@@ -154,7 +154,7 @@ std::vector<SideFileImage> VarnFileImages(const CKorvaneDoc& doc, const std::str
 
 int ReadYsyFile(CKorvaneDoc& doc, const std::string& base) {
     const YsyLayout layout = LayoutOf(doc.GetControllerType());
-    const auto bytes = zt::ReadFileNoCase(base + ".YSY");
+    const auto bytes = zt::ReadFileNoCase(base + ".YSY", kYsyFileSizeType2);
     if (!bytes || bytes->size() < layout.fileSize) return 0;
     const uint8_t* image = bytes->data();
 
@@ -184,7 +184,7 @@ int ReadYsyFile(CKorvaneDoc& doc, const std::string& base) {
 }
 
 int ReadUwdFile(const std::string& base, tagUSERMACROLIB& lib) {
-    const auto bytes = zt::ReadFileNoCase(base + ".UWD");
+    const auto bytes = zt::ReadFileNoCase(base + ".UWD", kUwdFileSize);
     if (!bytes || bytes->size() < kUwdFileSize) return 0;
     const uint8_t* image = bytes->data();
     for (int m = 0; m < kUserMacroCount; ++m) {

@@ -7,6 +7,7 @@
 #include "libs/density/active_dumu.h"
 #include "libs/draw/convert_mac.h"
 #include "libs/machine_records/con_to_cnt.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
@@ -102,8 +103,8 @@ void ConvertConRecord(uint8_t* out, const uint8_t* in, int count) {
 std::optional<MacProgram> ReadMacProgram(const std::string& controlPath) {
     const std::string base = zt::StripExtension(controlPath);
     const bool cnt = zt::HasExtensionNoCase(controlPath, "CNT");
-    const std::optional<std::vector<uint8_t>> control = zt::ReadWholeFile(controlPath);
-    const std::optional<std::vector<uint8_t>> needles = zt::ReadFileNoCase(base + (cnt ? ".PAT" : ".dat"));
+    const std::optional<std::vector<uint8_t>> control = zt::ReadWholeFile(controlPath, kControlFileLargest);
+    const std::optional<std::vector<uint8_t>> needles = zt::ReadFileNoCase(base + (cnt ? ".PAT" : ".dat"), kNeedleFileLargest);
     if (!control || !needles || control->size() < kConFileHead) return std::nullopt;
 
     MacProgram program;

@@ -1,11 +1,15 @@
 #include "korvane/document/module_file.h"
 
+#include "korvane/document/korvane_doc.h"
+#include "korvane/document/side_files_io.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
 namespace {
+
+static_assert(kModuleLargestFile == 2 * (4 + size_t{kMaxCanvasWidth} * kMaxCanvasHeight));
 
 // A size pair and the block it announces; false for a size below 1 (sizes are signed,
 // so 0x8000 and above are refused) or a block cut short.
@@ -52,19 +56,19 @@ std::optional<ModuleFile> ParseModuleFile(std::span<const uint8_t> file) {
 }
 
 std::optional<MdlData> ReadMdlData(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = ReadUserFile(path, kModuleLargestFile);
     if (!file) return std::nullopt;
     return ParseMdlData(*file);
 }
 
 std::optional<MdlOptData> ReadMdlOptData(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = ReadUserFile(path, kModuleLargestFile);
     if (!file) return std::nullopt;
     return ParseMdlOptData(*file);
 }
 
 std::optional<ModuleFile> ReadModuleFile(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = ReadUserFile(path, kModuleLargestFile);
     if (!file) return std::nullopt;
     return ParseModuleFile(*file);
 }

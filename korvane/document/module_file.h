@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -15,6 +16,9 @@
 namespace korvane {
 
 inline constexpr int kModuleStripWidth = 130;  // OW of every module the program writes
+// The largest module file read: two blocks, each its size pair and at most the cells
+// of the widest and highest canvas, where a module is placed.
+inline constexpr size_t kModuleLargestFile = 2 * (4 + size_t{2048} * 32767);
 
 // A module's codes: width × height bytes, lowest row first.
 struct MdlData {

@@ -7,6 +7,7 @@
 #include "korvane/document/companion_bmp.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/undo_snapshot.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
@@ -157,7 +158,7 @@ NeedleRead DecodeNeedleFile(std::span<const uint8_t> file, NeedleFileForm form) 
 }
 
 NeedleRead ImportNeedleFile(CKorvaneDoc& doc, const std::string& path, NeedleFileForm form) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path, kNeedleFileLargest);
     NeedleRead read = file ? DecodeNeedleFile(*file, form) : NeedleRead{};
     // A 16-bit height never passes the row limit; the width can.
     if (read.status == NeedleRead::Status::kRead && read.block.width > kMaxCanvasWidth) read = NeedleRead{};

@@ -107,11 +107,10 @@ bool OpenProject(CKorvaneDoc& doc, const std::string& path, const std::string& b
     if (const std::string problem = RecoverProjectSet(base); !problem.empty()) {
         ShowOpenError(problem);
     }
-    // A byte more than a project can hold tells a file too long without reading it all.
-    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kSchLargestFile + 1);
+    // A file larger than a project can hold is refused unread.
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kSchLargestFile);
     SchProject sch;
-    const bool fits = file && file->bytes.size() <= kSchLargestFile;
-    const SchReadStatus status = fits ? DecodeSchFile(file->bytes, sch) : SchReadStatus::BadHeader;
+    const SchReadStatus status = file ? DecodeSchFile(file->bytes, sch) : SchReadStatus::BadHeader;
     if (status == SchReadStatus::BadHeader) {
         ShowFileError(path);
         return false;

@@ -23,6 +23,10 @@ constexpr size_t kRingStart = kRingSize - 18;
 constexpr size_t kMinMatch = 3;
 constexpr size_t kHeadBytes = 8;
 constexpr size_t kRunsStart = 1536;
+// The largest picture file read: its head, then the stream of a picture as large as a
+// canvas, a byte per cell and an eighth more for the stream's flag bytes.
+constexpr size_t kSdLargestFile =
+    kStreamStart + (kRunsStart + size_t{kMaxCanvasWidth} * kMaxCanvasHeight) * 9 / 8;
 
 bool IsCompressedSd(std::span<const uint8_t> file) {
     return file.size() >= 3 && file[0] == 'S' && file[1] == 'D' && file[2] == 'S';
@@ -86,7 +90,7 @@ std::vector<uint8_t> DecodeSdsStream(std::span<const uint8_t> file) {
 }
 
 int ReadSdPicture(const std::string& path, SdPicture& out) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path, kSdLargestFile);
     if (!file) return kSdCannotOpen;
     if (file->empty()) return kSdEmptyFile;
     if (!IsCompressedSd(*file)) return kSdNotPicture;

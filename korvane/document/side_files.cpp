@@ -27,8 +27,13 @@ namespace {
 // The parameter blocks are the files' records byte for byte.
 static_assert(std::endian::native == std::endian::little);
 
-constexpr size_t kYrnFileSize = 580;  // yarn head value, carrier parking area
 constexpr size_t kPosSidesSize = 16;  // carrier start sides; a table may follow
+// The sides, then the back-jacquard table: its width and height bytes and its cells.
+constexpr size_t kPosLargestFile = kPosSidesSize + 2 + 255 * 255;
+
+// A template's writer keeps an older, longer file's tail, so a template is read from a
+// file up to this generous bound.
+constexpr size_t kTemplateLargestFile = size_t{1} << 20;
 
 constexpr int kMissingPlain = 1;    // .spr .spd .stp .yrn .pos
 constexpr int kMissingLibrary = 2;  // .yms .unn, which have fallbacks
@@ -43,14 +48,12 @@ struct ConstBlock {
     size_t size;
 };
 
-// A side file that could not be read: missing when there is none of its name, else 0,
-// so that one that is there but is no file to read (a FIFO, a link to a device) is named
-// as unread, not taken for missing.
-int MissingOrUnread(const std::string& path, int missing) { return zt::FindPathNoCase(path) ? 0 : missing; }
-
 // Reads the blocks in file order, straight from the file. A file shorter than all of
-// them changes none.
-int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int missing) {
+// them changes none, and so does one larger than largest (by default the blocks
+// together), which is refused unread. A side file that is there but cannot be read (too
+// large, a FIFO, a link to a device) gives 0, so that it is named, not taken for missing.
+int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int missing,
+               size_t largest = 0) {
     const std::optional<std::string> found = zt::FindPathNoCase(path);
     if (!found) return missing;
     std::vector<std::span<uint8_t>> pieces;
@@ -59,7 +62,7 @@ int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int
         pieces.emplace_back(static_cast<uint8_t*>(b.data), b.size);
         total += b.size;
     }
-    const std::optional<uint64_t> size = zt::ReadFileStartInto(*found, pieces);
+    const std::optional<uint64_t> size = zt::ReadFileStartInto(*found, pieces, largest != 0 ? largest : total);
     if (!size) return 0;
     return *size >= total ? 1 : 0;
 }
@@ -123,8 +126,10 @@ std::vector<uint8_t> UnnBytes(const tagUSERMACROLIB& lib) {
 // changes neither. With tableOnly (the template), a file shorter than that but holding
 // the parking table gives just the table: the parking dialog may write the table alone.
 int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
-    const auto bytes = zt::ReadFileNoCase(path);
-    if (!bytes) return MissingOrUnread(path, kMissingPlain);
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return kMissingPlain;
+    const auto bytes = zt::ReadWholeFile(*found, tableOnly ? kTemplateLargestFile : kYrnFileSize);
+    if (!bytes) return 0;
     auto& area = doc.YarnStop();
     if (bytes->size() >= kYrnFileSize) {
         doc.SetYarnHead(zt::GetI32LE(bytes->data()));
@@ -162,8 +167,10 @@ int ReadYrnFile(CKorvaneDoc& doc, const std::string& base) {
 }
 
 int ReadPosFile(CKorvaneDoc& doc, const std::string& base) {
-    const auto bytes = zt::ReadFileNoCase(base + ".pos");
-    if (!bytes) return kMissingPlain;
+    const std::optional<std::string> found = zt::FindPathNoCase(base + ".pos");
+    if (!found) return kMissingPlain;
+    const auto bytes = zt::ReadWholeFile(*found, kPosLargestFile);
+    if (!bytes) return 0;
     zt::ByteReader in(*bytes);
     const auto sides = in.Bytes(kPosSidesSize);
     if (!in.Ok()) return 0;
@@ -189,8 +196,10 @@ void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
 }
 
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {
-    const auto bytes = zt::ReadFileNoCase(base + ".yms");
-    if (!bytes) return MissingOrUnread(base + ".yms", kMissingLibrary);
+    const std::optional<std::string> found = zt::FindPathNoCase(base + ".yms");
+    if (!found) return kMissingLibrary;
+    const auto bytes = zt::ReadWholeFile(*found, kYmsLargestFile);
+    if (!bytes) return 0;
     if (bytes->size() < kYarnTableSize) return 0;
     std::memcpy(doc.YarnTable().data(), bytes->data(), kYarnTableSize);
     // A file that ends with the yarn table has no fill block: the design keeps none.
@@ -280,10 +289,10 @@ void WriteSideFiles(const CKorvaneDoc& doc, const std::string& base, const tagUS
 
 void LoadTemplates(CKorvaneDoc& doc, tagUSERMACROLIB& lib) {
     const std::string base = TemplateBase();
-    ReadSpdFile(doc, base);
-    ReadStpFile(doc, base);
+    ReadBlocks(base + ".spd", {{&doc.SpeedParam(), sizeof(tagSPEEDPARAM)}}, kMissingPlain, kTemplateLargestFile);
+    ReadBlocks(base + ".stp", {{&doc.DumuParam(), sizeof(tagDUMUPARAM)}}, kMissingPlain, kTemplateLargestFile);
     ReadYrnInto(doc, base + ".yrn", true);
-    ReadUnnFile(base, lib);
+    ReadBlocks(base + ".unn", {{lib.Bytes(), kUserMacroLibSize}}, kMissingLibrary, kTemplateLargestFile);
 }
 
 bool WriteTemplateStart(std::string_view extension, std::span<const uint8_t> block) {
@@ -291,7 +300,7 @@ bool WriteTemplateStart(std::string_view extension, std::span<const uint8_t> blo
     std::vector<uint8_t> bytes;
     if (zt::FindPathNoCase(path)) {
         // A file that cannot be read would lose its tail.
-        auto old = zt::ReadWholeFile(path);
+        auto old = zt::ReadWholeFile(path, kTemplateLargestFile);
         if (!old) return false;
         bytes = std::move(*old);
     }

@@ -100,7 +100,7 @@ uint8_t UserMacroGrid::ShownSetting(int k, int row) const {
 
 void UserMacroGrid::LoadTemplate() {
     std::memset(lib_.Bytes(), 0, kUserMacroLibSize);
-    if (const auto file = zt::ReadFoundFile(UserMacroTemplatePath(), kUserMacroLibSize))
+    if (const auto file = zt::ReadFoundFileStart(UserMacroTemplatePath(), kUserMacroLibSize))
         std::memcpy(lib_.Bytes(), file->bytes.data(), file->bytes.size());
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "korvane/document/korvane_doc.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
 
@@ -17,6 +18,8 @@ constexpr uint32_t kUncompressed = 0;
 bool IsPixelSize(uint16_t bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
 }
+
+static_assert(kPictureLargestFile == 14 + 124 + 256 * 4 + size_t{4} * kMaxCanvasWidth * kMaxCanvasHeight);
 
 }  // namespace
 
@@ -66,7 +69,7 @@ bool DecodeBmpPicture(std::span<const uint8_t> file, PictureBits& out) {
 }
 
 bool ReadBmpPicture(const std::string& path, PictureBits& out) {
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path, kPictureLargestFile);
     return bytes && DecodeBmpPicture(*bytes, out);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -16,7 +17,13 @@ namespace korvane {
 // does not hold its colour table or every row in whole.
 bool DecodeBmpPicture(std::span<const uint8_t> file, PictureBits& out);
 
-// DecodeBmpPicture on the file at path, found case-insensitively.
+// The largest picture read: the longest head (the version 5 information header and 256
+// colours) and 32-bit rows over the widest and highest canvas, which the picture
+// becomes. A larger file is refused unread.
+inline constexpr size_t kPictureLargestFile = 14 + 124 + 256 * 4 + size_t{4} * 2048 * 32767;
+
+// DecodeBmpPicture on the file at path, found case-insensitively, of at most
+// kPictureLargestFile bytes.
 bool ReadBmpPicture(const std::string& path, PictureBits& out);
 
 }  // namespace korvane

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -123,10 +124,14 @@ bool CMould::WriteArtFile(const std::string& path) const {
 
 bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>* fill) {
     using namespace mould_id;
-    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, sizeof(tagARTFILE));
-    if (!file) return false;
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kArtLargestFile);
+    if (!file) {
+        // Larger than any form: named, as a damaged one is; a missing one is silent.
+        if (errno == EFBIG) Show(FormError(path + ": 打开文件失败"));
+        return false;
+    }
     std::array<uint8_t, sizeof(tagARTFILE)> image{};
-    std::copy(file->bytes.begin(), file->bytes.end(), image.begin());
+    std::copy_n(file->bytes.begin(), std::min(file->bytes.size(), image.size()), image.begin());
     const ArtForm form = ArtFormOf(image);
     tagARTFILE head{};
     std::memcpy(&head, image.data(), sizeof head);

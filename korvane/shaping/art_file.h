@@ -66,6 +66,9 @@ static_assert(offsetof(tagARTCOMMON, outline) == 2 && offsetof(tagARTCOMMON, vne
               offsetof(tagARTCOMMON, idleTurns) == 5025 && offsetof(tagARTCOMMON, ribTurns) == 5029 &&
               offsetof(tagARTCOMMON, startBoard) == 5035);
 static_assert(sizeof(tagARTFILE) == 5149);
+// Bytes after a form are passed over, so a file a little longer still reads; one larger
+// than this generous bound is no form and is refused unread.
+inline constexpr size_t kArtLargestFile = size_t{1} << 20;
 static_assert(offsetof(tagARTFILE, length) == 4 && offsetof(tagARTFILE, unit) == 8 &&
               offsetof(tagARTFILE, markSpacing) == 11 && offsetof(tagARTFILE, centreNeedle) == 15 &&
               offsetof(tagARTFILE, common) == 113);

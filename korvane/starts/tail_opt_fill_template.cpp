@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kZttKeep = kTailKeep;
 constexpr size_t kTailTemplateHeader = 4;
+// A template holds at most a canvas's cells (2,048 × 32,767): a larger file is no
+// template and is not read.
+constexpr size_t kTailTemplateLargestFile = kTailTemplateHeader + size_t{2048} * 32767;
 
 int16_t TemplateSize(const std::vector<uint8_t>& bytes, size_t at) {
     return static_cast<int16_t>(bytes[at] | bytes[at + 1] << 8);
@@ -30,7 +33,7 @@ std::string TailTemplateName(const std::string& headYarn, int systems, int rows)
 }
 
 std::optional<bool> LoadTailTemplate(TailBlock& b, const std::string& name) {
-    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(GetAppDir() + "/Tail/" + name);
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(GetAppDir() + "/Tail/" + name, kTailTemplateLargestFile);
     if (!file || file->bytes.size() < kTailTemplateHeader) return std::nullopt;
     const std::vector<uint8_t>& bytes = file->bytes;
     const int w = TemplateSize(bytes, 0);

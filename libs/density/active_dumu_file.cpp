@@ -79,7 +79,7 @@ std::optional<std::vector<uint8_t>> CActiveDumu::ReadDstFile(const std::string& 
     counts.clear();
     const std::optional<std::string> found = zt::FindPathNoCase(path);
     if (!found) return std::nullopt;
-    std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(*found);
+    std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(*found, density::kDstLargestFile);
     if (!file || file->size() < density::kDstHeadSize) return std::nullopt;
     if (std::memcmp(file->data(), density::kDstMagic, sizeof density::kDstMagic) != 0) {
         return std::nullopt;

@@ -148,13 +148,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view data) {
     return file.Open(path) && file.Write(data.data(), data.size()) && file.Commit();
 }
 
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path) {
-    return ReadFileStart(path, std::numeric_limits<size_t>::max());
-}
+namespace {
 
-std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes) {
-    RegularFile file;
-    if (!OpenToRead(file, path)) return std::nullopt;
+// Up to maxBytes bytes of an open file from where it stands.
+std::optional<std::vector<uint8_t>> ReadOpenFile(const RegularFile& file, size_t maxBytes) {
     // One allocation of the file's size; a file that grows meanwhile, or one whose size
     // the system does not know (/proc), goes on in steps.
     const size_t known = static_cast<size_t>(file.Size());
@@ -173,6 +170,27 @@ std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_
     }
     data.resize(have);
     return data;
+}
+
+}  // namespace
+
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_t maxBytes) {
+    RegularFile file;
+    if (!file.Open(path, maxBytes, RegularFile::Links::Follow)) return std::nullopt;
+    // A byte past the bound tells a file that grew while it was read.
+    const size_t cap = maxBytes == std::numeric_limits<size_t>::max() ? maxBytes : maxBytes + 1;
+    std::optional<std::vector<uint8_t>> data = ReadOpenFile(file, cap);
+    if (data && data->size() > maxBytes) {
+        errno = EFBIG;
+        return std::nullopt;
+    }
+    return data;
+}
+
+std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes) {
+    RegularFile file;
+    if (!OpenToRead(file, path)) return std::nullopt;
+    return ReadOpenFile(file, maxBytes);
 }
 
 bool PreadAll(int fd, uint8_t* out, size_t size, size_t offset) {
@@ -199,9 +217,10 @@ bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out) 
 }
 
 std::optional<uint64_t> ReadFileStartInto(const std::string& path,
-                                          std::span<const std::span<uint8_t>> pieces) {
+                                          std::span<const std::span<uint8_t>> pieces,
+                                          uint64_t maxSize) {
     RegularFile file;
-    if (!OpenToRead(file, path)) return std::nullopt;
+    if (!file.Open(path, maxSize, RegularFile::Links::Follow)) return std::nullopt;
     std::optional<uint64_t> size = file.Size();
     uint64_t wanted = 0;
     for (const std::span<uint8_t> piece : pieces) wanted += piece.size();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -54,8 +55,10 @@ int SyncFolder(const std::string& folder);
 // takes writes; asks without making a file.
 bool FolderTakesFiles(const std::string& folder);
 
-// The whole content of a file; nullopt when it cannot be read.
-std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path);
+// The whole content of a file of at most maxBytes bytes, the largest its format holds.
+// nullopt when it cannot be read or is larger: errno is then EFBIG, and a file larger
+// at the open is refused from its size before a byte of it is read.
+std::optional<std::vector<uint8_t>> ReadWholeFile(const std::string& path, size_t maxBytes);
 // The first maxBytes bytes of a file (all of it when shorter): a reader that uses only a
 // file's head never holds more of a huge file. nullopt when it cannot be read.
 std::optional<std::vector<uint8_t>> ReadFileStart(const std::string& path, size_t maxBytes);
@@ -65,9 +68,11 @@ bool ReadFileAt(const std::string& path, size_t offset, std::span<uint8_t> out);
 // Fills pieces one after another from the start of a regular file, straight from the
 // file: its size, with nothing read when it is shorter than the pieces together; nullopt
 // when it cannot be read or is no regular file (or breaks off while it is read: the
-// pieces then hold what was read).
+// pieces then hold what was read). A file larger than maxSize is refused unread (errno
+// EFBIG).
 std::optional<uint64_t> ReadFileStartInto(const std::string& path,
-                                          std::span<const std::span<uint8_t>> pieces);
+                                          std::span<const std::span<uint8_t>> pieces,
+                                          uint64_t maxSize = std::numeric_limits<uint64_t>::max());
 
 // count rows of fileStride bytes in a file, of which the first keep bytes of row r go to
 // out + r * outStride and the rest are passed over.

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -361,7 +362,8 @@ int Backup(const Entry& e, std::string& backup, Unsynced& unsynced) {
         return link(e.target.c_str(), name.c_str()) == 0;
     });
     if (err == 0) return 0;
-    const auto old = ReadWholeFile(e.target);
+    // The program's own file, about to be replaced: kept whole, whatever its size.
+    const auto old = ReadWholeFile(e.target, std::numeric_limits<size_t>::max());
     if (!old) return errno != 0 ? errno : EIO;
     return Stage(e.target, *old, backup, unsynced, ModeOf(e.target));
 }

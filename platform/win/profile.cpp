@@ -10,7 +10,7 @@ std::optional<std::string> FindProfileValue(std::string_view section, std::strin
                                             const std::string& file) {
     const auto path = FindPathNoCase(file);
     if (!path) return std::nullopt;
-    const auto data = ReadWholeFile(*path);
+    const auto data = ReadWholeFile(*path, kProfileLargest);
     if (!data) return std::nullopt;
     return ProfileText(*data).Find(section, key);
 }
@@ -34,7 +34,7 @@ bool WritePrivateProfileString(std::string_view section, std::string_view key,
     ProfileText text;
     if (found) {
         // An existing file that cannot be read is not overwritten.
-        const auto data = ReadWholeFile(path);
+        const auto data = ReadWholeFile(path, kProfileLargest);
         if (!data) return false;
         text = ProfileText(*data);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,6 +10,10 @@
 // reads the file, so a write is seen by the next read. The file is found
 // case-insensitively; a write updates the file found, or creates file as spelt.
 namespace zt {
+
+// The largest settings file read: a file larger than this is no settings file, reads as
+// missing without being read and is never rewritten.
+inline constexpr size_t kProfileLargest = size_t{4} << 20;
 
 // The value of key in section, or def when the file, section or key is missing.
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,

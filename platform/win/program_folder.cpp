@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <functional>
 #include <mutex>
 #include <string_view>
@@ -165,20 +166,31 @@ std::string StripExtension(const std::string& path) {
 
 std::optional<FoundFile> ReadFoundFile(const std::string& path, size_t maxBytes) {
     std::optional<std::string> found = FindPathNoCase(path);
+    if (!found) {
+        errno = ENOENT;
+        return std::nullopt;
+    }
+    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found, maxBytes);
+    if (!bytes) return std::nullopt;
+    return FoundFile{std::move(*found), std::move(*bytes)};
+}
+
+std::optional<FoundFile> ReadFoundFileStart(const std::string& path, size_t maxBytes) {
+    std::optional<std::string> found = FindPathNoCase(path);
     if (!found) return std::nullopt;
     std::optional<std::vector<uint8_t>> bytes = ReadFileStart(*found, maxBytes);
     if (!bytes) return std::nullopt;
     return FoundFile{std::move(*found), std::move(*bytes)};
 }
 
-std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path) {
-    std::optional<FoundFile> file = ReadFoundFile(path);
+std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path, size_t maxBytes) {
+    std::optional<FoundFile> file = ReadFoundFile(path, maxBytes);
     if (!file) return std::nullopt;
     return std::move(file->bytes);
 }
 
-std::optional<size_t> FileDigestNoCase(const std::string& path) {
-    const std::optional<FoundFile> file = ReadFoundFile(path);
+std::optional<size_t> FileDigestNoCase(const std::string& path, size_t maxBytes) {
+    const std::optional<FoundFile> file = ReadFoundFile(path, maxBytes);
     if (!file) return std::nullopt;
     const std::string_view bytes(reinterpret_cast<const char*>(file->bytes.data()), file->bytes.size());
     return std::hash<std::string_view>{}(bytes);

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,14 +51,16 @@ struct FoundFile {
     std::string path;
     std::vector<uint8_t> bytes;
 };
-// nullopt when no such file exists or it cannot be read. With maxBytes, only the file's
-// first maxBytes bytes are read.
-std::optional<FoundFile> ReadFoundFile(const std::string& path,
-                                       size_t maxBytes = std::numeric_limits<size_t>::max());
-// The content alone.
-std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path);
-// A digest of the content, to tell later whether another program rewrote the file;
-// nullopt when there is no file to read.
-std::optional<size_t> FileDigestNoCase(const std::string& path);
+// The file read whole when it holds at most maxBytes bytes (ReadWholeFile); nullopt when
+// no such file exists (errno ENOENT), it cannot be read or it is larger (errno EFBIG).
+std::optional<FoundFile> ReadFoundFile(const std::string& path, size_t maxBytes);
+// The file's first maxBytes bytes (all of it when shorter), for a reader that uses only
+// a file's head; nullopt when no such file exists or it cannot be read.
+std::optional<FoundFile> ReadFoundFileStart(const std::string& path, size_t maxBytes);
+// The content alone, as ReadFoundFile reads it.
+std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path, size_t maxBytes);
+// A digest of the content (at most maxBytes bytes), to tell later whether another
+// program rewrote the file; nullopt when there is no such file to read.
+std::optional<size_t> FileDigestNoCase(const std::string& path, size_t maxBytes);
 
 }  // namespace zt

@@ -5,6 +5,8 @@
 
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
+#include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
 namespace zt {
@@ -38,7 +40,7 @@ void Settings::Refresh() const {
     // The file is small and read whole, as every profile read does: a change by another
     // writer is seen whatever the file system's clock.
     std::string path = WritePathNoCase(path_());
-    const auto data = ReadWholeFile(path);
+    const auto data = ReadWholeFile(path, kProfileLargest);
     std::string content = data ? std::string(data->begin(), data->end()) : std::string();
     if (loaded_ && path == loadedPath_ && data.has_value() == readable_ && content == content_)
         return;
@@ -160,7 +162,7 @@ bool Settings::Save() {
     ProfileText text;
     if (FindPathNoCase(path)) {
         // An existing file that cannot be read is not overwritten.
-        const auto data = ReadWholeFile(path);
+        const auto data = ReadWholeFile(path, kProfileLargest);
         if (!data) return false;
         text = ProfileText(*data);
     }
@@ -176,6 +178,12 @@ bool Settings::Save() {
     loadedPath_ = path;
     loaded_ = true;
     return true;
+}
+
+std::optional<std::string> Settings::UnreadFile() const {
+    Refresh();
+    if (readable_ || !FindPathNoCase(loadedPath_)) return std::nullopt;
+    return loadedPath_;
 }
 
 int Settings::Subscribe(Listener listener) {
@@ -214,6 +222,12 @@ SettingsListener& SettingsListener::operator=(SettingsListener&& other) noexcept
 void SettingsListener::Reset() {
     if (settings_ != nullptr) settings_->Unsubscribe(id_);
     settings_ = nullptr;
+}
+
+void ReportUnreadSettings(const Settings& settings) {
+    if (const std::optional<std::string> path = settings.UnreadFile()) {
+        MessageBox(*path + ": 打开文件失败，使用默认设置", "信息", MB_OK | MB_ICONWARNING);
+    }
 }
 
 }  // namespace zt

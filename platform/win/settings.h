@@ -105,6 +105,11 @@ public:
     // written; the changes stay pending then.
     bool Save();
 
+    // The settings file when it is there but cannot be read (larger than any settings
+    // file, or no regular file): every setting then reads its default and nothing is
+    // saved into it. nullopt otherwise.
+    std::optional<std::string> UnreadFile() const;
+
     // Listeners hear of every change: one set here, a save elsewhere seen at the next read.
     int Subscribe(Listener listener);
     void Unsubscribe(int id);
@@ -163,5 +168,9 @@ private:
     Settings* settings_;
     int id_;
 };
+
+// Tells the person, when the settings file cannot be read, that the program goes on
+// with the defaults ("<path>: 打开文件失败，使用默认设置").
+void ReportUnreadSettings(const Settings& settings);
 
 }  // namespace zt

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -24,7 +25,7 @@ void ShowError(const char* text) {
 template <typename Pack>
 bool Rewrite(const std::string& path, int width, int height, const NeedleImage& image,
              size_t start, size_t rowBytes, Pack pack) {
-    std::optional<zt::FoundFile> content = zt::ReadFoundFile(path);
+    std::optional<zt::FoundFile> content = zt::ReadFoundFile(path, kNeedleFileLargest);
     if (!content) {
         ShowError("创建花样文件失败");
         return false;

@@ -5,6 +5,7 @@
 
 #include "libs/density/active_dumu.h"
 #include "libs/draw/convert_mac.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "libs/machine_records/machine_set.h"
 #include "libs/machine_records/project_header.h"
 #include "platform/win/atomic_file.h"
@@ -175,14 +176,16 @@ bool CStovikDoc::LoadMachineFiles(const std::string& base) {
 
 CStovikDoc::FileDigests CStovikDoc::MachineFileDigests(const std::string& base) const {
     const auto [needles, control] = MachineFilePaths(base);
-    return {zt::FileDigestNoCase(needles), zt::FileDigestNoCase(control)};
+    return {zt::FileDigestNoCase(needles, kNeedleFileLargest),
+            zt::FileDigestNoCase(control, kControlFileLargest)};
 }
 
 namespace {
 
 template <typename Parse>
-auto ReadWith(const std::string& path, Parse parse) -> decltype(parse(std::span<const uint8_t>{})) {
-    const auto file = zt::ReadFoundFile(path);
+auto ReadWith(const std::string& path, size_t maxBytes, Parse parse)
+    -> decltype(parse(std::span<const uint8_t>{})) {
+    const auto file = zt::ReadFoundFile(path, maxBytes);
     if (!file) return std::nullopt;
     return parse(std::span<const uint8_t>(file->bytes));
 }
@@ -201,19 +204,19 @@ bool TakeNeedleRows(CStovikDoc& doc, std::optional<NeedleRows> rows) {
 }  // namespace
 
 bool CStovikDoc::ReadDatBytes(const std::string& path) {
-    return TakeNeedleRows(*this, ReadWith(path, ParseDatBytes));
+    return TakeNeedleRows(*this, ReadWith(path, kNeedleFileLargest, ParseDatBytes));
 }
 
 bool CStovikDoc::ReadDatPacked(const std::string& path) {
-    return TakeNeedleRows(*this, ReadWith(path, ParseDatPacked));
+    return TakeNeedleRows(*this, ReadWith(path, kNeedleFileLargest, ParseDatPacked));
 }
 
 bool CStovikDoc::ReadPatFile(const std::string& path) {
-    return TakeNeedleRows(*this, ReadWith(path, ParsePatFile));
+    return TakeNeedleRows(*this, ReadWith(path, kNeedleFileLargest, ParsePatFile));
 }
 
 bool CStovikDoc::ReadConLong(const std::string& path) {
-    const auto file = zt::ReadFoundFile(path);
+    const auto file = zt::ReadFoundFile(path, kControlFileLargest);
     if (!file) return false;
     auto lines = ParseConLong(file->bytes);
     if (!lines) return false;
@@ -222,7 +225,7 @@ bool CStovikDoc::ReadConLong(const std::string& path) {
 }
 
 bool CStovikDoc::ReadConFile(const std::string& path) {
-    const auto file = zt::ReadFoundFile(path);
+    const auto file = zt::ReadFoundFile(path, kControlFileLargest);
     if (!file) return false;
     auto lines = ParseCon128(file->bytes);
     if (!lines) return false;
@@ -231,7 +234,7 @@ bool CStovikDoc::ReadConFile(const std::string& path) {
 }
 
 bool CStovikDoc::ReadCntFile(const std::string& path) {
-    auto records = ReadWith(path, ParseCon128);
+    auto records = ReadWith(path, kControlFileLargest, ParseCon128);
     if (!records) return false;
     std::vector<tagCNTLINE> lines = *records;
     draw::ConvertMac(Bytes(lines.front()), static_cast<int>(lines.size()), ControllerType());

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -23,7 +24,7 @@ void ShowError(const char* text) {
 
 // The control file to rewrite; it must exist.
 std::optional<zt::FoundFile> OpenControlFile(const std::string& path) {
-    std::optional<zt::FoundFile> file = zt::ReadFoundFile(path);
+    std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kControlFileLargest);
     if (!file) ShowError("创建控制文件失败");
     return file;
 }

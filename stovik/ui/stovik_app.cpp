@@ -1,5 +1,6 @@
 #include "stovik/ui/stovik_app.h"
 
+#include "stovik/core/stovik_settings.h"
 #include "stovik/ui/init_application.h"
 #include "stovik/ui/main_frame.h"
 #include "stovik/ui/res_about.h"
@@ -19,6 +20,8 @@ bool CStovikApp::InitInstance() {
     if (!OpenCommandLineFile()) return false;
     frame_->SetTitle(kProgramTitle);
     frame_->ActivateFrame();
+    // A settings file that cannot be read is named, and the program goes on.
+    zt::ReportUnreadSettings(TheSettings());
     LoadCommandLineProject();
     return true;
 }

@@ -18,6 +18,7 @@
 
 #include "platform/outside/convert.h"
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/sample_designs.h"
 #include "tests/support/sha256.h"
 #include "tests/support/sync_watch.h"
@@ -89,7 +90,7 @@ struct Golden {
 std::vector<FileHash> HashFolder(const std::string& folder) {
     std::vector<FileHash> files;
     for (const auto& entry : fs::directory_iterator(folder)) {
-        const auto bytes = zt::ReadWholeFile(entry.path().string());
+        const auto bytes = zt_test::ReadAll(entry.path().string());
         files.push_back({entry.path().filename().string(),
                          bytes ? Sha256Hex(*bytes) : std::string("unreadable")});
     }
@@ -615,7 +616,7 @@ TEST(CompileCorpus, TheTypeTwoConversionOfTheMachineLinesGivesTheGoldenPatFiles)
         {
             const SyncWatch watch([&](const std::string& path) {
                 if (path.find("piece.~run.SET") != std::string::npos)
-                    lines = zt::ReadWholeFile(out / "piece.~run.dat");
+                    lines = zt_test::ReadAll(out / "piece.~run.dat");
             });
             EXPECT_TRUE(CompileSample(d->design, out.Path()).compiled);
         }

@@ -8,6 +8,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "tests/integration/compiled_project.h"
+#include "tests/support/read_all.h"
 
 namespace zt_test {
 namespace compile_files_test {
@@ -41,7 +42,7 @@ TEST(CompiledFiles, EachControllerTypeLeavesItsFileSet) {
         EXPECT_EQ(fs::exists(p.base + ".dat"), !s.pat);
         EXPECT_EQ(fs::exists(p.base + ".PRM"), s.controller >= 1 && s.controller <= 4);
         if (!s.pat) {
-            const auto dat = zt::ReadWholeFile(p.base + ".dat");
+            const auto dat = zt_test::ReadAll(p.base + ".dat");
             ASSERT_TRUE(dat.has_value());
             const size_t rowBytes = s.packedDat ? 12 : 24;
             const size_t start = s.packedDat ? 16 : 4;

@@ -12,6 +12,7 @@
 #include "platform/win/message_box.h"
 #include "stovik/core/stovik_doc.h"
 #include "tests/integration/compiled_project.h"
+#include "tests/support/read_all.h"
 #include "tests/support/sample_designs.h"
 #include "ztd/core/machine_files.h"
 #include "ztd/core/machine_word.h"
@@ -204,7 +205,7 @@ TEST(DamagedMachineFiles, AreRefusedAndTheOpenProjectStays) {
             SCOPED_TRACE(std::string(d.extension) + " " + d.what + (camLock ? ", 128-byte" : ", 182-byte"));
             CompiledProject bad;
             CompileProject(bad, 0, camLock);
-            auto bytes = zt::ReadWholeFile(bad.base + d.extension);
+            auto bytes = zt_test::ReadAll(bad.base + d.extension);
             ASSERT_TRUE(bytes.has_value());
             d.apply(*bytes);
             ASSERT_TRUE(zt::WriteFileAtomic(bad.base + d.extension, *bytes));

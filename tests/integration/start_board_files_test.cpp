@@ -13,6 +13,7 @@
 #include "tests/integration/compiled_project.h"
 #include "ztd/core/machine_files.h"
 #include "ztd/core/machine_word.h"
+#include "tests/support/read_all.h"
 
 namespace zt_test {
 namespace start_board_files_test {
@@ -27,7 +28,7 @@ TEST(StartBoardFiles, TheProgrammesAreWrittenAndReadInTheThreeReaders) {
         CompileProject(project, 5, false, 0, kind, true);
         ASSERT_TRUE(project.compiled);
 
-        const auto dat = zt::ReadWholeFile(project.base + ".dat");
+        const auto dat = zt_test::ReadAll(project.base + ".dat");
         ASSERT_TRUE(dat.has_value());
         ASSERT_GE(dat->size(), 3 * kHead);
         const int rows = zt::GetU16LE(dat->data() + 2);
@@ -38,7 +39,7 @@ TEST(StartBoardFiles, TheProgrammesAreWrittenAndReadInTheThreeReaders) {
         EXPECT_GT(programmeRecords, 0);
         EXPECT_EQ(dat->size(), recordHead + kHead + kRecord * programmeRecords);
 
-        const auto con = zt::ReadWholeFile(project.base + ".con");
+        const auto con = zt_test::ReadAll(project.base + ".con");
         ASSERT_TRUE(con.has_value());
         ASSERT_EQ(con->size(), kRecord * (1 + static_cast<size_t>(project.conLines)));
         EXPECT_EQ((*con)[kRecord + 114], 1);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
@@ -88,7 +89,7 @@ int CCompile::WritePrmFile(const std::string& path, const std::string& keepFrom)
     std::vector<uint8_t> content;
     if (const std::optional<std::string> found = zt::FindPathNoCase(keepFrom)) {
         if (keepFrom == path) target = *found;
-        auto old = zt::ReadWholeFile(*found);
+        auto old = zt::ReadWholeFile(*found, kParamFileLargest);
         if (!old) return ZT_ST_CREATE_PRM_FAILED;
         content = std::move(*old);
     }

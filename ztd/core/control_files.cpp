@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "libs/machine_records/con_to_cnt.h"
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/program_folder.h"
@@ -39,7 +40,7 @@ void CorrectCntRecords(uint8_t* records, int count, int controllerType) {
 }
 
 std::optional<ControlRecords> ReadConLong(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path, kControlFileLargest);
     if (!file || file->size() < kConHead) return std::nullopt;
     const size_t count = zt::GetU16LE(file->data() + 2);
     if (count == 0 || file->size() != kConHead + count * kConLineSize) return std::nullopt;
@@ -57,7 +58,7 @@ std::optional<ControlRecords> ReadConLong(const std::string& path) {
 }
 
 std::optional<ControlRecords> ReadConFile(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path, kControlFileLargest);
     if (!file || file->size() % kRecord != 0 || file->size() < 2 * kRecord) return std::nullopt;
     return TakeRecords(file->data() + kRecord, file->size() / kRecord - 1);
 }

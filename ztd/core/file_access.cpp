@@ -13,16 +13,18 @@
 
 namespace ztd {
 
-FilePrefix ReadFilePrefix(const std::string& path, size_t maxBytes) {
+FilePrefix ReadFilePrefix(const std::string& path, size_t maxBytes, uint64_t largest) {
     FilePrefix result;
     const std::optional<std::string> found = zt::FindPathNoCase(path);
     if (!found) return result;
+    result.path = *found;
     // Checked on what was opened, so that nothing put in the file's place after the look
     // above is read; a FIFO is never waited on.
     zt::RegularFile file;
-    if (!file.Open(*found, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow)) {
+    if (!file.Open(*found, largest, zt::RegularFile::Links::Follow)) {
         // There but no regular file (a folder, a FIFO): it cannot be read as one.
         if (errno == EISDIR || errno == EINVAL) result.status = ReadStatus::Failed;
+        if (errno == EFBIG) result.status = ReadStatus::TooLarge;
         return result;
     }
 
@@ -52,10 +54,11 @@ std::string PathForWriting(const std::string& path) {
     return path;
 }
 
-OverlayStatus OverlayFileStart(const std::string& path, std::span<const uint8_t> data) {
+OverlayStatus OverlayFileStart(const std::string& path, std::span<const uint8_t> data,
+                               size_t largest) {
     std::vector<uint8_t> content;
     if (access(path.c_str(), F_OK) == 0) {
-        std::optional<std::vector<uint8_t>> old = zt::ReadWholeFile(path);
+        std::optional<std::vector<uint8_t>> old = zt::ReadWholeFile(path, largest);
         if (!old) return OverlayStatus::CannotCreate;
         content = std::move(*old);
     }

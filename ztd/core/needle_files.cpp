@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/nibble_rows.h"
@@ -32,7 +33,7 @@ size_t NeedleCount(const NeedleRows& rows) {
 // Unpacks the packed rows of a ".pat" (which ends with its rows) or of a packed ".dat"
 // (which may carry more after them).
 std::optional<NeedleRows> ReadPackedRows(const std::string& path, bool pat) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path, kNeedleFileLargest);
     if (!file) return std::nullopt;
     std::optional<NeedleRows> rows = ReadCounts(*file);
     if (!rows) return std::nullopt;
@@ -55,7 +56,7 @@ std::optional<NeedleRows> ReadPackedRows(const std::string& path, bool pat) {
 }  // namespace
 
 std::optional<NeedleRows> ReadDatBytes(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path, kNeedleFileLargest);
     if (!file) return std::nullopt;
     std::optional<NeedleRows> rows = ReadCounts(*file);
     if (!rows || file->size() != kCountsSize + NeedleCount(*rows)) return std::nullopt;

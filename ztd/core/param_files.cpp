@@ -1,9 +1,12 @@
 #include "ztd/core/param_files.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "ztd/core/file_access.h"
@@ -20,10 +23,19 @@ void ShowError(std::string_view text) {
 // Writes data over the file's start and shows the message of a failure.
 OverlayStatus WriteParamFile(const std::string& path, const std::vector<uint8_t>& data,
                              std::string_view createFailed, std::string_view writeFailed) {
-    const OverlayStatus status = OverlayFileStart(PathForWriting(path), data);
+    const OverlayStatus status = OverlayFileStart(PathForWriting(path), data, kParamFileLargest);
     if (status == OverlayStatus::CannotCreate) ShowError(createFailed);
     if (status == OverlayStatus::WriteFailed) ShowError(writeFailed);
     return status;
+}
+
+// The first size bytes of the parameter file at path, its fixed size; one larger than
+// any parameter file is named and refused unread, the tables unchanged.
+std::optional<std::vector<uint8_t>> ReadParamFile(const std::string& path, size_t size) {
+    FilePrefix file = ReadFilePrefix(path, size, kParamFileLargest);
+    if (file.status == ReadStatus::TooLarge) ShowError(file.path + ": 打开文件失败");
+    if (file.status != ReadStatus::Ok) return std::nullopt;
+    return std::move(file.bytes);
 }
 
 }  // namespace
@@ -31,16 +43,16 @@ OverlayStatus WriteParamFile(const std::string& path, const std::vector<uint8_t>
 std::string TemplateBase() { return zt::ProgramPath("Template/Template"); }
 
 bool LoadPrmFile(ParamTables& tables, const std::string& base) {
-    const FilePrefix file = ReadFilePrefix(base + ".PRM", kPrmFileSize);
-    if (file.status != ReadStatus::Ok) return false;
-    DecodePrm(file.bytes, tables);
+    const std::optional<std::vector<uint8_t>> file = ReadParamFile(base + ".PRM", kPrmFileSize);
+    if (!file) return false;
+    DecodePrm(*file, tables);
     return true;
 }
 
 bool LoadSetFile(ParamTables& tables, const std::string& base) {
-    const FilePrefix file = ReadFilePrefix(base + ".SET", kSetFileSize);
-    if (file.status != ReadStatus::Ok) return false;
-    DecodeSet(file.bytes, tables.expand);
+    const std::optional<std::vector<uint8_t>> file = ReadParamFile(base + ".SET", kSetFileSize);
+    if (!file) return false;
+    DecodeSet(*file, tables.expand);
     return true;
 }
 
@@ -90,7 +102,7 @@ bool SavePrmFile(const ParamTables& tables, const std::string& base) {
         WriteParamFile(base + ".PRM", prm, "创建prm参数文件失败", "写prm文件数据失败");
     if (status == OverlayStatus::CannotCreate) return false;
     std::fill_n(prm.begin(), kPrmLoopBlockSize, uint8_t{0});
-    OverlayFileStart(PathForWriting(TemplateBase() + ".prm"), prm);
+    OverlayFileStart(PathForWriting(TemplateBase() + ".prm"), prm, kParamFileLargest);
     return status == OverlayStatus::Ok;
 }
 

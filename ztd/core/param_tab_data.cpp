@@ -1,5 +1,6 @@
 #include "ztd/core/param_tab_data.h"
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "ztd/core/file_access.h"
@@ -49,7 +50,8 @@ bool ParamTabData::LoadMachineFiles(const std::string& base, uint32_t word, std:
 }
 
 ParamTabData::ParamDigests ParamTabData::ParamFileDigests(const std::string& base) {
-    return {zt::FileDigestNoCase(base + ".PRM"), zt::FileDigestNoCase(base + ".SET")};
+    return {zt::FileDigestNoCase(base + ".PRM", kParamFileLargest),
+            zt::FileDigestNoCase(base + ".SET", kParamFileLargest)};
 }
 
 void ParamTabData::SaveParams(const std::string& path) {

@@ -33,12 +33,13 @@ const MirrorPairTable& BuiltinMirrorPairs() { return kBuiltin; }
 std::string MirrorPairsPath() { return zt::ProgramPath("Src/zt.hmr"); }
 
 void LoadMirrorPairs(const std::string& path, MirrorPairTable& table) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
-    if (!file || file->size() <= kVersionSize) return;
-    const uint8_t* bytes = file->data();
+    // Bytes past the table are not read.
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFileStart(path, kVersionSize + table.size());
+    if (!file || file->bytes.size() <= kVersionSize) return;
+    const uint8_t* bytes = file->bytes.data();
     const uint32_t version = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | uint32_t{bytes[3]} << 24;
     const size_t wanted = version == 1 ? kVersion1Bytes : table.size();
-    const size_t count = std::min(wanted, file->size() - kVersionSize);
+    const size_t count = std::min(wanted, file->bytes.size() - kVersionSize);
     std::copy_n(bytes + kVersionSize, count, table.begin());
 }
 

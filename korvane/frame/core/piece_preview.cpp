@@ -80,6 +80,7 @@ PiecePreview ReadPiecePreview(const std::string& path) {
     const std::streamoff end = file.tellg();
     if (end < static_cast<std::streamoff>(kHeadersSize)) return {};
     const uint64_t fileSize = static_cast<uint64_t>(end);
+    if (fileSize > kBmpLargestFile) return {};
     std::array<uint8_t, kHeadersSize> headers{};
     if (!file.seekg(0).read(reinterpret_cast<char*>(headers.data()), headers.size())) return {};
     const uint8_t* info = headers.data() + kBmpFileHeaderSize;

@@ -27,10 +27,13 @@ std::string SortKey(const std::string& gbk) {
     return key;
 }
 
+// A generous bound on the list of updates: a larger file is no list and is not read.
+constexpr size_t kUpgradeRecordsLargestFile = size_t{4} << 20;
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadUpgradeRecords(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path);
+    const std::optional<std::vector<uint8_t>> file = zt::ReadFileNoCase(path, kUpgradeRecordsLargestFile);
     if (!file) return std::nullopt;
     const std::vector<uint8_t>& bytes = *file;
 

@@ -38,8 +38,10 @@ zt::LOGFONT SystemTextFont() {
 }
 
 std::optional<zt::LOGFONT> ReadTextFont(const std::string& path) {
-    const std::optional<std::vector<uint8_t>> bytes = zt::ReadFileNoCase(path);
-    if (!bytes || bytes->size() < kRecordSize) return std::nullopt;
+    // A longer file's first record counts; what follows it is not read.
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFileStart(path, kRecordSize);
+    if (!file || file->bytes.size() < kRecordSize) return std::nullopt;
+    const std::vector<uint8_t>* bytes = &file->bytes;
     zt::LOGFONT font;
     size_t at = 0;
     ForEachField(font, [&](auto* field, size_t size) {

@@ -13,7 +13,7 @@ namespace {
 // to read.
 template <size_t N>
 std::optional<std::array<uint8_t, N>> ReadBlock(const std::string& path) {
-    const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, N);
+    const std::optional<zt::FoundFile> file = zt::ReadFoundFileStart(path, N);
     if (!file) return std::nullopt;
     std::array<uint8_t, N> block{};
     std::copy(file->bytes.begin(), file->bytes.end(), block.begin());

@@ -33,6 +33,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -156,8 +157,8 @@ TEST_F(CompileCommandTest, CompilesFromTheMenuIntoTheInformationWindow) {
     EXPECT_EQ(StripView().GetScrollTargetX(), carriers);
 
     // The same design compiled without windows writes the same files and counts.
-    const auto dat = zt::ReadWholeFile(Project("piece.dat"));
-    const auto con = zt::ReadWholeFile(Project("piece.con"));
+    const auto dat = zt_test::ReadAll(Project("piece.dat"));
+    const auto con = zt_test::ReadAll(Project("piece.con"));
     ASSERT_TRUE(dat.has_value());
     ASSERT_TRUE(con.has_value());
     fs::remove(Project("piece.dat"));
@@ -167,8 +168,8 @@ TEST_F(CompileCommandTest, CompilesFromTheMenuIntoTheInformationWindow) {
     ASSERT_TRUE(RunCompile(
         Doc(), headless, Document().GetTitle(),
         [](const std::string&, std::string&) { return false; }, HasMainFrame()));
-    EXPECT_EQ(zt::ReadWholeFile(Project("piece.dat")), dat);
-    EXPECT_EQ(zt::ReadWholeFile(Project("piece.con")), con);
+    EXPECT_EQ(zt_test::ReadAll(Project("piece.dat")), dat);
+    EXPECT_EQ(zt_test::ReadAll(Project("piece.con")), con);
     // Every line of the driver, in its order, between the compiler's.
     std::vector<std::string> texts = Texts();
     auto at = texts.begin();
@@ -256,7 +257,7 @@ TEST_F(CompileCommandTest, AFailedCheckShowsRedAndLeavesFilesPlanesAndStrip) {
     EXPECT_EQ(lines.back().colour, 0x0000FFu);
     EXPECT_TRUE(Host()->IsShown());
     EXPECT_TRUE(Shown(wxID_OK));
-    EXPECT_EQ(zt::ReadWholeFile(Project("piece.dat")), std::vector<uint8_t>({1, 2, 3}));
+    EXPECT_EQ(zt_test::ReadAll(Project("piece.dat")), std::vector<uint8_t>({1, 2, 3}));
     EXPECT_FALSE(fs::exists(Project("piece.con")));
     for (int p = 0; p < 3; ++p) EXPECT_EQ(Plane(p), planes[p]) << p;
     EXPECT_EQ(StripView().GetScrollTargetX(), away);
@@ -273,7 +274,7 @@ TEST_F(CompileCommandTest, AnInvalidMultiPieceTableStopsTheStartButton) {
     Doc().MultiKnit().bPieces = 1;
     const tagMultiKnit before = Doc().MultiKnit();
     const uint32_t flags = Doc().GetMachineFlags();
-    const auto ini = zt::ReadWholeFile(program_.Path() + "/zt.ini");
+    const auto ini = zt_test::ReadAll(program_.Path() + "/zt.ini");
     ASSERT_TRUE(Command(kCompile));
     auto* multiPiece = dynamic_cast<CMultiPiecePage*>(Host()->GetOptionSheet()->GetPage(2));
     ASSERT_NE(multiPiece, nullptr);
@@ -289,7 +290,7 @@ TEST_F(CompileCommandTest, AnInvalidMultiPieceTableStopsTheStartButton) {
     EXPECT_EQ(Host()->GetTitle().utf8_string(), "解译");
     EXPECT_FALSE(fs::exists(Project("piece.sch")));
     EXPECT_FALSE(fs::exists(Project("piece.dat")));
-    EXPECT_EQ(zt::ReadWholeFile(program_.Path() + "/zt.ini"), ini);
+    EXPECT_EQ(zt_test::ReadAll(program_.Path() + "/zt.ini"), ini);
     EXPECT_EQ(Doc().GetMachineFlags(), flags);
     EXPECT_EQ(std::memcmp(&Doc().MultiKnit(), &before, sizeof before), 0);
 }
@@ -318,7 +319,7 @@ TEST_F(CompileCommandTest, ACancelledMachineTypeIsNotWrittenByALaterStart) {
 // 组织 > 纱嘴避让 beyond a byte: the framework's message, and 开始 stops there with the
 // field in sight and focused: nothing is saved, stored or compiled.
 TEST_F(CompileCommandTest, ARefusedNumberStopsTheStartButtonOnItsField) {
-    const auto ini = zt::ReadWholeFile(program_.Path() + "/zt.ini");
+    const auto ini = zt_test::ReadAll(program_.Path() + "/zt.ini");
     ASSERT_TRUE(Command(kCompile));
     CCompileOptionDlg* sheet = Host()->GetOptionSheet();
     wxWindow* structure = sheet->GetPage(1);
@@ -337,7 +338,7 @@ TEST_F(CompileCommandTest, ARefusedNumberStopsTheStartButtonOnItsField) {
         EXPECT_TRUE(Shown(CCompileHostDlg::IDC_START));
         EXPECT_FALSE(fs::exists(Project("piece.sch")));
         EXPECT_FALSE(fs::exists(Project("piece.dat")));
-        EXPECT_EQ(zt::ReadWholeFile(program_.Path() + "/zt.ini"), ini);
+        EXPECT_EQ(zt_test::ReadAll(program_.Path() + "/zt.ini"), ini);
         EXPECT_TRUE(structure->IsShown()) << "the page of the field";
         EXPECT_TRUE(zt_test::PumpUntil([&] { return wxWindow::FindFocus() == avoid; }));
     }

@@ -19,6 +19,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/document/sd_test_files.h"
 #include "tests/korvane/view/pattern_tool_window.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -90,11 +91,11 @@ TEST_F(NeedleFileCommandsTest, TheBoxLeavesAsAPackedDatBesideAByteController) {
     Bytes packed(16, 0);
     packed[0] = 4, packed[2] = 2;
     for (uint8_t b : {0x12, 0x30, 0x45, 0x60}) packed.push_back(b);
-    EXPECT_EQ(zt::ReadWholeFile(Path("blk.dat")), packed);
+    EXPECT_EQ(zt_test::ReadAll(Path("blk.dat")), packed);
 
     Doc().SetMachineFlags(Flags(0, 2));
     Export("byte.dat", 1);
-    EXPECT_EQ(zt::ReadWholeFile(Path("byte.dat")), (Bytes{3, 0, 2, 0, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(zt_test::ReadAll(Path("byte.dat")), (Bytes{3, 0, 2, 0, 1, 2, 3, 4, 5, 6}));
     EXPECT_TRUE(messages_.shown.empty());
 }
 
@@ -119,7 +120,7 @@ TEST_F(NeedleFileCommandsTest, Code17LeavesAsAPictureOnlyAndAnOldDatStays) {
     const Bytes old(30, 0x5A);
     ASSERT_TRUE(zt_test::WriteBinaryFile(Path("p.dat"), old));
     Export("p.dat", 1);
-    EXPECT_EQ(zt::ReadWholeFile(Path("p.dat")), old);
+    EXPECT_EQ(zt_test::ReadAll(Path("p.dat")), old);
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, "信息");
     Export("q.pat", 2);

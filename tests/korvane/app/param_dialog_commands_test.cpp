@@ -26,6 +26,7 @@
 #include "tests/korvane/app/modal_answer.h"
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -53,7 +54,7 @@ protected:
     }
     CKorvaneDoc& Doc() { return frame_->GetActiveDocument()->Doc(); }
     Bytes Template(const char* file) {
-        return zt::ReadWholeFile(program_ / ("template/" + std::string(file))).value_or(Bytes{});
+        return zt_test::ReadAll(program_ / ("template/" + std::string(file))).value_or(Bytes{});
     }
 
     // Runs command `id` with `script` on its dialog, then presses `button` (nothing

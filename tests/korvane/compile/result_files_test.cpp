@@ -12,6 +12,7 @@
 #include "libs/machine_records/control_records.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 using ulmo::ULMO_RET_FILES;
@@ -87,7 +88,7 @@ uint8_t XorOf(const Bytes& file, size_t record) {
 
 class ResultFilesTest : public ::testing::Test {
 protected:
-    static Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+    static Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
     static void Write(const std::string& path, const Bytes& bytes) {
         ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes)) << path;

@@ -34,6 +34,7 @@
 #include "tests/support/file_op_kill.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/model/ccpl.h"
@@ -152,7 +153,7 @@ TEST_F(RunCompileTest, ASavedPlainDesignCompilesAndComesBackUnchanged) {
 
     // Controller type 0 on a one-system machine keeps the compiler's own files.
     EXPECT_TRUE(fs::exists(project / "piece.sch"));
-    const auto dat = zt::ReadWholeFile(project / "piece.dat");
+    const auto dat = zt_test::ReadAll(project / "piece.dat");
     ASSERT_TRUE(dat.has_value());
     EXPECT_EQ(zt::GetU16LE(dat->data() + 2), 4);
     EXPECT_TRUE(fs::exists(project / "piece.con"));
@@ -467,7 +468,7 @@ TEST_F(RunCompileTest, AFirstCompileKilledAtAnyFileOperationPlacesTheSprWithTheM
         for (const auto& e : fs::directory_iterator(project.Path())) {
             const std::string name = e.path().filename();
             if (name.find('~') == std::string::npos && isMachine(name) == machine) {
-                files[name] = zt::ReadWholeFile(e.path()).value_or(std::vector<uint8_t>{});
+                files[name] = zt_test::ReadAll(e.path()).value_or(std::vector<uint8_t>{});
             }
         }
         return files;
@@ -532,7 +533,7 @@ TEST_F(RunCompileTest, TheCompileTakesTheStoredExpansionTableAndContinuationPiec
     std::vector<uint8_t> spr(sizeof expected + sizeof expectedPieces);
     std::memcpy(spr.data(), &expected, sizeof expected);
     std::memcpy(spr.data() + sizeof expected, &expectedPieces, sizeof expectedPieces);
-    EXPECT_EQ(zt::ReadWholeFile(project / "piece.spr"), spr);
+    EXPECT_EQ(zt_test::ReadAll(project / "piece.spr"), spr);
 }
 
 // A .pos holding 2 for carrier 5 is a .pos holding 0: the design shows carrier 5 on
@@ -554,8 +555,8 @@ TEST_F(RunCompileTest, AStartSideOtherThanZeroOrOneInThePosCompilesAsLeft) {
         EXPECT_EQ(ReadPosFile(doc, base), 1);
         RecordingHost compiled;
         const bool passed = Run(compiled);
-        return Compiled{passed, compiled.Texts(), zt::ReadWholeFile(project / "piece.dat").value_or(std::vector<uint8_t>{}),
-                        zt::ReadWholeFile(project / "piece.con").value_or(std::vector<uint8_t>{})};
+        return Compiled{passed, compiled.Texts(), zt_test::ReadAll(project / "piece.dat").value_or(std::vector<uint8_t>{}),
+                        zt_test::ReadAll(project / "piece.con").value_or(std::vector<uint8_t>{})};
     };
     const auto said = [](const Compiled& c, const std::string& line) {
         return std::find(c.texts.begin(), c.texts.end(), line) != c.texts.end();
@@ -665,7 +666,7 @@ TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) 
             const bool machine = name.starts_with("piece.") && name.find('~') == std::string::npos &&
                                  (ext == ".dat" || ext == ".dst" || ext == ".con" || ext == ".CNT" ||
                                   ext == ".PRM" || ext == ".PAT" || ext == ".SET");
-            if (!machineOnly || machine) files[name] = zt::ReadWholeFile(e.path()).value_or(std::vector<uint8_t>{});
+            if (!machineOnly || machine) files[name] = zt_test::ReadAll(e.path()).value_or(std::vector<uint8_t>{});
         }
         return files;
     };
@@ -792,7 +793,7 @@ TEST_F(RunCompileTest, SmallFiguresExpandOnTheProgressPageBeforeTheCompile) {
     EXPECT_EQ(host.events, (std::vector<std::string>{"hide", "mode 2", "hide", "mode 3", "close button"}));
     EXPECT_EQ(host.progressSteps, 4);
     // Compiled with the figure expanded: four machine rows, no undefined code.
-    const auto dat = zt::ReadWholeFile(project / "piece.dat");
+    const auto dat = zt_test::ReadAll(project / "piece.dat");
     ASSERT_TRUE(dat.has_value());
     EXPECT_EQ(zt::GetU16LE(dat->data() + 2), 4);
     EXPECT_EQ(Plane(0), plane0);

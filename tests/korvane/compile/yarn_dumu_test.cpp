@@ -11,6 +11,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -83,7 +84,7 @@ TEST_F(YarnDumuTest, SavedTablesLoadBackTheSame) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SaveYarnDumu(c.table));
-        EXPECT_EQ(zt::ReadWholeFile(FilePath()), c.file);
+        EXPECT_EQ(zt_test::ReadAll(FilePath()), c.file);
         YarnDumuTable loaded{};
         LoadYarnDumu(loaded);
         EXPECT_EQ(loaded, c.table);
@@ -95,7 +96,7 @@ TEST_F(YarnDumuTest, SaveReplacesTheWholeFile) {
     ASSERT_TRUE(SaveYarnDumu(Table({4})));
     Bytes want(16, 0);
     want[0] = 4;
-    EXPECT_EQ(zt::ReadWholeFile(FilePath()), want);
+    EXPECT_EQ(zt_test::ReadAll(FilePath()), want);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "Src"), fs::directory_iterator{}), 1);
 }
 
@@ -112,7 +113,7 @@ TEST_F(YarnDumuTest, FolderAndFileAreFoundWhateverTheirCase) {
     LoadYarnDumu(table);
     EXPECT_EQ(table, Table({8}));
     ASSERT_TRUE(SaveYarnDumu(Table({9})));
-    EXPECT_EQ(zt::ReadWholeFile(folder_ / "src/YARN_DUMU")->at(0), 9);
+    EXPECT_EQ(zt_test::ReadAll(folder_ / "src/YARN_DUMU")->at(0), 9);
     EXPECT_FALSE(fs::exists(folder_ / "src/yarn_dumu"));
 }
 
@@ -129,7 +130,7 @@ TEST_F(YarnDumuTest, TheProgramHasOneTable) {
     EXPECT_EQ(GetYarnDumu(), Table({7, 12}));
     GetYarnDumu() = Table({10});
     ASSERT_TRUE(SaveYarnDumu());
-    EXPECT_EQ(zt::ReadWholeFile(FilePath())->size(), 17u);
+    EXPECT_EQ(zt_test::ReadAll(FilePath())->size(), 17u);
     GetYarnDumu() = {};
 }
 

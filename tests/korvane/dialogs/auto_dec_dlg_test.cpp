@@ -18,6 +18,7 @@
 #include "platform/win/message_box.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 
 namespace korvane {
 namespace auto_dec_dlg_test {
@@ -80,7 +81,7 @@ TEST_F(AutoDecDlgTest, OpensOnTheTableAndOkKeepsWhatHasNoItemAsNoSelection) {
                                                "200"}));
     // No selection is stored as 255; the empty selvedge box as 0.
     const Bytes want = {0, 1, 2, 255, 0, 0, 0, 5, 0, 0, 0, 0, 0, 0, 3, 255, 0, 0, 0, 0, 0, 200};
-    EXPECT_EQ(zt::ReadWholeFile(FilePath()), want);
+    EXPECT_EQ(zt_test::ReadAll(FilePath()), want);
     EXPECT_EQ(GetDecTable().selvedge[1], 0);
     EXPECT_TRUE(messages_.shown.empty());
 }
@@ -93,7 +94,7 @@ TEST_F(AutoDecDlgTest, NineTypedAsSelvedgeIsStoredAndReopensWithoutSelectionAndT
               }),
               wxID_OK);
     const Bytes want = {0, 1, 0, 0, 0, 0, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0};
-    EXPECT_EQ(zt::ReadWholeFile(FilePath()), want);
+    EXPECT_EQ(zt_test::ReadAll(FilePath()), want);
     EXPECT_EQ(GetDecTable().selvedge[2], 9);
 
     // The next start reads the file.
@@ -122,7 +123,7 @@ TEST_F(AutoDecDlgTest, TypedCountsRoundTripAsRawBytes) {
         d.SetDlgItemText(Dlg::IDC_WIDENING, "26");
     });
     const Bytes want = {0, 0, 0, 0, 0, 0, 0, 10, 13, 26, 0, 12, 4, 255, 0, 0, 0, 0, 0, 0, 0, 26};
-    EXPECT_EQ(zt::ReadWholeFile(FilePath()), want);
+    EXPECT_EQ(zt_test::ReadAll(FilePath()), want);
     const tagDECTABLE stored = GetDecTable();
     tagDECTABLE back;
     ASSERT_TRUE(LoadDecFile(back));
@@ -163,7 +164,7 @@ TEST_F(AutoDecDlgTest, AFailedSaveIsToldAndLosesNothing) {
     // The table holds the values for the signs to use; the folder is as it was.
     EXPECT_EQ(GetDecTable().widening, 6);
     EXPECT_TRUE(fs::is_directory(FilePath()));
-    EXPECT_EQ(zt::ReadWholeFile(FilePath() + "/keep"), (Bytes{1, 2, 3}));
+    EXPECT_EQ(zt_test::ReadAll(FilePath() + "/keep"), (Bytes{1, 2, 3}));
     EXPECT_EQ(std::distance(fs::directory_iterator(program_ / "Src"), fs::directory_iterator{}), 1);
 }
 

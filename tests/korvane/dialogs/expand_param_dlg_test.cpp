@@ -21,6 +21,7 @@
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 
 namespace korvane {
 namespace expand_param_dlg_test {
@@ -132,7 +133,7 @@ TEST_F(ExpandParamDlgTest, OkRefusesInvalidRowsThenStoresAndWritesTheTemplate) {
     EXPECT_TRUE(Same(doc_.ExpandParam(), expected));
     EXPECT_TRUE(doc_.IsModified());
     EXPECT_FALSE(doc_.UndoRing().CanUndo());
-    const auto written = zt::ReadWholeFile(Template());
+    const auto written = zt_test::ReadAll(Template());
     ASSERT_TRUE(written.has_value());
     ASSERT_EQ(written->size(), sizeof expected);
     EXPECT_EQ(std::memcmp(written->data(), &expected, sizeof expected), 0);

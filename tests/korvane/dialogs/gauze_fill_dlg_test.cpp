@@ -17,6 +17,7 @@
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/zt_list_ctrl2.h"
 #include "korvane/document/doc_edit.h"
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/side_files.h"
 #include "korvane/view/document_view.h"
@@ -257,7 +258,7 @@ TEST_F(GauzeFillDlgTest, OpenReadsTheFillBlockOfAChosenFile) {
     other.GauzeFill()->pieces[kFillFront] = {tagGAUZEFILL{2.5f, 4, 0, {}, 1, 1, 3}};
     other.GauzeFill()->pieces[kFillBack].resize(3);
     ASSERT_EQ(WriteYmsFile(other, folder.Path() + "/good"), 1);
-    std::vector<uint8_t> bad = *zt::ReadFileNoCase(folder.Path() + "/good.yms");
+    std::vector<uint8_t> bad = *zt::ReadFileNoCase(folder.Path() + "/good.yms", korvane::kYmsLargestFile);
     bad[3072] = 9;  // nine front rows said
     ASSERT_TRUE(zt::WriteFileAtomic(folder.Path() + "/bad.yms", bad));
 

@@ -28,6 +28,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -102,7 +103,7 @@ TEST_F(ShortcutKeyDlgTest, ShowsTheFramesLettersAndOkAppliesThemNowAndAfterARest
     EXPECT_TRUE(messages_.shown.empty());
     const std::string changed = "QLSCJRHEGDFTAZBKNWPIUYOMVX";
     EXPECT_EQ(LettersOf(frame_->GetToolKeys()), changed);
-    EXPECT_EQ(zt::ReadWholeFile(AckPath()), KeyFile(changed));
+    EXPECT_EQ(zt_test::ReadAll(AckPath()), KeyFile(changed));
 
     EXPECT_TRUE(zt_test::SendKey(Pattern(), 'Q'));
     EXPECT_EQ(Doc().GetCurTool(), 3);  // the pencil
@@ -132,7 +133,7 @@ TEST_F(ShortcutKeyDlgTest, TheCommandIsEnabledAndWorksWithoutADesign) {
         Press(&dialog, wxID_OK);
     }));
     EXPECT_EQ(shown, LettersOf(kDefaultToolKeys));
-    EXPECT_EQ(zt::ReadWholeFile(AckPath()), KeyFile(LettersOf(kDefaultToolKeys)));
+    EXPECT_EQ(zt_test::ReadAll(AckPath()), KeyFile(LettersOf(kDefaultToolKeys)));
 }
 
 TEST_F(ShortcutKeyDlgTest, AFaultyLetterKeepsTheDialogOpenAtItsEditAndWritesNothing) {
@@ -198,7 +199,7 @@ TEST_F(ShortcutKeyDlgTest, AnImportShowsTheFileAndCancelKeepsTheFrameAndZtAck) {
     EXPECT_EQ(files.fileRequests[0].filter, "ack(*.ack)|*.ack|");
     EXPECT_TRUE(messages_.shown.empty());
     EXPECT_EQ(frame_->GetToolKeys(), kDefaultToolKeys);
-    EXPECT_EQ(zt::ReadWholeFile(AckPath()), KeyFile(LettersOf(kDefaultToolKeys)));
+    EXPECT_EQ(zt_test::ReadAll(AckPath()), KeyFile(LettersOf(kDefaultToolKeys)));
 }
 
 TEST_F(ShortcutKeyDlgTest, AShortFileIsRefusedAndAnImportedFaultIsReportedAtOk) {
@@ -250,7 +251,7 @@ TEST_F(ShortcutKeyDlgTest, AnExportWritesThirtyBytesOnlyOfValidLetters) {
     EXPECT_EQ(messages_.shown[0].text, kToolKeyInvalid);
     ASSERT_EQ(files.fileRequests.size(), 1u);
     EXPECT_EQ(files.fileRequests[0].style, wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
-    EXPECT_EQ(zt::ReadWholeFile(folder / "keys.ack"), KeyFile("PLSCJRHEQDFTAZBKNWGIUYOMXV"));
+    EXPECT_EQ(zt_test::ReadAll(folder / "keys.ack"), KeyFile("PLSCJRHEQDFTAZBKNWGIUYOMXV"));
     // Cancel after the export: the frame and zt.ack keep theirs.
     EXPECT_EQ(frame_->GetToolKeys(), kDefaultToolKeys);
     EXPECT_FALSE(fs::exists(AckPath()));

@@ -24,6 +24,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/gui_harness.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -53,7 +54,7 @@ protected:
     }
 
     std::string TemplateFile() const { return program_ / "template/template.unn"; }
-    Bytes TemplateBytes() const { return zt::ReadWholeFile(TemplateFile()).value_or(Bytes{}); }
+    Bytes TemplateBytes() const { return zt_test::ReadAll(TemplateFile()).value_or(Bytes{}); }
     const tagUSERMACROLIB& Lib() const { return GetUserMacroLib(); }
     std::string MacroLabel() const {
         return static_cast<wxStaticText*>(dialog_->GetDlgItem(CUserMacroDlg::IDC_MACRO))->GetLabel().utf8_string();

@@ -21,6 +21,7 @@
 #include "tests/korvane/view/frame_with_design.h"
 #include "tests/libs/number/modal_driver.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 
 namespace korvane {
 namespace yarn_dumu_dlg_test {
@@ -86,7 +87,7 @@ TEST_F(YarnDumuDlgTest, TenForCarrierOneWritesSeventeenBytesAndReopensAsTen) {
     want[0] = 13;
     want[1] = 10;
     want[16] = 32;
-    EXPECT_EQ(zt::ReadWholeFile(YarnDumuFilePath()), want);
+    EXPECT_EQ(zt_test::ReadAll(YarnDumuFilePath()), want);
     EXPECT_TRUE(messages_.shown.empty());
 
     // The next start reads the file.
@@ -148,7 +149,7 @@ TEST_F(YarnDumuCommandTest, TheFrameRunsTheDialogAlsoWithoutADesign) {
     });
     EXPECT_TRUE(zt::ui::SendCommand(32967, frame_));
     EXPECT_TRUE(ran);
-    EXPECT_EQ(zt::ReadWholeFile(YarnDumuFilePath()), (Bytes{0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(zt_test::ReadAll(YarnDumuFilePath()), (Bytes{0, 0, 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     GetYarnDumu() = {};
 }
 

@@ -11,6 +11,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 
 namespace korvane {
 namespace dec_table_test {
@@ -73,7 +74,7 @@ TEST_F(DecTableTest, EveryByteRoundTripsRaw) {
     ASSERT_TRUE(SaveDecFile(table));
     const Bytes want = {10, 13, 26, 255, 0, 1, 2, 9, 13, 10, 26, 5, 0, 255,
                         26, 10, 13, 3, 255, 0, 1, 10};
-    EXPECT_EQ(zt::ReadWholeFile(FilePath()), want);
+    EXPECT_EQ(zt_test::ReadAll(FilePath()), want);
     tagDECTABLE back;
     ASSERT_TRUE(LoadDecFile(back));
     EXPECT_EQ(back, table);
@@ -88,7 +89,7 @@ TEST_F(DecTableTest, SaveReplacesTheFileFoundWhateverItsCase) {
     ASSERT_TRUE(SaveDecFile(table));
     Bytes want(kDecFileSize, 0);
     want.back() = 7;
-    EXPECT_EQ(zt::ReadWholeFile(folder_ / "src/ZT.DEC"), want);
+    EXPECT_EQ(zt_test::ReadAll(folder_ / "src/ZT.DEC"), want);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "src"), fs::directory_iterator{}), 1);
 }
 

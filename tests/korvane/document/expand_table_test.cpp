@@ -17,6 +17,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -56,7 +57,7 @@ TEST(ExpandTable, EditColumnsAreTheFileArraysAndTheProjectFileAddsTheContinuatio
     zt_test::TempFolder folder;
     CKorvaneDoc doc;
     ASSERT_EQ(WriteSprFile(doc, folder / "piece"), 1);
-    const auto spr = zt::ReadWholeFile(folder / "piece.spr");
+    const auto spr = zt_test::ReadAll(folder / "piece.spr");
     ASSERT_TRUE(spr.has_value());
     EXPECT_EQ(spr->size(), 211u);
 }
@@ -146,7 +147,7 @@ TEST_F(ExpandTemplateTest, OkWritesTheTableYetANewDesignStartsWithZeros) {
     EXPECT_EQ(BytesOf(doc.ExpandParam()), BytesOf(table));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_FALSE(doc.UndoRing().CanUndo());
-    const auto written = zt::ReadWholeFile(TemplatePath());
+    const auto written = zt_test::ReadAll(TemplatePath());
     ASSERT_TRUE(written.has_value());
     EXPECT_EQ(*written, BytesOf(table));
     EXPECT_TRUE(boxes.shown.empty());
@@ -165,7 +166,7 @@ TEST_F(ExpandTemplateTest, ALongerTemplateKeepsItsBytesBeyondTheTable) {
     for (size_t i = 0; i < old.size(); ++i) old[i] = static_cast<uint8_t>(i * 3 + 1);
     ASSERT_TRUE(zt::WriteFileAtomic(TemplatePath(), old));
     SaveExpandParam(doc, table);
-    const auto written = zt::ReadWholeFile(TemplatePath());
+    const auto written = zt_test::ReadAll(TemplatePath());
     ASSERT_TRUE(written.has_value());
     Bytes expected = BytesOf(table);
     expected.insert(expected.end(), old.begin() + 120, old.end());

@@ -11,6 +11,7 @@
 #include "korvane/document/korvane_doc.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace japanese_files_test {
@@ -37,7 +38,7 @@ CKorvaneDoc DocOfType(int controllerType) {
 
 class JapaneseFilesTest : public ::testing::Test {
 protected:
-    static Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+    static Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
     static void Write(const std::string& path, const Bytes& bytes) {
         ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes)) << path;
     }

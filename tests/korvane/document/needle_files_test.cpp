@@ -9,6 +9,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/korvane/document/box_cells.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -107,7 +108,7 @@ TEST_F(BlockExportTest, ACodeAbove15LeavesAnOldFileAsItWasAndMakesNoNewOne) {
     ASSERT_TRUE(zt_test::WriteBinaryFile(old, before));
     EXPECT_EQ(ExportBlockFile(doc_, box_, 1, old, BlockFileForm::kPackedDat),
               BlockExport::kCodeAbove15);
-    EXPECT_EQ(zt::ReadWholeFile(old), before);
+    EXPECT_EQ(zt_test::ReadAll(old), before);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, "信息");
     EXPECT_EQ(boxes_.shown[0].caption, "信息");
@@ -125,7 +126,7 @@ TEST_F(BlockExportTest, AnOldLongerFileHoldsExactlyTheNewBlock) {
     ASSERT_TRUE(zt_test::WriteBinaryFile(path, Bytes(100, 0xEE)));
     doc_.GetPlane(1)[doc_.GetRowStride() + 2] = 1;
     EXPECT_EQ(ExportBlockFile(doc_, box_, 1, path, BlockFileForm::kByteDat), BlockExport::kWritten);
-    EXPECT_EQ(zt::ReadWholeFile(path), (Bytes{2, 0, 2, 0, 1, 5, 0, 0}));
+    EXPECT_EQ(zt_test::ReadAll(path), (Bytes{2, 0, 2, 0, 1, 5, 0, 0}));
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
@@ -134,7 +135,7 @@ TEST_F(BlockExportTest, CellsOutsideTheDesignAreEmpty) {
     doc_.GetPlane(0)[doc_.GetRowStride() * 5 + 9] = 8;  // cell (10, 6)
     const std::string path = folder_ / "edge.dat";
     EXPECT_EQ(ExportBlockFile(doc_, box_, 0, path, BlockFileForm::kByteDat), BlockExport::kWritten);
-    EXPECT_EQ(zt::ReadWholeFile(path), (Bytes{2, 0, 2, 0, 8, 0, 0, 0}));
+    EXPECT_EQ(zt_test::ReadAll(path), (Bytes{2, 0, 2, 0, 8, 0, 0, 0}));
 }
 
 TEST_F(BlockExportTest, NothingWithoutAValidBox) {

@@ -19,6 +19,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -61,7 +62,7 @@ const TemplateCase kTemplates[] = {
 class ParamTemplatesTest : public ::testing::Test {
 protected:
     std::string Path(const char* file) const { return program_ / ("template/" + std::string(file)); }
-    Bytes Read(const char* file) const { return zt::ReadWholeFile(Path(file)).value_or(Bytes{}); }
+    Bytes Read(const char* file) const { return zt_test::ReadAll(Path(file)).value_or(Bytes{}); }
 
     zt_test::ScopedProgramFolder program_{"template"};
     zt::ScriptedMessageBoxes boxes_;

@@ -12,6 +12,7 @@
 #include "platform/win/message_box.h"
 #include "tests/korvane/document/project_test_designs.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 // Damaged project files: every truncation and a few hundred bit flips of a small
@@ -29,8 +30,8 @@ protected:
     void SetUp() override {
         CKorvaneDoc saved = MakeDesign(0, 5, 3);
         ASSERT_EQ(korvane::WriteSchFile(saved, base), 1);
-        sch = zt::ReadWholeFile(base + ".sch").value();
-        bmp = zt::ReadWholeFile(base + ".bmp").value();
+        sch = zt_test::ReadAll(base + ".sch").value();
+        bmp = zt_test::ReadAll(base + ".bmp").value();
         before = DocState(open);
     }
     void TearDown() override {

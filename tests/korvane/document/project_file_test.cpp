@@ -20,6 +20,7 @@
 #include "tests/korvane/document/project_test_designs.h"
 #include "tests/support/peak_memory.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace project_file_test {
@@ -36,7 +37,7 @@ class ProjectFile : public ::testing::Test {
 protected:
     std::string Ini() const { return dir / "zt.ini"; }
     std::string Base() const { return dir / "design"; }
-    Bytes Read(const std::string& path) const { return zt::ReadWholeFile(path).value_or(Bytes()); }
+    Bytes Read(const std::string& path) const { return zt_test::ReadAll(path).value_or(Bytes()); }
     void Write(const std::string& path, const Bytes& bytes) {
         ASSERT_TRUE(zt::WriteFileAtomic(path, bytes));
     }

@@ -12,6 +12,7 @@
 #include "korvane/document/project_set.h"
 #include "platform/win/atomic_file.h"
 #include "tests/support/journal_text.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace project_set_names_test {
@@ -22,7 +23,7 @@ using Folder = std::map<std::string, std::string>;
 Folder Files(const std::string& folder) {
     Folder files;
     for (const auto& e : fs::directory_iterator(folder)) {
-        const auto bytes = zt::ReadWholeFile(e.path());
+        const auto bytes = zt_test::ReadAll(e.path());
         files[e.path().filename()] = bytes ? std::string(bytes->begin(), bytes->end()) : "(unread)";
     }
     return files;

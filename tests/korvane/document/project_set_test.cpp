@@ -16,6 +16,7 @@
 #include "tests/korvane/document/project_test_designs.h"
 #include "tests/support/file_set_faults.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 
 namespace project_set_test {
 
@@ -65,7 +66,7 @@ protected:
     Folder Files() const {
         Folder files;
         for (const auto& e : fs::directory_iterator(Project())) {
-            files[e.path().filename()] = zt::ReadWholeFile(e.path()).value_or(Bytes{});
+            files[e.path().filename()] = zt_test::ReadAll(e.path()).value_or(Bytes{});
         }
         return files;
     }
@@ -223,7 +224,7 @@ TEST_F(ProjectSet, AMissingFlwOpensWithAnEmptyPlaneAsBefore) {
 TEST_F(ProjectSet, ADamagedJournalIsNamedAndEveryCopyKept) {
     ASSERT_TRUE(KilledAt(23));
     const std::string journal = Base() + ".savejournal";
-    Bytes text = zt::ReadWholeFile(journal).value();
+    Bytes text = zt_test::ReadAll(journal).value();
     text[text.size() / 2] ^= 4;
     ASSERT_TRUE(zt::WriteFileAtomic(journal, text));
     const Folder before = Files();

@@ -8,6 +8,7 @@
 #include "korvane/document/side_files.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace side_files_sml_test {
@@ -18,7 +19,7 @@ using Bytes = std::vector<uint8_t>;
 
 constexpr size_t kPixels = 1078;  // file header, info block and palette
 
-Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
 
 TEST(SmallPicBackup, WritesThePlanesAndTheStripBesideTheProject) {
     zt_test::TempFolder folder;

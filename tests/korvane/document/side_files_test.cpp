@@ -15,6 +15,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace document_side_files_test {
@@ -76,7 +77,7 @@ protected:
     void WriteIni(const std::string& text) {
         ASSERT_TRUE(m_program.WriteIni(text));
     }
-    static Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+    static Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
     static void Write(const std::string& path, const Bytes& bytes) {
         ASSERT_TRUE(zt_test::WriteBinaryFile(path, bytes)) << path;
     }

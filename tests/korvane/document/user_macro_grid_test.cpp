@@ -18,6 +18,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -198,7 +199,7 @@ TEST_F(UserMacroGridTest, SaveWritesTheWholeLibraryColumnByColumn) {
     lib_->Pattern(2, 3, 4) = 185;
     lib_->Option(2, 3, 4) = 7;
     ASSERT_TRUE(grid_.SaveTemplate());
-    const Bytes file = zt::ReadWholeFile(TemplateFile()).value_or(Bytes{});
+    const Bytes file = zt_test::ReadAll(TemplateFile()).value_or(Bytes{});
     ASSERT_EQ(file.size(), 458752u);
     EXPECT_EQ(file[2 * 4096 + 3 * 64 + 4], 185);
     EXPECT_EQ(file[0x40000 + 2 * 3072 + 3 * 64 + 4], 7);
@@ -209,7 +210,7 @@ TEST_F(UserMacroGridTest, SaveWritesTheWholeLibraryColumnByColumn) {
 TEST_F(UserMacroGridTest, SaveReplacesALongerFileWhole) {
     ASSERT_TRUE(zt_test::WriteBinaryFile(TemplateFile(), Bytes(kUserMacroLibSize + 100, 0xEE)));
     ASSERT_TRUE(grid_.SaveTemplate());
-    EXPECT_EQ(zt::ReadWholeFile(TemplateFile()).value_or(Bytes{}), Bytes(kUserMacroLibSize, 0));
+    EXPECT_EQ(zt_test::ReadAll(TemplateFile()).value_or(Bytes{}), Bytes(kUserMacroLibSize, 0));
 }
 
 TEST_F(UserMacroGridTest, EditsWithoutSaveLeaveTheFile) {
@@ -218,7 +219,7 @@ TEST_F(UserMacroGridTest, EditsWithoutSaveLeaveTheFile) {
     grid_.LoadTemplate();
     ASSERT_TRUE(grid_.ClickPattern(0, 0, 5));
     grid_.ResetPage();
-    EXPECT_EQ(zt::ReadWholeFile(TemplateFile()).value_or(Bytes{}), before);
+    EXPECT_EQ(zt_test::ReadAll(TemplateFile()).value_or(Bytes{}), before);
 }
 
 TEST_F(UserMacroGridTest, AFailedSaveIsTold) {

@@ -12,6 +12,7 @@
 #include "korvane/shaping/mould.h"
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/mould_fixture.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace art_file_test {
@@ -74,7 +75,7 @@ class ArtFile : public mould_fixture::MouldTest {
 protected:
     std::string Src(const std::string& name) const { return folder_ / ("Src/" + name); }
 
-    static Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+    static Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
 
     // What the form writes to `path`.
     static Bytes Saved(const CMould& form, const std::string& path) {
@@ -404,7 +405,7 @@ TEST_F(ArtFile, AnUnwritableFileIsReported) {
     ASSERT_EQ(boxes_.shown.size(), 1U);
     EXPECT_EQ(boxes_.shown[0].text, "保存文件失败");
     EXPECT_EQ(boxes_.shown[0].caption, "信息");
-    EXPECT_FALSE(zt::ReadWholeFile(path).has_value());
+    EXPECT_FALSE(zt_test::ReadAll(path).has_value());
 }
 
 TEST_F(ArtFile, TheCompanionFillFileIsLoadedIntoTheDesign) {

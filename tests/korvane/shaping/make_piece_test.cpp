@@ -19,6 +19,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/support/form_execute.h"
+#include "tests/support/read_all.h"
 
 namespace make_piece_test {
 
@@ -79,7 +80,7 @@ std::map<std::string, std::vector<uint8_t>> FilesUnder(const std::string& root) 
     std::map<std::string, std::vector<uint8_t>> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         if (!entry.is_regular_file()) continue;
-        files[entry.path().string()] = zt::ReadWholeFile(entry.path().string()).value_or(std::vector<uint8_t>{});
+        files[entry.path().string()] = zt_test::ReadAll(entry.path().string()).value_or(std::vector<uint8_t>{});
     }
     return files;
 }

@@ -18,6 +18,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/shaping/straight_piece.h"
+#include "tests/support/read_all.h"
 #include "tests/support/ring_position.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/form_execute.h"
@@ -74,7 +75,7 @@ std::vector<uint8_t> Observe(const korvane::CKorvaneDoc& doc, const zt_test::Sco
     all.push_back(doc.GetCurTool());
     all.push_back(doc.GetPrevTool());
     for (const char* file : {"Rib/Standard/UserRib.mdl", "Src/zt.art"}) {
-        const auto bytes = zt::ReadWholeFile(folder / file);
+        const auto bytes = zt_test::ReadAll(folder / file);
         Append(all, bytes.value_or(std::vector<uint8_t>{0xEE}));
     }
     return all;
@@ -168,12 +169,12 @@ TEST_F(MouldExecute, TheStraightPieceIsRecordedOutlinedAndSaved) {
     EXPECT_EQ(doc_.GetPrevTool(), 7);
 
     // The 1x1 rib's worked example: 12 needles, 23 rows.
-    const auto rib = zt::ReadWholeFile(folder_ / "Rib/Standard/UserRib.mdl");
+    const auto rib = zt_test::ReadAll(folder_ / "Rib/Standard/UserRib.mdl");
     ASSERT_TRUE(rib.has_value());
     EXPECT_EQ(rib->size(), straight_piece::kRibModuleBytes);
     EXPECT_EQ(std::vector<uint8_t>(rib->begin(), rib->begin() + 4),
               (std::vector<uint8_t>{12, 0, 23, 0}));
-    const auto art = zt::ReadWholeFile(folder_ / "Src/zt.art");
+    const auto art = zt_test::ReadAll(folder_ / "Src/zt.art");
     ASSERT_TRUE(art.has_value());
     ASSERT_EQ(art->size(), 5149U);
     EXPECT_EQ((*art)[0], 0xAA);

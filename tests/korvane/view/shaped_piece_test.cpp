@@ -25,6 +25,7 @@
 #include "tests/korvane/compile/recording_host.h"
 #include "tests/support/no_warning_pause.h"
 #include "tests/support/program_run.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/korvane/shaping/straight_piece.h"
 #include "tests/korvane/view/pattern_tool_window.h"
@@ -301,10 +302,10 @@ TEST_F(ShapedPieceTest, EnterExpandsThePieceCtrlZPlacesItAgainAndTheResultCompil
     ASSERT_TRUE(korvane::RunCompile(
         reopened, headless, "piece", [](const std::string&, std::string&) { return false; },
         korvane::HasMainFrame()));
-    const auto dat = zt::ReadWholeFile(work / "piece.dat");
+    const auto dat = zt_test::ReadAll(work / "piece.dat");
     ASSERT_TRUE(dat.has_value());
-    EXPECT_EQ(zt::ReadWholeFile(headlessWork / "piece.dat"), dat);
-    EXPECT_EQ(zt::ReadWholeFile(headlessWork / "piece.con"), zt::ReadWholeFile(work / "piece.con"));
+    EXPECT_EQ(zt_test::ReadAll(headlessWork / "piece.dat"), dat);
+    EXPECT_EQ(zt_test::ReadAll(headlessWork / "piece.con"), zt_test::ReadAll(work / "piece.con"));
     number_test::Press(host, wxID_OK);
 }
 

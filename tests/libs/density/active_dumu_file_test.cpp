@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace active_dumu_file_test {
@@ -55,7 +56,7 @@ TEST(DensityDstWrite, TwoSectionsOldestFirstWithStamps) {
 
     const std::string path = dir / "piece.dst";
     ASSERT_EQ(CActiveDumu::WriteDstFile(path, list.Head()), 0);
-    EXPECT_EQ(zt::ReadWholeFile(path), kTwoThreeFile);
+    EXPECT_EQ(zt_test::ReadAll(path), kTwoThreeFile);
 
     EXPECT_EQ(older->bRecord[108], 0);
     EXPECT_EQ(older->bRecord[109], 0);
@@ -114,7 +115,7 @@ TEST(DensityDstWrite, ReplacesAnOlderFile) {
     list.Push(kTwo);
     list.Push(kThree);
     ASSERT_EQ(CActiveDumu::WriteDstFile(path, list.Head()), 0);
-    EXPECT_EQ(zt::ReadWholeFile(path), kTwoThreeFile);
+    EXPECT_EQ(zt_test::ReadAll(path), kTwoThreeFile);
 }
 
 TEST(DensityDstWrite, NoEntriesWritesNothingAndRemovesAStaleFile) {
@@ -158,7 +159,7 @@ TEST(DensityDstWrite, TooManyEntriesForASixteenBitCountIsRefused) {
     tagCNTLIST* node = list.Push(std::vector<tagDUMUENTRY>(0x10000, tagDUMUENTRY{1, 0, 0, 1}));
     EXPECT_EQ(CActiveDumu::WriteDstFile(path, list.Head()), -1);
     EXPECT_EQ(node->bRecord[116], 0);
-    EXPECT_EQ(zt::ReadWholeFile(path), kTwoThreeFile);
+    EXPECT_EQ(zt_test::ReadAll(path), kTwoThreeFile);
 }
 
 TEST(DensityDstRead, MissingFileFails) {

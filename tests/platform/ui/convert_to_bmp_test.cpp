@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace convert_to_bmp_test {
@@ -33,7 +34,7 @@ wxImage Pattern() {
     return image;
 }
 
-std::vector<uint8_t> ReadAll(const std::string& path) { return zt::ReadWholeFile(path).value_or(std::vector<uint8_t>{}); }
+std::vector<uint8_t> ReadAll(const std::string& path) { return zt_test::ReadAll(path).value_or(std::vector<uint8_t>{}); }
 
 TEST(ConvertToBmpTest, PngBecomesA24BitBottomUpBmp) {
     zt_test::TempFolder folder;

@@ -10,6 +10,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/settings.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace zt_setting_exchange_test {
@@ -64,7 +65,7 @@ struct SettingExchangeTest : ::testing::Test {
         return true;
     }
     std::string File() {
-        const auto data = zt::ReadWholeFile(ini);
+        const auto data = zt_test::ReadAll(ini);
         return data ? std::string(data->begin(), data->end()) : "<none>";
     }
 };

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "platform/win/program_folder.h"
 #include "tests/support/fifo_swap.h"
+#include "tests/support/peak_memory.h"
 #include "tests/support/temp_folder.h"
 
 namespace atomic_file_test {
@@ -48,7 +51,7 @@ TEST(AtomicFile, CommitReplacesTheWholeFileAndKeepsItsMode) {
     ASSERT_TRUE(file.Write("xyz", 3));
     ASSERT_TRUE(file.Commit());
 
-    EXPECT_EQ(zt::ReadWholeFile(path), (std::vector<uint8_t>{0x00, 0xFF, 0x0D, 0x0A, 'x', 'y', 'z'}));
+    EXPECT_EQ(zt::ReadWholeFile(path, 100), (std::vector<uint8_t>{0x00, 0xFF, 0x0D, 0x0A, 'x', 'y', 'z'}));
     EXPECT_EQ(ModeOf(path), 0640u);
     EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{"a.dat"});
 }
@@ -60,7 +63,7 @@ TEST(AtomicFile, NewFileGetsModeFromTheUmask) {
     umask(old);
     ASSERT_TRUE(written);
     EXPECT_EQ(ModeOf(t / "new.ini"), 0640u);
-    EXPECT_EQ(zt::ReadWholeFile(t / "new.ini"), (std::vector<uint8_t>{'[', 'A', ']', '\r', '\n'}));
+    EXPECT_EQ(zt::ReadWholeFile(t / "new.ini", 100), (std::vector<uint8_t>{'[', 'A', ']', '\r', '\n'}));
 }
 
 TEST(AtomicFile, AbandonedWriteLeavesTheOldFileWhole) {
@@ -72,7 +75,7 @@ TEST(AtomicFile, AbandonedWriteLeavesTheOldFileWhole) {
         ASSERT_TRUE(file.Open(path));
         ASSERT_TRUE(file.Write("replacement", 11));
     }
-    EXPECT_EQ(zt::ReadWholeFile(path), (std::vector<uint8_t>{'o', 'r', 'i', 'g', 'i', 'n', 'a', 'l'}));
+    EXPECT_EQ(zt::ReadWholeFile(path, 100), (std::vector<uint8_t>{'o', 'r', 'i', 'g', 'i', 'n', 'a', 'l'}));
     EXPECT_EQ(Entries(t.Path()), std::vector<std::string>{"keep.txt"});
 }
 
@@ -108,17 +111,48 @@ TEST(ReadWholeFile, ReadsBytesOrNothing) {
     std::vector<uint8_t> big(200000);
     for (size_t i = 0; i < big.size(); ++i) big[i] = static_cast<uint8_t>(i * 7);
     ASSERT_TRUE(zt::WriteFileAtomic(t / "big.bin", big));
-    EXPECT_EQ(zt::ReadWholeFile(t / "big.bin"), big);
+    EXPECT_EQ(zt::ReadWholeFile(t / "big.bin", big.size()), big);
     ASSERT_TRUE(zt::WriteFileAtomic(t / "empty.bin", std::string_view()));
-    EXPECT_EQ(zt::ReadWholeFile(t / "empty.bin"), std::vector<uint8_t>());
-    EXPECT_EQ(zt::ReadWholeFile(t / "absent.bin"), std::nullopt);
-    EXPECT_EQ(zt::ReadWholeFile(t.Path()), std::nullopt);
+    EXPECT_EQ(zt::ReadWholeFile(t / "empty.bin", 0), std::vector<uint8_t>());
+    EXPECT_EQ(zt::ReadWholeFile(t / "absent.bin", 10), std::nullopt);
+    EXPECT_EQ(zt::ReadWholeFile(t.Path(), 10), std::nullopt);
+}
+
+// A file larger than its reader's bound is refused from its size, before any of it is
+// read, found case-insensitively or not: a sparse gigabyte leaves the process as it was.
+TEST(ReadWholeFile, RefusesAFileLargerThanTheBoundUnread) {
+    TempFolder t;
+    const std::vector<uint8_t> bytes = {1, 2, 3, 4};
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "f.bin", bytes));
+    EXPECT_EQ(zt::ReadWholeFile(t / "f.bin", 4), bytes);
+    EXPECT_EQ(zt::ReadFileNoCase(t / "F.BIN", 4), bytes);
+    EXPECT_EQ(zt::ReadFoundFile(t / "F.bin", 4)->path, t / "f.bin");
+    EXPECT_TRUE(zt::FileDigestNoCase(t / "f.BIN", 4).has_value());
+    errno = 0;
+    EXPECT_EQ(zt::ReadWholeFile(t / "f.bin", 3), std::nullopt);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(zt::ReadFileNoCase(t / "F.BIN", 3), std::nullopt);
+    EXPECT_EQ(zt::ReadFoundFile(t / "F.bin", 3), std::nullopt);
+    EXPECT_EQ(zt::FileDigestNoCase(t / "f.BIN", 3), std::nullopt);
+    uint8_t head[2] = {9, 9};
+    const std::span<uint8_t> piece(head);
+    EXPECT_EQ(zt::ReadFileStartInto(t / "f.bin", std::span(&piece, 1), 3), std::nullopt);
+    EXPECT_EQ(errno, EFBIG);
+    EXPECT_EQ(head[0], 9);
+
+    ASSERT_TRUE(zt::WriteFileAtomic(t / "huge.bin", std::string_view()));
+    fs::resize_file(t / "huge.bin", uint64_t{1} << 30);
+    const zt_test::PeakMemory memory;
+    EXPECT_EQ(zt::ReadWholeFile(t / "huge.bin", (size_t{1} << 30) - 1), std::nullopt);
+    EXPECT_EQ(zt::ReadFileNoCase(t / "HUGE.bin", size_t{1} << 20), std::nullopt);
+    ASSERT_TRUE(memory.RiseKb().has_value());
+    EXPECT_LT(*memory.RiseKb(), 4 * 1024);
 }
 
 // The size the system gives is where the read starts, not where it stops: a file of
 // the system's that gives size 0 is read whole all the same.
 TEST(ReadWholeFile, ReadsPastASizeOfZero) {
-    const auto status = zt::ReadWholeFile("/proc/self/status");
+    const auto status = zt::ReadWholeFile("/proc/self/status", 1 << 20);
     ASSERT_TRUE(status.has_value());
     EXPECT_GT(status->size(), 100u);
     EXPECT_EQ(std::string(status->begin(), status->begin() + 5), "Name:");
@@ -206,7 +240,7 @@ TEST(ReadFileStart, TakesOnlyARegularFileAndNeverWaitsOnAFifo) {
     zt_test::ReleasedFifo fifo(t / "fifo");
     ASSERT_TRUE(fifo.Made());
     const std::string path = t / "fifo";
-    EXPECT_EQ(zt::ReadWholeFile(path), std::nullopt);
+    EXPECT_EQ(zt::ReadWholeFile(path, 100), std::nullopt);
     EXPECT_EQ(zt::ReadFileStart(path, 100), std::nullopt);
     uint8_t byte = 0;
     const std::span<uint8_t> one(&byte, 1);

@@ -16,6 +16,7 @@
 #include "platform/win/file_set.h"
 #include "tests/support/file_set_faults.h"
 #include "tests/support/journal_text.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace win_file_set_journal_test {
@@ -34,7 +35,7 @@ Tree Snapshot(const std::string& root) {
         if (fs::is_symlink(st)) {
             tree[rel] = "link to " + fs::read_symlink(e.path()).string();
         } else if (fs::is_regular_file(st) && fs::file_size(e.path()) <= (1u << 20)) {
-            const auto bytes = zt::ReadWholeFile(e.path());
+            const auto bytes = zt_test::ReadAll(e.path());
             tree[rel] = "file " + std::string(bytes->begin(), bytes->end());
         } else if (fs::is_regular_file(st)) {
             tree[rel] = "file of " + std::to_string(fs::file_size(e.path())) + " bytes";
@@ -95,7 +96,7 @@ public:
     }
 
     std::string JournalText() const {
-        const auto bytes = zt::ReadWholeFile(Journal());
+        const auto bytes = zt_test::ReadAll(Journal());
         return std::string(bytes->begin(), bytes->end());
     }
 
@@ -290,7 +291,7 @@ TEST_F(CraftedJournal, ZeroBlocksChecksumAsAnyOtherBytes) {
     EXPECT_EQ(named, expected);
     EXPECT_EQ(zt::RecoverFileSet(Journal(), Targets()).state, State::Whole);
     for (const auto& [name, text] : files) {
-        const auto read = zt::ReadWholeFile(Set() + "/" + name);
+        const auto read = zt_test::ReadAll(Set() + "/" + name);
         EXPECT_TRUE(read && std::string(read->begin(), read->end()) == text) << name;
     }
 }

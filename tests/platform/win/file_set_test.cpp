@@ -14,6 +14,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/read_all.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 
@@ -64,7 +65,7 @@ protected:
     Contents Read() const {
         Contents c;
         for (const auto& e : fs::directory_iterator(t.Path())) {
-            const auto bytes = zt::ReadWholeFile(e.path());
+            const auto bytes = zt_test::ReadAll(e.path());
             c[e.path().filename()] = std::string(bytes->begin(), bytes->end());
         }
         return c;
@@ -376,7 +377,7 @@ TEST_F(FileSetCommitTest, ZerosLeftAsHolesReadBackExactly) {
         commit.Add(t / "z.dat", std::vector<uint8_t>(bytes.begin(), bytes.begin() + c.dataSize),
                    std::span<const uint8_t>(bytes).subspan(c.dataSize));
         ASSERT_TRUE(commit.Commit()) << c.name;
-        EXPECT_EQ(zt::ReadWholeFile(t / "z.dat"), bytes) << c.name;
+        EXPECT_EQ(zt_test::ReadAll(t / "z.dat"), bytes) << c.name;
         fs::remove(t / "z.dat");
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/file_set.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/read_all.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 
@@ -71,7 +72,7 @@ protected:
             if (e.path().extension() == ".run" || (name.starts_with("b.spr.tmp") && name != "b.spr.tmpOTHERS")) {
                 continue;
             }
-            const auto bytes = zt::ReadWholeFile(e.path());
+            const auto bytes = zt_test::ReadAll(e.path());
             c[e.path().filename()] = std::string(bytes->begin(), bytes->end());
         }
         return c;
@@ -159,7 +160,7 @@ TEST_F(WrittenFiles, AWrittenFileOfTheTargetsBytesLeavesTheTarget) {
         EXPECT_EQ(after.st_ino == before.st_ino, c.stays) << c.name;
         EXPECT_EQ(synced.empty(), c.stays) << c.name;
         EXPECT_FALSE(fs::exists(t / "a.run")) << c.name;
-        const auto bytes = zt::ReadWholeFile(t / "a.dat");
+        const auto bytes = zt_test::ReadAll(t / "a.dat");
         EXPECT_EQ(std::string(bytes->begin(), bytes->end()), c.written) << c.name;
         fs::remove(t / "elsewhere");
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace profile_test {
@@ -14,7 +15,7 @@ namespace profile_test {
 using zt_test::TempFolder;
 
 std::string ReadText(const std::string& path) {
-    const auto data = zt::ReadWholeFile(path);
+    const auto data = zt_test::ReadAll(path);
     return data ? std::string(data->begin(), data->end()) : std::string("<unreadable>");
 }
 

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "platform/win/message_box.h"
 #include "platform/win/profile.h"
+#include "tests/support/peak_memory.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace settings_test {
@@ -31,7 +34,7 @@ constexpr zt::SettingDef kTable[] = {
 };
 
 std::string ReadText(const std::string& path) {
-    const auto data = zt::ReadWholeFile(path);
+    const auto data = zt_test::ReadAll(path);
     return data ? std::string(data->begin(), data->end()) : std::string("<unreadable>");
 }
 
@@ -51,6 +54,41 @@ TEST_F(SettingsTest, AMissingFileGivesTheDeclaredDefaults) {
     EXPECT_EQ(settings.Text(kName), "27.5");
     EXPECT_EQ(settings.Text(kWidth), "120");
     EXPECT_FALSE(settings.Stored(kWidth).has_value());
+}
+
+// A settings file larger than any settings file (here sparse, past a real section) is
+// refused unread: the defaults hold, a save leaves it as it is, the start-up names it,
+// and the profile readers and writers take it as they take a file they cannot read.
+TEST_F(SettingsTest, AFileLargerThanAnySettingsFileGivesTheDefaultsAndIsNamed) {
+    WriteIni("[Init]\r\nWidth=77\r\n");
+    EXPECT_EQ(settings.Int(kWidth), 77);
+    EXPECT_EQ(settings.UnreadFile(), std::nullopt);
+    std::filesystem::resize_file(ini, zt::kProfileLargest);
+    EXPECT_EQ(settings.Int(kWidth), 77);
+    EXPECT_EQ(zt::FindProfileValue("Init", "Width", ini), "77");
+
+    std::filesystem::resize_file(ini, zt::kProfileLargest + 1);
+    const zt_test::PeakMemory memory;
+    EXPECT_EQ(settings.Int(kWidth), 120);
+    EXPECT_EQ(settings.UnreadFile(), ini);
+    EXPECT_TRUE(settings.SetInt(kWidth, 5));
+    EXPECT_FALSE(settings.Save());
+    EXPECT_EQ(zt::FindProfileValue("Init", "Width", ini), std::nullopt);
+    EXPECT_FALSE(zt::WritePrivateProfileString("Init", "Width", "6", ini));
+    EXPECT_EQ(std::filesystem::file_size(ini), zt::kProfileLargest + 1);
+    {
+        zt::ScriptedMessageBoxes boxes;
+        zt::ReportUnreadSettings(settings);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].text, ini + ": 打开文件失败，使用默认设置");
+    }
+    ASSERT_TRUE(memory.RiseKb().has_value());
+    EXPECT_LT(*memory.RiseKb(), 2 * 1024);
+
+    zt::ScriptedMessageBoxes boxes;
+    std::filesystem::remove(ini);
+    zt::ReportUnreadSettings(settings);
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 TEST_F(SettingsTest, ValuesReadWithProfileSemantics) {

@@ -16,6 +16,7 @@
 #include "stovik/core/write_back_files.h"
 #include "tests/stovik/core/machine_files_fixtures.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace write_back_test {
@@ -34,7 +35,7 @@ protected:
     void Write(const std::string& name, const Bytes& bytes) {
         ASSERT_TRUE(WriteBinaryFile(Path(name), bytes));
     }
-    Bytes Read(const std::string& name) const { return zt::ReadWholeFile(Path(name)).value_or(Bytes{}); }
+    Bytes Read(const std::string& name) const { return zt_test::ReadAll(Path(name)).value_or(Bytes{}); }
 
     ScopedProgramFolder m_dir;
     zt::ScriptedMessageBoxes m_boxes;

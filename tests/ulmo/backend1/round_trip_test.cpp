@@ -8,6 +8,7 @@
 #include "libs/draw/convert_mac.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "ulmo/quor/quor.h"
@@ -37,8 +38,8 @@ TEST_F(RoundTrip, PlainRowsComeBackAsFrontKnittingWithTheirCarrier) {
     uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
     ASSERT_EQ(engine.Execute(planes, pattern.Opt(), kWidth, ZT_OPT::kSize, kRows, base) & 1u, 1u);
 
-    const auto dat = zt::ReadWholeFile(base + ".dat");
-    auto cnt = zt::ReadWholeFile(base + ".CNT");
+    const auto dat = zt_test::ReadAll(base + ".dat");
+    auto cnt = zt_test::ReadAll(base + ".CNT");
     ASSERT_TRUE(dat && cnt);
     const int datRows = zt::GetU16LE(dat->data() + 2);
     // The import reads the selection values that the converted needle file holds: the

@@ -9,6 +9,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "tests/ulmo/compile_messages.h"
@@ -49,7 +50,7 @@ protected:
     std::string base() const { return folder / "piece"; }
     bool Exists(const std::string& ext) const { return fs::exists(base() + ext); }
     std::vector<uint8_t> Read(const std::string& ext) const {
-        return zt::ReadWholeFile(base() + ext).value_or(std::vector<uint8_t>{});
+        return zt_test::ReadAll(base() + ext).value_or(std::vector<uint8_t>{});
     }
 
     std::vector<std::pair<int32_t, int32_t>> Messages() const { return ulmo_test::CompileMessages(recorder); }
@@ -174,7 +175,7 @@ TEST_F(Backend1Run, FileSetFollowsTheControllerType) {
         EXPECT_EQ(fresh.Execute(planes, pattern.Opt(), 20, ZT_OPT::kSize, 2, b) & 1u, 1u);
 
         EXPECT_TRUE(fs::exists(b + ".dat"));
-        const auto control = zt::ReadWholeFile(b + k.control);
+        const auto control = zt_test::ReadAll(b + k.control);
         ASSERT_TRUE(control.has_value());
         const size_t head = k.recordSize == kConLineSize ? kConFileHead : kCntFileHead;
         ASSERT_EQ(control->size(), head + 2 * k.recordSize);
@@ -182,7 +183,7 @@ TEST_F(Backend1Run, FileSetFollowsTheControllerType) {
             EXPECT_EQ((*control)[head + kCntLineSize + 116] & 1, 1);  // end mark on the last record
             EXPECT_EQ((*control)[head + 116] & 1, 0);
         }
-        const auto prm = zt::ReadWholeFile(b + ".PRM");
+        const auto prm = zt_test::ReadAll(b + ".PRM");
         EXPECT_EQ(prm.has_value(), k.prm);
         if (prm) {
             EXPECT_EQ(prm->size(), 512u);

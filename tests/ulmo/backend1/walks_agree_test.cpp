@@ -13,6 +13,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend1/backend1_fixture.h"
 #include "ulmo/model/status_codes.h"
@@ -147,8 +148,8 @@ TEST_P(WalksAgree, RecordsNameTheMachineRowsThatExist) {
     }
     ASSERT_EQ(result & 1u, 1u) << ::testing::PrintToString(Statuses());
 
-    const auto dat = zt::ReadWholeFile(base + ".dat");
-    const auto con = zt::ReadWholeFile(base + ".con");
+    const auto dat = zt_test::ReadAll(base + ".dat");
+    const auto con = zt_test::ReadAll(base + ".con");
     ASSERT_TRUE(dat && con);
     const int datRows = zt::GetU16LE(dat->data() + 2);
     ASSERT_EQ(dat->size(), 4u + static_cast<size_t>(datRows) * kWidth);

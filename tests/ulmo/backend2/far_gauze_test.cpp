@@ -17,6 +17,7 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
@@ -492,7 +493,7 @@ TEST(Backend2FarRows, AType5DesignBringsItsCarrierToTheNarrowRows) {
 
     // The programme file: the main rows, then the programme's going and return rows.
     const std::vector<uint8_t> file =
-        zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
+        zt_test::ReadAll(base + ".dat").value_or(std::vector<uint8_t>{});
     const size_t packed = kNeedles / 2, rows = kLong + 2;
     ASSERT_GE(file.size(), 16 + rows * packed + 32 + 2 * kCntLineSize);
     EXPECT_EQ(zt::GetU16LE(file.data() + 2), rows);
@@ -507,7 +508,7 @@ TEST(Backend2FarRows, AType5DesignBringsItsCarrierToTheNarrowRows) {
 
     // The main record of the pass that knits the first narrow row runs it.
     const std::vector<uint8_t> con =
-        zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
+        zt_test::ReadAll(base + ".con").value_or(std::vector<uint8_t>{});
     std::vector<int> linked;
     for (size_t k = 0; kCntFileHead + (k + 1) * kCntLineSize <= con.size(); ++k) {
         const uint8_t* rec = con.data() + kCntFileHead + k * kCntLineSize;

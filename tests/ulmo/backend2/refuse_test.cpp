@@ -12,6 +12,7 @@
 #include "platform/win/atomic_file.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
@@ -172,8 +173,8 @@ TEST(Backend2Refuse, ARefusedRowStopsTheRunAndLeavesTheOldFilesWhole) {
         EXPECT_EQ(static_cast<int32_t>(refused.wParam), c.status);
         EXPECT_EQ(static_cast<int32_t>(refused.lParam), c.held + 1 + kSrcLineOffset);
         EXPECT_EQ(static_cast<int32_t>(recorder.sent.back().wParam), ZT_ST_STOPPED);
-        EXPECT_EQ(zt::ReadWholeFile(base + ".dat"), oldDat);
-        EXPECT_EQ(zt::ReadWholeFile(base + ".con"), oldCon);
+        EXPECT_EQ(zt_test::ReadAll(base + ".dat"), oldDat);
+        EXPECT_EQ(zt_test::ReadAll(base + ".con"), oldCon);
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()),
                                 std::filesystem::directory_iterator()),
                   2);

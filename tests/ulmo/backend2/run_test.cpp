@@ -14,6 +14,7 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
@@ -69,7 +70,7 @@ protected:
     std::string base() const { return folder / "piece"; }
     bool Exists(const std::string& ext) const { return fs::exists(base() + ext); }
     std::vector<uint8_t> Read(const std::string& ext) const {
-        return zt::ReadWholeFile(base() + ext).value_or(std::vector<uint8_t>{});
+        return zt_test::ReadAll(base() + ext).value_or(std::vector<uint8_t>{});
     }
 
     std::vector<std::pair<int32_t, int32_t>> Messages() const { return ulmo_test::CompileMessages(recorder); }
@@ -174,12 +175,12 @@ TEST_F(Backend2Run, FileSetFollowsTheControllerType) {
         const std::string b = own / "piece";
         EXPECT_EQ(Run(fresh, b) & 1u, 1u);
         EXPECT_TRUE(fs::exists(b + ".dat"));
-        const auto control = zt::ReadWholeFile(b + k.control);
+        const auto control = zt_test::ReadAll(b + k.control);
         ASSERT_TRUE(control.has_value());
         ASSERT_EQ(control->size(), static_cast<size_t>(kCntFileHead + 2 * kCntLineSize));
         EXPECT_EQ((*control)[kCntFileHead + kCntLineSize + 116], 1);
         EXPECT_EQ((*control)[kCntFileHead + 116] & 1, 0);
-        const auto prm = zt::ReadWholeFile(b + ".PRM");
+        const auto prm = zt_test::ReadAll(b + ".PRM");
         EXPECT_EQ(prm.has_value(), k.prm);
         if (prm) {
             EXPECT_EQ(prm->size(), 512u);

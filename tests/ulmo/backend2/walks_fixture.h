@@ -20,6 +20,7 @@
 #include "platform/win/messages.h"
 #include "tests/support/act_step_tables.h"
 #include "tests/support/no_warning_pause.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
@@ -181,8 +182,8 @@ protected:
         out.conWalk = std::move(recorder_.con);
         recorder_.Watch(nullptr);
         out.messages = ulmo_test::CompileMessages(recorder_);
-        out.dat = zt::ReadWholeFile(base + ".dat").value_or(std::vector<uint8_t>{});
-        out.con = zt::ReadWholeFile(base + ".con").value_or(std::vector<uint8_t>{});
+        out.dat = zt_test::ReadAll(base + ".dat").value_or(std::vector<uint8_t>{});
+        out.con = zt_test::ReadAll(base + ".con").value_or(std::vector<uint8_t>{});
         out.filesLeft = std::filesystem::directory_iterator(folder.Path()) != std::filesystem::directory_iterator();
         return out;
     }

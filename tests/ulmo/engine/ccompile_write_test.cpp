@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/model/status_codes.h"
@@ -17,7 +18,7 @@ namespace ccompile_write_test {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
 
 // A node whose record bytes all hold `fill`, except byte 114 (the program link).
 std::unique_ptr<tagCNTLIST> Node(uint16_t number, uint8_t fill, int size) {

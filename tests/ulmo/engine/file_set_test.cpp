@@ -13,6 +13,7 @@
 #include "libs/machine_records/machine_set.h"
 #include "platform/win/atomic_file.h"
 #include "tests/support/file_set_faults.h"
+#include "tests/support/read_all.h"
 #include "tests/support/sync_watch.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/file_set.h"
@@ -23,7 +24,7 @@ namespace engine_file_set_test {
 namespace fs = std::filesystem;
 
 std::vector<uint8_t> Bytes(const std::string& path) {
-    return zt::ReadWholeFile(path).value_or(std::vector<uint8_t>{});
+    return zt_test::ReadAll(path).value_or(std::vector<uint8_t>{});
 }
 
 TEST(FileSet, ControllerTypesHaveTheirFiles) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/type5_program.h"
@@ -17,7 +18,7 @@ namespace type5_program_test {
 using Bytes = std::vector<uint8_t>;
 using Record = CntLineBytes;
 
-Bytes Read(const std::string& path) { return zt::ReadWholeFile(path).value_or(Bytes{}); }
+Bytes Read(const std::string& path) { return zt_test::ReadAll(path).value_or(Bytes{}); }
 
 Bytes Zeros(size_t n) { return Bytes(n, 0); }
 

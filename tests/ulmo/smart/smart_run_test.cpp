@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ulmo/backend2/walks_fixture.h"
 #include "tests/ulmo/smart/random_design.h"
@@ -122,8 +123,8 @@ protected:
         out.result = e.Execute(planes, p.Opt(), kWidth, ZT_OPT::kSize, p.Rows(), base);
         const auto messages = ulmo_test::CompileMessages(recorder_);
         if (messages.size() >= 2) out.tail.assign(messages.end() - 2, messages.end());
-        out.oldFilesWhole = zt::ReadWholeFile(base + ".dat") == oldDat &&
-                            zt::ReadWholeFile(base + ".con") == oldCon &&
+        out.oldFilesWhole = zt_test::ReadAll(base + ".dat") == oldDat &&
+                            zt_test::ReadAll(base + ".con") == oldCon &&
                             std::distance(std::filesystem::directory_iterator(folder.Path()),
                                           std::filesystem::directory_iterator()) == 2;
         return out;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/win/profile.h"
 #include "tests/update/core/update_fixture.h"
 #include "update/core/install_folder.h"
 
@@ -39,6 +40,12 @@ TEST(UpdateInstallFolder, AValueNamingNoUsableInstallFolderIsRefusedAndNothingMo
              return f.Root() + "/other";
          }),
          "安装文件夹中没有ZT花型准备系统"},
+        // A registry file larger than any is refused unread, as a missing one.
+        {"a registry larger than any", [](const UpdateFolders& f) {
+             UpdateFolders::Register(f.Install());
+             std::filesystem::resize_file(f.Root() + "/config/plaivo/registry.ini", zt::kProfileLargest + 1);
+         },
+         "找不到ZT花型准备系统的安装文件夹"},
         {"the updater's folder", value([](const UpdateFolders& f) { return f.Updater(); }), "重叠"},
         {"the updater's folder by a link", value([](const UpdateFolders& f) {
              std::filesystem::create_directory_symlink(f.Updater(), f.Root() + "/link");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 #include "tests/support/program_folder.h"
@@ -233,13 +234,13 @@ TEST(ZtdMachineLoading, SaveLeavesParameterFilesRewrittenSinceTheProjectWasOpene
         if (c.set) {
             ASSERT_TRUE(WriteBinaryFile(dir / "p.SET", *c.set));
         }
-        const auto prmBefore = zt::ReadFileNoCase(dir / "p.PRM");
-        const auto setBefore = zt::ReadFileNoCase(dir / "p.SET");
+        const auto prmBefore = zt::ReadFileNoCase(dir / "p.PRM", kParamFileLargest);
+        const auto setBefore = zt::ReadFileNoCase(dir / "p.SET", kParamFileLargest);
         boxes.shown.clear();
 
         tab.SaveParams(dir / "p.sch");
-        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM"), prmBefore) << c.what;
-        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.SET"), setBefore) << c.what;
+        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM", kParamFileLargest), prmBefore) << c.what;
+        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.SET", kParamFileLargest), setBefore) << c.what;
         ASSERT_EQ(boxes.shown.size(), 1u) << c.what;
         EXPECT_EQ(boxes.shown[0].text, std::string("参数文件在打开后已被改写, 未保存: ") + (dir / c.named) +
                                            "\n请用\"文件 > 打开\"重新打开该工程, 再修改后保存。")
@@ -257,14 +258,14 @@ TEST(ZtdMachineLoading, SaveLeavesParameterFilesRewrittenSinceTheProjectWasOpene
         tab.Tables().speed[0][0] = static_cast<uint16_t>(speed);
         tab.SaveParams(dir / "p.sch");
         ParamTables saved;
-        DecodePrm(zt::ReadFileNoCase(dir / "p.PRM").value_or(Bytes{}), saved);
+        DecodePrm(zt::ReadFileNoCase(dir / "p.PRM", kParamFileLargest).value_or(Bytes{}), saved);
         EXPECT_EQ(saved.speed[0][0], speed);
     }
     TempFolder other;
     ASSERT_TRUE(WriteBinaryFile(other / "q.PRM", EncodePrm(recompiled)));
     tab.SaveParams(other / "q.sch");
     ParamTables saved;
-    DecodePrm(zt::ReadFileNoCase(other / "q.PRM").value_or(Bytes{}), saved);
+    DecodePrm(zt::ReadFileNoCase(other / "q.PRM", kParamFileLargest).value_or(Bytes{}), saved);
     EXPECT_EQ(saved.speed[0][0], 43);
     EXPECT_TRUE(boxes.shown.empty());
 }
@@ -325,7 +326,7 @@ TEST(ZtdMachineLoading, SaveWritesOnlyWhatWasChangedOverTheOpenedFiles) {
         ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(1, 1)));
         c.edit(tab.Tables());
         tab.SaveParams(dir / "p.sch");
-        const Bytes prm = zt::ReadFileNoCase(dir / "p.PRM").value_or(Bytes{});
+        const Bytes prm = zt::ReadFileNoCase(dir / "p.PRM", kParamFileLargest).value_or(Bytes{});
         if (c.prmSize == 0) {
             EXPECT_EQ(prm, loops) << c.what;
         } else {
@@ -340,9 +341,9 @@ TEST(ZtdMachineLoading, SaveWritesOnlyWhatWasChangedOverTheOpenedFiles) {
         }
         EXPECT_EQ(std::filesystem::exists(dir / "p.SET"), c.setWritten) << c.what;
         // A second save of the same tables writes nothing more.
-        const auto before = zt::ReadFileNoCase(dir / "p.PRM");
+        const auto before = zt::ReadFileNoCase(dir / "p.PRM", kParamFileLargest);
         tab.SaveParams(dir / "p.sch");
-        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM"), before) << c.what;
+        EXPECT_EQ(zt::ReadFileNoCase(dir / "p.PRM", kParamFileLargest), before) << c.what;
     }
     EXPECT_TRUE(boxes.shown.empty());
 }

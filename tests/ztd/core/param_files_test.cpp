@@ -6,6 +6,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "ztd/core/param_files.h"
 #include "ztd/core/prm_layout.h"
@@ -46,15 +47,15 @@ TEST_F(ZtdParamFiles, SavedFilesReadBackAndTheTemplateHasNoLoops) {
     ASSERT_TRUE(SavePrmFile(t, base));
     ASSERT_TRUE(SaveSetFile(t, base));
 
-    const auto prm = zt::ReadWholeFile(base + ".PRM");
-    const auto set = zt::ReadWholeFile(base + ".SET");
+    const auto prm = zt_test::ReadAll(base + ".PRM");
+    const auto set = zt_test::ReadAll(base + ".SET");
     ASSERT_TRUE(prm && set);
     EXPECT_EQ(*prm, EncodePrm(t));
     EXPECT_EQ(*set, EncodeSet(t.expand));
 
     // The template went into the installed folder, not into a second "Template".
     EXPECT_FALSE(std::filesystem::exists(program_ / "Template"));
-    const auto tmpl = zt::ReadWholeFile(program_ / "template/Template.prm");
+    const auto tmpl = zt_test::ReadAll(program_ / "template/Template.prm");
     ASSERT_TRUE(tmpl);
     ASSERT_EQ(tmpl->size(), 7296u);
     EXPECT_EQ(std::vector<uint8_t>(tmpl->begin(), tmpl->begin() + 512), std::vector<uint8_t>(512, 0));
@@ -135,7 +136,7 @@ TEST_F(ZtdParamFiles, FilesAreFoundWhateverTheCaseOfTheirExtension) {
     ASSERT_TRUE(SaveSetFile(changed, base));
     EXPECT_FALSE(std::filesystem::exists(base + ".PRM"));
     EXPECT_FALSE(std::filesystem::exists(base + ".SET"));
-    EXPECT_EQ(*zt::ReadWholeFile(base + ".prm"), EncodePrm(changed));
+    EXPECT_EQ(*zt_test::ReadAll(base + ".prm"), EncodePrm(changed));
 }
 
 TEST_F(ZtdParamFiles, SavingNeverShortensTheFile) {
@@ -143,7 +144,7 @@ TEST_F(ZtdParamFiles, SavingNeverShortensTheFile) {
     std::vector<uint8_t> old(7400, 0xEE);
     ASSERT_TRUE(WriteBinaryFile(base + ".PRM", old));
     ASSERT_TRUE(SavePrmFile(Sample(), base));
-    const auto now = zt::ReadWholeFile(base + ".PRM");
+    const auto now = zt_test::ReadAll(base + ".PRM");
     ASSERT_TRUE(now);
     ASSERT_EQ(now->size(), 7400u);
     std::vector<uint8_t> expected = EncodePrm(Sample());

@@ -9,6 +9,7 @@
 #include "platform/win/message_box.h"
 #include "tests/support/fifo_swap.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/ztd/core/machine_fixtures.h"
 #include "ztd/core/machine_files.h"
@@ -214,16 +215,16 @@ TEST(ZtdViewerDoc, SaveAfterOpenWritesTheParameterFilesBesideTheProjectWithoutAs
     };
     EXPECT_TRUE(doc.OnFileSave(ask));
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(*zt::ReadWholeFile(dir / "coat.PRM"), EncodePrm(view.tab.Tables()));
+    EXPECT_EQ(*zt_test::ReadAll(dir / "coat.PRM"), EncodePrm(view.tab.Tables()));
     // The expansion page was left as read: no ".SET" is made.
     EXPECT_FALSE(std::filesystem::exists(dir / "coat.SET"));
-    EXPECT_EQ(*zt::ReadWholeFile(sch), header);
+    EXPECT_EQ(*zt_test::ReadAll(sch), header);
 
     // Save As asks, and writes only the parameter files of the chosen name.
     EXPECT_TRUE(doc.OnFileSaveAs(ask));
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(doc.SavePath(), target);
-    EXPECT_EQ(*zt::ReadWholeFile(dir / "copy.PRM"), EncodePrm(view.tab.Tables()));
+    EXPECT_EQ(*zt_test::ReadAll(dir / "copy.PRM"), EncodePrm(view.tab.Tables()));
     EXPECT_TRUE(std::filesystem::exists(dir / "copy.SET"));
     EXPECT_FALSE(std::filesystem::exists(target));
 

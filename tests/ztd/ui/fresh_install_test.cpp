@@ -11,9 +11,11 @@
 #include <wx/choice.h>
 #include <wx/notebook.h>
 
+#include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/atomic_file.h"
 #include "tests/integration/compiled_project.h"
 #include "tests/support/build_paths.h"
+#include "tests/support/read_all.h"
 #include "tests/ztd/ui/viewer_frame.h"
 #include "ztd/core/prm_layout.h"
 #include "ztd/ui/dialog_dumu.h"
@@ -71,8 +73,8 @@ protected:
 };
 
 TEST_F(FreshInstall, TheShippedTemplatesAreWholeAndEveryPageShowsThem) {
-    const auto prm = zt::ReadWholeFile(zt_test::SourceRoot() + "/data/template/Template.prm");
-    const auto set = zt::ReadWholeFile(zt_test::SourceRoot() + "/data/template/Template.SET");
+    const auto prm = zt_test::ReadAll(zt_test::SourceRoot() + "/data/template/Template.prm");
+    const auto set = zt_test::ReadAll(zt_test::SourceRoot() + "/data/template/Template.SET");
     ASSERT_TRUE(prm && set);
     // Zero but the first byte of every speed record, which is 1.
     std::vector<uint8_t> expected(ztd::kPrmFileSize, 0);
@@ -105,8 +107,8 @@ TEST_F(FreshInstall, AProjectOfEitherControllerShowsEveryPageAndASaveWithoutAnEd
         zt_test::CompiledProject project;
         zt_test::CompileProject(project, c.controller, false, c.loops);
         ASSERT_TRUE(project.compiled) << c.what;
-        const auto prmBefore = zt::ReadFileNoCase(project.base + ".PRM");
-        const auto setBefore = zt::ReadFileNoCase(project.base + ".SET");
+        const auto prmBefore = zt::ReadFileNoCase(project.base + ".PRM", kParamFileLargest);
+        const auto setBefore = zt::ReadFileNoCase(project.base + ".SET", kParamFileLargest);
         EXPECT_EQ(prmBefore.has_value(), c.controller != 0) << c.what;
 
         ASSERT_EQ(Doc().OpenProject(project.base + ".sch"), ztd::CStovikDoc::OpenResult::Opened) << c.what;
@@ -116,8 +118,8 @@ TEST_F(FreshInstall, AProjectOfEitherControllerShowsEveryPageAndASaveWithoutAnEd
         if (!prmBefore) EXPECT_NE(StatusText().find("缺少参数文件 " + project.base + ".PRM"), std::string::npos) << StatusText();
 
         SendCommand(ztd::kIdFileSave);
-        EXPECT_EQ(zt::ReadFileNoCase(project.base + ".PRM"), prmBefore) << c.what;
-        EXPECT_EQ(zt::ReadFileNoCase(project.base + ".SET"), setBefore) << c.what;
+        EXPECT_EQ(zt::ReadFileNoCase(project.base + ".PRM", kParamFileLargest), prmBefore) << c.what;
+        EXPECT_EQ(zt::ReadFileNoCase(project.base + ".SET", kParamFileLargest), setBefore) << c.what;
         EXPECT_TRUE(boxes_.shown.empty()) << c.what;
     }
 }

@@ -12,6 +12,7 @@
 #include "korvane/document/app_helpers.h"
 #include "platform/win/atomic_file.h"
 #include "tests/support/program_folder.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -95,7 +96,7 @@ TEST(MirrorPairsTest, SaveWritesVersion2AndAllPairs) {
 
     Bytes want = {2, 0, 0, 0};
     want.insert(want.end(), table.begin(), table.end());
-    const auto file = zt::ReadWholeFile(folder / "Src/zt.hmr");
+    const auto file = zt_test::ReadAll(folder / "Src/zt.hmr");
     ASSERT_TRUE(file);
     EXPECT_EQ(file->size(), 124u);
     EXPECT_EQ(*file, want);
@@ -116,7 +117,7 @@ TEST(MirrorPairsTest, FileAndFolderAreFoundWhateverTheirCase) {
     LoadMirrorPairs(MirrorPairsPath(), table);
     EXPECT_EQ(table[0], 1);
     ASSERT_TRUE(SaveMirrorPairs(MirrorPairsPath(), BuiltinMirrorPairs()));
-    EXPECT_EQ(zt::ReadWholeFile(folder / "src/ZT.HMR")->size(), 124u);
+    EXPECT_EQ(zt_test::ReadAll(folder / "src/ZT.HMR")->size(), 124u);
     EXPECT_FALSE(std::filesystem::exists(folder / "src/zt.hmr"));
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/win/atomic_file.h"
+#include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 
 namespace korvane {
@@ -193,7 +194,7 @@ TEST(ToolKeysTest, SavedKeysAreThirtyBytesThatLoadToolKeysReadsBack) {
     ASSERT_TRUE(SaveToolKeys(path, table));
     std::vector<uint8_t> expected = {1, 0, 0, 0};
     expected.insert(expected.end(), letters.begin(), letters.end());
-    EXPECT_EQ(zt::ReadWholeFile(path), expected);
+    EXPECT_EQ(zt_test::ReadAll(path), expected);
     EXPECT_EQ(LoadToolKeys(path), table);
     EXPECT_EQ(ReadToolKeyFile(path), table);
     // A folder where the file should be: nothing is written.
