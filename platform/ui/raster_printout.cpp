@@ -72,7 +72,15 @@ wxPageSetupDialogData& SharedPageSetup() {
     return setup;
 }
 
+namespace {
+
+// A view without a design has no page to print or preview.
+bool HasPages(const PrintPicture& picture) { return picture.width > 0 && picture.height > 0; }
+
+}  // namespace
+
 void PrintPictureWithDialog(wxWindow* parent, const PrintPicture& picture) {
+    if (!HasPages(picture)) return;
     wxPrintDialogData dialogData(SharedPrintData());
     wxPrinter printer(&dialogData);
     RasterPrintout printout(picture);
@@ -87,6 +95,7 @@ void PrintPictureWithDialog(wxWindow* parent, const PrintPicture& picture) {
 }
 
 void ShowPrintPreview(wxWindow* parent, const PrintPicture& picture) {
+    if (!HasPages(picture)) return;
     wxPrintDialogData dialogData(SharedPrintData());
     // The preview owns both printouts: one to show, one to print from the preview.
     auto* preview = new wxPrintPreview(new RasterPrintout(picture), new RasterPrintout(picture), &dialogData);

@@ -65,7 +65,8 @@ inline constexpr int kIdFilePrintSetup = 57606;
 // prints the picture `picture` gives at the time of the command.
 void BindPrintCommands(wxWindow* view, std::function<PrintPicture()> picture);
 
-// The print command: the print dialog, then the pages.
+// The print command: the print dialog, then the pages. Neither this nor the preview
+// shows anything for a picture without pages.
 void PrintPictureWithDialog(wxWindow* parent, const PrintPicture& picture);
 // The print preview command: a preview window over `parent` (the program's other
 // windows wait while it is open); it prints from there too.

@@ -94,6 +94,16 @@ TEST_F(PrintDialogPreview, ThePreviewButtonShowsTheFrameworksPreview) {
     EXPECT_EQ(preview->GetControlBar()->GetPrintPreview()->GetMaxPage(), 1);
 }
 
+TEST_F(PrintDialogPreview, APictureWithoutPagesShowsNeitherDialogNorPreview) {
+    picture_.width = 0;
+    PressInPrintDialog press(-6);
+    zt::ui::PrintPictureWithDialog(frame_, picture_);
+    zt::ui::ShowPrintPreview(frame_, picture_);
+    zt_test::PumpFor(300);
+    EXPECT_FALSE(press.pressed);
+    EXPECT_EQ(zt_test::FindPreviewFrame(), nullptr);
+}
+
 TEST_F(PrintDialogPreview, CancelShowsNoPreview) {
     PressInPrintDialog press(-6);
     zt::ui::PrintPictureWithDialog(frame_, picture_);
