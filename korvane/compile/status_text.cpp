@@ -14,6 +14,7 @@ enum class Value {
     LowByte,
     RailPairs,  // bits 0-7: the rail pairs n+1 and n+11, " %d-%d" each
     Carriers,   // bits 0-15: the carriers' display numbers, " %d" each
+    MacroRow,   // bits 0-15: ": 第%d行", bits 16-23: " (巨集%d)"; nothing for 0
 };
 
 struct Entry {
@@ -50,7 +51,7 @@ constexpr Entry kEntries[] = {
     {ZT_ST_YINTA_DRT_DIFFER, "第%d行引塔夏纱嘴方向不一致", Value::Row, kRed, false},
     {ZT_ST_CABLE_ERROR, "索股错误: 第%d行, 第%d列", Value::RowColumn, kRed, false},
     {ZT_ST_GAUZE_POS_ERROR, "纱嘴位置错误: 第%d行", Value::Row, kRed, false},
-    {ZT_ST_END_ON_RIGHT, "结束行机头运行在右边", Value::None, kRed, false},
+    {ZT_ST_END_ON_RIGHT, "结束行机头运行在右边", Value::MacroRow, kRed, false},
     {ZT_ST_GAUZE_NOT_OUT, "严重警告,纱嘴没有带出", Value::Carriers, kBlue, false},
     {ZT_ST_GAUZE_NOT_HOME, "纱嘴没有回到原位:", Value::Carriers, kBlue, false},
     {ZT_ST_PROGRESS, "%d%", Value::LowByte, kNormal, true},
@@ -90,6 +91,12 @@ std::string Fill(const Entry& e, int32_t value) {
         for (int n = 0; n < 8; ++n) {
             if (bits & (1u << n)) text += FormatLine(" %d-%d", n + 1, n + 11);
         }
+        return text;
+    }
+    case Value::MacroRow: {
+        std::string text = e.text;
+        if (const int row = static_cast<int>(bits & 0xFFFFu)) text += FormatLine(": 第%d行", row);
+        if (const int macro = static_cast<int>(bits >> 16 & 0xFFu)) text += FormatLine(" (巨集%d)", macro);
         return text;
     }
     case Value::Carriers: {

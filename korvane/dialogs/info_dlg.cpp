@@ -79,6 +79,11 @@ zt::LRESULT CInfoDlg::Send(uint32_t msg, zt::WPARAM wParam, zt::LPARAM lParam) {
 }
 
 void CInfoDlg::OnCompileStatus(int32_t code, int32_t value) {
+    // A compile that stops wrote no file: no total may read as if it had.
+    if (code == ZT_ST_STOPPED) {
+        SetDlgItemText(IDC_DAT_ROWS, "");
+        SetDlgItemText(IDC_CON_LINES, "");
+    }
     const StatusLine line = CompileStatusLine(code, value);
     if (line.replace) m_list->DeleteString(m_nLastLine);
     AddLine(line.text, InfoColourRef(line.colour));

@@ -29,7 +29,11 @@ bool CUpgradeRecordDlg::OnInitDialog() {
     ZtDialog::OnInitDialog();
     const std::optional<std::vector<std::string>> records = ReadUpgradeRecords(zt::ProgramPath("Rcd"));
     if (!records) {
-        zt::MessageBox(LoadString(IDS_STRING40687), LoadString(IDS_STRING40003), zt::MB_OK | zt::MB_ICONWARNING);
+        // Without the file the empty list says it all; a file that is there but cannot
+        // be read is named.
+        const std::optional<std::string> file = zt::FindPathNoCase(zt::ProgramPath("Rcd"));
+        if (file)
+            zt::MessageBox("无法读取升级记录: " + *file, LoadString(IDS_STRING40003), zt::MB_OK | zt::MB_ICONWARNING);
         return true;
     }
     auto* list = static_cast<wxListBox*>(GetDlgItem(IDC_RECORDS));

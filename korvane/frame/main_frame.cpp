@@ -39,6 +39,7 @@
 #include "korvane/frame/core/file_preview.h"
 #include "korvane/frame/core/main_frame_presence.h"
 #include "korvane/frame/core/piece_tree.h"
+#include "korvane/frame/desktop_commands.h"
 #include "korvane/frame/mdi_client.h"
 #include "korvane/frame/status_panes.h"
 #include "korvane/res/string_catalogue.h"
@@ -56,7 +57,6 @@
 #include "platform/ui/status_bar.h"
 #include "platform/ui/utf8_text.h"
 #include "platform/win/ascii_case.h"
-#include "platform/win/launch.h"
 #include "platform/ui/raster_printout.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
@@ -571,23 +571,24 @@ std::string CMainFrame::FolderToLocate() const {
 void CMainFrame::OnOutsideProgram(int id) {
     switch (id) {
     case kStartPaint:
-        zt::LaunchProgram(zt::ProgramPath("paint"), {});
+        StartProgramOrSay("paint");
         break;
     case kStartCalculator:
-        zt::LaunchProgram(zt::ProgramPath("Calculator"), {});
+        StartProgramOrSay("Calculator");
         break;
     case kOpenComputer:
-        zt::OpenWithDesktop("/");
+        OpenOnDesktopOrSay("/", true);
         break;
-    case kOpenManual:
-        if (const std::string manual = zt::ProgramPath("PLAIVO.pdf"); std::filesystem::exists(manual))
-            zt::OpenWithDesktop(manual);
+    case kOpenManual: {
+        const std::string manual = zt::ProgramPath("PLAIVO.pdf");
+        OpenOnDesktopOrSay(zt::FindPathNoCase(manual).value_or(manual), true);
         break;
+    }
     case kOpenBrowser:
-        zt::OpenWithDesktop(std::string(kAboutSettings.homePage));
+        OpenOnDesktopOrSay(std::string(kAboutSettings.homePage), false);
         break;
     case kOpenFolder:
-        zt::OpenWithDesktop(FolderToLocate());
+        OpenOnDesktopOrSay(FolderToLocate(), true);
         break;
     default:
         break;
@@ -609,6 +610,9 @@ bool CMainFrame::HandlesCommand(int id) {
     case kFileSave:
     case kFileSaveAs:
     case zt::ui::kIdFilePrintSetup:
+    case zt::ui::kIdFilePrint:
+    case zt::ui::kIdFilePrintDirect:
+    case zt::ui::kIdFilePrintPreview:
     case kAppExit:
     case 57664:  // the application's about box
     case kViewToolBar:
@@ -661,6 +665,17 @@ void CMainFrame::OnCommand(wxCommandEvent& event) {
         return;
     case zt::ui::kIdFilePrintSetup:
         zt::ui::ShowPrintSetup(this);
+        return;
+    case zt::ui::kIdFilePrint:
+    case zt::ui::kIdFilePrintDirect:
+    case zt::ui::kIdFilePrintPreview:
+        // The pattern view prints whichever pane of the design has the focus.
+        if (CKorvaneView* pattern = ActivePatternView()) {
+            if (id == zt::ui::kIdFilePrintPreview)
+                zt::ui::ShowPrintPreview(pattern, pattern->PrintedPicture());
+            else
+                zt::ui::PrintPictureWithDialog(pattern, pattern->PrintedPicture());
+        }
         return;
     case kStartPaint:
     case kStartCalculator:
@@ -743,6 +758,11 @@ void CMainFrame::OnUpdateCommand(wxUpdateUIEvent& event) {
     case kFileSave:
     case kFileSaveAs:
         event.Enable(GetActiveDocument() != nullptr);
+        return;
+    case zt::ui::kIdFilePrint:
+    case zt::ui::kIdFilePrintDirect:
+    case zt::ui::kIdFilePrintPreview:
+        event.Enable(ActivePatternView() != nullptr);
         return;
     case kViewToolBar:
         event.Check(standardBar_->IsShown());

@@ -3,20 +3,33 @@
 #include <wx/printdlg.h>
 #include <wx/print.h>
 
+#include <string>
 #include <utility>
 
 #include "platform/ui/present_raster.h"
+#include "platform/ui/print_dialog_preview.h"
 
 namespace zt::ui {
 
 RasterPrintout::RasterPrintout(PrintPicture picture)
     : wxPrintout(wxString::FromUTF8(picture.title)), picture_(std::move(picture)) {}
 
+namespace {
+
+// The part of the page inside the margins, in screen pixels, with the DC mapped to it.
+wxRect MapInsideMargins(wxPrintout& printout) {
+    printout.MapScreenSizeToPageMargins(SharedPageSetup());
+    return printout.GetLogicalPageMarginsRect(SharedPageSetup());
+}
+
+}  // namespace
+
 void RasterPrintout::OnPreparePrinting() {
-    // The page's printable part in screen pixels decides how much of the picture fits.
-    MapScreenSizeToPage();
-    const wxRect page = GetLogicalPageRect();
-    pages_ = draw::SplitIntoPages(picture_.width, picture_.height, picture_.cell, page.width, page.height);
+    // The part of the page inside the margins, less the title line, decides how much of
+    // the picture fits.
+    const wxRect page = MapInsideMargins(*this);
+    pages_ = draw::SplitIntoPages(picture_.width, picture_.height, picture_.cell, page.width,
+                                  page.height - kTitleHeight);
 }
 
 void RasterPrintout::GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) {
@@ -32,9 +45,14 @@ bool RasterPrintout::OnPrintPage(int page) {
     const draw::PageTile& part = pages_[static_cast<size_t>(page - 1)];
     draw::Raster raster(part.width, part.height);
     picture_.render(raster, part);
-    MapScreenSizeToPage();
-    const wxRect area = GetLogicalPageRect();
-    PresentRaster(*dc, raster, wxRect(0, 0, part.width, part.height), area.GetTopLeft());
+    const wxRect area = MapInsideMargins(*this);
+    std::string title = picture_.title;
+    if (pages_.size() > 1) title += "  " + std::to_string(page) + "/" + std::to_string(pages_.size());
+    dc->SetFont(wxFont(wxFontInfo(9)));
+    dc->SetTextForeground(*wxBLACK);
+    const wxString text = wxString::FromUTF8(title);
+    dc->DrawText(text, area.x, area.y + (kTitleHeight - dc->GetTextExtent(text).y) / 2);
+    PresentRaster(*dc, raster, wxRect(0, 0, part.width, part.height), wxPoint(area.x, area.y + kTitleHeight));
     return true;
 }
 
@@ -43,14 +61,41 @@ wxPrintData& SharedPrintData() {
     return data;
 }
 
+wxPageSetupDialogData& SharedPageSetup() {
+    static wxPageSetupDialogData setup = [] {
+        wxPageSetupDialogData data;
+        data.SetMarginTopLeft(wxPoint(kPageMarginMm, kPageMarginMm));
+        data.SetMarginBottomRight(wxPoint(kPageMarginMm, kPageMarginMm));
+        return data;
+    }();
+    setup.SetPrintData(SharedPrintData());
+    return setup;
+}
+
+namespace {
+
+// A view without a design has no page to print or preview.
+bool HasPages(const PrintPicture& picture) { return picture.width > 0 && picture.height > 0; }
+
+}  // namespace
+
 void PrintPictureWithDialog(wxWindow* parent, const PrintPicture& picture) {
+    if (!HasPages(picture)) return;
     wxPrintDialogData dialogData(SharedPrintData());
     wxPrinter printer(&dialogData);
     RasterPrintout printout(picture);
-    if (printer.Print(parent, &printout, true)) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
+    PrintDialogPreviewWatch preview;
+    const bool printed = printer.Print(parent, &printout, true);
+    // The dialog's Preview button printed nothing: the framework's preview shows instead.
+    if (preview.Asked()) {
+        ShowPrintPreview(parent, picture);
+        return;
+    }
+    if (printed) SharedPrintData() = printer.GetPrintDialogData().GetPrintData();
 }
 
 void ShowPrintPreview(wxWindow* parent, const PrintPicture& picture) {
+    if (!HasPages(picture)) return;
     wxPrintDialogData dialogData(SharedPrintData());
     // The preview owns both printouts: one to show, one to print from the preview.
     auto* preview = new wxPrintPreview(new RasterPrintout(picture), new RasterPrintout(picture), &dialogData);
@@ -72,9 +117,15 @@ void BindPrintCommands(wxWindow* view, std::function<PrintPicture()> picture) {
 }
 
 void ShowPrintSetup(wxWindow* parent) {
-    wxPageSetupDialogData setup(SharedPrintData());
-    wxPageSetupDialog dialog(parent, &setup);
-    if (dialog.ShowModal() == wxID_OK) SharedPrintData() = dialog.GetPageSetupData().GetPrintData();
+    wxPageSetupDialog dialog(parent, &SharedPageSetup());
+    if (dialog.ShowModal() != wxID_OK) return;
+    SharedPrintData() = dialog.GetPageSetupData().GetPrintData();
+    // The margins stay those of the program's pages unless the dialog set its own.
+    const wxPageSetupDialogData& chosen = dialog.GetPageSetupData();
+    if (chosen.GetMarginTopLeft() != wxPoint(0, 0) || chosen.GetMarginBottomRight() != wxPoint(0, 0)) {
+        SharedPageSetup().SetMarginTopLeft(chosen.GetMarginTopLeft());
+        SharedPageSetup().SetMarginBottomRight(chosen.GetMarginBottomRight());
+    }
 }
 
 }  // namespace zt::ui

@@ -26,6 +26,13 @@ struct PrintPicture {
     std::function<void(draw::Raster& raster, const draw::PageTile& part)> render;
 };
 
+// Every page keeps this margin on each side, and the title line above the picture
+// this many screen pixels.
+inline constexpr int kPageMarginMm = 10;
+inline constexpr int kTitleHeight = 24;
+
+// A page: the picture's name (and the page's number when there are several) on the
+// first line inside the margins, the part of the picture below it.
 class RasterPrintout : public wxPrintout {
 public:
     explicit RasterPrintout(PrintPicture picture);
@@ -45,6 +52,8 @@ private:
 
 // The printer and paper every print of the program uses; the print setup changes it.
 wxPrintData& SharedPrintData();
+// The page setup: the paper of SharedPrintData() and the margins of every page.
+wxPageSetupDialogData& SharedPageSetup();
 
 // The framework's print commands a view handles.
 inline constexpr int kIdFilePrint = 57607;
@@ -56,7 +65,8 @@ inline constexpr int kIdFilePrintSetup = 57606;
 // prints the picture `picture` gives at the time of the command.
 void BindPrintCommands(wxWindow* view, std::function<PrintPicture()> picture);
 
-// The print command: the print dialog, then the pages.
+// The print command: the print dialog, then the pages. Neither this nor the preview
+// shows anything for a picture without pages.
 void PrintPictureWithDialog(wxWindow* parent, const PrintPicture& picture);
 // The print preview command: a preview window over `parent` (the program's other
 // windows wait while it is open); it prints from there too.

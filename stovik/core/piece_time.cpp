@@ -231,6 +231,14 @@ std::optional<float> EstimatePieceTime(std::span<const tagCNTLINE> lines, const 
     return walk.Total();
 }
 
+std::optional<int> FirstRowWithoutSpeed(std::span<const tagCNTLINE> lines, const PieceTimeInputs& inputs,
+                                        const SpeedTable& speeds) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (speeds.At(SpeedSetting(inputs, BytesOf(lines[i])[kSpeedIndexAt])) == 0) return static_cast<int>(i + 1);
+    }
+    return std::nullopt;
+}
+
 std::optional<PieceTimeInputs> PassMethodInputs(const simpanel::ParameterFiles& files,
                                                 uint32_t system, int width) {
     std::optional<PieceTimeInputs> in = SideFileInputs(files, width);
@@ -250,7 +258,5 @@ std::optional<PieceTimeInputs> TurningMethodInputs(const simpanel::ParameterFile
 }
 
 int GaugeSetting() { return TheSettings().Int(setting::kMachineTypeStitchNum); }
-
-float EstimatePieceTimeKind1Prm() { return 0.0f; }
 
 }  // namespace stovik

@@ -65,6 +65,11 @@ int GetRowExtent(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows, 
 std::optional<float> EstimatePieceTime(std::span<const tagCNTLINE> lines, const NeedleRowsView& rows,
                                        const PieceTimeInputs& inputs, const SpeedTable& speeds);
 
+// The first control row (1-based) whose speed index selects no carriage speed, which
+// makes the estimate 0; none when every row has a speed.
+std::optional<int> FirstRowWithoutSpeed(std::span<const tagCNTLINE> lines, const PieceTimeInputs& inputs,
+                                        const SpeedTable& speeds);
+
 // The inputs from the project's side files for a pattern `width` needles wide: the
 // speed settings of .spd row 1 and the right-end correction of the .spr. None without
 // the .spd or the .spr (the estimate is then 0).
@@ -78,9 +83,5 @@ std::optional<PieceTimeInputs> TurningMethodInputs(const simpanel::ParameterFile
 
 // zt.ini [MachineType] StitchNum, default 12.
 int GaugeSetting();
-
-// Machine kind 1 with a controller type other than 0: its parameters are never loaded,
-// so 0.
-float EstimatePieceTimeKind1Prm();
 
 }  // namespace stovik

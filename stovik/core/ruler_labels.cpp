@@ -1,6 +1,7 @@
 #include "stovik/core/ruler_labels.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "stovik/core/line_ruler.h"
 
@@ -46,16 +47,26 @@ std::string LineRulerText(int row) {
     return text;
 }
 
-std::vector<NeedleRulerLabel> NeedleRulerLabels(const ViewGeometry& view) {
+int NeedleRulerStep(int cell, int widestLabel) {
+    static constexpr int kSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000};
+    const int least = cell >= 14 ? 1 : cell >= 10 ? 2 : cell >= 6 ? 5 : 10;
+    for (const int step : kSteps) {
+        // Two pixels between neighbouring labels.
+        if (step >= least && step * cell >= widestLabel + 2) return step;
+    }
+    return kSteps[std::size(kSteps) - 1];
+}
+
+std::vector<NeedleRulerLabel> NeedleRulerLabels(const ViewGeometry& view, int widestLabel) {
     const int s = view.cell;
     const int x = view.scrollX;
+    const int step = NeedleRulerStep(s, widestLabel);
     std::vector<NeedleRulerLabel> labels;
-    if (s >= 14) {
+    if (step == 1) {
         // Every needle of the visible cells, placed against the partly scrolled first one.
         for (int i = 0; i <= view.columns; ++i) labels.push_back({x / s + i + 1, i * s + s / 2 - x % s, true});
         return labels;
     }
-    const int step = s >= 10 ? 2 : s >= 6 ? 5 : 10;
     const bool centred = s >= 6;
     for (int n = step; n <= view.columns + 1; n += step) {
         labels.push_back({n, (n - 1) * s - x + (centred ? s / 2 : 0), centred});

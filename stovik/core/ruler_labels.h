@@ -34,7 +34,11 @@ std::vector<LineRulerLabel> LineRulerLabels(const ViewGeometry& view);
 std::vector<int> LineRulerMarkTops(const ViewGeometry& view, const RowMarks& marks, int machineKind);
 std::string LineRulerText(int row);
 
+// The needles between two labels of the needle ruler: every needle from a cell of 14
+// pixels, every second from 10, every fifth from 6, every tenth below, and sparser
+// (20, 50, 100, ...) where labels `widestLabel` pixels wide would run together.
+int NeedleRulerStep(int cell, int widestLabel);
 // Needles that the ruler labels, up to one past the image's last column.
-std::vector<NeedleRulerLabel> NeedleRulerLabels(const ViewGeometry& view);
+std::vector<NeedleRulerLabel> NeedleRulerLabels(const ViewGeometry& view, int widestLabel = 0);
 
 }  // namespace stovik

@@ -1,7 +1,6 @@
 #include "stovik/ui/dialog_panel.h"
 
 #include <algorithm>
-#include <optional>
 #include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/stattext.h>
@@ -14,9 +13,8 @@
 #include "libs/simpanel/row_stepping.h"
 #include "libs/simpanel/state_button.h"
 #include "platform/ui/utf8_text.h"
-#include "stovik/core/carriage_speed.h"
 #include "stovik/core/panel_labels.h"
-#include "stovik/core/piece_time.h"
+#include "stovik/core/piece_time_label.h"
 #include "stovik/core/value_buttons.h"
 #include "stovik/core/write_back_files.h"
 #include "stovik/ui/dropdown_list.h"
@@ -59,24 +57,6 @@ void SetValue(CValueButton* button, int value) {
 template <typename Buttons>
 void ReadSwitches(const Buttons& buttons, std::array<bool, 16>& on) {
     for (size_t n = 0; n < buttons.size(); ++n) on[n] = buttons[n]->on() != 0;
-}
-
-// The estimate that fits the machine, truncated to whole seconds; none when the
-// estimate refuses the program.
-std::optional<int> PieceSeconds(const CStovikDoc& doc, const ParameterFiles& files) {
-    const NeedleRowsView rows{doc.m_pRows, doc.m_nWidth, doc.m_nHeight};
-    std::optional<float> seconds = 0.0f;
-    if (doc.MachineKind() != 1) {
-        if (const auto inputs = PassMethodInputs(files, doc.m_dwSystem, doc.m_nWidth))
-            seconds = EstimatePieceTime(doc.m_pLines, rows, *inputs, PassSpeeds(doc.ControllerType()));
-    } else if (doc.ControllerType() == 0) {
-        if (const auto inputs = TurningMethodInputs(files, doc.m_nWidth))
-            seconds = EstimatePieceTime(doc.m_pLines, rows, *inputs, TurningSpeeds());
-    } else {
-        seconds = EstimatePieceTimeKind1Prm();
-    }
-    if (!seconds) return std::nullopt;
-    return static_cast<int>(*seconds);
 }
 
 }  // namespace
@@ -171,6 +151,7 @@ void CDialogPanel::LoadProject(const std::string& base) {
         // No project: nothing of the one shown before stays, and the row label reads
         // as at start.
         Display();
+        ClearColumns();
         SetupButtons();
         SetText(simpanel::kIdSizeLabel, "");
         SetText(simpanel::kIdTimeLabel, "估计单片时间：");
@@ -183,16 +164,14 @@ void CDialogPanel::LoadProject(const std::string& base) {
     if (document == nullptr) return;
     CStovikDoc& doc = document->Core();
     ParameterFiles files = simpanel::LoadParameterFiles(base);
-    const std::optional<int> seconds = PieceSeconds(doc, files);
+    const std::string timeText = PieceTimeText(doc, files, base);
     if (!m_state.Load(PanelState::FromDocument(doc, std::move(files)))) return;
 
     const uint32_t system = m_state.System();
     SetText(kIdSinkerLabel, SinkerLabel(system));
     SetText(simpanel::kIdSizeLabel, simpanel::PatternSizeLabel(doc.m_nWidth, doc.m_nHeight));
     if (CDropdownList* bar = FindDropdownBar()) bar->UpdateLabels();
-    // A program the estimate refuses keeps the label without a time.
-    SetText(simpanel::kIdTimeLabel,
-            seconds ? simpanel::PieceTimeLabel(*seconds) : std::string("估计单片时间："));
+    SetText(simpanel::kIdTimeLabel, timeText);
     const int kind = MachineKind(system);
     ShowThirdSystem(ColumnShown(3, kind));
     ShowFourthSystem(ColumnShown(4, kind));
@@ -202,6 +181,19 @@ void CDialogPanel::LoadProject(const std::string& base) {
     m_controls.programs->Set(names);
     m_controls.programs->SetSelection(0);
     Display();
+}
+
+void CDialogPanel::ClearColumns() {
+    const simpanel::PanelColumn blank;
+    for (const PanelColumnControls& c : m_controls.columns) {
+        SetText(c.header->GetId(), "");
+        SetText(c.yarn->GetId(), "");
+        if (c.arrow != nullptr) SetText(c.arrow->GetId(), "");
+        c.top->ChangeValue("");
+        c.bottom->ChangeValue("");
+        for (CValueButton* b : {c.upperStitch, c.upperTuck, c.lowerStitch, c.lowerTuck}) SetValue(b, 0);
+        simpanel::ShowSwitches(c, blank);
+    }
 }
 
 void CDialogPanel::DoDataExchange(zt::ui::CDataExchange* pDX) {

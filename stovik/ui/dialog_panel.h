@@ -61,6 +61,9 @@ private:
     // Shows the state's row: only the controls whose value changed are repainted. Then
     // the view's row marks, and the view, the panel and the line ruler are repainted.
     void Display();
+    // Without a project: every column empty (row fields, actions, lamps, carriers and
+    // the labels above them).
+    void ClearColumns();
     void DisplayLookups();
     void DisplayScrollBar();
     void SetText(int id, std::string_view text);

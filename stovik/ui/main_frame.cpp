@@ -72,6 +72,18 @@ CMainFrame::CMainFrame(const wxSize& size)
     // The framework's print key; the menu's own keys come with its labels.
     wxAcceleratorEntry print(wxACCEL_CTRL, 'P', zt::ui::kIdFilePrint);
     SetAcceleratorTable(wxAcceleratorTable(1, &print));
+    // The view prints whichever pane has the focus; the page setup is the program's.
+    const auto printView = [this](wxCommandEvent& event) {
+        CStovikView* view = FindStovikView();
+        if (view == nullptr) return;
+        if (event.GetId() == zt::ui::kIdFilePrintPreview)
+            zt::ui::ShowPrintPreview(view, view->PrintedPicture());
+        else
+            zt::ui::PrintPictureWithDialog(view, view->PrintedPicture());
+    };
+    Bind(wxEVT_MENU, printView, zt::ui::kIdFilePrint);
+    Bind(wxEVT_MENU, printView, zt::ui::kIdFilePrintPreview);
+    Bind(wxEVT_MENU, [this](wxCommandEvent&) { zt::ui::ShowPrintSetup(this); }, zt::ui::kIdFilePrintSetup);
     // The tool bar's and the menu's status texts show here.
     CreateStatusBar(1);
     created_ = CreateBars() && CreateKnitTip(*this) && OnCreateClient();

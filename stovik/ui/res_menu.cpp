@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/ui/raster_printout.h"
+
 namespace stovik {
 namespace {
 
@@ -12,6 +14,10 @@ using zt::ui::MenuSeparator;
 constexpr std::array kFileMenu = {
     MenuCommand(kIdFileOpen, "打开(&O)...\tCtrl+O"),
     MenuCommand(kIdFileSave, "保存(&S)...\tCtrl+S"),
+    MenuSeparator(),
+    MenuCommand(zt::ui::kIdFilePrint, "打印(&T)...\tCtrl+P"),
+    MenuCommand(zt::ui::kIdFilePrintPreview, "打印预览(&V)"),
+    MenuCommand(zt::ui::kIdFilePrintSetup, "打印设置(&R)..."),
     MenuSeparator(),
     MenuCommand(kIdSettings, "设置参数(&P)"),
     MenuSeparator(),

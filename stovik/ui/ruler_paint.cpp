@@ -47,10 +47,16 @@ void PaintLineRuler(wxDC& dc, const wxSize& client, const ViewGeometry& view, co
     }
 }
 
+std::vector<NeedleRulerLabel> PaintedNeedleLabels(wxDC& dc, const ViewGeometry& view) {
+    // The last needle's label is the widest: no two labels may run together.
+    const int widest = dc.GetTextExtent(wxString::Format("%d", view.columns + 1)).x;
+    return NeedleRulerLabels(view, widest);
+}
+
 void PaintNeedleRuler(wxDC& dc, const wxSize& client, const ViewGeometry& view) {
     FillButtonFace(dc, client);
     UseLabelFont(dc);
-    for (const NeedleRulerLabel& label : NeedleRulerLabels(view)) {
+    for (const NeedleRulerLabel& label : PaintedNeedleLabels(dc, view)) {
         const wxString text = wxString::Format("%d", label.needle);
         const wxSize extent = dc.GetTextExtent(text);
         const int x = label.centred ? label.x - extent.x / 2 : label.x;

@@ -5,6 +5,9 @@
 #include <wx/dc.h>
 #include <wx/font.h>
 
+#include <vector>
+
+#include "stovik/core/ruler_labels.h"
 #include "stovik/core/view_geometry.h"
 
 namespace stovik {
@@ -18,6 +21,10 @@ void FillButtonFace(wxDC& dc, const wxSize& client);
 // The line ruler: the red bar of each marked row, then the row labels.
 void PaintLineRuler(wxDC& dc, const wxSize& client, const ViewGeometry& view, const RowMarks& marks,
                     int machineKind);
+
+// The needle labels the ruler paints with the dc's font (the ruler's font selected):
+// spaced so that the widest does not run into the next.
+std::vector<NeedleRulerLabel> PaintedNeedleLabels(wxDC& dc, const ViewGeometry& view);
 
 // The needle ruler: the needle labels, vertically centred in the pane.
 void PaintNeedleRuler(wxDC& dc, const wxSize& client, const ViewGeometry& view);

@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "platform/ui/raster_printout.h"
 #include "tests/support/gui_harness.h"
 
 namespace zt_test {
@@ -86,12 +87,14 @@ inline std::optional<int> PrintToPostScript(wxWindow* parent, wxPrintout& printo
 }
 
 // How many pages of A4 a picture of width x height cells of `cell` screen pixels
-// needs, in whole cells each way, at the screen resolution the printout reports.
+// needs, in whole cells each way, at the screen resolution the printout reports: inside
+// the page's margins, below its title line.
 inline int PagesOnA4(wxPrintout& printout, int width, int height, int cell) {
     int ppiX = 0, ppiY = 0;
     printout.GetPPIScreen(&ppiX, &ppiY);
-    const int across = static_cast<int>(210 / 25.4 * ppiX) / cell;
-    const int down = static_cast<int>(297 / 25.4 * ppiY) / cell;
+    constexpr double margins = 2 * zt::ui::kPageMarginMm;
+    const int across = static_cast<int>((210 - margins) / 25.4 * ppiX) / cell;
+    const int down = (static_cast<int>((297 - margins) / 25.4 * ppiY) - zt::ui::kTitleHeight) / cell;
     return (width + across - 1) / across * ((height + down - 1) / down);
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/status_codes.h"
@@ -166,12 +167,17 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 }
 
 // The needle-row walk reports each new whole percent, the control-line walk every row.
+// `lastTurn`, when given, gets the last row after which the carriage stood on the other
+// side than before it.
 int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width,
-                 int optWidth, int rows) {
+                 int optWidth, int rows, int* lastTurn = nullptr) {
     WalkRows w(e.m_nWidth);
     CPassWatch watch;
     return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
-        return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i);
+        const uint8_t before = e.m_bDirection;
+        const int walked = WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i);
+        if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = i;
+        return walked;
     });
 }
 
@@ -206,11 +212,12 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& basePath) {
     m_nCurSys = 1;
-    if (!WalkAllRows1(*this, WalkSide::Con, planes, opt, width, optWidth, rows))
+    int lastTurn = -1;
+    if (!WalkAllRows1(*this, WalkSide::Con, planes, opt, width, optWidth, rows, &lastTurn))
         return EndControlWalk(0);
 
     if (m_bDirection != 0) {
-        SendStatus(ZT_ST_END_ON_RIGHT, 0);
+        SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(*this, planes, opt, width, optWidth, lastTurn));
         return EndControlWalk(0);
     }
     // Every record must name machine rows of the needle file already written: a control

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
 #include "ulmo/model/cgauze.h"
@@ -339,9 +340,10 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
     return 1;
 }
 
-// Both walks report progress at each new whole percent.
+// Both walks report progress at each new whole percent. `lastTurn`, when given, gets the
+// last row after which the carriage stood on the other side than before it.
 int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
-                int rows) {
+                int rows, int* lastTurn = nullptr) {
     WalkRows w(e.m_nWidth);
     CPassWatch watch;
     // The link reads the transfers a row handed over as its preset link transfers.
@@ -352,7 +354,10 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
         ~Unset() { e.m_pLinkTran = nullptr; }
     } unset{e};
     return WalkEveryRow(e, false, [&](int16_t i) {
-        return WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i);
+        const uint8_t before = e.m_bDirection;
+        const int walked = WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i);
+        if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = i;
+        return walked;
     });
 }
 
@@ -379,15 +384,18 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
 }
 
 int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows) {
-    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows)) return EndControlWalk(0);
+    int lastTurn = -1;
+    if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows, &lastTurn)) return EndControlWalk(0);
     // The needle walk turns the open pass on the same condition.
     if (AnySystemActs(*this)) {
+        const uint8_t before = m_bDirection;
         if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
             return EndControlWalk(0);
         }
+        if (m_bDirection != before) lastTurn = m_nHeight - 1;
     }
     if (m_bDirection != 0) {
-        SendStatus(ZT_ST_END_ON_RIGHT, 0);
+        SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(*this, planes, opt, width, optWidth, lastTurn));
         return EndControlWalk(0);
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));

@@ -49,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{-136, 1 << 0 | 1 << 8, "严重警告,纱嘴没有带出 1 11", kBlue, false},
         Case{-135, 1 << 7 | 1 << 15 | 1 << 16, "纱嘴没有回到原位: 8 18", kBlue, false},
         Case{-135, 0, "纱嘴没有回到原位:", kBlue, false},
+        // The row that left the carriage on the right, and its macro.
+        Case{-137, 0, "结束行机头运行在右边", kRed, false},
+        Case{-137, 412, "结束行机头运行在右边: 第412行", kRed, false},
+        Case{-137, 412 | 3 << 16, "结束行机头运行在右边: 第412行 (巨集3)", kRed, false},
         // Row and column: low 16 bits unsigned, high 16 bits signed.
         Case{-142, 18 | 7 << 16, "三角错误 18行 7列", kRed, false},
         Case{-139, static_cast<int32_t>(0xFFFF8000u), "索股错误: 第32768行, 第-1列", kRed, false},

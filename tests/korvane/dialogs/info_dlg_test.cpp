@@ -75,6 +75,24 @@ TEST_F(InfoDlgTest, OpensWithItsFirstLineAndTheTemplatesFields) {
     EXPECT_LE(details.GetRight(), info_->GetClientSize().x);
 }
 
+TEST_F(InfoDlgTest, AStoppedCompileShowsNoTotalsAsIfFilesWereWritten) {
+    // The needle walk counted its rows; then the control walk stopped.
+    info_->Send(ZT_MSG_DAT_LINES, 0, 1062);
+    EXPECT_EQ(info_->GetDlgItemText(CInfoDlg::IDC_DAT_ROWS), "1062");
+    Status(ZT_ST_END_ON_RIGHT, 0);
+    Status(ZT_ST_STOPPED, 0);
+    for (int id : {CInfoDlg::IDC_DAT_ROWS, CInfoDlg::IDC_CON_LINES})
+        EXPECT_EQ(info_->GetDlgItemText(id), "") << id;
+
+    // The next compile that passes shows its own totals.
+    info_->ResetInfo();
+    info_->Send(ZT_MSG_DAT_LINES, 0, 1062);
+    info_->Send(ZT_MSG_CON_LINES, 0, 530);
+    Status(ZT_ST_PASSED, 0);
+    EXPECT_EQ(info_->GetDlgItemText(CInfoDlg::IDC_DAT_ROWS), "1062");
+    EXPECT_EQ(info_->GetDlgItemText(CInfoDlg::IDC_CON_LINES), "530");
+}
+
 TEST_F(InfoDlgTest, StatusesBecomeColouredLinesAndProgressChangesInPlace) {
     Status(ZT_ST_MAKING_DAT, 0);
     Status(ZT_ST_PROGRESS, 10);           // a new line

@@ -1,5 +1,7 @@
 #include "korvane/dialogs/upgrade_record_dlg.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <wx/listbox.h>
 
@@ -32,12 +34,20 @@ TEST(CUpgradeRecordDlgTest, ListsTheNotesSorted) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
-TEST(CUpgradeRecordDlgTest, MissingFileWarnsAndListsNothing) {
+TEST(CUpgradeRecordDlgTest, MissingFileListsNothingAndSaysNothing) {
     zt_test::ScopedProgramFolder program;
     zt::ScriptedMessageBoxes boxes;
     EXPECT_TRUE(ShownLines().empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST(CUpgradeRecordDlgTest, AnUnreadableFileIsNamed) {
+    zt_test::ScopedProgramFolder program;
+    std::filesystem::create_directory(program / "Rcd");  // there, but no file to read
+    zt::ScriptedMessageBoxes boxes;
+    EXPECT_TRUE(ShownLines().empty());
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "");
+    EXPECT_EQ(boxes.shown[0].text, "无法读取升级记录: " + (program / "Rcd"));
     EXPECT_EQ(boxes.shown[0].caption, "信息");
     EXPECT_EQ(boxes.shown[0].type, zt::MB_OK | zt::MB_ICONWARNING);
 }

@@ -25,6 +25,7 @@
 #include "korvane/compile/yarn_dumu.h"
 #include "korvane/controls/color_label_list.h"
 #include "korvane/controls/color_num_list.h"
+#include "korvane/dialogs/about_dlg.h"
 #include "korvane/dialogs/canvas_size_dlg.h"
 #include "korvane/dialogs/color_stack_dlg.h"
 #include "korvane/dialogs/replace_color_dlg.h"
@@ -492,6 +493,80 @@ TEST_F(MainFrameTest, TheScreenRastersStartAtTheDisplaysSizeAndGrow) {
     EXPECT_EQ(frame_->GetScreenRaster(0, wxSize(1, 1)).width(), display.x);
 }
 
+// A stand-in program that appends its first argument, or its own name, to `log`.
+void WriteStubProgram(const std::string& path, const std::string& log) {
+    ASSERT_TRUE(zt_test::WriteTextFile(path, "#!/bin/sh\nprintf '%s\\n' \"${1:-$0}\" >> '" + log + "'\n"));
+    ASSERT_EQ(chmod(path.c_str(), 0755), 0);
+}
+
+// The lines the stubs logged, once `count` of them are there.
+std::vector<std::string> LoggedLines(const std::string& log, size_t count) {
+    std::vector<std::string> lines;
+    PumpUntil([&] {
+        lines.clear();
+        std::ifstream in(log);
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines.size() >= count;
+    });
+    return lines;
+}
+
+TEST_F(MainFrameTest, TheOutsideProgramCommandsOpenWhatTheyNameOrSayWhatIsMissing) {
+    zt_test::TempFolder bin;
+    const std::string log = bin / "log";
+    WriteStubProgram(bin / "xdg-open", log);
+    zt_test::ScopedEnv path("PATH", bin.Path());
+    const std::string manual = program_ / "PLAIVO.pdf";
+    const std::string paint = program_ / "paint";
+    const std::string calculator = program_ / "Calculator";
+
+    // Nothing there but the opener: each command names what it misses.
+    for (int id : {32832, 32845, 32846}) Command(id);
+    ASSERT_EQ(messages_.shown.size(), 3u);
+    EXPECT_EQ(messages_.shown[0].text, "找不到文件: " + manual);
+    EXPECT_EQ(messages_.shown[1].text, "找不到程序: " + paint);
+    EXPECT_EQ(messages_.shown[2].text, "找不到程序: " + calculator);
+    for (const auto& box : messages_.shown) EXPECT_EQ(box.caption, "信息");
+
+    // With them: the manual, the drives, the web address and the folder go to the opener;
+    // the two programs start themselves.
+    ASSERT_TRUE(zt_test::WriteTextFile(manual, "%PDF"));
+    WriteStubProgram(paint, log);
+    WriteStubProgram(calculator, log);
+    messages_.shown.clear();
+    std::vector<std::string> opened;
+    for (int id : {32832, 32850, 32851, 32888, 32845, 32846}) {
+        Command(id);
+        opened.push_back(LoggedLines(log, 1).at(0));
+        std::filesystem::remove(log);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{manual, "/", std::string(kAboutSettings.homePage), zt::ProgramFolder(),
+                                                paint, calculator}));
+    EXPECT_TRUE(messages_.shown.empty());
+
+    // Without the opener on the path: it is the opener that is named.
+    zt_test::TempFolder empty;
+    zt_test::ScopedEnv noOpener("PATH", empty.Path());
+    Command(32850);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, "找不到程序: xdg-open");
+}
+
+TEST_F(MainFrameTest, TheUpgradeRecordCommandWithoutItsFileShowsAnEmptyListAlone) {
+    size_t lines = 1;
+    wxTheApp->CallAfter([&] {
+        for (wxWindow* window : wxTopLevelWindows) {
+            auto* dialog = dynamic_cast<CUpgradeRecordDlg*>(window);
+            if (dialog == nullptr || !dialog->IsModal()) continue;
+            if (auto* list = dynamic_cast<wxListBox*>(zt::ui::FindDlgItem(dialog, 1413))) lines = list->GetCount();
+            dialog->EndModal(wxID_OK);
+        }
+    });
+    Command(32908);
+    EXPECT_EQ(lines, 0u);
+    EXPECT_TRUE(messages_.shown.empty());
+}
+
 TEST_F(MainFrameTest, TheUpgradeRecordCommandShowsTheRecords) {
     const std::vector<uint8_t> rcd = {2, 0, 0, 0, 'b', 0, 2, 0, 0, 0, 'a', 0};
     std::ofstream(program_ / "Rcd", std::ios::binary).write(reinterpret_cast<const char*>(rcd.data()), rcd.size());
@@ -521,10 +596,12 @@ TEST_F(MainFrameTest, FactoryResetAndTheUpgradeNotice) {
     EXPECT_EQ(messages_.shown[0].text, "您的软件已经是最新版本");
     EXPECT_EQ(messages_.shown[0].caption, "信息");
     EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONINFORMATION);
-    // Programs missing from the program folder start nothing and say nothing.
+    // Programs missing from the program folder start nothing and say which is missing.
     Command(32845);
     Command(32846);
-    EXPECT_EQ(messages_.shown.size(), 1u);
+    ASSERT_EQ(messages_.shown.size(), 3u);
+    EXPECT_EQ(messages_.shown[1].text, "找不到程序: " + (program_ / "paint"));
+    EXPECT_EQ(messages_.shown[2].text, "找不到程序: " + (program_ / "Calculator"));
 }
 
 TEST_F(MainFrameTest, AClipboardPictureBecomesThePasteBuffer) {

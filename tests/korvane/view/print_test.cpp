@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/modalhook.h>
+#include <wx/menu.h>
 #include <wx/printdlg.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/view/document_view.h"
 #include "platform/ui/mfc/zt_router.h"
 #include "platform/ui/raster_printout.h"
 #include "tests/korvane/view/pattern_tool_window.h"
@@ -70,6 +72,25 @@ TEST_F(PatternPrinting, ThePreviewsFirstPageShowsTheCellsTheViewShows) {
     }
     frame->Close(true);
     EXPECT_TRUE(zt_test::PumpUntil([] { return zt_test::FindPreviewFrame() == nullptr; }));
+}
+
+TEST_F(PatternPrinting, ThePrintCommandsReachTheDesignFromItsStripPaneAndTheMenu) {
+    Paint(20);
+    // The function strip has the focus: the frame's menu and keys still preview the design.
+    page_->SetActiveView(StripViewOf(*document_));
+    ASSERT_TRUE(zt::ui::SendCommand(zt::ui::kIdFilePrintPreview, frame_));
+    wxPreviewFrame* frame = nullptr;
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return (frame = zt_test::FindPreviewFrame()) != nullptr; }));
+    EXPECT_EQ(frame->GetControlBar()->GetPrintPreview()->GetMaxPage(), 1);
+    frame->Close(true);
+    EXPECT_TRUE(zt_test::PumpUntil([] { return zt_test::FindPreviewFrame() == nullptr; }));
+
+    // The file menu carries the three print commands, Ctrl+P among its keys.
+    wxMenuBar* bar = frame_->GetMenuBar();
+    ASSERT_NE(bar, nullptr);
+    for (const int id : {zt::ui::kIdFilePrint, zt::ui::kIdFilePrintPreview, zt::ui::kIdFilePrintSetup})
+        EXPECT_NE(bar->FindItem(id), nullptr) << id;
+    EXPECT_TRUE(bar->FindItem(zt::ui::kIdFilePrint)->GetItemLabel().Contains("Ctrl+P"));
 }
 
 // Stands in for the user on every modal dialog: each is counted and cancelled unseen.

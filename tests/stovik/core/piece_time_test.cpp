@@ -333,7 +333,6 @@ TEST_F(PieceTimeKind1, RowWithoutASpeedMakesTheEstimateZero) {
         EXPECT_EQ(TurningEstimate(lines, kNoRows, files), 0.0f)
             << int(c.index) << " " << int(c.value);
     }
-    EXPECT_EQ(stovik::EstimatePieceTimeKind1Prm(), 0.0f);
 }
 
 }  // namespace piece_time_test

@@ -89,6 +89,26 @@ TEST(RulerLabelsTest, NeedleRulerSpacingByCellSize) {
               (std::vector<NeedleRulerLabel>{{3, 8 - 8, true}, {4, 24 - 8, true}, {5, 40 - 8, true}, {6, 56 - 8, true}}));
 }
 
+TEST(RulerLabelsTest, NeedleLabelsTooWideForTheirCellsGoSparser) {
+    // Three-digit labels 17 pixels wide.
+    struct Case {
+        int cell;
+        int step;
+    } const cases[] = {{16, 2}, {14, 2}, {12, 2}, {8, 5}, {6, 5}, {4, 10}, {2, 10}};
+    for (const Case& c : cases) EXPECT_EQ(stovik::NeedleRulerStep(c.cell, 17), c.step) << c.cell;
+    // Four digits of 23 pixels at two pixels a cell.
+    EXPECT_EQ(stovik::NeedleRulerStep(2, 23), 20);
+    // Narrow labels keep the spacing of the cell size.
+    EXPECT_EQ(stovik::NeedleRulerStep(16, 10), 1);
+    EXPECT_EQ(stovik::NeedleRulerStep(12, 10), 2);
+
+    ViewGeometry g = AtCell(16);
+    g.columns = 8;
+    const std::vector<NeedleRulerLabel> labels = stovik::NeedleRulerLabels(g, 17);
+    EXPECT_EQ(Needles(labels), (std::vector<int>{2, 4, 6, 8}));
+    for (size_t i = 1; i < labels.size(); ++i) EXPECT_GE(labels[i].x - labels[i - 1].x, 17 + 2);
+}
+
 TEST(RulerLabelsTest, UnsetMarksHighlightRowZeroBelowRowOne) {
     const ViewGeometry g = AtCell(16, 0, 16);
     EXPECT_EQ(stovik::LineRulerMarkTops(g, RowMarks{}, 1), (std::vector<int>{80 * 16 - 16}));

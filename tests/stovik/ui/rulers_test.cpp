@@ -207,7 +207,10 @@ TEST(StovikRulers, ThePanesPaintAtTheViewsPlaces) {
     const wxSize needleSize = needleRuler.GetClientSize();
     const wxImage needles = Painted(needleSize, [&](wxDC& dc) { needleRuler.OnDraw(dc); });
     shown = 0;
-    for (const stovik::NeedleRulerLabel& label : stovik::NeedleRulerLabels(view)) {
+    wxBitmap measure(1, 1);
+    wxMemoryDC measuring(measure);
+    measuring.SetFont(stovik::RulerFont());
+    for (const stovik::NeedleRulerLabel& label : stovik::PaintedNeedleLabels(measuring, view)) {
         if (label.x < 4 || label.x + 4 > needleSize.x) continue;
         EXPECT_TRUE(Ink(needles, wxRect(label.x - 4, 0, 8, needleSize.y))) << label.needle;
         ++shown;

@@ -11,12 +11,15 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/panel_ids.h"
+#include "libs/simpanel/state_button.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ipc/mailbox.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
 #include "platform/ui/mailbox_source.h"
+#include "platform/ui/raster_printout.h"
 #include "stovik/core/view_symbols.h"
 #include "stovik/ui/con_view.h"
 #include "stovik/ui/dialog_panel.h"
@@ -29,6 +32,7 @@
 #include "stovik/ui/res_toolbar.h"
 #include "stovik/ui/stovik_document.h"
 #include "stovik/ui/stovik_view.h"
+#include "stovik/ui/value_button.h"
 #include "tests/integration/compiled_project.h"
 #include "tests/stovik/ui/shell_project.h"
 #include "tests/support/gui_harness.h"
@@ -142,6 +146,28 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
         ASSERT_FALSE(std::all_of(loaded.begin(), loaded.end(), [](uint8_t c) { return c == 0; }));
         ASSERT_NE(stovik::FindPanel()->GetDlgItemText(simpanel::kIdSizeLabel), "");
         ASSERT_NE(stovik::FindDropdownBar()->GetDlgItemText(stovik::CDropdownList::IDC_EFFICIENCY), "效率：");
+        // A project compiled without its speed file: the time label says which file it misses.
+        ASSERT_EQ(stovik::FindPanel()->GetDlgItemText(simpanel::kIdTimeLabel), "估计单片时间：缺少速度文件 first.spd");
+        ASSERT_NE(stovik::FindPanel()->GetDlgItemText(1131), "");
+        ASSERT_NE(stovik::FindPanel()->GetDlgItemText(1232), "");
+    };
+    // The machine panel's columns: their row fields, labels, actions, lamps and carriers.
+    const auto columnsEmpty = [] {
+        stovik::CDialogPanel* panel = stovik::FindPanel();
+        for (int id : {1131, 1150, 1151, 1152, 1664, 1665, 2050, 2051, 1154, 1153, 1682, 1700, 1232, 1687, 1703,
+                       1165, 1166, 1167, 1168})
+            EXPECT_EQ(panel->GetDlgItemText(id), "") << id;
+        for (int id : {1158, 1159, 1161, 1162, 1157, 1160, 1163, 1164}) {
+            auto* button = dynamic_cast<stovik::CValueButton*>(panel->FindWindow(id));
+            ASSERT_NE(button, nullptr) << id;
+            EXPECT_EQ(button->GetValue(), 0) << id;
+        }
+        for (int id = 1002; id <= 1129; ++id) {
+            if (auto* lamp = dynamic_cast<simpanel::CLampButton*>(panel->FindWindow(id))) EXPECT_EQ(lamp->on(), 0) << id;
+        }
+        for (int id : {1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1149})
+            if (auto* carrier = dynamic_cast<simpanel::CStateButton*>(panel->FindWindow(id)))
+                EXPECT_EQ(carrier->on(), 0) << id;
     };
 
     const auto expectEmptied = [&](const std::string& status) {
@@ -165,6 +191,7 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
         EXPECT_EQ(bar->GetDlgItemText(stovik::CDropdownList::IDC_MODEL), "机型：");
         EXPECT_EQ(bar->GetDlgItemText(stovik::CDropdownList::IDC_EFFICIENCY), "效率：");
         EXPECT_EQ(frame_->GetStatusBar()->GetStatusText().utf8_string(), status);
+        columnsEmpty();
     };
     openFirst();
     SendFromPeer(stovik::kKnitTipMailbox, 2, uncompiled);
@@ -277,6 +304,9 @@ TEST_F(ShellFrame, TheMenuCarriesTheDocumentsAndTheProgramsCommands) {
         const char* label;
     } items[] = {{stovik::kIdFileOpen, "打开(&O)...\tCtrl+O"},
                  {stovik::kIdFileSave, "保存(&S)...\tCtrl+S"},
+                 {zt::ui::kIdFilePrint, "打印(&T)...\tCtrl+P"},
+                 {zt::ui::kIdFilePrintPreview, "打印预览(&V)"},
+                 {zt::ui::kIdFilePrintSetup, "打印设置(&R)..."},
                  {stovik::kIdSettings, "设置参数(&P)"},
                  {stovik::kIdDensity, "动态度目"},
                  {stovik::kIdAppAbout, "关于 Stovik(&A)..."},

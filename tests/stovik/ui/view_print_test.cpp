@@ -32,6 +32,26 @@ TEST_F(StovikViewTest, ThePrintPreviewShowsEveryColourOfTheNeedleRows) {
     EXPECT_TRUE(zt_test::PumpUntil([] { return zt_test::FindPreviewFrame() == nullptr; }));
 }
 
+TEST_F(StovikViewTest, ThePagesCoverTheNeedleRowsNotTheEmptyNeedleBed) {
+    // 60 needles of 50 rows in a view padded to 100 x 80 cells.
+    Open(60, 50);
+    Paint();
+    const int s = CellSize();
+    const zt::ui::PrintPicture picture = view_->PrintedPicture();
+    EXPECT_EQ(picture.width, 60 * s);
+    EXPECT_EQ(picture.height, 50 * s);
+
+    // Its corner cells are the design's: needle 1 of row 50 at the top left, needle 60
+    // of row 1 at the bottom right (cell (r, j) = (r + 2j) % 16, both from 0), clear of
+    // the grid lines and symbols.
+    const int inset = s >= 8 ? 3 : s / 2;
+    draw::Raster raster(s, s);
+    picture.render(raster, draw::PageTile{0, 0, s, s});
+    EXPECT_EQ(raster.At(inset, inset), Colour(49 % 16));
+    picture.render(raster, draw::PageTile{59 * s, 49 * s, s, s});
+    EXPECT_EQ(raster.At(inset, inset), Colour(2 * 59 % 16));
+}
+
 TEST_F(StovikViewTest, APostScriptFileHasAPageForEachPartOfALargeImage) {
     Open(400, 300);
     Paint();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/win/messages.h"
@@ -54,6 +55,15 @@ protected:
             if (m.msg == zt::WM_USER + 103) codes.push_back(static_cast<int32_t>(m.wParam));
         }
         return codes;
+    }
+
+    // The value of the first status `code` sent; nothing when none was.
+    std::optional<int32_t> StatusValue(int32_t code) const {
+        for (const auto& m : recorder.sent) {
+            if (m.msg == zt::WM_USER + 103 && static_cast<int32_t>(m.wParam) == code)
+                return static_cast<int32_t>(m.lParam);
+        }
+        return std::nullopt;
     }
 
     NoWarningPause noPause_;

@@ -106,6 +106,8 @@ TEST_F(Backend1Run, OneRowEndsOnTheRightAndStopsWithTheOldFilesWhole) {
                                            ZT_ST_GAUZE_NOT_HOME, ZT_ST_MAKING_CON,
                                            ZT_ST_PROGRESS, ZT_ST_END_ON_RIGHT, ZT_ST_STOPPED};
     EXPECT_EQ(Statuses(), expected);
+    // The message names the row that left the carriage there.
+    EXPECT_EQ(StatusValue(ZT_ST_END_ON_RIGHT), 1);
     EXPECT_EQ(Read(".dat"), oldDat);
     EXPECT_EQ(Read(".con"), oldCon);
     EXPECT_FALSE(Exists(".dst"));

@@ -19,6 +19,7 @@
 #include "tests/ulmo/compile_messages.h"
 #include "tests/ulmo/model/test_pattern.h"
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/engine/end_side_row.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
 #include "ulmo/quor/compile_session.h"
@@ -142,9 +143,26 @@ TEST_F(Backend2Run, OneRowEndsOnTheRightAndStopsWithTheOldFilesWhole) {
     const std::vector<std::pair<int32_t, int32_t>> expected = {
         {ZT_ST_MAKING_DAT, 0}, {ZT_ST_PROGRESS, 0},      {ZT_ST_PROGRESS, 100 | kReplace},
         {109, 1},              {ZT_ST_GAUZE_NOT_HOME, 1}, {ZT_ST_MAKING_CON, 0},
-        {ZT_ST_PROGRESS, 0},   {ZT_ST_END_ON_RIGHT, 0},  {ZT_ST_STOPPED, 0}};
+        {ZT_ST_PROGRESS, 0},   {ZT_ST_END_ON_RIGHT, 1},  {ZT_ST_STOPPED, 0}};
     EXPECT_EQ(Messages(), expected);
     ExpectOldFilesWhole();
+}
+
+TEST_F(Backend2Run, TheEndSideMessageNamesTheRowThatLeftTheCarriageOnTheRight) {
+    // Right, left, right: the third row leaves the carriage on the right.
+    PlainDesign(3);
+    EXPECT_EQ(Run(), 0u);
+    const auto messages = Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2], std::make_pair(ZT_ST_END_ON_RIGHT, 3));
+
+    // A macro row is named with its macro; a program that no row turned names none.
+    pattern.SetRow(0, 1, std::vector<uint8_t>(kWidth, 130));
+    pattern.OptRow(1)[ZT_OPT::kMacro] = 4;
+    uint8_t* planes[3] = {pattern.Plane(0), pattern.Plane(1), pattern.Plane(2)};
+    EXPECT_EQ(EndSideRowValue(engine, planes, pattern.Opt(), kWidth, ZT_OPT::kSize, 1), 2 | 4 << 16);
+    EXPECT_EQ(EndSideRowValue(engine, planes, pattern.Opt(), kWidth, ZT_OPT::kSize, 2), 3);
+    EXPECT_EQ(EndSideRowValue(engine, planes, pattern.Opt(), kWidth, ZT_OPT::kSize, -1), 0);
 }
 
 TEST_F(Backend2Run, AlternatingCarriersKnitOneRowPerPass) {
