@@ -68,6 +68,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/frame", "korvane/settings", "the frame follows the auto-save and display settings"},
         {"korvane/view", "korvane/settings", "the views follow the grid colours and module settings"},
         {"korvane/dialogs", "korvane/settings", "the settings dialogs exchange their fields with the table"},
+        {"korvane/app", "korvane/settings", "the start names a settings file it could not read"},
         // The compile stands on the floor.
         {"korvane/compile", "korvane/document",
          "the compile checks, expands and compiles the design and its compile rows"},
@@ -209,6 +210,7 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"update/ui", "update/core", "the dialog shows what the updater's core does"},
         {"update/ui", "wx", "the program's dialog is built on wxWidgets"},
         {"update/ui", "platform/ui", "the dialog stands on the window layer"},
+        {"update/ui", "platform/win", "a second start finds the updater's mutex and says so before wx starts"},
         {"update/ui", "libs/number", "the dialog shares the value dialogs' OK and Cancel row"},
         {"ztd/core", "stovik/core",
          "the viewer shares the simulation's piece-time walk, model label and project-path rules"},
