@@ -1,6 +1,7 @@
 #include "korvane/document/needle_files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "korvane/document/cell_blocks.h"
@@ -159,6 +160,12 @@ NeedleRead DecodeNeedleFile(std::span<const uint8_t> file, NeedleFileForm form) 
 
 NeedleRead ImportNeedleFile(CKorvaneDoc& doc, const std::string& path, NeedleFileForm form) {
     const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path, kNeedleFileLargest);
+    if (!file && errno == EFBIG) {
+        // Larger than any needle file: named, as the open names a side file too large.
+        zt::MessageBox(path + ": 打开文件失败", LoadString(IDS_STRING40001),
+                       zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
+        return NeedleRead{};
+    }
     NeedleRead read = file ? DecodeNeedleFile(*file, form) : NeedleRead{};
     // A 16-bit height never passes the row limit; the width can.
     if (read.status == NeedleRead::Status::kRead && read.block.width > kMaxCanvasWidth) read = NeedleRead{};

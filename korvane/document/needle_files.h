@@ -74,7 +74,7 @@ struct NeedleRead {
 NeedleRead DecodeNeedleFile(std::span<const uint8_t> file, NeedleFileForm form);
 
 // The import of the needle file at `path`: a file that cannot be read or decoded shows
-// "打开文件失败"; a readable one makes the placing tool current (the tool before it the
+// "打开文件失败" (one larger than any needle file "<path>: 打开文件失败"); a readable one makes the placing tool current (the tool before it the
 // previous tool) with copy mode 0. The caller hands the block to the pattern view and
 // shows "花样高度错误" for a size below 1; neither changes the document.
 NeedleRead ImportNeedleFile(CKorvaneDoc& doc, const std::string& path, NeedleFileForm form);

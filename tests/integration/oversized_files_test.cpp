@@ -17,6 +17,7 @@
 #include "korvane/document/gauze_fill.h"
 #include "korvane/document/korvane_doc.h"
 #include "korvane/document/module_file.h"
+#include "korvane/document/needle_files.h"
 #include "korvane/document/companion_bmp.h"
 #include "korvane/document/project_file.h"
 #include "korvane/document/project_file_format.h"
@@ -158,6 +159,14 @@ TEST_F(OversizedFiles, EveryReaderRefusesAFileLargerThanItsFormatHoldsByName) {
          [](OversizedFiles& t) { return t.folder_ / "rib.mdl"; }, korvane::kModuleLargestFile,
          [](OversizedFiles& t, const std::string& path) {
              korvane::ReadModuleFile(path);
+             return t.Said();
+         },
+         OpenFailed, false},
+        {"imported needles",
+         [](OversizedFiles& t) { return t.folder_ / "other.dat"; }, kNeedleFileLargest,
+         [](OversizedFiles& t, const std::string& path) {
+             CKorvaneDoc doc;
+             korvane::ImportNeedleFile(doc, path, korvane::NeedleFileForm::kByteDat);
              return t.Said();
          },
          OpenFailed, false},
