@@ -18,10 +18,6 @@
 namespace stovik {
 namespace {
 
-// The scroll bars reach a little past the image, as the program always had them.
-constexpr int kExtraScrollWidth = 36;
-constexpr int kExtraScrollHeight = 16;
-
 // The mailbox's tool for the view: its text is replaced before every showing.
 constexpr const char* kViewTipText = "KnitView";
 constexpr uint32_t kViewTipId = 0xFFFE;
@@ -82,8 +78,10 @@ void CStovikView::SyncView() {
     m_view.clientWidth = client.x;
     m_view.clientHeight = client.y;
     m_view.ClampScroll();
-    SetScrollSizes(wxSize(std::max(m_view.ImageWidth(), client.x + kExtraScrollWidth),
-                          std::max(m_view.ImageHeight(), client.y + kExtraScrollHeight)),
+    // The bars reach exactly the image: where it fits, its bar has no thumb to drag, and
+    // a thumb dragged to its end shows the image's last cells at the window's edge. The
+    // bars stay in place, so that row 1 stays on the bottom edge as the image changes.
+    SetScrollSizes(wxSize(std::max(m_view.ImageWidth(), client.x), std::max(m_view.ImageHeight(), client.y)),
                    wxSize(m_view.cell, m_view.cell));
     ScrollToPosition(wxPoint(m_view.scrollX, m_view.scrollY));
 }
