@@ -7,6 +7,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -214,6 +217,44 @@ TEST_F(CompileSaveTest, AFailedCompileSaveLeavesTheNameAndTheRecentList) {
     Compile();
     EXPECT_EQ(Document().GetTitle(), title);
     EXPECT_EQ(frame_->GetDocManager().GetRecentFileList().GetCount(), before);
+}
+
+// A new design compiled while another open design holds "other.sch": the compile's Save
+// dialog answered with that path is refused with a message naming the design, and
+// nothing in the folder is written.
+TEST_F(CompileSaveTest, TheCompilesSaveOntoTheFileOfAnotherOpenDesignIsRefused) {
+    CKorvaneDocument* compiled = &Document();
+    CKorvaneDoc other;
+    ASSERT_TRUE(other.CreateCanvas(12, 6));
+    std::fill_n(other.GetPlane(0), other.GetPlaneSize(), uint8_t{3});
+    ASSERT_EQ(WriteSchFile(other, Project("other")), 1);
+    ASSERT_NE(frame_->OpenDocumentFile(Project("other.sch")), nullptr);
+    CMdiClient* client = frame_->GetClient();
+    client->SetSelection(0);
+    ASSERT_EQ(frame_->GetActiveDocument(), compiled);
+    const std::string title = compiled->GetTitle();
+    const auto folder = [&] {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& entry : fs::directory_iterator(work_.Path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    };
+    const auto before = folder();
+
+    zt::ui::ScriptedDialogs files;
+    files.AnswerFile({wxID_OK, {Project("other.sch")}});
+    messages_.shown.clear();
+    Compile();
+    ASSERT_EQ(files.fileRequests.size(), 1u);
+    ASSERT_EQ(messages_.shown.size(), 1u);
+    EXPECT_EQ(messages_.shown[0].text, Project("other.sch") + "\n已在另一个窗口中打开,不能保存到这个文件。");
+    EXPECT_EQ(messages_.shown[0].caption, "信息");
+    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(compiled->GetTitle(), title);
+    EXPECT_TRUE(compiled->Doc().GetSavePath().empty());
+    EXPECT_EQ(client->GetPageCount(), 2u);
 }
 
 }  // namespace compile_save_test

@@ -28,25 +28,13 @@
 #include "tests/support/read_all.h"
 #include "tests/support/temp_folder.h"
 #include "tests/korvane/shaping/straight_piece.h"
-#include "tests/korvane/view/pattern_tool_window.h"
+#include "tests/korvane/view/straight_piece_window.h"
 #include "tests/libs/number/modal_driver.h"
 
 namespace shaped_piece_test {
 
-class ShapedPieceTest : public korvane_test::PatternToolWindow {
+class ShapedPieceTest : public korvane_test::StraightPieceWindow {
 protected:
-    ShapedPieceTest() : PatternToolWindow({.rows = 200, .cols = 60}) {}
-
-    void SetUp() override {
-        PatternToolWindow::SetUp();
-        // "执行" writes the rib module and Src/zt.art into the test's own program folder.
-        std::filesystem::create_directories(program_.Path() + "/Rib/Standard");
-        Doc().SetCellSize(4);
-        document_->UpdateAllViews(nullptr);
-        ASSERT_TRUE(zt_test::PumpUntil([&] { return view_->LastFrame().width() == view_->GetClientSize().x; }));
-        ASSERT_GT(Centre(40, 30).y, 0) << "the piece's lower rows are in sight";
-    }
-
     std::vector<uint8_t> Strip() { return {Doc().GetOptData(), Doc().GetOptData() + Doc().GetOptSize()}; }
 
     // Keeps the screen once it shows the code's colour in the cell, as a person sees it.
@@ -56,20 +44,6 @@ protected:
         zt_test::PumpUntil([&] { return zt_test::SampleScreen(at.x, at.y) == korvane_test::ColourOf(code); },
                            3000);
         zt_test::KeepScreenshot(name);
-    }
-
-    // "执行" on the straight piece in "简易成型"; `shape` changes the form before.
-    void Execute(void (*shape)(korvane::CMould&) = nullptr) {
-        ASSERT_TRUE(zt::ui::SendCommand(36014, frame_));
-        korvane::CMouldDlg* dialog = document_->GetMouldDlg();
-        ASSERT_NE(dialog, nullptr);
-        straight_piece::SetStraightPiece(dialog->Form());
-        if (shape != nullptr) shape(dialog->Form());
-        dialog->RefreshFromForm();
-        messages_.Answer(zt::IDYES);  // the 1x1 rib does not match 12 needles: go on
-        number_test::Press(dialog, wxID_OK);
-        ASSERT_EQ(Doc().GetCurTool(), korvane::kShapePieceTool) << "the piece was executed";
-        ASSERT_EQ(Steps(), 1) << "执行 is an undo step of its own";
     }
 };
 
