@@ -24,6 +24,17 @@ CShapeListCtrl::CShapeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& p
     editor_ = new CShapeCellEdit(this);
     editor_->onGridKey = [this](wxKeyEvent& event) { return OnKey(event); };
     AttachEditor(editor_);
+    // Escape ends the cell's edit as leaving the cell does, before the window around
+    // takes the key to close.
+    editor_->Bind(wxEVT_CHAR_HOOK, [this](wxKeyEvent& event) {
+        if (event.GetKeyCode() != WXK_ESCAPE) {
+            event.Skip();
+            return;
+        }
+        HideCellEdit();
+        MainWindow()->SetFocus();
+        RedrawRows();
+    });
     editor_->Bind(wxEVT_KILL_FOCUS, [this](wxFocusEvent& event) {
         event.Skip();
         // The focus may come straight back (the editor moved to another cell).

@@ -11,6 +11,7 @@
 #include "korvane/shaping/edge_walk.h"
 #include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/row_list.h"
+#include "korvane/shaping/shape_tables.h"
 
 namespace korvane {
 
@@ -93,12 +94,14 @@ std::optional<std::string> PieceBuilder::ShapeRefusal() {
     std::array<std::vector<EdgeMove>, 2> vneck;
     const int neckRow = GetNeckRow();
     int neckRows = 0;
+    int bodyRows = 0;
     for (int side = 0; side < 2; ++side) {
         const size_t s = static_cast<size_t>(side);
         ShapeRowList list;
         NormaliseOutline(tables[s], NumberedSteps(Table(kOutlineKind, side)), side);
         BuildRowList(list, tables[s]);
         outline[s] = EdgeMoves(list, Table(kOutlineKind, side), 0);
+        bodyRows = std::max<int>(bodyRows, GetTableHeight(tables[s], kShapeTableSteps - 1));
         NormaliseVNeck(tables[s], NumberedSteps(Table(kVNeckKind, side)), side);
         BuildRowList(list, tables[s]);
         vneck[s] = EdgeMoves(list, Table(kVNeckKind, side), std::max(neckRow, 0));
@@ -112,6 +115,11 @@ std::optional<std::string> PieceBuilder::ShapeRefusal() {
 
     const int mode = GetNeckMode();
     if (neckRow <= 0 || mode <= 0) return std::nullopt;
+    // A neck opening above the body would only stretch the outline up to it, with no
+    // needle of the body left to open.
+    if (neckRow > bodyRows) {
+        return "开领第" + std::to_string(neckRow) + "行高于外形最后一行第" + std::to_string(bodyRows) + "行";
+    }
     // The last needle left of the opening and the first right of it, counted from the
     // start width's first needle, as the edges place the neck.
     const int base = GetBaseWidth();

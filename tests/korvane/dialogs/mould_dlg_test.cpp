@@ -463,5 +463,43 @@ TEST_F(MouldDlgTest, TheFieldTypedIntoKeepsTheFocus) {
     EXPECT_EQ(wxWindow::FindFocus(), start);
 }
 
+TEST_F(MouldDlgTest, EscapeInACellEndsItsEditAndTheWindowStays) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    TypeInto(dialog, 0, 1, "3");
+    CShapeListCtrl* list = dialog->GetList();
+    ASSERT_TRUE(list->IsEditVisible());
+    wxWindow* editor = wxWindow::FindFocus();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_EQ(editor->GetParent(), list);
+    zt_test::SendKey(editor, WXK_ESCAPE);
+    EXPECT_TRUE(dialog->IsShown());
+    EXPECT_FALSE(list->IsEditVisible());
+    // What was typed stays, as when the editor leaves the cell.
+    EXPECT_EQ(dialog->Form().TableList().cells[0][1], "3");
+
+    // With no cell edited, Escape closes the window.
+    zt_test::SendKey(list->MainWindow(), WXK_ESCAPE);
+    EXPECT_FALSE(dialog->IsShown());
+}
+
+TEST_F(MouldDlgTest, TheWindowReopensWhereItWas) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return dialog->IsShown(); }));
+    const wxPoint first = dialog->GetPosition();
+    for (const wxPoint& at : {first, first + wxPoint(37, 23)}) {
+        dialog->Move(at);
+        ASSERT_TRUE(zt_test::PumpUntil([&] { return dialog->GetPosition() == at; }));
+        for (int again = 0; again < 3; ++again) {
+            Press(dialog, wxID_CANCEL);
+            ASSERT_FALSE(dialog->IsShown());
+            ASSERT_EQ(Open(), dialog);
+            EXPECT_TRUE(zt_test::PumpUntil([&] { return dialog->GetPosition() == at; }))
+                << at.x << "," << at.y << " shown at " << dialog->GetPosition().x << "," << dialog->GetPosition().y;
+        }
+    }
+}
+
 }  // namespace mould_dlg_test
 }  // namespace korvane

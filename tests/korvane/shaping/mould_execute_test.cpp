@@ -354,6 +354,38 @@ TEST_F(MouldExecute, APieceThatCannotBeKnittedIsRefusedNamingItsStepOrField) {
     }
 }
 
+TEST_F(MouldExecute, ANeckAboveThePieceIsRefusedNamingBothRows) {
+    // 81 needles, 32 body rows at 2 rows a turn; "普通开领" of base 21 opens at an odd row.
+    struct Case {
+        const char* turns;        // the neck position
+        const char* message;      // none when the piece is made
+    };
+    for (const Case& c : {Case{"200", "开领第399行高于外形最后一行第32行"},
+                          Case{"16.5", "开领第33行高于外形最后一行第32行"}, Case{"16", nullptr}}) {
+        CMould& form = MakeStraightPiece();
+        form.SetText(id::kStartWidth, "81");
+        form.SetSelection(id::kNeckMode, 3);
+        form.SetText(id::kBaseWidth, "21");
+        form.SetText(id::kNeckPosition, c.turns);
+        for (int side = 0; side < 2; ++side) {
+            korvane::ShapeTable& outline = form.Table(kOutlineKind, side);
+            outline = {};
+            outline[0] = Step('0', 10);
+            outline[1] = Narrowing(1, 2, 3);
+            outline[2] = Step('0', 4);
+        }
+        Used();
+        SCOPED_TRACE(c.turns);
+        if (c.message != nullptr) {
+            ExpectRefused(c.message);
+        } else {
+            boxes_.shown.clear();
+            EXPECT_TRUE(Execute()) << (boxes_.shown.empty() ? "" : boxes_.shown.back().text);
+            EXPECT_EQ(doc_.GetShapePiece(0).info.bodyRows, 32);
+        }
+    }
+}
+
 TEST_F(MouldExecute, APieceANeedleWideAtItsNarrowestIsMade) {
     // 91 less 2 × 45 at the top; a neck of 41 + 2 × 24 leaves a needle of each shoulder.
     CMould& form = MakeStraightPiece();
