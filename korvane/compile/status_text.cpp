@@ -13,7 +13,8 @@ enum class Value {
     RowColumn,  // low 16 bits unsigned, then the high 16 bits signed
     LowByte,
     RailPairs,  // bits 0-7: the rail pairs n+1 and n+11, " %d-%d" each
-    Carriers,   // bits 0-15: the carriers' display numbers, " %d" each
+    Carriers,   // bits 0-15: the carriers' display numbers, " %d" each; with a carrier
+                // 1-16 in bits 24-28 instead, its display number, then the rest as MacroRow
     MacroRow,   // bits 0-15: ": 第%d行", bits 16-23: " (巨集%d)"; nothing for 0
 };
 
@@ -75,6 +76,15 @@ constexpr Entry kEntries[] = {
 // Carriers 9-16 are shown as 11-18.
 int CarrierDisplayNumber(int bit) { return bit < 8 ? bit + 1 : bit + 3; }
 
+// The row that left the carriage or a carrier: ": 第%d行" for a row in bits 0-15 and
+// " (巨集%d)" for a macro in bits 16-23, each only when not 0.
+std::string MacroRowText(uint32_t bits) {
+    std::string text;
+    if (const int row = static_cast<int>(bits & 0xFFFFu)) text += FormatLine(": 第%d行", row);
+    if (const int macro = static_cast<int>(bits >> 16 & 0xFFu)) text += FormatLine(" (巨集%d)", macro);
+    return text;
+}
+
 std::string Fill(const Entry& e, int32_t value) {
     const auto bits = static_cast<uint32_t>(value);
     switch (e.value) {
@@ -93,14 +103,13 @@ std::string Fill(const Entry& e, int32_t value) {
         }
         return text;
     }
-    case Value::MacroRow: {
-        std::string text = e.text;
-        if (const int row = static_cast<int>(bits & 0xFFFFu)) text += FormatLine(": 第%d行", row);
-        if (const int macro = static_cast<int>(bits >> 16 & 0xFFu)) text += FormatLine(" (巨集%d)", macro);
-        return text;
-    }
+    case Value::MacroRow:
+        return e.text + MacroRowText(bits);
     case Value::Carriers: {
         std::string text = e.text;
+        if (const int carrier = static_cast<int>(bits >> 24 & 0x1Fu); carrier >= 1 && carrier <= 16) {
+            return text + " " + std::to_string(CarrierDisplayNumber(carrier - 1)) + MacroRowText(bits);
+        }
         for (int n = 0; n < 16; ++n) {
             if (bits & (1u << n)) text += " " + std::to_string(CarrierDisplayNumber(n));
         }

@@ -80,8 +80,9 @@ TEST(ShapedFront, WithAJacquardNeckCompilesAndOpensInTheCompanionPrograms) {
         const PieceCompile result = pipeline.Compile(kControllerZt, kind);
         ASSERT_TRUE(result.Passed()) << result.Describe();
         std::vector<std::string> away;
+        // The carriers, without the row that left each there.
         for (const std::string& line : result.statusLines)
-            if (line.rfind("纱嘴没有回到原位", 0) == 0) away.push_back(line);
+            if (line.rfind("纱嘴没有回到原位", 0) == 0) away.push_back(line.substr(0, line.find(": 第")));
         EXPECT_EQ(away, std::vector<std::string>{"纱嘴没有回到原位: 3"});
         ExpectReadBack(result);
         // The control lines as the simulation reads them: Gauze1's pair 12 (bit 0x10 of

@@ -168,15 +168,18 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 
 // The needle-row walk reports each new whole percent, the control-line walk every row.
 // `lastTurn`, when given, gets the last row after which the carriage stood on the other
-// side than before it.
+// side than before it; m_nGauzeTurnRow the same for each carrier.
 int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width,
                  int optWidth, int rows, int* lastTurn = nullptr) {
     WalkRows w(e.m_nWidth);
     CPassWatch watch;
     return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
         const uint8_t before = e.m_bDirection;
+        uint8_t carriers[16];
+        e.m_Gauze.GetGauzeDrt(carriers);
         const int walked = WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i);
         if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = i;
+        NoteCarrierTurns(e, carriers, i);
         return walked;
     });
 }

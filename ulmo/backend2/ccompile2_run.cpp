@@ -1,4 +1,5 @@
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/file_set.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/model/zt_opt.h"
@@ -43,7 +44,9 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
     const StagingIn staging(*this, files);
     SendStatus(ZT_ST_MAKING_DAT, 0);
     if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return StopRun();
-    if (const uint16_t away = m_Gauze.IsSameDrt()) Warn(ZT_ST_GAUZE_NOT_HOME, away);
+    if (const uint16_t away = m_Gauze.IsSameDrt()) {
+        WarnCarriers(*this, ZT_ST_GAUZE_NOT_HOME, away, planes, opt, width, optWidth);
+    }
 
     SendStatus(ZT_ST_MAKING_CON, 0);
     ResetWalkState(opt, optWidth, rows);
@@ -60,7 +63,7 @@ tagUlmoRetMask CCompile2::Execute(uint8_t** planes, uint8_t* opt, int width, int
         return StopRun();
     }
 
-    const tagUlmoRetMask result = FinishRun(files);
+    const tagUlmoRetMask result = FinishRun(files, planes, opt, width, optWidth);
     if (result != 0) {
         ResetWalkState(opt, optWidth, 0);
         m_vLoop[0].clear();

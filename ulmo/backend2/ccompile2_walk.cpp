@@ -341,7 +341,8 @@ int WalkRow(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, 
 }
 
 // Both walks report progress at each new whole percent. `lastTurn`, when given, gets the
-// last row after which the carriage stood on the other side than before it.
+// last row after which the carriage stood on the other side than before it;
+// m_nGauzeTurnRow the same for each carrier.
 int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int width, int optWidth,
                 int rows, int* lastTurn = nullptr) {
     WalkRows w(e.m_nWidth);
@@ -355,8 +356,11 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
     } unset{e};
     return WalkEveryRow(e, false, [&](int16_t i) {
         const uint8_t before = e.m_bDirection;
+        uint8_t carriers[16];
+        e.m_Gauze.GetGauzeDrt(carriers);
         const int walked = WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i);
         if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = i;
+        NoteCarrierTurns(e, carriers, i);
         return walked;
     });
 }
@@ -371,7 +375,12 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     if (!WalkAllRows(*this, Side::Dat, planes, opt, width, optWidth, rows)) return 0;
     // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the
     // counter on system 2 of a pass that never moves.
-    if (AnySystemActs(*this)) TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
+    if (AnySystemActs(*this)) {
+        uint8_t carriers[16];
+        m_Gauze.GetGauzeDrt(carriers);
+        TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
+        NoteCarrierTurns(*this, carriers, m_nHeight - 1);
+    }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
     if (m_nDatCount > 0) {
         if (const int code = WriteDatFile(path)) {
@@ -389,10 +398,13 @@ int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     // The needle walk turns the open pass on the same condition.
     if (AnySystemActs(*this)) {
         const uint8_t before = m_bDirection;
+        uint8_t carriers[16];
+        m_Gauze.GetGauzeDrt(carriers);
         if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
             return EndControlWalk(0);
         }
         if (m_bDirection != before) lastTurn = m_nHeight - 1;
+        NoteCarrierTurns(*this, carriers, m_nHeight - 1);
     }
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(*this, planes, opt, width, optWidth, lastTurn));

@@ -676,6 +676,9 @@ public:
     uint8_t m_bHasJiaFZ = 0;               // ProcessAct placed a fake-transfer code
     uint8_t m_nTflwSide = 0;               // side of the carrier brought in first, 0 left
     int m_bWarning = 0;                    // a warning was reported in this run
+    // Per carrier, the last compile row of this walk after which it stood on the other
+    // side than before it; -1 for none.
+    int16_t m_nGauzeTurnRow[16] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     std::vector<tagKNITINFO> m_pLoopCount;   // one per needle: loop counts
     std::vector<tagKNITINFO> m_pLoopOrigin;  // one per needle: loop flags and origins
     std::vector<tagACTINFO> m_vActInfo[4];   // actions of each cam system
@@ -914,9 +917,10 @@ public:
     // record, byte 116 of a 128-byte one) and adds the loops of the controller type.
     // 0 when the loops do not fit the .PRM block (its status sent).
     int MarkProgramEnd(EndMark mark);
-    // The passed run: the carrier take-out warning, the automatic drop check, the
-    // staged files moved into place and ZT_ST_PASSED; StopRun when the move failed.
-    tagUlmoRetMask FinishRun(CFileSet& files);
+    // The passed run: the carrier take-out warning (naming the rows of the run's planes
+    // that left the carriers in), the automatic drop check, the staged files moved into
+    // place and ZT_ST_PASSED; StopRun when the move failed.
+    tagUlmoRetMask FinishRun(CFileSet& files, uint8_t* const* planes, const uint8_t* opt, int width, int optWidth);
     // The control walk's end on every path: the cam list, the cable pairs and the
     // action lists emptied; returns result.
     int EndControlWalk(int result);

@@ -4,6 +4,7 @@
 
 #include "libs/density/active_dumu.h"
 #include "ulmo/engine/ccompile.h"
+#include "ulmo/engine/end_side_row.h"
 #include "ulmo/model/status_codes.h"
 #include "ulmo/quor/quor.h"
 
@@ -113,8 +114,9 @@ int CCompile::MarkProgramEnd(EndMark mark) {
     return 1;
 }
 
-tagUlmoRetMask CCompile::FinishRun(CFileSet& files) {
-    if (const uint16_t in = m_Gauze.IsAllOut()) Warn(ZT_ST_GAUZE_NOT_OUT, in);
+tagUlmoRetMask CCompile::FinishRun(CFileSet& files, uint8_t* const* planes, const uint8_t* opt, int width,
+                                   int optWidth) {
+    if (const uint16_t in = m_Gauze.IsAllOut()) WarnCarriers(*this, ZT_ST_GAUZE_NOT_OUT, in, planes, opt, width, optWidth);
     if (m_nAutoMacDrop & 1u) CheckAutoMacDrop();
     // The caller's conversions belong to the set: the commit puts the final files in
     // place together, and a conversion that fails leaves the previous set.

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 #include "ulmo/engine/ccompile.h"
@@ -52,6 +53,7 @@ void CCompile::ResetWalkState(uint8_t* opt, int optWidth, int rows) {
     std::fill(m_pTranMask.begin(), m_pTranMask.end(), uint8_t{0});
     m_nTflwSys = 0;
     m_bDirection = 0;
+    std::fill(std::begin(m_nGauzeTurnRow), std::end(m_nGauzeTurnRow), int16_t{-1});
     m_nCurSys = 1;
     m_nConCount = 0;
     m_nDatCount = 0;

@@ -12,3 +12,27 @@ int32_t EndSideRowValue(const CCompile& e, uint8_t* const* planes, const uint8_t
     const bool macroRow = macro >= 1 && macro <= 64 && CCompile::HasUnion(cells, e.m_nWidth) != 0;
     return source | (macroRow ? static_cast<int32_t>(macro) << 16 : 0);
 }
+
+void NoteCarrierTurns(CCompile& e, const uint8_t* before, int row) {
+    uint8_t after[16];
+    e.m_Gauze.GetGauzeDrt(after);
+    for (int n = 0; n < 16; ++n) {
+        if (after[n] != before[n]) e.m_nGauzeTurnRow[n] = static_cast<int16_t>(row);
+    }
+}
+
+void WarnCarriers(CCompile& e, int32_t code, uint16_t mask, uint8_t* const* planes, const uint8_t* opt, int width,
+                  int optWidth) {
+    int last = 15;
+    while (last >= 0 && (mask & (1u << last)) == 0) --last;
+    for (int n = 0; n <= last; ++n) {
+        if ((mask & (1u << n)) == 0) continue;
+        const int32_t value = EndSideRowValue(e, planes, opt, width, optWidth, e.m_nGauzeTurnRow[n]) |
+                              static_cast<int32_t>(static_cast<uint32_t>(n + 1) << 24);
+        if (n == last) {
+            e.Warn(code, value);
+        } else {
+            CCPL::SendStatus(code, value);
+        }
+    }
+}

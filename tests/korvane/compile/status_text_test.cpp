@@ -49,6 +49,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{-136, 1 << 0 | 1 << 8, "严重警告,纱嘴没有带出 1 11", kBlue, false},
         Case{-135, 1 << 7 | 1 << 15 | 1 << 16, "纱嘴没有回到原位: 8 18", kBlue, false},
         Case{-135, 0, "纱嘴没有回到原位:", kBlue, false},
+        // One carrier (1-16 in bits 24-28) with the row that left it, and its macro.
+        Case{-135, 3 | 1 << 24, "纱嘴没有回到原位: 1: 第3行", kBlue, false},
+        Case{-135, 412 | 3 << 16 | 9 << 24, "纱嘴没有回到原位: 11: 第412行 (巨集3)", kBlue, false},
+        Case{-136, 16 << 24, "严重警告,纱嘴没有带出 18", kBlue, false},
+        Case{-136, 70 | 8 << 24, "严重警告,纱嘴没有带出 8: 第70行", kBlue, false},
         // The row that left the carriage on the right, and its macro.
         Case{-137, 0, "结束行机头运行在右边", kRed, false},
         Case{-137, 412, "结束行机头运行在右边: 第412行", kRed, false},

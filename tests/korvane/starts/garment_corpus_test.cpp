@@ -502,8 +502,9 @@ void ExpectColouredNeckCompiles(zt_test::GarmentPipeline& pipeline, const PieceF
         EXPECT_TRUE(result.Passed()) << p.Describe() << "\n  compile kind " << kind << ": " << result.Describe();
         if (!home) continue;
         std::vector<std::string> away;
+        // The carriers, without the row that left each there.
         for (const std::string& line : result.statusLines)
-            if (line.rfind("纱嘴没有回到原位", 0) == 0) away.push_back(line);
+            if (line.rfind("纱嘴没有回到原位", 0) == 0) away.push_back(line.substr(0, line.find(": 第")));
         EXPECT_EQ(away, HomeWarning(p)) << p.Describe() << "\n  kind " << kind;
     }
 }

@@ -207,7 +207,7 @@ TEST_F(Backend1Run, ACarrierLeftInWorkIsAWarning) {
     EXPECT_EQ(pauses, 1);
     const auto messages = Messages();
     const auto at = std::find(messages.begin(), messages.end(),
-                              std::pair<int32_t, int32_t>{ZT_ST_GAUZE_NOT_OUT, 4});
+                              std::pair<int32_t, int32_t>{ZT_ST_GAUZE_NOT_OUT, 3 << 24});
     ASSERT_NE(at, messages.end());
     EXPECT_EQ(messages.back().first, ZT_ST_PASSED);
 }

@@ -142,7 +142,7 @@ TEST_F(Backend2Run, OneRowEndsOnTheRightAndStopsWithTheOldFilesWhole) {
     EXPECT_EQ(Run(), 0u);
     const std::vector<std::pair<int32_t, int32_t>> expected = {
         {ZT_ST_MAKING_DAT, 0}, {ZT_ST_PROGRESS, 0},      {ZT_ST_PROGRESS, 100 | kReplace},
-        {109, 1},              {ZT_ST_GAUZE_NOT_HOME, 1}, {ZT_ST_MAKING_CON, 0},
+        {109, 1},              {ZT_ST_GAUZE_NOT_HOME, 1 | 1 << 24}, {ZT_ST_MAKING_CON, 0},
         {ZT_ST_PROGRESS, 0},   {ZT_ST_END_ON_RIGHT, 1},  {ZT_ST_STOPPED, 0}};
     EXPECT_EQ(Messages(), expected);
     ExpectOldFilesWhole();

@@ -237,7 +237,8 @@ TEST_F(Backend2Walks, TheStartSectionCarriersAreInWorkFromTheStart) {
         EXPECT_EQ(e.m_Gauze.IsGauzeOut(1), 2);
         EXPECT_EQ(e.m_Gauze.IsGauzeOut(2), 1);
         const auto messages = ulmo_test::CompileMessages(recorder_);
-        EXPECT_NE(std::find(messages.begin(), messages.end(), std::make_pair(ZT_ST_GAUZE_NOT_OUT, 2)),
+        // Named with the second row, its last.
+        EXPECT_NE(std::find(messages.begin(), messages.end(), std::make_pair(ZT_ST_GAUZE_NOT_OUT, 2 | 2 << 24)),
                   messages.end());
         return;
     }
