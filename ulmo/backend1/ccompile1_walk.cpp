@@ -174,13 +174,7 @@ int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, in
     WalkRows w(e.m_nWidth);
     CPassWatch watch;
     return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
-        const uint8_t before = e.m_bDirection;
-        uint8_t carriers[16];
-        e.m_Gauze.GetGauzeDrt(carriers);
-        const int walked = WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i);
-        if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = i;
-        NoteCarrierTurns(e, carriers, i);
-        return walked;
+        return WalkNotingTurns(e, i, lastTurn, [&] { return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i); });
     });
 }
 

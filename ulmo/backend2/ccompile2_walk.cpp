@@ -355,13 +355,7 @@ int WalkAllRows(CCompile2& e, Side side, uint8_t** planes, uint8_t* opt, int wid
         ~Unset() { e.m_pLinkTran = nullptr; }
     } unset{e};
     return WalkEveryRow(e, false, [&](int16_t i) {
-        const uint8_t before = e.m_bDirection;
-        uint8_t carriers[16];
-        e.m_Gauze.GetGauzeDrt(carriers);
-        const int walked = WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i);
-        if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = i;
-        NoteCarrierTurns(e, carriers, i);
-        return walked;
+        return WalkNotingTurns(e, i, lastTurn, [&] { return WalkRow(e, side, planes, opt, width, optWidth, rows, w, watch, i); });
     });
 }
 

@@ -16,6 +16,20 @@ int32_t EndSideRowValue(const CCompile& e, uint8_t* const* planes, const uint8_t
 // from its side in `before` (16 sides, as CGauze::GetGauzeDrt gives them).
 void NoteCarrierTurns(CCompile& e, const uint8_t* before, int row);
 
+// Walks compile row `row` through `walk` (returning the walk's status), noting in
+// *lastTurn (when given) the row if the carriage turned, and each carrier's turn as
+// NoteCarrierTurns does.
+template <class Walk>
+int WalkNotingTurns(CCompile& e, int row, int* lastTurn, Walk&& walk) {
+    const uint8_t before = e.m_bDirection;
+    uint8_t carriers[16];
+    e.m_Gauze.GetGauzeDrt(carriers);
+    const int walked = walk();
+    if (lastTurn != nullptr && e.m_bDirection != before) *lastTurn = row;
+    NoteCarrierTurns(e, carriers, row);
+    return walked;
+}
+
 // Reports the carriers of `mask` under `code` (-135, -136), one message per carrier:
 // the carrier (1-16) in bits 24-28 over the EndSideRowValue of the row that turned it
 // last. The run is marked as warned and pauses once, after the last.
