@@ -606,6 +606,8 @@ PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vn
 TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
     const std::vector<tagSHAPEROW> vneck{Narrowing('-', 1, 1, 10, 2), Step('0', 2)};
     // A neck 20 needles wide at the top: each shoulder's 20 needles all go to its slope.
+    // Ten needles of narrowing, short of the hollow length of 16.
+    const std::vector<tagSHAPEROW> hollowNeck{Narrowing('-', 1, 1, 5, 2), Step('0', 3)};
     const std::vector<tagSHAPEROW> shoulderNeck{Narrowing('-', 1, 2, 2, 2), Step('0', 2)};
     // The same with the right edge a turn longer below its shoulder: the two shoulders
     // run out of needles on other rows, each waiting its own rows for its closing rows.
@@ -652,6 +654,18 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"final bind-offs on both edges, the right one in the turn the neck opens",
          WithRightEdge(WithNeck(Minimal(60, {Step('0', 60), Step('L', 0.5f, 4), Step('0', 1)}), 4, 40, vneck),
                        {Step('0', 40), Step('L', 0.5f, 2), Step('0', 1)})},
+        {"V neck of base 0 narrowing less than its hollow, ending at the top",
+         WithNeck(Minimal(60, {Step('0', 60)}), 0, 52, hollowNeck)},
+        {"V neck of base 1 narrowing less than its hollow, ending a turn below the top",
+         WithNeck(Minimal(60, {Step('0', 60)}), 1, 51, hollowNeck)},
+        {"V neck of base 2 narrowing less than its hollow, ending at the top",
+         WithNeck(Minimal(60, {Step('0', 60)}), 2, 52, hollowNeck)},
+        {"flat bind-offs, the right above the neck row and the left below",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 20), Step('P', 0.5f, 3), Step('0', 40)}), 12, 30, vneck),
+                       {Step('0', 40), Step('P', 0.5f, 3), Step('0', 20)})},
+        {"flat bind-offs, the left above the neck row and the right below",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 40), Step('P', 0.5f, 3), Step('0', 20)}), 12, 30, vneck),
+                       {Step('0', 20), Step('P', 0.5f, 3), Step('0', 40)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
