@@ -724,9 +724,10 @@ std::vector<tagSHAPEROW> FlatBindOffEdge(int turns, int at, int needles) {
             Step('0', static_cast<float>(turns - at))};
 }
 
-// Asymmetric pieces with a neck and a flat bind-off on each edge, each below or above the
-// neck row as the seed says. A bind-off above the neck row is knitted in the rows of its
-// own shoulder; its block's rows had no carrier there ("第N行的纱嘴设置有误").
+// Asymmetric pieces with a neck (every other one a narrow V of base 0-2) and a flat
+// bind-off on each edge, each below or above the neck row as the seed says. A bind-off
+// above the neck row is knitted in the rows of its own shoulder; its block's rows had no
+// carrier there ("第N行的纱嘴设置有误").
 TEST(GarmentCorpus, FlatBindOffsEitherSideOfTheNeckRowExpandAndCompile) {
     Seeded random(20261221);
     int taken = 0, accepted = 0, straddling = 0;
@@ -734,6 +735,7 @@ TEST(GarmentCorpus, FlatBindOffsEitherSideOfTheNeckRowExpandAndCompile) {
         PieceForm p = MakePiece(random, i);
         if (!p.HasNeck()) continue;
         p.neckItem = 3;
+        if (taken % 2 == 1) p.baseWidth = taken / 2 % 3;  // a narrow V knitted in shoulder blocks
         p.symmetric = false;
         const int turns = random.Between(30, 70);
         p.neckTurns = turns * random.Between(45, 65) / 100;
