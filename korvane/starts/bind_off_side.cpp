@@ -2,6 +2,7 @@
 
 #include "korvane/shaping/shape_tables.h"
 #include "korvane/starts/neck_frame.h"
+#include "ulmo/model/ccpl.h"
 
 namespace korvane {
 
@@ -38,6 +39,16 @@ void PutSideCarrier(NeckFrame& frame, int row, int carrier, int secondSystem) {
     frame.SetStrip(row, second ? kStripCarrier1 : kStripCarrier2, 0);
     frame.SetStrip(row, kStripKnitType, 0);
     frame.SetStrip(row, kStripSubMode, 0);
+}
+
+void ShoulderCarrierRows(NeckFrame& frame, const BindOffSide& side, int first, int count) {
+    const int carrier = CCPL::GetGauzeFromYarnColor(frame.Get(side.Innermost(), side.BindOffRow()));
+    if (carrier == 0) return;
+    for (int row = first; row < first + count; ++row) {
+        if (frame.GetStrip(row, kStripCarrier1) != 0 || frame.GetStrip(row, kStripCarrier2) != 0) continue;
+        for (const int column : {kStripKnitType, kStripSubMode, kStripCarrier2}) frame.SetStrip(row, column, 0);
+        frame.SetStripCarrier(row, kStripCarrier1, carrier);
+    }
 }
 
 }  // namespace korvane

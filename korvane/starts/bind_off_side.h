@@ -45,6 +45,12 @@ bool RightSideFirst(const BindOffSide& left, const BindOffSide& right);
 // type and sub-mode of the row are cleared.
 void PutSideCarrier(NeckFrame& frame, int row, int carrier, int secondSystem);
 
+// Inside a neck the bind-off row is a split row whose carriers are bound in its codes,
+// and rows put in above it copy a strip row without a carrier of their own: those of
+// rows first … first + count − 1 that have none take the carrier of the side's shoulder,
+// as ordinary rows.
+void ShoulderCarrierRows(NeckFrame& frame, const BindOffSide& side, int first, int count);
+
 // Bits 8-11 of the left record's carrier word: the carrier that goes to column 60.
 inline int SecondSystemCarrier(uint16_t leftCarriers) { return (leftCarriers >> 8) & 0xF; }
 

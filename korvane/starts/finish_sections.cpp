@@ -7,7 +7,6 @@
 #include "korvane/starts/bind_off_side.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/row_sections.h"
-#include "ulmo/model/ccpl.h"
 #include "ulmo/model/stitch_codes.h"
 
 namespace korvane {
@@ -43,7 +42,6 @@ public:
     bool SameRows() const { return !right_.Present() || right_.row == left_.row; }
 
 private:
-    void OwnCarrierRows(const BindOffSide& side, int s);
     bool Insert(int row, int count, NewStripRows strip = NewStripRows::kCopyOfBelow) {
         return InsertDesignRows(frame_.grids, row, count, strip);
     }
@@ -92,22 +90,9 @@ bool FinishWriter::OneSystem() {
         Sections(s, 14, RowKind::kFinalBindOff);
         Needles(*side, s - 1, 15, ZtStitch::kFrontKnitNoLink);
         Needles(*side, s + 14, 2, ZtStitch::kFrontDrop);
-        OwnCarrierRows(*side, s);
+        ShoulderCarrierRows(frame_, *side, s - 1, 14);
     }
     return true;
-}
-
-// Inside a neck the bind-off row is a split row whose carriers are bound in its codes,
-// and the new rows copy a strip row without a carrier of their own: the rows that knit the
-// bound-off needles take the carrier of their shoulder, as ordinary rows.
-void FinishWriter::OwnCarrierRows(const BindOffSide& side, int s) {
-    const int carrier = CCPL::GetGauzeFromYarnColor(frame_.Get(side.Innermost(), s - 2));
-    if (carrier == 0) return;
-    for (int row = s - 1; row < s + 13; ++row) {
-        if (frame_.GetStrip(row, kStripCarrier1) != 0 || frame_.GetStrip(row, kStripCarrier2) != 0) continue;
-        ClearCarriers(row);
-        frame_.SetStripCarrier(row, kStripCarrier1, carrier);
-    }
 }
 
 // The 16-row block: 13 rows of 8, 2 of 15 and a 186 at the innermost needle, knitted in

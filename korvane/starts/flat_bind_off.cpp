@@ -229,6 +229,7 @@ bool FlatBindOffWriter::Place(const BindOffSide& side) {
     for (int j = 0; j < block.rows; ++j)
         for (int k = from; k <= to; ++k) frame_.Put(shift + k, s - 1 + j, block.Get(j, k));
     if (two_) Carriers(side, block.rows);
+    ShoulderCarrierRows(frame_, side, s - 1, block.rows);
     return true;
 }
 

@@ -93,16 +93,21 @@ bool MakeHollowVNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x
                                  [&](int row) { f.CarrierOnFirst(row, right); });
     }
 
-    const int P = HollowBlocks(doc.GetShapePiece(piece).vneck[0], f.settings.hollowLength, h);
+    // The neck's rows that its hollow knits in blocks. A neck that narrows less than the
+    // hollow length is a hollow all the way up, and the measure then counts past its
+    // top: the blocks stop below the top body row, an even number of rows, so that they
+    // never take the tail's rows and each shoulder's carrier ends where it began.
+    const int hollow = HollowBlocks(doc.GetShapePiece(piece).vneck[0], f.settings.hollowLength, h) / 2 * h;
+    const int blockRows = std::min(hollow, std::max(0, f.Z - 2) / 2 * 2);
     // Each pair of blocks: the right shoulder's rows below, the left shoulder's moved up
     // above them.
-    if (!f.AlternateBlocks(N, f.L0, M - 1, NeckBlocks(P / 2, h, 0),
+    if (!f.AlternateBlocks(N, f.L0, M - 1, NeckBlocks(blockRows / h, h, blockRows % h),
                            [&](int row) { f.CarrierOnFirst(row, right); },
                            [&](int row) { f.CarrierBySystems(row, left); }))
         return false;
     const bool oneSystemOdd = f.S == 1 && oddNeck;
-    const int T = U + (P / 2) * h - (oneSystemOdd ? 0 : 1);
-    const int first = N + h * P - 1;
+    const int T = U + blockRows - (oneSystemOdd ? 0 : 1);
+    const int first = N + 2 * blockRows - 1;
     for (int row = first; row <= T - 3; ++row) f.MoveCells(row + 1, row, M, f.E - 1);
     if (oneSystemOdd) {
         f.CarrierOnFirst(T - 2, left);

@@ -109,6 +109,41 @@ TEST_F(FlatBindOff, OneSystemBothSidesOnOneRow) {
     EXPECT_EQ(Cell(22, 25), 8);
 }
 
+// A one-system block whose bind-off row is a neck's split row (knit type 91, no strip
+// carrier, the shoulders bound to carriers 6 and 5) knits with its own shoulder's
+// carrier, as an ordinary row; on a plain body row the rows keep the body's carrier.
+TEST_F(FlatBindOff, OneSystemBlockAmongSplitRowsKnitsWithItsShoulderCarrier) {
+    const struct {
+        const char* name;
+        int side, column;
+        bool split;
+        int carrier;  // strip column 59 of the block's rows
+    } cases[] = {
+        {"right shoulder", 1, 18, true, 5},
+        {"left shoulder", 0, 2, true, 6},
+        {"plain body row", 1, 18, false, 3},
+    };
+    for (const auto& c : cases) {
+        Place(NecklessPiece(1));
+        if (c.split) {
+            for (int column = 4; column <= 23; ++column) Cell(column, 25) = column < 14 ? 166 : 165;
+            for (const int row : {25, 26}) {
+                Strip(row, 54) = 91;
+                Strip(row, 55) = 2;
+                Strip(row, 59) = 0;
+            }
+        }
+        BindOff(c.side, c.column, 20, 4);
+        ASSERT_TRUE(korvane::MakeFlatBindOff(*doc_, Settings(), 0, 5, 3)) << c.name;
+        for (int row = 26; row <= 30; ++row) {
+            EXPECT_EQ(std::vector<int>({Strip(row, 54), Strip(row, 55), Strip(row, 59), Strip(row, 60)}),
+                      std::vector<int>({0, 0, c.carrier, 0}))
+                << c.name << " " << row;
+        }
+        EXPECT_EQ(Strip(31, 54), c.split ? 91 : 0) << c.name;
+    }
+}
+
 // Two systems, type 6, a total of 2 at body row 5 on the left (5 mod 4 is 1): two more
 // rows, the 186 beside the taken stitches, which come up from the bind-off row into the
 // block's second row; with 4 rib rows the block's two lowest rows keep their sections.

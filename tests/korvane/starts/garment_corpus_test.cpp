@@ -606,6 +606,8 @@ PieceForm WithNeck(PieceForm p, int base, int turns, std::vector<tagSHAPEROW> vn
 TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
     const std::vector<tagSHAPEROW> vneck{Narrowing('-', 1, 1, 10, 2), Step('0', 2)};
     // A neck 20 needles wide at the top: each shoulder's 20 needles all go to its slope.
+    // Ten needles of narrowing, short of the hollow length of 16.
+    const std::vector<tagSHAPEROW> hollowNeck{Narrowing('-', 1, 1, 5, 2), Step('0', 3)};
     const std::vector<tagSHAPEROW> shoulderNeck{Narrowing('-', 1, 2, 2, 2), Step('0', 2)};
     // The same with the right edge a turn longer below its shoulder: the two shoulders
     // run out of needles on other rows, each waiting its own rows for its closing rows.
@@ -652,6 +654,18 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
         {"final bind-offs on both edges, the right one in the turn the neck opens",
          WithRightEdge(WithNeck(Minimal(60, {Step('0', 60), Step('L', 0.5f, 4), Step('0', 1)}), 4, 40, vneck),
                        {Step('0', 40), Step('L', 0.5f, 2), Step('0', 1)})},
+        {"V neck of base 0 narrowing less than its hollow, ending at the top",
+         WithNeck(Minimal(60, {Step('0', 60)}), 0, 52, hollowNeck)},
+        {"V neck of base 1 narrowing less than its hollow, ending a turn below the top",
+         WithNeck(Minimal(60, {Step('0', 60)}), 1, 51, hollowNeck)},
+        {"V neck of base 2 narrowing less than its hollow, ending at the top",
+         WithNeck(Minimal(60, {Step('0', 60)}), 2, 52, hollowNeck)},
+        {"flat bind-offs, the right above the neck row and the left below",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 20), Step('P', 0.5f, 3), Step('0', 40)}), 12, 30, vneck),
+                       {Step('0', 40), Step('P', 0.5f, 3), Step('0', 20)})},
+        {"flat bind-offs, the left above the neck row and the right below",
+         WithRightEdge(WithNeck(Minimal(60, {Step('0', 40), Step('P', 0.5f, 3), Step('0', 20)}), 12, 30, vneck),
+                       {Step('0', 20), Step('P', 0.5f, 3), Step('0', 40)})},
         {"ZTT on one system", Minimal(60, {Step('0', 60)})},
     };
     cases.back().piece.tailItem = 4;  // "ZTT"
@@ -670,6 +684,76 @@ TEST(GarmentCorpus, TheMinimalFormsExpandAndCompile) {
                 ADD_FAILURE() << c.name << ", controller " << controller << ": " << line;
         }
     }
+}
+
+
+// The turns of an edge's table.
+int TableTurns(const std::vector<tagSHAPEROW>& steps) {
+    int turns = 0;
+    for (const tagSHAPEROW& s : steps) turns += static_cast<int>(s.turns) * std::max<int>(s.repeat, 1);
+    return turns;
+}
+
+// Narrow V necks (base 0-2: the neck's first narrowings knitted in alternating shoulder
+// blocks) with every head yarn, the neck's table ending at the outline's top or a turn
+// below it. A neck that narrows less than the hollow length is knitted in blocks all the
+// way up; the blocks used to run on into the head-yarn rows ("节约1错误行").
+TEST(GarmentCorpus, NarrowVNecksWithEveryHeadYarnExpandAndCompile) {
+    Seeded random(20261220);
+    int taken = 0, accepted = 0;
+    for (int i = 0; i < 400 && taken < 20; ++i) {
+        PieceForm p = MakePiece(random, i);
+        if (!p.HasNeck()) continue;
+        p.neckItem = 3;  // "普通开领"
+        p.baseWidth = taken % 3;
+        p.tailItem = taken % kTailItems;
+        p.neckTurns = TableTurns(p.outline[0]) - TableTurns(p.vneck[0]) - (taken / kTailItems) % 2;
+        if (p.neckTurns < 1) continue;
+        ++taken;
+        const Outcome outcome = TakeThrough(p);
+        accepted += outcome.accepted ? 1 : 0;
+        for (const std::string& line : outcome.faults) ADD_FAILURE() << p.Describe() << "\n  " << line;
+    }
+    EXPECT_EQ(taken, 20);
+    EXPECT_GE(accepted, 16);
+}
+
+// An edge of plain turns with a flat bind-off of `needles` after `at` of them.
+std::vector<tagSHAPEROW> FlatBindOffEdge(int turns, int at, int needles) {
+    return {Coloured(Step('0', static_cast<float>(at))), Step('P', 1, needles),
+            Step('0', static_cast<float>(turns - at))};
+}
+
+// Asymmetric pieces with a neck (every other one a narrow V of base 0-2) and a flat
+// bind-off on each edge, each below or above the neck row as the seed says. A bind-off
+// above the neck row is knitted in the rows of its own shoulder; its block's rows had no
+// carrier there ("第N行的纱嘴设置有误").
+TEST(GarmentCorpus, FlatBindOffsEitherSideOfTheNeckRowExpandAndCompile) {
+    Seeded random(20261221);
+    int taken = 0, accepted = 0, straddling = 0;
+    for (int i = 0; i < 400 && taken < 16; ++i) {
+        PieceForm p = MakePiece(random, i);
+        if (!p.HasNeck()) continue;
+        p.neckItem = 3;
+        if (taken % 2 == 1) p.baseWidth = taken / 2 % 3;  // a narrow V knitted in shoulder blocks
+        p.symmetric = false;
+        const int turns = random.Between(30, 70);
+        p.neckTurns = turns * random.Between(45, 65) / 100;
+        bool above[2];
+        for (int side = 0; side < 2; ++side) {
+            above[side] = random.Chance(50);
+            const int at = above[side] ? random.Between(p.neckTurns + 1, turns - 3) : random.Between(4, p.neckTurns - 2);
+            p.outline[side] = FlatBindOffEdge(turns, at, random.Between(2, 6));
+        }
+        ++taken;
+        straddling += above[0] != above[1] ? 1 : 0;
+        const Outcome outcome = TakeThrough(p);
+        accepted += outcome.accepted ? 1 : 0;
+        for (const std::string& line : outcome.faults) ADD_FAILURE() << p.Describe() << "\n  " << line;
+    }
+    EXPECT_EQ(taken, 16);
+    EXPECT_GE(straddling, 6);
+    EXPECT_GE(accepted, 14);
 }
 
 }  // namespace garment_corpus_test

@@ -73,6 +73,35 @@ TEST_F(VNeck, HollowMeasure) {
         EXPECT_EQ(korvane::HollowBlocks(cases[i].table, 16, 4), cases[i].blocks) << i;
 }
 
+// A neck that narrows less than the hollow length is knitted in blocks all the way up,
+// but the blocks stop below the top body row: of the 9 rows above the V point, 8 go
+// into two pairs of 4-row blocks (right shoulder on Gauze1, then left on SecondYarn),
+// the top body row keeps its carrier and the head-yarn row above it stays whole.
+TEST_F(VNeck, HollowBlocksStopBelowTheTopBodyRow) {
+    Piece piece;
+    piece.baseWidth = 1;
+    piece.neckMode = 4;
+    piece.neckRow = 20;
+    Place(piece);
+    const int headYarn = piece.TopIndex() + 1;  // 36
+    for (int column = piece.x - 1; column <= piece.x + piece.width - 2; ++column) Cell(column, headYarn) = 9;
+    Strip(headYarn, 59) = 1;
+    // 6 of the 16 needles: the measure counts 4 pairs of blocks, 16 rows.
+    doc_->GetShapePiece(0).vneck[0] = {Narrowing(1, 1, 3)};
+    ASSERT_TRUE(korvane::MakeHollowVNeck(*doc_, Made(), 0, piece.x, piece.y));
+    const int first = piece.NeckIndex() + 1;  // 27
+    const std::vector<int> carriers{3, 3, 3, 3, 6, 6, 6, 6, 3, 3, 3, 3, 6, 6, 6, 6, 3, 1};
+    for (int i = 0; i < static_cast<int>(carriers.size()); ++i) {
+        const int row = first + i;
+        EXPECT_EQ(Strip(row, 59), carriers[static_cast<size_t>(i)]) << row;
+        if (i < 16) {
+            EXPECT_TRUE((i / 4) % 2 == 0 ? RightOnly(row) : LeftOnly(row)) << row;
+        }
+    }
+    EXPECT_EQ(Codes(first + 17, 4, 23), std::vector<int>(20, 9));
+    EXPECT_EQ(Codes(first + 18, 4, 23), std::vector<int>(20, 0));
+}
+
 // Mode 14 knits its hollow in blocks of 4 rows whatever Rollers says: the right shoulder
 // on the pairs, then the left on Gauze1 and Gauze2.
 TEST_F(VNeck, PairedHollowUsesBlocksOfFour) {
