@@ -25,7 +25,7 @@ inline constexpr std::array<uint8_t, 256> kWays = [] {
 }();
 
 // The first needle from `from` on whose byte in row[0..len) is set; len when none.
-// Reads eight bytes at a time: a pass selects runs with gaps between.
+// Reads eight bytes at a time: link rows hold runs with long gaps between.
 inline int NextSetByte(const uint8_t* row, int from, int len) {
     while (from + 8 <= len) {
         uint64_t word;
@@ -46,23 +46,31 @@ inline uint8_t PlaceLinkPass(CCompile& e, const uint8_t* select, uint8_t* link, 
     std::vector<tagACTINFO>& acts = e.m_vActInfo[sys - 1];
     uint8_t moved = 0;
     uint8_t listed = 0;  // the kind listed last: its record is in acts already
-    for (int k = NextSetByte(select, 0, width); k < width;
-         k = NextSetByte(select, k + 1, width)) {
-        const uint8_t kind = link[k];
-        machine[k] = kind;
-        moved |= kPlaced;
-        if (const uint8_t way = kWays[kind]; way != 0) {
-            if (kind != listed) {
-                CCompile::AddActInfo(
-                    acts, tagACTINFO{way == kToFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
-                listed = kind;
-            }
-            if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
-            e.MoveLinkLoop(k, kind, row);
-            moved |= way;
+    for (int from = 0; from < width; from += 8) {
+        // Eight needles none of which was selected are passed over at once.
+        if (from + 8 <= width) {
+            uint64_t word;
+            std::memcpy(&word, select + from, sizeof word);
+            if (word == 0) continue;
         }
-        if (kind != 0) --waiting;
-        link[k] = 0;
+        for (int k = from; k < width && k < from + 8; ++k) {
+            if (select[k] == 0) continue;
+            const uint8_t kind = link[k];
+            machine[k] = kind;
+            moved |= kPlaced;
+            if (const uint8_t way = kWays[kind]; way != 0) {
+                if (kind != listed) {
+                    CCompile::AddActInfo(
+                        acts, tagACTINFO{way == kToFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
+                    listed = kind;
+                }
+                if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
+                e.MoveLinkLoop(k, kind, row);
+                moved |= way;
+            }
+            if (kind != 0) --waiting;
+            link[k] = 0;
+        }
     }
     return moved;
 }
