@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/engine/link_pass.h"
 #include "ulmo/model/act_step.h"
 
 namespace {
@@ -37,35 +38,17 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
     select.assign(static_cast<size_t>(width), 0);
     link.assign(static_cast<size_t>(width), 0);
     if (!e.GetTransfer4Link(link.data(), cur, next, bed, width, e.m_nNextRowKnitOpt)) return 1;
+    // Needles still to move: once none is left no later pass can select one.
+    long waiting = std::count_if(link.begin(), link.end(), [](uint8_t kind) { return kind != 0; });
 
     for (int pass = 0;
-         pass < kMaxLinkPasses && e.GetTransferStep(select.data(), link.data(), width); ++pass) {
+         pass < kMaxLinkPasses && waiting > 0 && e.GetTransferStep(select.data(), link.data(), width);
+         ++pass) {
         const int sys = std::clamp<int>(e.m_nCurSys, 1, 4);
-        bool placed = false;
-        bool movedToBack = false;
-        bool movedToFront = false;
-        for (int k = 0; k < width; ++k) {
-            if (select[k] == 0) continue;
-            const uint8_t kind = link[k];
-            machine[k] = kind;
-            placed = true;
-            if (CCompile::IsLinkToFront(kind) || CCompile::IsLinkToBack(kind)) {
-                const bool toFront = CCompile::IsLinkToFront(kind);
-                CCompile::AddActInfo(
-                    e.m_vActInfo[sys - 1],
-                    tagACTINFO{toFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
-                if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
-                e.MoveLinkLoop(k, kind, row);
-                movedToFront = movedToFront || toFront;
-                movedToBack = movedToBack || !toFront;
-            }
-            link[k] = 0;
-        }
-        if (placed) {
-            // Needles the grouping held back come in a later pass under the next kind.
-            for (uint8_t& kind : link) {
-                if ((movedToBack && CCompile::IsLinkToBack(kind)) || (movedToFront && CCompile::IsLinkToFront(kind))) kind += 2;
-            }
+        const uint8_t moved =
+            link_pass::PlaceLinkPass(e, select.data(), link.data(), machine, width, sys, row, waiting);
+        if (moved & link_pass::kPlaced) {
+            if (waiting > 0) link_pass::NextLinkKinds(link, moved);
             if (!CloseLinkPass(e, con, row)) return 0;
         }
         std::fill(select.begin(), select.end(), 0);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ulmo/backend2/ccompile2.h"
+#include "ulmo/engine/link_pass.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -48,34 +49,19 @@ int CCompile2::LinkWithNextRow(Side side, const uint8_t* opt, int optWidth, int 
     CPooledRow link(m_RowPool, static_cast<size_t>(m_nWidth));
     CPooledRow select(m_RowPool, static_cast<size_t>(m_nWidth));
     if (!GetTransfer4Link(link.data(), cur, next, bed, m_nWidth, nextCancel)) return 1;
+    // Needles still to move: once none is left no later stage can select one.
+    long waiting = std::count_if(link.begin(), link.end(), [](uint8_t kind) { return kind != 0; });
 
     bool movedAny = false;
-    for (int stage = 0; stage < kMaxLinkStages && GetTransferStep(select.data(), link.data(), m_nWidth);
+    for (int stage = 0;
+         stage < kMaxLinkStages && waiting > 0 && GetTransferStep(select.data(), link.data(), m_nWidth);
          ++stage) {
         const int sys = std::clamp<int>(m_nCurSys, 1, 4);
-        bool toBack = false, toFront = false;
-        for (int j = 0; j < m_nWidth; ++j) {
-            if (select[j] == 0) continue;
-            const uint8_t kind = link[j];
-            machine[j] = kind;
-            movedAny = true;
-            if (IsLinkToFront(kind) || IsLinkToBack(kind)) {
-                const bool front = IsLinkToFront(kind);
-                AddActInfo(
-                    m_vActInfo[sys - 1],
-                    tagACTINFO{front ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
-                if (IsLinkFake(kind)) m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
-                MoveLinkLoop(j, kind, row);
-                toFront = toFront || front;
-                toBack = toBack || !front;
-            }
-            link[j] = 0;
-        }
+        const uint8_t moved =
+            link_pass::PlaceLinkPass(*this, select.data(), link.data(), machine, m_nWidth, sys, row, waiting);
+        movedAny = movedAny || (moved & link_pass::kPlaced) != 0;
         if (movedAny) {
-            // Needles the grouping held back come in a later stage under the next kind.
-            for (uint8_t& kind : link) {
-                if ((toBack && IsLinkToBack(kind)) || (toFront && IsLinkToFront(kind))) kind += 2;
-            }
+            if (waiting > 0) link_pass::NextLinkKinds(link, moved);
             std::memset(m_bSysGauze[sys - 1], 0, sizeof m_bSysGauze[sys - 1]);
             if (side == Side::Con) {
                 m_nSysDatLine[sys - 1][0] = m_nSysDatLine[sys - 1][1] = static_cast<uint16_t>(m_nDatCount + 1);

@@ -3,6 +3,7 @@
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_row_content.h"
+#include "ulmo/engine/link_pass.h"
 
 using ulmo::IsNonKnitCode;
 
@@ -25,17 +26,36 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
     };
     if (preset == nullptr) {
         // Whether any loop could move at all, from the codes alone: rows mostly need none.
+        // Meanwhile the bed each code of the next row wants, 0 where its own racking
+        // moves the loop, looked up below instead of asked at every needle.
         const CRowCodes::Set& bedCodes = m_rowCodes.Of(beds, count);
         const bool onFront = bedCodes[1] || bedCodes[3];
         const bool onBack = bedCodes[2] || bedCodes[3];
-        const auto moves = [&](uint8_t code) {
-            const uint8_t bed = m_bActStep[code][0];
-            return !racksFirst(code) && ((onFront && bed == 2) || (onBack && bed == 1));
-        };
-        if (!m_rowCodes.Any(next, count, moves)) return 0;
+        const CRowCodes::Set& nextCodes = m_rowCodes.Of(next, count);
+        uint8_t wants[256];
+        bool anyMoves = false;
+        for (int code = 0; code < 256; ++code) {
+            if (!nextCodes[code]) continue;
+            const uint8_t bed = racksFirst(static_cast<uint8_t>(code)) ? 0 : m_bActStep[code][0];
+            wants[code] = bed;
+            anyMoves = anyMoves || (onFront && bed == 2) || (onBack && bed == 1);
+        }
+        if (!anyMoves) return 0;
+        for (int i = 0; i < count; ++i) {
+            const uint8_t bed = wants[next[i]];
+            const uint8_t loops = beds[i];
+            if ((loops == 1 || loops == 3) && bed == 2) {
+                out[i] = 4;
+                written = 1;
+            } else if ((loops == 2 || loops == 3) && bed == 1) {
+                out[i] = 5;
+                written = 1;
+            }
+        }
+        return written;
     }
     for (int i = 0; i < count; ++i) {
-        if (preset != nullptr && preset[i] != 0) {
+        if (preset[i] != 0) {
             out[i] = preset[i];
             written = 1;
             continue;
@@ -61,20 +81,23 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
     std::fill(sel, sel + len, 0);
     const int stride = m_n1x1Mode ? 2 : 1;
     const int group = m_nTranMode;
-    bool toBack = false;   // a front-to-back needle was selected
-    bool toFront = false;  // a back-to-front needle was selected
+    using link_pass::kToBack;
+    using link_pass::kToFront;
+    using link_pass::kWays;
+    uint8_t ways = 0;  // the ways of the needles selected (kToBack, kToFront)
+    bool any = false;  // a needle was selected
     // Read once: a byte written to sel could otherwise be it.
     const bool rdf = m_bRDF != 0;
 
     // One needle of a run: its group state decides, and with RDF the direction
     // opposite to one already selected waits.
     const auto choose = [&](int i, int state) {
-        const uint8_t v = link[i];
-        if (rdf && ((IsLinkToFront(v) && toBack) || (IsLinkToBack(v) && toFront))) return;
+        const uint8_t way = kWays[link[i]];
+        if (rdf && (((way & kToFront) && (ways & kToBack)) || ((way & kToBack) && (ways & kToFront)))) return;
         sel[i] = static_cast<uint8_t>(state);
         if (state) {
-            toBack = toBack || IsLinkToBack(v);
-            toFront = toFront || IsLinkToFront(v);
+            any = true;
+            ways |= way;
         }
     };
 
@@ -104,6 +127,8 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
         if (link[i] == 0) {
             counter = 0;
             state = 1;
+            // Further empty bytes restart the grouping no differently.
+            if (stride == 1) i = link_pass::NextSetByte(link, i, runFirst) - 1;
             continue;
         }
         if (group != 0 && ++counter > group) {
@@ -119,15 +144,13 @@ int CCompile::GetTransferStep(uint8_t* sel, const uint8_t* link, int len) const 
         for (int i = 0; i < len; ++i) {
             if (sel[i] || link[i] == 0) continue;
             const uint8_t v = link[i];
-            if ((toFront && (v == 5 || v == 9)) || (toBack && (v == 4 || v == 8))) added.push_back(i);
+            if (((ways & kToFront) && (v == 5 || v == 9)) || ((ways & kToBack) && (v == 4 || v == 8))) added.push_back(i);
         }
         if (!added.empty()) {
             std::fill(sel, sel + len, 0);
             for (int i : added) sel[i] = 1;
+            any = true;
         }
     }
-    for (int i = 0; i < len; ++i) {
-        if (sel[i]) return 1;
-    }
-    return 0;
+    return any ? 1 : 0;
 }

@@ -10,6 +10,25 @@
 
 using ulmo::IsFakeTranCode;
 
+namespace {
+
+// Whether bytes[0..n) all equal bytes[0] (n > 0), eight at a time.
+bool AllEqual(const uint8_t* bytes, int n) {
+    const uint64_t all = bytes[0] * 0x0101010101010101ull;
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, sizeof word);
+        if (word != all) return false;
+    }
+    for (; i < n; ++i) {
+        if (bytes[i] != bytes[0]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void CStepFacts::CountRock(uint8_t a, int times) {
     if (a == ulmo::ACT_CABLE_UP || a == ulmo::ACT_CABLE_DOWN) {
         t_.cables += times;
@@ -54,22 +73,34 @@ void CStepFacts::CountAll() {
     t_.firstFake = width_;
     const uint8_t* row = row_;
     const uint8_t* steps = steps_;
-    // Needles counted by step and code first (steps outside 1-3 together, for the
-    // fake-transfer codes), then each code's action once: a row holds few distinct
-    // codes.
-    int byCode[4][256] = {};
-    for (int n = 0; n < width_; ++n) {
-        const unsigned s = steps[n] - 1u;
-        ++byCode[s < 3 ? s : 3][row[n]];
-    }
     bool anyFake = false;
-    for (int code = 0; code < 256; ++code) {
-        if ((byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) == 0) continue;
-        for (uint8_t step = 1; step <= 3; ++step) {
-            const int times = byCode[step - 1][code];
-            if (times != 0) Count(step, CCPL::m_bActStep[code][step], times);
+    if (width_ > 0 && AllEqual(steps, width_)) {
+        // A row mostly starts its walk with every needle at one step: the codes alone.
+        const unsigned s = steps[0] - 1u;
+        int byCode[256] = {};
+        for (int n = 0; n < width_; ++n) ++byCode[row[n]];
+        for (int code = 0; code < 256; ++code) {
+            if (byCode[code] == 0) continue;
+            if (s < 3) Count(static_cast<uint8_t>(s + 1), CCPL::m_bActStep[code][s + 1], byCode[code]);
+            if (IsFakeTranCode(static_cast<uint8_t>(code))) anyFake = true;
         }
-        if (IsFakeTranCode(static_cast<uint8_t>(code))) anyFake = true;
+    } else {
+        // Needles counted by step and code first (steps outside 1-3 together, for the
+        // fake-transfer codes), then each code's action once: a row holds few distinct
+        // codes.
+        int byCode[4][256] = {};
+        for (int n = 0; n < width_; ++n) {
+            const unsigned s = steps[n] - 1u;
+            ++byCode[s < 3 ? s : 3][row[n]];
+        }
+        for (int code = 0; code < 256; ++code) {
+            if ((byCode[0][code] | byCode[1][code] | byCode[2][code] | byCode[3][code]) == 0) continue;
+            for (uint8_t step = 1; step <= 3; ++step) {
+                const int times = byCode[step - 1][code];
+                if (times != 0) Count(step, CCPL::m_bActStep[code][step], times);
+            }
+            if (IsFakeTranCode(static_cast<uint8_t>(code))) anyFake = true;
+        }
     }
     if (!anyFake) return;
     for (int n = 0; n < width_; ++n) {

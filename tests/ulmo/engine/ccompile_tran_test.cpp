@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "tests/ulmo/engine/ccompile_pass_fixture.h"
@@ -271,6 +272,43 @@ TEST_F(CCompileTranTest, LinkTransferSelection) {
         std::copy(c.sel.begin(), c.sel.end(), expected.begin());
         std::vector<uint8_t> sel(kWidth, 7);
         EXPECT_EQ(engine.GetTransferStep(sel.data(), link.data(), kWidth), c.result) << c.name;
+        EXPECT_EQ(sel, expected) << c.name;
+    }
+}
+
+// Rows wider than a word, with gaps of many empty bytes that the selection passes
+// over at once: a gap restarts the grouping however long it is, and needles after
+// it, up to the row's last byte, are still chosen.
+TEST_F(CCompileTranTest, LinkTransferSelectionAcrossLongGaps) {
+    constexpr int kWide = 24;
+    struct Case {
+        const char* name;
+        uint8_t group;
+        int oneByOne;
+        std::vector<std::pair<int, uint8_t>> link;  // needle, kind
+        std::vector<int> sel;                       // needles selected
+    };
+    const Case cases[] = {
+        {"grouping restarts after a long gap", 2, 0,
+         {{0, 4}, {1, 4}, {2, 4}, {14, 4}, {15, 4}, {16, 4}, {17, 4}, {18, 4}, {21, 5}},
+         {0, 1, 14, 15, 18, 21}},
+        {"sparse needles, the last one in the row's tail", 0, 0, {{9, 4}, {23, 5}}, {9, 23}},
+        {"1x1 counts every second needle across a gap", 1, 1,
+         {{0, 4}, {2, 4}, {4, 4}, {16, 4}, {18, 4}}, {0, 4, 16}},
+    };
+    for (const Case& c : cases) {
+        engine.m_nWidth = kWide;
+        engine.m_nTranMode = c.group;
+        CCPL::m_bRDF = 0;
+        engine.m_n1x1Mode = c.oneByOne;
+        engine.m_nDrop4Tran = 0;
+        engine.m_pLoopOrigin.assign(kWide, tagKNITINFO{});
+        std::vector<uint8_t> link(kWide, 0);
+        for (const auto& [needle, kind] : c.link) link[needle] = kind;
+        std::vector<uint8_t> expected(kWide, 0);
+        for (int needle : c.sel) expected[needle] = 1;
+        std::vector<uint8_t> sel(kWide, 7);
+        EXPECT_EQ(engine.GetTransferStep(sel.data(), link.data(), kWide), 1) << c.name;
         EXPECT_EQ(sel, expected) << c.name;
     }
 }

@@ -62,6 +62,31 @@ TEST_F(StepFactsTest, CountsFollowTheStepsAsAScanDoes) {
     }
 }
 
+// Rows whose needles all stand at one step (as a row's walk mostly starts), and the
+// same with only the last needle or only the first of a word one step on: the counts
+// answer as a scan does, for widths inside one word and across several.
+TEST_F(StepFactsTest, RowsWithEveryNeedleAtOneStepCountAsAScanDoes) {
+    std::mt19937 rng(11);
+    for (int width : {1, 5, 8, 13, 40}) {
+        for (uint8_t step : {0, 1, 2, 3, 4}) {
+            for (int odd : {-1, width - 1, width > 8 ? 8 : -1}) {
+                std::vector<uint8_t> row(width), steps(width, step);
+                for (auto& c : row) c = kCodes[rng() % std::size(kCodes)];
+                if (odd >= 0) steps[odd] = static_cast<uint8_t>(step % 4 + 1);
+                e_.m_nWidth = width;
+                e_.m_stepFacts.Forget();
+                std::vector<int> kept;
+                {
+                    const CStepFactsScope bound(e_.m_stepFacts, row.data(), steps.data(), width);
+                    kept = Answers(row.data(), steps.data(), width);
+                }
+                EXPECT_EQ(kept, Answers(row.data(), steps.data(), width))
+                    << "width " << width << ", step " << int{step} << ", odd needle " << odd;
+            }
+        }
+    }
+}
+
 TEST_F(StepFactsTest, AnotherRowIsScanned) {
     std::vector<uint8_t> row(8, 1), other(8, 2), steps(8, 1);
     e_.m_nWidth = 8;

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "ulmo/engine/ccompile.h"
+#include "ulmo/model/act_step.h"
+
+// The transfer passes that move the loops of a row to the beds the next row knits
+// from, as both back ends place them. A link row holds one kind per needle; the
+// kinds are looked up in a table, since every needle of a wide row is asked.
+namespace link_pass {
+
+inline constexpr uint8_t kToBack = 1;   // kinds 4, 6, 8, 10
+inline constexpr uint8_t kToFront = 2;  // kinds 5, 7, 9, 11
+inline constexpr uint8_t kPlaced = 4;   // a needle was placed
+
+// The way each link kind moves its loop, as CCompile::IsLinkToBack/IsLinkToFront say.
+inline constexpr std::array<uint8_t, 256> kWays = [] {
+    std::array<uint8_t, 256> ways{};
+    for (int kind = 4; kind <= 11; ++kind) ways[kind] = kind % 2 == 0 ? kToBack : kToFront;
+    return ways;
+}();
+
+// The first needle from `from` on whose byte in row[0..len) is set; len when none.
+// Reads eight bytes at a time: link rows hold runs with long gaps between.
+inline int NextSetByte(const uint8_t* row, int from, int len) {
+    while (from + 8 <= len) {
+        uint64_t word;
+        std::memcpy(&word, row + from, sizeof word);
+        if (word != 0) break;
+        from += 8;
+    }
+    while (from < len && row[from] == 0) ++from;
+    return from;
+}
+
+// The needles one pass selected: each takes its kind in the machine row and leaves
+// the link row; a transfer is listed for cam system sys (1-4) and moves its loop.
+// Returns kPlaced when a needle was placed, with the ways the pass moved loops
+// (kToBack, kToFront); `waiting` loses every needle placed.
+inline uint8_t PlaceLinkPass(CCompile& e, const uint8_t* select, uint8_t* link, uint8_t* machine,
+                             int width, int sys, int row, long& waiting) {
+    std::vector<tagACTINFO>& acts = e.m_vActInfo[sys - 1];
+    uint8_t moved = 0;
+    uint8_t listed = 0;  // the kind listed last: its record is in acts already
+    for (int from = 0; from < width; from += 8) {
+        // Eight needles none of which was selected are passed over at once.
+        if (from + 8 <= width) {
+            uint64_t word;
+            std::memcpy(&word, select + from, sizeof word);
+            if (word == 0) continue;
+        }
+        for (int k = from; k < width && k < from + 8; ++k) {
+            if (select[k] == 0) continue;
+            const uint8_t kind = link[k];
+            machine[k] = kind;
+            moved |= kPlaced;
+            if (const uint8_t way = kWays[kind]; way != 0) {
+                if (kind != listed) {
+                    CCompile::AddActInfo(
+                        acts, tagACTINFO{way == kToFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
+                    listed = kind;
+                }
+                if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
+                e.MoveLinkLoop(k, kind, row);
+                moved |= way;
+            }
+            if (kind != 0) --waiting;
+            link[k] = 0;
+        }
+    }
+    return moved;
+}
+
+// Needles the grouping held back come in a later pass under the next kind of the
+// ways this pass moved.
+inline void NextLinkKinds(std::vector<uint8_t>& link, uint8_t moved) {
+    for (uint8_t& kind : link) {
+        if ((kWays[kind] & moved) != 0) kind += 2;
+    }
+}
+
+}  // namespace link_pass
