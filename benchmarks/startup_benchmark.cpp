@@ -3,7 +3,8 @@
 // after the round of paints that first shows its content (its main view, or its frame
 // when it shows no view). The time of a case is the child's user and system time as its
 // exit reports them (counters `user_ms` and `sys_ms`); `wall_ms` is the time from the
-// start to that exit. Without a DISPLAY the benchmark starts an Xvfb of its own, on the
+// start to that exit. The bare frame, a wx frame with a menu bar, a status bar and a
+// panel under the same contract, is the floor the programs are read against. Without a DISPLAY the benchmark starts an Xvfb of its own, on the
 // cores the benchmark runs on; the server's CPU is not counted, its time is in `wall_ms`.
 #include <benchmark/benchmark.h>
 
@@ -116,8 +117,9 @@ bool WaitForEnd(pid_t pid, std::chrono::milliseconds limit) {
     return done;
 }
 
-// Starts `program` of the program folder and waits for it to end after its first paint.
-std::optional<StartCost> StartOnce(const std::string& program, std::string& error) {
+// Starts the program at `path` and waits for it to end after its first paint.
+std::optional<StartCost> StartOnce(const std::string& path, std::string& error) {
+    const std::string program = path.substr(path.rfind('/') + 1);
     zt_test::TempFolder runtime;
     chmod(runtime.Path().c_str(), 0700);
     const std::vector<std::string> env = {"HOME=" + Home().Path(),
@@ -130,7 +132,7 @@ std::optional<StartCost> StartOnce(const std::string& program, std::string& erro
                                           "GSETTINGS_BACKEND=memory",
                                           std::string("ZT_EXIT_AFTER_FIRST_PAINT=1")};
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = Spawn({std::string(ZT_PROGRAM_DIR) + "/" + program}, env);
+    const pid_t pid = Spawn({path}, env);
     if (pid <= 0) {
         error = "could not start " + program;
         return std::nullopt;
@@ -155,7 +157,7 @@ std::optional<StartCost> StartOnce(const std::string& program, std::string& erro
                      std::chrono::duration<double>(end - start).count()};
 }
 
-void BM_StartToFirstPaint(benchmark::State& state, const char* program) {
+void BM_StartToFirstPaint(benchmark::State& state, const std::string& path) {
     if (Display().Name().empty()) {
         state.SkipWithError("no display: set DISPLAY or install Xvfb");
         return;
@@ -163,7 +165,7 @@ void BM_StartToFirstPaint(benchmark::State& state, const char* program) {
     StartCost total;
     for (auto _ : state) {
         std::string error;
-        const std::optional<StartCost> cost = StartOnce(program, error);
+        const std::optional<StartCost> cost = StartOnce(path, error);
         if (!cost) {
             state.SkipWithError(error.c_str());
             return;
@@ -189,10 +191,11 @@ void StartCase(benchmark::internal::Benchmark* b) {
         });
 }
 
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Korvane, "Korvane")->Apply(StartCase);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Stovik, "Stovik")->Apply(StartCase);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, Dezad, "Dezad")->Apply(StartCase);
-BENCHMARK_CAPTURE(BM_StartToFirstPaint, ZTD, "ZTD")->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, BareFrame, std::string(ZT_BARE_FRAME))->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, Korvane, std::string(ZT_PROGRAM_DIR "/Korvane"))->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, Stovik, std::string(ZT_PROGRAM_DIR "/Stovik"))->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, Dezad, std::string(ZT_PROGRAM_DIR "/Dezad"))->Apply(StartCase);
+BENCHMARK_CAPTURE(BM_StartToFirstPaint, ZTD, std::string(ZT_PROGRAM_DIR "/ZTD"))->Apply(StartCase);
 
 }  // namespace
 
