@@ -77,6 +77,15 @@ bool LoopGoesOn(const DesignGrids& grids, const AloneExpansion& piece, int row) 
     return (here[1] != 0 && here[1] == above[1]) || (here[2] != 0 && here[2] == above[2]);
 }
 
+// Whether the piece's row ends an economiser loop.
+bool LoopEnds(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    const uint8_t* here = StripRow(piece, row);
+    if (here[1] == 0 && here[2] == 0) return false;
+    if (row + 1 >= grids.height) return true;
+    const uint8_t* above = StripRow(piece, row + 1);
+    return (here[1] != 0 && here[1] != above[1]) || (here[2] != 0 && here[2] != above[2]);
+}
+
 // Whether the piece's row begins an economiser loop.
 bool LoopStarts(const DesignGrids& grids, const AloneExpansion& piece, int row) {
     const uint8_t* here = StripRow(piece, row);
@@ -134,6 +143,15 @@ private:
         }
         if (from[strip] < 0) return;
         rows_.push_back({from, strip, from[strip], false});
+        // A loop must close on the pass that brings the carriage back to its start side.
+        // The next piece's row may want the carriage on the other side; the empty pass
+        // that takes it there is counted to the row before, so an empty row without loop
+        // marks stands between.
+        for (size_t p = 0; p < from.size(); ++p)
+            if (from[p] >= 0 && LoopEnds(grids_, pieces_[p], from[p])) {
+                Pad();
+                break;
+            }
     }
     void Pad() {
         if (rows_.empty()) return;
