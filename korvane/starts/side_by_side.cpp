@@ -142,16 +142,23 @@ private:
                 if (from[p] >= 0) strip = p;
         }
         if (from[strip] < 0) return;
-        rows_.push_back({from, strip, from[strip], false});
         // A loop must close on the pass that brings the carriage back to its start side.
-        // The next piece's row may want the carriage on the other side; the empty pass
-        // that takes it there is counted to the row before, so an empty row without loop
-        // marks stands between.
-        for (size_t p = 0; p < from.size(); ++p)
-            if (from[p] >= 0 && LoopEnds(grids_, pieces_[p], from[p])) {
-                Pad();
-                break;
-            }
+        // A row of another piece knitting beside it may want the carriage on the other
+        // side; the empty pass that takes it there is counted to the row before, so an
+        // empty row without loop marks stands between.
+        for (size_t p = 0; p < from.size(); ++p) {
+            if (closing_ < 0 || p == static_cast<size_t>(closing_) || from[p] < 0 || !knitted_[p]) continue;
+            if (!Knits(grids_, pieces_[p], from[p])) continue;
+            Pad();
+            break;
+        }
+        rows_.push_back({from, strip, from[strip], false});
+        closing_ = -1;
+        for (size_t p = 0; p < from.size(); ++p) {
+            if (from[p] < 0) continue;
+            if (Knits(grids_, pieces_[p], from[p])) knitted_[p] = true;
+            if (LoopEnds(grids_, pieces_[p], from[p])) closing_ = static_cast<int>(p);
+        }
     }
     void Pad() {
         if (rows_.empty()) return;
@@ -165,6 +172,8 @@ private:
     const std::vector<AloneExpansion>& pieces_;
     std::vector<int> parity_;
     std::vector<MergedRow> rows_;
+    std::vector<bool> knitted_ = std::vector<bool>(pieces_.size(), false);  // per piece, a row pushed
+    int closing_ = -1;  // the piece whose loop the last row pushed ends
 };
 
 std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces) {
