@@ -224,10 +224,10 @@ void Fill(korvane::CMould& form, const PieceForm& p) {
     form.SetText(id::kRibTurns, std::to_string(p.ribTurns));
     form.SetSelection(id::kTailStyle, p.tailItem);
     form.SetSelection(id::kNeckMode, p.neckItem);
-    if (p.neckItem != 0) {
-        form.SetText(id::kBaseWidth, std::to_string(p.baseWidth));
-        form.SetText(id::kNeckPosition, std::to_string(p.neckTurns));
-    }
+    // A form used for another piece before keeps its neck's fields, whose position
+    // stretches the body even without a neck mode.
+    form.SetText(id::kBaseWidth, std::to_string(p.baseWidth));
+    form.SetText(id::kNeckPosition, std::to_string(p.neckTurns));
     form.UpdateFigures();
 }
 
@@ -355,9 +355,10 @@ TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
 // the end marker), and the design compiles for the first piece's controller on every
 // machine kind the pieces' systems allow. Layouts with a piece the form or Enter refuses
 // alone are left out (the test above covers those).
-// Not yet: of the 24 layouts, 12 fail. Most stop in the compile where one piece's neck
-// rows knit in rows of their own beside the other piece's rows ("第N行V领纱嘴方向不一致",
-// "节约1错误行", "三角错误"); in one a piece's rows differ from its rows alone.
+// Not yet: of the 18 layouts, 9 stop in the compile where one piece's neck rows knit in
+// rows of their own beside the other piece's rows ("第N行V领纱嘴方向不一致", "节约1错误行",
+// "结束行机头运行在右边"), or where the start rows of pieces placed on other rows share a
+// row ("三角错误").
 struct Layout {
     std::vector<PieceForm> pieces;  // left to right
     std::vector<zt::POINT> origins;
