@@ -360,28 +360,25 @@ Outcome TakeThrough(const PieceForm& p) {
     return outcome;
 }
 
-TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
-    Seeded random(20261217);
+// `count` pieces made from the seed, each taken the whole way; how many the form accepts.
+int TakeThroughAll(uint32_t seed, int count, PieceForm (*make)(Seeded&, int)) {
+    Seeded random(seed);
     int accepted = 0;
-    for (int i = 0; i < 250; ++i) {
-        const PieceForm piece = MakePiece(random, i);
+    for (int i = 0; i < count; ++i) {
+        const PieceForm piece = make(random, i);
         const Outcome outcome = TakeThrough(piece);
         accepted += outcome.accepted ? 1 : 0;
         for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
     }
-    EXPECT_GT(accepted, 200);
+    return accepted;
+}
+
+TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
+    EXPECT_GT(TakeThroughAll(20261217, 250, MakePiece), 200);
 }
 
 TEST(GarmentCorpus, EverySleeveTheFormAcceptsExpandsAndCompiles) {
-    Seeded random(20261220);
-    int accepted = 0;
-    for (int i = 0; i < 40; ++i) {
-        const PieceForm sleeve = MakeSleeve(random, i);
-        const Outcome outcome = TakeThrough(sleeve);
-        accepted += outcome.accepted ? 1 : 0;
-        for (const std::string& line : outcome.faults) ADD_FAILURE() << sleeve.Describe() << "\n  " << line;
-    }
-    EXPECT_EQ(accepted, 40);
+    EXPECT_EQ(TakeThroughAll(20261220, 40, MakeSleeve), 40);
 }
 
 // A garment laid out on one design: two pieces generated as above, in the front's and the
