@@ -389,11 +389,11 @@ TEST(GarmentCorpus, EverySleeveTheFormAcceptsExpandsAndCompiles) {
 // order, cells and strip entries but the end marker), and the design compiles for the
 // first piece's controller on every machine kind the pieces' systems allow. Layouts with a
 // piece the form or Enter refuses alone are left out (the tests above cover those).
-// Not yet: 11 layouts stop in the compile. In seven the start rows of two pieces placed on
-// other rows share a row whose codes no one pass knits ("三角错误"); in the others one
-// piece's rows knit in rows of their own beside the other's, and a neck, a loop or the
-// design's end finds the carriage on the other side ("第N行V领纱嘴方向不一致",
-// "节约1错误行", "结束行机头运行在右边").
+// Not yet: 11 layouts stop in the compile where the two pieces' rows, some shared and
+// some knitted in rows of their own, leave a carrier or the carriage on the other side
+// from where the piece alone has it: at the design's end ("结束行机头运行在右边", the
+// carriers not home), where a loop begins ("节约1错误行") or a neck opens
+// ("第N行V领纱嘴方向不一致").
 struct Layout {
     std::vector<PieceForm> pieces;  // left to right
     std::vector<zt::POINT> origins;
