@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "korvane/document/act_step_tables.h"
 #include "korvane/document/auto_fill.h"
 #include "korvane/document/design_rows.h"
 #include "korvane/document/doc_edit.h"
@@ -666,7 +667,10 @@ bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceO
         const auto end = std::find(result.origins.begin(), result.origins.end(), top);
         result.endRow = end == result.origins.end() ? -1 : static_cast<int>(end - result.origins.begin());
     }
-    if (MergeSideBySide(grids, expanded)) return true;
+    const bool rdf = (doc.GetMachineFlags() & kOptRdf) != 0;
+    ActStepTable& actStep = rdf ? RdfActStepTable() : StandardActStepTable();
+    SetActStepRecords(actStep);
+    if (MergeSideBySide(grids, expanded, PassCams{actStep, rdf})) return true;
     Restore(grids, before);
     return false;
 }

@@ -4,12 +4,14 @@
 #include <cstring>
 
 #include "korvane/document/auto_fill.h"
+#include "ulmo/engine/pass_triangles.h"
 
 namespace korvane {
 
 namespace {
 
 constexpr int kEndMarkColumn = 95;  // "结束点"
+constexpr int kCancelKnitColumn = 12;  // the row's knit option, cancelling knits
 // Rows that cannot be shared go by pairs (MergeRows).
 constexpr int kPairRows = 2;
 // What an empty row copied from the row below must not repeat: its economiser loops, knit
@@ -37,6 +39,23 @@ bool SameSettings(const uint8_t* a, const uint8_t* b) {
     for (int column = 0; column < kStripWidth; ++column)
         if (column != kEndMarkColumn && a[column] != b[column]) return false;
     return true;
+}
+
+// Whether one pass's cam triangles serve the codes of all the pieces' rows `rows` (per
+// piece, −1 none) together, as the compile asks of a row.
+bool OnePassKnits(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const std::vector<int>& rows,
+                  const PassCams& cams, bool cancelKnit) {
+    std::array<bool, 256> held{};
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        if (rows[p] < 0) continue;
+        const uint8_t* cells = pieces[p].planes[0].data() + static_cast<size_t>(rows[p]) * PlaneStride(grids);
+        for (int column = pieces[p].firstColumn; column <= pieces[p].lastColumn; ++column) held[cells[column]] = true;
+    }
+    uint16_t needs = 0;
+    for (int code = 1; code < 256; ++code)
+        if (held[static_cast<size_t>(code)])
+            needs |= ulmo::TriangleNeeds(static_cast<uint8_t>(code), cancelKnit, cams.rdf, cams.actStep);
+    return !ulmo::TrianglesClash(needs);
 }
 
 // The rows before the expansion that a piece's rows stand for, kept only while they rise
@@ -75,6 +94,15 @@ bool LoopGoesOn(const DesignGrids& grids, const AloneExpansion& piece, int row) 
     const uint8_t* here = StripRow(piece, row);
     const uint8_t* above = StripRow(piece, row + 1);
     return (here[1] != 0 && here[1] == above[1]) || (here[2] != 0 && here[2] == above[2]);
+}
+
+// Whether the piece's row ends an economiser loop.
+bool LoopEnds(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    const uint8_t* here = StripRow(piece, row);
+    if (here[1] == 0 && here[2] == 0) return false;
+    if (row + 1 >= grids.height) return true;
+    const uint8_t* above = StripRow(piece, row + 1);
+    return (here[1] != 0 && here[1] != above[1]) || (here[2] != 0 && here[2] != above[2]);
 }
 
 // Whether the piece's row begins an economiser loop.
@@ -133,7 +161,23 @@ private:
                 if (from[p] >= 0) strip = p;
         }
         if (from[strip] < 0) return;
+        // A loop must close on the pass that brings the carriage back to its start side.
+        // A row of another piece knitting beside it may want the carriage on the other
+        // side; the empty pass that takes it there is counted to the row before, so an
+        // empty row without loop marks stands between.
+        for (size_t p = 0; p < from.size(); ++p) {
+            if (closing_ < 0 || p == static_cast<size_t>(closing_) || from[p] < 0 || !knitted_[p]) continue;
+            if (!Knits(grids_, pieces_[p], from[p])) continue;
+            Pad();
+            break;
+        }
         rows_.push_back({from, strip, from[strip], false});
+        closing_ = -1;
+        for (size_t p = 0; p < from.size(); ++p) {
+            if (from[p] < 0) continue;
+            if (Knits(grids_, pieces_[p], from[p])) knitted_[p] = true;
+            if (LoopEnds(grids_, pieces_[p], from[p])) closing_ = static_cast<int>(p);
+        }
     }
     void Pad() {
         if (rows_.empty()) return;
@@ -147,9 +191,12 @@ private:
     const std::vector<AloneExpansion>& pieces_;
     std::vector<int> parity_;
     std::vector<MergedRow> rows_;
+    std::vector<bool> knitted_ = std::vector<bool>(pieces_.size(), false);  // per piece, a row pushed
+    int closing_ = -1;  // the piece whose loop the last row pushed ends
 };
 
-std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces) {
+std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
+                                 const PassCams& cams) {
     const size_t count = pieces.size();
     std::vector<std::vector<int>> anchors;
     for (const AloneExpansion& piece : pieces) anchors.push_back(Anchors(piece));
@@ -192,9 +239,15 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
             if (Knits(grids, pieces[p], next[p])) knitting.push_back(p);
         }
         if (there.empty()) continue;
-        const bool shared = std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
+        bool shared = std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
             return SameSettings(StripRow(pieces[p], next[p]), StripRow(pieces[knitting.front()], next[knitting.front()]));
         });
+        if (shared && knitting.size() > 1) {
+            std::vector<int> rows(count, -1);
+            for (const size_t p : knitting) rows[p] = next[p];
+            const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[kCancelKnitColumn] != 0;
+            shared = OnePassKnits(grids, pieces, rows, cams, cancelKnit);
+        }
         if (shared && !inLoop()) {
             flush();
             std::vector<int> from(count, -1);
@@ -240,8 +293,8 @@ void KeepTopEndMarker(const DesignGrids& grids, const std::vector<AloneExpansion
 
 }  // namespace
 
-bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces) {
-    std::vector<MergedRow> rows = MergeRows(grids, pieces);
+bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const PassCams& cams) {
+    std::vector<MergedRow> rows = MergeRows(grids, pieces, cams);
     while (static_cast<int>(rows.size()) > grids.height && Blank(grids, pieces, rows.back())) rows.pop_back();
     if (static_cast<int>(rows.size()) > grids.height) return false;
 

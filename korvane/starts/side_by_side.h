@@ -4,9 +4,10 @@
 // of that piece alone: the other pieces hold their stitches in it. The rows that were
 // there before the expansion stay shared by the pieces that knit in them while their
 // strip rows agree; where they do not (a neck's split rows beside the other piece's body
-// rows), each piece knits that row in a row of its own, left to right, as the function
-// strip has one entry per row. So every piece keeps its rows in the order and with the
-// cells and strip entries its expansion alone gave them.
+// rows), or where one carriage pass cannot knit their codes together, each piece knits
+// that row in a row of its own, left to right, as the function strip has one entry per
+// row. So every piece keeps its rows in the order and with the cells and strip entries
+// its expansion alone gave them.
 
 #include <array>
 #include <cstdint>
@@ -26,10 +27,17 @@ struct AloneExpansion {
     int endRow = -1;           // the row its end marker went to; -1 for none
 };
 
+// What the compile asks of the codes of a row knitted in one pass: the action-step table
+// it is given, and whether it asks the front and back triangles apart (RDF).
+struct PassCams {
+    const uint8_t (*actStep)[5] = nullptr;
+    bool rdf = false;
+};
+
 // Writes the pieces, ordered left to right, into the design's grids: each owned column
 // from its piece's rows, each strip row from a piece knitting in it. The end marker stays
 // on the highest piece's. False, and nothing written, when the rows need more than the
 // design's height above what is empty.
-bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces);
+bool MergeSideBySide(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces, const PassCams& cams);
 
 }  // namespace korvane

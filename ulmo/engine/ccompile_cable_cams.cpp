@@ -1,5 +1,6 @@
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/ccompile_row_content.h"
+#include "ulmo/engine/pass_triangles.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccheck.h"
 #include "ulmo/model/status_codes.h"
@@ -7,6 +8,8 @@
 using ulmo::IsCancelledKnit;
 using ulmo::IsNonKnitCode;
 using ulmo::IsOneOf;
+using ulmo::TriangleNeeds;
+using ulmo::TrianglesClash;
 using ulmo::StatusRowCol;
 
 // Can the step-1 actions of a whole row be served by the cam triangles of one pass?
@@ -90,72 +93,14 @@ int CCompile::CheckIron(const uint8_t* row, uint8_t) const {
     return 0;
 }
 
-namespace {
-
-// What one code's step-1 action needs of the cam triangles, as bits: kTriangleKnown
-// marks a code already classed.
-enum : uint16_t {
-    kTriangleKnit = 1 << 0,
-    kTriangleDrop = 1 << 1,
-    kTriangleTuck = 1 << 2,
-    kTriangleDens = 1 << 3,
-    kTriangleFront = 1 << 4,
-    kTriangleFrontTuck = 1 << 5,
-    kTriangleBack = 1 << 6,
-    kTriangleBackTuck = 1 << 7,
-    kTriangleGather = 1 << 8,
-    kTriangleBackKnit = 1 << 9,
-    kTriangleKnown = 1 << 15,
-};
-
-// Two needs that no one pass serves together.
-bool TrianglesClash(uint16_t b) {
-    const auto both = [b](uint16_t x, uint16_t y) { return (b & x) != 0 && (b & y) != 0; };
-    return both(kTriangleKnit, kTriangleDrop) || both(kTriangleTuck, kTriangleDens) ||
-           both(kTriangleFront, kTriangleFrontTuck) || both(kTriangleBack, kTriangleBackTuck) ||
-           both(kTriangleGather, kTriangleBackKnit);
-}
-
-// cancelKnit: the row's knit option cancels knits whose code also transfers;
-// rdf: the front and back triangles are asked apart.
-uint16_t TriangleNeeds(uint8_t code, bool cancelKnit, bool rdf) {
-    const uint8_t (*actStep)[5] = CCPL::m_bActStep;
-    const uint8_t a = actStep[code][1];
-    uint16_t b = kTriangleKnown;
-    if (IsOneOf(a, {11, 12, 14, 25})) {
-        b |= kTriangleDrop;
-        if (a != 11) b |= kTriangleBackKnit;
-    } else if (!IsNonKnitCode(code)) {
-        // A cancelled knit needs nothing at all.
-        if (cancelKnit && IsCancelledKnit(code, actStep)) return b;
-        b |= kTriangleKnit;
-        if (IsOneOf(a, {2, 3, 5, 6, 7, 9, 10, 13, 22, 23, 44})) b |= kTriangleBackKnit;
-        if (rdf) {
-            if (IsOneOf(a, {1, 3, 6, 8, 10, 21, 23, 42})) b |= kTriangleFront;
-            if (IsOneOf(a, {2, 3, 7, 9, 10, 22, 23, 44})) b |= kTriangleBack;
-            if (IsOneOf(a, {4, 7, 13})) b |= kTriangleFrontTuck;
-            if (IsOneOf(a, {5, 6, 13})) b |= kTriangleBackTuck;
-        }
-    }
-    if (a == 42 || a == 44) {
-        b |= kTriangleDens;
-    } else if (a == 13 || (a >= 4 && a <= 7)) {
-        b |= kTriangleTuck;
-    }
-    if (a == 27) b |= kTriangleGather;
-    return b;
-}
-
-}  // namespace
-
 int CCompile::CheckTriangle(const uint8_t* row, uint8_t knitType) const {
     if (row == nullptr) return 0;
     // A row holds few distinct codes: each is classed once.
     uint16_t needs[256] = {};
-    uint16_t seen = knitType == kIntarsiaKnitType ? kTriangleTuck : 0;
+    uint16_t seen = knitType == kIntarsiaKnitType ? ulmo::kTriangleTuck : 0;
     const auto needsOf = [&](uint8_t code) {
         uint16_t& b = needs[code];
-        if (b == 0) b = TriangleNeeds(code, m_nRowKnitOpt != 0, m_bRDF != 0);
+        if (b == 0) b = TriangleNeeds(code, m_nRowKnitOpt != 0, m_bRDF != 0, CCPL::m_bActStep);
         return b;
     };
     // The needs only add up: a row whose codes clash nowhere together passes whole.

@@ -200,6 +200,30 @@ PieceForm MakePiece(Seeded& random, int index) {
     return p;
 }
 
+// A sleeve: a cuff, an arm widening on both edges, and a cap cast off at the armhole,
+// narrowed and sloped at its top; no neck.
+PieceForm MakeSleeve(Seeded& random, int index) {
+    PieceForm p;
+    p.index = index;
+    p.width = random.Between(40, 140);
+    p.systems = random.Chance(30) ? 2 : 1;
+    p.ribItem = random.Between(1, kRibItems - 1);
+    p.ribTurns = random.Between(4, 12);
+    p.tailItem = random.Below(kTailItems);
+    p.controller = random.Chance(50) ? zt_test::kControllerZt : zt_test::kControllerTarvel10;
+    std::vector<tagSHAPEROW> edge{
+        Coloured(Step('0', static_cast<float>(random.Between(4, 12)))),
+        Step('+', static_cast<float>(random.Between(2, 4)), 1, random.Between(4, 12)),
+        Step('0', static_cast<float>(random.Between(4, 12))),
+        Step('P', 1, random.Between(2, 5)),
+        Narrowing('-', 1, 1, random.Between(3, 8), 2),
+        Step('0', static_cast<float>(random.Between(2, 6))),
+        Step('G', 1, 2, random.Between(2, 4)),
+    };
+    p.outline[0] = p.outline[1] = std::move(edge);
+    return p;
+}
+
 void Fill(korvane::CMould& form, const PieceForm& p) {
     form.SetText(id::kStartWidth, std::to_string(p.width));
     form.CheckRadio(id::kOneSystem, id::kTwoSystems, p.systems == 2 ? id::kTwoSystems : id::kOneSystem);
@@ -224,10 +248,10 @@ void Fill(korvane::CMould& form, const PieceForm& p) {
     form.SetText(id::kRibTurns, std::to_string(p.ribTurns));
     form.SetSelection(id::kTailStyle, p.tailItem);
     form.SetSelection(id::kNeckMode, p.neckItem);
-    if (p.neckItem != 0) {
-        form.SetText(id::kBaseWidth, std::to_string(p.baseWidth));
-        form.SetText(id::kNeckPosition, std::to_string(p.neckTurns));
-    }
+    // A form used for another piece before keeps its neck's fields, whose position
+    // stretches the body even without a neck mode.
+    form.SetText(id::kBaseWidth, std::to_string(p.baseWidth));
+    form.SetText(id::kNeckPosition, std::to_string(p.neckTurns));
     form.UpdateFigures();
 }
 
@@ -336,28 +360,40 @@ Outcome TakeThrough(const PieceForm& p) {
     return outcome;
 }
 
-TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
-    Seeded random(20261217);
+// `count` pieces made from the seed, each taken the whole way; how many the form accepts.
+int TakeThroughAll(uint32_t seed, int count, PieceForm (*make)(Seeded&, int)) {
+    Seeded random(seed);
     int accepted = 0;
-    for (int i = 0; i < 250; ++i) {
-        const PieceForm piece = MakePiece(random, i);
+    for (int i = 0; i < count; ++i) {
+        const PieceForm piece = make(random, i);
         const Outcome outcome = TakeThrough(piece);
         accepted += outcome.accepted ? 1 : 0;
         for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
     }
-    EXPECT_GT(accepted, 200);
+    return accepted;
 }
 
-// A garment laid out on one design: a front and a back generated as above, side by side
-// in a seeded order with 3-40 empty columns between them, on seeded rows, placed in either
-// order and expanded by one Enter. Each piece knits as it does alone on the same design
-// (what piece_layout.h compares: its non-empty rows in order, cells and strip entries but
-// the end marker), and the design compiles for the first piece's controller on every
-// machine kind the pieces' systems allow. Layouts with a piece the form or Enter refuses
-// alone are left out (the test above covers those).
-// Not yet: of the 24 layouts, 12 fail. Most stop in the compile where one piece's neck
-// rows knit in rows of their own beside the other piece's rows ("第N行V领纱嘴方向不一致",
-// "节约1错误行", "三角错误"); in one a piece's rows differ from its rows alone.
+TEST(GarmentCorpus, EveryPieceTheFormAcceptsExpandsAndCompiles) {
+    EXPECT_GT(TakeThroughAll(20261217, 250, MakePiece), 200);
+}
+
+TEST(GarmentCorpus, EverySleeveTheFormAcceptsExpandsAndCompiles) {
+    EXPECT_EQ(TakeThroughAll(20261220, 40, MakeSleeve), 40);
+}
+
+// A garment laid out on one design: two pieces generated as above, in the front's and the
+// back's places (a canvas holds one of each), a sleeve in either place or in both (two
+// sleeves side by side), side by side in a seeded order with 3-40 empty columns between
+// them, on seeded rows, placed in either order and expanded by one Enter. Each piece knits
+// as it does alone on the same design (what piece_layout.h compares: its non-empty rows in
+// order, cells and strip entries but the end marker), and the design compiles for the
+// first piece's controller on every machine kind the pieces' systems allow. Layouts with a
+// piece the form or Enter refuses alone are left out (the tests above cover those).
+// Not yet: 11 layouts stop in the compile where the two pieces' rows, some shared and
+// some knitted in rows of their own, leave a carrier or the carriage on the other side
+// from where the piece alone has it: at the design's end ("结束行机头运行在右边", the
+// carriers not home), where a loop begins ("节约1错误行") or a neck opens
+// ("第N行V领纱嘴方向不一致").
 struct Layout {
     std::vector<PieceForm> pieces;  // left to right
     std::vector<zt::POINT> origins;
@@ -367,11 +403,15 @@ struct Layout {
 Layout MakeLayout(Seeded& random, int index) {
     Layout layout;
     const bool frontLeft = random.Chance(50);
+    // A sleeve in the front's place, in the back's, in both or in neither.
+    const int sleeves = random.Below(4);
     int column = random.Between(2, 30);
     for (int i = 0; i < 2; ++i) {
-        PieceForm p = MakePiece(random, index * 2 + i);
+        const bool back = (i == 0) != frontLeft;
+        const bool sleeve = (sleeves & (back ? 1 : 2)) != 0;
+        PieceForm p = sleeve ? MakeSleeve(random, index * 2 + i) : MakePiece(random, index * 2 + i);
         p.width = std::min(p.width, 260);
-        p.back = (i == 0) != frontLeft;
+        p.back = back;
         layout.origins.push_back({column, random.Between(1, 12)});
         // The widest a piece of this start width gets: its tail's overhangs and widenings.
         column += p.width + 80 + random.Between(3, 40);

@@ -72,14 +72,16 @@ TEST(GarmentLayout, AFrontAndItsBackSideBySideCompile) {
     }
 }
 
-// Not yet: on a one-system machine (kind 1) the compile stops where the front's tail
-// section begins its economiser loop ("节约1错误行: 450"), the back's neck rows knitted in
-// rows of their own below it.
-TEST(GarmentLayout, DISABLED_AFrontAndItsBackSideBySideCompileOnOneSystem) {
-    zt_test::GarmentPipeline pipeline(600, 500);
-    LayOut(pipeline, true);
-    const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, 1);
-    EXPECT_TRUE(result.Passed()) << result.Describe();
+// On a one-system machine (kind 1) the front's tail section ends its economiser loop
+// while the back's neck rows still go on above it, each wanting the carriage on its
+// own side: the loop still closes on its own last pass.
+TEST(GarmentLayout, AFrontAndItsBackSideBySideCompileOnOneSystem) {
+    for (const bool frontFirst : {true, false}) {
+        zt_test::GarmentPipeline pipeline(600, 500);
+        LayOut(pipeline, frontFirst);
+        const zt_test::PieceCompile result = pipeline.Compile(zt_test::kControllerZt, 1);
+        EXPECT_TRUE(result.Passed()) << (frontFirst ? "front first" : "back first") << ": " << result.Describe();
+    }
 }
 
 }  // namespace garment_layout_test

@@ -1,0 +1,88 @@
+// Two pieces merged side by side share a row only where one carriage pass knits both
+// pieces' codes of it: codes whose cam triangles exclude each other (a knit beside a
+// drop, a tuck beside a split) knit in rows of their own, each piece's rows in order.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "korvane/starts/side_by_side.h"
+
+namespace side_by_side_test {
+
+constexpr int kWidth = 20;
+constexpr int kHeight = 8;
+constexpr int kStride = 20;  // the width padded to 4
+constexpr int kCarrierColumn = 59;
+
+// A piece owning `first` … `first` + 9 that knits `code` in its columns first + 2 … first
+// + 5 of row 0 and code 8 in row 1, both rows with carrier 1; the rows are those it had
+// before its expansion.
+korvane::AloneExpansion Piece(int first, uint8_t code) {
+    korvane::AloneExpansion piece;
+    for (std::vector<uint8_t>& plane : piece.planes) plane.assign(kStride * kHeight, 0);
+    piece.strip.assign(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
+    for (int row = 0; row < 2; ++row) {
+        for (int column = first + 2; column <= first + 5; ++column)
+            piece.planes[0][static_cast<size_t>(row * kStride + column)] = row == 0 ? code : 8;
+        piece.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = 1;
+    }
+    for (int row = 0; row < kHeight; ++row) piece.origins.push_back(row);
+    piece.firstColumn = first;
+    piece.lastColumn = first + 9;
+    return piece;
+}
+
+// Per merged row, which pieces knit in it: "L", "R", "LR" or "".
+std::vector<std::string> Knitting(const std::vector<uint8_t>& plane) {
+    std::vector<std::string> rows;
+    for (int row = 0; row < kHeight; ++row) {
+        std::string who;
+        if (plane[static_cast<size_t>(row * kStride + 2)] != 0) who += "L";
+        if (plane[static_cast<size_t>(row * kStride + 12)] != 0) who += "R";
+        if (!who.empty()) rows.push_back(who);
+    }
+    return rows;
+}
+
+struct Case {
+    const char* name;
+    uint8_t left;   // the code of the left piece's first row
+    uint8_t right;  // and of the right piece's
+    std::vector<std::string> rows;
+};
+
+TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
+    // Step-1 actions: 8 knits the front, 9 the back, 50 drops, 60 tucks, 61 splits.
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[9][1] = 2;
+    actStep[50][1] = 11;
+    actStep[60][1] = 4;
+    actStep[61][1] = 42;
+    const std::vector<Case> cases = {
+        {"a front and a back knit", 8, 9, {"LR", "LR"}},
+        {"drops on both", 50, 50, {"LR", "LR"}},
+        {"a knit beside a drop", 8, 50, {"L", "R", "LR"}},
+        {"a tuck beside a split", 60, 61, {"L", "R", "LR"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> planes[korvane::kPlaneCount];
+        korvane::DesignGrids grids;
+        for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
+            planes[plane].assign(kStride * kHeight, 0);
+            grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
+        }
+        std::vector<uint8_t> strip(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
+        grids.strip = strip.data();
+        grids.width = kWidth;
+        grids.height = kHeight;
+        ASSERT_TRUE(korvane::MergeSideBySide(grids, {Piece(0, c.left), Piece(10, c.right)},
+                                             korvane::PassCams{actStep, false}))
+            << c.name;
+        EXPECT_EQ(Knitting(planes[0]), c.rows) << c.name;
+    }
+}
+
+}  // namespace side_by_side_test
