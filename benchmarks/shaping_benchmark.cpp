@@ -5,7 +5,8 @@
 // its shoulders off flat in bind-off blocks ([PType] Rule 0), has a V-neck of a quarter of
 // its rows in split rows (NECK_SPRT 1), a 2x1 rib and the "ZTT" head yarn. Each case runs
 // in a child process of its own, so that its peak resident size (peak_rss_MiB) and the
-// growth of it during Enter (enter_rss_MiB) are its own.
+// growth of it during Enter (enter_rss_MiB) and the minor page faults of Enter (enter_faults)
+// are its own.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -41,6 +42,7 @@ struct Figures {
     double executeMs = 0, placeMs = 0, enterMs = 0, compileMs = 0;
     double cpuNs = 0;  // CPU time of execute + place + Enter
     double enterRssMiB = 0;
+    long enterFaults = 0;  // minor page faults during Enter
     long cells = 0;
     int ok = 0;
 };
@@ -49,6 +51,12 @@ double CpuNs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
 }
 
 double PeakMiB() {
@@ -140,9 +148,11 @@ Figures RunCase(int width, int rows) {
     f.placeMs = ms(t);
 
     const double rssBefore = PeakMiB();
+    const long faultsBefore = MinorFaults();
     t = Clock::now();
     if (!side.ExpandPieces(0)) return f;
     f.enterMs = ms(t);
+    f.enterFaults = MinorFaults() - faultsBefore;
     f.cpuNs = CpuNs() - cpu0;
     f.enterRssMiB = PeakMiB() - rssBefore;
     // The blocks took the flat bind-off stamps.
@@ -180,6 +190,7 @@ void BM_Shaping(benchmark::State& state) {
     state.counters["compiled"] = f.ok == 2 ? 1 : 0;
     state.counters["ns_per_cell"] = f.cells > 0 ? f.cpuNs / static_cast<double>(f.cells) : 0;
     state.counters["enter_rss_MiB"] = f.enterRssMiB;
+    state.counters["enter_faults"] = static_cast<double>(f.enterFaults);
     state.counters["peak_rss_MiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 

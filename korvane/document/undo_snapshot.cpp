@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace korvane {
 namespace {
@@ -19,6 +20,17 @@ struct GridOrder {
     }
 };
 
+// The first byte from p on that is not `value`, or end.
+const uint8_t* RunEnd(const uint8_t* p, const uint8_t* end, uint8_t value) {
+    const uint64_t same = 0x0101010101010101ull * value;
+    for (uint64_t word = 0; end - p >= 8; p += 8) {
+        std::memcpy(&word, p, 8);
+        if (word != same) break;
+    }
+    while (p < end && *p == value) ++p;
+    return p;
+}
+
 }  // namespace
 
 int32_t PaddedWidth(int32_t w) { return w <= 0 ? 0 : (w + 3) / 4 * 4; }
@@ -31,7 +43,19 @@ void EncodeSnapshot(UndoSnapshot& list, const uint8_t* data, int32_t w, int32_t 
     const size_t n = padded * rows;
     if (n == 0 || data == nullptr) return;
 
-    const GridOrder at{padded, rows, transpose != 0};
+    if (transpose == 0) {
+        // In storage order the runs are found a word at a time: a plane's snapshot is taken
+        // before every whole-design edit.
+        const uint8_t* end = data + n;
+        for (const uint8_t* p = data; p < end;) {
+            const uint8_t value = *p;
+            const uint8_t* q = RunEnd(p + 1, end, value);
+            list.push_back({static_cast<int32_t>(q - p), value});
+            p = q;
+        }
+        return;
+    }
+    const GridOrder at{padded, rows, true};
     int32_t value = data[at(0)];
     int32_t run = 1;
     for (size_t k = 1; k < n; ++k) {

@@ -111,7 +111,9 @@ public:
     virtual ~CDrawTool() = default;
 
     DrawSettings& Settings() { return m_settings; }
+    const DrawSettings& Settings() const { return m_settings; }
     DrawContext& Context() { return m_context; }
+    const DrawContext& Context() const { return m_context; }
     // The keys held, asked at every draw and by the tools' handlers when an event runs;
     // the views answer from the keyboard, tests from their own table. Without a query
     // no key is held.

@@ -1,6 +1,7 @@
 #include "korvane/shaping/piece_mask.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 
 #include "korvane/document/shape_records.h"
@@ -124,23 +125,39 @@ void EraseAroundPieces(const ShapedPieces& pieces, int current, uint8_t* plane, 
         return;
     if (NoMask(pieces)) return;
     const size_t cells = static_cast<size_t>(width) * static_cast<size_t>(height);
-    std::vector<uint8_t> keep(cells, 0);
-    GetMaskUnion(pieces, keep);
-    const size_t stride = (static_cast<size_t>(width) + 3) / 4 * 4;
-    auto cell = [&](size_t at) -> uint8_t& { return plane[at / width * stride + at % width]; };
-    // A flood from the pieces' cells over the non-zero cells outside them, each erased as
-    // it is reached.
+    const size_t columns = static_cast<size_t>(width);
+    const size_t stride = (columns + 3) / 4 * 4;
+    // The masks are read in place: a union of them would be a canvas-sized buffer per Enter.
+    auto kept = [&](size_t at) {
+        for (const ShapedPiece& p : pieces)
+            if (p.mask != nullptr && at < p.mask->size() && (*p.mask)[at] != 0) return true;
+        return false;
+    };
+    auto cell = [&](size_t at) -> uint8_t& { return plane[at / columns * stride + at % columns]; };
+    // The neighbours of `at` side by side; `cells` where the canvas ends.
+    auto neighbours = [&](size_t at) {
+        const size_t column = at % columns;
+        return std::array<size_t, 4>{column > 0 ? at - 1 : cells, column + 1 < columns ? at + 1 : cells,
+                                     at >= columns ? at - columns : cells, at + columns < cells ? at + columns : cells};
+    };
+    // A flood over the non-zero cells outside the pieces, each erased as it is reached. It
+    // starts from those touching a piece, so that only the erased cells are ever queued.
     std::vector<size_t> reached;
-    for (size_t at = 0; at < cells; ++at) {
-        if (keep[at] != 0) reached.push_back(at);
+    for (size_t row = 0, at = 0; row < static_cast<size_t>(height); ++row) {
+        uint8_t* line = plane + row * stride;
+        for (size_t column = 0; column < columns; ++column, ++at) {
+            if (line[column] == 0 || kept(at)) continue;
+            const std::array<size_t, 4> next = neighbours(at);
+            if (std::none_of(next.begin(), next.end(), [&](size_t n) { return n < cells && kept(n); })) continue;
+            line[column] = 0;
+            reached.push_back(at);
+        }
     }
     while (!reached.empty()) {
         const size_t at = reached.back();
         reached.pop_back();
-        const size_t column = at % width;
-        for (const size_t next : {column > 0 ? at - 1 : cells, column + 1 < static_cast<size_t>(width) ? at + 1 : cells,
-                                  at >= static_cast<size_t>(width) ? at - width : cells, at + width}) {
-            if (next >= cells || keep[next] != 0 || cell(next) == 0) continue;
+        for (const size_t next : neighbours(at)) {
+            if (next >= cells || cell(next) == 0 || kept(next)) continue;
             cell(next) = 0;
             reached.push_back(next);
         }

@@ -313,6 +313,10 @@ private:
     // the layer stays pending while the action does; true from `event` writes it as one
     // undo step of the layer, those cells only.
     void RunOnCanvas(const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event);
+    // The same for an event that writes only within `reach` (whole rows) and keeps no
+    // fixed segments: only the reach and the pending cells' rows are made and compared.
+    void RunOnCanvas(const DocRect& reach,
+                     const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event);
 
     // Paint (korvane_view_paint.cpp): the cells of `m`'s visible block into `raster`,
     // from (0, 0) at the first visible cell; the kept frame renders its changed parts so.
@@ -559,6 +563,10 @@ private:
     // fixed so far: the view keeps nothing else of an action, no copy of the layer.
     PendingCells pending_;
     std::optional<PendingCells> fixedCells_;
+    // The grid a reaching event draws into, kept from event to event so that a large
+    // layer is not copied for every one: only the rows the event is given are made from
+    // the layer and the pending cells, and the rest means nothing.
+    std::vector<uint8_t> reachGrid_;
     // The view's own commit is changing the document (it does not end the action).
     bool committing_ = false;
     uint64_t docChanges_ = 0;

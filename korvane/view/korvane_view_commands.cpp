@@ -3,7 +3,9 @@
 // but the view (0, 37 and 41) with tool 0's double click, which hands the row's
 // control line to the simulations.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -210,6 +212,44 @@ void CKorvaneView::RunOnCanvas(const std::function<bool(std::vector<uint8_t>& ca
     } else {
         fixedCells_.reset();
     }
+}
+
+void CKorvaneView::RunOnCanvas(const DocRect& reach,
+                               const std::function<bool(std::vector<uint8_t>& canvas, CodeBlock& saved)>& event) {
+    const int32_t width = doc_.GetWidth(), height = doc_.GetHeight();
+    const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
+    if (state_.idle || fixedCells_ || plane == nullptr) {
+        RunOnCanvas(event);
+        return;
+    }
+    // The rows made for the event: its reach and those of the pending cells.
+    DocRect rows = reach;
+    if (!pending_.Empty()) {
+        const int32_t low = std::min(reach.row, pending_.rect.row);
+        const int32_t high = std::max(reach.row + reach.rows, pending_.rect.row + pending_.rect.rows);
+        rows = {0, low, width, high - low};
+    }
+    const int32_t low = std::clamp(rows.row, 0, height);
+    const int32_t high = std::clamp(rows.row + rows.rows, low, height);
+    rows = {0, low, width, high - low};
+    const size_t stride = static_cast<size_t>(doc_.GetRowStride());
+    reachGrid_.resize(doc_.GetPlaneSize());
+    std::copy(plane + static_cast<size_t>(low) * stride, plane + static_cast<size_t>(high) * stride,
+              reachGrid_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(low) * stride));
+    PutCells(reachGrid_.data(), width, height, pending_, low, high);
+    CodeBlock saved;
+    committing_ = true;
+    const bool commit = event(reachGrid_, saved);
+    if (commit) StoreCanvas(doc_, state_.currentLayer, reachGrid_, rows);
+    committing_ = false;
+    plane = doc_.GetPlane(state_.currentLayer);
+    if (state_.idle || plane == nullptr || reachGrid_.size() != doc_.GetPlaneSize()) {
+        pending_ = {};
+        fixedCells_.reset();
+        return;
+    }
+    pending_ = CellsDiffering(plane, reachGrid_.data(), width, height, rows);
+    fixedCells_.reset();
 }
 
 // ---- Tools 0, 37 and 41

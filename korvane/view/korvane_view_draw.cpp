@@ -41,8 +41,14 @@ void CKorvaneView::BindDrawTools() {
             return false;
         });
     });
-    tools_.Set(kPointTool, ToolEvent::kMove, [onCanvas](const ToolEventArgs& args) {
-        onCanvas(false, [&](DrawToolContext& c) {
+    tools_.Set(kPointTool, ToolEvent::kMove, [this](const ToolEventArgs& args) {
+        // A stroke's move reaches only the rows of its brush line.
+        if (drawTool_ == nullptr) return;
+        SyncDrawContext();
+        const DocRect reach =
+            PointMoveReach(*drawTool_, state_.previousCell, args.cell, doc_.GetWidth(), doc_.GetHeight());
+        RunOnCanvas(reach, [&](std::vector<uint8_t>& canvas, CodeBlock& saved) {
+            DrawToolContext c = DrawContextNow(false, canvas, saved);
             PointMove(c, args.cell, args.leftDown);
             return false;
         });

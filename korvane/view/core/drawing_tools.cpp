@@ -122,6 +122,15 @@ void PointMove(DrawToolContext& c, zt::POINT cell, bool leftDown) {
           c.currentCode);
 }
 
+DocRect PointMoveReach(const CDrawTool& tool, zt::POINT from, zt::POINT to, int32_t width, int32_t height) {
+    const int64_t brushHeight = std::max<int64_t>(tool.Settings().g_nPointHeight, 1);
+    const int64_t low = std::clamp<int64_t>(int64_t{std::min(from.y, to.y)} - 1, 0, height);
+    const int64_t high = tool.Context().hideEmptyRows
+                             ? height
+                             : std::clamp<int64_t>(int64_t{std::max(from.y, to.y)} - 1 + brushHeight, low, height);
+    return {0, static_cast<int32_t>(low), std::max(width, 0), static_cast<int32_t>(high - low)};
+}
+
 bool ShapePress(DrawToolContext& c, int tool, zt::POINT cell) {
     if (!c.state.idle) {
         // What the last move drew is stored; the press itself draws nothing.

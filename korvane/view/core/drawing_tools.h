@@ -59,6 +59,10 @@ struct DrawToolContext {
 // (CommitToolAction) the cells the draw tool wrote since the press (CDrawTool::Written).
 void PointPress(DrawToolContext& c, zt::POINT cell);
 void PointMove(DrawToolContext& c, zt::POINT cell, bool leftDown);
+// The rows a point move from `from` to `to` can write (0-based, whole rows, within the
+// layer's `height`): the brush reaches up from the line, a mirrored cell anywhere along
+// its row, and hidden rows skipped while they are hidden push the brush up to the top.
+DocRect PointMoveReach(const CDrawTool& tool, zt::POINT from, zt::POINT to, int32_t width, int32_t height);
 
 // Tools 4-10, click, move, click: the first press draws the shape from the cell to itself,
 // moves redraw it from the start point to the cell, the second press commits what the

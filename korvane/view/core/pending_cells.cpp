@@ -65,12 +65,20 @@ std::vector<uint8_t> LayerWith(const uint8_t* layer, int32_t width, int32_t heig
     if (layer == nullptr || width < 1 || height < 1) return {};
     const size_t stride = static_cast<size_t>(Stride(width));
     std::vector<uint8_t> grid(layer, layer + stride * static_cast<size_t>(height));
-    for (int32_t r = std::max(cells.rect.row, 0); r < std::min(cells.rect.row + cells.rect.rows, height); ++r) {
+    PutCells(grid.data(), width, height, cells, 0, height);
+    return grid;
+}
+
+void PutCells(uint8_t* grid, int32_t width, int32_t height, const PendingCells& cells, int32_t first, int32_t end) {
+    if (grid == nullptr || width < 1) return;
+    const size_t stride = static_cast<size_t>(Stride(width));
+    const int32_t low = std::max({cells.rect.row, first, 0});
+    const int32_t high = std::min({cells.rect.row + cells.rect.rows, end, height});
+    for (int32_t r = low; r < high; ++r) {
         for (int32_t c = std::max(cells.rect.col, 0); c < std::min(cells.rect.col + cells.rect.cols, width); ++c) {
             if (const std::optional<uint8_t> code = cells.At(c, r)) grid[static_cast<size_t>(r) * stride + c] = *code;
         }
     }
-    return grid;
 }
 
 }  // namespace korvane

@@ -30,5 +30,7 @@ PendingCells CellsDiffering(const uint8_t* layer, const uint8_t* grid, int32_t w
 
 // A grid for one event of the action: the layer with the cells over it; empty without a layer.
 std::vector<uint8_t> LayerWith(const uint8_t* layer, int32_t width, int32_t height, const PendingCells& cells);
+// The cells of rows first..end-1 written over `grid` (width × height codes, rows padded).
+void PutCells(uint8_t* grid, int32_t width, int32_t height, const PendingCells& cells, int32_t first, int32_t end);
 
 }  // namespace korvane

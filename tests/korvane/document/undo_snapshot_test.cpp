@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -29,6 +30,29 @@ TEST(UndoSnapshot, RunsFollowTheBytes) {
     UndoSnapshot s;
     korvane::EncodeSnapshot(s, row, 5, 1, 0);
     EXPECT_EQ(s, (UndoSnapshot{{2, 1}, {3, 2}, {3, 0}}));
+}
+
+// Runs of every length round a multiple of 8, starting on and off a word's boundary, in
+// one 40-column row (40 bytes, no padding), each ended by a byte of another value.
+TEST(UndoSnapshot, LongRunsEndWhereTheBytesChange) {
+    struct Case {
+        int32_t lead;  // bytes of 3 before the run
+        int32_t run;   // bytes of 9
+    };
+    const Case cases[] = {{0, 7}, {0, 8}, {0, 9}, {0, 16}, {0, 17}, {1, 8}, {3, 15},
+                          {5, 23}, {7, 32}, {0, 39}, {0, 40}, {8, 8}, {39, 1}};
+    for (const Case& c : cases) {
+        std::vector<uint8_t> row(40, 4);
+        std::fill_n(row.begin(), c.lead, uint8_t{3});
+        std::fill_n(row.begin() + c.lead, c.run, uint8_t{9});
+        UndoSnapshot want;
+        if (c.lead > 0) want.push_back({c.lead, 3});
+        want.push_back({c.run, 9});
+        if (c.lead + c.run < 40) want.push_back({40 - c.lead - c.run, 4});
+        UndoSnapshot s;
+        korvane::EncodeSnapshot(s, row.data(), 40, 1, 0);
+        EXPECT_EQ(s, want) << "lead " << c.lead << ", run " << c.run;
+    }
 }
 
 TEST(UndoSnapshot, StripIsEncodedColumnByColumn) {

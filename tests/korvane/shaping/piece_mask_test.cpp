@@ -267,6 +267,35 @@ TEST_F(PieceMasksTest, AroundThePiecesOnlyWhatTouchesThemIsErased) {
     EXPECT_EQ(untouched, std::vector<uint8_t>(kWidth * kHeight, 5));
 }
 
+// The plane's rows are padded to 4 bytes while the masks' are not: on a 6-column canvas
+// the fill around either piece goes, the padding and a cell apart stay.
+TEST_F(PieceMasksTest, AroundThePiecesRowsArePaddedAndBothMasksCount) {
+    constexpr int32_t kColumns = 6, kRows = 4, kStride = 8;
+    // Top row first: 1 the front's cell, 2 the back's, 5 fill, 7 apart, 0 empty.
+    const std::vector<std::string> before = {"555007", "552007", "000000", "155055"};
+    const std::vector<std::string> after = {"000007", "002007", "000000", "100055"};
+    std::vector<uint8_t> front(kColumns * kRows, 0), back(kColumns * kRows, 0);
+    std::vector<uint8_t> plane(kStride * kRows, 9);
+    for (int32_t row = 0; row < kRows; ++row) {
+        for (int32_t c = 0; c < kColumns; ++c) {
+            const char code = before[static_cast<size_t>(kRows - 1 - row)][static_cast<size_t>(c)];
+            plane[static_cast<size_t>(row * kStride + c)] = static_cast<uint8_t>(code - '0');
+            if (code == '1') front[static_cast<size_t>(row * kColumns + c)] = 1;
+            if (code == '2') back[static_cast<size_t>(row * kColumns + c)] = 2;
+        }
+    }
+    SetMasks(front, back);
+    korvane::EraseAroundPieces(pieces_, 1, plane.data(), kColumns, kRows);
+    for (int32_t row = 0; row < kRows; ++row) {
+        const std::string line(reinterpret_cast<const char*>(plane.data()) + row * kStride, kColumns);
+        std::string want = after[static_cast<size_t>(kRows - 1 - row)];
+        for (char& c : want) c = static_cast<char>(c - '0');
+        EXPECT_EQ(line, want) << "row " << row;
+        for (int32_t c = kColumns; c < kStride; ++c)
+            EXPECT_EQ(plane[static_cast<size_t>(row * kStride + c)], 9) << "padding of row " << row;
+    }
+}
+
 TEST_F(PieceMasksTest, LiftedPiecesLoseTheirMasksAndKeepTheirOutlines) {
     for (korvane::ShapedPiece& piece : pieces_) piece.Lift();
     for (const korvane::ShapedPiece& piece : pieces_) {

@@ -236,6 +236,29 @@ TEST_F(PendingShapeTest, AChangeWhileAShapeIsPendingIsNeverWrittenOver) {
     std::printf("cases written over: %d\n", failedCases);
 }
 
+// A pencil stroke down the design and up again: each move reaches its own rows only, and
+// on release every cell of the stroke holds its code, the first rows' too, and no other
+// cell changed.
+TEST_F(PendingShapeTest, APencilStrokeAcrossManyRowsKeepsEveryCellItDrew) {
+    FillPattern();
+    SetTool(3);
+    const std::vector<uint8_t> before = Plane();
+    Press(2, 8);
+    DragTo(10, 8);
+    DragTo(10, 1);
+    DragTo(3, 1);
+    DragTo(3, 5);
+    Release(3, 5);
+    std::vector<uint8_t> want = before;
+    const int stride = Doc().GetRowStride();
+    const auto draw = [&](int column, int row) { want[static_cast<size_t>((row - 1) * stride + column - 1)] = kCode; };
+    for (int c = 2; c <= 10; ++c) draw(c, 8);
+    for (int r = 1; r <= 8; ++r) draw(10, r);
+    for (int c = 3; c <= 10; ++c) draw(c, 1);
+    for (int r = 1; r <= 5; ++r) draw(3, r);
+    EXPECT_EQ(Plane(), want);
+}
+
 // Draw a line; Ctrl+A; the line tool; its first click; Ctrl+X; a second click elsewhere:
 // the cut cells stay empty.
 TEST_F(PendingShapeTest, ACutBetweenTheTwoClicksOfALineStaysCut) {

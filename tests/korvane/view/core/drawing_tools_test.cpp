@@ -96,6 +96,56 @@ TEST(DrawingTools, APointStrokeDrawsBrushLinesWhileTheButtonIsHeld) {
     EXPECT_EQ(b.Working(), (std::vector<std::string>{"...99.", ".999..", "99...."}));
 }
 
+// A move's reach holds every cell the move writes, and no more rows than its brush line
+// needs while no row is hidden: up or down, a tall brush, the canvas' top, a mirror, a
+// hidden row pushing the brush up.
+TEST(DrawingTools, APointMoveWritesOnlyWithinItsReach) {
+    struct Case {
+        zt::POINT from, to;
+        uint16_t brushHeight;
+        bool mirror, hideRows;
+        DocRect reach;  // 0-based rows over the whole width
+    };
+    const Case cases[] = {
+        {{2, 3}, {6, 5}, 1, false, false, {0, 2, 8, 3}},
+        {{6, 5}, {2, 3}, 1, false, false, {0, 2, 8, 3}},
+        {{3, 4}, {3, 4}, 3, false, false, {0, 3, 8, 3}},
+        {{1, 8}, {4, 9}, 4, false, false, {0, 7, 8, 3}},
+        {{2, 2}, {3, 2}, 1, true, false, {0, 1, 8, 1}},
+        {{2, 2}, {3, 4}, 1, false, true, {0, 1, 8, 9}},
+    };
+    for (const Case& c : cases) {
+        Bench b(8, 10);
+        for (int32_t y = 1; y <= 10; ++y)
+            for (int32_t x = 1; x <= 8; ++x) b.Cell(x, y) = 1;
+        b.drawTool.Settings().g_nPointWidth = 2;
+        b.drawTool.Settings().g_nPointHeight = c.brushHeight;
+        b.drawTool.Context().symmetric = c.mirror;
+        b.drawTool.Context().centreColumn = 5.0f;
+        // Row 4 hidden: a brush on row 3 is pushed over it.
+        b.doc.GetOptData()[3 * kStripStride + kHiddenRowByte] = 1;
+        b.drawTool.Context().stripRows = b.doc.GetOptData();
+        b.drawTool.Context().stripRowCount = 10;
+        b.drawTool.Context().hideEmptyRows = c.hideRows;
+        PointPress(b.ctx, c.from);
+        b.canvas.assign(b.doc.GetPlane(0), b.doc.GetPlane(0) + b.doc.GetPlaneSize());
+        b.state.previousCell = c.from;
+        PointMove(b.ctx, c.to, true);
+        const DocRect reach = PointMoveReach(b.drawTool, c.from, c.to, 8, 10);
+        EXPECT_EQ(reach, c.reach) << c.from.y << " to " << c.to.y;
+        int written = 0;
+        for (int32_t row = 0; row < 10; ++row) {
+            for (int32_t x = 0; x < 8; ++x) {
+                if (b.canvas[static_cast<size_t>(row * b.doc.GetRowStride() + x)] == 1) continue;
+                ++written;
+                EXPECT_TRUE(row >= reach.row && row < reach.row + reach.rows)
+                    << "row " << row << " of a move from row " << c.from.y << " to " << c.to.y;
+            }
+        }
+        EXPECT_GT(written, 0);
+    }
+}
+
 TEST(DrawingTools, ALineClickedTwiceOnOneCellStoresOneCell) {
     Bench b(5, 3);
     EXPECT_FALSE(ShapePress(b.ctx, 4, {3, 2}));
