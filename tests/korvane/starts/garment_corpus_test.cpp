@@ -64,6 +64,9 @@ struct PieceForm {
     std::vector<tagSHAPEROW> outline[2];
     std::vector<tagSHAPEROW> vneck[2];
     int controller = 0;
+    // [InitData] YARN1_PAIR and YARN2_PAIR: the right shoulder's carriers of a two-system
+    // neck when both are set.
+    int pairs[2] = {0, 0};
 
     bool HasNeck() const { return neckItem != 0 && baseWidth > 0; }
     bool Has(char op) const {
@@ -78,6 +81,7 @@ struct PieceForm {
              << (symmetric ? "symmetric" : "asymmetric") << (back ? ", back" : ", front") << ", neck item " << neckItem
              << " base " << baseWidth << " at " << neckTurns << ", rib " << ribItem << " × " << ribTurns << ", tail "
              << tailItem << ", controller " << controller;
+        if (pairs[0] != 0 || pairs[1] != 0) text << ", pairs " << pairs[0] << " and " << pairs[1];
         for (int side = 0; side < 2; ++side) {
             text << (side == 0 ? "; outline L" : "; R");
             for (const tagSHAPEROW& s : outline[side])
@@ -308,6 +312,8 @@ Outcome TakeThrough(const PieceForm& p) {
     // Room for the widest and tallest pieces the generator makes.
     zt_test::GarmentPipeline pipeline(p.width + 140, 700);
     pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
+    pipeline.SetSetting("InitData", "YARN1_PAIR", std::to_string(p.pairs[0]));
+    pipeline.SetSetting("InitData", "YARN2_PAIR", std::to_string(p.pairs[1]));
     korvane::CMould& form = pipeline.Form();
     Fill(form, p);
     if (!pipeline.Execute()) {
@@ -794,6 +800,78 @@ TEST(GarmentCorpus, FlatBindOffsEitherSideOfTheNeckRowExpandAndCompile) {
     EXPECT_EQ(taken, 16);
     EXPECT_GE(straddling, 6);
     EXPECT_GE(accepted, 14);
+}
+
+// Necks on two systems with both pair carriers set: the left shoulder alternates between
+// Gauze1 and Gauze2, the right between the pairs (narrow V necks of base 0-2 first in
+// shoulder blocks, wider bases in split rows from the neck row). The split rows start
+// with the left shoulder two rows ahead of the lifted right one, so Gauze1 (Gauze2) has
+// made one pass more than the pair knitting beside it: on a plain body, where Gauze1 (5)
+// and Gauze2 (6) start on the left, the pairs 13 and 14 start on the right.
+const std::vector<tagSHAPEROW> kHollowNeck{Narrowing('-', 1, 1, 5, 2), Step('0', 3)};
+const std::vector<tagSHAPEROW> kDeepNeck{Narrowing('-', 1, 1, 10, 2), Step('0', 2)};
+
+PieceForm PairedNeck(const std::vector<tagSHAPEROW>& neck, int base, int turnsBelowTop, int tail) {
+    PieceForm p = WithNeck(Minimal(60, {Step('0', 60)}, 2), base, 60 - TableTurns(neck) - turnsBelowTop, neck);
+    p.tailItem = tail;
+    p.pairs[0] = 13;
+    p.pairs[1] = 14;
+    return p;
+}
+
+void ExpectCompiles(const PieceForm& p) {
+    const Outcome outcome = TakeThrough(p);
+    EXPECT_TRUE(outcome.accepted) << p.Describe() << ": " << outcome.refusal;
+    for (const std::string& line : outcome.faults) ADD_FAILURE() << p.Describe() << "\n  " << line;
+}
+
+// Each neck ends at the outline's top or up to two turns below it, under every head yarn
+// but "NO" (below).
+TEST(GarmentCorpus, NecksOnBothPairCarriersOnAPlainBodyExpandAndCompile) {
+    for (const auto& neck : {kHollowNeck, kDeepNeck})
+        for (int base = 0; base <= 3; ++base)
+            for (int below = 0; below <= 2; ++below)
+                for (int tail = 1; tail < kTailItems; ++tail) ExpectCompiles(PairedNeck(neck, base, below, tail));
+}
+
+// Not yet: without a head yarn the neck's top is the design's last row, which the pairs
+// knit: a neck with split rows leaves the carriage on the right ("结束行机头运行在右边").
+// A narrow V neck knitted in blocks up to the top compiles.
+TEST(GarmentCorpus, DISABLED_NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
+    for (const auto& neck : {kHollowNeck, kDeepNeck})
+        for (int base = 0; base <= 3; ++base)
+            for (int below = 0; below <= 2; ++below) ExpectCompiles(PairedNeck(neck, base, below, 0));
+}
+
+// Seeded pieces with a head yarn and both pairs set, once starting on the left (3 and 4)
+// and once on the right (13 and 14): each either compiles or is refused by Enter with a
+// message that names the pair.
+// Not yet: the pairs' side is not checked anywhere, and the side that compiles depends on
+// the body below the neck: on a plain body the pairs must start on the right (3 and 4
+// stop the compile with "第N行V领纱嘴方向不一致" at the first split row), on piece 6 (inner
+// adds 'N' at the start of both edges) on the left (13 and 14 stop there).
+TEST(GarmentCorpus, DISABLED_PairsOnEitherSideCompileOrAreRefusedByEnter) {
+    Seeded random(20261222);
+    int taken = 0;
+    for (int i = 0; i < 400 && taken < 8; ++i) {
+        PieceForm p = MakePiece(random, i);
+        if (!p.HasNeck() || p.tailItem == 0) continue;
+        p.systems = 2;
+        p.neckItem = 3;
+        if (taken % 2 == 0) p.baseWidth = taken / 2 % 3;
+        ++taken;
+        for (const int first : {3, 13}) {
+            p.pairs[0] = first;
+            p.pairs[1] = first + 1;
+            const Outcome outcome = TakeThrough(p);
+            const bool refusedByEnter = outcome.faults.size() == 1 && outcome.faults[0].rfind("expand: ", 0) == 0 &&
+                                        outcome.refusal.find("配对纱嘴") != std::string::npos;
+            if (refusedByEnter) continue;
+            EXPECT_TRUE(outcome.accepted) << p.Describe() << ": " << outcome.refusal;
+            for (const std::string& line : outcome.faults) ADD_FAILURE() << p.Describe() << "\n  " << line;
+        }
+    }
+    EXPECT_EQ(taken, 8);
 }
 
 }  // namespace garment_corpus_test
