@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -43,7 +44,10 @@ void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc);
 // information window, failures in red; the compiler's status messages reach the host,
 // and its library-wide settings the compiler, through the caller's CCompileSession. 1
 // when the machine files were written, else 0.
+// publish, when given, writes the project's save once the machine files are made and
+// just before they go in place; false stops the compile, and they stay unwritten.
 int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
-                    const std::string& base, std::vector<tagSMALLPIC>& modules);
+                    const std::string& base, std::vector<tagSMALLPIC>& modules,
+                    const std::function<bool()>& publish = {});
 
 }  // namespace korvane
