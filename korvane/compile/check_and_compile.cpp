@@ -139,7 +139,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
 
     const int needles = m.stitchNum * settings.Int(kMachineTypeMLen);
     const bool even = m.kind == 2 || m.camLock;
-    // The project saved before the compile holds the parameters as they were: its
+    // The project's save holds the parameters as they were: its
     // ".spr" is written again only when the fill changed them, with the machine files
     // (it goes to the machine with them), so that a crash leaves the old ".spr" with the
     // old machine files or the new with the new, and all are synced as one set.

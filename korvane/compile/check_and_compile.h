@@ -1,8 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,8 +39,8 @@ void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc);
 // expanded copy of the document's design; modules the small-figure definitions handed to
 // the compiler. Of the document it writes only the compile's results: the line table,
 // the warnings and the piece's placement
-// (FillExpandParam), whose ".spr" file it writes when the placement changed: the project
-// was saved just before. Every step is a line of the host's
+// (FillExpandParam), whose ".spr" file it writes when the placement changed: the
+// project's save holds the placement as it was. Every step is a line of the host's
 // information window, failures in red; the compiler's status messages reach the host,
 // and its library-wide settings the compiler, through the caller's CCompileSession. 1
 // when the machine files were written, else 0.
