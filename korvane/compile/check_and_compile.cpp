@@ -97,7 +97,8 @@ CarrierStarts PlanCarrierStarts(const CKorvaneDoc& doc, const uint8_t* plane0, i
 }
 
 int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
-                    const std::string& base, std::vector<tagSMALLPIC>& modules) {
+                    const std::string& base, std::vector<tagSMALLPIC>& modules,
+                    const std::function<bool()>& publish) {
     CompileMachine m;
     if (!RunCompileChecks(doc, design, host, m)) return 0;
     uint8_t* rows = design.rows.data();
@@ -138,7 +139,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
 
     const int needles = m.stitchNum * settings.Int(kMachineTypeMLen);
     const bool even = m.kind == 2 || m.camLock;
-    // The project saved before the compile holds the parameters as they were: its
+    // The project's save holds the parameters as they were: its
     // ".spr" is written again only when the fill changed them, with the machine files
     // (it goes to the machine with them), so that a crash leaves the old ".spr" with the
     // old machine files or the new with the new, and all are synced as one set.
@@ -209,7 +210,7 @@ int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
         outcome.needleFile = quor.NeedleFile();
         if (!ConvertResultFiles(doc, files.Stage(), &files, outcome, host)) return false;
         if (stageSpr) StageSprFile(doc, files);
-        return true;
+        return !publish || publish();
     });
     outcome.mask = quor.Execute(planes.data(), rows, doc.GetWidth(), ZT_OPT::kSize, doc.GetHeight(), base);
     return FinishResultFiles(doc, outcome, host);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,12 +39,15 @@ void SetParamTables(CQUOR& quor, const CKorvaneDoc& doc);
 // expanded copy of the document's design; modules the small-figure definitions handed to
 // the compiler. Of the document it writes only the compile's results: the line table,
 // the warnings and the piece's placement
-// (FillExpandParam), whose ".spr" file it writes when the placement changed: the project
-// was saved just before. Every step is a line of the host's
+// (FillExpandParam), whose ".spr" file it writes when the placement changed: the
+// project's save holds the placement as it was. Every step is a line of the host's
 // information window, failures in red; the compiler's status messages reach the host,
 // and its library-wide settings the compiler, through the caller's CCompileSession. 1
 // when the machine files were written, else 0.
+// publish, when given, writes the project's save once the machine files are made and
+// just before they go in place; false stops the compile, and they stay unwritten.
 int CheckAndCompile(CKorvaneDoc& doc, CompileCopy& design, CCompileHost& host,
-                    const std::string& base, std::vector<tagSMALLPIC>& modules);
+                    const std::string& base, std::vector<tagSMALLPIC>& modules,
+                    const std::function<bool()>& publish = {});
 
 }  // namespace korvane

@@ -73,9 +73,20 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     // settings only while this compile runs.
     const LibrarySettings settings = MakeLibrarySettings(doc, host.ShoeKnitting());
     CCompileSession session(host.OutputWindow(), settings);
-    if (!OnFileSave(doc, title, ask)) return false;
-    if (saved) saved();
-    if (!doc.HasCanvas()) return false;
+    // The project is saved with the machine files, just before they go in place, so
+    // that a compile that stops leaves the folder as it was. A design without a save
+    // path takes the one asked for here once its files are written.
+    std::string path = doc.GetSavePath();
+    if (path.empty() && !AskSaveAsPath(title, ask, path)) return false;
+    PreparedSave save;
+    if (!PrepareSchFiles(doc, zt::StripExtension(path), save)) return SavePrepared(doc, save);
+    bool written = false;
+    const auto publish = [&] { return written = SavePrepared(doc, save); };
+    const auto named = [&] {
+        if (!written) return;
+        doc.SetSavePath(path);
+        if (saved) saved();
+    };
 
     // Everything below expands and compiles this copy; the document is only read until
     // the carrier directions go back as one edit.
@@ -131,7 +142,8 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
     if (go) {
         host.ShowMode(3);
         compiled =
-            CheckAndCompile(doc, design, host, zt::StripExtension(doc.GetSavePath()), modules) != 0;
+            CheckAndCompile(doc, design, host, zt::StripExtension(path), modules, publish) != 0;
+        named();
         modules.clear();
         host.ShowCloseButton();
         if (compiled) {

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "korvane/document/side_files.h"
 
 // A design on disk: the project file base + ".sch" and its companion pictures beside it.
 // Controller types 0 and 5 use base + ".bmp", ".flw", ".tlz", ".lst"; the other types
@@ -37,6 +40,22 @@ int ReadPlaneBmp(CKorvaneDoc& doc, const std::string& path, int target);
 // unreadable companions are shown under the caption "信息".
 bool OnOpenDocument(CKorvaneDoc& doc, const std::string& path);
 
+// A save made ready and not yet written: the images of the project's files, the
+// pictures of the planes borrowed from the document, whose planes must stay as they are
+// until the save is committed, and the strip picture's rows, which the images borrow.
+struct PreparedSave {
+    std::string base;  // empty until prepared
+    std::vector<SideFileImage> files;
+    std::vector<uint8_t> stripRows;
+    std::string warning;  // the values the ".YSY" cannot hold
+};
+
+// Makes ready what WriteSchFile writes (the section markers of the strip cleared
+// first); false when the design has no canvas or a picture cannot be encoded.
+bool PrepareSchFiles(CKorvaneDoc& doc, const std::string& base, PreparedSave& save);
+// Writes a prepared save as WriteSchFile does; the images are taken.
+int CommitSchFiles(PreparedSave& save, std::string* reason = nullptr);
+
 // Writes base + ".sch", the companion pictures and the side files of the controller
 // type's family as one set (project_set.h): all of them are replaced or none. Clears the
 // section markers of the document's strip first. 1 written; 0 failed, with the system's
@@ -46,6 +65,14 @@ int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::string* reason 
 // Asks for the path to save under (the save dialog, default extension "sch"), given the
 // proposed file name; false when cancelled.
 using SavePathAsk = std::function<bool(const std::string& proposedName, std::string& path)>;
+
+// Asks for the path to save under, proposing the title's file name without its
+// extension; false when cancelled.
+bool AskSaveAsPath(const std::string& title, const SavePathAsk& ask, std::string& path);
+// Writes a prepared save (CommitSchFiles) and clears the modified flag, or shows
+// "保存文件失败" and, on a line of its own, the system's reason (alone for a save that
+// could not be prepared). True when written.
+bool SavePrepared(CKorvaneDoc& doc, PreparedSave& save);
 
 // Save: without a save path, Save As; else writes the project at the save path's base
 // and clears the modified flag, or shows "保存文件失败" and, on a line of its own, the

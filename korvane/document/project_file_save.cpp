@@ -71,52 +71,71 @@ void Append(std::vector<SideFileImage>& files, std::vector<SideFileImage> more) 
     for (SideFileImage& f : more) files.push_back(std::move(f));
 }
 
-bool SaveAtSavePath(CKorvaneDoc& doc) {
-    std::string reason;
-    if (WriteSchFile(doc, zt::StripExtension(doc.GetSavePath()), &reason)) {
-        doc.SetModifiedFlag(false);
-        return true;
-    }
+void ShowSaveFailure(const std::string& reason) {
     const std::string text = reason.empty() ? "保存文件失败" : "保存文件失败\n" + reason;
     zt::MessageBox(text, "信息", zt::MB_OK | zt::MB_ICONERROR);
-    return false;
+}
+
+bool SaveAtSavePath(CKorvaneDoc& doc) {
+    PreparedSave save;
+    PrepareSchFiles(doc, zt::StripExtension(doc.GetSavePath()), save);
+    return SavePrepared(doc, save);
 }
 
 }  // namespace
 
-int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::string* reason) {
-    if (!doc.HasCanvas()) return 0;
+bool PrepareSchFiles(CKorvaneDoc& doc, const std::string& base, PreparedSave& save) {
+    save = PreparedSave{};
+    if (!doc.HasCanvas()) return false;
     const int32_t h = doc.GetHeight();
     ClearSectionMarkers(doc.GetOptData(), h);
-    std::vector<SideFileImage> files;
+    std::vector<SideFileImage>& files = save.files;
     files.push_back({base + ".sch", EncodeSchFile(MakeSchProject(doc)), {}});
 
     const int type = doc.GetControllerType();
-    std::string warning;
-    // The strip picture's rows, which the set borrows until it is written.
-    std::vector<uint8_t> stripRows;
     if (UsesFlwFamily(type)) {
-        stripRows = MakeLstRows(doc.GetOptData(), h);
+        save.stripRows = MakeLstRows(doc.GetOptData(), h);
         if (!AddPlanes(files, doc, base, ".flw", ".tlz") ||
-            !AddPicture(files, base + ".lst", stripRows, kStripWidth, h)) {
-            return 0;
+            !AddPicture(files, base + ".lst", save.stripRows, kStripWidth, h)) {
+            return false;
         }
         Append(files, SideFileImages(doc, base));
     } else {
-        if (!AddPlanes(files, doc, base, ".INA", ".JQD")) return 0;
+        if (!AddPlanes(files, doc, base, ".INA", ".JQD")) return false;
         const int32_t width = OptFileWidth(type);
-        stripRows = MakeOptFileRows(doc.GetOptData(), h, width);
-        if (!AddPicture(files, base + ".OPT", stripRows, width, h)) return 0;
+        save.stripRows = MakeOptFileRows(doc.GetOptData(), h, width);
+        if (!AddPicture(files, base + ".OPT", save.stripRows, width, h)) return false;
         files.push_back({base + ".PXP", files.back().bytes, {}, files.back().body});
-        Append(files, VarnFileImages(doc, base, warning));
+        Append(files, VarnFileImages(doc, base, save.warning));
     }
+    save.base = base;
+    return true;
+}
+
+int CommitSchFiles(PreparedSave& save, std::string* reason) {
+    if (save.base.empty()) return 0;
     std::string why;
-    if (!CommitProjectSet(base, std::move(files), why)) {
+    if (!CommitProjectSet(save.base, std::move(save.files), why)) {
         if (reason) *reason = why;
         return 0;
     }
-    ShowUnfitWarning(warning);
+    ShowUnfitWarning(save.warning);
     return 1;
+}
+
+bool SavePrepared(CKorvaneDoc& doc, PreparedSave& save) {
+    std::string reason;
+    if (CommitSchFiles(save, &reason)) {
+        doc.SetModifiedFlag(false);
+        return true;
+    }
+    ShowSaveFailure(reason);
+    return false;
+}
+
+int WriteSchFile(CKorvaneDoc& doc, const std::string& base, std::string* reason) {
+    PreparedSave save;
+    return PrepareSchFiles(doc, base, save) ? CommitSchFiles(save, reason) : 0;
 }
 
 bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask) {
@@ -124,12 +143,16 @@ bool OnFileSave(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& a
     return SaveAtSavePath(doc);
 }
 
-bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask) {
+bool AskSaveAsPath(const std::string& title, const SavePathAsk& ask, std::string& path) {
     const size_t slash = title.rfind('/');
     const std::string proposed =
         zt::StripExtension(slash == std::string::npos ? title : title.substr(slash + 1));
+    return ask && ask(proposed, path) && !path.empty();
+}
+
+bool OnFileSaveAs(CKorvaneDoc& doc, const std::string& title, const SavePathAsk& ask) {
     std::string path;
-    if (!ask || !ask(proposed, path) || path.empty()) return false;
+    if (!AskSaveAsPath(title, ask, path)) return false;
     // A copy that cannot be written leaves the document on the project its window names.
     std::string previous = doc.GetSavePath();
     doc.SetSavePath(path);

@@ -34,7 +34,9 @@ TEST(Journey, AShapedFrontPieceFromTheShapingFormToTheSimulation) {
     CompileShapedPiece(session, design);
     ASSERT_FALSE(HasFatalFailure());
     SimulateShapedPiece(session, design);
+    StopShapedPieceForTarvel(session, design);
     CloseShapedPiece(session);
+    ReopenShapedPiece(session, design);
 }
 
 }  // namespace

@@ -400,6 +400,21 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
     draw.Tool('P');
     draw.Code(0);
     session.Click(StripCell(ZT_OPT::kGauze1, kFailingRow));
+    // Saved so: a compile that stops writes no file, not even the project.
+    const FolderFiles unsaved = ReadFolderFiles(session.projects());
+    const std::optional<ShownWindow> named = korvane.Frame();
+    ASSERT_TRUE(named.has_value());
+    session.KeyOn(*named, 'S', wxMOD_CONTROL);
+    FolderFiles saved;
+    // Written whole: no temporary or journal of the save left.
+    const auto written = [&] {
+        saved = ReadFolderFiles(session.projects());
+        for (const auto& [name, bytes] : saved) {
+            if (name.find(".tmp") != std::string::npos || name.find("journal") != std::string::npos) return false;
+        }
+        return saved != unsaved;
+    };
+    EXPECT_TRUE(zt_test::WaitFor(written, zt_test::kHangLimit));
 
     const CompileResult shown = korvane.Compile(fail, 2, false);
     ASSERT_TRUE(shown.window.has_value());
@@ -412,9 +427,7 @@ void MeetFaults(JourneySession& session, const JourneyDesign& design) {
         << headless.failures.back();
     EXPECT_FALSE(JourneySession::ShowsText(*shown.window, "编译通过"));
     EXPECT_TRUE(session.Screenshot(6, "check"));
-    for (const char* extension : {".dat", ".con", ".CNT", ".PRM", ".dst", ".SET", ".PAT"}) {
-        EXPECT_FALSE(fs::exists(session.projects() + "/fail" + extension)) << extension;
-    }
+    EXPECT_EQ(ReadFolderFiles(session.projects()), saved);
     korvane.CloseCompileWindow();
 }
 

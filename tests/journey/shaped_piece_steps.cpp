@@ -98,6 +98,11 @@ bool Above(const ShownWindow& upper, const ShownWindow& lower) {
     return upperAt > lowerAt && lowerAt >= 0;
 }
 
+// The form's file beside the design, under the design's name.
+std::string FormFile(const JourneyDesign& design) {
+    return design.sch.substr(0, design.sch.size() - std::string(".sch").size()) + ".art";
+}
+
 }  // namespace
 }  // namespace shaped_piece
 
@@ -144,11 +149,27 @@ JourneyDesign ShapeAFrontPiece(JourneySession& session) {
     session.Key('M');
     EXPECT_TRUE(zt_test::WaitFor([&] { return Above(*form, *frame); }, 10s));
     EXPECT_TRUE(JourneySession::WaitForText(*form, "201", 10s)) << "起针宽度";
+
+    // "保存(&S)": the form saved under the design's name, in the design's folder; the
+    // design, never saved, is named after it.
+    session.KeyOn(*form, 'S', wxMOD_ALT);
+    const std::optional<ShownWindow> formSave = WaitForFileChooser(session);
+    EXPECT_TRUE(formSave.has_value());
+    if (!formSave) return design;
+    EXPECT_TRUE(session.EnterInFileDialog(*formSave, 'A', FormFile(design)));
+    const std::string savedTitle = "简易成型" + FormFile(design);
+    form = session.WaitForWindow(savedTitle);
+    EXPECT_TRUE(form.has_value()) << "the form's title names the file it wrote";
+    if (!form) return design;
+    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [front.sch]").has_value());
+    session.MoveTo(Cell(kBesideFormCol, kBesideFormRow));
+    session.Key('M');
+    EXPECT_TRUE(zt_test::WaitFor([&] { return Above(*form, *frame); }, 10s));
     EXPECT_TRUE(session.Screenshot(8, "shaping"));
 
     // "执行(&E)": the form goes, and the piece waits for the placing clicks.
     session.KeyOn(*form, 'E', wxMOD_ALT);
-    EXPECT_TRUE(session.WaitWindowGone(loadedTitle));
+    EXPECT_TRUE(session.WaitWindowGone(savedTitle));
     // The first click picks the piece up, which then follows the pointer; the second,
     // far enough from the first not to make a double click, puts it down there.
     session.Click(Cell(kOriginCol + kPickUpOffset, kOriginRow + kPickUpOffset));
@@ -165,13 +186,15 @@ JourneyDesign ShapeAFrontPiece(JourneySession& session) {
     session.MoveTo(Cell(kOutsideCol, kOutsideRow + 100));  // the pointer's cross clear of the piece
     EXPECT_TRUE(session.Screenshot(9, "shaped-front"));
 
-    // "保存": the whole path typed over the proposed name.
+    // "保存": the whole path typed over the proposed name, the form's.
     session.KeyOn(*frame, 'S', wxMOD_CONTROL);
     const std::optional<ShownWindow> save = WaitForFileChooser(session);
     EXPECT_TRUE(save.has_value());
     if (!save) return design;
     EXPECT_TRUE(session.EnterInFileDialog(*save, 'A', design.sch));
-    EXPECT_TRUE(session.WaitForWindow("PLAIVO - [front.sch]").has_value());
+    // The window had the form's name already: the files say when the save is done.
+    const std::string journal = FormFile(design).substr(0, FormFile(design).size() - 4) + ".savejournal";
+    EXPECT_TRUE(zt_test::WaitFor([&] { return fs::exists(design.sch) && !fs::exists(journal); }, 20s));
 
     std::unique_ptr<korvane::CKorvaneDoc> saved;
     {
@@ -203,11 +226,38 @@ void CompileShapedPiece(JourneySession& session, JourneyDesign& design) {
     korvane.CloseCompileWindow();
 }
 
+void StopShapedPieceForTarvel(JourneySession& session, const JourneyDesign& design) {
+    KorvaneWindows korvane(session);
+    const FolderFiles before = ReadFolderFiles(session.projects());
+    const CompileResult shown = korvane.Compile(design.sch, 2, false);  // "tarvel1.0"
+    ASSERT_TRUE(shown.window.has_value());
+    EXPECT_TRUE(JourneySession::WaitForText(*shown.window, "您的机型不支持开领双纱嘴模式: 第264行", zt_test::kHangLimit));
+    EXPECT_FALSE(JourneySession::ShowsText(*shown.window, "编译通过"));
+    EXPECT_EQ(ReadFolderFiles(session.projects()), before);
+    korvane.CloseCompileWindow();
+}
+
 void CloseShapedPiece(JourneySession& session) {
     KorvaneWindows(session).Menu('F', {'X'});  // "退出(&X)"
     const std::optional<ShownWindow> ask = session.WaitForWindow("询问");
     ASSERT_TRUE(ask.has_value());
     session.KeyOn(*ask, 'N', wxMOD_ALT);  // "否(&N)"
+    EXPECT_TRUE(session.WaitNoneRunning(10s)) << "still running: " << session.Running().size();
+}
+
+void ReopenShapedPiece(JourneySession& session, const JourneyDesign& design) {
+    using namespace shaped_piece;
+    ASSERT_TRUE(session.Start("Korvane", {design.sch}));
+    const std::optional<ShownWindow> frame = session.WaitForWindow("PLAIVO - [front.sch]");
+    ASSERT_TRUE(frame.has_value());
+    session.MoveTo(Cell(kBesideFormCol, kBesideFormRow));
+    session.Key('M');
+    const std::optional<ShownWindow> form = session.WaitForWindow("简易成型" + FormFile(design));
+    ASSERT_TRUE(form.has_value()) << "the form is not read from the file beside the design";
+    EXPECT_TRUE(JourneySession::WaitForText(*form, "201", 10s)) << "起针宽度";
+    session.KeyOn(*form, 'C', wxMOD_ALT);  // "取消(&C)"
+    EXPECT_TRUE(session.WaitWindowGone("简易成型" + FormFile(design)));
+    KorvaneWindows(session).Menu('F', {'X'});  // "退出(&X)": nothing changed, nothing asked
     EXPECT_TRUE(session.WaitNoneRunning(10s)) << "still running: " << session.Running().size();
 }
 

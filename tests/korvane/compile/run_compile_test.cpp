@@ -292,6 +292,86 @@ TEST_F(RunCompileTest, AStoppedCompileAddsNoUndoStepAndLeavesTheDirections) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+// Every file of the project's folder, by name, with its bytes.
+std::map<std::string, std::vector<uint8_t>> FolderFiles(const fs::path& folder) {
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        files[e.path().filename()] = zt_test::ReadAll(e.path()).value_or(std::vector<uint8_t>{1, 2, 3});
+    }
+    return files;
+}
+
+// A compile that stops writes nothing: not the project its save made ready (here in
+// the other controller family's files, ".INA" to ".UWD"), nor a machine file. The
+// folder stays byte for byte as it was, whether it held nothing, the saved project or
+// the project with the machine files of an earlier compile that passed; the design
+// stays modified under its name.
+TEST_F(RunCompileTest, AStoppedCompileLeavesTheFolderAsItWas) {
+    struct Before {
+        const char* folder;
+        bool saved;
+        bool compiled;
+    };
+    struct Stop {
+        const char* by;
+        std::function<void()> edit;
+    };
+    const Stop stops[] = {
+        {"a check", [&] { Strip(1)[ZT_OPT::kTranSpeed] = 33; }},
+        // An air-layer bulge row without a carrier colour stops the back end.
+        {"the back end", [&] {
+             doc.SetMachineFlags(kKind2 | 1u << kControllerShift);
+             Strip(1)[ZT_OPT::kKnitType] = 76;
+         }},
+    };
+    for (const Before& before : {Before{"empty", false, false}, Before{"saved", true, false},
+                                 Before{"compiled", true, true}}) {
+        for (const Stop& stop : stops) {
+            SCOPED_TRACE(std::string(before.folder) + ", stopped by " + stop.by);
+            for (const auto& e : fs::directory_iterator(project.Path())) fs::remove_all(e.path());
+            MakeDesign(kRows);
+            if (before.compiled) {
+                ASSERT_TRUE(Run());
+            } else if (before.saved) {
+                ASSERT_EQ(WriteSchFile(doc, project / "piece"), 1);
+            }
+            const auto files = FolderFiles(project.Path());
+            // For controller type 1, whose project files are the ".INA" family.
+            doc.SetMachineFlags(kKind1 | 1u << kControllerShift);
+            stop.edit();
+            doc.SetModifiedFlag(true);
+            EXPECT_FALSE(Run());
+            EXPECT_EQ(FolderFiles(project.Path()), files);
+            EXPECT_TRUE(doc.IsModified());
+            EXPECT_EQ(doc.GetSavePath(), project / "piece.sch");
+        }
+    }
+}
+
+// An unnamed design takes the path asked for by its compile once the compile has
+// written its files, and not before: a compile that stops leaves it unnamed.
+TEST_F(RunCompileTest, AnUnnamedDesignTakesTheAskedPathOnlyWithItsFiles) {
+    doc.SetSavePath("");
+    const std::string asked = project / "named.sch";
+    const auto run = [&] {
+        return RunCompile(doc, host, "Draw1", [&](const std::string& proposed, std::string& path) {
+            EXPECT_EQ(proposed, "Draw1");
+            path = asked;
+            return true;
+        }, kMainFrameUp);
+    };
+    Strip(1)[ZT_OPT::kTranSpeed] = 33;
+    EXPECT_FALSE(run());
+    EXPECT_EQ(doc.GetSavePath(), "");
+    EXPECT_TRUE(FolderFiles(project.Path()).empty());
+
+    Strip(1)[ZT_OPT::kTranSpeed] = 0;
+    EXPECT_TRUE(run());
+    EXPECT_EQ(doc.GetSavePath(), asked);
+    EXPECT_TRUE(fs::exists(asked));
+    EXPECT_TRUE(fs::exists(project / "named.dat"));
+}
+
 TEST(CompileChecks, EveryMachineParameterHasItsLimit) {
     struct Case {
         int byte;
@@ -714,16 +794,17 @@ TEST_F(RunCompileTest, ACompileKilledAtAnyFileOperationLeavesTheOldOrTheNewSet) 
     }
 }
 
-// A save that fails stops the compile with the save's own message: no check, no
-// machine file, and the document still modified.
+// The project is saved as the machine files go in place: a save that fails stops the
+// compile there with the save's own message, no machine file, and the document still
+// modified.
 TEST_F(RunCompileTest, AFailedSaveStopsTheCompile) {
     fs::create_directory(project / "piece.sch");  // the project file cannot replace a folder
     doc.SetModifiedFlag(true);
     EXPECT_FALSE(Run());
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "保存文件失败\nIs a directory");
-    EXPECT_TRUE(host.lines.empty());
-    EXPECT_TRUE(host.output.sent.empty());
+    ASSERT_FALSE(Statuses(host).empty());
+    EXPECT_EQ(Statuses(host).back(), std::make_pair(ZT_ST_STOPPED, 0));
     EXPECT_TRUE(doc.IsModified());
     for (const char* ext : {".dat", ".con", ".CNT", ".PAT", ".PRM"}) {
         EXPECT_FALSE(fs::exists(project / ("piece" + std::string(ext)))) << ext;
