@@ -1,8 +1,11 @@
 #include "korvane/compile/run_compile.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "korvane/compile/check_and_compile.h"
@@ -35,11 +38,24 @@ constexpr int kRowBytes = ZT_OPT::kSize;
 // to the system and maps every buffer of 128 KB or more anew, so each compile touched
 // fresh pages, and a page's first touch is dear (tens of microseconds on a virtual
 // machine). The process keeps up to 64 MiB of freed heap instead, and maps anew only
-// buffers of 32 MiB or more. Set once, at the first compile.
+// buffers of 32 MiB or more. The heap is grown at once by 16 MiB, which it keeps, and
+// that room is given to huge pages: a compile's buffers then cost a fault per 2 MiB
+// they first touch instead of one per 4 KiB. Set once, at the first compile.
 void KeepCompileMemory() {
     static const bool kept = [] {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        constexpr uintptr_t kRoom = uintptr_t{16} << 20;
+        constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+        void* room = std::malloc(kRoom);
+        if (room != nullptr) {
+            const auto at = reinterpret_cast<uintptr_t>(room);
+            const uintptr_t start = (at + kHugePage - 1) & ~(kHugePage - 1);
+            const uintptr_t end = (at + kRoom) & ~(kHugePage - 1);
+            // Only advice: without huge pages the heap works the same, page by page.
+            madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+            std::free(room);
+        }
         return true;
     }();
     static_cast<void>(kept);
@@ -107,7 +123,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
 
     // The unexpanded design the checks compare the expanded one with, and that takes the
     // carrier directions back.
-    std::vector<uint8_t> sourceRows = design.rows;
+    std::vector<uint8_t> sourceRows(design.rows.begin(), design.rows.end());
     session.SetSourceData(doc.GetPlane(0), sourceRows.data());
     std::vector<tagSMALLPIC> modules = definitions;
     CCheck::ModifySurface(planes.data(), width, height, rows, kRowBytes);
