@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
 // The least size mapped in huge pages.
-constexpr size_t kHugeFrom = size_t{512} << 10;
+constexpr size_t kHugeFrom = size_t{256} << 10;
 
 // length bytes (a multiple of kHugePage) of fresh zero pages starting on a huge-page
 // boundary: a larger mapping is made and its unaligned ends given back.
