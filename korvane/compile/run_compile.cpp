@@ -1,8 +1,11 @@
 #include "korvane/compile/run_compile.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
 
 #include <array>
+#include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "korvane/compile/check_and_compile.h"
@@ -30,16 +33,44 @@ namespace {
 
 constexpr int kRowBytes = ZT_OPT::kSize;
 
+// Grows the heap by kRoom bytes it keeps free and advises huge pages for them. The
+// heap's free top starts where the room does; the run of it before the room's first
+// 2 MiB boundary is shrunk to and held for good, never touched, so that the buffers
+// taken next come from the advised pages rather than filling that run page by page.
+void HeapRoomOnHugePages() {
+    constexpr uintptr_t kRoom = uintptr_t{16} << 20;
+    constexpr uintptr_t kHugePage = uintptr_t{2} << 20;
+    void* room = std::malloc(kRoom);
+    if (room == nullptr) return;
+    const auto at = reinterpret_cast<uintptr_t>(room);
+    const uintptr_t start = (at + kHugePage - 1) & ~(kHugePage - 1);
+    const uintptr_t end = (at + kRoom) & ~(kHugePage - 1);
+    // Only advice: without huge pages the heap works the same, page by page.
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    // The allocator's header of the freed rest lies just before it.
+    constexpr uintptr_t kHeader = 2 * sizeof(size_t);
+    static void* head = nullptr;
+    if (start - at > 2 * kHeader) {
+        head = std::realloc(room, start - at - kHeader);
+        if (head == nullptr) std::free(room);
+    } else {
+        std::free(room);
+    }
+}
+
 // A compile takes and frees buffers of the design's size, and the next compile takes
 // them again. The allocator by default hands freed memory at the top of the heap back
 // to the system and maps every buffer of 128 KB or more anew, so each compile touched
 // fresh pages, and a page's first touch is dear (tens of microseconds on a virtual
 // machine). The process keeps up to 64 MiB of freed heap instead, and maps anew only
-// buffers of 32 MiB or more. Set once, at the first compile.
+// buffers of 32 MiB or more; its first 16 MiB of new heap come in huge pages, a fault
+// per 2 MiB a compile's buffers first touch instead of one per 4 KiB. Set once, at the
+// first compile.
 void KeepCompileMemory() {
     static const bool kept = [] {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 64 << 20);
+        HeapRoomOnHugePages();
         return true;
     }();
     static_cast<void>(kept);
@@ -118,7 +149,7 @@ bool RunCompile(CKorvaneDoc& doc, CCompileHost& host, const std::string& title,
 
     // The unexpanded design the checks compare the expanded one with, and that takes the
     // carrier directions back.
-    std::vector<uint8_t> sourceRows = design.rows;
+    std::vector<uint8_t> sourceRows(design.rows.begin(), design.rows.end());
     session.SetSourceData(doc.GetPlane(0), sourceRows.data());
     std::vector<tagSMALLPIC> modules = definitions;
     CCheck::ModifySurface(planes.data(), width, height, rows, kRowBytes);

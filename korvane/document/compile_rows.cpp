@@ -37,20 +37,30 @@ void MakeOptRow(const uint8_t* strip, uint8_t* opt, bool gauzeLock) {
     }
 }
 
-void BuildOptRows(const CKorvaneDoc& doc, std::vector<uint8_t>& rows) {
+// Fills the zeros of rows, as many rows as it has room for up to CompileRowsSize(doc);
+// the columns not taken stay 0.
+void FillOptRows(const CKorvaneDoc& doc, std::span<uint8_t> rows) {
     const uint8_t* strip = doc.GetOptData();
-    const size_t height = strip == nullptr ? 0 : static_cast<size_t>(doc.GetHeight());
-    rows.assign(height * ZT_OPT::kSize, 0);
-
+    if (strip == nullptr) return;
     const bool gauzeLock =
         doc.GetMachineKind() == 2 && (doc.GetMachineFlags() & kOptGauzeLock) != 0;
-    const size_t stripRows = std::min(height, doc.GetOptSize() / kStripStride);
+    const size_t stripRows = std::min({static_cast<size_t>(doc.GetHeight()), doc.GetOptSize() / kStripStride,
+                                       rows.size() / ZT_OPT::kSize});
     for (size_t r = 0; r < stripRows; ++r) {
         MakeOptRow(strip + r * kStripStride, rows.data() + r * ZT_OPT::kSize, gauzeLock);
     }
 }
 
+void BuildOptRows(const CKorvaneDoc& doc, std::vector<uint8_t>& rows) {
+    rows.assign(CompileRowsSize(doc), 0);
+    FillOptRows(doc, rows);
+}
+
 }  // namespace
+
+size_t CompileRowsSize(const CKorvaneDoc& doc) {
+    return doc.GetOptData() == nullptr ? 0 : static_cast<size_t>(doc.GetHeight()) * ZT_OPT::kSize;
+}
 
 std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc) {
     BuildOptRows(doc, doc.CompileRows());
@@ -62,6 +72,8 @@ std::vector<uint8_t> BuildCompileRows(const CKorvaneDoc& doc) {
     BuildOptRows(doc, rows);
     return rows;
 }
+
+void BuildCompileRows(const CKorvaneDoc& doc, std::span<uint8_t> rows) { FillOptRows(doc, rows); }
 
 uint16_t GetGauzeUsed(const CKorvaneDoc& doc) {
     const std::vector<uint8_t> rows = BuildCompileRows(doc);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace korvane {
@@ -16,6 +18,10 @@ class CKorvaneDoc;
 std::vector<uint8_t>& MakeOptRows(CKorvaneDoc& doc);
 // The same rows built aside: the document's own stay as they are.
 std::vector<uint8_t> BuildCompileRows(const CKorvaneDoc& doc);
+// The size of the document's compile rows.
+size_t CompileRowsSize(const CKorvaneDoc& doc);
+// The same rows built into rows, which holds zeros (as many rows as it has room for).
+void BuildCompileRows(const CKorvaneDoc& doc, std::span<uint8_t> rows);
 
 // The carriers the design uses up to its end row (bit n-1 for carrier n), from compile
 // rows built aside, so the document's own stay as they are; 0 without rows or end row.

@@ -9,6 +9,11 @@ namespace {
 
 bool ValidSlot(int32_t slot) { return slot >= 0 && slot < kUndoSlots; }
 
+template <class Slots>
+auto* SlotAt(Slots& slots, int32_t slot) {
+    return ValidSlot(slot) && !slots.empty() ? &slots[static_cast<size_t>(slot)] : nullptr;
+}
+
 }  // namespace
 
 PiecesSnapshot TakePiecesSnapshot(const CKorvaneDoc& doc) {
@@ -24,31 +29,35 @@ void PutPiecesSnapshot(CKorvaneDoc& doc, const PiecesSnapshot& snapshot) {
 
 void CPieceSnapshots::Store(int32_t slot, PiecesSnapshot before) {
     if (!ValidSlot(slot)) return;
+    if (m_slots.empty()) m_slots.resize(kUndoSlots);
     m_replaced = std::exchange(m_slots[static_cast<size_t>(slot)], Entry{std::move(before), std::nullopt});
 }
 
 void CPieceSnapshots::StoreAfter(int32_t slot, PiecesSnapshot after) {
-    if (ValidSlot(slot)) m_slots[static_cast<size_t>(slot)].after = std::move(after);
+    if (!ValidSlot(slot)) return;
+    if (m_slots.empty()) m_slots.resize(kUndoSlots);
+    m_slots[static_cast<size_t>(slot)].after = std::move(after);
 }
 
 const PiecesSnapshot* CPieceSnapshots::Before(int32_t slot) const {
-    if (!ValidSlot(slot) || !m_slots[static_cast<size_t>(slot)].before) return nullptr;
-    return &*m_slots[static_cast<size_t>(slot)].before;
+    const Entry* entry = SlotAt(m_slots, slot);
+    return entry != nullptr && entry->before ? &*entry->before : nullptr;
 }
 
 const PiecesSnapshot* CPieceSnapshots::After(int32_t slot) const {
-    if (!ValidSlot(slot) || !m_slots[static_cast<size_t>(slot)].after) return nullptr;
-    return &*m_slots[static_cast<size_t>(slot)].after;
+    const Entry* entry = SlotAt(m_slots, slot);
+    return entry != nullptr && entry->after ? &*entry->after : nullptr;
 }
 
 std::optional<PiecesSnapshot> CPieceSnapshots::Withdraw(int32_t slot) {
-    if (!ValidSlot(slot)) return std::nullopt;
-    Entry stored = std::exchange(m_slots[static_cast<size_t>(slot)], std::exchange(m_replaced, Entry{}));
+    Entry* entry = SlotAt(m_slots, slot);
+    if (entry == nullptr) return std::nullopt;
+    Entry stored = std::exchange(*entry, std::exchange(m_replaced, Entry{}));
     return std::move(stored.before);
 }
 
 void CPieceSnapshots::Clear() {
-    m_slots = {};
+    m_slots.clear();
     m_replaced = {};
 }
 

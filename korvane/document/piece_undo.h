@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "korvane/document/placed_pieces.h"
 #include "korvane/document/undo_ring.h"
@@ -36,7 +37,9 @@ private:
         std::optional<PiecesSnapshot> before;
         std::optional<PiecesSnapshot> after;
     };
-    std::array<Entry, kUndoSlots> m_slots;
+    // kUndoSlots entries from the first Store on: a document that never records a step
+    // of its pieces carries no room for them.
+    std::vector<Entry> m_slots;
     Entry m_replaced;
 };
 

@@ -10,6 +10,8 @@ namespace zt {
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
+// The least size mapped in huge pages.
+constexpr size_t kHugeFrom = size_t{256} << 10;
 
 // length bytes (a multiple of kHugePage) of fresh zero pages starting on a huge-page
 // boundary: a larger mapping is made and its unaligned ends given back.
@@ -32,7 +34,7 @@ uint8_t* MapAligned(size_t length) {
 
 ZeroedBlock::ZeroedBlock(size_t size) {
     if (size == 0) return;
-    if (size >= kHugePage) {
+    if (size >= kHugeFrom) {
         // Whole huge pages: a tail shorter than one would be left to 4 KiB pages.
         mapped_ = (size + kHugePage - 1) & ~(kHugePage - 1);
         data_ = MapAligned(mapped_);

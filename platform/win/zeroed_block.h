@@ -7,9 +7,11 @@ namespace zt {
 
 // A block of bytes that starts zero, taken from memory the system hands out fresh:
 // nothing clears it a second time, so each page is first written by whoever fills it.
-// A block of 2 MiB or more is mapped in whole 2 MiB huge pages from a 2 MiB boundary
+// A block of 256 KiB or more is mapped in whole 2 MiB huge pages from a 2 MiB boundary
 // (its last page running past the end), so that its first touch costs a fault per
-// 2 MiB rather than one per 4 KiB page.
+// 2 MiB rather than one per 4 KiB page: on a virtual machine a fault costs tens of
+// microseconds, and 64 of them cost more than the up to 1.75 MiB a huge page leaves
+// unused.
 class ZeroedBlock {
 public:
     ZeroedBlock() = default;

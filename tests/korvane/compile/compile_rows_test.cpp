@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "korvane/document/korvane_doc.h"
@@ -146,6 +148,28 @@ TEST(CompileRows, CarrierMaskOfTheRowsUpToTheEndRowLeavesTheDocumentsRows) {
     EXPECT_EQ(GetGauzeUsed(doc), 1u << 1 | 1u << 2 | 1u << 8 | 1u << 15);
     EXPECT_EQ(doc.CompileRows(), std::vector<uint8_t>(7, 0xAB));
     EXPECT_EQ(GetGauzeUsed(CKorvaneDoc()), 0) << "no canvas";
+}
+
+// Rows built into a caller's zeroed memory are the rows built aside, byte for byte; a
+// room of fewer rows takes as many whole rows as fit and nothing past its end.
+TEST(CompileRows, BuiltIntoMemoryAsAside) {
+    CKorvaneDoc doc = MakeDoc(3);
+    for (int r = 1; r <= 3; ++r) {
+        for (int b = 0; b < kRow; ++b) StripRow(doc, r)[b] = static_cast<uint8_t>(7 * b + r);
+    }
+    const std::vector<uint8_t> aside = BuildCompileRows(doc);
+    ASSERT_EQ(CompileRowsSize(doc), aside.size());
+    ASSERT_EQ(CompileRowsSize(CKorvaneDoc()), 0u);
+    for (const size_t room : {size_t{3 * kRow}, size_t{2 * kRow + 5}, size_t{kRow - 1}, size_t{0}}) {
+        std::vector<uint8_t> memory(room + 16, 0);
+        BuildCompileRows(doc, std::span<uint8_t>(memory.data(), room));
+        const size_t whole = room / kRow * kRow;
+        EXPECT_TRUE(std::equal(aside.begin(), aside.begin() + static_cast<ptrdiff_t>(whole), memory.begin()))
+            << room;
+        EXPECT_TRUE(std::all_of(memory.begin() + static_cast<ptrdiff_t>(whole), memory.end(),
+                                [](uint8_t b) { return b == 0; }))
+            << room;
+    }
 }
 
 }  // namespace compile_rows_test

@@ -15,8 +15,8 @@ bool AllZero(const zt::ZeroedBlock& block) {
 // Small blocks and those large enough for huge pages start zero, hold their size and
 // take writes to their last byte; a moved block leaves its source empty.
 TEST(ZeroedBlock, StartsZeroAndMoves) {
-    for (const size_t size : {size_t{1}, size_t{4096}, (size_t{2} << 20) - 1, size_t{2} << 20,
-                              size_t{6264000}}) {
+    for (const size_t size : {size_t{1}, size_t{4096}, (size_t{256} << 10) - 1, size_t{256} << 10,
+                              size_t{888000}, (size_t{2} << 20) - 1, size_t{2} << 20, size_t{6264000}}) {
         zt::ZeroedBlock block(size);
         ASSERT_EQ(block.size(), size);
         ASSERT_NE(block.data(), nullptr);
@@ -37,6 +37,17 @@ TEST(ZeroedBlock, StartsZeroAndMoves) {
     const zt::ZeroedBlock none(0);
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(none.data(), nullptr);
+}
+
+// A block from 256 KiB on, as the user-macro library (0x70000 bytes) or the canvas of a
+// 250 x 1,000 design (888,000 bytes), starts on a 2 MiB boundary, where its memory can
+// come in huge pages.
+TEST(ZeroedBlock, LargeBlocksStartOnHugePageBoundary) {
+    for (const size_t size : {size_t{256} << 10, size_t{0x70000}, size_t{888000}, (size_t{2} << 20) - 1,
+                              size_t{6264000}}) {
+        const zt::ZeroedBlock block(size);
+        EXPECT_EQ(reinterpret_cast<uintptr_t>(block.data()) % (size_t{2} << 20), 0u) << size;
+    }
 }
 
 }  // namespace zeroed_block_test
