@@ -40,7 +40,6 @@ constexpr CodeText kCtrl214Texts[] = {
 };
 constexpr CodeText kVarnTexts[] = {
     {ZT_CHK_DOT_INTASIA, "您选择的横机类型不支持该功能: 第%d行", false},
-    {ZT_CHK_NECK_TWO_GAUZE, "您的机型不支持开领双纱嘴模式: 第%d行", false},
 };
 constexpr CodeText kYintaTexts[] = {
     {ZT_CHK_GAUZE_REPEAT, "引塔夏存在重复色码段: 第%d行 第%d列", true},
@@ -101,6 +100,22 @@ bool ReportCode(int32_t code, const CodeText (&texts)[N], const uint8_t* rows, C
                                    : FormatLine(t.text, row));
     }
     return true;
+}
+
+// The text of a two-carrier split row on a controller that knits none. Such rows are a
+// neck's, or the waste yarn's of a head yarn whose tail Enter wrote so: the text names
+// what the design has.
+std::string TwoCarrierRowText(const CKorvaneDoc& doc) {
+    bool neck = false;
+    std::string headYarn;
+    for (const int piece : {0, 1}) {
+        const ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
+        if (shaped.made == nullptr) continue;
+        neck = neck || doc.GetShapePiece(piece).info.neckRow > 0;
+        if (headYarn.empty()) headYarn = shaped.twoCarrierTail;
+    }
+    if (headYarn.empty()) return "您的机型不支持开领双纱嘴模式: 第%d行";
+    return std::string("您的机型不支持") + (neck ? "开领或" : "") + "机头纱" + headYarn + "的双纱嘴模式: 第%d行";
 }
 
 // A check that returns its failing row (0 when it passes).
@@ -175,9 +190,12 @@ bool RunCompileChecks(const CKorvaneDoc& doc, CompileCopy& design, CCompileHost&
         return Fail(host,
                     FormatLine("正常花样不能以特殊组织结束(无法套口): 第%d行", SrcRow(rows, end)));
     }
-    if (m.controller != 0 && m.controller != 5 &&
-        !ReportCode(CCheck::CheckVarnMode(rows, kRowBytes, end), kVarnTexts, rows, host)) {
-        return false;
+    if (m.controller != 0 && m.controller != 5) {
+        const int32_t varn = CCheck::CheckVarnMode(rows, kRowBytes, end);
+        if (varn == ZT_CHK_NECK_TWO_GAUZE) {
+            return Fail(host, FormatLine(TwoCarrierRowText(doc), SrcRow(rows, CQUOR::m_stError.nRow)));
+        }
+        if (!ReportCode(varn, kVarnTexts, rows, host)) return false;
     }
     if (!ReportCode(CCheck::CheckYinta(planes.data(), width, end, rows, kRowBytes, table,
                                        static_cast<uint8_t>(m.stitchNum)),

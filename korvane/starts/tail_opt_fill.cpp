@@ -62,14 +62,12 @@ void KeepToOneSystem(TailBlock& block) {
     }
 }
 
-}  // namespace
-
-void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, int32_t rows) {
+// The tail block of `made` as the fill pastes it; none when nothing is pasted.
+std::optional<TailBlock> MakeTailBlock(const PieceResult& made) {
     const std::string& headYarn = made.spec.tailName;
-    if (headYarn == "NO") return;
+    if (headYarn == "NO") return std::nullopt;
     const int systems = made.systems;
     const bool customRib = (made.spec.ribKind & 0x80) != 0;
-    const ShapePiece& piece = made.records;
     TailBlock block(made.figures.tailRows, systems, customRib, TailSettings::Of(made.settings));
 
     const TailRoutine routine = ChooseTailRoutine(made.figures.tailMode, systems, customRib, made.figures.fsyn34Unset);
@@ -78,14 +76,14 @@ void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, i
         routine(block);
     } else {
         const std::string name = TailTemplateName(headYarn, systems, block.N());
-        if (name.empty()) return;
+        if (name.empty()) return std::nullopt;
         const std::optional<bool> loaded = LoadTailTemplate(block, name);
-        if (!loaded) return;
+        if (!loaded) return std::nullopt;
         // The file's placeholders first: the ZTT columns write carriers as they are, and
         // a carrier such as FSYN1 = 12 (14 in the strip) is no placeholder for FSYN3.
         ResolveTailCodes(block.Bytes(), block.N(), block.Set());
         if (*loaded && headYarn == "ZTT") {
-            const tagSHAPEINFO& info = piece.info;
+            const tagSHAPEINFO& info = made.records.info;
             const int neckMode = info.neckMode;
             const bool hasNeck = info.neckRow > 0 && neckMode != 1 && neckMode != 2 &&
                                  neckMode != 10 && neckMode != 11;
@@ -94,13 +92,30 @@ void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, i
         }
     }
     if (systems == 1) KeepToOneSystem(block);
+    return block;
+}
 
+}  // namespace
+
+void FillTailOpt(const PieceResult& made, int32_t y, std::span<uint8_t> strip, int32_t rows) {
+    const std::optional<TailBlock> block = MakeTailBlock(made);
+    if (!block) return;
     const int32_t height =
         std::min<int64_t>(std::max(rows, 0), strip.size() / TailBlock::kStride);
-    const int32_t firstRow = y + piece.info.bodyRows + piece.info.ribRows;
-    cell_blocks::PasteBlock(block.Bytes().data(), 1, firstRow, TailBlock::kStride, block.N(),
+    const int32_t firstRow = y + made.records.info.bodyRows + made.records.info.ribRows;
+    cell_blocks::PasteBlock(block->Bytes().data(), 1, firstRow, TailBlock::kStride, block->N(),
                             TailBlock::kStride, height, strip.data(), {}, cell_blocks::kPastePlain,
                             0.0F, {});
+}
+
+bool TailHasTwoCarrierRows(const PieceResult& made) {
+    constexpr uint8_t kVNeck = 91;
+    constexpr uint8_t kBothSidesInOnePass = 2;
+    const std::optional<TailBlock> block = MakeTailBlock(made);
+    if (!block) return false;
+    for (int row = 0; row < block->N(); ++row)
+        if (block->At(row, 54) == kVNeck && block->At(row, 55) == kBothSidesInOnePass) return true;
+    return false;
 }
 
 }  // namespace korvane

@@ -26,6 +26,7 @@
 #include "korvane/document/next_piece_table.h"
 #include "korvane/document/project_set.h"
 #include "korvane/document/side_files.h"
+#include "korvane/shaping/piece_result.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
@@ -447,6 +448,37 @@ TEST_F(CompileChecksOnDesign, ACamLockedTwoSystemMachineIsCheckedAsOneSystem) {
     EXPECT_EQ(m.vMode, 0);
     EXPECT_EQ(m.endRow, 4);
     EXPECT_EQ(m.usedWidth, kWidth);
+}
+
+// A row knitting both sides of a split row with two carriers in one pass, on a
+// controller that knits none, is named as the design's pieces knit such rows: a neck,
+// the tail of the head yarn that Enter wrote so, or both.
+TEST_F(CompileChecksOnDesign, TwoCarrierSplitRowsAreNamedAfterWhatKnitsThem) {
+    struct Case {
+        const char* tail;  // the head yarn of piece 0's split tail rows
+        int neckRow;       // piece 1's
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"", 0, "您的机型不支持开领双纱嘴模式: 第3行"},
+        {"", 40, "您的机型不支持开领双纱嘴模式: 第3行"},
+        {"ZTT", 0, "您的机型不支持机头纱ZTT的双纱嘴模式: 第3行"},
+        {"ZTT", 40, "您的机型不支持开领或机头纱ZTT的双纱嘴模式: 第3行"},
+    };
+    Strip(2)[ZT_OPT::kKnitType] = 91;
+    Strip(2)[ZT_OPT::kStyle] = 2;
+    doc.SetMachineFlags(kKind1 | 1u << kControllerShift);  // "tarvel1.0"
+    for (const Case& c : cases) {
+        for (ShapedPiece& piece : doc.Pieces()) piece.made = std::make_shared<const PieceResult>();
+        doc.Pieces()[0].twoCarrierTail = c.tail;
+        doc.GetShapePiece(1).info.neckRow = static_cast<int16_t>(c.neckRow);
+        const size_t before = host.RedTexts().size();
+        CompileMachine m;
+        EXPECT_FALSE(Check(m));
+        const std::vector<std::string> red = host.RedTexts();
+        ASSERT_EQ(red.size(), before + 1);
+        EXPECT_EQ(red.back(), c.refusal) << c.tail << ", neck row " << c.neckRow;
+    }
 }
 
 TEST_F(CompileChecksOnDesign, AnEmptyDesignHasNoWidth) {

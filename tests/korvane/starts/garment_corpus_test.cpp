@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -67,6 +69,7 @@ struct PieceForm {
     // [InitData] YARN1_PAIR and YARN2_PAIR: the right shoulder's carriers of a two-system
     // neck when both are set.
     int pairs[2] = {0, 0};
+    std::optional<std::array<int, 2>> overhangs;  // typed over what the form works out
 
     bool HasNeck() const { return neckItem != 0 && baseWidth > 0; }
     bool Has(char op) const {
@@ -82,6 +85,7 @@ struct PieceForm {
              << " base " << baseWidth << " at " << neckTurns << ", rib " << ribItem << " × " << ribTurns << ", tail "
              << tailItem << ", controller " << controller;
         if (pairs[0] != 0 || pairs[1] != 0) text << ", pairs " << pairs[0] << " and " << pairs[1];
+        if (overhangs) text << ", overhangs " << (*overhangs)[0] << " and " << (*overhangs)[1];
         for (int side = 0; side < 2; ++side) {
             text << (side == 0 ? "; outline L" : "; R");
             for (const tagSHAPEROW& s : outline[side])
@@ -257,6 +261,10 @@ void Fill(korvane::CMould& form, const PieceForm& p) {
     form.SetText(id::kBaseWidth, std::to_string(p.baseWidth));
     form.SetText(id::kNeckPosition, std::to_string(p.neckTurns));
     form.UpdateFigures();
+    if (p.overhangs) {
+        form.SetText(id::kLeftOverhang, std::to_string((*p.overhangs)[0]));
+        form.SetText(id::kRightOverhang, std::to_string((*p.overhangs)[1]));
+    }
 }
 
 // What the steps of one edge do to the width of the body's edge rows: widenings and
@@ -872,6 +880,100 @@ TEST(GarmentCorpus, DISABLED_PairsOnEitherSideCompileOrAreRefusedByEnter) {
         }
     }
     EXPECT_EQ(taken, 8);
+}
+
+// The piece expanded for "ZT" and compiled, without a new Enter, for "ZT" and then for
+// "tarvel1.0" on every machine kind of its systems: each compile passes, but that
+// "tarvel1.0", which knits no rows of two carriers in one pass, may refuse such rows of
+// the tail section when the compile names the head yarn.
+std::vector<std::string> ExpandedForZtCompiledForBoth(PieceForm p) {
+    p.controller = zt_test::kControllerZt;
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(p.controller, zt_test::MachineKindsFor(p.systems).front());
+    Fill(pipeline.Form(), p);
+    if (!pipeline.Execute() || !pipeline.Place({2, 1})) return {};
+    if (const korvane::ExpandOutcome expanded = pipeline.Expand(); !expanded) return {"expand: " + expanded.refusal};
+    const std::string named = "您的机型不支持机头纱ZTT的双纱嘴模式: 第";
+    std::vector<std::string> faults;
+    for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+        for (const int kind : zt_test::MachineKindsFor(p.systems)) {
+            const zt_test::PieceCompile result = pipeline.Compile(controller, kind);
+            const bool refusedByName = controller != zt_test::kControllerZt && !result.compiled &&
+                                       result.redLines.size() == 1 && result.redLines[0].rfind(named, 0) == 0;
+            if (!result.Passed() && !refusedByName)
+                faults.push_back("compile on controller " + std::to_string(controller) + ", kind " +
+                                 std::to_string(kind) + ": " + result.Describe());
+        }
+    }
+    return faults;
+}
+
+// A neckless two-system piece whose "ZTT" tail overhangs 13 needles or more on the left
+// and 6 or more on the right knits its waste yarn in rows split between the two overhangs.
+TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefused) {
+    PieceForm p = Minimal(60, {Step('0', 60)}, 2);
+    p.tailItem = 4;  // "ZTT"
+    p.overhangs = {15, 15};
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(zt_test::kControllerZt, 2);
+    Fill(pipeline.Form(), p);
+    ASSERT_TRUE(pipeline.Execute());
+    ASSERT_TRUE(pipeline.Place({2, 1}));
+    ASSERT_TRUE(pipeline.Expand());
+    EXPECT_TRUE(pipeline.Compile(zt_test::kControllerZt, 2).Passed());
+    const zt_test::PieceCompile refused = pipeline.Compile(zt_test::kControllerTarvel10, 2);
+    EXPECT_FALSE(refused.compiled);
+    // The tail's first split row, its row 4.
+    EXPECT_EQ(refused.redLines, std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
+    // Expanded for "tarvel1.0", the tail knits each overhang in a pass of its own.
+    p.controller = zt_test::kControllerTarvel10;
+    const Outcome outcome = TakeThrough(p);
+    EXPECT_TRUE(outcome.accepted);
+    EXPECT_EQ(outcome.faults, std::vector<std::string>{});
+}
+
+// Two-system pieces with the head yarn "ZTT" and overhangs typed across the range, so
+// that the ZTT tail layouts of a neckless piece come up, the two-block one of wide
+// overhangs with its split waste-yarn rows among them. Each expands and compiles on every
+// machine kind of two systems for the controller it was expanded for, and one expanded
+// for "ZT" compiles for "tarvel1.0" too or is refused with the head yarn named. `wanted`
+// says which overhangs (left, right) a piece is given.
+void TwoSystemZttPieces(uint32_t seed, bool (*wanted)(int, int)) {
+    Seeded random(seed);
+    int taken = 0;
+    for (int i = 0; i < 400 && taken < 24; ++i) {
+        PieceForm piece = MakePiece(random, i);
+        const int left = random.Between(-8, 30), right = random.Between(-8, 30);
+        if (!wanted(left, right)) continue;
+        ++taken;
+        piece.systems = 2;
+        piece.tailItem = 4;  // "ZTT"
+        piece.neckItem = 0;
+        piece.overhangs = {left, right};
+        for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+            piece.controller = controller;
+            const Outcome outcome = TakeThrough(piece);
+            for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
+        }
+        for (const std::string& line : ExpandedForZtCompiledForBoth(piece))
+            ADD_FAILURE() << piece.Describe() << "\n  expanded for ZT, " << line;
+    }
+    EXPECT_EQ(taken, 24);
+}
+
+// The tail read from the 30-row ZTT template: a left overhang of 6-12 with a right one
+// of 13 or more.
+bool TemplateTail(int left, int right) { return left > 5 && left <= 12 && right > 12; }
+
+TEST(GarmentCorpus, TwoSystemZttPiecesWithOverhangsCompile) {
+    TwoSystemZttPieces(20261220, [](int left, int right) { return left >= 0 && right >= 0 && !TemplateTail(left, right); });
+}
+
+// Not yet: the tail of the 30-row template, and most tails of a negative overhang, end
+// with the carriage on the right ("结束行机头运行在右边", the waste-yarn carriers away from
+// home); one negative overhang (-1 and 16) stops kind 2 at "节约1错误行".
+TEST(GarmentCorpus, DISABLED_TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompile) {
+    TwoSystemZttPieces(20261221, [](int left, int right) { return left < 0 || right < 0 || TemplateTail(left, right); });
 }
 
 }  // namespace garment_corpus_test

@@ -112,6 +112,41 @@ TEST_F(TailFill, TemplateNameFollowsHeadYarnAndSystems) {
     }
 }
 
+// Only rows that knit both sides of a split row in one pass (knit type 91, style 2)
+// count: those of the wide ZTT tail (mode 7) with FSYN3 and FSYN4 set, or of a template
+// that holds such rows.
+TEST_F(TailFill, TwoCarrierRowsAreThoseOfTheWideZttTail) {
+    Bytes split(30 * static_cast<size_t>(kRow), 0);
+    split[static_cast<size_t>(5) * kRow + 54] = 91;
+    split[static_cast<size_t>(5) * kRow + 55] = 2;
+    Bytes oneCarrier = split;
+    oneCarrier[static_cast<size_t>(5) * kRow + 55] = 1;
+    struct Case {
+        Style style;
+        int left, right;
+        bool twoSystems;
+        const char* ini;
+        const Bytes* zttTemplate;  // ZTT30, none when null
+        bool twoCarrierRows;
+    };
+    const Case cases[] = {
+        {kZtt, 15, 8, true, "", nullptr, true},                              // mode 7
+        {kZtt, 15, 8, false, "", nullptr, true},                             // on one system too
+        {kZtt, 15, 8, true, "[InitData]\r\nFSYN4=0\r\n", nullptr, false},  // one carrier a side
+        {kZtt, 8, 13, true, "", nullptr, false},                             // mode 9, no ZTT30
+        {kZtt, 8, 13, true, "", &split, true},
+        {kZtt, 8, 13, true, "", &oneCarrier, false},
+        {kStd, 15, 8, true, "", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        Piece(c.ini, c.style, c.left, c.right, 200, c.twoSystems);
+        std::filesystem::remove(folder_ / "Tail/ZTT30");
+        if (c.zttTemplate != nullptr) WriteTemplate("ZTT30", TemplateFile(kRow, 30, *c.zttTemplate));
+        EXPECT_EQ(korvane::TailHasTwoCarrierRows(MadeNow()), c.twoCarrierRows)
+            << c.left << " and " << c.right << ", " << (c.twoSystems ? 2 : 1) << " systems, " << c.ini;
+    }
+}
+
 TEST_F(TailFill, ZttModesWithARoutineReadNoFile) {
     struct Case {
         int left, right;
