@@ -1,7 +1,8 @@
 #include "platform/ui/clipboard_watch.h"
 
-#include <dlfcn.h>
 #include <wx/timer.h>
+
+#include "platform/ui/loaded_entry.h"
 
 namespace zt::ui {
 namespace {
@@ -19,20 +20,15 @@ using X11Display = void* (*)(void* gdkDisplay);
 using InternAtom = unsigned long (*)(void* display, const char* name, int onlyIfExists);
 using GetSelectionOwner = unsigned long (*)(void* display, unsigned long atom);
 
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 // GDK_SELECTION_CLIPBOARD: predefined atom 69.
 void* const kSelectionClipboard = reinterpret_cast<void*>(69);
 
 // The X window owning CLIPBOARD now; 0 when none (or unknown).
 bool ReadOwner(unsigned long* owner) {
-    const auto getDefault = Lookup<DisplayGetDefault>("gdk_display_get_default");
-    const auto x11Display = Lookup<X11Display>("gdk_x11_display_get_xdisplay");
-    const auto internAtom = Lookup<InternAtom>("XInternAtom");
-    const auto getOwner = Lookup<GetSelectionOwner>("XGetSelectionOwner");
+    const auto getDefault = LoadedEntry<DisplayGetDefault>("gdk_display_get_default");
+    const auto x11Display = LoadedEntry<X11Display>("gdk_x11_display_get_xdisplay");
+    const auto internAtom = LoadedEntry<InternAtom>("XInternAtom");
+    const auto getOwner = LoadedEntry<GetSelectionOwner>("XGetSelectionOwner");
     if (!getDefault || !x11Display || !internAtom || !getOwner) return false;
     void* gdkDisplay = getDefault();
     void* display = gdkDisplay ? x11Display(gdkDisplay) : nullptr;
@@ -49,10 +45,10 @@ ClipboardWatch::~ClipboardWatch() { Stop(); }
 
 bool ClipboardWatch::Start(std::function<void()> handler) {
     Stop();
-    const auto getDefault = Lookup<DisplayGetDefault>("gdk_display_get_default");
-    const auto supports = Lookup<SupportsSelectionNotification>("gdk_display_supports_selection_notification");
-    const auto clipboardGet = Lookup<ClipboardGet>("gtk_clipboard_get");
-    const auto connect = Lookup<SignalConnect>("g_signal_connect_data");
+    const auto getDefault = LoadedEntry<DisplayGetDefault>("gdk_display_get_default");
+    const auto supports = LoadedEntry<SupportsSelectionNotification>("gdk_display_supports_selection_notification");
+    const auto clipboardGet = LoadedEntry<ClipboardGet>("gtk_clipboard_get");
+    const auto connect = LoadedEntry<SignalConnect>("g_signal_connect_data");
     void* display = getDefault ? getDefault() : nullptr;
     if (!display || !supports || !supports(display) || !clipboardGet || !connect) {
         return StartPolling(std::move(handler));
@@ -77,7 +73,7 @@ bool ClipboardWatch::StartPolling(std::function<void()> handler) {
 
 void ClipboardWatch::Stop() {
     if (signalId_ != 0) {
-        if (const auto disconnect = Lookup<SignalDisconnect>("g_signal_handler_disconnect")) {
+        if (const auto disconnect = LoadedEntry<SignalDisconnect>("g_signal_handler_disconnect")) {
             disconnect(clipboard_, signalId_);
         }
         signalId_ = 0;

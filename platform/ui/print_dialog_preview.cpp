@@ -1,7 +1,8 @@
 #include "platform/ui/print_dialog_preview.h"
 
-#include <dlfcn.h>
 #include <wx/printdlg.h>
+
+#include "platform/ui/loaded_entry.h"
 
 #ifdef __WXGTK__
 #include <wx/gtk/print.h>
@@ -25,23 +26,18 @@ using SurfaceDestroy = void (*)(void* surface);
 using SetCairoContext = void (*)(void* context, void* cairo, double dpiX, double dpiY);
 using EndPreview = void (*)(void* preview);
 
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
-
 constexpr int kCairoFormatArgb32 = 0;
 
 // The preview ends as soon as it is ready, once the toolkit's handler has returned.
 int EndPreviewWhenIdle(void* preview) {
-    if (const auto end = Lookup<EndPreview>("gtk_print_operation_preview_end_preview")) end(preview);
-    if (const auto unref = Lookup<ObjectUnref>("g_object_unref")) unref(preview);
+    if (const auto end = LoadedEntry<EndPreview>("gtk_print_operation_preview_end_preview")) end(preview);
+    if (const auto unref = LoadedEntry<ObjectUnref>("g_object_unref")) unref(preview);
     return 0;  // G_SOURCE_REMOVE
 }
 
 void OnPreviewReady(void* preview, void* /*context*/, void* /*watch*/) {
-    const auto idleAdd = Lookup<IdleAdd>("g_idle_add");
-    const auto ref = Lookup<ObjectRef>("g_object_ref");
+    const auto idleAdd = LoadedEntry<IdleAdd>("g_idle_add");
+    const auto ref = LoadedEntry<ObjectRef>("g_object_ref");
     if (idleAdd == nullptr || ref == nullptr) return;
     idleAdd(&EndPreviewWhenIdle, ref(preview));
 }
@@ -49,12 +45,12 @@ void OnPreviewReady(void* preview, void* /*context*/, void* /*watch*/) {
 // "preview" of the print operation: taken over (TRUE), with a throwaway surface for the
 // print context that the toolkit insists on.
 int OnPreview(void* /*operation*/, void* preview, void* context, void* /*parent*/, void* watch) {
-    const auto surfaceCreate = Lookup<SurfaceCreate>("cairo_image_surface_create");
-    const auto cairoCreate = Lookup<CairoCreate>("cairo_create");
-    const auto cairoDestroy = Lookup<CairoDestroy>("cairo_destroy");
-    const auto surfaceDestroy = Lookup<SurfaceDestroy>("cairo_surface_destroy");
-    const auto setCairo = Lookup<SetCairoContext>("gtk_print_context_set_cairo_context");
-    const auto connect = Lookup<SignalConnect>("g_signal_connect_data");
+    const auto surfaceCreate = LoadedEntry<SurfaceCreate>("cairo_image_surface_create");
+    const auto cairoCreate = LoadedEntry<CairoCreate>("cairo_create");
+    const auto cairoDestroy = LoadedEntry<CairoDestroy>("cairo_destroy");
+    const auto surfaceDestroy = LoadedEntry<SurfaceDestroy>("cairo_surface_destroy");
+    const auto setCairo = LoadedEntry<SetCairoContext>("gtk_print_context_set_cairo_context");
+    const auto connect = LoadedEntry<SignalConnect>("g_signal_connect_data");
     if (!surfaceCreate || !cairoCreate || !cairoDestroy || !surfaceDestroy || !setCairo || !connect) return 0;
     void* surface = surfaceCreate(kCairoFormatArgb32, 1, 1);
     void* cairo = cairoCreate(surface);
@@ -80,7 +76,7 @@ int PrintDialogPreviewWatch::Enter(wxDialog* dialog) {
     auto* native = print != nullptr
                        ? dynamic_cast<wxGtkPrintNativeData*>(print->GetPrintDialogData().GetPrintData().GetNativeData())
                        : nullptr;
-    const auto connect = Lookup<SignalConnect>("g_signal_connect_data");
+    const auto connect = LoadedEntry<SignalConnect>("g_signal_connect_data");
     if (native != nullptr && native->GetPrintJob() != nullptr && connect != nullptr)
         connect(native->GetPrintJob(), "preview", reinterpret_cast<void (*)()>(&OnPreview), this, nullptr, 0);
 #else

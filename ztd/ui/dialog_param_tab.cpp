@@ -4,6 +4,7 @@
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 
+#include "platform/ui/lay_out_now.h"
 #include "ztd/ui/dialog_dumu.h"
 #include "ztd/ui/dialog_economy.h"
 #include "ztd/ui/dialog_expand.h"
@@ -38,23 +39,50 @@ CDialogParamTab::CDialogParamTab(wxWindow* parent) : ZtDialog(parent, IDD) {
 
     for (size_t i = 0; i < m_pages.size(); ++i) m_tabs->AddPage(m_pages[i], wxString::FromUTF8(labels[i + 1]));
     m_panel->InitDialog();
-    // Every page's controls now: made while its tab shows, they stay undrawn under a
-    // window manager.
-    for (ParamPage* page : m_pages) page->MakeControls();
+    // A parameter page gets its controls when its tab is first chosen: the thousand
+    // controls of the six pages were most of the program's start.
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CDialogParamTab::OnPageChanging, this);
+    m_tabs->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CDialogParamTab::OnPageChanged, this);
     LoadTemplates();
 }
 
 CDialogParamTab::~CDialogParamTab() = default;
 
-CDialogExpand* CDialogParamTab::Expand() const { return m_expand; }
-CDialogDumu* CDialogParamTab::Dumu() const { return m_dumu; }
-CDialogSpeed* CDialogParamTab::Speed() const { return m_speed; }
-CDialogEconomy* CDialogParamTab::Economy() const { return m_economy; }
-CDialogTurn* CDialogParamTab::Turn() const { return m_turn; }
-CDialogGauzeStop* CDialogParamTab::GauzeStop() const { return m_gauzeStop; }
+namespace {
+
+template <class Page>
+Page* WithControls(Page* page) {
+    page->MakeControls();
+    return page;
+}
+
+}  // namespace
+
+CDialogExpand* CDialogParamTab::Expand() const { return WithControls(m_expand); }
+CDialogDumu* CDialogParamTab::Dumu() const { return WithControls(m_dumu); }
+CDialogSpeed* CDialogParamTab::Speed() const { return WithControls(m_speed); }
+CDialogEconomy* CDialogParamTab::Economy() const { return WithControls(m_economy); }
+CDialogTurn* CDialogParamTab::Turn() const { return WithControls(m_turn); }
+CDialogGauzeStop* CDialogParamTab::GauzeStop() const { return WithControls(m_gauzeStop); }
+
+void CDialogParamTab::OnPageChanging(wxBookCtrlEvent& event) {
+    event.Skip();
+    const int shown = event.GetSelection();
+    if (shown < 1 || static_cast<size_t>(shown) > m_pages.size()) return;
+    m_pages[static_cast<size_t>(shown - 1)]->MakeControls();
+}
+
+void CDialogParamTab::OnPageChanged(wxBookCtrlEvent& event) {
+    event.Skip();
+    // The controls of the page now shown get their places before a press that may
+    // already be waiting is handled.
+    zt::ui::LayOutNow(wxGetTopLevelParent(this));
+}
 
 void CDialogParamTab::StorePages(int flag) {
-    for (ParamPage* page : m_pages) page->StorePage(flag);
+    // A page without controls holds nothing typed; it shows its slot once it has them.
+    for (ParamPage* page : m_pages)
+        if (page->HasControls()) page->StorePage(flag);
 }
 
 void CDialogParamTab::LoadTemplates() {

@@ -13,6 +13,7 @@
 #include "platform/ui/mfc/zt_dialog.h"
 #include "ztd/core/param_tab_data.h"
 
+class wxBookCtrlEvent;
 class wxNotebook;
 
 namespace ztd {
@@ -31,8 +32,9 @@ public:
     enum : int { IDD = 131 };
     static constexpr int kTabCount = 7;
 
-    // Makes the seven pages in tab order with their controls, loads the templates and
-    // shows the panel.
+    // Makes the seven pages in tab order, the panel with its controls, loads the
+    // templates and shows the panel. A parameter page gets its controls when its tab is
+    // first chosen or the page is asked for.
     explicit CDialogParamTab(wxWindow* parent);
     ~CDialogParamTab() override;
 
@@ -54,7 +56,7 @@ public:
 
     wxNotebook* Tabs() const { return m_tabs; }
     CDialogPanel* Panel() const { return m_panel; }
-    // The parameter pages.
+    // The parameter pages, with their controls.
     CDialogExpand* Expand() const;
     CDialogDumu* Dumu() const;
     CDialogSpeed* Speed() const;
@@ -63,7 +65,9 @@ public:
     CDialogGauzeStop* GauzeStop() const;
 
 private:
-    // Every parameter page stores (1) or shows (0) its current page.
+    void OnPageChanging(wxBookCtrlEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    // Every parameter page with controls stores (1) or shows (0) its current page.
     void StorePages(int flag);
     // The status bar names the parameter files the last load found missing or short.
     void ShowLoadNotice();

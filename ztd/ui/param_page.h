@@ -32,6 +32,7 @@ public:
 
     // Makes the page's controls, showing the current slot; once.
     void MakeControls();
+    bool HasControls() const { return hasControls_; }
 
 protected:
     virtual void CreateControls() = 0;

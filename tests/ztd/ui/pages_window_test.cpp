@@ -5,6 +5,7 @@
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "tests/ztd/ui/viewer_frame.h"
 #include "ztd/ui/dialog_dumu.h"
@@ -13,6 +14,7 @@
 #include "ztd/ui/dialog_gauze_stop.h"
 #include "ztd/ui/dialog_input.h"
 #include "ztd/ui/dialog_speed.h"
+#include "ztd/ui/dialog_units.h"
 #include "ztd/ui/value_bar.h"
 
 namespace pages_window_test {
@@ -143,6 +145,26 @@ TEST_F(ViewerFrame, ABarDraggedPastItsEndShows99AndAReleaseOutsideEndsTheDrag) {
     EXPECT_EQ(Tab()->Tables().speed[0][1], 99);
 }
 
+// A press the moment a tab first shows lands on the control under the pointer: the
+// page's controls have their places on the screen once the tab is chosen, not only at
+// the next layout, which runs after the input already waiting.
+TEST_F(ViewerFrame, APressRightAfterATabIsFirstChosenDragsTheBarUnderThePointer) {
+    wxUIActionSimulator input;
+    // The speed page's first bar, where it comes; the pages share the panel's place.
+    const wxRect bar = ztd::DluPlacer(Tab()->Speed()).Rect(60, 8, 160, 12);
+    const int y = bar.y + bar.height / 2;
+    ASSERT_TRUE(zt_test::MovePointerToScreen(Panel()->ClientToScreen(wxPoint(bar.x + 4, y))));
+    const wxPoint to = Panel()->ClientToScreen(wxPoint(bar.x + bar.width / 2, y));
+
+    Tab()->Tabs()->SetSelection(3);
+    input.MouseDown();  // no events are handled between the choice and the press
+    input.MouseMove(to);
+    input.MouseUp();
+    ztd::CValueBar* shown = Tab()->Speed()->Bars()[0];
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return shown->GetValue() != 0 && !shown->IsDragging(); }, 2000));
+    EXPECT_NEAR(shown->GetValue(), 49, 2);
+}
+
 TEST_F(ViewerFrame, AReleaseOfTheButtonOnThePageEndsTheDragOfEveryBar) {
     ztd::CDialogDumu* page = Tab()->Dumu();
     Tab()->Tabs()->SetSelection(2);
@@ -204,24 +226,32 @@ TEST_F(ViewerFrame, TheInputDialogRefusesAValueAboveTheMaximumAndStaysOpenShowin
     EXPECT_EQ(input.GetValue(), 57);
 }
 
-// Every page has its controls from the start, showing its table: a page whose controls
-// waited for its tab stayed white under a window manager.
-TEST_F(ViewerFrame, EveryPageShowsItsTableBeforeItsTabIsChosenAndASaveKeepsIt) {
+// A parameter page gets its controls when its tab is first chosen. Until then a save
+// writes its table as it stands and a load reaches the table; chosen, the tab shows it,
+// and a save from then on stores the page's fields.
+TEST_F(ViewerFrame, APageWithoutControlsKeepsItsTableAndShowsItWhenItsTabIsChosen) {
     wxNotebook* tabs = Tab()->Tabs();
     const int economyTab = 4;
-    for (size_t i = 1; i < tabs->GetPageCount(); ++i) EXPECT_FALSE(tabs->GetPage(i)->GetChildren().empty()) << i;
+    auto* economy = dynamic_cast<ztd::CDialogEconomy*>(tabs->GetPage(economyTab));
+    ASSERT_NE(economy, nullptr);
+    for (size_t i = 1; i < tabs->GetPageCount(); ++i) EXPECT_TRUE(tabs->GetPage(i)->GetChildren().empty()) << i;
     auto& tables = const_cast<ztd::ParamTables&>(Tab()->Tables());
     tables.economy[0] = 12;
     zt_test::TempFolder folder;
     Tab()->SaveParams(folder / "design.sch");
-    EXPECT_EQ(Tab()->Tables().economy[0], 0);  // the page's field, stored by the save
+    EXPECT_EQ(Tab()->Tables().economy[0], 12);
+    tables.economy[0] = 0;
+    ASSERT_TRUE(Tab()->LoadPrmFile(folder / "design"));
+    ASSERT_TRUE(Tab()->LoadSetFile(folder / "design"));
+    EXPECT_EQ(Tab()->Tables().economy[0], 12);
+    EXPECT_TRUE(economy->GetChildren().empty());
 
-    tables.economy[0] = 12;
-    Tab()->Economy()->StorePage(0);
     tabs->SetSelection(economyTab);
-    auto* shown = dynamic_cast<ztd::CDialogEconomy*>(tabs->GetPage(economyTab));
-    ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->GetDlgItemText(1006), "12");
+    EXPECT_FALSE(economy->GetChildren().empty());
+    EXPECT_EQ(economy->GetDlgItemText(1006), "12");
+    tables.economy[0] = 7;
+    Tab()->SaveParams(folder / "design.sch");
+    EXPECT_EQ(Tab()->Tables().economy[0], 12);  // the page's field, stored by the save
 }
 
 }  // namespace pages_window_test
