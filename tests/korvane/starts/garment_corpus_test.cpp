@@ -948,7 +948,10 @@ void TwoSystemZttPieces(uint32_t seed, bool (*wanted)(int, int)) {
         ++taken;
         piece.systems = 2;
         piece.tailItem = 4;  // "ZTT"
+        // Neckless as typed into a fresh form: no neck position left to stretch the body.
         piece.neckItem = 0;
+        piece.baseWidth = 0;
+        piece.neckTurns = 0;
         piece.overhangs = {left, right};
         for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
             piece.controller = controller;
