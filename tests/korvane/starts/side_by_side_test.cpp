@@ -1,6 +1,9 @@
 // Two pieces merged side by side share a row only where one carriage pass knits both
 // pieces' codes of it: codes whose cam triangles exclude each other (a knit beside a
 // drop, a tuck beside a split) knit in rows of their own, each piece's rows in order.
+// Their common carrier goes across at every row that makes a stitch, so rows of one
+// piece alone go by runs that take it across an even number of times: each piece's
+// rows find it on the side where its rows alone left it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -46,6 +49,24 @@ std::vector<std::string> Knitting(const std::vector<uint8_t>& plane) {
     return rows;
 }
 
+// Per piece, the side ('<' left, '>' right) carrier 1 stands on at each of its rows that
+// make a stitch; every row making one (a code other than the transfer 100) takes it across.
+std::string CarrierSides(const std::vector<uint8_t>& plane, int column) {
+    bool right = false;
+    std::string sides;
+    for (int row = 0; row < kHeight; ++row) {
+        bool stitch = false;
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t code = plane[static_cast<size_t>(row * kStride + x)];
+            stitch = stitch || (code != 0 && code != 100);
+        }
+        const uint8_t own = plane[static_cast<size_t>(row * kStride + column)];
+        if (own != 0 && own != 100) sides += right ? '>' : '<';
+        if (stitch) right = !right;
+    }
+    return sides;
+}
+
 struct Case {
     const char* name;
     uint8_t left;   // the code of the left piece's first row
@@ -64,8 +85,9 @@ TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
     const std::vector<Case> cases = {
         {"a front and a back knit", 8, 9, {"LR", "LR"}},
         {"drops on both", 50, 50, {"LR", "LR"}},
-        {"a knit beside a drop", 8, 50, {"L", "R", "LR"}},
-        {"a tuck beside a split", 60, 61, {"L", "R", "LR"}},
+        {"a knit beside a drop", 8, 50, {"L", "L", "R", "R"}},
+        {"a tuck beside a split", 60, 61, {"L", "L", "R", "R"}},
+        {"a transfer beside a knit", 100, 8, {"L", "R", "R", "L"}},
     };
     for (const Case& c : cases) {
         std::vector<uint8_t> planes[korvane::kPlaneCount];
@@ -82,6 +104,9 @@ TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
                                              korvane::PassCams{actStep, false}))
             << c.name;
         EXPECT_EQ(Knitting(planes[0]), c.rows) << c.name;
+        // Alone, each piece's two rows would find the carrier left, then right.
+        EXPECT_EQ(CarrierSides(planes[0], 2), c.left == 100 ? "<" : "<>") << c.name;
+        EXPECT_EQ(CarrierSides(planes[0], 12), "<>") << c.name;
     }
 }
 
