@@ -277,7 +277,18 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     // pieces knit with one carrier; a row that could be shared waits for the next row of
     // the others, with which it is shared then.
     std::vector<std::vector<int>> pending(count);
-    const auto finds = [&](size_t p, int row) { return (merger.Away(p) & moved[p][static_cast<size_t>(row)]) == 0; };
+    // Whether the piece's row finds its carriers where its rows alone left them, or no
+    // later row of the others takes the ones away back, so waiting would not help.
+    const auto finds = [&](size_t p, int row) {
+        const uint16_t away = merger.Away(p) & moved[p][static_cast<size_t>(row)];
+        if (away == 0) return true;
+        for (size_t q = 0; q < count; ++q) {
+            if (q == p) continue;
+            for (int later = pending[q].empty() ? next[q] : pending[q].front(); later < grids.height; ++later)
+                if ((moved[q][static_cast<size_t>(later)] & away) != 0) return false;
+        }
+        return true;
+    };
     const auto flush = [&](bool all) {
         for (size_t p = 0; p < count; ++p) {
             if (pending[p].empty()) continue;
