@@ -110,4 +110,37 @@ TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
     }
 }
 
+// A piece starting a row higher than the one beside it finds the carrier where its rows
+// alone find it: on its start side, after the other piece's one row below it and its
+// next. Its rows are shared with the other's rows one row higher than alone.
+TEST(SideBySide, APieceStartingOneRowHigherKnitsOneRowLater) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    std::vector<uint8_t> planes[korvane::kPlaneCount];
+    korvane::DesignGrids grids;
+    for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
+        planes[plane].assign(kStride * kHeight, 0);
+        grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
+    }
+    std::vector<uint8_t> strip(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
+    grids.strip = strip.data();
+    grids.width = kWidth;
+    grids.height = kHeight;
+    // Four rows of code 8 with carrier 1, from row `first` on.
+    const auto piece = [](int column, int first) {
+        korvane::AloneExpansion made = Piece(column, 8);
+        for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+        std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+        for (int row = first; row < first + 4; ++row) {
+            for (int x = column + 2; x <= column + 5; ++x) made.planes[0][static_cast<size_t>(row * kStride + x)] = 8;
+            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = 1;
+        }
+        return made;
+    };
+    ASSERT_TRUE(korvane::MergeSideBySide(grids, {piece(0, 0), piece(10, 1)}, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(planes[0]), (std::vector<std::string>{"L", "L", "LR", "LR", "R", "R"}));
+    EXPECT_EQ(CarrierSides(planes[0], 2), "<><>");
+    EXPECT_EQ(CarrierSides(planes[0], 12), "<><>");
+}
+
 }  // namespace side_by_side_test
