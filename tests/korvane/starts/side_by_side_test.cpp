@@ -37,6 +37,24 @@ korvane::AloneExpansion Piece(int first, uint8_t code) {
     return piece;
 }
 
+// An empty design of kHeight rows, the grids the merge writes.
+struct Design {
+    std::vector<uint8_t> planes[korvane::kPlaneCount];
+    std::vector<uint8_t> strip = std::vector<uint8_t>(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
+    korvane::DesignGrids grids;
+    Design() {
+        for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
+            planes[plane].assign(kStride * kHeight, 0);
+            grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
+        }
+        grids.strip = strip.data();
+        grids.width = kWidth;
+        grids.height = kHeight;
+    }
+    Design(const Design&) = delete;
+    Design& operator=(const Design&) = delete;
+};
+
 // Per merged row, which pieces knit in it: "L", "R", "LR" or "".
 std::vector<std::string> Knitting(const std::vector<uint8_t>& plane) {
     std::vector<std::string> rows;
@@ -90,23 +108,14 @@ TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
         {"a transfer beside a knit", 100, 8, {"L", "R", "R", "L"}},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> planes[korvane::kPlaneCount];
-        korvane::DesignGrids grids;
-        for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
-            planes[plane].assign(kStride * kHeight, 0);
-            grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
-        }
-        std::vector<uint8_t> strip(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
-        grids.strip = strip.data();
-        grids.width = kWidth;
-        grids.height = kHeight;
-        ASSERT_TRUE(korvane::MergeSideBySide(grids, {Piece(0, c.left), Piece(10, c.right)},
+        Design design;
+        ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {Piece(0, c.left), Piece(10, c.right)},
                                              korvane::PassCams{actStep, false}))
             << c.name;
-        EXPECT_EQ(Knitting(planes[0]), c.rows) << c.name;
+        EXPECT_EQ(Knitting(design.planes[0]), c.rows) << c.name;
         // Alone, each piece's two rows would find the carrier left, then right.
-        EXPECT_EQ(CarrierSides(planes[0], 2), c.left == 100 ? "<" : "<>") << c.name;
-        EXPECT_EQ(CarrierSides(planes[0], 12), "<>") << c.name;
+        EXPECT_EQ(CarrierSides(design.planes[0], 2), c.left == 100 ? "<" : "<>") << c.name;
+        EXPECT_EQ(CarrierSides(design.planes[0], 12), "<>") << c.name;
     }
 }
 
@@ -116,16 +125,7 @@ TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
 TEST(SideBySide, APieceStartingOneRowHigherKnitsOneRowLater) {
     uint8_t actStep[256][5] = {};
     actStep[8][1] = 1;
-    std::vector<uint8_t> planes[korvane::kPlaneCount];
-    korvane::DesignGrids grids;
-    for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
-        planes[plane].assign(kStride * kHeight, 0);
-        grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
-    }
-    std::vector<uint8_t> strip(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
-    grids.strip = strip.data();
-    grids.width = kWidth;
-    grids.height = kHeight;
+    Design design;
     // Four rows of code 8 with carrier 1, from row `first` on.
     const auto piece = [](int column, int first) {
         korvane::AloneExpansion made = Piece(column, 8);
@@ -137,10 +137,11 @@ TEST(SideBySide, APieceStartingOneRowHigherKnitsOneRowLater) {
         }
         return made;
     };
-    ASSERT_TRUE(korvane::MergeSideBySide(grids, {piece(0, 0), piece(10, 1)}, korvane::PassCams{actStep, false}));
-    EXPECT_EQ(Knitting(planes[0]), (std::vector<std::string>{"L", "L", "LR", "LR", "R", "R"}));
-    EXPECT_EQ(CarrierSides(planes[0], 2), "<><>");
-    EXPECT_EQ(CarrierSides(planes[0], 12), "<><>");
+    ASSERT_TRUE(
+        korvane::MergeSideBySide(design.grids, {piece(0, 0), piece(10, 1)}, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "LR", "LR", "R", "R"}));
+    EXPECT_EQ(CarrierSides(design.planes[0], 2), "<><>");
+    EXPECT_EQ(CarrierSides(design.planes[0], 12), "<><>");
 }
 
 }  // namespace side_by_side_test
