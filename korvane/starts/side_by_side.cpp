@@ -5,6 +5,7 @@
 
 #include "korvane/document/auto_fill.h"
 #include "ulmo/engine/pass_triangles.h"
+#include "ulmo/model/ccpl.h"
 
 namespace korvane {
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr int kEndMarkColumn = 95;  // "结束点"
 constexpr int kCancelKnitColumn = 12;  // the row's knit option, cancelling knits
-// Rows that cannot be shared go by pairs (MergeRows).
-constexpr int kPairRows = 2;
 // What an empty row copied from the row below must not repeat: its economiser loops, knit
 // type and style, carriers (and their in, out and direction) and end marker.
 constexpr int kPassOnlyCleared[] = {1, 2, 54, 55, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 95};
@@ -56,6 +55,47 @@ bool OnePassKnits(const DesignGrids& grids, const std::vector<AloneExpansion>& p
         if (held[static_cast<size_t>(code)])
             needs |= ulmo::TriangleNeeds(static_cast<uint8_t>(code), cancelKnit, cams.rdf, cams.actStep);
     return !ulmo::TrianglesClash(needs);
+}
+
+// Per row of the piece, the carriers its pass takes to the other side: those it knits
+// with, when it makes a stitch (a row that makes none moves no carrier). A plain row
+// naming the carriers of two cam systems knits with one of them, taking them in turn
+// from one such row to the next; a plain row of one carrier restarts the turns, and a
+// row's cam slot (byte 13) says which one went last.
+std::vector<uint16_t> MovedCarriers(const DesignGrids& grids, const AloneExpansion& piece, const PassCams& cams) {
+    const auto valid = [](uint8_t carrier) { return carrier >= 1 && carrier <= 16; };
+    const auto bit = [&](uint8_t carrier) { return valid(carrier) ? static_cast<uint16_t>(1u << (carrier - 1)) : 0; };
+    const int width = piece.lastColumn - piece.firstColumn + 1;
+    std::vector<uint16_t> moved;
+    int lastSlot = 0;
+    for (int row = 0; row < grids.height; ++row) {
+        const size_t at = static_cast<size_t>(row) * PlaneStride(grids) + static_cast<size_t>(piece.firstColumn);
+        const uint8_t* const planes[kPlaneCount] = {piece.planes[0].data() + at, piece.planes[1].data() + at,
+                                                    piece.planes[2].data() + at};
+        // The yarn-knot carrier is one the row names, not one its pass takes along.
+        uint8_t strip[kStripStride];
+        std::memcpy(strip, StripRow(piece, row), kStripStride);
+        strip[ZT_OPT::kKnotGauze] = 0;
+        if (CCPL::HasKnitInLine(planes[0], width, strip, nullptr, nullptr, cams.actStep) == 0) {
+            moved.push_back(0);
+            continue;
+        }
+        const uint8_t type = ZtKnit::Normalize(strip[ZT_OPT::kKnitType]);
+        if (ZtKnit::IsJacquard(type) || ZtKnit::HasOwnCarrierColors(type)) {
+            moved.push_back(static_cast<uint16_t>(CCPL::GetGauzeUsed(planes, width, 1, strip, kStripStride, nullptr)));
+            continue;
+        }
+        const uint8_t first = strip[ZT_OPT::kGauze1];
+        const uint8_t second = strip[ZT_OPT::kGauze2];
+        const bool turns = valid(first) && valid(second);
+        const int slot = turns ? (lastSlot == 1 ? 2 : 1) : (valid(first) ? 1 : 2);
+        lastSlot = turns ? slot : 0;
+        if (strip[ZT_OPT::kCamSlot] != 0) lastSlot = strip[ZT_OPT::kCamSlot];
+        const uint8_t carrier = slot == 1 ? first : second;
+        const uint8_t wide = slot == 1 ? strip[ZT_OPT::kWideGauze1] : strip[ZT_OPT::kWideGauze2];
+        moved.push_back(valid(carrier) ? static_cast<uint16_t>(bit(carrier) | bit(wide)) : 0);
+    }
+    return moved;
 }
 
 // The rows before the expansion that a piece's rows stand for, kept only while they rise
@@ -122,8 +162,10 @@ bool LoopStarts(const DesignGrids& grids, const AloneExpansion& piece, int row) 
 // share want it on both.)
 class RowMerger {
 public:
-    RowMerger(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces)
-        : grids_(grids), pieces_(pieces), parity_(pieces.size(), 0) {
+    // moved: per piece and row, the carriers the row takes across (MovedCarriers).
+    RowMerger(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
+              const std::vector<std::vector<uint16_t>>& moved)
+        : grids_(grids), pieces_(pieces), moved_(moved), parity_(pieces.size(), 0), away_(pieces.size(), 0) {
         int lowest = grids.height;
         std::vector<int> own;
         for (const AloneExpansion& piece : pieces) {
@@ -152,6 +194,10 @@ public:
         if (std::any_of(later.begin(), later.end(), [](int row) { return row >= 0; })) Push(later, strip);
     }
 
+    // The carriers that rows without the piece's own took across an odd number of times:
+    // the piece's rows alone find those on the other side.
+    uint16_t Away(size_t piece) const { return away_[piece]; }
+
     std::vector<MergedRow> Rows() && { return std::move(rows_); }
 
 private:
@@ -172,6 +218,11 @@ private:
             break;
         }
         rows_.push_back({from, strip, from[strip], false});
+        uint16_t across = 0;
+        for (size_t p = 0; p < from.size(); ++p)
+            if (from[p] >= 0) across |= moved_[p][static_cast<size_t>(from[p])];
+        for (size_t p = 0; p < from.size(); ++p)
+            away_[p] ^= static_cast<uint16_t>(across ^ (from[p] >= 0 ? moved_[p][static_cast<size_t>(from[p])] : 0));
         closing_ = -1;
         for (size_t p = 0; p < from.size(); ++p) {
             if (from[p] < 0) continue;
@@ -189,7 +240,9 @@ private:
 
     const DesignGrids& grids_;
     const std::vector<AloneExpansion>& pieces_;
+    const std::vector<std::vector<uint16_t>>& moved_;
     std::vector<int> parity_;
+    std::vector<uint16_t> away_;
     std::vector<MergedRow> rows_;
     std::vector<bool> knitted_ = std::vector<bool>(pieces_.size(), false);  // per piece, a row pushed
     int closing_ = -1;  // the piece whose loop the last row pushed ends
@@ -199,48 +252,83 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
                                  const PassCams& cams) {
     const size_t count = pieces.size();
     std::vector<std::vector<int>> anchors;
-    for (const AloneExpansion& piece : pieces) anchors.push_back(Anchors(piece));
+    std::vector<std::vector<uint16_t>> moved(count);
+    for (size_t p = 0; p < count; ++p) {
+        anchors.push_back(Anchors(pieces[p]));
+        moved[p] = MovedCarriers(grids, pieces[p], cams);
+    }
     std::vector<int> next(count, 0);
-    RowMerger merger(grids, pieces);
+    // Per piece, how many rows of the design before the expansion its rows come later.
+    std::vector<int> delay(count, 0);
+    RowMerger merger(grids, pieces, moved);
     const auto one = [&](size_t p, int row) {
         std::vector<int> from(count, -1);
         from[p] = row;
         merger.Put(from, p);
     };
-    const auto alone = [&](size_t p) { one(p, next[p]++); };
-    const auto ahead = [&](size_t p) { return next[p] < grids.height ? anchors[p][static_cast<size_t>(next[p])] : -2; };
-    // Rows that cannot be shared go by pairs, piece after piece, so that each piece's
-    // rows keep their directions without empty rows between; an economiser loop of a
-    // piece stays whole.
+    const auto ahead = [&](size_t p) {
+        return next[p] < grids.height ? anchors[p][static_cast<size_t>(next[p])] : RowTrace::kNewRow - 1;
+    };
+    // A carrier goes to the other side at every row that knits with it, so a piece's row
+    // finds its carriers where its rows alone left them only while the rows without it
+    // take each of them across an even number of times. A piece's rows wait while they
+    // would find one of their carriers away: rows that cannot be shared wait in the
+    // piece's queue (an economiser loop stays whole there), and so go by pairs where both
+    // pieces knit with one carrier; a row that could be shared waits for the next row of
+    // the others, with which it is shared then.
     std::vector<std::vector<int>> pending(count);
-    int paired = 0;
-    const auto flush = [&] {
+    // Whether the piece's row finds its carriers where its rows alone left them, or no
+    // later row of the others takes the ones away back, so waiting would not help.
+    const auto finds = [&](size_t p, int row) {
+        const uint16_t away = merger.Away(p) & moved[p][static_cast<size_t>(row)];
+        if (away == 0) return true;
+        for (size_t q = 0; q < count; ++q) {
+            if (q == p) continue;
+            for (int later = pending[q].empty() ? next[q] : pending[q].front(); later < grids.height; ++later)
+                if ((moved[q][static_cast<size_t>(later)] & away) != 0) return false;
+        }
+        return true;
+    };
+    const auto flush = [&](bool all) {
         for (size_t p = 0; p < count; ++p) {
+            if (pending[p].empty()) continue;
+            if (!all) {
+                if (LoopGoesOn(grids, pieces[p], pending[p].back())) continue;
+                if (!std::all_of(pending[p].begin(), pending[p].end(), [&](int row) { return finds(p, row); })) continue;
+            }
             for (const int from : pending[p]) one(p, from);
             pending[p].clear();
         }
-        paired = 0;
     };
-    const auto inLoop = [&] {
+    const auto settled = [&] {
+        return std::all_of(pending.begin(), pending.end(), [](const std::vector<int>& rows) { return rows.empty(); });
+    };
+    const auto left = [&] {
         for (size_t p = 0; p < count; ++p)
-            if (!pending[p].empty() && LoopGoesOn(grids, pieces[p], pending[p].back())) return true;
+            if (next[p] < grids.height) return true;
         return false;
     };
-    for (int original = 0; original < grids.height; ++original) {
-        for (size_t p = 0; p < count; ++p) {
-            if (ahead(p) != RowTrace::kNewRow) continue;
-            flush();
-            while (ahead(p) == RowTrace::kNewRow) alone(p);
-        }
+    for (int original = 0; left() && original < 2 * grids.height; ++original) {
+        for (size_t p = 0; p < count; ++p)
+            while (ahead(p) == RowTrace::kNewRow) pending[p].push_back(next[p]++);
+        flush(false);
         std::vector<size_t> there, knitting;
         for (size_t p = 0; p < count; ++p) {
-            if (ahead(p) != original) continue;
+            if (ahead(p) < 0 || ahead(p) + delay[p] != original) continue;
+            if (pending[p].empty() && !finds(p, next[p])) {
+                ++delay[p];
+                continue;
+            }
             there.push_back(p);
             if (Knits(grids, pieces[p], next[p])) knitting.push_back(p);
         }
         if (there.empty()) continue;
-        bool shared = std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
-            return SameSettings(StripRow(pieces[p], next[p]), StripRow(pieces[knitting.front()], next[knitting.front()]));
+        // A shared row takes each carrier across once for all its pieces: they must knit
+        // with the same carriers.
+        bool shared = settled() && std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
+            const size_t first = knitting.front();
+            return SameSettings(StripRow(pieces[p], next[p]), StripRow(pieces[first], next[first])) &&
+                   moved[p][static_cast<size_t>(next[p])] == moved[first][static_cast<size_t>(next[first])];
         });
         if (shared && knitting.size() > 1) {
             std::vector<int> rows(count, -1);
@@ -248,8 +336,7 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
             const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[kCancelKnitColumn] != 0;
             shared = OnePassKnits(grids, pieces, rows, cams, cancelKnit);
         }
-        if (shared && !inLoop()) {
-            flush();
+        if (shared) {
             std::vector<int> from(count, -1);
             for (const size_t p : there) from[p] = next[p]++;
             merger.Put(from, knitting.empty() ? there.front() : knitting.front());
@@ -259,11 +346,11 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
             if (std::find(knitting.begin(), knitting.end(), p) != knitting.end()) pending[p].push_back(next[p]);
             ++next[p];
         }
-        if (++paired >= kPairRows && !inLoop()) flush();
+        flush(false);
     }
-    flush();
     for (size_t p = 0; p < count; ++p)
-        while (next[p] < grids.height) alone(p);
+        while (next[p] < grids.height) pending[p].push_back(next[p]++);
+    flush(true);
     return std::move(merger).Rows();
 }
 

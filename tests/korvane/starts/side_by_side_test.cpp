@@ -1,6 +1,9 @@
 // Two pieces merged side by side share a row only where one carriage pass knits both
 // pieces' codes of it: codes whose cam triangles exclude each other (a knit beside a
 // drop, a tuck beside a split) knit in rows of their own, each piece's rows in order.
+// Their common carrier goes across at every row that makes a stitch, so rows of one
+// piece alone go by runs that take it across an even number of times: each piece's
+// rows find it on the side where its rows alone left it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -34,6 +37,24 @@ korvane::AloneExpansion Piece(int first, uint8_t code) {
     return piece;
 }
 
+// An empty design of kHeight rows, the grids the merge writes.
+struct Design {
+    std::vector<uint8_t> planes[korvane::kPlaneCount];
+    std::vector<uint8_t> strip = std::vector<uint8_t>(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
+    korvane::DesignGrids grids;
+    Design() {
+        for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
+            planes[plane].assign(kStride * kHeight, 0);
+            grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
+        }
+        grids.strip = strip.data();
+        grids.width = kWidth;
+        grids.height = kHeight;
+    }
+    Design(const Design&) = delete;
+    Design& operator=(const Design&) = delete;
+};
+
 // Per merged row, which pieces knit in it: "L", "R", "LR" or "".
 std::vector<std::string> Knitting(const std::vector<uint8_t>& plane) {
     std::vector<std::string> rows;
@@ -44,6 +65,24 @@ std::vector<std::string> Knitting(const std::vector<uint8_t>& plane) {
         if (!who.empty()) rows.push_back(who);
     }
     return rows;
+}
+
+// Per piece, the side ('<' left, '>' right) carrier 1 stands on at each of its rows that
+// make a stitch; every row making one (a code other than the transfer 100) takes it across.
+std::string CarrierSides(const std::vector<uint8_t>& plane, int column) {
+    bool right = false;
+    std::string sides;
+    for (int row = 0; row < kHeight; ++row) {
+        bool stitch = false;
+        for (int x = 0; x < kWidth; ++x) {
+            const uint8_t code = plane[static_cast<size_t>(row * kStride + x)];
+            stitch = stitch || (code != 0 && code != 100);
+        }
+        const uint8_t own = plane[static_cast<size_t>(row * kStride + column)];
+        if (own != 0 && own != 100) sides += right ? '>' : '<';
+        if (stitch) right = !right;
+    }
+    return sides;
 }
 
 struct Case {
@@ -64,25 +103,45 @@ TEST(SideBySide, PiecesShareARowOnlyWhereOnePassKnitsBoth) {
     const std::vector<Case> cases = {
         {"a front and a back knit", 8, 9, {"LR", "LR"}},
         {"drops on both", 50, 50, {"LR", "LR"}},
-        {"a knit beside a drop", 8, 50, {"L", "R", "LR"}},
-        {"a tuck beside a split", 60, 61, {"L", "R", "LR"}},
+        {"a knit beside a drop", 8, 50, {"L", "L", "R", "R"}},
+        {"a tuck beside a split", 60, 61, {"L", "L", "R", "R"}},
+        {"a transfer beside a knit", 100, 8, {"L", "R", "R", "L"}},
     };
     for (const Case& c : cases) {
-        std::vector<uint8_t> planes[korvane::kPlaneCount];
-        korvane::DesignGrids grids;
-        for (int plane = 0; plane < korvane::kPlaneCount; ++plane) {
-            planes[plane].assign(kStride * kHeight, 0);
-            grids.planes[static_cast<size_t>(plane)] = planes[plane].data();
-        }
-        std::vector<uint8_t> strip(static_cast<size_t>(kHeight) * korvane::kStripStride, 0);
-        grids.strip = strip.data();
-        grids.width = kWidth;
-        grids.height = kHeight;
-        ASSERT_TRUE(korvane::MergeSideBySide(grids, {Piece(0, c.left), Piece(10, c.right)},
+        Design design;
+        ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {Piece(0, c.left), Piece(10, c.right)},
                                              korvane::PassCams{actStep, false}))
             << c.name;
-        EXPECT_EQ(Knitting(planes[0]), c.rows) << c.name;
+        EXPECT_EQ(Knitting(design.planes[0]), c.rows) << c.name;
+        // Alone, each piece's two rows would find the carrier left, then right.
+        EXPECT_EQ(CarrierSides(design.planes[0], 2), c.left == 100 ? "<" : "<>") << c.name;
+        EXPECT_EQ(CarrierSides(design.planes[0], 12), "<>") << c.name;
     }
+}
+
+// A piece starting a row higher than the one beside it finds the carrier where its rows
+// alone find it: on its start side, after the other piece's one row below it and its
+// next. Its rows are shared with the other's rows one row higher than alone.
+TEST(SideBySide, APieceStartingOneRowHigherKnitsOneRowLater) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    // Four rows of code 8 with carrier 1, from row `first` on.
+    const auto piece = [](int column, int first) {
+        korvane::AloneExpansion made = Piece(column, 8);
+        for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+        std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+        for (int row = first; row < first + 4; ++row) {
+            for (int x = column + 2; x <= column + 5; ++x) made.planes[0][static_cast<size_t>(row * kStride + x)] = 8;
+            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = 1;
+        }
+        return made;
+    };
+    ASSERT_TRUE(
+        korvane::MergeSideBySide(design.grids, {piece(0, 0), piece(10, 1)}, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "LR", "LR", "R", "R"}));
+    EXPECT_EQ(CarrierSides(design.planes[0], 2), "<><>");
+    EXPECT_EQ(CarrierSides(design.planes[0], 12), "<><>");
 }
 
 }  // namespace side_by_side_test
