@@ -93,7 +93,10 @@ awk -F, -v reps="$REPS" '
     if (("faults" in col) && $col["faults"] != "") faults = sprintf("%d", $col["faults"])
     rss = ""
     if (("peak_rss_MiB" in col) && $col["peak_rss_MiB"] != "") rss = sprintf("%.1f MiB", $col["peak_rss_MiB"])
-    printf "%-40s %10.1f ms %s %12s %11s %11s %12s\n", name, cpu, wall, perCell, allocs, faults, rss
+    # A case made of steps names the one a goal is set for: Enter in the shaping case.
+    step = ""
+    if (("enter_ms" in col) && $col["enter_ms"] != "") step = sprintf("  of which Enter %.1f ms", $col["enter_ms"])
+    printf "%-40s %10.1f ms %s %12s %11s %11s %12s%s\n", name, cpu, wall, perCell, allocs, faults, rss, step
   }
   BEGIN { printf "%-40s %13s %13s %12s %11s %11s %12s\n", "case", "CPU", "wall", "CPU per cell", "allocations", "page faults", "peak RSS" }
 ' "${results[@]}"
