@@ -128,7 +128,8 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_FALSE(LampOn(1098 + 2));
     EXPECT_TRUE(CarrierOn(1142));   // carrier 1
     EXPECT_EQ(Value(1501), 1);
-    EXPECT_FALSE(Panel().GetDlgItem(1682)->IsShown());  // no third system on kind 2
+    const wxWindow* third = Panel().GetDlgItem(1682);
+    EXPECT_TRUE(third == nullptr || !third->IsShown());  // no third system on kind 2
 
     const auto row = [&] { return Text(simpanel::kIdRowLabel); };
     Command(wxEVT_BUTTON, simpanel::kIdStepUp);
