@@ -12,6 +12,7 @@
 #include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_stepping.h"
 #include "libs/simpanel/state_button.h"
+#include "platform/ui/lay_out_now.h"
 #include "platform/ui/utf8_text.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/core/piece_time_label.h"
@@ -66,12 +67,7 @@ CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     m_controls = LayOutPanel(this, [this](int w, int h) { return m_state.Ruler(w, h); });
     SetMinSize(ConvertDialogToPixels(wxSize(455, 418)));
 
-    for (const PanelColumnControls& c : m_controls.columns) {
-        c.yarn->SetForegroundColour(wxColour(0, 127, 127));
-        if (c.arrow != nullptr) c.arrow->SetForegroundColour(wxColour(0, 0, 255));
-        for (CValueButton* b : {c.upperTuck, c.upperStitch, c.lowerStitch, c.lowerTuck})
-            b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
-    }
+    for (size_t j = 0; j < 2; ++j) SetUpColumn(m_controls.columns[j]);
     for (CValueButton* b : m_controls.buttons)
         b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
 
@@ -113,6 +109,44 @@ bool CDialogPanel::OnInitDialog() {
     return true;
 }
 
+void CDialogPanel::SetUpColumn(const PanelColumnControls& c) {
+    c.yarn->SetForegroundColour(wxColour(0, 127, 127));
+    if (c.arrow != nullptr) c.arrow->SetForegroundColour(wxColour(0, 0, 255));
+    for (CValueButton* b : {c.upperTuck, c.upperStitch, c.lowerStitch, c.lowerTuck})
+        b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
+}
+
+void CDialogPanel::PairActions(const PanelColumnControls& c) {
+    const auto pair = [](CValueButton* stitch, CValueButton* tuck) {
+        stitch->SetKind(simpanel::kStitchAction);
+        tuck->SetKind(simpanel::kTuckAction);
+        for (CValueButton* b : {stitch, tuck}) {
+            b->SetLimit(kActionLimit);
+            b->SetCaption({});
+        }
+        stitch->SetLink(tuck);
+        tuck->SetLink(stitch);
+    };
+    pair(c.upperStitch, c.upperTuck);
+    pair(c.lowerStitch, c.lowerTuck);
+}
+
+const PanelColumnControls& CDialogPanel::Column(int column) {
+    if (column >= 2 && !m_controls.LaterColumnsMade()) {
+        LayOutLaterColumns(this, m_controls);
+        for (size_t j = 2; j < 4; ++j) {
+            SetUpColumn(m_controls.columns[j]);
+            PairActions(m_controls.columns[j]);
+            for (wxWindow* w : m_controls.columns[j].all) w->Show(m_laterColumnShown[j - 2]);
+        }
+        // Their places on the screen before any input waiting for them is handled.
+        if (IsShownOnScreen()) zt::ui::LayOutNow(wxGetTopLevelParent(this));
+    }
+    return m_controls.columns[static_cast<size_t>(column)];
+}
+
+size_t CDialogPanel::ColumnsMade() const { return m_controls.LaterColumnsMade() ? 4 : 2; }
+
 void CDialogPanel::SetupButtons() {
     const uint32_t system = GetSystemWord();
     const auto setUp = [&](CValueButton* b) {
@@ -124,20 +158,7 @@ void CDialogPanel::SetupButtons() {
     };
     for (CValueButton* b : m_controls.buttons) setUp(b);
     for (CValueButton* b : m_controls.lookups) setUp(b);
-    const auto pair = [](CValueButton* stitch, CValueButton* tuck) {
-        stitch->SetKind(simpanel::kStitchAction);
-        tuck->SetKind(simpanel::kTuckAction);
-        for (CValueButton* b : {stitch, tuck}) {
-            b->SetLimit(kActionLimit);
-            b->SetCaption({});
-        }
-        stitch->SetLink(tuck);
-        tuck->SetLink(stitch);
-    };
-    for (const PanelColumnControls& c : m_controls.columns) {
-        pair(c.upperStitch, c.upperTuck);
-        pair(c.lowerStitch, c.lowerTuck);
-    }
+    for (size_t j = 0; j < ColumnsMade(); ++j) PairActions(m_controls.columns[j]);
     SetText(simpanel::kIdRowLabel, "第" + std::to_string(m_state.Row()) + "行");
 }
 
@@ -185,7 +206,8 @@ void CDialogPanel::LoadProject(const std::string& base) {
 
 void CDialogPanel::ClearColumns() {
     const simpanel::PanelColumn blank;
-    for (const PanelColumnControls& c : m_controls.columns) {
+    for (size_t j = 0; j < ColumnsMade(); ++j) {
+        const PanelColumnControls& c = m_controls.columns[j];
         SetText(c.header->GetId(), "");
         SetText(c.yarn->GetId(), "");
         if (c.arrow != nullptr) SetText(c.arrow->GetId(), "");
@@ -204,6 +226,7 @@ void CDialogPanel::DoDataExchange(zt::ui::CDataExchange* pDX) {
     const uint32_t rows = document == nullptr
                               ? kMaxRowField
                               : static_cast<uint32_t>(std::clamp(document->Core().m_nHeight, 0, kMaxRowField));
+    if (columns > 0) Column(columns - 1);
     for (size_t i = 0; i < std::size(kEditFields); ++i) {
         const EditField& field = kEditFields[i];
         if (field.column >= columns) continue;
@@ -219,7 +242,7 @@ bool CDialogPanel::ExchangeControls() {
     PanelRow& row = m_state.Controls();
     for (int j = 0; j < row.columnCount; ++j) {
         PanelColumn& column = row.columns[static_cast<size_t>(j)];
-        const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
+        const PanelColumnControls& c = Column(j);
         column.topRow = m_edits[kTopField[j]];
         column.bottomRow = m_edits[kBottomField[j]];
         ReadSwitches(c.upperOuter, column.upperOuter);
@@ -239,7 +262,7 @@ void CDialogPanel::Display() {
     const std::string_view arrow = simpanel::ArrowText(row);
     for (int j = 0; j < row.columnCount; ++j) {
         const PanelColumn& column = row.columns[static_cast<size_t>(j)];
-        const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
+        const PanelColumnControls& c = Column(j);
         SetText(c.header->GetId(), simpanel::SystemHeader(column.system));
         SetText(c.yarn->GetId(), YarnText(column.yarnMark));
         if (j + 1 < row.columnCount) SetText(c.arrow->GetId(), arrow);
@@ -320,7 +343,10 @@ void CDialogPanel::ShowThirdSystem(bool show) { ShowColumn(2, show); }
 void CDialogPanel::ShowFourthSystem(bool show) { ShowColumn(3, show); }
 
 void CDialogPanel::ShowColumn(int column, bool show) {
-    for (wxWindow* w : m_controls.columns[static_cast<size_t>(column)].all) w->Show(show);
+    m_laterColumnShown[static_cast<size_t>(column - 2)] = show;
+    // A hidden column is made when first needed; until then it holds only the arrow to its left.
+    const PanelColumnControls& c = show ? Column(column) : m_controls.columns[static_cast<size_t>(column)];
+    for (wxWindow* w : c.all) w->Show(show);
 }
 
 void CDialogPanel::OnSelchangeProgram(wxCommandEvent&) {
@@ -343,7 +369,7 @@ void CDialogPanel::OnValueEdited(CValueButton& button, int value) {
     } else {
         // One of the action pairs: both of its buttons show the chosen code.
         for (int j = 0; j < m_state.Shown().columnCount; ++j) {
-            const PanelColumnControls& c = m_controls.columns[static_cast<size_t>(j)];
+            const PanelColumnControls& c = Column(j);
             PanelColumn& column = m_state.Controls().columns[static_cast<size_t>(j)];
             const bool upper = &button == c.upperStitch || &button == c.upperTuck;
             const bool lower = &button == c.lowerStitch || &button == c.lowerTuck;

@@ -71,10 +71,21 @@ private:
     void OnSelchangeProgram(wxCommandEvent& event);
     // An entry dialog of a value button accepted `value`.
     void OnValueEdited(CValueButton& button, int value);
+    // Shows or hides column 3 or 4 (`column` 2 or 3).
     void ShowColumn(int column, bool show);
+    // The colours and the edit handlers of a column's controls.
+    void SetUpColumn(const PanelColumnControls& c);
+    // Kinds, limits and links of a column's two action pairs.
+    void PairActions(const PanelColumnControls& c);
+    // The controls of column `column` (0-3), columns 3 and 4 made at the first call that
+    // needs them, each shown as last asked.
+    const PanelColumnControls& Column(int column);
+    size_t ColumnsMade() const;
 
     PanelState m_state;
     PanelControls m_controls;
+    // Whether columns 3 and 4 are to be shown, kept while they are not made.
+    std::array<bool, 2> m_laterColumnShown{};
     // The edit fields as the last exchange read or wrote them, in exchange order:
     // 1131, 1150, 1151, 1152, 1228, 1229, 1230, 1664, 1665, 2050, 2051.
     std::array<uint32_t, 11> m_edits{};

@@ -151,9 +151,9 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
     new wxButton(panel, simpanel::kIdStepDown, "-", down.GetPosition(), down.GetSize(),
                  wxBU_EXACTFIT);
 
-    for (int j = 0; j < 4; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], 20 + 108 * j);
+    for (int j = 0; j < 2; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], 20 + 108 * j);
     // The arrow between two columns goes with the right-hand one.
-    for (int j = 1; j < 4; ++j) c.columns[j].all.push_back(c.columns[j - 1].arrow);
+    for (int j = 1; j < 3; ++j) c.columns[j].all.push_back(c.columns[j - 1].arrow);
     c.columns[0].all.push_back(c.columns[0].arrow);
 
     // The density row: eight labels around "度目", the wide index button, the nine values.
@@ -193,6 +193,24 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
     p.Text(kIdCursorX, CursorLabelX(0), p.R(330, 342, 50, 9));
     p.Text(kIdCursorY, CursorLabelY(0), p.R(330, 354, 50, 9));
     return c;
+}
+
+void LayOutLaterColumns(wxWindow* panel, PanelControls& c) {
+    if (c.LaterColumnsMade()) return;
+    const Placer p(panel);
+    // In the tab order the columns come before the density row, as if made with the others.
+    wxWindow* next = panel->FindWindow(simpanel::kIdFirstDensityLabel);
+    for (size_t j = 2; j < 4; ++j) {
+        PanelColumnControls made = LayOutColumn(p, kColumnIds[j], 20 + 108 * static_cast<int>(j));
+        if (next != nullptr) {
+            for (wxWindow* w : made.all) w->MoveBeforeInTabOrder(next);
+            if (made.arrow != nullptr) made.arrow->MoveBeforeInTabOrder(next);
+        }
+        // Keeps the arrow of the column to the left, taken in when the panel was made.
+        made.all.insert(made.all.end(), c.columns[j].all.begin(), c.columns[j].all.end());
+        c.columns[j] = std::move(made);
+    }
+    c.columns[3].all.push_back(c.columns[2].arrow);
 }
 
 }  // namespace stovik

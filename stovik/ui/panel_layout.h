@@ -52,6 +52,8 @@ struct PanelControls {
     wxChoice* programs = nullptr;
     CRackingRuler* ruler = nullptr;
 
+    // Columns 3 and 4 exist once LayOutLaterColumns made them.
+    bool LaterColumnsMade() const { return columns[2].header != nullptr; }
     CValueButton* Button(int id) const {
         return buttons[static_cast<size_t>(id - simpanel::PanelRow::kFirstButton)];
     }
@@ -72,8 +74,11 @@ enum PanelId : int {
     kIdPrograms = 2000,
 };
 
-// Creates the controls on `panel` (whose font is set) and returns them; the racking
-// ruler draws what `ruler` lays out for its size.
+// Creates the controls on `panel` (whose font is set) and returns them, columns 3 and 4
+// without their controls: most machines have two systems, and each column is some
+// hundred windows. The racking ruler draws what `ruler` lays out for its size.
 PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int width, int height)> ruler);
+// Creates the controls of columns 3 and 4 in `c`, shown; nothing when they exist.
+void LayOutLaterColumns(wxWindow* panel, PanelControls& c);
 
 }  // namespace stovik

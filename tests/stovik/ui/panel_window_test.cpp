@@ -1,13 +1,16 @@
 // The machine panel in the program's panes: a loaded project's first line, stepping,
 // sub-programs and row messages, edits that reach the control file, a refused field,
-// and how fast a four-system row is shown.
+// how fast a four-system row is shown, and the third and fourth columns made once a
+// program needs them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 #include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/state_button.h"
@@ -128,7 +131,8 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_FALSE(LampOn(1098 + 2));
     EXPECT_TRUE(CarrierOn(1142));   // carrier 1
     EXPECT_EQ(Value(1501), 1);
-    EXPECT_FALSE(Panel().GetDlgItem(1682)->IsShown());  // no third system on kind 2
+    const wxWindow* third = Panel().GetDlgItem(1682);
+    EXPECT_TRUE(third == nullptr || !third->IsShown());  // no third system on kind 2
 
     const auto row = [&] { return Text(simpanel::kIdRowLabel); };
     Command(wxEVT_BUTTON, simpanel::kIdStepUp);
@@ -284,6 +288,40 @@ TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     // The screen as it shows the panel, kept beside the tests' output.
     zt_test::PumpFor(200);
     zt_test::KeepScreenshot("stovik_panel.png");
+}
+
+TEST_F(PanelWindowTest, APressRightAfterTheThirdColumnFirstShowsLandsOnItsLamp) {
+    Open(2, {SimpleLine(1)});
+    // The first lamp of the third column's upper outer row, where it comes (dialog units).
+    const wxPoint corner = Panel().ConvertDialogToPixels(wxPoint(20 + 108 * 2 + 3, 61));
+    const wxSize cell = Panel().ConvertDialogToPixels(wxSize(11, 8));
+    const int side = std::min(cell.x, cell.y);
+    ASSERT_TRUE(zt_test::MovePointerToScreen(Panel().ClientToScreen(corner + wxSize(side / 2, side / 2))));
+
+    wxUIActionSimulator input;
+    Panel().ShowThirdSystem(true);
+    input.MouseDown();  // no events are handled between the showing and the press
+    input.MouseUp();
+    auto* lamp = Item<simpanel::CLampButton>(1600);
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return lamp->on() != 0; }, 2000));
+}
+
+TEST_F(PanelWindowTest, TheThirdAndFourthColumnsComeBetweenTheSecondAndTheDensityRowInTabOrder) {
+    std::vector<Line> lines;
+    for (int r = 1; r <= 2; ++r) lines.push_back(FourSystemLine(r));
+    Open(4, lines);
+    const wxWindowList& children = Panel().GetChildren();
+    const auto place = [&](int id) {
+        const wxWindow* control = Panel().GetDlgItem(id);
+        return control == nullptr ? -1 : children.IndexOf(const_cast<wxWindow*>(control));
+    };
+    // Row fields top and bottom of each column, then the repeat block's first field.
+    const int order[] = {1131, 1150, 1151, 1152, 1664, 1665, 2050, 2051, stovik::kIdRepeatFirst};
+    for (size_t i = 1; i < std::size(order); ++i) {
+        ASSERT_GE(place(order[i - 1]), 0) << order[i - 1];
+        EXPECT_LT(place(order[i - 1]), place(order[i])) << order[i - 1] << " before " << order[i];
+    }
 }
 
 }  // namespace ui_panel_window_test
