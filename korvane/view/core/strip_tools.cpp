@@ -32,8 +32,6 @@ bool InStrip(const StripToolContext& ctx, zt::POINT cell) {
     return ctx.strip != nullptr && cell.x >= 1 && cell.x <= kStripWidth && cell.y >= 1 && cell.y <= ctx.height;
 }
 
-size_t StripBytes(const StripToolContext& ctx) { return static_cast<size_t>(ctx.height) * kStripStride; }
-
 void Hook(const StripToolContext& ctx) {
     if (ctx.beforeWrite) ctx.beforeWrite();
 }

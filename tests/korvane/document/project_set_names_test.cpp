@@ -81,7 +81,9 @@ TEST(ProjectSetNames, AJournalNamingAnotherCaseTouchesNoFile) {
         start.insert(c.plants.begin(), c.plants.end());
         for (const auto& [name, text] : start) ASSERT_TRUE(zt::WriteFileAtomic(dir / name, text)) << name;
         const std::string journal = c.journal[0] ? dir / (std::string("p") + c.journal) : std::string();
-        if (!journal.empty()) ASSERT_TRUE(zt::WriteFileAtomic(journal, zt_test::JournalText(c.lines)));
+        if (!journal.empty()) {
+            ASSERT_TRUE(zt::WriteFileAtomic(journal, zt_test::JournalText(c.lines)));
+        }
         const Folder before = Files(dir.Path());
 
         const std::string message = korvane::RecoverProjectSet(dir / "p");
