@@ -67,6 +67,17 @@ int ReadBlocks(const std::string& path, std::initializer_list<Block> blocks, int
     return *size >= total ? 1 : 0;
 }
 
+// Hands a side file read whole (at most largest bytes) to read and gives its result;
+// missing when no such file is there, 0 when one is there but cannot be read (too large,
+// a FIFO, a link to a device), so that it is named, not taken for missing.
+template <class Read>
+int ReadWhole(const std::string& path, size_t largest, int missing, Read read) {
+    const std::optional<std::string> found = zt::FindPathNoCase(path);
+    if (!found) return missing;
+    const std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(*found, largest);
+    return bytes ? read(*bytes) : 0;
+}
+
 std::vector<uint8_t> Concat(std::initializer_list<ConstBlock> blocks) {
     std::vector<uint8_t> bytes;
     for (const ConstBlock& b : blocks) {
@@ -126,21 +137,20 @@ std::vector<uint8_t> UnnBytes(const tagUSERMACROLIB& lib) {
 // changes neither. With tableOnly (the template), a file shorter than that but holding
 // the parking table gives just the table: the parking dialog may write the table alone.
 int ReadYrnInto(CKorvaneDoc& doc, const std::string& path, bool tableOnly) {
-    const std::optional<std::string> found = zt::FindPathNoCase(path);
-    if (!found) return kMissingPlain;
-    const auto bytes = zt::ReadWholeFile(*found, tableOnly ? kTemplateLargestFile : kYrnFileSize);
-    if (!bytes) return 0;
-    auto& area = doc.YarnStop();
-    if (bytes->size() >= kYrnFileSize) {
-        doc.SetYarnHead(zt::GetI32LE(bytes->data()));
-        std::memcpy(area.data(), bytes->data() + 4, area.size());
-        return 1;
-    }
-    if (tableOnly && bytes->size() >= kYarnStopTableSize) {
-        std::memcpy(area.data(), bytes->data(), kYarnStopTableSize);
-        return 1;
-    }
-    return 0;
+    const size_t largest = tableOnly ? kTemplateLargestFile : kYrnFileSize;
+    return ReadWhole(path, largest, kMissingPlain, [&](const std::vector<uint8_t>& bytes) {
+        auto& area = doc.YarnStop();
+        if (bytes.size() >= kYrnFileSize) {
+            doc.SetYarnHead(zt::GetI32LE(bytes.data()));
+            std::memcpy(area.data(), bytes.data() + 4, area.size());
+            return 1;
+        }
+        if (tableOnly && bytes.size() >= kYarnStopTableSize) {
+            std::memcpy(area.data(), bytes.data(), kYarnStopTableSize);
+            return 1;
+        }
+        return 0;
+    });
 }
 
 }  // namespace
@@ -167,27 +177,25 @@ int ReadYrnFile(CKorvaneDoc& doc, const std::string& base) {
 }
 
 int ReadPosFile(CKorvaneDoc& doc, const std::string& base) {
-    const std::optional<std::string> found = zt::FindPathNoCase(base + ".pos");
-    if (!found) return kMissingPlain;
-    const auto bytes = zt::ReadWholeFile(*found, kPosLargestFile);
-    if (!bytes) return 0;
-    zt::ByteReader in(*bytes);
-    const auto sides = in.Bytes(kPosSidesSize);
-    if (!in.Ok()) return 0;
-    if (bytes->size() == kPosSidesSize) {
+    return ReadWhole(base + ".pos", kPosLargestFile, kMissingPlain, [&](const std::vector<uint8_t>& bytes) {
+        zt::ByteReader in(bytes);
+        const auto sides = in.Bytes(kPosSidesSize);
+        if (!in.Ok()) return 0;
+        if (bytes.size() == kPosSidesSize) {
+            TakeGauzeStartSides(doc, sides);
+            return 1;
+        }
+        const uint8_t w = in.U8();
+        const uint8_t h = in.U8();
+        const auto cells = in.Bytes(static_cast<size_t>(w) * h);
+        if (!in.Ok()) return 0;
         TakeGauzeStartSides(doc, sides);
+        if (w != 0 && h != 0) {
+            doc.SetBackJqdSize(w, h);
+            std::memcpy(doc.BackJqd().data(), cells.data(), cells.size());
+        }
         return 1;
-    }
-    const uint8_t w = in.U8();
-    const uint8_t h = in.U8();
-    const auto cells = in.Bytes(static_cast<size_t>(w) * h);
-    if (!in.Ok()) return 0;
-    TakeGauzeStartSides(doc, sides);
-    if (w != 0 && h != 0) {
-        doc.SetBackJqdSize(w, h);
-        std::memcpy(doc.BackJqd().data(), cells.data(), cells.size());
-    }
-    return 1;
+    });
 }
 
 void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
@@ -196,18 +204,16 @@ void TakeGauzeStartSides(CKorvaneDoc& doc, std::span<const uint8_t> bytes) {
 }
 
 int ReadYmsFile(CKorvaneDoc& doc, const std::string& base) {
-    const std::optional<std::string> found = zt::FindPathNoCase(base + ".yms");
-    if (!found) return kMissingLibrary;
-    const auto bytes = zt::ReadWholeFile(*found, kYmsLargestFile);
-    if (!bytes) return 0;
-    if (bytes->size() < kYarnTableSize) return 0;
-    std::memcpy(doc.YarnTable().data(), bytes->data(), kYarnTableSize);
-    // A file that ends with the yarn table has no fill block: the design keeps none.
-    if (bytes->size() == kFillBlockOffset) return 1;
-    GauzeFillTables tables;
-    if (!ReadFillData(*bytes, tables)) return 0;
-    doc.GauzeFill() = std::move(tables);
-    return 1;
+    return ReadWhole(base + ".yms", kYmsLargestFile, kMissingLibrary, [&](const std::vector<uint8_t>& bytes) {
+        if (bytes.size() < kYarnTableSize) return 0;
+        std::memcpy(doc.YarnTable().data(), bytes.data(), kYarnTableSize);
+        // A file that ends with the yarn table has no fill block: the design keeps none.
+        if (bytes.size() == kFillBlockOffset) return 1;
+        GauzeFillTables tables;
+        if (!ReadFillData(bytes, tables)) return 0;
+        doc.GauzeFill() = std::move(tables);
+        return 1;
+    });
 }
 
 int ReadUnnFile(const std::string& base, tagUSERMACROLIB& lib) {
