@@ -370,10 +370,9 @@ int CCompile2::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     // Only a pass that holds actions closes: a turn under rules 1, 2 and 12 leaves the
     // counter on system 2 of a pass that never moves.
     if (AnySystemActs(*this)) {
-        uint8_t carriers[16];
-        m_Gauze.GetGauzeDrt(carriers);
-        TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
-        NoteCarrierTurns(*this, carriers, m_nHeight - 1);
+        WalkNotingTurns(*this, m_nHeight - 1, nullptr, [&] {
+            return TurnPass(Side::Dat, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
+        });
     }
     SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
     if (m_nDatCount > 0) {
@@ -390,15 +389,10 @@ int CCompile2::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     int lastTurn = -1;
     if (!WalkAllRows(*this, Side::Con, planes, opt, width, optWidth, rows, &lastTurn)) return EndControlWalk(0);
     // The needle walk turns the open pass on the same condition.
-    if (AnySystemActs(*this)) {
-        const uint8_t before = m_bDirection;
-        uint8_t carriers[16];
-        m_Gauze.GetGauzeDrt(carriers);
-        if (!TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect))) {
-            return EndControlWalk(0);
-        }
-        if (m_bDirection != before) lastTurn = m_nHeight - 1;
-        NoteCarrierTurns(*this, carriers, m_nHeight - 1);
+    if (AnySystemActs(*this) && !WalkNotingTurns(*this, m_nHeight - 1, &lastTurn, [&] {
+            return TurnPass(Side::Con, OptByte(opt, optWidth, m_nHeight - 1, ZT_OPT::kSystemSelect));
+        })) {
+        return EndControlWalk(0);
     }
     if (m_bDirection != 0) {
         SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(*this, planes, opt, width, optWidth, lastTurn));

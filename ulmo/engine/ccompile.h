@@ -999,10 +999,10 @@ public:
     // Link transfer kinds: 4, 6, 8, 10 move a loop from the front bed to the back, 5, 7,
     // 9, 11 from the back to the front; 8 to 11 are fake transfers that only the cam
     // bookkeeping sees.
-    static bool IsLinkToBack(uint8_t kind) {
+    static constexpr bool IsLinkToBack(uint8_t kind) {
         return kind == 4 || kind == 6 || kind == 8 || kind == 10;
     }
-    static bool IsLinkToFront(uint8_t kind) {
+    static constexpr bool IsLinkToFront(uint8_t kind) {
         return kind == 5 || kind == 7 || kind == 9 || kind == 11;
     }
     static bool IsLinkFake(uint8_t kind) { return kind >= 8 && kind <= 11; }

@@ -24,6 +24,17 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
     const auto racksFirst = [skipRock](uint8_t code) {
         return skipRock && !IsNonKnitCode(code) && HasRock(code);
     };
+    // A needle whose loops (1 front, 2 back, 3 both) are not on the bed its next stitch
+    // wants moves them: 4 to the back, 5 to the front.
+    const auto link = [&](int i, uint8_t bed) {
+        if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
+            out[i] = 4;
+            written = 1;
+        } else if ((beds[i] == 2 || beds[i] == 3) && bed == 1) {
+            out[i] = 5;
+            written = 1;
+        }
+    };
     if (preset == nullptr) {
         // Whether any loop could move at all, from the codes alone: rows mostly need none.
         // Meanwhile the bed each code of the next row wants, 0 where its own racking
@@ -41,17 +52,7 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
             anyMoves = anyMoves || (onFront && bed == 2) || (onBack && bed == 1);
         }
         if (!anyMoves) return 0;
-        for (int i = 0; i < count; ++i) {
-            const uint8_t bed = wants[next[i]];
-            const uint8_t loops = beds[i];
-            if ((loops == 1 || loops == 3) && bed == 2) {
-                out[i] = 4;
-                written = 1;
-            } else if ((loops == 2 || loops == 3) && bed == 1) {
-                out[i] = 5;
-                written = 1;
-            }
-        }
+        for (int i = 0; i < count; ++i) link(i, wants[next[i]]);
         return written;
     }
     for (int i = 0; i < count; ++i) {
@@ -61,15 +62,7 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
             continue;
         }
         const uint8_t code = next[i];
-        if (racksFirst(code)) continue;
-        const uint8_t bed = m_bActStep[code][0];
-        if ((beds[i] == 1 || beds[i] == 3) && bed == 2) {
-            out[i] = 4;
-            written = 1;
-        } else if ((beds[i] == 2 || beds[i] == 3) && bed == 1) {
-            out[i] = 5;
-            written = 1;
-        }
+        if (!racksFirst(code)) link(i, m_bActStep[code][0]);
     }
     return written;
 }

@@ -1,5 +1,7 @@
 #include "ulmo/engine/end_side_row.h"
 
+#include <bit>
+
 #include "ulmo/model/row_stride.h"
 #include "ulmo/model/zt_opt.h"
 
@@ -23,8 +25,7 @@ void NoteCarrierTurns(CCompile& e, const uint8_t* before, int row) {
 
 void WarnCarriers(CCompile& e, int32_t code, uint16_t mask, uint8_t* const* planes, const uint8_t* opt, int width,
                   int optWidth) {
-    int last = 15;
-    while (last >= 0 && (mask & (1u << last)) == 0) --last;
+    const int last = std::bit_width(mask) - 1;  // the carrier whose message pauses the run
     for (int n = 0; n <= last; ++n) {
         if ((mask & (1u << n)) == 0) continue;
         const int32_t value = EndSideRowValue(e, planes, opt, width, optWidth, e.m_nGauzeTurnRow[n]) |

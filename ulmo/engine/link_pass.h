@@ -17,10 +17,13 @@ inline constexpr uint8_t kToBack = 1;   // kinds 4, 6, 8, 10
 inline constexpr uint8_t kToFront = 2;  // kinds 5, 7, 9, 11
 inline constexpr uint8_t kPlaced = 4;   // a needle was placed
 
-// The way each link kind moves its loop, as CCompile::IsLinkToBack/IsLinkToFront say.
+// The way each link kind moves its loop.
 inline constexpr std::array<uint8_t, 256> kWays = [] {
     std::array<uint8_t, 256> ways{};
-    for (int kind = 4; kind <= 11; ++kind) ways[kind] = kind % 2 == 0 ? kToBack : kToFront;
+    for (int kind = 0; kind < 256; ++kind) {
+        const auto k = static_cast<uint8_t>(kind);
+        ways[kind] = CCompile::IsLinkToBack(k) ? kToBack : CCompile::IsLinkToFront(k) ? kToFront : 0;
+    }
     return ways;
 }();
 
