@@ -277,6 +277,14 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     // pieces knit with one carrier; a row that could be shared waits for the next row of
     // the others, with which it is shared then.
     std::vector<std::vector<int>> pending(count);
+    // Per piece and row, the carriers that row and all above it take across: what rows of
+    // the piece still to come can take back, without a scan of them per question.
+    std::vector<std::vector<uint16_t>> movedFrom(count);
+    for (size_t p = 0; p < count; ++p) {
+        movedFrom[p].assign(moved[p].size() + 1, 0);
+        for (size_t row = moved[p].size(); row-- > 0;)
+            movedFrom[p][row] = static_cast<uint16_t>(moved[p][row] | movedFrom[p][row + 1]);
+    }
     // Whether the piece's row finds its carriers where its rows alone left them, or no
     // later row of the others takes the ones away back, so waiting would not help.
     const auto finds = [&](size_t p, int row) {
@@ -284,8 +292,8 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         if (away == 0) return true;
         for (size_t q = 0; q < count; ++q) {
             if (q == p) continue;
-            for (int later = pending[q].empty() ? next[q] : pending[q].front(); later < grids.height; ++later)
-                if ((moved[q][static_cast<size_t>(later)] & away) != 0) return false;
+            const int later = pending[q].empty() ? next[q] : pending[q].front();
+            if (later < grids.height && (movedFrom[q][static_cast<size_t>(later)] & away) != 0) return false;
         }
         return true;
     };
