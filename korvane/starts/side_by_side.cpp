@@ -11,13 +11,9 @@ namespace korvane {
 
 namespace {
 
-constexpr int kEndMarkColumn = 95;  // "结束点"
-constexpr int kCancelKnitColumn = 12;  // the row's knit option, cancelling knits
 // What an empty row copied from the row below must not repeat: its economiser loops, knit
 // type and style, carriers (and their in, out and direction) and end marker.
 constexpr int kPassOnlyCleared[] = {1, 2, 54, 55, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 95};
-
-size_t PlaneStride(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
 
 const uint8_t* StripRow(const AloneExpansion& piece, int row) {
     return piece.strip.data() + static_cast<size_t>(row) * kStripStride;
@@ -36,7 +32,7 @@ bool Knits(const DesignGrids& grids, const AloneExpansion& piece, int row) {
 // Two strip rows that give a row the same settings; the end marker is the design's.
 bool SameSettings(const uint8_t* a, const uint8_t* b) {
     for (int column = 0; column < kStripWidth; ++column)
-        if (column != kEndMarkColumn && a[column] != b[column]) return false;
+        if (column != ZT_OPT::kEndMark && a[column] != b[column]) return false;
     return true;
 }
 
@@ -341,7 +337,7 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         if (shared && knitting.size() > 1) {
             std::vector<int> rows(count, -1);
             for (const size_t p : knitting) rows[p] = next[p];
-            const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[kCancelKnitColumn] != 0;
+            const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[ZT_OPT::kCancelKnit] != 0;
             shared = OnePassKnits(grids, pieces, rows, cams, cancelKnit);
         }
         if (shared) {
@@ -380,7 +376,7 @@ void KeepTopEndMarker(const DesignGrids& grids, const std::vector<AloneExpansion
     if (ends.empty()) return;
     const int top = *std::max_element(ends.begin(), ends.end());
     for (int r = 0; r < top; ++r) {
-        uint8_t& mark = grids.strip[static_cast<size_t>(r) * kStripStride + kEndMarkColumn];
+        uint8_t& mark = grids.strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kEndMark];
         const bool end = std::find(ends.begin(), ends.end(), r) != ends.end();
         if (mark == 1 || (end && mark == 16)) mark = mark == 16 ? 6 : 0;
     }
