@@ -30,7 +30,7 @@ bool HasRoomForRows(const DesignGrids& grids, int row, int count, NewStripRows s
     if (std::any_of(grids.planes.begin(), grids.planes.end(), [](const uint8_t* p) { return p == nullptr; })) return false;
     const int lowest = strip == NewStripRows::kCopyOfBelow ? 2 : 1;
     if (row < lowest || row + count > grids.height) return false;
-    const size_t stride = static_cast<size_t>((grids.width + 3) / 4 * 4);
+    const size_t stride = PlaneStride(grids);
     for (int r = grids.height - count + 1; r <= grids.height; ++r) {
         for (const uint8_t* plane : grids.planes) {
             const uint8_t* cells = plane + static_cast<size_t>(r - 1) * stride;

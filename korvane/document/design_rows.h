@@ -4,6 +4,7 @@
 // the canvas is refused instead of losing it.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct DesignGrids {
     int width = 0;
     int height = 0;
 };
+
+// The bytes of one plane row: the width padded to 4.
+inline size_t PlaneStride(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
 
 // The document's grids; all null without a canvas.
 DesignGrids GridsOf(CKorvaneDoc& doc);

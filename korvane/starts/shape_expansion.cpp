@@ -52,14 +52,12 @@ constexpr uint8_t kTwoCarrierNeck = 2;  // both sides in one pass
 // What "执行" made of a placed piece: every outlined piece was made by an execution.
 const PieceResult& MadeOf(const ShapedPieces& pieces, int piece) { return *pieces[static_cast<size_t>(piece)].made; }
 
-size_t StrideOf(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
-
 bool OnCanvas(const DesignGrids& grids, int column, int row) {
     return column >= 0 && column < grids.width && row >= 0 && row < grids.height;
 }
 
 uint8_t* CellOf(const DesignGrids& grids, int plane, int column, int row) {
-    return grids.planes[static_cast<size_t>(plane)] + static_cast<size_t>(row) * StrideOf(grids) + column;
+    return grids.planes[static_cast<size_t>(plane)] + static_cast<size_t>(row) * PlaneStride(grids) + column;
 }
 
 uint8_t* StripOf(const DesignGrids& grids, int row) {
@@ -591,7 +589,7 @@ struct DesignCopy {
 
 DesignCopy CopyOf(const DesignGrids& grids) {
     DesignCopy copy;
-    const size_t cells = StrideOf(grids) * static_cast<size_t>(grids.height);
+    const size_t cells = PlaneStride(grids) * static_cast<size_t>(grids.height);
     for (int plane = 0; plane < kPlaneCount; ++plane)
         copy.planes[static_cast<size_t>(plane)].assign(grids.planes[static_cast<size_t>(plane)],
                                                        grids.planes[static_cast<size_t>(plane)] + cells);
@@ -644,8 +642,8 @@ bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceO
             UnwriteStrip(grids, pieces[static_cast<size_t>(other)], pieces[static_cast<size_t>(piece)]);
             for (uint8_t* plane : grids.planes)
                 for (int row = 0; row < grids.height; ++row)
-                    std::fill(plane + static_cast<size_t>(row) * StrideOf(grids) + theirs.first,
-                              plane + static_cast<size_t>(row) * StrideOf(grids) + theirs.second + 1, uint8_t{0});
+                    std::fill(plane + static_cast<size_t>(row) * PlaneStride(grids) + theirs.first,
+                              plane + static_cast<size_t>(row) * PlaneStride(grids) + theirs.second + 1, uint8_t{0});
         }
         PieceOrigins alone;
         alone[piece] = origins[piece];

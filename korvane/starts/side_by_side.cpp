@@ -11,13 +11,9 @@ namespace korvane {
 
 namespace {
 
-constexpr int kEndMarkColumn = 95;  // "结束点"
-constexpr int kCancelKnitColumn = 12;  // the row's knit option, cancelling knits
 // What an empty row copied from the row below must not repeat: its economiser loops, knit
 // type and style, carriers (and their in, out and direction) and end marker.
 constexpr int kPassOnlyCleared[] = {1, 2, 54, 55, 59, 60, 61, 62, 63, 64, 65, 67, 68, 69, 95};
-
-size_t PlaneStride(const DesignGrids& grids) { return (static_cast<size_t>(grids.width) + 3) / 4 * 4; }
 
 const uint8_t* StripRow(const AloneExpansion& piece, int row) {
     return piece.strip.data() + static_cast<size_t>(row) * kStripStride;
@@ -36,7 +32,7 @@ bool Knits(const DesignGrids& grids, const AloneExpansion& piece, int row) {
 // Two strip rows that give a row the same settings; the end marker is the design's.
 bool SameSettings(const uint8_t* a, const uint8_t* b) {
     for (int column = 0; column < kStripWidth; ++column)
-        if (column != kEndMarkColumn && a[column] != b[column]) return false;
+        if (column != ZT_OPT::kEndMark && a[column] != b[column]) return false;
     return true;
 }
 
@@ -277,6 +273,14 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     // pieces knit with one carrier; a row that could be shared waits for the next row of
     // the others, with which it is shared then.
     std::vector<std::vector<int>> pending(count);
+    // Per piece and row, the carriers that row and all above it take across: what rows of
+    // the piece still to come can take back, without a scan of them per question.
+    std::vector<std::vector<uint16_t>> movedFrom(count);
+    for (size_t p = 0; p < count; ++p) {
+        movedFrom[p].assign(moved[p].size() + 1, 0);
+        for (size_t row = moved[p].size(); row-- > 0;)
+            movedFrom[p][row] = static_cast<uint16_t>(moved[p][row] | movedFrom[p][row + 1]);
+    }
     // Whether the piece's row finds its carriers where its rows alone left them, or no
     // later row of the others takes the ones away back, so waiting would not help.
     const auto finds = [&](size_t p, int row) {
@@ -284,8 +288,8 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         if (away == 0) return true;
         for (size_t q = 0; q < count; ++q) {
             if (q == p) continue;
-            for (int later = pending[q].empty() ? next[q] : pending[q].front(); later < grids.height; ++later)
-                if ((moved[q][static_cast<size_t>(later)] & away) != 0) return false;
+            const int later = pending[q].empty() ? next[q] : pending[q].front();
+            if (later < grids.height && (movedFrom[q][static_cast<size_t>(later)] & away) != 0) return false;
         }
         return true;
     };
@@ -333,7 +337,7 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         if (shared && knitting.size() > 1) {
             std::vector<int> rows(count, -1);
             for (const size_t p : knitting) rows[p] = next[p];
-            const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[kCancelKnitColumn] != 0;
+            const bool cancelKnit = StripRow(pieces[knitting.front()], next[knitting.front()])[ZT_OPT::kCancelKnit] != 0;
             shared = OnePassKnits(grids, pieces, rows, cams, cancelKnit);
         }
         if (shared) {
@@ -372,7 +376,7 @@ void KeepTopEndMarker(const DesignGrids& grids, const std::vector<AloneExpansion
     if (ends.empty()) return;
     const int top = *std::max_element(ends.begin(), ends.end());
     for (int r = 0; r < top; ++r) {
-        uint8_t& mark = grids.strip[static_cast<size_t>(r) * kStripStride + kEndMarkColumn];
+        uint8_t& mark = grids.strip[static_cast<size_t>(r) * kStripStride + ZT_OPT::kEndMark];
         const bool end = std::find(ends.begin(), ends.end(), r) != ends.end();
         if (mark == 1 || (end && mark == 16)) mark = mark == 16 ? 6 : 0;
     }
