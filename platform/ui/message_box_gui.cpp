@@ -1,10 +1,9 @@
 #include "platform/ui/message_box_gui.h"
 
-#include <dlfcn.h>
-
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 
+#include "platform/ui/loaded_entry.h"
 #include "platform/win/message_box.h"
 
 namespace zt::ui {
@@ -32,7 +31,7 @@ long IconStyle(uint32_t type) {
 // process, so the build needs no GTK development files.
 void BringToFront(wxMessageDialog& dialog) {
     using Present = void (*)(void* window);
-    static const auto present = reinterpret_cast<Present>(dlsym(RTLD_DEFAULT, "gtk_window_present"));
+    static const auto present = LoadedEntry<Present>("gtk_window_present");
     if (present != nullptr && dialog.GetHandle() != nullptr) present(dialog.GetHandle());
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ui/res_tables.h"
+#include "platform/ui/loaded_entry.h"
 #include "platform/ui/utf8_text.h"
-
-#include <dlfcn.h>
 
 namespace zt::ui {
 namespace {
@@ -27,7 +26,7 @@ void SelectFirstItemWhenOpened(wxMenu* menu) {
         event.Skip();
         if (event.GetMenu() != menu) return;
         using SelectFirst = void (*)(void* menuShell, int searchSensitive);
-        static const auto selectFirst = reinterpret_cast<SelectFirst>(dlsym(RTLD_DEFAULT, "gtk_menu_shell_select_first"));
+        static const auto selectFirst = LoadedEntry<SelectFirst>("gtk_menu_shell_select_first");
         if (selectFirst != nullptr && menu->m_menu != nullptr) selectFirst(menu->m_menu, 1);
     });
 }

@@ -3,23 +3,18 @@
 
 #include "platform/ui/print_dialog_preview.h"
 
-#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/timer.h>
 
 #include <cstring>
 
+#include "platform/ui/loaded_entry.h"
 #include "platform/ui/raster_printout.h"
 #include "tests/support/gui_harness.h"
 #include "tests/support/print_preview.h"
 
 namespace print_dialog_preview_test {
-
-template <typename F>
-F Lookup(const char* name) {
-    return reinterpret_cast<F>(dlsym(RTLD_DEFAULT, name));
-}
 
 // Presses a button of the toolkit's print dialog as soon as it shows: the dialog's
 // response `response` (-10 Preview, -6 Cancel).
@@ -37,13 +32,13 @@ public:
         using TypeName = const char* (*)(void* instance);
         using Visible = int (*)(void* widget);
         using Respond = void (*)(void* dialog, int response);
-        const auto toplevels = Lookup<ListToplevels>("gtk_window_list_toplevels");
-        const auto nth = Lookup<ListData>("g_list_nth_data");
-        const auto length = Lookup<ListLength>("g_list_length");
-        const auto free = Lookup<ListFree>("g_list_free");
-        const auto typeName = Lookup<TypeName>("g_type_name_from_instance");
-        const auto visible = Lookup<Visible>("gtk_widget_get_visible");
-        const auto respond = Lookup<Respond>("gtk_dialog_response");
+        const auto toplevels = zt::ui::LoadedEntry<ListToplevels>("gtk_window_list_toplevels");
+        const auto nth = zt::ui::LoadedEntry<ListData>("g_list_nth_data");
+        const auto length = zt::ui::LoadedEntry<ListLength>("g_list_length");
+        const auto free = zt::ui::LoadedEntry<ListFree>("g_list_free");
+        const auto typeName = zt::ui::LoadedEntry<TypeName>("g_type_name_from_instance");
+        const auto visible = zt::ui::LoadedEntry<Visible>("gtk_widget_get_visible");
+        const auto respond = zt::ui::LoadedEntry<Respond>("gtk_dialog_response");
         ++tries;
         if (!toplevels || !nth || !length || !free || !typeName || !visible || !respond) return;
         void* list = toplevels();
