@@ -175,15 +175,13 @@ void CKorvaneView::BeginToolAction() {
 }
 
 void CKorvaneView::CommitToolAction() {
-    const uint8_t* plane = doc_.GetPlane(state_.currentLayer);
     if (state_.idle) return;
     // Idle before the edit tells the views: their repaint shows the layer as stored, once.
     state_.idle = true;
     const PendingCells cells = std::exchange(pending_, {});
-    if (plane == nullptr) return;
-    const std::vector<uint8_t> canvas = LayerWith(plane, doc_.GetWidth(), doc_.GetHeight(), cells);
+    // The cells differ from the layer: any other change of the design ended the action.
     committing_ = true;
-    StoreCanvas(doc_, state_.currentLayer, canvas, cells.rect);
+    StoreCells(doc_, state_.currentLayer, cells);
     committing_ = false;
 }
 

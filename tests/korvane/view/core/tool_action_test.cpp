@@ -102,6 +102,31 @@ TEST_F(RecordedCommit, ACommitOfNamedCellsComparesAndCopiesOnlyThem) {
     EXPECT_EQ(doc.GetPlane(0)[5 * stride + 8], 6);
 }
 
+// The pending cells go in as they are: a cell of their rectangle they do not write keeps
+// the plane's code, and the whole write is one undo step.
+TEST_F(RecordedCommit, StoredCellsWriteOnlyTheirOwnCellsAsOneUndoStep) {
+    const int stride = doc.GetRowStride();
+    doc.GetPlane(2)[3 * stride + 3] = 8;  // column 4, row 4: inside the rectangle, not written
+    const std::vector<uint8_t> before(doc.GetPlane(2), doc.GetPlane(2) + doc.GetPlaneSize());
+    std::vector<uint8_t> drawn = before;
+    drawn[2 * stride + 2] = 3;  // column 3, row 3
+    drawn[4 * stride + 5] = 9;  // column 6, row 5
+    const PendingCells cells = CellsDiffering(doc.GetPlane(2), drawn.data(), 9, 7);
+    ASSERT_EQ(cells.rect, (DocRect{2, 2, 4, 3}));
+
+    ASSERT_TRUE(StoreCells(doc, 2, cells));
+    EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(2), doc.GetPlane(2) + doc.GetPlaneSize()), drawn);
+    ASSERT_EQ(recorder.changes.size(), 1u);
+    EXPECT_EQ(recorder.changes[0].cells, cells.rect);
+    EXPECT_EQ(recorder.changes[0].planes, kUndoFlagPlane2);
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 1);
+    ASSERT_TRUE(OnUndo(doc));
+    EXPECT_EQ(std::vector<uint8_t>(doc.GetPlane(2), doc.GetPlane(2) + doc.GetPlaneSize()), before);
+
+    EXPECT_FALSE(StoreCells(doc, 7, cells));
+    EXPECT_EQ(doc.UndoRing().GetUndoCount(), 0);
+}
+
 // An event's canvas is the plane as it is now with the pending cells over it, whatever the
 // plane held when they were drawn: nothing of an older plane comes back.
 TEST(ToolActionTest, TheCanvasIsThePlaneAsItIsWithThePendingCellsOverIt) {
