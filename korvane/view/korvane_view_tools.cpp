@@ -156,25 +156,26 @@ void CKorvaneView::WithBlockContext(const std::function<void(BlockToolContext&)>
     if (layer == nullptr) return;
     SyncBoxContext();
     RunOnCanvas([&](std::vector<uint8_t>& canvas, CodeBlock&) {
-    BlockToolContext c{
-        .box = selectBox_.get(),
-        .layer = layer,
-        .width = doc_.GetWidth(),
-        .height = doc_.GetHeight(),
-        .state = state_,
-        .canvas = canvas,
-        .buffers = blockBuffers_,
-        .codeList = colorStackDlg_ != nullptr ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
-                                              : std::span<const uint8_t>(),
-        .currentCode = CurrentCode(GetDocument()),
-        .pasteMode = doc_.GetCopyMode(),
-        .symmetric = SymmetricDrawing(),
-        .collapsedDisplay = (doc_.GetModeBits() & kModeSkipHidden) != 0,
-        .pieceOutlined = PieceOutlined(),
-        .keys = drawTool_->HeldKeys(),
-    };
-    handler(c);
-    return false;
+        BlockToolContext c{
+            .box = selectBox_.get(),
+            .layer = layer,
+            .width = doc_.GetWidth(),
+            .height = doc_.GetHeight(),
+            .state = state_,
+            .canvas = canvas,
+            .buffers = blockBuffers_,
+            .codeList = colorStackDlg_ != nullptr
+                            ? std::span<const uint8_t>(colorStackDlg_->GetList()->GetCodes())
+                            : std::span<const uint8_t>(),
+            .currentCode = CurrentCode(GetDocument()),
+            .pasteMode = doc_.GetCopyMode(),
+            .symmetric = SymmetricDrawing(),
+            .collapsedDisplay = (doc_.GetModeBits() & kModeSkipHidden) != 0,
+            .pieceOutlined = PieceOutlined(),
+            .keys = drawTool_->HeldKeys(),
+        };
+        handler(c);
+        return false;
     });
 }
 
