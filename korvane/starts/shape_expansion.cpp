@@ -656,10 +656,10 @@ bool ExpandSideBySide(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceO
         // The row steps of the end as on the piece alone, whose columns the end's trim
         // would move: placeholder rows merge within the piece's rows.
         ClearIntervalMarks(grids, MergePlaceholderRows(grids), StartOf(grids, made.settings.outnum1).columns);
-        const DesignCopy copy = CopyOf(grids);
+        DesignCopy copy = CopyOf(grids);
         AloneExpansion& result = expanded.emplace_back();
-        result.planes = copy.planes;
-        result.strip = copy.strip;
+        result.planes = std::move(copy.planes);
+        result.strip = std::move(copy.strip);
         result.origins = trace.Origins();
         result.firstColumn = columns.first;
         result.lastColumn = columns.second;
