@@ -22,7 +22,8 @@ int32_t GetGauzeFillStartRow(const std::optional<PlacedPiece>& piece) {
 
 void ApplyGauzeFill(CKorvaneDoc& doc, const GauzeFillTables& tables,
                     const std::array<int32_t, kFillPieces>& startRows, std::optional<int> onlyPiece) {
-    DocEdit edit(doc, kUndoFlagStrip);
+    // The tables go with the strip they filled: one step undoes both.
+    DocEdit edit(doc, kUndoFlagStrip | kUndoFlagPieces);
     doc.GauzeFill() = tables;
     for (int piece = 0; piece < kFillPieces; ++piece) {
         if (onlyPiece && *onlyPiece != piece) continue;

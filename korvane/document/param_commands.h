@@ -37,8 +37,9 @@ struct PlacedPiece {
 // and for both pieces when there is no pattern view.
 int32_t GetGauzeFillStartRow(const std::optional<PlacedPiece>& piece);
 
-// The carrier-fill dialog's OK: one strip edit, recorded also when nothing changes, that
-// makes `tables` the design's fill tables and fills the strip from them. With
+// The carrier-fill dialog's OK: one edit of the strip and the fill tables (one undo step,
+// recorded also when nothing changes), that makes `tables` the design's fill tables and
+// fills the strip from them. With
 // `onlyPiece` that piece's table alone, else the front and then the back table, each
 // from its own start row (front, back), into the same strip.
 void ApplyGauzeFill(CKorvaneDoc& doc, const GauzeFillTables& tables,

@@ -17,7 +17,7 @@ auto* SlotAt(Slots& slots, int32_t slot) {
 }  // namespace
 
 PiecesSnapshot TakePiecesSnapshot(const CKorvaneDoc& doc) {
-    return {doc.Pieces(), doc.GetMachineFlags(), {doc.GetShapePiece(0), doc.GetShapePiece(1)}};
+    return {doc.Pieces(), doc.GetMachineFlags(), {doc.GetShapePiece(0), doc.GetShapePiece(1)}, doc.GauzeFill()};
 }
 
 void PutPiecesSnapshot(CKorvaneDoc& doc, const PiecesSnapshot& snapshot) {
@@ -25,6 +25,7 @@ void PutPiecesSnapshot(CKorvaneDoc& doc, const PiecesSnapshot& snapshot) {
     doc.SetMachineFlags(snapshot.machineFlags);
     doc.GetShapePiece(0) = snapshot.records[0];
     doc.GetShapePiece(1) = snapshot.records[1];
+    doc.GauzeFill() = snapshot.gauzeFill;
 }
 
 void CPieceSnapshots::Store(int32_t slot, PiecesSnapshot before) {

@@ -1,7 +1,7 @@
 #pragma once
 // The pieces' part of the undo state (kUndoFlagPieces): for each slot of the undo ring
-// the pieces, option word and records as they were before the slot's step and, once it
-// has been undone, after it.
+// the pieces, option word, records and carrier-fill tables as they were before the
+// slot's step and, once it has been undone, after it.
 
 #include <array>
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/shape_records.h"
 #include "platform/win/types.h"
 
@@ -52,12 +53,13 @@ using ShapedPieces = std::array<ShapedPiece, 2>;
 // Whether either piece is placed.
 bool AnyPlaced(const ShapedPieces& pieces);
 
-// Everything a step of the pieces (kUndoFlagPieces) restores: the pieces, and the
-// machine option word and piece records that "执行" sets.
+// Everything a step of the pieces (kUndoFlagPieces) restores: the pieces, the machine
+// option word and piece records that "执行" sets, and the pieces' carrier-fill tables.
 struct PiecesSnapshot {
     ShapedPieces pieces;
     uint32_t machineFlags = 0;
     std::array<ShapePiece, 2> records{};
+    std::optional<GauzeFillTables> gauzeFill;
 };
 
 }  // namespace korvane

@@ -262,7 +262,7 @@ TEST_F(GauzeFillOkTest, FrontThenBackTheBackWinsAndOneUndoRestores) {
     ApplyGauzeFill(doc_, tables, {1, 3}, std::nullopt);
     EXPECT_EQ(Gauze1(), (std::vector<int>{3, 3, 4, 4, 4, 4, kNone, kNone, kNone, kNone}));
     EXPECT_TRUE(doc_.IsModified());
-    EXPECT_EQ(doc_.UndoRing().GetSlotFlags(doc_.UndoRing().GetCurIndex()), kUndoFlagStrip);
+    EXPECT_EQ(doc_.UndoRing().GetSlotFlags(doc_.UndoRing().GetCurIndex()), kUndoFlagStrip | kUndoFlagPieces);
 
     ASSERT_TRUE(OnUndo(doc_));
     EXPECT_TRUE(StripUnchanged());
@@ -283,11 +283,38 @@ TEST_F(GauzeFillOkTest, TheTablesFilledBecomeTheDesignsTables) {
     EXPECT_TRUE(doc_.IsModified());
 }
 
+// The fill changes the strip and the design's tables: its undo puts both back, so that
+// the next save writes no tables of a fill that was taken back, and its redo both again.
+TEST_F(GauzeFillOkTest, UndoAndRedoOfAFillRestoreTheTablesWithTheStrip) {
+    GauzeFillTables first = BlankGauzeFillTables();
+    first.pieces[kFillFront][0] = Row(1, 3);
+    GauzeFillTables second = first;
+    second.pieces[kFillFront][0] = Row(2, 7);
+
+    ApplyGauzeFill(doc_, first, {1, 1}, kFillFront);
+    const std::vector<int> firstStrip = Gauze1();
+    ApplyGauzeFill(doc_, second, {1, 1}, kFillFront);
+
+    ASSERT_TRUE(OnUndo(doc_));
+    ASSERT_TRUE(doc_.GauzeFill().has_value());
+    EXPECT_EQ(*doc_.GauzeFill(), first);
+    EXPECT_EQ(Gauze1(), firstStrip);
+    ASSERT_TRUE(OnUndo(doc_));
+    EXPECT_FALSE(doc_.GauzeFill().has_value()) << "the design had no tables before its first fill";
+    EXPECT_TRUE(StripUnchanged());
+
+    ASSERT_TRUE(OnRedo(doc_));
+    ASSERT_TRUE(OnRedo(doc_));
+    ASSERT_TRUE(doc_.GauzeFill().has_value());
+    EXPECT_EQ(*doc_.GauzeFill(), second);
+    EXPECT_EQ(Gauze1(), (std::vector<int>{7, 7, 7, 7, kNone, kNone, kNone, kNone, kNone, kNone}));
+}
+
 TEST_F(GauzeFillOkTest, BlankTablesWriteNothingButRecordAStep) {
     ApplyGauzeFill(doc_, BlankGauzeFillTables(), {1, 1}, std::nullopt);
     EXPECT_TRUE(StripUnchanged());
     EXPECT_TRUE(doc_.IsModified());
-    EXPECT_EQ(doc_.UndoRing().GetSlotFlags(doc_.UndoRing().GetCurIndex()), kUndoFlagStrip);
+    EXPECT_EQ(doc_.UndoRing().GetSlotFlags(doc_.UndoRing().GetCurIndex()), kUndoFlagStrip | kUndoFlagPieces);
     EXPECT_TRUE(OnUndo(doc_));
     EXPECT_FALSE(OnUndo(doc_)) << "one step";
 }
