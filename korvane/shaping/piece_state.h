@@ -11,8 +11,8 @@ namespace korvane {
 class DesignShaping {
 public:
     // The design's form. The first call makes it and loads the design's shaping file
-    // (GetMouldArtPath) and its carrier fill (.yms) into the design; decMiss is the
-    // start-up DECMISS flag.
+    // (GetMouldArtPath), and its carrier fill (.yms) into a design that holds no fill
+    // tables; decMiss is the start-up DECMISS flag.
     CMould& Form(CKorvaneDoc& doc, bool decMiss);
     // Null until Form was first called.
     CMould* ExistingForm() const { return m_form.get(); }

@@ -7,8 +7,11 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/korvane_doc.h"
+#include "platform/win/atomic_file.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 
 namespace piece_state_test {
@@ -49,6 +52,35 @@ TEST_F(PieceStateTest, ASavedDesignsFormShowsTheFileBesideItsProject) {
     doc_.SetSavePath(folder_ / "work/coat.sch");
     DesignShaping shaping;
     EXPECT_EQ(shaping.Form(doc_, false).Builder().GetStartWidth(), 55);
+}
+
+// The carrier-fill tables beside a shaping file go to a design that has none; a design
+// holding tables of its own (filled since it was opened, not yet saved) keeps them when
+// its form is first made over its own shaping file.
+TEST_F(PieceStateTest, MakingTheFormLeavesTablesTheDesignHolds) {
+    std::filesystem::create_directories(folder_ / "work");
+    SaveArt(folder_ / "work/coat.art", "55");
+    korvane::GauzeFillTables onDisk = korvane::BlankGauzeFillTables();
+    onDisk.pieces[korvane::kFillFront][0] = {2, 3, 0, {}, 1, 1, 4};
+    std::vector<uint8_t> yms(korvane::kFillBlockOffset, 0);
+    korvane::WriteFillData(onDisk, yms);
+    ASSERT_TRUE(zt::WriteFileAtomic(folder_ / "work/coat.yms", yms));
+    doc_.SetSavePath(folder_ / "work/coat.sch");
+    korvane::GauzeFillTables filled = korvane::BlankGauzeFillTables();
+    filled.pieces[korvane::kFillBack][1] = {1, 7, 0, {}, 1, 1, 0};
+    doc_.GauzeFill() = filled;
+
+    DesignShaping shaping;
+    EXPECT_EQ(shaping.Form(doc_, false).Builder().GetStartWidth(), 55);
+    ASSERT_TRUE(doc_.GauzeFill().has_value());
+    EXPECT_EQ(*doc_.GauzeFill(), filled);
+
+    korvane::CKorvaneDoc other;
+    other.SetSavePath(folder_ / "work/coat.sch");
+    DesignShaping otherShaping;
+    otherShaping.Form(other, false);
+    ASSERT_TRUE(other.GauzeFill().has_value());
+    EXPECT_EQ(*other.GauzeFill(), onDisk);
 }
 
 TEST_F(PieceStateTest, AFormWithoutAShapingFileKeepsItsStart) {
