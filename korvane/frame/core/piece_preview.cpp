@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <fstream>
 #include <vector>
 
 #include "korvane/document/app_helpers.h"
 #include "korvane/document/companion_bmp.h"
+#include "platform/win/atomic_file.h"
+#include "platform/win/regular_file.h"
 
 namespace korvane {
 namespace {
@@ -75,14 +76,14 @@ draw::Raster WholePicture(const std::vector<uint8_t>& rows, uint32_t width, uint
 }  // namespace
 
 PiecePreview ReadPiecePreview(const std::string& path) {
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    if (!file) return {};
-    const std::streamoff end = file.tellg();
-    if (end < static_cast<std::streamoff>(kHeadersSize)) return {};
-    const uint64_t fileSize = static_cast<uint64_t>(end);
-    if (fileSize > kBmpLargestFile) return {};
+    // The selected name may be anything: only a regular file of a picture's size is read,
+    // and a FIFO is not waited on.
+    zt::RegularFile file;
+    if (!file.Open(path, kBmpLargestFile, zt::RegularFile::Links::Follow)) return {};
+    const uint64_t fileSize = file.Size();
+    if (fileSize < kHeadersSize) return {};
     std::array<uint8_t, kHeadersSize> headers{};
-    if (!file.seekg(0).read(reinterpret_cast<char*>(headers.data()), headers.size())) return {};
+    if (!zt::PreadAll(file.Fd(), headers.data(), headers.size(), 0)) return {};
     const uint8_t* info = headers.data() + kBmpFileHeaderSize;
     const int32_t width = I32(info + 4);
     const int32_t height = I32(info + 8);
@@ -108,9 +109,7 @@ PiecePreview ReadPiecePreview(const std::string& path) {
     if (!fits(offset, bitCount, stride)) return {};
 
     std::vector<uint8_t> rows(static_cast<size_t>(stride * static_cast<uint64_t>(height)));
-    if (!file.seekg(static_cast<std::streamoff>(offset))
-             .read(reinterpret_cast<char*>(rows.data()), static_cast<std::streamsize>(rows.size())))
-        return {};
+    if (!zt::PreadAll(file.Fd(), rows.data(), rows.size(), static_cast<size_t>(offset))) return {};
     const auto w = static_cast<uint32_t>(width);
     const auto h = static_cast<uint32_t>(height);
     PiecePreview preview;

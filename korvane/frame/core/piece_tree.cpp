@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <limits>
 #include <string_view>
 #include <system_error>
 
 #include "platform/win/ascii_case.h"
 #include "platform/win/program_folder.h"
+#include "platform/win/regular_file.h"
 #include "platform/win/removable_drives.h"
 
 namespace korvane {
@@ -88,9 +90,10 @@ bool IsExpandablePath(const std::string& path) {
 }
 
 bool OpensAsFile(const std::string& path) {
-    std::error_code ec;
-    if (path.empty() || fs::is_directory(path, ec)) return false;
-    return std::ifstream(path, std::ios::binary).is_open();
+    // Opened without waiting, so that a FIFO under a picture's name does not hold the
+    // window; only a regular file is one.
+    zt::RegularFile file;
+    return !path.empty() && file.Open(path, std::numeric_limits<uint64_t>::max(), zt::RegularFile::Links::Follow);
 }
 
 std::string PlaneFileForTab(const std::string& selected, int tab) {

@@ -1,7 +1,10 @@
 #include "korvane/frame/core/piece_preview.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -140,6 +143,11 @@ TEST_F(PiecePreviewTest, AShortOrLyingFilePreviewsNothing) {
         EXPECT_FALSE(preview.lowDepth) << c.what;
     }
     EXPECT_EQ(ReadPiecePreview(temp_ / "missing.bmp").picture.width(), 0);
+    // No picture file at all: not waited on, not read.
+    ASSERT_EQ(mkfifo((temp_ / "pipe.bmp").c_str(), 0600), 0);
+    EXPECT_EQ(ReadPiecePreview(temp_ / "pipe.bmp").picture.width(), 0);
+    std::filesystem::create_symlink("/dev/zero", temp_ / "zero.bmp");
+    EXPECT_EQ(ReadPiecePreview(temp_ / "zero.bmp").picture.width(), 0);
 }
 
 TEST_F(PiecePreviewTest, AMonochromePictureIsLeftToThePictureSupportWhenItsRowsFit) {

@@ -1,5 +1,7 @@
 #include "korvane/frame/core/piece_tree.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -87,6 +89,9 @@ TEST_F(PieceTreeTest, OnlyAReadableFileIsSelectable) {
     EXPECT_FALSE(OpensAsFile(temp_ / "folder.bmp"));
     EXPECT_FALSE(OpensAsFile(temp_ / "pattern.flw"));
     EXPECT_FALSE(OpensAsFile(""));
+    // Listed for its name, never opened: a FIFO would hold the window for ever.
+    ASSERT_EQ(mkfifo((temp_ / "pipe.bmp").c_str(), 0600), 0);
+    EXPECT_FALSE(OpensAsFile(temp_ / "pipe.bmp"));
 
     EXPECT_TRUE(IsExpandablePath(kComputerItemText));
     EXPECT_TRUE(IsExpandablePath(temp_.Path()));
