@@ -54,6 +54,8 @@ void CKorvaneDocument::OnCompile() {
 }
 
 bool CKorvaneDocument::RunCompile(CCompileHost& host) {
+    // The compile saves the design under its path first, as Ctrl+S does.
+    if (RefuseOwnFileHeldElsewhere()) return false;
     // The compile is started from its dialog's button, not from a frame command.
     wxBusyCursor busy;
     const bool placed = AnyPlaced(doc_.Pieces());

@@ -103,8 +103,12 @@ bool CKorvaneDocument::RefuseOtherDesignsFile(const std::string& path) {
     return true;
 }
 
+bool CKorvaneDocument::RefuseOwnFileHeldElsewhere() {
+    return !doc_.GetSavePath().empty() && RefuseOtherDesignsFile(doc_.GetSavePath());
+}
+
 bool CKorvaneDocument::OnFileSave() {
-    if (!doc_.GetSavePath().empty() && RefuseOtherDesignsFile(doc_.GetSavePath())) return false;
+    if (RefuseOwnFileHeldElsewhere()) return false;
     CommitPendingStripAction();
     const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
     const bool saved = korvane::OnFileSave(doc_, GetTitle(), ask);

@@ -59,6 +59,10 @@ public:
     // save or a retitle onto it would put this design over that one, in two tabs of the
     // same name. Opening that file again only brings its tab.
     bool RefuseOtherDesignsFile(const std::string& path);
+    // RefuseOtherDesignsFile for the design's own save path, which another open design
+    // may hold under another spelling (a link): asked by every save that writes there
+    // without asking for a path.
+    bool RefuseOwnFileHeldElsewhere();
 
     // The design's replace-colour dialog, made on the first call and kept: `owner`
     // receives its result; mode 1 shows only the list for picking, any other mode the

@@ -257,5 +257,50 @@ TEST_F(CompileSaveTest, TheCompilesSaveOntoTheFileOfAnotherOpenDesignIsRefused) 
     EXPECT_EQ(client->GetPageCount(), 2u);
 }
 
+// A design whose own path is the file another open design holds (the same file under a
+// link): neither Ctrl+S nor the compile's save writes over it, each with the message
+// naming that design, and no machine file is written beside it.
+TEST_F(CompileSaveTest, ASaveOrCompileUnderAPathAnotherOpenDesignHoldsIsRefused) {
+    CKorvaneDocument* compiled = &Document();
+    CKorvaneDoc other;
+    ASSERT_TRUE(other.CreateCanvas(12, 6));
+    std::fill_n(other.GetPlane(0), other.GetPlaneSize(), uint8_t{3});
+    ASSERT_EQ(WriteSchFile(other, Project("other")), 1);
+    ASSERT_NE(frame_->OpenDocumentFile(Project("other.sch")), nullptr);
+    // The design's own file became a link to the other one after both were opened.
+    fs::create_symlink(Project("other.sch"), Project("link.sch"));
+    compiled->SetPathName(Project("link.sch"), false);
+    CMdiClient* client = frame_->GetClient();
+    ASSERT_EQ(client->GetPageCount(), 2u);
+    const auto folder = [&] {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& entry : fs::directory_iterator(work_.Path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    };
+    const auto before = folder();
+
+    for (const bool compile : {false, true}) {
+        SCOPED_TRACE(compile ? "compile" : "Ctrl+S");
+        client->SetSelection(0);
+        ASSERT_EQ(frame_->GetActiveDocument(), compiled);
+        compiled->SetModifiedFlag();
+        zt::ui::ScriptedDialogs files;
+        messages_.shown.clear();
+        if (compile)
+            Compile();
+        else
+            Command(kFileSave);
+        EXPECT_TRUE(files.fileRequests.empty());
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_EQ(messages_.shown[0].text, Project("other.sch") + "\n已在另一个窗口中打开,不能保存到这个文件。");
+        EXPECT_EQ(folder(), before);
+        EXPECT_TRUE(compiled->IsModified());
+        EXPECT_EQ(client->GetPageCount(), 2u);
+    }
+}
+
 }  // namespace compile_save_test
 }  // namespace korvane
