@@ -1,10 +1,11 @@
 #include "korvane/app/desktop_entry.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "platform/win/atomic_file.h"
 
@@ -25,15 +26,12 @@ std::string ExecArgument(const std::string& path) {
     return quoted + "\"";
 }
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Writes `text` unless the file holds it already.
+// Writes `text` unless the file holds it already. Read on every start, the file is
+// compared only when it is a regular file no larger than the text: anything else under
+// its name (a FIFO, a huge file) is replaced unread.
 bool WriteIfChanged(const std::filesystem::path& file, const std::string& text) {
-    if (ReadText(file) == text) return true;
+    const std::optional<std::vector<uint8_t>> old = zt::ReadWholeFile(file.string(), text.size());
+    if (old && std::equal(old->begin(), old->end(), text.begin(), text.end())) return true;
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
     return zt::WriteFileAtomic(file.string(), text);

@@ -1,7 +1,10 @@
-// The desktop entry of ".sch" projects: the Exec line's quoting and a file left
-// alone when it holds the same text.
+// The desktop entry of ".sch" projects: the Exec line's quoting, a file left alone when
+// it holds the same text, and whatever else lies under the entry's name replaced unread.
 
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include <fstream>
 #include <iterator>
@@ -57,6 +60,31 @@ TEST(DesktopEntry, TheSameTextIsNotWrittenAgain) {
     // Another program folder replaces it.
     ASSERT_TRUE(WriteDesktopEntry(data.Path(), "/srv/Korvane"));
     EXPECT_NE(ReadAll(desktop).find("\"/srv/Korvane\""), std::string::npos);
+}
+
+// The entries are compared on every start: a FIFO under the entry's name would hold
+// the start for ever and a file larger than the entry would be read whole. Neither is
+// read; each is replaced by the entry.
+TEST(DesktopEntry, AFifoOrALargerFileUnderTheEntrysNameIsReplacedUnread) {
+    zt_test::TempFolder data;
+    ASSERT_TRUE(WriteDesktopEntry(data.Path(), "/opt/Korvane"));
+    const std::string desktop = data / "applications/korvane.desktop";
+    const std::string mime = data / "mime/packages/korvane-sch.xml";
+    const std::string entry = ReadAll(desktop);
+    const std::string type = ReadAll(mime);
+    ASSERT_EQ(std::remove(desktop.c_str()), 0);
+    ASSERT_EQ(mkfifo(desktop.c_str(), 0600), 0);
+    // A sparse file far larger than the entry, which begins as the entry does.
+    ASSERT_EQ(truncate(mime.c_str(), off_t{1} << 34), 0);
+
+    ASSERT_TRUE(WriteDesktopEntry(data.Path(), "/opt/Korvane"));
+    struct stat st {};
+    ASSERT_EQ(stat(desktop.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(ReadAll(desktop), entry);
+    ASSERT_EQ(stat(mime.c_str(), &st), 0);
+    EXPECT_EQ(static_cast<size_t>(st.st_size), type.size());
+    EXPECT_EQ(ReadAll(mime), type);
 }
 
 }  // namespace desktop_entry_test
