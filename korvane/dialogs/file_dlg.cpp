@@ -6,15 +6,16 @@
 #include <utility>
 #include <wx/dcclient.h>
 #include <wx/filedlg.h>
-#include <wx/log.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "korvane/edit/bmp_picture.h"
 #include "platform/ui/convert_to_bmp.h"
 #include "platform/ui/dialog_runner.h"
+#include "platform/ui/picture_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -24,7 +25,7 @@ namespace {
 // Converts `selected` into `target`. A failed conversion removes the copy of an
 // earlier picture, so that nobody takes that picture for the one selected.
 bool ConvertPicture(const std::string& selected, const std::string& target) {
-    if (zt::ui::ConvertToBmp(selected, target) == 0) return true;
+    if (zt::ui::ConvertToBmp(selected, target, kPictureLargestFile) == 0) return true;
     std::error_code ec;
     std::filesystem::remove(target, ec);
     return false;
@@ -138,11 +139,9 @@ void CFilePreviewPanel::SetSelectedPath(const std::string& path) {
 
     const std::optional<std::string> found = zt::FindPathNoCase(source.picture);
     if (!found) return;
+    // A file that is no picture leaves the preview empty.
     wxImage picture;
-    {
-        wxLogNull quiet;  // a file that is no picture leaves the preview empty
-        if (!picture.LoadFile(wxString::FromUTF8(*found), wxBITMAP_TYPE_BMP)) return;
-    }
+    if (!zt::ui::LoadPictureFile(*found, kPictureLargestFile, picture, wxBITMAP_TYPE_BMP)) return;
     picture_ = picture;
     SetDlgItemText(IDC_PICTURE_WIDTH, std::to_string(picture_.GetWidth()));
     SetDlgItemText(IDC_PICTURE_HEIGHT, std::to_string(picture_.GetHeight()));

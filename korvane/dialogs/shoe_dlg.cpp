@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <wx/button.h>
 #include <wx/dcclient.h>
-#include <wx/log.h>
 #include <wx/settings.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -11,8 +10,10 @@
 
 #include "korvane/controls/symbol_button.h"
 #include "korvane/frame/core/file_preview.h"
+#include "korvane/edit/bmp_picture.h"
 #include "platform/ui/convert_to_bmp.h"
 #include "platform/ui/dialog_runner.h"
+#include "platform/ui/picture_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -132,7 +133,7 @@ void CShoeDlg::OnBrowse() {
     // kept as chosen and then fails to load.
     if (!IsBmpPathName(chosen)) {
         const std::string copy = ConvertedPicturePath("temp.bmp");
-        if (zt::ui::ConvertToBmp(chosen, copy) == 0) picturePath_ = copy;
+        if (zt::ui::ConvertToBmp(chosen, copy, kPictureLargestFile) == 0) picturePath_ = copy;
     }
     SetDlgItemText(IDC_PICTURE, chosen);
     // The same path again changes no text but may be a new picture.
@@ -141,11 +142,9 @@ void CShoeDlg::OnBrowse() {
 
 void CShoeDlg::DrawPreview() {
     picture_ = wxImage();
-    if (const auto found = zt::FindPathNoCase(picturePath_)) {
-        wxLogNull quiet;  // a file that is no picture leaves the preview empty
-        wxImage picture;
-        if (picture.LoadFile(wxString::FromUTF8(*found), wxBITMAP_TYPE_BMP) && picture.IsOk()) picture_ = picture;
-    }
+    // A file that is no picture leaves the preview empty.
+    if (const auto found = zt::FindPathNoCase(picturePath_))
+        zt::ui::LoadPictureFile(*found, kPictureLargestFile, picture_, wxBITMAP_TYPE_BMP);
     preview_->Refresh(false);
 }
 

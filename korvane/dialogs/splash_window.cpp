@@ -9,9 +9,10 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/utils.h>
 
+#include "korvane/edit/bmp_picture.h"
+#include "platform/ui/picture_file.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -35,10 +36,10 @@ wxBitmap DrawnPicture() {
 }
 
 wxBitmap LoadPicture() {
+    // An unreadable file falls back to the drawn picture.
     if (const std::optional<std::string> top = zt::FindPathNoCase(zt::ProgramPath("Src/top"))) {
-        wxLogNull quiet;  // an unreadable file falls back to the drawn picture
         wxImage image;
-        if (image.LoadFile(wxString::FromUTF8(*top), wxBITMAP_TYPE_BMP)) return wxBitmap(image);
+        if (zt::ui::LoadPictureFile(*top, kPictureLargestFile, image, wxBITMAP_TYPE_BMP)) return wxBitmap(image);
     }
     return DrawnPicture();
 }

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <wx/image.h>
-#include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/utils.h>
 
@@ -19,6 +19,7 @@
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/doc_edit.h"
 #include "korvane/document/undo_ring.h"
+#include "korvane/edit/bmp_picture.h"
 #include "korvane/edit/draw_tool.h"
 #include "korvane/frame/color_tool_bar.h"
 #include "korvane/frame/core/display_flags.h"
@@ -32,6 +33,7 @@
 #include "korvane/view/korvane_view.h"
 #include "korvane/view/opt_view.h"
 #include "libs/disk/show_udisk.h"
+#include "platform/ui/picture_file.h"
 #include "platform/win/message_box.h"
 #include "platform/win/program_folder.h"
 
@@ -241,13 +243,10 @@ void CKorvaneView::OnInsertBitmap() {
 
     const std::string path = zt::FindPathNoCase(dialog.GetBmpPathName()).value_or(dialog.GetBmpPathName());
     wxImage picture;
-    bool loaded = false;
-    {
-        wxLogNull quiet;  // the failure gets its own message
-        loaded = picture.LoadFile(wxString::FromUTF8(path)) && picture.IsOk();
-    }
-    if (!loaded) {
-        zt::MessageBox(LoadString(IDS_STRING40683), LoadString(IDS_STRING40004), zt::MB_OK | zt::MB_ICONERROR);
+    if (!zt::ui::LoadPictureFile(path, kPictureLargestFile, picture)) {
+        // A file larger than any picture a design can take is named, not read.
+        const std::string text = errno == EFBIG ? path + ": 打开文件失败" : std::string(LoadString(IDS_STRING40683));
+        zt::MessageBox(text, LoadString(IDS_STRING40004), zt::MB_OK | zt::MB_ICONERROR);
         return;
     }
     const std::vector<uint8_t> bgr = BgrPixels(picture);

@@ -6,6 +6,7 @@
 #include <wx/image.h>
 #include <wx/log.h>
 
+#include "platform/ui/picture_file.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 
@@ -52,7 +53,7 @@ std::vector<uint8_t> EncodeBmp24(const wxImage& image) {
 
 }  // namespace
 
-int ConvertToBmp(const std::string& source, const std::string& target) {
+int ConvertToBmp(const std::string& source, const std::string& target, uint64_t maxBytes) {
     static const bool handlersReady = [] {
         wxLogNull quiet;  // a handler someone added already is only logged as a duplicate
         wxInitAllImageHandlers();
@@ -61,11 +62,7 @@ int ConvertToBmp(const std::string& source, const std::string& target) {
     (void)handlersReady;
 
     wxImage image;
-    {
-        // A picture that does not decode is reported by the result, not by a log window.
-        wxLogNull quiet;
-        if (!image.LoadFile(wxString::FromUTF8(source)) || !image.IsOk()) return 1;
-    }
+    if (!LoadPictureFile(source, maxBytes, image)) return 1;
     const std::vector<uint8_t> file = EncodeBmp24(image);
     if (file.empty() || !WriteFileAtomic(target, file)) return 2;
     return 0;

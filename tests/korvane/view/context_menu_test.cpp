@@ -3,8 +3,12 @@
 // as the block to place. The pop-up's own loop is replaced by a tracker that looks
 // at the menu and picks an item.
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -13,6 +17,7 @@
 #include <wx/menu.h>
 
 #include "korvane/document/app_helpers.h"
+#include "korvane/edit/bmp_picture.h"
 #include "korvane/frame/core/display_flags.h"
 #include "korvane/frame/core/file_preview.h"
 #include "korvane/view/core/centre_line.h"
@@ -227,6 +232,35 @@ TEST_F(InsertBitmapTest, AnUnreadablePictureIsReportedAndChangesNothing) {
     EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONERROR);
     EXPECT_EQ(view_->GetBlockBuffer(), before);
     EXPECT_EQ(korvane::GetActiveDoc()->GetCurTool(), 40);
+}
+
+// The picture is read only as a regular file no larger than any picture a design can
+// take: a larger one (here a whole picture with a long sparse tail) is named unread, and
+// a FIFO is not waited on. Neither changes the block.
+TEST_F(InsertBitmapTest, APictureTooLargeOrNoFileIsNotRead) {
+    dialogs_.AnswerFile({wxID_OK, {WritePicture()}, 0});
+    Choose(4, 32830);
+    const std::vector<uint8_t> before = view_->GetBlockBuffer();
+
+    const std::string large = pictures_ / "large.bmp";
+    std::filesystem::copy_file(pictures_ / "five.bmp", large);
+    std::filesystem::resize_file(large, korvane::kPictureLargestFile + 1);
+    const std::string fifo = pictures_ / "pipe.bmp";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, std::string> cases[] = {
+        {large, large + ": 打开文件失败"},
+        {fifo, "加载位图失败"},
+    };
+    for (const auto& [path, text] : cases) {
+        SCOPED_TRACE(path);
+        messages_.shown.clear();
+        dialogs_.AnswerFile({wxID_OK, {path}, 0});
+        Choose(4, 32830);
+        ASSERT_EQ(messages_.shown.size(), 1u);
+        EXPECT_EQ(messages_.shown[0].text, text);
+        EXPECT_EQ(messages_.shown[0].type, zt::MB_OK | zt::MB_ICONERROR);
+        EXPECT_EQ(view_->GetBlockBuffer(), before);
+    }
 }
 
 }  // namespace view_context_menu_test

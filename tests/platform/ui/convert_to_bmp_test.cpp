@@ -1,5 +1,7 @@
 #include "platform/ui/convert_to_bmp.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <wx/image.h>
 #include <wx/log.h>
@@ -15,6 +17,9 @@
 namespace convert_to_bmp_test {
 
 using zt::ui::ConvertToBmp;
+
+// A bound far above the pictures made here.
+constexpr uint64_t kAnyPicture = uint64_t{1} << 20;
 
 void SaveImage(const wxImage& image, const std::string& path, wxBitmapType type) {
     {
@@ -39,7 +44,7 @@ std::vector<uint8_t> ReadAll(const std::string& path) { return zt_test::ReadAll(
 TEST(ConvertToBmpTest, PngBecomesA24BitBottomUpBmp) {
     zt_test::TempFolder folder;
     SaveImage(Pattern(), folder / "in.png", wxBITMAP_TYPE_PNG);
-    ASSERT_EQ(ConvertToBmp(folder / "in.png", folder / "out.bmp"), 0);
+    ASSERT_EQ(ConvertToBmp(folder / "in.png", folder / "out.bmp", kAnyPicture), 0);
 
     const std::vector<uint8_t> file = ReadAll(folder / "out.bmp");
     // 54 header bytes, then 3 rows of 15 pixel bytes padded to 16.
@@ -68,7 +73,7 @@ TEST(ConvertToBmpTest, JpegBecomesABmpOfItsSize) {
     wxImage solid(16, 8);
     solid.SetRGB(wxRect(0, 0, 16, 8), 200, 100, 50);
     SaveImage(solid, folder / "in.jpg", wxBITMAP_TYPE_JPEG);
-    ASSERT_EQ(ConvertToBmp(folder / "in.jpg", folder / "out.bmp"), 0);
+    ASSERT_EQ(ConvertToBmp(folder / "in.jpg", folder / "out.bmp", kAnyPicture), 0);
 
     const std::vector<uint8_t> file = ReadAll(folder / "out.bmp");
     ASSERT_EQ(file.size(), 54u + 48u * 8u);
@@ -94,15 +99,36 @@ TEST(ConvertToBmpTest, FailureLeavesTheTargetAsItWas) {
 
     for (const char* source : {"cut.png", "noise.png", "missing.png"}) {
         SCOPED_TRACE(source);
-        EXPECT_EQ(ConvertToBmp(folder / source, folder / "out.bmp"), 1);
+        EXPECT_EQ(ConvertToBmp(folder / source, folder / "out.bmp", kAnyPicture), 1);
         EXPECT_EQ(ReadAll(folder / "out.bmp"), old);
     }
     // A target that cannot be written.
-    EXPECT_EQ(ConvertToBmp(folder / "whole.png", folder / "no/such/folder/out.bmp"), 2);
+    EXPECT_EQ(ConvertToBmp(folder / "whole.png", folder / "no/such/folder/out.bmp", kAnyPicture), 2);
     // Nothing else was left in the folder.
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.Path())) ++entries;
     EXPECT_EQ(entries, 4);
+}
+
+// The source is whatever the user picked: a FIFO is not waited on, and a file larger than
+// the bound is not read; both fail as a source that does not decode.
+TEST(ConvertToBmpTest, ASourceThatIsNoFileOrLargerThanTheBoundIsNotRead) {
+    zt_test::TempFolder folder;
+    SaveImage(Pattern(), folder / "big.png", wxBITMAP_TYPE_PNG);
+    const uint64_t png = std::filesystem::file_size(folder / "big.png");
+    // A whole picture followed by a long sparse tail.
+    std::filesystem::resize_file(folder / "big.png", uint64_t{1} << 34);
+    ASSERT_EQ(mkfifo((folder / "pipe.png").c_str(), 0600), 0);
+    const std::vector<uint8_t> old = {'k', 'e', 'e', 'p'};
+    ASSERT_TRUE(zt::WriteFileAtomic(folder / "out.bmp", old));
+
+    for (const char* source : {"pipe.png", "big.png"}) {
+        SCOPED_TRACE(source);
+        EXPECT_EQ(ConvertToBmp(folder / source, folder / "out.bmp", png + 4096), 1);
+        EXPECT_EQ(ReadAll(folder / "out.bmp"), old);
+    }
+    std::filesystem::resize_file(folder / "big.png", png);
+    EXPECT_EQ(ConvertToBmp(folder / "big.png", folder / "out.bmp", png), 0);
 }
 
 }  // namespace convert_to_bmp_test
