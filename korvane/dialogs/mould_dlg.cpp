@@ -15,11 +15,13 @@
 #include <wx/textctrl.h>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "korvane/app/korvane_document.h"
 #include "korvane/controls/shape_list_ctrl.h"
-#include "korvane/document/korvane_doc.h"
+#include "korvane/document/doc_edit.h"
 #include "korvane/document/gauze_fill.h"
+#include "korvane/document/korvane_doc.h"
 #include "korvane/frame/main_frame.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
@@ -534,7 +536,14 @@ void CMouldDlg::OnLoadArt() {
     request.style = wxFD_OPEN | wxFD_FILE_MUST_EXIST;
     const std::optional<std::string> path = zt::ui::DialogRunner::RunFileDialog(request).Chosen();
     if (!path) return;
-    Run([&] { form_.ReadArtFile(*path, &doc_.GauzeFill()); });
+    std::optional<GauzeFillTables> fill = doc_.GauzeFill();
+    Run([&] { form_.ReadArtFile(*path, &fill); });
+    // The carrier scheme beside the file becomes the design's fill tables as an edit of
+    // the design: marked, and taken back by one undo.
+    if (fill == doc_.GauzeFill()) return;
+    DocEdit edit(doc_, kUndoFlagPieces);
+    doc_.GauzeFill() = std::move(fill);
+    edit.Commit();
 }
 
 void CMouldDlg::OnOK() {

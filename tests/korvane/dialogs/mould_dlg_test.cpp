@@ -23,6 +23,8 @@
 #include "korvane/controls/shape_list_ctrl.h"
 #include "korvane/dialogs/shape_check_dlg.h"
 #include "korvane/dialogs/shape_option_dlg.h"
+#include "korvane/document/doc_edit.h"
+#include "korvane/document/gauze_fill.h"
 #include "korvane/document/project_file.h"
 #include "korvane/settings/zt_settings.h"
 #include "korvane/shaping/mould.h"
@@ -275,6 +277,36 @@ TEST_F(MouldDlgTest, SaveWritesTheFileAndNamesTheDesignLoadRefusesADamagedFile) 
     ASSERT_EQ(messages_.shown.size(), boxes + 1);
     EXPECT_EQ(messages_.shown.back().text, files_.Path() + "/short.art: 打开文件失败");
     EXPECT_EQ(Shown(dialog, kStartWidth), "90");
+}
+
+// A shaping file loaded with a carrier scheme beside it: its fill tables become the
+// design's in one edit, which marks the design changed and one undo takes back.
+TEST_F(MouldDlgTest, FillTablesLoadedWithAShapingFileAreOneUndoableEdit) {
+    CMouldDlg* dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    CKorvaneDoc& doc = frame_->GetActiveDocument()->Doc();
+    const std::string path = files_.Path() + "/piece.art";
+    zt::ui::ScriptedDialogs files;
+    files.AnswerFile({wxID_OK, {path}});
+    Press(dialog, CMouldDlg::IDC_SAVE);
+    GauzeFillTables loaded = BlankGauzeFillTables();
+    loaded.pieces[kFillFront][0] = {3, 5, 0, {}, 1, 1, 6};
+    std::vector<uint8_t> yms(kFillBlockOffset, 0);
+    WriteFillData(loaded, yms);
+    ASSERT_TRUE(zt::WriteFileAtomic(files_.Path() + "/piece.yms", yms));
+    GauzeFillTables held = BlankGauzeFillTables();
+    held.pieces[kFillBack][2] = {1, 2, 0, {}, 1, 1, 0};
+    doc.GauzeFill() = held;
+    doc.SetModifiedFlag(false);
+
+    files.AnswerFile({wxID_OK, {path}});
+    Press(dialog, CMouldDlg::IDC_LOAD);
+    ASSERT_TRUE(doc.GauzeFill().has_value());
+    EXPECT_EQ(*doc.GauzeFill(), loaded);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(OnUndo(doc));
+    ASSERT_TRUE(doc.GauzeFill().has_value());
+    EXPECT_EQ(*doc.GauzeFill(), held);
 }
 
 // The form saved beside another open design: the file is written, but the design does
