@@ -118,6 +118,15 @@ protected:
         EXPECT_EQ(ReadPlaneBmp(saved, Project(name + ".lst"), kBmpTargetStrip), 1);
         return {saved.GetOptData(), saved.GetOptData() + saved.GetOptSize()};
     }
+    // Every file of the project folder by name, with its bytes.
+    std::map<std::string, std::vector<uint8_t>> FolderFiles() const {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (const auto& entry : fs::directory_iterator(work_.Path())) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+        }
+        return files;
+    }
     static uint8_t At(const std::vector<uint8_t>& strip, int column, int row) {
         return strip[static_cast<size_t>(row - 1) * kStripStride + static_cast<size_t>(column - 1)];
     }
@@ -233,15 +242,7 @@ TEST_F(CompileSaveTest, TheCompilesSaveOntoTheFileOfAnotherOpenDesignIsRefused) 
     client->SetSelection(0);
     ASSERT_EQ(frame_->GetActiveDocument(), compiled);
     const std::string title = compiled->GetTitle();
-    const auto folder = [&] {
-        std::map<std::string, std::vector<uint8_t>> files;
-        for (const auto& entry : fs::directory_iterator(work_.Path())) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-        }
-        return files;
-    };
-    const auto before = folder();
+    const auto before = FolderFiles();
 
     zt::ui::ScriptedDialogs files;
     files.AnswerFile({wxID_OK, {Project("other.sch")}});
@@ -251,7 +252,7 @@ TEST_F(CompileSaveTest, TheCompilesSaveOntoTheFileOfAnotherOpenDesignIsRefused) 
     ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown[0].text, Project("other.sch") + "\n已在另一个窗口中打开,不能保存到这个文件。");
     EXPECT_EQ(messages_.shown[0].caption, "信息");
-    EXPECT_EQ(folder(), before);
+    EXPECT_EQ(FolderFiles(), before);
     EXPECT_EQ(compiled->GetTitle(), title);
     EXPECT_TRUE(compiled->Doc().GetSavePath().empty());
     EXPECT_EQ(client->GetPageCount(), 2u);
@@ -272,15 +273,7 @@ TEST_F(CompileSaveTest, ASaveOrCompileUnderAPathAnotherOpenDesignHoldsIsRefused)
     compiled->SetPathName(Project("link.sch"), false);
     CMdiClient* client = frame_->GetClient();
     ASSERT_EQ(client->GetPageCount(), 2u);
-    const auto folder = [&] {
-        std::map<std::string, std::vector<uint8_t>> files;
-        for (const auto& entry : fs::directory_iterator(work_.Path())) {
-            std::ifstream in(entry.path(), std::ios::binary);
-            files[entry.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
-        }
-        return files;
-    };
-    const auto before = folder();
+    const auto before = FolderFiles();
 
     for (const bool compile : {false, true}) {
         SCOPED_TRACE(compile ? "compile" : "Ctrl+S");
@@ -296,7 +289,7 @@ TEST_F(CompileSaveTest, ASaveOrCompileUnderAPathAnotherOpenDesignHoldsIsRefused)
         EXPECT_TRUE(files.fileRequests.empty());
         ASSERT_EQ(messages_.shown.size(), 1u);
         EXPECT_EQ(messages_.shown[0].text, Project("other.sch") + "\n已在另一个窗口中打开,不能保存到这个文件。");
-        EXPECT_EQ(folder(), before);
+        EXPECT_EQ(FolderFiles(), before);
         EXPECT_TRUE(compiled->IsModified());
         EXPECT_EQ(client->GetPageCount(), 2u);
     }
