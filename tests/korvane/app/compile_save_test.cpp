@@ -118,6 +118,14 @@ protected:
         EXPECT_EQ(ReadPlaneBmp(saved, Project(name + ".lst"), kBmpTargetStrip), 1);
         return {saved.GetOptData(), saved.GetOptData() + saved.GetOptSize()};
     }
+    // A second design, "other.sch" in the project folder, open in a tab of its own.
+    void OpenOtherDesign() {
+        CKorvaneDoc other;
+        ASSERT_TRUE(other.CreateCanvas(12, 6));
+        std::fill_n(other.GetPlane(0), other.GetPlaneSize(), uint8_t{3});
+        ASSERT_EQ(WriteSchFile(other, Project("other")), 1);
+        ASSERT_NE(frame_->OpenDocumentFile(Project("other.sch")), nullptr);
+    }
     // Every file of the project folder by name, with its bytes.
     std::map<std::string, std::vector<uint8_t>> FolderFiles() const {
         std::map<std::string, std::vector<uint8_t>> files;
@@ -233,11 +241,7 @@ TEST_F(CompileSaveTest, AFailedCompileSaveLeavesTheNameAndTheRecentList) {
 // nothing in the folder is written.
 TEST_F(CompileSaveTest, TheCompilesSaveOntoTheFileOfAnotherOpenDesignIsRefused) {
     CKorvaneDocument* compiled = &Document();
-    CKorvaneDoc other;
-    ASSERT_TRUE(other.CreateCanvas(12, 6));
-    std::fill_n(other.GetPlane(0), other.GetPlaneSize(), uint8_t{3});
-    ASSERT_EQ(WriteSchFile(other, Project("other")), 1);
-    ASSERT_NE(frame_->OpenDocumentFile(Project("other.sch")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenOtherDesign());
     CMdiClient* client = frame_->GetClient();
     client->SetSelection(0);
     ASSERT_EQ(frame_->GetActiveDocument(), compiled);
@@ -263,11 +267,7 @@ TEST_F(CompileSaveTest, TheCompilesSaveOntoTheFileOfAnotherOpenDesignIsRefused) 
 // naming that design, and no machine file is written beside it.
 TEST_F(CompileSaveTest, ASaveOrCompileUnderAPathAnotherOpenDesignHoldsIsRefused) {
     CKorvaneDocument* compiled = &Document();
-    CKorvaneDoc other;
-    ASSERT_TRUE(other.CreateCanvas(12, 6));
-    std::fill_n(other.GetPlane(0), other.GetPlaneSize(), uint8_t{3});
-    ASSERT_EQ(WriteSchFile(other, Project("other")), 1);
-    ASSERT_NE(frame_->OpenDocumentFile(Project("other.sch")), nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenOtherDesign());
     // The design's own file became a link to the other one after both were opened.
     fs::create_symlink(Project("other.sch"), Project("link.sch"));
     compiled->SetPathName(Project("link.sch"), false);
