@@ -973,10 +973,10 @@ TEST(GarmentCorpus, TwoSystemZttPiecesWithOverhangsCompile) {
     TwoSystemZttPieces(20261220, [](int left, int right) { return left >= 0 && right >= 0 && !TemplateTail(left, right); });
 }
 
-// Not yet: the tail of the 30-row template, and most tails of a negative overhang, end
-// with the carriage on the right ("结束行机头运行在右边", the waste-yarn carriers away from
-// home); one negative overhang (-1 and 16) stops kind 2 at "节约1错误行".
-TEST(GarmentCorpus, DISABLED_TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompile) {
+// The tail of the 30-row template and the tails of a negative overhang: among them a
+// left part of 5 needles or more beside a right staircase (mode 18) and a narrow left
+// part beside a wide right start block (mode 28).
+TEST(GarmentCorpus, TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompile) {
     TwoSystemZttPieces(20261221, [](int left, int right) { return left < 0 || right < 0 || TemplateTail(left, right); });
 }
 
