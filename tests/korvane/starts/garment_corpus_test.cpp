@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "korvane/compile/run_compile.h"
+#include "korvane/document/project_file.h"
 #include "korvane/shaping/mould.h"
+#include "tests/korvane/compile/recording_host.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/starts/piece_layout.h"
 #include "tests/support/garment_pipeline.h"
@@ -931,6 +934,31 @@ TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefuse
     const Outcome outcome = TakeThrough(p);
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(outcome.faults, std::vector<std::string>{});
+}
+
+// The project keeps no record of the pieces: opened again, the design's tail rows still
+// tell that the split rows are the head yarn's, and "tarvel1.0" names it, not a neck.
+TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
+    PieceForm p = Minimal(60, {Step('0', 60)}, 2);
+    p.tailItem = 4;  // "ZTT"
+    p.overhangs = {15, 15};
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(zt_test::kControllerZt, 2);
+    Fill(pipeline.Form(), p);
+    ASSERT_TRUE(pipeline.Execute());
+    ASSERT_TRUE(pipeline.Place({2, 1}));
+    ASSERT_TRUE(pipeline.Expand());
+    const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
+    ASSERT_TRUE(saved.Passed());
+
+    korvane::CKorvaneDoc reopened;
+    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved.base + ".sch"));
+    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
+                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
+    korvane::RecordingHost host;
+    EXPECT_FALSE(korvane::RunCompile(
+        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
+    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
 }
 
 // Two-system pieces with the head yarn "ZTT" and overhangs typed across the range, so
