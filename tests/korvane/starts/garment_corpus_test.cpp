@@ -914,16 +914,26 @@ std::vector<std::string> ExpandedForZtCompiledForBoth(PieceForm p) {
 
 // A neckless two-system piece whose "ZTT" tail overhangs 13 needles or more on the left
 // and 6 or more on the right knits its waste yarn in rows split between the two overhangs.
-TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefused) {
+PieceForm WideZttPiece() {
     PieceForm p = Minimal(60, {Step('0', 60)}, 2);
     p.tailItem = 4;  // "ZTT"
     p.overhangs = {15, 15};
-    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    return p;
+}
+
+// `p` executed, placed and expanded by `pipeline` for "ZT" on kind 2.
+void ExpandForZt(zt_test::GarmentPipeline& pipeline, const PieceForm& p) {
     pipeline.SetMachine(zt_test::kControllerZt, 2);
     Fill(pipeline.Form(), p);
     ASSERT_TRUE(pipeline.Execute());
     ASSERT_TRUE(pipeline.Place({2, 1}));
     ASSERT_TRUE(pipeline.Expand());
+}
+
+TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefused) {
+    PieceForm p = WideZttPiece();
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    ASSERT_NO_FATAL_FAILURE(ExpandForZt(pipeline, p));
     EXPECT_TRUE(pipeline.Compile(zt_test::kControllerZt, 2).Passed());
     const zt_test::PieceCompile refused = pipeline.Compile(zt_test::kControllerTarvel10, 2);
     EXPECT_FALSE(refused.compiled);
@@ -939,15 +949,9 @@ TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefuse
 // The project keeps no record of the pieces: opened again, the design's tail rows still
 // tell that the split rows are the head yarn's, and "tarvel1.0" names it, not a neck.
 TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
-    PieceForm p = Minimal(60, {Step('0', 60)}, 2);
-    p.tailItem = 4;  // "ZTT"
-    p.overhangs = {15, 15};
+    const PieceForm p = WideZttPiece();
     zt_test::GarmentPipeline pipeline(p.width + 140, 700);
-    pipeline.SetMachine(zt_test::kControllerZt, 2);
-    Fill(pipeline.Form(), p);
-    ASSERT_TRUE(pipeline.Execute());
-    ASSERT_TRUE(pipeline.Place({2, 1}));
-    ASSERT_TRUE(pipeline.Expand());
+    ASSERT_NO_FATAL_FAILURE(ExpandForZt(pipeline, p));
     const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
     ASSERT_TRUE(saved.Passed());
 
