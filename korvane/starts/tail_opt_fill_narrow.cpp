@@ -266,6 +266,9 @@ void FillTailMode28(TailBlock& b) {
     // Three closing rows of F1/F2 make one pass on a machine of three systems and leave
     // the carriage on the right: the last of an odd number of them knits F1 alone.
     if ((b.N() - 11) % 2 == 1) b.Put(last, 60, 0);
+    // One system knits a row a pass: F2 knits the first closing row too, so that F2 and F1
+    // each knit an even number of rows and come home.
+    if (b.S() == 1) b.Y(11, 11, c.f2, kNarrowKeep);
     b.EndMark();
 }
 

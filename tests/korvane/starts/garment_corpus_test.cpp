@@ -1012,4 +1012,28 @@ TEST(GarmentCorpus, TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompil
     TwoSystemZttPieces(20261221, [](int left, int right) { return left < 0 || right < 0 || TemplateTail(left, right); });
 }
 
+// One-system pieces whose tail has a narrow left part beside a right start block (a left
+// overhang of -1 to -4 with a right one of 13 or more): one row a pass, each waste-yarn
+// carrier knits an even number of rows and the tail ends with the carriage home.
+TEST(GarmentCorpus, OneSystemTailsOfANarrowLeftPartBesideAWideRightBlockCompile) {
+    Seeded random(20261222);
+    int accepted = 0;
+    for (int i = 0; i < 8; ++i) {
+        PieceForm piece = MakePiece(random, i);
+        piece.systems = 1;
+        piece.tailItem = 4;  // "ZTT"
+        piece.neckItem = 0;
+        piece.baseWidth = 0;
+        piece.neckTurns = 0;
+        piece.overhangs = {random.Between(-4, -1), random.Between(13, 30)};
+        for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+            piece.controller = controller;
+            const Outcome outcome = TakeThrough(piece);
+            accepted += outcome.accepted ? 1 : 0;
+            for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
+        }
+    }
+    EXPECT_EQ(accepted, 16);
+}
+
 }  // namespace garment_corpus_test
