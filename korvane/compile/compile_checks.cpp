@@ -110,9 +110,9 @@ std::string TwoCarrierRowText(const CKorvaneDoc& doc) {
     std::string headYarn;
     for (const int piece : {0, 1}) {
         const ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
-        if (shaped.made == nullptr) continue;
-        neck = neck || doc.GetShapePiece(piece).info.neckRow > 0;
+        // An opened design has the head yarn read back from its strip, and no pieces.
         if (headYarn.empty()) headYarn = shaped.twoCarrierTail;
+        if (shaped.made != nullptr) neck = neck || doc.GetShapePiece(piece).info.neckRow > 0;
     }
     if (headYarn.empty()) return "您的机型不支持开领双纱嘴模式: 第%d行";
     return std::string("您的机型不支持") + (neck ? "开领或" : "") + "机头纱" + headYarn + "的双纱嘴模式: 第%d行";

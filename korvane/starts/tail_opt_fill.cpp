@@ -8,6 +8,7 @@
 
 #include "korvane/document/cell_blocks.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/split_tail_rows.h"
 #include "korvane/shaping/piece_result.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 
@@ -88,7 +89,7 @@ std::optional<TailBlock> MakeTailBlock(const PieceResult& made) {
             const bool hasNeck = info.neckRow > 0 && neckMode != 1 && neckMode != 2 &&
                                  neckMode != 10 && neckMode != 11;
             ApplyZttColumns(block, hasNeck, made.figures.topWidth);
-            block.Put(0, 95, 3);
+            block.Put(0, 95, kTailStartMark);
         }
     }
     if (systems == 1) KeepToOneSystem(block);

@@ -1,6 +1,7 @@
 // The tail block's column writers and the zt.ini values its routines read.
 #include <algorithm>
 
+#include "korvane/document/split_tail_rows.h"
 #include "korvane/document/strip_carriers.h"
 #include "korvane/starts/tail_opt_fill_block.h"
 
@@ -75,7 +76,7 @@ void TailBlock::Common() {
     for (const int column : {25, 36, 40, 44, 48}) Put(0, Last(), column, m_set.dumu2);
     for (const int column : {91, 101, 51, 108}) Put(0, Last(), column, 1);
     Put(0, Last(), 105, 2);
-    Put(0, 95, 3);
+    Put(0, 95, kTailStartMark);
 }
 
 }  // namespace korvane

@@ -168,7 +168,10 @@ void FillTailMode23(TailBlock& b) {
     b.EndMark();
 }
 
-void FillTailMode18(TailBlock& b) { NarrowTailWideRoutine(b, {11, 2, 3, 3, 2, 2}); }
+// Two systems with a standard rib knit as the mirror image, mode 19: F1/F2 from row 0 and
+// E on rows 4-7. F1 alone on rows 0-1 left F2 ten rows, five passes, and the carriage on
+// the right after the tail; with E from row 2 the loop would start inside a pass.
+void FillTailMode18(TailBlock& b) { NarrowTailWideRoutine(b, {11, 2, 3, 3, 0, 4}); }
 
 void FillTailMode19(TailBlock& b) { NarrowTailWideRoutine(b, {12, 4, 1, 5, 0, 4}); }
 
@@ -246,7 +249,10 @@ void FillTailMode28(TailBlock& b) {
     const TailSettings& set = b.Set();
     const TailCarriers c = RawTailCarriers(set);
     const int last = b.Last();
-    b.E(5, 6, 20);
+    // The loop of the start block's rows 4-5, as mode 27 loops its block: F2 starts from
+    // home, knitting one row a pass, so a loop on rows 5-6 would begin on a pass to the
+    // left, which no machine can repeat.
+    b.E(4, 5, 20);
     b.D(0, 7, 11);
     b.K(0, 7, 11);
     b.D(8, last, set.caix);
@@ -257,6 +263,12 @@ void FillTailMode28(TailBlock& b) {
     b.Z(8, last, 1);
     b.Y(0, 10, c.f2, kNarrowKeep);
     b.Y(11, last, c.f1, c.f2);
+    // Three closing rows of F1/F2 make one pass on a machine of three systems and leave
+    // the carriage on the right: the last of an odd number of them knits F1 alone.
+    if ((b.N() - 11) % 2 == 1) b.Put(last, 60, 0);
+    // One system knits a row a pass: F2 knits the first closing row too, so that F2 and F1
+    // each knit an even number of rows and come home.
+    if (b.S() == 1) b.Y(11, 11, c.f2, kNarrowKeep);
     b.EndMark();
 }
 

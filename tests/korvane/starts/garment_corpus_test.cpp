@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "korvane/compile/run_compile.h"
+#include "korvane/document/project_file.h"
 #include "korvane/shaping/mould.h"
+#include "tests/korvane/compile/recording_host.h"
 #include "tests/korvane/shaping/mould_fixture.h"
 #include "tests/korvane/starts/piece_layout.h"
 #include "tests/support/garment_pipeline.h"
@@ -911,16 +914,26 @@ std::vector<std::string> ExpandedForZtCompiledForBoth(PieceForm p) {
 
 // A neckless two-system piece whose "ZTT" tail overhangs 13 needles or more on the left
 // and 6 or more on the right knits its waste yarn in rows split between the two overhangs.
-TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefused) {
+PieceForm WideZttPiece() {
     PieceForm p = Minimal(60, {Step('0', 60)}, 2);
     p.tailItem = 4;  // "ZTT"
     p.overhangs = {15, 15};
-    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    return p;
+}
+
+// `p` executed, placed and expanded by `pipeline` for "ZT" on kind 2.
+void ExpandForZt(zt_test::GarmentPipeline& pipeline, const PieceForm& p) {
     pipeline.SetMachine(zt_test::kControllerZt, 2);
     Fill(pipeline.Form(), p);
     ASSERT_TRUE(pipeline.Execute());
     ASSERT_TRUE(pipeline.Place({2, 1}));
     ASSERT_TRUE(pipeline.Expand());
+}
+
+TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefused) {
+    PieceForm p = WideZttPiece();
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    ASSERT_NO_FATAL_FAILURE(ExpandForZt(pipeline, p));
     EXPECT_TRUE(pipeline.Compile(zt_test::kControllerZt, 2).Passed());
     const zt_test::PieceCompile refused = pipeline.Compile(zt_test::kControllerTarvel10, 2);
     EXPECT_FALSE(refused.compiled);
@@ -931,6 +944,25 @@ TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefuse
     const Outcome outcome = TakeThrough(p);
     EXPECT_TRUE(outcome.accepted);
     EXPECT_EQ(outcome.faults, std::vector<std::string>{});
+}
+
+// The project keeps no record of the pieces: opened again, the design's tail rows still
+// tell that the split rows are the head yarn's, and "tarvel1.0" names it, not a neck.
+TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
+    const PieceForm p = WideZttPiece();
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    ASSERT_NO_FATAL_FAILURE(ExpandForZt(pipeline, p));
+    const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
+    ASSERT_TRUE(saved.Passed());
+
+    korvane::CKorvaneDoc reopened;
+    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved.base + ".sch"));
+    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
+                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
+    korvane::RecordingHost host;
+    EXPECT_FALSE(korvane::RunCompile(
+        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
+    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
 }
 
 // Two-system pieces with the head yarn "ZTT" and overhangs typed across the range, so
@@ -973,11 +1005,35 @@ TEST(GarmentCorpus, TwoSystemZttPiecesWithOverhangsCompile) {
     TwoSystemZttPieces(20261220, [](int left, int right) { return left >= 0 && right >= 0 && !TemplateTail(left, right); });
 }
 
-// Not yet: the tail of the 30-row template, and most tails of a negative overhang, end
-// with the carriage on the right ("结束行机头运行在右边", the waste-yarn carriers away from
-// home); one negative overhang (-1 and 16) stops kind 2 at "节约1错误行".
-TEST(GarmentCorpus, DISABLED_TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompile) {
+// The tail of the 30-row template and the tails of a negative overhang: among them a
+// left part of 5 needles or more beside a right staircase (mode 18) and a narrow left
+// part beside a wide right start block (mode 28).
+TEST(GarmentCorpus, TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompile) {
     TwoSystemZttPieces(20261221, [](int left, int right) { return left < 0 || right < 0 || TemplateTail(left, right); });
+}
+
+// One-system pieces whose tail has a narrow left part beside a right start block (a left
+// overhang of -1 to -4 with a right one of 13 or more): one row a pass, each waste-yarn
+// carrier knits an even number of rows and the tail ends with the carriage home.
+TEST(GarmentCorpus, OneSystemTailsOfANarrowLeftPartBesideAWideRightBlockCompile) {
+    Seeded random(20261222);
+    int accepted = 0;
+    for (int i = 0; i < 8; ++i) {
+        PieceForm piece = MakePiece(random, i);
+        piece.systems = 1;
+        piece.tailItem = 4;  // "ZTT"
+        piece.neckItem = 0;
+        piece.baseWidth = 0;
+        piece.neckTurns = 0;
+        piece.overhangs = {random.Between(-4, -1), random.Between(13, 30)};
+        for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+            piece.controller = controller;
+            const Outcome outcome = TakeThrough(piece);
+            accepted += outcome.accepted ? 1 : 0;
+            for (const std::string& line : outcome.faults) ADD_FAILURE() << piece.Describe() << "\n  " << line;
+        }
+    }
+    EXPECT_EQ(accepted, 16);
 }
 
 }  // namespace garment_corpus_test

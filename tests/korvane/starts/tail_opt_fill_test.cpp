@@ -368,12 +368,38 @@ TEST_F(TailFill, ShippedTemplatesFillTheirBlocks) {
         ASSERT_EQ(korvane::LoadTailTemplate(block, name), std::optional<bool>(true)) << name;
         korvane::ResolveTailCodes(block.Bytes(), rows, block.Set());
         for (int r = 0; r < rows; ++r) {
+            // ZTT30's rows 4-21 knit both overhangs in one pass, with the plane's carriers.
+            const bool split = std::string(name) == "ZTT30" && r >= 4 && r <= 21;
             EXPECT_EQ(block.At(r, 24), 3) << name << " row " << r;  // CAIX
-            EXPECT_EQ(block.At(r, 59), r == 2 || r == 3 ? (name[0] == 'Z' ? 14 : 1) : 1) << name << " row " << r;
+            EXPECT_EQ(block.At(r, 59), split ? 0 : r == 2 || r == 3 ? (name[0] == 'Z' ? 14 : 1) : 1)
+                << name << " row " << r;
+            EXPECT_EQ(block.At(r, 54), split ? 91 : 0) << name << " row " << r;
             EXPECT_EQ(block.At(r, 105), 2) << name << " row " << r;
         }
         EXPECT_EQ(block.At(0, 95), 3) << name;
     }
+}
+
+// The 30-row template's tail (mode 9) has the two-block layout of mode 7 over the plane,
+// so the shipped file knits it as mode 7's routine does: the overhang blocks' rows 4-21
+// as split rows carrying the plane's carriers, with mode 7's economiser and sinker
+// columns. Read as plain rows of FSYN1, those rows left the carriage on the right.
+TEST_F(TailFill, ShippedThirtyRowTemplateKnitsTheBlocksAsModeSeven) {
+    const std::filesystem::path shipped = std::filesystem::path(zt_test::SourceRoot()) / "data/Tail/ZTT30";
+    std::filesystem::copy_file(shipped, folder_ / "Tail/ZTT30");
+    ASSERT_EQ(Piece("", kZtt, 15, 8, 200, true).Builder().GetTailMode(), 7);
+    const Bytes mode7 = Fill();
+    ASSERT_EQ(Piece("", kZtt, 8, 15, 200, true).Builder().GetTailMode(), 9);
+    const Bytes mode9 = Fill();
+    for (int r = 0; r < 30; ++r) {
+        for (const int column : {1, 54, 55, 104})
+            EXPECT_EQ(At(mode9, r, column), At(mode7, r, column)) << "row " << r << ", column " << column;
+        if (r >= 4 && r <= 21) {
+            EXPECT_EQ(At(mode9, r, 59), 0) << r;
+            EXPECT_EQ(At(mode9, r, 60), 0) << r;
+        }
+    }
+    EXPECT_TRUE(korvane::TailHasTwoCarrierRows(MadeNow()));
 }
 
 // The straight piece placed at row 1: its tail rows 123-142 are mode 1's.
