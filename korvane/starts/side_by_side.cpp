@@ -150,6 +150,11 @@ bool LoopStarts(const DesignGrids& grids, const AloneExpansion& piece, int row) 
     return (here[1] != 0 && here[1] != below[1]) || (here[2] != 0 && here[2] != below[2]);
 }
 
+// Whether the piece's next row begins an economiser loop.
+bool LeadsIntoLoop(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    return row + 1 < grids.height && LoopStarts(grids, piece, row + 1);
+}
+
 // An economiser loop begins on a carriage pass of the direction it has alone: rows of
 // the merged design alternate directions, so a piece's row k that begins a loop goes to a
 // merged row of the parity of k in its design alone (whose empty bottom rows go as the
@@ -269,9 +274,10 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     // finds its carriers where its rows alone left them only while the rows without it
     // take each of them across an even number of times. A piece's rows wait while they
     // would find one of their carriers away: rows that cannot be shared wait in the
-    // piece's queue (an economiser loop stays whole there), and so go by pairs where both
-    // pieces knit with one carrier; a row that could be shared waits for the next row of
-    // the others, with which it is shared then.
+    // piece's queue (an economiser loop stays whole there, behind the row before it: a
+    // loop of rows that take no carrier begins on the pass after that row, as alone),
+    // and so go by pairs where both pieces knit with one carrier; a row that could be
+    // shared waits for the next row of the others, with which it is shared then.
     std::vector<std::vector<int>> pending(count);
     // Per piece and row, the carriers that row and all above it take across: what rows of
     // the piece still to come can take back, without a scan of them per question.
@@ -297,7 +303,8 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         for (size_t p = 0; p < count; ++p) {
             if (pending[p].empty()) continue;
             if (!all) {
-                if (LoopGoesOn(grids, pieces[p], pending[p].back())) continue;
+                if (LoopGoesOn(grids, pieces[p], pending[p].back()) || LeadsIntoLoop(grids, pieces[p], pending[p].back()))
+                    continue;
                 if (!std::all_of(pending[p].begin(), pending[p].end(), [&](int row) { return finds(p, row); })) continue;
             }
             for (const int from : pending[p]) one(p, from);

@@ -144,4 +144,32 @@ TEST(SideBySide, APieceStartingOneRowHigherKnitsOneRowLater) {
     EXPECT_EQ(CarrierSides(design.planes[0], 12), "<><>");
 }
 
+// An economiser loop of transfers, which take no carrier along, starts on the pass that
+// follows the piece's row before it, as alone: a row of the other piece between them would
+// leave the carriage on its other side. Here the left piece knits one row with carrier 1
+// and then loops over two rows of transfers; the right piece knits two rows with carrier 5
+// beside them.
+TEST(SideBySide, ALoopOfTransfersFollowsThePiecesRowBeforeIt) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const auto piece = [](int column, uint8_t carrier, int rows) {
+        korvane::AloneExpansion made = Piece(column, 8);
+        for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+        std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+        for (int row = 0; row < rows; ++row) {
+            for (int x = column + 2; x <= column + 5; ++x) made.planes[0][static_cast<size_t>(row * kStride + x)] = 8;
+            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = carrier;
+        }
+        return made;
+    };
+    korvane::AloneExpansion looping = piece(0, 1, 3);
+    for (int row = 1; row < 3; ++row) {
+        for (int x = 2; x <= 5; ++x) looping.planes[0][static_cast<size_t>(row * kStride + x)] = 100;
+        looping.strip[static_cast<size_t>(row) * korvane::kStripStride + 1] = 15;  // "节约1(内节约)"
+    }
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {looping, piece(10, 5, 2)}, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"R", "R", "L", "L", "L"}));
+}
+
 }  // namespace side_by_side_test
