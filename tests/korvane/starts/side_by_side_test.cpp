@@ -172,4 +172,30 @@ TEST(SideBySide, ALoopOfTransfersFollowsThePiecesRowBeforeIt) {
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"R", "R", "L", "L", "L"}));
 }
 
+// Plain rows naming two carriers take them in turn, one turn for all the rows of the
+// design, and a row of one carrier restarts the turns (on a machine of three systems it
+// leaves the next turn to the second carrier). So a one-carrier row of the right piece
+// between two rows of the left piece's turns would give the second of them the wrong
+// carrier on one machine or the other: the right piece's rows wait for the turns to end.
+// The left piece knits four rows with carriers 5 and 6, the right four with carrier 1.
+TEST(SideBySide, RowsOfOneCarrierWaitForTheTurnsOfTwoToEnd) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const auto piece = [](int column, uint8_t first, uint8_t second) {
+        korvane::AloneExpansion made = Piece(column, 8);
+        for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+        std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+        for (int row = 0; row < 4; ++row) {
+            for (int x = column + 2; x <= column + 5; ++x) made.planes[0][static_cast<size_t>(row * kStride + x)] = 8;
+            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = first;
+            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn + 1] = second;
+        }
+        return made;
+    };
+    ASSERT_TRUE(
+        korvane::MergeSideBySide(design.grids, {piece(0, 5, 6), piece(10, 1, 0)}, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "L", "L", "R", "R", "R", "R"}));
+}
+
 }  // namespace side_by_side_test
