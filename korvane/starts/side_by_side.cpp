@@ -5,7 +5,9 @@
 
 #include "korvane/document/auto_fill.h"
 #include "ulmo/engine/pass_triangles.h"
+#include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/cgauze.h"
 
 namespace korvane {
 
@@ -76,7 +78,30 @@ struct RowCarriers {
                                             // carrier by the rotation
     std::array<int, kRotationCount> slot{};  // the slot it takes in the piece's rows alone
     std::array<uint16_t, kRotationCount> moved{};  // the carriers its pass takes across
+    bool vneck = false;  // a V-neck row, whose carriers must stand on one side
 };
+
+// The carriers a V-neck row takes across, as the carrier planning reads the row: the
+// carrier of each run of its carrier line, made from its carrier colours, and with two
+// runs (the neck's two sides) the extra carrier of each side.
+uint16_t VNeckCarriers(const uint8_t* const planes[kPlaneCount], int width, const uint8_t* strip) {
+    std::vector<uint8_t> codes(planes[0], planes[0] + width);
+    std::vector<uint8_t> line(planes[1], planes[1] + width);
+    CCheck::ModifyVcllrLine(codes.data(), line.data(), width);
+    std::vector<tagSUOGU> runs;
+    CGauze::ReadYintaGauze(line.data(), runs, 0, CCheck::GetRghtEnd(line.data(), 1, width) - 1);
+    uint16_t moved = 0;
+    // Each pass of a carrier takes it across once more.
+    const auto pass = [&](uint8_t carrier) {
+        if (carrier >= 1 && carrier <= 16) moved ^= static_cast<uint16_t>(1u << (carrier - 1));
+    };
+    for (const tagSUOGU& run : runs) pass(run.bValue);
+    if (runs.size() == 2) {
+        pass(strip[ZT_OPT::kGauze1]);
+        pass(strip[ZT_OPT::kWideGauze1]);
+    }
+    return moved;
+}
 
 // Per row of the piece, the carriers its pass takes to the other side: those it knits
 // with, when it makes a stitch (a row that makes none moves no carrier). A plain row
@@ -98,6 +123,11 @@ std::vector<RowCarriers> CarriersOfRows(const DesignGrids& grids, const AloneExp
         strip[ZT_OPT::kKnotGauze] = 0;
         if (CCPL::HasKnitInLine(planes[0], width, strip, nullptr, nullptr, cams.actStep) == 0) continue;
         const uint8_t type = ZtKnit::Normalize(strip[ZT_OPT::kKnitType]);
+        if (type == ZtKnit::kVNeck) {
+            carriers.moved.fill(VNeckCarriers(planes, width, strip));
+            carriers.vneck = true;
+            continue;
+        }
         if (ZtKnit::IsJacquard(type) || ZtKnit::HasOwnCarrierColors(type)) {
             const auto used = static_cast<uint16_t>(CCPL::GetGauzeUsed(planes, width, 1, strip, kStripStride, nullptr));
             carriers.moved.fill(used);
@@ -337,17 +367,44 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     }
     // The piece's row that comes next: the first of its queue, else its next row.
     const auto upcoming = [&](size_t p) { return pending[p].empty() ? next[p] : pending[p].front(); };
+    // Whether rows of the others still to come take one of the carriers `mask` across,
+    // by rotation k.
+    const auto takenLater = [&](size_t p, size_t k, uint16_t mask) {
+        for (size_t q = 0; q < count; ++q) {
+            const int later = upcoming(q);
+            if (q != p && later < grids.height && (movedFrom[q][static_cast<size_t>(later)][k] & mask) != 0)
+                return true;
+        }
+        return false;
+    };
+    // The carriers that a V-neck row of another piece, next to come, waits to see taken
+    // across: those of its carriers not away while others are.
+    const auto wantedAcross = [&](size_t p, size_t k) {
+        uint16_t wanted = 0;
+        for (size_t q = 0; q < count; ++q) {
+            const int row = upcoming(q);
+            if (q == p || row >= grids.height) continue;
+            const RowCarriers& next = carriers[q][static_cast<size_t>(row)];
+            const uint16_t away = merger.Away(q, k) & next.moved[k];
+            if (next.vneck && away != 0 && away != next.moved[k]) wanted |= next.moved[k] & ~away;
+        }
+        return wanted;
+    };
     // Whether the piece's row finds its carriers where its rows alone left them, or no
-    // later row of the others takes the ones away back, so waiting would not help.
+    // later row of the others takes the ones away back, so waiting would not help. A
+    // V-neck row asks only that its carriers start from one side, as the compile checks:
+    // with all of them away it knits as alone, mirrored; with some away that none takes
+    // back, it waits for rows of the others that take the rest across too. A plain row,
+    // whose pass fetches its carrier from either side, goes with carriers away that such
+    // a V-neck row waits to see taken across.
     const auto finds = [&](size_t p, int row) {
+        const RowCarriers& own = carriers[p][static_cast<size_t>(row)];
         for (size_t k = 0; k < kRotationCount; ++k) {
-            const uint16_t away = merger.Away(p, k) & carriers[p][static_cast<size_t>(row)].moved[k];
-            if (away == 0) continue;
-            for (size_t q = 0; q < count; ++q) {
-                const int later = upcoming(q);
-                if (q != p && later < grids.height && (movedFrom[q][static_cast<size_t>(later)][k] & away) != 0)
-                    return false;
-            }
+            const uint16_t away = merger.Away(p, k) & own.moved[k];
+            if (away == 0 || (own.vneck && away == own.moved[k])) continue;
+            if (!own.vneck && (away & ~wantedAcross(p, k)) == 0) continue;
+            if (takenLater(p, k, away)) return false;
+            if (own.vneck && takenLater(p, k, static_cast<uint16_t>(own.moved[k] & ~away))) return false;
         }
         return true;
     };

@@ -198,4 +198,60 @@ TEST(SideBySide, RowsOfOneCarrierWaitForTheTurnsOfTwoToEnd) {
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "L", "L", "R", "R", "R", "R"}));
 }
 
+// A piece of `rows` rows owning columns `column` … `column` + 9: each row's codes in
+// columns + 2 … + 5, its knit type and its carrier; a row without codes is empty.
+struct RowOf {
+    std::vector<uint8_t> codes;
+    uint8_t type = 0;
+    uint8_t carrier = 0;
+};
+korvane::AloneExpansion PieceOf(int column, const std::vector<RowOf>& rows) {
+    korvane::AloneExpansion made = Piece(column, 8);
+    for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+    std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t x = 0; x < rows[row].codes.size(); ++x)
+            made.planes[0][row * kStride + static_cast<size_t>(column) + 2 + x] = rows[row].codes[x];
+        made.strip[row * korvane::kStripStride + 54] = rows[row].type;  // "214.编织形式"
+        made.strip[row * korvane::kStripStride + kCarrierColumn] = rows[row].carrier;
+    }
+    return made;
+}
+
+constexpr uint8_t kVNeck = 91;
+
+// A V-neck row (knit type 91) names its carriers by carrier colours: 165 knits with
+// carrier 5. Its pass takes carrier 5 across like the plain rows of carrier 5 beside it,
+// so the two pieces' rows go by pairs and each finds carrier 5 where its rows alone do.
+TEST(SideBySide, AVNeckRowTakesTheCarrierOfItsColoursAcross) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[165][1] = 1;
+    Design design;
+    const RowOf neck{{165, 165, 165, 165}, kVNeck, 0};
+    const RowOf plain{{8, 8, 8, 8}, 0, 5};
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, {neck, neck}), PieceOf(10, {plain, plain})},
+                                         korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "R", "R"}));
+}
+
+// The compile knits a V-neck row only with the carriers of its two sides (6 left, 5
+// right) starting from one side. The left piece knits a row of carrier 5, then the neck;
+// the right piece a row of carrier 6, which none brings back, then one of carrier 5. The
+// neck waits for that row of carrier 5, which goes although carrier 5 is away (a plain
+// row's pass fetches its carrier from either side): then both of the neck's carriers are
+// away, and it knits as alone, mirrored.
+TEST(SideBySide, AVNeckRowWaitsUntilItsCarriersStandOnOneSide) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[165][1] = 1;
+    actStep[166][1] = 1;
+    Design design;
+    const korvane::AloneExpansion necked =
+        PieceOf(0, {RowOf{{8, 8, 8, 8}, 0, 5}, RowOf{{166, 166, 165, 165}, kVNeck, 0}});
+    const korvane::AloneExpansion plain = PieceOf(10, {RowOf{{8, 8, 8, 8}, 0, 6}, RowOf{{8, 8, 8, 8}, 0, 5}});
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {necked, plain}, korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "R", "L"}));
+}
+
 }  // namespace side_by_side_test
