@@ -472,16 +472,25 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         for (size_t p = 0; p < count; ++p)
             while (ahead(p) == RowTrace::kNewRow) pending[p].push_back(next[p]++);
         flush(false);
-        std::vector<size_t> there, knitting;
+        std::vector<size_t> there, knitting, waiting;
         for (size_t p = 0; p < count; ++p) {
             if (ahead(p) < 0 || ahead(p) + delay[p] != original) continue;
             if (pending[p].empty() && !finds(p, next[p])) {
                 ++delay[p];
+                waiting.push_back(p);
                 continue;
             }
             there.push_back(p);
             if (Knits(grids, pieces[p], next[p])) knitting.push_back(p);
         }
+        // Pieces whose rows wait for each other's rows to take a carrier back would wait
+        // for good: the first waiting row goes, with its carriers away.
+        bool stalled = there.empty() && !waiting.empty();
+        for (size_t q = 0; q < count; ++q)
+            if (std::find(waiting.begin(), waiting.end(), q) == waiting.end() && upcoming(q) < grids.height &&
+                pending[q].empty())
+                stalled = false;
+        if (stalled) one(waiting.front(), next[waiting.front()]++);
         if (there.empty()) continue;
         // A shared row takes each carrier across once for all its pieces: they must knit
         // with the same carriers.

@@ -254,4 +254,24 @@ TEST(SideBySide, AVNeckRowWaitsUntilItsCarriersStandOnOneSide) {
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "R", "L"}));
 }
 
+// Rows that wait for each other's rows to take their carriers back would wait until the
+// design is full. The left piece knits carriers 5, 6, 5, the right 6, 5, 6, with codes no
+// one pass knits together (a knit, a drop). After a row of each, the left's carrier 6 and
+// the right's 5 are away, each brought back only by the other's row that waits too: the
+// left's row goes with its carrier away, and the right's rows follow.
+TEST(SideBySide, RowsWaitingForEachOthersCarriersGoInTurn) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[50][1] = 11;
+    Design design;
+    const auto rows = [](uint8_t code, std::vector<uint8_t> carriers) {
+        std::vector<RowOf> made;
+        for (const uint8_t carrier : carriers) made.push_back(RowOf{{code, code, code, code}, 0, carrier});
+        return made;
+    };
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, rows(8, {5, 6, 5})), PieceOf(10, rows(50, {6, 5, 6}))},
+                                         korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "L", "L", "R", "R"}));
+}
+
 }  // namespace side_by_side_test
