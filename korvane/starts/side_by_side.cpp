@@ -430,6 +430,24 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     const auto mayGo = [&](const std::vector<std::vector<int>>& rows, const Rotation& after) {
         for (size_t p = 0; p < count; ++p)
             if (!rows[p].empty() && !turnsAsAlone(p, rows[p].front(), rows[p].back(), merger.Last())) return false;
+        // Nor may they leave some of the carriers of another piece's V-neck row, next to
+        // come, away and others not, where they all stand on one side now.
+        for (size_t k = 0; k < kRotationCount; ++k) {
+            uint16_t across = 0;
+            for (size_t p = 0; p < count; ++p) {
+                uint16_t own = 0;
+                for (const int row : rows[p]) own ^= carriers[p][static_cast<size_t>(row)].moved[k];
+                across |= own;
+            }
+            for (size_t q = 0; q < count; ++q) {
+                if (!rows[q].empty() || upcoming(q) >= grids.height) continue;
+                const RowCarriers& neck = carriers[q][static_cast<size_t>(upcoming(q))];
+                const uint16_t now = merger.Away(q, k) & neck.moved[k];
+                const uint16_t then = (merger.Away(q, k) ^ across) & neck.moved[k];
+                if (neck.vneck && (now == 0 || now == neck.moved[k]) && then != 0 && then != neck.moved[k])
+                    return false;
+            }
+        }
         for (const size_t q : merger.Turned()) {
             if (!rows[q].empty() || upcoming(q) >= grids.height) continue;
             if (turnsAsAlone(q, upcoming(q), grids.height, merger.Last()) &&
