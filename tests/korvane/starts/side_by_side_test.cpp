@@ -236,39 +236,38 @@ TEST(SideBySide, AVNeckRowTakesTheCarrierOfItsColoursAcross) {
 }
 
 // The compile knits a V-neck row only with the carriers of its two sides (6 left, 5
-// right) starting from one side. The left piece knits a row of carrier 5, then the neck;
-// the right piece a row of carrier 6, which none brings back, then one of carrier 5. The
-// right's row of carrier 6 would leave the neck's carrier 6 away and 5 not: it waits for
-// the neck, which knits as alone.
-TEST(SideBySide, ARowWaitsForAVNeckRowWhoseCarriersItWouldPart) {
+// right) starting from one side. The left piece knits plain rows, then the neck; the
+// right piece a row of carrier 6, which none brings back, then one of carrier 5.
+// - Where the neck comes next, the right's row of carrier 6, which would leave the
+//   neck's carrier 6 away and 5 not, waits for the neck, which knits as alone.
+// - Where the neck's carriers were parted before it came next (by the right's row of
+//   carrier 6 beside the left's row of carrier 7), the neck waits for a row taking the
+//   other across too: the right's row of carrier 5 goes for it although carrier 5 is
+//   away for the right piece (a plain row's pass fetches its carrier from either side).
+//   Both of the neck's carriers are then away, and it knits as alone, mirrored.
+TEST(SideBySide, AVNeckRowKnitsWithItsCarriersOnOneSide) {
     uint8_t actStep[256][5] = {};
     actStep[8][1] = 1;
     actStep[165][1] = 1;
     actStep[166][1] = 1;
-    Design design;
-    const korvane::AloneExpansion necked =
-        PieceOf(0, {RowOf{{8, 8, 8, 8}, 0, 5}, RowOf{{166, 166, 165, 165}, kVNeck, 0}});
-    const korvane::AloneExpansion plain = PieceOf(10, {RowOf{{8, 8, 8, 8}, 0, 6}, RowOf{{8, 8, 8, 8}, 0, 5}});
-    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {necked, plain}, korvane::PassCams{actStep, false}));
-    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "R", "R"}));
-}
-
-// Where the neck's carriers were parted before it came next (here by the right's row of
-// carrier 6 beside the left's row of carrier 7), the neck waits for a row taking the
-// other across too: the right's row of carrier 5 goes for it although carrier 5 is away
-// for the right piece (a plain row's pass fetches its carrier from either side). Both of
-// the neck's carriers are then away, and it knits as alone, mirrored.
-TEST(SideBySide, AVNeckRowWaitsUntilItsCarriersStandOnOneSide) {
-    uint8_t actStep[256][5] = {};
-    actStep[8][1] = 1;
-    actStep[165][1] = 1;
-    actStep[166][1] = 1;
-    Design design;
-    const korvane::AloneExpansion necked = PieceOf(
-        0, {RowOf{{8, 8, 8, 8}, 0, 5}, RowOf{{8, 8, 8, 8}, 0, 7}, RowOf{{166, 166, 165, 165}, kVNeck, 0}});
-    const korvane::AloneExpansion plain = PieceOf(10, {RowOf{{8, 8, 8, 8}, 0, 6}, RowOf{{8, 8, 8, 8}, 0, 5}});
-    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {necked, plain}, korvane::PassCams{actStep, false}));
-    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "L", "R", "L"}));
+    const RowOf neck{{166, 166, 165, 165}, kVNeck, 0};
+    const auto plain = [](uint8_t carrier) { return RowOf{{8, 8, 8, 8}, 0, carrier}; };
+    struct NeckCase {
+        const char* name;
+        std::vector<RowOf> necked;
+        std::vector<std::string> rows;
+    };
+    const std::vector<NeckCase> cases = {
+        {"the neck next", {plain(5), neck}, {"L", "L", "R", "R"}},
+        {"the neck parted before", {plain(5), plain(7), neck}, {"L", "R", "L", "R", "L"}},
+    };
+    for (const NeckCase& c : cases) {
+        Design design;
+        ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, c.necked), PieceOf(10, {plain(6), plain(5)})},
+                                             korvane::PassCams{actStep, false}))
+            << c.name;
+        EXPECT_EQ(Knitting(design.planes[0]), c.rows) << c.name;
+    }
 }
 
 // Rows that wait for each other's rows to take their carriers back would wait until the
