@@ -37,6 +37,33 @@ korvane::AloneExpansion Piece(int first, uint8_t code) {
     return piece;
 }
 
+// A piece of `rows` rows owning columns `column` … `column` + 9: each row's codes in
+// columns + 2 … + 5, its knit type, carriers and economiser loop; a row without codes is
+// empty.
+struct RowOf {
+    std::vector<uint8_t> codes;
+    uint8_t type = 0;
+    uint8_t carrier = 0;
+    uint8_t second = 0;   // the carrier of the second cam system
+    uint8_t economy = 0;  // "节约1(内节约)"
+};
+korvane::AloneExpansion PieceOf(int column, const std::vector<RowOf>& rows) {
+    korvane::AloneExpansion made = Piece(column, 8);
+    for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+    std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t x = 0; x < rows[row].codes.size(); ++x)
+            made.planes[0][row * kStride + static_cast<size_t>(column) + 2 + x] = rows[row].codes[x];
+        made.strip[row * korvane::kStripStride + 54] = rows[row].type;  // "214.编织形式"
+        made.strip[row * korvane::kStripStride + kCarrierColumn] = rows[row].carrier;
+        made.strip[row * korvane::kStripStride + kCarrierColumn + 1] = rows[row].second;
+        made.strip[row * korvane::kStripStride + 1] = rows[row].economy;
+    }
+    return made;
+}
+
+constexpr uint8_t kVNeck = 91;
+
 // An empty design of kHeight rows, the grids the merge writes.
 struct Design {
     std::vector<uint8_t> planes[korvane::kPlaneCount];
@@ -153,22 +180,12 @@ TEST(SideBySide, ALoopOfTransfersFollowsThePiecesRowBeforeIt) {
     uint8_t actStep[256][5] = {};
     actStep[8][1] = 1;
     Design design;
-    const auto piece = [](int column, uint8_t carrier, int rows) {
-        korvane::AloneExpansion made = Piece(column, 8);
-        for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
-        std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
-        for (int row = 0; row < rows; ++row) {
-            for (int x = column + 2; x <= column + 5; ++x) made.planes[0][static_cast<size_t>(row * kStride + x)] = 8;
-            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = carrier;
-        }
-        return made;
-    };
-    korvane::AloneExpansion looping = piece(0, 1, 3);
-    for (int row = 1; row < 3; ++row) {
-        for (int x = 2; x <= 5; ++x) looping.planes[0][static_cast<size_t>(row * kStride + x)] = 100;
-        looping.strip[static_cast<size_t>(row) * korvane::kStripStride + 1] = 15;  // "节约1(内节约)"
-    }
-    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {looping, piece(10, 5, 2)}, korvane::PassCams{actStep, false}));
+    const RowOf transfers{{100, 100, 100, 100}, 0, 1, 0, 15};
+    const RowOf plain{{8, 8, 8, 8}, 0, 5};
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids,
+                                         {PieceOf(0, {RowOf{{8, 8, 8, 8}, 0, 1}, transfers, transfers}),
+                                          PieceOf(10, {plain, plain})},
+                                         korvane::PassCams{actStep, false}));
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"R", "R", "L", "L", "L"}));
 }
 
@@ -182,43 +199,14 @@ TEST(SideBySide, RowsOfOneCarrierWaitForTheTurnsOfTwoToEnd) {
     uint8_t actStep[256][5] = {};
     actStep[8][1] = 1;
     Design design;
-    const auto piece = [](int column, uint8_t first, uint8_t second) {
-        korvane::AloneExpansion made = Piece(column, 8);
-        for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
-        std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
-        for (int row = 0; row < 4; ++row) {
-            for (int x = column + 2; x <= column + 5; ++x) made.planes[0][static_cast<size_t>(row * kStride + x)] = 8;
-            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn] = first;
-            made.strip[static_cast<size_t>(row) * korvane::kStripStride + kCarrierColumn + 1] = second;
-        }
-        return made;
-    };
-    ASSERT_TRUE(
-        korvane::MergeSideBySide(design.grids, {piece(0, 5, 6), piece(10, 1, 0)}, korvane::PassCams{actStep, false}));
+    const RowOf turns{{8, 8, 8, 8}, 0, 5, 6};
+    const RowOf single{{8, 8, 8, 8}, 0, 1};
+    ASSERT_TRUE(korvane::MergeSideBySide(
+        design.grids, {PieceOf(0, {turns, turns, turns, turns}), PieceOf(10, {single, single, single, single})},
+        korvane::PassCams{actStep, false}));
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "L", "L", "R", "R", "R", "R"}));
 }
 
-// A piece of `rows` rows owning columns `column` … `column` + 9: each row's codes in
-// columns + 2 … + 5, its knit type and its carrier; a row without codes is empty.
-struct RowOf {
-    std::vector<uint8_t> codes;
-    uint8_t type = 0;
-    uint8_t carrier = 0;
-};
-korvane::AloneExpansion PieceOf(int column, const std::vector<RowOf>& rows) {
-    korvane::AloneExpansion made = Piece(column, 8);
-    for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
-    std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
-    for (size_t row = 0; row < rows.size(); ++row) {
-        for (size_t x = 0; x < rows[row].codes.size(); ++x)
-            made.planes[0][row * kStride + static_cast<size_t>(column) + 2 + x] = rows[row].codes[x];
-        made.strip[row * korvane::kStripStride + 54] = rows[row].type;  // "214.编织形式"
-        made.strip[row * korvane::kStripStride + kCarrierColumn] = rows[row].carrier;
-    }
-    return made;
-}
-
-constexpr uint8_t kVNeck = 91;
 
 // A V-neck row (knit type 91) names its carriers by carrier colours: 165 knits with
 // carrier 5. Its pass takes carrier 5 across like the plain rows of carrier 5 beside it,
