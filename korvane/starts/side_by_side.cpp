@@ -5,7 +5,9 @@
 
 #include "korvane/document/auto_fill.h"
 #include "ulmo/engine/pass_triangles.h"
+#include "ulmo/model/ccheck.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/cgauze.h"
 
 namespace korvane {
 
@@ -53,18 +55,65 @@ bool OnePassKnits(const DesignGrids& grids, const std::vector<AloneExpansion>& p
     return !ulmo::TrianglesClash(needs);
 }
 
+// The carrier rotations of the compile: plain rows naming the carriers of two cam
+// systems take them in turn, by one rule on a machine of two systems and by another on
+// one of three. A design merged once is compiled for every machine its pieces allow.
+constexpr std::array<int, 2> kRotations = {2, 3};
+constexpr size_t kRotationCount = kRotations.size();
+using Rotation = std::array<uint8_t, kRotationCount>;  // per rotation, the slot taken last
+
+// The rotation after a plain row that makes a stitch; its cam slot (byte 13) says which
+// slot went last where it is set.
+Rotation Advanced(Rotation last, const uint8_t* strip) {
+    for (size_t k = 0; k < kRotationCount; ++k) {
+        last[k] = CCam::NextCamSlot(last[k], strip + ZT_OPT::kGauze1, kRotations[k]).last;
+        if (strip[ZT_OPT::kCamSlot] != 0) last[k] = strip[ZT_OPT::kCamSlot];
+    }
+    return last;
+}
+
+// What one row of a piece does with the carriers, per rotation.
+struct RowCarriers {
+    bool turns = false;                     // a plain row making a stitch, which takes a
+                                            // carrier by the rotation
+    std::array<int, kRotationCount> slot{};  // the slot it takes in the piece's rows alone
+    std::array<uint16_t, kRotationCount> moved{};  // the carriers its pass takes across
+    bool vneck = false;  // a V-neck row, whose carriers must stand on one side
+};
+
+// The carriers a V-neck row takes across, as the carrier planning reads the row: the
+// carrier of each run of its carrier line, made from its carrier colours, and with two
+// runs (the neck's two sides) the extra carrier of each side.
+uint16_t VNeckCarriers(const uint8_t* const planes[kPlaneCount], int width, const uint8_t* strip) {
+    std::vector<uint8_t> codes(planes[0], planes[0] + width);
+    std::vector<uint8_t> line(planes[1], planes[1] + width);
+    CCheck::ModifyVcllrLine(codes.data(), line.data(), width);
+    std::vector<tagSUOGU> runs;
+    CGauze::ReadYintaGauze(line.data(), runs, 0, CCheck::GetRghtEnd(line.data(), 1, width) - 1);
+    uint16_t moved = 0;
+    // Each pass of a carrier takes it across once more.
+    const auto pass = [&](uint8_t carrier) {
+        if (carrier >= 1 && carrier <= 16) moved ^= static_cast<uint16_t>(1u << (carrier - 1));
+    };
+    for (const tagSUOGU& run : runs) pass(run.bValue);
+    if (runs.size() == 2) {
+        pass(strip[ZT_OPT::kGauze1]);
+        pass(strip[ZT_OPT::kWideGauze1]);
+    }
+    return moved;
+}
+
 // Per row of the piece, the carriers its pass takes to the other side: those it knits
 // with, when it makes a stitch (a row that makes none moves no carrier). A plain row
-// naming the carriers of two cam systems knits with one of them, taking them in turn
-// from one such row to the next; a plain row of one carrier restarts the turns, and a
-// row's cam slot (byte 13) says which one went last.
-std::vector<uint16_t> MovedCarriers(const DesignGrids& grids, const AloneExpansion& piece, const PassCams& cams) {
+// takes one of the carriers it names, by the rotation from the plain row before it.
+std::vector<RowCarriers> CarriersOfRows(const DesignGrids& grids, const AloneExpansion& piece, const PassCams& cams) {
     const auto valid = [](uint8_t carrier) { return carrier >= 1 && carrier <= 16; };
     const auto bit = [&](uint8_t carrier) { return valid(carrier) ? static_cast<uint16_t>(1u << (carrier - 1)) : 0; };
     const int width = piece.lastColumn - piece.firstColumn + 1;
-    std::vector<uint16_t> moved;
-    int lastSlot = 0;
+    std::vector<RowCarriers> rows(static_cast<size_t>(grids.height));
+    Rotation last{};
     for (int row = 0; row < grids.height; ++row) {
+        RowCarriers& carriers = rows[static_cast<size_t>(row)];
         const size_t at = static_cast<size_t>(row) * PlaneStride(grids) + static_cast<size_t>(piece.firstColumn);
         const uint8_t* const planes[kPlaneCount] = {piece.planes[0].data() + at, piece.planes[1].data() + at,
                                                     piece.planes[2].data() + at};
@@ -72,26 +121,30 @@ std::vector<uint16_t> MovedCarriers(const DesignGrids& grids, const AloneExpansi
         uint8_t strip[kStripStride];
         std::memcpy(strip, StripRow(piece, row), kStripStride);
         strip[ZT_OPT::kKnotGauze] = 0;
-        if (CCPL::HasKnitInLine(planes[0], width, strip, nullptr, nullptr, cams.actStep) == 0) {
-            moved.push_back(0);
-            continue;
-        }
+        if (CCPL::HasKnitInLine(planes[0], width, strip, nullptr, nullptr, cams.actStep) == 0) continue;
         const uint8_t type = ZtKnit::Normalize(strip[ZT_OPT::kKnitType]);
-        if (ZtKnit::IsJacquard(type) || ZtKnit::HasOwnCarrierColors(type)) {
-            moved.push_back(static_cast<uint16_t>(CCPL::GetGauzeUsed(planes, width, 1, strip, kStripStride, nullptr)));
+        if (type == ZtKnit::kVNeck) {
+            carriers.moved.fill(VNeckCarriers(planes, width, strip));
+            carriers.vneck = true;
             continue;
         }
-        const uint8_t first = strip[ZT_OPT::kGauze1];
-        const uint8_t second = strip[ZT_OPT::kGauze2];
-        const bool turns = valid(first) && valid(second);
-        const int slot = turns ? (lastSlot == 1 ? 2 : 1) : (valid(first) ? 1 : 2);
-        lastSlot = turns ? slot : 0;
-        if (strip[ZT_OPT::kCamSlot] != 0) lastSlot = strip[ZT_OPT::kCamSlot];
-        const uint8_t carrier = slot == 1 ? first : second;
-        const uint8_t wide = slot == 1 ? strip[ZT_OPT::kWideGauze1] : strip[ZT_OPT::kWideGauze2];
-        moved.push_back(valid(carrier) ? static_cast<uint16_t>(bit(carrier) | bit(wide)) : 0);
+        if (ZtKnit::IsJacquard(type) || ZtKnit::HasOwnCarrierColors(type)) {
+            const auto used = static_cast<uint16_t>(CCPL::GetGauzeUsed(planes, width, 1, strip, kStripStride, nullptr));
+            carriers.moved.fill(used);
+            continue;
+        }
+        carriers.turns = true;
+        for (size_t k = 0; k < kRotationCount; ++k) {
+            const int slot = CCam::NextCamSlot(last[k], strip + ZT_OPT::kGauze1, kRotations[k]).slot;
+            carriers.slot[k] = slot;
+            if (slot == 0) continue;
+            const uint8_t carrier = strip[ZT_OPT::kGauze1 + slot - 1];
+            const uint8_t wide = strip[ZT_OPT::kWideGauze1 + slot - 1];
+            carriers.moved[k] = valid(carrier) ? static_cast<uint16_t>(bit(carrier) | bit(wide)) : 0;
+        }
+        last = Advanced(last, strip);
     }
-    return moved;
+    return rows;
 }
 
 // The rows before the expansion that a piece's rows stand for, kept only while they rise
@@ -150,6 +203,11 @@ bool LoopStarts(const DesignGrids& grids, const AloneExpansion& piece, int row) 
     return (here[1] != 0 && here[1] != below[1]) || (here[2] != 0 && here[2] != below[2]);
 }
 
+// Whether the piece's next row begins an economiser loop.
+bool LeadsIntoLoop(const DesignGrids& grids, const AloneExpansion& piece, int row) {
+    return row + 1 < grids.height && LoopStarts(grids, piece, row + 1);
+}
+
 // An economiser loop begins on a carriage pass of the direction it has alone: rows of
 // the merged design alternate directions, so a piece's row k that begins a loop goes to a
 // merged row of the parity of k in its design alone (whose empty bottom rows go as the
@@ -158,10 +216,11 @@ bool LoopStarts(const DesignGrids& grids, const AloneExpansion& piece, int row) 
 // share want it on both.)
 class RowMerger {
 public:
-    // moved: per piece and row, the carriers the row takes across (MovedCarriers).
+    // carriers: per piece and row, what the row does with the carriers (CarriersOfRows).
     RowMerger(const DesignGrids& grids, const std::vector<AloneExpansion>& pieces,
-              const std::vector<std::vector<uint16_t>>& moved)
-        : grids_(grids), pieces_(pieces), moved_(moved), parity_(pieces.size(), 0), away_(pieces.size(), 0) {
+              const std::vector<std::vector<RowCarriers>>& carriers)
+        : grids_(grids), pieces_(pieces), carriers_(carriers), parity_(pieces.size(), 0),
+          away_(pieces.size(), std::array<uint16_t, kRotationCount>{}) {
         int lowest = grids.height;
         std::vector<int> own;
         for (const AloneExpansion& piece : pieces) {
@@ -190,9 +249,13 @@ public:
         if (std::any_of(later.begin(), later.end(), [](int row) { return row >= 0; })) Push(later, strip);
     }
 
-    // The carriers that rows without the piece's own took across an odd number of times:
-    // the piece's rows alone find those on the other side.
-    uint16_t Away(size_t piece) const { return away_[piece]; }
+    // The carriers that rows without the piece's own took across an odd number of times,
+    // by rotation k: the piece's rows alone find those on the other side.
+    uint16_t Away(size_t piece, size_t k) const { return away_[piece][k]; }
+    // The slots the rotations took last.
+    const Rotation& Last() const { return last_; }
+    // The pieces whose rows the last row that took a carrier by the rotation holds.
+    const std::vector<size_t>& Turned() const { return turned_; }
 
     std::vector<MergedRow> Rows() && { return std::move(rows_); }
 
@@ -214,11 +277,22 @@ private:
             break;
         }
         rows_.push_back({from, strip, from[strip], false});
-        uint16_t across = 0;
+        for (size_t k = 0; k < kRotationCount; ++k) {
+            uint16_t across = 0;
+            for (size_t p = 0; p < from.size(); ++p)
+                if (from[p] >= 0) across |= carriers_[p][static_cast<size_t>(from[p])].moved[k];
+            for (size_t p = 0; p < from.size(); ++p) {
+                const uint16_t own = from[p] >= 0 ? carriers_[p][static_cast<size_t>(from[p])].moved[k] : 0;
+                away_[p][k] ^= static_cast<uint16_t>(across ^ own);
+            }
+        }
+        std::vector<size_t> turned;
         for (size_t p = 0; p < from.size(); ++p)
-            if (from[p] >= 0) across |= moved_[p][static_cast<size_t>(from[p])];
-        for (size_t p = 0; p < from.size(); ++p)
-            away_[p] ^= static_cast<uint16_t>(across ^ (from[p] >= 0 ? moved_[p][static_cast<size_t>(from[p])] : 0));
+            if (from[p] >= 0 && carriers_[p][static_cast<size_t>(from[p])].turns) turned.push_back(p);
+        if (!turned.empty()) {
+            last_ = Advanced(last_, StripRow(pieces_[strip], from[strip]));
+            turned_ = std::move(turned);
+        }
         closing_ = -1;
         for (size_t p = 0; p < from.size(); ++p) {
             if (from[p] < 0) continue;
@@ -236,9 +310,11 @@ private:
 
     const DesignGrids& grids_;
     const std::vector<AloneExpansion>& pieces_;
-    const std::vector<std::vector<uint16_t>>& moved_;
+    const std::vector<std::vector<RowCarriers>>& carriers_;
     std::vector<int> parity_;
-    std::vector<uint16_t> away_;
+    std::vector<std::array<uint16_t, kRotationCount>> away_;
+    Rotation last_{};
+    std::vector<size_t> turned_;
     std::vector<MergedRow> rows_;
     std::vector<bool> knitted_ = std::vector<bool>(pieces_.size(), false);  // per piece, a row pushed
     int closing_ = -1;  // the piece whose loop the last row pushed ends
@@ -248,15 +324,15 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
                                  const PassCams& cams) {
     const size_t count = pieces.size();
     std::vector<std::vector<int>> anchors;
-    std::vector<std::vector<uint16_t>> moved(count);
+    std::vector<std::vector<RowCarriers>> carriers(count);
     for (size_t p = 0; p < count; ++p) {
         anchors.push_back(Anchors(pieces[p]));
-        moved[p] = MovedCarriers(grids, pieces[p], cams);
+        carriers[p] = CarriersOfRows(grids, pieces[p], cams);
     }
     std::vector<int> next(count, 0);
     // Per piece, how many rows of the design before the expansion its rows come later.
     std::vector<int> delay(count, 0);
-    RowMerger merger(grids, pieces, moved);
+    RowMerger merger(grids, pieces, carriers);
     const auto one = [&](size_t p, int row) {
         std::vector<int> from(count, -1);
         from[p] = row;
@@ -269,36 +345,134 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
     // finds its carriers where its rows alone left them only while the rows without it
     // take each of them across an even number of times. A piece's rows wait while they
     // would find one of their carriers away: rows that cannot be shared wait in the
-    // piece's queue (an economiser loop stays whole there), and so go by pairs where both
-    // pieces knit with one carrier; a row that could be shared waits for the next row of
-    // the others, with which it is shared then.
+    // piece's queue (an economiser loop stays whole there, behind the row before it: a
+    // loop of rows that take no carrier begins on the pass after that row, as alone),
+    // and so go by pairs where both pieces knit with one carrier; a row that could be
+    // shared waits for the next row of the others, with which it is shared then.
     std::vector<std::vector<int>> pending(count);
-    // Per piece and row, the carriers that row and all above it take across: what rows of
-    // the piece still to come can take back, without a scan of them per question.
-    std::vector<std::vector<uint16_t>> movedFrom(count);
+    // Per piece and row, the carriers that row and all above it take across by each
+    // rotation: what rows of the piece still to come can take back, without a scan of
+    // them per question. And the first row from there on that takes a carrier by the
+    // rotation (the design's height for none).
+    std::vector<std::vector<std::array<uint16_t, kRotationCount>>> movedFrom(count);
+    std::vector<std::vector<int>> nextTurn(count);
     for (size_t p = 0; p < count; ++p) {
-        movedFrom[p].assign(moved[p].size() + 1, 0);
-        for (size_t row = moved[p].size(); row-- > 0;)
-            movedFrom[p][row] = static_cast<uint16_t>(moved[p][row] | movedFrom[p][row + 1]);
+        movedFrom[p].assign(carriers[p].size() + 1, {});
+        nextTurn[p].assign(carriers[p].size() + 1, grids.height);
+        for (size_t row = carriers[p].size(); row-- > 0;) {
+            for (size_t k = 0; k < kRotationCount; ++k)
+                movedFrom[p][row][k] = static_cast<uint16_t>(carriers[p][row].moved[k] | movedFrom[p][row + 1][k]);
+            nextTurn[p][row] = carriers[p][row].turns ? static_cast<int>(row) : nextTurn[p][row + 1];
+        }
     }
-    // Whether the piece's row finds its carriers where its rows alone left them, or no
-    // later row of the others takes the ones away back, so waiting would not help.
-    const auto finds = [&](size_t p, int row) {
-        const uint16_t away = merger.Away(p) & moved[p][static_cast<size_t>(row)];
-        if (away == 0) return true;
+    // The piece's row that comes next: the first of its queue, else its next row.
+    const auto upcoming = [&](size_t p) { return pending[p].empty() ? next[p] : pending[p].front(); };
+    // Whether rows of the others still to come take one of the carriers `mask` across,
+    // by rotation k.
+    const auto takenLater = [&](size_t p, size_t k, uint16_t mask) {
         for (size_t q = 0; q < count; ++q) {
-            if (q == p) continue;
-            const int later = pending[q].empty() ? next[q] : pending[q].front();
-            if (later < grids.height && (movedFrom[q][static_cast<size_t>(later)] & away) != 0) return false;
+            const int later = upcoming(q);
+            if (q != p && later < grids.height && (movedFrom[q][static_cast<size_t>(later)][k] & mask) != 0)
+                return true;
+        }
+        return false;
+    };
+    // The carriers that a V-neck row of another piece, next to come, waits to see taken
+    // across: those of its carriers not away while others are.
+    const auto wantedAcross = [&](size_t p, size_t k) {
+        uint16_t wanted = 0;
+        for (size_t q = 0; q < count; ++q) {
+            const int row = upcoming(q);
+            if (q == p || row >= grids.height) continue;
+            const RowCarriers& next = carriers[q][static_cast<size_t>(row)];
+            const uint16_t away = merger.Away(q, k) & next.moved[k];
+            if (next.vneck && away != 0 && away != next.moved[k]) wanted |= next.moved[k] & ~away;
+        }
+        return wanted;
+    };
+    // Whether the piece's row finds its carriers where its rows alone left them, or no
+    // later row of the others takes the ones away back, so waiting would not help. A
+    // V-neck row asks only that its carriers start from one side, as the compile checks:
+    // with all of them away it knits as alone, mirrored; with some away that none takes
+    // back, it waits for rows of the others that take the rest across too. A plain row,
+    // whose pass fetches its carrier from either side, goes with carriers away that such
+    // a V-neck row waits to see taken across.
+    const auto finds = [&](size_t p, int row) {
+        const RowCarriers& own = carriers[p][static_cast<size_t>(row)];
+        for (size_t k = 0; k < kRotationCount; ++k) {
+            const uint16_t away = merger.Away(p, k) & own.moved[k];
+            if (away == 0 || (own.vneck && away == own.moved[k])) continue;
+            if (!own.vneck && (away & ~wantedAcross(p, k)) == 0) continue;
+            if (takenLater(p, k, away)) return false;
+            if (own.vneck && takenLater(p, k, static_cast<uint16_t>(own.moved[k] & ~away))) return false;
         }
         return true;
+    };
+    // The rotation is one for all the rows of the design: a piece's row that takes a
+    // carrier by it takes the slot its rows alone give it only after a row that leaves
+    // the rotation as the piece's own row before it does (a row of one carrier restarts
+    // it, by another rule on three systems). Whether the piece's first row taking a
+    // carrier by the rotation from `row` on, up to `last`, takes its slot after `turns`.
+    const auto turnsAsAlone = [&](size_t p, int row, int last, const Rotation& turns) {
+        const int first = nextTurn[p][static_cast<size_t>(row)];
+        if (first > last || first >= grids.height) return true;
+        const uint8_t* strip = StripRow(pieces[p], first) + ZT_OPT::kGauze1;
+        for (size_t k = 0; k < kRotationCount; ++k)
+            if (CCam::NextCamSlot(turns[k], strip, kRotations[k]).slot !=
+                carriers[p][static_cast<size_t>(first)].slot[k])
+                return false;
+        return true;
+    };
+    // Whether rows of the pieces `rows` (per piece, in order) may go now, the rotation
+    // after them being `after`: each takes its own slot, and a piece that took a carrier
+    // by the rotation last and is not among them keeps its next row's slot. So rows
+    // that would come between two rows of a piece's turns wait for those turns to end.
+    const auto mayGo = [&](const std::vector<std::vector<int>>& rows, const Rotation& after) {
+        for (size_t p = 0; p < count; ++p)
+            if (!rows[p].empty() && !turnsAsAlone(p, rows[p].front(), rows[p].back(), merger.Last())) return false;
+        // Nor may they leave some of the carriers of another piece's V-neck row, next to
+        // come, away and others not, where they all stand on one side now.
+        for (size_t k = 0; k < kRotationCount; ++k) {
+            uint16_t across = 0;
+            for (size_t p = 0; p < count; ++p) {
+                uint16_t own = 0;
+                for (const int row : rows[p]) own ^= carriers[p][static_cast<size_t>(row)].moved[k];
+                across |= own;
+            }
+            for (size_t q = 0; q < count; ++q) {
+                if (!rows[q].empty() || upcoming(q) >= grids.height) continue;
+                const RowCarriers& neck = carriers[q][static_cast<size_t>(upcoming(q))];
+                const uint16_t now = merger.Away(q, k) & neck.moved[k];
+                const uint16_t then = (merger.Away(q, k) ^ across) & neck.moved[k];
+                if (neck.vneck && (now == 0 || now == neck.moved[k]) && then != 0 && then != neck.moved[k])
+                    return false;
+            }
+        }
+        for (const size_t q : merger.Turned()) {
+            if (!rows[q].empty() || upcoming(q) >= grids.height) continue;
+            if (turnsAsAlone(q, upcoming(q), grids.height, merger.Last()) &&
+                !turnsAsAlone(q, upcoming(q), grids.height, after))
+                return false;
+        }
+        return true;
+    };
+    // The rotation after the piece's rows, in order.
+    const auto turnedBy = [&](size_t p, const std::vector<int>& rows) {
+        Rotation turns = merger.Last();
+        for (const int row : rows)
+            if (carriers[p][static_cast<size_t>(row)].turns) turns = Advanced(turns, StripRow(pieces[p], row));
+        return turns;
     };
     const auto flush = [&](bool all) {
         for (size_t p = 0; p < count; ++p) {
             if (pending[p].empty()) continue;
             if (!all) {
-                if (LoopGoesOn(grids, pieces[p], pending[p].back())) continue;
+                if (LoopGoesOn(grids, pieces[p], pending[p].back()) || LeadsIntoLoop(grids, pieces[p], pending[p].back()))
+                    continue;
                 if (!std::all_of(pending[p].begin(), pending[p].end(), [&](int row) { return finds(p, row); })) continue;
+                std::vector<std::vector<int>> rows(count);
+                rows[p] = pending[p];
+                if (!mayGo(rows, turnedBy(p, pending[p]))) continue;
             }
             for (const int from : pending[p]) one(p, from);
             pending[p].clear();
@@ -316,24 +490,38 @@ std::vector<MergedRow> MergeRows(const DesignGrids& grids, const std::vector<Alo
         for (size_t p = 0; p < count; ++p)
             while (ahead(p) == RowTrace::kNewRow) pending[p].push_back(next[p]++);
         flush(false);
-        std::vector<size_t> there, knitting;
+        std::vector<size_t> there, knitting, waiting;
         for (size_t p = 0; p < count; ++p) {
             if (ahead(p) < 0 || ahead(p) + delay[p] != original) continue;
             if (pending[p].empty() && !finds(p, next[p])) {
                 ++delay[p];
+                waiting.push_back(p);
                 continue;
             }
             there.push_back(p);
             if (Knits(grids, pieces[p], next[p])) knitting.push_back(p);
         }
+        // Pieces whose rows wait for each other's rows to take a carrier back would wait
+        // for good: the first waiting row goes, with its carriers away.
+        bool stalled = there.empty() && !waiting.empty();
+        for (size_t q = 0; q < count; ++q)
+            if (std::find(waiting.begin(), waiting.end(), q) == waiting.end() && upcoming(q) < grids.height &&
+                pending[q].empty())
+                stalled = false;
+        if (stalled) one(waiting.front(), next[waiting.front()]++);
         if (there.empty()) continue;
         // A shared row takes each carrier across once for all its pieces: they must knit
         // with the same carriers.
         bool shared = settled() && std::all_of(knitting.begin(), knitting.end(), [&](size_t p) {
             const size_t first = knitting.front();
             return SameSettings(StripRow(pieces[p], next[p]), StripRow(pieces[first], next[first])) &&
-                   moved[p][static_cast<size_t>(next[p])] == moved[first][static_cast<size_t>(next[first])];
+                   carriers[p][static_cast<size_t>(next[p])].moved == carriers[first][static_cast<size_t>(next[first])].moved;
         });
+        if (shared && !knitting.empty()) {
+            std::vector<std::vector<int>> rows(count);
+            for (const size_t p : knitting) rows[p] = {next[p]};
+            shared = mayGo(rows, turnedBy(knitting.front(), rows[knitting.front()]));
+        }
         if (shared && knitting.size() > 1) {
             std::vector<int> rows(count, -1);
             for (const size_t p : knitting) rows[p] = next[p];

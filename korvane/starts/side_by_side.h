@@ -6,8 +6,10 @@
 // strip rows agree; where they do not (a neck's split rows beside the other piece's body
 // rows), or where one carriage pass cannot knit their codes together, each piece knits
 // that row in a row of its own, left to right, as the function strip has one entry per
-// row. So every piece keeps its rows in the order and with the cells and strip entries
-// its expansion alone gave them.
+// row. Rows of one piece wait where the others' rows would leave its carriers, or the
+// turns of the carriers its plain rows name, otherwise than its rows alone do. So every
+// piece keeps its rows in the order and with the cells and strip entries its expansion
+// alone gave them.
 
 #include <array>
 #include <cstdint>

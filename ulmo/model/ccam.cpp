@@ -34,15 +34,6 @@ int CCam::GetGauze(const uint8_t* records, int recordWidth, int row, uint8_t* ou
     if (records == nullptr || row < 0 || !HasCarrierBytes(recordWidth)) return 1;
     const uint8_t* rec = records + static_cast<size_t>(row) * RowStride(recordWidth);
     const uint8_t c[3] = {rec[kGauzeByte], rec[kGauzeByte + 1], rec[kGauzeByte + 2]};
-    const bool v1 = IsValidGauze(c[0]), v2 = IsValidGauze(c[1]), v3 = IsValidGauze(c[2]);
-
-    auto take = [&](int slot) {
-        out[0] = c[slot - 1];
-        const uint8_t wide = rec[ZT_OPT::kWideGauze1 + slot - 1];
-        out[1] = IsValidGauze(wide) ? wide : 0;
-        m_bLastCamGauze = static_cast<uint8_t>(slot);
-        return slot;
-    };
 
     // A repeated request steps the rotation back so that it gives the same carrier.
     if (row == s_nLastGauzeRow) {
@@ -57,15 +48,23 @@ int CCam::GetGauze(const uint8_t* records, int recordWidth, int row, uint8_t* ou
         s_nLastGauzeRow = row;
     }
 
-    const uint8_t last = m_bLastCamGauze;
+    const Turn turn = NextCamSlot(m_bLastCamGauze, c, n);
+    if (turn.slot == 0) return 1;
+    out[0] = c[turn.slot - 1];
+    const uint8_t wide = rec[ZT_OPT::kWideGauze1 + turn.slot - 1];
+    out[1] = IsValidGauze(wide) ? wide : 0;
+    m_bLastCamGauze = turn.last;
+    return turn.slot;
+}
+
+CCam::Turn CCam::NextCamSlot(uint8_t last, const uint8_t* carriers, int n) {
+    const bool v1 = IsValidGauze(carriers[0]), v2 = IsValidGauze(carriers[1]), v3 = IsValidGauze(carriers[2]);
+    const auto take = [](int slot) { return Turn{slot, static_cast<uint8_t>(slot)}; };
     if (n == 2) {
         if (v1 && v2) return take(last == 1 ? 2 : 1);
         // A single carrier restarts the rotation; without a valid first carrier the
         // second is taken whatever it holds.
-        const int slot = v1 ? 1 : 2;
-        take(slot);
-        m_bLastCamGauze = 0;
-        return slot;
+        return Turn{v1 ? 1 : 2, 0};
     }
     if (n == 3) {
         if (v1 && v2 && v3) return take(last == 1 ? 2 : last == 2 ? 3 : 1);
@@ -76,7 +75,7 @@ int CCam::GetGauze(const uint8_t* records, int recordWidth, int row, uint8_t* ou
         if (v2) return take(2);
         if (v3) return take(3);
     }
-    return 1;
+    return Turn{0, last};
 }
 
 int CCam::SetTrocarGauze(uint8_t* records, int row) {

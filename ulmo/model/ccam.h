@@ -63,6 +63,15 @@ public:
     // first request of a compile or preview is never taken for a repeat.
     static void ResetState();
 
+    // The rotation alone: the slot (1-3) a row naming the carriers `carriers` (bytes
+    // 59-61) takes after the slot `last` with a rotation of n, 0 when it takes none, and
+    // the last slot it leaves.
+    struct Turn {
+        int slot;
+        uint8_t last;
+    };
+    static Turn NextCamSlot(uint8_t last, const uint8_t* carriers, int n);
+
 private:
     uint8_t m_bLastCamGauze;
     std::vector<tagCODEINFO> m_vCodeInfo;

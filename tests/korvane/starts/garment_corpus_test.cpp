@@ -406,12 +406,6 @@ TEST(GarmentCorpus, EverySleeveTheFormAcceptsExpandsAndCompiles) {
 // order, cells and strip entries but the end marker), and the design compiles for the
 // first piece's controller on every machine kind the pieces' systems allow. Layouts with a
 // piece the form or Enter refuses alone are left out (the tests above cover those).
-// Not yet: 7 layouts stop in the compile. In four a two-system piece, whose plain rows
-// take its two carriers in turn, stands beside a one-system piece whose rows restart the
-// turns (carrier 8 not home, "结束行机头运行在右边", "节约1错误行"); in two a neck's
-// shoulder rows, whose carriers the merge does not yet follow, leave one of them away
-// ("第N行V领纱嘴方向不一致", carrier 5 not home); in one a loop begins on the other
-// carriage side ("节约1错误行").
 struct Layout {
     std::vector<PieceForm> pieces;  // left to right
     std::vector<zt::POINT> origins;
@@ -447,7 +441,7 @@ bool PlaceFormed(zt_test::GarmentPipeline& pipeline, const PieceForm& p, zt::POI
     return pipeline.Execute() && pipeline.Place(origin);
 }
 
-TEST(GarmentCorpus, DISABLED_FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
+TEST(GarmentCorpus, FrontsAndBacksSideBySideKnitEachAsAloneAndCompile) {
     Seeded random(20261219);
     int laid = 0;
     for (int i = 0; i < 40 && laid < 24; ++i) {

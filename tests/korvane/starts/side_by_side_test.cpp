@@ -37,6 +37,33 @@ korvane::AloneExpansion Piece(int first, uint8_t code) {
     return piece;
 }
 
+// A piece of `rows` rows owning columns `column` … `column` + 9: each row's codes in
+// columns + 2 … + 5, its knit type, carriers and economiser loop; a row without codes is
+// empty.
+struct RowOf {
+    std::vector<uint8_t> codes;
+    uint8_t type = 0;
+    uint8_t carrier = 0;
+    uint8_t second = 0;   // the carrier of the second cam system
+    uint8_t economy = 0;  // "节约1(内节约)"
+};
+korvane::AloneExpansion PieceOf(int column, const std::vector<RowOf>& rows) {
+    korvane::AloneExpansion made = Piece(column, 8);
+    for (std::vector<uint8_t>& plane : made.planes) std::fill(plane.begin(), plane.end(), uint8_t{0});
+    std::fill(made.strip.begin(), made.strip.end(), uint8_t{0});
+    for (size_t row = 0; row < rows.size(); ++row) {
+        for (size_t x = 0; x < rows[row].codes.size(); ++x)
+            made.planes[0][row * kStride + static_cast<size_t>(column) + 2 + x] = rows[row].codes[x];
+        made.strip[row * korvane::kStripStride + 54] = rows[row].type;  // "214.编织形式"
+        made.strip[row * korvane::kStripStride + kCarrierColumn] = rows[row].carrier;
+        made.strip[row * korvane::kStripStride + kCarrierColumn + 1] = rows[row].second;
+        made.strip[row * korvane::kStripStride + 1] = rows[row].economy;
+    }
+    return made;
+}
+
+constexpr uint8_t kVNeck = 91;
+
 // An empty design of kHeight rows, the grids the merge writes.
 struct Design {
     std::vector<uint8_t> planes[korvane::kPlaneCount];
@@ -142,6 +169,113 @@ TEST(SideBySide, APieceStartingOneRowHigherKnitsOneRowLater) {
     EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "LR", "LR", "R", "R"}));
     EXPECT_EQ(CarrierSides(design.planes[0], 2), "<><>");
     EXPECT_EQ(CarrierSides(design.planes[0], 12), "<><>");
+}
+
+// An economiser loop of transfers, which take no carrier along, starts on the pass that
+// follows the piece's row before it, as alone: a row of the other piece between them would
+// leave the carriage on its other side. Here the left piece knits one row with carrier 1
+// and then loops over two rows of transfers; the right piece knits two rows with carrier 5
+// beside them.
+TEST(SideBySide, ALoopOfTransfersFollowsThePiecesRowBeforeIt) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const RowOf transfers{{100, 100, 100, 100}, 0, 1, 0, 15};
+    const RowOf plain{{8, 8, 8, 8}, 0, 5};
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids,
+                                         {PieceOf(0, {RowOf{{8, 8, 8, 8}, 0, 1}, transfers, transfers}),
+                                          PieceOf(10, {plain, plain})},
+                                         korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"R", "R", "L", "L", "L"}));
+}
+
+// Plain rows naming two carriers take them in turn, one turn for all the rows of the
+// design, and a row of one carrier restarts the turns (on a machine of three systems it
+// leaves the next turn to the second carrier). So a one-carrier row of the right piece
+// between two rows of the left piece's turns would give the second of them the wrong
+// carrier on one machine or the other: the right piece's rows wait for the turns to end.
+// The left piece knits four rows with carriers 5 and 6, the right four with carrier 1.
+TEST(SideBySide, RowsOfOneCarrierWaitForTheTurnsOfTwoToEnd) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    Design design;
+    const RowOf turns{{8, 8, 8, 8}, 0, 5, 6};
+    const RowOf single{{8, 8, 8, 8}, 0, 1};
+    ASSERT_TRUE(korvane::MergeSideBySide(
+        design.grids, {PieceOf(0, {turns, turns, turns, turns}), PieceOf(10, {single, single, single, single})},
+        korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "L", "L", "R", "R", "R", "R"}));
+}
+
+
+// A V-neck row (knit type 91) names its carriers by carrier colours: 165 knits with
+// carrier 5. Its pass takes carrier 5 across like the plain rows of carrier 5 beside it,
+// so the two pieces' rows go by pairs and each finds carrier 5 where its rows alone do.
+TEST(SideBySide, AVNeckRowTakesTheCarrierOfItsColoursAcross) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[165][1] = 1;
+    Design design;
+    const RowOf neck{{165, 165, 165, 165}, kVNeck, 0};
+    const RowOf plain{{8, 8, 8, 8}, 0, 5};
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, {neck, neck}), PieceOf(10, {plain, plain})},
+                                         korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "L", "R", "R"}));
+}
+
+// The compile knits a V-neck row only with the carriers of its two sides (6 left, 5
+// right) starting from one side. The left piece knits plain rows, then the neck; the
+// right piece a row of carrier 6, which none brings back, then one of carrier 5.
+// - Where the neck comes next, the right's row of carrier 6, which would leave the
+//   neck's carrier 6 away and 5 not, waits for the neck, which knits as alone.
+// - Where the neck's carriers were parted before it came next (by the right's row of
+//   carrier 6 beside the left's row of carrier 7), the neck waits for a row taking the
+//   other across too: the right's row of carrier 5 goes for it although carrier 5 is
+//   away for the right piece (a plain row's pass fetches its carrier from either side).
+//   Both of the neck's carriers are then away, and it knits as alone, mirrored.
+TEST(SideBySide, AVNeckRowKnitsWithItsCarriersOnOneSide) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[165][1] = 1;
+    actStep[166][1] = 1;
+    const RowOf neck{{166, 166, 165, 165}, kVNeck, 0};
+    const auto plain = [](uint8_t carrier) { return RowOf{{8, 8, 8, 8}, 0, carrier}; };
+    struct NeckCase {
+        const char* name;
+        std::vector<RowOf> necked;
+        std::vector<std::string> rows;
+    };
+    const std::vector<NeckCase> cases = {
+        {"the neck next", {plain(5), neck}, {"L", "L", "R", "R"}},
+        {"the neck parted before", {plain(5), plain(7), neck}, {"L", "R", "L", "R", "L"}},
+    };
+    for (const NeckCase& c : cases) {
+        Design design;
+        ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, c.necked), PieceOf(10, {plain(6), plain(5)})},
+                                             korvane::PassCams{actStep, false}))
+            << c.name;
+        EXPECT_EQ(Knitting(design.planes[0]), c.rows) << c.name;
+    }
+}
+
+// Rows that wait for each other's rows to take their carriers back would wait until the
+// design is full. The left piece knits carriers 5, 6, 5, the right 6, 5, 6, with codes no
+// one pass knits together (a knit, a drop). After a row of each, the left's carrier 6 and
+// the right's 5 are away, each brought back only by the other's row that waits too: the
+// left's row goes with its carrier away, and the right's rows follow.
+TEST(SideBySide, RowsWaitingForEachOthersCarriersGoInTurn) {
+    uint8_t actStep[256][5] = {};
+    actStep[8][1] = 1;
+    actStep[50][1] = 11;
+    Design design;
+    const auto rows = [](uint8_t code, std::vector<uint8_t> carriers) {
+        std::vector<RowOf> made;
+        for (const uint8_t carrier : carriers) made.push_back(RowOf{{code, code, code, code}, 0, carrier});
+        return made;
+    };
+    ASSERT_TRUE(korvane::MergeSideBySide(design.grids, {PieceOf(0, rows(8, {5, 6, 5})), PieceOf(10, rows(50, {6, 5, 6}))},
+                                         korvane::PassCams{actStep, false}));
+    EXPECT_EQ(Knitting(design.planes[0]), (std::vector<std::string>{"L", "R", "L", "L", "R", "R"}));
 }
 
 }  // namespace side_by_side_test
