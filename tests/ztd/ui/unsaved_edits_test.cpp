@@ -191,6 +191,7 @@ TEST_F(UnsavedEdits, AProjectHandedOverAsksBeforeTheEditsAreReplaced) {
 
     boxes_.Answer(zt::IDCANCEL);
     EXPECT_EQ(zt::ui::SendCopyData("ZTD", 0, bytes, 5000), zt::SendResult::Delivered);
+    EXPECT_TRUE(boxes_.shown.empty()) << "the sender is answered before the question";
     ASSERT_TRUE(zt_test::PumpUntil([&] { return !boxes_.shown.empty(); }));
     EXPECT_EQ(boxes_.shown[0].text, "是否保存对 无标题 的更改?");
     EXPECT_EQ(Title(), "ZTD");
