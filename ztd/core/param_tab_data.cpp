@@ -17,6 +17,7 @@ void ParamTabData::LoadTemplates() {
 void ParamTabData::TakeParamFiles(const std::string& base) {
     ParamFilesRead read = ReadParamFiles(base);
     tables_ = read.tables;
+    saved_ = tables_;
     prmHasParams_ = read.prmHasParams;
     notice_ = std::move(read.notice);
 }
@@ -54,31 +55,44 @@ ParamTabData::ParamDigests ParamTabData::ParamFileDigests(const std::string& bas
             zt::FileDigestNoCase(base + ".SET", kParamFileLargest)};
 }
 
-void ParamTabData::SaveParams(const std::string& path) {
+bool ParamTabData::SaveParams(const std::string& path) {
     const std::string base = zt::StripExtension(path);
+    SavedFiles saved;
     if (!openedBase_.empty() && base == openedBase_) {
-        SaveOpenedParams(base);
-        return;
+        saved = SaveOpenedParams(base);
+    } else {
+        saved.prm = SavePrmFile(base);
+        saved.set = SaveSetFile(base);
     }
-    SavePrmFile(base);
-    SaveSetFile(base);
+    if (saved.prm) {
+        saved_.dumu = tables_.dumu;
+        saved_.speed = tables_.speed;
+        saved_.economy = tables_.economy;
+        saved_.turn = tables_.turn;
+        saved_.gauzeStop = tables_.gauzeStop;
+    }
+    if (saved.set) saved_.expand = tables_.expand;
+    return saved.prm && saved.set;
 }
 
-void ParamTabData::SaveOpenedParams(const std::string& base) {
+ParamTabData::SavedFiles ParamTabData::SaveOpenedParams(const std::string& base) {
     const ParamDigests onDisk = ParamFileDigests(base);
     if (onDisk != openedDigests_) {
         const char* changed = onDisk.first != openedDigests_.first ? ".PRM" : ".SET";
         zt::MessageBox("参数文件在打开后已被改写, 未保存: " + base + changed +
                            "\n请用\"文件 > 打开\"重新打开该工程, 再修改后保存。",
                        "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
-        return;
+        return {};
     }
+    // A file left as it was holds the tables already.
+    SavedFiles saved{.prm = true, .set = true};
     const ParamTables& t = tables_;
     const bool paramsChanged = t.dumu != opened_.dumu || t.speed != opened_.speed ||
                                t.turn != opened_.turn || t.gauzeStop != opened_.gauzeStop;
     const bool loopsChanged = t.economy != opened_.economy;
     if (paramsChanged || (loopsChanged && prmHasParams_)) {
-        if (SavePrmFile(base)) {
+        saved.prm = SavePrmFile(base);
+        if (saved.prm) {
             prmHasParams_ = true;
             opened_.dumu = t.dumu;
             opened_.speed = t.speed;
@@ -86,11 +100,16 @@ void ParamTabData::SaveOpenedParams(const std::string& base) {
             opened_.gauzeStop = t.gauzeStop;
             opened_.economy = t.economy;
         }
-    } else if (loopsChanged && SavePrmLoops(t, base)) {
-        opened_.economy = t.economy;
+    } else if (loopsChanged) {
+        saved.prm = SavePrmLoops(t, base);
+        if (saved.prm) opened_.economy = t.economy;
     }
-    if (t.expand != opened_.expand && SaveSetFile(base)) opened_.expand = t.expand;
+    if (t.expand != opened_.expand) {
+        saved.set = SaveSetFile(base);
+        if (saved.set) opened_.expand = t.expand;
+    }
     openedDigests_ = ParamFileDigests(base);
+    return saved;
 }
 
 }  // namespace ztd

@@ -58,15 +58,25 @@ public:
     // while they hold what was read from them or saved there last: files another
     // program (a new compile) rewrote meanwhile are left, with a message that names the
     // first and says how to go on. Under any other name both files are written whole.
-    void SaveParams(const std::string& path);
+    // True when both files hold the tables now; a failure was shown.
+    bool SaveParams(const std::string& path);
+
+    // Whether the tables differ from what was last loaded (templates or a project) or
+    // saved: the tables of a file that failed to save stay changed.
+    bool IsModified() const { return tables_ != saved_; }
 
 private:
     // Digests of the ".PRM" and ".SET" files of a base (nullopt: no file).
     using ParamDigests = std::pair<std::optional<size_t>, std::optional<size_t>>;
     static ParamDigests ParamFileDigests(const std::string& base);
+    // Which of the two files hold the tables after a save.
+    struct SavedFiles {
+        bool prm = false;
+        bool set = false;
+    };
     // Replaces the tables by base's parameter files (or the templates').
     void TakeParamFiles(const std::string& base);
-    void SaveOpenedParams(const std::string& base);
+    SavedFiles SaveOpenedParams(const std::string& base);
 
     MachinePanelSink* panel_;
     uint32_t machineWord_ = kInitialMachineWord;
@@ -74,6 +84,7 @@ private:
     std::string openedBase_;      // the open project's base; empty after New
     ParamDigests openedDigests_;  // its parameter files as read or last saved
     ParamTables opened_;          // the tables as read from its files or last saved there
+    ParamTables saved_;           // the tables as last loaded or saved, under any name
     bool prmHasParams_ = false;   // its ".PRM" holds the block beyond the loops
     std::string notice_;
 };

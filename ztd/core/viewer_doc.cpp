@@ -22,6 +22,7 @@ CStovikDoc::OpenResult CStovikDoc::OpenProject(const std::string& named) {
         zt::MessageBox("读取工程文件失败: " + path, "错误", zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
         return OpenResult::Unreadable;
     }
+    if (saveModified_ && !saveModified_()) return OpenResult::Kept;
     if (view_ != nullptr) {
         view_->ShowProjectPath(path);
         if (view_->ProjectOpened(zt::StripExtension(path), MachineWordFromHeader(header.bytes))) savePath_ = path;
@@ -46,16 +47,14 @@ void CStovikDoc::OnNewDocument() {
 
 bool CStovikDoc::OnFileSave(const AskSavePath& ask) {
     if (savePath_.empty()) return OnFileSaveAs(ask);
-    if (view_ != nullptr) view_->SaveParams(savePath_);
-    return true;
+    return view_ == nullptr || view_->SaveParams(savePath_);
 }
 
 bool CStovikDoc::OnFileSaveAs(const AskSavePath& ask) {
     const std::optional<std::string> path = ask ? ask() : std::nullopt;
     if (!path) return false;
     savePath_ = *path;
-    if (view_ != nullptr) view_->SaveParams(savePath_);
-    return true;
+    return view_ == nullptr || view_->SaveParams(savePath_);
 }
 
 }  // namespace ztd

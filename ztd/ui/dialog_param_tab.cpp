@@ -129,9 +129,14 @@ bool CDialogParamTab::LoadMachineFiles(const std::string& base, uint32_t word, s
     return read;
 }
 
-void CDialogParamTab::SaveParams(const std::string& path) {
+bool CDialogParamTab::SaveParams(const std::string& path) {
     StorePages(1);
-    m_data->SaveParams(path);
+    return m_data->SaveParams(path);
+}
+
+bool CDialogParamTab::IsModified() {
+    StorePages(1);
+    return m_data->IsModified();
 }
 
 }  // namespace ztd

@@ -48,8 +48,12 @@ public:
     // A project's machine files to the panel, then its parameter files to the pages;
     // false (nothing changes, `unread` names the file) when the machine files cannot be read.
     bool LoadMachineFiles(const std::string& base, uint32_t word, std::string* unread = nullptr);
-    // Both parameter files under the path without its extension.
-    void SaveParams(const std::string& path);
+    // Both parameter files under the path without its extension; true when both were
+    // written.
+    bool SaveParams(const std::string& path);
+    // Whether the pages hold edits not saved since the last load or save; the shown
+    // pages are stored first.
+    bool IsModified();
 
     uint32_t MachineWord() const { return m_data->MachineWord(); }
     const ParamTables& Tables() const { return m_data->Tables(); }

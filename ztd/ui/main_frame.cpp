@@ -5,6 +5,8 @@
 #include <wx/statusbr.h>
 #include <wx/utils.h>
 
+#include <vector>
+
 #include "platform/ui/project_folder.h"
 #include "platform/ui/title_mailbox.h"
 #include "platform/win/message_box.h"
@@ -38,7 +40,7 @@ CMainFrame::CMainFrame()
     : ZtMainFrame(nullptr, wxID_ANY, kProgramTitle, TopRightCorner(), wxSize(kFrameWidth, kFrameHeight),
                   wxDEFAULT_FRAME_STYLE & ~(wxMAXIMIZE_BOX | wxRESIZE_BORDER)),
       document_(std::make_unique<ViewerDocument>(this)),
-      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, "")),
+      singleDoc_(std::make_unique<zt::ui::ZtSingleDoc>(*document_, kUntitled)),
       titleBox_(kProgramTitle, [this](std::span<const uint8_t> bytes) { return OnCopyData(bytes); }) {
     SetIcon(ProgramIcon());
     zt::ui::SetProjectFolderStore(
@@ -65,6 +67,7 @@ CMainFrame::CMainFrame()
     SetActiveView(view_);
     Bind(wxEVT_MENU, [this](wxCommandEvent&) { singleDoc_->NewDocument(); }, kIdFileNew);
     Bind(wxEVT_IDLE, &CMainFrame::OnIdle, this);
+    Bind(wxEVT_CLOSE_WINDOW, &CMainFrame::OnClose, this);
     SetTitle(kProgramTitle);
 }
 
@@ -81,8 +84,22 @@ void CMainFrame::SetTitle(const wxString& title) {
 }
 
 intptr_t CMainFrame::OnCopyData(std::span<const uint8_t> bytes) {
+    if (document_->IsModified()) {
+        CallAfter([this, sent = std::vector<uint8_t>(bytes.begin(), bytes.end())] {
+            document_->Core().OpenSentProject(sent);
+        });
+        return 0;
+    }
     document_->Core().OpenSentProject(bytes);
     return 0;
+}
+
+void CMainFrame::OnClose(wxCloseEvent& event) {
+    if (event.CanVeto() && !document_->SaveModified()) {
+        event.Veto();
+        return;
+    }
+    event.Skip();
 }
 
 void CMainFrame::ShowProjectPath(const std::string& path) {
@@ -108,10 +125,12 @@ void CMainFrame::NewParams() {
     if (view_ != nullptr) view_->NewParams();
 }
 
-void CMainFrame::SaveParams(const std::string& path) {
+bool CMainFrame::SaveParams(const std::string& path) {
     zt::ui::RememberProjectPath(path);
-    if (view_ != nullptr) view_->SaveParams(path);
+    return view_ == nullptr || view_->SaveParams(path);
 }
+
+bool CMainFrame::ParamsModified() { return view_ != nullptr && view_->ParamsModified(); }
 
 void CMainFrame::OnIdle(wxIdleEvent& event) {
     event.Skip();

@@ -24,6 +24,8 @@ class ViewerDocument;
 // The frame's title without a project, and the name other programs look it up by.
 inline constexpr const char* kProgramTitle = "ZTD";
 inline constexpr int kFrameWidth = 770;
+// The name the save question gives a document that has no save path yet.
+inline constexpr const char* kUntitled = "无标题";
 // The status bar's message pane when there is nothing to say.
 inline constexpr const char* kIdleMessage = "就绪";
 inline constexpr int kFrameHeight = 600;
@@ -39,7 +41,9 @@ public:
     // otherwise.
     void SetTitle(const wxString& title) override;
     // A message to the frame's title: its bytes up to the first zero are a project
-    // path, opened when it names an existing project file.
+    // path, opened when it names an existing project file. While edits wait to be
+    // saved, the project is opened (and the question asked) once the sender has its
+    // answer: the design program does not wait on the user.
     intptr_t OnCopyData(std::span<const uint8_t> bytes);
 
     ViewerDocument& GetDocument() { return *document_; }
@@ -53,9 +57,13 @@ public:
     void ShowProjectPath(const std::string& path) override;
     bool ProjectOpened(const std::string& base, uint32_t word) override;
     void NewParams() override;
-    void SaveParams(const std::string& path) override;
+    bool SaveParams(const std::string& path) override;
+    bool ParamsModified() override;
 
 private:
+    // Closing asks whether to save edits not saved yet; Cancel, or a save that failed,
+    // keeps the window open.
+    void OnClose(wxCloseEvent& event);
     // The lock-key indicators of the status bar follow the keyboard.
     void OnIdle(wxIdleEvent& event);
 

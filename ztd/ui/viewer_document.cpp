@@ -21,7 +21,7 @@ wxWindow* MainWindow() { return wxTheApp != nullptr ? wxTheApp->GetTopWindow() :
 
 }  // namespace
 
-ViewerDocument::ViewerDocument(ViewerDocSink* sink) : core_(sink) {
+ViewerDocument::ViewerDocument(ViewerDocSink* sink) : core_(sink, [this] { return SaveModified(); }) {
     Bind(wxEVT_MENU, &ViewerDocument::OnFileOpen, this, kIdFileOpen);
     Bind(wxEVT_MENU, &ViewerDocument::OnFileSave, this, kIdFileSave);
     Bind(wxEVT_MENU, &ViewerDocument::OnFileSaveAs, this, kIdFileSaveAs);
@@ -45,6 +45,10 @@ bool ViewerDocument::OnOpenDocument(const std::string& path) {
 }
 
 bool ViewerDocument::DoFileSave() { return core_.OnFileSave(&ViewerDocument::AskSavePath); }
+
+std::string ViewerDocument::AskToSaveText() const {
+    return zt::ui::AskToSaveText(core_.SavePath().empty() ? GetTitle() : core_.SavePath());
+}
 
 void ViewerDocument::OnFileOpen(wxCommandEvent&) {
     const zt::ui::FileDialogAnswer answer = zt::ui::DialogRunner::RunFileDialog(

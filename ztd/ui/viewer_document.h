@@ -1,7 +1,8 @@
 #pragma once
 // The viewer's one document in the window layer: the save path and the project opening
-// of the core (CStovikDoc), and the document's Open, Save and Save As commands. It never
-// counts as modified, so nothing ever asks to save it.
+// of the core (CStovikDoc), and the document's Open, Save and Save As commands. It counts
+// as modified while the parameter pages hold edits not saved: closing, New, Open and a
+// project sent by another program ask first whether to save them.
 
 #include <optional>
 #include <string>
@@ -22,7 +23,8 @@ public:
 
     CStovikDoc& Core() { return core_; }
 
-    bool IsModified() const override { return false; }
+    // The flag follows the parameter pages: edits not saved since the last load or save.
+    bool IsModified() const override { return core_.IsModified(); }
     void SetModifiedFlag(bool) override {}
     // New: the save path is cleared and the pages take the templates.
     bool OnNewDocument() override;
@@ -33,6 +35,8 @@ public:
 protected:
     // Save: Save As while no save path is known.
     bool DoFileSave() override;
+    // Names the path the parameters are saved under, or the untitled document.
+    std::string AskToSaveText() const override;
 
 private:
     void OnFileOpen(wxCommandEvent& event);

@@ -25,8 +25,8 @@ void CStovikView::NewParams() {
     if (m_pTab != nullptr) m_pTab->LoadTemplates();
 }
 
-void CStovikView::SaveParams(const std::string& path) {
-    if (m_pTab != nullptr) m_pTab->SaveParams(path);
-}
+bool CStovikView::SaveParams(const std::string& path) { return m_pTab == nullptr || m_pTab->SaveParams(path); }
+
+bool CStovikView::ParamsModified() { return m_pTab != nullptr && m_pTab->IsModified(); }
 
 }  // namespace ztd

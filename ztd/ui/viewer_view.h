@@ -26,8 +26,11 @@ public:
     bool ProjectOpened(const std::string& base, uint32_t word, std::string* unread = nullptr);
     // The parameter pages take the templates.
     void NewParams();
-    // Both parameter files under the path without its extension.
-    void SaveParams(const std::string& path);
+    // Both parameter files under the path without its extension; true when both were
+    // written.
+    bool SaveParams(const std::string& path);
+    // Whether the parameter pages hold edits not saved yet.
+    bool ParamsModified();
 
     CDialogParamTab* GetTab() const { return m_pTab; }
 

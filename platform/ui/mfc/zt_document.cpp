@@ -39,12 +39,13 @@ void ZtDocument::UpdateAllViews(ZtView* sender, intptr_t hint, wxObject* hintObj
     }
 }
 
-std::string ZtDocument::AskToSaveText() const {
+std::string AskToSaveText(const std::string& name) {
     std::string text = kAskToSaveFormat;
-    const std::string name = pathName_.empty() ? title_ : pathName_;
     text.replace(text.find("%1"), 2, name);
     return text;
 }
+
+std::string ZtDocument::AskToSaveText() const { return zt::ui::AskToSaveText(pathName_.empty() ? title_ : pathName_); }
 
 bool ZtDocument::SaveModified() {
     if (!IsModified()) return true;

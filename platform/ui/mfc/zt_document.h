@@ -17,6 +17,8 @@ class ZtView;
 // The framework's ask-to-save prompt; "%1" stands for the document's name.
 inline constexpr const char* kAskToSaveFormat = "是否保存对 %1 的更改?";
 inline constexpr const char* kAskToSaveCaption = "询问";
+// The prompt for the document named `name`.
+std::string AskToSaveText(const std::string& name);
 
 class ZtDocument : public wxEvtHandler {
 public:

@@ -348,6 +348,48 @@ TEST(ZtdMachineLoading, SaveWritesOnlyWhatWasChangedOverTheOpenedFiles) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+// The tables count as modified from an edit until a save wrote them: a load or a save
+// makes them unmodified, an edit typed back as it was too; a file that failed to save
+// keeps its tables modified, whichever of the two it was.
+TEST(ZtdMachineLoading, TablesCountAsModifiedUntilASaveWroteThem) {
+    zt_test::ScopedProgramFolder program{"template"};
+    zt::ScriptedMessageBoxes boxes;
+    TempFolder dir;
+    WriteProject(dir.Path(), CompiledFiles(1, 1));
+    ParamTabData tab;
+    tab.LoadTemplates();
+    EXPECT_FALSE(tab.IsModified());
+    tab.Tables().dumu[0][0] = 45;
+    EXPECT_TRUE(tab.IsModified());
+    ASSERT_TRUE(tab.LoadMachineFiles(dir / "p", Word(1, 1)));
+    EXPECT_FALSE(tab.IsModified());
+    tab.Tables().expand[0][0].command = 19;
+    EXPECT_TRUE(tab.IsModified());
+    tab.Tables().expand[0][0].command = 0;
+    EXPECT_FALSE(tab.IsModified());
+
+    // A compile rewrote the project's ".PRM" since it was opened: nothing is saved.
+    tab.Tables().speed[0][0] = 42;
+    ASSERT_TRUE(WriteBinaryFile(dir / "p.PRM", Bytes(512, 1)));
+    EXPECT_FALSE(tab.SaveParams(dir / "p.sch"));
+    EXPECT_TRUE(tab.IsModified());
+
+    // Under another name whose ".SET" cannot be made: the ".PRM" holds its tables, the
+    // expansion table stays modified.
+    TempFolder other;
+    std::filesystem::create_directory(other / "q.SET");
+    tab.Tables().expand[0][0].command = 19;
+    EXPECT_FALSE(tab.SaveParams(other / "q.sch"));
+    EXPECT_TRUE(tab.IsModified());
+    tab.Tables().expand[0][0].command = 0;
+    EXPECT_FALSE(tab.IsModified());
+    tab.Tables().expand[0][0].command = 19;
+    std::filesystem::remove(other / "q.SET");
+    EXPECT_TRUE(tab.SaveParams(other / "q.sch"));
+    EXPECT_FALSE(tab.IsModified());
+    EXPECT_EQ(boxes.shown.size(), 2u);
+}
+
 TEST(ZtdMachineLoading, FileChoiceByMachineWord) {
     struct Case {
         uint32_t word;

@@ -38,10 +38,11 @@ struct RecordingView : ViewerDocSink {
         log.push_back("new");
         tab.LoadTemplates();
     }
-    void SaveParams(const std::string& path) override {
+    bool SaveParams(const std::string& path) override {
         log.push_back("save " + path);
-        tab.SaveParams(path);
+        return tab.SaveParams(path);
     }
+    bool ParamsModified() override { return tab.IsModified(); }
 
     ParamTabData tab;
     std::vector<std::string> log;
@@ -232,6 +233,56 @@ TEST(ZtdViewerDoc, SaveAfterOpenWritesTheParameterFilesBesideTheProjectWithoutAs
     doc.OnNewDocument();
     EXPECT_TRUE(doc.SavePath().empty());
     EXPECT_FALSE(doc.OnFileSave([] { return std::optional<std::string>(); }));
+}
+
+// A project replaces the parameters only once the document let its edits go: the
+// question comes for a readable project alone, and a kept edit keeps everything.
+TEST(ZtdViewerDoc, AProjectIsOpenedOnlyOnceTheEditsNotSavedWereLetGo) {
+    zt_test::ScopedProgramFolder program{"template"};
+    zt::ScriptedMessageBoxes boxes;
+    TempFolder dir;
+    ASSERT_TRUE(WriteBinaryFile(dir / "old.sch", ProjectHeader(0, 1, 12)));
+    ASSERT_TRUE(WriteBinaryFile(dir / "old.dat", NeedleBytesFile(2, 1, {3, 4})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "old.con", ConFile182({Bytes(kConLineSize, 0)})));
+    ASSERT_TRUE(WriteBinaryFile(dir / "zeros.sch", Bytes(100, 0)));
+    std::filesystem::copy_file(dir / "old.sch", dir / "new.sch");
+    std::filesystem::copy_file(dir / "old.dat", dir / "new.dat");
+    std::filesystem::copy_file(dir / "old.con", dir / "new.con");
+
+    RecordingView view;
+    int asked = 0;
+    bool letGo = false;
+    CStovikDoc doc(&view, [&] {
+        ++asked;
+        return letGo;
+    });
+    view.tab.LoadTemplates();
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(doc.OpenProject(dir / "old.sch"), CStovikDoc::OpenResult::Kept);
+    view.tab.Tables().dumu[0][0] = 45;
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.OpenProject(dir / "none.sch"), CStovikDoc::OpenResult::Missing);
+    EXPECT_EQ(doc.OpenProject(dir / "zeros.sch"), CStovikDoc::OpenResult::Unreadable);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(doc.OpenProject(dir / "new.sch"), CStovikDoc::OpenResult::Kept);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(view.log.empty());
+    EXPECT_TRUE(doc.SavePath().empty());
+    EXPECT_EQ(view.tab.Tables().dumu[0][0], 45);
+
+    letGo = true;
+    EXPECT_EQ(doc.OpenProject(dir / "new.sch"), CStovikDoc::OpenResult::Opened);
+    EXPECT_EQ(doc.SavePath(), dir / "new.sch");
+    EXPECT_FALSE(doc.IsModified());
+
+    // A save that fails is reported as failed: the ".PRM" cannot be made.
+    view.tab.Tables().dumu[0][0] = 45;
+    std::filesystem::create_directory(dir / "new.PRM");
+    EXPECT_FALSE(doc.OnFileSave({}));
+    EXPECT_TRUE(doc.IsModified());
+    std::filesystem::remove(dir / "new.PRM");
+    EXPECT_TRUE(doc.OnFileSave({}));
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST(ZtdViewerDoc, AProjectWhoseMachineFilesCannotBeReadKeepsTheSavePath) {

@@ -21,19 +21,8 @@ namespace pages_window_test {
 
 using ztd_test::ViewerFrame;
 
-void Press(ztd::ParamPage* page, int id) {
-    wxCommandEvent click(wxEVT_BUTTON, id);
-    click.SetEventObject(page->GetDlgItem(id));
-    page->GetDlgItem(id)->ProcessWindowEvent(click);
-}
-
-// Types `text` into field `id` of `page` and lets the page check it.
-void Type(ztd::ParamPage* page, int id, const std::string& text) {
-    auto* field = dynamic_cast<wxTextCtrl*>(page->GetDlgItem(id));
-    ASSERT_NE(field, nullptr) << id;
-    field->SetValue(text);
-    zt_test::PumpFor(50);
-}
+using ztd_test::Press;
+using ztd_test::Type;
 
 TEST_F(ViewerFrame, TheTabsAreThePanelAndTheSixPagesInOrder) {
     wxNotebook* tabs = Tab()->Tabs();

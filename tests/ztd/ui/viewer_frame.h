@@ -9,6 +9,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <wx/textctrl.h>
 
 #include "platform/win/message_box.h"
 #include "tests/support/gui_harness.h"
@@ -18,6 +19,7 @@
 #include "ztd/ui/dialog_param_tab.h"
 #include "ztd/ui/dialog_panel.h"
 #include "ztd/ui/main_frame.h"
+#include "ztd/ui/param_page.h"
 #include "ztd/ui/viewer_document.h"
 #include "ztd/ui/viewer_view.h"
 
@@ -28,6 +30,20 @@ inline const std::string& RuntimeFolder() {
     static zt_test::TempFolder folder;
     chmod(folder.Path().c_str(), 0700);
     return folder.Path();
+}
+
+inline void Press(ztd::ParamPage* page, int id) {
+    wxCommandEvent click(wxEVT_BUTTON, id);
+    click.SetEventObject(page->GetDlgItem(id));
+    page->GetDlgItem(id)->ProcessWindowEvent(click);
+}
+
+// Types `text` into field `id` of `page` and lets the page check it.
+inline void Type(ztd::ParamPage* page, int id, const std::string& text) {
+    auto* field = dynamic_cast<wxTextCtrl*>(page->GetDlgItem(id));
+    ASSERT_NE(field, nullptr) << id;
+    field->SetValue(text);
+    zt_test::PumpFor(50);
 }
 
 class ViewerFrame : public ::testing::Test {
