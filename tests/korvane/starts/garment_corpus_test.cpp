@@ -843,10 +843,10 @@ TEST(GarmentCorpus, NecksOnBothPairCarriersOnAPlainBodyExpandAndCompile) {
                 for (int tail = 1; tail < kTailItems; ++tail) ExpectCompiles(PairedNeck(neck, base, below, tail));
 }
 
-// Not yet: without a head yarn the neck's top is the design's last row, which the pairs
-// knit: a neck with split rows leaves the carriage on the right ("结束行机头运行在右边").
-// A narrow V neck knitted in blocks up to the top compiles.
-TEST(GarmentCorpus, DISABLED_NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
+// Without a head yarn the neck's top is the design's last row, which the pairs knit and
+// which left the carriage on the right ("结束行机头运行在右边"): a pair crosses back
+// without knitting.
+TEST(GarmentCorpus, NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
     for (const auto& neck : {kHollowNeck, kDeepNeck})
         for (int base = 0; base <= 3; ++base)
             for (int below = 0; below <= 2; ++below) ExpectCompiles(PairedNeck(neck, base, below, 0));
@@ -854,12 +854,11 @@ TEST(GarmentCorpus, DISABLED_NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
 
 // Seeded pieces with a head yarn and both pairs set, once starting on the left (3 and 4)
 // and once on the right (13 and 14): each either compiles or is refused by Enter with a
-// message that names the pair.
-// Not yet: the pairs' side is not checked anywhere, and the side that compiles depends on
-// the body below the neck: on a plain body the pairs must start on the right (3 and 4
-// stop the compile with "第N行V领纱嘴方向不一致" at the first split row), on piece 6 (inner
-// adds 'N' at the start of both edges) on the left (13 and 14 stop there).
-TEST(GarmentCorpus, DISABLED_PairsOnEitherSideCompileOrAreRefusedByEnter) {
+// message that names the pair. The side a pair must start on depends on the body below
+// the neck: on a plain body the right (3 and 4 stopped the compile with "第N行V领纱嘴方向
+// 不一致" at the first split row), on piece 6 (inner adds 'N' at the start of both edges)
+// the left (13 and 14 stopped there); a pair on the other side now crosses first.
+TEST(GarmentCorpus, PairsOnEitherSideCompileOrAreRefusedByEnter) {
     Seeded random(20261222);
     int taken = 0;
     for (int i = 0; i < 400 && taken < 8; ++i) {
