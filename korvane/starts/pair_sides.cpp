@@ -10,7 +10,6 @@
 #include "korvane/document/compile_rows.h"
 #include "korvane/document/design_rows.h"
 #include "korvane/document/korvane_doc.h"
-#include "korvane/document/strip_carriers.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_pair_rows.h"
 #include "ulmo/model/ccpl.h"
