@@ -118,8 +118,8 @@ bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int pie
             from = std::min(from, f.FirstStitch(p.row, f.M + 1, f.grids.width));
             to = std::max(to, f.LastStitch(p.row, f.M + 1, f.grids.width));
         }
-        for (const int carrier : turning)
-            if (!OpenCrossingRow(f, first, carrier, from, to)) return false;
+        for (size_t i = 0; i < turning.size(); ++i)
+            if (!OpenCrossingRow(f, first + static_cast<int>(i), turning[i], from, to)) return false;
     }
     // A neck that ends the design: the machine ends with the carriage on the left.
     const int endRow = CCPL::GetHeight(f.grids.strip, kStripStride, f.grids.height);

@@ -843,6 +843,42 @@ TEST(GarmentCorpus, NecksOnBothPairCarriersOnAPlainBodyExpandAndCompile) {
                 for (int tail = 1; tail < kTailItems; ++tail) ExpectCompiles(PairedNeck(neck, base, below, tail));
 }
 
+// On a plain body the pairs 3 and 4 reach the neck on the left while Gauze1 and Gauze2
+// stand on the right: right below the first split row each crosses the right shoulder
+// alone, without knitting (code 16, the carrier in column 59), YARN1_PAIR first.
+TEST(GarmentCorpus, PairsOnTheOtherSideCrossBeforeTheirFirstSplitRow) {
+    PieceForm p = PairedNeck(kDeepNeck, 12, 0, 1);
+    p.pairs[0] = 3;
+    p.pairs[1] = 4;
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(p.controller, 2);
+    pipeline.SetSetting("InitData", "YARN1_PAIR", "3");
+    pipeline.SetSetting("InitData", "YARN2_PAIR", "4");
+    Fill(pipeline.Form(), p);
+    ASSERT_TRUE(pipeline.Execute());
+    ASSERT_TRUE(pipeline.Place({2, 1}));
+    ASSERT_TRUE(pipeline.Expand());
+    korvane::CKorvaneDoc& doc = pipeline.Doc();
+    const auto strip = [&](int row, int column) {
+        return doc.GetOptData()[static_cast<size_t>(row) * korvane::kStripStride + static_cast<size_t>(column)];
+    };
+    int split = 0;
+    while (split < doc.GetHeight() && strip(split, 54) != 91) ++split;
+    ASSERT_GE(split, 2);
+    for (const int carrier : {3, 4}) {
+        const int row = split - 5 + carrier;
+        EXPECT_EQ(strip(row, 54), 0) << row;
+        EXPECT_EQ(strip(row, 59), carrier) << row;
+        EXPECT_EQ(strip(row, 60), 0) << row;
+        const uint8_t* cells = doc.GetPlane(0) + static_cast<size_t>(row) * static_cast<size_t>(doc.GetRowStride());
+        int crossing = 0, other = 0;
+        for (int column = 0; column < doc.GetWidth(); ++column) (cells[column] == 16 ? crossing : other) += cells[column] != 0;
+        EXPECT_GT(crossing, 0) << row;
+        EXPECT_EQ(other, 0) << row;
+    }
+    EXPECT_TRUE(pipeline.Compile(p.controller, 2).Passed());
+}
+
 // Without a head yarn the neck's top is the design's last row, which the pairs knit and
 // which left the carriage on the right ("结束行机头运行在右边"): a pair crosses back
 // without knitting.
