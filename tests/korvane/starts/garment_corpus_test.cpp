@@ -920,13 +920,10 @@ TEST(GarmentCorpus, PairsOnEitherSideCompileOrAreRefusedByEnter) {
 
 // A symmetric two-system piece whose edges narrow, then slope their shoulders into a
 // half-turn final bind-off (which knits the shoulder's last steps): both edges step in
-// alike, a row apart at most.
-// Not yet: the left edge takes its first shoulder step two rows early and then no other
-// before the bind-off ("in by 8 and 4" in body row 80 of 90, the right edge stepping on
-// to 12); the same edges without the narrowing, or without the bind-off, are symmetric.
-// Found on generator pieces with a leftover neck position ("width 322 … L 0.5/4x1"),
-// which does not matter.
-TEST(GarmentCorpus, DISABLED_ShouldersIntoAHalfTurnFinalBindOffAfterANarrowingAreSymmetric) {
+// alike, a row apart at most. The left edge took its first shoulder step two rows early
+// and then no other before the bind-off ("in by 8 and 4" in body row 80 of 90, the right
+// edge stepping on to 12), where the block of the bind-off ends on the third row of four.
+TEST(GarmentCorpus, ShouldersIntoAHalfTurnFinalBindOffAfterANarrowingAreSymmetric) {
     PieceForm p = Minimal(100, {Step('0', 24), Narrowing('-', 1, 2, 2, 2), Step('0', 16), Step('G', 1, 4, 3),
                                 Step('L', 0.5f, 4), Step('0', 1)},
                           2);
