@@ -65,13 +65,11 @@ std::optional<std::vector<tagGAUZEINFO>> PlanBelow(CKorvaneDoc& doc, int before)
     return plans;
 }
 
-// Each carrier's side (0 left, 1 right) before row `before`, as the compile plans it.
-std::optional<std::array<uint8_t, 16>> SidesBefore(CKorvaneDoc& doc, int before) {
-    const std::optional<std::vector<tagGAUZEINFO>> plans = PlanBelow(doc, before);
-    if (!plans) return std::nullopt;
+// Each carrier's side (0 left, 1 right) after the planned rows.
+std::array<uint8_t, 16> SidesAfter(const CKorvaneDoc& doc, const std::vector<tagGAUZEINFO>& plans) {
     std::array<uint8_t, 16> sides{};
     for (size_t c = 0; c < sides.size(); ++c) sides[c] = ulmo::SideFromByte(doc.GauzeStartSides()[c]);
-    for (const tagGAUZEINFO& plan : *plans) {
+    for (const tagGAUZEINFO& plan : plans) {
         if (plan.bDrt == 0) continue;
         for (size_t c = 0; c < sides.size(); ++c)
             if ((plan.wGauzeMask >> c & 1u) != 0) sides[c] = plan.bDrt == kLeftToRight ? 1 : 0;
@@ -104,9 +102,10 @@ bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int pie
     if (paired.empty()) return true;
 
     const int first = paired.front().row;
-    const std::optional<std::array<uint8_t, 16>> sides = SidesBefore(doc, first);
-    if (!sides) return true;
-    const auto side = [&](int carrier) { return (*sides)[static_cast<size_t>(carrier - 1)]; };
+    const std::optional<std::vector<tagGAUZEINFO>> below = PlanBelow(doc, first);
+    if (!below) return true;
+    const std::array<uint8_t, 16> sides = SidesAfter(doc, *below);
+    const auto side = [&](int carrier) { return sides[static_cast<size_t>(carrier - 1)]; };
     std::vector<int> turning;
     for (const PairedRow& p : paired) {
         if (!IsCarrier(p.left) || side(p.left) == side(p.right)) continue;
@@ -121,16 +120,25 @@ bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int pie
         for (size_t i = 0; i < turning.size(); ++i)
             if (!OpenCrossingRow(f, first + static_cast<int>(i), turning[i], from, to)) return false;
     }
-    // A neck that ends the design: the machine ends with the carriage on the left.
+    // A neck that ends the design: the machine ends with the carriage on the left. A
+    // carrier on the right that starts on the left crosses home; else the last row's.
     const int endRow = CCPL::GetHeight(f.grids.strip, kStripStride, f.grids.height);
     if (endRow - 1 < first || endRow > f.grids.height) return true;
     const std::optional<std::vector<tagGAUZEINFO>> plans = PlanBelow(doc, endRow);
     if (!plans) return true;
     const auto last = std::find_if(plans->rbegin(), plans->rend(), [](const tagGAUZEINFO& p) { return p.bDrt != 0; });
     if (last == plans->rend() || last->bDrt != kLeftToRight) return true;
-    int carrier = 0;
-    while (carrier < 16 && (last->wGauzeMask >> carrier & 1u) == 0) ++carrier;
-    if (carrier == 16) return true;
+    const std::array<uint8_t, 16> ends = SidesAfter(doc, *plans);
+    uint16_t used = 0;
+    for (const tagGAUZEINFO& plan : *plans) used |= plan.wGauzeMask;
+    int carrier = -1;
+    for (int c = 0; c < 16 && carrier < 0; ++c)
+        if ((used >> c & 1u) != 0 && ends[static_cast<size_t>(c)] == 1 &&
+            ulmo::SideFromByte(doc.GauzeStartSides()[static_cast<size_t>(c)]) == 0)
+            carrier = c;
+    for (int c = 0; c < 16 && carrier < 0; ++c)
+        if ((last->wGauzeMask >> c & 1u) != 0) carrier = c;
+    if (carrier < 0) return true;
     const uint8_t endMark = f.GetStrip(endRow - 1, kStripEndMark);
     if (!OpenCrossingRow(f, endRow, carrier + 1, last->nLeftStart, last->nRghtEnd)) return false;
     f.SetStrip(endRow - 1, kStripEndMark, 0);
