@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,14 +106,15 @@ TEST_F(VNeck, HollowBlocksStopBelowTheTopBodyRow) {
 // A neck of three rows above the V point is too short for blocks: its split rows start
 // right above the V point's row, which keeps its right part, the V mark with it, and
 // every row of the right shoulder is knitted (plane 2 holds each row's own number to
-// find it).
+// find it). With two rows nothing moves and no row is added.
 TEST_F(VNeck, HollowNeckWithoutBlocksKeepsTheVPointRow) {
+    for (const int neckRow : {27, 28})
     for (const int baseWidth : {0, 1, 2}) {
         Piece piece;
         piece.width = 21;
         piece.baseWidth = baseWidth;
         piece.neckMode = 4;
-        piece.neckRow = 27;
+        piece.neckRow = neckRow;
         Place(piece);
         for (int row = piece.y - 1; row <= piece.TopIndex(); ++row)
             for (int column = piece.x - 1; column <= piece.x + piece.width - 2; ++column)
@@ -129,6 +131,8 @@ TEST_F(VNeck, HollowNeckWithoutBlocksKeepsTheVPointRow) {
                     seen[static_cast<size_t>(own - 1)] = true;
         for (int row = piece.y - 1; row <= piece.TopIndex(); ++row)
             EXPECT_TRUE(seen[static_cast<size_t>(row)]) << "base " << baseWidth << ": right part of row " << row;
+        const std::vector<int> above = Codes(piece.TopIndex() + 1, piece.x - 1, piece.x + piece.width - 2);
+        EXPECT_EQ(std::count(above.begin(), above.end(), 0) == piece.width, neckRow == 28) << neckRow;
     }
 }
 
