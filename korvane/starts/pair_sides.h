@@ -7,7 +7,8 @@
 // the compile plans it, and a pair that arrives on the other side from its partner is
 // turned first: a row of its own in which it crosses the right shoulder without knitting
 // ("前床无选针"). A neck whose top ends the design ends as the machine must, with the
-// carriage on the left: the carriers of its last row cross back the same way.
+// carriage on the left: a carrier on the right crosses back the same way, one that
+// starts on the left when there is one (it goes home), else one of the last row's.
 
 #include "korvane/shaping/piece_result.h"
 
