@@ -257,10 +257,17 @@ private:
     // shift the edge outwards row by row (the list offset is the row the step ends on).
     int ShoulderListOffset(bool flat, int phase) const {
         const bool one = flat ? oneP_ : oneL_;
+        if (side_ == 0 && LeftFinalLikeRight(flat, phase)) return 0;
         if (side_ == 0) return phase == 1 ? (one ? 0 : 2) : (one ? 2 : 0);
         if (flat) return phase == 1 ? (one ? 2 : 1) : (one ? 0 : 3);
         return phase == 1 ? (one ? 1 : 4) : (one ? 0 : 3);
     }
+
+    // A final bind-off ending on phase 3 of a one-turn shoulder: the left edge would take
+    // the shoulder's first step two rows early and none after it, a step out of line with
+    // the right edge's stair, though no needle total is corrected for it. It walks the
+    // shoulder as the right edge does.
+    bool LeftFinalLikeRight(bool flat, int phase) const { return !flat && oneL_ && phase == 3; }
 
     void WalkRows(PieceBuilder::PointList& edge, PieceBuilder::PointList& steps, const tagSHAPEROW& step, int rows) {
         if (rows >= 1 && rows_ >= 1) y_ -= 1;
@@ -281,7 +288,7 @@ private:
                     bool take = true;
                     if (side_ == 0) {
                         if (phase == 1 && flat && one && firstStep != 0) mould_.m_nLeftBindOffFix = -needles;
-                        take = !(phase == 3 && one && firstStep != 0);
+                        take = !(phase == 3 && one && firstStep != 0) || LeftFinalLikeRight(flat, phase);
                     } else if (phase == 3 && flat && one && firstStep != 0) {
                         mould_.m_nRightBindOffFix = -needles;
                     }

@@ -106,8 +106,14 @@ bool MakeHollowVNeck(CKorvaneDoc& doc, const PieceResult& made, int piece, int x
                            [&](int row) { f.CarrierBySystems(row, left); }))
         return false;
     const bool oneSystemOdd = f.S == 1 && oddNeck;
-    const int T = U + blockRows - (oneSystemOdd ? 0 : 1);
-    const int first = N + 2 * blockRows - 1;
+    // The right shoulder's rows move down one, into the last left block's row, whose right
+    // part is empty. Without blocks that would be the V point's row, whose right part it
+    // would overwrite: its own row is opened above the V point instead.
+    const int top = U + blockRows - (oneSystemOdd ? 0 : 1);
+    const int opened = blockRows == 0 && N - 1 <= top - 3 ? 1 : 0;
+    if (opened != 0 && !f.OpenRows(N, 1)) return false;
+    const int T = top + opened;
+    const int first = N + 2 * blockRows - 1 + opened;
     for (int row = first; row <= T - 3; ++row) f.MoveCells(row + 1, row, M, f.E - 1);
     if (oneSystemOdd) {
         f.CarrierOnFirst(T - 2, left);

@@ -24,6 +24,7 @@
 #include "korvane/starts/inner_adds.h"
 #include "korvane/starts/neck_frame.h"
 #include "korvane/starts/neck_openings.h"
+#include "korvane/starts/pair_sides.h"
 #include "korvane/starts/shape_opt_fill.h"
 #include "korvane/starts/side_by_side.h"
 #include "korvane/starts/tail_opt_fill.h"
@@ -243,7 +244,8 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& 
         if (systems == 2 && !MakeFlatBindOff2(doc, settings, piece, x, y)) return false;
     }
     if (TransferSpeed(settings)) ApplySpeedMarks(grids, marks, settings.knitSpeed);
-    return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline);
+    return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline) &&
+           TurnPairsToTheirPartners(doc, made, piece, x, y);
 }
 
 // The empty columns the pattern has on its left beyond `keep`, and its lowest row (−1

@@ -84,6 +84,8 @@ const std::vector<AllowedEdge>& AllowedEdges() {
         {"korvane/starts", "korvane/shaping",
          "the neck, body, bind-off and strip writers read each piece as it was made: its spec, settings, figures and point lists"},
         {"korvane/starts", "korvane/document", "the neck and body writers work on the design's grids and its placed pieces"},
+        {"korvane/starts", "korvane/compile",
+         "the paired-carrier necks plan their carriers' sides as the compile plans them"},
         // The windows' GUI-free models stand on the floor.
         {"korvane/frame/core", "korvane/document",
          "the frame's settings and records read and change the design"},

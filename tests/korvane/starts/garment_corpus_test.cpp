@@ -840,10 +840,46 @@ TEST(GarmentCorpus, NecksOnBothPairCarriersOnAPlainBodyExpandAndCompile) {
                 for (int tail = 1; tail < kTailItems; ++tail) ExpectCompiles(PairedNeck(neck, base, below, tail));
 }
 
-// Not yet: without a head yarn the neck's top is the design's last row, which the pairs
-// knit: a neck with split rows leaves the carriage on the right ("结束行机头运行在右边").
-// A narrow V neck knitted in blocks up to the top compiles.
-TEST(GarmentCorpus, DISABLED_NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
+// On a plain body the pairs 3 and 4 reach the neck on the left while Gauze1 and Gauze2
+// stand on the right: right below the first split row each crosses the right shoulder
+// alone, without knitting (code 16, the carrier in column 59), YARN1_PAIR first.
+TEST(GarmentCorpus, PairsOnTheOtherSideCrossBeforeTheirFirstSplitRow) {
+    PieceForm p = PairedNeck(kDeepNeck, 12, 0, 1);
+    p.pairs[0] = 3;
+    p.pairs[1] = 4;
+    zt_test::GarmentPipeline pipeline(p.width + 140, 700);
+    pipeline.SetMachine(p.controller, 2);
+    pipeline.SetSetting("InitData", "YARN1_PAIR", "3");
+    pipeline.SetSetting("InitData", "YARN2_PAIR", "4");
+    Fill(pipeline.Form(), p);
+    ASSERT_TRUE(pipeline.Execute());
+    ASSERT_TRUE(pipeline.Place({2, 1}));
+    ASSERT_TRUE(pipeline.Expand());
+    korvane::CKorvaneDoc& doc = pipeline.Doc();
+    const auto strip = [&](int row, int column) {
+        return doc.GetOptData()[static_cast<size_t>(row) * korvane::kStripStride + static_cast<size_t>(column)];
+    };
+    int split = 0;
+    while (split < doc.GetHeight() && strip(split, 54) != 91) ++split;
+    ASSERT_GE(split, 2);
+    for (const int carrier : {3, 4}) {
+        const int row = split - 5 + carrier;
+        EXPECT_EQ(strip(row, 54), 0) << row;
+        EXPECT_EQ(strip(row, 59), carrier) << row;
+        EXPECT_EQ(strip(row, 60), 0) << row;
+        const uint8_t* cells = doc.GetPlane(0) + static_cast<size_t>(row) * static_cast<size_t>(doc.GetRowStride());
+        int crossing = 0, other = 0;
+        for (int column = 0; column < doc.GetWidth(); ++column) (cells[column] == 16 ? crossing : other) += cells[column] != 0;
+        EXPECT_GT(crossing, 0) << row;
+        EXPECT_EQ(other, 0) << row;
+    }
+    EXPECT_TRUE(pipeline.Compile(p.controller, 2).Passed());
+}
+
+// Without a head yarn the neck's top is the design's last row, which the pairs knit and
+// which left the carriage on the right ("结束行机头运行在右边"): a pair crosses back
+// without knitting.
+TEST(GarmentCorpus, NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
     for (const auto& neck : {kHollowNeck, kDeepNeck})
         for (int base = 0; base <= 3; ++base)
             for (int below = 0; below <= 2; ++below) ExpectCompiles(PairedNeck(neck, base, below, 0));
@@ -851,12 +887,11 @@ TEST(GarmentCorpus, DISABLED_NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
 
 // Seeded pieces with a head yarn and both pairs set, once starting on the left (3 and 4)
 // and once on the right (13 and 14): each either compiles or is refused by Enter with a
-// message that names the pair.
-// Not yet: the pairs' side is not checked anywhere, and the side that compiles depends on
-// the body below the neck: on a plain body the pairs must start on the right (3 and 4
-// stop the compile with "第N行V领纱嘴方向不一致" at the first split row), on piece 6 (inner
-// adds 'N' at the start of both edges) on the left (13 and 14 stop there).
-TEST(GarmentCorpus, DISABLED_PairsOnEitherSideCompileOrAreRefusedByEnter) {
+// message that names the pair. The side a pair must start on depends on the body below
+// the neck: on a plain body the right (3 and 4 stopped the compile with "第N行V领纱嘴方向
+// 不一致" at the first split row), on piece 6 (inner adds 'N' at the start of both edges)
+// the left (13 and 14 stopped there); a pair on the other side now crosses first.
+TEST(GarmentCorpus, PairsOnEitherSideCompileOrAreRefusedByEnter) {
     Seeded random(20261222);
     int taken = 0;
     for (int i = 0; i < 400 && taken < 8; ++i) {
@@ -878,6 +913,18 @@ TEST(GarmentCorpus, DISABLED_PairsOnEitherSideCompileOrAreRefusedByEnter) {
         }
     }
     EXPECT_EQ(taken, 8);
+}
+
+// A symmetric two-system piece whose edges narrow, then slope their shoulders into a
+// half-turn final bind-off (which knits the shoulder's last steps): both edges step in
+// alike, a row apart at most. The left edge took its first shoulder step two rows early
+// and then no other before the bind-off ("in by 8 and 4" in body row 80 of 90, the right
+// edge stepping on to 12), where the block of the bind-off ends on the third row of four.
+TEST(GarmentCorpus, ShouldersIntoAHalfTurnFinalBindOffAfterANarrowingAreSymmetric) {
+    PieceForm p = Minimal(100, {Step('0', 24), Narrowing('-', 1, 2, 2, 2), Step('0', 16), Step('G', 1, 4, 3),
+                                Step('L', 0.5f, 4), Step('0', 1)},
+                          2);
+    ExpectCompiles(p);
 }
 
 // The piece expanded for "ZT" and compiled, without a new Enter, for "ZT" and then for

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -100,6 +101,39 @@ TEST_F(VNeck, HollowBlocksStopBelowTheTopBodyRow) {
     }
     EXPECT_EQ(Codes(first + 17, 4, 23), std::vector<int>(20, 9));
     EXPECT_EQ(Codes(first + 18, 4, 23), std::vector<int>(20, 0));
+}
+
+// A neck of three rows above the V point is too short for blocks: its split rows start
+// right above the V point's row, which keeps its right part, the V mark with it, and
+// every row of the right shoulder is knitted (plane 2 holds each row's own number to
+// find it). With two rows nothing moves and no row is added.
+TEST_F(VNeck, HollowNeckWithoutBlocksKeepsTheVPointRow) {
+    for (const int neckRow : {27, 28})
+    for (const int baseWidth : {0, 1, 2}) {
+        Piece piece;
+        piece.width = 21;
+        piece.baseWidth = baseWidth;
+        piece.neckMode = 4;
+        piece.neckRow = neckRow;
+        Place(piece);
+        for (int row = piece.y - 1; row <= piece.TopIndex(); ++row)
+            for (int column = piece.x - 1; column <= piece.x + piece.width - 2; ++column)
+                Cell(column, row, 2) = static_cast<uint8_t>(row + 1);
+        doc_->GetShapePiece(0).vneck[0] = {Narrowing(1, 1, 3)};
+        ASSERT_TRUE(korvane::MakeHollowVNeck(*doc_, Made(), 0, piece.x, piece.y));
+        const int point = piece.NeckIndex(), centre = piece.Centre();
+        const std::vector<int> mark = baseWidth == 1 ? std::vector<int>{61, 0} : std::vector<int>{18, 29};
+        EXPECT_EQ(Codes(point, centre - 1, centre), mark) << baseWidth;
+        std::vector<bool> seen(static_cast<size_t>(piece.TopIndex() + 1), false);
+        for (int row = 0; row < 120; ++row)
+            for (int column = centre + 1; column <= piece.x + piece.width - 2; ++column)
+                if (const int own = Cell(column, row, 2); own >= piece.y && own <= piece.TopIndex() + 1)
+                    seen[static_cast<size_t>(own - 1)] = true;
+        for (int row = piece.y - 1; row <= piece.TopIndex(); ++row)
+            EXPECT_TRUE(seen[static_cast<size_t>(row)]) << "base " << baseWidth << ": right part of row " << row;
+        const std::vector<int> above = Codes(piece.TopIndex() + 1, piece.x - 1, piece.x + piece.width - 2);
+        EXPECT_EQ(std::count(above.begin(), above.end(), 0) == piece.width, neckRow == 28) << neckRow;
+    }
 }
 
 // Mode 14 knits its hollow in blocks of 4 rows whatever Rollers says: the right shoulder
