@@ -21,7 +21,6 @@ namespace korvane {
 namespace {
 
 constexpr uint8_t kPassWithoutKnitting = 16;  // "前床无选针": the carrier crosses, no needle knits
-constexpr int kStripEndMark = 95;             // "结束点"
 constexpr uint8_t kLeftToRight = 1;
 
 bool PairedMode(int mode) { return mode == 14 || mode == 15 || mode == 17 || mode == 18; }
@@ -139,10 +138,10 @@ bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int pie
     for (int c = 0; c < 16 && carrier < 0; ++c)
         if ((last->wGauzeMask >> c & 1u) != 0) carrier = c;
     if (carrier < 0) return true;
-    const uint8_t endMark = f.GetStrip(endRow - 1, kStripEndMark);
+    const uint8_t endMark = f.GetStrip(endRow - 1, ZT_OPT::kEndMark);
     if (!OpenCrossingRow(f, endRow, carrier + 1, last->nLeftStart, last->nRghtEnd)) return false;
-    f.SetStrip(endRow - 1, kStripEndMark, 0);
-    f.SetStrip(endRow, kStripEndMark, endMark);
+    f.SetStrip(endRow - 1, ZT_OPT::kEndMark, 0);
+    f.SetStrip(endRow, ZT_OPT::kEndMark, endMark);
     return true;
 }
 
