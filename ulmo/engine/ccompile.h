@@ -633,6 +633,20 @@ public:
     uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
     static constexpr size_t kDatHead = 4;  // bytes before the first row of the .dat image
     std::vector<uint8_t> m_pDatImage;      // .dat image: the head, then machine rows
+    // A no-selection mark (value 15) of a 182-byte record left for later: a walk that
+    // builds the records beside the machine rows closes a pass before the machine row
+    // the record names is whole. The record, the machine row, the place and the bed.
+    struct tagLATEMARK {
+        uint16_t nRecord;
+        uint16_t wLine;
+        uint8_t nPlace;
+        bool bFront;
+    };
+    bool m_bLateMarks = false;  // GetConLine leaves its marks in m_vLateMarks
+    std::vector<tagLATEMARK> m_vLateMarks;
+    // Sets the marks left for later whose machine row, in the finished m_pDatImage, has
+    // a needle without selection, as GetConLine would have; then keeps none.
+    void SetLateMarks();
     std::vector<uint8_t> m_pDatFile;       // the .dat file when doubled, else empty
     // Last value of each machine parameter: density, speed, low roller, high roller,
     // open and close, return distance, spread, sinker, parking point, comb pull.
@@ -899,6 +913,8 @@ public:
     // they make the same decisions row by row; clears the carrier direction (byte 65)
     // of the first rows option rows. A back end adds its own walk state.
     virtual void ResetWalkState(uint8_t* opt, int optWidth, int rows);
+    // Clears the carrier direction (byte 65) of the first rows option rows.
+    static void ClearDirections(uint8_t* opt, int optWidth, int rows);
     // The run both back ends share. BeginRun takes the run inputs, makes the per-run
     // buffers, clears what an earlier run left (machine rows, records, warning flag,
     // carrier work area, walk state; not the loop levels) and plans the carriers (warning ZT_ST_GAUZE_TOO_CLOSE); false after
