@@ -70,8 +70,13 @@ TEST(WalkOnce, GivesTheFilesAndMessagesOfTheTwoWalks) {
         {K::Rib, 1000, 60, 0, false, 5},      {K::Rib, 17, 20, 0, false, 6},
         {K::Plain, 120, 30, 0, false, 7},     {K::WholeBed, 200, 24, 0, false, 8},
         {K::WholeBed, 41, 22, 0, false, 9},   {K::Rib, 64, 24, 5, true, 13},
-        {K::Rib, 120, 40, 3, false, 12},      {K::YarnKnot, 40, 10, 0, false, 71},
-        {K::Repeat, 30, 10, 0, false, 91},    {K::Jacquard, 48, 12, 0, false, 21},
+        {K::YarnKnot, 40, 10, 0, false, 71},  {K::Repeat, 30, 10, 0, false, 91},
+        {K::Jacquard, 48, 12, 0, false, 21},
+        // The 128-byte records of the other controller types and of a locked system.
+        {K::Rib, 120, 40, 3, false, 12},      {K::Rib, 200, 60, 1, false, 14},
+        {K::Rib, 333, 50, 2, false, 15},      {K::Rib, 96, 44, 4, false, 16},
+        {K::Rib, 1000, 30, 0, true, 17},      {K::WholeBed, 300, 21, 2, false, 18},
+        {K::Plain, 60, 12, 1, false, 19},
     };
     for (const SampleDesign& d : designs) ExpectSame(d);
 }

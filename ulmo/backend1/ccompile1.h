@@ -35,12 +35,12 @@ public:
                     const std::string& path);
     int MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                     const std::string& basePath);
-    // Both files in one walk, for a design of plain rows and links only on a machine of
-    // one system under controller type 0 (WalksOnce): each pass builds its machine row
-    // and its control record together, and the messages and files are those of the two
-    // walks. 1 when both were written, 0 after a failure status; -1 when the walk did
-    // not get through (the compile stands as before it, nothing sent): the two walks
-    // follow and report.
+    // Both files in one walk, for a design of plain rows and links only under any
+    // controller type but 5 (WalksOnce): each pass builds its machine row and its
+    // control record together, what a record reads of the machine rows is finished once
+    // they are whole, and the messages and files are those of the two walks. 1 when
+    // both were written, 0 after a failure status; -1 when the walk did not get through
+    // (the compile stands as before it, nothing sent): the two walks follow and report.
     int MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& stage);
     bool WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) const;

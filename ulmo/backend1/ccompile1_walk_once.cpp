@@ -51,6 +51,7 @@ public:
         e_.m_StreamRows.clear();
         e_.m_StreamCounts.clear();
         e_.m_vLateMarks.clear();
+        e_.m_vLateCnt.clear();
         e_.m_bLateMarks = false;
         e_.m_vLoop[0] = loops_[0];
         e_.m_vLoop[1] = loops_[1];
@@ -107,10 +108,10 @@ private:
 bool CCompile1::s_bWalkOnce = true;
 
 bool CCompile1::WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) const {
-    // A record of the 182-byte form reads no machine row but its own pass's, which the
-    // one walk finishes after the record; a controller of type 5 parks the carriers on
-    // the needle-row side only.
-    if (!s_bWalkOnce || !UsesConLine() || m_nMacType != 0 || m_nWidth <= 0) return false;
+    // A record reads no machine row but its own pass's, which the one walk finishes
+    // after the record. A controller of type 5 parks the carriers on the needle-row side
+    // only.
+    if (!s_bWalkOnce || m_nMacType == 5 || m_nWidth <= 0) return false;
     const size_t stride = ulmo::RowStride(width);
     const std::array<uint8_t, 256>& cable = CableCodes();
     for (int i = 0; i < m_nHeight; ++i) {
@@ -147,6 +148,7 @@ int CCompile1::MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int
         m_TflwPasses.Clear();
         m_nCurSys = 1;
         m_vLateMarks.clear();
+        m_vLateCnt.clear();
         m_bLateMarks = true;
         const int through =
             walk1::WalkAllRows1(*this, WalkFiles::Both, planes, opt, width, optWidth, rows, &lastTurn, &walked);

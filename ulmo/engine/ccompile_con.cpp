@@ -203,4 +203,11 @@ void CCompile::SetLateMarks() {
         record[copy + mark.nPlace] = 15;
     }
     m_vLateMarks.clear();
+    for (const tagLATECNT& late : m_vLateCnt) {
+        MarkNoSelection(late.pNode->bRecord);
+        WarnRackCollision(late.pNode->bRecord, late.nOptRow);
+        if (late.bDrops) AutoDrop4Transfer(late.pNode->bRecord);
+        AddDensitySections(late.pNode, late.nOptRow, late.bDirection);
+    }
+    m_vLateCnt.clear();
 }
