@@ -1,5 +1,4 @@
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/file_set.h"
 #include "ulmo/model/status_codes.h"
 
