@@ -21,6 +21,10 @@
 #include <string_view>
 #include <utility>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/program_folder.h"
@@ -68,8 +72,71 @@ bool AllZero(const uint8_t* p, size_t n) {
     return n > 0 && p[0] == 0 && std::memcmp(p, p + 1, n - 1) == 0;
 }
 
-// The remainder eight bytes a step.
+#if defined(__x86_64__)
+// The remainder of n bytes (at least 64, a multiple of 16) by carry-less multiplication:
+// four 16-byte lanes are folded forward 64 bytes a step, then into one lane, which is
+// reduced to 64 bits and by Barrett reduction to the 32-bit remainder. The constants
+// are x^k mod P for the folding distances (k1, k2: 64 bytes; k3, k4: 16 bytes; k5: the
+// 64-bit step), and P and floor(x^64 / P) for the reduction, all bit-reflected.
+#define ZT_FOLDING __attribute__((target("pclmul,sse4.1")))
+
+ZT_FOLDING __m128i Load16(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// One lane folded forward by the distance of k and added to the bytes there.
+ZT_FOLDING __m128i Fold(__m128i lane, __m128i k, __m128i next) {
+    return _mm_xor_si128(_mm_xor_si128(_mm_clmulepi64_si128(lane, k, 0x00), _mm_clmulepi64_si128(lane, k, 0x11)),
+                         next);
+}
+
+ZT_FOLDING uint32_t Crc32Folded(uint32_t crc, const uint8_t* p, size_t n) {
+    const __m128i k1k2 = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
+    const __m128i k3k4 = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
+    const __m128i k5 = _mm_set_epi64x(0, 0x0163cd6124);
+    const __m128i poly = _mm_set_epi64x(0x01f7011641, 0x01db710641);
+    __m128i x1 = _mm_xor_si128(Load16(p), _mm_cvtsi32_si128(static_cast<int>(crc)));
+    __m128i x2 = Load16(p + 16);
+    __m128i x3 = Load16(p + 32);
+    __m128i x4 = Load16(p + 48);
+    p += 64;
+    n -= 64;
+    for (; n >= 64; n -= 64, p += 64) {
+        x1 = Fold(x1, k1k2, Load16(p));
+        x2 = Fold(x2, k1k2, Load16(p + 16));
+        x3 = Fold(x3, k1k2, Load16(p + 32));
+        x4 = Fold(x4, k1k2, Load16(p + 48));
+    }
+    x1 = Fold(x1, k3k4, x2);
+    x1 = Fold(x1, k3k4, x3);
+    x1 = Fold(x1, k3k4, x4);
+    for (; n >= 16; n -= 16, p += 16) x1 = Fold(x1, k3k4, Load16(p));
+    // 128 bits to 64.
+    const __m128i low32 = _mm_setr_epi32(~0, 0, ~0, 0);
+    x1 = _mm_xor_si128(_mm_srli_si128(x1, 8), _mm_clmulepi64_si128(x1, k3k4, 0x10));
+    x1 = _mm_xor_si128(_mm_clmulepi64_si128(_mm_and_si128(x1, low32), k5, 0x00), _mm_srli_si128(x1, 4));
+    // Barrett reduction to 32.
+    __m128i t = _mm_clmulepi64_si128(_mm_and_si128(x1, low32), poly, 0x10);
+    t = _mm_clmulepi64_si128(_mm_and_si128(t, low32), poly, 0x00);
+    return static_cast<uint32_t>(_mm_extract_epi32(_mm_xor_si128(x1, t), 1));
+}
+#undef ZT_FOLDING
+
+bool CanFold() {
+    static const bool can = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return can;
+}
+#endif
+
+// The remainder: by folding where the processor can and the data is long, eight bytes
+// a step by the tables otherwise and for the rest.
 uint32_t Crc32Bytes(uint32_t crc, const uint8_t* p, size_t n) {
+#if defined(__x86_64__)
+    if (n >= 64 && CanFold()) {
+        const size_t folded = n & ~size_t{15};
+        crc = Crc32Folded(crc, p, folded);
+        p += folded;
+        n -= folded;
+    }
+#endif
     const auto& t = kCrcTables;
     for (; n >= 8; n -= 8, p += 8) {
         const uint32_t lo = crc ^ (p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24);

@@ -35,6 +35,23 @@ public:
                     const std::string& path);
     int MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                     const std::string& basePath);
+    // Both files in one walk, for a design of plain rows and links only under any
+    // controller type but 5 (WalksOnce): each pass builds its machine row and its
+    // control record together, what a record reads of the machine rows is finished once
+    // they are whole, and the messages and files are those of the two walks. 1 when
+    // both were written, 0 after a failure status; -1 when the walk did not get through
+    // (the compile stands as before it, nothing sent): the two walks follow and report.
+    int MakeDatAndConFiles(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
+                           const std::string& stage);
+    bool WalksOnce(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) const;
+    // After the needle file: the carriers away from home are reported and the control
+    // walk is announced.
+    void BetweenWalks(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth);
+    // Tests compare the one walk with the two.
+    static bool s_bWalkOnce;
+
+    // Which files a row kind builds: the machine rows, the control records, or both.
+    enum class WalkFiles { Dat, Con, Both };
 
     // Plain rows: at most one machine row per call. special, in: the previous pass of
     // the row was a special row kind; out: 1 when the next call must start a new pass.
@@ -45,6 +62,8 @@ public:
     int ProcessNormalFlwCon(uint8_t* opt, int optWidth, int rows, uint8_t** cur,
                             uint8_t* machine, uint8_t* step, uint8_t* bed, int16_t row,
                             int16_t wd0, int& special);
+    int ProcessNormalFlwBoth(uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
+                             uint8_t* step, int16_t row, int16_t wd0, int& special);
     // May needle n's current action join the pass being built? 0 not now, 1 yes (unless
     // special was set: close the pass before it), -1 racking begins, (n + 1) << 16 a
     // broken cable crossing.
@@ -83,6 +102,8 @@ public:
     int ProcessLinkWithNxtLineCon(uint8_t* opt, int optWidth, int rows, int row,
                                   const uint8_t* cur, const uint8_t* next, const uint8_t* bed,
                                   uint8_t* machine);
+    int ProcessLinkWithNxtLineBoth(int row, const uint8_t* cur, const uint8_t* next,
+                                   const uint8_t* bed, uint8_t* machine);
 
     // Carrier bring-in to the edge of each section and take-out to the edge of the row,
     // by m_nTflwSide; 0 for an empty section list.

@@ -10,11 +10,13 @@ namespace {
 
 constexpr int kMaxLinkPasses = 4;
 
+using WalkFiles = CCompile1::WalkFiles;
+
 // Closes one transfer pass. The needle-row side makes the same state changes that
 // closing the control record makes on the other side (carriage turned, pass state
 // cleared, cam system 1 next), so that both walks go on from the same state.
-int CloseLinkPass(CCompile1& e, bool con, int row) {
-    if (con) {
+int CloseLinkPass(CCompile1& e, WalkFiles files, int row) {
+    if (files != WalkFiles::Dat) {
         e.SetPassStart(static_cast<uint16_t>(e.m_nDatCount + 1));
         e.m_bSysRock[0] = 1;
         return e.CloseConPass(static_cast<int16_t>(row));
@@ -23,8 +25,8 @@ int CloseLinkPass(CCompile1& e, bool con, int row) {
     return 1;
 }
 
-// The walk both twins share: con selects control records over the machine row.
-int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const uint8_t* next,
+// The walk both twins share: files selects control records, the machine row or both.
+int LinkWithNextRow(CCompile1& e, WalkFiles files, int row, const uint8_t* cur, const uint8_t* next,
                     const uint8_t* bed, uint8_t* machine) {
     e.m_Cam.ClearCodeInfo();
     e.m_vTransfer.clear();
@@ -49,13 +51,13 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
             link_pass::PlaceLinkPass(e, select.data(), link.data(), machine, width, sys, row, waiting);
         if (moved & link_pass::kPlaced) {
             if (waiting > 0) link_pass::NextLinkKinds(link, moved);
-            if (!CloseLinkPass(e, con, row)) return 0;
+            if (!CloseLinkPass(e, files, row)) return 0;
         }
         std::fill(select.begin(), select.end(), 0);
     }
 
     // Every transfer pass of the link selects from this one machine row.
-    if (con) {
+    if (files == WalkFiles::Con) {
         ++e.m_nDatCount;
     } else {
         e.StoreLine(machine);
@@ -68,11 +70,16 @@ int LinkWithNextRow(CCompile1& e, bool con, int row, const uint8_t* cur, const u
 int CCompile1::ProcessLinkWithNxtLineDat(uint8_t*, int, int, int row, const uint8_t* cur,
                                          const uint8_t* next, const uint8_t* bed,
                                          uint8_t* machine) {
-    return LinkWithNextRow(*this, false, row, cur, next, bed, machine);
+    return LinkWithNextRow(*this, WalkFiles::Dat, row, cur, next, bed, machine);
 }
 
 int CCompile1::ProcessLinkWithNxtLineCon(uint8_t*, int, int, int row, const uint8_t* cur,
                                          const uint8_t* next, const uint8_t* bed,
                                          uint8_t* machine) {
-    return LinkWithNextRow(*this, true, row, cur, next, bed, machine);
+    return LinkWithNextRow(*this, WalkFiles::Con, row, cur, next, bed, machine);
+}
+
+int CCompile1::ProcessLinkWithNxtLineBoth(int row, const uint8_t* cur, const uint8_t* next,
+                                          const uint8_t* bed, uint8_t* machine) {
+    return LinkWithNextRow(*this, WalkFiles::Both, row, cur, next, bed, machine);
 }

@@ -20,15 +20,17 @@ namespace {
 
 constexpr uint32_t kActionKeys = 1u << 13;  // m_nCompileFlags: code records keyed by action
 
-// One call of the plain-row walk. Both twins take every decision here; the side flag
-// only chooses what a closed pass becomes: the needle-row side stores machine rows and
-// counts control lines itself, the control side builds control records.
+// One call of the plain-row walk. Both twins take every decision here; the files
+// only choose what a closed pass becomes: the needle-row side stores machine rows and
+// counts control lines itself, the control side builds control records, the one walk
+// of both does both.
 class PlainWalk1 {
 public:
-    PlainWalk1(CCompile1& e, bool dat, uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
+    PlainWalk1(CCompile1& e, CCompile1::WalkFiles files, uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
                uint8_t* step, int16_t row, int16_t wd0, int& special)
         : e_(e),
-          dat_(dat),
+          dat_(files != CCompile1::WalkFiles::Con),
+          con_(files != CCompile1::WalkFiles::Dat),
           opt_(opt),
           optWidth_(optWidth),
           codes_(cur[0]),
@@ -158,7 +160,7 @@ private:
             return End::kNext;
         }
         e_.SetPassStart(static_cast<uint16_t>(e_.m_nDatCount + 1));
-        if (!dat_) e_.m_nSysOptRow[0] = row_;
+        if (con_) e_.m_nSysOptRow[0] = row_;
         return End::kLeave;
     }
 
@@ -188,7 +190,7 @@ private:
     }
 
     void Place(int n, uint8_t a) {
-        if (!dat_ && (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN)) {
+        if (con_ && (a == ACT_CABLE_UP || a == ACT_CABLE_DOWN)) {
             e_.m_nPassRock = static_cast<int16_t>(CCompile::GetSuoguRockNum(e_.m_vSuoguPair, n));
         }
         e_.ProcessAct(codes_, machine_, step_[n], row_, n, static_cast<uint16_t>(wd0_), cam1_,
@@ -253,7 +255,9 @@ private:
     // Closes the carriage pass; a pass that started but holds no action is not closed.
     int ClosePass() {
         if (e_.m_vActInfo[0].empty() && e_.m_nSysDatLine[0][0] != 0) return 1;
-        if (dat_) {
+        if (con_) {
+            if (!e_.FillConline(0)) return 0;
+        } else {
             // The same repeat for a drop that closing a control record makes.
             const bool repeat = e_.m_nSysCams == 1 && e_.m_bNoSecondRec == 0 &&
                                 !e_.m_vActInfo[0].empty() &&
@@ -264,15 +268,14 @@ private:
             e_.m_vActInfo[0].clear();
             // Leave the pass state as closing a control record does.
             e_.SetPassStart(0);
-        } else if (!e_.FillConline(0)) {
-            return 0;
         }
         std::fill(e_.m_pTranMask.begin(), e_.m_pTranMask.end(), 0);
         return 1;
     }
 
     CCompile1& e_;
-    const bool dat_;
+    const bool dat_;  // machine rows
+    const bool con_;  // control records
     uint8_t* opt_;
     const int optWidth_;
     uint8_t* codes_;
@@ -297,11 +300,16 @@ private:
 int CCompile1::ProcessNormalFlwDat(uint8_t* opt, int optWidth, int, uint8_t** cur,
                                    uint8_t* machine, uint8_t* step, uint8_t*, int16_t row,
                                    int16_t wd0, int& special) {
-    return PlainWalk1(*this, true, opt, optWidth, cur, machine, step, row, wd0, special).Run();
+    return PlainWalk1(*this, WalkFiles::Dat, opt, optWidth, cur, machine, step, row, wd0, special).Run();
 }
 
 int CCompile1::ProcessNormalFlwCon(uint8_t* opt, int optWidth, int, uint8_t** cur,
                                    uint8_t* machine, uint8_t* step, uint8_t*, int16_t row,
                                    int16_t wd0, int& special) {
-    return PlainWalk1(*this, false, opt, optWidth, cur, machine, step, row, wd0, special).Run();
+    return PlainWalk1(*this, WalkFiles::Con, opt, optWidth, cur, machine, step, row, wd0, special).Run();
+}
+
+int CCompile1::ProcessNormalFlwBoth(uint8_t* opt, int optWidth, uint8_t** cur, uint8_t* machine,
+                                    uint8_t* step, int16_t row, int16_t wd0, int& special) {
+    return PlainWalk1(*this, WalkFiles::Both, opt, optWidth, cur, machine, step, row, wd0, special).Run();
 }

@@ -1,5 +1,4 @@
 #include "ulmo/backend1/ccompile1.h"
-#include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/file_set.h"
 #include "ulmo/model/status_codes.h"
 
@@ -12,14 +11,16 @@ tagUlmoRetMask CCompile1::Execute(uint8_t** planes, uint8_t* opt, int width, int
     const StagingIn staging(*this, files);
     SendStatus(ZT_ST_MAKING_DAT, 0);
     ResetWalkState(opt, optWidth, 0);
-    if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return StopRun();
-    if (const uint16_t away = m_Gauze.IsSameDrt()) {
-        WarnCarriers(*this, ZT_ST_GAUZE_NOT_HOME, away, planes, opt, width, optWidth);
+    const int once = WalksOnce(planes, opt, width, optWidth)
+                         ? MakeDatAndConFiles(planes, opt, width, optWidth, rows, files.Stage())
+                         : -1;
+    if (once == 0) return StopRun();
+    if (once < 0) {
+        if (!MakeDatFile(planes, opt, width, optWidth, rows, files.Stage() + ".dat")) return StopRun();
+        BetweenWalks(planes, opt, width, optWidth);
+        ResetWalkState(opt, optWidth, rows);
+        if (!MakeConFile(planes, opt, width, optWidth, rows, files.Stage())) return StopRun();
     }
-
-    SendStatus(ZT_ST_MAKING_CON, 0);
-    ResetWalkState(opt, optWidth, rows);
-    if (!MakeConFile(planes, opt, width, optWidth, rows, files.Stage())) return StopRun();
     if (StagePrmFile(files.Stage(), basePath) != 0) return StopRun();
     return FinishRun(files, planes, opt, width, optWidth);
 }

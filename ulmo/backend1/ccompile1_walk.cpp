@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/win/atomic_file.h"
 #include "ulmo/backend1/ccompile1.h"
+#include "ulmo/backend1/ccompile1_walk.h"
 #include "ulmo/engine/end_side_row.h"
 #include "ulmo/engine/pass_watch.h"
 #include "ulmo/engine/walk_rows.h"
@@ -16,7 +19,10 @@ using ulmo::StatusRowCol;
 
 namespace {
 
-enum class WalkSide { Dat, Con };
+using WalkSide = CCompile1::WalkFiles;
+using walk1::WalkAllRows1;
+using walk1::WriteControlFiles;
+using walk1::WriteNeedleFile;
 
 constexpr uint32_t kTranSectBits = 0x1FFu << 5;      // m_nCompileFlags bits 5-13
 
@@ -29,6 +35,12 @@ int DispatchPass(CCompile1& e, WalkSide side, uint8_t* opt, int optWidth, int ro
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
     const bool knitPass = !e.m_bTranFirst && e.m_bKnitPass;
     const bool con = side == WalkSide::Con;
+    // The one walk of both files knows plain rows only: it gives up on any other kind.
+    if (side == WalkSide::Both) {
+        if (knitPass && (CCompile1::IsTflwKnitType(type) || type == 81 || type == 91)) return 0;
+        return e.ProcessNormalFlwBoth(opt, optWidth, w.curPtr, w.machine.data(), w.step.data(), i, wd0,
+                                      special);
+    }
 
     if (knitPass && CCompile1::IsTflwKnitType(type)) {
         // The controllers of types 1-4 have no program form for these jacquard kinds.
@@ -71,6 +83,7 @@ int DispatchPass(CCompile1& e, WalkSide side, uint8_t* opt, int optWidth, int ro
 
 // The empty carriage pass that option byte 18 asks for after a row.
 int EmptyPassAfterRow(CCompile1& e, WalkSide side, const uint8_t* opt, int optWidth, int rows) {
+    if (side == WalkSide::Both) return 0;
     if (side == WalkSide::Con) {
         return e.UsesConLine() ? e.FillConNull(opt, optWidth, rows)
                                : e.FillCntNull(opt, optWidth, rows);
@@ -89,20 +102,27 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
              int rows, WalkRows& w, CPassWatch& watch, int16_t i) {
     const int height = e.m_nHeight;
     const bool con = side == WalkSide::Con;
+    const bool both = side == WalkSide::Both;
+    // What each file's walk alone does: the one walk of both does both.
+    const bool records = side != WalkSide::Dat;
+    const bool lines = side != WalkSide::Con;
     e.m_nMacroNo = 64;
     e.m_nMacroLine = 64;
     e.m_nConMark = e.OptByte(opt, optWidth, i, ZT_OPT::kConMark);
 
     if (i > 0) {
         const uint8_t knot = e.OptByte(opt, optWidth, i - 1, ZT_OPT::kKnotGauze);
-        if (IsValidGauze(knot)) con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
+        if (IsValidGauze(knot)) {
+            if (both) return 0;
+            con ? e.YarnKnotCon(i, knot) : e.YarnKnotDat(i, knot);
+        }
     }
 
     e.m_Cam.ClearCodeInfo();
     e.m_vSuoguPair.clear();
     e.m_bKnitPass = e.m_bTranFirst = e.m_bNextTran = e.m_bRockPending = 0;
     e.ClearGauzeBlocks();
-    if (con) {
+    if (records) {
         e.m_nYintaWord = 0;
         e.m_nGauzeGroup = 0;
     }
@@ -111,6 +131,7 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
 
     uint8_t* cur0 = w.cur[0].data();
     if (CCompile::HasUnion(cur0, e.m_nWidth)) {
+        if (both) return 0;
         return con ? e.MakeUnionConFile(planes, opt, width, optWidth, rows, i)
                    : e.MakeUnionDatFile(planes, opt, width, optWidth, rows, i);
     }
@@ -124,7 +145,7 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
     e.ReadRowFlags(opt, optWidth, i, cur0);
 
     const uint8_t type = e.OptByte(opt, optWidth, i, ZT_OPT::kKnitType);
-    if (!con) {
+    if (lines) {
         if (const int needle = e.CheckTriangle(cur0, type)) {
             CCPL::SendStatus(ZT_ST_CAM_ERROR,
                              StatusRowCol(CCompile1::SrcRow(opt, optWidth, i), needle));
@@ -137,7 +158,7 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
     watch.NewRow();
     while (!finished) {
         StartSweep(e, w);
-        if (con) e.m_bHasJiaFZ = 0;
+        if (records) e.m_bHasJiaFZ = 0;
 
         watch.Before(e, w.step);
         if (!DispatchPass(e, side, opt, optWidth, rows, w, i, special)) return 0;
@@ -154,7 +175,8 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
     if (i != height - 1 && (type < 21 || type > 61) &&
         e.OptByte(opt, optWidth, i, ZT_OPT::kNoLink) == 0) {
         const int linked =
-            con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),
+            both  ? e.ProcessLinkWithNxtLineBoth(i, cur0, w.next[0].data(), w.bed.data(), w.machine.data())
+            : con ? e.ProcessLinkWithNxtLineCon(opt, optWidth, rows, i, cur0, w.next[0].data(),
                                               w.bed.data(), w.machine.data())
                 : e.ProcessLinkWithNxtLineDat(opt, optWidth, rows, i, cur0, w.next[0].data(),
                                               w.bed.data(), w.machine.data());
@@ -166,19 +188,64 @@ int WalkRow1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int wi
     return 1;
 }
 
-// The needle-row walk reports each new whole percent, the control-line walk every row.
-// `lastTurn`, when given, gets the last row after which the carriage stood on the other
-// side than before it; m_nGauzeTurnRow the same for each carrier.
+}  // namespace
+
+namespace walk1 {
+
 int WalkAllRows1(CCompile1& e, WalkSide side, uint8_t** planes, uint8_t* opt, int width,
-                 int optWidth, int rows, int* lastTurn = nullptr) {
+                 int optWidth, int rows, int* lastTurn, std::vector<int16_t>* walked) {
     WalkRows w(e.m_nWidth);
     CPassWatch watch;
     return WalkEveryRow(e, side == WalkSide::Con, [&](int16_t i) {
+        if (walked != nullptr) walked->push_back(i);
         return WalkNotingTurns(e, i, lastTurn, [&] { return WalkRow1(e, side, planes, opt, width, optWidth, rows, w, watch, i); });
     });
 }
 
-}  // namespace
+int WriteNeedleFile(CCompile1& e, const std::string& path) {
+    // A program of no machine row is no program: the machine and the readers refuse it.
+    if (e.m_nDatCount <= 0) {
+        CCPL::SendStatus(ZT_ST_WRITE_DAT_FAILED, 0);
+        return 0;
+    }
+    CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (const int code = e.WriteDatFile(path)) {
+        CCPL::SendStatus(code, 0);
+        return 0;
+    }
+    CCPL::SendDatLines(e.m_nDatCount);
+    return 1;
+}
+
+int WriteControlFiles(CCompile1& e, uint8_t** planes, uint8_t* opt, int width, int optWidth,
+                      int lastTurn, const std::string& basePath) {
+    if (e.m_bDirection != 0) {
+        CCPL::SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(e, planes, opt, width, optWidth, lastTurn));
+        return e.EndControlWalk(0);
+    }
+    // Every record must name machine rows of the needle file already written: a control
+    // walk that counted other rows than the needle-row walk would make a wrong program.
+    const size_t datBytes = e.m_pDatImage.size() > 4 ? e.m_pDatImage.size() - 4 : 0;
+    if (e.m_nWidth <= 0 || datBytes != static_cast<size_t>(std::max<int>(e.m_nDatCount, 0)) * e.m_nWidth) {
+        CCPL::SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
+        return e.EndControlWalk(0);
+    }
+    CCPL::SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
+    if (!e.MarkProgramEnd(CCompile::EndMark::OrBit0)) return e.EndControlWalk(0);
+    CCPL::SendConLines(e.m_nConCount);
+    if (e.StageConFiles(basePath) != 0) return e.EndControlWalk(0);
+    return e.EndControlWalk(1);
+}
+
+}  // namespace walk1
+
+
+void CCompile1::BetweenWalks(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth) {
+    if (const uint16_t away = m_Gauze.IsSameDrt()) {
+        WarnCarriers(*this, ZT_ST_GAUZE_NOT_HOME, away, planes, opt, width, optWidth);
+    }
+    SendStatus(ZT_ST_MAKING_CON, 0);
+}
 
 int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
                            const std::string& path) {
@@ -191,19 +258,7 @@ int CCompile1::MakeDatFile(uint8_t** planes, uint8_t* opt, int width, int optWid
         return 0;
     }
     if (!WalkAllRows1(*this, WalkSide::Dat, planes, opt, width, optWidth, rows)) return 0;
-    // A program of no machine row is no program: the machine and the readers refuse it.
-    if (m_nDatCount <= 0) {
-        SendStatus(ZT_ST_WRITE_DAT_FAILED, 0);
-        return 0;
-    }
-
-    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (const int code = WriteDatFile(path)) {
-        SendStatus(code, 0);
-        return 0;
-    }
-    SendDatLines(m_nDatCount);
-    return 1;
+    return WriteNeedleFile(*this, path);
 }
 
 int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWidth, int rows,
@@ -212,21 +267,5 @@ int CCompile1::MakeConFile(uint8_t** planes, uint8_t* opt, int width, int optWid
     int lastTurn = -1;
     if (!WalkAllRows1(*this, WalkSide::Con, planes, opt, width, optWidth, rows, &lastTurn))
         return EndControlWalk(0);
-
-    if (m_bDirection != 0) {
-        SendStatus(ZT_ST_END_ON_RIGHT, EndSideRowValue(*this, planes, opt, width, optWidth, lastTurn));
-        return EndControlWalk(0);
-    }
-    // Every record must name machine rows of the needle file already written: a control
-    // walk that counted other rows than the needle-row walk would make a wrong program.
-    const size_t datBytes = m_pDatImage.size() > 4 ? m_pDatImage.size() - 4 : 0;
-    if (m_nWidth <= 0 || datBytes != static_cast<size_t>(std::max<int>(m_nDatCount, 0)) * m_nWidth) {
-        SendStatus(ZT_ST_WRITE_CON_FAILED, 0);
-        return EndControlWalk(0);
-    }
-    SendStatus(ZT_ST_PROGRESS, StatusProgress(100, true));
-    if (!MarkProgramEnd(EndMark::OrBit0)) return EndControlWalk(0);
-    SendConLines(m_nConCount);
-    if (StageConFiles(basePath) != 0) return EndControlWalk(0);
-    return EndControlWalk(1);
+    return WriteControlFiles(*this, planes, opt, width, optWidth, lastTurn, basePath);
 }

@@ -323,6 +323,8 @@ public:
     // Racking-conflict bit of m_nDrop4Tran: a both-bed knit was let into a pass beside
     // a transfer of another cam system.
     static constexpr uint32_t kDropRockConflict = 0x08;
+    // Setting bit of m_nDrop4Tran: a 128-byte record doubles transfers onto drops.
+    static constexpr uint32_t kDrop4TranOn = 0x01;
     // 1 when the actions A and B (with their rows' rackings) cannot go into one pass
     // on two cam systems. May set kDropRockConflict.
     int IsConflict(uint8_t a, int8_t rockA, uint8_t b, int8_t rockB, int needle);
@@ -633,6 +635,41 @@ public:
     uint8_t* m_pOptRows = nullptr;         // ZT_OPT rows given to Execute
     static constexpr size_t kDatHead = 4;  // bytes before the first row of the .dat image
     std::vector<uint8_t> m_pDatImage;      // .dat image: the head, then machine rows
+    // What a record reads of the machine rows, left for later: a walk that builds the
+    // records beside the machine rows closes a pass before the machine row the record
+    // names is whole. With m_bLateMarks, GetConLine leaves its no-selection mark (value
+    // 15) in m_vLateMarks (the record, the machine row, the place and the bed), and a
+    // 128-byte record its no-selection marks, racking-collision warnings, doubled drops
+    // and density sections in m_vLateCnt (the record and the option rows and carriage
+    // direction its sections are read with).
+    struct tagLATEMARK {
+        uint16_t nRecord;
+        uint16_t wLine;
+        uint8_t nPlace;
+        bool bFront;
+    };
+    struct tagLATECNT {
+        tagCNTLIST* pNode;
+        int16_t nOptRow[3];
+        uint8_t bDirection;
+        bool bDrops;  // transfers are doubled onto drops (AutoDrop4Transfer)
+    };
+    bool m_bLateMarks = false;
+    std::vector<tagLATEMARK> m_vLateMarks;
+    std::vector<tagLATECNT> m_vLateCnt;
+    // Finishes the records as they would have been finished with the machine rows at
+    // hand, now that m_pDatImage holds them, in the order they were built; then keeps
+    // nothing for later.
+    void SetLateMarks();
+    // The no-selection marks of a 128-byte record (bit 15 of a knitting bed's colours
+    // when its .dat row holds a needle without selection), and the warning of a racking
+    // record that selects one colour on both beds of a system (the systems' option rows
+    // naming its source rows).
+    void MarkNoSelection(uint8_t* rec) const;
+    void WarnRackCollision(const uint8_t* rec, const int16_t* optRows);
+    // The density sections of a 128-byte record from the machine rows, its systems'
+    // option rows and the carriage direction.
+    void AddDensitySections(tagCNTLIST* node, const int16_t* optRows, uint8_t direction) const;
     std::vector<uint8_t> m_pDatFile;       // the .dat file when doubled, else empty
     // Last value of each machine parameter: density, speed, low roller, high roller,
     // open and close, return distance, spread, sinker, parking point, comb pull.
@@ -899,6 +936,8 @@ public:
     // they make the same decisions row by row; clears the carrier direction (byte 65)
     // of the first rows option rows. A back end adds its own walk state.
     virtual void ResetWalkState(uint8_t* opt, int optWidth, int rows);
+    // Clears the carrier direction (byte 65) of the first rows option rows.
+    static void ClearDirections(uint8_t* opt, int optWidth, int rows);
     // The run both back ends share. BeginRun takes the run inputs, makes the per-run
     // buffers, clears what an earlier run left (machine rows, records, warning flag,
     // carrier work area, walk state; not the loop levels) and plans the carriers (warning ZT_ST_GAUZE_TOO_CLOSE); false after

@@ -23,7 +23,6 @@ constexpr size_t kCntConMark = cnt_at::kConMark;
 constexpr size_t kCntScissors0 = cnt_at::kScissors;  // controller types 0 and 5
 constexpr size_t kCntScissors3 = 121;  // 128-byte form, controller type 3
 
-constexpr uint32_t kDrop4TranOn = 0x01;  // m_nDrop4Tran: double transfers onto drops
 
 // The last action of an action list, 0 when it has none.
 uint8_t LastAction(const std::vector<tagACTINFO>& acts) {
@@ -47,22 +46,34 @@ int CCompile::CloseRecord(const uint8_t* record, int conForm) {
         std::memcpy(node->bRecord, record, kConSize);
     } else {
         std::memcpy(node->bRecord, record, kCntSize);
-        if (m_nDrop4Tran & kDrop4TranOn) AutoDrop4Transfer(node->bRecord);
-        // The density plane is plane 2; a pass without one gets no sections.
-        std::span<const uint8_t> plane;
-        if (m_pPlane[2] != nullptr && m_nRows > 0) {
-            plane = {m_pPlane[2], static_cast<size_t>(RowStride(m_nWidth)) * m_nRows};
+        const bool drops = (m_nDrop4Tran & kDrop4TranOn) != 0;
+        if (m_bLateMarks) {
+            // The doubled drops take the record's no-selection marks over, and the
+            // sections are read: both once the machine rows are whole.
+            const tagLATECNT late{node, {m_nSysOptRow[0], m_nSysOptRow[1], m_nSysOptRow[2]}, m_bDirection, drops};
+            if (!AppendConNode(node)) return 0;
+            m_vLateCnt.push_back(late);
+            return 1;
         }
-        std::span<const uint8_t> rows;
-        if (m_pDatImage.size() > kDatHead) {
-            rows = std::span<const uint8_t>(m_pDatImage).subspan(kDatHead);
-        }
-        CActiveDumu::GetDumuSect(node, plane, m_nWidth, static_cast<uint16_t>(m_nSysOptRow[0]),
-                                 static_cast<uint16_t>(m_nSysOptRow[1]),
-                                 static_cast<uint16_t>(m_nSysOptRow[2]),
-                                 static_cast<uint16_t>(m_nWidth), m_bDirection, rows);
+        if (drops) AutoDrop4Transfer(node->bRecord);
+        AddDensitySections(node, m_nSysOptRow, m_bDirection);
     }
     return AppendConNode(node);
+}
+
+void CCompile::AddDensitySections(tagCNTLIST* node, const int16_t* optRows, uint8_t direction) const {
+    // The density plane is plane 2; a pass without one gets no sections.
+    std::span<const uint8_t> plane;
+    if (m_pPlane[2] != nullptr && m_nRows > 0) {
+        plane = {m_pPlane[2], static_cast<size_t>(RowStride(m_nWidth)) * m_nRows};
+    }
+    std::span<const uint8_t> rows;
+    if (m_pDatImage.size() > kDatHead) {
+        rows = std::span<const uint8_t>(m_pDatImage).subspan(kDatHead);
+    }
+    CActiveDumu::GetDumuSect(node, plane, m_nWidth, static_cast<uint16_t>(optRows[0]),
+                             static_cast<uint16_t>(optRows[1]), static_cast<uint16_t>(optRows[2]),
+                             static_cast<uint16_t>(m_nWidth), direction, rows);
 }
 
 int CCompile::BuildPassRecord(uint8_t* record, int conForm) {

@@ -211,16 +211,7 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
         default: WriteCntParam0(rec, opt, optWidth, rows); break;
     }
 
-    // No-selection mark: colour value 15 on one knitting bed whose .dat row has it.
-    for (int s = 0; s < 2; ++s) {
-        uint8_t* front = rec + 20 * s;
-        uint8_t* back = front + 10;
-        if ((front[4] & 0x80) != 0 || (back[4] & 0x80) != 0) continue;
-        uint8_t* bed = IsKnitCommand(front[2]) ? front : IsKnitCommand(back[2]) ? back : nullptr;
-        if (bed == nullptr) continue;
-        const uint8_t* line = DatImageRow(m_pDatImage, m_nWidth, bed[0] | (bed[1] << 8));
-        if (line != nullptr && HasCodeF(line, m_nWidth) != 0) bed[4] |= 0x80;
-    }
+    if (!m_bLateMarks) MarkNoSelection(rec);
 
     // Line table: each source pattern row maps to its first control record.
     for (int s = 0; s < m_nSysCams && s < 4; ++s) {
@@ -230,26 +221,7 @@ int CCompile::GetCntLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
             m_pLinePair[p - 1] = static_cast<uint16_t>(m_nConCount + 1);
     }
 
-    // Racking collision: one colour value selected on both beds.
-    if ((rec[100] & 1) != 0) {
-        for (int s = 0; s < 2; ++s) {
-            const tagCNTBED& f = cnt.bed[2 * s];
-            const tagCNTBED& k = cnt.bed[2 * s + 1];
-            const uint16_t u = static_cast<uint16_t>((f.wColor1 | f.wColor2) &
-                                                     (k.wColor1 | k.wColor2) & 0x7FFE);
-            if (u == 0) continue;
-            const uint16_t line = f.wLine != 0 ? f.wLine : k.wLine;
-            const uint8_t* row = DatImageRow(m_pDatImage, m_nWidth, line);
-            if (row == nullptr) continue;
-            const int needle = LineHasThisColor(row, 1, m_nWidth,
-                                                static_cast<uint8_t>(GetMinIndex(u) - 1), 1);
-            if (needle != 0 && m_pWarnVct != nullptr) {
-                const int src = CCheck::GetSrcLine(opt, ZT_OPT::kSize, m_nSysOptRow[s] + 1);
-                m_pWarnVct->push_back({static_cast<uint16_t>(needle), static_cast<uint16_t>(src),
-                                       WARN_RACK_COLLISION});
-            }
-        }
-    }
+    if (!m_bLateMarks) WarnRackCollision(rec, m_nSysOptRow);
 
     // Controller type 5: a pass whose carriers have all rested six records.
     if (m_nMacType == 5) {
@@ -305,4 +277,39 @@ int CCompile::FillCntNull(const uint8_t* opt, int optWidth, int rows) {
         WriteCntParam2(record, opt, optWidth, rows);
         return CloseRecord(record, 0);
     });
+}
+
+void CCompile::MarkNoSelection(uint8_t* rec) const {
+    // Colour value 15 on one knitting bed whose .dat row has it.
+    for (int s = 0; s < 2; ++s) {
+        uint8_t* front = rec + 20 * s;
+        uint8_t* back = front + 10;
+        if ((front[4] & 0x80) != 0 || (back[4] & 0x80) != 0) continue;
+        uint8_t* bed = IsKnitCommand(front[2]) ? front : IsKnitCommand(back[2]) ? back : nullptr;
+        if (bed == nullptr) continue;
+        const uint8_t* line = DatImageRow(m_pDatImage, m_nWidth, bed[0] | (bed[1] << 8));
+        if (line != nullptr && HasCodeF(line, m_nWidth) != 0) bed[4] |= 0x80;
+    }
+}
+
+void CCompile::WarnRackCollision(const uint8_t* rec, const int16_t* optRows) {
+    // One colour value selected on both beds of a racking record.
+    if ((rec[100] & 1) == 0) return;
+    tagCNTLINE cnt;
+    std::memcpy(&cnt, rec, sizeof(cnt));
+    for (int s = 0; s < 2; ++s) {
+        const tagCNTBED& f = cnt.bed[2 * s];
+        const tagCNTBED& k = cnt.bed[2 * s + 1];
+        // Colour 15 (the no-selection mark) and colour 0 take no part.
+        const uint16_t u = static_cast<uint16_t>((f.wColor1 | f.wColor2) & (k.wColor1 | k.wColor2) & 0x7FFE);
+        if (u == 0) continue;
+        const uint16_t line = f.wLine != 0 ? f.wLine : k.wLine;
+        const uint8_t* row = DatImageRow(m_pDatImage, m_nWidth, line);
+        if (row == nullptr) continue;
+        const int needle = LineHasThisColor(row, 1, m_nWidth, static_cast<uint8_t>(GetMinIndex(u) - 1), 1);
+        if (needle != 0 && m_pWarnVct != nullptr) {
+            const int src = CCheck::GetSrcLine(m_pOptRows, ZT_OPT::kSize, optRows[s] + 1);
+            m_pWarnVct->push_back({static_cast<uint16_t>(needle), static_cast<uint16_t>(src), WARN_RACK_COLLISION});
+        }
+    }
 }

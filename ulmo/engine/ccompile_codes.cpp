@@ -2,6 +2,8 @@
 #include <array>
 #include <bitset>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "ulmo/engine/ccompile.h"
@@ -260,7 +262,20 @@ void CCompile::FillGauzePoint(uint16_t* masks, const uint8_t* row, int start, in
 
 int CCompile::HasCodeF(const uint8_t* row, int width) {
     if (row == nullptr) return 0;
-    for (int i = 0; i < width; ++i) {
+    // Eight needles a step: a byte whose low nibble is 15 turns 0 under the mask and
+    // the exclusive or, and a zero byte sets its top bit in the test below. The
+    // records of a wide program ask this of a machine row each.
+    constexpr uint64_t kLow = 0x0F0F0F0F0F0F0F0Full;
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kTops = 0x8080808080808080ull;
+    int i = 0;
+    for (; i + 8 <= width; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, row + i, sizeof word);
+        const uint64_t x = (word & kLow) ^ kLow;
+        if (((x - kOnes) & ~x & kTops) != 0) return 1;
+    }
+    for (; i < width; ++i) {
         if ((row[i] & 0x0F) == 15) return 1;
     }
     return 0;

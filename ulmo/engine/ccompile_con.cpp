@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <vector>
 
 #include "ulmo/engine/ccompile.h"
 #include "ulmo/engine/control_record_util.h"
@@ -135,12 +137,20 @@ int CCompile::GetConLine(uint8_t* rec, const uint8_t* opt, int optWidth, int row
 
     // No-selection value 15 on one knitting bed whose .dat row has it.
     if (con.bBackColor2[backFree] == 0 && con.bFrontColor0[frontFree] == 0) {
-        if (IsKnitCommand(con.bFrontCmd)) {
-            const uint8_t* line = DatImageRow(m_pDatImage, m_nWidth, frontLine);
-            if (line != nullptr && HasCodeF(line, m_nWidth) != 0) con.bFrontColor0[frontFree] = 15;
-        } else if (IsKnitCommand(con.bBackCmd)) {
-            const uint8_t* line = DatImageRow(m_pDatImage, m_nWidth, backLine);
-            if (line != nullptr && HasCodeF(line, m_nWidth) != 0) con.bBackColor2[backFree] = 15;
+        const bool front = IsKnitCommand(con.bFrontCmd);
+        if (front || IsKnitCommand(con.bBackCmd)) {
+            const uint16_t line = front ? frontLine : backLine;
+            const int place = front ? frontFree : backFree;
+            if (m_bLateMarks) {
+                // The record becomes number m_nConCount + 1 when it is appended.
+                m_vLateMarks.push_back({static_cast<uint16_t>(m_nConCount + 1), line,
+                                        static_cast<uint8_t>(place), front});
+            } else {
+                const uint8_t* row = DatImageRow(m_pDatImage, m_nWidth, line);
+                if (row != nullptr && HasCodeF(row, m_nWidth) != 0) {
+                    (front ? con.bFrontColor0 : con.bBackColor2)[place] = 15;
+                }
+            }
         }
     }
 
@@ -166,4 +176,38 @@ int CCompile::FillConNull(const uint8_t* opt, int optWidth, int rows) {
         std::memcpy(node->bRecord, &con, sizeof(con));
         return AppendConNode(node);
     });
+}
+
+void CCompile::SetLateMarks() {
+    // The records by number; the list holds them newest first.
+    std::vector<tagCNTLIST*> records(static_cast<size_t>(std::max<int>(m_nConCount, 0)) + 1, nullptr);
+    for (tagCNTLIST* node = m_pConList.Head(); node != nullptr; node = node->pNext) {
+        if (node->nNumber < records.size()) records[node->nNumber] = node;
+    }
+    // The passes of a machine row come one after the other: its answer is kept.
+    int asked = -1;
+    bool free = false;
+    for (const tagLATEMARK& mark : m_vLateMarks) {
+        if (mark.wLine != asked) {
+            const uint8_t* row = DatImageRow(m_pDatImage, m_nWidth, mark.wLine);
+            free = row != nullptr && HasCodeF(row, m_nWidth) != 0;
+            asked = mark.wLine;
+        }
+        if (!free) continue;
+        if (mark.nRecord >= records.size() || records[mark.nRecord] == nullptr) continue;
+        // The mark and its copy in the record's second half.
+        uint8_t* record = records[mark.nRecord]->bRecord;
+        const size_t at = mark.bFront ? offsetof(tagCONLINE, bFrontColor0) : offsetof(tagCONLINE, bBackColor2);
+        const size_t copy = mark.bFront ? offsetof(tagCONLINE, bFrontColor0b) : offsetof(tagCONLINE, bBackColor2b);
+        record[at + mark.nPlace] = 15;
+        record[copy + mark.nPlace] = 15;
+    }
+    m_vLateMarks.clear();
+    for (const tagLATECNT& late : m_vLateCnt) {
+        MarkNoSelection(late.pNode->bRecord);
+        WarnRackCollision(late.pNode->bRecord, late.nOptRow);
+        if (late.bDrops) AutoDrop4Transfer(late.pNode->bRecord);
+        AddDensitySections(late.pNode, late.nOptRow, late.bDirection);
+    }
+    m_vLateCnt.clear();
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "ulmo/engine/ccompile.h"
@@ -10,6 +11,17 @@ using ulmo::IsNonKnitCode;
 namespace {
 
 constexpr uint32_t kTranModeAbove10 = 1u << 4;  // m_nDrop4Tran: option byte 101 above 10
+
+// The loops a loop-bed byte holds (1 front, 2 back, 3 both; any other byte none).
+constexpr uint8_t kOnFront = 1;
+constexpr uint8_t kOnBack = 2;
+constexpr std::array<uint8_t, 256> kLoopsOn = [] {
+    std::array<uint8_t, 256> on{};
+    on[1] = kOnFront;
+    on[2] = kOnBack;
+    on[3] = kOnFront | kOnBack;
+    return on;
+}();
 
 }  // namespace
 
@@ -43,17 +55,25 @@ int CCompile::GetTransfer4Link(uint8_t* out, const uint8_t*, const uint8_t* next
         const bool onFront = bedCodes[1] || bedCodes[3];
         const bool onBack = bedCodes[2] || bedCodes[3];
         const CRowCodes::Set& nextCodes = m_rowCodes.Of(next, count);
-        uint8_t wants[256];
+        // Per code of the next row the loop it moves: kOnFront for a stitch on the back
+        // (kind 4), kOnBack for one on the front (kind 5), none otherwise.
+        uint8_t moves[256] = {};
         bool anyMoves = false;
         for (int code = 0; code < 256; ++code) {
             if (!nextCodes[code]) continue;
             const uint8_t bed = racksFirst(static_cast<uint8_t>(code)) ? 0 : m_bActStep[code][0];
-            wants[code] = bed;
+            moves[code] = bed == 2 ? kOnFront : bed == 1 ? kOnBack : 0;
             anyMoves = anyMoves || (onFront && bed == 2) || (onBack && bed == 1);
         }
         if (!anyMoves) return 0;
-        for (int i = 0; i < count; ++i) link(i, wants[next[i]]);
-        return written;
+        // Without a branch per needle: the beds of a rib alternate from needle to needle.
+        uint8_t any = 0;
+        for (int i = 0; i < count; ++i) {
+            const auto way = static_cast<uint8_t>(kLoopsOn[beds[i]] & moves[next[i]]);
+            out[i] = way != 0 ? static_cast<uint8_t>(3 + way) : out[i];
+            any |= way;
+        }
+        return any != 0 ? 1 : 0;
     }
     for (int i = 0; i < count; ++i) {
         if (preset[i] != 0) {

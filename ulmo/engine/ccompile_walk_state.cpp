@@ -21,13 +21,13 @@ void SleepFor(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
-void ClearDirections(uint8_t* opt, int optWidth, int rows) {
-    for (int r = 0; r < rows; ++r) opt[static_cast<size_t>(r) * RowStride(optWidth) + kDirectionByte] = 0;
-}
-
 }  // namespace
 
 CCompile::PauseFn CCompile::m_pfnPause = SleepFor;
+
+void CCompile::ClearDirections(uint8_t* opt, int optWidth, int rows) {
+    for (int r = 0; r < rows; ++r) opt[static_cast<size_t>(r) * RowStride(optWidth) + kDirectionByte] = 0;
+}
 
 bool CCompile::UsableSource(uint8_t* const* planes, const uint8_t* opt, int width, int optWidth,
                             int rows) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -49,31 +50,37 @@ inline uint8_t PlaceLinkPass(CCompile& e, const uint8_t* select, uint8_t* link, 
     std::vector<tagACTINFO>& acts = e.m_vActInfo[sys - 1];
     uint8_t moved = 0;
     uint8_t listed = 0;  // the kind listed last: its record is in acts already
-    for (int from = 0; from < width; from += 8) {
-        // Eight needles none of which was selected are passed over at once.
-        if (from + 8 <= width) {
-            uint64_t word;
-            std::memcpy(&word, select + from, sizeof word);
-            if (word == 0) continue;
-        }
-        for (int k = from; k < width && k < from + 8; ++k) {
-            if (select[k] == 0) continue;
-            const uint8_t kind = link[k];
-            machine[k] = kind;
-            moved |= kPlaced;
-            if (const uint8_t way = kWays[kind]; way != 0) {
-                if (kind != listed) {
-                    CCompile::AddActInfo(
-                        acts, tagACTINFO{way == kToFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
-                    listed = kind;
-                }
-                if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
-                e.MoveLinkLoop(k, kind, row);
-                moved |= way;
+    const auto place = [&](int k) {
+        const uint8_t kind = link[k];
+        machine[k] = kind;
+        moved |= kPlaced;
+        if (const uint8_t way = kWays[kind]; way != 0) {
+            if (kind != listed) {
+                CCompile::AddActInfo(
+                    acts, tagACTINFO{way == kToFront ? ulmo::ACT_TRAN_TO_FRONT : ulmo::ACT_TRAN_TO_BACK, kind});
+                listed = kind;
             }
-            if (kind != 0) --waiting;
-            link[k] = 0;
+            if (CCompile::IsLinkFake(kind)) e.m_Cam.AddJiaFZ(tagJIAFZ{kind, static_cast<uint8_t>(sys)});
+            e.MoveLinkLoop(k, kind, row);
+            moved |= way;
         }
+        if (kind != 0) --waiting;
+        link[k] = 0;
+    };
+    int from = 0;
+    for (; from + 8 <= width; from += 8) {
+        uint64_t word;
+        std::memcpy(&word, select + from, sizeof word);
+        // Bit 7 of each byte that is set: the selected needles of the eight, taken in
+        // order without a test per needle (rib rows select every other one).
+        static_assert(std::endian::native == std::endian::little);
+        constexpr uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+        for (uint64_t set = (((word & kLow7) + kLow7) | word) & ~kLow7; set != 0; set &= set - 1) {
+            place(from + std::countr_zero(set) / 8);
+        }
+    }
+    for (; from < width; ++from) {
+        if (select[from] != 0) place(from);
     }
     return moved;
 }

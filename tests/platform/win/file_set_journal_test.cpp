@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <span>
 #include <sstream>
 #include <string>
@@ -69,6 +70,39 @@ public:
     std::string Journal() const { return Set() + "/p.savejournal"; }
     std::vector<std::string> Targets() const {
         return {Set() + "/p.sch", Set() + "/p.bmp", Set() + "/p.flw"};
+    }
+
+    // A commit of files (name, bytes) killed before its renames: its journal names each
+    // file by its size and CRC-32, and the recovery that checks the files against it
+    // finishes the commit.
+    void ExpectCutCommitNamesFilesByCrc(const std::map<std::string, std::string>& files) {
+        const auto commit = [&] {
+            zt::FileSetCommit c(Journal());
+            for (const auto& [name, text] : files) {
+                // data of 1,000 bytes, the rest as tail: the zero blocks of the tail do not
+                // start at a block of the file
+                const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+                c.Add(Set() + "/" + name, std::vector<uint8_t>(all.begin(), all.begin() + 1000), all.subspan(1000));
+            }
+            c.Commit();
+        };
+        ASSERT_TRUE(zt_test::KilledAtCall(12, commit));
+        std::map<std::string, std::string> named;
+        std::istringstream lines(JournalText());
+        std::string line;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string size, crc, name;
+            if (fields >> size >> crc >> name && files.count(name)) named[name] = size + " " + crc;
+        }
+        std::map<std::string, std::string> expected;
+        for (const auto& [name, text] : files) expected[name] = std::to_string(text.size()) + " " + std::to_string(Crc32(text));
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(zt::RecoverFileSet(Journal(), Targets()).state, State::Whole);
+        for (const auto& [name, text] : files) {
+            const auto read = zt_test::ReadAll(Set() + "/" + name);
+            EXPECT_TRUE(read && std::string(read->begin(), read->end()) == text) << name;
+        }
     }
 
     void Commit() {
@@ -267,33 +301,22 @@ TEST_F(CraftedJournal, ZeroBlocksChecksumAsAnyOtherBytes) {
         {"p.sch", bytes(3 * 4096 + 5, {3 * 4096 + 4})},
         {"p.bmp", bytes(5 * 4096, {100, 2 * 4096 + 7})},
         {"p.flw", bytes(0x70000, {0x1000 * 9 + 1, 0x40000})}};
-    const auto commit = [&] {
-        zt::FileSetCommit c(Journal());
-        for (const auto& [name, text] : files) {
-            // data of 1,000 bytes, the rest as tail: the zero blocks of the tail do not
-            // start at a block of the file
-            const std::span<const uint8_t> all(reinterpret_cast<const uint8_t*>(text.data()), text.size());
-            c.Add(Set() + "/" + name, std::vector<uint8_t>(all.begin(), all.begin() + 1000), all.subspan(1000));
-        }
-        c.Commit();
+    ExpectCutCommitNamesFilesByCrc(files);
+}
+
+// The checksum of long data takes the processor's carry-less multiplication where it
+// has it: every length gives the CRC-32 of the bytes all the same.
+TEST_F(CraftedJournal, LongFilesOfAnyBytesChecksumAsTheBitwiseCrc) {
+    std::mt19937 random(7);
+    const auto bytes = [&](size_t size) {
+        std::string b(size, '\0');
+        for (char& c : b) c = static_cast<char>(random());
+        return b;
     };
-    ASSERT_TRUE(zt_test::KilledAtCall(12, commit));
-    std::map<std::string, std::string> named;
-    std::istringstream lines(JournalText());
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream fields(line);
-        std::string size, crc, name;
-        if (fields >> size >> crc >> name && files.count(name)) named[name] = size + " " + crc;
-    }
-    std::map<std::string, std::string> expected;
-    for (const auto& [name, text] : files) expected[name] = std::to_string(text.size()) + " " + std::to_string(Crc32(text));
-    EXPECT_EQ(named, expected);
-    EXPECT_EQ(zt::RecoverFileSet(Journal(), Targets()).state, State::Whole);
-    for (const auto& [name, text] : files) {
-        const auto read = zt_test::ReadAll(Set() + "/" + name);
-        EXPECT_TRUE(read && std::string(read->begin(), read->end()) == text) << name;
-    }
+    // Lengths around the 64-byte and 16-byte steps of the folded checksum.
+    const std::map<std::string, std::string> files = {
+        {"p.sch", bytes(1000 + 64)}, {"p.bmp", bytes(1000 + 3 * 4096 + 79)}, {"p.flw", bytes(100003)}};
+    ExpectCutCommitNamesFilesByCrc(files);
 }
 
 }  // namespace win_file_set_journal_test

@@ -275,4 +275,17 @@ TEST(CCompileCodes, HasCodeF) {
     EXPECT_EQ(CCompile::HasCodeF(none, 3), 0);
 }
 
+// Rows long enough to be read eight needles at a time: every byte value at every place,
+// among bytes of every other low nibble.
+TEST(CCompileCodes, HasCodeFInLongRows) {
+    for (int place = 0; place < 21; ++place) {
+        for (int value = 0; value < 256; ++value) {
+            std::vector<uint8_t> row(21);
+            for (size_t n = 0; n < row.size(); ++n) row[n] = static_cast<uint8_t>((n * 37 % 15) | (n % 16) << 4);
+            row[static_cast<size_t>(place)] = static_cast<uint8_t>(value);
+            EXPECT_EQ(CCompile::HasCodeF(row.data(), 21), (value & 0x0F) == 15 ? 1 : 0) << place << " " << value;
+        }
+    }
+}
+
 }  // namespace ccompile_codes_test

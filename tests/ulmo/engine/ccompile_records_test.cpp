@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "tests/ulmo/engine/ccompile_param_fixture.h"
@@ -458,6 +459,124 @@ TEST_F(M5Records, RackingCollisionAppendsAWarning) {
         }
     }
     engine.m_pWarnVct = nullptr;
+}
+
+// ---- records finished after their machine rows -------------------------------
+
+// A walk that builds the records beside the machine rows closes a pass before its
+// machine row is whole; the record is finished later from the whole rows. Either way
+// the list must hold the same records, density sections and warnings.
+class M5LateRecords : public M5Records {
+protected:
+    struct Closed {
+        std::vector<std::vector<uint8_t>> records;
+        std::vector<size_t> sections;
+        std::vector<tagWarnInfo> warnings;
+    };
+
+    // Closes the pass that setUp() makes twice (a drop after it repeats its record),
+    // with the machine rows at hand or finished later.
+    Closed Close(const std::function<void()>& setUp, bool late) {
+        engine.m_pConList.Clear();
+        engine.m_nConCount = 0;
+        engine.m_bDirection = 0;
+        std::fill(std::begin(engine.m_bPrevCnt), std::end(engine.m_bPrevCnt), uint8_t{0});
+        Closed out;
+        engine.m_pWarnVct = &out.warnings;
+        engine.m_bLateMarks = late;
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!late) Image();
+            setUp();
+            EXPECT_EQ(engine.FillConline(0), 1);
+        }
+        engine.m_bLateMarks = false;
+        if (late) {
+            Image();
+            engine.SetLateMarks();
+        }
+        for (const tagCNTLIST* node = engine.m_pConList.Head(); node != nullptr; node = node->pNext) {
+            out.records.emplace_back(std::begin(node->bRecord), std::end(node->bRecord));
+            out.sections.push_back(node->vDumu.size());
+        }
+        engine.m_pWarnVct = nullptr;
+        return out;
+    }
+
+    // Machine rows with a needle without selection in line 2 and colour 3 in both.
+    void Image() {
+        DatImage(3);
+        Dat(2, 2) = 0x05;
+        Dat(2, 5) = 0x13;
+        Dat(2, 6) = 0x2F;
+        Dat(3, 9) = 0x23;
+    }
+
+    void ExpectSame(const std::function<void()>& setUp) {
+        const Closed now = Close(setUp, false);
+        const Closed later = Close(setUp, true);
+        EXPECT_EQ(later.records, now.records);
+        EXPECT_EQ(later.sections, now.sections);
+        ASSERT_EQ(later.warnings.size(), now.warnings.size());
+        for (size_t i = 0; i < now.warnings.size(); ++i) {
+            EXPECT_EQ(later.warnings[i].nNeedle, now.warnings[i].nNeedle);
+            EXPECT_EQ(later.warnings[i].nLine, now.warnings[i].nLine);
+        }
+    }
+};
+
+TEST_F(M5LateRecords, ConLineTakesItsNoSelectionMarkFromTheFinishedRow) {
+    engine.m_nSysCams = 1;
+    engine.m_nMacType = 0;
+    const Closed now = Close(
+        [&] {
+            engine.m_nSysDatLine[0][0] = 2;
+            Acts(0, {{1, 2}, {1, 5}});
+        },
+        false);
+    ASSERT_EQ(now.records.size(), 2u);
+    EXPECT_EQ(now.records[0][89], 15);  // the case this covers: a mark from the row
+    ExpectSame([&] {
+        engine.m_nSysDatLine[0][0] = 2;
+        Acts(0, {{1, 2}, {1, 5}});
+    });
+}
+
+TEST_F(M5LateRecords, CntLineTakesMarksWarningsDropsAndSectionsFromTheFinishedRows) {
+    // A density plane of density 3 everywhere: every knitting slot gets its sections.
+    std::vector<uint8_t> densities(static_cast<size_t>(kRows) * kWidth, 3);
+    engine.m_pPlane[2] = densities.data();
+    for (const uint8_t type : {0, 1, 2, 3, 4}) {
+        SCOPED_TRACE(int(type));
+        engine.m_nSysCams = 1;
+        engine.m_nMacType = type;
+        engine.m_nCamLock = 1;  // the 128-byte form under type 0
+        engine.m_nDrop4Tran |= CCompile::kDrop4TranOn;
+        At(0, 30) = 1;  // racking: the collision check
+        At(0, 89) = 7;
+        const auto pass = [&] {
+            engine.m_nSysDatLine[0][0] = 2;
+            engine.m_nSysDatLine[0][1] = 3;
+            // Colour values 3 and 5 knit on both beds; a transfer for the drops.
+            Acts(0, {{1, 5}, {1, 3}, {2, 3}, {2, 5}, {16, 4}});
+        };
+        // The cases this covers: a warning and sections from the rows.
+        const Closed now = Close(pass, false);
+        EXPECT_FALSE(now.warnings.empty());
+        EXPECT_GT(now.sections.front(), 0u);
+        ExpectSame(pass);
+        // Knitting alone: the no-selection mark, bit 15 of the front bed's colours (of
+        // system 2 in the newest record: the lock reports a pass to the left so).
+        const auto knit = [&] {
+            engine.m_nSysDatLine[0][0] = 2;
+            Acts(0, {{1, 5}, {1, 3}});
+        };
+        const Closed marked = Close(knit, false);
+        EXPECT_EQ(marked.records.front()[24] & 0x80, 0x80);
+        ExpectSame(knit);
+        engine.m_nDrop4Tran &= ~CCompile::kDrop4TranOn;
+        engine.m_nCamLock = 0;
+    }
+    engine.m_pPlane[2] = nullptr;
 }
 
 // ---- small services ------------------------------------------------------------
