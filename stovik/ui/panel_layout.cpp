@@ -10,10 +10,8 @@
 
 #include "libs/simpanel/core/panel_labels.h"
 #include "platform/ui/panel_text.h"
-#include "libs/simpanel/state_button.h"
 #include "platform/ui/utf8_text.h"
 #include "stovik/core/panel_labels.h"
-#include "stovik/ui/panel_lamp.h"
 #include "stovik/ui/panel_ruler.h"
 #include "stovik/ui/value_button.h"
 
@@ -55,7 +53,7 @@ constexpr ParameterCell kRowB[] = {
 
 class Placer {
 public:
-    explicit Placer(wxWindow* panel) : panel_(panel) {}
+    Placer(wxWindow* panel, PanelSwitches& switches) : panel_(panel), switches_(switches) {}
 
     // A rectangle in dialog units.
     wxRect R(int x, int y, int w, int h) const {
@@ -72,21 +70,19 @@ public:
         return new CValueButton(panel_, id, r.GetPosition(), r.GetSize());
     }
     wxWindow* panel() const { return panel_; }
+    PanelSwitches& switches() const { return switches_; }
 
 private:
     wxWindow* panel_;
+    PanelSwitches& switches_;
 };
 
 // Sixteen lamps in two rows of eight from (x, y).
-std::array<simpanel::CLampButton*, 16> Lamps(const Placer& p, int firstId, int x, int y,
-                                             std::vector<wxWindow*>& all) {
-    std::array<simpanel::CLampButton*, 16> lamps{};
-    for (int n = 0; n < 16; ++n) {
-        const wxRect r = p.R(x + 12 * (n % 8), y + 9 * (n / 8), 11, 8);
-        lamps[n] = new CPanelLamp(p.panel(), firstId + n, r.GetPosition(), r.GetSize(),
-                                  simpanel::LampLabel(n));
-        all.push_back(lamps[n]);
-    }
+SwitchRow Lamps(const Placer& p, int firstId, int x, int y) {
+    SwitchRow lamps{};
+    for (int n = 0; n < 16; ++n)
+        lamps[n] = p.switches().Add(firstId + n, PanelSwitches::Kind::Lamp,
+                                    p.R(x + 12 * (n % 8), y + 9 * (n / 8), 11, 8), simpanel::LampLabel(n));
     return lamps;
 }
 
@@ -94,8 +90,10 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
     PanelColumnControls c;
     std::vector<wxWindow*>& all = c.all;
     // The box first, so that the controls over it stay on top.
-    all.push_back(new wxStaticBox(p.panel(), wxID_ANY, "", p.R(x0, 14, 106, 214).GetPosition(),
-                                  p.R(x0, 14, 106, 214).GetSize()));
+    auto* box = new wxStaticBox(p.panel(), wxID_ANY, "", p.R(x0, 14, 106, 214).GetPosition(),
+                                p.R(x0, 14, 106, 214).GetSize());
+    p.switches().PassPresses(box);
+    all.push_back(box);
     c.header = p.Text(ids.header, "", p.R(x0 + 3, 22, 30, 9));
     c.yarn = p.Text(ids.yarn, "", p.R(x0 + 35, 22, 24, 9));
     all.push_back(c.header);
@@ -115,20 +113,19 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
     c.topId = ids.top;
     c.top = rowField(ids.top, 33);
     c.upperTuck = action(ids.upperTuck, 48);
-    c.upperOuter = Lamps(p, ids.upperOuter, x0 + 3, 61, all);
+    c.upperOuter = Lamps(p, ids.upperOuter, x0 + 3, 61);
     c.upperStitch = action(ids.upperStitch, 81);
-    c.upperInner = Lamps(p, ids.upperInner, x0 + 3, 94, all);
+    c.upperInner = Lamps(p, ids.upperInner, x0 + 3, 94);
     for (int k = 0; k < 16; ++k) {
         const int id = k < 8 ? ids.carriers1 + k : ids.carriers9 + k - 8;
-        const wxRect r = p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10);
-        c.carriers.push_back(new simpanel::CStateButton(p.panel(), id, r.GetPosition(), r.GetSize(),
-                                                        zt::ui::Utf8(simpanel::CarrierLabel(k + 1))));
-        all.push_back(c.carriers.back());
+        c.carriers[k] = p.switches().Add(id, PanelSwitches::Kind::Carrier,
+                                         p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10),
+                                         zt::ui::Utf8(simpanel::CarrierLabel(k + 1)));
     }
     c.lowerStitch = action(ids.lowerStitch, 140);
-    c.lowerInner = Lamps(p, ids.lowerInner, x0 + 3, 153, all);
+    c.lowerInner = Lamps(p, ids.lowerInner, x0 + 3, 153);
     c.lowerTuck = action(ids.lowerTuck, 173);
-    c.lowerOuter = Lamps(p, ids.lowerOuter, x0 + 3, 186, all);
+    c.lowerOuter = Lamps(p, ids.lowerOuter, x0 + 3, 186);
     c.bottomId = ids.bottom;
     c.bottom = rowField(ids.bottom, 208);
     return c;
@@ -136,8 +133,8 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
 
 }  // namespace
 
-PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)> ruler) {
-    const Placer p(panel);
+PanelControls LayOutPanel(wxWindow* panel, PanelSwitches& switches, std::function<RackingRuler(int, int)> ruler) {
+    const Placer p(panel, switches);
     PanelControls c;
 
     p.Text(simpanel::kIdRowLabel, "行数", p.R(2, 3, 64, 9));
@@ -195,9 +192,9 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
     return c;
 }
 
-void LayOutLaterColumns(wxWindow* panel, PanelControls& c) {
+void LayOutLaterColumns(wxWindow* panel, PanelSwitches& switches, PanelControls& c) {
     if (c.LaterColumnsMade()) return;
-    const Placer p(panel);
+    const Placer p(panel, switches);
     // In the tab order the columns come before the density row, as if made with the others.
     wxWindow* next = panel->FindWindow(simpanel::kIdFirstDensityLabel);
     for (size_t j = 2; j < 4; ++j) {

@@ -6,10 +6,10 @@
 #include <functional>
 #include <vector>
 
-#include "libs/simpanel/column_switches.h"
 #include "libs/simpanel/core/panel_row.h"
 #include "libs/simpanel/panel_ids.h"
 #include "stovik/core/racking.h"
+#include "stovik/ui/panel_switches.h"
 
 class wxChoice;
 class wxScrollBar;
@@ -22,8 +22,17 @@ namespace stovik {
 class CValueButton;
 class CRackingRuler;
 
-// A column's lamps and carrier buttons (carriers 1-16), then its own controls.
-struct PanelColumnControls : simpanel::ColumnSwitches {
+// Sixteen switches of a column, as indexes of the panel's switches.
+using SwitchRow = std::array<size_t, 16>;
+
+// A column's four groups of sixteen selector lamps and its carrier buttons (carriers
+// 1-16), then its controls that are windows.
+struct PanelColumnControls {
+    SwitchRow upperOuter{};
+    SwitchRow upperInner{};
+    SwitchRow lowerInner{};
+    SwitchRow lowerOuter{};
+    SwitchRow carriers{};
     wxStaticText* header = nullptr;
     wxStaticText* arrow = nullptr;  // to the right of the column; none in column 4
     wxStaticText* yarn = nullptr;
@@ -35,7 +44,8 @@ struct PanelColumnControls : simpanel::ColumnSwitches {
     CValueButton* upperStitch = nullptr;
     CValueButton* lowerStitch = nullptr;
     CValueButton* lowerTuck = nullptr;
-    // Everything the column shows or hides together, the arrow to its left included.
+    // The windows the column shows or hides together with its switches, the arrow to its
+    // left included.
     std::vector<wxWindow*> all;
 };
 
@@ -74,11 +84,12 @@ enum PanelId : int {
     kIdPrograms = 2000,
 };
 
-// Creates the controls on `panel` (whose font is set) and returns them, columns 3 and 4
-// without their controls: most machines have two systems, and each column is some
-// hundred windows. The racking ruler draws what `ruler` lays out for its size.
-PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int width, int height)> ruler);
+// Creates the controls on `panel` (whose font is set), its lamps and carriers in
+// `switches`, and returns them, columns 3 and 4 without their controls: most machines
+// have two systems. The racking ruler draws what `ruler` lays out for its size.
+PanelControls LayOutPanel(wxWindow* panel, PanelSwitches& switches,
+                          std::function<RackingRuler(int width, int height)> ruler);
 // Creates the controls of columns 3 and 4 in `c`, shown; nothing when they exist.
-void LayOutLaterColumns(wxWindow* panel, PanelControls& c);
+void LayOutLaterColumns(wxWindow* panel, PanelSwitches& switches, PanelControls& c);
 
 }  // namespace stovik

@@ -12,8 +12,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "libs/simpanel/lamp_button.h"
-#include "libs/simpanel/state_button.h"
 #include "platform/win/message_box.h"
 #include "stovik/core/machine_files_read.h"
 #include "stovik/ui/dialog_panel.h"
@@ -88,8 +86,14 @@ protected:
         return dynamic_cast<T*>(Panel().GetDlgItem(id));
     }
     std::string Text(int id) const { return Panel().GetDlgItemText(id); }
-    bool LampOn(int id) const { return Item<simpanel::CLampButton>(id)->on() != 0; }
-    bool CarrierOn(int id) const { return Item<simpanel::CStateButton>(id)->on() != 0; }
+    // The index of lamp or carrier `id` among the panel's switches.
+    size_t Switch(int id) const {
+        const std::optional<size_t> index = Panel().Switches().Find(id);
+        EXPECT_TRUE(index.has_value()) << id;
+        return index.value_or(0);
+    }
+    bool LampOn(int id) const { return Panel().Switches().on(Switch(id)) != 0; }
+    bool CarrierOn(int id) const { return LampOn(id); }
     int Value(int id) const { return Item<stovik::CValueButton>(id)->GetValue(); }
 
     // A command as the control sends it to the panel.
@@ -278,7 +282,7 @@ TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     for (int r = 1; r <= kLines; ++r) lines.push_back(FourSystemLine(r));
     Open(4, lines);
     ASSERT_TRUE(Panel().GetDlgItem(1700)->IsShown());
-    ASSERT_TRUE(Panel().GetDlgItem(1750)->IsShown());
+    ASSERT_TRUE(Panel().Switches().IsShown(Switch(1750)));
     zt_test::PumpFor(200);
 
     // Each step shows the row and repaints the view, the panel and the line ruler at once.
@@ -302,9 +306,8 @@ TEST_F(PanelWindowTest, APressRightAfterTheThirdColumnFirstShowsLandsOnItsLamp) 
     Panel().ShowThirdSystem(true);
     input.MouseDown();  // no events are handled between the showing and the press
     input.MouseUp();
-    auto* lamp = Item<simpanel::CLampButton>(1600);
-    ASSERT_NE(lamp, nullptr);
-    EXPECT_TRUE(zt_test::PumpUntil([&] { return lamp->on() != 0; }, 2000));
+    ASSERT_TRUE(Panel().Switches().Find(1600).has_value());
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return LampOn(1600); }, 2000));
 }
 
 TEST_F(PanelWindowTest, TheThirdAndFourthColumnsComeBetweenTheSecondAndTheDensityRowInTabOrder) {
