@@ -310,6 +310,22 @@ TEST_F(PanelWindowTest, APressRightAfterTheThirdColumnFirstShowsLandsOnItsLamp) 
     EXPECT_TRUE(zt_test::PumpUntil([&] { return LampOn(1600); }, 2000));
 }
 
+TEST_F(PanelWindowTest, APressOnALampByTheColumnsFrameFlipsTheLamp) {
+    Open(2, {SimpleLine(1)});
+    // The left of the first lamp of column 1, a few pixels inside the column's box,
+    // where wxGTK hands presses to the box.
+    const wxRect lamp = Panel().Switches().Rect(Switch(1002));
+    const wxPoint box = Panel().ConvertDialogToPixels(wxPoint(20, 14));
+    const wxPoint press(lamp.x + 2, lamp.y + lamp.height / 2);
+    ASSERT_LT(press.x - box.x, 10);
+    ASSERT_TRUE(zt_test::MovePointerToScreen(Panel().ClientToScreen(press)));
+    const bool before = LampOn(1002);
+
+    wxUIActionSimulator input;
+    input.MouseClick();
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return LampOn(1002) != before; }, 2000));
+}
+
 TEST_F(PanelWindowTest, TheThirdAndFourthColumnsComeBetweenTheSecondAndTheDensityRowInTabOrder) {
     std::vector<Line> lines;
     for (int r = 1; r <= 2; ++r) lines.push_back(FourSystemLine(r));
