@@ -39,6 +39,9 @@ public:
     uint32_t GetSystemWord() const;
     const PanelState& State() const { return m_state; }
     const PanelSwitches& Switches() const { return m_switches; }
+    const PanelTexts& Texts() const { return m_texts; }
+    // The text of control `id`: one of the panel's drawn texts, or a window's.
+    std::string GetDlgItemText(int id) const;
     // The save command: the shown row is written back, then the control file.
     bool SaveControlFile(ControlFileForm form, const std::string& base);
 
@@ -86,6 +89,7 @@ private:
     size_t ColumnsMade() const;
 
     PanelState m_state;
+    PanelTexts m_texts{this};
     PanelSwitches m_switches{this};
     PanelControls m_controls;
     // Whether columns 3 and 4 are to be shown, kept while they are not made.

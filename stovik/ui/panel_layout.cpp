@@ -5,11 +5,9 @@
 #include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "libs/simpanel/core/panel_labels.h"
-#include "platform/ui/panel_text.h"
 #include "platform/ui/utf8_text.h"
 #include "stovik/core/panel_labels.h"
 #include "stovik/ui/panel_ruler.h"
@@ -53,15 +51,15 @@ constexpr ParameterCell kRowB[] = {
 
 class Placer {
 public:
-    Placer(wxWindow* panel, PanelSwitches& switches) : panel_(panel), switches_(switches) {}
+    Placer(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches)
+        : panel_(panel), texts_(texts), switches_(switches) {}
 
     // A rectangle in dialog units.
     wxRect R(int x, int y, int w, int h) const {
         return {panel_->ConvertDialogToPixels(wxPoint(x, y)), panel_->ConvertDialogToPixels(wxSize(w, h))};
     }
-    wxStaticText* Text(int id, std::string_view text, const wxRect& r, long style = 0) const {
-        return new zt::ui::ZtPanelText(panel_, id, zt::ui::Utf8(text), r.GetPosition(), r.GetSize(),
-                                style | wxST_NO_AUTORESIZE);
+    size_t Text(int id, std::string_view text, const wxRect& r, bool centred = false) const {
+        return texts_.Add(id, text, r, centred);
     }
     wxTextCtrl* Edit(int id, const wxRect& r) const {
         return new wxTextCtrl(panel_, id, "0", r.GetPosition(), r.GetSize());
@@ -74,6 +72,7 @@ public:
 
 private:
     wxWindow* panel_;
+    PanelTexts& texts_;
     PanelSwitches& switches_;
 };
 
@@ -96,11 +95,11 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
     all.push_back(box);
     c.header = p.Text(ids.header, "", p.R(x0 + 3, 22, 30, 9));
     c.yarn = p.Text(ids.yarn, "", p.R(x0 + 35, 22, 24, 9));
-    all.push_back(c.header);
-    all.push_back(c.yarn);
+    c.texts.push_back(c.header);
+    c.texts.push_back(c.yarn);
     if (ids.arrow != 0) c.arrow = p.Text(ids.arrow, "", p.R(x0 + 66, 22, 38, 9));
     const auto rowField = [&](int id, int y) {
-        all.push_back(p.Text(wxID_ANY, "花板行", p.R(x0 + 3, y + 2, 26, 9)));
+        c.texts.push_back(p.Text(wxID_ANY, "花板行", p.R(x0 + 3, y + 2, 26, 9)));
         wxTextCtrl* edit = p.Edit(id, p.R(x0 + 30, y, 40, 12));
         all.push_back(edit);
         return edit;
@@ -133,8 +132,9 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
 
 }  // namespace
 
-PanelControls LayOutPanel(wxWindow* panel, PanelSwitches& switches, std::function<RackingRuler(int, int)> ruler) {
-    const Placer p(panel, switches);
+PanelControls LayOutPanel(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches,
+                          std::function<RackingRuler(int, int)> ruler) {
+    const Placer p(panel, texts, switches);
     PanelControls c;
 
     p.Text(simpanel::kIdRowLabel, "行数", p.R(2, 3, 64, 9));
@@ -150,15 +150,15 @@ PanelControls LayOutPanel(wxWindow* panel, PanelSwitches& switches, std::functio
 
     for (int j = 0; j < 2; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], 20 + 108 * j);
     // The arrow between two columns goes with the right-hand one.
-    for (int j = 1; j < 3; ++j) c.columns[j].all.push_back(c.columns[j - 1].arrow);
-    c.columns[0].all.push_back(c.columns[0].arrow);
+    for (int j = 1; j < 3; ++j) c.columns[j].texts.push_back(*c.columns[j - 1].arrow);
+    c.columns[0].texts.push_back(*c.columns[0].arrow);
 
     // The density row: eight labels around "度目", the wide index button, the nine values.
     for (int k = 0; k < 9; ++k) {
         const int id = k < 4 ? simpanel::kIdFirstDensityLabel + k
                              : (k == 4 ? 1204 : simpanel::kIdFirstDensityLabel + k - 1);
         const std::string text = k == 4 ? "度目" : "度目" + std::to_string(k < 4 ? k + 1 : k);
-        p.Text(id, text, p.R(20 + 26 * k, 232, 24, 9), wxALIGN_CENTRE_HORIZONTAL);
+        p.Text(id, text, p.R(20 + 26 * k, 232, 24, 9), true);
         c.lookups[k] = p.Value(1181 + k, p.R(20 + 26 * k, 255, 24, 11));
     }
     c.buttons[0] = p.Value(1501, p.R(20, 242, 232, 11));
@@ -167,7 +167,7 @@ PanelControls LayOutPanel(wxWindow* panel, PanelSwitches& switches, std::functio
         int i = 0;
         for (const ParameterCell& cell : cells) {
             const int x = 20 + 39 * i++;
-            p.Text(cell.labelId, cell.label, p.R(x, y, 37, 9), wxALIGN_CENTRE_HORIZONTAL);
+            p.Text(cell.labelId, cell.label, p.R(x, y, 37, 9), true);
             c.buttons[static_cast<size_t>(cell.button - simpanel::PanelRow::kFirstButton)] =
                 p.Value(cell.button, p.R(x, y + 10, 36, 11));
         }
@@ -192,22 +192,19 @@ PanelControls LayOutPanel(wxWindow* panel, PanelSwitches& switches, std::functio
     return c;
 }
 
-void LayOutLaterColumns(wxWindow* panel, PanelSwitches& switches, PanelControls& c) {
+void LayOutLaterColumns(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches, PanelControls& c) {
     if (c.LaterColumnsMade()) return;
-    const Placer p(panel, switches);
+    const Placer p(panel, texts, switches);
     // In the tab order the columns come before the density row, as if made with the others.
-    wxWindow* next = panel->FindWindow(simpanel::kIdFirstDensityLabel);
+    wxWindow* next = c.lookups.front();
     for (size_t j = 2; j < 4; ++j) {
         PanelColumnControls made = LayOutColumn(p, kColumnIds[j], 20 + 108 * static_cast<int>(j));
-        if (next != nullptr) {
-            for (wxWindow* w : made.all) w->MoveBeforeInTabOrder(next);
-            if (made.arrow != nullptr) made.arrow->MoveBeforeInTabOrder(next);
-        }
+        for (wxWindow* w : made.all) w->MoveBeforeInTabOrder(next);
         // Keeps the arrow of the column to the left, taken in when the panel was made.
-        made.all.insert(made.all.end(), c.columns[j].all.begin(), c.columns[j].all.end());
+        made.texts.insert(made.texts.end(), c.columns[j].texts.begin(), c.columns[j].texts.end());
         c.columns[j] = std::move(made);
     }
-    c.columns[3].all.push_back(c.columns[2].arrow);
+    c.columns[3].texts.push_back(*c.columns[2].arrow);
 }
 
 }  // namespace stovik

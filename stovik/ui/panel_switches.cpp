@@ -4,7 +4,6 @@
 #include <tuple>
 
 #include <wx/bitmap.h>
-#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/event.h>
 #include <wx/font.h>
@@ -42,10 +41,6 @@ const wxBitmap& LampFace(const simpanel::LampShape& shape, const wxString& label
 }  // namespace
 
 PanelSwitches::PanelSwitches(wxWindow* panel) : panel_(panel), pressed_(kNone) {
-    panel_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
-        wxPaintDC dc(panel_);
-        Paint(dc, panel_->GetUpdateRegion());
-    });
     panel_->Bind(wxEVT_LEFT_DOWN, &PanelSwitches::OnLeftDown, this);
     panel_->Bind(wxEVT_LEFT_UP, &PanelSwitches::OnLeftUp, this);
     panel_->Bind(wxEVT_LEFT_DCLICK, &PanelSwitches::OnDoubleClick, this);

@@ -25,8 +25,7 @@ class PanelSwitches {
 public:
     enum class Kind { Lamp, Carrier };
 
-    // The switches are drawn on and pressed in `panel`, which outlives them; they paint
-    // over its background, all it paints itself.
+    // The switches are pressed in `panel`, which outlives them and paints them (Paint).
     explicit PanelSwitches(wxWindow* panel);
     PanelSwitches(const PanelSwitches&) = delete;
     PanelSwitches& operator=(const PanelSwitches&) = delete;

@@ -7,6 +7,7 @@
 
 #include <utility>
 #include <vector>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/settings.h>
@@ -26,9 +27,14 @@ constexpr uint32_t kBlack = 0x000000;
 uint32_t Rgb(const wxColour& c) { return static_cast<uint32_t>(c.Red()) << 16 | c.Green() << 8 | c.Blue(); }
 uint32_t Face() { return Rgb(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)); }
 
-// A panel holding its switches, as the machine panel does.
+// A panel holding and painting its switches, as the machine panel does.
 struct SwitchPanel : wxPanel {
-    explicit SwitchPanel(wxWindow* parent) : wxPanel(parent) {}
+    explicit SwitchPanel(wxWindow* parent) : wxPanel(parent) {
+        Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+            wxPaintDC dc(this);
+            switches.Paint(dc, GetUpdateRegion());
+        });
+    }
     PanelSwitches switches{this};
 };
 

@@ -135,8 +135,8 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_FALSE(LampOn(1098 + 2));
     EXPECT_TRUE(CarrierOn(1142));   // carrier 1
     EXPECT_EQ(Value(1501), 1);
-    const wxWindow* third = Panel().GetDlgItem(1682);
-    EXPECT_TRUE(third == nullptr || !third->IsShown());  // no third system on kind 2
+    const std::optional<size_t> third = Panel().Texts().Find(1682);
+    EXPECT_TRUE(!third || !Panel().Texts().IsShown(*third));  // no third system on kind 2
 
     const auto row = [&] { return Text(simpanel::kIdRowLabel); };
     Command(wxEVT_BUTTON, simpanel::kIdStepUp);
@@ -281,7 +281,7 @@ TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     std::vector<Line> lines;
     for (int r = 1; r <= kLines; ++r) lines.push_back(FourSystemLine(r));
     Open(4, lines);
-    ASSERT_TRUE(Panel().GetDlgItem(1700)->IsShown());
+    ASSERT_TRUE(Panel().Texts().IsShown(Panel().Texts().Find(1700).value()));
     ASSERT_TRUE(Panel().Switches().IsShown(Switch(1750)));
     zt_test::PumpFor(200);
 
