@@ -93,7 +93,9 @@ void PanelSwitches::Paint(wxDC& dc, const wxRegion& update) const {
 }
 
 void PanelSwitches::PassPresses(wxWindow* control) {
-    const auto pass = [this, control](wxMouseEvent& event) { Dispatch(event, event.GetPosition() + control->GetPosition()); };
+    const auto pass = [this, control](wxMouseEvent& event) {
+        Dispatch(event, event.GetPosition() + control->GetPosition());
+    };
     for (const auto& type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK}) control->Bind(type, pass);
 }
 

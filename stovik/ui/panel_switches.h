@@ -61,7 +61,7 @@ private:
         bool shown = true;
     };
 
-    // The shown switch that takes a press at `pt`, or npos.
+    // The shown switch that takes a press at `pt`, or none (size_t(-1)).
     size_t SwitchAt(const wxPoint& pt) const;
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
@@ -72,7 +72,7 @@ private:
 
     wxWindow* panel_;
     std::vector<Switch> switches_;
-    size_t pressed_;                // the switch held down, or npos
+    size_t pressed_;               // the switch held down, or none
     bool flippedByPress_ = false;  // a press flipped it and its release is pending
 };
 

@@ -166,7 +166,8 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
                 EXPECT_EQ(switches.on(*lamp), 0) << id;
             }
         }
-        for (int id : {1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1149}) {
+        for (int id :
+             {1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1149}) {
             const std::optional<size_t> carrier = switches.Find(id);
             ASSERT_TRUE(carrier.has_value()) << id;
             EXPECT_EQ(switches.on(*carrier), 0) << id;
