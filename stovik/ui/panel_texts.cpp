@@ -6,6 +6,7 @@
 #include <wx/window.h>
 
 #include "libs/simpanel/label_extent.h"
+#include "platform/ui/first_line.h"
 
 namespace stovik {
 
@@ -53,10 +54,12 @@ void PanelTexts::Paint(wxDC& dc, const wxRegion& update) {
     for (const Item& t : texts_) {
         if (!t.shown || t.text.empty() || update.Contains(t.rect) == wxOutRegion) continue;
         dc.SetTextForeground(t.colour.IsOk() ? t.colour : theme.colFg);
-        // A static text of a fixed size shows only what fits in it.
+        // A static text of a fixed size shows the first line of its text wrapped at its
+        // width, and nothing beyond itself.
         wxDCClipper clip(dc, t.rect);
-        const int x = t.centred ? t.rect.x + (t.rect.width - simpanel::LabelExtent(dc, t.text).x) / 2 : t.rect.x;
-        dc.DrawText(t.text, x, t.rect.y);
+        const wxString line = zt::ui::FirstLine(dc, t.text, t.rect.width);
+        const int x = t.centred ? t.rect.x + (t.rect.width - simpanel::LabelExtent(dc, line).x) / 2 : t.rect.x;
+        dc.DrawText(line, x, t.rect.y);
     }
 }
 

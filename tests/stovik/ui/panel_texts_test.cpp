@@ -101,24 +101,30 @@ TEST(PanelTextsTest, ATextIsFoundAndReadByItsIdOnly) {
 TEST(PanelTextsTest, ATextLooksAsTheStaticTextItStandsFor) {
     // Each case beside a static text of the panel's making: from the left in the theme's
     // colour, centred, and in a colour of its own.
+    // A text wider than itself shows the first line it wraps to.
     struct Case {
         const char* name;
+        const char* text;
         long style;
         bool centred;
         wxColour colour;
     };
     const Case cases[] = {
-        {"left", 0, false, wxNullColour},
-        {"centred", wxALIGN_CENTRE_HORIZONTAL, true, wxNullColour},
-        {"coloured", 0, false, wxColour(0, 127, 127)},
+        {"left", "度目补正 12", 0, false, wxNullColour},
+        {"centred", "度目补正 12", wxALIGN_CENTRE_HORIZONTAL, true, wxNullColour},
+        {"coloured", "度目补正 12", 0, false, wxColour(0, 127, 127)},
+        {"wrapped", "估计单片时间：缺少速度文件 front.spd", 0, false, wxNullColour},
+        {"wrapped centred", "估计单片时间：缺少速度文件 front.spd", wxALIGN_CENTRE_HORIZONTAL, true, wxNullColour},
+        {"wrapped at a space", "缺少 速度文件 front.spd", 0, false, wxNullColour},
+        {"a word wider than itself", "sweater_front_left_panel.spd", 0, false, wxNullColour},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Host host;
         const wxRect window(wxPoint(10, 10), kTextSize), drawn(wxPoint(10, 60), kTextSize);
-        auto* text = new zt::ui::ZtPanelText(host.panel, wxID_ANY, wxString::FromUTF8("度目补正 12"),
+        auto* text = new zt::ui::ZtPanelText(host.panel, wxID_ANY, wxString::FromUTF8(c.text),
                                              window.GetPosition(), window.GetSize(), c.style | wxST_NO_AUTORESIZE);
-        const size_t index = host.panel->texts.Add(wxID_ANY, "度目补正 12", drawn, c.centred);
+        const size_t index = host.panel->texts.Add(wxID_ANY, c.text, drawn, c.centred);
         if (c.colour.IsOk()) {
             text->SetForegroundColour(c.colour);
             host.panel->texts.SetColour(index, c.colour);
