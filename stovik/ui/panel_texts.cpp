@@ -7,6 +7,7 @@
 
 #include "libs/simpanel/label_extent.h"
 #include "platform/ui/first_line.h"
+#include "platform/ui/label_painter.h"
 
 namespace stovik {
 
@@ -49,17 +50,17 @@ void PanelTexts::Show(size_t index, bool show) {
 
 void PanelTexts::Paint(wxDC& dc, const wxRegion& update) {
     const wxVisualAttributes& theme = theme_.Get([] { return wxStaticText::GetClassDefaultAttributes(); });
-    dc.SetFont(panel_->GetFont());
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    zt::ui::LabelPainter painter(dc, panel_->GetFont());
     for (const Item& t : texts_) {
         if (!t.shown || t.text.empty() || update.Contains(t.rect) == wxOutRegion) continue;
-        dc.SetTextForeground(t.colour.IsOk() ? t.colour : theme.colFg);
         // A static text of a fixed size shows the first line of its text wrapped at its
         // width, and nothing beyond itself.
         wxDCClipper clip(dc, t.rect);
-        const wxString line = zt::ui::FirstLine(dc, t.text, t.rect.width);
+        const int width = simpanel::LabelExtent(dc, t.text).x;
+        const wxString line = width <= t.rect.width ? t.text : zt::ui::FirstLine(dc, t.text, t.rect.width);
         const int x = t.centred ? t.rect.x + (t.rect.width - simpanel::LabelExtent(dc, line).x) / 2 : t.rect.x;
-        dc.DrawText(line, x, t.rect.y);
+        painter.Draw(line, x, t.rect.y, t.colour.IsOk() ? t.colour : theme.colFg);
     }
 }
 
