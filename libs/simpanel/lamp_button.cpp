@@ -72,33 +72,35 @@ bool CLampButton::TakesPress(const wxPoint& pt) const {
 }
 
 void CLampButton::DrawItem(wxDC& dc, const wxRect& rect, uint32_t itemState) {
+    DrawLamp(dc, rect, shape_, on() != 0, GetLabel(), (itemState & zt::ui::ODS_DISABLED) != 0);
+}
+
+void DrawLamp(wxDC& dc, const wxRect& rect, const LampShape& shape, bool on, const wxString& text, bool disabled) {
     dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE)));
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.DrawRectangle(rect);
-    if (shape_.radius >= 0)
-        dc.DrawBitmap(RimPicture(shape_, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)), 0, 0, true);
-    if (on() != 0) {
+    if (shape.radius >= 0)
+        dc.DrawBitmap(RimPicture(shape, wxSystemSettings::GetColour(wxSYS_COLOUR_BTNHIGHLIGHT)), 0, 0, true);
+    if (on) {
         dc.SetPen(*wxBLACK_PEN);
         dc.SetBrush(wxBrush(wxColour(0, 255, 0)));
         dc.DrawEllipse(rect);
     }
-    const wxString text = GetLabel();
     if (text.empty()) return;
     // The text is clipped to a circle two pixels inside the rim.
-    const int r = shape_.radius - 2;
+    const int r = shape.radius - 2;
     if (r <= 0) return;
     std::vector<wxPoint> outline;
     for (int i = 0; i < 32; ++i) {
         const double a = 2 * std::numbers::pi * i / 32;
-        outline.emplace_back(shape_.cx + static_cast<int>(r * std::cos(a)),
-                             shape_.cy + static_cast<int>(r * std::sin(a)));
+        outline.emplace_back(shape.cx + static_cast<int>(r * std::cos(a)),
+                             shape.cy + static_cast<int>(r * std::sin(a)));
     }
     dc.SetDeviceClippingRegion(wxRegion(outline.size(), outline.data()));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
-    dc.SetTextForeground(wxSystemSettings::GetColour(
-        (itemState & zt::ui::ODS_DISABLED) != 0 ? wxSYS_COLOUR_GRAYTEXT : wxSYS_COLOUR_BTNTEXT));
+    dc.SetTextForeground(wxSystemSettings::GetColour(disabled ? wxSYS_COLOUR_GRAYTEXT : wxSYS_COLOUR_BTNTEXT));
     const wxSize extent = LabelExtent(dc, text);
-    dc.DrawText(text, shape_.cx - extent.x / 2, shape_.cy - extent.y / 2);
+    dc.DrawText(text, shape.cx - extent.x / 2, shape.cy - extent.y / 2);
     dc.DestroyClippingRegion();
 }
 

@@ -23,4 +23,8 @@ private:
     LampShape shape_;
 };
 
+// Paints a lamp of `shape` whose square `rect` has its corner at the DC's origin: on,
+// off, and with its text greyed when disabled.
+void DrawLamp(wxDC& dc, const wxRect& rect, const LampShape& shape, bool on, const wxString& text, bool disabled);
+
 }  // namespace simpanel

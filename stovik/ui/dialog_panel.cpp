@@ -2,16 +2,13 @@
 
 #include <algorithm>
 #include <wx/choice.h>
+#include <wx/dcclient.h>
 #include <wx/scrolbar.h>
-#include <wx/stattext.h>
 
 #include "libs/simpanel/core/panel_labels.h"
 #include "libs/simpanel/core/side_files.h"
 #include "libs/simpanel/core/value_texts.h"
-#include "libs/simpanel/lamp_button.h"
-#include "libs/simpanel/panel_label.h"
 #include "libs/simpanel/row_stepping.h"
-#include "libs/simpanel/state_button.h"
 #include "platform/ui/lay_out_now.h"
 #include "platform/ui/utf8_text.h"
 #include "stovik/core/panel_labels.h"
@@ -55,16 +52,29 @@ void SetValue(CValueButton* button, int value) {
     if (button->GetValue() != value) button->SetValue(value);
 }
 
-template <typename Buttons>
-void ReadSwitches(const Buttons& buttons, std::array<bool, 16>& on) {
-    for (size_t n = 0; n < buttons.size(); ++n) on[n] = buttons[n]->on() != 0;
+void ReadSwitches(const PanelSwitches& switches, const SwitchRow& row, std::array<bool, 16>& on) {
+    for (size_t n = 0; n < row.size(); ++n) on[n] = switches.on(row[n]) != 0;
+}
+
+// Only the switches whose flag changes are repainted.
+void ShowSwitches(PanelSwitches& switches, const SwitchRow& row, const std::array<bool, 16>& on) {
+    for (size_t n = 0; n < row.size(); ++n)
+        if ((switches.on(row[n]) != 0) != on[n]) switches.SetOn(row[n], on[n] ? 1 : 0);
+}
+
+void ShowSwitches(PanelSwitches& switches, const PanelColumnControls& c, const PanelColumn& column) {
+    ShowSwitches(switches, c.upperOuter, column.upperOuter);
+    ShowSwitches(switches, c.upperInner, column.upperInner);
+    ShowSwitches(switches, c.lowerInner, column.lowerInner);
+    ShowSwitches(switches, c.lowerOuter, column.lowerOuter);
+    ShowSwitches(switches, c.carriers, column.carriers);
 }
 
 }  // namespace
 
 CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
     SetFont(wxFont(9, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL));
-    m_controls = LayOutPanel(this, [this](int w, int h) { return m_state.Ruler(w, h); });
+    m_controls = LayOutPanel(this, m_texts, m_switches, [this](int w, int h) { return m_state.Ruler(w, h); });
     SetMinSize(ConvertDialogToPixels(wxSize(455, 418)));
 
     for (size_t j = 0; j < 2; ++j) SetUpColumn(m_controls.columns[j]);
@@ -90,6 +100,11 @@ CDialogPanel::CDialogPanel(wxWindow* parent) : ZtDialog(parent, wxID_ANY) {
                        Display();
                }});
     Bind(wxEVT_CHOICE, &CDialogPanel::OnSelchangeProgram, this, kIdPrograms);
+    Bind(wxEVT_PAINT, [this](wxPaintEvent&) {
+        wxPaintDC dc(this);
+        m_texts.Paint(dc, GetUpdateRegion());
+        m_switches.Paint(dc, GetUpdateRegion());
+    });
     Reset();
 }
 
@@ -110,8 +125,8 @@ bool CDialogPanel::OnInitDialog() {
 }
 
 void CDialogPanel::SetUpColumn(const PanelColumnControls& c) {
-    c.yarn->SetForegroundColour(wxColour(0, 127, 127));
-    if (c.arrow != nullptr) c.arrow->SetForegroundColour(wxColour(0, 0, 255));
+    m_texts.SetColour(c.yarn, wxColour(0, 127, 127));
+    if (c.arrow) m_texts.SetColour(*c.arrow, wxColour(0, 0, 255));
     for (CValueButton* b : {c.upperTuck, c.upperStitch, c.lowerStitch, c.lowerTuck})
         b->onEdited = [this](CValueButton& button, int value) { OnValueEdited(button, value); };
 }
@@ -133,11 +148,11 @@ void CDialogPanel::PairActions(const PanelColumnControls& c) {
 
 const PanelColumnControls& CDialogPanel::Column(int column) {
     if (column >= 2 && !m_controls.LaterColumnsMade()) {
-        LayOutLaterColumns(this, m_controls);
+        LayOutLaterColumns(this, m_texts, m_switches, m_controls);
         for (size_t j = 2; j < 4; ++j) {
             SetUpColumn(m_controls.columns[j]);
             PairActions(m_controls.columns[j]);
-            for (wxWindow* w : m_controls.columns[j].all) w->Show(m_laterColumnShown[j - 2]);
+            ShowColumnControls(m_controls.columns[j], m_laterColumnShown[j - 2]);
         }
         // Their places on the screen before any input waiting for them is handled.
         if (IsShownOnScreen()) zt::ui::LayOutNow(wxGetTopLevelParent(this));
@@ -208,13 +223,13 @@ void CDialogPanel::ClearColumns() {
     const simpanel::PanelColumn blank;
     for (size_t j = 0; j < ColumnsMade(); ++j) {
         const PanelColumnControls& c = m_controls.columns[j];
-        SetText(c.header->GetId(), "");
-        SetText(c.yarn->GetId(), "");
-        if (c.arrow != nullptr) SetText(c.arrow->GetId(), "");
+        m_texts.SetText(c.header, "");
+        m_texts.SetText(c.yarn, "");
+        if (c.arrow) m_texts.SetText(*c.arrow, "");
         c.top->ChangeValue("");
         c.bottom->ChangeValue("");
         for (CValueButton* b : {c.upperStitch, c.upperTuck, c.lowerStitch, c.lowerTuck}) SetValue(b, 0);
-        simpanel::ShowSwitches(c, blank);
+        ShowSwitches(m_switches, c, blank);
     }
 }
 
@@ -245,11 +260,11 @@ bool CDialogPanel::ExchangeControls() {
         const PanelColumnControls& c = Column(j);
         column.topRow = m_edits[kTopField[j]];
         column.bottomRow = m_edits[kBottomField[j]];
-        ReadSwitches(c.upperOuter, column.upperOuter);
-        ReadSwitches(c.upperInner, column.upperInner);
-        ReadSwitches(c.lowerInner, column.lowerInner);
-        ReadSwitches(c.lowerOuter, column.lowerOuter);
-        ReadSwitches(c.carriers, column.carriers);
+        ReadSwitches(m_switches, c.upperOuter, column.upperOuter);
+        ReadSwitches(m_switches, c.upperInner, column.upperInner);
+        ReadSwitches(m_switches, c.lowerInner, column.lowerInner);
+        ReadSwitches(m_switches, c.lowerOuter, column.lowerOuter);
+        ReadSwitches(m_switches, c.carriers, column.carriers);
     }
     row.repeatFirst = m_edits[4];
     row.repeatLast = m_edits[5];
@@ -263,16 +278,16 @@ void CDialogPanel::Display() {
     for (int j = 0; j < row.columnCount; ++j) {
         const PanelColumn& column = row.columns[static_cast<size_t>(j)];
         const PanelColumnControls& c = Column(j);
-        SetText(c.header->GetId(), simpanel::SystemHeader(column.system));
-        SetText(c.yarn->GetId(), YarnText(column.yarnMark));
-        if (j + 1 < row.columnCount) SetText(c.arrow->GetId(), arrow);
+        m_texts.SetText(c.header, simpanel::SystemHeader(column.system));
+        m_texts.SetText(c.yarn, YarnText(column.yarnMark));
+        if (j + 1 < row.columnCount) m_texts.SetText(*c.arrow, arrow);
         m_edits[kTopField[j]] = column.topRow;
         m_edits[kBottomField[j]] = column.bottomRow;
         SetValue(c.upperStitch, column.upper.code);
         SetValue(c.upperTuck, column.upper.code);
         SetValue(c.lowerStitch, column.lower.code);
         SetValue(c.lowerTuck, column.lower.code);
-        simpanel::ShowSwitches(c, column);
+        ShowSwitches(m_switches, c, column);
     }
     for (int id = PanelRow::kFirstButton; id <= PanelRow::kLastButton; ++id)
         SetValue(m_controls.Button(id), row.Button(id));
@@ -307,7 +322,14 @@ void CDialogPanel::DisplayScrollBar() {
     simpanel::ShowRowScroll(m_controls.scroll, m_state.RowCount(), m_state.ScrollPosition());
 }
 
-void CDialogPanel::SetText(int id, std::string_view text) { simpanel::ShowLabel(GetDlgItem(id), text); }
+void CDialogPanel::SetText(int id, std::string_view text) {
+    if (const std::optional<size_t> index = m_texts.Find(id)) m_texts.SetText(*index, text);
+}
+
+std::string CDialogPanel::GetDlgItemText(int id) const {
+    if (const std::optional<size_t> index = m_texts.Find(id)) return m_texts.Text(*index);
+    return ZtDialog::GetDlgItemText(id);
+}
 
 void CDialogPanel::ShowRow(int row) {
     if (ExchangeControls() && m_state.ShowLine(row)) Display();
@@ -346,7 +368,16 @@ void CDialogPanel::ShowColumn(int column, bool show) {
     m_laterColumnShown[static_cast<size_t>(column - 2)] = show;
     // A hidden column is made when first needed; until then it holds only the arrow to its left.
     const PanelColumnControls& c = show ? Column(column) : m_controls.columns[static_cast<size_t>(column)];
+    ShowColumnControls(c, show);
+}
+
+void CDialogPanel::ShowColumnControls(const PanelColumnControls& c, bool show) {
     for (wxWindow* w : c.all) w->Show(show);
+    for (size_t index : c.texts) m_texts.Show(index, show);
+    // A column not made yet has no switches.
+    if (c.top == nullptr) return;
+    for (const SwitchRow* row : {&c.upperOuter, &c.upperInner, &c.lowerInner, &c.lowerOuter, &c.carriers})
+        for (size_t index : *row) m_switches.Show(index, show);
 }
 
 void CDialogPanel::OnSelchangeProgram(wxCommandEvent&) {

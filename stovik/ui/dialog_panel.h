@@ -38,6 +38,10 @@ public:
     // The system word of the simulation view's document.
     uint32_t GetSystemWord() const;
     const PanelState& State() const { return m_state; }
+    const PanelSwitches& Switches() const { return m_switches; }
+    const PanelTexts& Texts() const { return m_texts; }
+    // The text of control `id`: one of the panel's drawn texts, or a window's.
+    std::string GetDlgItemText(int id) const;
     // The save command: the shown row is written back, then the control file.
     bool SaveControlFile(ControlFileForm form, const std::string& base);
 
@@ -73,6 +77,8 @@ private:
     void OnValueEdited(CValueButton& button, int value);
     // Shows or hides column 3 or 4 (`column` 2 or 3).
     void ShowColumn(int column, bool show);
+    // Shows or hides the windows and the switches of `c`.
+    void ShowColumnControls(const PanelColumnControls& c, bool show);
     // The colours and the edit handlers of a column's controls.
     void SetUpColumn(const PanelColumnControls& c);
     // Kinds, limits and links of a column's two action pairs.
@@ -83,6 +89,8 @@ private:
     size_t ColumnsMade() const;
 
     PanelState m_state;
+    PanelTexts m_texts{this};
+    PanelSwitches m_switches{this};
     PanelControls m_controls;
     // Whether columns 3 and 4 are to be shown, kept while they are not made.
     std::array<bool, 2> m_laterColumnShown{};

@@ -5,15 +5,11 @@
 #include <wx/choice.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include "libs/simpanel/core/panel_labels.h"
-#include "platform/ui/panel_text.h"
-#include "libs/simpanel/state_button.h"
 #include "platform/ui/utf8_text.h"
 #include "stovik/core/panel_labels.h"
-#include "stovik/ui/panel_lamp.h"
 #include "stovik/ui/panel_ruler.h"
 #include "stovik/ui/value_button.h"
 
@@ -55,15 +51,15 @@ constexpr ParameterCell kRowB[] = {
 
 class Placer {
 public:
-    explicit Placer(wxWindow* panel) : panel_(panel) {}
+    Placer(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches)
+        : panel_(panel), texts_(texts), switches_(switches) {}
 
     // A rectangle in dialog units.
     wxRect R(int x, int y, int w, int h) const {
         return {panel_->ConvertDialogToPixels(wxPoint(x, y)), panel_->ConvertDialogToPixels(wxSize(w, h))};
     }
-    wxStaticText* Text(int id, std::string_view text, const wxRect& r, long style = 0) const {
-        return new zt::ui::ZtPanelText(panel_, id, zt::ui::Utf8(text), r.GetPosition(), r.GetSize(),
-                                style | wxST_NO_AUTORESIZE);
+    size_t Text(int id, std::string_view text, const wxRect& r, bool centred = false) const {
+        return texts_.Add(id, text, r, centred);
     }
     wxTextCtrl* Edit(int id, const wxRect& r) const {
         return new wxTextCtrl(panel_, id, "0", r.GetPosition(), r.GetSize());
@@ -72,21 +68,20 @@ public:
         return new CValueButton(panel_, id, r.GetPosition(), r.GetSize());
     }
     wxWindow* panel() const { return panel_; }
+    PanelSwitches& switches() const { return switches_; }
 
 private:
     wxWindow* panel_;
+    PanelTexts& texts_;
+    PanelSwitches& switches_;
 };
 
 // Sixteen lamps in two rows of eight from (x, y).
-std::array<simpanel::CLampButton*, 16> Lamps(const Placer& p, int firstId, int x, int y,
-                                             std::vector<wxWindow*>& all) {
-    std::array<simpanel::CLampButton*, 16> lamps{};
-    for (int n = 0; n < 16; ++n) {
-        const wxRect r = p.R(x + 12 * (n % 8), y + 9 * (n / 8), 11, 8);
-        lamps[n] = new CPanelLamp(p.panel(), firstId + n, r.GetPosition(), r.GetSize(),
-                                  simpanel::LampLabel(n));
-        all.push_back(lamps[n]);
-    }
+SwitchRow Lamps(const Placer& p, int firstId, int x, int y) {
+    SwitchRow lamps{};
+    for (int n = 0; n < 16; ++n)
+        lamps[n] = p.switches().Add(firstId + n, PanelSwitches::Kind::Lamp,
+                                    p.R(x + 12 * (n % 8), y + 9 * (n / 8), 11, 8), simpanel::LampLabel(n));
     return lamps;
 }
 
@@ -94,15 +89,17 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
     PanelColumnControls c;
     std::vector<wxWindow*>& all = c.all;
     // The box first, so that the controls over it stay on top.
-    all.push_back(new wxStaticBox(p.panel(), wxID_ANY, "", p.R(x0, 14, 106, 214).GetPosition(),
-                                  p.R(x0, 14, 106, 214).GetSize()));
+    auto* box = new wxStaticBox(p.panel(), wxID_ANY, "", p.R(x0, 14, 106, 214).GetPosition(),
+                                p.R(x0, 14, 106, 214).GetSize());
+    p.switches().PassPresses(box);
+    all.push_back(box);
     c.header = p.Text(ids.header, "", p.R(x0 + 3, 22, 30, 9));
     c.yarn = p.Text(ids.yarn, "", p.R(x0 + 35, 22, 24, 9));
-    all.push_back(c.header);
-    all.push_back(c.yarn);
+    c.texts.push_back(c.header);
+    c.texts.push_back(c.yarn);
     if (ids.arrow != 0) c.arrow = p.Text(ids.arrow, "", p.R(x0 + 66, 22, 38, 9));
     const auto rowField = [&](int id, int y) {
-        all.push_back(p.Text(wxID_ANY, "花板行", p.R(x0 + 3, y + 2, 26, 9)));
+        c.texts.push_back(p.Text(wxID_ANY, "花板行", p.R(x0 + 3, y + 2, 26, 9)));
         wxTextCtrl* edit = p.Edit(id, p.R(x0 + 30, y, 40, 12));
         all.push_back(edit);
         return edit;
@@ -115,20 +112,19 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
     c.topId = ids.top;
     c.top = rowField(ids.top, 33);
     c.upperTuck = action(ids.upperTuck, 48);
-    c.upperOuter = Lamps(p, ids.upperOuter, x0 + 3, 61, all);
+    c.upperOuter = Lamps(p, ids.upperOuter, x0 + 3, 61);
     c.upperStitch = action(ids.upperStitch, 81);
-    c.upperInner = Lamps(p, ids.upperInner, x0 + 3, 94, all);
+    c.upperInner = Lamps(p, ids.upperInner, x0 + 3, 94);
     for (int k = 0; k < 16; ++k) {
         const int id = k < 8 ? ids.carriers1 + k : ids.carriers9 + k - 8;
-        const wxRect r = p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10);
-        c.carriers.push_back(new simpanel::CStateButton(p.panel(), id, r.GetPosition(), r.GetSize(),
-                                                        zt::ui::Utf8(simpanel::CarrierLabel(k + 1))));
-        all.push_back(c.carriers.back());
+        c.carriers[k] = p.switches().Add(id, PanelSwitches::Kind::Carrier,
+                                         p.R(x0 + 3 + 12 * (k % 8), 115 + 11 * (k / 8), 11, 10),
+                                         zt::ui::Utf8(simpanel::CarrierLabel(k + 1)));
     }
     c.lowerStitch = action(ids.lowerStitch, 140);
-    c.lowerInner = Lamps(p, ids.lowerInner, x0 + 3, 153, all);
+    c.lowerInner = Lamps(p, ids.lowerInner, x0 + 3, 153);
     c.lowerTuck = action(ids.lowerTuck, 173);
-    c.lowerOuter = Lamps(p, ids.lowerOuter, x0 + 3, 186, all);
+    c.lowerOuter = Lamps(p, ids.lowerOuter, x0 + 3, 186);
     c.bottomId = ids.bottom;
     c.bottom = rowField(ids.bottom, 208);
     return c;
@@ -136,8 +132,9 @@ PanelColumnControls LayOutColumn(const Placer& p, const ColumnIds& ids, int x0) 
 
 }  // namespace
 
-PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)> ruler) {
-    const Placer p(panel);
+PanelControls LayOutPanel(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches,
+                          std::function<RackingRuler(int, int)> ruler) {
+    const Placer p(panel, texts, switches);
     PanelControls c;
 
     p.Text(simpanel::kIdRowLabel, "行数", p.R(2, 3, 64, 9));
@@ -153,15 +150,15 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
 
     for (int j = 0; j < 2; ++j) c.columns[j] = LayOutColumn(p, kColumnIds[j], 20 + 108 * j);
     // The arrow between two columns goes with the right-hand one.
-    for (int j = 1; j < 3; ++j) c.columns[j].all.push_back(c.columns[j - 1].arrow);
-    c.columns[0].all.push_back(c.columns[0].arrow);
+    for (int j = 1; j < 3; ++j) c.columns[j].texts.push_back(*c.columns[j - 1].arrow);
+    c.columns[0].texts.push_back(*c.columns[0].arrow);
 
     // The density row: eight labels around "度目", the wide index button, the nine values.
     for (int k = 0; k < 9; ++k) {
         const int id = k < 4 ? simpanel::kIdFirstDensityLabel + k
                              : (k == 4 ? 1204 : simpanel::kIdFirstDensityLabel + k - 1);
         const std::string text = k == 4 ? "度目" : "度目" + std::to_string(k < 4 ? k + 1 : k);
-        p.Text(id, text, p.R(20 + 26 * k, 232, 24, 9), wxALIGN_CENTRE_HORIZONTAL);
+        p.Text(id, text, p.R(20 + 26 * k, 232, 24, 9), true);
         c.lookups[k] = p.Value(1181 + k, p.R(20 + 26 * k, 255, 24, 11));
     }
     c.buttons[0] = p.Value(1501, p.R(20, 242, 232, 11));
@@ -170,7 +167,7 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
         int i = 0;
         for (const ParameterCell& cell : cells) {
             const int x = 20 + 39 * i++;
-            p.Text(cell.labelId, cell.label, p.R(x, y, 37, 9), wxALIGN_CENTRE_HORIZONTAL);
+            p.Text(cell.labelId, cell.label, p.R(x, y, 37, 9), true);
             c.buttons[static_cast<size_t>(cell.button - simpanel::PanelRow::kFirstButton)] =
                 p.Value(cell.button, p.R(x, y + 10, 36, 11));
         }
@@ -195,22 +192,19 @@ PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int, int)>
     return c;
 }
 
-void LayOutLaterColumns(wxWindow* panel, PanelControls& c) {
+void LayOutLaterColumns(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches, PanelControls& c) {
     if (c.LaterColumnsMade()) return;
-    const Placer p(panel);
+    const Placer p(panel, texts, switches);
     // In the tab order the columns come before the density row, as if made with the others.
-    wxWindow* next = panel->FindWindow(simpanel::kIdFirstDensityLabel);
+    wxWindow* next = c.lookups.front();
     for (size_t j = 2; j < 4; ++j) {
         PanelColumnControls made = LayOutColumn(p, kColumnIds[j], 20 + 108 * static_cast<int>(j));
-        if (next != nullptr) {
-            for (wxWindow* w : made.all) w->MoveBeforeInTabOrder(next);
-            if (made.arrow != nullptr) made.arrow->MoveBeforeInTabOrder(next);
-        }
+        for (wxWindow* w : made.all) w->MoveBeforeInTabOrder(next);
         // Keeps the arrow of the column to the left, taken in when the panel was made.
-        made.all.insert(made.all.end(), c.columns[j].all.begin(), c.columns[j].all.end());
+        made.texts.insert(made.texts.end(), c.columns[j].texts.begin(), c.columns[j].texts.end());
         c.columns[j] = std::move(made);
     }
-    c.columns[3].all.push_back(c.columns[2].arrow);
+    c.columns[3].texts.push_back(*c.columns[2].arrow);
 }
 
 }  // namespace stovik

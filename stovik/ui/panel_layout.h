@@ -4,16 +4,17 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
-#include "libs/simpanel/column_switches.h"
 #include "libs/simpanel/core/panel_row.h"
 #include "libs/simpanel/panel_ids.h"
 #include "stovik/core/racking.h"
+#include "stovik/ui/panel_switches.h"
+#include "stovik/ui/panel_texts.h"
 
 class wxChoice;
 class wxScrollBar;
-class wxStaticText;
 class wxTextCtrl;
 class wxWindow;
 
@@ -22,11 +23,21 @@ namespace stovik {
 class CValueButton;
 class CRackingRuler;
 
-// A column's lamps and carrier buttons (carriers 1-16), then its own controls.
-struct PanelColumnControls : simpanel::ColumnSwitches {
-    wxStaticText* header = nullptr;
-    wxStaticText* arrow = nullptr;  // to the right of the column; none in column 4
-    wxStaticText* yarn = nullptr;
+// Sixteen switches of a column, as indexes of the panel's switches.
+using SwitchRow = std::array<size_t, 16>;
+
+// A column's four groups of sixteen selector lamps and its carrier buttons (carriers
+// 1-16), its texts, then its controls that are windows.
+struct PanelColumnControls {
+    SwitchRow upperOuter{};
+    SwitchRow upperInner{};
+    SwitchRow lowerInner{};
+    SwitchRow lowerOuter{};
+    SwitchRow carriers{};
+    // Indexes of the panel's texts.
+    size_t header = 0;
+    std::optional<size_t> arrow;  // to the right of the column; none in column 4
+    size_t yarn = 0;
     wxTextCtrl* top = nullptr;
     wxTextCtrl* bottom = nullptr;
     int topId = 0;
@@ -35,8 +46,10 @@ struct PanelColumnControls : simpanel::ColumnSwitches {
     CValueButton* upperStitch = nullptr;
     CValueButton* lowerStitch = nullptr;
     CValueButton* lowerTuck = nullptr;
-    // Everything the column shows or hides together, the arrow to its left included.
+    // The windows and the texts the column shows or hides together with its switches, the
+    // arrow to its left included.
     std::vector<wxWindow*> all;
+    std::vector<size_t> texts;
 };
 
 struct PanelControls {
@@ -53,7 +66,7 @@ struct PanelControls {
     CRackingRuler* ruler = nullptr;
 
     // Columns 3 and 4 exist once LayOutLaterColumns made them.
-    bool LaterColumnsMade() const { return columns[2].header != nullptr; }
+    bool LaterColumnsMade() const { return columns[2].top != nullptr; }
     CValueButton* Button(int id) const {
         return buttons[static_cast<size_t>(id - simpanel::PanelRow::kFirstButton)];
     }
@@ -74,11 +87,13 @@ enum PanelId : int {
     kIdPrograms = 2000,
 };
 
-// Creates the controls on `panel` (whose font is set) and returns them, columns 3 and 4
-// without their controls: most machines have two systems, and each column is some
-// hundred windows. The racking ruler draws what `ruler` lays out for its size.
-PanelControls LayOutPanel(wxWindow* panel, std::function<RackingRuler(int width, int height)> ruler);
+// Creates the controls on `panel` (whose font is set), its texts in `texts` and its
+// lamps and carriers in `switches`, and returns them, columns 3 and 4 without their
+// controls: most machines have two systems. The racking ruler draws what `ruler` lays
+// out for its size.
+PanelControls LayOutPanel(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches,
+                          std::function<RackingRuler(int width, int height)> ruler);
 // Creates the controls of columns 3 and 4 in `c`, shown; nothing when they exist.
-void LayOutLaterColumns(wxWindow* panel, PanelControls& c);
+void LayOutLaterColumns(wxWindow* panel, PanelTexts& texts, PanelSwitches& switches, PanelControls& c);
 
 }  // namespace stovik

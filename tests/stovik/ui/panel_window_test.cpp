@@ -12,8 +12,6 @@
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
-#include "libs/simpanel/lamp_button.h"
-#include "libs/simpanel/state_button.h"
 #include "platform/win/message_box.h"
 #include "stovik/core/machine_files_read.h"
 #include "stovik/ui/dialog_panel.h"
@@ -88,8 +86,14 @@ protected:
         return dynamic_cast<T*>(Panel().GetDlgItem(id));
     }
     std::string Text(int id) const { return Panel().GetDlgItemText(id); }
-    bool LampOn(int id) const { return Item<simpanel::CLampButton>(id)->on() != 0; }
-    bool CarrierOn(int id) const { return Item<simpanel::CStateButton>(id)->on() != 0; }
+    // The index of lamp or carrier `id` among the panel's switches.
+    size_t Switch(int id) const {
+        const std::optional<size_t> index = Panel().Switches().Find(id);
+        EXPECT_TRUE(index.has_value()) << id;
+        return index.value_or(0);
+    }
+    bool LampOn(int id) const { return Panel().Switches().on(Switch(id)) != 0; }
+    bool CarrierOn(int id) const { return LampOn(id); }
     int Value(int id) const { return Item<stovik::CValueButton>(id)->GetValue(); }
 
     // A command as the control sends it to the panel.
@@ -131,8 +135,8 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_FALSE(LampOn(1098 + 2));
     EXPECT_TRUE(CarrierOn(1142));   // carrier 1
     EXPECT_EQ(Value(1501), 1);
-    const wxWindow* third = Panel().GetDlgItem(1682);
-    EXPECT_TRUE(third == nullptr || !third->IsShown());  // no third system on kind 2
+    const std::optional<size_t> third = Panel().Texts().Find(1682);
+    EXPECT_TRUE(!third || !Panel().Texts().IsShown(*third));  // no third system on kind 2
 
     const auto row = [&] { return Text(simpanel::kIdRowLabel); };
     Command(wxEVT_BUTTON, simpanel::kIdStepUp);
@@ -277,8 +281,8 @@ TEST_F(PanelWindowTest, FourSystemRowsStepThroughToTheLast) {
     std::vector<Line> lines;
     for (int r = 1; r <= kLines; ++r) lines.push_back(FourSystemLine(r));
     Open(4, lines);
-    ASSERT_TRUE(Panel().GetDlgItem(1700)->IsShown());
-    ASSERT_TRUE(Panel().GetDlgItem(1750)->IsShown());
+    ASSERT_TRUE(Panel().Texts().IsShown(Panel().Texts().Find(1700).value()));
+    ASSERT_TRUE(Panel().Switches().IsShown(Switch(1750)));
     zt_test::PumpFor(200);
 
     // Each step shows the row and repaints the view, the panel and the line ruler at once.
@@ -302,9 +306,24 @@ TEST_F(PanelWindowTest, APressRightAfterTheThirdColumnFirstShowsLandsOnItsLamp) 
     Panel().ShowThirdSystem(true);
     input.MouseDown();  // no events are handled between the showing and the press
     input.MouseUp();
-    auto* lamp = Item<simpanel::CLampButton>(1600);
-    ASSERT_NE(lamp, nullptr);
-    EXPECT_TRUE(zt_test::PumpUntil([&] { return lamp->on() != 0; }, 2000));
+    ASSERT_TRUE(Panel().Switches().Find(1600).has_value());
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return LampOn(1600); }, 2000));
+}
+
+TEST_F(PanelWindowTest, APressOnALampByTheColumnsFrameFlipsTheLamp) {
+    Open(2, {SimpleLine(1)});
+    // The left of the first lamp of column 1, a few pixels inside the column's box,
+    // where wxGTK hands presses to the box.
+    const wxRect lamp = Panel().Switches().Rect(Switch(1002));
+    const wxPoint box = Panel().ConvertDialogToPixels(wxPoint(20, 14));
+    const wxPoint press(lamp.x + 2, lamp.y + lamp.height / 2);
+    ASSERT_LT(press.x - box.x, 10);
+    ASSERT_TRUE(zt_test::MovePointerToScreen(Panel().ClientToScreen(press)));
+    const bool before = LampOn(1002);
+
+    wxUIActionSimulator input;
+    input.MouseClick();
+    EXPECT_TRUE(zt_test::PumpUntil([&] { return LampOn(1002) != before; }, 2000));
 }
 
 TEST_F(PanelWindowTest, TheThirdAndFourthColumnsComeBetweenTheSecondAndTheDensityRowInTabOrder) {

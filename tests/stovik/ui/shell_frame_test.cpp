@@ -11,9 +11,7 @@
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
-#include "libs/simpanel/lamp_button.h"
 #include "libs/simpanel/panel_ids.h"
-#include "libs/simpanel/state_button.h"
 #include "libs/zttip/zt_tooltip.h"
 #include "platform/ipc/mailbox.h"
 #include "platform/ui/dialog_runner.h"
@@ -162,12 +160,18 @@ TEST_F(ShellFrame, AnUncompiledDesignHandedOverEmptiesTheViewAndSaysSoWithoutABo
             ASSERT_NE(button, nullptr) << id;
             EXPECT_EQ(button->GetValue(), 0) << id;
         }
+        const stovik::PanelSwitches& switches = panel->Switches();
         for (int id = 1002; id <= 1129; ++id) {
-            if (auto* lamp = dynamic_cast<simpanel::CLampButton*>(panel->FindWindow(id))) EXPECT_EQ(lamp->on(), 0) << id;
+            if (const std::optional<size_t> lamp = switches.Find(id)) {
+                EXPECT_EQ(switches.on(*lamp), 0) << id;
+            }
         }
-        for (int id : {1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1149})
-            if (auto* carrier = dynamic_cast<simpanel::CStateButton*>(panel->FindWindow(id)))
-                EXPECT_EQ(carrier->on(), 0) << id;
+        for (int id :
+             {1133, 1134, 1135, 1136, 1137, 1138, 1139, 1140, 1142, 1143, 1144, 1145, 1146, 1147, 1148, 1149}) {
+            const std::optional<size_t> carrier = switches.Find(id);
+            ASSERT_TRUE(carrier.has_value()) << id;
+            EXPECT_EQ(switches.on(*carrier), 0) << id;
+        }
     };
 
     const auto expectEmptied = [&](const std::string& status) {
