@@ -1,5 +1,6 @@
 // The tail fill routines of the head yarn narrower than the body (tail modes 17 to 30).
-// They write the carriers as zt.ini holds them, but mode 20's FSYN3 and FSYN4.
+// They write the carriers as zt.ini holds them, but mode 20's FSYN3 and FSYN4 on two
+// systems.
 #include "korvane/starts/tail_opt_fill_block.h"
 
 namespace korvane {
@@ -217,7 +218,11 @@ void FillTailMode20(TailBlock& b) {
         b.Y(20, 29, raw.f1, raw.f2);
         b.Y(38, last, raw.f1, raw.f2);
     } else {
-        b.Y(0, 19, strip.f3, kNarrowKeep);
+        // One system knits a row a pass, and the loops on rows 10-13 and 14-17 must start
+        // on a pass to the right: the start block knits F2, from the left as in mode 28.
+        // FSYN3 stands on the right, so its first row followed an empty pass and put the
+        // loops on passes to the left.
+        b.Y(0, 19, raw.f2, kNarrowKeep);
         b.Y(20, 28, raw.f1, kNarrowKeep);
         b.Y(37, last, raw.f1, kNarrowKeep);
     }

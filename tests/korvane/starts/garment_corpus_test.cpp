@@ -1053,11 +1053,12 @@ TEST(GarmentCorpus, TwoSystemZttPiecesWithATemplateTailOrANegativeOverhangCompil
     TwoSystemZttPieces(20261221, [](int left, int right) { return left < 0 || right < 0 || TemplateTail(left, right); });
 }
 
-// One-system pieces whose tail has a narrow left part beside a right start block (a left
-// overhang of -1 to -4 with a right one of 13 or more): one row a pass, each waste-yarn
-// carrier knits an even number of rows and the tail ends with the carriage home.
-TEST(GarmentCorpus, OneSystemTailsOfANarrowLeftPartBesideAWideRightBlockCompile) {
-    Seeded random(20261222);
+// One-system neckless "ZTT" pieces with a left overhang of `leftFrom` to `leftTo` beside a
+// right one of 13 or more, so that the tail's right start block stands beside a negative
+// left part: one row a pass, each waste-yarn carrier knits an even number of rows, the
+// economiser loop starts on a pass to the right and the tail ends with the carriage home.
+void OneSystemTailsBesideAWideRightBlock(uint32_t seed, int leftFrom, int leftTo) {
+    Seeded random(seed);
     int accepted = 0;
     for (int i = 0; i < 8; ++i) {
         PieceForm piece = MakePiece(random, i);
@@ -1066,7 +1067,7 @@ TEST(GarmentCorpus, OneSystemTailsOfANarrowLeftPartBesideAWideRightBlockCompile)
         piece.neckItem = 0;
         piece.baseWidth = 0;
         piece.neckTurns = 0;
-        piece.overhangs = {random.Between(-4, -1), random.Between(13, 30)};
+        piece.overhangs = {random.Between(leftFrom, leftTo), random.Between(13, 30)};
         for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
             piece.controller = controller;
             const Outcome outcome = TakeThrough(piece);
@@ -1075,6 +1076,16 @@ TEST(GarmentCorpus, OneSystemTailsOfANarrowLeftPartBesideAWideRightBlockCompile)
         }
     }
     EXPECT_EQ(accepted, 16);
+}
+
+// A narrow left part (-1 to -4) beside the block.
+TEST(GarmentCorpus, OneSystemTailsOfANarrowLeftPartBesideAWideRightBlockCompile) {
+    OneSystemTailsBesideAWideRightBlock(20261222, -4, -1);
+}
+
+// A left part of 5 needles or more beside the block.
+TEST(GarmentCorpus, OneSystemTailsOfAWideLeftPartBesideAWideRightBlockCompile) {
+    OneSystemTailsBesideAWideRightBlock(20261223, -10, -5);
 }
 
 }  // namespace garment_corpus_test
