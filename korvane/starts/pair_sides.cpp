@@ -119,10 +119,15 @@ bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int pie
         for (size_t i = 0; i < turning.size(); ++i)
             if (!OpenCrossingRow(f, first + static_cast<int>(i), turning[i], from, to)) return false;
     }
-    // A neck that ends the design: the machine ends with the carriage on the left. A
-    // carrier on the right that starts on the left crosses home; else the last row's.
+    return true;
+}
+
+bool EndTheDesignOnTheLeft(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y) {
+    NeckFrame f(doc, piece, x, y, made.settings);
+    // The machine ends with the carriage on the left. A carrier on the right that starts
+    // on the left crosses home; else one of the last row's.
     const int endRow = CCPL::GetHeight(f.grids.strip, kStripStride, f.grids.height);
-    if (endRow - 1 < first || endRow > f.grids.height) return true;
+    if (endRow < y || endRow > f.grids.height) return true;
     const std::optional<std::vector<tagGAUZEINFO>> plans = PlanBelow(doc, endRow);
     if (!plans) return true;
     const auto last = std::find_if(plans->rbegin(), plans->rend(), [](const tagGAUZEINFO& p) { return p.bDrt != 0; });

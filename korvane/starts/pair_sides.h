@@ -6,9 +6,10 @@
 // left shoulder's head start, the hollow's blocks. So the expanded piece is planned as
 // the compile plans it, and a pair that arrives on the other side from its partner is
 // turned first: a row of its own in which it crosses the right shoulder without knitting
-// ("前床无选针"). A neck whose top ends the design ends as the machine must, with the
-// carriage on the left: a carrier on the right crosses back the same way, one that
-// starts on the left when there is one (it goes home), else one of the last row's.
+// ("前床无选针"). A piece whose top ends the design, with a neck or without, ends as the
+// machine must, with the carriage on the left: a carrier on the right crosses back the
+// same way, one that starts on the left when there is one (it goes home), else one of
+// the last row's.
 
 #include "korvane/shaping/piece_result.h"
 
@@ -16,10 +17,15 @@ namespace korvane {
 
 class CKorvaneDoc;
 
-// The piece's paired split rows brought to knittable sides, and the design's end to the
-// left when the neck ends it. False when the canvas has no room for a row it needs.
-// Pieces with other necks, and designs the planning refuses (the compile then names
-// the fault), are left as they are.
+// The piece's paired split rows brought to knittable sides. False when the canvas has no
+// room for a row it needs. Pieces with other necks, and designs the planning refuses
+// (the compile then names the fault), are left as they are.
 bool TurnPairsToTheirPartners(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
+
+// The design's end brought to the left when it lies in or above the piece's rows: the
+// design is planned whole, so a piece expanded later on the same design plans it again.
+// False when the canvas has no room for the crossing row; designs the planning refuses
+// are left as they are.
+bool EndTheDesignOnTheLeft(CKorvaneDoc& doc, const PieceResult& made, int piece, int x, int y);
 
 }  // namespace korvane

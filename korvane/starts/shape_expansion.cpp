@@ -245,7 +245,7 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& 
     }
     if (TransferSpeed(settings)) ApplySpeedMarks(grids, marks, settings.knitSpeed);
     return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline) &&
-           TurnPairsToTheirPartners(doc, made, piece, x, y);
+           TurnPairsToTheirPartners(doc, made, piece, x, y) && EndTheDesignOnTheLeft(doc, made, piece, x, y);
 }
 
 // The empty columns the pattern has on its left beyond `keep`, and its lowest row (−1

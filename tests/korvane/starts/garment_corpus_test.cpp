@@ -885,6 +885,37 @@ TEST(GarmentCorpus, NecksOnBothPairCarriersWithoutAHeadYarnCompile) {
             for (int below = 0; below <= 2; ++below) ExpectCompiles(PairedNeck(neck, base, below, 0));
 }
 
+// Neckless pieces without a head yarn: the outline's top is the design's last row. On
+// two systems the rows of the final bind-off ('L' after 'G' steps) left the carriage on
+// the right ("结束行机头运行在右边"), and so did those chosen when the form kept a neck
+// position with the neck mode "空": a carrier crosses back without knitting.
+TEST(GarmentCorpus, NecklessPiecesWithoutAHeadYarnEndWithTheCarriageHome) {
+    const std::vector<tagSHAPEROW> finalBindOff{Step('0', 20), Step('G', 1, 2, 5), Step('L', 0.5f, 2), Step('0', 1)};
+    for (const int systems : {1, 2}) {
+        for (const int neckTurns : {0, 12}) {
+            PieceForm p = Minimal(60, finalBindOff, systems);
+            p.tailItem = 0;  // "NO"
+            p.neckTurns = neckTurns;
+            for (const int controller : {zt_test::kControllerZt, zt_test::kControllerTarvel10}) {
+                p.controller = controller;
+                ExpectCompiles(p);
+            }
+        }
+    }
+    // Seeded two-system pieces of every outline letter, every other one with the neck
+    // position its form had before.
+    Seeded random(20261223);
+    for (int i = 0; i < 16; ++i) {
+        PieceForm p = MakePiece(random, i);
+        p.systems = 2;
+        p.tailItem = 0;
+        p.neckItem = 0;
+        p.baseWidth = 0;
+        if (i % 2 == 0) p.neckTurns = 0;
+        ExpectCompiles(p);
+    }
+}
+
 // Seeded pieces with a head yarn and both pairs set, once starting on the left (3 and 4)
 // and once on the right (13 and 14): each either compiles or is refused by Enter with a
 // message that names the pair. The side a pair must start on depends on the body below
