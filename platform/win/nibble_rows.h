@@ -13,11 +13,13 @@ constexpr int PackedRowBytes(int width) { return (width + 1) / 2; }
 // Packs a row into PackedRowBytes(width) bytes; an odd last needle leaves its low
 // nibble 0.
 inline void PackNibbleRow(const uint8_t* row, int width, uint8_t* out) {
-    for (int i = 0; i < width; i += 2) {
-        const uint8_t high = static_cast<uint8_t>((row[i] & 0x0F) << 4);
-        const uint8_t low = i + 1 < width ? static_cast<uint8_t>(row[i + 1] & 0x0F) : uint8_t{0};
-        out[i / 2] = static_cast<uint8_t>(high | low);
+    // The whole pairs in a loop of their own, free of the odd needle's test, so that the
+    // compiler packs many pairs at once: a whole needle file goes through here.
+    const int pairs = width / 2;
+    for (int k = 0; k < pairs; ++k) {
+        out[k] = static_cast<uint8_t>(((row[2 * k] & 0x0F) << 4) | (row[2 * k + 1] & 0x0F));
     }
+    if (width % 2 != 0) out[pairs] = static_cast<uint8_t>((row[width - 1] & 0x0F) << 4);
 }
 
 // Unpacks PackedRowBytes(width) bytes into width needles, one nibble each.

@@ -21,3 +21,20 @@ TEST(NibbleRows, UnpackGivesBackThePackedNeedles) {
     zt::UnpackNibbleRow(packed, 5, out);
     EXPECT_EQ(std::vector<uint8_t>(out, out + 6), (std::vector<uint8_t>{1, 2, 15, 4, 5, 0xEE}));
 }
+
+// Rows long enough for the packing to go many pairs at a time, with a tail of each
+// length: every needle lands in its nibble, the high nibbles of the input are dropped,
+// and not a byte past the packed row is written.
+TEST(NibbleRows, PackKeepsEachNeedleAtEveryWidth) {
+    for (int width = 1; width <= 70; ++width) {
+        std::vector<uint8_t> row(width);
+        for (int i = 0; i < width; ++i) row[i] = static_cast<uint8_t>(0xA0 | ((i * 7 + width) % 16));
+        std::vector<uint8_t> out(zt::PackedRowBytes(width) + 1, 0xEE);
+        zt::PackNibbleRow(row.data(), width, out.data());
+        std::vector<uint8_t> back(width);
+        zt::UnpackNibbleRow(out.data(), width, back.data());
+        for (int i = 0; i < width; ++i) EXPECT_EQ(back[i], row[i] & 0x0F) << "width " << width << " needle " << i;
+        if (width % 2 != 0) EXPECT_EQ(out[width / 2] & 0x0F, 0) << "width " << width;
+        EXPECT_EQ(out.back(), 0xEE) << "width " << width;
+    }
+}
