@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
+
+#include "platform/win/byte_runs.h"
 
 namespace korvane {
 namespace {
@@ -19,17 +20,6 @@ struct GridOrder {
         return (k % rows) * padded + k / rows;
     }
 };
-
-// The first byte from p on that is not `value`, or end.
-const uint8_t* RunEnd(const uint8_t* p, const uint8_t* end, uint8_t value) {
-    const uint64_t same = 0x0101010101010101ull * value;
-    for (uint64_t word = 0; end - p >= 8; p += 8) {
-        std::memcpy(&word, p, 8);
-        if (word != same) break;
-    }
-    while (p < end && *p == value) ++p;
-    return p;
-}
 
 }  // namespace
 
@@ -49,7 +39,7 @@ void EncodeSnapshot(UndoSnapshot& list, const uint8_t* data, int32_t w, int32_t 
         const uint8_t* end = data + n;
         for (const uint8_t* p = data; p < end;) {
             const uint8_t value = *p;
-            const uint8_t* q = RunEnd(p + 1, end, value);
+            const uint8_t* q = zt::RunEnd(p + 1, end, value);
             list.push_back({static_cast<int32_t>(q - p), value});
             p = q;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/outside/plane.h"
 #include "platform/win/byte_order.h"
+#include "platform/win/byte_runs.h"
 
 namespace {
 
@@ -28,18 +29,14 @@ bool Fits(size_t offset, size_t length, size_t size) {
 
 uint16_t CActiveDumu::GetThisDumuStart(const uint8_t* row, uint16_t pos, uint16_t lower) {
     if (pos < 1 || pos < lower || row[pos - 1] == 0) return 0;
-    const uint8_t code = row[pos - 1];
-    int p = pos;
-    while (p - 1 >= 1 && p - 1 >= lower && row[p - 2] == code) --p;
-    return static_cast<uint16_t>(p);
+    // Back from needle pos, through needle 1 and the lower bound at the most.
+    const uint8_t* first = row + (lower > 1 ? lower - 1 : 0);
+    return static_cast<uint16_t>(zt::RunBegin(first, row + pos - 1, row[pos - 1]) - row + 1);
 }
 
 uint16_t CActiveDumu::GetThisDumuEnd(const uint8_t* row, uint16_t pos, uint16_t upper) {
     if (pos < 1 || upper < pos || row[pos - 1] == 0) return 0;
-    const uint8_t code = row[pos - 1];
-    int p = pos;
-    while (p < upper && row[p] == code) ++p;
-    return static_cast<uint16_t>(p);
+    return static_cast<uint16_t>(zt::RunEnd(row + pos, row + upper, row[pos - 1]) - row);
 }
 
 void CActiveDumu::GetDumuSect(tagCNTLIST* node, const uint8_t* dumuRow, uint16_t needleCount,

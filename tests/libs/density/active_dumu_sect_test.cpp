@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <vector>
 
 namespace active_dumu_sect_test {
@@ -69,15 +71,25 @@ TEST(DensitySections, EntriesAreAppended) {
     EXPECT_EQ(Entries(node), (std::vector<Entry>{{99, 0, 1}, {1, 3, 4}}));
 }
 
+// The run of a needle as the two finders see it.
+struct RunCase {
+    uint16_t pos;
+    uint16_t bound;
+    uint16_t start;  // GetThisDumuStart(row, pos, bound)
+    uint16_t end;    // GetThisDumuEnd(row, pos, bound)
+};
+
+void ExpectRuns(const uint8_t* row, std::span<const RunCase> cases) {
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.pos);
+        EXPECT_EQ(CActiveDumu::GetThisDumuStart(row, c.pos, c.bound), c.start);
+        EXPECT_EQ(CActiveDumu::GetThisDumuEnd(row, c.pos, c.bound), c.end);
+    }
+}
+
 TEST(DensitySections, RunFinders) {
     const uint8_t row[] = {3, 3, 5, 5, 5, 0, 7};
-    struct Case {
-        uint16_t pos;
-        uint16_t bound;
-        uint16_t start;  // GetThisDumuStart(row, pos, bound)
-        uint16_t end;    // GetThisDumuEnd(row, pos, bound)
-    };
-    const Case cases[] = {
+    const RunCase cases[] = {
         {5, 1, 3, 0},  // start runs left to the run's first needle; 5 is above the upper bound
         {3, 7, 0, 5},  // 3 is below the lower bound; end of the run 3-5
         {4, 4, 4, 4},  // both stop at the bound
@@ -87,11 +99,24 @@ TEST(DensitySections, RunFinders) {
         {7, 7, 7, 7},
         {0, 0, 0, 0},  // position 0 is not a needle
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.pos);
-        EXPECT_EQ(CActiveDumu::GetThisDumuStart(row, c.pos, c.bound), c.start);
-        EXPECT_EQ(CActiveDumu::GetThisDumuEnd(row, c.pos, c.bound), c.end);
-    }
+    ExpectRuns(row, cases);
+}
+
+// Runs longer than a word, bounds inside them: the ends are the same as needle by needle.
+TEST(DensitySections, RunFindersOverLongRuns) {
+    std::vector<uint8_t> row(30, 0);
+    std::fill(row.begin(), row.begin() + 3, 2);       // needles 1-3
+    std::fill(row.begin() + 3, row.begin() + 23, 6);  // needles 4-23
+    const RunCase cases[] = {
+        {4, 30, 0, 23},   // the whole run to its last needle; 4 is below the lower bound
+        {23, 1, 4, 0},    // back to its first needle; 23 is above the upper bound
+        {20, 0, 4, 0},
+        {5, 12, 0, 12},   // the end stops at the bound
+        {23, 10, 10, 0},  // and so does the start
+        {3, 3, 3, 3},
+        {2, 30, 0, 3},
+    };
+    ExpectRuns(row.data(), cases);
 }
 
 // A record whose six slots are given as {.dat line, command}.
