@@ -143,13 +143,12 @@ private:
     size_t count_ = 0;
 };
 
-// The distinct colour values of a group in order of first appearance. Controller
-// types other than 0 and 5 take no receiving transfer into the tuck groups; the
-// skip test drops the fake transfers of the record form.
-template <typename Skip>
-FirstSeenValues GroupValues(const std::vector<tagACTINFO>& acts, int group, bool wide,
-                            uint8_t macType, Skip skip) {
-    FirstSeenValues values;
+// Hands `take` the colour value of each action of a group. Controller types other than
+// 0 and 5 take no receiving transfer into the tuck groups; the skip test drops the fake
+// transfers of the record form.
+template <typename Skip, typename Take>
+void ForGroupValues(const std::vector<tagACTINFO>& acts, int group, bool wide, uint8_t macType,
+                    Skip skip, Take take) {
     const bool plainType = macType == 0 || macType == 5;
     for (const tagACTINFO& info : acts) {
         const uint8_t a = info.bAct;
@@ -159,9 +158,8 @@ FirstSeenValues GroupValues(const std::vector<tagACTINFO>& acts, int group, bool
         }
         const uint8_t v = info.ColorValue();
         if (skip(a, v)) continue;
-        values.Add(v);
+        take(v);
     }
-    return values;
 }
 
 }  // namespace
@@ -169,22 +167,29 @@ FirstSeenValues GroupValues(const std::vector<tagACTINFO>& acts, int group, bool
 void CCompile::GetColorCode(const std::vector<tagACTINFO>& acts, int group,
                             uint8_t* out) const {
     if (out == nullptr) return;
-    const auto values = GroupValues(acts, group, false, m_nMacType, [&](uint8_t, uint8_t v) {
-        return group == 3 && HasJiaFZ(m_Cam, v, 1);
-    });
+    // The distinct values in order of first appearance.
+    FirstSeenValues values;
+    ForGroupValues(
+        acts, group, false, m_nMacType,
+        [&](uint8_t, uint8_t v) { return group == 3 && HasJiaFZ(m_Cam, v, 1); },
+        [&](uint8_t v) { values.Add(v); });
     std::copy(values.begin(), values.end(), out);
 }
 
 uint16_t CCompile::GetColorCode(const std::vector<tagACTINFO>& acts, int group,
                                 int sys) const {
-    const auto values = GroupValues(acts, group, true, m_nMacType, [&](uint8_t a, uint8_t v) {
-        return ((group == 1 && In(a, {17, 19})) || (group == 3 && In(a, {16, 18}))) &&
-               HasJiaFZ(m_Cam, v, sys);
-    });
+    // A mask, which needs neither the order nor a list of the values: every control
+    // record asks this of each of its groups.
     uint16_t mask = 0;
-    for (uint8_t v : values) {
-        if (v != 0) mask |= static_cast<uint16_t>(1u << v);
-    }
+    ForGroupValues(
+        acts, group, true, m_nMacType,
+        [&](uint8_t a, uint8_t v) {
+            return ((group == 1 && In(a, {17, 19})) || (group == 3 && In(a, {16, 18}))) &&
+                   HasJiaFZ(m_Cam, v, sys);
+        },
+        [&](uint8_t v) {
+            if (v != 0) mask |= static_cast<uint16_t>(1u << v);
+        });
     return mask;
 }
 
