@@ -49,10 +49,13 @@ void HeapRoomOnHugePages() {
     madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
     // The allocator's header of the freed rest lies just before it.
     constexpr uintptr_t kHeader = 2 * sizeof(size_t);
-    static void* head = nullptr;
+    // Held for good and never read: volatile keeps the store, so the run stays reachable
+    // (a leak checker sees it held, not lost).
+    [[maybe_unused]] static void* volatile head = nullptr;
     if (start - at > 2 * kHeader) {
-        head = std::realloc(room, start - at - kHeader);
-        if (head == nullptr) std::free(room);
+        void* const held = std::realloc(room, start - at - kHeader);
+        if (held == nullptr) std::free(room);
+        head = held;
     } else {
         std::free(room);
     }
