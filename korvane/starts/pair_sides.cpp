@@ -14,13 +14,13 @@
 #include "korvane/starts/neck_pair_rows.h"
 #include "ulmo/model/ccpl.h"
 #include "ulmo/model/cgauze.h"
+#include "ulmo/model/stitch_codes.h"
 #include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
 namespace {
 
-constexpr uint8_t kPassWithoutKnitting = 16;  // "前床无选针": the carrier crosses, no needle knits
 constexpr uint8_t kLeftToRight = 1;
 
 bool PairedMode(int mode) { return mode == 14 || mode == 15 || mode == 17 || mode == 18; }
@@ -81,7 +81,7 @@ std::array<uint8_t, 16> SidesAfter(const CKorvaneDoc& doc, const std::vector<tag
 // of two carriers would take only one of them in its pass).
 bool OpenCrossingRow(NeckFrame& f, int row, int carrier, int first, int last) {
     if (!f.OpenRows(row, 1)) return false;
-    f.PutNeedles(row, first, last, kPassWithoutKnitting);
+    f.PutNeedles(row, first, last, ZtStitch::kFrontNoSelect);  // the carrier crosses, no needle knits
     f.SetStrip(row, kStripKnitType, 0);
     f.SetStrip(row, kStripSubMode, 0);
     f.CarrierOnFirst(row, carrier);

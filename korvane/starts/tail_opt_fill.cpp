@@ -11,6 +11,7 @@
 #include "korvane/document/split_tail_rows.h"
 #include "korvane/shaping/piece_result.h"
 #include "korvane/starts/tail_opt_fill_block.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -89,7 +90,7 @@ std::optional<TailBlock> MakeTailBlock(const PieceResult& made) {
             const bool hasNeck = info.neckRow > 0 && neckMode != 1 && neckMode != 2 &&
                                  neckMode != 10 && neckMode != 11;
             ApplyZttColumns(block, hasNeck, made.figures.topWidth);
-            block.Put(0, 95, kTailStartMark);
+            block.Put(0, ZT_OPT::kEndMark, kTailStartMark);
         }
     }
     if (systems == 1) KeepToOneSystem(block);

@@ -4,6 +4,7 @@
 #include "korvane/document/split_tail_rows.h"
 #include "korvane/document/strip_carriers.h"
 #include "korvane/starts/tail_opt_fill_block.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -76,7 +77,7 @@ void TailBlock::Common() {
     for (const int column : {25, 36, 40, 44, 48}) Put(0, Last(), column, m_set.dumu2);
     for (const int column : {91, 101, 51, 108}) Put(0, Last(), column, 1);
     Put(0, Last(), 105, 2);
-    Put(0, 95, kTailStartMark);
+    Put(0, ZT_OPT::kEndMark, kTailStartMark);
 }
 
 }  // namespace korvane
