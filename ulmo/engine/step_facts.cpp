@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/win/byte_runs.h"
 #include "ulmo/model/act_step.h"
 #include "ulmo/model/ccpl.h"
 
@@ -13,19 +14,7 @@ using ulmo::IsFakeTranCode;
 namespace {
 
 // Whether bytes[0..n) all equal bytes[0] (n > 0), eight at a time.
-bool AllEqual(const uint8_t* bytes, int n) {
-    const uint64_t all = bytes[0] * 0x0101010101010101ull;
-    int i = 0;
-    for (; i + 8 <= n; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, sizeof word);
-        if (word != all) return false;
-    }
-    for (; i < n; ++i) {
-        if (bytes[i] != bytes[0]) return false;
-    }
-    return true;
-}
+bool AllEqual(const uint8_t* bytes, int n) { return zt::RunEnd(bytes, bytes + n, bytes[0]) == bytes + n; }
 
 }  // namespace
 
