@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "platform/win/byte_runs.h"
 #include "ulmo/model/act_step.h"
