@@ -154,9 +154,7 @@ void PanelSwitches::OnDoubleClick(wxMouseEvent& event) {
     // GTK sends a second press before the double click, Win32 does not: a double click
     // flips nothing, so that press's flip is taken back, and it holds the switch down
     // for its release to be a second click.
-    size_t index = pressed_;
-    for (size_t i = 0; index == kNone && i < switches_.size(); ++i)
-        if (switches_[i].shown && switches_[i].rect.Contains(event.GetPosition())) index = i;
+    const size_t index = pressed_ != kNone ? pressed_ : SwitchAt(event.GetPosition());
     if (index == kNone) {
         event.Skip();
         return;
