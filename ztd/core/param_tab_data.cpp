@@ -8,6 +8,18 @@
 #include "ztd/core/param_files.h"
 
 namespace ztd {
+namespace {
+
+// The tables the .PRM file holds (all but the expansion, which is the .SET's).
+void CopyPrmTables(ParamTables& to, const ParamTables& from) {
+    to.dumu = from.dumu;
+    to.speed = from.speed;
+    to.economy = from.economy;
+    to.turn = from.turn;
+    to.gauzeStop = from.gauzeStop;
+}
+
+}  // namespace
 
 void ParamTabData::LoadTemplates() {
     openedBase_.clear();
@@ -64,13 +76,7 @@ bool ParamTabData::SaveParams(const std::string& path) {
         saved.prm = SavePrmFile(base);
         saved.set = SaveSetFile(base);
     }
-    if (saved.prm) {
-        saved_.dumu = tables_.dumu;
-        saved_.speed = tables_.speed;
-        saved_.economy = tables_.economy;
-        saved_.turn = tables_.turn;
-        saved_.gauzeStop = tables_.gauzeStop;
-    }
+    if (saved.prm) CopyPrmTables(saved_, tables_);
     if (saved.set) saved_.expand = tables_.expand;
     return saved.prm && saved.set;
 }
@@ -94,11 +100,7 @@ ParamTabData::SavedFiles ParamTabData::SaveOpenedParams(const std::string& base)
         saved.prm = SavePrmFile(base);
         if (saved.prm) {
             prmHasParams_ = true;
-            opened_.dumu = t.dumu;
-            opened_.speed = t.speed;
-            opened_.turn = t.turn;
-            opened_.gauzeStop = t.gauzeStop;
-            opened_.economy = t.economy;
+            CopyPrmTables(opened_, t);
         }
     } else if (loopsChanged) {
         saved.prm = SavePrmLoops(t, base);
