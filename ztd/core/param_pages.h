@@ -28,7 +28,9 @@ public:
     // The slot the controls show.
     const Slot& Current() const { return table_[page_ - 1]; }
     // StorePage(1): the values shown go into the current page's slot (before a save).
-    void Store(const Slot& shown) { table_[page_ - 1] = shown; }
+    void Store(const Slot& shown) { StoreInto(table_, shown); }
+    // The same into another table of the page's shape (the tables as they would be).
+    void StoreInto(std::array<Slot, Pages>& table, const Slot& shown) const { table[page_ - 1] = shown; }
     // "No +" (delta 1) and "No -" (delta -1): stores the values shown, moves one page,
     // staying on the first and the last page, and returns the slot to show.
     const Slot& Step(int delta, const Slot& shown) {
@@ -50,6 +52,14 @@ using GauzeStopPage = PagedPage<std::array<uint16_t, kGauzeStopValues>, kGauzeSt
 // The check of a value as it is typed into an edit field: the number typed when it
 // lies in 0 to max, else (out of range, or no number at all) the field's previous value.
 int CheckTypedValue(std::string_view text, int previous, int max);
+
+// The value a value bar stores back when it shows `shown` and was given `stored`: a bar
+// holds a byte, so a value above one (a speed read from a file) stays as read until
+// the bar is moved.
+template <typename Value>
+Value BarValueToStore(uint8_t shown, Value stored) {
+    return shown == static_cast<uint8_t>(stored) ? stored : static_cast<Value>(shown);
+}
 
 // The value bar (CValueBar) of a client area `width` pixels wide: the value of a drag
 // to x, from 0 left of the bar's interior up to max past its right end.

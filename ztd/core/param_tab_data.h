@@ -63,7 +63,9 @@ public:
 
     // Whether the tables differ from what was last loaded (templates or a project) or
     // saved: the tables of a file that failed to save stay changed.
-    bool IsModified() const { return tables_ != saved_; }
+    bool IsModified() const { return IsModified(tables_); }
+    // The same for `shown`, the tables with the values the pages show.
+    bool IsModified(const ParamTables& shown) const { return shown != saved_; }
 
 private:
     // Digests of the ".PRM" and ".SET" files of a base (nullopt: no file).

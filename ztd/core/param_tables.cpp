@@ -24,4 +24,8 @@ int ExpandIndexFromCode(uint8_t code) {
     return code - kFirstExpandCode + 1;
 }
 
+uint8_t ExpandCodeToStore(int index, uint8_t stored) {
+    return index == ExpandIndexFromCode(stored) ? stored : ExpandCodeFromIndex(index);
+}
+
 }  // namespace ztd

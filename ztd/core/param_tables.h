@@ -81,5 +81,8 @@ uint8_t StepPageNumber(uint8_t page, int delta, int pages);
 // code 19-22, the blank item 0 as 0; any other code shows as the blank item.
 uint8_t ExpandCodeFromIndex(int index);
 int ExpandIndexFromCode(uint8_t code);
+// The code a row stores back when its box shows `index` and the row held `stored`: a
+// code the box cannot show (shown blank) stays as read until another item is chosen.
+uint8_t ExpandCodeToStore(int index, uint8_t stored);
 
 }  // namespace ztd

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ztd/core/param_pages.h"
 #include "ztd/ui/param_page.h"
 #include "ztd/ui/value_bar.h"
 
@@ -25,11 +26,12 @@ protected:
     void ShowBars(const Slot& slot) {
         for (size_t k = 0; k < slot.size(); ++k) m_bars[k]->SetValue(static_cast<uint8_t>(slot[k]));
     }
-    // The values the bars show.
+    // The values to store of bars that were given `stored`: what each bar shows, or the
+    // value as given where the bar shows it unchanged (see BarValueToStore).
     template <typename Slot>
-    Slot ShownBars() const {
+    Slot ShownBars(const Slot& stored) const {
         Slot slot{};
-        for (size_t k = 0; k < slot.size(); ++k) slot[k] = m_bars[k]->GetValue();
+        for (size_t k = 0; k < slot.size(); ++k) slot[k] = BarValueToStore(m_bars[k]->GetValue(), stored[k]);
         return slot;
     }
 

@@ -44,13 +44,17 @@ void CDialogDumu::CreateControls() {
 
 void CDialogDumu::StorePage(int flag) {
     if (flag == 1)
-        m_page.Store(ShownBars<Slot>());
+        m_page.Store(ShownBars(m_page.Current()));
     else
         ShowBars(m_page.Current());
 }
 
+void CDialogDumu::StoreShownInto(ParamTables& tables) {
+    m_page.StoreInto(tables.dumu, ShownBars(m_page.Current()));
+}
+
 void CDialogDumu::StepPage(int delta) {
-    ShowBars(m_page.Step(delta, ShownBars<Slot>()));
+    ShowBars(m_page.Step(delta, ShownBars(m_page.Current())));
     ShowPageLabel(m_page.Label());
 }
 

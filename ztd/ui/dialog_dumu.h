@@ -17,14 +17,13 @@ public:
     CDialogDumu(wxWindow* parent, DumuTable& table);
 
     void StorePage(int flag) override;
+    void StoreShownInto(ParamTables& tables) override;
     void StepPage(int delta) override;
 
 protected:
     void CreateControls() override;
 
 private:
-    using Slot = std::array<uint8_t, kDumuValues>;
-
     DumuPage m_page;
 };
 

@@ -38,4 +38,6 @@ void CDialogEconomy::StorePage(int flag) {
         ShowFields(std::span<const uint16_t>(m_table));
 }
 
+void CDialogEconomy::StoreShownInto(ParamTables& tables) { ReadFields(std::span<uint16_t>(tables.economy)); }
+
 }  // namespace ztd

@@ -16,6 +16,7 @@ public:
     CDialogEconomy(wxWindow* parent, EconomyTable& table);
 
     void StorePage(int flag) override;
+    void StoreShownInto(ParamTables& tables) override;
 
 protected:
     void CreateControls() override;

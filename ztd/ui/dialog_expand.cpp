@@ -49,6 +49,8 @@ void CDialogExpand::StorePage(int flag) {
         Show(m_page.Current());
 }
 
+void CDialogExpand::StoreShownInto(ParamTables& tables) { m_page.StoreInto(tables.expand, Shown()); }
+
 void CDialogExpand::StepPage(int delta) {
     Show(m_page.Step(delta, Shown()));
     ShowPageLabel(m_page.Label());
@@ -59,7 +61,7 @@ CDialogExpand::Slot CDialogExpand::Shown() {
     Slot slot{};
     for (size_t r = 0; r < slot.size(); ++r) {
         ExpandRow& row = slot[r];
-        row.command = ExpandCodeFromIndex(m_commands[r]->GetSelection());
+        row.command = ExpandCodeToStore(m_commands[r]->GetSelection(), m_page.Current()[r].command);
         row.startPoint = static_cast<uint16_t>(m_values[4 * r]);
         row.endPoint = static_cast<uint16_t>(m_values[4 * r + 1]);
         row.start = static_cast<uint16_t>(m_values[4 * r + 2]);

@@ -23,6 +23,7 @@ public:
     CDialogExpand(wxWindow* parent, ExpandTable& table);
 
     void StorePage(int flag) override;
+    void StoreShownInto(ParamTables& tables) override;
     void StepPage(int delta) override;
 
 protected:

@@ -45,6 +45,8 @@ void CDialogGauzeStop::StorePage(int flag) {
         Show(m_page.Current());
 }
 
+void CDialogGauzeStop::StoreShownInto(ParamTables& tables) { m_page.StoreInto(tables.gauzeStop, Shown()); }
+
 void CDialogGauzeStop::StepPage(int delta) {
     Show(m_page.Step(delta, Shown()));
     ShowPageLabel(m_page.Label());

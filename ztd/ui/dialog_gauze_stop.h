@@ -19,6 +19,7 @@ public:
     CDialogGauzeStop(wxWindow* parent, GauzeStopTable& table);
 
     void StorePage(int flag) override;
+    void StoreShownInto(ParamTables& tables) override;
     void StepPage(int delta) override;
 
 protected:

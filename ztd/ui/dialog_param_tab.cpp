@@ -135,8 +135,12 @@ bool CDialogParamTab::SaveParams(const std::string& path) {
 }
 
 bool CDialogParamTab::IsModified() {
-    StorePages(1);
-    return m_data->IsModified();
+    // Asked before closing and at every New or Open: the pages' values are compared as
+    // they would be stored, without storing them.
+    ParamTables shown = m_data->Tables();
+    for (ParamPage* page : m_pages)
+        if (page->HasControls()) page->StoreShownInto(shown);
+    return m_data->IsModified(shown);
 }
 
 }  // namespace ztd

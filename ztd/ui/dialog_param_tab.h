@@ -51,8 +51,8 @@ public:
     // Both parameter files under the path without its extension; true when both were
     // written.
     bool SaveParams(const std::string& path);
-    // Whether the pages hold edits not saved since the last load or save; the shown
-    // pages are stored first.
+    // Whether the pages hold edits not saved since the last load or save, the shown
+    // values included; the tables are left as they are.
     bool IsModified();
 
     uint32_t MachineWord() const { return m_data->MachineWord(); }

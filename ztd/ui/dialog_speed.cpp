@@ -18,13 +18,17 @@ void CDialogSpeed::CreateControls() {
 
 void CDialogSpeed::StorePage(int flag) {
     if (flag == 1)
-        m_page.Store(ShownBars<Slot>());
+        m_page.Store(ShownBars(m_page.Current()));
     else
         ShowBars(m_page.Current());
 }
 
+void CDialogSpeed::StoreShownInto(ParamTables& tables) {
+    m_page.StoreInto(tables.speed, ShownBars(m_page.Current()));
+}
+
 void CDialogSpeed::StepPage(int delta) {
-    ShowBars(m_page.Step(delta, ShownBars<Slot>()));
+    ShowBars(m_page.Step(delta, ShownBars(m_page.Current())));
     ShowPageLabel(m_page.Label());
 }
 

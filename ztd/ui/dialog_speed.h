@@ -16,14 +16,13 @@ public:
     CDialogSpeed(wxWindow* parent, SpeedTable& table);
 
     void StorePage(int flag) override;
+    void StoreShownInto(ParamTables& tables) override;
     void StepPage(int delta) override;
 
 protected:
     void CreateControls() override;
 
 private:
-    using Slot = std::array<uint16_t, kSpeedValues>;
-
     SpeedPage m_page;
 };
 

@@ -43,4 +43,6 @@ void CDialogTurn::StorePage(int flag) {
         ShowFields(std::span<const uint16_t>(m_table));
 }
 
+void CDialogTurn::StoreShownInto(ParamTables& tables) { ReadFields(std::span<uint16_t>(tables.turn)); }
+
 }  // namespace ztd

@@ -17,6 +17,7 @@ public:
     CDialogTurn(wxWindow* parent, TurnTable& table);
 
     void StorePage(int flag) override;
+    void StoreShownInto(ParamTables& tables) override;
 
 protected:
     void CreateControls() override;

@@ -10,6 +10,7 @@
 #include <wx/panel.h>
 
 #include "platform/ui/mfc/zt_dialog.h"
+#include "ztd/core/param_tables.h"
 
 namespace ztd {
 
@@ -24,8 +25,12 @@ public:
     explicit ParamPage(wxWindow* parent);
 
     // 1: the values shown go into the current page's slot; 0: the current page's slot
-    // is shown.
+    // is shown. A value a control cannot show (a command the box does not list, a
+    // speed above a bar's byte) is stored back as it was read until it is changed.
     virtual void StorePage(int flag) = 0;
+    // What StorePage(1) would make of the tables, into `tables`: the values shown in
+    // the current page's slot. The page's own table is left as it is.
+    virtual void StoreShownInto(ParamTables& tables) = 0;
     // "No +" (delta 1) or "No -" (-1) of a paged page: the shown values are stored, the
     // page moves (staying on the first and the last) and its slot is shown.
     virtual void StepPage(int /*delta*/) {}

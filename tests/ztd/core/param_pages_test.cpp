@@ -59,6 +59,31 @@ TEST(ZtdParamPages, BlankCommandStoresZeroAndShowsBlankAfterPaging) {
     EXPECT_EQ(page.Current()[4].start, 3);
 }
 
+// A value a control cannot show is stored back as read while the control shows it
+// as it was shown; what the person chose or dragged is stored as shown.
+TEST(ZtdParamPages, AValueAControlCannotShowIsStoredBackAsRead) {
+    struct Command {
+        int index;
+        uint8_t stored;
+        uint8_t kept;
+    } const commands[] = {
+        {0, 5, 5},   {0, 255, 255}, {0, 0, 0},  {1, 5, 19},  {4, 200, 22},
+        {2, 20, 20}, {0, 19, 0},    {3, 19, 21},
+    };
+    for (const Command& c : commands)
+        EXPECT_EQ(ExpandCodeToStore(c.index, c.stored), c.kept) << c.index << " " << int{c.stored};
+
+    struct Bar {
+        uint8_t shown;
+        uint16_t stored;
+        uint16_t kept;
+    } const bars[] = {
+        {44, 300, 300}, {20, 300, 20}, {99, 99, 99}, {0, 256, 256}, {0, 7, 0}, {200, 200, 200},
+    };
+    for (const Bar& b : bars) EXPECT_EQ(BarValueToStore(b.shown, b.stored), b.kept) << b.stored;
+    EXPECT_EQ(BarValueToStore<uint8_t>(12, 150), 12);
+}
+
 TEST(ZtdParamPages, TypedValuesOutsideTheRangeBringBackThePreviousOne) {
     struct Case {
         const char* typed;

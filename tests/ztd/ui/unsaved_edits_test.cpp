@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <wx/choice.h>
 #include <wx/notebook.h>
 
 #include "platform/ui/dialog_runner.h"
@@ -14,6 +15,8 @@
 #include "tests/support/read_all.h"
 #include "tests/ztd/ui/viewer_frame.h"
 #include "ztd/ui/dialog_economy.h"
+#include "ztd/ui/dialog_expand.h"
+#include "ztd/ui/dialog_speed.h"
 #include "ztd/ui/res_menu.h"
 
 namespace unsaved_edits_test {
@@ -91,8 +94,10 @@ TEST_F(UnsavedEdits, ClosingAfterAnEditAsksAndYesSavesNoDiscardsCancelKeeps) {
             EXPECT_EQ(after, before) << c.answer;
         }
         if (!c.closes) {
+            // The edit stays on the page, still to be saved; the question stored nothing.
             EXPECT_EQ(LoopStartShown(), "123");
-            EXPECT_EQ(Tab()->Tables().economy[0], 123);
+            EXPECT_TRUE(Tab()->IsModified());
+            EXPECT_NE(Tab()->Tables().economy[0], 123);
             frame_->Destroy();
             ASSERT_TRUE(zt_test::PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }));
             frame_ = nullptr;
@@ -202,6 +207,90 @@ TEST_F(UnsavedEdits, AProjectHandedOverAsksBeforeTheEditsAreReplaced) {
     ASSERT_TRUE(zt_test::PumpUntil([&] { return Title() == "ZTD[" + path + "]"; }));
     EXPECT_EQ(boxes_.shown.size(), 2u);
     EXPECT_NE(LoopStartShown(), "123");
+}
+
+// Values a page cannot show: a command code the box does not list (shown blank) and a
+// speed above the byte a bar holds. Showing them is no edit, and an edit beside them
+// leaves them as the files hold them.
+class ValuesNotShown : public UnsavedEdits {
+protected:
+    static constexpr size_t kSetSize = 8192, kPrmSize = 7296;
+    static constexpr size_t kSpeedAt = 512, kSpeedRecord = 16;
+
+    void SetUp() override {
+        UnsavedEdits::SetUp();
+        zt_test::CompileProject(project_, 1, false, 3);
+        ASSERT_TRUE(project_.compiled);
+        set_.assign(kSetSize, 0);
+        set_[0] = 5;  // row 1: no command of the box's
+        set_[1] = 7;  // its start point
+        prm_.assign(kPrmSize, 0);
+        for (size_t page = 0; page < 24; ++page) prm_[kSpeedAt + kSpeedRecord * page] = 1;
+        prm_[kSpeedAt + 2] = 300 & 0xFF;  // page 1 speed 300
+        prm_[kSpeedAt + 3] = 300 >> 8;
+        prm_[kSpeedAt + 8] = 5;  // page 1 take-down
+        setPath_ = zt::FindPathNoCase(project_.base + ".SET").value_or(project_.base + ".SET");
+        prmPath_ = zt::FindPathNoCase(project_.base + ".PRM").value_or(project_.base + ".PRM");
+        ASSERT_TRUE(zt_test::WriteBinaryFile(setPath_, set_));
+        ASSERT_TRUE(zt_test::WriteBinaryFile(prmPath_, prm_));
+        path_ = project_.base + ".sch";
+        ASSERT_EQ(Doc().OpenProject(path_), ztd::CStovikDoc::OpenResult::Opened);
+        ASSERT_EQ(Tab()->Tables().expand[0][0].command, 5);
+        ASSERT_EQ(Tab()->Tables().speed[0][0], 300);
+    }
+    void ShowEveryPage() {
+        wxNotebook* tabs = Tab()->Tabs();
+        for (size_t i = 0; i < tabs->GetPageCount(); ++i) tabs->SetSelection(i);
+        tabs->SetSelection(0);
+    }
+
+    std::vector<uint8_t> set_, prm_;
+    std::string setPath_, prmPath_, path_;
+};
+
+TEST_F(ValuesNotShown, ShowingThemIsNoEditAndClosingAsksNothing) {
+    ShowEveryPage();
+    EXPECT_FALSE(Tab()->IsModified());
+    EXPECT_EQ(Tab()->Tables().expand[0][0].command, 5);
+    EXPECT_EQ(Tab()->Tables().speed[0][0], 300);
+    EXPECT_TRUE(CloseFrame());
+    EXPECT_TRUE(boxes_.shown.empty());
+    EXPECT_EQ(zt_test::ReadAll(setPath_), set_);
+    EXPECT_EQ(zt_test::ReadAll(prmPath_), prm_);
+}
+
+TEST_F(ValuesNotShown, AnEditBesideThemSavesThemAsRead) {
+    ShowEveryPage();
+    auto* box = dynamic_cast<wxChoice*>(Tab()->Expand()->GetDlgItem(ztd::CDialogExpand::kFirstCommand + 1));
+    ASSERT_NE(box, nullptr);
+    box->SetSelection(1);  // row 2 "顺读"
+    Tab()->Speed()->Bars()[1]->SetValue(20);  // page 1 take-down
+    // Paging away and back stores the shown page, as a save does.
+    ztd_test::Press(Tab()->Speed(), ztd::kIdPageUp);
+    ztd_test::Press(Tab()->Speed(), ztd::kIdPageDown);
+    EXPECT_TRUE(Tab()->IsModified());
+    SendCommand(ztd::kIdFileSave);
+    EXPECT_TRUE(boxes_.shown.empty());
+    EXPECT_FALSE(Tab()->IsModified());
+
+    std::vector<uint8_t> set = set_;
+    set[16] = 19;
+    std::vector<uint8_t> prm = prm_;
+    prm[kSpeedAt + 8] = 20;
+    EXPECT_EQ(zt_test::ReadAll(setPath_), set);
+    EXPECT_EQ(zt_test::ReadAll(prmPath_), prm);
+}
+
+// The question whether to save compares what the pages show with what was saved; it
+// stores nothing into the tables.
+TEST_F(UnsavedEdits, AskingWhetherThereAreEditsLeavesTheTablesAsTheyAre) {
+    OpenCompiled();
+    const ztd::ParamTables before = Tab()->Tables();
+    TypeLoopStart("123");
+    EXPECT_TRUE(Tab()->IsModified());
+    EXPECT_EQ(Tab()->Tables(), before);
+    TypeLoopStart(std::to_string(before.economy[0]));
+    EXPECT_FALSE(Tab()->IsModified());
 }
 
 }  // namespace unsaved_edits_test
