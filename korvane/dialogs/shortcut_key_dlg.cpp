@@ -14,6 +14,7 @@
 #include "libs/number/value_dialog.h"
 #include "platform/ui/dialog_runner.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -137,7 +138,7 @@ void CShortcutKeyDlg::OnImport() {
     // A short or unreadable file changes no edit; the letters are checked at OK or export.
     const std::optional<ToolKeyLetters> letters = ReadToolKeyFile(*path);
     if (!letters) {
-        zt::MessageBox("打开文件失败", "信息", zt::MB_OK | zt::MB_ICONERROR);
+        zt::MessageBox(zt::kOpenFailed, "信息", zt::MB_OK | zt::MB_ICONERROR);
         return;
     }
     ShowKeys(*letters);

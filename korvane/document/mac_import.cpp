@@ -11,12 +11,12 @@
 #include "korvane/document/resize_canvas.h"
 #include "korvane/res/string_catalogue.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "ulmo/quor/quor.h"
 
 namespace korvane {
 namespace {
 
-constexpr std::string_view kOpenFailed = "打开文件失败";
 constexpr std::string_view kCaption = "信息";
 
 void ShowError(std::string_view text) { zt::MessageBox(text, kCaption, zt::MB_OK | zt::MB_ICONERROR); }
@@ -32,7 +32,7 @@ bool MakeRoom(CKorvaneDoc& doc, const MacProgram& program) {
         return false;
     }
     if (ResizeCanvas(doc, static_cast<int32_t>(width), static_cast<int32_t>(height))) return true;
-    ShowError(kOpenFailed);
+    ShowError(zt::kOpenFailed);
     return false;
 }
 
@@ -42,7 +42,7 @@ std::optional<MacProgram> ReadMacImport(CKorvaneDoc& doc, const std::string& con
     if (!doc.HasCanvas()) return std::nullopt;
     std::optional<MacProgram> program = ReadMacProgram(controlPath);
     if (!program) {
-        ShowError(kOpenFailed);
+        ShowError(zt::kOpenFailed);
         return std::nullopt;
     }
     if (!MakeRoom(doc, *program)) return std::nullopt;

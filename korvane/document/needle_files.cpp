@@ -14,6 +14,7 @@
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
 #include "platform/win/nibble_rows.h"
+#include "platform/win/open_failed.h"
 
 namespace korvane {
 namespace {
@@ -162,7 +163,7 @@ NeedleRead ImportNeedleFile(CKorvaneDoc& doc, const std::string& path, NeedleFil
     const std::optional<std::vector<uint8_t>> file = zt::ReadWholeFile(path, kNeedleFileLargest);
     if (!file && errno == EFBIG) {
         // Larger than any needle file: named, as the open names a side file too large.
-        zt::MessageBox(path + ": 打开文件失败", LoadString(IDS_STRING40001),
+        zt::MessageBox(zt::OpenFailedText(path), LoadString(IDS_STRING40001),
                        zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
         return NeedleRead{};
     }
@@ -170,7 +171,7 @@ NeedleRead ImportNeedleFile(CKorvaneDoc& doc, const std::string& path, NeedleFil
     // A 16-bit height never passes the row limit; the width can.
     if (read.status == NeedleRead::Status::kRead && read.block.width > kMaxCanvasWidth) read = NeedleRead{};
     if (read.status == NeedleRead::Status::kFailed) {
-        zt::MessageBox("打开文件失败", LoadString(IDS_STRING40001),
+        zt::MessageBox(zt::kOpenFailed, LoadString(IDS_STRING40001),
                        zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
         return read;
     }

@@ -18,6 +18,7 @@
 #include "korvane/settings/zt_settings.h"
 #include "platform/win/ascii_case.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/program_folder.h"
 #include "ulmo/model/row_stride.h"
 
@@ -26,7 +27,6 @@ using ulmo::RowStride;
 namespace korvane {
 namespace {
 
-constexpr std::string_view kOpenFailed = "打开文件失败";
 constexpr std::string_view kTablesFailed = "读纱嘴起始位置和提花数据失败";
 
 void ShowOpenError(std::string_view text) {
@@ -35,7 +35,7 @@ void ShowOpenError(std::string_view text) {
 
 // "<path>: 打开文件失败": the file named apart from the text.
 void ShowFileError(const std::string& path) {
-    ShowOpenError(path + ": " + std::string(kOpenFailed));
+    ShowOpenError(zt::OpenFailedText(path));
 }
 
 // Reads one companion picture; one that cannot be read is named in a message.

@@ -13,6 +13,7 @@
 #include "platform/win/atomic_file.h"
 #include "platform/win/byte_order.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 
 namespace korvane {
 namespace {
@@ -118,7 +119,7 @@ int ImportSdPicture(CKorvaneDoc& doc, const std::string& path) {
     SdPicture picture;
     const int status = ReadSdPicture(path, picture);
     if (status == kSdTooLarge) {
-        zt::MessageBox("打开文件失败", LoadString(IDS_STRING40001),
+        zt::MessageBox(zt::kOpenFailed, LoadString(IDS_STRING40001),
                        zt::MB_OK | zt::MB_ICONERROR | zt::MB_TOPMOST);
         return -1;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -16,7 +17,7 @@ std::optional<std::vector<uint8_t>> ReadUserFile(const std::string& path, size_t
     const std::optional<std::string> found = zt::FindPathNoCase(path);
     if (!found) return std::nullopt;
     std::optional<std::vector<uint8_t>> bytes = zt::ReadWholeFile(*found, largest);
-    if (!bytes && errno == EFBIG) ShowSideFileError(*found + ": 打开文件失败");
+    if (!bytes && errno == EFBIG) ShowSideFileError(zt::OpenFailedText(*found));
     return bytes;
 }
 

@@ -15,6 +15,7 @@
 #include "korvane/shaping/form_text.h"
 #include "korvane/shaping/mould.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -127,7 +128,7 @@ bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>
     const std::optional<zt::FoundFile> file = zt::ReadFoundFile(path, kArtLargestFile);
     if (!file) {
         // Larger than any form: named, as a damaged one is; a missing one is silent.
-        if (errno == EFBIG) Show(FormError(path + ": 打开文件失败"));
+        if (errno == EFBIG) Show(FormError(zt::OpenFailedText(path)));
         return false;
     }
     std::array<uint8_t, sizeof(tagARTFILE)> image{};
@@ -141,7 +142,7 @@ bool CMould::ReadArtFile(const std::string& path, std::optional<GauzeFillTables>
     if (file->bytes.size() < form.common + sizeof(tagARTCOMMON) || !HasSoundTurns(common)) {
         // Named, as a design's companion files are: the form is loaded from a path the
         // user may not have chosen (the design's own .art).
-        Show(FormError(path + ": 打开文件失败"));
+        Show(FormError(zt::OpenFailedText(path)));
         return false;
     }
     m_caption = "简易成型" + path;

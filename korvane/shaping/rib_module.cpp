@@ -8,6 +8,7 @@
 #include "korvane/shaping/piece_builder.h"
 #include "korvane/shaping/rib_frame.h"
 #include "platform/win/atomic_file.h"
+#include "platform/win/open_failed.h"
 
 namespace korvane {
 namespace {
@@ -35,7 +36,7 @@ std::variant<ModuleFile, FormMessage> MakeRibModule(const PieceSpec& spec, const
         if (!RibWidthFits(width)) return FormInformation("超出画布范围");
         const std::optional<ModuleFile> stretched =
             spec.customRibSource ? StretchCustomRib(*spec.customRibSource, width, rib) : std::optional<ModuleFile>();
-        if (!stretched) return FormError("打开文件失败");
+        if (!stretched) return FormError(std::string(zt::kOpenFailed));
         return *stretched;
     }
 

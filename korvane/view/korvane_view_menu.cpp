@@ -35,6 +35,7 @@
 #include "libs/disk/show_udisk.h"
 #include "platform/ui/picture_file.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/program_folder.h"
 
 namespace korvane {
@@ -245,7 +246,7 @@ void CKorvaneView::OnInsertBitmap() {
     wxImage picture;
     if (!zt::ui::LoadPictureFile(path, kPictureLargestFile, picture)) {
         // A file larger than any picture a design can take is named, not read.
-        const std::string text = errno == EFBIG ? path + ": 打开文件失败" : std::string(LoadString(IDS_STRING40683));
+        const std::string text = errno == EFBIG ? zt::OpenFailedText(path) : std::string(LoadString(IDS_STRING40683));
         zt::MessageBox(text, LoadString(IDS_STRING40004), zt::MB_OK | zt::MB_ICONERROR);
         return;
     }

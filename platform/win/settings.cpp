@@ -6,6 +6,7 @@
 #include "platform/win/ascii_case.h"
 #include "platform/win/atomic_file.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/profile.h"
 #include "platform/win/program_folder.h"
 
@@ -226,7 +227,7 @@ void SettingsListener::Reset() {
 
 void ReportUnreadSettings(const Settings& settings) {
     if (const std::optional<std::string> path = settings.UnreadFile()) {
-        MessageBox(*path + ": 打开文件失败，使用默认设置", "信息", MB_OK | MB_ICONWARNING);
+        MessageBox(OpenFailedText(*path) + "，使用默认设置", "信息", MB_OK | MB_ICONWARNING);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "libs/machine_records/machine_file_sizes.h"
 #include "platform/win/message_box.h"
+#include "platform/win/open_failed.h"
 #include "platform/win/program_folder.h"
 #include "ztd/core/file_access.h"
 #include "ztd/core/prm_layout.h"
@@ -33,7 +34,7 @@ OverlayStatus WriteParamFile(const std::string& path, const std::vector<uint8_t>
 // any parameter file is named and refused unread, the tables unchanged.
 std::optional<std::vector<uint8_t>> ReadParamFile(const std::string& path, size_t size) {
     FilePrefix file = ReadFilePrefix(path, size, kParamFileLargest);
-    if (file.status == ReadStatus::TooLarge) ShowError(file.path + ": 打开文件失败");
+    if (file.status == ReadStatus::TooLarge) ShowError(zt::OpenFailedText(file.path));
     if (file.status != ReadStatus::Ok) return std::nullopt;
     return std::move(file.bytes);
 }
