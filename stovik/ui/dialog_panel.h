@@ -41,7 +41,7 @@ public:
     const PanelSwitches& Switches() const { return m_switches; }
     const PanelTexts& Texts() const { return m_texts; }
     // The text of control `id`: one of the panel's drawn texts, or a window's.
-    std::string GetDlgItemText(int id) const;
+    std::string GetDlgItemText(int id) const override;
     // The save command: the shown row is written back, then the control file.
     bool SaveControlFile(ControlFileForm form, const std::string& base);
 

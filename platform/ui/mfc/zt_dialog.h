@@ -55,7 +55,9 @@ public:
 
     wxWindow* GetDlgItem(int id) const { return FindDlgItem(this, id); }
     void SetDlgItemText(int id, std::string_view text) { ui::SetDlgItemText(this, id, text); }
-    std::string GetDlgItemText(int id) const { return ui::GetDlgItemText(this, id); }
+    // Virtual: a dialog that draws some of its texts itself finds those by their ids
+    // too, whichever type its caller holds.
+    virtual std::string GetDlgItemText(int id) const { return ui::GetDlgItemText(this, id); }
     uint32_t GetDlgItemInt(int id, bool* translated = nullptr, bool isSigned = true) const {
         return ui::GetDlgItemInt(this, id, translated, isSigned);
     }

@@ -171,6 +171,14 @@ TEST_F(PanelWindowTest, ShowsTheFirstLineAndStepsStoppingAtTheEnds) {
     EXPECT_EQ(bar->GetThumbPosition(), 2);
 }
 
+// A caller holding the panel as a dialog reads its drawn texts as well.
+TEST_F(PanelWindowTest, ADrawnTextIsReadByItsIdThroughTheDialogToo) {
+    Open(2, {SimpleLine(1), SimpleLine(2), SimpleLine(3)});
+    const zt::ui::ZtDialog<wxPanel>& dialog = Panel();
+    EXPECT_EQ(dialog.GetDlgItemText(simpanel::kIdRowLabel), "第1/3行");
+    EXPECT_EQ(dialog.GetDlgItemText(1153), "第一口");
+}
+
 TEST_F(PanelWindowTest, SubProgramReturnsToItsCallingRowAndRowMessagesStayInside) {
     std::vector<Line> main;
     for (int r = 1; r <= 5; ++r) {
