@@ -20,14 +20,14 @@ constexpr size_t kNone = static_cast<size_t>(-1);
 
 // Lamps of one size, label, font and state look alike and share their picture: a step
 // of the panel turns a hundred lamps on or off, and drawing a lamp's rim point by point
-// each time would make the step slow. Kept to the end of the process: pictures must
-// not outlive the display.
-const wxBitmap& LampFace(const simpanel::LampShape& shape, const wxString& label, const wxFont& font, bool on,
-                         bool disabled) {
+// each time would make the step slow. The font is known by its description, made once
+// per paint by the caller. Kept to the end of the process: pictures must not outlive
+// the display.
+const wxBitmap& LampFace(const simpanel::LampShape& shape, const wxString& label, const wxFont& font,
+                         const wxString& fontDesc, bool on, bool disabled) {
     using Key = std::tuple<int, wxString, wxString, bool, bool>;
     static auto* faces = new std::map<Key, wxBitmap>;
-    wxBitmap& face =
-        (*faces)[Key{shape.side, label, font.IsOk() ? font.GetNativeFontInfoDesc() : wxString(), on, disabled}];
+    wxBitmap& face = (*faces)[Key{shape.side, label, fontDesc, on, disabled}];
     if (!face.IsOk()) {
         const wxRect square(0, 0, shape.side, shape.side);
         face = wxBitmap(square.GetSize());
@@ -81,12 +81,13 @@ void PanelSwitches::Show(size_t index, bool show) {
 
 void PanelSwitches::Paint(wxDC& dc, const wxRegion& update) const {
     const wxFont font = panel_->GetFont();
+    const wxString fontDesc = font.IsOk() ? font.GetNativeFontInfoDesc() : wxString();
     dc.SetFont(font);
     const bool disabled = !panel_->IsEnabled();
     for (const Switch& s : switches_) {
         if (!s.shown || update.Contains(s.rect) == wxOutRegion) continue;
         if (s.kind == Kind::Lamp)
-            dc.DrawBitmap(LampFace(s.shape, s.label, font, s.on != 0, disabled), s.rect.GetTopLeft());
+            dc.DrawBitmap(LampFace(s.shape, s.label, font, fontDesc, s.on != 0, disabled), s.rect.GetTopLeft());
         else
             simpanel::DrawButtonFace(dc, s.rect, simpanel::StateInterior(s.on), s.label);
     }

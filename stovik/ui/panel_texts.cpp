@@ -33,6 +33,7 @@ void PanelTexts::SetText(size_t index, std::string_view text) {
     const wxString shown = wxString::FromUTF8(text.data(), text.size());
     if (t.text == shown) return;
     t.text = shown;
+    t.measuredIn.clear();
     if (t.shown) panel_->RefreshRect(t.rect, true);
 }
 
@@ -52,16 +53,24 @@ void PanelTexts::Paint(wxDC& dc, const wxRegion& update) {
     const wxVisualAttributes& theme = theme_.Get([] { return wxStaticText::GetClassDefaultAttributes(); });
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     zt::ui::LabelPainter painter(dc, panel_->GetFont());
-    for (const Item& t : texts_) {
+    const wxString fontDesc = dc.GetFont().IsOk() ? dc.GetFont().GetNativeFontInfoDesc() : wxString();
+    for (Item& t : texts_) {
         if (!t.shown || t.text.empty() || update.Contains(t.rect) == wxOutRegion) continue;
-        // A static text of a fixed size shows the first line of its text wrapped at its
-        // width, and nothing beyond itself.
+        if (fontDesc.empty() || t.measuredIn != fontDesc) Measure(dc, t, fontDesc);
         wxDCClipper clip(dc, t.rect);
-        const int width = simpanel::LabelExtent(dc, t.text).x;
-        const wxString line = width <= t.rect.width ? t.text : zt::ui::FirstLine(dc, t.text, t.rect.width);
-        const int x = t.centred ? t.rect.x + (t.rect.width - simpanel::LabelExtent(dc, line).x) / 2 : t.rect.x;
-        painter.Draw(line, x, t.rect.y, t.colour.IsOk() ? t.colour : theme.colFg);
+        painter.Draw(t.line, t.lineX, t.rect.y, t.colour.IsOk() ? t.colour : theme.colFg);
     }
+}
+
+void PanelTexts::Measure(wxDC& dc, Item& t, const wxString& fontDesc) {
+    // A static text of a fixed size shows the first line of its text wrapped at its
+    // width, and nothing beyond itself.
+    const int width = simpanel::LabelExtent(dc, t.text).x;
+    const bool fits = width <= t.rect.width;
+    t.line = fits ? t.text : zt::ui::FirstLine(dc, t.text, t.rect.width);
+    const int lineWidth = fits ? width : simpanel::LabelExtent(dc, t.line).x;
+    t.lineX = t.centred ? t.rect.x + (t.rect.width - lineWidth) / 2 : t.rect.x;
+    t.measuredIn = fontDesc;
 }
 
 }  // namespace stovik

@@ -54,7 +54,15 @@ private:
         bool centred;
         wxColour colour;  // none: the theme's
         bool shown = true;
+        // What the text shows in its rectangle and where, measured once per text and
+        // font: the font's description it was measured in (empty: not measured).
+        wxString line;
+        int lineX = 0;
+        wxString measuredIn;
     };
+
+    // Measures t's shown line and its left edge in the DC's font, described by fontDesc.
+    static void Measure(wxDC& dc, Item& t, const wxString& fontDesc);
 
     wxWindow* panel_;
     std::vector<Item> texts_;

@@ -155,6 +155,33 @@ TEST(PanelTextsTest, AChangedTextIsShownAndAHiddenOneLeavesTheBackground) {
     EXPECT_TRUE(host.SameWithin(first, second));
 }
 
+// A text is laid out once for its font: a centred one moves to its new place when the
+// panel takes another font, as the static text does.
+TEST(PanelTextsTest, ACentredTextIsLaidOutAgainInANewFont) {
+    Host host;
+    const wxRect window(wxPoint(10, 10), wxSize(150, 20)), drawn(wxPoint(10, 60), wxSize(150, 20));
+    auto* text = new zt::ui::ZtPanelText(host.panel, wxID_ANY, wxString::FromUTF8("度目补正 12"), window.GetPosition(),
+                                         window.GetSize(), wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE);
+    host.panel->texts.Add(wxID_ANY, "度目补正 12", drawn, true);
+    ASSERT_TRUE(host.Show());
+    ASSERT_TRUE(host.InkedWithin(drawn));
+    ASSERT_TRUE(host.SameWithin(window, drawn));
+
+    const wxImage before = host.Pixels(window);
+    const wxFont larger(13, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    host.panel->SetFont(larger);
+    text->SetFont(larger);
+    text->Refresh();
+    host.panel->Refresh();
+    // Once both show the new font.
+    const auto changed = [&](const wxRect& rect) {
+        const wxImage now = host.Pixels(rect);
+        return now.IsOk() && !std::equal(now.GetData(), now.GetData() + 3 * rect.width * rect.height, before.GetData());
+    };
+    ASSERT_TRUE(zt_test::PumpUntil([&] { return changed(window) && changed(drawn); }));
+    EXPECT_TRUE(host.SameWithin(window, drawn));
+}
+
 TEST(PanelTextsTest, OnlyWhatFitsInItsRectangleIsShown) {
     Host host;
     const wxRect narrow(wxPoint(10, 10), wxSize(30, 16));
