@@ -164,23 +164,29 @@ std::string StripExtension(const std::string& path) {
     return path.substr(0, dot);
 }
 
-std::optional<FoundFile> ReadFoundFile(const std::string& path, size_t maxBytes) {
+namespace {
+
+// The file found by FindPathNoCase, read by `read` (ReadWholeFile or ReadFileStart).
+std::optional<FoundFile> ReadFound(const std::string& path, size_t maxBytes,
+                                   std::optional<std::vector<uint8_t>> (*read)(const std::string&, size_t)) {
     std::optional<std::string> found = FindPathNoCase(path);
     if (!found) {
         errno = ENOENT;
         return std::nullopt;
     }
-    std::optional<std::vector<uint8_t>> bytes = ReadWholeFile(*found, maxBytes);
+    std::optional<std::vector<uint8_t>> bytes = read(*found, maxBytes);
     if (!bytes) return std::nullopt;
     return FoundFile{std::move(*found), std::move(*bytes)};
 }
 
+}  // namespace
+
+std::optional<FoundFile> ReadFoundFile(const std::string& path, size_t maxBytes) {
+    return ReadFound(path, maxBytes, &ReadWholeFile);
+}
+
 std::optional<FoundFile> ReadFoundFileStart(const std::string& path, size_t maxBytes) {
-    std::optional<std::string> found = FindPathNoCase(path);
-    if (!found) return std::nullopt;
-    std::optional<std::vector<uint8_t>> bytes = ReadFileStart(*found, maxBytes);
-    if (!bytes) return std::nullopt;
-    return FoundFile{std::move(*found), std::move(*bytes)};
+    return ReadFound(path, maxBytes, &ReadFileStart);
 }
 
 std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path, size_t maxBytes) {

@@ -55,7 +55,7 @@ struct FoundFile {
 // no such file exists (errno ENOENT), it cannot be read or it is larger (errno EFBIG).
 std::optional<FoundFile> ReadFoundFile(const std::string& path, size_t maxBytes);
 // The file's first maxBytes bytes (all of it when shorter), for a reader that uses only
-// a file's head; nullopt when no such file exists or it cannot be read.
+// a file's head; nullopt when no such file exists (errno ENOENT) or it cannot be read.
 std::optional<FoundFile> ReadFoundFileStart(const std::string& path, size_t maxBytes);
 // The content alone, as ReadFoundFile reads it.
 std::optional<std::vector<uint8_t>> ReadFileNoCase(const std::string& path, size_t maxBytes);
