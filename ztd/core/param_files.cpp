@@ -57,12 +57,6 @@ bool LoadSetFile(ParamTables& tables, const std::string& base) {
     return true;
 }
 
-void LoadTemplates(ParamTables& tables) {
-    const std::string base = TemplateBase();
-    LoadPrmFile(tables, base);
-    LoadSetFile(tables, base);
-}
-
 ParamFilesRead ReadParamFiles(const std::string& base) {
     ParamFilesRead read;
     std::vector<std::string> notes;

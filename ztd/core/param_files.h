@@ -19,9 +19,6 @@ bool LoadPrmFile(ParamTables& tables, const std::string& base);
 // base + ".SET" into the expansion table; a missing or unreadable file changes nothing.
 bool LoadSetFile(ParamTables& tables, const std::string& base);
 
-// Both templates, ".PRM" first.
-void LoadTemplates(ParamTables& tables);
-
 // A design's parameter files (or the templates) read into fresh tables: what the files
 // do not hold is zero, so no value of the design shown before stays behind.
 struct ParamFilesRead {

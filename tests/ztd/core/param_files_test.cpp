@@ -68,13 +68,10 @@ TEST_F(ZtdParamFiles, SavedFilesReadBackAndTheTemplateHasNoLoops) {
     EXPECT_EQ(back, t);
 
     // A new document starts from the parameters last saved, without the loops.
-    ParamTables fresh;
-    fresh.expand[0][0] = {21, 7, 7, 7, 7};
-    LoadTemplates(fresh);
     ParamTables expected = t;
     expected.economy = {};
-    expected.expand = fresh.expand;  // no ".SET" template exists
-    EXPECT_EQ(fresh, expected);
+    expected.expand = {};  // no ".SET" template exists
+    EXPECT_EQ(ReadParamFiles(TemplateBase()).tables, expected);
 }
 
 TEST_F(ZtdParamFiles, TemplateIsFoundAndReplacedWhateverItsCase) {
@@ -82,9 +79,7 @@ TEST_F(ZtdParamFiles, TemplateIsFoundAndReplacedWhateverItsCase) {
     ASSERT_TRUE(WriteBinaryFile(shipped, std::vector<uint8_t>(7296, 0)));
     ASSERT_TRUE(SavePrmFile(Sample(), design_ / "coat"));
     EXPECT_FALSE(std::filesystem::exists(program_ / "template/Template.prm"));
-    ParamTables back;
-    LoadTemplates(back);
-    EXPECT_EQ(back.dumu, Sample().dumu);
+    EXPECT_EQ(ReadParamFiles(TemplateBase()).tables.dumu, Sample().dumu);
 }
 
 TEST_F(ZtdParamFiles, CompilerSizedFileFillsOnlyTheLoops) {
@@ -116,7 +111,8 @@ TEST_F(ZtdParamFiles, MissingOrUnreadableFilesChangeNothing) {
         EXPECT_EQ(t, Sample());
     }
     ParamTables t = Sample();
-    LoadTemplates(t);
+    EXPECT_FALSE(LoadPrmFile(t, TemplateBase()));
+    EXPECT_FALSE(LoadSetFile(t, TemplateBase()));
     EXPECT_EQ(t, Sample());
 }
 
