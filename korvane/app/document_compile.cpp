@@ -66,9 +66,8 @@ bool CKorvaneDocument::RunCompile(CCompileHost& host) {
         TakeSavePath();
         if (CMainFrame* frame = GetMainFrame()) frame->OnDocumentRenamed();
     };
-    // Never under the name of another open design, which its next save would overwrite.
-    const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
-    const bool compiled = korvane::RunCompile(doc_, host, GetTitle(), ask, HasMainFrame(), placed, saved);
+    const bool compiled =
+        korvane::RunCompile(doc_, host, GetTitle(), FreeSavePathAsk(), HasMainFrame(), placed, saved);
     if (compiled) {
         if (auto* strip = StripViewOf(*this))
             strip->ScrollToSect(kCarrierSection);

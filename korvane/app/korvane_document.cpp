@@ -91,8 +91,10 @@ void CKorvaneDocument::CommitPendingStripAction() {
     if (COptView* strip = StripViewOf(*this)) strip->CommitPendingAction();
 }
 
-bool CKorvaneDocument::AskFreeSavePath(const std::string& proposedName, std::string& path) {
-    return AskSavePath(proposedName, path) && !RefuseOtherDesignsFile(path);
+SavePathAsk CKorvaneDocument::FreeSavePathAsk() {
+    return [this](const std::string& proposedName, std::string& path) {
+        return AskSavePath(proposedName, path) && !RefuseOtherDesignsFile(path);
+    };
 }
 
 bool CKorvaneDocument::RefuseOtherDesignsFile(const std::string& path) {
@@ -110,16 +112,14 @@ bool CKorvaneDocument::RefuseOwnFileHeldElsewhere() {
 bool CKorvaneDocument::OnFileSave() {
     if (RefuseOwnFileHeldElsewhere()) return false;
     CommitPendingStripAction();
-    const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
-    const bool saved = korvane::OnFileSave(doc_, GetTitle(), ask);
+    const bool saved = korvane::OnFileSave(doc_, GetTitle(), FreeSavePathAsk());
     if (saved) TakeSavePath();
     return saved;
 }
 
 bool CKorvaneDocument::OnFileSaveAs() {
     CommitPendingStripAction();
-    const auto ask = [this](const std::string& proposed, std::string& path) { return AskFreeSavePath(proposed, path); };
-    const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), ask);
+    const bool saved = korvane::OnFileSaveAs(doc_, GetTitle(), FreeSavePathAsk());
     if (saved) TakeSavePath();
     return saved;
 }

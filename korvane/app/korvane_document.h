@@ -9,6 +9,7 @@
 
 #include "korvane/app/modeless_window.h"
 #include "korvane/document/korvane_doc.h"
+#include "korvane/document/project_file.h"
 #include "korvane/starts/form_piece_shaping.h"
 #include "korvane/shaping/piece_state.h"
 #include "platform/ui/mfc/zt_document.h"
@@ -51,10 +52,10 @@ public:
     // a path without an extension gets ".sch". True when the design was written.
     bool OnFileSave();
     bool OnFileSaveAs();
-    // The path a save of this design asks for (the save dialog, as AskSavePath), refused
-    // like a path of another open design (RefuseOtherDesignsFile). Every save that asks
-    // for a path asks with this.
-    bool AskFreeSavePath(const std::string& proposedName, std::string& path);
+    // How a save of this design asks for its path: the save dialog (AskSavePath), a path
+    // of another open design refused (RefuseOtherDesignsFile), which its next save would
+    // overwrite. Every save that asks for a path asks with this.
+    SavePathAsk FreeSavePathAsk();
     // True when `path` is the file of another open design, after a message naming it: a
     // save or a retitle onto it would put this design over that one, in two tabs of the
     // same name. Opening that file again only brings its tab.
