@@ -27,7 +27,6 @@
 #include "korvane/starts/pair_sides.h"
 #include "korvane/starts/shape_opt_fill.h"
 #include "korvane/starts/side_by_side.h"
-#include "korvane/starts/tail_opt_fill.h"
 #include "ulmo/model/ccpl.h"
 
 namespace korvane {
@@ -721,11 +720,6 @@ ExpandOutcome ExpandPlacedPieces(CKorvaneDoc& doc, int layer, int current) {
     if (!expanded) {
         edit.Cancel();
         return {NeckRefusal(doc, pieces, placed).value_or(kCanvasRefusal)};
-    }
-    for (const int piece : {0, 1}) {
-        ShapedPiece& shaped = doc.Pieces()[static_cast<size_t>(piece)];
-        if (placed[piece] && shaped.made != nullptr)
-            shaped.twoCarrierTail = TailHasTwoCarrierRows(*shaped.made) ? shaped.made->spec.tailName : "";
     }
     for (ShapedPiece& piece : doc.Pieces()) piece.Lift();
     edit.Commit();

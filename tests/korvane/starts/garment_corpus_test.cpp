@@ -1037,6 +1037,35 @@ TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
     EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
 }
 
+// A one-system front whose neck knits both shoulders in one pass (split rows of two
+// carriers in its neck) with a back stacked on it whose "ZTT" tail overhangs wide (split
+// rows of two carriers in its tail). Refused on "tarvel1.0", the design names both, as
+// expanded and as opened again.
+TEST(GarmentCorpus, AReopenedDesignNamesTheNeckAndTheHeadYarnOfItsSplitRows) {
+    PieceForm back = WideZttPiece();
+    back.back = true;
+    const PieceForm front = WithNeck(Minimal(60, {Step('0', 60)}), 10, 40, {Narrowing('-', 1, 1, 5, 2), Step('0', 3)});
+    zt_test::GarmentPipeline pipeline(400, 700);
+    pipeline.SetMachine(zt_test::kControllerZt, 2);
+    ASSERT_TRUE(PlaceFormed(pipeline, front, {2, 1})) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(PlaceFormed(pipeline, back, {2, 200})) << ::testing::PrintToString(pipeline.Messages());
+    ASSERT_TRUE(pipeline.Expand());
+    const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
+    ASSERT_TRUE(saved.Passed()) << saved.Describe();
+    const zt_test::PieceCompile fresh = pipeline.Compile(zt_test::kControllerTarvel10, 2);
+    ASSERT_EQ(fresh.redLines.size(), 1u) << fresh.Describe();
+    EXPECT_EQ(fresh.redLines[0].rfind("您的机型不支持开领或机头纱ZTT的双纱嘴模式: 第", 0), 0u) << fresh.redLines[0];
+
+    korvane::CKorvaneDoc reopened;
+    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved.base + ".sch"));
+    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
+                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
+    korvane::RecordingHost host;
+    EXPECT_FALSE(korvane::RunCompile(
+        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
+    EXPECT_EQ(host.RedTexts(), fresh.redLines);
+}
+
 // Two-system pieces with the head yarn "ZTT" and overhangs typed across the range, so
 // that the ZTT tail layouts of a neckless piece come up, the two-block one of wide
 // overhangs with its split waste-yarn rows among them. Each expands and compiles on every
