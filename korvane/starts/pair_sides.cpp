@@ -42,7 +42,7 @@ struct PairedRow {
 std::vector<PairedRow> FirstPairedRows(const NeckFrame& f, const NeckPairs& pairs, int from, int end) {
     std::vector<PairedRow> found;
     for (int row = std::max(from, 0); row < end && found.size() < 2; ++row) {
-        if (f.GetStrip(row, kStripKnitType) != kSplitRowKnitType) continue;
+        if (f.GetStrip(row, kStripKnitType) != ZtKnit::kVNeck) continue;
         const int right = BoundCarrier(f, row, f.M, f.grids.width - 1);
         if (right != pairs.pair1Carrier && right != pairs.pair2Carrier) continue;
         found.push_back({row, BoundCarrier(f, row, 0, f.M - 1), right});

@@ -28,6 +28,7 @@
 #include "korvane/starts/shape_opt_fill.h"
 #include "korvane/starts/side_by_side.h"
 #include "ulmo/model/ccpl.h"
+#include "ulmo/model/zt_opt.h"
 
 namespace korvane {
 
@@ -45,9 +46,6 @@ constexpr uint8_t kFlatBindOffMark = 158;  // "平收(套针)"
 constexpr uint8_t kFinalBindOffMark = 253;
 constexpr uint8_t kTransferToFront = 70;   // "翻针至前,前编织"
 constexpr uint8_t kIntervalTuck = 110;
-constexpr uint8_t kVNeckKnitType = 91;
-constexpr uint8_t kOneCarrierNeck = 1;  // "式样" of a V-neck row: each side in its own pass
-constexpr uint8_t kTwoCarrierNeck = 2;  // both sides in one pass
 
 // What "执行" made of a placed piece: every outlined piece was made by an execution.
 const PieceResult& MadeOf(const ShapedPieces& pieces, int piece) { return *pieces[static_cast<size_t>(piece)].made; }
@@ -331,8 +329,8 @@ void SingleCarrierNeckRows(const CKorvaneDoc& doc, const DesignGrids& grids, int
     if (controller < 1 || controller > 4) return;
     for (int row = std::max(first, 0), end = StripEnd(grids); row < end; ++row) {
         uint8_t* strip = StripOf(grids, row);
-        if (strip[kStripKnitTypeCol] == kVNeckKnitType && strip[kStripSubModeCol] == kTwoCarrierNeck)
-            strip[kStripSubModeCol] = kOneCarrierNeck;
+        if (strip[kStripKnitTypeCol] == ZtKnit::kVNeck && strip[kStripSubModeCol] == ZtKnit::kVNeckSidesInOneRow)
+            strip[kStripSubModeCol] = ZtKnit::kVNeckSidesApart;
     }
 }
 
