@@ -19,6 +19,7 @@
 #include "korvane/shaping/piece_result.h"
 #include "korvane/shaping/shape_outline.h"
 #include "korvane/starts/body_sections.h"
+#include "korvane/starts/design_end.h"
 #include "korvane/starts/finish_sections.h"
 #include "korvane/starts/flat_bind_off.h"
 #include "korvane/starts/inner_adds.h"
@@ -242,7 +243,7 @@ bool ExpandPiece(CKorvaneDoc& doc, const PieceResult& made, const ShapedPieces& 
     }
     if (TransferSpeed(settings)) ApplySpeedMarks(grids, marks, settings.knitSpeed);
     return MakeInnerAdds(doc, settings, piece, x, y, *pieces[static_cast<size_t>(piece)].outline) &&
-           TurnPairsToTheirPartners(doc, made, piece, x, y) && EndTheDesignOnTheLeft(doc, made, piece, x, y);
+           TurnPairsToTheirPartners(doc, made, piece, x, y);
 }
 
 // The empty columns the pattern has on its left beyond `keep`, and its lowest row (−1
@@ -692,6 +693,8 @@ bool ExpandShape(CKorvaneDoc& doc, const ShapedPieces& pieces, const PieceOrigin
     }
     int bottom = grids.height;
     for (const int piece : placed) bottom = std::min(bottom, origins[piece]->y - 1);
+    // The design is planned whole once, with every piece of the Enter expanded.
+    if (!EndTheDesignOnTheLeft(doc, bottom + 1)) return false;
     // The front's settings when it is placed, as it is expanded last.
     const int keep = MadeOf(pieces, placed.back()).settings.outnum1;
     SingleCarrierNeckRows(doc, grids, bottom);
