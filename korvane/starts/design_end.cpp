@@ -26,19 +26,23 @@ bool EndTheDesignOnTheLeft(CKorvaneDoc& doc, int lowest) {
     const std::array<uint8_t, 16> ends = SidesAfter(doc, *plans);
     uint16_t used = 0;
     for (const tagGAUZEINFO& plan : *plans) used |= plan.wGauzeMask;
-    int carrier = -1;
-    for (int c = 0; c < 16 && carrier < 0; ++c)
+    // Each carrier that ends away from its home on the left crosses home in a row of its
+    // own; else one of the last row's crosses.
+    std::vector<int> carriers;
+    for (int c = 0; c < 16; ++c)
         if ((used >> c & 1u) != 0 && ends[static_cast<size_t>(c)] == 1 &&
             ulmo::SideFromByte(doc.GauzeStartSides()[static_cast<size_t>(c)]) == 0)
-            carrier = c;
-    for (int c = 0; c < 16 && carrier < 0; ++c)
-        if ((last->wGauzeMask >> c & 1u) != 0) carrier = c;
-    if (carrier < 0) return true;
+            carriers.push_back(c + 1);
+    for (int c = 0; c < 16 && carriers.empty(); ++c)
+        if ((last->wGauzeMask >> c & 1u) != 0) carriers.push_back(c + 1);
+    if (carriers.empty()) return true;
     uint8_t* endMark = grids.strip + static_cast<size_t>(endRow - 1) * kStripStride + ZT_OPT::kEndMark;
     const uint8_t mark = *endMark;
-    if (!OpenCrossingRow(grids, endRow, carrier + 1, last->nLeftStart, last->nRghtEnd)) return false;
+    int row = endRow;
+    for (const int carrier : carriers)
+        if (!OpenCrossingRow(grids, row++, carrier, last->nLeftStart, last->nRghtEnd)) return false;
     *endMark = 0;
-    grids.strip[static_cast<size_t>(endRow) * kStripStride + ZT_OPT::kEndMark] = mark;
+    grids.strip[static_cast<size_t>(row - 1) * kStripStride + ZT_OPT::kEndMark] = mark;
     return true;
 }
 
