@@ -1065,6 +1065,19 @@ TEST(GarmentCorpus, TwoSystemZttTailWithWideOverhangsNamesTheHeadYarnWhereRefuse
     EXPECT_EQ(outcome.faults, std::vector<std::string>{});
 }
 
+// The red lines of the project saved at `base` (without extension), opened again and
+// compiled for "tarvel1.0", which the compile refuses.
+std::vector<std::string> CompiledForTarvelOnceReopened(const std::string& base) {
+    korvane::CKorvaneDoc reopened;
+    if (!korvane::OnOpenDocument(reopened, base + ".sch")) return {"not opened"};
+    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
+                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
+    korvane::RecordingHost host;
+    EXPECT_FALSE(korvane::RunCompile(
+        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
+    return host.RedTexts();
+}
+
 // The project keeps no record of the pieces: opened again, the design's tail rows still
 // tell that the split rows are the head yarn's, and "tarvel1.0" names it, not a neck.
 TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
@@ -1074,14 +1087,8 @@ TEST(GarmentCorpus, AReopenedDesignNamesTheHeadYarnOfItsSplitTailRows) {
     const zt_test::PieceCompile saved = pipeline.Compile(zt_test::kControllerZt, 2);
     ASSERT_TRUE(saved.Passed());
 
-    korvane::CKorvaneDoc reopened;
-    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved.base + ".sch"));
-    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
-                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
-    korvane::RecordingHost host;
-    EXPECT_FALSE(korvane::RunCompile(
-        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
-    EXPECT_EQ(host.RedTexts(), std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
+    EXPECT_EQ(CompiledForTarvelOnceReopened(saved.base),
+              std::vector<std::string>{"您的机型不支持机头纱ZTT的双纱嘴模式: 第146行"});
 }
 
 // A one-system front whose neck knits both shoulders in one pass (split rows of two
@@ -1103,14 +1110,7 @@ TEST(GarmentCorpus, AReopenedDesignNamesTheNeckAndTheHeadYarnOfItsSplitRows) {
     ASSERT_EQ(fresh.redLines.size(), 1u) << fresh.Describe();
     EXPECT_EQ(fresh.redLines[0].rfind("您的机型不支持开领或机头纱ZTT的双纱嘴模式: 第", 0), 0u) << fresh.redLines[0];
 
-    korvane::CKorvaneDoc reopened;
-    ASSERT_TRUE(korvane::OnOpenDocument(reopened, saved.base + ".sch"));
-    reopened.SetMachineFlags((reopened.GetMachineFlags() & ~(0xFu << korvane::kControllerShift)) |
-                             static_cast<uint32_t>(zt_test::kControllerTarvel10) << korvane::kControllerShift);
-    korvane::RecordingHost host;
-    EXPECT_FALSE(korvane::RunCompile(
-        reopened, host, "piece", [](const std::string&, std::string&) { return false; }, true));
-    EXPECT_EQ(host.RedTexts(), fresh.redLines);
+    EXPECT_EQ(CompiledForTarvelOnceReopened(saved.base), fresh.redLines);
 }
 
 // Two-system pieces with the head yarn "ZTT" and overhangs typed across the range, so
